@@ -1,0 +1,86 @@
+# Helpers shared by every folder of the build.
+
+# ag_add_library(NAME SOURCES ... [LIBS ...])
+# One static library per folder. Engine libraries link QtCore only; UI
+# libraries name Qt5::Widgets in LIBS.
+function(ag_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC Qt5::Core ${ARG_LIBS})
+endfunction()
+
+# ag_add_qtest(NAME SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [FIXTURES ...])
+# A Qt Test executable run by CTest. Widgets run offscreen; settings and
+# temporary files go to a private folder below the build tree.
+function(ag_add_qtest name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
+  target_link_libraries(${name} PRIVATE Qt5::Test ag_test_support ${ARG_LIBS})
+  add_test(NAME ${name} COMMAND ${name})
+  set(home "${CMAKE_BINARY_DIR}/tests/home/${name}")
+  file(MAKE_DIRECTORY "${home}")
+  set(env
+    "QT_QPA_PLATFORM=offscreen"
+    "XDG_CONFIG_HOME=${home}/config"
+    "XDG_RUNTIME_DIR=${home}/runtime"
+    "HOME=${home}"
+    "TMPDIR=${home}/tmp"
+    "AG_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    "AG_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    "AG_BIN_DIR=${AG_BIN_DIR}"
+    "AG_FIXTURE_DIR=${CMAKE_BINARY_DIR}/fixtures"
+    "AG_TESTDATA_DIR=${CMAKE_SOURCE_DIR}/../shared/testdata"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+  if(ARG_TIMEOUT)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  else()
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  endif()
+  if(ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+  if(ARG_FIXTURES)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${ARG_FIXTURES}")
+  endif()
+endfunction()
+
+# ag_add_fixture(NAME SCRIPT [ARGS ...])
+# A fixture script that writes test images into ${CMAKE_BINARY_DIR}/fixtures.
+# Scripts cache their output there and do nothing when it is up to date.
+# Tests name it in FIXTURES.
+function(ag_add_fixture name script)
+  add_test(NAME fixture_${name}
+           COMMAND "${script}" "${CMAKE_BINARY_DIR}/fixtures" ${ARGN})
+  set_tests_properties(fixture_${name} PROPERTIES
+    FIXTURES_SETUP ${name}
+    TIMEOUT 600
+    ENVIRONMENT "AG_SOURCE_DIR=${CMAKE_SOURCE_DIR};AG_BINARY_DIR=${CMAKE_BINARY_DIR};AG_BIN_DIR=${AG_BIN_DIR};AG_PROBE=${CMAKE_BINARY_DIR}/tests/bin/ambergleam-probe")
+endfunction()
+
+# ag_add_fuzzer(NAME SOURCES ... [LIBS ...] [CORPUS dir])
+# A target that defines LLVMFuzzerTestOneInput. With AG_FUZZ and clang it is a
+# libFuzzer binary; otherwise it links a small driver that replays the corpus
+# and a fixed number of pseudo-random inputs, and runs as a CTest test.
+function(ag_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz/bin")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  if(AG_FUZZ)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_sources(${name} PRIVATE "${CMAKE_SOURCE_DIR}/fuzz/replay_driver.cpp")
+    set(corpus "")
+    if(ARG_CORPUS)
+      set(corpus "${ARG_CORPUS}")
+    endif()
+    add_test(NAME ${name} COMMAND ${name} ${corpus})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS fuzz
+      ENVIRONMENT "AG_FIXTURE_DIR=${CMAKE_BINARY_DIR}/fixtures;ASAN_OPTIONS=detect_leaks=1")
+  endif()
+endfunction()

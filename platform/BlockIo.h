@@ -1,0 +1,65 @@
+#pragma once
+// Positioned reads of devices and files. Sources are always opened
+// read-only; only destinations (saved files, images) are opened for writing.
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+class ReadOnlyFile {
+public:
+    ReadOnlyFile() = default;
+    explicit ReadOnlyFile(const QString& path) { Open(path); }
+    ~ReadOnlyFile() { Close(); }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    ReadOnlyFile(ReadOnlyFile&& other) noexcept;
+    ReadOnlyFile& operator=(ReadOnlyFile&& other) noexcept;
+
+    bool Open(const QString& path); // O_RDONLY | O_CLOEXEC; a block device or a file
+    void Close();
+    bool IsOpen() const { return m_fd >= 0; }
+    int Fd() const { return m_fd; }
+    const QString& Path() const { return m_path; }
+
+    // Reads up to len bytes at offset, retrying short reads and EINTR.
+    // Returns the bytes read (less than len only at the end of the source),
+    // or -1 on an I/O error (ErrorString() says which).
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) const;
+    // True only when exactly len bytes were read.
+    bool ReadExactAt(uint64_t offset, void* buffer, size_t len) const;
+
+    uint64_t Size() const;              // file size, or the device size (BLKGETSIZE64)
+    uint32_t LogicalSectorSize() const; // BLKSSZGET for devices, 512 for files
+    bool IsBlockDevice() const;
+    QString ErrorString() const { return m_error; }
+
+private:
+    int m_fd = -1;
+    QString m_path;
+    mutable QString m_error;
+};
+
+// A destination file (a saved file, an image being written).
+class WritableFile {
+public:
+    WritableFile() = default;
+    ~WritableFile() { Close(); }
+    WritableFile(const WritableFile&) = delete;
+    WritableFile& operator=(const WritableFile&) = delete;
+
+    bool Create(const QString& path, bool truncate = true); // mode 0644, no following of a final link
+    void Close();
+    bool IsOpen() const { return m_fd >= 0; }
+    bool WriteAt(uint64_t offset, const void* data, size_t len);
+    bool Append(const void* data, size_t len);
+    QString ErrorString() const { return m_error; }
+
+private:
+    int m_fd = -1;
+    uint64_t m_pos = 0;
+    QString m_error;
+};
+
+} // namespace platform

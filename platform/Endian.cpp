@@ -1,0 +1,1 @@
+#include "platform/Endian.h"

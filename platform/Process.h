@@ -1,0 +1,34 @@
+#pragma once
+// Outside programs: always an argument list, never a shell string; always a
+// time limit. Siblings of the running program are started from its own
+// folder by absolute path.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+struct ProcessResult {
+    bool started = false;
+    bool timedOut = false;
+    bool crashed = false;
+    int exitCode = -1;
+    QByteArray stdOut;
+    QByteArray stdErr;
+};
+
+// Runs program with args, waits at most timeoutMs (then kills it).
+ProcessResult RunProcess(const QString& program, const QStringList& args, int timeoutMs,
+                         const QByteArray& stdinData = QByteArray());
+
+// Starts a program detached with its working folder; false when it could not start.
+bool StartDetached(const QString& program, const QStringList& args, const QString& workingDir);
+
+// Absolute path of a sibling executable in the running program's folder
+// ("Fennolite" -> "<appdir>/Fennolite").
+QString SiblingExecutablePath(const QString& exeName);
+
+// Looks a program up on PATH; empty when absent.
+QString FindProgram(const QString& name);
+
+} // namespace platform

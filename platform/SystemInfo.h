@@ -1,0 +1,20 @@
+#pragma once
+// Memory load and the user's special folders.
+#include <QString>
+#include <cstdint>
+
+namespace platform {
+
+struct MemoryStatus {
+    bool ok = false;
+    uint64_t totalBytes = 0;
+    uint64_t availableBytes = 0;
+    uint32_t loadPercent = 0; // 100 * (total - available) / total
+};
+MemoryStatus QueryMemoryStatus();   // /proc/meminfo
+uint32_t MemoryLoadPercent();        // 0 when unknown
+
+enum class SpecialFolder { Desktop, Documents, Pictures, Music, Movies, Downloads, Home, AppData, Temp };
+QString SpecialFolderPath(SpecialFolder folder); // absolute; created for AppData
+
+} // namespace platform

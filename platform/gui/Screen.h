@@ -1,0 +1,27 @@
+#pragma once
+// Screen facts that start-up needs before the application object exists, and
+// the desktop's light/dark preference. For tests, AMBERGLEAM_SCREEN="DPI,WIDTH,HEIGHT"
+// overrides the query (e.g. "144,1366,728").
+#include <QString>
+#include <QUrl>
+
+namespace platform {
+
+struct PrimaryScreenInfo {
+    bool ok = false;
+    double dpiX = 96.0;    // horizontal logical DPI
+    int workWidth = 0;     // work area of the primary screen, in pixels
+    int workHeight = 0;
+};
+PrimaryScreenInfo QueryPrimaryScreenBeforeApp();
+
+// Stand-in for the Windows "AppsUseLightTheme" value: 1 when the desktop asks
+// for a light theme, 0 for dark, -1 when unknown (the caller reads it as 0).
+int DesktopPrefersLightTheme();
+
+// Opens an http or https address in the user's browser; any other scheme is refused.
+bool OpenWebAddress(const QUrl& url);
+// Opens a local folder in the file manager.
+bool OpenLocalFolder(const QString& path);
+
+} // namespace platform

@@ -1,0 +1,201 @@
+#pragma once
+// The recovery program's one process-wide state object, `gApp`. Every
+// subsystem reads and writes it directly. Members are grouped by the
+// subsystem that owns them; a subsystem adds its own members in its group.
+//
+// Rules that hold for every member here:
+// - one writer thread per member; the flags that cross threads (stop, pause,
+//   running, low-memory answers) are atomics;
+// - the engines and scanners of libraries that link above this one are held
+//   through EngineHandle (created where their class is known);
+// - lists that a worker fills while the user-interface thread reads them have
+//   one mutex per list, kept beside the list.
+#include "recovery/app/EngineHandle.h"
+
+#include <QHash>
+#include <QList>
+#include <QMultiHash>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <QVector>
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+// Engines and scanners, specified with their own subsystems.
+class APFSVol;
+class BTRFSVol;
+class QNAPVol;
+class ForensicImageParser;
+class ForensicCreateCase;
+class ForensicCloudParser;
+class CDosPartition;      // FAT12/16/32
+class NTFileSys;          // NTFS
+class CexFAT;             // exFAT
+class LinuxFileSys;       // ext2/3/4
+class MacFileSys;         // HFS+/HFSX/HFS
+class QAPFS;              // APFS
+class BTRFS;              // Btrfs
+class CloudFileSys;       // logical (cloud) images
+class CDFilesys;
+class UDFileSys;
+class HFSFileSys;
+class CCDInfo;
+class QWaitClass;
+class MainWindow;
+class ScanResultPageWdgt;
+struct ScanSummary;
+struct DriveNode;
+struct FoundFileRecord;
+struct FileTypeRecord;
+
+// Translator slots: English, then German, French, Italian, Spanish, Japanese,
+// Chinese, Korean, Dutch, Brazilian Portuguese, Hindi; per language the Qt
+// translator first, then the program's own.
+constexpr int kLanguageCount = 11;
+constexpr int kTranslatorCount = 2 * kLanguageCount;
+constexpr int kStyleSheetCount = 116;
+
+// Product codes.
+constexpr uint8_t kProductZudevOrorudod = 32;
+constexpr uint8_t kProductDataRecovery = 16;
+
+struct OpenPopupEntry {
+    QPointer<QObject> widget; // a QWidget; kept as QObject so this library needs no QtWidgets
+    QPoint position;
+};
+
+class GlobalApp : public QObject {
+    Q_OBJECT
+public:
+    GlobalApp();
+    ~GlobalApp() override;
+
+    void InitDefaults();
+    void ReleaseGlobalResources();
+    void FreeDriveLists();
+
+    // ---- Engines and objects it owns ----------------------------------
+    EngineHandle<APFSVol> apfsVol;
+    EngineHandle<BTRFSVol> btrfsVol;
+    EngineHandle<QNAPVol> qnapVol;
+    EngineHandle<ForensicImageParser> forensicImageParser;
+    EngineHandle<ForensicCreateCase> forensicCreateCase;
+    EngineHandle<ForensicCloudParser> forensicCloudParser;
+    QTranslator translators[kTranslatorCount];
+
+    EngineHandle<CDosPartition> pFatFileSys;
+    EngineHandle<NTFileSys> pNtfsFileSys;
+    EngineHandle<CexFAT> pExFatFileSys;
+    EngineHandle<LinuxFileSys> pLinuxFileSys;
+    EngineHandle<MacFileSys> pMacFileSys;
+    EngineHandle<QAPFS> pApfsFileSys;
+    EngineHandle<BTRFS> pBtrfsFileSys;
+    EngineHandle<CloudFileSys> pCloudFileSys;
+    EngineHandle<CDFilesys> pCurrentFileSys;
+    EngineHandle<UDFileSys> pUdfFileSys;
+    EngineHandle<HFSFileSys> pHfsDiscFileSys;
+    EngineHandle<CCDInfo> pCDInfo;
+    EngineHandle<ScanSummary> pScanSummary;
+
+    // ---- Windows and pages -------------------------------------------
+    QWaitClass* pWaitClass = nullptr;
+    MainWindow* pMainWindow = nullptr;
+    MainWindow* pSplashMainWindow = nullptr;
+    MainWindow* pMainWindowTemp = nullptr;
+    ScanResultPageWdgt* pScanResultPage = nullptr;
+    ScanResultPageWdgt* pScanResultPageTemp = nullptr;
+    QList<OpenPopupEntry> lstOpenPopups;
+    uint8_t bPageSwitching = 0;
+
+    // ---- Drive list and sources (records: recovery/disk) --------------
+    DriveNode* pDriveListHead = nullptr;
+    DriveNode* pDriveListLast = nullptr;
+    DriveNode* pSelectedDrive = nullptr;
+    uint16_t wNextDriveNodeNo = 0;
+    uint64_t nImageVolumeSectors = 0;
+    uint8_t bSourceIsFile = 0;
+    QString strSourceFilePath;
+    uint32_t bOpticalDriveSelected = 0;
+    int hOpticalDevice = -1; // descriptor of the opened optical device
+    uint8_t bOpticalSource = 0;
+    void* pNasExtents1 = nullptr;
+    void* pNasExtents2 = nullptr;
+    void* pNasExtents3 = nullptr;
+    void* pNasExtentCursor = nullptr;
+    uint8_t bNasExtentMode1 = 0;
+    uint8_t bNasExtentMode2 = 0;
+    uint8_t bNasExtentMode3 = 0;
+    uint8_t bRaidMode = 0;
+    uint8_t bVmMode = 0;
+    uint8_t bBitLockerMode = 0;
+    uint32_t bDynamicVolumeMode = 0;
+    uint32_t nVmImageType = 0;
+    QString strVmImagePath;
+    std::atomic<uint8_t> bDevicesChanged{0};
+    // Frees the drive list with its records; installed by recovery/disk when
+    // it first builds a list (the records are laid out there).
+    void (*pfnFreeDriveLists)() = nullptr;
+
+    // ---- Scan control (UI thread writes, workers poll) ----------------
+    std::atomic<uint8_t> bStopScan{0};
+    std::atomic<uint8_t> bPauseScan{0};
+    std::atomic<uint8_t> bScanThreadRunning{0};
+    std::atomic<uint8_t> bStoppedForLowMemory{0};
+    std::atomic<uint8_t> bLowMemoryAccepted{0};
+    uint32_t nEntryCounter = 0;
+    uint8_t bDeepScan = 0;
+    uint8_t nScanLocation = 0;
+    std::array<uint8_t, 6> bDataTypeChoice{};
+    std::array<uint8_t, 8> bScanCategory{};
+    QList<int> lstHashAlgorithms;
+    uint8_t bNoByteSwap = 0;
+
+    // ---- Settings copies ----------------------------------------------
+    uint8_t bLowMemoryWarning = 0;
+    uint32_t nMemoryLoadLimit = 90;
+    uint32_t nBadSectorLimit = 2000;
+    uint8_t bLabService = 0;
+    uint8_t bCompanyLogo = 0;
+    uint8_t bResizeForDpi = 1;
+
+    // ---- Found results (records and tables: recovery/scan) ------------
+    FoundFileRecord* pFoundRoot = nullptr;
+    FoundFileRecord* pFoundLast = nullptr;
+    QHash<uint32_t, uint32_t> hashParentOfId;
+    uint32_t nResultViewMode = 0;
+    uint64_t nFoundBytes = 0;
+    uint32_t nFilesFound = 0;
+    uint32_t nFoldersFound = 0;
+    uint32_t nFolderItems = 0;
+    // Frees the found list and its tables; installed by recovery/scan.
+    void (*pfnFreeFoundList)() = nullptr;
+
+    // ---- File types and signatures (recovery/carving) -----------------
+    // Frees the file-type lists and lookup tables; installed by recovery/carving.
+    void (*pfnFreeFileTypeLists)() = nullptr;
+
+    // ---- Interface, language and product ------------------------------
+    float fScaleFactor = 1.0f;
+    uint8_t nThemeCode = 0;
+    uint8_t bLangDE = 0, bLangFR = 0, bLangIT = 0, bLangES = 0, bLangJA = 0,
+            bLangCN = 0, bLangKO = 0, bLangBR = 0, bLangDU = 0, bLangHI = 0;
+    std::array<uint8_t, kLanguageCount> bLanguageOffered{};
+    uint8_t bLanguageListShown = 0;
+    uint8_t bOnlineHelp = 0;
+    uint8_t nProductCode = 0;
+    QString strProductKey;
+    QString strAppDir;
+    QString strHeaderFilePath;
+    std::array<QString, 4> strReportTemplatePaths;
+    QStringList strSiblingExeNames;
+    std::array<QString, 2> strWindowTitles;
+    std::array<QString, kStyleSheetCount> strStyleSheets;
+};
+
+// The one instance, built during static initialisation.
+extern GlobalApp gApp;

@@ -1,0 +1,115 @@
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+
+namespace AgTest {
+
+static QString EnvOr(const char* name, const QString& fallback)
+{
+    const QByteArray v = qgetenv(name);
+    return v.isEmpty() ? fallback : QString::fromLocal8Bit(v);
+}
+
+QString SourceDir() { return EnvOr("AG_SOURCE_DIR", QDir::currentPath()); }
+QString BinaryDir() { return EnvOr("AG_BINARY_DIR", QDir::currentPath()); }
+QString BinDir() { return EnvOr("AG_BIN_DIR", BinaryDir() + "/bin"); }
+QString FixtureDir()
+{
+    const QString dir = EnvOr("AG_FIXTURE_DIR", BinaryDir() + "/fixtures");
+    QDir().mkpath(dir);
+    return dir;
+}
+QString TestDataDir() { return EnvOr("AG_TESTDATA_DIR", SourceDir() + "/../shared/testdata"); }
+QString ProbePath() { return BinaryDir() + "/tests/bin/ambergleam-probe"; }
+
+ProcessResult Run(const QString& program, const QStringList& args, int timeoutMs, const QByteArray& input)
+{
+    ProcessResult r;
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted(10000)) return r;
+    r.started = true;
+    if (!input.isEmpty()) p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(timeoutMs)) {
+        r.timedOut = true;
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return r;
+}
+
+bool HaveTool(const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); }
+
+QByteArray Sha256OfFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!h.addData(&f)) return {};
+    return h.result().toHex();
+}
+
+QByteArray Sha256(const QByteArray& data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+namespace {
+std::deque<std::function<void(QWidget*)>> g_handlers;
+bool g_timerArmed = false;
+
+void Poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) {
+        if (g_handlers.empty()) {
+            g_timerArmed = false;
+            return;
+        }
+        QTimer::singleShot(0, Poll);
+        return;
+    }
+    QPointer<QWidget> guard(modal);
+    std::function<void(QWidget*)> handler;
+    if (!g_handlers.empty()) {
+        handler = std::move(g_handlers.front());
+        g_handlers.pop_front();
+    }
+    if (handler) {
+        handler(modal);
+    } else if (auto* d = qobject_cast<QDialog*>(modal)) {
+        d->reject();
+    } else {
+        modal->close();
+    }
+    if (!g_handlers.empty()) QTimer::singleShot(0, Poll);
+    else g_timerArmed = false;
+}
+} // namespace
+
+void AnswerModals(std::function<void(QWidget*)> handler)
+{
+    g_handlers.push_back(std::move(handler));
+    if (!g_timerArmed) {
+        g_timerArmed = true;
+        QTimer::singleShot(0, Poll);
+    }
+}
+
+void ClearModalAnswers() { g_handlers.clear(); }
+
+} // namespace AgTest

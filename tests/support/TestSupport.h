@@ -1,0 +1,42 @@
+#pragma once
+// Helpers shared by the tests: where fixtures and tools are, running a peer
+// tool, hashing files, and answering modal dialogs that a test triggers.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace AgTest {
+
+QString SourceDir();   // the repository
+QString BinaryDir();   // the build folder
+QString BinDir();      // executables and the data files beside them
+QString FixtureDir();  // generated fixtures (created on demand)
+QString TestDataDir(); // ../shared/testdata: images made by others
+QString ProbePath();   // tests/bin/ambergleam-probe
+
+struct ProcessResult {
+    int exitCode = -1;
+    bool started = false;
+    bool timedOut = false;
+    QByteArray out;
+    QByteArray err;
+};
+// Runs a program with an argument list (no shell), waits up to timeoutMs.
+ProcessResult Run(const QString& program, const QStringList& args, int timeoutMs = 120000,
+                  const QByteArray& input = QByteArray());
+// True when the program is found on PATH.
+bool HaveTool(const QString& program);
+
+QByteArray Sha256OfFile(const QString& path); // hex, empty when unreadable
+QByteArray Sha256(const QByteArray& data);    // hex
+
+// Answers the next modal widget (dialog or message box) that becomes active:
+// the handler runs on a zero-delay timer once the modal loop is up. Handlers are
+// taken in order; with none left, a modal is closed with reject().
+void AnswerModals(std::function<void(QWidget*)> handler);
+void ClearModalAnswers();
+
+} // namespace AgTest

@@ -1,0 +1,19 @@
+#pragma once
+// A subcommand of ambergleam-probe. Each cmd_*.cpp defines one static
+// ProbeCommandRegistrar; main() dispatches on the first argument.
+#include <QStringList>
+
+struct ProbeCommand {
+    const char* name;
+    const char* usage;                 // one line: arguments after the name
+    int (*run)(const QStringList& args); // args after the name; returns the exit code
+};
+
+class ProbeCommandRegistrar {
+public:
+    explicit ProbeCommandRegistrar(const ProbeCommand& command);
+};
+
+// Output helpers: lines go to standard output as UTF-8 with '\n'.
+void ProbeOut(const QString& line);
+void ProbeErr(const QString& line);

@@ -1,0 +1,61 @@
+// ambergleam-probe: a test-support program that runs the recovery engine
+// without a user interface, for tests, fixtures and benchmarks.
+#include "tests/tools/ambergleam-probe/ProbeCommand.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+std::map<std::string, ProbeCommand>& Commands()
+{
+    static std::map<std::string, ProbeCommand> commands;
+    return commands;
+}
+
+int Usage(FILE* to)
+{
+    std::fprintf(to, "usage: ambergleam-probe COMMAND [ARGS...]\ncommands:\n");
+    for (const auto& [name, cmd] : Commands())
+        std::fprintf(to, "  %s %s\n", name.c_str(), cmd.usage);
+    return to == stdout ? 0 : 2;
+}
+} // namespace
+
+ProbeCommandRegistrar::ProbeCommandRegistrar(const ProbeCommand& command)
+{
+    Commands()[command.name] = command;
+}
+
+void ProbeOut(const QString& line)
+{
+    const QByteArray b = line.toUtf8();
+    std::fwrite(b.constData(), 1, size_t(b.size()), stdout);
+    std::fputc('\n', stdout);
+}
+
+void ProbeErr(const QString& line)
+{
+    const QByteArray b = line.toUtf8();
+    std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
+    std::fputc('\n', stderr);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments();
+    args.removeFirst();
+    if (args.isEmpty()) return Usage(stderr);
+    const QString name = args.takeFirst();
+    if (name == "help" || name == "--help" || name == "-h") return Usage(stdout);
+    const auto it = Commands().find(name.toStdString());
+    if (it == Commands().end()) {
+        std::fprintf(stderr, "ambergleam-probe: unknown command '%s'\n", qPrintable(name));
+        return Usage(stderr);
+    }
+    const int rc = it->second.run(args);
+    std::fflush(stdout);
+    return rc;
+}
