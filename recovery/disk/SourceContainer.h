@@ -1,0 +1,40 @@
+#pragma once
+// A source file seen through its container format. A disk image file mapped
+// as a disk (platform::DeviceRegistry) may be a plain raw file or a container
+// (EWF, AFF, VMDK, VDI, VHD, VHDX, split raw); the sector reader reads its
+// content through the container that recognises it. Container libraries
+// (recovery/images) register an opener at start-up; a file that no opener
+// recognises is read as raw sectors.
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class SourceContainer {
+public:
+    virtual ~SourceContainer() = default;
+    // Size of the content (the imaged medium), in bytes.
+    virtual uint64_t Size() const = 0;
+    // Reads len bytes of content at offset. Returns the bytes read (short only
+    // at the end of the content) or -1 when the range could not be read; a
+    // range that lies in a missing or damaged part is an error, never zeros
+    // reported as data.
+    virtual int64_t ReadAt(uint64_t offset, void* buffer, size_t len) = 0;
+    // A short name of the format ("raw", "E01", "VMDK", …).
+    virtual QString FormatName() const = 0;
+    // The last error in words, for messages and the probe.
+    virtual QString ErrorString() const { return QString(); }
+};
+
+// An opener returns null with *recognised false when the file is not of its
+// format, or null with *recognised true and *error set when it is of its
+// format but cannot be opened.
+using SourceContainerOpener = std::unique_ptr<SourceContainer> (*)(const QString& path, bool* recognised,
+                                                                   QString* error);
+
+void RegisterSourceContainerOpener(SourceContainerOpener opener);
+
+// Tries the registered openers in order, then falls back to a raw file.
+// Returns null (with *error) only when the file is unreadable or a
+// container recognised it and failed.
+std::unique_ptr<SourceContainer> OpenSourceContainer(const QString& path, QString* error);
