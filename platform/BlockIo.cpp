@@ -1,0 +1,256 @@
+#include "platform/BlockIo.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+QString ErrnoText(const char* what, const QString& path, int err)
+{
+    return QStringLiteral("%1 \"%2\": %3").arg(QLatin1String(what), path, QString::fromLocal8Bit(strerror(err)));
+}
+
+// Largest single request handed to the kernel; larger reads loop.
+constexpr size_t kMaxChunk = size_t(1) << 30;
+
+} // namespace
+
+ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept
+    : m_fd(other.m_fd), m_path(std::move(other.m_path)), m_error(std::move(other.m_error))
+{
+    other.m_fd = -1;
+}
+
+ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept
+{
+    if (this != &other) {
+        Close();
+        m_fd = other.m_fd;
+        m_path = std::move(other.m_path);
+        m_error = std::move(other.m_error);
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+bool ReadOnlyFile::Open(const QString& path)
+{
+    Close();
+    m_path = path;
+    m_error.clear();
+    if (path.isEmpty()) {
+        m_error = QStringLiteral("No path given");
+        return false;
+    }
+    const QByteArray native = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        m_error = ErrnoText("Cannot open", path, errno);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        m_error = ErrnoText("Cannot examine", path, errno);
+        ::close(fd);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        m_error = QStringLiteral("\"%1\" is a folder").arg(path);
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    return true;
+}
+
+void ReadOnlyFile::Close()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+int64_t ReadOnlyFile::ReadAt(uint64_t offset, void* buffer, size_t len) const
+{
+    if (m_fd < 0) {
+        m_error = QStringLiteral("Source is not open");
+        return -1;
+    }
+    if (len == 0)
+        return 0;
+    if (buffer == nullptr) {
+        m_error = QStringLiteral("No buffer given");
+        return -1;
+    }
+    if (offset > uint64_t(INT64_MAX)) {
+        m_error = QStringLiteral("Offset out of range");
+        return -1;
+    }
+    // Keep the request inside what off_t and the return value can express.
+    if (len > uint64_t(INT64_MAX) - offset)
+        len = size_t(uint64_t(INT64_MAX) - offset);
+    auto* out = static_cast<unsigned char*>(buffer);
+    size_t done = 0;
+    while (done < len) {
+        const size_t want = std::min(len - done, kMaxChunk);
+        const ssize_t got = ::pread(m_fd, out + done, want, off_t(offset + done));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            m_error = ErrnoText("Read error in", m_path, errno);
+            return -1;
+        }
+        if (got == 0)
+            break; // end of the source
+        done += size_t(got);
+    }
+    return int64_t(done);
+}
+
+bool ReadOnlyFile::ReadExactAt(uint64_t offset, void* buffer, size_t len) const
+{
+    const int64_t got = ReadAt(offset, buffer, len);
+    if (got < 0)
+        return false;
+    if (uint64_t(got) != len) {
+        m_error = QStringLiteral("Unexpected end of \"%1\"").arg(m_path);
+        return false;
+    }
+    return true;
+}
+
+uint64_t ReadOnlyFile::Size() const
+{
+    if (m_fd < 0)
+        return 0;
+    struct stat st;
+    if (::fstat(m_fd, &st) != 0)
+        return 0;
+    if (S_ISBLK(st.st_mode)) {
+        uint64_t bytes = 0;
+        if (::ioctl(m_fd, BLKGETSIZE64, &bytes) == 0)
+            return bytes;
+        const off_t end = ::lseek(m_fd, 0, SEEK_END);
+        return end > 0 ? uint64_t(end) : 0;
+    }
+    return st.st_size > 0 ? uint64_t(st.st_size) : 0;
+}
+
+uint32_t ReadOnlyFile::LogicalSectorSize() const
+{
+    if (IsBlockDevice()) {
+        int ssz = 0;
+        if (::ioctl(m_fd, BLKSSZGET, &ssz) == 0 && ssz >= 512 && ssz <= 65536 && (ssz & (ssz - 1)) == 0)
+            return uint32_t(ssz);
+    }
+    return 512;
+}
+
+bool ReadOnlyFile::IsBlockDevice() const
+{
+    if (m_fd < 0)
+        return false;
+    struct stat st;
+    return ::fstat(m_fd, &st) == 0 && S_ISBLK(st.st_mode);
+}
+
+// ---------------------------------------------------------------------------
+
+bool WritableFile::Create(const QString& path, bool truncate)
+{
+    Close();
+    m_error.clear();
+    m_pos = 0;
+    if (path.isEmpty()) {
+        m_error = QStringLiteral("No path given");
+        return false;
+    }
+    const QByteArray native = QFile::encodeName(path);
+    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
+    if (truncate)
+        flags |= O_TRUNC;
+    int fd;
+    do {
+        fd = ::open(native.constData(), flags, 0644);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        m_error = ErrnoText("Cannot create", path, errno);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        m_error = QStringLiteral("\"%1\" is not a regular file").arg(path);
+        ::close(fd);
+        return false;
+    }
+    if (!truncate) {
+        const off_t end = ::lseek(fd, 0, SEEK_END);
+        m_pos = end > 0 ? uint64_t(end) : 0;
+    }
+    m_fd = fd;
+    return true;
+}
+
+void WritableFile::Close()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+bool WritableFile::WriteAt(uint64_t offset, const void* data, size_t len)
+{
+    if (m_fd < 0) {
+        m_error = QStringLiteral("Destination is not open");
+        return false;
+    }
+    if (len == 0)
+        return true;
+    if (data == nullptr || offset > uint64_t(INT64_MAX) || len > uint64_t(INT64_MAX) - offset) {
+        m_error = QStringLiteral("Write out of range");
+        return false;
+    }
+    const auto* in = static_cast<const unsigned char*>(data);
+    size_t done = 0;
+    while (done < len) {
+        const size_t want = std::min(len - done, kMaxChunk);
+        const ssize_t put = ::pwrite(m_fd, in + done, want, off_t(offset + done));
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            m_error = QStringLiteral("Write error: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+            return false;
+        }
+        if (put == 0) {
+            m_error = QStringLiteral("Write error: no space left");
+            return false;
+        }
+        done += size_t(put);
+    }
+    if (offset + len > m_pos)
+        m_pos = offset + len;
+    return true;
+}
+
+bool WritableFile::Append(const void* data, size_t len)
+{
+    return WriteAt(m_pos, data, len);
+}
+
+} // namespace platform
