@@ -5,6 +5,17 @@
 // disks: then disks 0..n-1 are those files, in order, and the machine's own
 // devices are hidden. The mapping comes from MapImageFiles() or, at first use,
 // from the environment variable AMBERGLEAM_DISK_IMAGES (paths separated by ':').
+// An entry may end in "@<sector size>" ("/x/disk4k.img@4096") to present the
+// image with that logical sector size (a power of two from 512 to 65536);
+// without it an image has 512-byte sectors. A suffix that is not such a size
+// is part of the file name.
+//
+// Machine disks come from /sys/block, numbered in the sorted order of their
+// kernel names. Left out: ram*, zram*, unbound loop devices (no backing file),
+// optical drives (sr*, served by the optical layer), floppies (fd*), and the
+// kernel's composed devices dm-* and md*, whose members are listed as disks
+// themselves (the program assembles RAID, LVM and encrypted volumes from the
+// member disks).
 // Thread-safe.
 #include <QString>
 #include <QStringList>
@@ -57,7 +68,7 @@ public:
     bool Disk(int diskNumber, BlockDevice* out) const;
     QVector<BlockPartition> Partitions(int diskNumber) const; // empty for image files
 
-    void MapImageFiles(const QStringList& paths);
+    void MapImageFiles(const QStringList& paths); // entries "path" or "path@4096"
     void ClearImageMapping();
     bool HasImageMapping() const;
 
@@ -66,8 +77,10 @@ public:
 private:
     DeviceRegistry();
     void RefreshLocked();
+    void EnsureLoadedLocked();
     mutable std::mutex m_mutex;
     bool m_loaded = false;
+    bool m_envChecked = false;
     bool m_mapped = false;
     QStringList m_images;
     QVector<BlockDevice> m_disks;
@@ -76,5 +89,12 @@ private:
 
 // The mount table of this process (/proc/self/mountinfo).
 QVector<MountEntry> ReadMountTable();
+// Parses mountinfo text; malformed lines are skipped. Octal escapes
+// ("\040" for a space) in paths are decoded.
+QVector<MountEntry> ParseMountInfo(const QByteArray& text);
+
+// Splits an image entry "path[@sectorSize]" (see above); sectorSize is 512
+// when the entry has no valid suffix.
+void SplitImageEntry(const QString& entry, QString* path, uint32_t* sectorSize);
 
 } // namespace platform

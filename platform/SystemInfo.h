@@ -1,5 +1,6 @@
 #pragma once
 // Memory load and the user's special folders.
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -12,6 +13,9 @@ struct MemoryStatus {
     uint32_t loadPercent = 0; // 100 * (total - available) / total
 };
 MemoryStatus QueryMemoryStatus();   // /proc/meminfo
+// Parses /proc/meminfo text (values in kB). Without MemAvailable (old
+// kernels) the available memory is MemFree + Buffers + Cached.
+MemoryStatus ParseMemInfo(const QByteArray& text);
 uint32_t MemoryLoadPercent();        // 0 when unknown
 
 enum class SpecialFolder { Desktop, Documents, Pictures, Music, Movies, Downloads, Home, AppData, Temp };
