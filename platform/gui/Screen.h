@@ -14,6 +14,9 @@ struct PrimaryScreenInfo {
     int workHeight = 0;
 };
 PrimaryScreenInfo QueryPrimaryScreenBeforeApp();
+// Parses an AMBERGLEAM_SCREEN value; false (and *out untouched) when it is not
+// three numbers with a DPI in 1..2000 and a work area of 1..100000 pixels.
+bool ParseScreenOverride(const QString& text, PrimaryScreenInfo* out);
 
 // Stand-in for the Windows "AppsUseLightTheme" value: 1 when the desktop asks
 // for a light theme, 0 for dark, -1 when unknown (the caller reads it as 0).
