@@ -1,10 +1,32 @@
 #include "recovery/app/GlobalApp.h"
 
+#include "platform/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 GlobalApp gApp;
 
+namespace {
+
+// Folders that the update check and the helper unpacking leave in the
+// temporary folder; removed at every start.
+const char* const kLeftoverTempFolders[] = {"updatetmp", "dlltmp"};
+// The document-conversion script that the Office preview writes there.
+const char kConversionScriptName[] = "scptres.vbs";
+
+// Flat one-colour backgrounds of table entries 0-5.
+const char* const kFlatBackgroundColours[6] = {"#4D859B", "#596B9F", "#699091",
+                                               "#3A3A3A", "#F6F7F9", "#758D57"};
+
+} // namespace
+
 GlobalApp::GlobalApp()
+    : QObject(nullptr)
 {
     InitDefaults();
+    // The forensic image parser is reset by the library that creates it.
 }
 
 GlobalApp::~GlobalApp()
@@ -14,17 +36,112 @@ GlobalApp::~GlobalApp()
 
 void GlobalApp::InitDefaults()
 {
+    // Objects and pointers.
+    pFatFileSys.Reset();
+    pNtfsFileSys.Reset();
+    pExFatFileSys.Reset();
+    pLinuxFileSys.Reset();
+    pMacFileSys.Reset();
+    pApfsFileSys.Reset();
+    pBtrfsFileSys.Reset();
+    pCloudFileSys.Reset();
+    pCurrentFileSys.Reset();
+    pUdfFileSys.Reset();
+    pHfsDiscFileSys.Reset();
+    pCDInfo.Reset();
+    pScanSummary.Reset();
+    pWaitClass = nullptr;
+    pMainWindow = nullptr;
+    pSplashMainWindow = nullptr;
+    pMainWindowTemp = nullptr;
+    pScanResultPage = nullptr;
+    pScanResultPageTemp = nullptr;
+
+    // Drive list, NAS extent lists and found list.
+    pDriveListHead = nullptr;
+    pDriveListLast = nullptr;
+    pSelectedDrive = nullptr;
+    pNasExtents1 = nullptr;
+    pNasExtents2 = nullptr;
+    pNasExtents3 = nullptr;
+    pNasExtentCursor = nullptr;
+    pFoundRoot = nullptr;
+    pFoundLast = nullptr;
+
+    // Scan control.
+    bStopScan = 0;
+    bPauseScan = 0;
+    bScanThreadRunning = 0;
+    bStoppedForLowMemory = 0;
+    bLowMemoryAccepted = 0;
+    nEntryCounter = 0;
+
+    fScaleFactor = 1.0f;
+
+    hashParentOfId.clear();
+
+    const QString tempDir = platform::PrivateTempDir();
+    if (!tempDir.isEmpty()) {
+        for (const char* name : kLeftoverTempFolders)
+            platform::RemoveTreeNoFollow(tempDir + QLatin1Char('/') + QLatin1String(name));
+    }
+
+    InitStyleSheetTable();
+    for (int i = 0; i < 6; ++i) {
+        const QString colour = QLatin1String(kFlatBackgroundColours[i]);
+        strStyleSheets[size_t(i)] =
+            QStringLiteral("background: qlineargradient(x1:0 y1:0, x2:0 y2:1, stop:0 ") + colour +
+            QStringLiteral(", stop:1 ") + colour + QStringLiteral(");}");
+    }
 }
 
 void GlobalApp::ReleaseGlobalResources()
 {
+    pScanSummary.Reset();
     FreeDriveLists();
+    if (pfnFreeFileTypeLists) pfnFreeFileTypeLists();
+
+    pFatFileSys.Reset();
+    pExFatFileSys.Reset();
+    pNtfsFileSys.Reset();
+    pLinuxFileSys.Reset();
+    pApfsFileSys.Reset();
+    pMacFileSys.Reset();
+    pBtrfsFileSys.Reset();
+    pCloudFileSys.Reset();
+
+    // The optical scanners release their disc data in their destructors.
+    pCurrentFileSys.Reset();
+    pUdfFileSys.Reset();
+    pHfsDiscFileSys.Reset();
+
+    if (pfnFreeFoundList) pfnFreeFoundList();
+    pFoundRoot = nullptr;
+    pFoundLast = nullptr;
+    hashParentOfId.clear();
+
+    const QString tempDir = platform::PrivateTempDir();
+    if (!tempDir.isEmpty()) {
+        const QString script = tempDir + QLatin1Char('/') + QLatin1String(kConversionScriptName);
+        // A file or a link of that name is unlinked (never a link's target);
+        // a folder of that name is left alone.
+        const QFileInfo info(script);
+        if (info.isSymLink() || info.isFile()) QFile::remove(script);
+    }
 }
 
+// The hook frees the drive list with its records (the BitLocker contexts and
+// disk identities hanging from them), the SMART record list, the three NAS
+// extent lists and their layout hashes; all of them are laid out in
+// recovery/disk, which installs it when it first builds a list.
 void GlobalApp::FreeDriveLists()
 {
     if (pfnFreeDriveLists) pfnFreeDriveLists();
     pSelectedDrive = nullptr;
     pDriveListLast = nullptr;
     pDriveListHead = nullptr;
+    pNasExtents1 = nullptr;
+    pNasExtents2 = nullptr;
+    pNasExtents3 = nullptr;
+    pNasExtentCursor = nullptr;
 }

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QList>
 #include <QMultiHash>
+#include <QMutex>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -52,6 +53,10 @@ struct ScanSummary;
 struct DriveNode;
 struct FoundFileRecord;
 struct FileTypeRecord;
+struct SelectedExtensionNode;
+struct VideoHeaderPiece;
+struct VideoDataPiece;
+struct VideoMoovPiece;
 
 // Translator slots: English, then German, French, Italian, Spanish, Japanese,
 // Chinese, Korean, Dutch, Brazilian Portuguese, Hindi; per language the Qt
@@ -78,6 +83,18 @@ public:
     void InitDefaults();
     void ReleaseGlobalResources();
     void FreeDriveLists();
+
+    // Style-sheet table and page colours (StyleSheets.cpp).
+    void InitStyleSheetTable();
+    QString GetPageBorderStyle(int pageId, bool alternate);
+    QString GetPageBackgroundStyle(int pageId);
+    QString GetPageScrollBarStyle(int pageId);
+    int CurrentPageId();
+
+    // Size texts (SizeText.cpp): units of 1024, at most two decimals, cut.
+    QString FormatLargeSize(int64_t bytes) const;
+    QString FormatSize(uint64_t bytes) const;
+    QString FormatTotalFilesText(uint64_t bytes, uint32_t files, uint32_t folders) const;
 
     // ---- Engines and objects it owns ----------------------------------
     EngineHandle<APFSVol> apfsVol;
@@ -110,6 +127,7 @@ public:
     ScanResultPageWdgt* pScanResultPage = nullptr;
     ScanResultPageWdgt* pScanResultPageTemp = nullptr;
     QList<OpenPopupEntry> lstOpenPopups;
+    uint8_t bMainWindowCreated = 0; // set once the splash has opened the main window
     uint8_t bPageSwitching = 0;
 
     // ---- Drive list and sources (records: recovery/disk) --------------
@@ -164,20 +182,56 @@ public:
     uint8_t bResizeForDpi = 1;
 
     // ---- Found results (records and tables: recovery/scan) ------------
+    // A worker appends while the user-interface thread reads: the list links,
+    // the tables below and the counters are changed only under mtxFoundList,
+    // and every reader of the tables takes it too. A record is complete
+    // before it is linked; the next link is published with release order.
+    QMutex mtxFoundList;
     FoundFileRecord* pFoundRoot = nullptr;
     FoundFileRecord* pFoundLast = nullptr;
-    QHash<uint32_t, uint32_t> hashParentOfId;
+    QMultiHash<uint32_t, FoundFileRecord*> hashRecordsById;   // own id -> record
+    QMultiHash<uint32_t, FoundFileRecord*> hashFoundRecords;  // folder id -> records listed in it
+    QMultiHash<uint32_t, uint32_t> hashParentOfId;            // own id -> parent id
+    QHash<uint32_t, uint32_t> hashIdOfPieceKey;               // video piece key -> own id
     uint32_t nResultViewMode = 0;
-    uint64_t nFoundBytes = 0;
-    uint32_t nFilesFound = 0;
-    uint32_t nFoldersFound = 0;
-    uint32_t nFolderItems = 0;
+    std::atomic<uint32_t> nFoundEntries{0};
+    std::atomic<uint32_t> nFoundFolders{0};
+    std::atomic<uint32_t> nFoundFiles{0};
+    std::atomic<uint64_t> nFoundBytes{0};
     // Frees the found list and its tables; installed by recovery/scan.
     void (*pfnFreeFoundList)() = nullptr;
 
     // ---- File types and signatures (recovery/carving) -----------------
+    // Built on the user-interface thread before a scan; scans only read them.
+    FileTypeRecord* pFileTypeList = nullptr;        // every record of HeaderFile64.cfg
+    FileTypeRecord* pFileTypeListLast = nullptr;
+    FileTypeRecord* pProductFileTypes = nullptr;    // working list of the product's groups
+    FileTypeRecord* pProductFileTypesLast = nullptr;
+    // start table, offset-4 table, offset-8 table, two-byte table
+    std::array<QMultiHash<uint32_t, FileTypeRecord*>, 4> hashSignatureByHeader;
+    QMultiHash<uint16_t, FileTypeRecord*> hashFileTypeById;
+    FileTypeRecord* pOtherOffsetFileTypes = nullptr;
+    FileTypeRecord* pOtherOffsetFileTypesLast = nullptr;
+    SelectedExtensionNode* pSelectedExtensions = nullptr;
+    SelectedExtensionNode* pSelectedExtensionsLast = nullptr;
+    // Extensions outside the catalogue and the ids they were given; filled by
+    // the thread that files found items, read by the page: guarded.
+    QMutex mtxDynamicExtensionId;
+    QHash<QString, uint32_t> hashDynamicExtensionId;
     // Frees the file-type lists and lookup tables; installed by recovery/carving.
     void (*pfnFreeFileTypeLists)() = nullptr;
+
+    // ---- Carving (recovery/carving): per-hit details of the size finders
+    // and the movie pieces of one signature pass. One finder works with the
+    // per-hit details at a time (the carving library's mutex).
+    QString strRawFoundName;                 // name proposed by a finder, without extension
+    std::array<uint8_t, 29> carvedDocKind{}; // document-kind marks of the container finders
+    uint8_t bPdfMetadataFound = 0;
+    VideoHeaderPiece* pVideoHeaderFirst = nullptr;
+    VideoHeaderPiece* pVideoHeaderLast = nullptr;
+    QHash<uint32_t, VideoHeaderPiece*> hashVideoHeaderByIndex; // completed header pieces
+    struct { VideoDataPiece* first = nullptr; VideoDataPiece* last = nullptr; } lstVideoDataPieces;
+    struct { VideoMoovPiece* first = nullptr; VideoMoovPiece* last = nullptr; } lstVideoMoovPieces;
 
     // ---- Interface, language and product ------------------------------
     float fScaleFactor = 1.0f;
@@ -195,6 +249,9 @@ public:
     QStringList strSiblingExeNames;
     std::array<QString, 2> strWindowTitles;
     std::array<QString, kStyleSheetCount> strStyleSheets;
+    // Id of the visible main-window page (1-28), 0 when none of the listed
+    // pages is visible; installed by the main window, which knows its pages.
+    int (*pfnVisiblePageId)() = nullptr;
 };
 
 // The one instance, built during static initialisation.
