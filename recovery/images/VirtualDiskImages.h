@@ -1,0 +1,71 @@
+#pragma once
+// VirtualBox VDI, Virtual PC VHD (fixed and dynamic) and Hyper-V VHDX.
+// Each maps a byte of the virtual disk to a position in its one file; the
+// block tables are loaded once at open.
+#include "recovery/images/BlockImage.h"
+
+#include <memory>
+#include <vector>
+
+namespace images {
+
+class VdiImage final : public BlockImage {
+public:
+    static bool HasSignature(const uint8_t* head, size_t len); // needs 0x48 bytes
+    static std::unique_ptr<VdiImage> OpenSource(std::unique_ptr<ByteSource> src, QString* error);
+    static std::unique_ptr<VdiImage> Open(const QString& path, QString* error);
+    QString FormatName() const override { return QStringLiteral("VDI"); }
+    uint32_t ImageType() const { return m_type; }
+
+protected:
+    bool ReadInBlock(uint64_t block, uint64_t within, uint8_t* out, size_t n, QString* why) override;
+
+private:
+    std::unique_ptr<ByteSource> m_src;
+    std::vector<uint32_t> m_map;
+    uint64_t m_dataOffset = 0;
+    uint32_t m_blockExtra = 0;
+    uint32_t m_type = 0;
+};
+
+class VhdImage final : public BlockImage {
+public:
+    // The 512-byte footer at the end of the file (a copy of it opens a
+    // dynamic disk).
+    static bool HasFooter(ByteSource& src);
+    static std::unique_ptr<VhdImage> OpenSource(std::unique_ptr<ByteSource> src, QString* error);
+    static std::unique_ptr<VhdImage> Open(const QString& path, QString* error);
+    QString FormatName() const override { return m_fixed ? QStringLiteral("VHD fixed") : QStringLiteral("VHD dynamic"); }
+    bool IsFixed() const { return m_fixed; }
+
+protected:
+    bool ReadInBlock(uint64_t block, uint64_t within, uint8_t* out, size_t n, QString* why) override;
+
+private:
+    std::unique_ptr<ByteSource> m_src;
+    bool m_fixed = true;
+    std::vector<uint32_t> m_bat;
+    uint64_t m_bitmapBytes = 0;
+};
+
+class VhdxImage final : public BlockImage {
+public:
+    static bool HasSignature(const uint8_t* head, size_t len);
+    static std::unique_ptr<VhdxImage> OpenSource(std::unique_ptr<ByteSource> src, QString* error);
+    static std::unique_ptr<VhdxImage> Open(const QString& path, QString* error);
+    QString FormatName() const override { return QStringLiteral("VHDX"); }
+    uint32_t LogicalSectorSize() const { return m_logicalSector; }
+    uint32_t PhysicalSectorSize() const { return m_physicalSector; }
+
+protected:
+    bool ReadInBlock(uint64_t block, uint64_t within, uint8_t* out, size_t n, QString* why) override;
+
+private:
+    std::unique_ptr<ByteSource> m_src;
+    std::vector<uint64_t> m_bat;
+    uint64_t m_chunkRatio = 0;
+    uint32_t m_logicalSector = 512;
+    uint32_t m_physicalSector = 512;
+};
+
+} // namespace images
