@@ -1,14 +1,44 @@
+// The recovery program's start-up: screen scale and Qt attributes before the
+// application object, then fonts, start values, language and theme,
+// translators, the single-instance check and the splash window, which loads
+// the devices and opens the main window.
+#include "platform/Settings.h"
+#include "platform/SingleInstance.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/app/ui/Startup.h"
+#include "recovery/app/ui/WaitClass.h"
 
 #include <QApplication>
-#include <QWidget>
+#include <QSettings>
 
 int main(int argc, char** argv)
 {
+    const QString productKey = QStringLiteral(
+        "HKEY_LOCAL_MACHINE\\Software\\Wow6432Node\\Veltran Data Recovery\\Zudev Ororudod\\"
+        "Veltran Zudev Ororudod for Windows");
+    PrepareScreenScaling(productKey);
+    SetApplicationAttributes();
+
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowFlags(Qt::FramelessWindowHint);
-    window.resize(1050, 690);
-    window.show();
+    InitProgramResources();
+    RegisterProgramFonts();
+
+    const QString appDir = QCoreApplication::applicationDirPath();
+    SetStartupValues(appDir);
+    {
+        auto settings = platform::OpenRegistryKey(gApp.strProductKey);
+        ReadLanguageAndTheme(*settings);
+    }
+    LoadTranslators(appDir);
+
+    platform::SingleInstanceLock instance(QString::fromLatin1(kSingleInstanceKey));
+    if (!instance.TryLock()) {
+        ShowAlreadyRunning();
+        return 0;
+    }
+
+    QWaitClass splash(nullptr);
+    splash.show();
+    splash.raise();
     return app.exec();
 }

@@ -1,0 +1,98 @@
+#include "recovery/app/ui/MessageShortcuts.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/app/ui/ExtendedMessageDlg.h"
+
+#include <QPushButton>
+#include <QRect>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace {
+
+QTextCharFormat RobotoFormat(int points, bool bold)
+{
+    QTextCharFormat format;
+    format.setFontFamily(QStringLiteral("Roboto"));
+    format.setFontPointSize(points);
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    return format;
+}
+
+void PrepareTextArea(QTextEdit* textEdit)
+{
+    textEdit->clear();
+    textEdit->setAlignment(Qt::AlignLeft);
+}
+
+} // namespace
+
+void ShowMediumMessageCompact(uint32_t iconKind, const QString& title, const QString& heading,
+                              const QString& body, int spacing, const QRect& rect, QWidget* parent)
+{
+    ExtendedMediumMessageDlg box(gApp.CurrentPageId(), int(iconKind), parent);
+    CenterWidgetInRect(&box, rect);
+    PrepareTextArea(box.textEdit);
+    box.SetTitle(title);
+
+    QTextCursor cursor(box.textEdit->document());
+    cursor.movePosition(QTextCursor::Start);
+    cursor.insertText(heading, RobotoFormat(11, true));
+    cursor.insertBlock();
+    if (spacing > 1)
+        cursor.insertBlock();
+    cursor.insertText(body, RobotoFormat(10, false));
+    box.exec();
+}
+
+void ShowMediumMessage(uint32_t iconKind, const QString& title, const QString& heading, const QString& body,
+                       const QRect& rect, QWidget* parent)
+{
+    ExtendedMediumMessageDlg box(gApp.CurrentPageId(), int(iconKind), parent);
+    CenterWidgetInRect(&box, rect);
+    PrepareTextArea(box.textEdit);
+    box.SetTitle(title);
+
+    QTextCursor cursor(box.textEdit->document());
+    cursor.movePosition(QTextCursor::Start);
+    cursor.insertBlock();
+    cursor.insertText(heading, RobotoFormat(11, true));
+    cursor.insertBlock();
+    cursor.insertBlock();
+    cursor.insertText(body, RobotoFormat(10, false));
+    box.exec();
+}
+
+void ShowSmallMessage(uint32_t iconKind, const QString& title, const QString& text, int layout,
+                      const QRect& rect, QWidget* parent)
+{
+    ExtendedSmallMessageDlg box(gApp.CurrentPageId(), int(iconKind), parent);
+    CenterWidgetInRect(&box, rect);
+    box.SetTitle(title);
+    PrepareTextArea(box.textEdit);
+
+    QTextCursor cursor(box.textEdit->document());
+    cursor.movePosition(QTextCursor::Start);
+    const QTextCharFormat format = RobotoFormat(10, false);
+    if (layout == 100 || layout < 3)
+        cursor.insertBlock();
+    cursor.insertText(text, format);
+    box.OkButton->setVisible(true);
+    box.ViewDetailsButton->setVisible(layout == 100);
+    box.exec();
+}
+
+void RaiseOpenPopups()
+{
+    const QList<OpenPopupEntry> popups = gApp.lstOpenPopups;
+    for (const OpenPopupEntry& entry : popups) {
+        auto* widget = qobject_cast<QWidget*>(entry.widget.data());
+        if (!widget || !widget->isVisible())
+            continue;
+        widget->setUpdatesEnabled(false);
+        widget->raise();
+        widget->setUpdatesEnabled(true);
+    }
+}

@@ -1,0 +1,191 @@
+// Build-time helper: renders the program's SVG drawings to PNG and writes the
+// start-up progress animation as a GIF (Qt reads GIFs but cannot write them).
+//
+//   render_images svg <in.svg> <out.png> <width> <height> [font.ttf ...]
+//   render_images progress-gif <out.gif> <width> <height>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QByteArray>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+int RenderSvg(const QString& in, const QString& out, int width, int height, const QStringList& fonts)
+{
+    for (const QString& font : fonts)
+        QFontDatabase::addApplicationFont(font);
+    QSvgRenderer renderer(in);
+    if (!renderer.isValid()) {
+        std::fprintf(stderr, "render_images: cannot read %s\n", qPrintable(in));
+        return 1;
+    }
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        renderer.render(&painter, QRectF(0, 0, width, height));
+    }
+    if (!image.save(out, "PNG")) {
+        std::fprintf(stderr, "render_images: cannot write %s\n", qPrintable(out));
+        return 1;
+    }
+    return 0;
+}
+
+// GIF writer for 8-bit indexed frames. The LZW stream sends a clear code
+// before the code table could grow past 9 bits, so every code is 9 bits wide
+// and no dictionary is needed; the files are larger but stay tiny here.
+class GifWriter {
+public:
+    GifWriter(int width, int height, const std::vector<uint32_t>& palette, int transparentIndex)
+        : m_width(width), m_height(height), m_transparent(transparentIndex)
+    {
+        m_data.append("GIF89a");
+        Put16(width);
+        Put16(height);
+        m_data.append(char(0xF7)); // global table of 256 entries, 8 bits per colour
+        m_data.append(char(0));
+        m_data.append(char(0));
+        for (int i = 0; i < 256; ++i) {
+            const uint32_t rgb = i < int(palette.size()) ? palette[size_t(i)] : 0;
+            m_data.append(char((rgb >> 16) & 0xFF));
+            m_data.append(char((rgb >> 8) & 0xFF));
+            m_data.append(char(rgb & 0xFF));
+        }
+        // Loop forever.
+        m_data.append("\x21\xFF\x0BNETSCAPE2.0\x03\x01", 16);
+        Put16(0);
+        m_data.append(char(0));
+    }
+
+    void AddFrame(const std::vector<uint8_t>& pixels, int delayCs)
+    {
+        m_data.append("\x21\xF9\x04", 3);
+        m_data.append(char(0x08 | (m_transparent >= 0 ? 1 : 0))); // restore to background
+        Put16(delayCs);
+        m_data.append(char(m_transparent >= 0 ? m_transparent : 0));
+        m_data.append(char(0));
+        m_data.append(',');
+        Put16(0);
+        Put16(0);
+        Put16(m_width);
+        Put16(m_height);
+        m_data.append(char(0));
+        m_data.append(char(8)); // minimum code size
+
+        m_bits.clear();
+        m_bitBuffer = 0;
+        m_bitCount = 0;
+        int sinceClear = 0;
+        PutCode(256);
+        for (uint8_t p : pixels) {
+            if (sinceClear == 254) {
+                PutCode(256);
+                sinceClear = 0;
+            }
+            PutCode(p);
+            ++sinceClear;
+        }
+        PutCode(257);
+        if (m_bitCount > 0)
+            m_bits.append(char(m_bitBuffer & 0xFF));
+        for (int pos = 0; pos < m_bits.size(); pos += 255) {
+            const int n = std::min(255, int(m_bits.size()) - pos);
+            m_data.append(char(n));
+            m_data.append(m_bits.constData() + pos, n);
+        }
+        m_data.append(char(0));
+    }
+
+    QByteArray Finish()
+    {
+        m_data.append(';');
+        return m_data;
+    }
+
+private:
+    void Put16(int v)
+    {
+        m_data.append(char(v & 0xFF));
+        m_data.append(char((v >> 8) & 0xFF));
+    }
+    void PutCode(int code)
+    {
+        m_bitBuffer |= uint32_t(code) << m_bitCount;
+        m_bitCount += 9;
+        while (m_bitCount >= 8) {
+            m_bits.append(char(m_bitBuffer & 0xFF));
+            m_bitBuffer >>= 8;
+            m_bitCount -= 8;
+        }
+    }
+
+    int m_width;
+    int m_height;
+    int m_transparent;
+    QByteArray m_data;
+    QByteArray m_bits;
+    uint32_t m_bitBuffer = 0;
+    int m_bitCount = 0;
+};
+
+// A thin track with a soft amber light sweeping across it.
+int WriteProgressGif(const QString& out, int width, int height)
+{
+    constexpr int kLevels = 16;
+    const uint32_t track = 0x8A8F99, light = 0xFFB640;
+    std::vector<uint32_t> palette;
+    for (int i = 0; i < kLevels; ++i) {
+        const double t = double(i) / (kLevels - 1);
+        auto mix = [&](int shift) {
+            const double a = (track >> shift) & 0xFF, b = (light >> shift) & 0xFF;
+            return uint32_t(std::lround(a + (b - a) * t)) << shift;
+        };
+        palette.push_back(mix(16) | mix(8) | mix(0));
+    }
+    GifWriter gif(width, height, palette, -1);
+    constexpr int kFrames = 30;
+    const double half = width * 0.18;
+    std::vector<uint8_t> pixels(size_t(width) * size_t(height));
+    for (int f = 0; f < kFrames; ++f) {
+        const double centre = -half + (width + 2 * half) * f / kFrames;
+        for (int x = 0; x < width; ++x) {
+            const double d = std::fabs(x - centre) / half;
+            const double t = d >= 1.0 ? 0.0 : 0.5 * (1.0 + std::cos(d * M_PI));
+            const uint8_t level = uint8_t(std::lround(t * (kLevels - 1)));
+            for (int y = 0; y < height; ++y)
+                pixels[size_t(y) * size_t(width) + size_t(x)] = level;
+        }
+        gif.AddFrame(pixels, 4);
+    }
+    QFile file(out);
+    if (!file.open(QIODevice::WriteOnly) || file.write(gif.Finish()) < 0) {
+        std::fprintf(stderr, "render_images: cannot write %s\n", qPrintable(out));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 6 && args[1] == "svg")
+        return RenderSvg(args[2], args[3], args[4].toInt(), args[5].toInt(), args.mid(6));
+    if (args.size() == 5 && args[1] == "progress-gif")
+        return WriteProgressGif(args[2], args[3].toInt(), args[4].toInt());
+    std::fprintf(stderr, "usage: render_images svg IN OUT W H [FONT...] | progress-gif OUT W H\n");
+    return 2;
+}
