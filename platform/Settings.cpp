@@ -125,6 +125,13 @@ std::unique_ptr<QSettings> OpenUserStore(const QString& organisation, const QStr
     return settings;
 }
 
+QString SubKeyPath(const QString& subKey)
+{
+    QString k = subKey;
+    k.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return k;
+}
+
 bool SyncSettings(QSettings& settings)
 {
     settings.sync();

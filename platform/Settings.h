@@ -24,6 +24,10 @@ std::unique_ptr<QSettings> OpenRegistryKey(const QString& registryKey);
 // The user store (organisation and application name), in Qt's own location.
 std::unique_ptr<QSettings> OpenUserStore(const QString& organisation, const QString& application);
 
+// A sub-key path as the settings store names it: "A\B" and "A/B" both
+// become the INI group path "A/B" (the store itself only knows '/').
+QString SubKeyPath(const QString& subKey);
+
 // Writes pending changes and reports whether the store could be written.
 bool SyncSettings(QSettings& settings);
 

@@ -89,13 +89,16 @@ class PrivateTemp {
 public:
     PrivateTemp()
     {
-        QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (!IsUsableBase(base))
-            base = QDir::tempPath();
-        m_dir.reset(new QTemporaryDir(base + QStringLiteral("/ambergleam-XXXXXX")));
-        if (!m_dir->isValid())
-            m_dir.reset(new QTemporaryDir(QDir::tempPath() + QStringLiteral("/ambergleam-XXXXXX")));
-        if (m_dir->isValid()) {
+        const QString candidates[] = { qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath(),
+                                       QStringLiteral("/tmp") };
+        for (const QString& base : candidates) {
+            if (!IsUsableBase(base))
+                continue;
+            m_dir.reset(new QTemporaryDir(base + QStringLiteral("/ambergleam-XXXXXX")));
+            if (m_dir->isValid())
+                break;
+        }
+        if (m_dir && m_dir->isValid()) {
             m_dir->setAutoRemove(false); // removed below, without following links
             m_path = m_dir->path();
             ::chmod(QFile::encodeName(m_path).constData(), 0700);
