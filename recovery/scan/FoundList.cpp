@@ -1,0 +1,276 @@
+#include "recovery/scan/FoundList.h"
+
+#include "recovery/app/GlobalApp.h"
+
+#include <QMutexLocker>
+#include <cstdlib>
+#include <cstring>
+
+uint32_t ScannerRootId(ScannerCode code)
+{
+    switch (code) {
+    case ScannerCode::Fat:
+    case ScannerCode::ExFat:
+    case ScannerCode::Optical:
+    case ScannerCode::Ext:
+        return kRootIdFatExFatExt;
+    case ScannerCode::Ntfs:
+    case ScannerCode::Btrfs:
+        return kRootIdNtfsBtrfs;
+    case ScannerCode::HfsPlus:
+    case ScannerCode::Apfs:
+    case ScannerCode::CloudImage:
+        return kRootIdHfsApfsCloud;
+    }
+    return 0;
+}
+
+FoundFsCode ScannerFsCode(ScannerCode code)
+{
+    switch (code) {
+    case ScannerCode::Fat: return FoundFsCode::Fat;
+    case ScannerCode::Ntfs: return FoundFsCode::Ntfs;
+    case ScannerCode::ExFat: return FoundFsCode::ExFat;
+    case ScannerCode::Ext: return FoundFsCode::Ext;
+    case ScannerCode::HfsPlus: return FoundFsCode::HfsPlus;
+    case ScannerCode::Apfs: return FoundFsCode::Apfs;
+    case ScannerCode::Btrfs: return FoundFsCode::Btrfs;
+    case ScannerCode::CloudImage: return FoundFsCode::CloudImage;
+    case ScannerCode::Optical: break;
+    }
+    return FoundFsCode::None;
+}
+
+namespace {
+
+// Records in append order, for the page's queued notifications.
+QVector<FoundFileRecord*>& AppendOrder()
+{
+    static QVector<FoundFileRecord*> order;
+    return order;
+}
+
+// The next link sits at offset 0 of a calloc block, so it is aligned.
+FoundFileRecord** NextSlot(const FoundFileRecord* rec)
+{
+    return reinterpret_cast<FoundFileRecord**>(const_cast<FoundFileRecord*>(rec));
+}
+
+char16_t* CopyName(const QString& name)
+{
+    const int n = name.size();
+    auto* copy = static_cast<char16_t*>(calloc(size_t(n) + 1, sizeof(char16_t)));
+    if (copy && n > 0) memcpy(copy, name.utf16(), size_t(n) * sizeof(char16_t));
+    return copy;
+}
+
+bool ListModeValid()
+{
+    return gApp.nResultViewMode >= 1 && gApp.nResultViewMode <= 4;
+}
+
+void FreeFoundListImpl()
+{
+    FreeFoundList();
+}
+
+} // namespace
+
+namespace found_list_detail {
+
+IntakeState& Intake()
+{
+    static IntakeState state;
+    return state;
+}
+
+uint32_t RecordCountLocked()
+{
+    return uint32_t(AppendOrder().size());
+}
+
+void InstallCleanup()
+{
+    gApp.pfnFreeFoundList = &FreeFoundListImpl;
+}
+
+FoundFileRecord* LinkCopyLocked(const FoundFileRecord& rec, const QString& name, bool idAsEmptyName)
+{
+    if (!gApp.pFoundLast) return nullptr;
+    auto* copy = static_cast<FoundFileRecord*>(calloc(1, sizeof(FoundFileRecord)));
+    if (!copy) return nullptr;
+    memcpy(copy, &rec, sizeof(FoundFileRecord));
+    copy->pNext = nullptr;
+    copy->pTreeItem = nullptr;
+    copy->pName = CopyName(name.isEmpty() && idAsEmptyName ? QString::number(rec.dwOwnId) : name);
+    // The copy is complete: publish it behind the tail.
+    __atomic_store_n(NextSlot(gApp.pFoundLast), copy, __ATOMIC_RELEASE);
+    gApp.pFoundLast = copy;
+    AppendOrder().append(copy);
+    gApp.nFoundEntries.fetch_add(1, std::memory_order_relaxed);
+    if (copy->dwVideoPieceKey != 0) gApp.hashIdOfPieceKey.insert(copy->dwVideoPieceKey, copy->dwOwnId);
+    return copy;
+}
+
+FoundFileRecord* MakeRootLocked(uint32_t ownId, uint32_t parentId, uint8_t fsCode, const QString* name)
+{
+    if (gApp.pFoundRoot) return nullptr; // the builders run only on an empty list
+    auto* root = static_cast<FoundFileRecord*>(calloc(1, sizeof(FoundFileRecord)));
+    if (!root) return nullptr;
+    root->dwOwnId = ownId;
+    root->dwParentId = parentId;
+    root->bFileSystemCode = fsCode;
+    root->bAttributes = kFoundAttrFolder;
+    if (name) root->pName = CopyName(*name);
+    gApp.pFoundRoot = root;
+    gApp.pFoundLast = root;
+    AppendOrder().append(root);
+    InstallCleanup();
+    return root;
+}
+
+} // namespace found_list_detail
+
+FoundFileRecord* FoundListHead()
+{
+    QMutexLocker lock(&gApp.mtxFoundList);
+    return gApp.pFoundRoot;
+}
+
+FoundFileRecord* NextFoundRecord(const FoundFileRecord* rec)
+{
+    if (!rec) return nullptr;
+    return __atomic_load_n(NextSlot(rec), __ATOMIC_ACQUIRE);
+}
+
+QString FoundRecordName(const FoundFileRecord& rec)
+{
+    if (!rec.pName) return QString();
+    return QString::fromUtf16(rec.pName);
+}
+
+FoundFileRecord* AppendFoundFile(const FoundFileRecord& rec, const QString& name, bool parentKnown)
+{
+    QMutexLocker lock(&gApp.mtxFoundList);
+    FoundFileRecord* copy = found_list_detail::LinkCopyLocked(rec, name, true);
+    if (!copy) return nullptr;
+    gApp.nFoundFiles.fetch_add(1, std::memory_order_relaxed);
+    if (copy->nSize > 0) gApp.nFoundBytes.fetch_add(uint64_t(copy->nSize), std::memory_order_relaxed);
+    gApp.hashRecordsById.insert(copy->dwOwnId, copy);
+    if (parentKnown) {
+        gApp.hashFoundRecords.insert(copy->dwParentId, copy);
+        gApp.hashParentOfId.insert(copy->dwOwnId, copy->dwParentId);
+    }
+    return copy;
+}
+
+void ListRecordUnderFolder(FoundFileRecord* rec, uint32_t folderId)
+{
+    if (!rec) return;
+    QMutexLocker lock(&gApp.mtxFoundList);
+    gApp.hashFoundRecords.insert(folderId, rec);
+}
+
+void SetRecordParent(FoundFileRecord* rec, uint32_t parentId)
+{
+    if (!rec) return;
+    QMutexLocker lock(&gApp.mtxFoundList);
+    rec->dwParentId = parentId;
+    gApp.hashFoundRecords.insert(parentId, rec);
+    gApp.hashParentOfId.insert(rec->dwOwnId, parentId);
+}
+
+QVector<FoundFileRecord*> RecordsWithId(uint32_t ownId)
+{
+    QMutexLocker lock(&gApp.mtxFoundList);
+    return gApp.hashRecordsById.values(ownId).toVector();
+}
+
+QVector<FoundFileRecord*> RecordsInFolder(uint32_t folderId)
+{
+    QMutexLocker lock(&gApp.mtxFoundList);
+    return gApp.hashFoundRecords.values(folderId).toVector();
+}
+
+bool MatchesFolderItem(uint8_t recordFs, uint32_t folderId, uint8_t folderFs, const SourceFamily& family)
+{
+    if (family.optical) return true;
+    switch (folderId) {
+    case 1:
+        if (family.code == 2 || family.code == 3 || family.code == 6) return true;
+        break;
+    case 2:
+        if (family.code == 7 || family.code == 9 || family.code == 11) return true;
+        break;
+    case 5:
+        if (family.code == 4 || family.code == 10) return true;
+        break;
+    default:
+        break;
+    }
+    return recordFs == folderFs;
+}
+
+uint32_t GetDirParentId(uint32_t ownId)
+{
+    if (!ListModeValid()) return 0;
+    QMutexLocker lock(&gApp.mtxFoundList);
+    auto it = gApp.hashParentOfId.constFind(ownId);
+    return it == gApp.hashParentOfId.constEnd() ? 0 : it.value();
+}
+
+uint32_t GetDirRecordOfItem(uint32_t ownId, uint8_t attrMask, uint8_t fsCode, const SourceFamily& family)
+{
+    if (!ListModeValid()) return 0;
+    QMutexLocker lock(&gApp.mtxFoundList);
+    const QList<uint32_t> parents = gApp.hashParentOfId.values(ownId);
+    for (uint32_t parent : parents) {
+        const QList<FoundFileRecord*> records = gApp.hashFoundRecords.values(parent);
+        for (const FoundFileRecord* r : records) {
+            if (!r) continue;
+            if (r->dwOwnId != ownId || (r->bAttributes & attrMask) == 0) continue;
+            if (!MatchesFolderItem(r->bFileSystemCode, parent, fsCode, family)) continue;
+            return gApp.nResultViewMode == 2 ? r->dwTypeFolderId : r->dwParentId;
+        }
+    }
+    return 0;
+}
+
+void FreeFoundList()
+{
+    QMutexLocker lock(&gApp.mtxFoundList);
+    FoundFileRecord* rec = gApp.pFoundRoot;
+    while (rec) {
+        FoundFileRecord* next = rec->pNext;
+        free(rec->pName);
+        free(rec->pExtraData);
+        free(rec->pFragments);
+        free(rec);
+        rec = next;
+    }
+    gApp.pFoundRoot = nullptr;
+    gApp.pFoundLast = nullptr;
+    gApp.hashRecordsById.clear();
+    gApp.hashFoundRecords.clear();
+    gApp.hashParentOfId.clear();
+    gApp.hashIdOfPieceKey.clear();
+    gApp.nFoundEntries = 0;
+    gApp.nFoundFolders = 0;
+    gApp.nFoundFiles = 0;
+    gApp.nFoundBytes = 0;
+    AppendOrder().clear();
+    found_list_detail::Intake() = found_list_detail::IntakeState();
+}
+
+uint32_t FoundRecordCount()
+{
+    QMutexLocker lock(&gApp.mtxFoundList);
+    return uint32_t(AppendOrder().size());
+}
+
+FoundFileRecord* FoundRecordAt(uint32_t seq)
+{
+    QMutexLocker lock(&gApp.mtxFoundList);
+    const auto& order = AppendOrder();
+    return seq < uint32_t(order.size()) ? order.at(int(seq)) : nullptr;
+}

@@ -1,0 +1,181 @@
+#include "recovery/scan/ResultSink.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/scan/FoundList.h"
+
+#include <QMutexLocker>
+
+using found_list_detail::Intake;
+
+ResultSink& ResultSink::Instance()
+{
+    static ResultSink* sink = new ResultSink; // lives for the process
+    return *sink;
+}
+
+FoundFileRecord* ResultSink::InsertFoundRecord(FoundFileRecord* rec, QString name)
+{
+    if (!rec) return nullptr;
+    if (gApp.bStopScan.load()) return nullptr;
+    rec->bCheckClassic = kCheckUnchecked;
+
+    FoundFileRecord* copy = nullptr;
+    {
+        QMutexLocker lock(&gApp.mtxFoundList);
+        if (!gApp.pFoundLast) return nullptr;
+        auto& intake = Intake();
+        const uint32_t parentId = rec->dwParentId;
+        const bool underTop = intake.hasTopItem && intake.topItemId == parentId;
+        bool parentShown = underTop;
+        if (!parentShown) {
+            const QList<FoundFileRecord*> candidates = gApp.hashRecordsById.values(parentId);
+            for (const FoundFileRecord* p : candidates) {
+                if (p->bFileSystemCode == rec->bFileSystemCode && (p->bAttributes & kFoundAttrFolder)) {
+                    parentShown = intake.foldersWithItem.contains(p);
+                    break;
+                }
+            }
+        }
+        if (!parentShown) return nullptr;
+
+        copy = found_list_detail::LinkCopyLocked(*rec, name, false);
+        if (!copy) return nullptr;
+        gApp.nFoundFolders.fetch_add(1, std::memory_order_relaxed);
+        gApp.hashParentOfId.insert(copy->dwOwnId, parentId);
+        intake.foldersWithItem.insert(copy);
+
+        // A parent found through the top item (the root record) now shows too.
+        const QList<FoundFileRecord*> parents = gApp.hashRecordsById.values(parentId);
+        if (parents.size() == 1) {
+            intake.foldersWithItem.insert(parents.first());
+        } else {
+            for (const FoundFileRecord* p : parents) {
+                if (p->bFileSystemCode == rec->bFileSystemCode && (p->bAttributes & kFoundAttrFolder)) {
+                    intake.foldersWithItem.insert(p);
+                    break;
+                }
+            }
+        }
+        gApp.hashRecordsById.insert(copy->dwOwnId, copy);
+        gApp.hashFoundRecords.insert(parentId, copy);
+        ++intake.recordsSinceExpand;
+    }
+    Announce(false);
+    return copy;
+}
+
+FoundFileRecord* ResultSink::CreateRootItem(ScannerCode code, const QString& volumeName)
+{
+    FoundFileRecord* root = nullptr;
+    {
+        QMutexLocker lock(&gApp.mtxFoundList);
+        root = found_list_detail::MakeRootLocked(ScannerRootId(code), 0, uint8_t(ScannerFsCode(code)), &volumeName);
+        if (!root) return nullptr;
+        root->dwTypeFolderId = 0;
+        root->bCheckFileList = kCheckUnchecked;
+        gApp.hashRecordsById.insert(root->dwOwnId, root);
+        gApp.hashFoundRecords.insert(root->dwTypeFolderId, root);
+        gApp.hashParentOfId.insert(root->dwOwnId, root->dwTypeFolderId);
+    }
+    Announce(true);
+    return root;
+}
+
+FoundFileRecord* ResultSink::CreateRootRecord(uint32_t ownId, ScannerCode code)
+{
+    FoundFileRecord* root = nullptr;
+    {
+        QMutexLocker lock(&gApp.mtxFoundList);
+        root = found_list_detail::MakeRootLocked(ownId, 0, uint8_t(ScannerFsCode(code)), nullptr);
+        if (root) root->bCheckClassic = kCheckChecked;
+    }
+    if (root) Announce(true);
+    return root;
+}
+
+FoundFileRecord* ResultSink::CreateDirRootRecord(uint32_t ownId, uint32_t parentId)
+{
+    FoundFileRecord* root = nullptr;
+    {
+        QMutexLocker lock(&gApp.mtxFoundList);
+        root = found_list_detail::MakeRootLocked(ownId, parentId, 0, nullptr);
+        if (root) root->bCheckClassic = kCheckChecked;
+    }
+    if (root) Announce(true);
+    return root;
+}
+
+FoundFileRecord* ResultSink::CreateDirRootRecordBtrfs(uint32_t ownId, uint32_t parentId)
+{
+    FoundFileRecord* root = nullptr;
+    {
+        QMutexLocker lock(&gApp.mtxFoundList);
+        root = found_list_detail::MakeRootLocked(ownId, parentId, uint8_t(FoundFsCode::Btrfs), nullptr);
+        if (root) root->bCheckClassic = kCheckChecked;
+    }
+    if (root) Announce(true);
+    return root;
+}
+
+void ResultSink::SetFolderTreeTop(uint32_t ownId)
+{
+    QMutexLocker lock(&gApp.mtxFoundList);
+    Intake().hasTopItem = true;
+    Intake().topItemId = ownId;
+}
+
+bool ResultSink::HasTreeItem(const FoundFileRecord* folder) const
+{
+    QMutexLocker lock(&gApp.mtxFoundList);
+    const auto& intake = Intake();
+    if (!folder) return false;
+    if (intake.hasTopItem && intake.topItemId == folder->dwOwnId && folder == gApp.pFoundRoot) return true;
+    return intake.foldersWithItem.contains(folder);
+}
+
+uint32_t ResultSink::RecordsSinceExpand() const
+{
+    QMutexLocker lock(&gApp.mtxFoundList);
+    return Intake().recordsSinceExpand;
+}
+
+void ResultSink::ResetRecordsSinceExpand()
+{
+    QMutexLocker lock(&gApp.mtxFoundList);
+    Intake().recordsSinceExpand = 0;
+}
+
+void ResultSink::Flush()
+{
+    Announce(true);
+}
+
+void ResultSink::AnnounceBatch()
+{
+    Announce(false);
+}
+
+void ResultSink::Announce(bool force)
+{
+    uint32_t from = 0;
+    uint32_t to = 0;
+    {
+        QMutexLocker lock(&gApp.mtxFoundList);
+        auto& intake = Intake();
+        to = found_list_detail::RecordCountLocked();
+        from = intake.notifiedCount;
+        if (to <= from) return;
+        if (!force && to - from < kBatchRecords && m_sinceAnnounce.isValid()
+            && m_sinceAnnounce.elapsed() < kBatchMillis)
+            return;
+        intake.notifiedCount = to;
+        m_sinceAnnounce.start();
+    }
+    // Emitted outside the lock: a direct connection may read the list.
+    emit RecordsAdded(from, to);
+}
+
+void AnnounceFoundRecords()
+{
+    ResultSink::Instance().AnnounceBatch();
+}
