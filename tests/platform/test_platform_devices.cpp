@@ -26,6 +26,32 @@ QString MakeImage(const QTemporaryDir& dir, const QString& name, qint64 size)
     return path;
 }
 
+// A loop device bound to an image for one test; detached however the test ends.
+class LoopDevice {
+public:
+    bool Attach(const QString& image, const QStringList& options)
+    {
+        const QString losetup = FindProgram(QStringLiteral("losetup"));
+        if (losetup.isEmpty())
+            return false;
+        const ProcessResult r = RunProcess(losetup, QStringList{ QStringLiteral("--find"), QStringLiteral("--show") } + options + QStringList{ image }, 20000);
+        if (!r.started || r.exitCode != 0)
+            return false;
+        m_device = QString::fromLocal8Bit(r.stdOut.trimmed());
+        return m_device.startsWith(QLatin1String("/dev/loop"));
+    }
+    ~LoopDevice()
+    {
+        if (!m_device.isEmpty())
+            RunProcess(FindProgram(QStringLiteral("losetup")), { QStringLiteral("--detach"), m_device }, 20000);
+    }
+    QString Device() const { return m_device; }
+    QString SysName() const { return m_device.mid(5); }
+
+private:
+    QString m_device;
+};
+
 } // namespace
 
 class TestPlatformDevices : public QObject {
@@ -186,6 +212,74 @@ private slots:
             QCOMPARE(disks[at].sizeBytes, size.readAll().trimmed().toULongLong() * 512);
         }
         QVERIFY(!reg.Disk(disks.size(), nullptr));
+    }
+
+    void boundLoopDevices()
+    {
+        // Binding loop devices needs root; elsewhere this is skipped.
+        QByteArray pattern(1 << 20, 0);
+        for (int i = 0; i < pattern.size(); ++i)
+            pattern[i] = char((i / 4096 + i) & 0xff);
+        const QString flat = m_work.filePath(QStringLiteral("loop4k.img"));
+        {
+            QFile f(flat);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(pattern), qint64(pattern.size()));
+        }
+        const QString parted = MakeImage(m_work, QStringLiteral("loopparts.img"), 4 << 20);
+        const QString sfdisk = FindProgram(QStringLiteral("sfdisk"));
+        if (sfdisk.isEmpty())
+            QSKIP("sfdisk is not installed");
+        const ProcessResult table = RunProcess(sfdisk, { QStringLiteral("--quiet"), parted }, 20000,
+                                               "label: dos\nstart=64, size=128, type=83\nstart=2048, size=4096, type=83\n");
+        QCOMPARE(table.exitCode, 0);
+
+        LoopDevice sectors4k, withParts;
+        if (!sectors4k.Attach(flat, { QStringLiteral("--read-only"), QStringLiteral("--sector-size"), QStringLiteral("4096") }))
+            QSKIP("loop devices cannot be bound here");
+        QVERIFY(withParts.Attach(parted, { QStringLiteral("--read-only"), QStringLiteral("--partscan") }));
+
+        ReadOnlyFile dev(sectors4k.Device());
+        QVERIFY2(dev.IsOpen(), qPrintable(dev.ErrorString()));
+        QVERIFY(dev.IsBlockDevice());
+        QCOMPARE(dev.Size(), uint64_t(pattern.size()));
+        QCOMPARE(dev.LogicalSectorSize(), 4096u);
+        QByteArray buf(6000, 0);
+        QVERIFY(dev.ReadExactAt(4096 * 100 + 3, buf.data(), size_t(buf.size())));
+        QCOMPARE(buf, pattern.mid(4096 * 100 + 3, buf.size()));
+        QCOMPARE(dev.ReadAt(uint64_t(pattern.size()) - 10, buf.data(), 100), int64_t(10));
+
+        DeviceRegistry& reg = DeviceRegistry::Instance();
+        // Some kernels in containers skip the scan at bind time; partx adds
+        // the partitions from the same table then.
+        const QString part2 = QStringLiteral("/sys/block/%1/%1p2").arg(withParts.SysName());
+        const bool scanned = QTest::qWaitFor([&]() { return QFileInfo::exists(part2); }, 2000);
+        if (!scanned && !FindProgram(QStringLiteral("partx")).isEmpty())
+            RunProcess(FindProgram(QStringLiteral("partx")), { QStringLiteral("--add"), withParts.Device() }, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(part2), 10000);
+        reg.Refresh();
+        const QVector<BlockDevice> disks = reg.Disks();
+        int at4k = -1, atParts = -1;
+        for (const BlockDevice& d : disks) {
+            if (d.devicePath == sectors4k.Device())
+                at4k = d.diskNumber;
+            if (d.devicePath == withParts.Device())
+                atParts = d.diskNumber;
+        }
+        QVERIFY(at4k >= 0 && atParts >= 0);
+        QCOMPARE(disks[at4k].sizeBytes, uint64_t(pattern.size()));
+        QCOMPARE(disks[at4k].logicalSectorSize, 4096u);
+        QVERIFY(disks[at4k].readOnly);
+        QVERIFY(reg.Partitions(at4k).isEmpty());
+        const QVector<BlockPartition> parts = reg.Partitions(atParts);
+        QCOMPARE(parts.size(), 2);
+        QCOMPARE(parts[0].index, 1);
+        QCOMPARE(parts[0].devicePath, withParts.Device() + QStringLiteral("p1"));
+        QCOMPARE(parts[0].startSector512, uint64_t(64));
+        QCOMPARE(parts[0].sectors512, uint64_t(128));
+        QCOMPARE(parts[1].index, 2);
+        QCOMPARE(parts[1].startSector512, uint64_t(2048));
+        QCOMPARE(parts[1].sectors512, uint64_t(4096));
     }
 
     void parseMountInfo()
