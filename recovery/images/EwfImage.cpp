@@ -3,6 +3,8 @@
 #include "platform/Endian.h"
 #include "recovery/images/Inflate.h"
 
+#include <zlib.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTextCodec>
@@ -135,8 +137,15 @@ std::unique_ptr<EwfImage> EwfImage::OpenSources(std::vector<std::unique_ptr<Byte
     }
     img->m_info.ewf2 = v2;
     for (uint32_t i = 0; i < img->m_segments.size(); ++i) {
+        img->m_segmentComplete = false;
         const bool ok = v2 ? img->ParseSegmentV2(i, error) : img->ParseSegmentV1(i, error);
         if (!ok) return nullptr;
+        // EWF tables carry no chunk numbers: after a segment whose walk broke
+        // off, the chunks of later segments cannot be placed.
+        if (!v2 && !img->m_segmentComplete && i + 1 < img->m_segments.size()) {
+            img->m_warnings << QStringLiteral("segments after %1 are not used").arg(img->m_segments[i].number);
+            break;
+        }
     }
     if (!img->Finish(error)) return nullptr;
     return img;
@@ -191,6 +200,7 @@ bool EwfImage::ParseSegmentV1(uint32_t index, QString* error)
         const uint64_t dataLen = size > kDescV1 ? std::min<uint64_t>(size - kDescV1, fileSize - std::min(fileSize, dataOff)) : 0;
         if (TypeIs(desc, "done") || TypeIs(desc, "next")) {
             m_endedWithDone = TypeIs(desc, "done");
+            m_segmentComplete = true;
             break;
         }
         if (TypeIs(desc, "header2") || (TypeIs(desc, "header") && !sawHeader2)) {
@@ -256,7 +266,10 @@ bool EwfImage::ParseSegmentV1(uint32_t index, QString* error)
             }
         }
         // A chain that does not move forward ends the walk.
-        if (next <= offset || next >= fileSize) break;
+        if (next <= offset || next >= fileSize) {
+            m_warnings << QStringLiteral("the section chain of segment %1 breaks off at offset %2").arg(seg.number).arg(offset);
+            break;
+        }
         offset = next;
     }
     seg.sectionStarts.push_back(fileSize);
@@ -320,6 +333,7 @@ bool EwfImage::ParseSegmentV2(uint32_t index, QString* error)
             }
         }
         if (type == 15) m_endedWithDone = true;
+        if (type == 13 || type == 15) m_segmentComplete = true;
         if (prev == 0 || prev >= offset) break;
         offset = prev;
     }
@@ -481,10 +495,22 @@ bool EwfImage::DecodeBlock(uint64_t chunk, QByteArray* data, QString* why)
         *why = QStringLiteral("chunk %1 is stored with %2 of %3 bytes").arg(chunk).arg(stored).arg(expected);
         return false;
     }
-    data->resize(int(expected));
-    if (!src.ReadExact(offset, data->data(), size_t(expected))) {
+    // A plain chunk is followed by the Adler-32 of its bytes (EWF2: when
+    // flagged); when it is there it must match.
+    const bool checked = m_info.ewf2 ? (flags & 2) != 0 : stored >= expected + 4;
+    data->resize(int(expected + (checked ? 4 : 0)));
+    if (!src.ReadExact(offset, data->data(), size_t(data->size()))) {
         *why = QStringLiteral("chunk %1 lies past the end of segment %2").arg(chunk).arg(m_segments[segment].number);
         return false;
+    }
+    if (checked) {
+        const uint32_t want = LoadLE32(data->constData() + expected);
+        const uint32_t have = uint32_t(adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(data->constData()), uInt(expected)));
+        if (want != have) {
+            *why = QStringLiteral("chunk %1 fails its checksum").arg(chunk);
+            return false;
+        }
+        data->resize(int(expected));
     }
     return true;
 }

@@ -85,6 +85,7 @@ private:
     bool m_haveGeometry = false;
     uint64_t m_nextChunk = 0; // first chunk number of the next EWF table
     bool m_endedWithDone = false;
+    bool m_segmentComplete = false;
 };
 
 } // namespace images

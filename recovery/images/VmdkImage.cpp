@@ -272,7 +272,11 @@ std::unique_ptr<VmdkImage> VmdkImage::OpenSource(std::unique_ptr<ByteSource> fir
             e.kind = Extent::Zero;
         } else if (line.type == QLatin1String("SPARSE")) {
             e.kind = Extent::Sparse;
-            if (firstSparse && line.fileName == firstName) {
+            // An embedded descriptor names its own file, often by the name it
+            // was created under; a lone sparse extent is always the file itself.
+            const bool self = firstSparse
+                && (line.fileName == firstName || img->m_descriptor.extents.size() == 1);
+            if (self) {
                 e.sparse = std::move(firstSparse);
             } else {
                 auto src = opener.OpenSibling(line.fileName, error);

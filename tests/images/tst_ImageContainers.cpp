@@ -1,0 +1,485 @@
+// Container readers against their raw source: every format reads equal to
+// the disk it was made from, across chunk, grain, segment and fragment
+// boundaries; damaged containers fail clearly.
+#include "recovery/images/AffImage.h"
+#include "recovery/images/EwfImage.h"
+#include "recovery/images/ImageContainers.h"
+#include "recovery/images/SplitRawImage.h"
+#include "recovery/images/VirtualDiskImages.h"
+#include "recovery/images/VmdkImage.h"
+#include "tests/support/TestSupport.h"
+
+#include "platform/Endian.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <zlib.h>
+
+using namespace images;
+
+namespace {
+
+QString Fix(const QString& rel) { return AgTest::FixtureDir() + QStringLiteral("/images/") + rel; }
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
+// Reads the whole content in pieces of 'step' bytes starting at 'first', so
+// that pieces straddle every kind of boundary.
+QByteArray ReadAll(SourceContainer& c, size_t step, uint64_t first = 0)
+{
+    QByteArray out(int(c.Size()), '\0');
+    uint64_t pos = 0;
+    if (first) {
+        if (c.ReadAt(0, out.data(), size_t(first)) != int64_t(first)) return QByteArray();
+        pos = first;
+    }
+    while (pos < c.Size()) {
+        const size_t n = size_t(std::min<uint64_t>(step, c.Size() - pos));
+        if (c.ReadAt(pos, out.data() + pos, n) != int64_t(n)) return QByteArray();
+        pos += n;
+    }
+    return out;
+}
+
+std::unique_ptr<SourceContainer> OpenAny(const QString& path, QString* error)
+{
+    bool recognised = false;
+    return OpenImageContainer(path, &recognised, error);
+}
+
+std::vector<std::unique_ptr<ByteSource>> Mem(const QList<QByteArray>& files)
+{
+    std::vector<std::unique_ptr<ByteSource>> v;
+    int i = 0;
+    for (const QByteArray& f : files) v.push_back(std::make_unique<MemoryByteSource>(f, QStringLiteral("seg%1").arg(++i)));
+    return v;
+}
+
+QByteArray Deflate(const QByteArray& in)
+{
+    uLongf len = compressBound(uLong(in.size()));
+    QByteArray out(int(len), '\0');
+    compress2(reinterpret_cast<Bytef*>(out.data()), &len, reinterpret_cast<const Bytef*>(in.constData()), uLong(in.size()), 6);
+    out.resize(int(len));
+    return out;
+}
+
+// A small EWF2 (Ex01) segment: device information and case data texts,
+// one sector-data section, one sector table, the MD5 hash and "done".
+// Chunk 0 is stored compressed, chunk 1 plain with its checksum, chunk 2
+// as a pattern fill.
+QByteArray BuildEx01(const QByteArray& media, uint32_t sectorsPerChunk, QByteArray* md5Out)
+{
+    const uint32_t chunkSize = sectorsPerChunk * 512;
+    QByteArray f(32, '\0');
+    std::memcpy(f.data(), "EVF2\r\n\x81\x00", 8);
+    f[8] = 2; f[9] = 1;
+    platform::StoreLE32(f.data() + 12, 1);
+    uint64_t prev = 0;
+    auto section = [&](uint32_t type, const QByteArray& data) {
+        f.append(data);
+        QByteArray d(64, '\0');
+        platform::StoreLE32(d.data(), type);
+        platform::StoreLE64(d.data() + 8, prev);
+        platform::StoreLE64(d.data() + 16, uint64_t(data.size()));
+        platform::StoreLE32(d.data() + 24, 64);
+        prev = uint64_t(f.size());
+        f.append(d);
+    };
+    auto text = [](const QString& s) {
+        QByteArray u("\xFF\xFE", 2);
+        u.append(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+        return Deflate(u);
+    };
+    section(1, text(QStringLiteral("1\nmain\nbp\tts\n512\t%1\n\n").arg(media.size() / 512)));
+    section(2, text(QStringLiteral("1\nmain\nnm\tcn\tsb\nname\tcase42\t%1\n\n").arg(sectorsPerChunk)));
+    const uint32_t chunks = uint32_t((media.size() + chunkSize - 1) / chunkSize);
+    QByteArray data;
+    QByteArray entries;
+    const uint64_t dataStart = uint64_t(f.size());
+    for (uint32_t c = 0; c < chunks; ++c) {
+        const QByteArray chunk = media.mid(int(c * chunkSize), int(chunkSize));
+        QByteArray e(16, '\0');
+        if (c % 3 == 2 && chunk == QByteArray(chunk.size(), '\0')) {
+            platform::StoreLE64(e.data(), 0);
+            platform::StoreLE32(e.data() + 12, 5);
+        } else if (c % 2 == 0) {
+            const QByteArray z = Deflate(chunk);
+            platform::StoreLE64(e.data(), dataStart + uint64_t(data.size()));
+            platform::StoreLE32(e.data() + 8, uint32_t(z.size()));
+            platform::StoreLE32(e.data() + 12, 1);
+            data.append(z);
+        } else {
+            platform::StoreLE64(e.data(), dataStart + uint64_t(data.size()));
+            platform::StoreLE32(e.data() + 8, uint32_t(chunk.size() + 4));
+            platform::StoreLE32(e.data() + 12, 2);
+            QByteArray sum(4, '\0');
+            platform::StoreLE32(sum.data(), uint32_t(adler32(adler32(0, nullptr, 0),
+                                                             reinterpret_cast<const Bytef*>(chunk.constData()), uInt(chunk.size()))));
+            data.append(chunk).append(sum);
+        }
+        entries.append(e);
+    }
+    section(3, data);
+    QByteArray table(32, '\0');
+    platform::StoreLE64(table.data(), 0);
+    platform::StoreLE32(table.data() + 8, chunks);
+    section(4, table + entries + QByteArray(16, '\0'));
+    const QByteArray md5 = QCryptographicHash::hash(media, QCryptographicHash::Md5);
+    if (md5Out) *md5Out = md5;
+    section(8, md5 + QByteArray(16, '\0'));
+    section(15, QByteArray());
+    return f;
+}
+
+} // namespace
+
+class TestImageContainers : public QObject {
+    Q_OBJECT
+    QByteArray m_raw;
+
+private slots:
+    void initTestCase()
+    {
+        m_raw = ReadFile(Fix(QStringLiteral("disk.raw")));
+        QVERIFY2(m_raw.size() == 12 << 20, "fixture images-containers missing");
+    }
+
+    void readsEqualSource_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("vmdk monolithicSparse") << "mono-sparse.vmdk" << "VMDK";
+        QTest::newRow("vmdk streamOptimized") << "stream.vmdk" << "VMDK";
+        QTest::newRow("vmdk monolithicFlat") << "flat/mono-flat.vmdk" << "VMDK";
+        QTest::newRow("vmdk twoGbMaxExtentSparse") << "split-sparse/split-sparse.vmdk" << "VMDK";
+        QTest::newRow("vmdk twoGbMaxExtentFlat") << "split-flat/split-flat.vmdk" << "VMDK";
+        QTest::newRow("vdi") << "disk.vdi" << "VDI";
+        QTest::newRow("vhd fixed") << "fixed.vhd" << "VHD fixed";
+        QTest::newRow("vhd dynamic") << "dynamic.vhd" << "VHD dynamic";
+        QTest::newRow("vhdx") << "disk.vhdx" << "VHDX";
+        QTest::newRow("e01 one segment deflate") << "ewf-one/disk.E01" << "E01";
+        QTest::newRow("e01 uncompressed") << "ewf-none/disk.E01" << "E01";
+        QTest::newRow("e01 three segments, opened at the last") << "ewf-three/disk.E03" << "E01";
+        QTest::newRow("s01 smart") << "ewf-smart/disk.s01" << "S01";
+        QTest::newRow("e01 16-sector chunks") << "ewf-chunk/disk.E01" << "E01";
+        QTest::newRow("aff") << "aff/disk.aff" << "AFF";
+        QTest::newRow("dd fragments, opened at the second") << "dd/disk.002" << "split raw";
+    }
+    void readsEqualSource()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, format);
+        QString err;
+        auto c = OpenAny(Fix(file), &err);
+        QVERIFY2(c, qPrintable(err));
+        QCOMPARE(c->FormatName(), format);
+        // VHD sizes are rounded up to a CHS geometry; the rest reads as zeros.
+        QVERIFY(c->Size() >= uint64_t(m_raw.size()));
+        for (size_t step : {size_t(77777), size_t(512 * 7), size_t(1 << 20) + 512}) {
+            const QByteArray got = ReadAll(*c, step, 300);
+            QVERIFY2(!got.isEmpty(), qPrintable(c->ErrorString()));
+            QVERIFY2(got.left(m_raw.size()) == m_raw, qPrintable(QStringLiteral("step %1").arg(step)));
+            QVERIFY(got.mid(m_raw.size()) == QByteArray(got.size() - m_raw.size(), '\0'));
+        }
+        // A read past the end is cut at the end.
+        QByteArray tail(4096, '\x55');
+        QCOMPARE(c->ReadAt(c->Size() - 1000, tail.data(), size_t(tail.size())), int64_t(1000));
+    }
+
+    void ewfHashesMatchContent_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("one") << Fix("ewf-one/disk.E01");
+        QTest::newRow("three") << Fix("ewf-three/disk.E01");
+        QTest::newRow("smart") << Fix("ewf-smart/disk.s01");
+        QTest::newRow("public encase6") << AgTest::TestDataDir() + "/image-formats/e01rs-image.E01";
+        QTest::newRow("public ntfs") << AgTest::TestDataDir() + "/image-formats/velocidex-test.ntfs.dd.E01";
+    }
+    void ewfHashesMatchContent()
+    {
+        QFETCH(QString, file);
+        QString err;
+        auto img = EwfImage::Open(file, &err);
+        QVERIFY2(img, qPrintable(err));
+        QCOMPARE(img->Info().md5.size(), 16);
+        const QByteArray all = ReadAll(*img, 1 << 20);
+        QVERIFY2(!all.isEmpty(), qPrintable(img->ErrorString()));
+        QCOMPARE(QCryptographicHash::hash(all, QCryptographicHash::Md5).toHex(), img->Info().md5.toHex());
+    }
+
+    void publicImagesEqualPeers_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("raw"); // empty: qemu-img makes it
+        const QString d = AgTest::TestDataDir() + "/image-formats/";
+        QTest::newRow("tsk E01") << d + "tsk-image.E01" << d + "tsk-image.dd";
+        QTest::newRow("dfvfs E01 vs split raw") << d + "dfvfs-ext2.E01" << QString();
+        QTest::newRow("dfvfs split E01") << d + "dfvfs-ext2.split.E02" << QString();
+        QTest::newRow("dfvfs vhd") << d + "dfvfs-ext2.vhd" << QString();
+        QTest::newRow("dfvfs vmdk") << d + "dfvfs-ext2.vmdk" << QString();
+        QTest::newRow("tsk vmdk") << d + "tsk-image.vmdk" << QString();
+        QTest::newRow("tsk vhd") << d + "tsk-image.vhd" << QString();
+    }
+    void publicImagesEqualPeers()
+    {
+        QFETCH(QString, image);
+        QFETCH(QString, raw);
+        QByteArray want;
+        if (!raw.isEmpty()) {
+            want = ReadFile(raw);
+        } else if (image.contains(QLatin1String("dfvfs-ext2.")) && image.contains(QLatin1String(".E0"))) {
+            // The split raw copy of the same volume is the peer.
+            QString err;
+            auto split = SplitRawImage::Open(AgTest::TestDataDir() + "/image-formats/dfvfs-ext2.splitraw.000", &err);
+            QVERIFY(split);
+            want = ReadAll(*split, 1 << 20);
+        } else {
+            if (!AgTest::HaveTool(QStringLiteral("qemu-img"))) QSKIP("qemu-img is not installed");
+            QTemporaryDir tmp;
+            const QString out = tmp.filePath(QStringLiteral("peer.raw"));
+            const auto r = AgTest::Run(QStringLiteral("qemu-img"), {"convert", "-O", "raw", image, out});
+            QVERIFY2(r.exitCode == 0, r.err.constData());
+            want = ReadFile(out);
+        }
+        QVERIFY(!want.isEmpty());
+        QString err;
+        auto c = OpenAny(image, &err);
+        QVERIFY2(c, qPrintable(err));
+        const QByteArray got = ReadAll(*c, 65536 + 512);
+        QVERIFY2(!got.isEmpty(), qPrintable(c->ErrorString()));
+        QCOMPARE(got.size(), want.size());
+        QVERIFY(got == want);
+    }
+
+    // A multi-segment set whose files are named apart is joined by the
+    // segment numbers in the headers once given one base name.
+    void publicTwoSegmentSet()
+    {
+        QTemporaryDir tmp;
+        const QString d = AgTest::TestDataDir() + "/image-formats/";
+        QVERIFY(QFile::copy(d + "e01rs-mimage.E01", tmp.filePath("m.E01")));
+        QVERIFY(QFile::copy(d + "e01rs-mimage.E02", tmp.filePath("m.E02")));
+        QString err;
+        auto img = EwfImage::Open(tmp.filePath("m.E01"), &err);
+        QVERIFY2(img, qPrintable(err));
+        QCOMPARE(img->Info().segmentPaths.size(), 2);
+        QCOMPARE(img->Size(), uint64_t(864 * 1024));
+        const QByteArray all = ReadAll(*img, 100000);
+        QVERIFY2(!all.isEmpty(), qPrintable(img->ErrorString()));
+        QVERIFY(QCryptographicHash::hash(all, QCryptographicHash::Md5).toHex().startsWith("5be32cdd"));
+    }
+
+    // Damaged EWF sets: the part that is present reads, the rest fails with
+    // the byte range named; nothing is reported as read that was not.
+    void ewfDamage_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("missing middle segment") << "missing";
+        QTest::newRow("truncated segment") << "truncated";
+        QTest::newRow("corrupt zlib chunk") << "zlib";
+    }
+    void ewfDamage()
+    {
+        QFETCH(QString, damage);
+        QTemporaryDir tmp;
+        for (const char* n : {"disk.E01", "disk.E02", "disk.E03"})
+            QVERIFY(QFile::copy(Fix(QStringLiteral("ewf-three/") + n), tmp.filePath(n)));
+        if (damage == "missing") {
+            QVERIFY(QFile::remove(tmp.filePath("disk.E02")));
+        } else if (damage == "truncated") {
+            QFile f(tmp.filePath("disk.E02"));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(f.size() / 2));
+        } else {
+            QByteArray seg = ReadFile(tmp.filePath("disk.E02"));
+            for (int i = 2000; i < 2400; ++i) seg[i] = char(seg[i] ^ 0x5A);
+            QVERIFY(WriteFile(tmp.filePath("disk.E02"), seg));
+        }
+        QString err;
+        auto img = EwfImage::Open(tmp.filePath("disk.E01"), &err);
+        QVERIFY2(img, qPrintable(err));
+        if (damage != "zlib") QVERIFY(!img->Warnings().isEmpty());
+        // The first megabyte lies in segment 1 and reads.
+        QByteArray buf(1 << 20, '\0');
+        QCOMPARE(img->ReadAt(0, buf.data(), size_t(buf.size())), int64_t(buf.size()));
+        QVERIFY(buf == m_raw.left(buf.size()));
+        // Somewhere in the rest a read fails and names its range.
+        bool failed = false;
+        for (uint64_t pos = 0; pos < img->Size(); pos += 32768) {
+            QByteArray c(32768, '\0');
+            const int64_t n = img->ReadAt(pos, c.data(), size_t(c.size()));
+            if (n < 0) {
+                failed = true;
+                QVERIFY(img->ErrorString().contains(QStringLiteral("cannot be read")));
+            } else {
+                QVERIFY2(c == m_raw.mid(int(pos), c.size()), qPrintable(QStringLiteral("wrong bytes at %1").arg(pos)));
+            }
+        }
+        QVERIFY(failed);
+    }
+
+    // A section whose next offset points back to itself or earlier ends the
+    // walk instead of looping.
+    void ewfSectionLoopEnds()
+    {
+        QByteArray seg = ReadFile(Fix("ewf-one/disk.E01"));
+        // The first section at 13: point its next offset back at itself.
+        platform::StoreLE64(seg.data() + 13 + 16, 13);
+        QString err;
+        auto img = EwfImage::OpenSources(Mem({seg}), &err);
+        // The volume section was never reached.
+        QVERIFY(!img);
+        QVERIFY(err.contains(QStringLiteral("volume")));
+    }
+
+    void ex01ReadsEqualMedia()
+    {
+        QByteArray media = m_raw.left(40 * 32768 + 4096); // a short last chunk
+        media.replace(2 * 32768, 32768, QByteArray(32768, '\0'));
+        QByteArray md5;
+        const QByteArray file = BuildEx01(media, 64, &md5);
+        QString err;
+        auto img = EwfImage::OpenSources(Mem({file}), &err);
+        QVERIFY2(img, qPrintable(err));
+        QCOMPARE(img->FormatName(), QStringLiteral("Ex01"));
+        QCOMPARE(img->Size(), uint64_t(media.size()));
+        QCOMPARE(img->Info().md5, md5);
+        const QByteArray got = ReadAll(*img, 5000);
+        QVERIFY2(got == media, qPrintable(img->ErrorString()));
+        bool caseSeen = false;
+        for (const auto& kv : img->Info().headerValues) caseSeen |= kv.first == "cn" && kv.second == "case42";
+        QVERIFY(caseSeen);
+    }
+
+    void vmdkDescriptor_data()
+    {
+        QTest::addColumn<QByteArray>("descriptor");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("errorPart");
+        const QByteArray head = "# Disk DescriptorFile\nversion=1\ncreateType=\"twoGbMaxExtentFlat\"\n";
+        QTest::newRow("two flat pieces") << head + "RW 8192 FLAT \"p1.bin\" 0\nRW 16384 FLAT \"p2.bin\" 0\n" << true << "";
+        QTest::newRow("CR LF line ends, last line unterminated")
+            << QByteArray(head + "RW 8192 FLAT \"p1.bin\" 0\r\nRW 16384 FLAT \"p2.bin\" 0").replace("\n", "\r\n") << true << "";
+        QTest::newRow("parent folder") << head + "RW 8192 FLAT \"../p1.bin\" 0\n" << false << "image's folder";
+        QTest::newRow("absolute path") << head + "RW 8192 FLAT \"/etc/passwd\" 0\n" << false << "image's folder";
+        QTest::newRow("missing piece") << head + "RW 8192 FLAT \"p9.bin\" 0\n" << false << "missing";
+        QTest::newRow("no extents") << head << false << "no extents";
+    }
+    void vmdkDescriptor()
+    {
+        QFETCH(QByteArray, descriptor);
+        QFETCH(bool, opens);
+        QFETCH(QString, errorPart);
+        QTemporaryDir tmp;
+        QVERIFY(WriteFile(tmp.filePath("p1.bin"), m_raw.left(8192 * 512)));
+        QVERIFY(WriteFile(tmp.filePath("p2.bin"), m_raw.mid(8192 * 512, 16384 * 512)));
+        QVERIFY(WriteFile(tmp.filePath("d.vmdk"), descriptor));
+        QString err;
+        auto img = VmdkImage::Open(tmp.filePath("d.vmdk"), &err);
+        QCOMPARE(bool(img), opens);
+        if (!opens) {
+            QVERIFY2(err.contains(errorPart), qPrintable(err));
+            return;
+        }
+        QCOMPARE(img->Descriptor().createType, QStringLiteral("twoGbMaxExtentFlat"));
+        const QByteArray got = ReadAll(*img, 100000);
+        QVERIFY(got == m_raw.left(24576 * 512));
+    }
+
+    // Header fields that would divide by zero or point past the file end.
+    void damagedHeaders_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("vmdk grain size 0") << "mono-sparse.vmdk" << 20 << QByteArray(8, '\0');
+        QTest::newRow("vmdk table entries 0") << "mono-sparse.vmdk" << 44 << QByteArray(4, '\0');
+        QTest::newRow("vmdk directory past end") << "mono-sparse.vmdk" << 56 << QByteArray("\xff\xff\xff\x0f\0\0\0\0", 8);
+        QTest::newRow("vdi block size 0") << "disk.vdi" << 0x178 << QByteArray(4, '\0');
+        QTest::newRow("vdi map past end") << "disk.vdi" << 0x154 << QByteArray("\0\0\0\x7f", 4);
+        QTest::newRow("vhdx no region table") << "disk.vhdx" << 0x30000 << QByteArray("xxxx", 4);
+        QTest::newRow("vhdx region count 0") << "disk.vhdx" << 0x30008 << QByteArray(4, '\0');
+    }
+    void damagedHeaders()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, offset);
+        QFETCH(QByteArray, bytes);
+        QByteArray data = ReadFile(Fix(file));
+        data.replace(offset, bytes.size(), bytes);
+        QString err;
+        std::unique_ptr<SourceContainer> c;
+        if (file.endsWith(".vmdk")) {
+            FolderFileOpener none(QStringLiteral("/nonexistent"));
+            c = VmdkImage::OpenSource(std::make_unique<MemoryByteSource>(data), none, &err);
+        } else if (file.endsWith(".vdi")) {
+            c = VdiImage::OpenSource(std::make_unique<MemoryByteSource>(data), &err);
+        } else {
+            c = VhdxImage::OpenSource(std::make_unique<MemoryByteSource>(data), &err);
+        }
+        QVERIFY(!c);
+        QVERIFY(!err.isEmpty());
+    }
+
+    // A sparse grain whose table entry points past the file end fails; an
+    // unallocated grain reads as zeros.
+    void vmdkGrainPastEnd()
+    {
+        QByteArray data = ReadFile(Fix("mono-sparse.vmdk"));
+        const uint64_t gd = platform::LoadLE64(data.constData() + 56);
+        const uint32_t gt = platform::LoadLE32(data.constData() + gd * 512);
+        // Grain 0 (the MBR) is sent past the file end; grain 15 lies in the
+        // zeros before the first partition and is not allocated.
+        platform::StoreLE32(data.data() + uint64_t(gt) * 512, 0x7FFFFFF0u);
+        const uint32_t g15 = platform::LoadLE32(data.constData() + uint64_t(gt) * 512 + 15 * 4);
+        QCOMPARE(g15, 0u); // sectors 1920..2047 are zeros in the source
+        FolderFileOpener none(QStringLiteral("/nonexistent"));
+        QString err;
+        auto img = VmdkImage::OpenSource(std::make_unique<MemoryByteSource>(data, "mono-sparse.vmdk"), none, &err);
+        QVERIFY2(img, qPrintable(err));
+        QByteArray buf(512, '\x77');
+        QCOMPARE(img->ReadAt(0, buf.data(), 512), int64_t(-1));
+        QVERIFY(img->ErrorString().contains(QStringLiteral("bytes 0 to 511")));
+        QCOMPARE(img->ReadAt(15 * 65536, buf.data(), 512), int64_t(512));
+        QVERIFY(buf == QByteArray(512, '\0'));
+    }
+
+    void differencingVhdRefused()
+    {
+        QString err;
+        auto c = OpenAny(AgTest::TestDataDir() + "/image-formats/image-differential.vhd", &err);
+        QVERIFY(!c);
+        QVERIFY2(err.contains(QStringLiteral("differencing")), qPrintable(err));
+    }
+
+    void splitRawGap()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(QFile::copy(Fix("dd/disk.001"), tmp.filePath("disk.001")));
+        QVERIFY(QFile::copy(Fix("dd/disk.003"), tmp.filePath("disk.003")));
+        QVERIFY(WriteFile(tmp.filePath("disk.txt"), "notes"));
+        QString err;
+        auto img = SplitRawImage::Open(tmp.filePath("disk.003"), &err);
+        QVERIFY(img);
+        QCOMPARE(img->Paths().size(), 1);
+        QCOMPARE(img->Size(), uint64_t(5 << 20));
+        QVERIFY(!img->Warnings().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImageContainers)
+#include "tst_ImageContainers.moc"
