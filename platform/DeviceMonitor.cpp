@@ -1,6 +1,8 @@
 #include "platform/DeviceMonitor.h"
 
-#include <QDir>
+#include "platform/SysBlock.h"
+
+#include <QFileInfo>
 #include <QSet>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -19,11 +21,22 @@ constexpr int kPollIntervalMs = 2000;
 // Events taken from the monitor per wake-up; the rest wait for the next one.
 constexpr int kMaxEventsPerWake = 256;
 
+// The disks the registry would list: binding a loop device counts as an
+// arrival, although its /sys/block entry existed before.
 QSet<QString> BlockDeviceNames()
 {
-    const QStringList names = QDir(QStringLiteral("/sys/block")).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+    const QStringList names = ListedBlockDevices();
     return QSet<QString>(names.begin(), names.end());
 }
+
+#ifdef AG_HAVE_UDEV
+// The udev daemon creates this while it runs; without it a netlink monitor
+// opens fine but never hears anything (containers, chroots).
+bool UdevDaemonRunning()
+{
+    return QFileInfo::exists(QStringLiteral("/run/udev/control"));
+}
+#endif
 
 } // namespace
 
@@ -51,7 +64,8 @@ bool DeviceMonitor::Start()
 {
     Stop();
 #ifdef AG_HAVE_UDEV
-    d->ctx = udev_new();
+    if (UdevDaemonRunning())
+        d->ctx = udev_new();
     if (d->ctx)
         d->monitor = udev_monitor_new_from_netlink(d->ctx, "udev");
     bool ok = d->monitor != nullptr;

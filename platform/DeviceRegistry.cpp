@@ -1,6 +1,7 @@
 #include "platform/DeviceRegistry.h"
 
 #include "platform/BlockIo.h"
+#include "platform/SysBlock.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,20 +43,6 @@ uint32_t SaneSectorSize(uint64_t v)
     if (v >= 512 && v <= 65536 && (v & (v - 1)) == 0)
         return uint32_t(v);
     return 512;
-}
-
-bool IsListedDisk(const QString& name)
-{
-    static const char* const kSkippedPrefixes[] = { "ram", "zram", "sr", "fd", "dm-", "md" };
-    for (const char* prefix : kSkippedPrefixes) {
-        if (name.startsWith(QLatin1String(prefix)))
-            return false;
-    }
-    if (name.startsWith(QLatin1String("loop"))) {
-        // An unbound loop device has no backing file.
-        return !ReadAttr(QStringLiteral("%1/%2/loop/backing_file").arg(QLatin1String(kSysBlock), name)).isEmpty();
-    }
-    return true;
 }
 
 // sysfs writes '/' in a kernel name as '!' ("cciss!c0d0" is /dev/cciss/c0d0).
@@ -109,6 +96,34 @@ QString DecodeMountField(const QByteArray& field)
 }
 
 } // namespace
+
+bool IsListedBlockDevice(const QString& name)
+{
+    static const char* const kSkippedPrefixes[] = { "ram", "zram", "sr", "fd", "dm-", "md" };
+    if (name.isEmpty())
+        return false;
+    for (const char* prefix : kSkippedPrefixes) {
+        if (name.startsWith(QLatin1String(prefix)))
+            return false;
+    }
+    if (name.startsWith(QLatin1String("loop"))) {
+        // An unbound loop device has no backing file.
+        return !ReadAttr(QStringLiteral("%1/%2/loop/backing_file").arg(QLatin1String(kSysBlock), name)).isEmpty();
+    }
+    return true;
+}
+
+QStringList ListedBlockDevices()
+{
+    const QStringList all = QDir(QLatin1String(kSysBlock)).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+    QStringList names;
+    for (const QString& name : all) {
+        if (IsListedBlockDevice(name))
+            names << name;
+    }
+    names.sort();
+    return names;
+}
 
 void SplitImageEntry(const QString& entry, QString* path, uint32_t* sectorSize)
 {
@@ -199,12 +214,9 @@ void DeviceRegistry::RefreshLocked()
         return;
     }
 
-    QStringList names = QDir(QLatin1String(kSysBlock)).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
-    names.sort();
+    const QStringList names = ListedBlockDevices();
     int number = 0;
     for (const QString& name : names) {
-        if (!IsListedDisk(name))
-            continue;
         const QString dir = QStringLiteral("%1/%2").arg(QLatin1String(kSysBlock), name);
         BlockDevice d;
         d.diskNumber = number++;

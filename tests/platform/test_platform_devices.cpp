@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -40,10 +41,12 @@ public:
         m_device = QString::fromLocal8Bit(r.stdOut.trimmed());
         return m_device.startsWith(QLatin1String("/dev/loop"));
     }
-    ~LoopDevice()
+    ~LoopDevice() { Detach(); }
+    void Detach()
     {
         if (!m_device.isEmpty())
             RunProcess(FindProgram(QStringLiteral("losetup")), { QStringLiteral("--detach"), m_device }, 20000);
+        m_device.clear();
     }
     QString Device() const { return m_device; }
     QString SysName() const { return m_device.mid(5); }
@@ -328,13 +331,25 @@ private slots:
         QVERIFY(haveRoot);
     }
 
-    void monitorStarts()
+    void monitorSeesDisksComeAndGo()
     {
         DeviceMonitor monitor;
         QVERIFY(monitor.Start());
-        QTest::qWait(50);
         monitor.Stop();
         QVERIFY(monitor.Start()); // can be started again
+        if (QFileInfo::exists(QStringLiteral("/run/udev/control")))
+            QSKIP("udev reports a bound loop device as a change, not an arrival");
+        // Without udev the monitor polls: a newly bound loop device is a disk
+        // that arrives, and leaves again when it is detached.
+        QSignalSpy arrived(&monitor, &DeviceMonitor::DeviceArrived);
+        QSignalSpy removed(&monitor, &DeviceMonitor::DeviceRemoved);
+        const QString image = MakeImage(m_work, QStringLiteral("monitor.img"), 1 << 20);
+        LoopDevice loop;
+        if (!loop.Attach(image, { QStringLiteral("--read-only") }))
+            QSKIP("loop devices cannot be bound here");
+        QTRY_VERIFY_WITH_TIMEOUT(arrived.count() >= 1, 8000);
+        loop.Detach();
+        QTRY_VERIFY_WITH_TIMEOUT(removed.count() >= 1, 8000);
     }
 };
 
