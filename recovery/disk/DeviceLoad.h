@@ -1,6 +1,27 @@
 #pragma once
 // One device load: the sequence that the splash window's loading thread and
-// the pages' reload threads run to rebuild the drive list (routing bytes
-// cleared, disks and partitions listed, volumes merged, SMART refreshed).
-// Runs on a worker thread; the caller swaps nothing itself.
+// the pages' reload threads run to rebuild the drive list: the census, the
+// partition walks, the NAS passes, the disk and volume nodes, the volume
+// enumeration, the SMART pass and the optical drives.
+//
+// The new list is built off to the side (BuildDeviceLists, on a worker
+// thread) and swapped in whole on the UI thread (InstallDeviceLists), so no
+// reader ever walks a list that is being freed.
+#include "recovery/disk/DriveRecords.h"
+
+struct DeviceLoadOptions {
+    bool smart = true; // run the SMART pass (smartctl per machine disk)
+};
+
+// Worker thread: builds and returns a new list. Touches no member of gApp
+// except through the sector reader's reads.
+DriveList BuildDeviceLists(const DeviceLoadOptions& options = DeviceLoadOptions());
+// UI thread: clears the routing bytes, frees the old list and installs the
+// new one (head, last node, node counter).
+void InstallDeviceLists(DriveList&& list);
+// Both in one, for callers without a separate UI thread (tests, the probe).
 void LoadDeviceLists();
+
+// Installed by the optical library: re-creates the optical-drive
+// information after a load.
+extern void (*pfnReloadOpticalDrives)();

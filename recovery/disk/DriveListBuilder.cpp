@@ -1,0 +1,553 @@
+#include "recovery/disk/DriveListBuilder.h"
+
+#include "platform/DeviceRegistry.h"
+#include "platform/Endian.h"
+#include "recovery/app/GlobalApp.h"
+#include "recovery/disk/DiskDetails.h"
+#include "recovery/disk/PartitionWalk.h"
+#include "recovery/disk/SectorReader.h"
+#include "recovery/disk/SmartStatus.h"
+
+#include <QCoreApplication>
+#include <QStorageInfo>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+using platform::LoadLE16;
+using platform::LoadLE32;
+using platform::LoadLE64;
+
+uint16_t lostAreaCounter = 0;
+
+DriveListHooks& DriveListBuildHooks()
+{
+    static DriveListHooks hooks;
+    return hooks;
+}
+
+QString SizeText(uint64_t bytes)
+{
+    const double b = double(bytes);
+    if (bytes >= (uint64_t(1) << 30)) return QString::asprintf("%.2f GB", b / double(uint64_t(1) << 30));
+    if (bytes >= (uint64_t(1) << 20)) return QString::asprintf("%.2f MB", b / double(uint64_t(1) << 20));
+    return QString::asprintf("%.2f KB", b / 1024.0);
+}
+
+void SectorsToSizeText(uint32_t factor, int64_t count, char16_t* out32)
+{
+    const uint64_t bytes = count > 0 ? uint64_t(factor ? factor : 1) * 512u * uint64_t(count) : 0;
+    SetText16(out32, 64, SizeText(bytes).left(31));
+}
+
+uint64_t GetDriveSectorCount(const DiskRecord& disk)
+{
+    DriveHandle h = OpenDriveHandle(disk.driveNumber);
+    if (!h) return 0;
+    const uint64_t size = DriveHandleSize(h);
+    CloseDriveHandle(h);
+    const uint32_t f = disk.sectorSizeFactor ? disk.sectorSizeFactor : 1;
+    return size / (uint64_t(f) * 512u);
+}
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CCreateDiskDriveList", text);
+}
+
+void SetVolumeSizeText(VolumeRecord* v, uint64_t bytes)
+{
+    SetText16(v->sizeText, sizeof v->sizeText, SizeText(bytes).left(31));
+}
+
+DriveNode* MakeLostArea(uint8_t drive, uint32_t factor, uint64_t first, uint64_t count, uint64_t last,
+                        uint8_t partitionClass)
+{
+    ++lostAreaCounter;
+    VolumeRecord* v = NewVolumeRecord();
+    SetText16(v->name, sizeof v->name, QString::number(lostAreaCounter));
+    SetText16(v->label, sizeof v->label, Tr("Lost Drive"));
+    v->firstSector = first;
+    v->sectorCount = count;
+    v->lastSector = last;
+    v->fileSystemSubCode = uint8_t(VolumeSubCode::Fat32);
+    v->family = uint8_t(VolumeFamily::Fat);
+    v->rawVolumeMarker = 16;
+    SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("FAT32"));
+    v->driveNumber = drive;
+    v->partitionClass = partitionClass;
+    v->sectorSizeFactor = factor ? factor : 1;
+    v->fatPreset1 = 1;
+    v->fatPreset2 = 1;
+    v->fatPreset3 = 0;
+    v->fatPreset4 = 1;
+    v->fatPreset5 = 1;
+    v->sizeBytes = uint64_t(v->sectorSizeFactor) * 512u * count;
+    SetVolumeSizeText(v, v->sizeBytes);
+    return NewDriveNode(DriveNodeKind::Volume, lostAreaCounter, v);
+}
+
+// Lost areas of one disk from the walk's partition list (gaps of at least
+// kLostAreaMinimum sectors, and partitions whose file system is unknown).
+// Every area lies inside the disk and overlaps no partition.
+void AddLostAreas(DriveList& lost, uint8_t drive, uint32_t f, uint64_t S)
+{
+    const auto& parts = diskPartitionList;
+    uint64_t T = 0;
+    for (const PartitionEntry& e : parts) T += e.sectorCount;
+    if (T > 0 && T < S && S - T >= kLostAreaMinimum) {
+        const uint64_t s0 = parts.front().firstSector;
+        if (s0 >= kLostAreaMinimum)
+            AppendDriveNode(lost, MakeLostArea(drive, f, 0, s0 - 1, s0 - 1, parts.front().partitionClass));
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const uint64_t end = parts[i].firstSector + parts[i].sectorCount;
+            if (i + 1 < parts.size()) {
+                const uint64_t next = parts[i + 1].firstSector;
+                if (end < next && next - end >= kLostAreaMinimum)
+                    AppendDriveNode(lost, MakeLostArea(drive, f, end, next - end, next, parts[i].partitionClass));
+            } else if (end < S && S - end >= kLostAreaMinimum) {
+                AppendDriveNode(lost, MakeLostArea(drive, f, end, S - end, S, parts[i].partitionClass));
+            }
+        }
+    }
+    for (const PartitionEntry& e : parts)
+        if (e.fileSystemCode == kPartitionCodeUnknown)
+            AppendDriveNode(lost, MakeLostArea(drive, f, e.firstSector, e.sectorCount, e.endSector, e.partitionClass));
+}
+
+// Linux names of file systems in the mount table, as the drive list names them.
+QString FileSystemNameOf(const QString& fsType)
+{
+    const QString t = fsType.toLower();
+    if (t == QLatin1String("vfat") || t == QLatin1String("msdos") || t == QLatin1String("fat")) return QStringLiteral("FAT");
+    if (t == QLatin1String("ntfs") || t == QLatin1String("ntfs3") || t == QLatin1String("fuseblk")) return QStringLiteral("NTFS");
+    if (t == QLatin1String("exfat")) return QStringLiteral("exFAT");
+    if (t == QLatin1String("ext2") || t == QLatin1String("ext3") || t == QLatin1String("ext4")) return QStringLiteral("EXTx");
+    if (t == QLatin1String("btrfs")) return QStringLiteral("BTRFS");
+    if (t == QLatin1String("hfsplus")) return QStringLiteral("HFS+");
+    return fsType.left(31);
+}
+
+bool IsKnownWindowsName(const QString& n)
+{
+    return n == QLatin1String("NTFS") || n == QLatin1String("FAT32") || n == QLatin1String("FAT12") ||
+           n == QLatin1String("FAT16") || n == QLatin1String("exFAT");
+}
+
+// FAT12, FAT16 or FAT32 of a FAT boot sector.
+QString FatNameOf(const uint8_t* bs, uint8_t* subCode)
+{
+    FatGeometry g;
+    GetFatGeometry(bs, &g);
+    *subCode = g.fatType;
+    return g.fatType == 0 ? QStringLiteral("FAT12") : g.fatType == 1 ? QStringLiteral("FAT16") : QStringLiteral("FAT32");
+}
+
+// The boot-sector BitLocker test of one block at a volume start.
+bool IsBitLockerBootSector(uint8_t drive, uint32_t f, uint64_t first, const std::vector<uint8_t>& b0)
+{
+    if (b0.size() < 512 || b0[510] != 0x55 || b0[511] != 0xAA) return false;
+    if (memcmp(b0.data() + 3, "-FVE-FS-", 8) == 0) return true;
+    if (memcmp(b0.data() + 3, "MSWIN4.1", 8) != 0) return false;
+    std::vector<uint8_t> b6;
+    if (!ReadDiskBlocks(drive, f, first + 6, 1, b6)) return false;
+    return b6[510] == 0x55 && b6[511] == 0xAA && memcmp(b6.data() + 3, "MSWIN4.1", 8) == 0 &&
+           memcmp(b6.data(), b0.data(), 512) != 0;
+}
+
+const PhysicalDiskEntry* CensusEntry(int diskNumber)
+{
+    for (const PhysicalDiskEntry& e : physicalDiskList)
+        if (e.driveIndex == diskNumber) return &e;
+    return nullptr;
+}
+
+// The "lettered" volumes of this build: the kernel's partitions of the
+// machine disks, and a whole machine disk that is mounted without a
+// partition table.
+QVector<LetteredVolume> CollectLetteredVolumes()
+{
+    QVector<LetteredVolume> out;
+    auto& registry = platform::DeviceRegistry::Instance();
+    const QVector<platform::MountEntry> mounts = platform::ReadMountTable();
+    auto mountOf = [&](const QString& dev, LetteredVolume& lv) {
+        for (const platform::MountEntry& m : mounts)
+            if (m.source == dev) {
+                lv.mountPoint = m.mountPoint;
+                lv.fsType = m.fsType;
+                return;
+            }
+    };
+    for (const platform::BlockDevice& d : registry.Disks()) {
+        if (d.isImageFile || d.diskNumber < 0 || d.diskNumber > kMaxDiskNumber) continue;
+        const QVector<platform::BlockPartition> parts = registry.Partitions(d.diskNumber);
+        if (parts.isEmpty()) {
+            LetteredVolume lv;
+            mountOf(d.devicePath, lv);
+            if (lv.mountPoint.isEmpty()) continue;
+            lv.diskNumber = d.diskNumber;
+            lv.sizeBytes = d.sizeBytes;
+            lv.sectorSize = d.logicalSectorSize;
+            lv.devicePath = d.devicePath;
+            out.append(lv);
+        }
+        for (const platform::BlockPartition& p : parts) {
+            LetteredVolume lv;
+            lv.diskNumber = d.diskNumber;
+            lv.startByte = p.startSector512 * 512u;
+            lv.sizeBytes = p.sectors512 * 512u;
+            lv.sectorSize = d.logicalSectorSize;
+            lv.devicePath = p.devicePath;
+            mountOf(p.devicePath, lv);
+            out.append(lv);
+        }
+        if (out.size() >= 127) break;
+    }
+    return out;
+}
+
+// ext volumes are listed by the Linux pass (kind 24), as on a system that
+// does not show them.
+bool IsExtVolume(const LetteredVolume& lv)
+{
+    if (!lv.fsType.isEmpty()) return FileSystemNameOf(lv.fsType) == QLatin1String("EXTx");
+    uint8_t sb[1024];
+    DriveHandle h = OpenDriveHandle(uint8_t(128 + lv.diskNumber));
+    if (!h) return false;
+    const bool ok = DriveHandleReadAt(h, lv.startByte + 1024, sb, sizeof sb) == int64_t(sizeof sb);
+    CloseDriveHandle(h);
+    return ok && LoadLE16(sb + 56) == 0xEF53;
+}
+
+} // namespace
+
+CCreateDiskDriveList::CCreateDiskDriveList(DriveList& list)
+    : m_list(list)
+{
+    m_list.nextNodeNumber = 257;
+    FreeDriveList(m_list);
+    diskPartitionList.clear();
+    unlistedPartitionList.clear();
+    smartEntryList.clear();
+    if (DriveListBuildHooks().freeNasLists) DriveListBuildHooks().freeNasLists();
+}
+
+void CCreateDiskDriveList::BuildDriveList()
+{
+    DriveList& list = m_list;
+    auto& hooks = DriveListBuildHooks();
+    auto& registry = platform::DeviceRegistry::Instance();
+
+    // 1. The volumes the system shows, and the census.
+    const QVector<LetteredVolume> lettered = CollectLetteredVolumes();
+    SetLetteredVolumes(lettered);
+    lostAreaCounter = 0;
+    uint8_t fixedCount = 0, externalCount = 0;
+    DetectSynologyDisks(&fixedCount, &externalCount);
+
+    // 2. Partitions and lost areas of every disk.
+    DriveList lostAreas;
+    uint8_t nasSeen = 0;
+    for (const PhysicalDiskEntry& e : physicalDiskList) {
+        const uint8_t drive = uint8_t(128 + e.driveIndex);
+        const uint32_t f = e.bytesPerSector / 512 ? e.bytesPerSector / 512 : 1;
+        const uint64_t S = e.sectorCount;
+        if (e.nasType >= 1 && e.nasType <= 3) {
+            nasSeen |= uint8_t(1u << e.nasType);
+            if (hooks.readNasMembers) hooks.readNasMembers(e);
+        }
+        ResetPartitionWalk(S);
+        diskPartitionList.clear();
+        ListMbrPartitions(drive, 0, f, e.mediaType);
+        if (!diskPartitionList.empty()) {
+            AddLostAreas(lostAreas, drive, f, S);
+        } else if (e.mediaType != kMediaFixed) {
+            uint64_t L = 0;
+            for (const LetteredVolume& lv : lettered)
+                if (lv.diskNumber == e.driveIndex) L += lv.sizeBytes / e.bytesPerSector;
+            if (L < S && S - L >= kLostAreaMinimum) {
+                const uint64_t first = L < 2 ? 0 : L - 1;
+                const uint64_t count = std::min<uint64_t>(S - L, S - first);
+                AppendDriveNode(lostAreas, MakeLostArea(drive, f, first, count, first + count, 0));
+            }
+        } else if (S > 32) {
+            // The whole disk from sector 32, inside the disk.
+            AppendDriveNode(lostAreas, MakeLostArea(drive, f, 32, S - 32, S, 0));
+        }
+    }
+
+    // 3. NAS arrays.
+    if (nasSeen && hooks.buildNasLayout) hooks.buildNasLayout(nasSeen);
+
+    // 4. Disk nodes.
+    for (const PhysicalDiskEntry& e : physicalDiskList) {
+        DiskRecord* d = NewDiskRecord();
+        d->nasMemberCode = e.nasType;
+        d->driveNumber = uint8_t(128 + e.driveIndex);
+        d->sectorSizeFactor = e.bytesPerSector / 512 ? e.bytesPerSector / 512 : 1;
+        d->sectorCount = GetDriveSectorCount(*d);
+        SectorsToSizeText(d->sectorSizeFactor, int64_t(d->sectorCount), d->sizeText);
+        uint8_t kind = e.kind;
+        std::unique_ptr<DiskDetails, void (*)(DiskDetails*)> details(GetDiskDetails(e.driveIndex), &FreeDiskDetails);
+        if (kind == 0) {
+            d->identity = NewDiskIdentity();
+            ReadDriveIdentity(d->driveNumber, d->identity);
+            if (details) kind = details->removable ? 4 : 0;
+        } else if (details) {
+            d->identity = NewDiskIdentity();
+        }
+        if (details && d->identity) {
+            memcpy(d->identity->model, details->model, sizeof d->identity->model);
+            memcpy(d->identity->serialNumber, details->serialNumber, sizeof d->identity->serialNumber);
+        }
+        QString letters = QStringLiteral("Drive: ");
+        for (const LetteredVolume& lv : lettered)
+            if (lv.diskNumber == e.driveIndex && !IsExtVolume(lv))
+                letters += (lv.mountPoint.isEmpty() ? lv.devicePath : lv.mountPoint) + QLatin1Char(' ');
+        SetText16(d->lettersText, sizeof d->lettersText, letters);
+        AppendDriveNode(list, NewDriveNode(static_cast<DriveNodeKind>(kind), uint16_t(128 + e.driveIndex), d));
+    }
+
+    // 5. Lettered volumes.
+    for (int i = 0; i < lettered.size(); ++i) {
+        const LetteredVolume& lv = lettered[i];
+        const PhysicalDiskEntry* disk = CensusEntry(lv.diskNumber);
+        if (!disk || disk->nasType != 0) continue;
+        if (IsExtVolume(lv)) continue;
+        platform::BlockDevice dev;
+        registry.Disk(lv.diskNumber, &dev);
+        VolumeRecord* v = NewVolumeRecord();
+        v->letterIndex = uint8_t(i);
+        SetText16(v->name, sizeof v->name, (lv.mountPoint.isEmpty() ? lv.devicePath : lv.mountPoint).left(31));
+        SetText16(v->label, sizeof v->label, Tr("Local Disk"));
+        const bool removable = disk->kind == 4;
+        SetText16(v->driveTypeText, sizeof v->driveTypeText,
+                  removable ? QStringLiteral("REMOVABLE") : QStringLiteral("FIXED"));
+        if (removable) v->driveNumber = uint8_t(i);
+        const uint64_t total = lv.sizeBytes;
+        if (total == 0) {
+            free(v);
+            continue;
+        }
+        uint64_t freeBytes = 0;
+        if (!lv.mountPoint.isEmpty()) {
+            QStorageInfo info(lv.mountPoint);
+            if (info.isValid() && info.bytesAvailable() > 0) freeBytes = uint64_t(info.bytesFree());
+        }
+        v->sectorSizeFactor = lv.sectorSize >= 512 ? lv.sectorSize / 512 : 1;
+        v->sizeBytes = total;
+        v->freeBytes = freeBytes;
+        const QString fsName = FileSystemNameOf(lv.fsType);
+        SetText16(v->fileSystemName, sizeof v->fileSystemName, fsName);
+        SetVolumeSizeText(v, total);
+        v->sectorCount = total / (uint64_t(v->sectorSizeFactor) * 512u);
+        v->lastSector = v->sectorCount;
+        if (fsName == QLatin1String("exFAT")) {
+            v->fileSystemSubCode = 3;
+            v->family = uint8_t(VolumeFamily::ExFat);
+        } else if (fsName == QLatin1String("NTFS")) {
+            v->fileSystemSubCode = 7;
+            v->family = uint8_t(VolumeFamily::Ntfs);
+        } else if (fsName == QLatin1String("FAT")) {
+            std::vector<uint8_t> bs;
+            uint8_t sub = 2;
+            if (ReadDiskBlocks(uint8_t(i), v->sectorSizeFactor, 0, 1, bs)) {
+                SetText16(v->fileSystemName, sizeof v->fileSystemName, FatNameOf(bs.data(), &sub));
+            }
+            v->fileSystemSubCode = sub;
+            v->family = uint8_t(VolumeFamily::Fat);
+        } else if (fsName == QLatin1String("BTRFS")) {
+            v->family = uint8_t(VolumeFamily::Btrfs);
+        } else if (fsName == QLatin1String("HFS+")) {
+            v->family = uint8_t(VolumeFamily::HfsPlus);
+        }
+        AppendDriveNode(list, NewDriveNode(DriveNodeKind::Volume, list.nextNodeNumber++, v));
+    }
+
+    // 6. Extents and BitLocker.
+    DetectVolumeEncryption();
+
+    // 7. Lettered volumes whose file system the system did not name.
+    for (DriveNode* n = list.head; n; n = n->next) {
+        if ((n->kind != 1 && n->kind != 15) || !n->record) continue;
+        VolumeRecord* v = VolumeOf(n);
+        const QString name = Text16(v->fileSystemName, sizeof v->fileSystemName);
+        if (IsKnownWindowsName(name) || name == QLatin1String("BTRFS") || name == QLatin1String("HFS+")) continue;
+        std::vector<uint8_t> b;
+        const uint32_t f = v->sectorSizeFactor ? v->sectorSizeFactor : 1;
+        auto apply = [&](const uint8_t* bs) -> bool {
+            if (HasNtfsSignature(bs)) {
+                SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("NTFS"));
+                v->family = uint8_t(VolumeFamily::Ntfs);
+            } else if (HasExFatSignature(bs)) {
+                SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("exFAT"));
+                v->family = uint8_t(VolumeFamily::ExFat);
+            } else if (HasFatSignature(bs)) {
+                SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("FAT32"));
+                v->family = uint8_t(VolumeFamily::Fat);
+            } else {
+                return false;
+            }
+            return true;
+        };
+        if (Text16(v->driveTypeText, sizeof v->driveTypeText) == QLatin1String("REMOVABLE")) {
+            bool found = false;
+            for (uint64_t k = 0; k <= 64 && !found; ++k) {
+                if (!ReadDiskBlocks(v->driveNumber, f, v->firstSector + k, 1, b)) break;
+                if (apply(b.data())) {
+                    found = true;
+                    v->firstSector += k;
+                }
+            }
+            if (!found) {
+                SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("FAT32"));
+                v->family = uint8_t(VolumeFamily::Fat);
+            }
+        } else {
+            if (ReadDiskBlocks(v->driveNumber, f, v->firstSector, 1, b) && apply(b.data())) continue;
+            SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("FAT32"));
+            v->family = uint8_t(VolumeFamily::Fat);
+        }
+    }
+
+    // 8. Linux partitions of ordinary disks.
+    int linuxVolumeNumber = 0;
+    for (DriveNode* n = list.head; n; n = n->next) {
+        if ((n->kind != 0 && n->kind != 4) || !n->record) continue;
+        const DiskRecord* d = DiskOf(n);
+        if (d->nasMemberCode != 0) continue;
+        ResetPartitionWalk(d->sectorCount);
+        diskPartitionList.clear();
+        ListLinuxPartitions(*d, 0);
+        const std::vector<PartitionEntry> found = diskPartitionList;
+        for (const PartitionEntry& e : found) {
+            VolumeRecord* v = NewVolumeRecord();
+            v->firstSector = e.firstSector;
+            v->sectorCount = e.sectorCount;
+            v->lastSector = e.endSector;
+            v->fileSystemSubCode = e.fileSystemCode;
+            v->driveNumber = d->driveNumber;
+            v->sectorSizeFactor = d->sectorSizeFactor;
+            v->family = uint8_t(VolumeFamily::Ext);
+            v->sizeBytes = uint64_t(d->sectorSizeFactor) * 512u * e.sectorCount;
+            SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("EXTx"));
+            SetText16(v->driveTypeText, sizeof v->driveTypeText,
+                      n->kind == 4 ? QStringLiteral("REMOVABLE") : QStringLiteral("FIXED"));
+            SetText16(v->label, sizeof v->label, Tr("Linux Disk"));
+            ++linuxVolumeNumber;
+            uint8_t sb[1024];
+            QString name = QStringLiteral("Volume %1").arg(linuxVolumeNumber);
+            if (ReadExtSuperblock(d->driveNumber, d->sectorSizeFactor, e.firstSector, sb)) {
+                const uint32_t logBlock = LoadLE32(sb + 24);
+                if (logBlock <= 6) {
+                    const uint64_t freeBlocks = (uint64_t(LoadLE32(sb + 344)) << 32) | LoadLE32(sb + 12);
+                    const uint64_t blockSize = uint64_t(1024) << logBlock;
+                    if (freeBlocks <= UINT64_MAX / blockSize) v->freeBytes = freeBlocks * blockSize;
+                }
+                if (sb[136] == '/')
+                    name = QString::fromLatin1(Text8(sb + 136, 16));
+                else if (sb[120] == '/')
+                    name = QString::fromLatin1(Text8(sb + 120, 16));
+            }
+            SetText16(v->name, sizeof v->name, name);
+            SetVolumeSizeText(v, v->sizeBytes);
+            AppendDriveNode(list, NewDriveNode(DriveNodeKind::LinuxVolume, list.nextNodeNumber++, v));
+        }
+    }
+
+    // 9. NAS logical volumes.
+    if (nasSeen && hooks.addNasVolumes) hooks.addNasVolumes(list, nasSeen);
+    gApp.bNasExtentMode1 = 0;
+    gApp.bNasExtentMode2 = 0;
+    gApp.bNasExtentMode3 = 0;
+
+    // 10. The lost areas of step 2.
+    while (DriveNode* a = lostAreas.head) {
+        lostAreas.head = a->next;
+        AppendDriveNode(list, a);
+    }
+    lostAreas.last = nullptr;
+
+    // 11. Partitions that already have a node, system partitions and the
+    // "System Reserved" volume are dropped.
+    PruneUnlistedPartitions(list);
+
+    // 12. Partitions no node shows yet.
+    DriveList unlistedLost;
+    for (const PartitionEntry& e : unlistedPartitionList) {
+        if (e.fileSystemCode == kPartitionCodeFat || e.fileSystemCode == kPartitionCodeExFat ||
+            e.fileSystemCode == kPartitionCodeNtfs) {
+            VolumeRecord* v = NewVolumeRecord();
+            v->firstSector = e.firstSector;
+            v->sectorCount = e.sectorCount;
+            v->lastSector = e.endSector;
+            v->fileSystemSubCode = e.fileSystemCode;
+            QString fs;
+            if (e.fileSystemCode == kPartitionCodeFat) {
+                v->family = uint8_t(VolumeFamily::Fat);
+                std::vector<uint8_t> bs;
+                uint8_t sub = 2;
+                fs = QStringLiteral("FAT32");
+                if (ReadDiskBlocks(e.driveNumber, e.sectorSizeFactor, e.firstSector, 1, bs))
+                    fs = FatNameOf(bs.data(), &sub);
+                v->fileSystemSubCode = sub;
+            } else if (e.fileSystemCode == kPartitionCodeExFat) {
+                v->family = uint8_t(VolumeFamily::ExFat);
+                fs = QStringLiteral("exFAT");
+            } else {
+                v->family = uint8_t(VolumeFamily::Ntfs);
+                fs = QStringLiteral("NTFS");
+            }
+            SetText16(v->fileSystemName, sizeof v->fileSystemName, fs);
+            SetText16(v->name, sizeof v->name, fs);
+            v->driveNumber = e.driveNumber;
+            v->sectorSizeFactor = e.sectorSizeFactor;
+            v->sizeBytes = uint64_t(e.sectorSizeFactor) * 512u * e.sectorCount;
+            SetText16(v->driveTypeText, sizeof v->driveTypeText, QStringLiteral("FIXED"));
+            SetText16(v->label, sizeof v->label, Tr("Local Disk"));
+            SetVolumeSizeText(v, v->sizeBytes);
+            AppendDriveNode(list, NewDriveNode(DriveNodeKind::Volume, list.nextNodeNumber++, v));
+        }
+        AppendDriveNode(unlistedLost, MakeLostArea(e.driveNumber, e.sectorSizeFactor, e.firstSector, e.sectorCount,
+                                                   e.endSector, e.partitionClass));
+    }
+    while (DriveNode* a = unlistedLost.head) {
+        unlistedLost.head = a->next;
+        AppendDriveNode(list, a);
+    }
+
+    // 13.
+    unlistedPartitionList.clear();
+}
+
+void CCreateDiskDriveList::DetectVolumeEncryption()
+{
+    for (DriveNode* n = m_list.head; n; n = n->next) {
+        if ((n->kind != 1 && n->kind != 15) || !n->record) continue;
+        VolumeRecord* v = VolumeOf(n);
+        LetteredVolume lv;
+        if (!LetteredVolumeAt(v->letterIndex, &lv)) continue;
+        const uint32_t f = v->sectorSizeFactor ? v->sectorSizeFactor : 1;
+        const uint64_t s = uint64_t(f) * 512u;
+        // One extent: the partition on its disk.
+        v->spannedFlag = 0;
+        v->firstSector = lv.startByte / s;
+        const uint64_t end = (lv.startByte + lv.sizeBytes) / s;
+        if (end) v->lastSector = end;
+        v->driveNumber = uint8_t(128 + lv.diskNumber);
+        std::vector<uint8_t> b0;
+        v->bitLockerFlag = 0;
+        if (ReadDiskBlocks(v->driveNumber, f, v->firstSector, 1, b0) &&
+            IsBitLockerBootSector(v->driveNumber, f, v->firstSector, b0))
+            v->bitLockerFlag = 1;
+        if (v->sectorCount == 0) {
+            v->sectorCount = v->lastSector - v->firstSector;
+            v->sizeBytes = v->sectorCount * s;
+            SetVolumeSizeText(v, v->sizeBytes);
+        } else if (v->bitLockerFlag == 1) {
+            v->sectorCount = v->lastSector - v->firstSector;
+        }
+    }
+}

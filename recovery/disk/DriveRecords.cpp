@@ -1,0 +1,187 @@
+#include "recovery/disk/DriveRecords.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/disk/SmartStatus.h"
+
+#include <QByteArray>
+#include <cstdlib>
+#include <algorithm>
+#include <cstring>
+
+void (*pfnFreeBitLockerContext)(uint8_t* context) = nullptr;
+
+bool IsDiskKind(uint8_t kind)
+{
+    return kind == 0 || kind == 4 || kind == 5 || kind == 6;
+}
+
+bool IsWholeDiskSource(uint8_t kind)
+{
+    return kind == 0 || kind == 4 || kind == 6 || kind == 9;
+}
+
+bool IsVolumeSource(uint8_t kind)
+{
+    switch (kind) {
+    case 1: case 2: case 3: case 7: case 10: case 13: case 14: case 17: case 18: case 19:
+    case 24: case 25: case 26: case 27:
+        return true;
+    default:
+        return false;
+    }
+}
+
+DriveNode* NewDriveNode(DriveNodeKind kind, uint16_t nodeNumber, void* record)
+{
+    auto* n = static_cast<DriveNode*>(calloc(1, sizeof(DriveNode)));
+    if (!n) return nullptr;
+    n->kind = static_cast<uint8_t>(kind);
+    n->nodeNumber = nodeNumber;
+    n->record = record;
+    return n;
+}
+
+DiskRecord* NewDiskRecord() { return static_cast<DiskRecord*>(calloc(1, sizeof(DiskRecord))); }
+DiskIdentity* NewDiskIdentity() { return static_cast<DiskIdentity*>(calloc(1, sizeof(DiskIdentity))); }
+VolumeRecord* NewVolumeRecord() { return static_cast<VolumeRecord*>(calloc(1, sizeof(VolumeRecord))); }
+
+void AppendDriveNode(DriveList& list, DriveNode* node)
+{
+    if (!node) return;
+    node->next = nullptr;
+    if (list.last)
+        list.last->next = node;
+    else
+        list.head = node;
+    list.last = node;
+}
+
+void FreeDriveNodes(DriveNode* head)
+{
+    // A damaged list could close on itself; a bound keeps the walk finite.
+    size_t guard = 0;
+    while (head && guard++ < (1u << 24)) {
+        DriveNode* next = head->next;
+        const uint8_t kind = head->kind;
+        if (head->record) {
+            if (IsDiskKind(kind) && kind != 6 && kind != 5) {
+                DiskRecord* d = DiskOf(head);
+                if (d->identity) {
+                    FreeSmartAttributes(d->identity->attributeList);
+                    free(d->identity);
+                }
+            } else if (!IsDiskKind(kind)) {
+                VolumeRecord* v = VolumeOf(head);
+                if ((kind == 3 || kind == 19) && v->valueArray) free(v->valueArray);
+                if ((kind == 1 || kind == 7 || kind == 10) && v->bitLockerFlag == 1 && pfnFreeBitLockerContext)
+                    pfnFreeBitLockerContext(v->bitLockerContext);
+            }
+            free(head->record);
+        }
+        free(head);
+        head = next;
+    }
+}
+
+void FreeDriveList(DriveList& list)
+{
+    FreeDriveNodes(list.head);
+    list.head = nullptr;
+    list.last = nullptr;
+}
+
+namespace {
+void ReleaseGlobalDriveList()
+{
+    FreeDriveNodes(gApp.pDriveListHead);
+    gApp.pDriveListHead = nullptr;
+    gApp.pDriveListLast = nullptr;
+    gApp.pSelectedDrive = nullptr;
+}
+} // namespace
+
+void InstallDriveListRelease()
+{
+    gApp.pfnFreeDriveLists = &ReleaseGlobalDriveList;
+}
+
+void InstallDriveList(DriveList&& list)
+{
+    InstallDriveListRelease();
+    ReleaseGlobalDriveList();
+    gApp.pDriveListHead = list.head;
+    gApp.pDriveListLast = list.last;
+    gApp.wNextDriveNodeNo = list.nextNodeNumber;
+    list.head = nullptr;
+    list.last = nullptr;
+}
+
+void ClearRecordPointers(DriveNode* node)
+{
+    if (!node) return;
+    node->next = nullptr;
+    node->record = nullptr;
+}
+
+void ClearRecordPointers(DiskRecord* disk)
+{
+    if (disk) disk->identity = nullptr;
+}
+
+void ClearRecordPointers(VolumeRecord* volume)
+{
+    if (!volume) return;
+    volume->valueArray = nullptr;
+    static const uint8_t zero[8] = {};
+    auto* bytes = reinterpret_cast<uint8_t*>(volume);
+    memcpy(bytes + kBitLockerMetadataPtrOffset, zero, 8);
+    memcpy(bytes + kBitLockerKeyPtrOffset, zero, 8);
+    memcpy(bytes + kBitLockerTweakKeyPtrOffset, zero, 8);
+}
+
+void SetText16(void* field, size_t fieldBytes, const QString& text)
+{
+    if (!field || fieldBytes < 2) return;
+    auto* out = static_cast<uint8_t*>(field);
+    memset(out, 0, fieldBytes);
+    const size_t n = std::min<size_t>(size_t(text.size()), fieldBytes / 2 - 1);
+    const ushort* u = text.utf16();
+    for (size_t i = 0; i < n; ++i) {
+        out[2 * i] = uint8_t(u[i]);
+        out[2 * i + 1] = uint8_t(u[i] >> 8);
+    }
+}
+
+QString Text16(const void* field, size_t fieldBytes)
+{
+    const auto* in = static_cast<const uint8_t*>(field);
+    QString s;
+    for (size_t i = 0; i + 1 < fieldBytes; i += 2) {
+        const ushort c = ushort(in[i] | (in[i + 1] << 8));
+        if (c == 0) break;
+        s.append(QChar(c));
+    }
+    return s;
+}
+
+void SetText8(void* field, size_t fieldBytes, const QByteArray& text)
+{
+    if (!field || fieldBytes == 0) return;
+    memset(field, 0, fieldBytes);
+    const size_t n = std::min<size_t>(size_t(text.size()), fieldBytes - 1);
+    memcpy(field, text.constData(), n);
+}
+
+QByteArray Text8(const void* field, size_t fieldBytes)
+{
+    const auto* in = static_cast<const char*>(field);
+    size_t n = 0;
+    while (n < fieldBytes && in[n] != 0) ++n;
+    return QByteArray(in, int(n));
+}
+
+void SetBackingPath(DriveNode* node, const QString& path)
+{
+    SetText16(node->backingPath, sizeof node->backingPath, path);
+    node->pathLength = uint32_t(std::min<int>(path.size(), 259)) * 2;
+}
