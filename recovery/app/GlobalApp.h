@@ -173,6 +173,11 @@ public:
     QList<int> lstHashAlgorithms;
     uint8_t bNoByteSwap = 0;
 
+    // ---- FAT and exFAT readers ----------------------------------------
+    // Set by a reader's final phase when it met a stop request: the tree of
+    // what was found is still built, and the worker reports the scan stopped.
+    std::atomic<uint8_t> bScanAborted{0};
+
     // ---- Settings copies ----------------------------------------------
     uint8_t bLowMemoryWarning = 0;
     uint32_t nMemoryLoadLimit = 90;

@@ -1,0 +1,956 @@
+#include "recovery/fs/fat/CDosPartition.h"
+
+#include "platform/Endian.h"
+#include "recovery/app/GlobalApp.h"
+#include "recovery/fs/fat/FatSignatureGroups.h"
+#include "recovery/fs/fat/FatSource.h"
+
+#include <QThread>
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+using namespace fatfs;
+
+namespace {
+constexpr size_t kMaxFatBytes = 512u << 20;        // a FAT copy held in memory
+constexpr size_t kMaxDirectoryBytes = 4u << 20;    // FAT directories hold at most 65536 entries
+constexpr uint32_t kMaxDeletedDirClusters = 64;    // clusters read on from a deleted folder
+constexpr size_t kMaxPairRecords = 50;
+constexpr uint32_t kMaxCandidates = 255;
+} // namespace
+
+CDosPartition::CDosPartition() { InitMembers(); }
+
+CDosPartition::~CDosPartition() { ClearScanData(); }
+
+void CDosPartition::InitMembers()
+{
+    m_geo = FatGeometry();
+    nFatCopyInUse = 2;
+    bDeepScan = 0;
+    nNextOwnId = 2;
+    m_stats = FatScanStats();
+    m_tree = FoundTreeBuilder();
+    hashFolderByCluster.clear();
+    hashDeletedFolderByCluster.clear();
+    m_deletedFolders.clear();
+    m_folderNames.clear();
+    m_dotDotOfFolder.clear();
+    m_candidateFolders.clear();
+    m_work.clear();
+}
+
+bool CDosPartition::InitScanSource(FatSource* source, uint64_t volumeStart, uint64_t volumeBytes)
+{
+    m_source = source;
+    m_volumeStart = volumeStart;
+    m_volumeBytes = 0;
+    if (!source)
+        return false;
+    const uint64_t size = source->Size();
+    if (volumeStart >= size)
+        return false;
+    m_volumeBytes = volumeBytes ? std::min(volumeBytes, size - volumeStart) : size - volumeStart;
+    m_volumeBytes -= m_volumeBytes % 512; // a tail shorter than a sector is not part of the volume
+    return m_volumeBytes >= 512;
+}
+
+void CDosPartition::ClearScanData()
+{
+    pFatTable.clear();
+    pFatTable.shrink_to_fit();
+    pUsedClusterMap.clear();
+    pUsedClusterMap.shrink_to_fit();
+    m_tree = FoundTreeBuilder();
+    hashFolderByCluster.clear();
+    hashDeletedFolderByCluster.clear();
+    m_deletedFolders.clear();
+    m_folderNames.clear();
+    m_dotDotOfFolder.clear();
+    m_candidateFolders.clear();
+    m_work.clear();
+}
+
+bool CDosPartition::StopRequested() const
+{
+    while (gApp.bPauseScan.load() && !gApp.bStopScan.load())
+        QThread::msleep(20);
+    return gApp.bStopScan.load() != 0;
+}
+
+// ---- Volume access --------------------------------------------------------
+
+bool CDosPartition::ReadVolumeSectors(uint64_t sector, uint32_t count, void* buffer)
+{
+    const uint64_t bps = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
+    const uint64_t len = uint64_t(count) * bps;
+    if (!m_source || sector > m_volumeBytes / bps || len > m_volumeBytes - sector * bps) {
+        std::memset(buffer, 0, size_t(len));
+        ++m_stats.readErrors;
+        return false;
+    }
+    if (!m_source->ReadAt(m_volumeStart + sector * bps, buffer, size_t(len))) {
+        ++m_stats.readErrors;
+        return false;
+    }
+    return true;
+}
+
+uint64_t CDosPartition::ClusterToSector(uint64_t cluster) const
+{
+    return m_geo.dataStart + (cluster - 2) * m_geo.sectorsPerCluster;
+}
+
+bool CDosPartition::ReadCluster(uint64_t cluster, uint32_t sectorOffset, void* buffer, uint32_t sectorCount)
+{
+    if (cluster < 2 || cluster > m_geo.MaxCluster() || m_geo.sectorsPerCluster == 0) {
+        std::memset(buffer, 0, size_t(sectorCount) * (m_geo.bytesPerSector ? m_geo.bytesPerSector : 512));
+        return false;
+    }
+    return ReadVolumeSectors(ClusterToSector(cluster) + sectorOffset, sectorCount, buffer);
+}
+
+uint32_t CDosPartition::FatNext(uint32_t cluster) const
+{
+    return FatEntry(pFatTable.data(), pFatTable.size(), m_geo.kind, cluster);
+}
+
+bool CDosPartition::IsClusterUsed(uint32_t cluster) const
+{
+    return cluster < pUsedClusterMap.size() && pUsedClusterMap[cluster];
+}
+
+std::vector<uint32_t> CDosPartition::GetClusterChain(uint32_t first, bool limitBySize, int64_t size)
+{
+    std::vector<uint32_t> chain;
+    if (first < 2 || first > m_geo.MaxCluster())
+        return chain;
+    if (!HasUsableFat()) {
+        chain.push_back(first);
+        return chain;
+    }
+    const uint32_t eoc = FatEndOfChain(m_geo.kind);
+    const uint64_t clusterBytes = m_geo.ClusterBytes();
+    std::unordered_set<uint32_t> seen;
+    int64_t remaining = size;
+    uint32_t c = first;
+    for (;;) {
+        if (limitBySize && remaining < 1)
+            break;
+        if (c < 2 || c > m_geo.MaxCluster()) {
+            if (c < eoc || c == 0xFFFFFFFFu)
+                ++m_stats.chainsCut; // free, bad or outside the volume
+            break;
+        }
+        if (!seen.insert(c).second) {
+            ++m_stats.chainsCut; // loop
+            break;
+        }
+        chain.push_back(c);
+        remaining -= int64_t(clusterBytes);
+        const uint32_t next = FatNext(c);
+        if (next >= eoc && next != 0xFFFFFFFFu)
+            break;
+        c = next;
+    }
+    return chain;
+}
+
+std::vector<uint32_t> CDosPartition::GetFileClusterList(uint32_t first, int64_t size, bool contiguous)
+{
+    if (!contiguous && HasUsableFat())
+        return GetClusterChain(first, true, size);
+    std::vector<uint32_t> list;
+    const uint64_t clusterBytes = m_geo.ClusterBytes();
+    if (size <= 0 || clusterBytes == 0 || first < 2)
+        return list;
+    const uint64_t count = (uint64_t(size) + clusterBytes - 1) / clusterBytes;
+    for (uint64_t i = 0; i < count; ++i) {
+        const uint64_t c = uint64_t(first) + i;
+        if (c > m_geo.MaxCluster())
+            break;
+        list.push_back(uint32_t(c));
+    }
+    return list;
+}
+
+bool CDosPartition::ReadFileForHash(const FoundEntry& entry, const std::function<bool(const char*, size_t)>& consume)
+{
+    std::lock_guard<std::mutex> lock(mtxSignature);
+    if (entry.size <= 0)
+        return true;
+    const bool contiguous = entry.IsDeleted() || !HasUsableFat();
+    const std::vector<uint32_t> clusters = GetFileClusterList(uint32_t(entry.location), entry.size, contiguous);
+    const uint64_t clusterBytes = m_geo.ClusterBytes();
+    if (clusterBytes == 0)
+        return false;
+    std::vector<char> buffer(static_cast<size_t>(clusterBytes));
+    int64_t remaining = entry.size;
+    bool complete = true;
+    for (uint32_t c : clusters) {
+        if (remaining <= 0)
+            break;
+        if (!ReadCluster(c, 0, buffer.data(), m_geo.sectorsPerCluster))
+            complete = false;
+        const size_t n = size_t(std::min<int64_t>(remaining, int64_t(clusterBytes)));
+        if (!consume(buffer.data(), n))
+            return false;
+        remaining -= int64_t(n);
+    }
+    return complete && remaining <= 0;
+}
+
+// ---- Boot sector and FAT --------------------------------------------------
+
+bool CDosPartition::TestBootSector(uint64_t sector, FatGeometry* geo)
+{
+    uint8_t buf[4096];
+    if (!m_source || sector * 512 + 512 > m_volumeBytes)
+        return false;
+    if (!m_source->ReadAt(m_volumeStart + sector * 512, buf, 512)) {
+        ++m_stats.readErrors;
+        return false;
+    }
+    FatGeometry g;
+    if (ParseFatBootSector(buf, 512, m_volumeBytes, &g) != BootVerdict::Plausible)
+        return false;
+    // Neither FAT copy beginning with a media signature makes the boot sector
+    // implausible too.
+    bool signature = false;
+    for (uint32_t copy = 0; copy < g.numberOfFats && !signature; ++copy) {
+        const uint64_t fatByte = (uint64_t(g.reservedSectors) + uint64_t(copy) * g.fatSectors) * g.bytesPerSector;
+        if (fatByte + 3 <= m_volumeBytes && m_source->ReadAt(m_volumeStart + fatByte, buf, 3))
+            signature = FatHasMediaSignature(buf, 3);
+    }
+    if (!signature)
+        return false;
+    *geo = g;
+    return true;
+}
+
+bool CDosPartition::ReadFatCopy(uint32_t copy, std::vector<uint8_t>& out)
+{
+    // Only the part of the copy that describes the volume's clusters is read.
+    const uint64_t needed = m_geo.kind == FatKind::Fat12 ? (uint64_t(m_geo.MaxCluster()) + 1) * 3 / 2 + 2
+                                                         : (uint64_t(m_geo.MaxCluster()) + 1) * (m_geo.kind == FatKind::Fat16 ? 2 : 4);
+    uint64_t bytes = std::min<uint64_t>(uint64_t(m_geo.fatSectors) * m_geo.bytesPerSector, needed + m_geo.bytesPerSector);
+    bytes -= bytes % m_geo.bytesPerSector;
+    if (bytes == 0 || bytes > kMaxFatBytes)
+        return false;
+    out.assign(size_t(bytes), 0);
+    const uint64_t start = uint64_t(m_geo.reservedSectors) + uint64_t(copy) * m_geo.fatSectors;
+    const uint32_t sectorsPerChunk = std::max<uint32_t>(1, 65536 / m_geo.bytesPerSector);
+    const uint32_t total = uint32_t(bytes / m_geo.bytesPerSector);
+    bool allRead = true;
+    for (uint32_t s = 0; s < total; s += sectorsPerChunk) {
+        const uint32_t n = std::min(sectorsPerChunk, total - s);
+        uint8_t* dst = out.data() + size_t(s) * m_geo.bytesPerSector;
+        if (ReadVolumeSectors(start + s, n, dst))
+            continue;
+        // One bad sector must not cost its neighbours: read the chunk sector
+        // by sector, and take a sector neither copy yields as zeros (free).
+        for (uint32_t k = 0; k < n; ++k) {
+            uint8_t* sec = dst + size_t(k) * m_geo.bytesPerSector;
+            if (ReadVolumeSectors(start + s + k, 1, sec))
+                continue;
+            allRead = false;
+            if (m_geo.numberOfFats > 1) {
+                const uint64_t other = uint64_t(m_geo.reservedSectors) + uint64_t(copy ? 0 : 1) * m_geo.fatSectors;
+                ReadVolumeSectors(other + s + k, 1, sec);
+            }
+        }
+    }
+    Q_UNUSED(allRead);
+    return true;
+}
+
+bool CDosPartition::LoadFat()
+{
+    pFatTable.clear();
+    nFatCopyInUse = 2;
+    emit ProcessInfo(tr("Loading FAT"));
+    std::vector<uint8_t> first, second;
+    const bool have1 = ReadFatCopy(0, first) && FatHasMediaSignature(first.data(), first.size());
+    const bool have2 = m_geo.numberOfFats > 1 && ReadFatCopy(1, second) && FatHasMediaSignature(second.data(), second.size());
+    if (have1 && have2 && first != second) {
+        emit ProcessInfo(tr("Comparing FAT copies"));
+        const uint32_t e1 = CountBadFatEntries(first.data(), first.size(), m_geo.kind, m_geo.MaxCluster());
+        const uint32_t e2 = CountBadFatEntries(second.data(), second.size(), m_geo.kind, m_geo.MaxCluster());
+        if (e1 > e2) {
+            ++m_stats.badFatCopies;
+            pFatTable.swap(second);
+            nFatCopyInUse = 1;
+            return true;
+        }
+        if (e2 > 0)
+            ++m_stats.badFatCopies;
+    }
+    if (have1) {
+        pFatTable.swap(first);
+        nFatCopyInUse = 0;
+    } else if (have2) {
+        ++m_stats.badFatCopies;
+        pFatTable.swap(second);
+        nFatCopyInUse = 1;
+    }
+    return nFatCopyInUse < 2;
+}
+
+bool CDosPartition::OpenFatVolume()
+{
+    FatGeometry g;
+    if (!TestBootSector(0, &g) && !TestBootSector(6, &g))
+        return false;
+    m_geo = g;
+    LoadFat();
+    return true;
+}
+
+void CDosPartition::BuildUsedClusterMap()
+{
+    pUsedClusterMap.clear();
+    if (!HasUsableFat())
+        return;
+    const uint32_t maxCluster = m_geo.MaxCluster();
+    pUsedClusterMap.assign(size_t(maxCluster) + 1, 0);
+    const uint32_t bad = FatBadCluster(m_geo.kind);
+    for (uint32_t n = 2; n <= maxCluster; ++n) {
+        const uint32_t v = FatNext(n);
+        if (v != 0 && v != bad && v != 0xFFFFFFFFu)
+            pUsedClusterMap[n] = 1;
+    }
+}
+
+// ---- Directory listing ----------------------------------------------------
+
+FatDirOptions CDosPartition::DirOptions() const
+{
+    FatDirOptions opt;
+    opt.kind = m_geo.kind;
+    opt.maxCluster = m_geo.MaxCluster();
+    const uint64_t dataSectors = m_volumeBytes / m_geo.bytesPerSector > m_geo.dataStart
+                                     ? m_volumeBytes / m_geo.bytesPerSector - m_geo.dataStart : 0;
+    opt.maxFileSize = std::max<uint64_t>(1, dataSectors * m_geo.bytesPerSector);
+    return opt;
+}
+
+std::vector<uint8_t> CDosPartition::ReadDirectory(uint32_t first, bool contiguous, bool* readError)
+{
+    std::vector<uint8_t> buf;
+    *readError = false;
+    const uint64_t clusterBytes = m_geo.ClusterBytes();
+    if (first < 2 || first > m_geo.MaxCluster() || clusterBytes == 0 || clusterBytes > kMaxDirectoryBytes)
+        return buf;
+    const size_t maxClusters = std::max<size_t>(1, kMaxDirectoryBytes / clusterBytes);
+    std::vector<uint32_t> clusters;
+    if (!contiguous && HasUsableFat()) {
+        clusters = GetClusterChain(first, false, 0);
+        if (clusters.size() > maxClusters)
+            clusters.resize(maxClusters);
+    } else {
+        clusters.push_back(first);
+    }
+    std::vector<uint8_t> one(size_t(clusterBytes), 0);
+    for (size_t i = 0; i < clusters.size(); ++i) {
+        if (!ReadCluster(clusters[i], 0, one.data(), m_geo.sectorsPerCluster)) {
+            *readError = true;
+            break; // the walk ends at the unreadable cluster (its buffer is zeros)
+        }
+        buf.insert(buf.end(), one.begin(), one.end());
+    }
+    if (!contiguous && HasUsableFat())
+        return buf;
+    // Without a chain: read on while the directory has not ended and the next
+    // cluster is free, does not begin another directory and holds entries.
+    uint32_t c = first;
+    for (uint32_t n = 1; n < kMaxDeletedDirClusters && n < maxClusters && !buf.empty(); ++n) {
+        bool ended = false;
+        for (size_t off = buf.size() - clusterBytes; off + 32 <= buf.size(); off += 32)
+            if (buf[off] == 0) {
+                ended = true;
+                break;
+            }
+        if (ended)
+            break;
+        ++c;
+        if (c > m_geo.MaxCluster() || IsClusterUsed(c))
+            break;
+        if (!ReadCluster(c, 0, one.data(), m_geo.sectorsPerCluster))
+            break;
+        if (IsDotPairSector(one.data(), one.size()))
+            break;
+        const uint8_t* e = one.data();
+        if (e[0] != 0xE5 && FatEntryPlausibility(e, m_geo.MaxCluster(), 0) == 0)
+            break;
+        buf.insert(buf.end(), one.begin(), one.end());
+    }
+    return buf;
+}
+
+FoundEntry CDosPartition::MakeEntry(const FatDirItem& item, uint32_t parentId, bool deleted) const
+{
+    FoundEntry e;
+    e.parentId = parentId;
+    e.name = item.name;
+    e.size = item.IsFolder() ? 0 : int64_t(item.size);
+    e.location = item.firstCluster;
+    e.attribute = item.attributes;
+    e.times[0] = item.writeTime;
+    e.times[1] = item.writeDate;
+    e.times[2] = item.createTime;
+    e.times[3] = item.createDate;
+    e.flags = deleted ? kFoundDeleted : 0;
+    e.fsCode = FoundFsCode::Fat;
+    return e;
+}
+
+uint32_t CDosPartition::SearchDeletedFirstCluster(const FatDirItem& item, uint32_t dirCluster)
+{
+    const uint32_t stored = item.firstCluster;
+    const uint32_t maxCluster = m_geo.MaxCluster();
+    int group = -1;
+    if (!item.IsFolder()) {
+        const int dot = item.name.lastIndexOf(QLatin1Char('.'));
+        group = SignatureGroupOfExtension(dot >= 0 ? item.name.mid(dot + 1) : item.name);
+        if (group < 0)
+            return stored <= maxCluster ? stored : 0;
+    }
+    std::vector<uint8_t> sector(m_geo.bytesPerSector);
+    auto matches = [&](uint32_t c) {
+        if (c < 2 || c > maxCluster || !ReadCluster(c, 0, sector.data(), 1))
+            return false;
+        return item.IsFolder() ? IsDotPairSector(sector.data(), sector.size())
+                               : SectorMatchesSignatureGroup(group, sector.data(), sector.size());
+    };
+    if (matches(stored))
+        return stored;
+    if (m_geo.kind == FatKind::Fat32) {
+        // The high half of a deleted FAT32 entry may be gone: a file lies near
+        // its folder, then try the likely high parts in turn.
+        const uint32_t low = stored & 0xFFFF;
+        if (dirCluster >= 2) {
+            const uint32_t near = (dirCluster & 0xFFFF0000u) | low;
+            if (near != stored && matches(near))
+                return near;
+        }
+        const uint32_t top = stored & 0xFF000000u;
+        for (uint32_t k = 1; k < kMaxCandidates; ++k) {
+            const uint32_t candidate = top | (k << 16) | low;
+            if (candidate > maxCluster)
+                break;
+            if (matches(candidate))
+                return candidate;
+        }
+    }
+    if (item.IsFolder() && bDeepScan)
+        return 0; // the cluster passes drop a folder they cannot confirm
+    return stored <= maxCluster ? stored : 0;
+}
+
+void CDosPartition::ListItems(const std::vector<FatDirItem>& items, uint32_t parentId, bool parentDeleted, uint32_t dirCluster)
+{
+    for (const FatDirItem& item : items) {
+        bool deleted = item.deleted || parentDeleted;
+        uint32_t cluster = item.firstCluster;
+        if (item.deleted) {
+            cluster = SearchDeletedFirstCluster(item, dirCluster);
+            if (cluster == 0) {
+                ++m_stats.skippedEntries;
+                continue;
+            }
+        } else if (cluster > m_geo.MaxCluster()) {
+            ++m_stats.skippedEntries;
+            continue;
+        }
+        FatDirItem fixed = item;
+        fixed.firstCluster = cluster;
+        FoundEntry entry = MakeEntry(fixed, parentId, deleted);
+        if (!item.IsFolder()) {
+            entry.ownId = nNextOwnId++;
+            m_tree.AddFile(entry);
+            continue;
+        }
+        if (bDeepScan && !m_folderNames.contains(cluster))
+            m_folderNames.insert(cluster, entry);
+        if (!deleted) {
+            auto known = hashFolderByCluster.constFind(cluster);
+            if (known != hashFolderByCluster.constEnd()) {
+                ++m_stats.foldersRepeated; // a cycle, or a folder already placed
+                continue;
+            }
+            entry.ownId = nNextOwnId++;
+            hashFolderByCluster.insert(cluster, entry.ownId);
+            hashDeletedFolderByCluster.remove(cluster);
+            m_tree.AddFolder(entry);
+            m_deletedFolders.erase(std::remove_if(m_deletedFolders.begin(), m_deletedFolders.end(),
+                                                  [cluster](const DirWork& w) { return w.cluster == cluster; }),
+                                   m_deletedFolders.end());
+            m_work.push_back(DirWork{entry.ownId, cluster, parentDeleted, false});
+        } else {
+            if (hashFolderByCluster.contains(cluster) || hashDeletedFolderByCluster.contains(cluster)) {
+                ++m_stats.foldersRepeated;
+                continue;
+            }
+            entry.ownId = nNextOwnId++;
+            hashDeletedFolderByCluster.insert(cluster, entry.ownId);
+            m_folderNames.insert(cluster, entry);
+            m_deletedFolders.push_back(DirWork{entry.ownId, cluster, true, true});
+        }
+    }
+}
+
+void CDosPartition::ListFolder(const DirWork& dir)
+{
+    // Called for each folder taken from the work stack; folders met inside
+    // are pushed on the stack, so a deep or cyclic tree never recurses.
+    bool readError = false;
+    std::vector<uint8_t> buf = ReadDirectory(dir.cluster, dir.contiguous, &readError);
+    if (buf.size() < 64 || buf[0] != '.') {
+        ++m_stats.skippedEntries; // the cluster holds no directory (any more)
+        return;
+    }
+    FatDirStats st;
+    const auto items = ParseFatDirectory(buf.data(), buf.size(), DirOptions(), &st);
+    m_stats.skippedEntries += st.skipped;
+    if (IsDotPairSector(buf.data(), buf.size()))
+        m_dotDotOfFolder.insert(dir.ownId, DotEntryCluster(buf.data() + 32));
+    ListItems(items, dir.ownId, dir.deleted, dir.cluster);
+}
+
+void CDosPartition::RunWorkStack()
+{
+    while (!m_work.empty()) {
+        if (StopRequested())
+            break;
+        const DirWork dir = m_work.back();
+        m_work.pop_back();
+        const size_t before = m_work.size();
+        ListFolder(dir);
+        // Keep the listing order of siblings: the first folder met is listed first.
+        std::reverse(m_work.begin() + long(before), m_work.end());
+    }
+    m_work.clear();
+}
+
+void CDosPartition::ListRootFat16()
+{
+    const uint64_t rootStart = m_geo.dataStart - m_geo.rootDirSectors;
+    if (m_geo.rootDirSectors == 0 || uint64_t(m_geo.rootDirSectors) * m_geo.bytesPerSector > kMaxDirectoryBytes)
+        return;
+    std::vector<uint8_t> buf(size_t(m_geo.rootDirSectors) * m_geo.bytesPerSector);
+    ReadVolumeSectors(rootStart, m_geo.rootDirSectors, buf.data());
+    FatDirStats st;
+    const auto items = ParseFatDirectory(buf.data(), buf.size(), DirOptions(), &st);
+    m_stats.skippedEntries += st.skipped;
+    ListItems(items, kScanRootId, false, 0);
+    RunWorkStack();
+}
+
+void CDosPartition::ListRootFat32(uint32_t rootCluster)
+{
+    if (rootCluster < 2 || rootCluster > m_geo.MaxCluster())
+        rootCluster = 2;
+    hashFolderByCluster.insert(rootCluster, kScanRootId);
+    bool readError = false;
+    std::vector<uint8_t> buf = ReadDirectory(rootCluster, false, &readError);
+    if (!buf.empty() && buf[0] == '.')
+        return; // a subdirectory, not the root
+    FatDirStats st;
+    const auto items = ParseFatDirectory(buf.data(), buf.size(), DirOptions(), &st);
+    m_stats.skippedEntries += st.skipped;
+    ListItems(items, kScanRootId, false, rootCluster);
+    RunWorkStack();
+}
+
+void CDosPartition::AddDeletedFiles()
+{
+    // Deleted folders met by the listing are filed and walked here (their
+    // first cluster and the free clusters after it); folders found alive in
+    // the meantime were taken off the list.
+    size_t rounds = 0;
+    while (!m_deletedFolders.empty() && rounds++ < 1000000) {
+        if (StopRequested())
+            break;
+        const DirWork dir = m_deletedFolders.front();
+        m_deletedFolders.erase(m_deletedFolders.begin());
+        if (hashFolderByCluster.contains(dir.cluster))
+            continue;
+        FoundEntry folder = m_folderNames.value(dir.cluster);
+        folder.ownId = dir.ownId;
+        hashFolderByCluster.insert(dir.cluster, dir.ownId);
+        hashDeletedFolderByCluster.remove(dir.cluster);
+        m_tree.AddFolder(folder);
+        m_work.push_back(dir);
+        RunWorkStack();
+    }
+}
+
+// ---- Deep scan: geometry from directory remains ----------------------------
+
+uint32_t CDosPartition::EstimateSectorsPerCluster(std::vector<DirectoryPairRecord>& records)
+{
+    const size_t n = records.size();
+    uint32_t overall[8] = {};
+    std::vector<std::vector<uint8_t>> ratio(n, std::vector<uint8_t>(n, 0xFF));
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j) {
+            const auto& a = records[i];
+            const auto& b = records[j];
+            uint32_t dc, ds;
+            if (b.cluster > a.cluster && b.sector > a.sector) {
+                dc = b.cluster - a.cluster;
+                ds = b.sector - a.sector;
+            } else if (a.cluster > b.cluster && a.sector > b.sector) {
+                dc = a.cluster - b.cluster;
+                ds = a.sector - b.sector;
+            } else {
+                continue;
+            }
+            if (ds % dc != 0)
+                continue;
+            const uint32_t r = ds / dc;
+            for (uint8_t k = 0; k < 8; ++k)
+                if (r == (1u << k)) {
+                    ratio[i][j] = ratio[j][i] = k;
+                    ++overall[k];
+                }
+        }
+    auto fullest = [](const uint32_t* hist) {
+        int best = -1;
+        for (int k = 0; k < 8; ++k)
+            if (hist[k] && (best < 0 || hist[k] > hist[best]))
+                best = k;
+        return best < 0 ? 0u : (1u << best);
+    };
+    for (size_t i = 0; i < n; ++i) {
+        uint32_t hist[8] = {};
+        for (size_t j = 0; j < n; ++j)
+            if (ratio[i][j] != 0xFF)
+                ++hist[ratio[i][j]];
+        records[i].estimate = fullest(hist);
+    }
+    return fullest(overall);
+}
+
+bool CDosPartition::VoteDataStart(std::vector<DirectoryPairRecord>& records, uint32_t unit, uint64_t* dataStart, uint32_t* sectorsPerCluster)
+{
+    if (records.size() < 2)
+        return false;
+    const uint32_t overall = EstimateSectorsPerCluster(records);
+    if (overall == 0)
+        return false;
+    struct Vote { uint64_t start; uint32_t votes; uint32_t spc; };
+    std::vector<Vote> votes;
+    for (const auto& r : records) {
+        if (r.estimate == 0 || r.cluster < 2)
+            continue;
+        const uint64_t offset = uint64_t(r.cluster - 2) * r.estimate;
+        if (offset >= r.sector)
+            continue;
+        const uint64_t start = r.sector - offset;
+        auto it = std::find_if(votes.begin(), votes.end(), [&](const Vote& v) { return v.start == start && v.spc == r.estimate; });
+        if (it != votes.end())
+            ++it->votes;
+        else
+            votes.push_back(Vote{start, 1, r.estimate});
+    }
+    Q_UNUSED(unit);
+    if (votes.empty())
+        return false;
+    std::stable_sort(votes.begin(), votes.end(), [](const Vote& a, const Vote& b) {
+        return a.votes != b.votes ? a.votes > b.votes : a.spc > b.spc;
+    });
+    *dataStart = votes.front().start;
+    *sectorsPerCluster = votes.front().spc;
+    return true;
+}
+
+bool CDosPartition::SearchCriticalInfo()
+{
+    emit ProcessInfo(tr("Searching critical information..."));
+    std::vector<DirectoryPairRecord> records;
+    const uint64_t total = m_volumeBytes / 512;
+    const uint32_t blockSectors = 2048; // 1 MiB
+    std::vector<uint8_t> block(size_t(blockSectors) * 512);
+    emit SetMaxProgressValue(100);
+    unsigned lastPercent = 0;
+    for (uint64_t s = 0; s < total; s += blockSectors) {
+        if (StopRequested())
+            break;
+        const uint32_t n = uint32_t(std::min<uint64_t>(blockSectors, total - s));
+        if (!m_source->ReadAt(m_volumeStart + s * 512, block.data(), size_t(n) * 512))
+            ++m_stats.readErrors; // zeroed: nothing stale is searched again
+        for (uint32_t k = 0; k < n; ++k) {
+            const uint8_t* sec = block.data() + size_t(k) * 512;
+            if (!IsDotPairSector(sec, 512))
+                continue;
+            const uint32_t cluster = DotEntryCluster(sec);
+            if (cluster < 2 || s + k > 0xFFFFFFFFull)
+                continue;
+            if (std::any_of(records.begin(), records.end(), [&](const DirectoryPairRecord& r) { return r.cluster == cluster; }))
+                continue;
+            records.push_back(DirectoryPairRecord{uint32_t(s + k), cluster, 0});
+        }
+        if (records.size() >= kMaxPairRecords || (s >= total / 4 && records.size() >= 8))
+            break;
+        const unsigned percent = unsigned(s * 100 / total);
+        if (percent > lastPercent) {
+            lastPercent = percent;
+            emit SetProgressValue(percent);
+        }
+    }
+    return DeriveGeometry(records);
+}
+
+bool CDosPartition::FindRootRegionFat16(uint64_t* start, uint32_t* sectors)
+{
+    // The root region ends where the data area begins. Its start is the first
+    // sector, within 64 sectors before the data area, from which every entry
+    // up to the data area is an empty slot or a plausible entry, and whose
+    // first entry is used.
+    const uint64_t D = m_geo.dataStart;
+    const uint32_t window = uint32_t(std::min<uint64_t>(64, D));
+    if (window == 0)
+        return false;
+    std::vector<uint8_t> buf(size_t(window) * 512);
+    ReadVolumeSectors(D - window, window, buf.data());
+    const uint64_t maxFile = m_volumeBytes;
+    int64_t best = -1;
+    for (int64_t k = int64_t(window) - 1; k >= 0; --k) {
+        const uint8_t* sec = buf.data() + size_t(k) * 512;
+        bool ok = true;
+        for (int off = 0; off < 512 && ok; off += 32) {
+            const uint8_t* e = sec + off;
+            if (e[0] == 0) {
+                ok = std::all_of(e, e + 32, [](uint8_t b) { return b == 0; });
+                continue;
+            }
+            if (e[0] == 0xE5)
+                continue;
+            ok = FatEntryPlausibility(e, 0x0FFFFFFF, maxFile) != 0;
+        }
+        if (!ok)
+            break;
+        const bool used = sec[0] != 0;
+        if (used)
+            best = k;
+    }
+    if (best < 0)
+        return false;
+    *start = D - window + uint64_t(best);
+    *sectors = uint32_t(D - *start);
+    return true;
+}
+
+bool CDosPartition::DeriveGeometry(std::vector<DirectoryPairRecord>& records)
+{
+    uint64_t D = 0;
+    uint32_t spc = 0;
+    if (!VoteDataStart(records, 1, &D, &spc))
+        return false;
+    FatGeometry g;
+    g.bytesPerSector = 512;
+    g.sectorsPerCluster = spc;
+    g.dataStart = D;
+    g.totalSectors = m_volumeBytes / 512;
+    if (D >= g.totalSectors)
+        return false;
+    g.clusterCount = uint32_t(std::min<uint64_t>((g.totalSectors - D) / spc, 0x0FFFFFF5));
+    g.kind = g.clusterCount < 4085 ? FatKind::Fat12 : g.clusterCount < 65525 ? FatKind::Fat16 : FatKind::Fat32;
+    m_geo = g;
+    // Where are the FATs? The first sector after the boot sector that begins
+    // with a media signature is the first copy.
+    uint8_t sec[512];
+    int64_t firstFat = -1;
+    const uint64_t limit = std::min<uint64_t>(D, 16384);
+    for (uint64_t s = 1; s < limit && firstFat < 0; ++s)
+        if (ReadVolumeSectors(s, 1, sec) && FatHasMediaSignature(sec, 3))
+            firstFat = int64_t(s);
+    uint64_t rootStart = D;
+    uint32_t rootSectors = 0;
+    if (g.kind != FatKind::Fat32 && FindRootRegionFat16(&rootStart, &rootSectors)) {
+        m_geo.rootDirSectors = rootSectors;
+        m_geo.rootEntries = rootSectors * 16;
+    }
+    if (firstFat > 0 && uint64_t(firstFat) < rootStart) {
+        m_geo.reservedSectors = uint32_t(firstFat);
+        const uint64_t fatArea = rootStart - uint64_t(firstFat);
+        m_geo.numberOfFats = 2;
+        m_geo.fatSectors = uint32_t(fatArea / 2);
+        if (fatArea % 2 || !ReadVolumeSectors(firstFat + m_geo.fatSectors, 1, sec) || !FatHasMediaSignature(sec, 3)) {
+            m_geo.numberOfFats = 1;
+            m_geo.fatSectors = uint32_t(fatArea);
+        }
+        LoadFat();
+    } else {
+        m_geo.reservedSectors = 0;
+        m_geo.fatSectors = 0;
+        nFatCopyInUse = 2;
+    }
+    return true;
+}
+
+void CDosPartition::ScanDirectoryClusters(bool unusedOnly)
+{
+    emit ProcessInfo(tr("Searching lost folders..."));
+    const uint64_t clusterBytes = m_geo.ClusterBytes();
+    const uint32_t maxCluster = m_geo.MaxCluster();
+    if (clusterBytes == 0 || maxCluster < 2)
+        return;
+    // Read whole runs of clusters at once when they are small; for clusters
+    // over 1 MiB only the first sector of each is needed.
+    const uint32_t perRead = uint32_t(std::max<uint64_t>(1, (1u << 20) / clusterBytes));
+    const bool firstSectorOnly = clusterBytes > (1u << 20);
+    std::vector<uint8_t> block(firstSectorOnly ? m_geo.bytesPerSector : size_t(perRead * clusterBytes));
+    std::vector<uint32_t> candidates;
+    emit SetMaxProgressValue(maxCluster);
+    for (uint64_t c = 2; c <= maxCluster; c += firstSectorOnly ? 1 : perRead) {
+        if (StopRequested())
+            break;
+        const uint32_t n = firstSectorOnly ? 1 : uint32_t(std::min<uint64_t>(perRead, maxCluster + 1 - c));
+        const uint32_t sectors = firstSectorOnly ? 1 : uint32_t(n * m_geo.sectorsPerCluster);
+        ReadVolumeSectors(ClusterToSector(c), sectors, block.data());
+        for (uint32_t k = 0; k < n; ++k) {
+            const uint32_t cluster = uint32_t(c + k);
+            const uint8_t* start = block.data() + (firstSectorOnly ? 0 : size_t(k) * clusterBytes);
+            if (!IsDotPairSector(start, 64) || DotEntryCluster(start) != cluster)
+                continue;
+            if (unusedOnly && IsClusterUsed(cluster))
+                continue;
+            if (hashFolderByCluster.contains(cluster))
+                continue;
+            candidates.push_back(cluster);
+        }
+        emit SetProgressValue(static_cast<unsigned long>(c));
+    }
+    // Each directory cluster becomes a folder; its name comes from the entry
+    // of its parent when that is listed too, its parent from its ".." entry.
+    for (uint32_t cluster : candidates) {
+        if (StopRequested())
+            break;
+        if (hashFolderByCluster.contains(cluster))
+            continue;
+        const bool deleted = HasUsableFat() && !IsClusterUsed(cluster);
+        const uint32_t id = nNextOwnId++;
+        hashFolderByCluster.insert(cluster, id);
+        hashDeletedFolderByCluster.remove(cluster);
+        m_candidateFolders.insert(id, cluster);
+        m_work.push_back(DirWork{id, cluster, deleted, deleted});
+        RunWorkStack();
+    }
+}
+
+size_t CDosPartition::RunFinalPhase(FoundSink& sink)
+{
+    if (gApp.bStopScan.load()) {
+        // The tree of what was found is still built.
+        gApp.bScanAborted.store(1);
+        gApp.bStopScan.store(0);
+    }
+    emit ProcessInfo(tr("Finalizing data list..."));
+    // Folders found by their clusters: name and parent from the entry of a
+    // listed parent when there is one, else from the ".." entry.
+    const uint32_t rootCluster = m_geo.kind == FatKind::Fat32 ? m_geo.rootCluster : 0;
+    for (auto it = m_candidateFolders.constBegin(); it != m_candidateFolders.constEnd(); ++it) {
+        const uint32_t id = it.key();
+        const uint32_t cluster = it.value();
+        FoundEntry folder;
+        const uint32_t dotDot = m_dotDotOfFolder.value(id, 0xFFFFFFFFu);
+        auto named = m_folderNames.constFind(cluster);
+        if (named != m_folderNames.constEnd()) {
+            folder = *named; // its parent is the folder whose listing named it
+        } else {
+            folder.name = QStringLiteral("Folder%1").arg(cluster);
+            folder.attribute = 0x10;
+            folder.location = cluster;
+            folder.fsCode = FoundFsCode::Fat;
+            folder.parentId = kLostFoldersId;
+            if (dotDot != 0xFFFFFFFFu && dotDot != 0 && dotDot != rootCluster) {
+                const uint32_t parent = hashFolderByCluster.value(dotDot, 0);
+                if (parent != 0 && parent != id)
+                    folder.parentId = parent;
+                else if (dotDot >= 2 && dotDot <= m_geo.MaxCluster())
+                    folder.parentId = m_tree.AddLostPlaceholder(0x7F000000u | (dotDot & 0x00FFFFFFu),
+                                                                QStringLiteral("Folder%1").arg(dotDot), FoundFsCode::Fat);
+            }
+        }
+        if (HasUsableFat() && !IsClusterUsed(cluster))
+            folder.flags |= kFoundDeleted;
+        folder.ownId = id;
+        m_tree.AddFolder(folder);
+    }
+    const size_t filed = m_tree.Emit(sink, FoundFsCode::Fat);
+    m_tree = FoundTreeBuilder();
+    return filed;
+}
+
+// ---- Scan entry points ----------------------------------------------------
+
+size_t CDosPartition::StartQuickScan(FoundSink& sink)
+{
+    bDeepScan = 0;
+    FatGeometry g;
+    const bool boot = TestBootSector(0, &g) || TestBootSector(6, &g);
+    if (!boot) {
+        if (!StopRequested())
+            return StartDeepScan(sink);
+        return 0;
+    }
+    m_geo = g;
+    LoadFat();
+    BuildUsedClusterMap();
+    if (m_geo.kind == FatKind::Fat32)
+        ListRootFat32(m_geo.rootCluster);
+    else
+        ListRootFat16();
+    AddDeletedFiles();
+    const size_t filed = RunFinalPhase(sink);
+    if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load()) {
+        ClearScanData();
+        InitMembers();
+        return StartDeepScan(sink);
+    }
+    return filed;
+}
+
+size_t CDosPartition::StartDeepScan(FoundSink& sink)
+{
+    InitMembers();
+    bDeepScan = 1;
+    if (!m_source)
+        return 0;
+    // The geometry comes from the directory clusters found; the boot sector is
+    // taken when it agrees with them or when none were found.
+    FatGeometry boot;
+    const bool bootOk = TestBootSector(0, &boot) || TestBootSector(6, &boot);
+    const bool derived = SearchCriticalInfo();
+    if (bootOk && (!derived || (boot.dataStart * (boot.bytesPerSector / 512) == m_geo.dataStart
+                                && boot.sectorsPerCluster * (boot.bytesPerSector / 512) == m_geo.sectorsPerCluster))) {
+        m_geo = boot;
+        LoadFat();
+    } else if (!derived) {
+        // Neither: nothing can be placed on clusters.
+        return RunFinalPhase(sink);
+    }
+    BuildUsedClusterMap();
+    if (m_geo.kind == FatKind::Fat32) {
+        if (HasUsableFat() || bootOk) {
+            ListRootFat32(m_geo.rootCluster ? m_geo.rootCluster : 2);
+        } else {
+            // The root of FAT32 is a cluster without a dot pair, usually 2.
+            std::vector<uint8_t> sec(m_geo.bytesPerSector);
+            if (ReadCluster(2, 0, sec.data(), 1) && !IsDotPairSector(sec.data(), sec.size())
+                && FatEntryPlausibility(sec.data(), m_geo.MaxCluster(), m_volumeBytes) != 0) {
+                m_geo.rootCluster = 2;
+                ListRootFat32(2);
+            }
+        }
+    } else if (m_geo.rootDirSectors) {
+        ListRootFat16();
+    }
+    AddDeletedFiles();
+    ScanDirectoryClusters(HasUsableFat() && m_tree.FileCount() + m_tree.FolderCount() > 0);
+    AddDeletedFiles();
+    return RunFinalPhase(sink);
+}

@@ -1,0 +1,128 @@
+#pragma once
+// The FAT12/16/32 scanner. A quick scan lists the volume from its boot sector
+// and FAT (live and deleted entries, long names); a deep scan does not trust
+// the boot sector: it derives the geometry from the subdirectory clusters it
+// finds ("." followed by ".."), lists every directory cluster it meets and
+// files folders whose parents are lost below "Lost Folders". After a scan the
+// cluster routines serve the preview, the saving engine and the hashing.
+#include "recovery/fs/fat/FatFound.h"
+#include "recovery/fs/fat/FatOnDisk.h"
+
+#include <QObject>
+#include <QHash>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace fatfs { class FatSource; }
+
+class CDosPartition : public QObject {
+    Q_OBJECT
+public:
+    CDosPartition();
+    ~CDosPartition() override;
+
+    // Resets the members of the previous scan (frees nothing the caller owns).
+    void InitMembers();
+    // Takes the source of the next scan: the volume at volumeStart bytes on the
+    // source, volumeBytes long (0: to the end of the source). The source stays
+    // owned by the caller and must outlive the scanner's use of it.
+    bool InitScanSource(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes);
+    void ClearScanData();
+
+    // The two scans. They file what they find into the sink and return the
+    // number of entries filed. A quick scan that cannot use the boot sector or
+    // finds nothing switches to the deep scan by itself.
+    size_t StartQuickScan(fatfs::FoundSink& sink);
+    size_t StartDeepScan(fatfs::FoundSink& sink);
+
+    // Volume access, valid after a scan (for the preview, saving and hashes).
+    const fatfs::FatGeometry& Geometry() const { return m_geo; }
+    uint8_t FatCopyInUse() const { return nFatCopyInUse; }
+    bool HasUsableFat() const { return nFatCopyInUse < 2; }
+    bool DeepScanRan() const { return bDeepScan; }
+    const fatfs::FatScanStats& Stats() const { return m_stats; }
+
+    uint64_t ClusterToSector(uint64_t cluster) const;
+    // The chain from first; with limitBySize it ends when size is used up.
+    // Without a usable FAT the first cluster alone.
+    std::vector<uint32_t> GetClusterChain(uint32_t first, bool limitBySize, int64_t size);
+    // The clusters of a file: its chain, or a contiguous run covering size
+    // when contiguous is set or there is no usable FAT.
+    std::vector<uint32_t> GetFileClusterList(uint32_t first, int64_t size, bool contiguous);
+    bool ReadCluster(uint64_t cluster, uint32_t sectorOffset, void* buffer, uint32_t sectorCount);
+    bool ReadVolumeSectors(uint64_t sector, uint32_t count, void* buffer);
+    // Feeds a found file's data to consume in order. False when part of the
+    // data could not be read or lies outside the volume (the fed bytes are
+    // then incomplete), or consume asked to stop.
+    bool ReadFileForHash(const fatfs::FoundEntry& entry, const std::function<bool(const char*, size_t)>& consume);
+
+    // Pure helpers of the deep scan, public for tests.
+    struct DirectoryPairRecord { uint32_t sector; uint32_t cluster; uint32_t estimate; };
+    static uint32_t EstimateSectorsPerCluster(std::vector<DirectoryPairRecord>& records);
+    // Data-area start and sectors per cluster voted by the records; false when
+    // no candidate holds.
+    static bool VoteDataStart(std::vector<DirectoryPairRecord>& records, uint32_t unit, uint64_t* dataStart, uint32_t* sectorsPerCluster);
+
+signals:
+    void ProcessInfo(const QString& text);
+    void SetMaxProgressValue(unsigned long value);
+    void SetProgressValue(unsigned long value);
+    void ResetProgress();
+
+private:
+    struct DirWork {
+        uint32_t ownId;
+        uint32_t cluster;
+        bool deleted;      // entries below count as deleted
+        bool contiguous;   // read without the FAT
+    };
+
+    bool StopRequested() const;
+    bool TestBootSector(uint64_t sector, fatfs::FatGeometry* geo);
+    bool LoadFat();
+    bool ReadFatCopy(uint32_t copy, std::vector<uint8_t>& out);
+    bool OpenFatVolume();
+    void BuildUsedClusterMap();
+    bool IsClusterUsed(uint32_t cluster) const;
+    uint32_t FatNext(uint32_t cluster) const;
+    std::vector<uint8_t> ReadDirectory(uint32_t first, bool contiguous, bool* readError);
+    void ListRootFat16();
+    void ListRootFat32(uint32_t rootCluster);
+    void ListFolder(const DirWork& dir);
+    void RunWorkStack();
+    void ListItems(const std::vector<fatfs::FatDirItem>& items, uint32_t parentId, bool parentDeleted, uint32_t dirCluster);
+    void AddDeletedFiles();
+    uint32_t SearchDeletedFirstCluster(const fatfs::FatDirItem& item, uint32_t dirCluster);
+    fatfs::FoundEntry MakeEntry(const fatfs::FatDirItem& item, uint32_t parentId, bool deleted) const;
+    bool SearchCriticalInfo();
+    bool DeriveGeometry(std::vector<DirectoryPairRecord>& records);
+    void ScanDirectoryClusters(bool unusedOnly);
+    bool FindRootRegionFat16(uint64_t* start, uint32_t* sectors);
+    size_t RunFinalPhase(fatfs::FoundSink& sink);
+    fatfs::FatDirOptions DirOptions() const;
+
+    fatfs::FatSource* m_source = nullptr;
+    uint64_t m_volumeStart = 0;   // bytes
+    uint64_t m_volumeBytes = 0;
+    fatfs::FatGeometry m_geo;
+    uint8_t nFatCopyInUse = 2;    // 0 first copy, 1 second, 2 no usable FAT
+    uint8_t bDeepScan = 0;
+    uint32_t nNextOwnId = 2;
+    std::vector<uint8_t> pFatTable;
+    std::vector<uint8_t> pUsedClusterMap;
+    fatfs::FatScanStats m_stats;
+
+    fatfs::FoundTreeBuilder m_tree;
+    QHash<uint32_t, uint32_t> hashFolderByCluster;        // first cluster -> own id (live or listed)
+    QHash<uint32_t, uint32_t> hashDeletedFolderByCluster; // first cluster -> own id, not listed yet
+    std::vector<DirWork> m_deletedFolders;
+    std::vector<DirWork> m_work;                          // folders still to list
+    // Deep scan: folder entries met in listings name the folders found by
+    // their clusters (first cluster -> entry).
+    QHash<uint32_t, fatfs::FoundEntry> m_folderNames;
+    QHash<uint32_t, uint32_t> m_dotDotOfFolder;           // own id -> ".." cluster
+    QHash<uint32_t, uint32_t> m_candidateFolders;         // own id -> cluster, folders found by their clusters
+    std::mutex mtxSignature;
+};

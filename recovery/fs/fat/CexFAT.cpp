@@ -1,0 +1,530 @@
+#include "recovery/fs/fat/CexFAT.h"
+
+#include "platform/Endian.h"
+#include "recovery/app/GlobalApp.h"
+#include "recovery/fs/fat/FatSource.h"
+
+#include <QThread>
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+using namespace fatfs;
+
+namespace {
+constexpr size_t kMaxFatBytes = 512u << 20;
+constexpr uint64_t kMaxDirectoryBytes = 64u << 20; // exFAT directories are at most 256 MiB; listing stops earlier
+constexpr size_t kMaxBitmapBytes = 512u << 20;
+} // namespace
+
+CexFAT::CexFAT() { InitMembers(); }
+CexFAT::~CexFAT() { ClearScanData(); }
+
+void CexFAT::InitMembers()
+{
+    m_geo = ExFatGeometry();
+    m_geometryValid = false;
+    m_usedBackup = false;
+    nFatCopyInUse = 2;
+    bDeepScan = 0;
+    nNextOwnId = 2;
+    m_rootInfo = ExFatRootInfo();
+    m_stats = FatScanStats();
+    m_tree = FoundTreeBuilder();
+    hashFolderByCluster.clear();
+    hashDeletedFolderByCluster.clear();
+    m_folderNames.clear();
+    m_candidateFolders.clear();
+    m_deletedFolders.clear();
+    m_work.clear();
+}
+
+bool CexFAT::InitScanSource(FatSource* source, uint64_t volumeStart, uint64_t volumeBytes)
+{
+    m_source = source;
+    m_volumeStart = volumeStart;
+    m_volumeBytes = 0;
+    if (!source || volumeStart >= source->Size())
+        return false;
+    const uint64_t size = source->Size();
+    m_volumeBytes = volumeBytes ? std::min(volumeBytes, size - volumeStart) : size - volumeStart;
+    m_volumeBytes -= m_volumeBytes % 512;
+    return m_volumeBytes >= 512;
+}
+
+void CexFAT::ClearScanData()
+{
+    pFatTable.clear();
+    pFatTable.shrink_to_fit();
+    m_bitmap.clear();
+    m_bitmap.shrink_to_fit();
+    m_tree = FoundTreeBuilder();
+    hashFolderByCluster.clear();
+    hashDeletedFolderByCluster.clear();
+    m_folderNames.clear();
+    m_candidateFolders.clear();
+    m_deletedFolders.clear();
+    m_work.clear();
+}
+
+bool CexFAT::StopRequested() const
+{
+    while (gApp.bPauseScan.load() && !gApp.bStopScan.load())
+        QThread::msleep(20);
+    return gApp.bStopScan.load() != 0;
+}
+
+bool CexFAT::ReadVolumeSectors(uint64_t sector, uint32_t count, void* buffer)
+{
+    const uint64_t bps = m_geo.bytesPerSector;
+    const uint64_t len = uint64_t(count) * bps;
+    if (!m_source || sector > m_volumeBytes / bps || len > m_volumeBytes - sector * bps) {
+        std::memset(buffer, 0, size_t(len));
+        ++m_stats.readErrors;
+        return false;
+    }
+    if (!m_source->ReadAt(m_volumeStart + sector * bps, buffer, size_t(len))) {
+        ++m_stats.readErrors;
+        return false;
+    }
+    return true;
+}
+
+bool CexFAT::ReadCluster(uint32_t cluster, uint32_t sectorOffset, void* buffer, uint32_t sectorCount)
+{
+    if (!m_geometryValid || cluster < 2 || cluster > m_geo.MaxCluster()) {
+        std::memset(buffer, 0, size_t(sectorCount) * m_geo.bytesPerSector);
+        return false;
+    }
+    return ReadVolumeSectors(ClusterToSector(cluster) + sectorOffset, sectorCount, buffer);
+}
+
+bool CexFAT::OpenVolumeStructures()
+{
+    m_geometryValid = false;
+    // A boot region is 12 sectors; the sector size is not known before the
+    // boot sector is read, so read 12 of the largest size.
+    std::vector<uint8_t> region(12 * 4096);
+    for (int backup = 0; backup < 2; ++backup) {
+        for (uint32_t bps : {512u, 1024u, 2048u, 4096u}) {
+            if (backup == 0 && bps != 512)
+                break; // the main region starts at 0 whatever the sector size
+            const uint64_t at = backup ? uint64_t(12) * bps : 0;
+            const uint64_t want = std::min<uint64_t>(region.size(), m_volumeBytes > at ? m_volumeBytes - at : 0);
+            if (want < 512)
+                continue;
+            std::fill(region.begin(), region.end(), 0);
+            if (!m_source->ReadAt(m_volumeStart + at, region.data(), size_t(want)))
+                ++m_stats.readErrors;
+            ExFatGeometry g;
+            if (ParseExFatBootSector(region.data(), 512, &g) != ExFatBootVerdict::Plausible)
+                continue;
+            if (backup && g.bytesPerSector != bps)
+                continue;
+            if (!ExFatBootRegionValid(region.data(), region.size(), g.bytesPerSector)) {
+                ++m_stats.skippedEntries; // a region whose checksum does not match
+                continue;
+            }
+            if (g.volumeLength * g.bytesPerSector > m_volumeBytes) {
+                // A volume that claims more than its container holds: reads
+                // past the container fail one by one; nothing else changes.
+            }
+            m_geo = g;
+            m_geometryValid = true;
+            m_usedBackup = backup != 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CexFAT::LoadFat()
+{
+    pFatTable.clear();
+    nFatCopyInUse = 2;
+    emit ProcessInfo(tr("Loading FAT"));
+    const uint64_t bytes = (uint64_t(m_geo.clusterCount) + 2) * 4;
+    if (bytes > kMaxFatBytes)
+        return false;
+    const uint32_t active = (m_geo.numberOfFats == 2 && (m_geo.volumeFlags & 1)) ? 1 : 0;
+    const uint64_t first = uint64_t(m_geo.fatOffset) + uint64_t(active) * m_geo.fatLength;
+    const uint32_t sectors = uint32_t((bytes + m_geo.bytesPerSector - 1) / m_geo.bytesPerSector);
+    pFatTable.assign(size_t(sectors) * m_geo.bytesPerSector, 0);
+    const uint32_t chunk = std::max<uint32_t>(1, 65536 / m_geo.bytesPerSector);
+    for (uint32_t s = 0; s < sectors; s += chunk) {
+        const uint32_t n = std::min(chunk, sectors - s);
+        uint8_t* dst = pFatTable.data() + size_t(s) * m_geo.bytesPerSector;
+        if (!ReadVolumeSectors(first + s, n, dst))
+            for (uint32_t k = 0; k < n; ++k) // a sector that cannot be read stays zero (free)
+                ReadVolumeSectors(first + s + k, 1, dst + size_t(k) * m_geo.bytesPerSector);
+    }
+    if (pFatTable.size() < 8 || pFatTable[0] != 0xF8 || pFatTable[1] != 0xFF || pFatTable[2] != 0xFF) {
+        // Without the media signature the FAT is not trusted: files are then
+        // read as contiguous runs.
+        pFatTable.clear();
+        return false;
+    }
+    nFatCopyInUse = uint8_t(active);
+    return true;
+}
+
+std::vector<uint32_t> CexFAT::GetClusterChain(uint32_t first, bool limitBySize, int64_t size)
+{
+    std::vector<uint32_t> chain;
+    if (first < 2 || first > m_geo.MaxCluster())
+        return chain;
+    if (!HasUsableFat()) {
+        chain.push_back(first);
+        return chain;
+    }
+    const int64_t clusterBytes = int64_t(m_geo.ClusterBytes());
+    std::unordered_set<uint32_t> seen;
+    int64_t remaining = size;
+    uint32_t c = first;
+    for (;;) {
+        if (limitBySize && remaining < 1)
+            break;
+        if (c < 2 || c > m_geo.MaxCluster()) {
+            if (c != 0xFFFFFFFFu)
+                ++m_stats.chainsCut;
+            break;
+        }
+        if (!seen.insert(c).second) {
+            ++m_stats.chainsCut;
+            break;
+        }
+        chain.push_back(c);
+        remaining -= clusterBytes;
+        const uint64_t off = uint64_t(c) * 4;
+        if (off + 4 > pFatTable.size())
+            break;
+        c = platform::LoadLE32(pFatTable.data() + off);
+    }
+    return chain;
+}
+
+std::vector<uint32_t> CexFAT::GetContiguousClusterList(uint32_t first, int64_t size)
+{
+    std::vector<uint32_t> list;
+    const uint64_t clusterBytes = m_geo.ClusterBytes();
+    if (size <= 0 || first < 2 || clusterBytes == 0)
+        return list;
+    const uint64_t count = (uint64_t(size) + clusterBytes - 1) / clusterBytes;
+    for (uint64_t i = 0; i < count && uint64_t(first) + i <= m_geo.MaxCluster(); ++i)
+        list.push_back(uint32_t(first + i));
+    return list;
+}
+
+bool CexFAT::HashFileData(const FoundEntry& entry, const std::function<bool(const char*, size_t)>& consume)
+{
+    std::lock_guard<std::mutex> lock(mtxSignature);
+    if (entry.size <= 0)
+        return true;
+    const bool contiguous = entry.IsDeleted() || !(entry.flags & kFoundFollowsFat) || !HasUsableFat();
+    const std::vector<uint32_t> clusters = contiguous ? GetContiguousClusterList(uint32_t(entry.location), entry.size)
+                                                      : GetClusterChain(uint32_t(entry.location), true, entry.size);
+    const uint64_t clusterBytes = m_geo.ClusterBytes();
+    if (clusterBytes == 0 || clusterBytes > (64u << 20))
+        return false;
+    std::vector<char> buffer(static_cast<size_t>(clusterBytes));
+    int64_t remaining = entry.size;
+    bool complete = true;
+    for (uint32_t c : clusters) {
+        if (remaining <= 0)
+            break;
+        if (!ReadCluster(c, 0, buffer.data(), m_geo.sectorsPerCluster))
+            complete = false;
+        const size_t n = size_t(std::min<int64_t>(remaining, int64_t(clusterBytes)));
+        if (!consume(buffer.data(), n))
+            return false;
+        remaining -= int64_t(n);
+    }
+    return complete && remaining <= 0;
+}
+
+void CexFAT::LoadBitmap()
+{
+    m_bitmap.clear();
+    const uint64_t needed = (uint64_t(m_geo.clusterCount) + 7) / 8;
+    if (m_rootInfo.bitmapCluster < 2 || m_rootInfo.bitmapLength < needed || needed > kMaxBitmapBytes)
+        return;
+    const uint64_t clusterBytes = m_geo.ClusterBytes();
+    const std::vector<uint32_t> clusters = HasUsableFat() ? GetClusterChain(m_rootInfo.bitmapCluster, true, int64_t(needed))
+                                                          : GetContiguousClusterList(m_rootInfo.bitmapCluster, int64_t(needed));
+    std::vector<uint8_t> one(static_cast<size_t>(clusterBytes));
+    for (uint32_t c : clusters) {
+        ReadCluster(c, 0, one.data(), m_geo.sectorsPerCluster);
+        m_bitmap.insert(m_bitmap.end(), one.begin(), one.end());
+    }
+    if (m_bitmap.size() < needed)
+        m_bitmap.clear();
+    else
+        m_bitmap.resize(size_t(needed));
+}
+
+bool CexFAT::IsClusterFree(uint32_t cluster) const
+{
+    if (m_bitmap.empty() || cluster < 2)
+        return true;
+    const uint64_t bit = uint64_t(cluster) - 2;
+    if (bit / 8 >= m_bitmap.size())
+        return true;
+    return !(m_bitmap[size_t(bit / 8)] & (1u << (bit % 8)));
+}
+
+std::vector<uint8_t> CexFAT::ReadDirectory(const DirWork& dir)
+{
+    std::vector<uint8_t> buf;
+    const uint64_t clusterBytes = m_geo.ClusterBytes();
+    if (clusterBytes == 0 || clusterBytes > kMaxDirectoryBytes)
+        return buf;
+    const uint64_t length = std::min<uint64_t>(std::max<uint64_t>(dir.length, clusterBytes), kMaxDirectoryBytes);
+    std::vector<uint32_t> clusters = (dir.contiguous || !HasUsableFat())
+                                         ? GetContiguousClusterList(dir.cluster, int64_t(length))
+                                         : GetClusterChain(dir.cluster, true, int64_t(length));
+    std::vector<uint8_t> one(static_cast<size_t>(clusterBytes));
+    for (uint32_t c : clusters) {
+        if (!ReadCluster(c, 0, one.data(), m_geo.sectorsPerCluster))
+            break; // an unreadable cluster ends the directory
+        buf.insert(buf.end(), one.begin(), one.end());
+    }
+    return buf;
+}
+
+void CexFAT::ListItems(const std::vector<ExFatDirItem>& items, uint32_t parentId, bool parentDeleted)
+{
+    for (const ExFatDirItem& item : items) {
+        const bool deleted = item.deleted || parentDeleted;
+        FoundEntry e;
+        e.parentId = parentId;
+        e.name = item.name;
+        e.size = item.IsFolder() ? 0 : int64_t(item.validLength);
+        e.location = item.firstCluster;
+        e.attribute = uint8_t(item.attributes);
+        e.times[1] = item.modified;
+        e.times[3] = item.created;
+        e.flags = uint8_t((deleted ? kFoundDeleted : 0) | (item.NoFatChain() ? 0 : kFoundFollowsFat));
+        e.fsCode = FoundFsCode::ExFat;
+        if (!item.IsFolder()) {
+            if (e.size <= 0)
+                continue; // an empty file is not filed
+            e.ownId = nNextOwnId++;
+            m_tree.AddFile(e);
+            continue;
+        }
+        const uint32_t cluster = item.firstCluster;
+        if (cluster < 2) {
+            ++m_stats.skippedEntries;
+            continue;
+        }
+        if (!m_folderNames.contains(cluster))
+            m_folderNames.insert(cluster, e);
+        const DirWork work{0, cluster, item.dataLength, item.NoFatChain() || deleted, deleted};
+        if (!deleted) {
+            if (hashFolderByCluster.contains(cluster)) {
+                ++m_stats.foldersRepeated;
+                continue;
+            }
+            e.ownId = nNextOwnId++;
+            hashFolderByCluster.insert(cluster, e.ownId);
+            hashDeletedFolderByCluster.remove(cluster);
+            m_deletedFolders.erase(std::remove_if(m_deletedFolders.begin(), m_deletedFolders.end(),
+                                                  [cluster](const DirWork& w) { return w.cluster == cluster; }),
+                                   m_deletedFolders.end());
+            m_tree.AddFolder(e);
+            DirWork w = work;
+            w.ownId = e.ownId;
+            m_work.push_back(w);
+        } else {
+            if (hashFolderByCluster.contains(cluster) || hashDeletedFolderByCluster.contains(cluster)) {
+                ++m_stats.foldersRepeated;
+                continue;
+            }
+            e.ownId = nNextOwnId++;
+            hashDeletedFolderByCluster.insert(cluster, e.ownId);
+            m_folderNames.insert(cluster, e);
+            DirWork w = work;
+            w.ownId = e.ownId;
+            m_deletedFolders.push_back(w);
+        }
+    }
+}
+
+void CexFAT::RunWorkStack()
+{
+    while (!m_work.empty()) {
+        if (StopRequested())
+            break;
+        const DirWork dir = m_work.back();
+        m_work.pop_back();
+        const std::vector<uint8_t> buf = ReadDirectory(dir);
+        ExFatDirOptions opt;
+        opt.maxCluster = m_geo.MaxCluster();
+        ExFatDirStats st;
+        const auto items = ParseExFatDirectory(buf.data(), buf.size(), opt, &st);
+        m_stats.skippedEntries += st.skipped;
+        m_stats.badChecksums += st.badChecksums;
+        const size_t before = m_work.size();
+        ListItems(items, dir.ownId, dir.deleted);
+        std::reverse(m_work.begin() + long(before), m_work.end());
+    }
+    m_work.clear();
+}
+
+void CexFAT::ListVolume()
+{
+    uint32_t root = m_geo.rootCluster;
+    if (root < 2 || root > m_geo.MaxCluster())
+        root = 4;
+    hashFolderByCluster.insert(root, kScanRootId);
+    const DirWork rootWork{kScanRootId, root, kMaxDirectoryBytes, false, false};
+    std::vector<uint8_t> buf;
+    if (HasUsableFat()) {
+        buf = ReadDirectory(rootWork);
+    } else {
+        // Without a FAT the root's length is unknown: its first cluster.
+        DirWork one = rootWork;
+        one.length = m_geo.ClusterBytes();
+        one.contiguous = true;
+        buf = ReadDirectory(one);
+    }
+    ExFatDirOptions opt;
+    opt.maxCluster = m_geo.MaxCluster();
+    ExFatDirStats st;
+    const auto items = ParseExFatDirectory(buf.data(), buf.size(), opt, &st, &m_rootInfo);
+    m_stats.skippedEntries += st.skipped;
+    m_stats.badChecksums += st.badChecksums;
+    LoadBitmap();
+    ListItems(items, kScanRootId, false);
+    RunWorkStack();
+    AddDeletedFiles();
+}
+
+void CexFAT::AddDeletedFiles()
+{
+    size_t rounds = 0;
+    while (!m_deletedFolders.empty() && rounds++ < 1000000) {
+        if (StopRequested())
+            break;
+        const DirWork dir = m_deletedFolders.front();
+        m_deletedFolders.erase(m_deletedFolders.begin());
+        if (hashFolderByCluster.contains(dir.cluster))
+            continue;
+        FoundEntry folder = m_folderNames.value(dir.cluster);
+        folder.ownId = dir.ownId;
+        hashFolderByCluster.insert(dir.cluster, dir.ownId);
+        hashDeletedFolderByCluster.remove(dir.cluster);
+        m_tree.AddFolder(folder);
+        m_work.push_back(dir);
+        RunWorkStack();
+    }
+}
+
+void CexFAT::ScanUnusedClusters()
+{
+    emit ProcessInfo(tr("Searching lost folders..."));
+    const uint64_t clusterBytes = m_geo.ClusterBytes();
+    const uint32_t maxCluster = m_geo.MaxCluster();
+    // Only the first 608 bytes of a cluster are needed to see an entry set
+    // (19 entries); read runs of small clusters at once.
+    const uint32_t perRead = uint32_t(std::max<uint64_t>(1, (1u << 20) / clusterBytes));
+    const bool firstSectorsOnly = clusterBytes > (1u << 20);
+    const uint32_t headSectors = uint32_t(std::min<uint64_t>(m_geo.sectorsPerCluster, (608 + m_geo.bytesPerSector - 1) / m_geo.bytesPerSector));
+    std::vector<uint8_t> block(firstSectorsOnly ? size_t(headSectors) * m_geo.bytesPerSector : size_t(perRead * clusterBytes));
+    std::vector<uint32_t> candidates;
+    emit SetMaxProgressValue(maxCluster);
+    for (uint64_t c = 2; c <= maxCluster; c += firstSectorsOnly ? 1 : perRead) {
+        if (StopRequested())
+            break;
+        const uint32_t n = firstSectorsOnly ? 1 : uint32_t(std::min<uint64_t>(perRead, maxCluster + 1 - c));
+        // Skip runs that are wholly in use.
+        bool anyFree = false;
+        for (uint32_t k = 0; k < n && !anyFree; ++k)
+            anyFree = IsClusterFree(uint32_t(c + k));
+        if (!anyFree)
+            continue;
+        ReadVolumeSectors(ClusterToSector(uint32_t(c)), firstSectorsOnly ? headSectors : uint32_t(n * m_geo.sectorsPerCluster), block.data());
+        for (uint32_t k = 0; k < n; ++k) {
+            const uint32_t cluster = uint32_t(c + k);
+            if (!IsClusterFree(cluster) || hashFolderByCluster.contains(cluster))
+                continue;
+            const size_t at = firstSectorsOnly ? 0 : size_t(k) * clusterBytes;
+            const size_t avail = firstSectorsOnly ? block.size() : size_t(clusterBytes);
+            if (LooksLikeExFatDirectory(block.data() + at, avail))
+                candidates.push_back(cluster);
+        }
+        emit SetProgressValue(static_cast<unsigned long>(c));
+    }
+    for (uint32_t cluster : candidates) {
+        if (StopRequested())
+            break;
+        if (hashFolderByCluster.contains(cluster))
+            continue;
+        const uint32_t id = nNextOwnId++;
+        hashFolderByCluster.insert(cluster, id);
+        hashDeletedFolderByCluster.remove(cluster);
+        m_candidateFolders.insert(id, cluster);
+        m_work.push_back(DirWork{id, cluster, clusterBytes, true, true});
+        RunWorkStack();
+    }
+}
+
+size_t CexFAT::RunFinalPhase(FoundSink& sink)
+{
+    if (gApp.bStopScan.load()) {
+        gApp.bScanAborted.store(1);
+        gApp.bStopScan.store(0);
+    }
+    emit ProcessInfo(tr("Finalizing data list..."));
+    for (auto it = m_candidateFolders.constBegin(); it != m_candidateFolders.constEnd(); ++it) {
+        FoundEntry folder;
+        auto named = m_folderNames.constFind(it.value());
+        if (named != m_folderNames.constEnd()) {
+            folder = *named;
+        } else {
+            folder.name = QStringLiteral("Folder%1").arg(it.value());
+            folder.attribute = 0x10;
+            folder.location = it.value();
+            folder.parentId = kLostFoldersId;
+            folder.fsCode = FoundFsCode::ExFat;
+        }
+        folder.flags |= kFoundDeleted;
+        folder.ownId = it.key();
+        m_tree.AddFolder(folder);
+    }
+    const size_t filed = m_tree.Emit(sink, FoundFsCode::ExFat);
+    m_tree = FoundTreeBuilder();
+    return filed;
+}
+
+size_t CexFAT::StartQuickScan(FoundSink& sink)
+{
+    bDeepScan = 0;
+    if (!m_source || !OpenVolumeStructures()) {
+        if (!StopRequested())
+            return StartDeepScan(sink);
+        return 0;
+    }
+    LoadFat();
+    ListVolume();
+    const size_t filed = RunFinalPhase(sink);
+    if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load()) {
+        ClearScanData();
+        InitMembers();
+        return StartDeepScan(sink);
+    }
+    return filed;
+}
+
+size_t CexFAT::StartDeepScan(FoundSink& sink)
+{
+    InitMembers();
+    bDeepScan = 1;
+    if (!m_source || !OpenVolumeStructures())
+        return RunFinalPhase(sink); // no geometry: nothing can be placed on clusters
+    LoadFat();
+    ListVolume();
+    ScanUnusedClusters();
+    AddDeletedFiles();
+    return RunFinalPhase(sink);
+}

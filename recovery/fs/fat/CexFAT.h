@@ -1,0 +1,96 @@
+#pragma once
+// The exFAT scanner. A quick scan lists the volume from its boot region (main
+// or backup, checked by their checksums), FAT and directory entry sets, live
+// and deleted; a deep scan also reads the clusters that the allocation bitmap
+// marks free for lost directory clusters and files their folders below "Lost
+// Folders". Sector and cluster arithmetic is 64-bit throughout.
+#include "recovery/fs/fat/ExFatOnDisk.h"
+#include "recovery/fs/fat/FatFound.h"
+
+#include <QHash>
+#include <QObject>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace fatfs { class FatSource; }
+
+class CexFAT : public QObject {
+    Q_OBJECT
+public:
+    CexFAT();
+    ~CexFAT() override;
+
+    void InitMembers();
+    bool InitScanSource(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes);
+    void ClearScanData();
+
+    size_t StartQuickScan(fatfs::FoundSink& sink);
+    size_t StartDeepScan(fatfs::FoundSink& sink);
+
+    const fatfs::ExFatGeometry& Geometry() const { return m_geo; }
+    bool HasUsableFat() const { return nFatCopyInUse < 2; }
+    bool UsedBackupBootSector() const { return m_usedBackup; }
+    const fatfs::FatScanStats& Stats() const { return m_stats; }
+    const fatfs::ExFatRootInfo& RootInfo() const { return m_rootInfo; }
+
+    // Boot region: main, else backup. False when neither is usable.
+    bool OpenVolumeStructures();
+    uint64_t ClusterToSector(uint32_t cluster) const { return m_geo.ClusterToSector(cluster); }
+    std::vector<uint32_t> GetClusterChain(uint32_t first, bool limitBySize, int64_t size);
+    std::vector<uint32_t> GetContiguousClusterList(uint32_t first, int64_t size);
+    bool ReadCluster(uint32_t cluster, uint32_t sectorOffset, void* buffer, uint32_t sectorCount);
+    bool ReadVolumeSectors(uint64_t sector, uint32_t count, void* buffer);
+    // Feeds a found file's data to consume in order; false when part of it
+    // could not be read, lies outside the volume, or consume asked to stop.
+    bool HashFileData(const fatfs::FoundEntry& entry, const std::function<bool(const char*, size_t)>& consume);
+
+signals:
+    void ProcessInfo(const QString& text);
+    void SetMaxProgressValue(unsigned long value);
+    void SetProgressValue(unsigned long value);
+
+private:
+    struct DirWork {
+        uint32_t ownId;
+        uint32_t cluster;
+        uint64_t length;   // bytes of the directory
+        bool contiguous;   // no FAT chain (or deleted)
+        bool deleted;
+    };
+
+    bool StopRequested() const;
+    bool LoadFat();
+    void LoadBitmap();
+    bool IsClusterFree(uint32_t cluster) const;
+    std::vector<uint8_t> ReadDirectory(const DirWork& dir);
+    void ListItems(const std::vector<fatfs::ExFatDirItem>& items, uint32_t parentId, bool parentDeleted);
+    void RunWorkStack();
+    void ListVolume();
+    void AddDeletedFiles();
+    void ScanUnusedClusters();
+    size_t RunFinalPhase(fatfs::FoundSink& sink);
+
+    fatfs::FatSource* m_source = nullptr;
+    uint64_t m_volumeStart = 0;
+    uint64_t m_volumeBytes = 0;
+    fatfs::ExFatGeometry m_geo;
+    bool m_geometryValid = false;
+    bool m_usedBackup = false;
+    uint8_t nFatCopyInUse = 2;
+    uint8_t bDeepScan = 0;
+    uint32_t nNextOwnId = 2;
+    std::vector<uint8_t> pFatTable;   // the FAT held in memory (no work file)
+    std::vector<uint8_t> m_bitmap;    // allocation bitmap, one bit per cluster from 2
+    fatfs::ExFatRootInfo m_rootInfo;
+    fatfs::FatScanStats m_stats;
+
+    fatfs::FoundTreeBuilder m_tree;
+    QHash<uint32_t, uint32_t> hashFolderByCluster;
+    QHash<uint32_t, uint32_t> hashDeletedFolderByCluster;
+    QHash<uint32_t, fatfs::FoundEntry> m_folderNames;  // first cluster -> folder entry that names it
+    QHash<uint32_t, uint32_t> m_candidateFolders;      // own id -> cluster of a lost directory cluster
+    std::vector<DirWork> m_deletedFolders;
+    std::vector<DirWork> m_work;
+    std::mutex mtxSignature;
+};

@@ -1,0 +1,103 @@
+#pragma once
+// What the FAT and exFAT scanners find, before it joins the program's found
+// list: one entry per file or folder with its ids, name, size, first cluster,
+// raw on-disk times and flags, handed to a result sink. The scan worker's sink
+// turns these into found-file records; tests and the probe collect them.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+class QTextStream;
+
+namespace fatfs {
+
+// File-system codes of found entries.
+enum class FoundFsCode : uint8_t { Fat = 1, Ntfs = 2, ExFat = 3 };
+
+constexpr uint32_t kScanRootId = 1;
+constexpr uint32_t kLostFoldersId = 0x7FFFFFFF;
+
+// Flags of a found entry.
+constexpr uint8_t kFoundDeleted = 0x01;     // deleted, or found in remains
+constexpr uint8_t kFoundFollowsFat = 0x02;  // exFAT: the data follows the FAT chain
+
+struct FoundEntry {
+    uint32_t ownId = 0;
+    uint32_t parentId = 0;
+    QString name;              // already made safe (FatNames.h)
+    int64_t size = 0;
+    uint64_t location = 0;     // first cluster
+    uint8_t attribute = 0;     // 0x10 folder, 0x04 system, 0x20 archive
+    // Times as stored on disk. FAT: write time, write date, creation time,
+    // creation date (16-bit DOS values). exFAT: [1] last modified, [3]
+    // created (32-bit packed date and time).
+    uint32_t times[5] = {};
+    uint8_t flags = 0;
+    FoundFsCode fsCode = FoundFsCode::Fat;
+
+    bool IsFolder() const { return attribute & 0x10; }
+    bool IsDeleted() const { return flags & kFoundDeleted; }
+};
+
+// Where a scanner files what it found. Folders come before their contents;
+// every parent id names the scan root (1), "Lost Folders" or a folder filed
+// before.
+class FoundSink {
+public:
+    virtual ~FoundSink() = default;
+    virtual void InsertFoundRecord(const FoundEntry& entry) = 0;
+};
+
+// A sink that keeps every entry; it builds paths and the text dump of the
+// probe and the tests.
+class FoundCollector : public FoundSink {
+public:
+    void InsertFoundRecord(const FoundEntry& entry) override;
+    const std::vector<FoundEntry>& Entries() const { return m_entries; }
+    const FoundEntry* Find(uint32_t id) const;
+    // "DCIM/100CAM/IMG_0001.JPG"; entries under "Lost Folders" begin with it.
+    QString PathOf(const FoundEntry& entry) const;
+    // One line per entry: kind, deleted mark, path, size, first cluster.
+    QStringList DumpLines() const;
+    void Clear();
+
+private:
+    std::vector<FoundEntry> m_entries;
+    QHash<uint32_t, size_t> m_byId;
+};
+
+// Counts of what a scan met and passed over.
+struct FatScanStats {
+    uint32_t skippedEntries = 0;   // directory entries or entry sets rejected
+    uint32_t badChecksums = 0;     // exFAT entry sets whose checksum did not match
+    uint32_t readErrors = 0;       // reads that failed (their buffers were zeroed)
+    uint32_t chainsCut = 0;        // chains that looped or left the volume
+    uint32_t foldersRepeated = 0;  // folders met a second time (cycles)
+    uint32_t badFatCopies = 0;     // FAT copies rejected
+};
+
+// Files folders and files found in any order into a sink in tree order:
+// folders breadth-first from the scan root, then the files; folders whose
+// parent is unknown go below "Lost Folders".
+class FoundTreeBuilder {
+public:
+    void AddFolder(const FoundEntry& folder);
+    void AddFile(const FoundEntry& file);
+    bool HasFolder(uint32_t id) const { return m_folders.contains(id); }
+    // Makes a placeholder folder ("Folder N") below "Lost Folders" for a parent
+    // that was referenced but not found; returns its id.
+    uint32_t AddLostPlaceholder(uint32_t id, const QString& name, FoundFsCode code);
+    size_t FileCount() const { return m_files.size(); }
+    size_t FolderCount() const { return size_t(m_folders.size()); }
+    // Files everything; returns the number of entries filed.
+    size_t Emit(FoundSink& sink, FoundFsCode code);
+
+private:
+    QHash<uint32_t, FoundEntry> m_folders;
+    std::vector<uint32_t> m_folderOrder;
+    std::vector<FoundEntry> m_files;
+};
+
+} // namespace fatfs
