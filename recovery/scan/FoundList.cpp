@@ -43,11 +43,13 @@ FoundFsCode ScannerFsCode(ScannerCode code)
 
 namespace {
 
-// Records in append order, for the page's queued notifications.
+// Records in append order, for the page's queued notifications. Kept on the
+// heap for the whole process: gApp's destructor frees the results after the
+// function statics would be gone.
 QVector<FoundFileRecord*>& AppendOrder()
 {
-    static QVector<FoundFileRecord*> order;
-    return order;
+    static auto* order = new QVector<FoundFileRecord*>;
+    return *order;
 }
 
 // The next link sits at offset 0 of a calloc block, so it is aligned.
@@ -80,8 +82,8 @@ namespace found_list_detail {
 
 IntakeState& Intake()
 {
-    static IntakeState state;
-    return state;
+    static auto* state = new IntakeState; // outlives gApp, see AppendOrder()
+    return *state;
 }
 
 uint32_t RecordCountLocked()
@@ -108,7 +110,7 @@ FoundFileRecord* LinkCopyLocked(const FoundFileRecord& rec, const QString& name,
     gApp.pFoundLast = copy;
     AppendOrder().append(copy);
     gApp.nFoundEntries.fetch_add(1, std::memory_order_relaxed);
-    if (copy->dwVideoPieceKey != 0) gApp.hashIdOfPieceKey.insert(copy->dwVideoPieceKey, copy->dwOwnId);
+    if (copy->dwVideoPieceKey != 0) gApp.hashIdOfPieceKey.insert(uint32_t(copy->dwVideoPieceKey), uint32_t(copy->dwOwnId));
     return copy;
 }
 

@@ -86,7 +86,9 @@ FoundFileRecord* ResultSink::CreateRootRecord(uint32_t ownId, ScannerCode code)
     FoundFileRecord* root = nullptr;
     {
         QMutexLocker lock(&gApp.mtxFoundList);
-        root = found_list_detail::MakeRootLocked(ownId, 0, uint8_t(ScannerFsCode(code)), nullptr);
+        // Cloud-image scans get a bare root without a file-system code.
+        const FoundFsCode fs = code == ScannerCode::CloudImage ? FoundFsCode::None : ScannerFsCode(code);
+        root = found_list_detail::MakeRootLocked(ownId, 0, uint8_t(fs), nullptr);
         if (root) root->bCheckClassic = kCheckChecked;
     }
     if (root) Announce(true);
