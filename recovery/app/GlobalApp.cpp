@@ -91,7 +91,7 @@ void GlobalApp::InitDefaults()
         const QString colour = QLatin1String(kFlatBackgroundColours[i]);
         strStyleSheets[size_t(i)] =
             QStringLiteral("background: qlineargradient(x1:0 y1:0, x2:0 y2:1, stop:0 ") + colour +
-            QStringLiteral(", stop:1 ") + colour + QStringLiteral(");}");
+            QStringLiteral(", stop:1 ") + colour + QStringLiteral(");");
     }
 }
 

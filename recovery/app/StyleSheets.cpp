@@ -100,24 +100,27 @@ const GradientEntry kGradientEntries[] = {
 };
 static_assert(sizeof(kGradientEntries) / sizeof(kGradientEntries[0]) == 70, "entries 6-75");
 
+// The sheets are set on widgets as they stand, so each must parse on its own:
+// Qt rejects a whole sheet over one unmatched closing brace (and the widget
+// then keeps its default look), so none of the forms carries one.
 QString GradientSheet(SheetForm form, const QString& c0, const QString& c1)
 {
     const QString stops = QStringLiteral("stop:0 ") + c0 + QStringLiteral(", stop:1 ") + c1;
     switch (form) {
     case SheetForm::B:
-        return QStringLiteral("background: qlineargradient(x1:0 y1:0, x2:0 y2:1, ") + stops + QStringLiteral(");}");
+        return QStringLiteral("background: qlineargradient(x1:0 y1:0, x2:0 y2:1, ") + stops + QStringLiteral(");");
     case SheetForm::L:
         return QStringLiteral("QLabel {border-width: 0;border-radius: 0;background: qlineargradient(x1:0 y1:0, "
                               "x2:0 y2:1, ") +
-               stops + QStringLiteral(");}}");
+               stops + QStringLiteral(");}");
     case SheetForm::F0:
         return QStringLiteral("border:0px;background-color: qlineargradient( x1:0 y1:0, x2:0 y2:1, ") + stops +
-               QStringLiteral(");}");
+               QStringLiteral(");");
     case SheetForm::F1:
         break;
     }
     return QStringLiteral("border:1px solid #D1D7E1;background-color: qlineargradient( x1:0 y1:0, x2:0 y2:1, ") +
-           stops + QStringLiteral(");}");
+           stops + QStringLiteral(");");
 }
 
 QString FlatBackgroundSheet(const QString& colour)

@@ -1,0 +1,232 @@
+// The global state object: start values, the start-up clean-up of the
+// temporary folder and the release of what it owns at exit.
+#include "recovery/app/GlobalApp.h"
+#include "platform/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Stand-ins for two owned objects, to see when the state object frees them.
+// Their real classes live in libraries this test does not link.
+struct ScanSummary {
+    int* destroyed;
+    ~ScanSummary() { ++*destroyed; }
+};
+class CDosPartition {
+public:
+    explicit CDosPartition(int* destroyed) : m_destroyed(destroyed) {}
+    ~CDosPartition() { ++*m_destroyed; }
+
+private:
+    int* m_destroyed;
+};
+
+namespace {
+
+int g_freeDriveListCalls = 0;
+int g_freeFoundListCalls = 0;
+int g_freeFileTypeCalls = 0;
+void CountFreeDriveLists() { ++g_freeDriveListCalls; }
+void CountFreeFoundList() { ++g_freeFoundListCalls; }
+void CountFreeFileTypes() { ++g_freeFileTypeCalls; }
+
+bool WriteFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+void VerifyStartValues(const GlobalApp& app)
+{
+    QCOMPARE(app.fScaleFactor, 1.0f);
+    QCOMPARE(app.nThemeCode, uint8_t(0));
+    QVERIFY(!app.pFatFileSys && !app.pNtfsFileSys && !app.pExFatFileSys && !app.pLinuxFileSys);
+    QVERIFY(!app.pMacFileSys && !app.pApfsFileSys && !app.pBtrfsFileSys && !app.pCloudFileSys);
+    QVERIFY(!app.pCurrentFileSys && !app.pUdfFileSys && !app.pHfsDiscFileSys && !app.pCDInfo);
+    QVERIFY(!app.pScanSummary);
+    QVERIFY(!app.pWaitClass && !app.pMainWindow && !app.pSplashMainWindow && !app.pMainWindowTemp);
+    QVERIFY(!app.pScanResultPage && !app.pScanResultPageTemp);
+    QVERIFY(!app.pDriveListHead && !app.pDriveListLast && !app.pSelectedDrive);
+    QVERIFY(!app.pNasExtents1 && !app.pNasExtents2 && !app.pNasExtents3 && !app.pNasExtentCursor);
+    QVERIFY(!app.pFoundRoot && !app.pFoundLast);
+    QCOMPARE(int(app.bStopScan), 0);
+    QCOMPARE(int(app.bPauseScan), 0);
+    QCOMPARE(int(app.bScanThreadRunning), 0);
+    QCOMPARE(int(app.bStoppedForLowMemory), 0);
+    QCOMPARE(int(app.bLowMemoryAccepted), 0);
+    QCOMPARE(app.nEntryCounter, 0u);
+    QCOMPARE(app.nMemoryLoadLimit, 90u);
+    QCOMPARE(app.nBadSectorLimit, 2000u);
+    QCOMPARE(int(app.bResizeForDpi), 1);
+    QCOMPARE(int(app.bLangDE) + app.bLangFR + app.bLangIT + app.bLangES + app.bLangJA + app.bLangCN +
+                 app.bLangKO + app.bLangBR + app.bLangDU + app.bLangHI,
+             0);
+    QVERIFY(app.hashParentOfId.isEmpty());
+    QVERIFY(!app.pfnVisiblePageId);
+    // Entries 0-75 are built with the object; the scaled ones wait for the
+    // splash window.
+    for (int i = 0; i <= 75; ++i) QVERIFY2(!app.strStyleSheets[size_t(i)].isEmpty(), qPrintable(QString::number(i)));
+    for (int i = 76; i < kStyleSheetCount; ++i) QVERIFY(app.strStyleSheets[size_t(i)].isEmpty());
+}
+
+} // namespace
+
+class TestAppGlobalApp : public QObject {
+    Q_OBJECT
+private slots:
+    void globalObjectStartValues();
+    void newObjectStartValues();
+    void leftoverTempFoldersRemoved();
+    void releaseWithNothingBuilt();
+    void releaseFreesOwnedObjectsOnce();
+    void releaseRemovesConversionScriptSafely();
+    void freeDriveListsUsesTheHook();
+};
+
+void TestAppGlobalApp::globalObjectStartValues()
+{
+    // Nothing in this program has touched gApp before main.
+    VerifyStartValues(gApp);
+}
+
+void TestAppGlobalApp::newObjectStartValues()
+{
+    GlobalApp app;
+    VerifyStartValues(app);
+}
+
+void TestAppGlobalApp::leftoverTempFoldersRemoved()
+{
+    const QString temp = platform::PrivateTempDir();
+    QVERIFY(!temp.isEmpty());
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString victim = outside.filePath(QStringLiteral("keep.txt"));
+    QVERIFY(WriteFile(victim, "must survive"));
+
+    // updatetmp with files, a subfolder and a link to a file elsewhere;
+    // dlltmp as a link to a folder elsewhere.
+    const QString update = temp + QStringLiteral("/updatetmp");
+    QVERIFY(QDir().mkpath(update + QStringLiteral("/sub")));
+    QVERIFY(WriteFile(update + QStringLiteral("/setup.bin"), QByteArray(4096, 'x')));
+    QVERIFY(WriteFile(update + QStringLiteral("/sub/part.dat"), "y"));
+    QVERIFY(QFile::link(victim, update + QStringLiteral("/link")));
+    QVERIFY(QFile::link(outside.path(), temp + QStringLiteral("/dlltmp")));
+    QVERIFY(WriteFile(temp + QStringLiteral("/other.txt"), "z"));
+
+    gApp.InitDefaults();
+    QVERIFY(!QFileInfo::exists(update));
+    QVERIFY(!QFileInfo(temp + QStringLiteral("/dlltmp")).isSymLink());
+    QVERIFY(QFileInfo::exists(victim));
+    QVERIFY(QFileInfo::exists(temp + QStringLiteral("/other.txt")));
+    QFile::remove(temp + QStringLiteral("/other.txt"));
+
+    // Missing folders are no error; the values are back at their start.
+    gApp.fScaleFactor = 1.5f;
+    gApp.bStopScan = 1;
+    gApp.InitDefaults();
+    QCOMPARE(gApp.fScaleFactor, 1.0f);
+    QCOMPARE(int(gApp.bStopScan), 0);
+}
+
+void TestAppGlobalApp::releaseWithNothingBuilt()
+{
+    GlobalApp app;
+    app.ReleaseGlobalResources(); // no hooks, no objects, no script file
+    VerifyStartValues(app);
+    app.ReleaseGlobalResources(); // a second release is harmless too
+    VerifyStartValues(app);
+}
+
+void TestAppGlobalApp::releaseFreesOwnedObjectsOnce()
+{
+    int summaries = 0, scanners = 0;
+    g_freeDriveListCalls = g_freeFoundListCalls = g_freeFileTypeCalls = 0;
+    {
+        GlobalApp app;
+        app.pfnFreeDriveLists = CountFreeDriveLists;
+        app.pfnFreeFoundList = CountFreeFoundList;
+        app.pfnFreeFileTypeLists = CountFreeFileTypes;
+        app.pScanSummary.Reset(new ScanSummary{&summaries});
+        app.pFatFileSys.Reset(new CDosPartition(&scanners));
+        app.hashParentOfId.insert(5, 1);
+
+        app.ReleaseGlobalResources();
+        QCOMPARE(summaries, 1);
+        QCOMPARE(scanners, 1);
+        QVERIFY(!app.pScanSummary && !app.pFatFileSys);
+        QVERIFY(app.hashParentOfId.isEmpty());
+        QCOMPARE(g_freeDriveListCalls, 1);
+        QCOMPARE(g_freeFoundListCalls, 1);
+        QCOMPARE(g_freeFileTypeCalls, 1);
+    }
+    // The destructor releases again: the hooks run again over empty lists,
+    // nothing is freed twice.
+    QCOMPARE(summaries, 1);
+    QCOMPARE(scanners, 1);
+    QCOMPARE(g_freeDriveListCalls, 2);
+
+    // Objects still present at destruction are freed by it.
+    {
+        GlobalApp app;
+        app.pScanSummary.Reset(new ScanSummary{&summaries});
+        app.pFatFileSys.Reset(new CDosPartition(&scanners));
+    }
+    QCOMPARE(summaries, 2);
+    QCOMPARE(scanners, 2);
+}
+
+void TestAppGlobalApp::releaseRemovesConversionScriptSafely()
+{
+    const QString temp = platform::PrivateTempDir();
+    const QString script = temp + QStringLiteral("/scptres.vbs");
+    GlobalApp app;
+
+    QVERIFY(WriteFile(script, "script"));
+    app.ReleaseGlobalResources();
+    QVERIFY(!QFileInfo::exists(script));
+
+    // A link of that name goes, its target stays.
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("target.txt"));
+    QVERIFY(WriteFile(target, "keep"));
+    QVERIFY(QFile::link(target, script));
+    app.ReleaseGlobalResources();
+    QVERIFY(!QFileInfo(script).isSymLink());
+    QVERIFY(QFileInfo::exists(target));
+
+    // A folder of that name is not the script: left alone.
+    QVERIFY(QDir().mkpath(script));
+    QVERIFY(WriteFile(script + QStringLiteral("/inside"), "x"));
+    app.ReleaseGlobalResources();
+    QVERIFY(QFileInfo::exists(script + QStringLiteral("/inside")));
+    QVERIFY(platform::RemoveTreeNoFollow(script));
+}
+
+void TestAppGlobalApp::freeDriveListsUsesTheHook()
+{
+    GlobalApp app;
+    static GlobalApp* s_app = nullptr;
+    static int s_seenHead = 0;
+    s_app = &app;
+    s_seenHead = 0;
+    // The hook must still see the list it is to free.
+    app.pfnFreeDriveLists = [] { s_seenHead += s_app->pDriveListHead != nullptr; };
+    int dummy = 0;
+    app.pDriveListHead = reinterpret_cast<DriveNode*>(&dummy);
+    app.pDriveListLast = reinterpret_cast<DriveNode*>(&dummy);
+    app.pSelectedDrive = reinterpret_cast<DriveNode*>(&dummy);
+    app.pNasExtents2 = &dummy;
+    app.pNasExtentCursor = &dummy;
+    app.FreeDriveLists();
+    QCOMPARE(s_seenHead, 1);
+    QVERIFY(!app.pDriveListHead && !app.pDriveListLast && !app.pSelectedDrive);
+    QVERIFY(!app.pNasExtents2 && !app.pNasExtentCursor);
+    app.pfnFreeDriveLists = nullptr;
+}
+
+QTEST_GUILESS_MAIN(TestAppGlobalApp)
+#include "test_app_globalapp.moc"
