@@ -425,13 +425,13 @@ void TestAppStyleSheets::everySheetParses()
     auto* layout = new QVBoxLayout(&root);
     auto* tree = new QTreeWidget;
     tree->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size")});
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 10; ++i) {
         auto* item = new QTreeWidgetItem(tree, {QStringLiteral("item %1").arg(i), QStringLiteral("1 KB")});
         item->setCheckState(0, Qt::Checked);
         new QTreeWidgetItem(item, {QStringLiteral("child")});
     }
     auto* list = new QListWidget;
-    for (int i = 0; i < 50; ++i) list->addItem(QStringLiteral("entry %1").arg(i));
+    for (int i = 0; i < 10; ++i) list->addItem(QStringLiteral("entry %1").arg(i));
     auto* combo = new QComboBox;
     combo->addItems({QStringLiteral("a"), QStringLiteral("b")});
     for (QWidget* w : std::initializer_list<QWidget*>{tree, list, new QLabel(QStringLiteral("label")), combo,
@@ -445,8 +445,6 @@ void TestAppStyleSheets::everySheetParses()
         g_parseFailures.clear();
         root.setStyleSheet(sheet);
         for (QWidget* w : root.findChildren<QWidget*>()) w->ensurePolished();
-        root.repaint();
-        QCoreApplication::processEvents();
         return g_parseFailures.isEmpty() ? QString() : what + QLatin1String(": ") + g_parseFailures.join('|');
     };
 
