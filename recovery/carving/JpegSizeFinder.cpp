@@ -1,0 +1,393 @@
+// Size finder of JPEG photos: trusts the start signature, steps from marker
+// segment to marker segment by their lengths, searches the end-of-image
+// marker after the start of scan, and takes the camera texts, the date and
+// the embedded thumbnails from the Exif segment on the way.
+#include "recovery/carving/RawCarver.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "platform/Endian.h"
+
+#include <cstring>
+#include <vector>
+
+using platform::LoadBE16;
+using platform::LoadBE32;
+using platform::LoadLE16;
+using platform::LoadLE32;
+
+namespace {
+
+constexpr uint32_t kEndSearchWindow = 31457280; // 30 MiB
+constexpr uint32_t kEndSearchChunk = 1048576;   // 1 MiB
+// No JPEG is followed past this length: a chain of plausible markers in
+// damaged data or a missing end marker cannot walk a whole disk.
+constexpr uint64_t kJpegWalkLimit = 1ull << 30;
+
+bool IsSkipMarker(uint8_t m)
+{
+    switch (m) {
+    case 0xE0: case 0xE1: case 0xE2: case 0xE3: case 0xE4: case 0xE5: case 0xE6: case 0xE7:
+    case 0xE8: case 0xE9: case 0xEC: case 0xEE: case 0xFE: case 0xDB: case 0xC4: case 0xDD:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsSofMarker(uint8_t m) { return m == 0xC0 || m == 0xC2 || m == 0xC3; }
+
+bool IsStartSignature(const uint8_t* b)
+{
+    if (b[0] != 0xFF || b[1] != 0xD8 || b[2] != 0xFF)
+        return false;
+    switch (b[3]) {
+    case 0xE0: case 0xFE: case 0xE2: case 0xEC: case 0xED: case 0xEE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+uint32_t TiffTypeSize(uint16_t type)
+{
+    switch (type) {
+    case 1: case 2: case 6: case 7: return 1;
+    case 3: case 8: return 2;
+    case 4: case 9: case 11: return 4;
+    case 5: case 10: case 12: return 8;
+    default: return 0;
+    }
+}
+
+struct ExifCollect {
+    char text[256] = {};
+    char date[128] = {};
+    bool haveText = false;
+    bool haveDate = false;
+};
+
+// Reads the text and date values of IFD0 of the Exif segment held in buf
+// (S bytes, the first S bytes of the hit), TIFF header at T.
+void ReadIfd0(const uint8_t* buf, uint64_t S, uint64_t T, ExifCollect* out)
+{
+    if (T + 8 > S)
+        return;
+    static const uint8_t kLe[8] = {0x49, 0x49, 0x2A, 0x00, 0x08, 0x00, 0x00, 0x00};
+    static const uint8_t kBe[8] = {0x4D, 0x4D, 0x00, 0x2A, 0x00, 0x00, 0x00, 0x08};
+    bool bigEndian = false;
+    if (std::memcmp(buf + T, kBe, 8) == 0)
+        bigEndian = true;
+    else if (std::memcmp(buf + T, kLe, 8) != 0)
+        bigEndian = false; // any other header is read as little-endian
+    auto rd16 = [&](uint64_t at) { return bigEndian ? LoadBE16(buf + at) : LoadLE16(buf + at); };
+    auto rd32 = [&](uint64_t at) { return bigEndian ? LoadBE32(buf + at) : LoadLE32(buf + at); };
+
+    uint32_t count = 0;
+    if (T + 10 < S)
+        count = rd16(T + 8);
+    uint32_t total = 0;
+    for (uint32_t n = 0; n < count && !gApp.bStopScan.load(std::memory_order_relaxed); ++n) {
+        const uint64_t e = T + 10 + 12ull * n;
+        if (e + 12 > S)
+            break;
+        const uint16_t type = rd16(e + 2);
+        const uint32_t cnt = rd32(e + 4);
+        const uint32_t V = rd32(e + 8);
+        const uint32_t size = TiffTypeSize(type);
+        if (size == 0)
+            continue;
+        const uint64_t length = uint64_t(cnt) * size;
+        if (!(uint64_t(V) > T && uint64_t(V) < S))
+            continue;
+        if (T + V + length >= S || total + length > 255)
+            break;
+        if (length > 4) {
+            const uint8_t* v = buf + T + V;
+            uint32_t colons = 0, zeros = 0;
+            std::vector<uint8_t> value(v, v + length);
+            for (auto& c : value) {
+                if (c == ':') {
+                    ++colons;
+                    c = '-';
+                } else if (c == 0) {
+                    ++zeros;
+                }
+            }
+            if (zeros < 2) {
+                if (colons < 4) {
+                    for (auto& c : value)
+                        if (c == 0)
+                            c = ' ';
+                    std::memcpy(out->text + total, value.data(), size_t(length));
+                    out->haveText = true;
+                } else {
+                    out->haveDate = true;
+                    if (length <= 127) {
+                        std::memset(out->date, 0, sizeof(out->date));
+                        std::memcpy(out->date, value.data(), size_t(length));
+                    }
+                }
+            }
+        }
+        total += uint32_t(length);
+    }
+}
+
+} // namespace
+
+uint8_t RawFileSys::FindEndOfJpeg(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile)
+{
+    return JpegWalk(rec, drive, startBlock, pbSkipFile, false);
+}
+
+uint8_t RawFileSys::FindEndOfJpegType250(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock,
+                                         uint8_t* pbSkipFile)
+{
+    return JpegWalk(rec, drive, startBlock, pbSkipFile, true);
+}
+
+uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile,
+                             bool casioOnly)
+{
+    const uint32_t U = UnitBytes();
+    const uint32_t twoUnits = 2 * U;
+    CarvedFragments dummy{};
+    CarvedFragments* frag = rec->pFragments ? rec->pFragments : &dummy;
+
+    rec->nSize = kEndSearchWindow;
+    CarveWindow win(*this, drive, startBlock, 2);
+    if (!win.IsAllocated() || !win.LoadAt(0)) {
+        rec->nSize = 0;
+        return 0;
+    }
+    const uint8_t* b = win.Data();
+
+    uint64_t P = 0;
+    bool started = false;
+    bool exifFollows = false;
+    if (IsStartSignature(b)) {
+        const uint32_t L = LoadBE16(b + 4);
+        P = uint64_t(L) + 4;
+        started = true;
+        if (P + 4 < twoUnits
+            && ((b[P] == 0xFF && b[P + 1] == 0xE1)
+                || (b[P] == 0xFF && b[P + 1] == 0xD8 && b[P + 2] == 0xFF && b[P + 3] == 0xE1)))
+            exifFollows = true;
+    } else if (b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF && b[3] != 0xE1
+               && (IsSkipMarker(b[3]) || IsSofMarker(b[3]))) {
+        // A picture that begins with its tables (DQT, DHT, a frame header)
+        // right after the start marker: walk from that marker.
+        P = 2;
+        started = true;
+    }
+
+    ExifCollect exif;
+    const bool exifFirst = b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF && b[3] == 0xE1;
+    uint64_t length = 0;
+    bool done = false;
+    if (exifFirst || exifFollows) {
+        uint64_t A = P;
+        if (A + 4 < twoUnits) {
+            if (b[A] == 0xFF && b[A + 1] == 0xE1)
+                A += 2;
+            else if (b[A] == 0xFF && b[A + 1] == 0xD8 && b[A + 2] == 0xFF && b[A + 3] == 0xE1)
+                A += 4;
+        }
+        uint32_t L = 0;
+        if (A + 2 < twoUnits)
+            L = LoadBE16(b + A);
+        const uint64_t E = A + L;
+        const uint64_t S = ((E + U - 1) / U) * U;
+        std::vector<uint8_t> seg;
+        bool ok = S > 0;
+        if (ok) {
+            seg.assign(size_t(S), 0);
+            ok = ReadUnits(drive, uint64_t(startBlock), seg.data(), uint32_t(S));
+        }
+        if (!ok) {
+            length = E;
+            done = true;
+        } else {
+            started = true;
+            // Embedded thumbnails: the first complete JPEG in the segment is
+            // fragment 0, a later one fragment 1.
+            int state = 1;
+            for (uint64_t i = A + 2; i < E + 2 && i + 3 < S; ++i) {
+                if (gApp.bStopScan.load(std::memory_order_relaxed))
+                    break;
+                const uint8_t* s = seg.data() + i;
+                const bool soi = s[0] == 0xFF && s[1] == 0xD8 && s[2] == 0xFF;
+                const bool eoi = s[0] == 0xFF && s[1] == 0xD9;
+                if (state == 1) {
+                    if (soi)
+                        frag->dwOffset0 = uint32_t(i);
+                    else if (eoi && frag->dwOffset0 != 0) {
+                        frag->dwLength0 = uint32_t(i - frag->dwOffset0 + 2);
+                        state = 2;
+                    }
+                } else {
+                    if (soi)
+                        frag->dwOffset1 = uint32_t(i);
+                    else if (eoi && frag->dwOffset1 != 0)
+                        frag->dwLength1 = uint32_t(i - frag->dwOffset1 + 2);
+                }
+            }
+            ReadIfd0(seg.data(), S, A + 8, &exif);
+            const bool casio = exif.haveText && std::strncmp(exif.text, "CASIO", 5) == 0;
+            if (casio != casioOnly) {
+                rec->nSize = 0;
+                frag->dwLength0 = 0;
+                return 0;
+            }
+            P = E;
+        }
+    } else if (casioOnly) {
+        rec->nSize = 0;
+        return 0;
+    }
+
+    uint16_t width = 0, height = 0;
+    if (!done) {
+        uint32_t L = 0;
+        for (;;) {
+            if (gApp.bStopScan.load(std::memory_order_relaxed) || P > kJpegWalkLimit) {
+                length = P;
+                break;
+            }
+            if (!win.LoadAt(P)) {
+                length = P;
+                break;
+            }
+            const uint64_t Q = P % U;
+            const uint8_t* m = b + Q;
+            if (m[0] == 0xFF && (IsSkipMarker(m[1]) || IsSofMarker(m[1]))) {
+                L = LoadBE16(m + 2);
+                if (IsSofMarker(m[1])) {
+                    height = LoadBE16(m + 5);
+                    width = LoadBE16(m + 7);
+                }
+                P += 2 + uint64_t(L);
+            } else if (m[0] == 0xFF && m[1] == 0xED) {
+                // APP13: a preview picture may be kept in it.
+                L = LoadBE16(m + 2);
+                const uint64_t pOld = P;
+                P += 2 + uint64_t(L);
+                const uint64_t need = ((Q + 2 + L + 2 + U - 1) / U) * U;
+                std::vector<uint8_t> app(size_t(need), 0);
+                if (!ReadUnits(drive, uint64_t(startBlock) + pOld / U, app.data(), uint32_t(need))) {
+                    length = P;
+                    break;
+                }
+                const uint64_t bufStart = (pOld / U) * U;
+                for (uint64_t k = Q + 2; k + 3 <= need && k < Q + 2 + L + 2; ++k) {
+                    const uint8_t* s = app.data() + k;
+                    const uint64_t j = bufStart + k;
+                    if (s[0] == 0xFF && s[1] == 0xD8 && s[2] == 0xFF) {
+                        frag->dwOffset1 = uint32_t(j);
+                    } else if (s[0] == 0xFF && s[1] == 0xD9 && frag->dwOffset1 != 0) {
+                        frag->dwLength1 = uint32_t(j - frag->dwOffset1 + 2);
+                        break;
+                    }
+                }
+            } else if (m[0] == 0xFF && m[1] == 0xDA) {
+                // Start of scan: the first end-of-image marker ends the file.
+                P += 2;
+                std::vector<uint8_t> chunk(kEndSearchChunk + U, 0);
+                uint64_t pos = P;
+                const uint64_t windowEnd = P + kEndSearchWindow;
+                bool found = false, failed = false;
+                bool prevFF = false;
+                while (pos < windowEnd) {
+                    if (gApp.bStopScan.load(std::memory_order_relaxed))
+                        break;
+                    const uint64_t unitRel = pos / U;
+                    const uint32_t skip = uint32_t(pos % U);
+                    const uint32_t readBytes = kEndSearchChunk;
+                    std::memset(chunk.data(), 0, readBytes);
+                    if (!ReadUnits(drive, uint64_t(startBlock) + unitRel, chunk.data(), readBytes)) {
+                        failed = true;
+                        P = pos;
+                        break;
+                    }
+                    uint64_t endHere = unitRel * U + readBytes;
+                    if (endHere > windowEnd)
+                        endHere = windowEnd;
+                    const uint8_t* c = chunk.data();
+                    uint64_t at = skip;
+                    const uint64_t stop = endHere - unitRel * U;
+                    if (prevFF && at < stop && c[at] == 0xD9) {
+                        P = pos + 1;
+                        found = true;
+                        break;
+                    }
+                    prevFF = false;
+                    while (at < stop) {
+                        const void* ff = std::memchr(c + at, 0xFF, size_t(stop - at));
+                        if (!ff)
+                            break;
+                        const uint64_t k = uint64_t(static_cast<const uint8_t*>(ff) - c);
+                        if (k + 1 < stop) {
+                            if (c[k + 1] == 0xD9) {
+                                P = unitRel * U + k + 2;
+                                found = true;
+                                break;
+                            }
+                        } else {
+                            prevFF = true;
+                        }
+                        at = k + 1;
+                    }
+                    if (found)
+                        break;
+                    pos = unitRel * U + stop;
+                }
+                if (found) {
+                    started = true;
+                    length = P;
+                    break;
+                }
+                if (failed)
+                    continue; // the walk reads there again and normally ends
+                if (gApp.bStopScan.load(std::memory_order_relaxed)) {
+                    length = pos;
+                    break;
+                }
+                P += kEndSearchWindow;
+            } else {
+                length = P + 1;
+                break;
+            }
+        }
+    }
+
+    if (!started) {
+        rec->nSize = 0;
+        frag->dwLength0 = 0;
+        return 0;
+    }
+    // An end search that ran off the source stops at the source's end.
+    if (m_reader) {
+        const uint64_t total = m_reader->SourceBytes(drive);
+        const uint64_t startByte = uint64_t(startBlock) * U;
+        if (total > startByte && length > total - startByte)
+            length = total - startByte;
+    }
+    rec->nSize = int64_t(length);
+    if (frag->dwLength0 == 0)
+        frag->dwLength0 = uint32_t(length);
+    if (pbSkipFile)
+        *pbSkipFile = 1;
+    gApp.strRawFoundName.clear();
+    if (exif.haveDate)
+        rec->ftDate = CarvedDateFromText(QByteArray(exif.date, int(qstrnlen(exif.date, sizeof(exif.date)))));
+    if (exif.haveText)
+        gApp.strRawFoundName += QString::fromLatin1(exif.text, int(qstrnlen(exif.text, sizeof(exif.text))));
+    if (width != 0 && height != 0 && width < 10000 && height < 10000) {
+        if (!gApp.strRawFoundName.isEmpty())
+            gApp.strRawFoundName += QLatin1Char('-');
+        gApp.strRawFoundName += QStringLiteral("%1x%2").arg(width).arg(height);
+    }
+    if (!gApp.strRawFoundName.isEmpty())
+        gApp.strRawFoundName += QStringLiteral("-%1").arg(startBlock);
+    return 1;
+}

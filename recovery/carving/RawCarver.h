@@ -1,0 +1,130 @@
+#pragma once
+// The carving object: the size finders that decide whether a file of a given
+// type starts at a source unit and how long it is, the helpers they share,
+// and the state of the movie-piece recording and joining.
+//
+// Names of the finder contract (hit record fields, found-name text
+// `GlobalApp::strRawFoundName`, `SetSectorGeometry(factor)`) follow the
+// contract's own description; the object, its signals and constructor follow
+// the description of the carving object.
+#include "recovery/carving/CarveSectorReader.h"
+#include "recovery/carving/RawFoundFileRecord.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct VideoHeaderPiece;
+struct ChunkOffsetNode;
+
+// Serialises the per-hit details of the size finders (found-name text,
+// document kinds) between a scan and the preview or the saving engine.
+QMutex& CarvingMutex();
+
+// Three hours in FILETIME units, added to every date a finder stores.
+constexpr uint64_t kCarvedDateShift = 108000000000ull;
+
+// A window of whole units over the hit: the byte at hit position p lies at
+// p - Base() in Data(). Reads go through the carving object's sector reader
+// into a zero-filled buffer.
+class CarveWindow {
+public:
+    CarveWindow(class RawFileSys& fs, uint8_t drive, int64_t startBlock, uint32_t units);
+    bool IsAllocated() const { return !m_buffer.empty(); }
+    // Reads the window at the unit that holds hit position pos.
+    bool LoadAt(uint64_t pos);
+    // Reads the window at an absolute unit (not relative to the hit).
+    bool LoadUnit(uint64_t unit);
+    // True when bytes [pos, pos + n) of the hit lie in the loaded window.
+    bool Has(uint64_t pos, uint64_t n) const;
+    // Pointer to n bytes at hit position pos, reloading the window when they
+    // do not lie in it; null when they cannot be had (read failure, or a
+    // field larger than the window).
+    const uint8_t* At(uint64_t pos, uint32_t n);
+    const uint8_t* Data() const { return m_buffer.data(); }
+    uint32_t Size() const { return uint32_t(m_buffer.size()); }
+    uint64_t Base() const { return m_base; }
+    bool IsLoaded() const { return m_loaded; }
+
+private:
+    RawFileSys& m_fs;
+    uint8_t m_drive;
+    int64_t m_start;
+    std::vector<uint8_t> m_buffer;
+    uint64_t m_base = 0;
+    bool m_loaded = false;
+};
+
+class RawFileSys : public QObject {
+    Q_OBJECT
+public:
+    RawFileSys();
+    ~RawFileSys() override;
+
+    // --- Contract members --------------------------------------------
+    void SetSectorGeometry(uint32_t sectorFactor);
+    static uint8_t SizeOfUserType(RawFoundFileRecord* rec, uint32_t maxSizeKb);
+    static QString FormatMediaDuration(uint32_t seconds);
+
+    // --- Size finders --------------------------------------------------
+    uint8_t FindEndOfJpeg(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile);
+    // Same walk for one camera maker's JPEGs (maker test inverted).
+    uint8_t FindEndOfJpegType250(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile);
+    uint8_t FindEndOfPng(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfMng(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfMov(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t variant,
+                         uint8_t removable, uint8_t* pbSkipFile);
+    uint8_t FindEndOfMp4(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t variant,
+                         uint8_t removable);
+    uint8_t WalkQuickTimeAtoms(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t WalkMp4Atoms(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+
+    // --- Movie pieces ----------------------------------------------------
+    // Notes a loose "mdat" or "moov" piece met in a sector buffer of at least
+    // 512 bytes (first bytes of the unit `sector`).
+    void RecordVideoFragment(const uint8_t* buffer, uint32_t length, uint8_t drive, uint64_t sector);
+    void JoinVideoFragmentsWithData(uint8_t drive);
+    void JoinVideoFragmentsWithMoov(uint8_t drive);
+    // Found-entry update of a joined movie: given the piece index and the new
+    // length, sets the length of the found entry that carries the piece and
+    // returns true, or returns false when there is no such entry. Installed
+    // by the owner of the found list.
+    std::function<bool(uint32_t pieceIndex, int64_t newLength)> updateJoinedEntry;
+
+    // --- Reading ----------------------------------------------------------
+    void SetSectorReader(CarveSectorReader* reader) { m_reader = reader; }
+    CarveSectorReader* SectorReader() const { return m_reader; }
+    bool ReadUnits(uint8_t drive, uint64_t unit, void* buffer, uint32_t bytes);
+    uint32_t UnitBytes() const { return dwSectorBytes * dwSectorFactor; }
+
+    // Converts a date text (separators removed, 14 digits yyyyMMddhhmmss)
+    // into the stored FILETIME with the three-hour shift; 0 when it is not a
+    // valid date.
+    static uint64_t CarvedDateFromText(const QByteArray& text);
+    static uint64_t FileTimeFromParts(int year, int month, int day, int hour, int minute, int second);
+
+    uint32_t dwSectorBytes = 512;
+    uint32_t dwSectorFactor = 1;
+    uint8_t bVideoHeaderSeen = 0;
+    uint32_t dwNextVideoPieceIndex = 1;
+    uint32_t dwPdfLength = 0;
+
+signals:
+    void ProgressMaxValue(unsigned long value);
+    void ProgressValue(unsigned long value);
+    void ProcessInfo(const QString& text);
+
+private:
+    uint8_t JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile,
+                     bool casioOnly);
+    uint8_t PngWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, bool mng);
+    bool ChunkCheck(uint8_t drive, int64_t startBlock);
+    uint8_t RecordHeaderPiece(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, bool quickTime);
+    bool ChunkTest(CarveWindow& win, uint64_t position);
+
+    CarveSectorReader* m_reader = nullptr;
+};
