@@ -9,7 +9,11 @@
 #include "recovery/app/ui/WaitClass.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QSettings>
+
+// Start-up trace, off unless QT_LOGGING_RULES enables "ambergleam.startup.debug".
+Q_LOGGING_CATEGORY(lcStartup, "ambergleam.startup", QtWarningMsg)
 
 int main(int argc, char** argv)
 {
@@ -40,5 +44,6 @@ int main(int argc, char** argv)
     QWaitClass splash(nullptr);
     splash.show();
     splash.raise();
+    qCDebug(lcStartup) << "splash shown";
     return app.exec();
 }
