@@ -98,10 +98,10 @@ bool StoreLocalTime(FileDateTime* dt, int64_t unixSeconds)
     return true;
 }
 
-int ToIntOrZero(const QString& piece)
+int ToIntOrZero(const QString& digits)
 {
     bool ok = false;
-    const int value = piece.toInt(&ok, 10);
+    const int value = digits.toInt(&ok, 10);
     return ok ? value : 0;
 }
 
@@ -122,16 +122,16 @@ void HfsTimeToLocalDateTime(FileDateTime* dt, uint32_t hfsSeconds)
 void TextToDateTime(FileDateTime* dt, QString text)
 {
     bool ok = false;
-    auto piece = [&](int from, int length) -> uint16_t {
+    auto field = [&](int from, int length) -> uint16_t {
         const unsigned value = text.mid(from, length).toUInt(&ok, 10);
         return ok ? uint16_t(value) : uint16_t(0);
     };
-    dt->wYear = piece(0, 4);
-    dt->wMonth = piece(4, 2);
-    dt->wDay = piece(6, 2);
-    dt->wHour = piece(8, 2);
-    dt->wMinute = piece(10, 2);
-    dt->wSecond = piece(12, 2);
+    dt->wYear = field(0, 4);
+    dt->wMonth = field(4, 2);
+    dt->wDay = field(6, 2);
+    dt->wHour = field(8, 2);
+    dt->wMinute = field(10, 2);
+    dt->wSecond = field(12, 2);
 }
 
 void HfsTimeToDateTime(FileDateTime* dt, uint32_t hfsSeconds)

@@ -44,7 +44,7 @@ void UnixTimeToDateTime(FileDateTime* dt, int64_t unixSeconds);
 // saving rule of that instant).
 void HfsTimeToLocalDateTime(FileDateTime* dt, uint32_t hfsSeconds);
 
-// Fourteen digits YYYYMMDDhhmmss. A piece that is missing or not a number
+// Fourteen digits YYYYMMDDhhmmss. A field that is missing or not a number
 // gives 0; the values are stored without a range check.
 void TextToDateTime(FileDateTime* dt, QString text);
 
