@@ -27,7 +27,7 @@ constexpr size_t kMaxChunk = size_t(1) << 30;
 } // namespace
 
 ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept
-    : m_fd(other.m_fd), m_path(std::move(other.m_path)), m_error(std::move(other.m_error))
+    : m_fd(other.m_fd), m_path(std::move(other.m_path)), m_error(other.ErrorString())
 {
     other.m_fd = -1;
 }
@@ -38,19 +38,31 @@ ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept
         Close();
         m_fd = other.m_fd;
         m_path = std::move(other.m_path);
-        m_error = std::move(other.m_error);
+        SetError(other.ErrorString());
         other.m_fd = -1;
     }
     return *this;
+}
+
+QString ReadOnlyFile::ErrorString() const
+{
+    std::lock_guard<std::mutex> lock(m_errorMutex);
+    return m_error;
+}
+
+void ReadOnlyFile::SetError(const QString& text) const
+{
+    std::lock_guard<std::mutex> lock(m_errorMutex);
+    m_error = text;
 }
 
 bool ReadOnlyFile::Open(const QString& path)
 {
     Close();
     m_path = path;
-    m_error.clear();
+    SetError(QString());
     if (path.isEmpty()) {
-        m_error = QStringLiteral("No path given");
+        SetError(QStringLiteral("No path given"));
         return false;
     }
     const QByteArray native = QFile::encodeName(path);
@@ -59,17 +71,17 @@ bool ReadOnlyFile::Open(const QString& path)
         fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        m_error = ErrnoText("Cannot open", path, errno);
+        SetError(ErrnoText("Cannot open", path, errno));
         return false;
     }
     struct stat st;
     if (::fstat(fd, &st) != 0) {
-        m_error = ErrnoText("Cannot examine", path, errno);
+        SetError(ErrnoText("Cannot examine", path, errno));
         ::close(fd);
         return false;
     }
     if (S_ISDIR(st.st_mode)) {
-        m_error = QStringLiteral("\"%1\" is a folder").arg(path);
+        SetError(QStringLiteral("\"%1\" is a folder").arg(path));
         ::close(fd);
         return false;
     }
@@ -88,17 +100,17 @@ void ReadOnlyFile::Close()
 int64_t ReadOnlyFile::ReadAt(uint64_t offset, void* buffer, size_t len) const
 {
     if (m_fd < 0) {
-        m_error = QStringLiteral("Source is not open");
+        SetError(QStringLiteral("Source is not open"));
         return -1;
     }
     if (len == 0)
         return 0;
     if (buffer == nullptr) {
-        m_error = QStringLiteral("No buffer given");
+        SetError(QStringLiteral("No buffer given"));
         return -1;
     }
     if (offset > uint64_t(INT64_MAX)) {
-        m_error = QStringLiteral("Offset out of range");
+        SetError(QStringLiteral("Offset out of range"));
         return -1;
     }
     // Keep the request inside what off_t and the return value can express.
@@ -112,7 +124,7 @@ int64_t ReadOnlyFile::ReadAt(uint64_t offset, void* buffer, size_t len) const
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            m_error = ErrnoText("Read error in", m_path, errno);
+            SetError(ErrnoText("Read error in", m_path, errno));
             return -1;
         }
         if (got == 0)
@@ -128,7 +140,7 @@ bool ReadOnlyFile::ReadExactAt(uint64_t offset, void* buffer, size_t len) const
     if (got < 0)
         return false;
     if (uint64_t(got) != len) {
-        m_error = QStringLiteral("Unexpected end of \"%1\"").arg(m_path);
+        SetError(QStringLiteral("Unexpected end of \"%1\"").arg(m_path));
         return false;
     }
     return true;

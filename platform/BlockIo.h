@@ -4,9 +4,12 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 
 namespace platform {
 
+// One open source may be read from several threads at once: ReadAt and
+// ReadExactAt are safe to call concurrently (pread, and a guarded error text).
 class ReadOnlyFile {
 public:
     ReadOnlyFile() = default;
@@ -33,11 +36,13 @@ public:
     uint64_t Size() const;              // file size, or the device size (BLKGETSIZE64)
     uint32_t LogicalSectorSize() const; // BLKSSZGET for devices, 512 for files
     bool IsBlockDevice() const;
-    QString ErrorString() const { return m_error; }
+    QString ErrorString() const;
 
 private:
+    void SetError(const QString& text) const;
     int m_fd = -1;
     QString m_path;
+    mutable std::mutex m_errorMutex;
     mutable QString m_error;
 };
 

@@ -106,6 +106,9 @@ bool IsListedBlockDevice(const QString& name)
         if (name.startsWith(QLatin1String(prefix)))
             return false;
     }
+    // Hidden devices (per-controller NVMe paths) have no node in /dev.
+    if (ReadAttrFlag(QStringLiteral("%1/%2/hidden").arg(QLatin1String(kSysBlock), name)))
+        return false;
     if (name.startsWith(QLatin1String("loop"))) {
         // An unbound loop device has no backing file.
         return !ReadAttr(QStringLiteral("%1/%2/loop/backing_file").arg(QLatin1String(kSysBlock), name)).isEmpty();

@@ -63,8 +63,7 @@ ProcessResult RunProcess(const QString& program, const QStringList& args, int ti
     r.stdOut = p.readAllStandardOutput();
     r.stdErr = p.readAllStandardError();
     if (r.timedOut) {
-        r.crashed = true;
-        r.exitCode = -1;
+        r.exitCode = -1; // killed at its limit: timedOut says so, crashed stays false
     } else {
         r.crashed = p.exitStatus() == QProcess::CrashExit;
         r.exitCode = r.crashed ? -1 : p.exitCode();

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// False for ram*, zram*, sr*, fd*, dm-*, md* and unbound loop devices.
+// False for ram*, zram*, sr*, fd*, dm-*, md*, hidden devices and unbound
+// loop devices.
 bool IsListedBlockDevice(const QString& sysName);
 // The listed names under /sys/block, sorted.
 QStringList ListedBlockDevices();

@@ -21,11 +21,19 @@ namespace {
 constexpr int kMaxPixels = 100000;
 
 #ifdef AG_HAVE_X11
+// Xlib's default handler ends the process on a protocol error; during this
+// query an error only means the answer is unknown.
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 bool QueryX11(PrimaryScreenInfo* out)
 {
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy)
         return false;
+    const auto previousHandler = XSetErrorHandler(IgnoreXError);
     const int screen = DefaultScreen(dpy);
     const int width = DisplayWidth(dpy, screen);
     const int height = DisplayHeight(dpy, screen);
@@ -67,7 +75,9 @@ bool QueryX11(PrimaryScreenInfo* out)
         if (data)
             XFree(data);
     }
+    XSync(dpy, False);
     XCloseDisplay(dpy);
+    XSetErrorHandler(previousHandler);
     if (workW <= 0 || workH <= 0)
         return false;
     out->ok = true;

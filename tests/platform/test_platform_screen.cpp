@@ -106,12 +106,13 @@ private slots:
 
     void queryX11Server()
     {
-        // A virtual X server of known size and density answers the real query.
+        // A virtual X server of known size and density answers the real query
+        // (-noreset keeps the root properties set below between clients).
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty())
             QSKIP("Xvfb is not installed");
         QProcess server;
-        server.start(xvfb, { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+        server.start(xvfb, { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                              QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
                              QStringLiteral("-dpi"), QStringLiteral("120") });
         if (!server.waitForStarted(10000))
@@ -123,11 +124,35 @@ private slots:
         {
             ScopedEnv screen("AMBERGLEAM_SCREEN", QByteArray(), true);
             ScopedEnv display("DISPLAY", ":" + number);
-            const PrimaryScreenInfo info = QueryPrimaryScreenBeforeApp();
+            PrimaryScreenInfo info = QueryPrimaryScreenBeforeApp();
             QVERIFY(info.ok);
             QCOMPARE(info.workWidth, 1280); // no window manager: the whole screen
             QCOMPARE(info.workHeight, 1024);
+            QCOMPARE(info.dpiX, 120.0);     // from the screen's size in millimetres
+
+            // A desktop's Xft.dpi resource and work area take precedence.
+            const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+            if (xprop.isEmpty())
+                QSKIP("xprop is not installed");
+            QCOMPARE(QProcess::execute(xprop, { "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                                                "Xft.dpi:\t144\nXft.antialias:\t1\n" }), 0);
+            QCOMPARE(QProcess::execute(xprop, { "-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA",
+                                                "0,0,1280,990,0,0,1280,990" }), 0);
+            info = QueryPrimaryScreenBeforeApp();
+            QVERIFY(info.ok);
+            QCOMPARE(info.dpiX, 144.0);
+            QCOMPARE(info.workWidth, 1280);
+            QCOMPARE(info.workHeight, 990);
+
+            // Nonsense in either falls back to the screen itself.
+            QCOMPARE(QProcess::execute(xprop, { "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                                                "Xft.dpi:\tlarge\n" }), 0);
+            QCOMPARE(QProcess::execute(xprop, { "-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", "0,0,0,0" }), 0);
+            info = QueryPrimaryScreenBeforeApp();
+            QVERIFY(info.ok);
             QCOMPARE(info.dpiX, 120.0);
+            QCOMPARE(info.workWidth, 1280);
+            QCOMPARE(info.workHeight, 1024);
         }
         server.terminate();
         if (!server.waitForFinished(5000)) {
