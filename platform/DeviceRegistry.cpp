@@ -76,6 +76,23 @@ bool IsValidSectorSize(qulonglong v)
     return v >= 512 && v <= 65536 && (v & (v - 1)) == 0;
 }
 
+// Makes each entry's path absolute once, when it is mapped, so that a later
+// change of the working folder cannot change which file a disk number means.
+QStringList AbsoluteEntries(const QStringList& entries)
+{
+    QStringList out;
+    for (const QString& entry : entries) {
+        QString path;
+        uint32_t ssz = 512;
+        SplitImageEntry(entry, &path, &ssz);
+        QString abs = QFileInfo(path).absoluteFilePath();
+        if (path != entry)
+            abs += QLatin1Char('@') + QString::number(ssz);
+        out << abs;
+    }
+    return out;
+}
+
 QString DecodeMountField(const QByteArray& field)
 {
     QByteArray out;
@@ -163,7 +180,7 @@ void DeviceRegistry::EnsureLoadedLocked()
             const QString env = qEnvironmentVariable(kImagesEnvVar);
             const QStringList entries = env.split(QLatin1Char(':'), Qt::SkipEmptyParts);
             if (!entries.isEmpty()) {
-                m_images = entries;
+                m_images = AbsoluteEntries(entries);
                 m_mapped = true;
                 m_loaded = false;
             }
@@ -302,7 +319,7 @@ void DeviceRegistry::MapImageFiles(const QStringList& paths)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_envChecked = true; // an explicit mapping wins over the environment
-    m_images = paths;
+    m_images = AbsoluteEntries(paths);
     m_mapped = true;
     RefreshLocked();
 }

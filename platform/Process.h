@@ -17,7 +17,8 @@ struct ProcessResult {
     QByteArray stdErr;
 };
 
-// Runs program with args, waits at most timeoutMs (then kills it).
+// Runs program with args, waits at most timeoutMs (then kills it and sets
+// timedOut). A limit of 0 or less means the default of 60 seconds.
 ProcessResult RunProcess(const QString& program, const QStringList& args, int timeoutMs,
                          const QByteArray& stdinData = QByteArray());
 

@@ -120,11 +120,16 @@ private slots:
         QVERIFY(f.IsOpen());
         QCOMPARE(f.Size(), disks[0].sizeBytes);
 
-        // Refresh sees a changed size.
+        // Refresh sees a changed size; the relative entry stays the file it
+        // named when it was mapped, whatever the working folder is now.
         QVERIFY(QFile::resize(a, 2 << 20));
+        QVERIFY(QDir::setCurrent(QDir::rootPath()));
         reg.Refresh();
         QVERIFY(reg.Disk(0, &one));
+        QCOMPARE(one.devicePath, a);
         QCOMPARE(one.sizeBytes, uint64_t(2 << 20));
+        QVERIFY(reg.Disk(2, &one));
+        QCOMPARE(one.logicalSectorSize, 4096u);
 
         reg.ClearImageMapping();
         QVERIFY(!reg.HasImageMapping());

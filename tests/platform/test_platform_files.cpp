@@ -12,11 +12,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace platform;
 
@@ -110,6 +113,18 @@ private slots:
         QCOMPARE(s->value(QStringLiteral("Recent")).toString(), QStringLiteral("Zürich ü"));
         s->endGroup();
         QVERIFY(ReadWhole(RegistryKeyToIniPath(key)).contains("[Options]"));
+    }
+
+    void userStoreKeepsQtLocation()
+    {
+        {
+            auto s = OpenUserStore(QStringLiteral("PlatformTestOrg"), QStringLiteral("PlatformTestApp"));
+            s->setValue(QStringLiteral("Window/Width"), 850);
+            QVERIFY(SyncSettings(*s));
+            QCOMPARE(QFileInfo(s->fileName()).absolutePath(), m_config + QStringLiteral("/PlatformTestOrg"));
+        }
+        auto s = OpenUserStore(QStringLiteral("PlatformTestOrg"), QStringLiteral("PlatformTestApp"));
+        QCOMPARE(s->value(QStringLiteral("Window/Width")).toInt(), 850);
     }
 
     void installerDefaultsSeedMissingKeys()
@@ -247,6 +262,34 @@ private slots:
         f = std::move(moved);
         QVERIFY(f.IsOpen());
         QVERIFY(!moved.IsOpen());
+    }
+
+    void concurrentReaders()
+    {
+        // One open source read from several threads at once: every read must
+        // see its own offset (positioned reads, no shared file position).
+        const QByteArray content = Pattern(1 << 18);
+        const QString path = m_work.filePath(QStringLiteral("shared.bin"));
+        QVERIFY(WriteFile(path, content));
+        const ReadOnlyFile f(path);
+        QVERIFY(f.IsOpen());
+        std::atomic<int> mismatches{ 0 };
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([&, t]() {
+                QByteArray buf(777, 0);
+                for (int i = 0; i < 300; ++i) {
+                    const uint64_t offset = (uint64_t(t) * 65521 + uint64_t(i) * 4099) % (content.size() - buf.size());
+                    if (!f.ReadExactAt(offset, buf.data(), size_t(buf.size())) || buf != content.mid(int(offset), buf.size()))
+                        ++mismatches;
+                    if (f.ReadAt(uint64_t(content.size()) + uint64_t(i), buf.data(), 1) != 0)
+                        ++mismatches;
+                }
+            });
+        }
+        for (std::thread& th : threads)
+            th.join();
+        QCOMPARE(mismatches.load(), 0);
     }
 
     void sourceIsNeverWritable()
