@@ -1,0 +1,176 @@
+// ambergleam-probe scan IMAGE [--deep]: scans the volume of an image, or each
+// volume of a disk image (MBR or GPT), with the reader of its file system and
+// prints the found list: one line per entry (kind, deleted mark, path, size,
+// first cluster), then a line of counts.
+//
+// Readers are picked from the table below by what the first sector of a
+// volume shows; a reader added later needs one detection function and one
+// scan function in that table.
+#include "tests/tools/ambergleam-probe/ProbeCommand.h"
+
+#include "platform/Endian.h"
+#include "recovery/fs/fat/CDosPartition.h"
+#include "recovery/fs/fat/CexFAT.h"
+#include "recovery/fs/fat/ExFatOnDisk.h"
+#include "recovery/fs/fat/FatOnDisk.h"
+#include "recovery/fs/fat/FatSource.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using fatfs::FatSource;
+using fatfs::FoundCollector;
+
+struct VolumeSlot {
+    uint64_t start = 0; // bytes
+    uint64_t length = 0;
+};
+
+struct ScanReport {
+    size_t filed = 0;
+    fatfs::FatScanStats stats;
+};
+
+bool DetectFat(const uint8_t* sector)
+{
+    fatfs::FatGeometry g;
+    return std::memcmp(sector + 3, "EXFAT   ", 8) != 0 && std::memcmp(sector + 3, "NTFS    ", 8) != 0
+        && fatfs::ParseFatBootSector(sector, 512, 0, &g) == fatfs::BootVerdict::Plausible;
+}
+
+bool DetectExFat(const uint8_t* sector) { return std::memcmp(sector + 3, "EXFAT   ", 8) == 0; }
+
+ScanReport ScanFat(FatSource& source, const VolumeSlot& slot, bool deep, FoundCollector& out)
+{
+    CDosPartition scanner;
+    ScanReport r;
+    if (!scanner.InitScanSource(&source, slot.start, slot.length))
+        return r;
+    r.filed = deep ? scanner.StartDeepScan(out) : scanner.StartQuickScan(out);
+    r.stats = scanner.Stats();
+    return r;
+}
+
+ScanReport ScanExFat(FatSource& source, const VolumeSlot& slot, bool deep, FoundCollector& out)
+{
+    CexFAT scanner;
+    ScanReport r;
+    if (!scanner.InitScanSource(&source, slot.start, slot.length))
+        return r;
+    r.filed = deep ? scanner.StartDeepScan(out) : scanner.StartQuickScan(out);
+    r.stats = scanner.Stats();
+    return r;
+}
+
+struct VolumeScanner {
+    const char* fileSystem;
+    bool (*detect)(const uint8_t* firstSector);
+    ScanReport (*scan)(FatSource& source, const VolumeSlot& slot, bool deep, FoundCollector& out);
+};
+
+const VolumeScanner kScanners[] = {
+    {"exFAT", DetectExFat, ScanExFat},
+    {"FAT", DetectFat, ScanFat},
+};
+
+// Partitions of an MBR or GPT disk image; empty when the image is a volume.
+std::vector<VolumeSlot> Partitions(FatSource& source)
+{
+    std::vector<VolumeSlot> volumes;
+    uint8_t mbr[512];
+    if (!source.ReadAt(0, mbr, 512) || mbr[510] != 0x55 || mbr[511] != 0xAA)
+        return volumes;
+    if (DetectFat(mbr) || DetectExFat(mbr) || std::memcmp(mbr + 3, "NTFS    ", 8) == 0)
+        return volumes;
+    const uint64_t size = source.Size();
+    if (mbr[446 + 4] == 0xEE) {
+        uint8_t hdr[512];
+        if (!source.ReadAt(512, hdr, 512) || std::memcmp(hdr, "EFI PART", 8) != 0)
+            return volumes;
+        const uint64_t entriesLba = platform::LoadLE64(hdr + 72);
+        const uint32_t count = std::min<uint32_t>(platform::LoadLE32(hdr + 80), 256);
+        const uint32_t entrySize = platform::LoadLE32(hdr + 84);
+        if (entrySize < 128 || entrySize > 1024)
+            return volumes;
+        std::vector<uint8_t> entry(entrySize);
+        for (uint32_t i = 0; i < count; ++i) {
+            if (!source.ReadAt(entriesLba * 512 + uint64_t(i) * entrySize, entry.data(), entrySize))
+                break;
+            const uint64_t first = platform::LoadLE64(entry.data() + 32);
+            const uint64_t last = platform::LoadLE64(entry.data() + 40);
+            bool empty = true;
+            for (int k = 0; k < 16; ++k)
+                empty = empty && entry[size_t(k)] == 0;
+            if (!empty && first && last >= first && first * 512 < size)
+                volumes.push_back(VolumeSlot{first * 512, (last - first + 1) * 512});
+        }
+        return volumes;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const uint8_t* e = mbr + 446 + 16 * i;
+        const uint64_t first = platform::LoadLE32(e + 8);
+        const uint64_t count = platform::LoadLE32(e + 12);
+        if (e[4] != 0 && e[4] != 0x05 && e[4] != 0x0F && first && count && first * 512 < size)
+            volumes.push_back(VolumeSlot{first * 512, count * 512});
+    }
+    return volumes;
+}
+
+int RunScan(const QStringList& args)
+{
+    QString path;
+    bool deep = false;
+    for (const QString& a : args) {
+        if (a == QLatin1String("--deep"))
+            deep = true;
+        else if (path.isEmpty())
+            path = a;
+        else
+            return 2;
+    }
+    if (path.isEmpty()) {
+        ProbeErr(QStringLiteral("usage: scan IMAGE [--deep]"));
+        return 2;
+    }
+    fatfs::FileFatSource source;
+    if (!source.Open(path)) {
+        ProbeErr(QStringLiteral("scan: cannot open %1: %2").arg(path, source.ErrorString()));
+        return 1;
+    }
+    std::vector<VolumeSlot> volumes = Partitions(source);
+    const bool disk = !volumes.empty();
+    if (!disk)
+        volumes.push_back(VolumeSlot{0, source.Size()});
+    int scanned = 0;
+    for (size_t v = 0; v < volumes.size(); ++v) {
+        uint8_t sector[512];
+        source.ReadAt(volumes[v].start, sector, 512);
+        const VolumeScanner* chosen = nullptr;
+        for (const VolumeScanner& s : kScanners)
+            if (s.detect(sector)) {
+                chosen = &s;
+                break;
+            }
+        // A volume whose boot sector is gone: the FAT reader's quick scan
+        // turns into its deep scan, which looks for directory remains.
+        if (!chosen)
+            chosen = &kScanners[1];
+        const QString where = QStringLiteral("volume %1 at %2").arg(v).arg(volumes[v].start);
+        FoundCollector found;
+        const ScanReport r = chosen->scan(source, volumes[v], deep, found);
+        ProbeOut(QStringLiteral("# %1: %2%3").arg(where, QLatin1String(chosen->fileSystem), deep ? QStringLiteral(" deep") : QString()));
+        for (const QString& line : found.DumpLines())
+            ProbeOut(line);
+        ProbeOut(QStringLiteral("# entries %1 skipped %2 badchecksums %3 readerrors %4 chainscut %5")
+                     .arg(r.filed).arg(r.stats.skippedEntries).arg(r.stats.badChecksums)
+                     .arg(r.stats.readErrors).arg(r.stats.chainsCut));
+        ++scanned;
+    }
+    return scanned ? 0 : 1;
+}
+
+const ProbeCommandRegistrar kScanRegistrar({"scan", "IMAGE [--deep]  found list of the volume(s) of an image", RunScan});
+
+} // namespace
