@@ -68,13 +68,20 @@ bool DetectSynologyDisks(uint8_t* fixedCount, uint8_t* externalCount)
         PhysicalDiskEntry e;
         e.driveIndex = uint8_t(dev.diskNumber);
         e.bytesPerSector = dev.logicalSectorSize >= 512 ? dev.logicalSectorSize : 512;
-        DriveHandle h = OpenDriveHandle(uint8_t(128 + dev.diskNumber));
-        if (!h) continue;
-        // The content size: for a container image, the imaged medium.
-        e.sectorCount = DriveHandleSize(h) / e.bytesPerSector;
         std::fill(probe.begin(), probe.end(), 0);
-        DriveHandleReadAt(h, 1000u * 512u, probe.data(), probe.size());
-        CloseDriveHandle(h);
+        DriveHandle h = OpenDriveHandle(uint8_t(128 + dev.diskNumber));
+        if (h) {
+            // The content size: for a container image, the imaged medium.
+            e.sectorCount = DriveHandleSize(h) / e.bytesPerSector;
+            DriveHandleReadAt(h, 1000u * 512u, probe.data(), probe.size());
+            CloseDriveHandle(h);
+        } else if (!dev.isImageFile && dev.sizeBytes) {
+            // A machine disk this process may not open is still listed.
+            e.readable = false;
+            e.sectorCount = dev.sizeBytes / e.bytesPerSector;
+        } else {
+            continue;
+        }
         e.mediaType = dev.removable ? kMediaRemovable : kMediaFixed;
         if (e.mediaType == kMediaFixed) {
             std::unique_ptr<DiskDetails, void (*)(DiskDetails*)> details(GetDiskDetails(dev.diskNumber),
@@ -87,7 +94,9 @@ bool DetectSynologyDisks(uint8_t* fixedCount, uint8_t* externalCount)
             ++fixed;
         else
             ++external;
-        if (memcmp(probe.data(), "SYNOLOGY_SUPER_BLOCK", 21) == 0)
+        if (!e.readable)
+            e.nasType = 0;
+        else if (memcmp(probe.data(), "SYNOLOGY_SUPER_BLOCK", 21) == 0)
             e.nasType = 1;
         else if (IsQnapDisk(&e, 0) >= 1)
             e.nasType = 2;

@@ -12,6 +12,9 @@ struct PhysicalDiskEntry {
     uint8_t nasType = 0;        // 0 none, 1 Synology, 2 QNAP, 3 Asustor
     uint8_t mediaType = 12;     // 11 removable media, 12 fixed media
     uint64_t sectorCount = 0;
+    // False when the process may not open the device (no permission): the
+    // disk is listed from the registry, but nothing on it is read.
+    bool readable = true;
 };
 
 // The list of the last census, in disk-number order.

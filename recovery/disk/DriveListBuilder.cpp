@@ -42,10 +42,16 @@ void SectorsToSizeText(uint32_t factor, int64_t count, char16_t* out32)
 
 uint64_t GetDriveSectorCount(const DiskRecord& disk)
 {
-    DriveHandle h = OpenDriveHandle(disk.driveNumber);
-    if (!h) return 0;
-    const uint64_t size = DriveHandleSize(h);
-    CloseDriveHandle(h);
+    uint64_t size = 0;
+    if (DriveHandle h = OpenDriveHandle(disk.driveNumber)) {
+        size = DriveHandleSize(h);
+        CloseDriveHandle(h);
+    } else if (disk.driveNumber >= 128) {
+        // A machine disk that may not be opened: its size from the registry.
+        platform::BlockDevice dev;
+        if (platform::DeviceRegistry::Instance().Disk(disk.driveNumber - 128, &dev) && !dev.isImageFile)
+            size = dev.sizeBytes;
+    }
     const uint32_t f = disk.sectorSizeFactor ? disk.sectorSizeFactor : 1;
     return size / (uint64_t(f) * 512u);
 }
@@ -212,6 +218,8 @@ QVector<LetteredVolume> CollectLetteredVolumes()
 // does not show them.
 bool IsExtVolume(const LetteredVolume& lv)
 {
+    const PhysicalDiskEntry* disk = CensusEntry(lv.diskNumber);
+    if (disk && !disk->readable) return false; // the Linux pass cannot read it
     if (!lv.fsType.isEmpty()) return FileSystemNameOf(lv.fsType) == QLatin1String("EXTx");
     uint8_t sb[1024];
     DriveHandle h = OpenDriveHandle(uint8_t(128 + lv.diskNumber));
@@ -254,6 +262,7 @@ void CCreateDiskDriveList::BuildDriveList()
         const uint8_t drive = uint8_t(128 + e.driveIndex);
         const uint32_t f = e.bytesPerSector / 512 ? e.bytesPerSector / 512 : 1;
         const uint64_t S = e.sectorCount;
+        if (!e.readable) continue;
         if (e.nasType >= 1 && e.nasType <= 3) {
             nasSeen |= uint8_t(1u << e.nasType);
             if (hooks.readNasMembers) hooks.readNasMembers(e);
@@ -358,6 +367,9 @@ void CCreateDiskDriveList::BuildDriveList()
             }
             v->fileSystemSubCode = sub;
             v->family = uint8_t(VolumeFamily::Fat);
+        } else if (fsName == QLatin1String("EXTx")) {
+            v->fileSystemSubCode = 131;
+            v->family = uint8_t(VolumeFamily::Ext);
         } else if (fsName == QLatin1String("BTRFS")) {
             v->family = uint8_t(VolumeFamily::Btrfs);
         } else if (fsName == QLatin1String("HFS+")) {
@@ -374,7 +386,9 @@ void CCreateDiskDriveList::BuildDriveList()
         if ((n->kind != 1 && n->kind != 15) || !n->record) continue;
         VolumeRecord* v = VolumeOf(n);
         const QString name = Text16(v->fileSystemName, sizeof v->fileSystemName);
-        if (IsKnownWindowsName(name) || name == QLatin1String("BTRFS") || name == QLatin1String("HFS+")) continue;
+        if (IsKnownWindowsName(name) || name == QLatin1String("BTRFS") || name == QLatin1String("HFS+") ||
+            name == QLatin1String("EXTx"))
+            continue;
         std::vector<uint8_t> b;
         const uint32_t f = v->sectorSizeFactor ? v->sectorSizeFactor : 1;
         auto apply = [&](const uint8_t* bs) -> bool {

@@ -243,6 +243,17 @@ void WalkTable(uint8_t drive, uint32_t sector, uint32_t factor, uint8_t mediaTyp
         case 238:
             if (sector == 0) WalkGpt(drive, f, mode);
             break;
+        case 1: case 4:
+            // FAT12 and small FAT16 entries: a FAT volume when the boot
+            // sector says so; otherwise as every other type below.
+            if (cnt != 0 && mode == WalkMode::All && ReadBootSignature(drive, f, pe.firstSector).fat) {
+                pe.fileSystemCode = kPartitionCodeFat;
+                AddEntry(&unlistedPartitionList, pe);
+            } else if (cnt != 0 && mode == WalkMode::All && mediaType == kMediaFixed) {
+                pe.fileSystemCode = 1;
+                AddEntry(&unlistedPartitionList, pe);
+            }
+            break;
         case 6: case 7: case 11: case 12: case 14: case 66: case 134: case 135: {
             if (cnt == 0) break;
             const BootSignature s = ReadBootSignature(drive, f, pe.firstSector);
@@ -332,8 +343,11 @@ uint64_t ExtVolumeSizeInSectors(const uint8_t* sb)
     const uint32_t blocksPerGroup = LoadLE32(sb + 32);
     const uint32_t inodesPerGroup = LoadLE32(sb + 40);
     if (blocks == 0 || inodes == 0 || inodes >= blocks) return 0;
-    if (blocksPerGroup == 0 || blocksPerGroup >= blocks) return 0;
-    if (inodesPerGroup == 0 || inodesPerGroup >= inodes) return 0;
+    // A volume of one block group has more blocks (and inodes) per group
+    // than in total; the bounds are those a group can have (8 x block size).
+    const uint64_t maxPerGroup = uint64_t(8) * (uint64_t(1024) << n);
+    if (blocksPerGroup == 0 || blocksPerGroup > maxPerGroup) return 0;
+    if (inodesPerGroup == 0 || inodesPerGroup > maxPerGroup || inodesPerGroup > inodes) return 0;
     if (blocks > UINT64_MAX / k) return 0;
     return k * blocks;
 }
