@@ -26,6 +26,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 // Engines and scanners, specified with their own subsystems.
 class APFSVol;
@@ -53,6 +54,7 @@ struct ScanSummary;
 struct DriveNode;
 struct FoundFileRecord;
 struct FileTypeRecord;
+struct VmdkExtent;         // recovery/images
 struct SelectedExtensionNode;
 struct VideoHeaderPiece;
 struct VideoDataPiece;
@@ -159,6 +161,20 @@ public:
     // it first builds a list (the records are laid out there).
     void (*pfnFreeDriveLists)() = nullptr;
 
+    // ---- Disk images and virtual disks (readers: recovery/images) -----
+    // The open virtual-machine disk (nVmImageType, strVmImagePath and
+    // bVmMode above say which); each open rewrites the members of its type.
+    uint32_t nVmdkReadMode = 0;     // 0 the chosen file raw, 1 through the extents
+    QString strVmdkCreateType;
+    QList<std::shared_ptr<VmdkExtent>> lstVmdkExtents;
+    uint32_t bVmdkSizeInBytes = 0;
+    uint32_t bVmdkSingleSparseFile = 0;
+    uint32_t nVdiType = 0;          // VDI header image type
+    uint32_t nVhdType = 0;          // 2 fixed, 3 dynamic
+    uint32_t bVhdxGpt = 0;
+    uint32_t bVhdxInvalid = 0;
+    uint32_t bVirtualDynamicDisk = 0;
+
     // ---- Scan control (UI thread writes, workers poll) ----------------
     std::atomic<uint8_t> bStopScan{0};
     std::atomic<uint8_t> bPauseScan{0};
@@ -237,6 +253,7 @@ public:
     QHash<uint32_t, VideoHeaderPiece*> hashVideoHeaderByIndex; // completed header pieces
     struct { VideoDataPiece* first = nullptr; VideoDataPiece* last = nullptr; } lstVideoDataPieces;
     struct { VideoMoovPiece* first = nullptr; VideoMoovPiece* last = nullptr; } lstVideoMoovPieces;
+    std::atomic<uint32_t> nBadSectorCount{0}; // sectors the carving could not read
 
     // ---- Interface, language and product ------------------------------
     float fScaleFactor = 1.0f;

@@ -154,6 +154,8 @@ std::unique_ptr<EwfImage> EwfImage::OpenSources(std::vector<std::unique_ptr<Byte
 void EwfImage::ParseHeaderText(const QByteArray& text)
 {
     QString s;
+    m_info.headerUtf16 = text.size() >= 2 && ((uint8_t(text[0]) == 0xFF && uint8_t(text[1]) == 0xFE)
+                                              || (uint8_t(text[0]) == 0xFE && uint8_t(text[1]) == 0xFF));
     if (text.size() >= 2 && uint8_t(text[0]) == 0xFF && uint8_t(text[1]) == 0xFE) {
         s = QString::fromUtf16(reinterpret_cast<const char16_t*>(text.constData() + 2), (text.size() - 2) / 2);
     } else if (text.size() >= 2 && uint8_t(text[0]) == 0xFE && uint8_t(text[1]) == 0xFF) {

@@ -33,6 +33,7 @@ struct EwfInfo {
     // The identifier/value pairs of the header texts (header2 before header
     // for EWF; device information and case data for EWF2), in file order.
     QList<QPair<QString, QString>> headerValues;
+    bool headerUtf16 = false;      // the text was UTF-16 (dates are Unix seconds)
     QStringList segmentPaths;      // in segment-number order
     uint64_t segmentBytes = 0;     // sum of the segment files' sizes
 };

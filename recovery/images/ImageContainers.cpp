@@ -1,10 +1,16 @@
 #include "recovery/images/ImageContainers.h"
 
+#include "recovery/app/GlobalApp.h"
+#include "recovery/disk/SectorReader.h"
 #include "recovery/images/AffImage.h"
+#include "recovery/images/ForensicImageParser.h"
+#include "recovery/images/VirtualMachineRecovery.h"
 #include "recovery/images/EwfImage.h"
 #include "recovery/images/SplitRawImage.h"
 #include "recovery/images/VirtualDiskImages.h"
 #include "recovery/images/VmdkImage.h"
+
+#include <mutex>
 
 namespace images {
 
@@ -46,7 +52,30 @@ std::unique_ptr<SourceContainer> OpenImageContainer(const QString& path, bool* r
 
 } // namespace images
 
+ForensicImageParser* EnsureForensicImageParser()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (!gApp.forensicImageParser) {
+            auto* parser = new ForensicImageParser;
+            parser->Reset();
+            gApp.forensicImageParser.Reset(parser);
+        }
+    });
+    return gApp.forensicImageParser.get();
+}
+
 void RegisterImageContainers()
 {
     RegisterSourceContainerOpener(&images::OpenImageContainer);
+    SectorReaderRoutes& routes = SectorRoutes();
+    routes.readVirtualMachine = [](int64_t sector, void* buffer, uint32_t byteCount) {
+        return gVirtualMachineRecovery.ReadSectors(sector, buffer, byteCount);
+    };
+    routes.forensicImageLoaded = [] {
+        return gApp.forensicImageParser && gApp.forensicImageParser->IsImageLoaded();
+    };
+    routes.forensicReadImage = [](const QString& path, int64_t sector, void* buffer, uint32_t byteCount) {
+        return gApp.forensicImageParser && gApp.forensicImageParser->ReadImage(path, sector, buffer, byteCount);
+    };
 }

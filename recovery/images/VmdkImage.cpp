@@ -259,11 +259,27 @@ std::unique_ptr<VmdkImage> VmdkImage::OpenSource(std::unique_ptr<ByteSource> fir
             return nullptr;
         }
     }
+    if (!img->AddExtents(std::move(firstSparse), firstName, opener, error)) return nullptr;
+    return img;
+}
+
+std::unique_ptr<VmdkImage> VmdkImage::OpenDescriptor(const VmdkDescriptor& descriptor, FileOpener& opener, QString* error)
+{
+    auto img = std::unique_ptr<VmdkImage>(new VmdkImage);
+    img->m_descriptor = descriptor;
+    if (!img->AddExtents(nullptr, QString(), opener, error)) return nullptr;
+    return img;
+}
+
+bool VmdkImage::AddExtents(std::unique_ptr<VmdkSparseExtent> firstSparse, const QString& firstName, FileOpener& opener,
+                           QString* error)
+{
+    VmdkImage* img = this;
     uint64_t pos = 0;
     for (const VmdkExtentLine& line : img->m_descriptor.extents) {
         if (line.sectors > (uint64_t(1) << 50) / 512 || pos + line.sectors * 512 < pos) {
             if (error) *error = QStringLiteral("a VMDK extent is too large");
-            return nullptr;
+            return false;
         }
         Extent e;
         e.start = pos;
@@ -280,24 +296,24 @@ std::unique_ptr<VmdkImage> VmdkImage::OpenSource(std::unique_ptr<ByteSource> fir
                 e.sparse = std::move(firstSparse);
             } else {
                 auto src = opener.OpenSibling(line.fileName, error);
-                if (!src) return nullptr;
+                if (!src) return false;
                 e.sparse = VmdkSparseExtent::Open(std::move(src), error);
-                if (!e.sparse) return nullptr;
+                if (!e.sparse) return false;
             }
         } else if (line.type == QLatin1String("FLAT") || line.type == QLatin1String("VMFS")) {
             e.kind = Extent::Flat;
             e.flat = opener.OpenSibling(line.fileName, error);
-            if (!e.flat) return nullptr;
+            if (!e.flat) return false;
             e.flatOffset = line.offset * 512;
         } else {
             if (error) *error = QStringLiteral("VMDK extents of type %1 are not supported").arg(line.type);
-            return nullptr;
+            return false;
         }
         pos += e.length;
         img->m_extents.push_back(std::move(e));
     }
     img->m_size = pos;
-    return img;
+    return true;
 }
 
 QString VmdkImage::ErrorString() const

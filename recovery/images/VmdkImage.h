@@ -62,6 +62,9 @@ public:
     // 'first' is the chosen file; other extent files come from 'opener'.
     static std::unique_ptr<VmdkImage> OpenSource(std::unique_ptr<ByteSource> first, FileOpener& opener, QString* error);
 
+    // Opens the extents a descriptor lists (all through 'opener').
+    static std::unique_ptr<VmdkImage> OpenDescriptor(const VmdkDescriptor& descriptor, FileOpener& opener, QString* error);
+
     uint64_t Size() const override { return m_size; }
     int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override;
     QString FormatName() const override { return QStringLiteral("VMDK"); }
@@ -69,6 +72,8 @@ public:
     const VmdkDescriptor& Descriptor() const { return m_descriptor; }
 
 private:
+    bool AddExtents(std::unique_ptr<VmdkSparseExtent> firstSparse, const QString& firstName, FileOpener& opener,
+                    QString* error);
     struct Extent {
         uint64_t start = 0, length = 0; // bytes in the virtual disk
         enum Kind { Flat, Sparse, Zero } kind = Zero;

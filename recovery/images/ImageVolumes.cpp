@@ -1,0 +1,123 @@
+// The loaded forensic image on the drive list: one disk node with the
+// volumes its partition table lists, or one volume node for a bare volume.
+#include "recovery/app/GlobalApp.h"
+#include "recovery/disk/DriveListBuilder.h"
+#include "recovery/disk/DriveRecords.h"
+#include "recovery/disk/ImageDrives.h"
+#include "recovery/images/ForensicImageParser.h"
+#include "recovery/images/ImageContent.h"
+
+#include "platform/Endian.h"
+
+#include <QFileInfo>
+#include <cstring>
+
+namespace {
+
+template <size_t N>
+uint32_t CopyText(char16_t (&field)[N], const QString& text)
+{
+    const int n = std::min<int>(text.size(), int(N) - 1); // cut to fit, keep a terminator
+    std::memset(field, 0, sizeof field);
+    std::memcpy(field, text.utf16(), size_t(n) * 2);
+    return uint32_t(n) * 2;
+}
+
+void SetNodePaths(DriveNode* node, const QString& path)
+{
+    node->pathLength = CopyText(node->backingPath, path);
+    node->fileNameLength = CopyText(node->fileName, QFileInfo(path).fileName());
+}
+
+bool IsImageNodeKind(uint8_t kind) { return kind == 6 || kind == 7 || kind == 9 || kind == 10; }
+
+} // namespace
+
+uint32_t ForensicImageParser::DetectImageContentKind(const QString& path)
+{
+    uint8_t b[1024] = {};
+    ReadImage(path, 0, b, sizeof b); // a failed read leaves zeros: a volume
+    if (!(b[510] == 0x55 && b[511] == 0xAA)) return std::memcmp(b + 32, "NXSB", 4) == 0 ? kContentDisk : kContentVolume;
+    return images::IsDiskImageStart(b) ? kContentDisk : kContentVolume;
+}
+
+void ForensicImageParser::AddImageVolumesToDriveList()
+{
+    // Drop the nodes of an earlier image.
+    DriveNode* prev = nullptr;
+    for (DriveNode* n = gApp.pDriveListHead; n;) {
+        DriveNode* next = n->next;
+        if (IsImageNodeKind(n->kind)) {
+            if (prev) prev->next = next; else gApp.pDriveListHead = next;
+            n->next = nullptr;
+            FreeDriveNodes(n);
+        } else {
+            prev = n;
+        }
+        n = next;
+    }
+    gApp.pDriveListLast = prev;
+    if (!IsImageLoaded()) return;
+
+    DriveList list;
+    list.head = gApp.pDriveListHead;
+    list.last = gApp.pDriveListLast;
+    list.nextNodeNumber = gApp.wNextDriveNodeNo;
+    const uint32_t kind = DetectImageContentKind(strImagePath);
+    const uint64_t sectors = nImageSize / 512;
+    if (kind == kContentDisk) {
+        DiskRecord* disk = NewDiskRecord();
+        disk->sectorSizeFactor = 1;
+        disk->sectorCount = sectors;
+        SectorsToSizeText(1, int64_t(sectors), disk->sizeText);
+        DriveNode* node = NewDriveNode(DriveNodeKind::ForensicDisk, gApp.wNextDriveNodeNo++, disk);
+        SetNodePaths(node, strImagePath);
+        AppendDriveNode(list, node);
+        list.nextNodeNumber = gApp.wNextDriveNodeNo;
+        gApp.nImageVolumeSectors = 0;
+        // The image file reads through its container, so the listers of
+        // image files see the imaged disk.
+        if (!AddImageFileVolumes(list, 1, strImagePath, 0)) AddImageFileDrive(list, strImagePath, 1);
+    } else if (kind == kContentVolume) {
+        uint8_t boot[512] = {};
+        ReadImage(strImagePath, 0, boot, sizeof boot);
+        VolumeRecord* vol = NewVolumeRecord();
+        CopyText(vol->name, QFileInfo(strImagePath).fileName());
+        vol->sectorSizeFactor = 1;
+        QString fs = QStringLiteral("NTFS");
+        auto family = VolumeFamily::Ntfs;
+        uint8_t sub = 0;
+        if (std::memcmp(boot + 3, "NTFS", 4) == 0) {
+        } else if (std::memcmp(boot + 3, "EXFAT", 5) == 0) {
+            fs = QStringLiteral("exFAT");
+            family = VolumeFamily::ExFat;
+            vol->sizeBytes = platform::LoadLE64(boot + 72) * 512;
+        } else if (const uint32_t fat = images::FatTypeFromJumpField(boot)) {
+            fs = fat == 32 ? QStringLiteral("FAT32") : QStringLiteral("FAT16");
+            family = VolumeFamily::Fat;
+            sub = uint8_t(fat == 32 ? VolumeSubCode::Fat32 : VolumeSubCode::Fat16);
+        } else {
+            uint8_t s2[4096] = {};
+            ReadImage(strImagePath, 2, s2, sizeof s2);
+            if (s2[0] == 'H' && (s2[1] == '+' || s2[1] == 'X')) {
+                fs = QStringLiteral("HFS+");
+                family = VolumeFamily::HfsPlus;
+            } else if (s2[56] == 0x53 && s2[57] == 0xEF) {
+                fs = QStringLiteral("ext4");
+                family = VolumeFamily::Ext;
+            }
+        }
+        CopyText(vol->fileSystemName, fs);
+        vol->family = uint8_t(family);
+        vol->fileSystemSubCode = sub;
+        vol->firstSector = 0;
+        vol->sectorCount = sectors;
+        vol->lastSector = sectors;
+        const uint16_t number = list.last ? uint16_t(list.last->nodeNumber + 1) : 0;
+        DriveNode* node = NewDriveNode(DriveNodeKind::ForensicVolume, number, vol);
+        SetNodePaths(node, strImagePath);
+        AppendDriveNode(list, node);
+    }
+    gApp.pDriveListHead = list.head;
+    gApp.pDriveListLast = list.last;
+}
