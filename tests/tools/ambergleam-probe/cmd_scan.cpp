@@ -153,6 +153,10 @@ int RunScan(const QStringList& args)
                 chosen = &s;
                 break;
             }
+        // exFAT keeps a backup boot region 12 sectors on.
+        uint8_t backup[512];
+        if (!chosen && source.ReadAt(volumes[v].start + 12 * 512, backup, 512) && DetectExFat(backup))
+            chosen = &kScanners[0];
         // A volume whose boot sector is gone: the FAT reader's quick scan
         // turns into its deep scan, which looks for directory remains.
         if (!chosen)
