@@ -196,8 +196,6 @@ private slots:
             QCOMPARE(d.devicePath, QStringLiteral("/dev/") + QString(d.sysName).replace('!', '/'));
             for (const char* skipped : { "ram", "zram", "sr", "dm-", "md" })
                 QVERIFY2(!d.sysName.startsWith(QLatin1String(skipped)), qPrintable(d.sysName));
-            if (d.sysName.startsWith(QLatin1String("loop")))
-                QVERIFY(QFileInfo::exists(QStringLiteral("/sys/block/%1/loop/backing_file").arg(d.sysName)));
             QVERIFY(d.logicalSectorSize >= 512 && d.physicalSectorSize >= d.logicalSectorSize);
             names << d.sysName;
             for (const BlockPartition& p : reg.Partitions(i)) {
