@@ -1,0 +1,218 @@
+// The drive list and the reader as the probe shows them, against the peer
+// tools: every partition that mmls lists appears with its start and length
+// and the right file system; `read` equals dd of the same range.
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+struct ProbeNode {
+    int kind = 0, disk = -1;
+    quint64 start = 0, sectors = 0, sectorSize = 0;
+    QString fs, name;
+};
+
+QList<ProbeNode> ProbeDrives(const QStringList& images, QString* error)
+{
+    const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), QStringList{"drives"} + images, 120000);
+    QList<ProbeNode> out;
+    if (r.exitCode != 0) {
+        *error = QString::fromUtf8(r.err);
+        return out;
+    }
+    const QList<QByteArray> lines = r.out.split('\n');
+    if (lines.isEmpty() || lines[0] != "kind\tdisk\tstart\tsectors\tsector_size\tfs\tname") {
+        *error = QStringLiteral("bad header");
+        return out;
+    }
+    for (int i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> f = lines[i].split('\t');
+        if (f.size() != 7) continue;
+        ProbeNode n;
+        n.kind = f[0].toInt();
+        n.disk = f[1].toInt();
+        n.start = f[2].toULongLong();
+        n.sectors = f[3].toULongLong();
+        n.sectorSize = f[4].toULongLong();
+        n.fs = QString::fromUtf8(f[5]);
+        n.name = QString::fromUtf8(f[6]);
+        out << n;
+    }
+    return out;
+}
+
+struct MmlsPart {
+    quint64 start, length;
+    QString description;
+};
+
+// The allocated partitions of mmls (slots with a table:entry or entry
+// number; no Meta and no unallocated rows).
+QList<MmlsPart> Mmls(const QStringList& args)
+{
+    const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("mmls"), args, 60000);
+    QList<MmlsPart> out;
+    for (const QByteArray& line : r.out.split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() < 6 || !f[0].endsWith(':')) continue;
+        if (f[1] == "Meta" || f[1].startsWith("---")) continue;
+        out << MmlsPart{f[2].toULongLong(), f[4].toULongLong(), QString::fromUtf8(f.mid(5).join(' '))};
+    }
+    return out;
+}
+
+QString Fixture(const char* name)
+{
+    return AgTest::FixtureDir() + QStringLiteral("/disk/") + QLatin1String(name);
+}
+
+} // namespace
+
+class TestDiskProbe : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (!AgTest::HaveTool(QStringLiteral("mmls"))) QSKIP("mmls (sleuthkit) is missing");
+        QVERIFY2(QFile::exists(Fixture("mbr-ebr.img")), "fixture disk-images not built");
+    }
+
+    // Starts and lengths as mmls gives them; the file-system name of each
+    // partition that carries one. Partitions without a node: the EFI
+    // system partition (dropped as in the list), the map itself.
+    void listMatchesMmls_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QStringList>("mmlsArgs");
+        QTest::addColumn<QStringList>("fsByStart"); // "start=fs"
+        QTest::addColumn<QStringList>("skipped");   // descriptions mmls lists that get no node
+        QTest::newRow("MBR with three EBRs")
+            << Fixture("mbr-ebr.img") << QStringList{}
+            << QStringList{"2048=FAT16", "10240=EXTx", "20480=NTFS", "30720=exFAT", "40960=FAT12"} << QStringList{};
+        QTest::newRow("GPT") << Fixture("gpt.img") << QStringList{}
+                             << QStringList{"10240=NTFS", "18432=EXTx", "26624=exFAT", "34816=HFS+", "43008=APFS"}
+                             << QStringList{"EFI"};
+        QTest::newRow("Apple partition map")
+            << Fixture("apm.img") << QStringList{"-t", "mac"} << QStringList{"2048=HFS+", "18432=HFS+"}
+            << QStringList{"Apple_partition_map"};
+        QTest::newRow("4096-byte sectors")
+            << Fixture("disk4k.img") + "@4096" << QStringList{"-b", "4096"} << QStringList{"256=EXTx", "2304=NTFS"}
+            << QStringList{};
+    }
+    void listMatchesMmls()
+    {
+        QFETCH(QString, image);
+        QFETCH(QStringList, mmlsArgs);
+        QFETCH(QStringList, fsByStart);
+        QFETCH(QStringList, skipped);
+        QString error;
+        const QList<ProbeNode> nodes = ProbeDrives({image}, &error);
+        QVERIFY2(!nodes.isEmpty(), qPrintable(error));
+        QCOMPARE(nodes[0].disk, 0);
+        QVERIFY(nodes[0].kind == 0);
+        QString file = image;
+        file.remove(QStringLiteral("@4096"));
+        const QList<MmlsPart> parts = Mmls(mmlsArgs + QStringList{file});
+        QVERIFY(!parts.isEmpty());
+        for (const MmlsPart& p : parts) {
+            if (skipped.contains(p.description)) continue;
+            bool found = false;
+            for (const ProbeNode& n : nodes)
+                found |= n.kind != 0 && n.disk == 0 && n.start == p.start && n.sectors == p.length;
+            QVERIFY2(found, qPrintable(QStringLiteral("no node at %1 length %2 (%3)")
+                                           .arg(p.start).arg(p.length).arg(p.description)));
+        }
+        for (const QString& e : fsByStart) {
+            const quint64 start = e.section('=', 0, 0).toULongLong();
+            const QString fs = e.section('=', 1);
+            bool found = false;
+            for (const ProbeNode& n : nodes) found |= n.kind != 0 && n.start == start && n.fs == fs;
+            QVERIFY2(found, qPrintable(QStringLiteral("no %1 volume at %2").arg(fs).arg(start)));
+        }
+        // Every volume lies inside its disk.
+        for (const ProbeNode& n : nodes)
+            if (n.kind != 0) QVERIFY(n.start + n.sectors <= nodes[0].sectors);
+    }
+
+    // Several images are disks 0, 1, ... in order; a bare ext volume is a
+    // Linux volume over the whole file.
+    void severalImages()
+    {
+        QString error;
+        const QList<ProbeNode> nodes =
+            ProbeDrives({Fixture("bare-ext.img"), Fixture("disk4k.img") + "@4096"}, &error);
+        QVERIFY2(!nodes.isEmpty(), qPrintable(error));
+        int disks = 0;
+        bool ext = false;
+        for (const ProbeNode& n : nodes) {
+            if (n.kind == 0) {
+                QCOMPARE(n.disk, disks++);
+                QCOMPARE(n.sectorSize, quint64(disks == 1 ? 512 : 4096));
+            }
+            ext |= n.kind == 24 && n.disk == 0 && n.start == 0 && n.sectors == 12288 && n.name == "/agtest";
+        }
+        QCOMPARE(disks, 2);
+        QVERIFY(ext);
+    }
+
+    // read SOURCE START COUNT equals dd of the same range.
+    void readEqualsDd_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("sectorSize");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("count");
+        QTest::newRow("MBR") << Fixture("mbr-ebr.img") << 512 << 0 << 1;
+        QTest::newRow("first EBR and its logical partition") << Fixture("mbr-ebr.img") << 512 << 18432 << 2100;
+        QTest::newRow("across a chunk boundary") << Fixture("mbr-ebr.img") << 512 << 1 << 4100;
+        QTest::newRow("the last sectors") << Fixture("mbr-ebr.img") << 512 << 81910 << 10;
+        QTest::newRow("4096-byte sectors") << Fixture("disk4k.img") + "@4096" << 4096 << 255 << 300;
+    }
+    void readEqualsDd()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, sectorSize);
+        QFETCH(int, start);
+        QFETCH(int, count);
+        const AgTest::ProcessResult probe =
+            AgTest::Run(AgTest::ProbePath(), {"read", source, QString::number(start), QString::number(count)});
+        QCOMPARE(probe.exitCode, 0);
+        QString file = source;
+        file.remove(QStringLiteral("@4096"));
+        const AgTest::ProcessResult dd =
+            AgTest::Run(QStringLiteral("dd"), {"if=" + file, QStringLiteral("bs=%1").arg(sectorSize),
+                                               QStringLiteral("skip=%1").arg(start),
+                                               QStringLiteral("count=%1").arg(count), "status=none"});
+        QCOMPARE(dd.exitCode, 0);
+        QCOMPARE(probe.out.size(), count * sectorSize);
+        QVERIFY(probe.out == dd.out);
+    }
+
+    // A range past the end of the source is an error, not short output.
+    void readPastTheEnd()
+    {
+        const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {"read", Fixture("mbr-ebr.img"), "81915", "10"});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.err.contains("could not be read"));
+        QCOMPARE(AgTest::Run(AgTest::ProbePath(), {"read", Fixture("mbr-ebr.img"), "x", "1"}).exitCode, 2);
+    }
+
+    // Without images: this machine's devices; whatever they allow, the
+    // list builds and every line is well formed.
+    void machineDevices()
+    {
+        QString error;
+        const QList<ProbeNode> nodes = ProbeDrives({}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (const ProbeNode& n : nodes) {
+            QVERIFY(n.sectorSize == 512 || n.sectorSize == 4096);
+            if (n.kind == 0 || n.kind == 4) QVERIFY(n.name.startsWith(QLatin1String("/dev/")));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDiskProbe)
+#include "tst_disk_probe.moc"
