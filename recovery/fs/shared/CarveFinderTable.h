@@ -1,0 +1,33 @@
+#pragma once
+// Which size finder measures each built-in type id (0 to 271), with the
+// extra arguments it takes. Types whose finder is not part of this build yet
+// are measured by the type's maximum size from the signature database (the
+// not-yet-measured path); types that never had a finder of their own take
+// the user-type rule.
+#include <cstdint>
+
+enum class CarveFinder : uint8_t {
+    None,            // id 83: never a hit
+    UserTypeSize,    // SizeOfUserType with the type's maximum size
+    NotYetMeasured,  // a finder of its own is still to come: maximum size
+    Jpeg,
+    JpegType250,
+    Png,
+    Mng,
+    Mov,
+    Mp4,
+};
+
+struct CarveFinderEntry {
+    CarveFinder finder = CarveFinder::NotYetMeasured;
+    uint8_t variant = 0;
+    bool skipFlag = false;     // receives the caller's skip mark
+    bool removable = false;    // receives the reader's removable-source mark
+};
+
+constexpr uint16_t kBuiltInTypeCount = 272;
+constexpr uint16_t kTypeIdWithoutFinder = 83;
+constexpr uint16_t kEmfTypeId = 199;
+
+// Entry of a built-in id (ids from 272 on have none: UserTypeSize).
+CarveFinderEntry CarveFinderForType(uint16_t typeId);

@@ -1,0 +1,297 @@
+#include "recovery/fs/shared/RawDataCarving.h"
+
+#include "recovery/carving/CarveSectorReader.h"
+#include "recovery/carving/VideoFragments.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/ResultSink.h"
+#include "recovery/app/GlobalApp.h"
+
+#include <QCoreApplication>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <type_traits>
+#include <vector>
+
+static_assert(sizeof(RawFoundFileRecord) == sizeof(FoundFileRecord) + 16,
+              "the hit record is the found-file record and two 64-bit values");
+static_assert(offsetof(RawFoundFileRecord, ftDate) == offsetof(FoundFileRecord, dwCreatedLow),
+              "carved date in the creation slot");
+static_assert(offsetof(RawFoundFileRecord, dwVideoPiece) == offsetof(FoundFileRecord, dwVideoPieceKey),
+              "video piece key");
+static_assert(offsetof(RawFoundFileRecord, bCameraModel) == offsetof(FoundFileRecord, bReaderDetail),
+              "camera model in the reader detail byte");
+static_assert(offsetof(RawFoundFileRecord, bMovieFlags) == offsetof(FoundFileRecord, bReaderFlags),
+              "movie flags in the reader flags byte");
+
+RawDataFiler::RawDataFiler(FoundFsCode fsCode, uint32_t rootId, uint32_t* nextOwnId)
+    : m_fsCode(fsCode), m_rootId(rootId), m_nextOwnId(nextOwnId)
+{
+}
+
+void RawDataFiler::Clear()
+{
+    bRawDataMade = 0;
+    nRawDataId = 0;
+    nCarvedFiles = 0;
+    m_typeFolders.clear();
+}
+
+uint32_t RawDataFiler::MakeFolder(uint32_t parentId, const QString& name)
+{
+    FoundFileRecord rec{};
+    rec.bAttributes = kFoundAttrFolder;
+    rec.bFlags = kFoundBySignature;
+    rec.dwOwnId = (*m_nextOwnId)++;
+    rec.dwParentId = parentId;
+    rec.bParentResolved = 1;
+    rec.bFileSystemCode = uint8_t(m_fsCode);
+    ResultSink::Instance().InsertFoundRecord(&rec, name);
+    return rec.dwOwnId;
+}
+
+FoundFileRecord* RawDataFiler::AddRawDataFolder(const RawDataHit& hit)
+{
+    if (!bRawDataMade) {
+        bRawDataMade = 1;
+        nRawDataId = MakeFolder(m_rootId, QCoreApplication::translate("RawDataFiler", "Raw Data"));
+    }
+    QString name = hit.label;
+    uint32_t folderId = 0;
+    for (uint32_t n = 0;; ++n) {
+        if (n > 0)
+            name = hit.label + QString::number(n);
+        auto it = m_typeFolders.find(name);
+        if (it == m_typeFolders.end()) {
+            TypeFolder folder;
+            folder.id = MakeFolder(nRawDataId, name);
+            m_typeFolders.insert(name, folder);
+            folderId = folder.id;
+            break;
+        }
+        if (it->files < kRawDataFolderFiles - 1) {
+            ++it->files;
+            folderId = it->id;
+            break;
+        }
+    }
+
+    FoundFileRecord rec{};
+    rec.bFlags = kFoundBySignature;
+    rec.bAttributes = kFoundAttrArchive;
+    rec.qwFirstUnit = hit.location;
+    rec.nSize = hit.size;
+    rec.dwParentId = folderId;
+    rec.dwOwnId = (*m_nextOwnId)++;
+    rec.dwCreatedLow = hit.timeLow;
+    rec.dwCreatedHigh = hit.timeHigh;
+    rec.dwVideoPieceKey = hit.videoPiece;
+    rec.bReaderDetail = hit.kindCode;
+    if (hit.kindPresent)
+        rec.bReaderFlags |= 0x40;
+    rec.bParentResolved = 1;
+    rec.bFileSystemCode = uint8_t(m_fsCode);
+    if (hit.fragments[0] || hit.fragments[1] || hit.fragments[2] || hit.fragments[3]) {
+        auto* block = static_cast<uint32_t*>(calloc(4, sizeof(uint32_t)));
+        if (block) {
+            std::memcpy(block, hit.fragments, sizeof(hit.fragments));
+            rec.pFragments = block; // the found list owns it from here
+            rec.bFragmentMode = 8;
+        }
+    }
+    const QString fileName = hit.fileName.isEmpty() ? QString::number(hit.location) + QLatin1Char('.') + hit.label
+                                                    : hit.fileName;
+    FoundFileRecord* stored = AppendFoundFile(rec, fileName, true);
+    if (!stored)
+        free(rec.pFragments);
+    return stored;
+}
+
+void CarveCandidateSector(SignatureCarver& carver, RawDataFiler& filer, const uint8_t* sector, uint32_t len,
+                          uint64_t absoluteSector, uint64_t location, uint8_t* found, uint64_t* length)
+{
+    char16_t label[kFileTypeLabelChars] = {};
+    RawFoundFileRecord rec{};
+    CarvedFragments fragments{};
+    rec.pFragments = &fragments;
+    if (!carver.DetectFileBySignature(sector, len, label, &rec, absoluteSector, 1, found))
+        return;
+    if (length)
+        *length = uint64_t(rec.nSize);
+    RawDataHit hit;
+    int n = 0;
+    while (n < 8 && label[n])
+        ++n;
+    hit.label = QString::fromUtf16(label, n);
+    hit.location = location;
+    hit.size = rec.nSize;
+    hit.timeLow = uint32_t(rec.ftDate);
+    hit.timeHigh = uint32_t(rec.ftDate >> 32);
+    hit.videoPiece = rec.dwVideoPiece;
+    hit.fragments[0] = fragments.dwOffset0;
+    hit.fragments[1] = fragments.dwLength0;
+    hit.fragments[2] = fragments.dwOffset1;
+    hit.fragments[3] = fragments.dwLength1;
+    hit.kindCode = rec.bCameraModel;
+    hit.kindPresent = (rec.bMovieFlags & kMovieModelKnown) ? 1 : 0;
+    if (!gApp.strRawFoundName.isEmpty()) {
+        QString name = gApp.strRawFoundName;
+        // Names come from file contents: no path separators, no control characters.
+        for (QChar& c : name) {
+            if (c == QLatin1Char('\\') || c == QLatin1Char('/') || c == QLatin1Char(':') || c.unicode() < 0x20
+                || c.unicode() == 0x7F)
+                c = QLatin1Char('-');
+        }
+        gApp.strRawFoundName = name;
+        hit.fileName = name + QLatin1Char('.') + hit.label;
+    }
+    ++filer.nCarvedFiles;
+    filer.AddRawDataFolder(hit);
+}
+
+// ---------------------------------------------------------------------------
+RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
+{
+    RawSourceCarveResult result;
+    if (!o.reader)
+        return result;
+    const uint32_t factor = o.sectorFactor ? o.sectorFactor : 1;
+    const uint32_t U = 512u * factor;
+    uint64_t units = o.sectorCount;
+    if (units == 0)
+        units = (o.reader->SourceBytes(o.driveNo) + U - 1) / U;
+
+    RawFileSys rawFs;
+    rawFs.SetSectorGeometry(factor);
+    rawFs.SetSectorReader(o.reader);
+    FreeAllVideoPieces();
+
+    SignatureCarver carver(CarvingReader::Fat);
+    carver.pRawFileSys = &rawFs;
+    carver.bDriveNo = o.driveNo;
+    carver.dwSectorFactor = factor;
+    carver.qwVolumeSectors = units;
+    carver.bSourceIsFile = 1;
+    carver.bRemovableSource = o.removable ? 1 : 0;
+
+    const uint32_t rootId = ScannerRootId(ScannerCode::Fat);
+    if (!FoundListHead())
+        ResultSink::Instance().CreateRootItem(ScannerCode::Fat, o.volumeName);
+    ResultSink::Instance().SetFolderTreeTop(rootId);
+    uint32_t nextOwnId = rootId + 1;
+    RawDataFiler filer(ScannerFsCode(ScannerCode::Fat), rootId, &nextOwnId);
+
+    const uint32_t blockUnits = qMax<uint32_t>(1, o.blockBytes / U);
+    std::vector<uint8_t> block(size_t(blockUnits) * U, 0);
+    uint64_t next = 0; // first unit not covered by a file found with the skip mark
+    for (uint64_t base = 0; base < units; base += blockUnits) {
+        if (gApp.bStopScan.load(std::memory_order_relaxed))
+            break;
+        const uint32_t count = uint32_t(qMin<uint64_t>(blockUnits, units - base));
+        if (next >= base + count)
+            continue;
+        std::memset(block.data(), 0, block.size());
+        if (!o.reader->ReadUnits(o.driveNo, factor, base, block.data(), count * U)) {
+            gApp.nBadSectorCount.fetch_add(count, std::memory_order_relaxed);
+            continue;
+        }
+        for (uint32_t i = 0; i < count; ++i) {
+            const uint64_t unit = base + i;
+            if (unit < next)
+                continue;
+            ++result.unitsExamined;
+            uint8_t skip = 0;
+            uint64_t length = 0;
+            const uint32_t before = filer.nCarvedFiles;
+            CarveCandidateSector(carver, filer, block.data() + size_t(i) * U, U, unit, unit, &skip, &length);
+            if (filer.nCarvedFiles != before && skip && length > 0)
+                next = unit + (length + U - 1) / U;
+        }
+    }
+    result.filesFound = filer.nCarvedFiles;
+
+    // Movies found in pieces on a camera card.
+    for (VideoHeaderPiece* h = gApp.pVideoHeaderFirst; h; h = h->pNext)
+        ++result.headerPieces;
+    for (VideoDataPiece* d = gApp.lstVideoDataPieces.first; d; d = d->pNext)
+        ++result.dataPieces;
+    for (VideoMoovPiece* m = gApp.lstVideoMoovPieces.first; m; m = m->pNext)
+        ++result.indexPieces;
+    if (o.removable && gApp.pVideoHeaderFirst) {
+        rawFs.updateJoinedEntry = [&result](uint32_t pieceIndex, int64_t newLength) {
+            const uint32_t ownId = gApp.hashIdOfPieceKey.value(pieceIndex, 0);
+            if (ownId == 0)
+                return false;
+            for (FoundFileRecord* r : RecordsWithId(ownId)) {
+                if (r->dwVideoPieceKey == pieceIndex) {
+                    std::lock_guard<std::decay_t<decltype(gApp.mtxFoundList)>> lock(gApp.mtxFoundList);
+                    r->nSize = newLength;
+                    ++result.joinedMovies;
+                    return true;
+                }
+            }
+            return false;
+        };
+        const uint8_t firstKind = gApp.pVideoHeaderFirst->bKind;
+        const bool dataFirst = firstKind == kVideoDataFirstAt500 || firstKind == kVideoDataFirst;
+        if (dataFirst && gApp.lstVideoMoovPieces.first) {
+            gApp.bStopScan = 0;
+            rawFs.JoinVideoFragmentsWithMoov(o.driveNo);
+        } else if (gApp.lstVideoDataPieces.first) {
+            gApp.bStopScan = 0;
+            rawFs.JoinVideoFragmentsWithData(o.driveNo);
+        }
+    }
+    ResultSink::Instance().Flush();
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+namespace {
+bool HashRange(CarveSectorReader& reader, uint8_t drive, uint32_t factor, uint64_t byteOffset, uint64_t length,
+               QCryptographicHash& hash)
+{
+    const uint32_t U = 512u * factor;
+    constexpr uint32_t kChunk = 4u << 20;
+    std::vector<char> buf(kChunk + U);
+    uint64_t pos = byteOffset;
+    uint64_t left = length;
+    const uint64_t total = reader.SourceBytes(drive);
+    if (total && (byteOffset > total || length > total - byteOffset))
+        return false;
+    while (left > 0) {
+        const uint64_t unit = pos / U;
+        const uint32_t skip = uint32_t(pos % U);
+        const uint64_t want = qMin<uint64_t>(left, kChunk);
+        const uint32_t bytes = uint32_t(((skip + want + U - 1) / U) * U);
+        if (!reader.ReadUnits(drive, factor, unit, buf.data(), bytes))
+            return false;
+        hash.addData(buf.data() + skip, int(want));
+        pos += want;
+        left -= want;
+    }
+    return true;
+}
+} // namespace
+
+bool HashCarvedFileData(CarveSectorReader& reader, uint8_t driveNo, uint32_t sectorFactor,
+                        const FoundFileRecord& rec, QCryptographicHash& hash)
+{
+    const uint32_t factor = sectorFactor ? sectorFactor : 1;
+    const uint64_t U = 512u * factor;
+    if (rec.nSize <= 0)
+        return true;
+    const uint64_t start = rec.qwFirstUnit * U;
+    if (rec.dwVideoPieceKey != 0) {
+        const VideoHeaderPiece* h = gApp.hashVideoHeaderByIndex.value(uint32_t(rec.dwVideoPieceKey), nullptr);
+        if (h) {
+            if (h->bKind == kVideoIndexFirstJoined && h->qwDataPosition != 0)
+                return HashRange(reader, driveNo, factor, start, h->dwHeaderLength, hash)
+                       && HashRange(reader, driveNo, factor, h->qwDataPosition * U, h->dwMdatSize, hash);
+            if (h->bKind == kVideoDataFirst && h->qwMoovBlock != 0)
+                return HashRange(reader, driveNo, factor, start, uint64_t(h->dwHeaderLength) + h->dwMdatSize, hash)
+                       && HashRange(reader, driveNo, factor, h->qwMoovBlock * U, h->dwMoovLength, hash);
+        }
+    }
+    return HashRange(reader, driveNo, factor, start, uint64_t(rec.nSize), hash);
+}

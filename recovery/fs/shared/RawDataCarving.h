@@ -1,0 +1,91 @@
+#pragma once
+// Carving into the "Raw Data" folder: one candidate sector at a time
+// (unused clusters of a volume, or every unit of a source without a file
+// system), type folders of at most 2,500 files under "Raw Data", and the
+// pass over a whole source read in large sequential blocks.
+#include "recovery/fs/shared/SignatureDispatch.h"
+#include "recovery/scan/FoundFileRecord.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QString>
+#include <cstdint>
+
+class CarveSectorReader;
+
+// One accepted hit, as the carving step hands it to the filing.
+struct RawDataHit {
+    QString label;          // type folder name: at most 8 characters of the dispatch's label
+    QString fileName;       // name found by a size finder (with the label as extension), or empty
+    uint64_t location = 0;  // cluster number, or sector number of a whole-source pass
+    int64_t size = 0;
+    uint32_t timeHigh = 0;
+    uint32_t timeLow = 0;
+    uint32_t videoPiece = 0;
+    uint32_t fragments[4] = {};
+    uint8_t kindPresent = 0;
+    uint8_t kindCode = 0;
+};
+
+constexpr uint32_t kRawDataFolderFiles = 2500;
+
+// The Raw Data bookkeeping of one reader for one scan.
+class RawDataFiler {
+public:
+    RawDataFiler(FoundFsCode fsCode, uint32_t rootId, uint32_t* nextOwnId);
+    void Clear();
+    // Files the hit: makes "Raw Data" and the type folder when needed, then
+    // appends the carved file. Returns the stored file record (null when the
+    // found list refused it).
+    FoundFileRecord* AddRawDataFolder(const RawDataHit& hit);
+
+    uint8_t bRawDataMade = 0;
+    uint32_t nRawDataId = 0;
+    uint32_t nCarvedFiles = 0;
+
+private:
+    uint32_t MakeFolder(uint32_t parentId, const QString& name);
+    struct TypeFolder {
+        uint32_t id = 0;
+        uint32_t files = 0;
+    };
+    FoundFsCode m_fsCode;
+    uint32_t m_rootId;
+    uint32_t* m_nextOwnId;
+    QHash<QString, TypeFolder> m_typeFolders;
+};
+
+// Offers one candidate sector to the dispatch and files an accepted hit.
+// On a hit the length goes to *length and the skip mark to *found.
+void CarveCandidateSector(SignatureCarver& carver, RawDataFiler& filer, const uint8_t* sector, uint32_t len,
+                          uint64_t absoluteSector, uint64_t location, uint8_t* found, uint64_t* length);
+
+// Settings of a pass over a whole source without a file system.
+struct RawSourceCarveOptions {
+    CarveSectorReader* reader = nullptr;
+    uint8_t driveNo = 0;
+    uint32_t sectorFactor = 1;
+    uint64_t sectorCount = 0;      // 0: the reader's size
+    bool removable = false;        // a camera card: movie pieces are recorded and joined
+    uint32_t blockBytes = 8u << 20; // sequential read size
+    QString volumeName;
+};
+
+struct RawSourceCarveResult {
+    uint32_t filesFound = 0;
+    uint64_t unitsExamined = 0;
+    uint32_t headerPieces = 0;
+    uint32_t dataPieces = 0;   // loose "mdat" pieces recorded
+    uint32_t indexPieces = 0;  // loose "moov" pieces recorded
+    uint32_t joinedMovies = 0;
+};
+
+// Carves every unit of the source into "Raw Data" of a fresh found list
+// root (FAT-style ids and codes), then joins movie pieces on a removable
+// source.
+RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& options);
+
+// The bytes a carved file stands for (a joined movie from its pieces),
+// fed into hash; false on a read error.
+bool HashCarvedFileData(CarveSectorReader& reader, uint8_t driveNo, uint32_t sectorFactor,
+                        const FoundFileRecord& rec, QCryptographicHash& hash);

@@ -1,0 +1,232 @@
+#include "recovery/fs/shared/SignatureDispatch.h"
+
+#include "recovery/fs/shared/CarveFinderTable.h"
+#include "recovery/carving/FileTypeRecord.h"
+#include "recovery/carving/SignatureLookup.h"
+#include "recovery/app/GlobalApp.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+// Marks of GlobalApp::carvedDocKind read or cleared by the dispatch.
+enum DocMark : int {
+    kDocWord = 0, kDocPresentation = 1, kDocSpreadsheet = 2, kDocBinaryOffice = 6, kDocOoxml = 7,
+    kDocPages = 14, kDocNumbers = 15, kDocKeynote = 16, kDocOpenDocument = 20,
+};
+
+bool ReaderRecordsFragments(CarvingReader r)
+{
+    return r == CarvingReader::Fat || r == CarvingReader::ExFat || r == CarvingReader::Ntfs;
+}
+
+bool ReaderUsesForwardSearch(CarvingReader r) { return r != CarvingReader::Apfs && r != CarvingReader::Btrfs; }
+
+bool ReaderChecksVolumeSize(CarvingReader r) { return r != CarvingReader::Apfs && r != CarvingReader::Btrfs; }
+
+bool ReaderHasOpenDocumentLabels(CarvingReader r)
+{
+    return r != CarvingReader::HfsPlus && r != CarvingReader::Apfs;
+}
+} // namespace
+
+SignatureCarver::SignatureCarver(CarvingReader reader) : m_reader(reader) {}
+
+bool SignatureCarver::MatchSignatures(const uint8_t* buf, uint32_t len)
+{
+    return MatchSignatureCandidates(gApp, buf, len, mapSignatureCandidates);
+}
+
+uint8_t SignatureCarver::CategoryOfGroup(uint8_t group)
+{
+    switch (group) {
+    case 6: return 1;
+    case 5: return 2;
+    case 3: return 3;
+    case 2: return 4;
+    case 7: return 5;
+    case 1: return 6;
+    case 4: return 7;
+    case 8: return 8;
+    default: return 1;
+    }
+}
+
+bool SignatureCarver::PassesDataTypeFilter(uint8_t group) const
+{
+    const auto& c = gApp.bScanCategory;
+    if (c[5] != 1 && c[6] != 1 && c[7] != 1)
+        return true;
+    return (c[5] == 1 && group == 6) || (c[7] == 1 && group == 5) || (c[6] == 1 && group == 3);
+}
+
+uint8_t SignatureCarver::CallFinder(uint16_t id, uint32_t maxKb, RawFoundFileRecord* rec, uint64_t startSector,
+                                    uint8_t* pbSkipFile)
+{
+    RawFileSys* fs = pRawFileSys;
+    CarveFinderEntry e = CarveFinderForType(id);
+    const bool apfsStyle = !ReaderUsesForwardSearch(m_reader);
+    if (id == kEmfTypeId && (m_reader != CarvingReader::Fat || apfsStyle))
+        e.finder = CarveFinder::UserTypeSize;
+    const uint8_t removable = (e.removable && ReaderRecordsFragments(m_reader)) ? bRemovableSource : 0;
+    const int64_t block = int64_t(startSector);
+    uint8_t* skip = e.skipFlag ? pbSkipFile : nullptr;
+    switch (e.finder) {
+    case CarveFinder::None: return 0;
+    case CarveFinder::UserTypeSize:
+    case CarveFinder::NotYetMeasured:
+        // Not measured by a finder of its own: the type's maximum size.
+        return RawFileSys::SizeOfUserType(rec, maxKb);
+    case CarveFinder::Jpeg: return fs->FindEndOfJpeg(rec, bDriveNo, block, skip);
+    case CarveFinder::JpegType250: return fs->FindEndOfJpegType250(rec, bDriveNo, block, skip);
+    case CarveFinder::Png: return fs->FindEndOfPng(rec, bDriveNo, block);
+    case CarveFinder::Mng: return fs->FindEndOfMng(rec, bDriveNo, block);
+    case CarveFinder::Mov: return fs->FindEndOfMov(rec, bDriveNo, block, e.variant, removable, skip);
+    case CarveFinder::Mp4: return fs->FindEndOfMp4(rec, bDriveNo, block, e.variant, removable);
+    }
+    return 0;
+}
+
+void SignatureCarver::ForwardSearch(RawFoundFileRecord* rec, uint64_t startSector, uint32_t maxKb,
+                                    uint8_t* pbSkipFile)
+{
+    if (pbSkipFile)
+        *pbSkipFile = 1;
+    const uint32_t unit = 512u * (dwSectorFactor ? dwSectorFactor : 1);
+    rec->nSize = unit;
+    const uint64_t limit = uint64_t(maxKb) * 1024u;
+    std::vector<uint8_t> scratch(unit, 0);
+    QMultiMap<uint16_t, uint16_t> saved = mapSignatureCandidates;
+    uint64_t sector = startSector;
+    while (uint64_t(rec->nSize) < limit) {
+        if (gApp.bStopScan.load(std::memory_order_relaxed))
+            break;
+        ++sector;
+        std::memset(scratch.data(), 0, unit);
+        if (!pRawFileSys->ReadUnits(bDriveNo, sector, scratch.data(), unit)) {
+            gApp.nBadSectorCount.fetch_add(1, std::memory_order_relaxed);
+            // Past the end of the source nothing more can belong to the file.
+            if (qwVolumeSectors && sector >= qwVolumeSectors)
+                break;
+        }
+        if (MatchSignatures(scratch.data(), unit))
+            break;
+        rec->nSize += unit;
+    }
+    mapSignatureCandidates = saved;
+}
+
+void SignatureCarver::WriteLabel(const char* extension, char16_t* label) const
+{
+    for (int i = 0; i < 4; ++i)
+        label[i] = 0;
+    const QByteArray ext(extension, int(qstrnlen(extension, 16)));
+    const auto& k = gApp.carvedDocKind;
+    QString text;
+    if (ext == "JPEG, JPG")
+        text = QStringLiteral("JPEG");
+    else if (ext == "MPEG, MPG")
+        text = QStringLiteral("MPEG");
+    else if (ext == "AIFF, AIF")
+        text = QStringLiteral("AIFF");
+    else if (ext == "MIDI, MID")
+        text = QStringLiteral("MIDI");
+    else if (ext == "TIFF, TIF")
+        text = QStringLiteral("TIFF");
+    else if (ext == "iWork") {
+        text = k[kDocPages] ? QStringLiteral("Pages")
+               : k[kDocNumbers] ? QStringLiteral("Numbers")
+               : k[kDocKeynote] ? QStringLiteral("Key") : QString();
+    } else if (ReaderHasOpenDocumentLabels(m_reader)
+               && (ext == "ODT" || ext == "ODS" || ext == "OTT" || ext == "OTS" || ext == "ODM" || ext == "ODB")
+               && k[kDocOpenDocument]) {
+        static const struct { int mark; const char* label; } order[] = {
+            {21, "ODT"}, {24, "ODB"}, {26, "ODM"}, {23, "ODS"}, {25, "OTS"}, {22, "OTT"}, {27, "ODP"}, {28, "OTP"},
+        };
+        for (const auto& o : order)
+            if (k[o.mark]) {
+                text = QString::fromLatin1(o.label);
+                break;
+            }
+    } else if (ext == "Office") {
+        const bool binary = k[kDocBinaryOffice] != 0;
+        if (binary || k[kDocOoxml]) {
+            if (k[kDocWord])
+                text = binary ? QStringLiteral("DOC") : QStringLiteral("DOCX");
+            if (k[kDocSpreadsheet])
+                text = binary ? QStringLiteral("XLS") : QStringLiteral("XLSX");
+            if (k[kDocPresentation])
+                text = binary ? QStringLiteral("PPT") : QStringLiteral("PPTX");
+        }
+    } else {
+        text = QString::fromLatin1(ext);
+    }
+    const int n = qMin(text.size(), 32);
+    for (int i = 0; i < n; ++i)
+        label[i] = char16_t(text.at(i).unicode());
+}
+
+bool SignatureCarver::DetectFileBySignature(const uint8_t* buf, uint32_t len, char16_t* label,
+                                            RawFoundFileRecord* rec, uint64_t startSector, uint8_t fragmentSwitch,
+                                            uint8_t* pbSkipFile)
+{
+    QMutexLocker lock(&mtxSignature);
+    QMutexLocker carving(&CarvingMutex());
+    if (!gApp.pProductFileTypes || !pRawFileSys || !buf || !rec)
+        return false;
+    uint8_t skipSink = 0;
+    if (!pbSkipFile)
+        pbSkipFile = &skipSink;
+
+    rec->ftDate = 0;
+    rec->bCameraModel = 0;
+    rec->bMovieFlags &= uint8_t(~kMovieModelKnown);
+    gApp.strRawFoundName.clear();
+    for (int m : {6, 7, 8, 9, 11})
+        gApp.carvedDocKind[size_t(m)] = 0;
+
+    const bool record = fragmentSwitch == 1 && bRemovableSource && ReaderRecordsFragments(m_reader);
+    if (!MatchSignatures(buf, len)) {
+        if (record)
+            pRawFileSys->RecordVideoFragment(buf, len, bDriveNo, startSector);
+        return false;
+    }
+
+    const FileTypeRecord* accepted = nullptr;
+    const QList<uint16_t> candidates = mapSignatureCandidates.values(); // ascending type id
+    for (uint16_t id : candidates) {
+        const FileTypeRecord* type = FileTypeById(gApp, id);
+        if (!type || !PassesDataTypeFilter(type->bGroup))
+            continue;
+        if (id >= kFirstUserTypeId) {
+            if (ReaderUsesForwardSearch(m_reader))
+                ForwardSearch(rec, startSector, type->dwMaxSizeKB, pbSkipFile);
+            else
+                RawFileSys::SizeOfUserType(rec, type->dwMaxSizeKB);
+            accepted = type;
+            break;
+        }
+        if (CallFinder(id, type->dwMaxSizeKB, rec, startSector, pbSkipFile) & 0xFF) {
+            accepted = type;
+            break;
+        }
+    }
+    if (!accepted) {
+        // Every movie finder that met a piece of a movie has rejected it:
+        // the sector may begin a loose "mdat" or "moov" piece.
+        if (record)
+            pRawFileSys->RecordVideoFragment(buf, len, bDriveNo, startSector);
+        return false;
+    }
+    if (m_reader == CarvingReader::Fat)
+        nLastHitCategory = CategoryOfGroup(accepted->bGroup);
+    const uint64_t volumeBytes = uint64_t(dwSectorFactor ? dwSectorFactor : 1) * 512u * qwVolumeSectors;
+    if (rec->nSize < 1 || (ReaderChecksVolumeSize(m_reader) && uint64_t(rec->nSize) > volumeBytes)) {
+        if (record)
+            pRawFileSys->RecordVideoFragment(buf, len, bDriveNo, startSector);
+        return false;
+    }
+    if (label)
+        WriteLabel(accepted->szExtension, label);
+    return true;
+}

@@ -1,0 +1,98 @@
+// ambergleam-probe carve [--db FILE] [--removable] [--sector-size N] IMAGE:
+// runs the raw carving pass over IMAGE (a source without a file system, read
+// in large sequential blocks) and prints the found-list dump, with the
+// SHA-256 of each carved file. A summary goes to standard error.
+#include "tests/tools/ambergleam-probe/ProbeCommand.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/carving/CarveSectorReader.h"
+#include "recovery/carving/FileTypeDatabase.h"
+#include "recovery/carving/VideoFragments.h"
+#include "recovery/fs/shared/RawDataCarving.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/FoundListDump.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+int RunCarve(const QStringList& argsIn)
+{
+    QStringList args = argsIn;
+    QString db;
+    bool removable = false;
+    uint32_t sectorSize = 512;
+    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
+        const QString opt = args.takeFirst();
+        if (opt == QLatin1String("--db") && !args.isEmpty()) {
+            db = args.takeFirst();
+        } else if (opt == QLatin1String("--removable")) {
+            removable = true;
+        } else if (opt == QLatin1String("--sector-size") && !args.isEmpty()) {
+            sectorSize = args.takeFirst().toUInt();
+        } else {
+            ProbeErr(QStringLiteral("carve: unknown option %1").arg(opt));
+            return 2;
+        }
+    }
+    if (args.size() != 1 || (sectorSize != 512 && sectorSize != 4096)) {
+        ProbeErr(QStringLiteral("usage: carve [--db FILE] [--removable] [--sector-size 512|4096] IMAGE"));
+        return 2;
+    }
+    if (db.isEmpty()) {
+        const QString bin = QString::fromLocal8Bit(qgetenv("AG_BIN_DIR"));
+        db = (bin.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin") : bin)
+             + QStringLiteral("/HeaderFile64.cfg");
+    }
+    gApp.nProductCode = kProductDataRecovery;
+    gApp.strHeaderFilePath = QDir::cleanPath(db);
+    FileTypeLoadReport report;
+    LoadFileTypeSignatures(gApp, &report);
+    if (!report.opened) {
+        ProbeErr(QStringLiteral("carve: cannot open %1").arg(gApp.strHeaderFilePath));
+        return 1;
+    }
+    FileCarveSource source(args.first());
+    if (!source.IsOpen()) {
+        ProbeErr(QStringLiteral("carve: cannot read %1: %2").arg(args.first(), source.ErrorString()));
+        FreeFileTypeLists();
+        return 1;
+    }
+    RawSourceCarveOptions options;
+    options.reader = &source;
+    options.sectorFactor = sectorSize / 512;
+    options.removable = removable;
+    options.volumeName = QFileInfo(args.first()).fileName();
+    const RawSourceCarveResult result = CarveRawSource(options);
+
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly)) {
+        FreeFileTypeLists();
+        return 1;
+    }
+    const bool written = WriteFoundListDump(out, 0, [&](const FoundFileRecord& rec, QCryptographicHash& hash) {
+        return HashCarvedFileData(source, 0, options.sectorFactor, rec, hash);
+    });
+    out.flush();
+    ProbeErr(QStringLiteral("carve: %1 files, %2 units examined; movie pieces: %3 header, %4 data, %5 index, "
+                            "%6 joined")
+                 .arg(result.filesFound)
+                 .arg(result.unitsExamined)
+                 .arg(result.headerPieces)
+                 .arg(result.dataPieces)
+                 .arg(result.indexPieces)
+                 .arg(result.joinedMovies));
+    FreeFoundList();
+    FreeAllVideoPieces();
+    FreeFileTypeLists();
+    return written ? 0 : 1;
+}
+
+const ProbeCommandRegistrar registrar({"carve", "[--db FILE] [--removable] [--sector-size 512|4096] IMAGE",
+                                       RunCarve});
+
+} // namespace
