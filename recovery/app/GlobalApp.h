@@ -26,6 +26,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <memory>
 
 // Engines and scanners, specified with their own subsystems.
@@ -207,7 +208,8 @@ public:
     // the tables below and the counters are changed only under mtxFoundList,
     // and every reader of the tables takes it too. A record is complete
     // before it is linked; the next link is published with release order.
-    QMutex mtxFoundList;
+    // (A standard mutex: the thread checker sees its hand-overs.)
+    std::mutex mtxFoundList;
     FoundFileRecord* pFoundRoot = nullptr;
     FoundFileRecord* pFoundLast = nullptr;
     QMultiHash<uint32_t, FoundFileRecord*> hashRecordsById;   // own id -> record
@@ -237,7 +239,7 @@ public:
     SelectedExtensionNode* pSelectedExtensionsLast = nullptr;
     // Extensions outside the catalogue and the ids they were given; filled by
     // the thread that files found items, read by the page: guarded.
-    QMutex mtxDynamicExtensionId;
+    std::mutex mtxDynamicExtensionId;
     QHash<QString, uint32_t> hashDynamicExtensionId;
     // Frees the file-type lists and lookup tables; installed by recovery/carving.
     void (*pfnFreeFileTypeLists)() = nullptr;

@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QMutexLocker>
+#include <mutex>
 
 namespace {
 
@@ -370,7 +370,7 @@ uint32_t GetExtensionTypeId(QString name, int32_t& nDynamicExtensionId)
     if (ext.isEmpty()) return kNoExtensionId;
     const auto* e = Index().byText.value(ext, nullptr);
     if (e && e->id) return e->id;
-    QMutexLocker lock(&gApp.mtxDynamicExtensionId);
+    std::lock_guard<std::mutex> lock(gApp.mtxDynamicExtensionId);
     const uint32_t known = gApp.hashDynamicExtensionId.value(ext, 0);
     if (known) return known;
     --nDynamicExtensionId;
@@ -383,7 +383,7 @@ QString GetFileTypeName(uint32_t id)
     if (const auto* e = Index().byId.value(id, nullptr)) return QString::fromLatin1(e->text);
     if (id == kNoExtensionId) return QCoreApplication::translate("ScanResultPageWdgt", "NO EXTENSION FILES");
     {
-        QMutexLocker lock(&gApp.mtxDynamicExtensionId);
+        std::lock_guard<std::mutex> lock(gApp.mtxDynamicExtensionId);
         for (auto it = gApp.hashDynamicExtensionId.constBegin(); it != gApp.hashDynamicExtensionId.constEnd(); ++it)
             if (it.value() == id && !it.key().isEmpty()) return it.key();
     }
@@ -408,7 +408,7 @@ bool VerifyExtensionSelected(const char16_t* name)
 
 void ClearDynamicExtensionIds()
 {
-    QMutexLocker lock(&gApp.mtxDynamicExtensionId);
+    std::lock_guard<std::mutex> lock(gApp.mtxDynamicExtensionId);
     gApp.hashDynamicExtensionId.clear();
 }
 

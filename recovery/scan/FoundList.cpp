@@ -2,7 +2,7 @@
 
 #include "recovery/app/GlobalApp.h"
 
-#include <QMutexLocker>
+#include <mutex>
 #include <cstdlib>
 #include <cstring>
 
@@ -135,7 +135,7 @@ FoundFileRecord* MakeRootLocked(uint32_t ownId, uint32_t parentId, uint8_t fsCod
 
 FoundFileRecord* FoundListHead()
 {
-    QMutexLocker lock(&gApp.mtxFoundList);
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
     return gApp.pFoundRoot;
 }
 
@@ -153,7 +153,7 @@ QString FoundRecordName(const FoundFileRecord& rec)
 
 FoundFileRecord* AppendFoundFile(const FoundFileRecord& rec, const QString& name, bool parentKnown)
 {
-    QMutexLocker lock(&gApp.mtxFoundList);
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
     FoundFileRecord* copy = found_list_detail::LinkCopyLocked(rec, name, true);
     if (!copy) return nullptr;
     gApp.nFoundFiles.fetch_add(1, std::memory_order_relaxed);
@@ -169,28 +169,34 @@ FoundFileRecord* AppendFoundFile(const FoundFileRecord& rec, const QString& name
 void ListRecordUnderFolder(FoundFileRecord* rec, uint32_t folderId)
 {
     if (!rec) return;
-    QMutexLocker lock(&gApp.mtxFoundList);
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
     gApp.hashFoundRecords.insert(folderId, rec);
 }
 
 void SetRecordParent(FoundFileRecord* rec, uint32_t parentId)
 {
     if (!rec) return;
-    QMutexLocker lock(&gApp.mtxFoundList);
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
     rec->dwParentId = parentId;
     gApp.hashFoundRecords.insert(parentId, rec);
     gApp.hashParentOfId.insert(rec->dwOwnId, parentId);
 }
 
+uint32_t OwnIdOfVideoPiece(uint32_t pieceKey)
+{
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    return gApp.hashIdOfPieceKey.value(pieceKey, 0);
+}
+
 QVector<FoundFileRecord*> RecordsWithId(uint32_t ownId)
 {
-    QMutexLocker lock(&gApp.mtxFoundList);
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
     return gApp.hashRecordsById.values(ownId).toVector();
 }
 
 QVector<FoundFileRecord*> RecordsInFolder(uint32_t folderId)
 {
-    QMutexLocker lock(&gApp.mtxFoundList);
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
     return gApp.hashFoundRecords.values(folderId).toVector();
 }
 
@@ -216,7 +222,7 @@ bool MatchesFolderItem(uint8_t recordFs, uint32_t folderId, uint8_t folderFs, co
 uint32_t GetDirParentId(uint32_t ownId)
 {
     if (!ListModeValid()) return 0;
-    QMutexLocker lock(&gApp.mtxFoundList);
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
     auto it = gApp.hashParentOfId.constFind(ownId);
     return it == gApp.hashParentOfId.constEnd() ? 0 : it.value();
 }
@@ -224,7 +230,7 @@ uint32_t GetDirParentId(uint32_t ownId)
 uint32_t GetDirRecordOfItem(uint32_t ownId, uint8_t attrMask, uint8_t fsCode, const SourceFamily& family)
 {
     if (!ListModeValid()) return 0;
-    QMutexLocker lock(&gApp.mtxFoundList);
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
     const QList<uint32_t> parents = gApp.hashParentOfId.values(ownId);
     for (uint32_t parent : parents) {
         const QList<FoundFileRecord*> records = gApp.hashFoundRecords.values(parent);
@@ -240,7 +246,7 @@ uint32_t GetDirRecordOfItem(uint32_t ownId, uint8_t attrMask, uint8_t fsCode, co
 
 void FreeFoundList()
 {
-    QMutexLocker lock(&gApp.mtxFoundList);
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
     FoundFileRecord* rec = gApp.pFoundRoot;
     while (rec) {
         FoundFileRecord* next = rec->pNext;
@@ -266,13 +272,13 @@ void FreeFoundList()
 
 uint32_t FoundRecordCount()
 {
-    QMutexLocker lock(&gApp.mtxFoundList);
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
     return uint32_t(AppendOrder().size());
 }
 
 FoundFileRecord* FoundRecordAt(uint32_t seq)
 {
-    QMutexLocker lock(&gApp.mtxFoundList);
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
     const auto& order = AppendOrder();
     return seq < uint32_t(order.size()) ? order.at(int(seq)) : nullptr;
 }

@@ -37,6 +37,9 @@ void ListRecordUnderFolder(FoundFileRecord* rec, uint32_t folderId);
 // a scanner has resolved the parent of a record appended without it.
 void SetRecordParent(FoundFileRecord* rec, uint32_t parentId);
 
+// Own id entered for a video piece key (0 when none), under the lock.
+uint32_t OwnIdOfVideoPiece(uint32_t pieceKey);
+
 // Every record stored under an own id, newest first (a snapshot).
 QVector<FoundFileRecord*> RecordsWithId(uint32_t ownId);
 // Every record listed under a folder id, newest first (a snapshot).

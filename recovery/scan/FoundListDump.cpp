@@ -4,7 +4,7 @@
 #include "recovery/scan/FoundList.h"
 
 #include <QIODevice>
-#include <QMutexLocker>
+#include <mutex>
 #include <QSet>
 #include <QStringList>
 
@@ -97,7 +97,7 @@ QString EscapeFoundPathPart(const QString& part)
 
 QString FoundRecordPath(const FoundFileRecord& rec)
 {
-    QMutexLocker lock(&gApp.mtxFoundList);
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
     return PathLocked(rec);
 }
 

@@ -3,7 +3,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/scan/FoundList.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 using found_list_detail::Intake;
 
@@ -21,7 +21,7 @@ FoundFileRecord* ResultSink::InsertFoundRecord(FoundFileRecord* rec, QString nam
 
     FoundFileRecord* copy = nullptr;
     {
-        QMutexLocker lock(&gApp.mtxFoundList);
+        std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
         if (!gApp.pFoundLast) return nullptr;
         auto& intake = Intake();
         const uint32_t parentId = rec->dwParentId;
@@ -68,7 +68,7 @@ FoundFileRecord* ResultSink::CreateRootItem(ScannerCode code, const QString& vol
 {
     FoundFileRecord* root = nullptr;
     {
-        QMutexLocker lock(&gApp.mtxFoundList);
+        std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
         root = found_list_detail::MakeRootLocked(ScannerRootId(code), 0, uint8_t(ScannerFsCode(code)), &volumeName);
         if (!root) return nullptr;
         root->dwTypeFolderId = 0;
@@ -85,7 +85,7 @@ FoundFileRecord* ResultSink::CreateRootRecord(uint32_t ownId, ScannerCode code)
 {
     FoundFileRecord* root = nullptr;
     {
-        QMutexLocker lock(&gApp.mtxFoundList);
+        std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
         // Cloud-image scans get a bare root without a file-system code.
         const FoundFsCode fs = code == ScannerCode::CloudImage ? FoundFsCode::None : ScannerFsCode(code);
         root = found_list_detail::MakeRootLocked(ownId, 0, uint8_t(fs), nullptr);
@@ -99,7 +99,7 @@ FoundFileRecord* ResultSink::CreateDirRootRecord(uint32_t ownId, uint32_t parent
 {
     FoundFileRecord* root = nullptr;
     {
-        QMutexLocker lock(&gApp.mtxFoundList);
+        std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
         root = found_list_detail::MakeRootLocked(ownId, parentId, 0, nullptr);
         if (root) root->bCheckClassic = kCheckChecked;
     }
@@ -111,7 +111,7 @@ FoundFileRecord* ResultSink::CreateDirRootRecordBtrfs(uint32_t ownId, uint32_t p
 {
     FoundFileRecord* root = nullptr;
     {
-        QMutexLocker lock(&gApp.mtxFoundList);
+        std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
         root = found_list_detail::MakeRootLocked(ownId, parentId, uint8_t(FoundFsCode::Btrfs), nullptr);
         if (root) root->bCheckClassic = kCheckChecked;
     }
@@ -121,14 +121,14 @@ FoundFileRecord* ResultSink::CreateDirRootRecordBtrfs(uint32_t ownId, uint32_t p
 
 void ResultSink::SetFolderTreeTop(uint32_t ownId)
 {
-    QMutexLocker lock(&gApp.mtxFoundList);
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
     Intake().hasTopItem = true;
     Intake().topItemId = ownId;
 }
 
 bool ResultSink::HasTreeItem(const FoundFileRecord* folder) const
 {
-    QMutexLocker lock(&gApp.mtxFoundList);
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
     const auto& intake = Intake();
     if (!folder) return false;
     if (intake.hasTopItem && intake.topItemId == folder->dwOwnId && folder == gApp.pFoundRoot) return true;
@@ -137,13 +137,13 @@ bool ResultSink::HasTreeItem(const FoundFileRecord* folder) const
 
 uint32_t ResultSink::RecordsSinceExpand() const
 {
-    QMutexLocker lock(&gApp.mtxFoundList);
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
     return Intake().recordsSinceExpand;
 }
 
 void ResultSink::ResetRecordsSinceExpand()
 {
-    QMutexLocker lock(&gApp.mtxFoundList);
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
     Intake().recordsSinceExpand = 0;
 }
 
@@ -162,7 +162,7 @@ void ResultSink::Announce(bool force)
     uint32_t from = 0;
     uint32_t to = 0;
     {
-        QMutexLocker lock(&gApp.mtxFoundList);
+        std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
         auto& intake = Intake();
         to = found_list_detail::RecordCountLocked();
         from = intake.notifiedCount;

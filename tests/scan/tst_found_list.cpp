@@ -161,7 +161,8 @@ void TestFoundList::fileAdderCountsAndEntersTables()
     QCOMPARE(gApp.nFoundFiles.load(), 2u);
     QCOMPARE(gApp.nFoundEntries.load(), 2u);
     QCOMPARE(gApp.nFoundBytes.load(), uint64_t(1024));
-    QCOMPARE(gApp.hashIdOfPieceKey.value(7), 100u);
+    QCOMPARE(OwnIdOfVideoPiece(7), 100u);
+    QCOMPARE(OwnIdOfVideoPiece(8), 0u);
     QCOMPARE(RecordsInFolder(5), QVector<FoundFileRecord*>{pa});
     QCOMPARE(GetDirParentId(101), 0u); // parent not known yet
     SetRecordParent(pb, 5);
