@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QtTest>
 #include <cstring>
 #include <vector>
@@ -273,6 +274,9 @@ void TestAppHelpers::smallMessage()
         QCOMPARE(box->IconKind(), kMessageIconInformation);
         QCOMPARE(box->pos(), QPoint(200 + (800 - box->width()) / 2, 100 + (600 - box->height()) / 2));
         QCOMPARE(box->OkButton->isVisible(), true);
+        // Short text sits in the vertical middle of the text area.
+        QTextDocument* shown = box->textEdit->document();
+        QVERIFY(shown->rootFrame()->frameFormat().topMargin() > shown->documentMargin() + 10);
         QCOMPARE(box->ViewDetailsButton->isVisible(), viewDetails);
         QTextDocument* doc = box->textEdit->document();
         const QTextBlock first = doc->firstBlock();
@@ -323,6 +327,13 @@ void TestAppHelpers::mediumMessages()
         for (QTextBlock b = box->textEdit->document()->firstBlock(); b.isValid(); b = b.next())
             texts << b.text();
         QCOMPARE(texts, blocks);
+        // The compact form starts at the top, the other one is centred.
+        const qreal top = box->textEdit->document()->rootFrame()->frameFormat().topMargin();
+        const qreal ownMargin = box->textEdit->document()->documentMargin();
+        if (form == 0)
+            QCOMPARE(top, ownMargin);
+        else
+            QVERIFY(top > ownMargin + 10);
         // Heading bold 11 pt, body 10 pt.
         const int headingBlock = blocks.indexOf("Heading");
         QTextCursor cursor(box->textEdit->document()->findBlockByNumber(headingBlock));

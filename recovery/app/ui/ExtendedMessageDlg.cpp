@@ -8,7 +8,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <QAbstractTextDocumentLayout>
 #include <QTextEdit>
+#include <QTextFrame>
 #include <QVBoxLayout>
 
 void CenterWidgetInRect(QWidget* widget, const QRect& rect)
@@ -59,6 +61,8 @@ ExtendedMessageFrame::ExtendedMessageFrame(const char* formName, int pageId, int
     textEdit->setObjectName(QStringLiteral("textEdit"));
     textEdit->setReadOnly(true);
     textEdit->setFrameShape(QFrame::NoFrame);
+    connect(textEdit->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this] { PlaceTextVertically(); });
 
     OkButton = new QPushButton(tr("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
@@ -81,6 +85,46 @@ void ExtendedMessageFrame::SetTitle(const QString& title)
 {
     m_title = title;
     m_titleLabel->setText(title);
+}
+
+void ExtendedMessageFrame::SetTextVerticalAlignment(Qt::Alignment alignment)
+{
+    m_textVerticalAlignment = alignment & Qt::AlignVertical_Mask;
+    PlaceTextVertically();
+}
+
+// The text is moved down by the root frame's top margin: half the room that
+// the text leaves free in the visible area, or the document's own margin.
+void ExtendedMessageFrame::PlaceTextVertically()
+{
+    if (m_placingText)
+        return; // the margin change itself resizes the document
+    m_placingText = true;
+    QTextDocument* document = textEdit->document();
+    QTextFrame* root = document->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    const qreal ownMargin = document->documentMargin();
+    const qreal textHeight = document->size().height() - format.topMargin() + ownMargin;
+    qreal wanted = ownMargin;
+    if (m_textVerticalAlignment & Qt::AlignVCenter)
+        wanted = qMax(ownMargin, (textEdit->viewport()->height() - textHeight) / 2 + ownMargin);
+    if (qAbs(format.topMargin() - wanted) >= 0.5) {
+        format.setTopMargin(wanted);
+        root->setFrameFormat(format);
+    }
+    m_placingText = false;
+}
+
+void ExtendedMessageFrame::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    PlaceTextVertically();
+}
+
+void ExtendedMessageFrame::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    PlaceTextVertically();
 }
 
 void ExtendedMessageFrame::mousePressEvent(QMouseEvent* event)

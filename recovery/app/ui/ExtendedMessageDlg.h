@@ -25,6 +25,9 @@ class ExtendedMessageFrame : public QDialog {
 public:
     void SetTitle(const QString& title);
     QString Title() const { return m_title; }
+    // Places the text of "textEdit" at the top (Qt::AlignTop) or in the
+    // vertical middle (Qt::AlignVCenter) of its area; it follows the text.
+    void SetTextVerticalAlignment(Qt::Alignment alignment);
     int PageId() const { return m_pageId; }
     int IconKind() const { return m_iconKind; }
 
@@ -35,12 +38,18 @@ protected:
     ExtendedMessageFrame(const char* formName, int pageId, int iconKind, QSize baseSize, QWidget* parent);
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     QLabel* m_titleLabel = nullptr;
     QLabel* m_iconLabel = nullptr;
     class QHBoxLayout* m_buttonRow = nullptr;
 
 private:
+    void PlaceTextVertically();
+
+    Qt::Alignment m_textVerticalAlignment = Qt::AlignTop;
+    bool m_placingText = false;
     QString m_title;
     int m_pageId = 0;
     int m_iconKind = 0;

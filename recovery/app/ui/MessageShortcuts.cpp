@@ -21,10 +21,11 @@ QTextCharFormat RobotoFormat(int points, bool bold)
     return format;
 }
 
-void PrepareTextArea(QTextEdit* textEdit)
+void PrepareTextArea(ExtendedMessageFrame& box, Qt::Alignment vertical)
 {
-    textEdit->clear();
-    textEdit->setAlignment(Qt::AlignLeft);
+    box.textEdit->clear();
+    box.textEdit->setAlignment(Qt::AlignLeft);
+    box.SetTextVerticalAlignment(vertical);
 }
 
 } // namespace
@@ -34,7 +35,7 @@ void ShowMediumMessageCompact(uint32_t iconKind, const QString& title, const QSt
 {
     ExtendedMediumMessageDlg box(gApp.CurrentPageId(), int(iconKind), parent);
     CenterWidgetInRect(&box, rect);
-    PrepareTextArea(box.textEdit);
+    PrepareTextArea(box, Qt::AlignTop);
     box.SetTitle(title);
 
     QTextCursor cursor(box.textEdit->document());
@@ -52,7 +53,7 @@ void ShowMediumMessage(uint32_t iconKind, const QString& title, const QString& h
 {
     ExtendedMediumMessageDlg box(gApp.CurrentPageId(), int(iconKind), parent);
     CenterWidgetInRect(&box, rect);
-    PrepareTextArea(box.textEdit);
+    PrepareTextArea(box, Qt::AlignVCenter);
     box.SetTitle(title);
 
     QTextCursor cursor(box.textEdit->document());
@@ -71,7 +72,7 @@ void ShowSmallMessage(uint32_t iconKind, const QString& title, const QString& te
     ExtendedSmallMessageDlg box(gApp.CurrentPageId(), int(iconKind), parent);
     CenterWidgetInRect(&box, rect);
     box.SetTitle(title);
-    PrepareTextArea(box.textEdit);
+    PrepareTextArea(box, Qt::AlignVCenter);
 
     QTextCursor cursor(box.textEdit->document());
     cursor.movePosition(QTextCursor::Start);
