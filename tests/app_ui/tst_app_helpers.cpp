@@ -4,6 +4,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/ShellHelpers.h"
 #include "recovery/app/ui/ExtendedMessageDlg.h"
+#include "recovery/app/ui/MainWindowSeam.h"
 #include "recovery/app/ui/MessageShortcuts.h"
 #include "recovery/app/ui/Startup.h"
 #include "tests/app_ui/OffscreenLeaks.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -65,6 +67,7 @@ private slots:
     void mediumMessages_data();
     void mediumMessages();
     void raiseOpenPopups();
+    void placeholderMainWindow();
 };
 
 void TestAppHelpers::initTestCase()
@@ -380,6 +383,33 @@ void TestAppHelpers::raiseOpenPopups()
     QCOMPARE(order.at(3), static_cast<QObject*>(bar));
     QVERIFY(panel->updatesEnabled() && bar->updatesEnabled());
     gApp.lstOpenPopups.clear();
+}
+
+// Until the real main window installs itself, the splash opens a plain
+// frameless window of the main window's size and centres it.
+void TestAppHelpers::placeholderMainWindow()
+{
+    gApp.fScaleFactor = 1.25f;
+    const MainWindowSeam& seam = CurrentMainWindowSeam();
+    std::unique_ptr<QWidget> window(seam.create());
+    QVERIFY(window);
+    QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->size(), QSize(1312, 862));
+
+    const QRect screen = QGuiApplication::screens().at(0)->geometry();
+    seam.moveToScreenCenter(window.get(), 0);
+    QCOMPARE(window->pos(), QPoint(screen.left() + (screen.width() - 1312) / 2,
+                                   screen.top() + (screen.height() - 862) / 2 - 25));
+    window->move(7, 9);
+    seam.moveToScreenCenter(window.get(), 5); // no such screen
+    seam.moveToScreenCenter(window.get(), -1);
+    QCOMPARE(window->pos(), QPoint(7, 9));
+    // The other steps do nothing for the placeholder, and take no null window badly.
+    seam.setupFloatingPanels(window.get());
+    seam.refreshVisiblePageDrives(window.get());
+    seam.moveToScreenCenter(nullptr, 0);
+    gApp.fScaleFactor = 1.0f;
 }
 
 QTEST_MAIN(TestAppHelpers)

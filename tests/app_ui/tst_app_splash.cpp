@@ -184,9 +184,16 @@ void TestAppSplash::fadeInStartsLoadOnTick41()
     splash.DeviceLoader().nStartDelayMs = 0;
     QSignalSpy disabled(&splash, &QWaitClass::WidgetDisable);
 
-    for (int tick = 1; tick <= 40; ++tick)
+    // Each tick shows the counter's value before adding 0.1.
+    splash.OnTimerLoadSlot();
+    QCOMPARE(splash.windowOpacity(), 0.0);
+    for (int tick = 2; tick <= 6; ++tick)
+        splash.OnTimerLoadSlot();
+    QVERIFY(qAbs(splash.windowOpacity() - 0.5) < 0.01);
+    for (int tick = 7; tick <= 40; ++tick)
         splash.OnTimerLoadSlot();
     QVERIFY(splash.FadeInCounter() < 4.0f);
+    QCOMPARE(splash.windowOpacity(), 1.0);
     QVERIFY(splash.FadeOutTimer() == nullptr);
     QCOMPARE(disabled.count(), 0);
     QVERIFY(!splash.DeviceLoader().isRunning() && !splash.DeviceLoader().isFinished());
