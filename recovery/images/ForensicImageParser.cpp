@@ -6,7 +6,6 @@
 #include "recovery/images/EwfImage.h"
 #include "recovery/images/SplitRawImage.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -59,6 +58,33 @@ QStringList ForensicImageParser::IndexWarnings() const
 
 // ---- raw fragment sets -------------------------------------------------------
 
+namespace {
+// Case-insensitive name order in which runs of digits compare by value.
+bool NaturalLess(const QString& a, const QString& b)
+{
+    int i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            int ie = i, je = j;
+            while (ie < a.size() && a[ie].isDigit()) ++ie;
+            while (je < b.size() && b[je].isDigit()) ++je;
+            const QString na = a.mid(i, ie - i).remove(QRegularExpression(QStringLiteral("^0+")));
+            const QString nb = b.mid(j, je - j).remove(QRegularExpression(QStringLiteral("^0+")));
+            if (na.size() != nb.size()) return na.size() < nb.size();
+            if (na != nb) return na < nb;
+            i = ie;
+            j = je;
+            continue;
+        }
+        const QChar ca = a[i].toLower(), cb = b[j].toLower();
+        if (ca != cb) return ca < cb;
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+} // namespace
+
 QStringList ForensicImageParser::RawFragmentPaths(uint32_t type, const QString& path, QList<uint32_t>* numbers)
 {
     const QFileInfo fi(path);
@@ -86,11 +112,7 @@ QStringList ForensicImageParser::RawFragmentPaths(uint32_t type, const QString& 
     } else {
         // disk.bin2 before disk.bin10: names are compared with their numbers
         // as numbers, not letter by letter.
-        QCollator collator;
-        collator.setNumericMode(true);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::stable_sort(frags.begin(), frags.end(),
-                         [&](const Frag& a, const Frag& b) { return collator.compare(a.path, b.path) < 0; });
+        std::stable_sort(frags.begin(), frags.end(), [](const Frag& a, const Frag& b) { return NaturalLess(a.path, b.path); });
         for (int i = 0; i < frags.size(); ++i) frags[i].number = uint32_t(i + 1);
     }
     QStringList out;

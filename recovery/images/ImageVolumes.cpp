@@ -14,19 +14,21 @@
 
 namespace {
 
-template <size_t N>
-uint32_t CopyText(char16_t (&field)[N], const QString& text)
+// Text into a fixed UTF-16 field of a packed record (possibly unaligned:
+// written with memcpy only). Cut to fit, keeping a terminator.
+uint32_t CopyTextTo(void* field, size_t fieldBytes, const QString& text)
 {
-    const int n = std::min<int>(text.size(), int(N) - 1); // cut to fit, keep a terminator
-    std::memset(field, 0, sizeof field);
-    std::memcpy(field, text.utf16(), size_t(n) * 2);
-    return uint32_t(n) * 2;
+    const size_t chars = fieldBytes / 2;
+    const size_t n = std::min<size_t>(size_t(text.size()), chars - 1);
+    std::memset(field, 0, fieldBytes);
+    std::memcpy(field, text.utf16(), n * 2);
+    return uint32_t(n * 2);
 }
 
 void SetNodePaths(DriveNode* node, const QString& path)
 {
-    node->pathLength = CopyText(node->backingPath, path);
-    node->fileNameLength = CopyText(node->fileName, QFileInfo(path).fileName());
+    node->pathLength = CopyTextTo(node->backingPath, sizeof node->backingPath, path);
+    node->fileNameLength = CopyTextTo(node->fileName, sizeof node->fileName, QFileInfo(path).fileName());
 }
 
 bool IsImageNodeKind(uint8_t kind) { return kind == 6 || kind == 7 || kind == 9 || kind == 10; }
@@ -82,7 +84,7 @@ void ForensicImageParser::AddImageVolumesToDriveList()
         uint8_t boot[512] = {};
         ReadImage(strImagePath, 0, boot, sizeof boot);
         VolumeRecord* vol = NewVolumeRecord();
-        CopyText(vol->name, QFileInfo(strImagePath).fileName());
+        CopyTextTo(vol->name, sizeof vol->name, QFileInfo(strImagePath).fileName());
         vol->sectorSizeFactor = 1;
         QString fs = QStringLiteral("NTFS");
         auto family = VolumeFamily::Ntfs;
@@ -107,7 +109,7 @@ void ForensicImageParser::AddImageVolumesToDriveList()
                 family = VolumeFamily::Ext;
             }
         }
-        CopyText(vol->fileSystemName, fs);
+        CopyTextTo(vol->fileSystemName, sizeof vol->fileSystemName, fs);
         vol->family = uint8_t(family);
         vol->fileSystemSubCode = sub;
         vol->firstSector = 0;
