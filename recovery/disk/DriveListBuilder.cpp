@@ -177,8 +177,13 @@ QVector<LetteredVolume> CollectLetteredVolumes()
 {
     QVector<LetteredVolume> out;
     auto& registry = platform::DeviceRegistry::Instance();
-    const QVector<platform::MountEntry> mounts = platform::ReadMountTable();
+    QVector<platform::MountEntry> mounts;
+    bool mountsRead = false;
     auto mountOf = [&](const QString& dev, LetteredVolume& lv) {
+        if (!mountsRead) {
+            mounts = platform::ReadMountTable();
+            mountsRead = true;
+        }
         for (const platform::MountEntry& m : mounts)
             if (m.source == dev) {
                 lv.mountPoint = m.mountPoint;

@@ -400,8 +400,8 @@ uint32_t GetVol::ReadImageApplePartitionMap(DriveList& list, uint32_t factor, co
         for (const char* t : {"Apple_HFS", "Apple_Free", "Apple_HFSX", "DOS_FAT_32", "Windows_NTFS"})
             if (memcmp(e.data() + 48, t, strlen(t)) == 0) return 0;
     }
-    // 2. A GPT in the first 1000 units.
-    const uint32_t units = uint32_t(std::min<uint64_t>(1000, total));
+    // 2. A GPT in the first units.
+    const uint32_t units = uint32_t(std::min<uint64_t>(kGptWindowUnits, total));
     const std::vector<uint8_t> area = ReadUnits(f, imagePath, 0, units);
     if (area[510] != 0x55 || area[511] != 0xAA || memcmp(area.data() + U, "EFI PART", 8) != 0) return 0;
     const uint8_t* first = area.data() + 2 * U;

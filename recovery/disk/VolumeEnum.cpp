@@ -265,8 +265,8 @@ void GetVol::ReadDiskVolumes(const DriveList& list, const DriveNode* disk)
     }
     if (taken) return;
 
-    // 4. GPT or MBR from the first 1000 units (no further than the disk).
-    const uint32_t units = uint32_t(std::min<uint64_t>(1000, S ? S : 1000));
+    // 4. GPT or MBR from the first units (no further than the disk).
+    const uint32_t units = uint32_t(std::min<uint64_t>(kGptWindowUnits, S ? S : kGptWindowUnits));
     std::vector<uint8_t> area(size_t(units) * U, 0);
     if (DriveHandle hd = OpenDriveHandle(drive)) {
         DriveHandleReadAt(hd, 0, area.data(), area.size());

@@ -31,6 +31,10 @@ struct ApfsVolumeInfo {
 extern bool (*pfnListApfsContainer)(uint32_t factor, uint8_t drive, uint64_t firstSector, const QString& imagePath,
                                     std::vector<ApfsVolumeInfo>* volumes, uint32_t* containerOrdinal);
 
+// The window of units read for the GPT entries (the header and entry
+// blocks up to unit 63, as the partition walkers read them).
+constexpr uint32_t kGptWindowUnits = 64;
+
 // Entries of an Apple map beyond this are not read (a damaged count).
 constexpr uint32_t kMaxAppleMapEntries = 1024;
 
