@@ -62,8 +62,21 @@ QString SafeNameFromLatin1(const char* bytes, size_t count)
 
 bool IsSafeName(const QString& name)
 {
-    return !name.isEmpty()
-        && SafeNameFromUtf16(reinterpret_cast<const char16_t*>(name.utf16()), size_t(name.size())) == name;
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (int i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (c < 0x20 || c == 0x7F || c == u'/' || c == u'\\')
+            return false;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 1 >= name.size() || !name.at(i + 1).isLowSurrogate())
+                return false;
+            ++i;
+        } else if (c >= 0xDC00 && c <= 0xDFFF) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace fatfs

@@ -12,7 +12,9 @@ namespace fatfs {
 
 QString SafeNameFromUtf16(const char16_t* units, size_t count);
 QString SafeNameFromLatin1(const char* bytes, size_t count);
-// True when a name needs no escape at all (used by tests and by the dump).
+// True when a name can be used as one path component as it stands: not
+// empty, not "." or "..", no separator, control character or unpaired
+// surrogate.
 bool IsSafeName(const QString& name);
 
 } // namespace fatfs

@@ -1,0 +1,183 @@
+// exFAT scans of images from the test-side writer, compared with The Sleuth
+// Kit: listings by path and size, contents, deleted entry sets, a folder of
+// three clusters without a FAT chain, the backup boot region, a lost
+// directory cluster found by the deep scan, files beyond 2 TiB, and a
+// damaged entry set.
+#include "FatTestHelpers.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/fs/fat/CexFAT.h"
+#include "recovery/fs/fat/FatSource.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace fatfs;
+
+namespace {
+
+QString Fixture(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/exfat/") + name; }
+
+struct Scan {
+    FileFatSource source;
+    CexFAT scanner;
+    FoundCollector found;
+    bool Run(const QString& image, bool deep)
+    {
+        if (!source.Open(image) || !scanner.InitScanSource(&source, 0, 0))
+            return false;
+        deep ? scanner.StartDeepScan(found) : scanner.StartQuickScan(found);
+        return true;
+    }
+    QByteArray Sha(const FoundEntry& e)
+    {
+        return fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) { return scanner.HashFileData(e, f); });
+    }
+};
+
+} // namespace
+
+class TestExFatScan : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        gApp.bStopScan = 0;
+        gApp.bScanAborted = 0;
+    }
+
+    void quickScanMatchesSleuthKit_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("filled volume") << "basic.img" << false;
+        QTest::newRow("main boot region zeroed") << "backup-boot.img" << true;
+        QTest::newRow("files beyond 2 TiB") << "huge.img" << false;
+    }
+
+    void quickScanMatchesSleuthKit()
+    {
+        QFETCH(QString, image);
+        QFETCH(bool, backup);
+        if (!AgTest::HaveTool(QStringLiteral("fls")))
+            QSKIP("The Sleuth Kit is not installed");
+        const QString path = Fixture(image);
+        Scan scan;
+        QVERIFY(scan.Run(path, false));
+        QCOMPARE(scan.scanner.UsedBackupBootSector(), backup);
+        // The Sleuth Kit needs the main boot sector: compare a zeroed-main
+        // image with the listing of the intact one.
+        const QString reference = backup ? Fixture(QStringLiteral("basic.img")) : path;
+        const QList<fattest::FlsEntry> fls = fattest::Fls(reference);
+        QVERIFY(!fls.isEmpty());
+        const auto live = fattest::ByPath(scan.found, false, false);
+        const auto dirs = fattest::ByPath(scan.found, true, false);
+        const auto deleted = fattest::ByPath(scan.found, false, true);
+        const auto deletedDirs = fattest::ByPath(scan.found, true, true);
+        QSet<QString> flsLive, flsDirs;
+        for (const fattest::FlsEntry& e : fls) {
+            if (e.path.startsWith(QLatin1String("$OrphanFiles")))
+                continue;
+            if (e.dir) {
+                if (e.deleted)
+                    QVERIFY2(deletedDirs.contains(e.path), qPrintable(e.path));
+                else
+                    flsDirs.insert(e.path);
+                continue;
+            }
+            if (e.deleted) {
+                QVERIFY2(deleted.contains(e.path), qPrintable(e.path));
+                QCOMPARE(deleted.value(e.path)->size, e.size);
+                QCOMPARE(scan.Sha(*deleted.value(e.path)), fattest::IcatSha256(reference, e.inode, true));
+                continue;
+            }
+            if (e.size == 0)
+                continue; // an empty file is not listed
+            flsLive.insert(e.path);
+            QVERIFY2(live.contains(e.path), qPrintable(e.path));
+            QCOMPARE(live.value(e.path)->size, e.size);
+            QCOMPARE(scan.Sha(*live.value(e.path)), fattest::IcatSha256(reference, e.inode, false));
+        }
+        QCOMPARE(QSet<QString>(live.keyBegin(), live.keyEnd()), flsLive);
+        QCOMPARE(QSet<QString>(dirs.keyBegin(), dirs.keyEnd()), flsDirs);
+        QCOMPARE(scan.scanner.Stats().badChecksums, 0u);
+    }
+
+    void folderOfThreeClustersWithoutFatChainIsListedWhole()
+    {
+        Scan scan;
+        QVERIFY(scan.Run(Fixture("basic.img"), false));
+        int photos = 0;
+        for (const FoundEntry& e : scan.found.Entries())
+            if (scan.found.PathOf(e).startsWith(QLatin1String("DCIM/100CAMERA/IMG_")))
+                ++photos;
+        QCOMPARE(photos, 120);
+    }
+
+    void deepScanFindsLostDirectoryCluster()
+    {
+        if (!AgTest::HaveTool(QStringLiteral("fls")))
+            QSKIP("The Sleuth Kit is not installed");
+        const QString path = Fixture("lost.img");
+        Scan scan;
+        QVERIFY(scan.Run(path, true));
+        const auto deleted = fattest::ByPath(scan.found, false, true);
+        const QString lostPath = QStringLiteral("Lost Folders/Folder7/lost photo.jpg");
+        QVERIFY2(deleted.contains(lostPath), qPrintable(scan.found.DumpLines().join('\n')));
+        // The Sleuth Kit shows the same entry among its orphans.
+        QString inode;
+        for (const fattest::FlsEntry& e : fattest::Fls(path))
+            if (e.path.endsWith(QLatin1String("lost photo.jpg")))
+                inode = e.inode;
+        QVERIFY(!inode.isEmpty());
+        QCOMPARE(scan.Sha(*deleted.value(lostPath)), fattest::IcatSha256(path, inode, true));
+        QVERIFY(fattest::ByPath(scan.found, false, false).contains(QStringLiteral("kept.txt")));
+    }
+
+    void damagedEntrySetIsSkippedAndCounted()
+    {
+        const QString path = fattest::CopyToTemp(Fixture("basic.img"), QStringLiteral("damaged-set.img"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray all = f.readAll();
+        const QByteArray needle = QByteArray("r\0e\0a\0d\0m\0e\0", 12);
+        const int at = all.indexOf(needle);
+        QVERIFY(at > 0);
+        all[at] = 'R'; // the name no longer matches the set's checksum
+        QVERIFY(f.seek(0) && f.write(all) == all.size());
+        f.close();
+        Scan scan;
+        QVERIFY(scan.Run(path, false));
+        QCOMPARE(scan.scanner.Stats().badChecksums, 1u);
+        const auto live = fattest::ByPath(scan.found, false, false);
+        QVERIFY(!live.contains(QStringLiteral("readme.txt")) && !live.contains(QStringLiteral("Readme.txt")));
+        QVERIFY(live.contains(QStringLiteral("chained.bin")));
+    }
+
+    void tinyAndGarbageSources()
+    {
+        QFile f(Fixture("basic.img"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray head = f.read(1 << 20);
+        for (int len : {0, 511, 512, 6144, 1 << 20}) {
+            MemoryFatSource source(reinterpret_cast<const uint8_t*>(head.constData()), size_t(len));
+            CexFAT scanner;
+            FoundCollector found;
+            if (scanner.InitScanSource(&source, 0, 0))
+                scanner.StartQuickScan(found);
+        }
+        // A boot sector whose FAT offset is 0 and cluster count 0 is refused
+        // (no division by them); the backup region is then tried.
+        head[80] = head[81] = head[82] = head[83] = 0;
+        head[92] = head[93] = head[94] = head[95] = 0;
+        MemoryFatSource source(reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()));
+        CexFAT scanner;
+        FoundCollector found;
+        QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        QVERIFY(scanner.OpenVolumeStructures());
+        QVERIFY(scanner.UsedBackupBootSector());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExFatScan)
+#include "tst_exfat_scan.moc"

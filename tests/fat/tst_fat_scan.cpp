@@ -1,0 +1,317 @@
+// FAT12/16/32 scans of images made with mkfs.fat and mtools, compared with
+// The Sleuth Kit on the same images: live files by path, size and content,
+// deleted files, FAT copies that disagree, the deep scan of a volume whose
+// boot sectors and FATs are gone, and damaged structures.
+#include "FatTestHelpers.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/fs/fat/CDosPartition.h"
+#include "recovery/fs/fat/FatNames.h"
+#include "recovery/fs/fat/FatSource.h"
+
+#include "platform/Endian.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace fatfs;
+
+namespace {
+
+QString Fixture(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/fat/") + name; }
+
+struct Scan {
+    FileFatSource source;
+    CDosPartition scanner;
+    FoundCollector found;
+    size_t filed = 0;
+    bool Run(const QString& image, bool deep)
+    {
+        if (!source.Open(image) || !scanner.InitScanSource(&source, 0, 0))
+            return false;
+        filed = deep ? scanner.StartDeepScan(found) : scanner.StartQuickScan(found);
+        return true;
+    }
+    QByteArray Sha(const FoundEntry& e)
+    {
+        return fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) { return scanner.ReadFileForHash(e, f); });
+    }
+};
+
+// A deleted short name loses its first character: fls shows '_', the reader
+// 'X'. Compare deleted paths without the first character of each component.
+QString DeletedKey(const QString& path, qint64 size)
+{
+    QStringList parts = path.split(QLatin1Char('/'));
+    for (QString& p : parts)
+        p = p.mid(1);
+    return parts.join(QLatin1Char('/')) + QLatin1Char('|') + QString::number(size);
+}
+
+} // namespace
+
+class TestFatScan : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        gApp.bStopScan = 0;
+        gApp.bScanAborted = 0;
+        gApp.bPauseScan = 0;
+    }
+
+    void quickScanMatchesSleuthKit_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<int>("fatCopy");
+        QTest::addColumn<QString>("contentReference");
+        QTest::newRow("FAT12") << "fat12.img" << 0 << "fat12.img";
+        QTest::newRow("FAT16") << "fat16.img" << 0 << "fat16.img";
+        QTest::newRow("FAT32") << "fat32.img" << 0 << "fat32.img";
+        // Copy 1 holds entries that point outside the volume: copy 2 is used.
+        // The Sleuth Kit follows copy 1, so contents are compared with the
+        // image before the damage.
+        QTest::newRow("FAT16 bad first copy") << "fat16-badfat1.img" << 1 << "fat16.img";
+    }
+
+    void quickScanMatchesSleuthKit()
+    {
+        QFETCH(QString, image);
+        QFETCH(int, fatCopy);
+        QFETCH(QString, contentReference);
+        const QString reference = Fixture(contentReference);
+        if (!AgTest::HaveTool(QStringLiteral("fls")))
+            QSKIP("The Sleuth Kit is not installed");
+        const QString path = Fixture(image);
+        Scan scan;
+        QVERIFY(scan.Run(path, false));
+        QVERIFY(!scan.scanner.DeepScanRan());
+        QCOMPARE(int(scan.scanner.FatCopyInUse()), fatCopy);
+        if (fatCopy == 1)
+            QVERIFY(scan.scanner.Stats().badFatCopies >= 1);
+
+        const QList<fattest::FlsEntry> fls = fattest::Fls(path);
+        QVERIFY(!fls.isEmpty());
+        const auto liveFiles = fattest::ByPath(scan.found, false, false);
+        const auto liveDirs = fattest::ByPath(scan.found, true, false);
+        const auto deletedFiles = fattest::ByPath(scan.found, false, true);
+        QSet<QString> deletedKeys;
+        for (auto it = deletedFiles.begin(); it != deletedFiles.end(); ++it)
+            deletedKeys.insert(DeletedKey(it.key(), it.value()->size));
+
+        QSet<QString> flsLive, flsDirs;
+        int deletedSeen = 0;
+        for (const fattest::FlsEntry& e : fls) {
+            if (e.path.startsWith(QLatin1String("$OrphanFiles")))
+                continue;
+            if (e.dir) {
+                if (!e.deleted)
+                    flsDirs.insert(e.path);
+                continue;
+            }
+            if (e.deleted) {
+                QVERIFY2(deletedKeys.contains(DeletedKey(e.path, e.size)), qPrintable(e.path));
+                // Deleted files of these images are contiguous: their data is
+                // what icat -r recovers. GAP1.BIN is the exception: its
+                // clusters were taken by the fragmented file, which icat -r
+                // skips and the reader reads as they are now.
+                const FoundEntry* mine = nullptr;
+                for (auto it = deletedFiles.begin(); it != deletedFiles.end(); ++it)
+                    if (DeletedKey(it.key(), it.value()->size) == DeletedKey(e.path, e.size))
+                        mine = it.value();
+                if (!e.path.endsWith(QLatin1String("AP1.BIN")))
+                    QCOMPARE(scan.Sha(*mine), fattest::IcatSha256(reference, e.inode, true));
+                ++deletedSeen;
+                continue;
+            }
+            if (e.size == 0)
+                continue; // empty files have no cluster and are not listed
+            flsLive.insert(e.path);
+            QVERIFY2(liveFiles.contains(e.path), qPrintable(e.path));
+            QCOMPARE(qint64(liveFiles.value(e.path)->size), e.size);
+            QCOMPARE(scan.Sha(*liveFiles.value(e.path)), fattest::IcatSha256(reference, e.inode, false));
+        }
+        QCOMPARE(QSet<QString>(liveFiles.keyBegin(), liveFiles.keyEnd()), flsLive);
+        QCOMPARE(QSet<QString>(liveDirs.keyBegin(), liveDirs.keyEnd()), flsDirs);
+        QVERIFY(deletedSeen >= 5); // mdel'd files and the files of the mdeltree'd folders
+        QVERIFY(liveFiles.contains(QStringLiteral("DOCS/fragmented file.bin")));
+        QVERIFY(liveFiles.contains(QStringLiteral("DOCS/Ünïcödé naïve 日本.txt")));
+        QCOMPARE(scan.scanner.Stats().chainsCut, 0u);
+    }
+
+    void deepScanFindsFoldersWithoutBootSectorAndFats_data()
+    {
+        QTest::addColumn<QString>("damaged");
+        QTest::addColumn<QString>("intact");
+        QTest::addColumn<bool>("startQuick");
+        QTest::newRow("FAT32 deep") << "deep32.img" << "deep32-intact.img" << false;
+        // A quick scan that finds no boot sector turns into the deep scan.
+        QTest::newRow("FAT32 quick switches") << "deep32.img" << "deep32-intact.img" << true;
+        QTest::newRow("FAT16 deep") << "deep16.img" << "fat16.img" << false;
+    }
+
+    void deepScanFindsFoldersWithoutBootSectorAndFats()
+    {
+        QFETCH(QString, damaged);
+        QFETCH(QString, intact);
+        QFETCH(bool, startQuick);
+        Scan reference;
+        QVERIFY(reference.Run(Fixture(intact), false));
+        Scan deep;
+        QVERIFY(deep.Run(Fixture(damaged), !startQuick));
+        QVERIFY(deep.scanner.DeepScanRan());
+        QVERIFY(!deep.scanner.HasUsableFat());
+        // The geometry derived from the directory clusters places the data
+        // area where the boot sector had it.
+        QCOMPARE(deep.scanner.ClusterToSector(2) * deep.scanner.Geometry().bytesPerSector,
+                 reference.scanner.ClusterToSector(2) * reference.scanner.Geometry().bytesPerSector);
+        QCOMPARE(deep.scanner.Geometry().sectorsPerCluster * deep.scanner.Geometry().bytesPerSector,
+                 reference.scanner.Geometry().sectorsPerCluster * reference.scanner.Geometry().bytesPerSector);
+
+        const auto refDirs = fattest::ByPath(reference.found, true, false);
+        const auto deepDirs = fattest::ByPath(deep.found, true, false);
+        QCOMPARE(QSet<QString>(deepDirs.keyBegin(), deepDirs.keyEnd()), QSet<QString>(refDirs.keyBegin(), refDirs.keyEnd()));
+        const auto refFiles = fattest::ByPath(reference.found, false, false);
+        const auto deepFiles = fattest::ByPath(deep.found, false, false);
+        int photos = 0;
+        for (auto it = refFiles.begin(); it != refFiles.end(); ++it) {
+            // Without a FAT only contiguous files come back whole; the
+            // fixture's fragmented file is the one exception.
+            if (it.key().contains(QLatin1String("fragmented")))
+                continue;
+            QVERIFY2(deepFiles.contains(it.key()), qPrintable(it.key()));
+            QCOMPARE(deepFiles.value(it.key())->size, it.value()->size);
+            QCOMPARE(deep.Sha(*deepFiles.value(it.key())), reference.Sha(*it.value()));
+            if (it.key().endsWith(QLatin1String(".JPG"), Qt::CaseInsensitive))
+                ++photos;
+        }
+        QVERIFY(photos >= 2);
+    }
+
+    void loopingAndEscapingChainsEnd()
+    {
+        // The FAT chain of a file is bent back on itself in both copies, and
+        // the chain of another leaves the volume: the scan ends, counts the
+        // cut chains and reports the reads of those files incomplete.
+        const QString path = fattest::CopyToTemp(Fixture("fat16.img"), QStringLiteral("loop16.img"));
+        QVERIFY(!path.isEmpty());
+        Scan before;
+        QVERIFY(before.Run(path, false));
+        const auto files = fattest::ByPath(before.found, false, false);
+        const FoundEntry* big = files.value(QStringLiteral("DOCS/SUB/Long File Name Numbers.txt"));
+        const FoundEntry* frag = files.value(QStringLiteral("DOCS/fragmented file.bin"));
+        QVERIFY(big && frag);
+        const FatGeometry g = before.scanner.Geometry();
+        const uint32_t a = uint32_t(big->location);
+        const uint32_t b = uint32_t(frag->location);
+        for (uint32_t copy = 0; copy < g.numberOfFats; ++copy) {
+            const qint64 fat = qint64(g.reservedSectors + copy * g.fatSectors) * g.bytesPerSector;
+            QByteArray loop(2, 0), out(2, 0);
+            platform::StoreLE16(loop.data(), uint16_t(a)); // a -> a+? -> ... : second cluster points back at the first
+            platform::StoreLE16(out.data(), 0xFF00);       // neither a cluster of the volume nor an end mark
+            QVERIFY(fattest::PatchFile(path, fat + 2 * qint64(a + 1), loop));
+            QVERIFY(fattest::PatchFile(path, fat + 2 * qint64(b), out));
+        }
+        Scan after;
+        QVERIFY(after.Run(path, false));
+        const auto files2 = fattest::ByPath(after.found, false, false);
+        QVERIFY(files2.contains(QStringLiteral("DOCS/SUB/Long File Name Numbers.txt")));
+        QVERIFY(after.Sha(*files2.value(QStringLiteral("DOCS/SUB/Long File Name Numbers.txt"))).isEmpty());
+        QVERIFY(after.Sha(*files2.value(QStringLiteral("DOCS/fragmented file.bin"))).isEmpty());
+        QVERIFY(after.scanner.Stats().chainsCut >= 2);
+        // The other files are untouched.
+        QCOMPARE(after.Sha(*files2.value(QStringLiteral("HELLO.TXT"))), before.Sha(*files.value(QStringLiteral("HELLO.TXT"))));
+    }
+
+    void hostileLongNamesAreEscaped()
+    {
+        // A long name rewritten to climb out of its folder, with a control
+        // character and an unpaired surrogate: the reader shows it escaped,
+        // and no path component it makes is "..", holds '/' or is empty.
+        const QString path = fattest::CopyToTemp(Fixture("fat12.img"), QStringLiteral("names12.img"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray all = f.readAll();
+        const QByteArray needle = QByteArray("L\0o\0n\0g\0 \0", 10);
+        const int at = all.indexOf(needle);
+        QVERIFY(at > 0);
+        const int entry = at - 1; // the first characters of a part start at byte 1
+        const char16_t hostile[13] = {u'.', u'.', u'/', u'.', u'.', u'/', u'e', 0x01, 0xD800, u'\\', u'x', 0, 0xFFFF};
+        static const int kOffsets[13] = {1, 3, 5, 7, 9, 14, 16, 18, 20, 22, 24, 28, 30};
+        for (int i = 0; i < 13; ++i)
+            platform::StoreLE16(all.data() + entry + kOffsets[i], hostile[i]);
+        QVERIFY(f.seek(0) && f.write(all) == all.size());
+        f.close();
+
+        Scan scan;
+        QVERIFY(scan.Run(path, false));
+        bool seen = false;
+        for (const FoundEntry& e : scan.found.Entries()) {
+            QVERIFY2(IsSafeName(e.name), qPrintable(e.name));
+            for (const QString& part : scan.found.PathOf(e).split(QLatin1Char('/'))) {
+                QVERIFY(!part.isEmpty());
+                QVERIFY(part != QLatin1String("..") && part != QLatin1String("."));
+            }
+            if (e.name.startsWith(QLatin1String("..%2F")))
+                seen = true;
+        }
+        QVERIFY(seen);
+    }
+
+    void garbageDirectoryClusterIsSkipped()
+    {
+        // A folder's cluster is overwritten with noise after its dot pair:
+        // the scan goes on, counts what it passes over and lists the rest.
+        const QString path = fattest::CopyToTemp(Fixture("fat16.img"), QStringLiteral("garbage16.img"));
+        Scan before;
+        QVERIFY(before.Run(path, false));
+        const FoundEntry* docs = fattest::ByPath(before.found, true, false).value(QStringLiteral("DOCS"));
+        QVERIFY(docs);
+        const FatGeometry g = before.scanner.Geometry();
+        QByteArray noise(int(g.ClusterBytes()) - 64, 0);
+        quint32 x = 12345;
+        for (char& c : noise) {
+            x = x * 1103515245u + 12345u;
+            c = char(x >> 16);
+            if (c == 0)
+                c = 1; // no end-of-directory mark: the walk sees every slot
+        }
+        QVERIFY(fattest::PatchFile(path, qint64(before.scanner.ClusterToSector(docs->location)) * g.bytesPerSector + 64, noise));
+        Scan after;
+        QVERIFY(after.Run(path, false));
+        QVERIFY(after.scanner.Stats().skippedEntries > 0);
+        QVERIFY(fattest::ByPath(after.found, false, false).contains(QStringLiteral("Photos 2024/IMG_0001.jpg")));
+        QVERIFY(fattest::ByPath(after.found, false, false).contains(QStringLiteral("HELLO.TXT")));
+    }
+
+    void stopStillBuildsTheTree()
+    {
+        gApp.bStopScan = 1;
+        Scan scan;
+        QVERIFY(scan.Run(Fixture("deep32.img"), true));
+        QCOMPARE(int(gApp.bScanAborted.load()), 1);
+        QCOMPARE(int(gApp.bStopScan.load()), 0);
+    }
+
+    void truncatedAndTinySources()
+    {
+        // A source shorter than its boot sector claims, and sources of a few
+        // bytes: nothing is read beyond them.
+        QFile f(Fixture("fat16.img"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray head = f.read(300 * 1024);
+        for (int len : {0, 100, 512, 4096, 300 * 1024}) {
+            MemoryFatSource source(reinterpret_cast<const uint8_t*>(head.constData()), size_t(len));
+            CDosPartition scanner;
+            FoundCollector found;
+            if (scanner.InitScanSource(&source, 0, 0)) {
+                scanner.StartQuickScan(found);
+                for (const FoundEntry& e : found.Entries())
+                    QVERIFY(IsSafeName(e.name));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFatScan)
+#include "tst_fat_scan.moc"
