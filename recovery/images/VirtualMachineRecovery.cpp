@@ -103,7 +103,7 @@ std::shared_ptr<SourceContainer> OpenReader(QString* error)
             d.extents.push_back(line);
         }
         images::FolderFileOpener opener(QFileInfo(path).absolutePath());
-        return images::VmdkImage::OpenDescriptor(d, opener, error);
+        return images::VmdkImage::OpenDescriptor(d, opener, error, true);
     }
     case 2: return images::VdiImage::Open(path, error);
     case 3: return images::VhdImage::Open(path, error);
@@ -236,8 +236,8 @@ int VirtualMachineRecovery::OpenVmdk(const QString& path)
     ReadHead(path, 512, s1, sizeof s1);
     const bool bootSignature = s0[510] == 0x55 && s0[511] == 0xAA;
     const QString name = QFileInfo(path).fileName();
-    const int flat = path.indexOf(QLatin1String("-flat"));
-    if (flat >= 0 && path.mid(flat) == QLatin1String("-flat.vmdk")) {
+    // "name-flat.vmdk" (also when the name itself holds "-flat").
+    if (name.endsWith(QLatin1String("-flat.vmdk"), Qt::CaseInsensitive)) {
         if (!bootSignature) return 0;
         AddSingleExtent(QStringLiteral("monolithicFlat"), path, size, false);
         return 1;

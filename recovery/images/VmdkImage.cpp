@@ -259,20 +259,21 @@ std::unique_ptr<VmdkImage> VmdkImage::OpenSource(std::unique_ptr<ByteSource> fir
             return nullptr;
         }
     }
-    if (!img->AddExtents(std::move(firstSparse), firstName, opener, error)) return nullptr;
+    if (!img->AddExtents(std::move(firstSparse), firstName, opener, error, false)) return nullptr;
     return img;
 }
 
-std::unique_ptr<VmdkImage> VmdkImage::OpenDescriptor(const VmdkDescriptor& descriptor, FileOpener& opener, QString* error)
+std::unique_ptr<VmdkImage> VmdkImage::OpenDescriptor(const VmdkDescriptor& descriptor, FileOpener& opener, QString* error,
+                                                     bool allowMissing)
 {
     auto img = std::unique_ptr<VmdkImage>(new VmdkImage);
     img->m_descriptor = descriptor;
-    if (!img->AddExtents(nullptr, QString(), opener, error)) return nullptr;
+    if (!img->AddExtents(nullptr, QString(), opener, error, allowMissing)) return nullptr;
     return img;
 }
 
 bool VmdkImage::AddExtents(std::unique_ptr<VmdkSparseExtent> firstSparse, const QString& firstName, FileOpener& opener,
-                           QString* error)
+                           QString* error, bool allowMissing)
 {
     VmdkImage* img = this;
     uint64_t pos = 0;
@@ -295,15 +296,30 @@ bool VmdkImage::AddExtents(std::unique_ptr<VmdkSparseExtent> firstSparse, const 
             if (self) {
                 e.sparse = std::move(firstSparse);
             } else {
-                auto src = opener.OpenSibling(line.fileName, error);
-                if (!src) return false;
-                e.sparse = VmdkSparseExtent::Open(std::move(src), error);
-                if (!e.sparse) return false;
+                QString why;
+                auto src = opener.OpenSibling(line.fileName, &why);
+                if (src) e.sparse = VmdkSparseExtent::Open(std::move(src), &why);
+                if (!e.sparse) {
+                    if (!allowMissing) {
+                        if (error) *error = why;
+                        return false;
+                    }
+                    e.kind = Extent::Missing;
+                    e.missingWhy = why;
+                }
             }
         } else if (line.type == QLatin1String("FLAT") || line.type == QLatin1String("VMFS")) {
             e.kind = Extent::Flat;
-            e.flat = opener.OpenSibling(line.fileName, error);
-            if (!e.flat) return false;
+            QString why;
+            e.flat = opener.OpenSibling(line.fileName, &why);
+            if (!e.flat) {
+                if (!allowMissing) {
+                    if (error) *error = why;
+                    return false;
+                }
+                e.kind = Extent::Missing;
+                e.missingWhy = why;
+            }
             e.flatOffset = line.offset * 512;
         } else {
             if (error) *error = QStringLiteral("VMDK extents of type %1 are not supported").arg(line.type);
@@ -341,6 +357,10 @@ int64_t VmdkImage::ReadAt(uint64_t offset, void* buffer, size_t len)
         QString why;
         switch (e.kind) {
         case Extent::Zero: std::memset(dst, 0, n); break;
+        case Extent::Missing:
+            ok = false;
+            why = e.missingWhy;
+            break;
         case Extent::Flat:
             ok = e.flat->ReadExact(e.flatOffset + within, dst, n);
             if (!ok) why = QStringLiteral("the extent %1 is shorter than its descriptor says").arg(e.flat->Name());

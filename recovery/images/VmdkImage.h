@@ -62,8 +62,11 @@ public:
     // 'first' is the chosen file; other extent files come from 'opener'.
     static std::unique_ptr<VmdkImage> OpenSource(std::unique_ptr<ByteSource> first, FileOpener& opener, QString* error);
 
-    // Opens the extents a descriptor lists (all through 'opener').
-    static std::unique_ptr<VmdkImage> OpenDescriptor(const VmdkDescriptor& descriptor, FileOpener& opener, QString* error);
+    // Opens the extents a descriptor lists (all through 'opener'). With
+    // allowMissing an extent whose file cannot be opened keeps its place and
+    // its range fails when read.
+    static std::unique_ptr<VmdkImage> OpenDescriptor(const VmdkDescriptor& descriptor, FileOpener& opener, QString* error,
+                                                     bool allowMissing = false);
 
     uint64_t Size() const override { return m_size; }
     int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override;
@@ -73,10 +76,11 @@ public:
 
 private:
     bool AddExtents(std::unique_ptr<VmdkSparseExtent> firstSparse, const QString& firstName, FileOpener& opener,
-                    QString* error);
+                    QString* error, bool allowMissing);
     struct Extent {
         uint64_t start = 0, length = 0; // bytes in the virtual disk
-        enum Kind { Flat, Sparse, Zero } kind = Zero;
+        enum Kind { Flat, Sparse, Zero, Missing } kind = Zero;
+        QString missingWhy;
         std::unique_ptr<ByteSource> flat;
         uint64_t flatOffset = 0;
         std::unique_ptr<VmdkSparseExtent> sparse;
