@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QSet>
@@ -61,6 +62,32 @@ inline QByteArray IcatSha256(const QString& image, const QString& inode, bool re
     args << image << inode;
     const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("icat"), args);
     return AgTest::Sha256(r.out);
+}
+
+// SHA-256 of every file tsk_recover writes out of an image, by path: the
+// allocated files, or the deleted ones. One run instead of one icat a file.
+inline QMap<QString, QByteArray> TskRecoverSha256(const QString& image, bool allocated, const QString& scratch)
+{
+    QMap<QString, QByteArray> out;
+    QDir(scratch).removeRecursively();
+    QStringList args;
+    if (allocated)
+        args << QStringLiteral("-a");
+    args << image << scratch;
+    if (AgTest::Run(QStringLiteral("tsk_recover"), args).exitCode != 0)
+        return out;
+    QDirIterator it(scratch, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        out.insert(file.mid(scratch.size() + 1), AgTest::Sha256OfFile(file));
+    }
+    QDir(scratch).removeRecursively();
+    return out;
+}
+
+inline QString ScratchDir(const QString& name)
+{
+    return qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp")) + QLatin1Char('/') + name;
 }
 
 // Digest of what a scanner feeds for a found file; empty when the read

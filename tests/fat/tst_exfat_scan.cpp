@@ -74,6 +74,8 @@ private slots:
         const auto dirs = fattest::ByPath(scan.found, true, false);
         const auto deleted = fattest::ByPath(scan.found, false, true);
         const auto deletedDirs = fattest::ByPath(scan.found, true, true);
+        const QMap<QString, QByteArray> liveSha = fattest::TskRecoverSha256(reference, true, fattest::ScratchDir("recover-live"));
+        const QMap<QString, QByteArray> deletedSha = fattest::TskRecoverSha256(reference, false, fattest::ScratchDir("recover-deleted"));
         QSet<QString> flsLive, flsDirs;
         for (const fattest::FlsEntry& e : fls) {
             if (e.path.startsWith(QLatin1String("$OrphanFiles")))
@@ -88,7 +90,7 @@ private slots:
             if (e.deleted) {
                 QVERIFY2(deleted.contains(e.path), qPrintable(e.path));
                 QCOMPARE(deleted.value(e.path)->size, e.size);
-                QCOMPARE(scan.Sha(*deleted.value(e.path)), fattest::IcatSha256(reference, e.inode, true));
+                QCOMPARE(scan.Sha(*deleted.value(e.path)), deletedSha.value(e.path));
                 continue;
             }
             if (e.size == 0)
@@ -96,7 +98,7 @@ private slots:
             flsLive.insert(e.path);
             QVERIFY2(live.contains(e.path), qPrintable(e.path));
             QCOMPARE(live.value(e.path)->size, e.size);
-            QCOMPARE(scan.Sha(*live.value(e.path)), fattest::IcatSha256(reference, e.inode, false));
+            QCOMPARE(scan.Sha(*live.value(e.path)), liveSha.value(e.path));
         }
         QCOMPARE(QSet<QString>(live.keyBegin(), live.keyEnd()), flsLive);
         QCOMPARE(QSet<QString>(dirs.keyBegin(), dirs.keyEnd()), flsDirs);

@@ -99,6 +99,8 @@ private slots:
         for (auto it = deletedFiles.begin(); it != deletedFiles.end(); ++it)
             deletedKeys.insert(DeletedKey(it.key(), it.value()->size));
 
+        const QMap<QString, QByteArray> liveSha = fattest::TskRecoverSha256(reference, true, fattest::ScratchDir("recover-live"));
+        const QMap<QString, QByteArray> deletedSha = fattest::TskRecoverSha256(reference, false, fattest::ScratchDir("recover-deleted"));
         QSet<QString> flsLive, flsDirs;
         int deletedSeen = 0;
         for (const fattest::FlsEntry& e : fls) {
@@ -120,7 +122,7 @@ private slots:
                     if (DeletedKey(it.key(), it.value()->size) == DeletedKey(e.path, e.size))
                         mine = it.value();
                 if (!e.path.endsWith(QLatin1String("AP1.BIN")))
-                    QCOMPARE(scan.Sha(*mine), fattest::IcatSha256(reference, e.inode, true));
+                    QCOMPARE(scan.Sha(*mine), deletedSha.value(e.path));
                 ++deletedSeen;
                 continue;
             }
@@ -129,7 +131,7 @@ private slots:
             flsLive.insert(e.path);
             QVERIFY2(liveFiles.contains(e.path), qPrintable(e.path));
             QCOMPARE(qint64(liveFiles.value(e.path)->size), e.size);
-            QCOMPARE(scan.Sha(*liveFiles.value(e.path)), fattest::IcatSha256(reference, e.inode, false));
+            QCOMPARE(scan.Sha(*liveFiles.value(e.path)), liveSha.value(e.path));
         }
         QCOMPARE(QSet<QString>(liveFiles.keyBegin(), liveFiles.keyEnd()), flsLive);
         QCOMPARE(QSet<QString>(liveDirs.keyBegin(), liveDirs.keyEnd()), flsDirs);
