@@ -1,0 +1,24 @@
+#pragma once
+// For probe commands that run a reader: writes the found list to standard
+// output in the dump format of recovery/scan/FoundListDump.h (header line,
+// then volume, path, size, deleted, sha256 per record), so that tests of
+// every reader compare scans with other tools the same way.
+//
+//   const FoundDataReader reader = [&](const FoundFileRecord& rec, QCryptographicHash& hash) {
+//       return myReader.ReadFoundData(rec, [&](const char* p, qint64 n) { hash.addData(p, int(n)); });
+//   };
+//   return ProbeWriteFoundDump(volumeStartSector, reader);
+#include "recovery/scan/FoundListDump.h"
+
+#include <QFile>
+#include <cstdio>
+
+inline int ProbeWriteFoundDump(uint64_t volumeStartSector, const FoundDataReader& reader)
+{
+    std::fflush(stdout);
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered)) return 1;
+    const bool ok = WriteFoundListDump(out, volumeStartSector, reader);
+    out.close();
+    return ok ? 0 : 1;
+}
