@@ -6,8 +6,6 @@
 #include "recovery/disk/SmartStatus.h"
 #include "recovery/disk/VolumeEnum.h"
 
-void (*pfnReloadOpticalDrives)() = nullptr;
-
 DriveList BuildDeviceLists(const DeviceLoadOptions& options)
 {
     // Sources are re-opened: the registry may map other files or devices now.
@@ -32,7 +30,6 @@ void InstallDeviceLists(DriveList&& list)
     gApp.bBitLockerMode = 0;
     gApp.bSourceIsFile = 0;
     InstallDriveList(std::move(list));
-    if (pfnReloadOpticalDrives) pfnReloadOpticalDrives();
 }
 
 void LoadDeviceLists()

@@ -2,7 +2,8 @@
 // One device load: the sequence that the splash window's loading thread and
 // the pages' reload threads run to rebuild the drive list: the census, the
 // partition walks, the NAS passes, the disk and volume nodes, the volume
-// enumeration, the SMART pass and the optical drives.
+// enumeration and the SMART pass. The optical drives are re-read by the
+// caller afterwards (its optical hook).
 //
 // The new list is built off to the side (BuildDeviceLists, on a worker
 // thread) and swapped in whole on the UI thread (InstallDeviceLists), so no
@@ -21,7 +22,3 @@ DriveList BuildDeviceLists(const DeviceLoadOptions& options = DeviceLoadOptions(
 void InstallDeviceLists(DriveList&& list);
 // Both in one, for callers without a separate UI thread (tests, the probe).
 void LoadDeviceLists();
-
-// Installed by the optical library: re-creates the optical-drive
-// information after a load.
-extern void (*pfnReloadOpticalDrives)();
