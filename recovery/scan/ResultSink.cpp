@@ -3,13 +3,20 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/scan/FoundList.h"
 
+#include <QCoreApplication>
 #include <mutex>
 
 using found_list_detail::Intake;
 
 ResultSink& ResultSink::Instance()
 {
-    static ResultSink* sink = new ResultSink; // lives for the process
+    // Lives for the process, on the application's thread whichever thread
+    // asks first (a scan's worker usually).
+    static ResultSink* sink = [] {
+        auto* created = new ResultSink;
+        if (QCoreApplication* app = QCoreApplication::instance()) created->moveToThread(app->thread());
+        return created;
+    }();
     return *sink;
 }
 

@@ -5,6 +5,7 @@
 #include "recovery/scan/ResultSink.h"
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 #include <cstdlib>
 
@@ -33,6 +34,7 @@ private slots:
     void rootBuildersRefuseNonEmptyList();
     void announcementsCoverEveryRecordInOrder();
     void freeReleasesExtraBlocks();
+    void workerAppendsReachPageThreadQueued();
 };
 
 void TestFoundList::init()
@@ -360,6 +362,42 @@ void TestFoundList::freeReleasesExtraBlocks()
     QVERIFY(ResultSink::Instance().CreateRootItem(ScannerCode::Fat, QString()));
     FoundFileRecord dir = MakeFolder(10, 1, FoundFsCode::Fat);
     QVERIFY(!ResultSink::Instance().InsertFoundRecord(&dir, QString()));
+}
+
+void TestFoundList::workerAppendsReachPageThreadQueued()
+{
+    auto& sink = ResultSink::Instance();
+    QVERIFY(sink.CreateRootItem(ScannerCode::Ext, QString()));
+    sink.SetFolderTreeTop(1);
+    sink.Flush();
+    const uint32_t start = FoundRecordCount();
+
+    // The page side: builds its view from the announced ranges, in order.
+    QObject page;
+    QVector<uint32_t> built;
+    bool offThread = false;
+    connect(&sink, &ResultSink::RecordsAdded, &page, [&](quint32 from, quint32 to) {
+        offThread |= QThread::currentThread() != page.thread();
+        for (quint32 i = from; i < to; ++i) built.append(FoundRecordAt(i)->dwOwnId);
+    });
+
+    QThread* worker = QThread::create([] {
+        auto& s = ResultSink::Instance();
+        for (uint32_t i = 0; i < 3000; ++i) {
+            FoundFileRecord dir = MakeFolder(2 + i, 1, FoundFsCode::Ext);
+            s.InsertFoundRecord(&dir, QStringLiteral("d"));
+            AppendFoundFile(MakeFile(100000 + i, 2 + i, FoundFsCode::Ext, 1), QStringLiteral("f"));
+            AnnounceFoundRecords();
+        }
+        s.Flush();
+    });
+    worker->start();
+    QVERIFY(worker->wait(60000));
+    delete worker;
+    QTRY_COMPARE(uint32_t(built.size()), FoundRecordCount() - start);
+    QVERIFY(!offThread);
+    for (int i = 0; i < built.size(); ++i)
+        QCOMPARE(built.at(i), i % 2 == 0 ? 2u + uint32_t(i / 2) : 100000u + uint32_t(i / 2));
 }
 
 QTEST_GUILESS_MAIN(TestFoundList)
