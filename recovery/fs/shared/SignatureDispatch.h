@@ -43,11 +43,13 @@ public:
 
     // Category code of a type group (FAT reader's type tree).
     static uint8_t CategoryOfGroup(uint8_t group);
+    // Writes the label of an accepted type with extension text `extension`
+    // (16 bytes, not always terminated), reading the document-kind marks.
+    void WriteLabel(const char* extension, char16_t* label) const;
 
 private:
     bool PassesDataTypeFilter(uint8_t group) const;
     void ForwardSearch(RawFoundFileRecord* rec, uint64_t startSector, uint32_t maxKb, uint8_t* pbSkipFile);
-    void WriteLabel(const char* extension, char16_t* label) const;
     uint8_t CallFinder(uint16_t id, uint32_t maxKb, RawFoundFileRecord* rec, uint64_t startSector,
                        uint8_t* pbSkipFile);
 

@@ -1,7 +1,8 @@
-// ambergleam-probe carve [--db FILE] [--removable] [--sector-size N] IMAGE:
+// ambergleam-probe carve [--db FILE] [--removable] [--sector-size N] [--no-dump] IMAGE:
 // runs the raw carving pass over IMAGE (a source without a file system, read
 // in large sequential blocks) and prints the found-list dump, with the
-// SHA-256 of each carved file. A summary goes to standard error.
+// SHA-256 of each carved file (--no-dump: the summary only, for timing).
+// A summary goes to standard error.
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -25,11 +26,14 @@ int RunCarve(const QStringList& argsIn)
     QStringList args = argsIn;
     QString db;
     bool removable = false;
+    bool dump = true;
     uint32_t sectorSize = 512;
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString opt = args.takeFirst();
         if (opt == QLatin1String("--db") && !args.isEmpty()) {
             db = args.takeFirst();
+        } else if (opt == QLatin1String("--no-dump")) {
+            dump = false;
         } else if (opt == QLatin1String("--removable")) {
             removable = true;
         } else if (opt == QLatin1String("--sector-size") && !args.isEmpty()) {
@@ -40,7 +44,7 @@ int RunCarve(const QStringList& argsIn)
         }
     }
     if (args.size() != 1 || (sectorSize != 512 && sectorSize != 4096)) {
-        ProbeErr(QStringLiteral("usage: carve [--db FILE] [--removable] [--sector-size 512|4096] IMAGE"));
+        ProbeErr(QStringLiteral("usage: carve [--db FILE] [--removable] [--sector-size 512|4096] [--no-dump] IMAGE"));
         return 2;
     }
     if (db.isEmpty()) {
@@ -74,7 +78,7 @@ int RunCarve(const QStringList& argsIn)
         FreeFileTypeLists();
         return 1;
     }
-    const bool written = WriteFoundListDump(out, 0, [&](const FoundFileRecord& rec, QCryptographicHash& hash) {
+    const bool written = !dump || WriteFoundListDump(out, 0, [&](const FoundFileRecord& rec, QCryptographicHash& hash) {
         return HashCarvedFileData(source, 0, options.sectorFactor, rec, hash);
     });
     out.flush();
@@ -92,7 +96,7 @@ int RunCarve(const QStringList& argsIn)
     return written ? 0 : 1;
 }
 
-const ProbeCommandRegistrar registrar({"carve", "[--db FILE] [--removable] [--sector-size 512|4096] IMAGE",
+const ProbeCommandRegistrar registrar({"carve", "[--db FILE] [--removable] [--sector-size 512|4096] [--no-dump] IMAGE",
                                        RunCarve});
 
 } // namespace

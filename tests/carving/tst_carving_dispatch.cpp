@@ -1,0 +1,408 @@
+// Signature dispatch of the shared reader routines on a small type set:
+// candidates, the data-type filter, the finder table, user-added types,
+// the size check, labels, movie-piece recording and Raw Data folders.
+#include "CarvingTestUtil.h"
+
+#include "platform/Endian.h"
+#include "recovery/carving/FileTypeRecord.h"
+#include "recovery/carving/SignatureLookup.h"
+#include "recovery/fs/shared/CarveFinderTable.h"
+#include "recovery/fs/shared/RawDataCarving.h"
+#include "recovery/fs/shared/SignatureDispatch.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/ResultSink.h"
+
+using namespace CarveTest;
+
+namespace {
+
+struct TypeSpec {
+    uint16_t id;
+    uint8_t group;
+    uint32_t maxKb;
+    uint32_t offset;
+    QByteArray signature;
+    const char* extension;
+};
+
+void LoadTypes(const QVector<TypeSpec>& specs)
+{
+    FreeSignatureLookup(gApp);
+    for (FileTypeRecord* r = gApp.pProductFileTypes; r;) {
+        FileTypeRecord* next = r->pNext;
+        free(r);
+        r = next;
+    }
+    gApp.pProductFileTypes = gApp.pProductFileTypesLast = nullptr;
+    for (const TypeSpec& s : specs) {
+        auto* r = static_cast<FileTypeRecord*>(calloc(1, sizeof(FileTypeRecord)));
+        r->wTypeId = s.id;
+        r->bGroup = s.group;
+        r->dwMaxSizeKB = s.maxKb;
+        r->dwSignatureOffset = s.offset;
+        r->bSignatureLength = uint8_t(s.signature.size());
+        std::memcpy(r->bySignature, s.signature.constData(), size_t(s.signature.size()));
+        std::strncpy(r->szExtension, s.extension, sizeof(r->szExtension));
+        r->bSelected = 1;
+        r->pPrev = gApp.pProductFileTypesLast;
+        if (gApp.pProductFileTypesLast)
+            gApp.pProductFileTypesLast->pNext = r;
+        else
+            gApp.pProductFileTypes = r;
+        gApp.pProductFileTypesLast = r;
+    }
+    BuildSignatureLookup(gApp);
+}
+
+QString LabelText(const char16_t* label)
+{
+    int n = 0;
+    while (n < kFileTypeLabelChars && label[n])
+        ++n;
+    return QString::fromUtf16(label, n);
+}
+
+const QByteArray kJpegSig("\xFF\xD8\xFF", 3);
+
+QVector<TypeSpec> BaseTypes()
+{
+    return {
+        {14, 6, 51200, 0, kJpegSig, "JPEG, JPG"},
+        {250, 6, 51200, 0, kJpegSig, "JPEG, JPG"},
+        {52, 3, 2097152, 4, QByteArray("mdat"), "MOV"},
+        {29, 5, 8, 0, QByteArray("RIFX"), "WAV"},           // audio, measured by its maximum size for now
+        {83, 2, 100, 0, QByteArray("NOPE"), "XXX"},         // never a hit
+        {300, 8, 4, 0, QByteArray("USR!"), "USR"},          // user-added
+        {301, 8, 0, 0, QByteArray("USR0"), "US0"},          // user-added, maximum size below one sector
+        {40, 2, 2, 0, QByteArray("ABC"), "THREE"},          // start table, no finder of its own
+        {12, 2, 2, 4, QByteArray("WXYZ"), "FOUR"},          // offset-4 table
+    };
+}
+
+struct Fixture {
+    MemoryCarveSource source;
+    RawFileSys rawFs;
+    SignatureCarver carver{CarvingReader::Fat};
+    explicit Fixture(const QByteArray& image, CarvingReader reader = CarvingReader::Fat) : source(image), carver(reader)
+    {
+        rawFs.SetSectorReader(&source);
+        carver.pRawFileSys = &rawFs;
+        carver.qwVolumeSectors = uint64_t(image.size()) / 512;
+    }
+    bool Detect(uint64_t sector, RawFoundFileRecord* rec, char16_t* label, uint8_t* skip, uint8_t fragmentSwitch = 1)
+    {
+        const auto* buf = reinterpret_cast<const uint8_t*>(source.Data().constData()) + sector * 512;
+        return carver.DetectFileBySignature(buf, 512, label, rec, sector, fragmentSwitch, skip);
+    }
+};
+
+} // namespace
+
+class TestCarvingDispatch : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        LoadTypes(BaseTypes());
+        gApp.bScanCategory.fill(0);
+        gApp.bStopScan = 0;
+        FreeAllVideoPieces();
+    }
+    void cleanupTestCase()
+    {
+        LoadTypes({});
+        FreeAllVideoPieces();
+    }
+
+    void finderTable_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("finder");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("skip");
+        QTest::addColumn<bool>("removable");
+        QTest::newRow("14 jpeg") << 14 << int(CarveFinder::Jpeg) << 0 << true << false;
+        QTest::newRow("19 png") << 19 << int(CarveFinder::Png) << 0 << false << false;
+        QTest::newRow("49 mp4") << 49 << int(CarveFinder::Mp4) << 0 << false << true;
+        QTest::newRow("33 m4a") << 33 << int(CarveFinder::Mp4) << 1 << false << false;
+        QTest::newRow("268 iso media") << 268 << int(CarveFinder::Mp4) << 10 << false << false;
+        QTest::newRow("126 mov") << 126 << int(CarveFinder::Mov) << 0 << true << true;
+        QTest::newRow("269 camera mov") << 269 << int(CarveFinder::Mov) << 1 << true << false;
+        QTest::newRow("83 none") << 83 << int(CarveFinder::None) << 0 << false << false;
+        QTest::newRow("20 user size") << 20 << int(CarveFinder::UserTypeSize) << 0 << false << false;
+        QTest::newRow("235 user size") << 235 << int(CarveFinder::UserTypeSize) << 0 << false << false;
+        QTest::newRow("17 bitmap, still to come") << 17 << int(CarveFinder::NotYetMeasured) << 0 << false << false;
+        QTest::newRow("45 mp3 keeps its skip mark") << 45 << int(CarveFinder::NotYetMeasured) << 0 << true << false;
+        QTest::newRow("272 user-added") << 272 << int(CarveFinder::UserTypeSize) << 0 << false << false;
+    }
+    void finderTable()
+    {
+        QFETCH(int, id);
+        QFETCH(int, finder);
+        QFETCH(int, variant);
+        QFETCH(bool, skip);
+        QFETCH(bool, removable);
+        const CarveFinderEntry e = CarveFinderForType(uint16_t(id));
+        QCOMPARE(int(e.finder), finder);
+        QCOMPARE(int(e.variant), variant);
+        QCOMPARE(e.skipFlag, skip);
+        QCOMPARE(e.removable, removable);
+    }
+
+    void candidatesInAscendingOrder()
+    {
+        QByteArray sector(512, '\0');
+        sector.replace(0, 3, "ABC");
+        sector.replace(4, 4, "WXYZ");
+        SignatureCarver carver(CarvingReader::Fat);
+        QVERIFY(carver.MatchSignatures(reinterpret_cast<const uint8_t*>(sector.constData()), 512));
+        QCOMPARE(carver.mapSignatureCandidates.values(), (QList<uint16_t>{12, 40}));
+    }
+
+    void realJpegHit()
+    {
+        const QByteArray jpeg = MediaFile(QStringLiteral("photo1.jpg"));
+        QVERIFY(!jpeg.isEmpty());
+        QByteArray image = RandomBytes(2 * 512, 1) + jpeg + RandomBytes(4096, 2);
+        Fixture f(image);
+        RawFoundFileRecord rec{};
+        CarvedFragments frag{};
+        rec.pFragments = &frag;
+        char16_t label[kFileTypeLabelChars] = {};
+        uint8_t skip = 0;
+        QVERIFY(f.Detect(2, &rec, label, &skip));
+        QCOMPARE(Val(rec.nSize), qint64(jpeg.size()));
+        QCOMPARE(LabelText(label), QStringLiteral("JPEG"));
+        QCOMPARE(skip, uint8_t(1));
+        QCOMPARE(f.carver.nLastHitCategory, uint8_t(1));
+    }
+
+    // Which candidates reach a finder, by the data types chosen.
+    void dataTypeFilter_data()
+    {
+        QTest::addColumn<int>("photos");
+        QTest::addColumn<int>("videos");
+        QTest::addColumn<int>("audio");
+        QTest::addColumn<bool>("hit");
+        QTest::newRow("nothing chosen: all pass") << 0 << 0 << 0 << true;
+        QTest::newRow("audio chosen") << 0 << 0 << 1 << true;
+        QTest::newRow("photos only") << 1 << 0 << 0 << false;
+        QTest::newRow("videos only") << 0 << 1 << 0 << false;
+    }
+    void dataTypeFilter()
+    {
+        QFETCH(int, photos);
+        QFETCH(int, videos);
+        QFETCH(int, audio);
+        QFETCH(bool, hit);
+        gApp.bScanCategory[5] = uint8_t(photos);
+        gApp.bScanCategory[6] = uint8_t(videos);
+        gApp.bScanCategory[7] = uint8_t(audio);
+        QByteArray image = RandomBytes(64 * 512, 3);
+        image.replace(512, 4, "RIFX");
+        Fixture f(image);
+        RawFoundFileRecord rec{};
+        char16_t label[kFileTypeLabelChars] = {};
+        QCOMPARE(f.Detect(1, &rec, label, nullptr), hit);
+        if (hit) {
+            QCOMPARE(Val(rec.nSize), qint64(8 * 1024));
+            QCOMPARE(LabelText(label), QStringLiteral("WAV"));
+            QCOMPARE(f.carver.nLastHitCategory, uint8_t(2));
+        }
+    }
+
+    void typeWithoutFinderNeverHits()
+    {
+        QByteArray image = RandomBytes(8 * 512, 4);
+        image.replace(0, 4, "NOPE");
+        Fixture f(image);
+        RawFoundFileRecord rec{};
+        QVERIFY(!f.Detect(0, &rec, nullptr, nullptr));
+    }
+
+    // User-added types are measured by reading on to the next recognised
+    // file or to their maximum size.
+    void userTypeForwardSearch_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<int>("nextFileAt"); // sector of the next recognised file, -1 none
+        QTest::addColumn<int>("reader");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("skip");
+        QTest::newRow("next file at sector 3") << QByteArray("USR!") << 3 << int(CarvingReader::Fat) << qint64(3 * 512)
+                                               << true;
+        QTest::newRow("next file right behind") << QByteArray("USR!") << 1 << int(CarvingReader::Fat)
+                                                << qint64(512) << true;
+        QTest::newRow("maximum size reached") << QByteArray("USR!") << -1 << int(CarvingReader::Fat)
+                                              << qint64(4096) << true;
+        QTest::newRow("maximum below one sector") << QByteArray("USR0") << -1 << int(CarvingReader::Fat)
+                                                  << qint64(512) << true;
+        QTest::newRow("APFS: maximum size, no mark") << QByteArray("USR!") << 3 << int(CarvingReader::Apfs)
+                                                     << qint64(4096) << false;
+    }
+    void userTypeForwardSearch()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(int, nextFileAt);
+        QFETCH(int, reader);
+        QFETCH(qint64, size);
+        QFETCH(bool, skip);
+        QByteArray image(64 * 512, '\x33');
+        image.replace(0, 4, start);
+        if (nextFileAt > 0)
+            image.replace(nextFileAt * 512, 3, "ABC");
+        Fixture f(image, CarvingReader(reader));
+        RawFoundFileRecord rec{};
+        uint8_t mark = 0;
+        char16_t label[kFileTypeLabelChars] = {};
+        QVERIFY(f.Detect(0, &rec, label, &mark));
+        QCOMPARE(Val(rec.nSize), size);
+        QCOMPARE(mark, uint8_t(skip ? 1 : 0));
+    }
+
+    void sizeCheckByReader_data()
+    {
+        QTest::addColumn<int>("reader");
+        QTest::addColumn<bool>("hit");
+        QTest::newRow("FAT: larger than the volume") << int(CarvingReader::Fat) << false;
+        QTest::newRow("HFS+: larger than the volume") << int(CarvingReader::HfsPlus) << false;
+        QTest::newRow("Btrfs: at least one byte") << int(CarvingReader::Btrfs) << true;
+    }
+    void sizeCheckByReader()
+    {
+        QFETCH(int, reader);
+        QFETCH(bool, hit);
+        // "WAV" is measured by its maximum size, 8 KiB; the volume has 4 KiB.
+        QByteArray image = RandomBytes(8 * 512, 5);
+        image.replace(0, 4, "RIFX");
+        Fixture f(image, CarvingReader(reader));
+        RawFoundFileRecord rec{};
+        QCOMPARE(f.Detect(0, &rec, nullptr, nullptr), hit);
+    }
+
+    void noTypesNoMatch()
+    {
+        LoadTypes({});
+        QByteArray image = RandomBytes(4 * 512, 6);
+        image.replace(4, 4, "mdat");
+        Fixture f(image);
+        f.carver.bRemovableSource = 1;
+        RawFoundFileRecord rec{};
+        QVERIFY(!f.Detect(0, &rec, nullptr, nullptr));
+        QVERIFY(!gApp.lstVideoDataPieces.first);
+    }
+
+    // Movie pieces are recorded from sectors no finder took, on removable
+    // sources and with the fragment switch only.
+    void pieceRecording_data()
+    {
+        QTest::addColumn<bool>("removable");
+        QTest::addColumn<int>("fragmentSwitch");
+        QTest::addColumn<int>("reader");
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("removable, switch 1") << true << 1 << int(CarvingReader::Fat) << true;
+        QTest::newRow("switch 0") << true << 0 << int(CarvingReader::Fat) << false;
+        QTest::newRow("fixed disk") << false << 1 << int(CarvingReader::Fat) << false;
+        QTest::newRow("HFS+ never records") << true << 1 << int(CarvingReader::HfsPlus) << false;
+    }
+    void pieceRecording()
+    {
+        QFETCH(bool, removable);
+        QFETCH(int, fragmentSwitch);
+        QFETCH(int, reader);
+        QFETCH(bool, recorded);
+        QByteArray image = RandomBytes(8 * 512, 7);
+        QByteArray head(8, '\0');
+        platform::StoreBE32(head.data(), 3000);
+        std::memcpy(head.data() + 4, "mdat", 4);
+        image.replace(0, 8, head);
+        Fixture f(image, CarvingReader(reader));
+        f.carver.bRemovableSource = removable ? 1 : 0;
+        RawFoundFileRecord rec{};
+        QVERIFY(!f.Detect(0, &rec, nullptr, nullptr, uint8_t(fragmentSwitch)));
+        QCOMPARE(gApp.lstVideoDataPieces.first != nullptr, recorded);
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<QByteArray>("extension");
+        QTest::addColumn<QVector<int>>("marks");
+        QTest::addColumn<int>("reader");
+        QTest::addColumn<QString>("label");
+        const int fat = int(CarvingReader::Fat);
+        QTest::newRow("JPEG") << QByteArray("JPEG, JPG") << QVector<int>{} << fat << "JPEG";
+        QTest::newRow("MPEG") << QByteArray("MPEG, MPG") << QVector<int>{} << fat << "MPEG";
+        QTest::newRow("TIFF") << QByteArray("TIFF, TIF") << QVector<int>{} << fat << "TIFF";
+        QTest::newRow("plain") << QByteArray("PNG") << QVector<int>{} << fat << "PNG";
+        QTest::newRow("iWork without marks") << QByteArray("iWork") << QVector<int>{} << fat << "";
+        QTest::newRow("iWork numbers") << QByteArray("iWork") << QVector<int>{15} << fat << "Numbers";
+        QTest::newRow("Office OOXML, word and presentation") << QByteArray("Office") << QVector<int>{7, 0, 1} << fat
+                                                             << "PPTX";
+        QTest::newRow("Office binary spreadsheet") << QByteArray("Office") << QVector<int>{6, 2} << fat << "XLS";
+        QTest::newRow("Office without format mark") << QByteArray("Office") << QVector<int>{0} << fat << "";
+        QTest::newRow("OpenDocument spreadsheet") << QByteArray("ODT") << QVector<int>{20, 23} << fat << "ODS";
+        QTest::newRow("OpenDocument on HFS+") << QByteArray("ODT") << QVector<int>{20, 23}
+                                              << int(CarvingReader::HfsPlus) << "ODT";
+        QTest::newRow("16 characters, no terminator") << QByteArray("ABCDEFGHIJKLMNOP") << QVector<int>{} << fat
+                                                      << "ABCDEFGHIJKLMNOP";
+    }
+    void labels()
+    {
+        QFETCH(QByteArray, extension);
+        QFETCH(QVector<int>, marks);
+        QFETCH(int, reader);
+        QFETCH(QString, label);
+        gApp.carvedDocKind.fill(0);
+        for (int m : marks)
+            gApp.carvedDocKind[size_t(m)] = 1;
+        char ext[16] = {};
+        std::memcpy(ext, extension.constData(), size_t(qMin(16, extension.size())));
+        char16_t out[kFileTypeLabelChars] = {};
+        SignatureCarver(CarvingReader(reader)).WriteLabel(ext, out);
+        QCOMPARE(LabelText(out), label);
+        gApp.carvedDocKind.fill(0);
+    }
+
+    // Type folders hold 2,500 files; the next one is numbered.
+    void rawDataOverflowFolders()
+    {
+        FreeFoundList();
+        ResultSink::Instance().CreateRootItem(ScannerCode::Fat, QStringLiteral("card"));
+        ResultSink::Instance().SetFolderTreeTop(1);
+        uint32_t nextId = 2;
+        RawDataFiler filer(FoundFsCode::Fat, 1, &nextId);
+        RawDataHit hit;
+        hit.label = QStringLiteral("JPEG");
+        hit.size = 1000;
+        for (int i = 0; i < 5001; ++i) {
+            hit.location = uint64_t(100 + i);
+            QVERIFY(filer.AddRawDataFolder(hit));
+        }
+        hit.fileName = QStringLiteral("Cam-One-7.JPEG");
+        hit.fragments[1] = 500;
+        FoundFileRecord* named = filer.AddRawDataFolder(hit);
+        QVERIFY(named);
+        QCOMPARE(FoundRecordName(*named), QStringLiteral("Cam-One-7.JPEG"));
+        QCOMPARE(int(named->bFragmentMode), 8);
+        QVERIFY(named->pFragments);
+        QMap<QString, int> counts;
+        QString firstName;
+        for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r)) {
+            if (!(r->bAttributes & kFoundAttrFolder))
+                continue;
+            counts[FoundRecordName(*r)] = RecordsInFolder(r->dwOwnId).size();
+        }
+        QCOMPARE(counts.value(QStringLiteral("JPEG")), 2500);
+        QCOMPARE(counts.value(QStringLiteral("JPEG1")), 2500);
+        QCOMPARE(counts.value(QStringLiteral("JPEG2")), 2);
+        QCOMPARE(counts.value(QStringLiteral("Raw Data")), 3);
+        const QVector<FoundFileRecord*> first = RecordsWithId(4);
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(FoundRecordName(*first.first()), QStringLiteral("100.JPEG"));
+        QCOMPARE(int(first.first()->bFlags & kFoundBySignature), int(kFoundBySignature));
+        FreeFoundList();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCarvingDispatch)
+#include "tst_carving_dispatch.moc"
