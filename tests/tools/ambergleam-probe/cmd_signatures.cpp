@@ -1,7 +1,7 @@
 // ambergleam-probe signatures [--db FILE] FILE...: loads the file-type
-// database (by default HeaderFile64.cfg beside the probe's own folder's
-// executables) and prints, for each FILE, the type ids whose signatures its
-// first sector carries: "FILE<TAB>id,id,...". Rejected database records are
+// database (by default HeaderFile64.cfg in the executables' folder,
+// $AG_BIN_DIR or <build>/bin) and prints, for each FILE, the type ids whose
+// signatures its first sector carries: "FILE<TAB>id,id,...". Rejected records are
 // reported on standard error; the exit code is 1 when any was rejected or
 // a file could not be read.
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
