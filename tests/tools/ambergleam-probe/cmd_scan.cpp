@@ -14,6 +14,7 @@
 #include "recovery/fs/fat/ExFatOnDisk.h"
 #include "recovery/fs/fat/FatOnDisk.h"
 #include "recovery/fs/fat/FatSource.h"
+#include "recovery/fs/ntfs/NTFileSys.h"
 
 #include <cstring>
 #include <vector>
@@ -64,6 +65,22 @@ ScanReport ScanExFat(FatSource& source, const VolumeSlot& slot, bool deep, Found
     return r;
 }
 
+bool DetectNtfs(const uint8_t* sector) { return std::memcmp(sector + 3, "NTFS    ", 8) == 0; }
+
+ScanReport ScanNtfs(FatSource& source, const VolumeSlot& slot, bool deep, FoundCollector& out)
+{
+    NTFileSys scanner;
+    ScanReport r;
+    if (!scanner.InitScanSource(&source, slot.start, slot.length))
+        return r;
+    r.filed = deep ? scanner.StartDeepScan(out) : scanner.StartQuickScan(out);
+    const ntfs::NtfsScanStats& st = scanner.Stats();
+    r.stats.skippedEntries = st.recordsSkipped;
+    r.stats.readErrors = st.readErrors;
+    r.stats.chainsCut = st.runListsCut;
+    return r;
+}
+
 struct VolumeScanner {
     const char* fileSystem;
     bool (*detect)(const uint8_t* firstSector);
@@ -73,6 +90,7 @@ struct VolumeScanner {
 const VolumeScanner kScanners[] = {
     {"exFAT", DetectExFat, ScanExFat},
     {"FAT", DetectFat, ScanFat},
+    {"NTFS", DetectNtfs, ScanNtfs},
 };
 
 // Partitions of an MBR or GPT disk image; empty when the image is a volume.
@@ -157,6 +175,10 @@ int RunScan(const QStringList& args)
         uint8_t backup[512];
         if (!chosen && source.ReadAt(volumes[v].start + 12 * 512, backup, 512) && DetectExFat(backup))
             chosen = &kScanners[0];
+        // NTFS keeps its backup boot sector in the volume's last sector.
+        if (!chosen && volumes[v].length >= 1024
+            && source.ReadAt(volumes[v].start + volumes[v].length - 512, backup, 512) && DetectNtfs(backup))
+            chosen = &kScanners[2];
         // A volume whose boot sector is gone: the FAT reader's quick scan
         // turns into its deep scan, which looks for directory remains.
         if (!chosen)

@@ -1,0 +1,788 @@
+#include "recovery/fs/ntfs/NTFileSys.h"
+
+#include "platform/Endian.h"
+#include "recovery/app/GlobalApp.h"
+#include "recovery/fs/fat/FatNames.h"
+#include "recovery/fs/fat/FatSource.h"
+
+#include <QSet>
+#include <QThread>
+#include <algorithm>
+#include <cstring>
+
+using namespace ntfs;
+using fatfs::FoundEntry;
+
+namespace {
+
+// Largest record number listed: ids above it belong to the result tree.
+constexpr uint32_t kMaxRecordNumber = 0x7FFF0000;
+// Records 0 to 15 hold the volume's metadata files and reserved slots.
+constexpr uint32_t kFirstUserRecord = 16;
+constexpr uint32_t kExtendRecord = 11;
+constexpr size_t kReadChunk = 1u << 20;
+// A folder chain or extension-record set longer than this is damage.
+constexpr size_t kMaxExtensionRecords = 4096;
+
+bool IsMetadataFileName(const QString& name)
+{
+    static const QSet<QString> names{
+        QStringLiteral("$MFT"), QStringLiteral("$MFTMirr"), QStringLiteral("$LogFile"), QStringLiteral("$Volume"),
+        QStringLiteral("$AttrDef"), QStringLiteral("$Bitmap"), QStringLiteral("$Boot"), QStringLiteral("$BadClus"),
+        QStringLiteral("$Secure"), QStringLiteral("$UpCase"), QStringLiteral("$Extend")};
+    return names.contains(name);
+}
+
+QString SafeName(const QString& name)
+{
+    if (fatfs::IsSafeName(name))
+        return name;
+    return fatfs::SafeNameFromUtf16(reinterpret_cast<const char16_t*>(name.utf16()), size_t(name.size()));
+}
+
+} // namespace
+
+NTFileSys::NTFileSys() { InitMembers(); }
+NTFileSys::~NTFileSys() = default;
+
+void NTFileSys::InitMembers()
+{
+    m_geo = NtfsGeometry();
+    m_geoKnown = false;
+    bDeepScan = false;
+    m_stats = NtfsScanStats();
+}
+
+void NTFileSys::ClearScanData()
+{
+    m_mftRuns.clear();
+    m_mftBytes = 0;
+    m_nodes.clear();
+    m_nodeByRecord.clear();
+    hashLocatorById.clear();
+    m_recordOffsets.clear();
+    m_hashes.clear();
+}
+
+bool NTFileSys::InitScanSource(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes)
+{
+    if (!source || volumeStart >= source->Size())
+        return false;
+    m_source = source;
+    m_volumeStart = volumeStart;
+    const uint64_t rest = source->Size() - volumeStart;
+    m_volumeBytes = volumeBytes == 0 || volumeBytes > rest ? rest : volumeBytes;
+    return true;
+}
+
+bool NTFileSys::StopRequested() const
+{
+    while (gApp.bPauseScan.load() && !gApp.bStopScan.load())
+        QThread::msleep(20);
+    return gApp.bStopScan.load() != 0;
+}
+
+bool NTFileSys::ReadVolume(uint64_t offset, void* buffer, size_t len)
+{
+    if (!m_source || offset > m_volumeBytes || len > m_volumeBytes - offset) {
+        std::memset(buffer, 0, len);
+        ++m_stats.readErrors;
+        return false;
+    }
+    if (!m_source->ReadAt(m_volumeStart + offset, buffer, len)) {
+        ++m_stats.readErrors;
+        return false;
+    }
+    return true;
+}
+
+bool NTFileSys::LoadBootSector()
+{
+    uint8_t sector[4096];
+    if (ReadVolume(0, sector, 512) && ParseBootSector(sector, 512, &m_geo)) {
+        m_geoKnown = true;
+        return true;
+    }
+    // The backup lies in the volume's last sector (of whatever size).
+    for (uint32_t size : {512u, 4096u}) {
+        if (m_volumeBytes < size * 2)
+            continue;
+        if (ReadVolume(m_volumeBytes - size, sector, 512) && ParseBootSector(sector, 512, &m_geo)) {
+            m_geoKnown = true;
+            return true;
+        }
+        // A partition one sector longer than the file system.
+        if (ReadVolume((m_volumeBytes / size - 1) * size, sector, 512) && ParseBootSector(sector, 512, &m_geo)) {
+            m_geoKnown = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NTFileSys::ReadRuns(const std::vector<RunEntry>& runs, uint64_t offset, uint8_t* out, size_t len)
+{
+    const uint64_t cb = m_geo.clusterBytes;
+    size_t done = 0;
+    bool ok = true;
+    while (done < len) {
+        const uint64_t pos = offset + done;
+        const uint64_t vcn = pos / cb;
+        const RunEntry* run = nullptr;
+        // Runs are sorted by VCN: binary search for the one holding vcn.
+        auto it = std::upper_bound(runs.begin(), runs.end(), vcn,
+                                   [](uint64_t v, const RunEntry& r) { return v < r.vcn; });
+        if (it != runs.begin()) {
+            const RunEntry& cand = *(it - 1);
+            if (vcn < cand.vcn + cand.length)
+                run = &cand;
+        }
+        if (!run) {
+            std::memset(out + done, 0, len - done);
+            return false;
+        }
+        const uint64_t runEnd = (run->vcn + run->length) * cb;
+        const size_t n = size_t(std::min<uint64_t>(len - done, runEnd - pos));
+        if (run->Sparse()) {
+            std::memset(out + done, 0, n);
+        } else {
+            const uint64_t at = uint64_t(run->lcn) * cb + (pos - run->vcn * cb);
+            ok = ReadVolume(at, out + done, n) && ok;
+        }
+        done += n;
+    }
+    return ok;
+}
+
+bool NTFileSys::LoadMftRunTable()
+{
+    m_mftRuns.clear();
+    m_mftBytes = 0;
+    const uint32_t rb = m_geo.recordBytes;
+    std::vector<uint8_t> buf(rb);
+    if (!ReadVolume(m_geo.mftCluster * m_geo.clusterBytes, buf.data(), rb))
+        return false;
+    MftRecord rec = ParseMftRecord(buf.data(), rb);
+    if (!rec.valid || !rec.InUse())
+        return false;
+    const uint64_t clusters = m_geo.ClusterCount();
+    std::vector<uint8_t> listValue;
+    for (const MftAttribute& a : rec.attributes) {
+        if (a.type == kAttrData && a.name.isEmpty() && a.nonResident) {
+            bool complete = false;
+            auto runs = DecodeRunList(buf.data() + a.runListOffset, a.runListLength, a.startVcn, clusters, &complete);
+            if (!complete)
+                ++m_stats.runListsCut;
+            m_mftRuns.insert(m_mftRuns.end(), runs.begin(), runs.end());
+            if (a.startVcn == 0)
+                m_mftBytes = uint64_t(std::max<int64_t>(a.dataSize, 0));
+        } else if (a.type == kAttrAttributeList) {
+            if (!a.nonResident) {
+                listValue.assign(buf.data() + a.valueOffset, buf.data() + a.valueOffset + a.valueLength);
+            } else {
+                auto runs = DecodeRunList(buf.data() + a.runListOffset, a.runListLength, 0, clusters);
+                const size_t len = size_t(std::min<int64_t>(std::max<int64_t>(a.dataSize, 0), 1 << 20));
+                listValue.resize(len);
+                std::sort(runs.begin(), runs.end(), [](const RunEntry& x, const RunEntry& y) { return x.vcn < y.vcn; });
+                ReadRuns(runs, 0, listValue.data(), len);
+            }
+        }
+    }
+    auto byVcn = [](const RunEntry& x, const RunEntry& y) { return x.vcn < y.vcn; };
+    std::sort(m_mftRuns.begin(), m_mftRuns.end(), byVcn);
+    // A large $MFT keeps the rest of its runs in extension records, which
+    // lie in the part of $MFT that the base record's runs already map.
+    if (!listValue.empty()) {
+        QSet<uint32_t> seen{0};
+        for (const AttributeListEntry& e : ParseAttributeList(listValue.data(), listValue.size())) {
+            if (e.type != kAttrData || !e.name.isEmpty() || seen.contains(e.record) || seen.size() > int(kMaxExtensionRecords))
+                continue;
+            seen.insert(e.record);
+            const uint64_t at = uint64_t(e.record) * rb;
+            std::vector<uint8_t> ext(rb);
+            if (!ReadRuns(m_mftRuns, at, ext.data(), rb))
+                continue;
+            MftRecord xr = ParseMftRecord(ext.data(), rb);
+            if (!xr.valid || xr.BaseRecord() != 0)
+                continue;
+            for (const MftAttribute& a : xr.attributes)
+                if (a.type == kAttrData && a.name.isEmpty() && a.nonResident) {
+                    auto runs = DecodeRunList(ext.data() + a.runListOffset, a.runListLength, a.startVcn, clusters);
+                    m_mftRuns.insert(m_mftRuns.end(), runs.begin(), runs.end());
+                }
+        }
+        std::sort(m_mftRuns.begin(), m_mftRuns.end(), byVcn);
+    }
+    const uint64_t mapped = CountRunListClusters(m_mftRuns) * m_geo.clusterBytes;
+    m_mftBytes = std::min(m_mftBytes, mapped);
+    return m_mftBytes >= uint64_t(kFirstUserRecord) * rb;
+}
+
+MftRecord NTFileSys::ReadMftRecord(uint32_t n, std::vector<uint8_t>* raw)
+{
+    std::vector<uint8_t> local;
+    std::vector<uint8_t>& buf = raw ? *raw : local;
+    MftLocator loc;
+    loc.recordNumber = n;
+    if (bDeepScan)
+        loc.byteOffset = m_recordOffsets.value(n, 0);
+    MftRecord rec;
+    ReadRecordAt(loc, buf, &rec);
+    return rec;
+}
+
+bool NTFileSys::ReadRecordAt(const MftLocator& loc, std::vector<uint8_t>& buf, MftRecord* rec)
+{
+    const uint32_t rb = m_geo.recordBytes;
+    buf.assign(rb, 0);
+    *rec = MftRecord();
+    bool ok;
+    if (loc.byteOffset) {
+        ok = ReadVolume(loc.byteOffset, buf.data(), rb);
+    } else {
+        const uint64_t at = uint64_t(loc.recordNumber) * rb;
+        ok = at < m_mftBytes && ReadRuns(m_mftRuns, at, buf.data(), rb);
+    }
+    if (!ok)
+        return false;
+    std::vector<uint8_t> copy(buf);
+    *rec = ParseMftRecord(copy.data(), rb);
+    buf.swap(copy);
+    return rec->valid;
+}
+
+std::vector<std::pair<MftAttribute, std::vector<uint8_t>>> NTFileSys::CollectAttributes(const MftLocator& loc,
+                                                                                        uint32_t type)
+{
+    std::vector<std::pair<MftAttribute, std::vector<uint8_t>>> out;
+    std::vector<uint8_t> buf;
+    MftRecord rec;
+    if (!ReadRecordAt(loc, buf, &rec))
+        return out;
+    const MftAttribute* list = nullptr;
+    for (const MftAttribute& a : rec.attributes) {
+        if (a.type == kAttrAttributeList)
+            list = &a;
+        if (type == 0 || a.type == type)
+            out.emplace_back(a, buf);
+    }
+    if (!list)
+        return out;
+    std::vector<uint8_t> listValue;
+    if (!list->nonResident) {
+        listValue.assign(buf.data() + list->valueOffset, buf.data() + list->valueOffset + list->valueLength);
+    } else {
+        bool complete = false;
+        auto runs = DecodeRunList(buf.data() + list->runListOffset, list->runListLength, 0, m_geo.ClusterCount(), &complete);
+        if (!complete)
+            ++m_stats.runListsCut;
+        const size_t len = size_t(std::min<int64_t>(std::max<int64_t>(list->dataSize, 0), 1 << 20));
+        listValue.resize(len);
+        ReadRuns(runs, 0, listValue.data(), len);
+    }
+    QSet<uint32_t> seen{loc.recordNumber};
+    for (const AttributeListEntry& e : ParseAttributeList(listValue.data(), listValue.size())) {
+        if ((type != 0 && e.type != type) || seen.contains(e.record) || size_t(seen.size()) > kMaxExtensionRecords)
+            continue;
+        seen.insert(e.record);
+        MftLocator xl;
+        xl.recordNumber = e.record;
+        xl.byteOffset = bDeepScan ? m_recordOffsets.value(e.record, 0) : 0;
+        if (bDeepScan && xl.byteOffset == 0 && m_mftRuns.empty())
+            continue;
+        std::vector<uint8_t> xbuf;
+        MftRecord xr;
+        if (!ReadRecordAt(xl, xbuf, &xr) || xr.BaseRecord() != loc.recordNumber)
+            continue;
+        for (const MftAttribute& a : xr.attributes)
+            if (type == 0 || a.type == type)
+                out.emplace_back(a, xbuf);
+    }
+    return out;
+}
+
+void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* raw, const MftLocator& loc)
+{
+    if (!rec.valid || rec.baseReference != 0 || n < kFirstUserRecord || n >= kMaxRecordNumber)
+        return;
+    Node node;
+    node.record = n;
+    node.sequence = rec.sequence;
+    node.inUse = rec.InUse();
+    node.folder = rec.IsFolder();
+    if (rec.clipped)
+        ++m_stats.recordsClipped;
+
+    const bool hasList = rec.Find(kAttrAttributeList) != nullptr;
+    std::vector<std::pair<MftAttribute, std::vector<uint8_t>>> fromList;
+    if (hasList)
+        fromList = CollectAttributes(loc, 0);
+    std::vector<std::pair<const MftAttribute*, const uint8_t*>> attrs;
+    if (hasList) {
+        for (const auto& p : fromList)
+            attrs.emplace_back(&p.first, p.second.data());
+    } else {
+        for (const MftAttribute& a : rec.attributes)
+            attrs.emplace_back(&a, raw);
+    }
+
+    FileNameInfo best;
+    bool haveBest = false;
+    for (const auto& p : attrs) {
+        const MftAttribute& a = *p.first;
+        const uint8_t* base = p.second;
+        if (a.type == kAttrStandardInfo && !a.nonResident) {
+            const StandardInfo si = ParseStandardInfo(base + a.valueOffset, a.valueLength);
+            if (si.valid) {
+                node.creationTime = si.creationTime;
+                node.modificationTime = si.modificationTime;
+                node.fileAttributes = si.fileAttributes;
+            }
+        } else if (a.type == kAttrFileName && !a.nonResident) {
+            const FileNameInfo fn = ParseFileName(base + a.valueOffset, a.valueLength);
+            if (!fn.valid)
+                continue;
+            // The long name wins over the short one; the first long name
+            // is the one listed.
+            if (!haveBest || (best.nameSpace == kNameDos && fn.nameSpace != kNameDos)) {
+                best = fn;
+                haveBest = true;
+            }
+        } else if (a.type == kAttrData && a.name.isEmpty()) {
+            if (!a.nonResident) {
+                node.size = a.valueLength;
+            } else if (a.startVcn == 0) {
+                node.size = std::max<int64_t>(a.dataSize, 0);
+                auto runs = DecodeRunList(base + a.runListOffset, a.runListLength, 0, m_geo.ClusterCount());
+                if (!runs.empty() && !runs.front().Sparse())
+                    node.firstCluster = uint64_t(runs.front().lcn);
+                if (a.flags & 0x0001)
+                    node.flags |= 0x02;
+                if (a.flags & 0x4000)
+                    node.flags |= 0x08;
+            }
+        }
+    }
+    if (!haveBest) {
+        ++m_stats.recordsSkipped;
+        return;
+    }
+    node.name = best.name;
+    node.parent = best.parentRecord;
+    node.parentSequence = best.parentSequence;
+    if (node.folder)
+        node.size = 0;
+    if (!node.inUse)
+        node.flags |= 0x01;
+    if (m_nodeByRecord.contains(n))
+        return;
+    m_nodeByRecord.insert(n, m_nodes.size());
+    m_nodes.push_back(node);
+    hashLocatorById.insert(n, loc);
+}
+
+size_t NTFileSys::FileNodes(fatfs::FoundSink& sink)
+{
+    // Metadata: the files of $Extend and everything below it, and the
+    // metadata names in the root.
+    QSet<uint32_t> hidden{kExtendRecord};
+    for (size_t pass = 0; pass < 64; ++pass) {
+        bool grew = false;
+        for (const Node& n : m_nodes) {
+            if (hidden.contains(n.record))
+                continue;
+            if (hidden.contains(n.parent) || (n.parent == kRootRecord && IsMetadataFileName(n.name))) {
+                hidden.insert(n.record);
+                grew = true;
+            }
+        }
+        if (!grew)
+            break;
+    }
+    fatfs::FoundTreeBuilder tree;
+    for (const Node& n : m_nodes) {
+        if (hidden.contains(n.record))
+            continue;
+        FoundEntry e;
+        e.ownId = n.record;
+        e.name = SafeName(n.name);
+        e.size = n.size;
+        e.location = n.firstCluster;
+        e.attribute = uint8_t((n.folder ? 0x10 : 0x20) | ((n.fileAttributes & 0x4) ? 0x04 : 0));
+        e.times[0] = uint32_t(n.modificationTime >> 32);
+        e.times[1] = uint32_t(n.modificationTime);
+        e.times[2] = uint32_t(n.creationTime >> 32);
+        e.times[3] = uint32_t(n.creationTime);
+        e.flags = n.flags;
+        e.fsCode = fatfs::FoundFsCode::Ntfs;
+        if (n.parent == kRootRecord) {
+            e.parentId = fatfs::kScanRootId;
+        } else {
+            auto it = m_nodeByRecord.constFind(n.parent);
+            const Node* parent = it == m_nodeByRecord.constEnd() ? nullptr : &m_nodes[*it];
+            // A parent whose record now holds a file, or was reused for
+            // another folder, is not this entry's parent.
+            const bool reused = parent && (!parent->folder
+                                           || (parent->inUse && n.parentSequence && parent->sequence != n.parentSequence));
+            if (!parent || n.parent < kFirstUserRecord || n.parent >= kMaxRecordNumber) {
+                ++m_stats.orphans;
+                e.parentId = n.parent >= kFirstUserRecord && n.parent < kMaxRecordNumber
+                    ? tree.AddLostPlaceholder(n.parent, QStringLiteral("Folder %1").arg(n.parent), fatfs::FoundFsCode::Ntfs)
+                    : fatfs::kLostFoldersId;
+            } else if (reused) {
+                ++m_stats.orphans;
+                e.parentId = fatfs::kLostFoldersId;
+            } else {
+                e.parentId = n.parent;
+            }
+        }
+        if (n.folder)
+            tree.AddFolder(e);
+        else
+            tree.AddFile(e);
+    }
+    return tree.Emit(sink, fatfs::FoundFsCode::Ntfs);
+}
+
+size_t NTFileSys::StartQuickScan(fatfs::FoundSink& sink)
+{
+    ClearScanData();
+    InitMembers();
+    emit ResetProgress();
+    if (!LoadBootSector() || !LoadMftRunTable())
+        return StartDeepScan(sink);
+    const uint32_t rb = m_geo.recordBytes;
+    const uint64_t count64 = m_mftBytes / rb;
+    const uint32_t count = uint32_t(std::min<uint64_t>(count64, kMaxRecordNumber));
+    emit SetMaxProgressValue(count);
+    const uint32_t perChunk = uint32_t(std::max<size_t>(1, kReadChunk / rb));
+    std::vector<uint8_t> chunk(size_t(perChunk) * rb);
+    for (uint32_t first = 0; first < count; first += perChunk) {
+        if (StopRequested())
+            break;
+        const uint32_t n = std::min(perChunk, count - first);
+        if (!ReadRuns(m_mftRuns, uint64_t(first) * rb, chunk.data(), size_t(n) * rb)) {
+            // Read the chunk record by record so that one bad sector costs
+            // one record.
+            for (uint32_t i = 0; i < n; ++i)
+                ReadRuns(m_mftRuns, uint64_t(first + i) * rb, chunk.data() + size_t(i) * rb, rb);
+        }
+        for (uint32_t i = 0; i < n; ++i) {
+            uint8_t* raw = chunk.data() + size_t(i) * rb;
+            ++m_stats.recordsExamined;
+            if (std::memcmp(raw, "FILE", 4) != 0)
+                continue;
+            MftRecord rec = ParseMftRecord(raw, rb);
+            if (!rec.valid) {
+                ++m_stats.recordsSkipped;
+                continue;
+            }
+            MftLocator loc;
+            loc.recordNumber = first + i;
+            ExamineRecord(first + i, rec, raw, loc);
+        }
+        emit SetProgressValue(first + n);
+    }
+    if (m_nodes.empty() && !gApp.bStopScan.load())
+        return StartDeepScan(sink);
+    return FileNodes(sink);
+}
+
+bool NTFileSys::DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offsets, uint32_t rb)
+{
+    // Records of the main $MFT lie at its start plus number x record size:
+    // the most common start wins.
+    QHash<uint64_t, uint32_t> votes;
+    for (auto it = offsets.constBegin(); it != offsets.constEnd(); ++it)
+        if (it.key() >= kFirstUserRecord && it.value() >= uint64_t(it.key()) * rb)
+            ++votes[it.value() - uint64_t(it.key()) * rb];
+    uint64_t mftStart = 0;
+    uint32_t best = 0;
+    for (auto it = votes.constBegin(); it != votes.constEnd(); ++it)
+        if (it.value() > best || (it.value() == best && it.key() < mftStart)) {
+            best = it.value();
+            mftStart = it.key();
+        }
+    auto accept = [&](uint32_t clusterBytes) {
+        m_geo.clusterBytes = clusterBytes;
+        m_geo.bytesPerSector = std::min<uint32_t>(512, clusterBytes);
+        m_geo.sectorsPerCluster = clusterBytes / m_geo.bytesPerSector;
+        m_geo.recordBytes = rb;
+        m_geo.totalSectors = m_volumeBytes / m_geo.bytesPerSector;
+        m_geo.mftCluster = mftStart / clusterBytes;
+        m_geoKnown = true;
+        return true;
+    };
+    // The copy of record 0 (in $MFTMirr when the head of $MFT is gone) gives
+    // the cluster where $MFT starts.
+    std::vector<uint8_t> buf(rb);
+    if (best && offsets.contains(0) && ReadVolume(offsets.value(0), buf.data(), rb)) {
+        MftRecord r0 = ParseMftRecord(buf.data(), rb);
+        if (const MftAttribute* d = r0.Find(kAttrData)) {
+            if (d->nonResident) {
+                auto runs = DecodeRunList(buf.data() + d->runListOffset, d->runListLength, 0, 0);
+                if (!runs.empty() && runs.front().lcn > 0 && mftStart % uint64_t(runs.front().lcn) == 0) {
+                    const uint64_t cb = mftStart / uint64_t(runs.front().lcn);
+                    if (cb >= 512 && cb <= 65536 && !(cb & (cb - 1)))
+                        return accept(uint32_t(cb));
+                }
+            }
+        }
+    }
+    // Otherwise the index blocks of the folders vote: the cluster size that
+    // puts most first runs of $INDEX_ALLOCATION on an "INDX" block wins.
+    QHash<uint32_t, uint32_t> sizeVotes;
+    uint32_t examined = 0;
+    for (auto it = offsets.constBegin(); it != offsets.constEnd() && examined < 256; ++it) {
+        if (!ReadVolume(it.value(), buf.data(), rb))
+            continue;
+        MftRecord r = ParseMftRecord(buf.data(), rb);
+        const MftAttribute* ia = r.Find(kAttrIndexAllocation, QStringLiteral("$I30"));
+        if (!ia || !ia->nonResident)
+            continue;
+        auto runs = DecodeRunList(buf.data() + ia->runListOffset, ia->runListLength, 0, 0);
+        if (runs.empty() || runs.front().Sparse())
+            continue;
+        ++examined;
+        for (uint32_t cb = 512; cb <= 65536; cb <<= 1) {
+            const uint64_t at = uint64_t(runs.front().lcn) * cb;
+            char sig[4];
+            if (at + 4 <= m_volumeBytes && m_source->ReadAt(m_volumeStart + at, sig, 4) && std::memcmp(sig, "INDX", 4) == 0)
+                ++sizeVotes[cb];
+        }
+    }
+    uint32_t bestSize = 0, bestVotes = 0;
+    for (auto it = sizeVotes.constBegin(); it != sizeVotes.constEnd(); ++it)
+        if (it.value() > bestVotes || (it.value() == bestVotes && it.key() < bestSize)) {
+            bestVotes = it.value();
+            bestSize = it.key();
+        }
+    if (bestSize)
+        return accept(bestSize);
+    return false;
+}
+
+size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
+{
+    ClearScanData();
+    InitMembers();
+    bDeepScan = true;
+    emit ResetProgress();
+    LoadBootSector();
+    const uint64_t sectors = m_volumeBytes / 512;
+    emit SetMaxProgressValue(static_cast<unsigned long>(sectors));
+    // Look for records at every 512-byte boundary: records are aligned to
+    // their size from a cluster-aligned $MFT start.
+    std::vector<uint8_t> block(kReadChunk);
+    std::vector<uint8_t> rec(65536);
+    uint32_t recordBytes = m_geoKnown ? m_geo.recordBytes : 0;
+    for (uint64_t at = 0; at < m_volumeBytes; at += kReadChunk) {
+        if (StopRequested())
+            break;
+        const size_t n = size_t(std::min<uint64_t>(kReadChunk, m_volumeBytes - at));
+        if (!ReadVolume(at, block.data(), n))
+            std::memset(block.data(), 0, n); // a failed read is never parsed as data
+        for (size_t off = 0; off + 512 <= n; off += 512) {
+            const uint8_t* p = block.data() + off;
+            if (std::memcmp(p, "FILE", 4) != 0)
+                continue;
+            // The update-sequence count tells the record size (one entry per
+            // 512-byte stride).
+            const uint32_t strides = platform::LoadLE16(p + 6);
+            const uint32_t rb = recordBytes ? recordBytes : (strides >= 2 ? (strides - 1) * 512 : 0);
+            if (rb < 1024 || rb > 4096 || (rb & (rb - 1)))
+                continue;
+            ++m_stats.recordsExamined;
+            if (at + off + rb > m_volumeBytes)
+                continue;
+            if (off + rb <= n)
+                std::memcpy(rec.data(), p, rb);
+            else if (!ReadVolume(at + off, rec.data(), rb))
+                continue;
+            MftRecord r = ParseMftRecord(rec.data(), rb);
+            if (!r.valid || !r.hasRecordNumber) {
+                ++m_stats.recordsSkipped;
+                continue;
+            }
+            if (!recordBytes)
+                recordBytes = rb;
+            if (!m_recordOffsets.contains(r.recordNumber) && at + off > 0)
+                m_recordOffsets.insert(r.recordNumber, at + off);
+        }
+        emit SetProgressValue(static_cast<unsigned long>((at + n) / 512));
+    }
+    if (!recordBytes)
+        return 0;
+    if (!m_geoKnown) {
+        if (!DeriveGeometryFromRecords(m_recordOffsets, recordBytes)) {
+            // Without a cluster size the names and the tree still stand;
+            // data reads assume the common 4 KiB.
+            m_geo.clusterBytes = 4096;
+            m_geo.sectorsPerCluster = 8;
+            m_geo.recordBytes = recordBytes;
+            m_geo.totalSectors = m_volumeBytes / 512;
+        }
+    }
+    m_geo.recordBytes = recordBytes;
+    // $MFT's runs from whichever copy of record 0 survived, for the
+    // extension records that were not met on the way.
+    if (m_recordOffsets.contains(0)) {
+        std::vector<uint8_t> buf;
+        MftRecord r0;
+        MftLocator l0;
+        l0.byteOffset = m_recordOffsets.value(0);
+        if (ReadRecordAt(l0, buf, &r0))
+            if (const MftAttribute* d = r0.Find(kAttrData))
+                if (d->nonResident) {
+                    m_mftRuns = DecodeRunList(buf.data() + d->runListOffset, d->runListLength, 0, m_geo.ClusterCount());
+                    m_mftBytes = std::min<uint64_t>(uint64_t(std::max<int64_t>(d->dataSize, 0)),
+                                                    CountRunListClusters(m_mftRuns) * m_geo.clusterBytes);
+                }
+    }
+    std::vector<uint32_t> numbers;
+    numbers.reserve(size_t(m_recordOffsets.size()));
+    for (auto it = m_recordOffsets.constBegin(); it != m_recordOffsets.constEnd(); ++it)
+        numbers.push_back(it.key());
+    std::sort(numbers.begin(), numbers.end());
+    std::vector<uint8_t> buf;
+    for (uint32_t number : numbers) {
+        if (StopRequested())
+            break;
+        MftLocator loc;
+        loc.recordNumber = number;
+        loc.byteOffset = m_recordOffsets.value(number);
+        MftRecord r;
+        if (!ReadRecordAt(loc, buf, &r))
+            continue;
+        ExamineRecord(number, r, buf.data(), loc);
+    }
+    return FileNodes(sink);
+}
+
+bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume)
+{
+    auto locIt = hashLocatorById.constFind(ownId);
+    if (locIt == hashLocatorById.constEnd() || !m_geo.clusterBytes)
+        return false;
+    const auto attrs = CollectAttributes(*locIt, kAttrData);
+    const MftAttribute* head = nullptr;
+    const uint8_t* headRaw = nullptr;
+    std::vector<RunEntry> runs;
+    bool runsComplete = true;
+    for (const auto& p : attrs) {
+        const MftAttribute& a = p.first;
+        if (!a.name.isEmpty())
+            continue;
+        if (!a.nonResident) {
+            if (!head) {
+                // Resident data lies in the record itself.
+                return consume(reinterpret_cast<const char*>(p.second.data() + a.valueOffset), a.valueLength) || a.valueLength == 0;
+            }
+            continue;
+        }
+        bool complete = false;
+        auto r = DecodeRunList(p.second.data() + a.runListOffset, a.runListLength, a.startVcn, m_geo.ClusterCount(), &complete);
+        runsComplete = runsComplete && complete;
+        runs.insert(runs.end(), r.begin(), r.end());
+        if (a.startVcn == 0) {
+            head = &a;
+            headRaw = p.second.data();
+        }
+    }
+    (void)headRaw;
+    if (!head)
+        return false;
+    std::sort(runs.begin(), runs.end(), [](const RunEntry& x, const RunEntry& y) { return x.vcn < y.vcn; });
+    const uint64_t cb = m_geo.clusterBytes;
+    const uint64_t size = uint64_t(std::max<int64_t>(head->dataSize, 0));
+    const uint64_t initialised = std::min<uint64_t>(size, uint64_t(std::max<int64_t>(head->initializedSize, 0)));
+    bool ok = true;
+    if (head->compressionUnit && (head->flags & 0x0001)) {
+        if (head->compressionUnit > 8)
+            return false;
+        const uint64_t unitClusters = uint64_t(1) << head->compressionUnit;
+        const uint64_t unitBytes = unitClusters * cb;
+        if (unitBytes > (16u << 20))
+            return false;
+        std::vector<uint8_t> packed(unitBytes), plain(unitBytes);
+        for (uint64_t pos = 0; pos < size; pos += unitBytes) {
+            if (StopRequested())
+                return false;
+            const uint64_t vcn0 = pos / cb;
+            // Clusters of the unit that are on disk (they come first; the
+            // rest of a compressed unit is sparse).
+            uint64_t onDisk = 0;
+            bool mapped = true;
+            for (uint64_t v = vcn0; v < vcn0 + unitClusters;) {
+                auto it = std::upper_bound(runs.begin(), runs.end(), v,
+                                           [](uint64_t x, const RunEntry& r) { return x < r.vcn; });
+                if (it == runs.begin() || v >= (it - 1)->vcn + (it - 1)->length) {
+                    mapped = v * cb >= size; // past the data: the unit's tail
+                    break;
+                }
+                const RunEntry& r = *(it - 1);
+                const uint64_t take = std::min(r.vcn + r.length, vcn0 + unitClusters) - v;
+                if (!r.Sparse())
+                    onDisk += take;
+                v += take;
+            }
+            if (!mapped)
+                return false;
+            const size_t want = size_t(std::min<uint64_t>(unitBytes, size - pos));
+            if (onDisk == 0) {
+                std::memset(plain.data(), 0, want);
+            } else if (onDisk >= unitClusters) {
+                ok = ReadRuns(runs, pos, plain.data(), want) && ok;
+            } else {
+                if (!ReadRuns(runs, pos, packed.data(), size_t(onDisk * cb)))
+                    return false;
+                std::memset(plain.data(), 0, unitBytes);
+                if (DecompressLznt1(packed.data(), size_t(onDisk * cb), plain.data(), unitBytes) < 0)
+                    return false;
+            }
+            if (!ok || !consume(reinterpret_cast<const char*>(plain.data()), want))
+                return false;
+        }
+        return ok;
+    }
+    std::vector<uint8_t> chunk(kReadChunk);
+    for (uint64_t pos = 0; pos < size; pos += kReadChunk) {
+        if (StopRequested())
+            return false;
+        const size_t n = size_t(std::min<uint64_t>(kReadChunk, size - pos));
+        if (pos >= initialised) {
+            std::memset(chunk.data(), 0, n);
+        } else {
+            if (!ReadRuns(runs, pos, chunk.data(), n))
+                return false;
+            if (pos + n > initialised)
+                std::memset(chunk.data() + (initialised - pos), 0, size_t(pos + n - initialised));
+        }
+        if (!consume(reinterpret_cast<const char*>(chunk.data()), n))
+            return false;
+    }
+    (void)runsComplete;
+    return ok;
+}
+
+bool NTFileSys::ComputeFileHash(uint32_t ownId, QCryptographicHash::Algorithm algorithm, QByteArray* digest)
+{
+    QCryptographicHash hash(algorithm);
+    const bool ok = ReadFileData(ownId, [&](const char* data, size_t len) {
+        hash.addData(data, int(len));
+        return true;
+    });
+    // A digest of incomplete data is never kept or handed out.
+    if (!ok)
+        return false;
+    const QByteArray d = hash.result();
+    m_hashes.insert((quint64(ownId) << 8) | quint64(algorithm), d);
+    if (digest)
+        *digest = d;
+    return true;
+}
+
+QByteArray NTFileSys::StoredHash(uint32_t ownId, QCryptographicHash::Algorithm algorithm) const
+{
+    return m_hashes.value((quint64(ownId) << 8) | quint64(algorithm));
+}

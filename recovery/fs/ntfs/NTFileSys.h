@@ -1,0 +1,135 @@
+#pragma once
+// The NTFS scanner. A quick scan reads $MFT through its run table and lists
+// every file and folder record, live and deleted, below the folders named by
+// their $FILE_NAME parents; records whose parents are gone go below "Lost
+// Folders". A deep scan does not trust the boot sector or the head of $MFT:
+// it looks for MFT records sector by sector over the whole volume, derives
+// the cluster size from what it finds, and lists the records the same way.
+// After a scan the scanner keeps the locators of the found records so that
+// the preview, the saving engine and the hashing can read a found file's
+// data (resident, through run lists with sparse runs, or LZNT1-compressed).
+#include "recovery/fs/fat/FatFound.h"
+#include "recovery/fs/ntfs/NtfsOnDisk.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QObject>
+#include <functional>
+#include <vector>
+
+namespace fatfs { class FatSource; }
+
+namespace ntfs {
+
+// Where a found entry's MFT record lies: its absolute byte offset on the
+// source (the deep scan's records), or its record number in $MFT.
+struct MftLocator {
+    uint32_t recordNumber = 0;
+    uint64_t byteOffset = 0;   // 0: locate through the $MFT run table
+};
+
+struct NtfsScanStats {
+    uint32_t recordsExamined = 0;
+    uint32_t recordsSkipped = 0;   // bad signature, fix-up rejected, broken header
+    uint32_t recordsClipped = 0;   // a stride's fix-up did not match
+    uint32_t runListsCut = 0;      // run lists that overflowed or left the volume
+    uint32_t readErrors = 0;
+    uint32_t orphans = 0;          // entries whose parent was not found
+};
+
+} // namespace ntfs
+
+class NTFileSys : public QObject {
+    Q_OBJECT
+public:
+    NTFileSys();
+    ~NTFileSys() override;
+
+    void InitMembers();
+    void ClearScanData();
+    // The volume at volumeStart bytes of the source, volumeBytes long (0: to
+    // the end). The source stays the caller's and must outlive the scanner's
+    // use of it.
+    bool InitScanSource(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes);
+
+    // Both scans file what they find into the sink and return the number of
+    // entries filed. A quick scan that cannot use the boot sector or $MFT
+    // switches to the deep scan.
+    size_t StartQuickScan(fatfs::FoundSink& sink);
+    size_t StartDeepScan(fatfs::FoundSink& sink);
+
+    // Valid after a scan.
+    const ntfs::NtfsGeometry& Geometry() const { return m_geo; }
+    bool GeometryKnown() const { return m_geoKnown; }
+    bool DeepScanRan() const { return bDeepScan; }
+    const ntfs::NtfsScanStats& Stats() const { return m_stats; }
+    const std::vector<ntfs::RunEntry>& MftRunTable() const { return m_mftRuns; }
+
+    // Reads a found file's data in order into consume. False when part of
+    // the data could not be read (the bytes fed are then incomplete), when
+    // the entry has no readable record, or when consume asked to stop.
+    bool ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume);
+    // Digest of a found file's data; false (and nothing stored) when any read
+    // failed or the scan was stopped. Successful digests are kept by entry id
+    // and algorithm.
+    bool ComputeFileHash(uint32_t ownId, QCryptographicHash::Algorithm algorithm, QByteArray* digest);
+    QByteArray StoredHash(uint32_t ownId, QCryptographicHash::Algorithm algorithm) const;
+
+    // Reads a record of $MFT by number through the run table (fixed up and
+    // parsed); an invalid record when it lies outside $MFT or cannot be read.
+    ntfs::MftRecord ReadMftRecord(uint32_t recordNumber, std::vector<uint8_t>* raw = nullptr);
+
+signals:
+    void ProcessInfo(const QString& text);
+    void SetMaxProgressValue(unsigned long value);
+    void SetProgressValue(unsigned long value);
+    void ResetProgress();
+
+private:
+    struct Node {
+        uint32_t record = 0;
+        uint16_t sequence = 0;
+        bool inUse = false;
+        bool folder = false;
+        uint32_t parent = 0;
+        uint16_t parentSequence = 0;
+        QString name;
+        int64_t size = 0;
+        uint64_t firstCluster = 0;
+        uint64_t creationTime = 0;
+        uint64_t modificationTime = 0;
+        uint32_t fileAttributes = 0;
+        uint8_t flags = 0;
+    };
+
+    bool StopRequested() const;
+    bool ReadVolume(uint64_t offset, void* buffer, size_t len);
+    bool LoadBootSector();
+    bool LoadMftRunTable();
+    bool ReadRuns(const std::vector<ntfs::RunEntry>& runs, uint64_t offset, uint8_t* out, size_t len);
+    bool ReadRecordAt(const ntfs::MftLocator& loc, std::vector<uint8_t>& buf, ntfs::MftRecord* rec);
+    // Attributes of a base record together with those that its attribute
+    // list keeps in extension records (type filter; 0 for all).
+    std::vector<std::pair<ntfs::MftAttribute, std::vector<uint8_t>>> CollectAttributes(
+        const ntfs::MftLocator& loc, uint32_t type);
+    void ExamineRecord(uint32_t recordNumber, const ntfs::MftRecord& rec, const uint8_t* raw,
+                       const ntfs::MftLocator& loc);
+    size_t FileNodes(fatfs::FoundSink& sink);
+    bool DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offsets, uint32_t recordBytes);
+
+    fatfs::FatSource* m_source = nullptr;
+    uint64_t m_volumeStart = 0;
+    uint64_t m_volumeBytes = 0;
+    ntfs::NtfsGeometry m_geo;
+    bool m_geoKnown = false;
+    bool bDeepScan = false;
+    std::vector<ntfs::RunEntry> m_mftRuns;
+    uint64_t m_mftBytes = 0;
+    ntfs::NtfsScanStats m_stats;
+
+    std::vector<Node> m_nodes;
+    QHash<uint32_t, size_t> m_nodeByRecord;
+    QHash<uint32_t, ntfs::MftLocator> hashLocatorById;
+    QHash<uint32_t, uint64_t> m_recordOffsets;   // deep scan: record number -> byte offset
+    QHash<quint64, QByteArray> m_hashes;          // (id << 8 | algorithm) -> digest
+};
