@@ -56,6 +56,7 @@ struct DriveNode;
 struct FoundFileRecord;
 struct FileTypeRecord;
 struct VmdkExtent;         // recovery/images
+struct VirtualPartitionNode;
 struct SelectedExtensionNode;
 struct VideoHeaderPiece;
 struct VideoDataPiece;
@@ -175,6 +176,8 @@ public:
     uint32_t bVhdxGpt = 0;
     uint32_t bVhdxInvalid = 0;
     uint32_t bVirtualDynamicDisk = 0;
+    VirtualPartitionNode* pVirtualPartitionHead = nullptr; // partitions of the open virtual disk
+    VirtualPartitionNode* pVirtualPartitionTail = nullptr;
 
     // ---- Scan control (UI thread writes, workers poll) ----------------
     std::atomic<uint8_t> bStopScan{0};

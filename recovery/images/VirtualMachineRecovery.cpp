@@ -114,7 +114,25 @@ std::shared_ptr<SourceContainer> OpenReader(QString* error)
     }
 }
 
+std::shared_ptr<SourceContainer> CurrentReader()
+{
+    std::lock_guard<std::mutex> lock(Shared().mutex);
+    const QString key = ReaderKey();
+    if (!Shared().reader || Shared().key != key) {
+        QString err;
+        Shared().reader = OpenReader(&err);
+        Shared().key = key;
+    }
+    return Shared().reader;
+}
+
 } // namespace
+
+uint64_t VirtualMachineRecovery::OpenDiskSize()
+{
+    auto reader = CurrentReader();
+    return reader ? reader->Size() : 0;
+}
 
 VirtualMachineRecovery::VirtualMachineRecovery() : QObject(nullptr) {}
 VirtualMachineRecovery::~VirtualMachineRecovery() = default;
@@ -129,17 +147,7 @@ void VirtualMachineRecovery::CloseSharedReader()
 int VirtualMachineRecovery::ReadSectors(int64_t first, void* buffer, uint32_t byteCount)
 {
     if (byteCount == 0 || first < 0 || uint64_t(first) > UINT64_MAX / 512) return 0;
-    std::shared_ptr<SourceContainer> reader;
-    {
-        std::lock_guard<std::mutex> lock(Shared().mutex);
-        const QString key = ReaderKey();
-        if (!Shared().reader || Shared().key != key) {
-            QString err;
-            Shared().reader = OpenReader(&err);
-            Shared().key = key;
-        }
-        reader = Shared().reader;
-    }
+    std::shared_ptr<SourceContainer> reader = CurrentReader();
     if (!reader) return 0;
     // Bytes beyond the end of the virtual disk read as zeros.
     auto* out = static_cast<uint8_t*>(buffer);

@@ -68,6 +68,8 @@ public:
 
     // Drops the shared open reader (after the image changed).
     static void CloseSharedReader();
+    // Size in bytes of the open virtual disk (0 when it cannot be read).
+    static uint64_t OpenDiskSize();
 
     uint64_t nVhdDiskSize = 0;
     uint8_t vdiHeaderCopy[512] = {};

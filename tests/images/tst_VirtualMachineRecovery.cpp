@@ -3,6 +3,7 @@
 // found by name, VHD kinds, and the partition lists of VHDX disks.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/SectorReader.h"
+#include "recovery/images/DynamicDiskIO.h"
 #include "recovery/images/ImageContainers.h"
 #include "recovery/images/VirtualMachineRecovery.h"
 #include "tests/support/TestSupport.h"
@@ -181,6 +182,98 @@ private slots:
         QCOMPARE(gApp.bVhdxInvalid, 1u);
         QVERIFY(vm.OpenVhdx(Fix("disk.vhdx")));
         QCOMPARE(gApp.bVhdxInvalid, 0u);
+    }
+
+    // The GPT of a virtual disk: its basic-data partition by name, with the
+    // kind its boot sector gives.
+    void gptPartitionsOfVirtualDisk()
+    {
+        QVERIFY(OpenAsPage(4, Fix("gpt-parts.vhdx")));
+        gApp.bVmMode = 1;
+        FreeVirtualPartitionList();
+        {
+            DynamicDiskIO io;
+            io.ReadGptPartitions(1);
+        }
+        QVERIFY(gApp.pVirtualPartitionHead);
+        QCOMPARE(gApp.pVirtualPartitionHead, gApp.pVirtualPartitionTail);
+        const VirtualPartitionNode n = *gApp.pVirtualPartitionHead;
+        QCOMPARE(n.startSector, uint64_t(2048));
+        QCOMPARE(n.sectorCount, uint64_t(2048));
+        QCOMPARE(n.kind, 12u); // "MSDOS" boot sector
+        FreeVirtualPartitionList();
+    }
+
+    // A Windows dynamic disk (public LDM sample) inside a virtual disk: the
+    // private header, the database at the disk end and its simple volume.
+    void dynamicDiskSimpleVolume()
+    {
+        if (!AgTest::HaveTool("tar")) QSKIP("tar is not installed");
+        QTemporaryDir tmp;
+        const auto r = AgTest::Run("tar", {"-xSJf", AgTest::TestDataDir() + "/volumes/ldm-2003r2.tar.xz", "-C", tmp.path(),
+                                           "ldm-2003r2-simple-1.img"});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        // A flat VMDK over the raw dynamic disk.
+        QVERIFY(WriteFile(tmp.filePath("dyn.vmdk"), "# Disk DescriptorFile\ncreateType=\"monolithicFlat\"\n"
+                                                    "RW 102400 FLAT \"ldm-2003r2-simple-1.img\" 0\n"));
+        QVERIFY(OpenAsPage(1, tmp.filePath("dyn.vmdk")));
+        gApp.bVmMode = 1;
+        FreeVirtualPartitionList();
+        DynamicDiskIO io;
+        QCOMPARE(io.ReadPrivateHeader(6), 1);
+        QCOMPARE(io.dataAreaStart, uint64_t(63));
+        QCOMPARE(io.databaseStart, uint64_t(100352));
+        io.FindVmdb(102400 - 2048);
+        QCOMPARE(io.bVmdbFound, 1u);
+        QCOMPARE(io.vblkStart, uint64_t(100370));
+        io.ReadLdmDatabase();
+        QVERIFY(!io.disks.empty());
+        QVERIFY(!io.partitions.empty());
+        QVERIFY(!io.components.empty());
+        // The database lists the volumes of the whole disk group; RAID-5 ones
+        // are not taken and only the one volume on this disk is listed.
+        QVERIFY(io.volumes.size() > 1);
+        QVERIFY(!io.diskGuid.isEmpty());
+        io.BuildPartitionList();
+        QVERIFY(gApp.pVirtualPartitionHead);
+        QCOMPARE(gApp.pVirtualPartitionHead, gApp.pVirtualPartitionTail);
+        const VirtualPartitionNode n = *gApp.pVirtualPartitionHead;
+        QCOMPARE(n.kind, 7u);
+        QVERIFY(std::memcmp(n.firstSector + 3, "NTFS", 4) == 0);
+        QVERIFY(n.startSector >= io.dataAreaStart);
+        QVERIFY(n.startSector + n.sectorCount <= 102400);
+        // The volume's boot sector gives its own size (the last sector holds
+        // the backup boot sector).
+        QCOMPARE(uint64_t(platform::LoadLE64(n.firstSector + 0x28)) + 1, n.sectorCount);
+        FreeVirtualPartitionList();
+    }
+
+    // VBLK fields are read inside their 128-byte block: a length that runs
+    // past it rejects the record.
+    void vblkFieldsStayInBlock_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("nameLength");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("disk record") << 0x34 << 5 << true;
+        QTest::newRow("name past the block") << 0x34 << 200 << false;
+        QTest::newRow("partition with fields past the block") << 0x33 << 90 << false;
+    }
+    void vblkFieldsStayInBlock()
+    {
+        QFETCH(int, type);
+        QFETCH(int, nameLength);
+        QFETCH(bool, accepted);
+        uint8_t b[128] = {};
+        std::memcpy(b, "VBLK", 4);
+        b[0x13] = uint8_t(type);
+        b[0x18] = 1;
+        b[0x19] = 7;
+        b[0x1A] = uint8_t(nameLength);
+        std::memcpy(b + 0x1B, "Disk1", 5);
+        DynamicDiskIO io;
+        QCOMPARE(io.ParseVblk(b), accepted);
+        if (accepted) QCOMPARE(io.disks.front().diskNumber, 1u);
     }
 
     void vhdxPartitions()
