@@ -1,6 +1,7 @@
 #include "recovery/carving/SelectedExtensions.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/carving/FileTypeRecord.h"
 
 #include <cstdlib>
@@ -28,10 +29,16 @@ void AppendNames(GlobalApp& app, const char* const (&names)[N])
     }
 }
 
+void FreeFileTypeListsAtExit()
+{
+    FreeFileTypeLists();
+}
+
 } // namespace
 
 void BuildSelectedFileTypeList(GlobalApp& app)
 {
+    app.pfnFreeFileTypeLists = &FreeFileTypeListsAtExit;
     SelectedExtensionNode* node = app.pSelectedExtensions;
     while (node) {
         SelectedExtensionNode* next = node->pNext;
