@@ -1,0 +1,98 @@
+#include "recovery/fs/shared/LowMemoryCheck.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/disk/DriveRecords.h"
+#include "platform/SystemInfo.h"
+
+namespace {
+std::function<double()>& Probe()
+{
+    static std::function<double()> probe;
+    return probe;
+}
+
+void SetRunning(bool running)
+{
+    // Running and stop change together; stop first when stopping, so that a
+    // loop never sees "not running" without the stop.
+    if (running) {
+        gApp.bStopScan.store(0);
+        gApp.bScanThreadRunning.store(1);
+    } else {
+        gApp.bStopScan.store(1);
+        gApp.bScanThreadRunning.store(0);
+    }
+}
+} // namespace
+
+double GetMemoryLoadPercent()
+{
+    if (Probe())
+        return Probe()();
+    const platform::MemoryStatus s = platform::QueryMemoryStatus();
+    if (!s.ok || s.totalBytes == 0 || s.availableBytes > s.totalBytes)
+        return 0;
+    return double((s.totalBytes - s.availableBytes) * 100u / s.totalBytes);
+}
+
+void SetMemoryLoadProbe(std::function<double()> probe) { Probe() = std::move(probe); }
+
+void LowMemoryCheck::Check()
+{
+    if (!gApp.bLowMemoryWarning || gApp.bLowMemoryAccepted.load())
+        return;
+    const double limit = gApp.nMemoryLoadLimit ? double(gApp.nMemoryLoadLimit) : 90.0;
+    if (GetMemoryLoadPercent() < limit)
+        return;
+    if (alert)
+        alert(&m_answer);
+    if (m_answer == 2) {
+        if (GetMemoryLoadPercent() >= limit) {
+            if (continueWithLowMemory)
+                continueWithLowMemory();
+            SetRunning(true);
+            gApp.bLowMemoryAccepted.store(1);
+        } else {
+            SetRunning(true);
+            gApp.bLowMemoryAccepted.store(0);
+        }
+    } else if (m_answer == 1) {
+        gApp.bStoppedForLowMemory.store(1);
+        SetRunning(false);
+    }
+}
+
+uint8_t GetSelectedSourceDisk()
+{
+    const DriveNode* node = gApp.pSelectedDrive;
+    if (gApp.bOpticalDriveSelected != 0 || !node)
+        return 0;
+    auto setFile = [&](uint32_t chars) {
+        if (chars > 260)
+            chars = 260;
+        uint32_t n = 0;
+        while (n < chars && node->backingPath[n])
+            ++n;
+        gApp.strSourceFilePath = QString::fromUtf16(node->backingPath, int(n));
+        gApp.bSourceIsFile = 1;
+        return uint8_t(0);
+    };
+    switch (node->kind) {
+    case 0:
+    case 4:
+        return node->record ? static_cast<const DiskRecord*>(node->record)->driveNumber : 0;
+    // Volumes, the Btrfs NAS volume (27) among them: their volume record
+    // names the drive.
+    case 1: case 2: case 3: case 17: case 18: case 19: case 24: case 25: case 26: case 27:
+        return node->record ? static_cast<const VolumeRecord*>(node->record)->driveNumber : 0;
+    case 5:
+        return node->record ? *static_cast<const uint8_t*>(node->record) : 0;
+    case 13:
+    case 14:
+        return setFile(260);
+    case 6: case 7: case 8: case 9: case 10:
+        return setFile(node->pathLength / 2);
+    default:
+        return 0;
+    }
+}
