@@ -189,6 +189,7 @@ private slots:
         QTest::newRow("E01, three segments") << uint(kImageE01) << Fix("ewf-three/disk.E02") << 3;
         QTest::newRow("S01") << uint(kImageE01) << Fix("ewf-smart/disk.s01") << 1;
         QTest::newRow("AFF") << uint(kImageAff) << Fix("aff/disk.aff") << 1;
+        QTest::newRow("AFF split") << uint(kImageAff) << Fix("aff/disk.afd/file_001.aff") << 4;
         QTest::newRow("DD, three fragments") << uint(kImageDd) << Fix("dd/disk.003") << 3;
     }
     void loadAndReadEveryType()
@@ -324,6 +325,13 @@ private slots:
         QCOMPARE(m.value("mdsize"), QStringLiteral("12 MB"));
         QVERIFY(!m.contains("fragmentsCnt"));
         QVERIFY(!parser.ReadAffMetadata(Fix("aff/disk.aff"))); // no case number was recorded
+        // A split set: the same figures, plus the count and size of its files.
+        parser.ReadAffDetails(Fix("aff/disk.afd/file_000.aff"));
+        QCOMPARE(parser.mapAffDetails.value("nsect"), QStringLiteral("24576"));
+        QCOMPARE(parser.mapAffDetails.value("fragmentsCnt"), QStringLiteral("4"));
+        uint64_t total = 0;
+        for (int i = 0; i < 4; ++i) total += QFileInfo(Fix(QStringLiteral("aff/disk.afd/file_00%1.aff").arg(i))).size();
+        QCOMPARE(parser.mapAffDetails.value("fragmentsSize"), QString::number(total));
     }
 
     void rawDetails_data()

@@ -101,6 +101,7 @@ private slots:
         QTest::newRow("s01 smart") << "ewf-smart/disk.s01" << "S01";
         QTest::newRow("e01 16-sector chunks") << "ewf-chunk/disk.E01" << "E01";
         QTest::newRow("aff") << "aff/disk.aff" << "AFF";
+        QTest::newRow("aff split, opened at the third file") << "aff/disk.afd/file_002.aff" << "AFF";
         QTest::newRow("dd fragments, opened at the second") << "dd/disk.002" << "split raw";
     }
     void readsEqualSource()
