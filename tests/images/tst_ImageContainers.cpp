@@ -383,6 +383,34 @@ private slots:
         QVERIFY(buf == QByteArray(512, '\0'));
     }
 
+    // With 4096-byte logical sectors the chunk ratio is 2^23 x 4096 / block
+    // size and the content is still addressed in bytes.
+    void vhdxWith4KSectors()
+    {
+        QByteArray data = ReadFile(Fix("disk.vhdx"));
+        const uint8_t logicalSize[16] = {0x1D, 0xBF, 0x41, 0x81, 0x6F, 0xA9, 0x09, 0x47,
+                                         0xBA, 0x47, 0xF2, 0x33, 0xA8, 0xFA, 0xAB, 0x5F};
+        const char* rt = data.constData() + 0x30000;
+        uint64_t meta = 0;
+        for (uint32_t i = 0; i < platform::LoadLE32(rt + 8); ++i)
+            if (uint8_t(rt[16 + 32 * i]) == 0x06) meta = platform::LoadLE64(rt + 16 + 32 * i + 16);
+        QVERIFY(meta);
+        bool patched = false;
+        for (int i = 0; i < platform::LoadLE16(data.constData() + meta + 10); ++i) {
+            const char* e = data.constData() + meta + 32 + 32 * i;
+            if (std::memcmp(e, logicalSize, 16) == 0) {
+                platform::StoreLE32(data.data() + meta + platform::LoadLE32(e + 16), 4096);
+                patched = true;
+            }
+        }
+        QVERIFY(patched);
+        QString err;
+        auto img = VhdxImage::OpenSource(std::make_unique<MemoryByteSource>(data), &err);
+        QVERIFY2(img, qPrintable(err));
+        QCOMPARE(img->LogicalSectorSize(), 4096u);
+        QVERIFY(ReadAll(*img, 100000) == m_raw);
+    }
+
     void differencingVhdRefused()
     {
         QString err;
