@@ -26,6 +26,7 @@ CDosPartition::~CDosPartition() { ClearScanData(); }
 
 void CDosPartition::InitMembers()
 {
+    m_dirBudget = 4 * m_volumeBytes + (16u << 20);
     m_geo = FatGeometry();
     nFatCopyInUse = 2;
     bDeepScan = 0;
@@ -53,6 +54,7 @@ bool CDosPartition::InitScanSource(FatSource* source, uint64_t volumeStart, uint
         return false;
     m_volumeBytes = volumeBytes ? std::min(volumeBytes, size - volumeStart) : size - volumeStart;
     m_volumeBytes -= m_volumeBytes % 512; // a tail shorter than a sector is not part of the volume
+    m_dirBudget = 4 * m_volumeBytes + (16u << 20);
     return m_volumeBytes >= 512;
 }
 
@@ -342,7 +344,14 @@ std::vector<uint8_t> CDosPartition::ReadDirectory(uint32_t first, bool contiguou
     const uint64_t clusterBytes = m_geo.ClusterBytes();
     if (first < 2 || first > m_geo.MaxCluster() || clusterBytes == 0 || clusterBytes > kMaxDirectoryBytes)
         return buf;
-    const size_t maxClusters = std::max<size_t>(1, kMaxDirectoryBytes / clusterBytes);
+    // Damaged FATs can make many folders share one long chain; the bytes
+    // read for directories in one scan are bounded by a budget of a few
+    // times the volume.
+    if (m_dirBudget < clusterBytes) {
+        ++m_stats.skippedEntries;
+        return buf;
+    }
+    const size_t maxClusters = size_t(std::max<uint64_t>(1, std::min<uint64_t>(kMaxDirectoryBytes, m_dirBudget) / clusterBytes));
     std::vector<uint32_t> clusters;
     if (!contiguous && HasUsableFat()) {
         clusters = GetClusterChain(first, false, 0);
@@ -358,6 +367,7 @@ std::vector<uint8_t> CDosPartition::ReadDirectory(uint32_t first, bool contiguou
             break; // the walk ends at the unreadable cluster (its buffer is zeros)
         }
         buf.insert(buf.end(), one.begin(), one.end());
+        m_dirBudget -= std::min<uint64_t>(m_dirBudget, clusterBytes);
     }
     if (!contiguous && HasUsableFat())
         return buf;
@@ -384,6 +394,7 @@ std::vector<uint8_t> CDosPartition::ReadDirectory(uint32_t first, bool contiguou
         if (e[0] != 0xE5 && FatEntryPlausibility(e, m_geo.MaxCluster(), 0) == 0)
             break;
         buf.insert(buf.end(), one.begin(), one.end());
+        m_dirBudget -= std::min<uint64_t>(m_dirBudget, clusterBytes);
     }
     return buf;
 }

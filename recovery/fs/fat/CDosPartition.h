@@ -106,6 +106,7 @@ private:
     fatfs::FatSource* m_source = nullptr;
     uint64_t m_volumeStart = 0;   // bytes
     uint64_t m_volumeBytes = 0;
+    uint64_t m_dirBudget = 0;     // directory bytes the scan may still read
     fatfs::FatGeometry m_geo;
     uint8_t nFatCopyInUse = 2;    // 0 first copy, 1 second, 2 no usable FAT
     uint8_t bDeepScan = 0;

@@ -22,6 +22,7 @@ CexFAT::~CexFAT() { ClearScanData(); }
 
 void CexFAT::InitMembers()
 {
+    m_dirBudget = 4 * m_volumeBytes + (16u << 20);
     m_geo = ExFatGeometry();
     m_geometryValid = false;
     m_usedBackup = false;
@@ -44,11 +45,13 @@ bool CexFAT::InitScanSource(FatSource* source, uint64_t volumeStart, uint64_t vo
     m_source = source;
     m_volumeStart = volumeStart;
     m_volumeBytes = 0;
+    m_dirBudget = 0;
     if (!source || volumeStart >= source->Size())
         return false;
     const uint64_t size = source->Size();
     m_volumeBytes = volumeBytes ? std::min(volumeBytes, size - volumeStart) : size - volumeStart;
     m_volumeBytes -= m_volumeBytes % 512;
+    m_dirBudget = 4 * m_volumeBytes + (16u << 20);
     return m_volumeBytes >= 512;
 }
 
@@ -125,10 +128,19 @@ bool CexFAT::OpenVolumeStructures()
                 ++m_stats.skippedEntries; // a region whose checksum does not match
                 continue;
             }
-            if (g.volumeLength * g.bytesPerSector > m_volumeBytes) {
-                // A volume that claims more than its container holds: reads
-                // past the container fail one by one; nothing else changes.
-            }
+            // A volume that claims more than its container holds: only the
+            // clusters inside the container are walked (and the FAT and
+            // bitmap are sized by them).
+            const uint64_t containerSectors = m_volumeBytes / g.bytesPerSector;
+            if (g.clusterHeapOffset >= containerSectors)
+                continue;
+            const uint64_t fit = (containerSectors - g.clusterHeapOffset) / g.sectorsPerCluster;
+            if (fit == 0)
+                continue;
+            if (fit < g.clusterCount)
+                g.clusterCount = uint32_t(fit);
+            if (g.rootCluster > g.MaxCluster())
+                continue;
             m_geo = g;
             m_geometryValid = true;
             m_usedBackup = backup != 0;
@@ -278,7 +290,14 @@ std::vector<uint8_t> CexFAT::ReadDirectory(const DirWork& dir)
     const uint64_t clusterBytes = m_geo.ClusterBytes();
     if (clusterBytes == 0 || clusterBytes > kMaxDirectoryBytes)
         return buf;
-    const uint64_t length = std::min<uint64_t>(std::max<uint64_t>(dir.length, clusterBytes), kMaxDirectoryBytes);
+    // Damaged directories may claim lengths that overlap one another; the
+    // bytes read for directories in one scan are bounded by a budget of a
+    // few times the volume, so such a volume cannot keep the scan busy.
+    if (m_dirBudget < clusterBytes) {
+        ++m_stats.skippedEntries;
+        return buf;
+    }
+    const uint64_t length = std::min<uint64_t>({std::max<uint64_t>(dir.length, clusterBytes), kMaxDirectoryBytes, m_dirBudget});
     std::vector<uint32_t> clusters = (dir.contiguous || !HasUsableFat())
                                          ? GetContiguousClusterList(dir.cluster, int64_t(length))
                                          : GetClusterChain(dir.cluster, true, int64_t(length));
@@ -287,6 +306,7 @@ std::vector<uint8_t> CexFAT::ReadDirectory(const DirWork& dir)
         if (!ReadCluster(c, 0, one.data(), m_geo.sectorsPerCluster))
             break; // an unreadable cluster ends the directory
         buf.insert(buf.end(), one.begin(), one.end());
+        m_dirBudget -= std::min<uint64_t>(m_dirBudget, clusterBytes);
     }
     return buf;
 }

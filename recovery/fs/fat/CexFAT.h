@@ -74,6 +74,7 @@ private:
     fatfs::FatSource* m_source = nullptr;
     uint64_t m_volumeStart = 0;
     uint64_t m_volumeBytes = 0;
+    uint64_t m_dirBudget = 0;       // directory bytes the scan may still read
     fatfs::ExFatGeometry m_geo;
     bool m_geometryValid = false;
     bool m_usedBackup = false;

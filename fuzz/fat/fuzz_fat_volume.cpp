@@ -1,0 +1,43 @@
+// A whole small volume scanned from memory: the FAT scanner's quick scan
+// (which turns into its deep scan when the boot sector fails) and the exFAT
+// scanner's deep scan, with the reads of every file found.
+#include "recovery/fs/fat/CDosPartition.h"
+#include "recovery/fs/fat/CexFAT.h"
+#include "recovery/fs/fat/FatNames.h"
+#include "recovery/fs/fat/FatSource.h"
+
+#include <cstdint>
+#include <cstddef>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > (4u << 20))
+        return 0;
+    fatfs::MemoryFatSource source(data, size);
+    auto consume = [](const char*, size_t) { return true; };
+    {
+        CDosPartition fat;
+        fatfs::FoundCollector found;
+        if (fat.InitScanSource(&source, 0, 0)) {
+            fat.StartQuickScan(found);
+            for (const auto& e : found.Entries()) {
+                if (!fatfs::IsSafeName(e.name))
+                    __builtin_trap();
+                fat.ReadFileForHash(e, consume);
+            }
+        }
+    }
+    {
+        CexFAT ex;
+        fatfs::FoundCollector found;
+        if (ex.InitScanSource(&source, 0, 0)) {
+            ex.StartDeepScan(found);
+            for (const auto& e : found.Entries()) {
+                if (!fatfs::IsSafeName(e.name))
+                    __builtin_trap();
+                ex.HashFileData(e, consume);
+            }
+        }
+    }
+    return 0;
+}
