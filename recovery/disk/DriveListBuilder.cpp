@@ -389,46 +389,11 @@ void CCreateDiskDriveList::BuildDriveList()
     // 7. Lettered volumes whose file system the system did not name.
     for (DriveNode* n = list.head; n; n = n->next) {
         if ((n->kind != 1 && n->kind != 15) || !n->record) continue;
-        VolumeRecord* v = VolumeOf(n);
-        const QString name = Text16(v->fileSystemName, sizeof v->fileSystemName);
+        const QString name = Text16(VolumeOf(n)->fileSystemName, sizeof VolumeOf(n)->fileSystemName);
         if (IsKnownWindowsName(name) || name == QLatin1String("BTRFS") || name == QLatin1String("HFS+") ||
             name == QLatin1String("EXTx"))
             continue;
-        std::vector<uint8_t> b;
-        const uint32_t f = v->sectorSizeFactor ? v->sectorSizeFactor : 1;
-        auto apply = [&](const uint8_t* bs) -> bool {
-            if (HasNtfsSignature(bs)) {
-                SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("NTFS"));
-                v->family = uint8_t(VolumeFamily::Ntfs);
-            } else if (HasExFatSignature(bs)) {
-                SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("exFAT"));
-                v->family = uint8_t(VolumeFamily::ExFat);
-            } else if (HasFatSignature(bs)) {
-                SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("FAT32"));
-                v->family = uint8_t(VolumeFamily::Fat);
-            } else {
-                return false;
-            }
-            return true;
-        };
-        if (Text16(v->driveTypeText, sizeof v->driveTypeText) == QLatin1String("REMOVABLE")) {
-            bool found = false;
-            for (uint64_t k = 0; k <= 64 && !found; ++k) {
-                if (!ReadDiskBlocks(v->driveNumber, f, v->firstSector + k, 1, b)) break;
-                if (apply(b.data())) {
-                    found = true;
-                    v->firstSector += k;
-                }
-            }
-            if (!found) {
-                SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("FAT32"));
-                v->family = uint8_t(VolumeFamily::Fat);
-            }
-        } else {
-            if (ReadDiskBlocks(v->driveNumber, f, v->firstSector, 1, b) && apply(b.data())) continue;
-            SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("FAT32"));
-            v->family = uint8_t(VolumeFamily::Fat);
-        }
+        ProbeUnnamedVolume(list, n);
     }
 
     // 8. Linux partitions of ordinary disks.
@@ -539,6 +504,89 @@ void CCreateDiskDriveList::BuildDriveList()
 
     // 13.
     unlistedPartitionList.clear();
+}
+
+namespace {
+// 'F' FAT ("MSDOS", or a FAT boot sector that names its type), 'E' exFAT,
+// 'N' NTFS, 0 none.
+char BootKind(const std::vector<uint8_t>& b)
+{
+    if (b.size() < 512) return 0;
+    const uint8_t* d = b.data();
+    if (memcmp(d + 3, "MSDOS", 5) == 0 ||
+        (d[510] == 0x55 && d[511] == 0xAA && (memcmp(d + 54, "FAT1", 4) == 0 || memcmp(d + 82, "FAT32", 5) == 0)))
+        return 'F';
+    if (HasExFatSignature(b.data())) return 'E';
+    if (HasNtfsSignature(b.data())) return 'N';
+    return 0;
+}
+} // namespace
+
+void ProbeUnnamedVolume(DriveList& list, DriveNode* node)
+{
+    VolumeRecord* v = VolumeOf(node);
+    const uint32_t f = v->sectorSizeFactor ? v->sectorSizeFactor : 1;
+    auto setFs = [v](const char* name, VolumeFamily family) {
+        SetText16(v->fileSystemName, sizeof v->fileSystemName, QString::fromLatin1(name));
+        v->family = uint8_t(family);
+    };
+    auto apply = [&](char kind) {
+        if (kind == 'F')
+            setFs("FAT32", VolumeFamily::Fat);
+        else if (kind == 'E')
+            setFs("EXFAT", VolumeFamily::ExFat);
+        else
+            setFs("NTFS", VolumeFamily::Ntfs);
+    };
+    std::vector<uint8_t> b;
+    if (Text16(v->driveTypeText, sizeof v->driveTypeText) == QLatin1String("REMOVABLE")) {
+        const uint64_t p = v->firstSector ? v->firstSector : 2048;
+        if (ReadDiskBlocks(v->driveNumber, f, p, 1, b) && BootKind(b)) {
+            apply(BootKind(b));
+            v->firstSector = p;
+            return;
+        }
+        for (uint64_t k = 0; k <= 64; ++k) {
+            if (!ReadDiskBlocks(v->driveNumber, f, k, 1, b)) break;
+            const char kind = BootKind(b);
+            if (!kind) continue;
+            apply(kind);
+            v->firstSector = k;
+            if (kind == 'F' && k >= 6 && k != 32 && k != 64) {
+                // No backup boot sector six blocks on: the volume may really
+                // start six blocks earlier. Both are listed.
+                std::vector<uint8_t> backup;
+                if (!ReadDiskBlocks(v->driveNumber, f, k + 6, 1, backup) || BootKind(backup) != 'F') {
+                    VolumeRecord* copy = NewVolumeRecord();
+                    memcpy(copy, v, sizeof(VolumeRecord));
+                    ClearRecordPointers(copy);
+                    copy->bitLockerFlag = 0;
+                    SetText16(copy->label, sizeof copy->label, Tr("Untitled FAT"));
+                    copy->firstSector = k - 6;
+                    AppendDriveNode(list, NewDriveNode(KindOf(node), node->nodeNumber, copy));
+                }
+            }
+            return;
+        }
+        const uint64_t last = v->sizeBytes / 512;
+        if (last && ReadDiskBlocks(v->driveNumber, f, last - 1, 1, b) && HasNtfsSignature(b.data()))
+            setFs("NTFS", VolumeFamily::Ntfs);
+        else
+            setFs("FAT32", VolumeFamily::Fat);
+        return;
+    }
+    if (ReadDiskBlocks(v->driveNumber, f, v->firstSector, 1, b)) {
+        if (HasNtfsSignature(b.data())) {
+            setFs("NTFS", VolumeFamily::Ntfs);
+            return;
+        }
+        if (HasExFatSignature(b.data())) {
+            setFs("exFAT", VolumeFamily::ExFat);
+            if (v->sizeBytes == 0) v->sizeBytes = LoadLE64(b.data() + 72) * f * 512u;
+            return;
+        }
+    }
+    setFs("FAT32", VolumeFamily::Fat);
 }
 
 void CCreateDiskDriveList::DetectVolumeEncryption()

@@ -50,5 +50,11 @@ private:
     DriveList& m_list;
 };
 
+// A lettered volume whose file system the system did not name: its boot
+// sector decides (a removable one is searched in its first 65 blocks, and a
+// FAT boot sector without its backup six blocks on also gives an "Untitled
+// FAT" copy six blocks earlier, appended to the list).
+void ProbeUnnamedVolume(DriveList& list, DriveNode* node);
+
 // Running number of lost areas of the current build.
 extern uint16_t lostAreaCounter;

@@ -6,6 +6,7 @@
 #include "platform/DeviceRegistry.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DeviceLoad.h"
+#include "recovery/disk/DriveListBuilder.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/ImageDrives.h"
 #include "recovery/disk/PartitionGuids.h"
@@ -437,6 +438,54 @@ private slots:
         DriveList list = BuildWithoutSmart();
         for (const NodeView& v : Volumes(list)) QVERIFY2(v.fs != QLatin1String("NTFS"), qPrintable(v.name));
         FreeDriveList(list);
+    }
+
+    // A lettered volume the system names no file system for: a removable
+    // one whose first boot sector is at block 10 with no backup at 16 is
+    // listed there and as an "Untitled FAT" copy at block 4; a fixed one
+    // takes the boot sector at its start.
+    void unnamedVolumeProbe_data()
+    {
+        QTest::addColumn<QString>("driveType");
+        QTest::addColumn<int>("bootAt");
+        QTest::addColumn<bool>("backup");
+        QTest::addColumn<QList<uint64_t>>("firsts");
+        QTest::addColumn<QString>("fs");
+        QTest::newRow("removable, no backup") << "REMOVABLE" << 10 << false << QList<uint64_t>{10, 4} << "FAT32";
+        QTest::newRow("removable, with backup") << "REMOVABLE" << 10 << true << QList<uint64_t>{10} << "FAT32";
+        QTest::newRow("removable at 2048") << "REMOVABLE" << 2048 << false << QList<uint64_t>{2048} << "FAT32";
+        QTest::newRow("removable, nothing") << "REMOVABLE" << -1 << false << QList<uint64_t>{0} << "FAT32";
+        QTest::newRow("fixed NTFS") << "FIXED" << 0 << false << QList<uint64_t>{0} << "NTFS";
+    }
+    void unnamedVolumeProbe()
+    {
+        QFETCH(QString, driveType);
+        QFETCH(int, bootAt);
+        QFETCH(bool, backup);
+        QFETCH(QList<uint64_t>, firsts);
+        QFETCH(QString, fs);
+        Image img(PathOf("removable.img"), 2 << 20);
+        const QByteArray bs = driveType == "FIXED" ? NtfsBootSector(100) : Fat16BootSector(4000);
+        if (bootAt >= 0) img.WriteSector(uint64_t(bootAt), bs);
+        if (backup) img.WriteSector(uint64_t(bootAt) + 6, bs);
+        img.Close();
+        MapImages({img.Path()});
+        DriveList list;
+        VolumeRecord* v = NewVolumeRecord();
+        v->driveNumber = 128;
+        v->sectorSizeFactor = 1;
+        v->sizeBytes = 2 << 20;
+        SetText16(v->driveTypeText, sizeof v->driveTypeText, driveType);
+        AppendDriveNode(list, NewDriveNode(DriveNodeKind::Volume, 257, v));
+        ProbeUnnamedVolume(list, list.head);
+        QList<uint64_t> got;
+        for (const NodeView& n : Volumes(list)) {
+            got << n.first;
+            QCOMPARE(n.fs, fs);
+            if (got.size() == 2) QCOMPARE(n.label, QStringLiteral("Untitled FAT"));
+        }
+        FreeDriveList(list);
+        QCOMPARE(got, firsts);
     }
 
     // Volumes of image files: an MBR with an NTFS partition, a GPT with two
