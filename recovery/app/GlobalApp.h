@@ -61,6 +61,7 @@ struct SelectedExtensionNode;
 struct VideoHeaderPiece;
 struct VideoDataPiece;
 struct VideoMoovPiece;
+struct FoundHashRecord;
 
 // Translator slots: English, then German, French, Italian, Spanish, Japanese,
 // Chinese, Korean, Dutch, Brazilian Portuguese, Hindi; per language the Qt
@@ -259,6 +260,10 @@ public:
     struct { VideoDataPiece* first = nullptr; VideoDataPiece* last = nullptr; } lstVideoDataPieces;
     struct { VideoMoovPiece* first = nullptr; VideoMoovPiece* last = nullptr; } lstVideoMoovPieces;
     std::atomic<uint32_t> nBadSectorCount{0}; // sectors the carving could not read
+    // Digests of found files (hashing during the scan): list and own id -> record.
+    FoundHashRecord* pFoundHashFirst = nullptr;
+    FoundHashRecord* pFoundHashLast = nullptr;
+    QMultiHash<uint32_t, FoundHashRecord*> hashFoundHashOfId;
 
     // ---- Interface, language and product ------------------------------
     float fScaleFactor = 1.0f;

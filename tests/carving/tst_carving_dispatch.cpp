@@ -7,6 +7,7 @@
 #include "recovery/carving/FileTypeRecord.h"
 #include "recovery/carving/SignatureLookup.h"
 #include "recovery/fs/shared/CarveFinderTable.h"
+#include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/RawDataCarving.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/scan/FoundList.h"
@@ -401,6 +402,87 @@ private slots:
         QCOMPARE(FoundRecordName(*first.first()), QStringLiteral("100.JPEG"));
         QCOMPARE(int(first.first()->bFlags & kFoundBySignature), int(kFoundBySignature));
         FreeFoundList();
+    }
+    // Digests of carved files while they are filed, compared with Python's
+    // hashlib; Keccak differs from SHA-3 by its padding only.
+    void hashesOfCarvedFiles()
+    {
+        const QByteArray jpeg = MediaFile(QStringLiteral("photo3.jpg"));
+        const QByteArray png = MediaFile(QStringLiteral("image2.png"));
+        QVERIFY(!jpeg.isEmpty() && !png.isEmpty());
+        LoadTypes({{14, 6, 51200, 0, kJpegSig, "JPEG, JPG"},
+                   {19, 6, 51200, 0, QByteArray("\x89PNG\r\n\x1a\n", 8), "PNG"}});
+        QByteArray image(64 * 512, '\0');
+        Place(image, 4 * 512, jpeg);
+        Place(image, 20 * 512, png);
+        MemoryCarveSource source(image);
+        FreeFoundList();
+        FreeFoundHashes();
+        gApp.lstHashAlgorithms = {2, 5, 10, 13};
+        RawSourceCarveOptions options;
+        options.reader = &source;
+        options.hashFiles = true;
+        const RawSourceCarveResult result = CarveRawSource(options);
+        QCOMPARE(result.filesFound, 2u);
+        int checked = 0;
+        for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r)) {
+            if (!(r->bFlags & kFoundBySignature) || (r->bAttributes & kFoundAttrFolder))
+                continue;
+            const QByteArray data = r->qwFirstUnit == 4 ? jpeg : png;
+            const auto py = AgTest::Run(QStringLiteral("python3"),
+                                        {QStringLiteral("-c"),
+                                         QStringLiteral("import hashlib,sys; d=sys.stdin.buffer.read(); "
+                                                        "print(hashlib.md5(d).hexdigest().upper(), "
+                                                        "hashlib.sha256(d).hexdigest().upper(), "
+                                                        "hashlib.sha3_256(d).hexdigest().upper())")},
+                                        30000, data);
+            QCOMPARE(py.exitCode, 0);
+            const QList<QByteArray> expected = py.out.trimmed().split(' ');
+            QCOMPARE(expected.size(), 3);
+            QCOMPARE(FoundFileDigest(*r, 2), expected[0]);
+            QCOMPARE(FoundFileDigest(*r, 5), expected[1]);
+            QCOMPARE(FoundFileDigest(*r, 10), expected[2]);
+            const QByteArray keccak = FoundFileDigest(*r, 13);
+            QCOMPARE(keccak.size(), 64);
+            QVERIFY(keccak != expected[2]);
+            ++checked;
+        }
+        QCOMPARE(checked, 2);
+        // Data that cannot be read gives no digest, not the digest of nothing.
+        FoundFileRecord outside{};
+        outside.dwOwnId = 999;
+        outside.bFlags = kFoundBySignature;
+        outside.qwFirstUnit = 60;
+        outside.nSize = 4096;
+        ComputeFileHashes(outside, 0, [&](const FoundFileRecord& rec, QCryptographicHash& hash) {
+            return HashCarvedFileData(source, 0, 1, rec, hash);
+        });
+        QVERIFY(FoundFileDigest(outside, 5).isEmpty());
+        gApp.lstHashAlgorithms.clear();
+        FreeFoundHashes();
+        FreeFoundList();
+    }
+
+    void hashCodes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("algorithm");
+        QTest::newRow("1 MD4") << 1 << int(QCryptographicHash::Md4);
+        QTest::newRow("9 SHA3-384") << 9 << int(QCryptographicHash::Sha3_384);
+        QTest::newRow("10 SHA3-256") << 10 << int(QCryptographicHash::Sha3_256);
+        QTest::newRow("15 Keccak-512") << 15 << int(QCryptographicHash::Keccak_512);
+        QTest::newRow("0 none") << 0 << -1;
+        QTest::newRow("16 none") << 16 << -1;
+    }
+    void hashCodes()
+    {
+        QFETCH(int, code);
+        QFETCH(int, algorithm);
+        QCryptographicHash::Algorithm a;
+        const bool known = HashAlgorithmOfCode(code, &a);
+        QCOMPARE(known, algorithm >= 0);
+        if (known)
+            QCOMPARE(int(a), algorithm);
     }
 };
 

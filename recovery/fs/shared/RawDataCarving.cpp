@@ -1,5 +1,7 @@
 #include "recovery/fs/shared/RawDataCarving.h"
 
+#include "recovery/fs/shared/FoundFileHashes.h"
+
 #include "recovery/carving/CarveSectorReader.h"
 #include "recovery/carving/VideoFragments.h"
 #include "recovery/scan/FoundList.h"
@@ -107,7 +109,7 @@ FoundFileRecord* RawDataFiler::AddRawDataFolder(const RawDataHit& hit)
     return stored;
 }
 
-void CarveCandidateSector(SignatureCarver& carver, RawDataFiler& filer, const uint8_t* sector, uint32_t len,
+FoundFileRecord* CarveCandidateSector(SignatureCarver& carver, RawDataFiler& filer, const uint8_t* sector, uint32_t len,
                           uint64_t absoluteSector, uint64_t location, uint8_t* found, uint64_t* length)
 {
     char16_t label[kFileTypeLabelChars] = {};
@@ -115,7 +117,7 @@ void CarveCandidateSector(SignatureCarver& carver, RawDataFiler& filer, const ui
     CarvedFragments fragments{};
     rec.pFragments = &fragments;
     if (!carver.DetectFileBySignature(sector, len, label, &rec, absoluteSector, 1, found))
-        return;
+        return nullptr;
     if (length)
         *length = uint64_t(rec.nSize);
     RawDataHit hit;
@@ -146,7 +148,7 @@ void CarveCandidateSector(SignatureCarver& carver, RawDataFiler& filer, const ui
         hit.fileName = name + QLatin1Char('.') + hit.label;
     }
     ++filer.nCarvedFiles;
-    filer.AddRawDataFolder(hit);
+    return filer.AddRawDataFolder(hit);
 }
 
 // ---------------------------------------------------------------------------
@@ -203,7 +205,13 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
             uint8_t skip = 0;
             uint64_t length = 0;
             const uint32_t before = filer.nCarvedFiles;
-            CarveCandidateSector(carver, filer, block.data() + size_t(i) * U, U, unit, unit, &skip, &length);
+            FoundFileRecord* stored =
+                CarveCandidateSector(carver, filer, block.data() + size_t(i) * U, U, unit, unit, &skip, &length);
+            if (stored && o.hashFiles)
+                ComputeFileHashes(*stored, stored->bFileSystemCode,
+                                  [&](const FoundFileRecord& rec, QCryptographicHash& hash) {
+                                      return HashCarvedFileData(*o.reader, o.driveNo, factor, rec, hash);
+                                  });
             if (filer.nCarvedFiles != before && skip && length > 0)
                 next = unit + (length + U - 1) / U;
         }

@@ -56,8 +56,9 @@ private:
 };
 
 // Offers one candidate sector to the dispatch and files an accepted hit.
-// On a hit the length goes to *length and the skip mark to *found.
-void CarveCandidateSector(SignatureCarver& carver, RawDataFiler& filer, const uint8_t* sector, uint32_t len,
+// On a hit the length goes to *length and the skip mark to *found; the
+// stored found record is returned (null: no hit, or not filed).
+FoundFileRecord* CarveCandidateSector(SignatureCarver& carver, RawDataFiler& filer, const uint8_t* sector, uint32_t len,
                           uint64_t absoluteSector, uint64_t location, uint8_t* found, uint64_t* length);
 
 // Settings of a pass over a whole source without a file system.
@@ -68,6 +69,7 @@ struct RawSourceCarveOptions {
     uint64_t sectorCount = 0;      // 0: the reader's size
     bool removable = false;        // a camera card: movie pieces are recorded and joined
     uint32_t blockBytes = 8u << 20; // sequential read size
+    bool hashFiles = false;        // digests of every carved file (gApp.lstHashAlgorithms)
     QString volumeName;
 };
 

@@ -1,0 +1,129 @@
+#include "recovery/fs/shared/FoundFileHashes.h"
+
+#include "recovery/app/GlobalApp.h"
+
+#include <QDebug>
+#include <cstdlib>
+#include <cstring>
+
+bool HashAlgorithmOfCode(int code, QCryptographicHash::Algorithm* algorithm)
+{
+    using A = QCryptographicHash;
+    static const A::Algorithm table[] = {
+        A::Md4, A::Md5, A::Sha1, A::Sha224, A::Sha256, A::Sha384, A::Sha512,
+        A::Sha3_224, A::Sha3_384, A::Sha3_256, A::Sha3_512, // 9 before 10: SHA3-384, then SHA3-256
+        A::Keccak_224, A::Keccak_256, A::Keccak_384, A::Keccak_512,
+    };
+    if (code < 1 || code > 15)
+        return false;
+    *algorithm = table[code - 1];
+    return true;
+}
+
+namespace {
+char* CopyText(const QByteArray& text)
+{
+    char* copy = static_cast<char*>(calloc(size_t(text.size()) + 1, 1));
+    if (copy)
+        std::memcpy(copy, text.constData(), size_t(text.size()));
+    return copy;
+}
+
+FoundHashRecord* FindStored(const FoundFileRecord& rec)
+{
+    const QList<FoundHashRecord*> candidates = gApp.hashFoundHashOfId.values(rec.dwOwnId);
+    for (FoundHashRecord* h : candidates)
+        if (h->dwParentId == rec.dwParentId && h->bAttributes == rec.bAttributes
+            && h->bFileSystemCode == rec.bFileSystemCode)
+            return h;
+    return nullptr;
+}
+
+void StoreDigest(const FoundFileRecord& rec, int code, const QByteArray& text)
+{
+    auto* entry = static_cast<FoundHashEntry*>(calloc(1, sizeof(FoundHashEntry)));
+    if (!entry)
+        return;
+    entry->bAlgorithm = uint8_t(code);
+    entry->pszText = CopyText(text);
+    FoundHashRecord* stored = FindStored(rec);
+    if (stored) {
+        FoundHashEntry** tail = &stored->pFirstDigest;
+        while (*tail)
+            tail = &(*tail)->pNext;
+        *tail = entry;
+        return;
+    }
+    auto* h = static_cast<FoundHashRecord*>(calloc(1, sizeof(FoundHashRecord)));
+    if (!h) {
+        free(entry->pszText);
+        free(entry);
+        return;
+    }
+    h->dwParentId = rec.dwParentId;
+    h->dwOwnId = rec.dwOwnId;
+    h->bAttributes = rec.bAttributes;
+    h->bFileSystemCode = rec.bFileSystemCode;
+    h->pFirstDigest = entry;
+    if (gApp.pFoundHashLast)
+        gApp.pFoundHashLast->pNext = h;
+    else
+        gApp.pFoundHashFirst = h;
+    gApp.pFoundHashLast = h;
+    gApp.hashFoundHashOfId.insert(h->dwOwnId, h);
+}
+} // namespace
+
+void ComputeFileHashes(const FoundFileRecord& rec, uint8_t readerCode, const FoundFileDataHasher& hasher)
+{
+    if (gApp.lstHashAlgorithms.isEmpty() || !hasher)
+        return;
+    const QList<int> codes = gApp.lstHashAlgorithms;
+    for (int code : codes) {
+        QCryptographicHash::Algorithm algorithm;
+        if (!HashAlgorithmOfCode(code, &algorithm))
+            continue;
+        QCryptographicHash hash(algorithm);
+        if (rec.bFileSystemCode != 0 && rec.bFileSystemCode != readerCode)
+            continue;
+        // A file whose data could not be read gets no digest rather than the
+        // digest of empty input.
+        if (!hasher(rec, hash))
+            continue;
+        const QByteArray text = hash.result().toHex().toUpper();
+        if (text.isEmpty())
+            continue;
+#ifndef NDEBUG
+        qDebug().noquote() << "File Id:" << rec.dwOwnId << "HASH:" << text;
+#endif
+        StoreDigest(rec, code, text);
+    }
+}
+
+QByteArray FoundFileDigest(const FoundFileRecord& rec, int code)
+{
+    const FoundHashRecord* h = FindStored(rec);
+    for (const FoundHashEntry* e = h ? h->pFirstDigest : nullptr; e; e = e->pNext)
+        if (e->bAlgorithm == code)
+            return QByteArray(e->pszText);
+    return QByteArray();
+}
+
+void FreeFoundHashes()
+{
+    FoundHashRecord* h = gApp.pFoundHashFirst;
+    while (h) {
+        FoundHashRecord* next = h->pNext;
+        FoundHashEntry* e = h->pFirstDigest;
+        while (e) {
+            FoundHashEntry* en = e->pNext;
+            free(e->pszText);
+            free(e);
+            e = en;
+        }
+        free(h);
+        h = next;
+    }
+    gApp.pFoundHashFirst = gApp.pFoundHashLast = nullptr;
+    gApp.hashFoundHashOfId.clear();
+}
