@@ -488,6 +488,42 @@ private slots:
         QCOMPARE(got, firsts);
     }
 
+    // The BitLocker test of image volumes: "-FVE-FS-", or "MSWIN4.1" whose
+    // copy six sectors on differs; a matching copy is a plain volume.
+    void imageBitLockerFlag_data()
+    {
+        QTest::addColumn<QByteArray>("oem");
+        QTest::addColumn<int>("copy"); // 0 none, 1 same, 2 different
+        QTest::addColumn<int>("flag");
+        QTest::newRow("FVE") << QByteArray("-FVE-FS-") << 0 << 1;
+        QTest::newRow("MSWIN4.1, differing copy") << QByteArray("MSWIN4.1") << 2 << 1;
+        QTest::newRow("MSWIN4.1, same copy") << QByteArray("MSWIN4.1") << 1 << 0;
+        QTest::newRow("MSDOS5.0") << QByteArray("MSDOS5.0") << 2 << 0;
+    }
+    void imageBitLockerFlag()
+    {
+        QFETCH(QByteArray, oem);
+        QFETCH(int, copy);
+        QFETCH(int, flag);
+        Image img(PathOf("bl.img"), 4 << 20);
+        QByteArray mbr = TableBlock();
+        SetEntry(mbr, 0, 0x07, 2048, 4096);
+        img.WriteSector(0, mbr);
+        QByteArray bs = TableBlock();
+        PutText(bs, 3, oem.constData());
+        bs[100] = 1;
+        img.WriteSector(2048, bs);
+        if (copy) {
+            if (copy == 2) bs[100] = 2;
+            img.WriteSector(2048 + 6, bs);
+        }
+        img.Close();
+        DriveList list;
+        QVERIFY(AddImageFileVolumes(list, 1, img.Path(), 0));
+        QCOMPARE(int(VolumeOf(list.head)->bitLockerFlag), flag);
+        FreeDriveList(list);
+    }
+
     // Volumes of image files: an MBR with an NTFS partition, a GPT with two
     // basic-data partitions, a bare FAT16 volume and the whole-file raw node.
     void imageFileVolumes()
