@@ -1,7 +1,8 @@
 // ambergleam-probe scan IMAGE [--deep]: scans the volume of an image, or each
 // volume of a disk image (MBR or GPT), with the reader of its file system and
-// prints the found list: one line per entry (kind, deleted mark, path, size,
-// first cluster), then a line of counts.
+// prints the found-list dump of each (recovery/scan/FoundListDump.h: volume,
+// path, size, deleted, sha256 of the data a save would write); a line of
+// counts per volume goes to standard error.
 //
 // Readers are picked from the table below by what the first sector of a
 // volume shows; a reader added later needs one detection function and one
@@ -14,15 +15,19 @@
 #include "recovery/fs/fat/ExFatOnDisk.h"
 #include "recovery/fs/fat/FatOnDisk.h"
 #include "recovery/fs/fat/FatSource.h"
+#include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/ResultSink.h"
+#include "tests/tools/ambergleam-probe/ProbeFoundDump.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
 
 using fatfs::FatSource;
-using fatfs::FoundCollector;
 
 struct VolumeSlot {
     uint64_t start = 0; // bytes
@@ -32,7 +37,30 @@ struct VolumeSlot {
 struct ScanReport {
     size_t filed = 0;
     fatfs::FatScanStats stats;
+    int dumpResult = 1;
 };
+
+// Runs a scanner into the found list (emptied first) and writes the dump;
+// the scanner stays alive for the dump, which reads every file through it.
+template <typename Scanner, typename ReadFn>
+ScanReport ScanAndDump(Scanner& scanner, ScannerCode code, FatSource& source, const VolumeSlot& slot, bool deep, ReadFn read)
+{
+    ScanReport r;
+    FreeFoundList();
+    if (!scanner.InitScanSource(&source, slot.start, slot.length))
+        return r;
+    fatfs::FoundListIntake intake(code, QStringLiteral("Volume at sector %1").arg(slot.start / 512));
+    r.filed = deep ? scanner.StartDeepScan(intake) : scanner.StartQuickScan(intake);
+    ResultSink::Instance().Flush();
+    const FoundDataReader reader = [&](const FoundFileRecord& rec, QCryptographicHash& hash) {
+        return read(rec, [&](const char* p, size_t n) {
+            hash.addData(p, int(n));
+            return true;
+        });
+    };
+    r.dumpResult = ProbeWriteFoundDump(slot.start / 512, reader);
+    return r;
+}
 
 bool DetectFat(const uint8_t* sector)
 {
@@ -43,37 +71,36 @@ bool DetectFat(const uint8_t* sector)
 
 bool DetectExFat(const uint8_t* sector) { return std::memcmp(sector + 3, "EXFAT   ", 8) == 0; }
 
-ScanReport ScanFat(FatSource& source, const VolumeSlot& slot, bool deep, FoundCollector& out)
+using Consume = std::function<bool(const char*, size_t)>;
+
+ScanReport ScanFat(FatSource& source, const VolumeSlot& slot, bool deep)
 {
     CDosPartition scanner;
-    ScanReport r;
-    if (!scanner.InitScanSource(&source, slot.start, slot.length))
-        return r;
-    r.filed = deep ? scanner.StartDeepScan(out) : scanner.StartQuickScan(out);
+    ScanReport r = ScanAndDump(scanner, ScannerCode::Fat, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
+        return scanner.ReadFileForHash(fatfs::FoundListIntake::FromRecord(rec), f);
+    });
     r.stats = scanner.Stats();
     return r;
 }
 
-ScanReport ScanExFat(FatSource& source, const VolumeSlot& slot, bool deep, FoundCollector& out)
+ScanReport ScanExFat(FatSource& source, const VolumeSlot& slot, bool deep)
 {
     CexFAT scanner;
-    ScanReport r;
-    if (!scanner.InitScanSource(&source, slot.start, slot.length))
-        return r;
-    r.filed = deep ? scanner.StartDeepScan(out) : scanner.StartQuickScan(out);
+    ScanReport r = ScanAndDump(scanner, ScannerCode::ExFat, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
+        return scanner.HashFileData(fatfs::FoundListIntake::FromRecord(rec), f);
+    });
     r.stats = scanner.Stats();
     return r;
 }
 
 bool DetectNtfs(const uint8_t* sector) { return std::memcmp(sector + 3, "NTFS    ", 8) == 0; }
 
-ScanReport ScanNtfs(FatSource& source, const VolumeSlot& slot, bool deep, FoundCollector& out)
+ScanReport ScanNtfs(FatSource& source, const VolumeSlot& slot, bool deep)
 {
     NTFileSys scanner;
-    ScanReport r;
-    if (!scanner.InitScanSource(&source, slot.start, slot.length))
-        return r;
-    r.filed = deep ? scanner.StartDeepScan(out) : scanner.StartQuickScan(out);
+    ScanReport r = ScanAndDump(scanner, ScannerCode::Ntfs, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
+        return scanner.ReadFileData(rec.dwOwnId, f);
+    });
     const ntfs::NtfsScanStats& st = scanner.Stats();
     r.stats.skippedEntries = st.recordsSkipped;
     r.stats.readErrors = st.readErrors;
@@ -84,7 +111,7 @@ ScanReport ScanNtfs(FatSource& source, const VolumeSlot& slot, bool deep, FoundC
 struct VolumeScanner {
     const char* fileSystem;
     bool (*detect)(const uint8_t* firstSector);
-    ScanReport (*scan)(FatSource& source, const VolumeSlot& slot, bool deep, FoundCollector& out);
+    ScanReport (*scan)(FatSource& source, const VolumeSlot& slot, bool deep);
 };
 
 const VolumeScanner kScanners[] = {
@@ -184,14 +211,13 @@ int RunScan(const QStringList& args)
         if (!chosen)
             chosen = &kScanners[1];
         const QString where = QStringLiteral("volume %1 at %2").arg(v).arg(volumes[v].start);
-        FoundCollector found;
-        const ScanReport r = chosen->scan(source, volumes[v], deep, found);
-        ProbeOut(QStringLiteral("# %1: %2%3").arg(where, QLatin1String(chosen->fileSystem), deep ? QStringLiteral(" deep") : QString()));
-        for (const QString& line : found.DumpLines())
-            ProbeOut(line);
-        ProbeOut(QStringLiteral("# entries %1 skipped %2 badchecksums %3 readerrors %4 chainscut %5")
+        ProbeErr(QStringLiteral("# %1: %2%3").arg(where, QLatin1String(chosen->fileSystem), deep ? QStringLiteral(" deep") : QString()));
+        const ScanReport r = chosen->scan(source, volumes[v], deep);
+        ProbeErr(QStringLiteral("# entries %1 skipped %2 badchecksums %3 readerrors %4 chainscut %5")
                      .arg(r.filed).arg(r.stats.skippedEntries).arg(r.stats.badChecksums)
                      .arg(r.stats.readErrors).arg(r.stats.chainsCut));
+        if (r.dumpResult != 0)
+            return 1;
         ++scanned;
     }
     return scanned ? 0 : 1;

@@ -1,0 +1,76 @@
+#include "recovery/fs/fat/FoundListIntake.h"
+
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/ResultSink.h"
+
+#include <cstring>
+
+namespace fatfs {
+
+static_assert(uint8_t(FoundFsCode::Fat) == uint8_t(::FoundFsCode::Fat), "file-system codes agree");
+static_assert(uint8_t(FoundFsCode::Ntfs) == uint8_t(::FoundFsCode::Ntfs), "file-system codes agree");
+static_assert(uint8_t(FoundFsCode::ExFat) == uint8_t(::FoundFsCode::ExFat), "file-system codes agree");
+static_assert(kFoundDeleted == ::kFoundDeleted && kFoundFollowsFat == ::kFoundCompressed, "flag bits agree");
+static_assert(kLostFoldersId == ::kLostFoldersId, "special ids agree");
+
+FoundListIntake::FoundListIntake(ScannerCode code, const QString& volumeName)
+    : m_rootId(ScannerRootId(code))
+{
+    if (!FoundListHead())
+        ResultSink::Instance().CreateRootItem(code, volumeName);
+    ResultSink::Instance().SetFolderTreeTop(ScannerRootId(code));
+}
+
+FoundFileRecord FoundListIntake::ToRecord(const FoundEntry& e)
+{
+    FoundFileRecord rec;
+    std::memset(&rec, 0, sizeof rec);
+    rec.nSize = e.IsFolder() ? 0 : e.size;
+    rec.qwFirstUnit = e.location;
+    rec.dwParentId = e.parentId;
+    rec.dwOwnId = e.ownId;
+    rec.bAttributes = e.attribute;
+    rec.dwModifiedLow = e.times[0];
+    rec.dwModifiedHigh = e.times[1];
+    rec.dwCreatedLow = e.times[2];
+    rec.dwCreatedHigh = e.times[3];
+    rec.dwVideoPieceKey = e.times[4];
+    rec.bFlags = e.flags;
+    rec.bCheckClassic = kCheckUnchecked;
+    rec.bFileSystemCode = uint8_t(e.fsCode);
+    return rec;
+}
+
+FoundEntry FoundListIntake::FromRecord(const FoundFileRecord& rec)
+{
+    FoundEntry e;
+    e.ownId = rec.dwOwnId;
+    e.parentId = rec.dwParentId;
+    e.size = rec.nSize;
+    e.location = rec.qwFirstUnit;
+    e.attribute = rec.bAttributes;
+    e.times[0] = rec.dwModifiedLow;
+    e.times[1] = rec.dwModifiedHigh;
+    e.times[2] = rec.dwCreatedLow;
+    e.times[3] = rec.dwCreatedHigh;
+    e.flags = rec.bFlags;
+    e.fsCode = FoundFsCode(rec.bFileSystemCode);
+    return e;
+}
+
+void FoundListIntake::InsertFoundRecord(const FoundEntry& entry)
+{
+    FoundFileRecord rec = ToRecord(entry);
+    // FoundTreeBuilder files top-level entries under id 1; a reader whose
+    // root has another id (NTFS: 5) gets them under its own root.
+    if (rec.dwParentId == kScanRootId && m_rootId != kScanRootId)
+        rec.dwParentId = m_rootId;
+    const FoundFileRecord* stored = entry.IsFolder() ? ResultSink::Instance().InsertFoundRecord(&rec, entry.name)
+                                                     : AppendFoundFile(rec, entry.name);
+    if (stored)
+        ++m_filed;
+    else
+        ++m_refused;
+}
+
+} // namespace fatfs
