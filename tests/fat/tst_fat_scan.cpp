@@ -8,6 +8,12 @@
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/FatNames.h"
 #include "recovery/fs/fat/FatSource.h"
+#include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/FoundListDump.h"
+#include "recovery/scan/ResultSink.h"
+
+#include <QBuffer>
 
 #include "platform/Endian.h"
 
@@ -46,6 +52,14 @@ QString DeletedKey(const QString& path, qint64 size)
     for (QString& p : parts)
         p = p.mid(1);
     return parts.join(QLatin1Char('/')) + QLatin1Char('|') + QString::number(size);
+}
+
+QString EscapeDumpPath(const QString& path)
+{
+    QStringList parts = path.split(QLatin1Char('/'));
+    for (QString& p : parts)
+        p = EscapeFoundPathPart(p);
+    return parts.join(QLatin1Char('/'));
 }
 
 } // namespace
@@ -284,6 +298,44 @@ private slots:
         QVERIFY(after.scanner.Stats().skippedEntries > 0);
         QVERIFY(fattest::ByPath(after.found, false, false).contains(QStringLiteral("Photos 2024/IMG_0001.jpg")));
         QVERIFY(fattest::ByPath(after.found, false, false).contains(QStringLiteral("HELLO.TXT")));
+    }
+
+    void foundListDumpMatchesTheScan()
+    {
+        // The same scan filed into the program's found list through the
+        // record intake: the dump shows every entry with its path, size,
+        // deleted mark and the digest of its data.
+        Scan reference;
+        QVERIFY(reference.Run(Fixture("fat32.img"), false));
+        QSet<QString> expected;
+        for (const FoundEntry& e : reference.found.Entries())
+            expected.insert(QStringLiteral("%1\t%2\t%3\t%4").arg(EscapeDumpPath(reference.found.PathOf(e))).arg(e.size)
+                                .arg(e.IsDeleted() ? 1 : 0).arg(e.IsFolder() ? QString() : QString::fromLatin1(reference.Sha(e))));
+
+        FreeFoundList();
+        FileFatSource source;
+        QVERIFY(source.Open(Fixture("fat32.img")));
+        CDosPartition scanner;
+        QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        FoundListIntake intake(ScannerCode::Fat, QStringLiteral("FAT32"));
+        scanner.StartQuickScan(intake);
+        ResultSink::Instance().Flush();
+        QCOMPARE(intake.Refused(), 0u);
+        QBuffer out;
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(WriteFoundListDump(out, 0, [&](const FoundFileRecord& rec, QCryptographicHash& hash) {
+            return scanner.ReadFileForHash(FoundListIntake::FromRecord(rec), [&](const char* p, size_t n) {
+                hash.addData(p, int(n));
+                return true;
+            });
+        }));
+        QStringList lines = QString::fromUtf8(out.data()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.takeFirst(), QString::fromLatin1(kFoundListDumpHeader));
+        QSet<QString> got;
+        for (const QString& line : lines)
+            got.insert(line.section(QLatin1Char('\t'), 1));
+        QCOMPARE(got, expected);
+        FreeFoundList();
     }
 
     void stopStillBuildsTheTree()
