@@ -264,6 +264,15 @@ public:
     FoundHashRecord* pFoundHashFirst = nullptr;
     FoundHashRecord* pFoundHashLast = nullptr;
     QMultiHash<uint32_t, FoundHashRecord*> hashFoundHashOfId;
+    // File-type view filled by the readers' filing (ids from the extension catalogue).
+    QList<uint32_t> lstTypeViewIds;                            // extension ids with files
+    QMultiHash<uint32_t, uint32_t> hashTypeViewIdsByCategory;  // category id -> extension id
+    QHash<uint32_t, uint32_t> hashTypeViewCategories;          // category ids that hold files
+    QMultiHash<uint32_t, FoundFileRecord*> hashTypeViewRecords; // extension id -> record
+    uint32_t bSignatureRootMade = 0;
+    uint8_t bHashDuringScanning = 0;
+    uint8_t bIgnoreSystemFilesHash = 0;
+    uint8_t bLoadingSavedScan = 0;
 
     // ---- Interface, language and product ------------------------------
     float fScaleFactor = 1.0f;

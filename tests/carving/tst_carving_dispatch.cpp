@@ -421,8 +421,9 @@ private slots:
         gApp.lstHashAlgorithms = {2, 5, 10, 13};
         RawSourceCarveOptions options;
         options.reader = &source;
-        options.hashFiles = true;
+        gApp.bHashDuringScanning = 1;
         const RawSourceCarveResult result = CarveRawSource(options);
+        gApp.bHashDuringScanning = 0;
         QCOMPARE(result.filesFound, 2u);
         int checked = 0;
         for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r)) {

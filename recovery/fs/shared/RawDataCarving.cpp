@@ -1,6 +1,7 @@
 #include "recovery/fs/shared/RawDataCarving.h"
 
 #include "recovery/fs/shared/FoundFileHashes.h"
+#include "recovery/fs/shared/TypeViewFiling.h"
 
 #include "recovery/carving/CarveSectorReader.h"
 #include "recovery/carving/VideoFragments.h"
@@ -182,6 +183,8 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
     ResultSink::Instance().SetFolderTreeTop(rootId);
     uint32_t nextOwnId = rootId + 1;
     RawDataFiler filer(ScannerFsCode(ScannerCode::Fat), rootId, &nextOwnId);
+    TypeViewFiler typeView(CarvingReader::Fat, uint8_t(ScannerFsCode(ScannerCode::Fat)));
+    gApp.bSignatureRootMade = 0;
 
     const uint32_t blockUnits = qMax<uint32_t>(1, o.blockBytes / U);
     std::vector<uint8_t> block(size_t(blockUnits) * U, 0);
@@ -207,11 +210,10 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
             const uint32_t before = filer.nCarvedFiles;
             FoundFileRecord* stored =
                 CarveCandidateSector(carver, filer, block.data() + size_t(i) * U, U, unit, unit, &skip, &length);
-            if (stored && o.hashFiles)
-                ComputeFileHashes(*stored, stored->bFileSystemCode,
-                                  [&](const FoundFileRecord& rec, QCryptographicHash& hash) {
-                                      return HashCarvedFileData(*o.reader, o.driveNo, factor, rec, hash);
-                                  });
+            if (stored)
+                typeView.AddFileToTypeView(stored, [&](const FoundFileRecord& rec, QCryptographicHash& hash) {
+                    return HashCarvedFileData(*o.reader, o.driveNo, factor, rec, hash);
+                });
             if (filer.nCarvedFiles != before && skip && length > 0)
                 next = unit + (length + U - 1) / U;
         }

@@ -69,7 +69,6 @@ struct RawSourceCarveOptions {
     uint64_t sectorCount = 0;      // 0: the reader's size
     bool removable = false;        // a camera card: movie pieces are recorded and joined
     uint32_t blockBytes = 8u << 20; // sequential read size
-    bool hashFiles = false;        // digests of every carved file (gApp.lstHashAlgorithms)
     QString volumeName;
 };
 
@@ -83,8 +82,9 @@ struct RawSourceCarveResult {
 };
 
 // Carves every unit of the source into "Raw Data" of a fresh found list
-// root (FAT-style ids and codes), then joins movie pieces on a removable
-// source.
+// root (FAT-style ids and codes), files each carved file into the file-type
+// view (hashing it when gApp.bHashDuringScanning is set), then joins movie
+// pieces on a removable source.
 RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& options);
 
 // The bytes a carved file stands for (a joined movie from its pieces),
