@@ -125,6 +125,32 @@ private slots:
         QCOMPARE(c->ReadAt(c->Size() - 1000, tail.data(), size_t(tail.size())), int64_t(1000));
     }
 
+    // The probe reads the content of every container through the sector
+    // reader once the containers are registered.
+    void probeReadsContent_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("E01 set") << "ewf-three/disk.E02";
+        QTest::newRow("S01") << "ewf-smart/disk.s01";
+        QTest::newRow("AFF split") << "aff/disk.afd/file_000.aff";
+        QTest::newRow("DD fragments") << "dd/disk.001";
+        QTest::newRow("VMDK stream") << "stream.vmdk";
+        QTest::newRow("VMDK split flat") << "split-flat/split-flat.vmdk";
+        QTest::newRow("VDI") << "disk.vdi";
+        QTest::newRow("VHD dynamic") << "dynamic.vhd";
+        QTest::newRow("VHDX") << "disk.vhdx";
+    }
+    void probeReadsContent()
+    {
+        QFETCH(QString, file);
+        if (!QFileInfo(AgTest::ProbePath()).isExecutable()) QSKIP("the probe is not built");
+        // Sectors 10200..10299 cross the 5 MiB fragment boundary (10240).
+        const auto r = AgTest::Run(AgTest::ProbePath(), {"read", Fix(file), "10200", "100"});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(r.out.size(), 100 * 512);
+        QVERIFY(r.out == m_raw.mid(10200 * 512, 100 * 512));
+    }
+
     void ewfHashesMatchContent_data()
     {
         QTest::addColumn<QString>("file");
