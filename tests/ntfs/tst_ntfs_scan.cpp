@@ -1,0 +1,398 @@
+// NTFS scans of real images (mkntfs + ntfs-3g, and a Windows-made volume)
+// compared with The Sleuth Kit: paths, kinds, deleted marks and sizes against
+// `fls -r -p -l`, file contents against `icat`. Deep scans of images whose
+// boot sector and $MFT head are gone find the same files with the same data.
+// Damaged copies (parent loops, fix-up mismatches, runs past the volume)
+// are scanned to the end without harm.
+#include "recovery/fs/fat/FatSource.h"
+#include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/fs/ntfs/NtfsOnDisk.h"
+#include "platform/Endian.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QMap>
+#include <QSet>
+#include <QtTest>
+#include <cstring>
+
+namespace {
+
+struct Listed {
+    QChar kind;        // 'd' or 'f'
+    bool deleted = false;
+    qint64 size = 0;
+    QString address;   // fls: metadata address; ours: entry id
+};
+using Listing = QMap<QString, Listed>;
+
+QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/ntfs/") + name; }
+
+bool IsHiddenSystemPath(const QString& path)
+{
+    static const QSet<QString> metadata{"$MFT", "$MFTMirr", "$LogFile", "$Volume", "$AttrDef", "$Bitmap",
+                                        "$Boot", "$BadClus", "$Secure", "$UpCase", "$Extend", "$OrphanFiles"};
+    const QString top = path.section(QLatin1Char('/'), 0, 0);
+    return metadata.contains(top) || path.contains(QLatin1Char(':'));
+}
+
+Listing FlsListing(const QString& image)
+{
+    Listing out;
+    const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("fls"), {"-r", "-p", "-l", image});
+    for (const QString& line : QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const int colon = line.indexOf(QStringLiteral(":\t"));
+        if (colon < 0)
+            continue;
+        const QString head = line.left(colon);
+        const QStringList fields = line.mid(colon + 2).split(QLatin1Char('\t'));
+        if (fields.size() < 6 || IsHiddenSystemPath(fields[0]))
+            continue;
+        const QString type = head.section(QLatin1Char(' '), 0, 0);
+        Listed l;
+        const QChar nameKind = type.at(0), metaKind = type.at(2);
+        l.kind = (metaKind == QLatin1Char('-') ? nameKind : metaKind) == QLatin1Char('d') ? QLatin1Char('d') : QLatin1Char('f');
+        // "*" marks a freed name; "r/-" a name whose record is free.
+        l.deleted = head.contains(QLatin1Char('*')) || metaKind == QLatin1Char('-');
+        l.size = fields[5].toLongLong();
+        l.address = head.section(QLatin1Char(' '), -1).section(QLatin1Char('-'), 0, 0);
+        out.insert(fields[0], l);
+    }
+    return out;
+}
+
+Listing OurListing(const fatfs::FoundCollector& found)
+{
+    Listing out;
+    for (const fatfs::FoundEntry& e : found.Entries()) {
+        Listed l;
+        l.kind = e.IsFolder() ? QLatin1Char('d') : QLatin1Char('f');
+        l.deleted = e.IsDeleted();
+        l.size = e.size;
+        l.address = QString::number(e.ownId);
+        out.insert(found.PathOf(e), l);
+    }
+    return out;
+}
+
+QByteArray OurSha256(NTFileSys& fs, const QString& id)
+{
+    QByteArray digest;
+    if (!fs.ComputeFileHash(id.toUInt(), QCryptographicHash::Sha256, &digest))
+        return QByteArray("read failed");
+    return digest.toHex();
+}
+
+// Writes a fixed-up record back into its on-disk form: the last two bytes
+// of every 512-byte stride go into the update-sequence array and the check
+// value takes their place.
+void UndoFixup(uint8_t* rec, size_t len)
+{
+    const uint16_t arrayOffset = platform::LoadLE16(rec + 4);
+    const uint16_t count = platform::LoadLE16(rec + 6);
+    for (size_t i = 0; i + 1 < count && (i + 1) * 512 <= len; ++i) {
+        uint8_t* tail = rec + (i + 1) * 512 - 2;
+        std::memcpy(rec + arrayOffset + 2 * (i + 1), tail, 2);
+        std::memcpy(tail, rec + arrayOffset, 2);
+    }
+}
+
+// An image in memory with helpers to edit MFT records of its contiguous
+// $MFT head (true for these small fixtures).
+struct ImageEditor {
+    std::vector<uint8_t> bytes;
+    ntfs::NtfsGeometry geo;
+
+    bool Load(const QString& path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray all = f.readAll();
+        bytes.assign(all.begin(), all.end());
+        return ntfs::ParseBootSector(bytes.data(), bytes.size(), &geo);
+    }
+    uint8_t* Record(uint32_t n)
+    {
+        const uint64_t at = geo.mftCluster * geo.clusterBytes + uint64_t(n) * geo.recordBytes;
+        uint8_t* r = bytes.data() + at;
+        return platform::LoadLE32(r + 44) == n ? r : nullptr;
+    }
+    // Parses a fixed-up copy of record n, lets edit change it, writes it back.
+    bool Edit(uint32_t n, const std::function<void(uint8_t*, const ntfs::MftRecord&)>& edit)
+    {
+        uint8_t* r = Record(n);
+        if (!r)
+            return false;
+        std::vector<uint8_t> copy(r, r + geo.recordBytes);
+        const ntfs::MftRecord rec = ntfs::ParseMftRecord(copy.data(), copy.size());
+        if (!rec.valid)
+            return false;
+        edit(copy.data(), rec);
+        UndoFixup(copy.data(), copy.size());
+        std::memcpy(r, copy.data(), copy.size());
+        return true;
+    }
+};
+
+uint32_t RecordOf(const Listing& fls, const QString& path) { return fls.value(path).address.toUInt(); }
+
+} // namespace
+
+class TestNtfsScan : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (!AgTest::HaveTool(QStringLiteral("fls")) || !AgTest::HaveTool(QStringLiteral("icat"))
+            || !AgTest::HaveTool(QStringLiteral("tsk_recover")))
+            QSKIP("The Sleuth Kit is not installed");
+    }
+
+    void quickScanMatchesSleuthKit_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<uint32_t>("clusterBytes");
+        QTest::addColumn<uint32_t>("recordBytes");
+        QTest::addColumn<uint32_t>("sectorBytes");
+        QTest::newRow("4 KiB clusters") << "ntfs-4k.img" << 4096u << 1024u << 512u;
+        QTest::newRow("512-byte clusters") << "ntfs-512.img" << 512u << 1024u << 512u;
+        QTest::newRow("64 KiB clusters") << "ntfs-64k.img" << 65536u << 1024u << 512u;
+        QTest::newRow("4096-byte sectors") << "ntfs-s4096.img" << 4096u << 4096u << 4096u;
+        QTest::newRow("Windows-made volume") << "velocidex-ntfs.raw" << 0u << 0u << 0u;
+    }
+    void quickScanMatchesSleuthKit()
+    {
+        QFETCH(QString, image);
+        QFETCH(uint32_t, clusterBytes);
+        QFETCH(uint32_t, recordBytes);
+        QFETCH(uint32_t, sectorBytes);
+        const QString path = Img(image);
+        if (!QFile::exists(path))
+            QSKIP("image not available (the shared E01 needs ewfexport)");
+        fatfs::FileFatSource source;
+        QVERIFY(source.Open(path));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector found;
+        fs.StartQuickScan(found);
+        QVERIFY(!fs.DeepScanRan());
+        if (clusterBytes) {
+            QCOMPARE(fs.Geometry().clusterBytes, clusterBytes);
+            QCOMPARE(fs.Geometry().recordBytes, recordBytes);
+            QCOMPARE(fs.Geometry().bytesPerSector, sectorBytes);
+        }
+        const Listing ours = OurListing(found);
+        const Listing theirs = FlsListing(path);
+        QVERIFY(theirs.size() > 5);
+        QCOMPARE(QStringList(ours.keys()), QStringList(theirs.keys()));
+        QTemporaryDir recovered;
+        QVERIFY(recovered.isValid());
+        AgTest::Run(QStringLiteral("tsk_recover"), {"-e", path, recovered.path()});
+        int hashed = 0;
+        for (auto it = theirs.constBegin(); it != theirs.constEnd(); ++it) {
+            const Listed& a = ours.value(it.key());
+            const Listed& b = it.value();
+            QVERIFY2(a.kind == b.kind && a.deleted == b.deleted, qPrintable(it.key()));
+            if (b.kind == QLatin1Char('d'))
+                continue;
+            // A record freed without touching its folder index: the kit
+            // reads no size for it, the scanner the record's own.
+            if (b.deleted && b.size == 0 && a.size > 0)
+                continue;
+            QVERIFY2(a.size == b.size, qPrintable(QStringLiteral("%1: %2 vs %3").arg(it.key()).arg(a.size).arg(b.size)));
+            // tsk_recover writes what icat would give for each path in one
+            // run; icat for a path it left out.
+            QByteArray want = AgTest::Sha256OfFile(recovered.path() + QLatin1Char('/') + it.key());
+            if (want.isEmpty()) {
+                const AgTest::ProcessResult cat = AgTest::Run(QStringLiteral("icat"), {path, b.address});
+                QCOMPARE(cat.exitCode, 0);
+                want = AgTest::Sha256(cat.out);
+            }
+            QVERIFY2(OurSha256(fs, a.address) == want, qPrintable(it.key()));
+            ++hashed;
+        }
+        QVERIFY(hashed > 0);
+    }
+
+    // The compressed, sparse and fragmented files are the hard cases of the
+    // comparison above; make sure the fixtures really hold them.
+    void fixtureHoldsCompressedSparseAndFragmentedFiles()
+    {
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        const Listing theirs = FlsListing(path);
+        auto istat = [&](const QString& p) {
+            return QString::fromUtf8(AgTest::Run(QStringLiteral("istat"), {path, theirs.value(p).address}).out);
+        };
+        QVERIFY(istat(QStringLiteral("Comp/c.txt")).contains(QLatin1String("Compressed")));
+        QVERIFY(istat(QStringLiteral("sparse.bin")).contains(QLatin1String("Sparse")));
+        // More than one run: the cluster list has a gap (ntfs-3g placed the
+        // appended tail apart on the 64 KiB-cluster image).
+        const QString small = Img(QStringLiteral("ntfs-64k.img"));
+        const QString fragmented = FlsListing(small).value(QStringLiteral("Docs/fragmented file.bin")).address;
+        const QStringList clusters = QString::fromUtf8(AgTest::Run(QStringLiteral("istat"), {small, fragmented}).out)
+                                         .section(QLatin1String("$DATA (128-"), 1).section(QLatin1Char('\n'), 1, -1)
+                                         .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        bool gap = false;
+        for (int i = 1; i < clusters.size(); ++i)
+            gap = gap || clusters[i].toLongLong() != clusters[i - 1].toLongLong() + 1;
+        QVERIFY(gap);
+    }
+
+    void deepScanFindsFilesWithoutHead_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::newRow("boot sector and MFT head zeroed") << "ntfs-4k-nohead.img";
+        QTest::newRow("both boot sectors and MFT head zeroed") << "ntfs-4k-noboot.img";
+    }
+    void deepScanFindsFilesWithoutHead()
+    {
+        QFETCH(QString, image);
+        // Reference: the quick scan of the intact image.
+        fatfs::FileFatSource intactSource;
+        QVERIFY(intactSource.Open(Img(QStringLiteral("ntfs-4k.img"))));
+        NTFileSys intact;
+        QVERIFY(intact.InitScanSource(&intactSource, 0, 0));
+        fatfs::FoundCollector intactFound;
+        intact.StartQuickScan(intactFound);
+        const Listing expected = OurListing(intactFound);
+
+        fatfs::FileFatSource source;
+        QVERIFY(source.Open(Img(image)));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector found;
+        // The quick scan cannot start and turns into the deep scan.
+        fs.StartQuickScan(found);
+        QVERIFY(fs.DeepScanRan());
+        QCOMPARE(fs.Geometry().clusterBytes, 4096u);
+        const Listing got = OurListing(found);
+        QCOMPARE(QStringList(got.keys()), QStringList(expected.keys()));
+        for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
+            const Listed& a = got.value(it.key());
+            QVERIFY2(a.kind == it->kind && a.deleted == it->deleted && a.size == it->size, qPrintable(it.key()));
+            if (a.kind == QLatin1Char('f'))
+                QVERIFY2(OurSha256(fs, a.address) == OurSha256(intact, it->address), qPrintable(it.key()));
+        }
+    }
+
+    void parentLoopEndsInLostFolders()
+    {
+        const Listing fls = FlsListing(Img(QStringLiteral("ntfs-4k.img")));
+        ImageEditor ed;
+        QVERIFY(ed.Load(Img(QStringLiteral("ntfs-4k.img"))));
+        const uint32_t docs = RecordOf(fls, QStringLiteral("Docs"));
+        const uint32_t sub = RecordOf(fls, QStringLiteral("Docs/Sub"));
+        QVERIFY(docs && sub);
+        // Docs names Docs/Sub as its parent: Docs -> Sub -> Docs -> ...
+        QVERIFY(ed.Edit(docs, [&](uint8_t* r, const ntfs::MftRecord& rec) {
+            const ntfs::MftAttribute* fn = rec.Find(ntfs::kAttrFileName);
+            QVERIFY(fn);
+            platform::StoreLE32(r + fn->valueOffset, sub);
+        }));
+        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector found;
+        fs.StartQuickScan(found);
+        const Listing got = OurListing(found);
+        QVERIFY(got.contains(QStringLiteral("hello.txt")));
+        QVERIFY(!got.contains(QStringLiteral("Docs/tiny.txt")));
+        // The loop is cut once: its members are listed below "Lost Folders".
+        bool tinyFound = false;
+        for (auto it = got.constBegin(); it != got.constEnd(); ++it)
+            if (it.key().endsWith(QLatin1String("/tiny.txt"))) {
+                QVERIFY2(it.key().startsWith(QLatin1String("Lost Folders/")), qPrintable(it.key()));
+                tinyFound = true;
+            }
+        QVERIFY(tinyFound);
+    }
+
+    void damagedRecordsAreClippedOrSkipped_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("fix-up mismatch in the second stride") << "fixup";
+        QTest::newRow("attribute length past the record") << "attrlen";
+        QTest::newRow("run list past the volume") << "runs";
+        QTest::newRow("run list without end") << "endless";
+    }
+    void damagedRecordsAreClippedOrSkipped()
+    {
+        QFETCH(QString, damage);
+        const Listing fls = FlsListing(Img(QStringLiteral("ntfs-4k.img")));
+        const QString victim = QStringLiteral("Docs/Sub/Long File Name Numbers.txt");
+        const uint32_t n = RecordOf(fls, victim);
+        ImageEditor ed;
+        QVERIFY(ed.Load(Img(QStringLiteral("ntfs-4k.img"))));
+        if (damage == QLatin1String("fixup")) {
+            uint8_t* r = ed.Record(n);
+            QVERIFY(r);
+            r[1022] ^= 0xFF; // the second stride's check value no longer matches
+        } else {
+            QVERIFY(ed.Edit(n, [&](uint8_t* r, const ntfs::MftRecord& rec) {
+                const ntfs::MftAttribute* data = rec.Find(ntfs::kAttrData);
+                QVERIFY(data && data->nonResident);
+                if (damage == QLatin1String("attrlen")) {
+                    platform::StoreLE32(r + data->offset + 4, 0xFFF0);
+                } else if (damage == QLatin1String("runs")) {
+                    // One run of 16 clusters far beyond the volume's end.
+                    const uint8_t run[] = {0x31, 0x10, 0x00, 0x00, 0x40, 0x00};
+                    std::memcpy(r + data->runListOffset, run, sizeof run);
+                } else {
+                    // Runs of one cluster each up to the attribute's end.
+                    for (uint32_t p = data->runListOffset; p + 2 < data->offset + data->length; p += 2) {
+                        r[p] = 0x01;
+                        r[p + 1] = 0x01;
+                    }
+                }
+            }));
+        }
+        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector found;
+        fs.StartQuickScan(found);
+        const Listing got = OurListing(found);
+        // Everything else is still there.
+        QVERIFY(got.contains(QStringLiteral("hello.txt")));
+        QVERIFY(got.contains(QStringLiteral("Docs/Sub/Deeper")));
+        QCOMPARE(got.size() + 1 >= fls.size(), true);
+        if (damage == QLatin1String("fixup")) {
+            QVERIFY(fs.Stats().recordsClipped >= 1);
+        }
+        if (damage == QLatin1String("runs") || damage == QLatin1String("endless")) {
+            QVERIFY(got.contains(victim));
+            QByteArray digest;
+            // The data cannot be read in full: no digest is made or kept.
+            QVERIFY(!fs.ComputeFileHash(got.value(victim).address.toUInt(), QCryptographicHash::Sha256, &digest));
+            QVERIFY(fs.StoredHash(got.value(victim).address.toUInt(), QCryptographicHash::Sha256).isEmpty());
+        }
+    }
+
+    void hashesAreKeptOnlyAfterFullReads()
+    {
+        fatfs::FileFatSource source;
+        QVERIFY(source.Open(Img(QStringLiteral("ntfs-4k.img"))));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector found;
+        fs.StartQuickScan(found);
+        const Listing got = OurListing(found);
+        const uint32_t id = got.value(QStringLiteral("Comp/c.txt")).address.toUInt();
+        QByteArray md5;
+        QVERIFY(fs.ComputeFileHash(id, QCryptographicHash::Md5, &md5));
+        QCOMPARE(fs.StoredHash(id, QCryptographicHash::Md5), md5);
+        QVERIFY(fs.StoredHash(id, QCryptographicHash::Sha1).isEmpty());
+        // A reader that stops early reports failure.
+        size_t fed = 0;
+        QVERIFY(!fs.ReadFileData(id, [&](const char*, size_t n) {
+            fed += n;
+            return false;
+        }));
+        QVERIFY(fed > 0);
+        QVERIFY(!fs.ReadFileData(0xABCDEF, [](const char*, size_t) { return true; }));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNtfsScan)
+#include "tst_ntfs_scan.moc"
