@@ -338,6 +338,42 @@ private slots:
         FreeFoundList();
     }
 
+    void dfttUndeleteImage()
+    {
+        // DFTT #6 (testdata/fs/dftt-6-undel-fat.zip): every file and folder is
+        // deleted. Its index.html gives the MD5 of each file, and for the
+        // fragmented ones also the MD5 that a reader gets when it takes the
+        // clusters after the first as the file's (no FAT chain is left).
+        const QString zip = AgTest::TestDataDir() + QStringLiteral("/fs/dftt-6-undel-fat.zip");
+        if (!QFile::exists(zip) || !AgTest::HaveTool(QStringLiteral("unzip")))
+            QSKIP("DFTT #6 or unzip not available");
+        const QString dir = fattest::ScratchDir(QStringLiteral("dftt6"));
+        QDir(dir).removeRecursively();
+        QCOMPARE(AgTest::Run(QStringLiteral("unzip"), {QStringLiteral("-q"), zip, QStringLiteral("-d"), dir}).exitCode, 0);
+        Scan scan;
+        QVERIFY(scan.Run(dir + QStringLiteral("/6-undel-fat/6-fat-undel.dd"), false));
+        const auto deleted = fattest::ByPath(scan.found, false, true);
+        const QMap<QString, QByteArray> md5 = {
+            {QStringLiteral("xing.dat"), "59b20779f69ff9f0ac5fcd2c38835a79"},
+            {QStringLiteral("xult1.dat"), "ffd27bd782bdce67750b6b9ee069d2ef"},
+            {QStringLiteral("xir1/mult2.dat"), "59cf0e9cd107bc1e75afb7374f6e05bb"},
+            {QStringLiteral("xrag1.dat"), "c4f3b9a0f17d464f4fc61b94ecf6cc21"},
+            {QStringLiteral("xrag2.dat"), "965370acfa85aa7e26ab04bbd45cdcae"},
+            {QStringLiteral("xir1/dir2/frag3.dat"), "a7a14ac62f79fdea4056ed5e8bcf97ef"},
+        };
+        for (auto it = md5.begin(); it != md5.end(); ++it) {
+            QVERIFY2(deleted.contains(it.key()), qPrintable(it.key()));
+            QCryptographicHash hash(QCryptographicHash::Md5);
+            QVERIFY(scan.scanner.ReadFileForHash(*deleted.value(it.key()), [&](const char* p, size_t n) {
+                hash.addData(p, int(n));
+                return true;
+            }));
+            QCOMPARE(hash.result().toHex(), it.value());
+        }
+        QVERIFY(fattest::ByPath(scan.found, true, true).contains(QStringLiteral("xir1/dir2")));
+        QDir(dir).removeRecursively();
+    }
+
     void stopStillBuildsTheTree()
     {
         gApp.bStopScan = 1;
