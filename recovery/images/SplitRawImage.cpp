@@ -79,6 +79,12 @@ std::unique_ptr<SplitRawImage> SplitRawImage::OpenSources(std::vector<std::uniqu
     return img;
 }
 
+QString SplitRawImage::ErrorString() const
+{
+    std::lock_guard<std::mutex> lock(m_errorMutex);
+    return m_error;
+}
+
 int64_t SplitRawImage::ReadAt(uint64_t offset, void* buffer, size_t len)
 {
     if (offset >= m_size || len == 0) return 0;
@@ -90,6 +96,7 @@ int64_t SplitRawImage::ReadAt(uint64_t offset, void* buffer, size_t len)
         const uint64_t inPart = pos - m_starts[i];
         const size_t n = size_t(std::min<uint64_t>(end - pos, m_parts[i]->Size() - inPart));
         if (n > 0 && !m_parts[i]->ReadExact(inPart, out + (pos - offset), n)) {
+            std::lock_guard<std::mutex> lock(m_errorMutex);
             m_error = QStringLiteral("bytes %1 to %2 cannot be read from %3").arg(pos).arg(pos + n - 1).arg(m_parts[i]->Name());
             return -1;
         }

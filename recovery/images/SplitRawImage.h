@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace images {
@@ -25,7 +26,7 @@ public:
     uint64_t Size() const override { return m_size; }
     int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override;
     QString FormatName() const override { return QStringLiteral("split raw"); }
-    QString ErrorString() const override { return m_error; }
+    QString ErrorString() const override;
     const QStringList& Paths() const { return m_paths; }
     const QStringList& Warnings() const { return m_warnings; }
 
@@ -35,6 +36,7 @@ private:
     uint64_t m_size = 0;
     QStringList m_paths;
     QStringList m_warnings;
+    mutable std::mutex m_errorMutex;
     QString m_error;
 };
 

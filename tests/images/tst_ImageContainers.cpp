@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 #include <zlib.h>
 
 using namespace images;
@@ -149,6 +151,40 @@ private slots:
         QVERIFY2(r.exitCode == 0, r.err.constData());
         QCOMPARE(r.out.size(), 100 * 512);
         QVERIFY(r.out == m_raw.mid(10200 * 512, 100 * 512));
+    }
+
+    // Scanners read one source from several threads: the chunk and grain
+    // caches are shared and must hand every thread its own bytes.
+    void concurrentReads_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("E01 compressed") << "ewf-three/disk.E01";
+        QTest::newRow("VMDK stream") << "stream.vmdk";
+        QTest::newRow("AFF") << "aff/disk.aff";
+    }
+    void concurrentReads()
+    {
+        QFETCH(QString, file);
+        QString err;
+        auto c = OpenAny(Fix(file), &err);
+        QVERIFY2(c, qPrintable(err));
+        std::atomic<int> wrong{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([&, t] {
+                uint32_t seed = 12345u + uint32_t(t);
+                QByteArray buf(70000, '\0');
+                for (int i = 0; i < 150; ++i) {
+                    seed = seed * 1103515245u + 12345u;
+                    const uint64_t at = (seed >> 4) % (uint64_t(m_raw.size()) - uint64_t(buf.size()));
+                    if (c->ReadAt(at, buf.data(), size_t(buf.size())) != buf.size()
+                        || buf != m_raw.mid(int(at), buf.size()))
+                        ++wrong;
+                }
+            });
+        }
+        for (auto& th : threads) th.join();
+        QCOMPARE(wrong.load(), 0);
     }
 
     void ewfHashesMatchContent_data()
