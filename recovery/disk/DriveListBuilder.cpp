@@ -151,18 +151,6 @@ QString FatNameOf(const uint8_t* bs, uint8_t* subCode)
     return g.fatType == 0 ? QStringLiteral("FAT12") : g.fatType == 1 ? QStringLiteral("FAT16") : QStringLiteral("FAT32");
 }
 
-// The boot-sector BitLocker test of one block at a volume start.
-bool IsBitLockerBootSector(uint8_t drive, uint32_t f, uint64_t first, const std::vector<uint8_t>& b0)
-{
-    if (b0.size() < 512 || b0[510] != 0x55 || b0[511] != 0xAA) return false;
-    if (memcmp(b0.data() + 3, "-FVE-FS-", 8) == 0) return true;
-    if (memcmp(b0.data() + 3, "MSWIN4.1", 8) != 0) return false;
-    std::vector<uint8_t> b6;
-    if (!ReadDiskBlocks(drive, f, first + 6, 1, b6)) return false;
-    return b6[510] == 0x55 && b6[511] == 0xAA && memcmp(b6.data() + 3, "MSWIN4.1", 8) == 0 &&
-           memcmp(b6.data(), b0.data(), 512) != 0;
-}
-
 const PhysicalDiskEntry* CensusEntry(int diskNumber)
 {
     for (const PhysicalDiskEntry& e : physicalDiskList)
@@ -606,8 +594,7 @@ void CCreateDiskDriveList::DetectVolumeEncryption()
         v->driveNumber = uint8_t(128 + lv.diskNumber);
         std::vector<uint8_t> b0;
         v->bitLockerFlag = 0;
-        if (ReadDiskBlocks(v->driveNumber, f, v->firstSector, 1, b0) &&
-            IsBitLockerBootSector(v->driveNumber, f, v->firstSector, b0))
+        if (ReadDiskBlocks(v->driveNumber, f, v->firstSector, 1, b0) && HasBitLockerSignature(b0.data()))
             v->bitLockerFlag = 1;
         if (v->sectorCount == 0) {
             v->sectorCount = v->lastSector - v->firstSector;

@@ -94,18 +94,9 @@ void NameNext(VolumeRecord* v)
     SetText16(v->name, sizeof v->name, QStringLiteral("IMG_Volume %1").arg(imageVolumeCounter));
 }
 
-void BitLockerTest(VolumeRecord* v, uint32_t f, const QString& path, uint64_t start, const uint8_t* b0)
+void BitLockerTest(VolumeRecord* v, const uint8_t* b0)
 {
-    if (b0[510] != 0x55 || b0[511] != 0xAA) return;
-    if (memcmp(b0 + 3, "-FVE-FS-", 8) == 0) {
-        v->bitLockerFlag = 1;
-        return;
-    }
-    if (memcmp(b0 + 3, "MSWIN4.1", 8) != 0) return;
-    const std::vector<uint8_t> b6 = ReadUnits(f, path, start + 6, 1);
-    if (b6[510] == 0x55 && b6[511] == 0xAA && memcmp(b6.data() + 3, "MSWIN4.1", 8) == 0 &&
-        memcmp(b6.data(), b0, 512) != 0)
-        v->bitLockerFlag = 1;
+    if (HasBitLockerSignature(b0)) v->bitLockerFlag = 1;
 }
 
 // "MS" boot sector: FAT16 below 32 reserved sectors, else FAT32.
@@ -173,7 +164,7 @@ bool AddBareVolume(DriveList& list, uint32_t f, const QString& path, const std::
     } else {
         return false;
     }
-    BitLockerTest(v, f, path, 0, bs);
+    BitLockerTest(v, bs);
     gApp.nImageVolumeSectors += v->sectorCount;
     NameNext(v);
     AppendImageNode(list, path, v, DriveNodeKind::ImageVolume);
@@ -206,7 +197,7 @@ bool WalkImageTable(DriveList& list, uint32_t f, const QString& path, uint32_t s
             QString name = QStringLiteral("IMG_Volume %1").arg(imageVolumeCounter);
             if (t != 131) {
                 const std::vector<uint8_t> bs = ReadUnits(f, path, L, 1);
-                BitLockerTest(v, f, path, L, bs.data());
+                BitLockerTest(v, bs.data());
             } else {
                 uint8_t sb[1024];
                 if (DriveHandle h = OpenFileHandle(path)) {
@@ -260,7 +251,7 @@ bool WalkImageTable(DriveList& list, uint32_t f, const QString& path, uint32_t s
             v->fileSystemSubCode = t;
             gApp.nImageVolumeSectors += count;
             const std::vector<uint8_t> bs = ReadUnits(f, path, L, 1);
-            BitLockerTest(v, f, path, L, bs.data());
+            BitLockerTest(v, bs.data());
             if (HasNtfsSignature(bs.data())) {
                 v->family = uint8_t(VolumeFamily::Ntfs);
                 v->lastSector = L + LoadLE64(bs.data() + 40);
@@ -305,7 +296,7 @@ bool WalkImageTable(DriveList& list, uint32_t f, const QString& path, uint32_t s
                         SetFs(v, VolumeFamily::Ext, "EXTx");
                     } else {
                         const std::vector<uint8_t> bs = ReadUnits(f, path, first, 3);
-                        BitLockerTest(v, f, path, first, bs.data());
+                        BitLockerTest(v, bs.data());
                         if (HasNtfsSignature(bs.data())) {
                             v->fileSystemSubCode = 7;
                             SetFs(v, VolumeFamily::Ntfs, "NTFS");

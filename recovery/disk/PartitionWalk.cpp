@@ -51,6 +51,16 @@ bool HasFatSignature(const uint8_t* bs)
            memcmp(bs + 82, "FAT32", 5) == 0;
 }
 
+bool HasBitLockerSignature(const uint8_t* bs)
+{
+    if (bs[510] != 0x55 || bs[511] != 0xAA) return false;
+    if (memcmp(bs + 3, "-FVE-FS-", 8) == 0) return true;
+    if (memcmp(bs + 3, "MSWIN4.1", 8) != 0) return false;
+    static const GuidBytes kBitLocker = GuidFromText("4967D63B-2E29-4AD8-8399-F6A339E3D001");
+    static const GuidBytes kBitLockerUsedSpace = GuidFromText("92A84D3B-DD80-4D0E-9E4E-B1E3284EAED8");
+    return GuidEquals(bs + 424, kBitLocker) || GuidEquals(bs + 424, kBitLockerUsedSpace);
+}
+
 bool HasExtMagic(const uint8_t* buffer, size_t len)
 {
     return len >= 1082 && buffer[1080] == 0x53 && buffer[1081] == 0xEF;

@@ -100,6 +100,10 @@ bool HasExFatSignature(const uint8_t* bs);
 // ("FAT12", "FAT16" at 54, "FAT32" at 82) as Linux and other formatters
 // write it.
 bool HasFatSignature(const uint8_t* bs);
+// A BitLocker volume: "-FVE-FS-" at byte 3, or a BitLocker To Go volume
+// ("MSWIN4.1" at byte 3) that carries a BitLocker identifier at byte 424.
+// A FAT32 volume whose backup boot sector merely differs is not one.
+bool HasBitLockerSignature(const uint8_t* bs);
 // ext magic at byte 1080 of a buffer of at least 1082 bytes.
 bool HasExtMagic(const uint8_t* buffer, size_t len);
 

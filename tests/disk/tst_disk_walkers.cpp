@@ -488,22 +488,26 @@ private slots:
         QCOMPARE(got, firsts);
     }
 
-    // The BitLocker test of image volumes: "-FVE-FS-", or "MSWIN4.1" whose
-    // copy six sectors on differs; a matching copy is a plain volume.
+    // The BitLocker test of image volumes: "-FVE-FS-", or "MSWIN4.1" with
+    // the BitLocker identifier; a FAT32 volume whose backup boot sector
+    // merely differs is no BitLocker volume.
     void imageBitLockerFlag_data()
     {
         QTest::addColumn<QByteArray>("oem");
         QTest::addColumn<int>("copy"); // 0 none, 1 same, 2 different
+        QTest::addColumn<bool>("identifier");
         QTest::addColumn<int>("flag");
-        QTest::newRow("FVE") << QByteArray("-FVE-FS-") << 0 << 1;
-        QTest::newRow("MSWIN4.1, differing copy") << QByteArray("MSWIN4.1") << 2 << 1;
-        QTest::newRow("MSWIN4.1, same copy") << QByteArray("MSWIN4.1") << 1 << 0;
-        QTest::newRow("MSDOS5.0") << QByteArray("MSDOS5.0") << 2 << 0;
+        QTest::newRow("FVE") << QByteArray("-FVE-FS-") << 0 << false << 1;
+        QTest::newRow("To Go identifier") << QByteArray("MSWIN4.1") << 2 << true << 1;
+        QTest::newRow("MSWIN4.1, differing copy") << QByteArray("MSWIN4.1") << 2 << false << 0;
+        QTest::newRow("MSWIN4.1, same copy") << QByteArray("MSWIN4.1") << 1 << false << 0;
+        QTest::newRow("identifier, other OEM") << QByteArray("MSDOS5.0") << 0 << true << 0;
     }
     void imageBitLockerFlag()
     {
         QFETCH(QByteArray, oem);
         QFETCH(int, copy);
+        QFETCH(bool, identifier);
         QFETCH(int, flag);
         Image img(PathOf("bl.img"), 4 << 20);
         QByteArray mbr = TableBlock();
@@ -512,6 +516,10 @@ private slots:
         QByteArray bs = TableBlock();
         PutText(bs, 3, oem.constData());
         bs[100] = 1;
+        if (identifier) {
+            const GuidBytes g = GuidFromText("4967D63B-2E29-4AD8-8399-F6A339E3D001");
+            bs.replace(424, 16, QByteArray(reinterpret_cast<const char*>(g.data()), 16));
+        }
         img.WriteSector(2048, bs);
         if (copy) {
             if (copy == 2) bs[100] = 2;
