@@ -53,6 +53,7 @@ private slots:
         QTest::newRow("filled volume") << "basic.img" << false;
         QTest::newRow("main boot region zeroed") << "backup-boot.img" << true;
         QTest::newRow("files beyond 2 TiB") << "huge.img" << false;
+        QTest::newRow("2 MiB clusters") << "bigcluster.img" << false;
     }
 
     void quickScanMatchesSleuthKit()
@@ -116,24 +117,37 @@ private slots:
         QCOMPARE(photos, 120);
     }
 
+    void deepScanFindsLostDirectoryCluster_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("lostPath");
+        QTest::addColumn<QString>("liveFile");
+        QTest::newRow("4 KiB clusters") << "lost.img" << "Lost Folders/Folder7/lost photo.jpg" << "kept.txt";
+        // Clusters over 1 MiB: only their first sectors are read to find
+        // entry sets.
+        QTest::newRow("2 MiB clusters") << "bigcluster.img" << "Lost Folders/Folder10/orphan.txt" << "big cluster file.bin";
+    }
+
     void deepScanFindsLostDirectoryCluster()
     {
+        QFETCH(QString, image);
+        QFETCH(QString, lostPath);
+        QFETCH(QString, liveFile);
         if (!AgTest::HaveTool(QStringLiteral("fls")))
             QSKIP("The Sleuth Kit is not installed");
-        const QString path = Fixture("lost.img");
+        const QString path = Fixture(image);
         Scan scan;
         QVERIFY(scan.Run(path, true));
         const auto deleted = fattest::ByPath(scan.found, false, true);
-        const QString lostPath = QStringLiteral("Lost Folders/Folder7/lost photo.jpg");
         QVERIFY2(deleted.contains(lostPath), qPrintable(scan.found.DumpLines().join('\n')));
         // The Sleuth Kit shows the same entry among its orphans.
         QString inode;
         for (const fattest::FlsEntry& e : fattest::Fls(path))
-            if (e.path.endsWith(QLatin1String("lost photo.jpg")))
+            if (e.path.startsWith(QLatin1String("$OrphanFiles/")) && lostPath.endsWith(e.path.mid(13)))
                 inode = e.inode;
         QVERIFY(!inode.isEmpty());
         QCOMPARE(scan.Sha(*deleted.value(lostPath)), fattest::IcatSha256(path, inode, true));
-        QVERIFY(fattest::ByPath(scan.found, false, false).contains(QStringLiteral("kept.txt")));
+        QVERIFY(fattest::ByPath(scan.found, false, false).contains(liveFile));
     }
 
     void damagedEntrySetIsSkippedAndCounted()
