@@ -51,8 +51,13 @@ void ForensicImageParser::FreeImageIndex()
 
 QStringList ForensicImageParser::IndexWarnings() const
 {
-    if (auto* b = dynamic_cast<images::BlockImage*>(m_reader.get())) return b->Warnings();
-    if (auto* s = dynamic_cast<images::SplitRawImage*>(m_reader.get())) return s->Warnings();
+    std::shared_ptr<SourceContainer> reader;
+    {
+        std::lock_guard<std::mutex> lock(mtxRead);
+        reader = m_reader;
+    }
+    if (auto* b = dynamic_cast<images::BlockImage*>(reader.get())) return b->Warnings();
+    if (auto* s = dynamic_cast<images::SplitRawImage*>(reader.get())) return s->Warnings();
     return {};
 }
 
@@ -184,7 +189,7 @@ bool ForensicImageParser::BuildImageIndex()
     for (int i = 0; i < files.size(); ++i) mapSegmentFiles.insert(uint32_t(i + 1), files[i]);
     nImageSize = reader->Size();
     nIndexedBytes = nImageSize;
-    m_reader = std::move(reader);
+    m_reader = std::shared_ptr<SourceContainer>(std::move(reader));
     emit SetProgress(100);
     return true;
 }
@@ -192,10 +197,15 @@ bool ForensicImageParser::BuildImageIndex()
 bool ForensicImageParser::ReadImage(const QString& path, int64_t sector, void* buffer, uint32_t count)
 {
     Q_UNUSED(path); // every file of the image is open in the reader
-    if (!IsImageLoaded() || !m_reader || sector < 0) return false;
+    std::shared_ptr<SourceContainer> reader;
+    {
+        std::lock_guard<std::mutex> lock(mtxRead);
+        reader = m_reader;
+    }
+    if (!IsImageLoaded() || !reader || sector < 0) return false;
     if (count == 0) return true;
     if (uint64_t(sector) > UINT64_MAX / 512) return false;
-    return m_reader->ReadAt(uint64_t(sector) * 512, buffer, count) == int64_t(count);
+    return reader->ReadAt(uint64_t(sector) * 512, buffer, count) == int64_t(count);
 }
 
 // ---- helpers ---------------------------------------------------------------

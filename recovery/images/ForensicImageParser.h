@@ -59,7 +59,7 @@ public:
     QString strImagePath;
     QMultiMap<uint32_t, QString> mapSegmentFiles;     // files of the loaded image by number
     QMultiMap<uint32_t, QString> mapRawFragmentFiles; // scratch of the raw detail readers
-    std::mutex mtxRead;
+    mutable std::mutex mtxRead; // guards the reader pointer (the readers lock their own state)
     uint64_t nIndexedBytes = 0;
     uint32_t nEwfFileHeaderSize = 13;
     uint32_t nEwfNextOffsetPos = 16;
@@ -81,8 +81,6 @@ public:
     QString ErrorString() const { return m_error; }
     // Problems met while indexing that leave parts of the image unreadable.
     QStringList IndexWarnings() const;
-    // The open container of the loaded image (null when none).
-    SourceContainer* LoadedImage() const { return m_reader.get(); }
 
     // ---- reading --------------------------------------------------------
     // Fills buffer with count bytes at sector x 512 of the loaded image.
@@ -124,6 +122,8 @@ private:
     void ReadRawDetails(const QString& path, uint32_t type, QMultiMap<QString, QString>& map);
     static QStringList RawFragmentPaths(uint32_t type, const QString& path, QList<uint32_t>* numbers);
 
-    std::unique_ptr<SourceContainer> m_reader;
+    // Shared so that a read in progress keeps the reader alive while the
+    // parsing thread frees the index.
+    std::shared_ptr<SourceContainer> m_reader;
     QString m_error;
 };
