@@ -230,9 +230,10 @@ void TestAppSplash::loadThenFadeOutOpensMainWindow()
     // starts the fade-out.
     QVERIFY(loaded.wait(30000) || loaded.count() == 1);
     QCOMPARE(g_opticalReloads - opticalBefore, 1);
+    QTRY_VERIFY(splash.FadeOutTimer()->isActive());
+    // The new list is installed, with the routing bytes cleared, on this thread.
     QCOMPARE(int(gApp.bRaidMode), 0);
     QCOMPARE(int(gApp.bBitLockerMode), 0);
-    QTRY_VERIFY(splash.FadeOutTimer()->isActive());
     QCOMPARE(splash.FadeOutTimer()->interval(), 50);
     QVERIFY(splash.ProgressLabel->movie()->state() != QMovie::Running);
     splash.FadeOutTimer()->stop();

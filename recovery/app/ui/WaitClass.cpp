@@ -25,6 +25,15 @@ QThreadDevicesLoad::~QThreadDevicesLoad()
 {
     Abort();
     wait();
+    FreeDriveList(m_builtList);
+}
+
+DriveList QThreadDevicesLoad::TakeBuiltList()
+{
+    QMutexLocker lock(&mutex);
+    DriveList list = m_builtList;
+    m_builtList = DriveList();
+    return list;
 }
 
 void QThreadDevicesLoad::Abort()
@@ -45,8 +54,11 @@ void QThreadDevicesLoad::run()
     if (m_abort)
         return;
 
-    // Routing bytes cleared, drive list rebuilt, volumes merged, SMART read.
-    LoadDeviceLists();
+    // The drive list is built here, off to the side; the splash installs it
+    // on the user-interface thread when this thread reports (OnInitialize).
+    DriveList built = BuildDeviceLists();
+    FreeDriveList(m_builtList);
+    m_builtList = built;
     // Optical drives (installed by the optical-drive code when it is part of
     // the program).
     if (pfnRecreateOpticalDriveInfo)
@@ -202,6 +214,8 @@ void QWaitClass::GetDriveRefresh()
 
 void QWaitClass::OnInitialize()
 {
+    // Routing bytes cleared, the new drive list swapped in whole.
+    InstallDeviceLists(m_deviceLoader.TakeBuiltList());
     if (m_progressMovie)
         m_progressMovie->stop();
     if (m_fadeOutTimer) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "recovery/disk/DriveRecords.h"
 // The start-up splash window and its device-loading thread. The splash fades
 // in, loads the devices on QThreadDevicesLoad, fades out and opens the main
 // window; it then stays alive, hidden, to follow device changes and changes
@@ -27,6 +28,8 @@ public:
 
     // Ends a pending start delay at once and skips the load that would follow.
     void Abort();
+    // UI thread, after OnLoadingDevices: hands over the list built by run().
+    DriveList TakeBuiltList();
 
     QMutex mutex;
     QWaitCondition waitCondition;
@@ -44,6 +47,7 @@ protected:
 
 private:
     std::atomic<bool> m_abort{false};
+    DriveList m_builtList; // guarded by mutex
 };
 
 class QWaitClass : public QDialog, public Ui::WaitDlg {
