@@ -85,6 +85,10 @@ std::unique_ptr<EwfImage> EwfImage::Open(const QString& path, QString* error)
         if (!f.open(QIODevice::ReadOnly)) continue;
         uint8_t h[32] = {};
         if (f.read(reinterpret_cast<char*>(h), 32) != 32 || !HasSignature(h, 32) || (h[3] == '2') != v2) continue;
+        // One set: the same extension series (E01…, S01…, Ex01…) and, for
+        // EWF2, the same set identifier.
+        if (e.suffix().left(1).compare(fi.suffix().left(1), Qt::CaseInsensitive) != 0) continue;
+        if (v2 && std::memcmp(h + 16, head + 16, 16) != 0) continue;
         byNumber.emplace(SegmentNumberOf(h, v2), e.absoluteFilePath()); // the first one listed wins
     }
     std::vector<std::unique_ptr<ByteSource>> segments;
@@ -130,13 +134,13 @@ std::unique_ptr<EwfImage> EwfImage::OpenSources(std::vector<std::unique_ptr<Byte
         if (i == 0) v2 = head[3] == '2';
         Segment s;
         s.number = SegmentNumberOf(head, v2);
-        img->m_info.segmentPaths << segments[i]->Name();
-        img->m_info.segmentBytes += segments[i]->Size();
         s.src = std::move(segments[i]);
         img->m_segments.push_back(std::move(s));
     }
     img->m_info.ewf2 = v2;
+    size_t used = 0;
     for (uint32_t i = 0; i < img->m_segments.size(); ++i) {
+        used = i + 1;
         img->m_segmentComplete = false;
         const bool ok = v2 ? img->ParseSegmentV2(i, error) : img->ParseSegmentV1(i, error);
         if (!ok) return nullptr;
@@ -146,6 +150,16 @@ std::unique_ptr<EwfImage> EwfImage::OpenSources(std::vector<std::unique_ptr<Byte
             img->m_warnings << QStringLiteral("segments after %1 are not used").arg(img->m_segments[i].number);
             break;
         }
+        // A segment that ends the set ("done") has no successors.
+        if (img->m_endedWithDone && i + 1 < img->m_segments.size()) {
+            img->m_warnings << QStringLiteral("files after segment %1, which ends the set, are not used").arg(img->m_segments[i].number);
+            break;
+        }
+    }
+    img->m_segments.resize(used); // files left out of the set are closed
+    for (const Segment& seg : img->m_segments) {
+        img->m_info.segmentPaths << seg.src->Name();
+        img->m_info.segmentBytes += seg.src->Size();
     }
     if (!img->Finish(error)) return nullptr;
     return img;

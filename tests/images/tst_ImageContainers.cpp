@@ -319,6 +319,25 @@ private slots:
         QVERIFY(failed);
     }
 
+    // Files of another set beside an image stay out of it: a SMART set and
+    // a single-file E01 of the same base name in one folder.
+    void ewfSetsApart()
+    {
+        QTemporaryDir tmp;
+        QVERIFY(QFile::copy(Fix("ewf-one/disk.E01"), tmp.filePath("disk.E01")));
+        QVERIFY(QFile::copy(Fix("ewf-three/disk.E02"), tmp.filePath("disk.E02"))); // a stray segment of another set
+        QVERIFY(QFile::copy(Fix("ewf-smart/disk.s01"), tmp.filePath("disk.s01")));
+        QString err;
+        auto e01 = EwfImage::Open(tmp.filePath("disk.E01"), &err);
+        QVERIFY2(e01, qPrintable(err));
+        QCOMPARE(e01->Info().segmentPaths.size(), 1);
+        QVERIFY(ReadAll(*e01, 1 << 20) == m_raw);
+        auto s01 = EwfImage::Open(tmp.filePath("disk.s01"), &err);
+        QVERIFY2(s01, qPrintable(err));
+        QCOMPARE(s01->FormatName(), QStringLiteral("S01"));
+        QCOMPARE(s01->Info().segmentPaths.size(), 1);
+    }
+
     // A section whose next offset points back to itself or earlier ends the
     // walk instead of looping.
     void ewfSectionLoopEnds()
