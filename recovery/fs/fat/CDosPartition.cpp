@@ -689,6 +689,10 @@ bool CDosPartition::SearchCriticalInfo()
     for (uint64_t s = 0; s < total; s += blockSectors) {
         if (StopRequested())
             break;
+        // On a large volume, give up when the first 100 GiB hold no
+        // directory cluster.
+        if (records.empty() && total / 0x200000 > 250 && s > 0xC800000)
+            break;
         const uint32_t n = uint32_t(std::min<uint64_t>(blockSectors, total - s));
         if (!m_source->ReadAt(m_volumeStart + s * 512, block.data(), size_t(n) * 512))
             ++m_stats.readErrors; // zeroed: nothing stale is searched again
