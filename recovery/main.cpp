@@ -7,6 +7,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/ui/Startup.h"
 #include "recovery/app/ui/WaitClass.h"
+#include "recovery/images/ImageContainers.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -29,6 +30,10 @@ int main(int argc, char** argv)
 
     const QString appDir = QCoreApplication::applicationDirPath();
     SetStartupValues(appDir);
+    // Disk images and virtual disks become sources of the sector reader, and
+    // the forensic image parser exists before the first device load.
+    RegisterImageContainers();
+    EnsureForensicImageParser();
     {
         auto settings = platform::OpenRegistryKey(gApp.strProductKey);
         ReadLanguageAndTheme(*settings);
