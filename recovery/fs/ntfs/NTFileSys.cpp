@@ -455,7 +455,7 @@ size_t NTFileSys::StartQuickScan(fatfs::FoundSink& sink)
     const uint64_t count64 = m_mftBytes / rb;
     const uint32_t count = uint32_t(std::min<uint64_t>(count64, kMaxRecordNumber));
     emit SetMaxProgressValue(count);
-    const uint32_t perChunk = uint32_t(std::max<size_t>(1, kReadChunk / rb));
+    const uint32_t perChunk = std::min(count, uint32_t(std::max<size_t>(1, kReadChunk / rb)));
     std::vector<uint8_t> chunk(size_t(perChunk) * rb);
     for (uint32_t first = 0; first < count; first += perChunk) {
         if (StopRequested())
@@ -745,7 +745,7 @@ bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char
         }
         return ok;
     }
-    std::vector<uint8_t> chunk(kReadChunk);
+    std::vector<uint8_t> chunk(size_t(std::min<uint64_t>(kReadChunk, std::max<uint64_t>(size, 1))));
     for (uint64_t pos = 0; pos < size; pos += kReadChunk) {
         if (StopRequested())
             return false;
