@@ -9,6 +9,7 @@
 #include "recovery/fs/fat/FatNames.h"
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/FoundListDump.h"
 #include "recovery/scan/ResultSink.h"
@@ -372,6 +373,47 @@ private slots:
         }
         QVERIFY(fattest::ByPath(scan.found, true, true).contains(QStringLiteral("xir1/dir2")));
         QDir(dir).removeRecursively();
+    }
+
+    void deepScanCarvesFreeClusters()
+    {
+        // Two JPEGs lie in free clusters with no directory entry naming them:
+        // the deep scan finds them by their signatures and files them below
+        // "Raw Data"; their data reads back byte for byte.
+        const QString db = AgTest::BinDir() + QStringLiteral("/HeaderFile64.cfg");
+        if (!QFile::exists(db))
+            QSKIP("no file-type database beside the executables");
+        gApp.nProductCode = kProductDataRecovery;
+        gApp.strHeaderFilePath = db;
+        FileTypeLoadReport report;
+        LoadFileTypeSignatures(gApp, &report);
+        QVERIFY(report.opened);
+        FreeFoundList();
+        FileFatSource source;
+        QVERIFY(source.Open(Fixture("carve16.img")));
+        CDosPartition scanner;
+        QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        {
+            FoundListIntake intake(ScannerCode::Fat, QStringLiteral("carve16"));
+            scanner.StartDeepScan(intake);
+            ResultSink::Instance().Flush();
+        }
+        QVERIFY(scanner.CarvedFiles() >= 2);
+        QSet<QByteArray> carved;
+        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+            if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignatureFlag))
+                continue;
+            QVERIFY(FoundRecordPath(*rec).startsWith(QLatin1String("Raw Data/")));
+            carved.insert(fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
+                return scanner.ReadFileForHash(FoundListIntake::FromRecord(*rec), f);
+            }));
+        }
+        QVERIFY(carved.contains(AgTest::Sha256OfFile(Fixture("carve-a.jpg"))));
+        QVERIFY(carved.contains(AgTest::Sha256OfFile(Fixture("carve-b.jpg"))));
+        // The listed files are all there too.
+        QVERIFY(RecordsWithId(kScanRootId).size() >= 1);
+        FreeFoundList();
+        FreeFileTypeLists();
     }
 
     void stopStillBuildsTheTree()

@@ -4,6 +4,11 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/FatSignatureGroups.h"
 #include "recovery/fs/fat/FatSource.h"
+#include "recovery/carving/CarveSectorReader.h"
+#include "recovery/carving/RawCarver.h"
+#include "recovery/fs/shared/RawDataCarving.h"
+#include "recovery/fs/shared/SignatureDispatch.h"
+#include "recovery/scan/FoundList.h"
 
 #include <QThread>
 #include <algorithm>
@@ -40,6 +45,7 @@ void CDosPartition::InitMembers()
     m_dotDotOfFolder.clear();
     m_candidateFolders.clear();
     m_work.clear();
+    m_carvedFiles = 0;
 }
 
 bool CDosPartition::InitScanSource(FatSource* source, uint64_t volumeStart, uint64_t volumeBytes)
@@ -182,7 +188,8 @@ bool CDosPartition::ReadFileForHash(const FoundEntry& entry, const std::function
     std::lock_guard<std::mutex> lock(mtxSignature);
     if (entry.size <= 0)
         return true;
-    const bool contiguous = entry.IsDeleted() || !HasUsableFat();
+    // Deleted files and files found by their signatures have no chain.
+    const bool contiguous = entry.IsDeleted() || (entry.flags & kFoundBySignatureFlag) || !HasUsableFat();
     const std::vector<uint32_t> clusters = GetFileClusterList(uint32_t(entry.location), entry.size, contiguous);
     const uint64_t clusterBytes = m_geo.ClusterBytes();
     if (clusterBytes == 0)
@@ -411,8 +418,8 @@ FoundEntry CDosPartition::MakeEntry(const FatDirItem& item, uint32_t parentId, b
     e.times[1] = item.writeDate;
     e.times[2] = item.createTime;
     e.times[3] = item.createDate;
-    e.flags = deleted ? kFoundDeleted : 0;
-    e.fsCode = FoundFsCode::Fat;
+    e.flags = deleted ? fatfs::kFoundDeleted : 0;
+    e.fsCode = fatfs::FoundFsCode::Fat;
     return e;
 }
 
@@ -856,6 +863,87 @@ void CDosPartition::ScanDirectoryClusters(bool unusedOnly)
     }
 }
 
+namespace {
+
+// The carving engine reads the volume through this: units of 512 bytes from
+// the volume start; bytes past the volume come back as zeros.
+class VolumeCarveReader : public CarveSectorReader {
+public:
+    VolumeCarveReader(FatSource* source, uint64_t start, uint64_t bytes) : m_source(source), m_start(start), m_bytes(bytes) {}
+    bool ReadUnits(uint8_t, uint32_t factor, uint64_t unit, void* buffer, uint32_t bytes) override
+    {
+        const uint64_t offset = unit * 512 * (factor ? factor : 1);
+        if (offset >= m_bytes)
+            return false;
+        const uint64_t inside = std::min<uint64_t>(bytes, m_bytes - offset);
+        std::memset(buffer, 0, bytes);
+        return m_source->ReadAt(m_start + offset, buffer, size_t(inside));
+    }
+    uint64_t SourceBytes(uint8_t) const override { return m_bytes; }
+
+private:
+    FatSource* m_source;
+    uint64_t m_start;
+    uint64_t m_bytes;
+};
+
+} // namespace
+
+void CDosPartition::CarveUnusedClusters()
+{
+    // Needs the file-type database and a found list to file into ("Raw
+    // Data" is made below the scan's root).
+    if (!gApp.pFileTypeList || !FoundListHead() || m_geo.sectorsPerCluster == 0)
+        return;
+    emit ProcessInfo(tr("Searching files by their signatures..."));
+    VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+    RawFileSys rawFs;
+    rawFs.SetSectorGeometry(1);
+    rawFs.SetSectorReader(&reader);
+    SignatureCarver carver(CarvingReader::Fat);
+    carver.pRawFileSys = &rawFs;
+    carver.dwSectorFactor = 1;
+    carver.qwVolumeSectors = m_volumeBytes / 512;
+    carver.bSourceIsFile = 1;
+    RawDataFiler filer(::FoundFsCode::Fat, kScanRootId, &nNextOwnId);
+
+    // Only the first sector of a free cluster is offered: a carved file then
+    // always begins where its cluster begins, which its record (a cluster
+    // number) can say exactly.
+    const uint64_t clusterBytes = m_geo.ClusterBytes();
+    const uint32_t bps = m_geo.bytesPerSector;
+    const uint32_t perRead = uint32_t(std::max<uint64_t>(1, (1u << 20) / clusterBytes));
+    const bool firstSectorOnly = clusterBytes > (1u << 20);
+    std::vector<uint8_t> block(firstSectorOnly ? bps : size_t(perRead * clusterBytes));
+    const uint32_t maxCluster = m_geo.MaxCluster();
+    uint64_t next = 2; // first cluster after the last file carved
+    for (uint64_t c = 2; c <= maxCluster; c += firstSectorOnly ? 1 : perRead) {
+        if (StopRequested())
+            break;
+        const uint32_t n = firstSectorOnly ? 1 : uint32_t(std::min<uint64_t>(perRead, maxCluster + 1 - c));
+        bool wanted = false;
+        for (uint32_t k = 0; k < n && !wanted; ++k)
+            wanted = c + k >= next && !IsClusterUsed(uint32_t(c + k)) && !hashFolderByCluster.contains(uint32_t(c + k));
+        if (!wanted)
+            continue;
+        ReadVolumeSectors(ClusterToSector(c), firstSectorOnly ? 1 : uint32_t(n * m_geo.sectorsPerCluster), block.data());
+        for (uint32_t k = 0; k < n; ++k) {
+            const uint32_t cluster = uint32_t(c + k);
+            if (cluster < next || IsClusterUsed(cluster) || hashFolderByCluster.contains(cluster))
+                continue;
+            const uint8_t* sector = block.data() + (firstSectorOnly ? 0 : size_t(k) * clusterBytes);
+            const uint64_t absolute = ClusterToSector(cluster) * (bps / 512);
+            uint8_t skip = 0;
+            uint64_t length = 0;
+            // The dispatch takes the carver's signature lock itself.
+            FoundFileRecord* stored = CarveCandidateSector(carver, filer, sector, 512, absolute, cluster, &skip, &length);
+            if (stored && skip && length > 0)
+                next = uint64_t(cluster) + (length + clusterBytes - 1) / clusterBytes;
+        }
+    }
+    m_carvedFiles = filer.nCarvedFiles;
+}
+
 size_t CDosPartition::RunFinalPhase(FoundSink& sink)
 {
     if (gApp.bStopScan.load()) {
@@ -879,23 +967,23 @@ size_t CDosPartition::RunFinalPhase(FoundSink& sink)
             folder.name = QStringLiteral("Folder%1").arg(cluster);
             folder.attribute = 0x10;
             folder.location = cluster;
-            folder.fsCode = FoundFsCode::Fat;
-            folder.parentId = kLostFoldersId;
+            folder.fsCode = fatfs::FoundFsCode::Fat;
+            folder.parentId = fatfs::kLostFoldersId;
             if (dotDot != 0xFFFFFFFFu && dotDot != 0 && dotDot != rootCluster) {
                 const uint32_t parent = hashFolderByCluster.value(dotDot, 0);
                 if (parent != 0 && parent != id)
                     folder.parentId = parent;
                 else if (dotDot >= 2 && dotDot <= m_geo.MaxCluster())
                     folder.parentId = m_tree.AddLostPlaceholder(0x7F000000u | (dotDot & 0x00FFFFFFu),
-                                                                QStringLiteral("Folder%1").arg(dotDot), FoundFsCode::Fat);
+                                                                QStringLiteral("Folder%1").arg(dotDot), fatfs::FoundFsCode::Fat);
             }
         }
         if (HasUsableFat() && !IsClusterUsed(cluster))
-            folder.flags |= kFoundDeleted;
+            folder.flags |= fatfs::kFoundDeleted;
         folder.ownId = id;
         m_tree.AddFolder(folder);
     }
-    const size_t filed = m_tree.Emit(sink, FoundFsCode::Fat);
+    const size_t filed = m_tree.Emit(sink, fatfs::FoundFsCode::Fat);
     m_tree = FoundTreeBuilder();
     return filed;
 }
@@ -967,5 +1055,7 @@ size_t CDosPartition::StartDeepScan(FoundSink& sink)
     AddDeletedFiles();
     ScanDirectoryClusters(HasUsableFat() && m_tree.FileCount() + m_tree.FolderCount() > 0);
     AddDeletedFiles();
-    return RunFinalPhase(sink);
+    const size_t filed = RunFinalPhase(sink);
+    CarveUnusedClusters();
+    return filed + m_carvedFiles;
 }

@@ -42,6 +42,7 @@ public:
     uint8_t FatCopyInUse() const { return nFatCopyInUse; }
     bool HasUsableFat() const { return nFatCopyInUse < 2; }
     bool DeepScanRan() const { return bDeepScan; }
+    uint32_t CarvedFiles() const { return m_carvedFiles; }
     const fatfs::FatScanStats& Stats() const { return m_stats; }
 
     uint64_t ClusterToSector(uint64_t cluster) const;
@@ -101,12 +102,17 @@ private:
     void ScanDirectoryClusters(bool unusedOnly);
     bool FindRootRegionFat16(uint64_t* start, uint32_t* sectors);
     size_t RunFinalPhase(fatfs::FoundSink& sink);
+    // Deep scan: files found by their signatures at the start of free
+    // clusters go to "Raw Data" of the found list (when the file-type
+    // database is loaded and the found list has a root).
+    void CarveUnusedClusters();
     fatfs::FatDirOptions DirOptions() const;
 
     fatfs::FatSource* m_source = nullptr;
     uint64_t m_volumeStart = 0;   // bytes
     uint64_t m_volumeBytes = 0;
     uint64_t m_dirBudget = 0;     // directory bytes the scan may still read
+    uint32_t m_carvedFiles = 0;
     fatfs::FatGeometry m_geo;
     uint8_t nFatCopyInUse = 2;    // 0 first copy, 1 second, 2 no usable FAT
     uint8_t bDeepScan = 0;

@@ -22,6 +22,7 @@ constexpr uint32_t kLostFoldersId = 0x7FFFFFFF;
 // Flags of a found entry.
 constexpr uint8_t kFoundDeleted = 0x01;     // deleted, or found in remains
 constexpr uint8_t kFoundFollowsFat = 0x02;  // exFAT: the data follows the FAT chain
+constexpr uint8_t kFoundBySignatureFlag = 0x04; // carved: a contiguous run from its first cluster
 
 struct FoundEntry {
     uint32_t ownId = 0;
