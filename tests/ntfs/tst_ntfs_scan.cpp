@@ -276,6 +276,63 @@ private slots:
         }
     }
 
+    void deepScanCarvesJpegFromFreeClusters_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::newRow("intact volume") << "ntfs-4k-jpeg.img";
+        QTest::newRow("boot sector and MFT head zeroed") << "ntfs-4k-jpeg-nohead.img";
+    }
+    void deepScanCarvesJpegFromFreeClusters()
+    {
+        QFETCH(QString, image);
+        QFile clusterFile(Img(QStringLiteral("carved.cluster")));
+        QVERIFY(clusterFile.open(QIODevice::ReadOnly));
+        const QString cluster = QString::fromLatin1(clusterFile.readAll()).trimmed();
+        fatfs::FileFatSource source;
+        QVERIFY(source.Open(Img(image)));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector found;
+        fs.StartDeepScan(found);
+        const Listing got = OurListing(found);
+        const QString path = QStringLiteral("Raw Data/JPEG/%1.JPEG").arg(cluster);
+        QVERIFY2(got.contains(path), qPrintable(QStringList(got.keys()).filter(QStringLiteral("Raw")).join(QLatin1Char(' '))));
+        QCOMPARE(OurSha256(fs, got.value(path).address), AgTest::Sha256OfFile(Img(QStringLiteral("carved.jpg"))));
+        // Clusters of files found by their records are not carved again:
+        // the only carved file is the one in free space.
+        QCOMPARE(fs.Stats().carvedFiles, 1u);
+        // A quick scan lists what the records name and carves nothing.
+        NTFileSys quick;
+        fatfs::FileFatSource intact;
+        QVERIFY(intact.Open(Img(QStringLiteral("ntfs-4k-jpeg.img"))));
+        QVERIFY(quick.InitScanSource(&intact, 0, 0));
+        fatfs::FoundCollector quickFound;
+        quick.StartQuickScan(quickFound);
+        QVERIFY(!OurListing(quickFound).contains(QStringLiteral("Raw Data")));
+    }
+
+    void foldersWithLostParentsGoBelowLostFolders()
+    {
+        const Listing fls = FlsListing(Img(QStringLiteral("ntfs-4k.img")));
+        ImageEditor ed;
+        QVERIFY(ed.Load(Img(QStringLiteral("ntfs-4k.img"))));
+        const uint32_t sub = RecordOf(fls, QStringLiteral("Docs/Sub"));
+        uint8_t* r = ed.Record(sub);
+        QVERIFY(r);
+        std::memset(r, 0, ed.geo.recordBytes);
+        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector found;
+        fs.StartQuickScan(found);
+        const Listing got = OurListing(found);
+        const QString placeholder = QStringLiteral("Lost Folders/Folder %1").arg(sub);
+        QVERIFY(got.contains(placeholder));
+        QVERIFY(got.contains(placeholder + QStringLiteral("/Long File Name Numbers.txt")));
+        QVERIFY(got.contains(placeholder + QStringLiteral("/Deeper/a name that is quite a bit longer than thirteen characters.dat")));
+        QVERIFY(got.contains(QStringLiteral("Docs/tiny.txt")));
+    }
+
     void parentLoopEndsInLostFolders()
     {
         const Listing fls = FlsListing(Img(QStringLiteral("ntfs-4k.img")));

@@ -2,6 +2,9 @@
 
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/carving/CarveSectorReader.h"
+#include "recovery/carving/RawCarver.h"
+#include "recovery/carving/RawFoundFileRecord.h"
 #include "recovery/fs/fat/FatNames.h"
 #include "recovery/fs/fat/FatSource.h"
 
@@ -23,6 +26,31 @@ constexpr uint32_t kExtendRecord = 11;
 constexpr size_t kReadChunk = 1u << 20;
 // A folder chain or extension-record set longer than this is damage.
 constexpr size_t kMaxExtensionRecords = 4096;
+
+// Ids of the carved part of the tree.
+constexpr uint32_t kRawDataId = 0x7FFFFF00;
+constexpr uint32_t kFirstCarvedId = 0x7F000000;
+
+// The volume as the size finders read it: 512-byte units from its start.
+class VolumeCarveReader : public CarveSectorReader {
+public:
+    VolumeCarveReader(fatfs::FatSource* source, uint64_t start, uint64_t bytes)
+        : m_source(source), m_start(start), m_bytes(bytes) {}
+    bool ReadUnits(uint8_t, uint32_t factor, uint64_t unit, void* buffer, uint32_t bytes) override
+    {
+        const uint64_t at = unit * 512u * std::max<uint32_t>(factor, 1);
+        if (at >= m_bytes)
+            return false;
+        const uint32_t n = uint32_t(std::min<uint64_t>(bytes, m_bytes - at));
+        std::memset(static_cast<uint8_t*>(buffer) + n, 0, bytes - n);
+        return m_source->ReadAt(m_start + at, buffer, n);
+    }
+    uint64_t SourceBytes(uint8_t) const override { return m_bytes; }
+
+private:
+    fatfs::FatSource* m_source;
+    uint64_t m_start, m_bytes;
+};
 
 bool IsMetadataFileName(const QString& name)
 {
@@ -55,6 +83,8 @@ void NTFileSys::InitMembers()
 
 void NTFileSys::ClearScanData()
 {
+    m_carved.clear();
+    m_claimed.clear();
     m_mftRuns.clear();
     m_mftBytes = 0;
     m_nodes.clear();
@@ -303,8 +333,18 @@ std::vector<std::pair<MftAttribute, std::vector<uint8_t>>> NTFileSys::CollectAtt
 
 void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* raw, const MftLocator& loc)
 {
-    if (!rec.valid || rec.baseReference != 0 || n < kFirstUserRecord || n >= kMaxRecordNumber)
+    if (!rec.valid || n >= kMaxRecordNumber)
         return;
+    if (rec.baseReference != 0 || n < kFirstUserRecord) {
+        // Metadata files and extension records are not listed, but the
+        // clusters they hold are not free space either.
+        for (const MftAttribute& a : rec.attributes)
+            if (a.nonResident)
+                for (const RunEntry& run : DecodeRunList(raw + a.runListOffset, a.runListLength, a.startVcn, m_geo.ClusterCount()))
+                    if (!run.Sparse())
+                        m_claimed.emplace_back(uint64_t(run.lcn), uint64_t(run.lcn) + run.length);
+        return;
+    }
     Node node;
     node.record = n;
     node.sequence = rec.sequence;
@@ -317,6 +357,15 @@ void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* r
     std::vector<std::pair<MftAttribute, std::vector<uint8_t>>> fromList;
     if (hasList)
         fromList = CollectAttributes(loc, 0);
+    // Clusters of every non-resident attribute are known: the carving
+    // passes over them.
+    for (const MftAttribute& a : rec.attributes) {
+        if (!a.nonResident)
+            continue;
+        for (const RunEntry& run : DecodeRunList(raw + a.runListOffset, a.runListLength, a.startVcn, m_geo.ClusterCount()))
+            if (!run.Sparse())
+                m_claimed.emplace_back(uint64_t(run.lcn), uint64_t(run.lcn) + run.length);
+    }
     std::vector<std::pair<const MftAttribute*, const uint8_t*>> attrs;
     if (hasList) {
         for (const auto& p : fromList)
@@ -381,7 +430,7 @@ void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* r
     hashLocatorById.insert(n, loc);
 }
 
-size_t NTFileSys::FileNodes(fatfs::FoundSink& sink)
+size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
 {
     // Metadata: the files of $Extend and everything below it, and the
     // metadata names in the root.
@@ -441,6 +490,8 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink)
         else
             tree.AddFile(e);
     }
+    if (carve && !gApp.bStopScan.load())
+        CarveUnclaimedClusters(tree);
     return tree.Emit(sink, fatfs::FoundFsCode::Ntfs);
 }
 
@@ -656,11 +707,106 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
             continue;
         ExamineRecord(number, r, buf.data(), loc);
     }
-    return FileNodes(sink);
+    return FileNodes(sink, true);
+}
+
+void NTFileSys::CarveUnclaimedClusters(fatfs::FoundTreeBuilder& tree)
+{
+    const uint64_t cb = m_geo.clusterBytes;
+    const uint64_t clusters = m_volumeBytes / cb;
+    if (!cb || !clusters)
+        return;
+    std::sort(m_claimed.begin(), m_claimed.end());
+    VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+    RawFileSys carver;
+    carver.SetSectorReader(&reader);
+    uint32_t nextId = kFirstCarvedId;
+    QHash<QString, uint32_t> typeFolders;
+    bool rawMade = false;
+    size_t claimIndex = 0;
+    std::vector<uint8_t> head(16);
+    for (uint64_t c = 1; c < clusters && nextId < kRawDataId - 16;) {
+        if ((c & 0xFFF) == 0 && StopRequested())
+            break;
+        while (claimIndex < m_claimed.size() && m_claimed[claimIndex].second <= c)
+            ++claimIndex;
+        if (claimIndex < m_claimed.size() && m_claimed[claimIndex].first <= c) {
+            c = m_claimed[claimIndex].second;
+            continue;
+        }
+        if (!ReadVolume(c * cb, head.data(), head.size())) {
+            ++c;
+            continue;
+        }
+        const bool jpeg = head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF;
+        const bool png = std::memcmp(head.data(), "\x89PNG\r\n\x1a\n", 8) == 0;
+        if (!jpeg && !png) {
+            ++c;
+            continue;
+        }
+        RawFoundFileRecord rec{};
+        CarvedFragments frag{};
+        rec.pFragments = &frag;
+        uint8_t skip = 0;
+        const int64_t unit = int64_t(c * cb / 512);
+        const uint8_t ok = jpeg ? carver.FindEndOfJpeg(&rec, 0, unit, &skip) : carver.FindEndOfPng(&rec, 0, unit);
+        if (!ok || rec.nSize <= 0 || uint64_t(rec.nSize) > m_volumeBytes - c * cb) {
+            ++c;
+            continue;
+        }
+        const QString label = jpeg ? QStringLiteral("JPEG") : QStringLiteral("PNG");
+        if (!rawMade) {
+            FoundEntry raw;
+            raw.ownId = kRawDataId;
+            raw.parentId = fatfs::kScanRootId;
+            raw.name = QStringLiteral("Raw Data");
+            raw.attribute = 0x10;
+            raw.flags = 0x01;
+            raw.fsCode = fatfs::FoundFsCode::Ntfs;
+            tree.AddFolder(raw);
+            rawMade = true;
+        }
+        if (!typeFolders.contains(label)) {
+            FoundEntry folder;
+            folder.ownId = kRawDataId + 1 + uint32_t(typeFolders.size());
+            folder.parentId = kRawDataId;
+            folder.name = label;
+            folder.attribute = 0x10;
+            folder.flags = 0x01;
+            folder.fsCode = fatfs::FoundFsCode::Ntfs;
+            tree.AddFolder(folder);
+            typeFolders.insert(label, folder.ownId);
+        }
+        FoundEntry file;
+        file.ownId = nextId++;
+        file.parentId = typeFolders.value(label);
+        file.name = QStringLiteral("%1.%2").arg(c).arg(label);
+        file.size = rec.nSize;
+        file.location = c;
+        file.attribute = 0x20;
+        file.flags = 0x01;
+        file.fsCode = fatfs::FoundFsCode::Ntfs;
+        tree.AddFile(file);
+        m_carved.insert(file.ownId, CarvedFile{c * cb, rec.nSize});
+        ++m_stats.carvedFiles;
+        // The file's clusters are known now.
+        c += (uint64_t(rec.nSize) + cb - 1) / cb;
+    }
 }
 
 bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume)
 {
+    auto carved = m_carved.constFind(ownId);
+    if (carved != m_carved.constEnd()) {
+        std::vector<uint8_t> chunk(size_t(std::min<int64_t>(int64_t(kReadChunk), std::max<int64_t>(carved->size, 1))));
+        for (int64_t pos = 0; pos < carved->size; pos += int64_t(chunk.size())) {
+            const size_t n = size_t(std::min<int64_t>(int64_t(chunk.size()), carved->size - pos));
+            if (!ReadVolume(carved->byteOffset + uint64_t(pos), chunk.data(), n)
+                || !consume(reinterpret_cast<const char*>(chunk.data()), n))
+                return false;
+        }
+        return true;
+    }
     auto locIt = hashLocatorById.constFind(ownId);
     if (locIt == hashLocatorById.constEnd() || !m_geo.clusterBytes)
         return false;

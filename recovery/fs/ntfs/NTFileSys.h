@@ -35,6 +35,7 @@ struct NtfsScanStats {
     uint32_t runListsCut = 0;      // run lists that overflowed or left the volume
     uint32_t readErrors = 0;
     uint32_t orphans = 0;          // entries whose parent was not found
+    uint32_t carvedFiles = 0;
 };
 
 } // namespace ntfs
@@ -112,9 +113,12 @@ private:
     // list keeps in extension records (type filter; 0 for all).
     std::vector<std::pair<ntfs::MftAttribute, std::vector<uint8_t>>> CollectAttributes(
         const ntfs::MftLocator& loc, uint32_t type);
+    // Carves JPEG and PNG files from the clusters that no found record
+    // claims, into "Raw Data" of the tree.
+    void CarveUnclaimedClusters(fatfs::FoundTreeBuilder& tree);
     void ExamineRecord(uint32_t recordNumber, const ntfs::MftRecord& rec, const uint8_t* raw,
                        const ntfs::MftLocator& loc);
-    size_t FileNodes(fatfs::FoundSink& sink);
+    size_t FileNodes(fatfs::FoundSink& sink, bool carve = false);
     bool DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offsets, uint32_t recordBytes);
 
     fatfs::FatSource* m_source = nullptr;
@@ -132,4 +136,10 @@ private:
     QHash<uint32_t, ntfs::MftLocator> hashLocatorById;
     QHash<uint32_t, uint64_t> m_recordOffsets;   // deep scan: record number -> byte offset
     QHash<quint64, QByteArray> m_hashes;          // (id << 8 | algorithm) -> digest
+    struct CarvedFile {
+        uint64_t byteOffset;
+        int64_t size;
+    };
+    QHash<uint32_t, CarvedFile> m_carved;         // carved entry id -> extent
+    std::vector<std::pair<uint64_t, uint64_t>> m_claimed; // cluster ranges of found records
 };
