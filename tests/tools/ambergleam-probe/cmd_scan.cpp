@@ -16,11 +16,16 @@
 #include "recovery/fs/fat/FatOnDisk.h"
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/app/GlobalApp.h"
+#include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
 #include "tests/tools/ambergleam-probe/ProbeFoundDump.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -184,6 +189,21 @@ int RunScan(const QStringList& args)
         ProbeErr(QStringLiteral("scan: cannot open %1: %2").arg(path, source.ErrorString()));
         return 1;
     }
+    // A deep scan carves free clusters when the file-type database lies
+    // beside the executables.
+    bool typesLoaded = false;
+    if (deep) {
+        const QString bin = QString::fromLocal8Bit(qgetenv("AG_BIN_DIR"));
+        const QString db = QDir::cleanPath((bin.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin") : bin)
+                                           + QStringLiteral("/HeaderFile64.cfg"));
+        if (QFile::exists(db)) {
+            gApp.nProductCode = kProductDataRecovery;
+            gApp.strHeaderFilePath = db;
+            FileTypeLoadReport report;
+            LoadFileTypeSignatures(gApp, &report);
+            typesLoaded = report.opened;
+        }
+    }
     std::vector<VolumeSlot> volumes = Partitions(source);
     const bool disk = !volumes.empty();
     if (!disk)
@@ -220,6 +240,9 @@ int RunScan(const QStringList& args)
             return 1;
         ++scanned;
     }
+    FreeFoundList();
+    if (typesLoaded)
+        FreeFileTypeLists();
     return scanned ? 0 : 1;
 }
 
