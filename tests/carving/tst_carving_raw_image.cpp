@@ -1,7 +1,8 @@
 // The raw carving pass over a generated memory-card image (pictures and
-// movies at sector-aligned places, one movie in two pieces), run through
-// the probe: every file comes out whole, and the peer carvers PhotoRec and
-// foremost find no complete file that this pass misses.
+// movies at sector-aligned places, one movie in two pieces, one picture off
+// the sector grid), run through the probe: every file that starts on a
+// sector comes out whole, and the peer carvers PhotoRec and foremost find no
+// complete file that this pass misses.
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
@@ -85,7 +86,7 @@ private slots:
     void initTestCase()
     {
         m_manifest = ReadManifest();
-        QCOMPARE(m_manifest.size(), 13);
+        QCOMPARE(m_manifest.size(), 14);
         m_removable = RunCarve({QStringLiteral("--removable")});
         QVERIFY(!m_removable.isEmpty());
     }
@@ -97,6 +98,8 @@ private slots:
             if (!d.sha.isEmpty())
                 bySha.insert(d.sha, d);
         for (const ManifestEntry& e : m_manifest) {
+            if (e.offset % 512 != 0)
+                continue; // examined are sector starts only
             QVERIFY2(bySha.contains(e.sha), qPrintable(e.name));
             const DumpLine d = bySha.value(e.sha);
             QCOMPARE(d.size, e.length);
@@ -128,7 +131,7 @@ private slots:
         for (const DumpLine& d : fixed)
             shas.insert(d.sha);
         for (const ManifestEntry& e : m_manifest)
-            QCOMPARE(shas.contains(e.sha), e.name != QLatin1String("split1.mp4"));
+            QCOMPARE(shas.contains(e.sha), e.name != QLatin1String("split1.mp4") && e.offset % 512 == 0);
     }
 
     void peerCarversFindNothingMore_data()
