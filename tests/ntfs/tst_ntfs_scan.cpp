@@ -333,6 +333,65 @@ private slots:
         QVERIFY(got.contains(QStringLiteral("Docs/tiny.txt")));
     }
 
+    void folderScanMatchesSleuthKit_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("nested folders") << "Docs" << "docs";
+        QTest::newRow("several index blocks") << "Many" << "Many";
+        QTest::newRow("non-ASCII path, two levels") << "Docs/Sub" << "\\Docs\\SUB\\";
+        QTest::newRow("non-ASCII name") << "Ünïcödé 日本" << "ünïcödé 日本";
+    }
+    void folderScanMatchesSleuthKit()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, asked);
+        const QString image = Img(QStringLiteral("ntfs-4k.img"));
+        fatfs::FileFatSource source;
+        QVERIFY(source.Open(image));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector found;
+        QVERIFY(fs.ScanSpecificFolder(asked, found) > 0);
+        // The chosen folder comes out below the root under its own name;
+        // the kit's listing is cut to the same folder. Names that only the
+        // index slack still holds (freed names) are not part of the walk.
+        const QString leaf = folder.section(QLatin1Char('/'), -1);
+        const QString prefix = folder.left(folder.size() - leaf.size());
+        Listing expected;
+        const Listing fls = FlsListing(image);
+        for (auto it = fls.constBegin(); it != fls.constEnd(); ++it)
+            if ((it.key() == folder || it.key().startsWith(folder + QLatin1Char('/'))) && !(it->deleted && it->address.isEmpty()))
+                expected.insert(it.key().mid(prefix.size()), it.value());
+        Listing got = OurListing(found);
+        QStringList want;
+        for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
+            // Freed names are left in the index slack only.
+            if (it->deleted && !got.contains(it.key()))
+                continue;
+            want << it.key();
+        }
+        QCOMPARE(QStringList(got.keys()), want);
+        for (const QString& key : want) {
+            QVERIFY2(got.value(key).kind == expected.value(key).kind, qPrintable(key));
+            QVERIFY2(got.value(key).deleted == expected.value(key).deleted, qPrintable(key));
+        }
+        if (folder == QLatin1String("Many"))
+            QCOMPARE(got.size(), 301);
+    }
+
+    void folderScanOfMissingPathListsNothing()
+    {
+        fatfs::FileFatSource source;
+        QVERIFY(source.Open(Img(QStringLiteral("ntfs-4k.img"))));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector found;
+        QCOMPARE(fs.ScanSpecificFolder(QStringLiteral("Docs/nothing here"), found), size_t(0));
+        QCOMPARE(fs.ScanSpecificFolder(QStringLiteral("hello.txt"), found), size_t(0)); // a file, not a folder
+        QVERIFY(found.Entries().empty());
+    }
+
     void parentLoopEndsInLostFolders()
     {
         const Listing fls = FlsListing(Img(QStringLiteral("ntfs-4k.img")));

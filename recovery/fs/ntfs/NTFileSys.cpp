@@ -539,6 +539,106 @@ size_t NTFileSys::StartQuickScan(fatfs::FoundSink& sink)
     return FileNodes(sink);
 }
 
+std::vector<IndexEntry> NTFileSys::ReadFolderIndex(uint32_t recordNumber)
+{
+    std::vector<IndexEntry> out;
+    MftLocator loc;
+    loc.recordNumber = recordNumber;
+    const QString i30 = QStringLiteral("$I30");
+    const auto attrs = CollectAttributes(loc, 0);
+    std::vector<uint8_t> inUse; // $BITMAP of the index blocks
+    for (const auto& p : attrs)
+        if (p.first.type == kAttrBitmap && p.first.name == i30 && !p.first.nonResident)
+            inUse.assign(p.second.data() + p.first.valueOffset, p.second.data() + p.first.valueOffset + p.first.valueLength);
+    for (const auto& p : attrs) {
+        const MftAttribute& a = p.first;
+        if (a.name != i30)
+            continue;
+        if (a.type == kAttrIndexRoot && !a.nonResident && a.valueLength > 16) {
+            auto e = ParseIndexEntries(p.second.data() + a.valueOffset + 16, a.valueLength - 16);
+            out.insert(out.end(), e.begin(), e.end());
+        } else if (a.type == kAttrIndexAllocation && a.nonResident) {
+            auto runs = DecodeRunList(p.second.data() + a.runListOffset, a.runListLength, a.startVcn, m_geo.ClusterCount());
+            std::sort(runs.begin(), runs.end(), [](const RunEntry& x, const RunEntry& y) { return x.vcn < y.vcn; });
+            const uint32_t blockBytes = m_geo.indexBlockBytes;
+            const uint64_t total = std::min<uint64_t>(uint64_t(std::max<int64_t>(a.dataSize, 0)),
+                                                      CountRunListClusters(runs) * m_geo.clusterBytes);
+            std::vector<uint8_t> block(blockBytes);
+            for (uint64_t i = 0; (i + 1) * blockBytes <= total && i < (1u << 20); ++i) {
+                if (!inUse.empty() && (i / 8 >= inUse.size() || !((inUse[i / 8] >> (i % 8)) & 1)))
+                    continue;
+                if (!ReadRuns(runs, i * blockBytes, block.data(), blockBytes))
+                    continue;
+                auto e = ParseIndexBlock(block.data(), blockBytes);
+                out.insert(out.end(), e.begin(), e.end());
+            }
+        }
+    }
+    return out;
+}
+
+size_t NTFileSys::ScanSpecificFolder(const QString& path, fatfs::FoundSink& sink)
+{
+    ClearScanData();
+    InitMembers();
+    emit ResetProgress();
+    if (!LoadBootSector() || !LoadMftRunTable())
+        return 0;
+    // Resolve the path one name at a time from the root.
+    uint32_t folder = kRootRecord;
+    const QStringList parts = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        uint32_t next = 0;
+        for (const IndexEntry& e : ReadFolderIndex(folder))
+            if (e.fileName.nameSpace != kNameDos && e.fileName.name.compare(part, Qt::CaseInsensitive) == 0
+                && (e.fileName.fileAttributes & 0x10000000)) {
+                next = e.record;
+                break;
+            }
+        if (!next)
+            return 0;
+        folder = next;
+    }
+    // List the chosen folder and walk below it; a folder met twice (a
+    // damaged index naming an ancestor) is walked once.
+    QSet<uint32_t> seen;
+    std::vector<uint32_t> work{folder};
+    std::vector<uint8_t> raw;
+    while (!work.empty() && seen.size() < int(kMaxRecordNumber)) {
+        if (StopRequested())
+            break;
+        const uint32_t current = work.back();
+        work.pop_back();
+        if (seen.contains(current))
+            continue;
+        seen.insert(current);
+        if (current != kRootRecord) {
+            MftLocator loc;
+            loc.recordNumber = current;
+            const MftRecord rec = ReadMftRecord(current, &raw);
+            ExamineRecord(current, rec, raw.data(), loc);
+        }
+        for (const IndexEntry& e : ReadFolderIndex(current)) {
+            if (e.fileName.nameSpace == kNameDos || seen.contains(e.record) || e.record < kFirstUserRecord)
+                continue;
+            if (e.fileName.fileAttributes & 0x10000000) {
+                work.push_back(e.record);
+                continue;
+            }
+            seen.insert(e.record);
+            MftLocator loc;
+            loc.recordNumber = e.record;
+            const MftRecord rec = ReadMftRecord(e.record, &raw);
+            ExamineRecord(e.record, rec, raw.data(), loc);
+        }
+    }
+    // The chosen folder hangs below the scan root.
+    auto it = m_nodeByRecord.constFind(folder);
+    if (it != m_nodeByRecord.constEnd())
+        m_nodes[*it].parent = kRootRecord;
+    return FileNodes(sink);
+}
+
 bool NTFileSys::DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offsets, uint32_t rb)
 {
     // Records of the main $MFT lie at its start plus number x record size:

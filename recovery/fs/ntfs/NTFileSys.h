@@ -59,6 +59,13 @@ public:
     size_t StartQuickScan(fatfs::FoundSink& sink);
     size_t StartDeepScan(fatfs::FoundSink& sink);
 
+    // Lists one folder of the volume and everything below it by walking the
+    // folder indexes from the root ("Docs/Photos"; separators '/' or '\\',
+    // names compared without regard to case). The chosen folder is filed
+    // below the scan root. Returns the number of entries filed; 0 when the
+    // path does not resolve.
+    size_t ScanSpecificFolder(const QString& path, fatfs::FoundSink& sink);
+
     // Valid after a scan.
     const ntfs::NtfsGeometry& Geometry() const { return m_geo; }
     bool GeometryKnown() const { return m_geoKnown; }
@@ -116,6 +123,8 @@ private:
     // Carves JPEG and PNG files from the clusters that no found record
     // claims, into "Raw Data" of the tree.
     void CarveUnclaimedClusters(fatfs::FoundTreeBuilder& tree);
+    // Live entries of a folder's $I30 index (root and in-use blocks).
+    std::vector<ntfs::IndexEntry> ReadFolderIndex(uint32_t recordNumber);
     void ExamineRecord(uint32_t recordNumber, const ntfs::MftRecord& rec, const uint8_t* raw,
                        const ntfs::MftLocator& loc);
     size_t FileNodes(fatfs::FoundSink& sink, bool carve = false);
