@@ -173,6 +173,42 @@ private slots:
         QVERIFY(!filer.AddFoundEntry(filtered, QStringLiteral("x.jpg")));
         UnloadTypes();
     }
+    // With the category filter on, a wanted file makes its folder chain
+    // appear top-down once the chain reaches the root; a cycle never does.
+    void folderChainOfWantedFile()
+    {
+        gApp.bScanCategory[5] = 1;
+        SelectedExtensionNode jpg{};
+        std::strcpy(jpg.szExtension, "JPG");
+        gApp.pSelectedExtensions = gApp.pSelectedExtensionsLast = &jpg;
+        FoundEntryFiler filer(FoundEntryTraits::ExFat());
+        char16_t na[4] = {}, nb[4] = {}, nc[4] = {}, nd[4] = {};
+        FolderRecord a = MakeFolder(100, 1, 3, na, QStringLiteral("A"));   // under the root
+        FolderRecord b = MakeFolder(101, 100, 3, nb, QStringLiteral("B")); // A/B
+        FolderRecord c = MakeFolder(200, 201, 3, nc, QStringLiteral("C")); // C and D point at each other
+        FolderRecord d = MakeFolder(201, 200, 3, nd, QStringLiteral("D"));
+        for (FolderRecord* f : {&a, &b, &c, &d})
+            filer.hashPendingFolderById.insert(f->dwOwnId, f);
+        QVERIFY(filer.CheckReachesRoot(101, 3));
+        QVERIFY(!filer.CheckReachesRoot(200, 3));
+
+        FoundFileRecord file{};
+        file.bAttributes = kFoundAttrArchive;
+        file.dwOwnId = 300;
+        file.dwParentId = 101;
+        file.bFileSystemCode = 3;
+        QVERIFY(filer.AddFoundEntry(file, QStringLiteral("x.jpg")));
+        QVERIFY(a.bAdded && b.bAdded);
+        QCOMPARE(RecordsWithId(101).size(), 1);
+        QCOMPARE(RecordsWithId(101).first()->dwParentId, 100u);
+
+        file.dwOwnId = 301;
+        file.dwParentId = 200;
+        QVERIFY(filer.AddFoundEntry(file, QStringLiteral("y.jpg")));
+        QVERIFY(!c.bAdded && !d.bAdded);
+        QVERIFY(RecordsWithId(200).isEmpty());
+        gApp.pSelectedExtensions = gApp.pSelectedExtensionsLast = nullptr;
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCarvingFoundEntries)

@@ -130,7 +130,64 @@ FoundFileRecord* FoundEntryFiler::AddFoundEntry(const FoundFileRecord& in, const
     }
     rec.bParentResolved = indexed ? 1 : 0;
     FoundFileRecord* node = AppendFoundFile(rec, name, indexed);
-    if (!node)
+    if (!node) {
         free(rec.pFragments);
+        return nullptr;
+    }
+    if (indexed && CategoryFilterOn())
+        AddFolderChainOfFile(*node);
+    if (pTypeView)
+        pTypeView->AddFileToTypeView(node, fileDataHasher);
     return node;
+}
+
+FolderRecord* FoundEntryFiler::PendingFolder(uint32_t id, uint8_t code) const
+{
+    const QList<FolderRecord*> list = hashPendingFolderById.values(id);
+    for (auto it = list.crbegin(); it != list.crend(); ++it)
+        if ((*it)->bFileSystemCode == code)
+            return *it;
+    return nullptr;
+}
+
+bool FoundEntryFiler::CheckReachesRoot(uint32_t id, uint8_t code) const
+{
+    // Each step moves to another folder of the index; more steps than
+    // folders means a cycle.
+    int steps = hashPendingFolderById.size() + 1;
+    while (steps-- > 0) {
+        if (id == m_t.rootId)
+            return true;
+        const FolderRecord* f = PendingFolder(id, code);
+        if (!f)
+            return false;
+        id = f->dwParentId;
+    }
+    return false;
+}
+
+void FoundEntryFiler::AddFolderChainOfFile(const FoundFileRecord& node)
+{
+    if (node.dwParentId == m_t.rootId)
+        return;
+    FolderRecord* v = PendingFolder(node.dwParentId, node.bFileSystemCode);
+    if (!v || v->bAdded)
+        return;
+    if (!CheckReachesRoot(v->dwOwnId, v->bFileSystemCode))
+        return;
+    std::vector<FolderRecord*> chain;
+    for (FolderRecord* f = v; f && f->dwOwnId != m_t.rootId && !f->bWanted;
+         f = PendingFolder(f->dwParentId, f->bFileSystemCode)) {
+        f->bWanted = 1;
+        chain.push_back(f);
+        if (chain.size() > size_t(hashPendingFolderById.size()))
+            break;
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        FolderRecord* f = *it;
+        if (!f->bAdded && AddNtfsFolderEntry(f) == 1) {
+            f->bWanted = 1;
+            f->bAdded = 1;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 // Filing of found files and folders by the folder-tree readers: one file
 // (with the signature check of photos), one folder (with the "NTFS Folders"
 // node for NTFS remains).
+#include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/LostFolders.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/scan/FoundFileRecord.h"
@@ -35,6 +36,13 @@ public:
     // result, which the stored node gets a copy of.
     FoundFileRecord* AddFoundEntry(const FoundFileRecord& rec, const QString& name);
 
+    // With the category filter on: files the wanted folders above a filed
+    // file, top-down, when their chain reaches the root.
+    void AddFolderChainOfFile(const FoundFileRecord& node);
+    // Whether the parent links from folder id (through the wanted-folder
+    // index, same code) reach the root id. Bounded: a cycle does not reach it.
+    bool CheckReachesRoot(uint32_t id, uint8_t code) const;
+
     // The reader's members the filing reads.
     uint64_t qwVolumeBytes = 0;                       // 0: no size check
     QMultiHash<uint32_t, FolderRecord*> hashFolderByCluster; // location key -> folder
@@ -43,8 +51,13 @@ public:
     // the reader can compute it for this record (false: no check).
     std::function<bool(const FoundFileRecord& rec, uint64_t* sector)> firstDataSector;
     SignatureCarver* pCarver = nullptr;               // the reader's dispatch
+    QMultiHash<uint32_t, FolderRecord*> hashPendingFolderById; // wanted folders by own id
+    // The reader's type-view filing and its file-data hasher (step after filing).
+    class TypeViewFiler* pTypeView = nullptr;
+    FoundFileDataHasher fileDataHasher;
 
 private:
     bool CategoryFilterOn() const;
+    FolderRecord* PendingFolder(uint32_t id, uint8_t code) const;
     FoundEntryTraits m_t;
 };
