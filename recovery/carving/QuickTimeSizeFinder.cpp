@@ -227,7 +227,6 @@ QString NameWithBlock(const QString& text, int64_t startBlock)
 // ---------------------------------------------------------------------------
 bool RawFileSys::ChunkCheck(uint8_t drive, int64_t startBlock)
 {
-    const uint32_t U = UnitBytes();
     CarveWindow win(*this, drive, startBlock, 2);
     CarveWindow probe(*this, drive, startBlock, 2);
     if (!win.IsAllocated() || !probe.IsAllocated() || !win.LoadAt(0))
@@ -282,7 +281,6 @@ bool RawFileSys::ChunkCheck(uint8_t drive, int64_t startBlock)
             break;
         }
     }
-    (void)U;
     return confirmed;
 }
 
@@ -472,7 +470,7 @@ uint8_t RawFileSys::FindEndOfMp4(RawFoundFileRecord* rec, uint8_t drive, int64_t
     const uint8_t* b = win.Data();
     if (!Is(b + 4, "ftyp"))
         return 0;
-    if (BeginsWith(b + 8, "qt ") || (b[8] == 'q' && b[9] == 't') || Is(b + 8, "crx "))
+    if ((b[8] == 'q' && b[9] == 't') || Is(b + 8, "crx "))
         return 0;
     if (!VariantAcceptsClass(variant, BrandClass(b)))
         return 0;
