@@ -410,8 +410,18 @@ private slots:
         }
         QVERIFY(carved.contains(AgTest::Sha256OfFile(Fixture("carve-a.jpg"))));
         QVERIFY(carved.contains(AgTest::Sha256OfFile(Fixture("carve-b.jpg"))));
-        // The listed files are all there too.
-        QVERIFY(RecordsWithId(kScanRootId).size() >= 1);
+        FreeFoundList();
+
+        // The whole-source sector scan of the same image (as for a disk
+        // without a file system) finds both as well, and the listed JPEGs.
+        CDosPartition sectors;
+        QVERIFY(sectors.InitScanSource(&source, 0, 0));
+        QVERIFY(sectors.StartSectorScan(QStringLiteral("carve16"), false) >= 4);
+        int jpegs = 0;
+        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
+            if (!(rec->bAttributes & 0x10) && FoundRecordPath(*rec).startsWith(QLatin1String("Raw Data/JPEG/")))
+                ++jpegs;
+        QVERIFY(jpegs >= 4);
         FreeFoundList();
         FreeFileTypeLists();
     }

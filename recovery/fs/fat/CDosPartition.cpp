@@ -944,6 +944,25 @@ void CDosPartition::CarveUnusedClusters()
     m_carvedFiles = filer.nCarvedFiles;
 }
 
+size_t CDosPartition::StartSectorScan(const QString& volumeName, bool removable)
+{
+    // A disk, a disk image or a region without a file system: every sector
+    // of the source is offered to the signature dispatch, files are filed in
+    // type folders below "Raw Data" and movie pieces joined on removable
+    // media (the shared whole-source pass).
+    if (!m_source || !gApp.pFileTypeList)
+        return 0;
+    VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+    RawSourceCarveOptions options;
+    options.reader = &reader;
+    options.sectorCount = m_volumeBytes / 512;
+    options.removable = removable;
+    options.volumeName = volumeName;
+    const RawSourceCarveResult result = CarveRawSource(options);
+    m_carvedFiles = result.filesFound;
+    return result.filesFound;
+}
+
 size_t CDosPartition::RunFinalPhase(FoundSink& sink)
 {
     if (gApp.bStopScan.load()) {

@@ -36,6 +36,10 @@ public:
     // finds nothing switches to the deep scan by itself.
     size_t StartQuickScan(fatfs::FoundSink& sink);
     size_t StartDeepScan(fatfs::FoundSink& sink);
+    // The whole-source sector scan of disks and regions without a file
+    // system: carves into "Raw Data" of the found list (the file-type
+    // database must be loaded). Returns the files carved.
+    size_t StartSectorScan(const QString& volumeName, bool removable);
 
     // Volume access, valid after a scan (for the preview, saving and hashes).
     const fatfs::FatGeometry& Geometry() const { return m_geo; }
