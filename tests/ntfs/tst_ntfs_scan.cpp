@@ -392,6 +392,92 @@ private slots:
         QVERIFY(found.Entries().empty());
     }
 
+    // A file whose $DATA lives in an extension record, named by the
+    // $ATTRIBUTE_LIST of its base record (what NTFS does when a record runs
+    // full). Built by moving the attribute into the record of a deleted file.
+    void dataInExtensionRecordIsFoundThroughAttributeList()
+    {
+        const QString image = Img(QStringLiteral("ntfs-4k.img"));
+        const Listing fls = FlsListing(image);
+        const QString victim = QStringLiteral("Docs/Sub/Long File Name Numbers.txt");
+        const uint32_t base = RecordOf(fls, victim);
+        const uint32_t ext = RecordOf(fls, QStringLiteral("Old/kept.txt"));
+        ImageEditor ed;
+        QVERIFY(ed.Load(image));
+        const uint32_t rb = ed.geo.recordBytes;
+        uint8_t* baseRaw = ed.Record(base);
+        uint8_t* extRaw = ed.Record(ext);
+        QVERIFY(baseRaw && extRaw);
+        std::vector<uint8_t> b(baseRaw, baseRaw + rb);
+        const ntfs::MftRecord rec = ntfs::ParseMftRecord(b.data(), rb);
+        QVERIFY(rec.valid && rec.Find(ntfs::kAttrData));
+        const uint32_t firstAttr = platform::LoadLE16(b.data() + 20);
+        const uint64_t baseRef = base | (uint64_t(rec.sequence) << 48);
+
+        // The attribute list: one 32-byte entry per attribute.
+        std::vector<uint8_t> list;
+        for (const ntfs::MftAttribute& a : rec.attributes) {
+            std::vector<uint8_t> e(32, 0);
+            platform::StoreLE32(&e[0], a.type);
+            platform::StoreLE16(&e[4], 32);
+            e[7] = 26;
+            platform::StoreLE64(&e[16], a.type == ntfs::kAttrData ? (ext | (uint64_t(rec.sequence) << 48)) : baseRef);
+            platform::StoreLE16(&e[24], a.attributeId);
+            list.insert(list.end(), e.begin(), e.end());
+        }
+        std::vector<uint8_t> listAttr(24 + list.size(), 0);
+        platform::StoreLE32(&listAttr[0], ntfs::kAttrAttributeList);
+        platform::StoreLE32(&listAttr[4], uint32_t(listAttr.size()));
+        platform::StoreLE32(&listAttr[16], uint32_t(list.size()));
+        platform::StoreLE16(&listAttr[20], 24);
+        std::copy(list.begin(), list.end(), listAttr.begin() + 24);
+
+        auto finish = [&](std::vector<uint8_t>& r, std::vector<uint8_t>& body) {
+            std::vector<uint8_t> out(r.begin(), r.begin() + firstAttr);
+            out.insert(out.end(), body.begin(), body.end());
+            const uint8_t end[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0};
+            out.insert(out.end(), end, end + 8);
+            QVERIFY(out.size() <= rb);
+            platform::StoreLE32(&out[24], uint32_t(out.size()));
+            out.resize(rb, 0);
+            UndoFixup(out.data(), rb);
+            r = out;
+        };
+        // Base record: everything but $DATA, with the list after
+        // $STANDARD_INFORMATION.
+        std::vector<uint8_t> baseBody, extBody;
+        for (const ntfs::MftAttribute& a : rec.attributes) {
+            const uint8_t* at = b.data() + a.offset;
+            if (a.type == ntfs::kAttrData) {
+                extBody.insert(extBody.end(), at, at + a.length);
+                continue;
+            }
+            baseBody.insert(baseBody.end(), at, at + a.length);
+            if (a.type == ntfs::kAttrStandardInfo)
+                baseBody.insert(baseBody.end(), listAttr.begin(), listAttr.end());
+        }
+        std::vector<uint8_t> e(b);
+        platform::StoreLE64(&e[32], baseRef);
+        platform::StoreLE16(&e[22], ntfs::kRecordInUse);
+        platform::StoreLE32(&e[44], ext);
+        finish(b, baseBody);
+        finish(e, extBody);
+        std::memcpy(baseRaw, b.data(), rb);
+        std::memcpy(extRaw, e.data(), rb);
+
+        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector found;
+        fs.StartQuickScan(found);
+        const Listing got = OurListing(found);
+        QVERIFY(got.contains(victim));
+        QCOMPARE(got.value(victim).size, fls.value(victim).size);
+        QVERIFY(!got.contains(QStringLiteral("Old/kept.txt"))); // now an extension record
+        const AgTest::ProcessResult cat = AgTest::Run(QStringLiteral("icat"), {image, fls.value(victim).address});
+        QCOMPARE(OurSha256(fs, got.value(victim).address), AgTest::Sha256(cat.out));
+    }
+
     void parentLoopEndsInLostFolders()
     {
         const Listing fls = FlsListing(Img(QStringLiteral("ntfs-4k.img")));
