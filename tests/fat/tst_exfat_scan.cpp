@@ -8,6 +8,11 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/fat/FatSource.h"
+#include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/carving/FileTypeDatabase.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/FoundListDump.h"
+#include "recovery/scan/ResultSink.h"
 
 #include <QFile>
 #include <QtTest>
@@ -148,6 +153,44 @@ private slots:
         QVERIFY(!inode.isEmpty());
         QCOMPARE(scan.Sha(*deleted.value(lostPath)), fattest::IcatSha256(path, inode, true));
         QVERIFY(fattest::ByPath(scan.found, false, false).contains(liveFile));
+    }
+
+    void deepScanCarvesFreeClusters()
+    {
+        // A JPEG in free clusters that no entry set names: the deep scan
+        // files it below "Raw Data" and reads it back from its cluster.
+        const QString db = AgTest::BinDir() + QStringLiteral("/HeaderFile64.cfg");
+        if (!QFile::exists(db))
+            QSKIP("no file-type database beside the executables");
+        gApp.nProductCode = kProductDataRecovery;
+        gApp.strHeaderFilePath = db;
+        FileTypeLoadReport report;
+        LoadFileTypeSignatures(gApp, &report);
+        QVERIFY(report.opened);
+        FreeFoundList();
+        FileFatSource source;
+        QVERIFY(source.Open(Fixture("lost.img")));
+        CexFAT scanner;
+        QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        {
+            FoundListIntake intake(ScannerCode::ExFat, QStringLiteral("lost"));
+            scanner.StartDeepScan(intake);
+            ResultSink::Instance().Flush();
+        }
+        QVERIFY(scanner.CarvedFiles() >= 1);
+        QSet<QByteArray> carved;
+        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+            if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignatureFlag))
+                continue;
+            QVERIFY(FoundRecordPath(*rec).startsWith(QLatin1String("Raw Data/")));
+            QCOMPARE(rec->bFileSystemCode, uint8_t(3));
+            carved.insert(fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
+                return scanner.HashFileData(FoundListIntake::FromRecord(*rec), f);
+            }));
+        }
+        QVERIFY(carved.contains(AgTest::Sha256OfFile(Fixture("stray.jpg"))));
+        FreeFoundList();
+        FreeFileTypeLists();
     }
 
     void damagedEntrySetIsSkippedAndCounted()

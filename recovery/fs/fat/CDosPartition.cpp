@@ -4,6 +4,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/FatSignatureGroups.h"
 #include "recovery/fs/fat/FatSource.h"
+#include "recovery/fs/fat/VolumeCarveReader.h"
 #include "recovery/carving/CarveSectorReader.h"
 #include "recovery/carving/RawCarver.h"
 #include "recovery/fs/shared/RawDataCarving.h"
@@ -863,32 +864,6 @@ void CDosPartition::ScanDirectoryClusters(bool unusedOnly)
     }
 }
 
-namespace {
-
-// The carving engine reads the volume through this: units of 512 bytes from
-// the volume start; bytes past the volume come back as zeros.
-class VolumeCarveReader : public CarveSectorReader {
-public:
-    VolumeCarveReader(FatSource* source, uint64_t start, uint64_t bytes) : m_source(source), m_start(start), m_bytes(bytes) {}
-    bool ReadUnits(uint8_t, uint32_t factor, uint64_t unit, void* buffer, uint32_t bytes) override
-    {
-        const uint64_t offset = unit * 512 * (factor ? factor : 1);
-        if (offset >= m_bytes)
-            return false;
-        const uint64_t inside = std::min<uint64_t>(bytes, m_bytes - offset);
-        std::memset(buffer, 0, bytes);
-        return m_source->ReadAt(m_start + offset, buffer, size_t(inside));
-    }
-    uint64_t SourceBytes(uint8_t) const override { return m_bytes; }
-
-private:
-    FatSource* m_source;
-    uint64_t m_start;
-    uint64_t m_bytes;
-};
-
-} // namespace
-
 void CDosPartition::CarveUnusedClusters()
 {
     // Needs the file-type database and a found list to file into ("Raw
@@ -896,7 +871,7 @@ void CDosPartition::CarveUnusedClusters()
     if (!gApp.pFileTypeList || !FoundListHead() || m_geo.sectorsPerCluster == 0)
         return;
     emit ProcessInfo(tr("Searching files by their signatures..."));
-    VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+    fatfs::VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
     RawFileSys rawFs;
     rawFs.SetSectorGeometry(1);
     rawFs.SetSectorReader(&reader);
@@ -952,7 +927,7 @@ size_t CDosPartition::StartSectorScan(const QString& volumeName, bool removable)
     // media (the shared whole-source pass).
     if (!m_source || !gApp.pFileTypeList)
         return 0;
-    VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+    fatfs::VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
     RawSourceCarveOptions options;
     options.reader = &reader;
     options.sectorCount = m_volumeBytes / 512;

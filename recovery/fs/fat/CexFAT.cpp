@@ -3,6 +3,11 @@
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/FatSource.h"
+#include "recovery/fs/fat/VolumeCarveReader.h"
+#include "recovery/carving/RawCarver.h"
+#include "recovery/fs/shared/RawDataCarving.h"
+#include "recovery/fs/shared/SignatureDispatch.h"
+#include "recovery/scan/FoundList.h"
 
 #include <QThread>
 #include <algorithm>
@@ -38,6 +43,7 @@ void CexFAT::InitMembers()
     m_candidateFolders.clear();
     m_deletedFolders.clear();
     m_work.clear();
+    m_carvedFiles = 0;
 }
 
 bool CexFAT::InitScanSource(FatSource* source, uint64_t volumeStart, uint64_t volumeBytes)
@@ -323,8 +329,8 @@ void CexFAT::ListItems(const std::vector<ExFatDirItem>& items, uint32_t parentId
         e.attribute = uint8_t(item.attributes);
         e.times[1] = item.modified;
         e.times[3] = item.created;
-        e.flags = uint8_t((deleted ? kFoundDeleted : 0) | (item.NoFatChain() ? 0 : kFoundFollowsFat));
-        e.fsCode = FoundFsCode::ExFat;
+        e.flags = uint8_t((deleted ? fatfs::kFoundDeleted : 0) | (item.NoFatChain() ? 0 : kFoundFollowsFat));
+        e.fsCode = fatfs::FoundFsCode::ExFat;
         if (!item.IsFolder()) {
             if (e.size <= 0)
                 continue; // an empty file is not filed
@@ -489,6 +495,47 @@ void CexFAT::ScanUnusedClusters()
     }
 }
 
+void CexFAT::CarveUnusedClusters()
+{
+    if (!gApp.pFileTypeList || !FoundListHead() || !m_geometryValid)
+        return;
+    emit ProcessInfo(tr("Searching files by their signatures..."));
+    fatfs::VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+    RawFileSys rawFs;
+    rawFs.SetSectorGeometry(1);
+    rawFs.SetSectorReader(&reader);
+    SignatureCarver carver(CarvingReader::ExFat);
+    carver.pRawFileSys = &rawFs;
+    carver.dwSectorFactor = 1;
+    carver.qwVolumeSectors = m_volumeBytes / 512;
+    carver.bSourceIsFile = 1;
+    RawDataFiler filer(::FoundFsCode::ExFat, fatfs::kScanRootId, &nNextOwnId);
+    // The first sector of each free cluster is offered, so a carved file
+    // begins where its cluster begins and its record (a cluster number)
+    // places it exactly.
+    const uint64_t clusterBytes = m_geo.ClusterBytes();
+    const uint32_t bps = m_geo.bytesPerSector;
+    const uint32_t maxCluster = m_geo.MaxCluster();
+    std::vector<uint8_t> sector(bps);
+    uint64_t next = 2;
+    for (uint64_t c = 2; c <= maxCluster; ++c) {
+        if ((c & 255) == 0 && StopRequested())
+            break;
+        const uint32_t cluster = uint32_t(c);
+        if (c < next || !IsClusterFree(cluster) || hashFolderByCluster.contains(cluster))
+            continue;
+        if (!ReadCluster(cluster, 0, sector.data(), 1))
+            continue;
+        uint8_t skip = 0;
+        uint64_t length = 0;
+        const uint64_t absolute = ClusterToSector(cluster) * (bps / 512);
+        FoundFileRecord* stored = CarveCandidateSector(carver, filer, sector.data(), 512, absolute, cluster, &skip, &length);
+        if (stored && skip && length > 0)
+            next = c + (length + clusterBytes - 1) / clusterBytes;
+    }
+    m_carvedFiles = filer.nCarvedFiles;
+}
+
 size_t CexFAT::RunFinalPhase(FoundSink& sink)
 {
     if (gApp.bStopScan.load()) {
@@ -505,14 +552,14 @@ size_t CexFAT::RunFinalPhase(FoundSink& sink)
             folder.name = QStringLiteral("Folder%1").arg(it.value());
             folder.attribute = 0x10;
             folder.location = it.value();
-            folder.parentId = kLostFoldersId;
-            folder.fsCode = FoundFsCode::ExFat;
+            folder.parentId = fatfs::kLostFoldersId;
+            folder.fsCode = fatfs::FoundFsCode::ExFat;
         }
-        folder.flags |= kFoundDeleted;
+        folder.flags |= fatfs::kFoundDeleted;
         folder.ownId = it.key();
         m_tree.AddFolder(folder);
     }
-    const size_t filed = m_tree.Emit(sink, FoundFsCode::ExFat);
+    const size_t filed = m_tree.Emit(sink, fatfs::FoundFsCode::ExFat);
     m_tree = FoundTreeBuilder();
     return filed;
 }
@@ -546,5 +593,7 @@ size_t CexFAT::StartDeepScan(FoundSink& sink)
     ListVolume();
     ScanUnusedClusters();
     AddDeletedFiles();
-    return RunFinalPhase(sink);
+    const size_t filed = RunFinalPhase(sink);
+    CarveUnusedClusters();
+    return filed + m_carvedFiles;
 }

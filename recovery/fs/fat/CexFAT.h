@@ -31,6 +31,7 @@ public:
     const fatfs::ExFatGeometry& Geometry() const { return m_geo; }
     bool HasUsableFat() const { return nFatCopyInUse < 2; }
     bool UsedBackupBootSector() const { return m_usedBackup; }
+    uint32_t CarvedFiles() const { return m_carvedFiles; }
     const fatfs::FatScanStats& Stats() const { return m_stats; }
     const fatfs::ExFatRootInfo& RootInfo() const { return m_rootInfo; }
 
@@ -70,11 +71,16 @@ private:
     void AddDeletedFiles();
     void ScanUnusedClusters();
     size_t RunFinalPhase(fatfs::FoundSink& sink);
+    // Deep scan: files found by their signatures at the start of free
+    // clusters go to "Raw Data" of the found list (when the file-type
+    // database is loaded and the found list has a root).
+    void CarveUnusedClusters();
 
     fatfs::FatSource* m_source = nullptr;
     uint64_t m_volumeStart = 0;
     uint64_t m_volumeBytes = 0;
     uint64_t m_dirBudget = 0;       // directory bytes the scan may still read
+    uint32_t m_carvedFiles = 0;
     fatfs::ExFatGeometry m_geo;
     bool m_geometryValid = false;
     bool m_usedBackup = false;
