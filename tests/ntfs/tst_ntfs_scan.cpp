@@ -478,6 +478,44 @@ private slots:
         QCOMPARE(OurSha256(fs, got.value(victim).address), AgTest::Sha256(cat.out));
     }
 
+    // Names read from records become path components later: separators and
+    // dot names never pass as they stand.
+    void unsafeNamesAreEscaped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("separator") << "a/b.txt" << "a%2Fb.txt";
+        QTest::newRow("parent folder") << ".." << "%2E%2E";
+        QTest::newRow("backslash") << "x\\y" << "x%5Cy";
+    }
+    void unsafeNamesAreEscaped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        const Listing fls = FlsListing(Img(QStringLiteral("ntfs-4k.img")));
+        ImageEditor ed;
+        QVERIFY(ed.Load(Img(QStringLiteral("ntfs-4k.img"))));
+        const uint32_t n = RecordOf(fls, QStringLiteral("Docs/tiny.txt"));
+        QVERIFY(ed.Edit(n, [&](uint8_t* r, const ntfs::MftRecord& rec) {
+            for (const ntfs::MftAttribute& a : rec.attributes)
+                if (a.type == ntfs::kAttrFileName) {
+                    uint8_t* v = r + a.valueOffset;
+                    QVERIFY(v[64] >= name.size());
+                    v[64] = uint8_t(name.size());
+                    for (int i = 0; i < name.size(); ++i)
+                        platform::StoreLE16(v + 66 + 2 * i, name.at(i).unicode());
+                }
+        }));
+        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector found;
+        fs.StartQuickScan(found);
+        const Listing got = OurListing(found);
+        QVERIFY2(got.contains(QStringLiteral("Docs/") + shown), qPrintable(QStringList(got.keys()).filter(QStringLiteral("Docs/")).join(QLatin1Char('|'))));
+        QCOMPARE(got.value(QStringLiteral("Docs/") + shown).size, qint64(19));
+    }
+
     void parentLoopEndsInLostFolders()
     {
         const Listing fls = FlsListing(Img(QStringLiteral("ntfs-4k.img")));
