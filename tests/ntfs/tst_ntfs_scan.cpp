@@ -9,6 +9,12 @@
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "platform/Endian.h"
 #include "tests/support/TestSupport.h"
+#include "recovery/app/GlobalApp.h"
+#include "recovery/carving/FileTypeDatabase.h"
+#include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/FoundListDump.h"
+#include "recovery/scan/ResultSink.h"
 
 #include <QFile>
 #include <QMap>
@@ -73,6 +79,21 @@ Listing OurListing(const fatfs::FoundCollector& found)
         out.insert(found.PathOf(e), l);
     }
     return out;
+}
+
+// Loads the file-type database that lies beside the executables (once).
+bool LoadTypeDatabase()
+{
+    if (gApp.pFileTypeList)
+        return true;
+    const QString db = AgTest::BinDir() + QStringLiteral("/HeaderFile64.cfg");
+    if (!QFile::exists(db))
+        return false;
+    gApp.nProductCode = kProductDataRecovery;
+    gApp.strHeaderFilePath = db;
+    FileTypeLoadReport report;
+    LoadFileTypeSignatures(gApp, &report);
+    return report.opened;
 }
 
 QByteArray OurSha256(NTFileSys& fs, const QString& id)
@@ -284,7 +305,13 @@ private slots:
     }
     void deepScanCarvesJpegFromFreeClusters()
     {
+        // The JPEG lies in free clusters that no record names: the deep scan
+        // recognises it through the signature dispatch, files it below
+        // "Raw Data/JPEG" of the found list and into the file-type view, and
+        // its data reads back byte for byte.
         QFETCH(QString, image);
+        if (!LoadTypeDatabase())
+            QSKIP("no file-type database beside the executables");
         QFile clusterFile(Img(QStringLiteral("carved.cluster")));
         QVERIFY(clusterFile.open(QIODevice::ReadOnly));
         const QString cluster = QString::fromLatin1(clusterFile.readAll()).trimmed();
@@ -292,23 +319,42 @@ private slots:
         QVERIFY(source.Open(Img(image)));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
-        fs.StartDeepScan(found);
-        const Listing got = OurListing(found);
-        const QString path = QStringLiteral("Raw Data/JPEG/%1.JPEG").arg(cluster);
-        QVERIFY2(got.contains(path), qPrintable(QStringList(got.keys()).filter(QStringLiteral("Raw")).join(QLatin1Char(' '))));
-        QCOMPARE(OurSha256(fs, got.value(path).address), AgTest::Sha256OfFile(Img(QStringLiteral("carved.jpg"))));
+        FreeFoundList();
+        {
+            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            fs.StartDeepScan(intake);
+            ResultSink::Instance().Flush();
+        }
+        QStringList carvedPaths;
+        QByteArray carvedSha;
+        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+            if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignature))
+                continue;
+            carvedPaths << FoundRecordPath(*rec);
+            QCOMPARE(QString::number(rec->qwFirstUnit), cluster);
+            carvedSha = OurSha256(fs, QString::number(rec->dwOwnId));
+        }
         // Clusters of files found by their records are not carved again:
         // the only carved file is the one in free space.
+        QCOMPARE(carvedPaths.size(), 1);
+        QVERIFY2(carvedPaths[0].startsWith(QLatin1String("Raw Data/JPEG/")), qPrintable(carvedPaths[0]));
+        QCOMPARE(carvedSha, AgTest::Sha256OfFile(Img(QStringLiteral("carved.jpg"))));
         QCOMPARE(fs.Stats().carvedFiles, 1u);
+        FreeFoundList();
         // A quick scan lists what the records name and carves nothing.
         NTFileSys quick;
         fatfs::FileFatSource intact;
         QVERIFY(intact.Open(Img(QStringLiteral("ntfs-4k-jpeg.img"))));
         QVERIFY(quick.InitScanSource(&intact, 0, 0));
-        fatfs::FoundCollector quickFound;
-        quick.StartQuickScan(quickFound);
-        QVERIFY(!OurListing(quickFound).contains(QStringLiteral("Raw Data")));
+        {
+            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            quick.StartQuickScan(intake);
+            ResultSink::Instance().Flush();
+        }
+        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
+            QVERIFY(!(rec->bFlags & kFoundBySignature));
+        QCOMPARE(quick.Stats().carvedFiles, 0u);
+        FreeFoundList();
     }
 
     void foldersWithLostParentsGoBelowLostFolders()

@@ -7,6 +7,11 @@
 #include "recovery/carving/RawFoundFileRecord.h"
 #include "recovery/fs/fat/FatNames.h"
 #include "recovery/fs/fat/FatSource.h"
+#include "recovery/fs/fat/VolumeCarveReader.h"
+#include "recovery/fs/shared/RawDataCarving.h"
+#include "recovery/fs/shared/SignatureDispatch.h"
+#include "recovery/fs/shared/TypeViewFiling.h"
+#include "recovery/scan/FoundList.h"
 
 #include <QSet>
 #include <QThread>
@@ -27,30 +32,10 @@ constexpr size_t kReadChunk = 1u << 20;
 // A folder chain or extension-record set longer than this is damage.
 constexpr size_t kMaxExtensionRecords = 4096;
 
-// Ids of the carved part of the tree.
-constexpr uint32_t kRawDataId = 0x7FFFFF00;
+// Ids of the carved part of the tree ("Raw Data", its type folders and
+// the carved files), above every record number.
 constexpr uint32_t kFirstCarvedId = 0x7F000000;
-
-// The volume as the size finders read it: 512-byte units from its start.
-class VolumeCarveReader : public CarveSectorReader {
-public:
-    VolumeCarveReader(fatfs::FatSource* source, uint64_t start, uint64_t bytes)
-        : m_source(source), m_start(start), m_bytes(bytes) {}
-    bool ReadUnits(uint8_t, uint32_t factor, uint64_t unit, void* buffer, uint32_t bytes) override
-    {
-        const uint64_t at = unit * 512u * std::max<uint32_t>(factor, 1);
-        if (at >= m_bytes)
-            return false;
-        const uint32_t n = uint32_t(std::min<uint64_t>(bytes, m_bytes - at));
-        std::memset(static_cast<uint8_t*>(buffer) + n, 0, bytes - n);
-        return m_source->ReadAt(m_start + at, buffer, n);
-    }
-    uint64_t SourceBytes(uint8_t) const override { return m_bytes; }
-
-private:
-    fatfs::FatSource* m_source;
-    uint64_t m_start, m_bytes;
-};
+constexpr uint32_t kLostFoldersIdLimit = 0x7FFFFF00;
 
 bool IsMetadataFileName(const QString& name)
 {
@@ -490,9 +475,10 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
         else
             tree.AddFile(e);
     }
+    const size_t filed = tree.Emit(sink, fatfs::FoundFsCode::Ntfs);
     if (carve && !gApp.bStopScan.load())
-        CarveUnclaimedClusters(tree);
-    return tree.Emit(sink, fatfs::FoundFsCode::Ntfs);
+        CarveUnusedClusters();
+    return filed + m_stats.carvedFiles;
 }
 
 size_t NTFileSys::StartQuickScan(fatfs::FoundSink& sink)
@@ -810,22 +796,40 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
     return FileNodes(sink, true);
 }
 
-void NTFileSys::CarveUnclaimedClusters(fatfs::FoundTreeBuilder& tree)
+void NTFileSys::CarveUnusedClusters()
 {
+    // Carved files join the program's found list below the scan's root;
+    // without the file-type database there is nothing to recognise.
     const uint64_t cb = m_geo.clusterBytes;
-    const uint64_t clusters = m_volumeBytes / cb;
-    if (!cb || !clusters)
+    const uint64_t clusters = cb ? m_volumeBytes / cb : 0;
+    if (!gApp.pFileTypeList || !FoundListHead() || !clusters)
         return;
+    emit ProcessInfo(tr("Searching files by their signatures..."));
     std::sort(m_claimed.begin(), m_claimed.end());
-    VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
-    RawFileSys carver;
-    carver.SetSectorReader(&reader);
+    fatfs::VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+    RawFileSys rawFs;
+    rawFs.SetSectorGeometry(1);
+    rawFs.SetSectorReader(&reader);
+    SignatureCarver carver(CarvingReader::Ntfs);
+    carver.pRawFileSys = &rawFs;
+    carver.dwSectorFactor = 1;
+    carver.qwVolumeSectors = m_volumeBytes / 512;
+    carver.bSourceIsFile = 1;
     uint32_t nextId = kFirstCarvedId;
-    QHash<QString, uint32_t> typeFolders;
-    bool rawMade = false;
+    RawDataFiler filer(::FoundFsCode::Ntfs, ScannerRootId(ScannerCode::Ntfs), &nextId);
+    TypeViewFiler typeView(CarvingReader::Ntfs, uint8_t(::FoundFsCode::Ntfs));
+    gApp.bSignatureRootMade = 0;
+    const auto hasher = [this](const FoundFileRecord& rec, QCryptographicHash& hash) {
+        return ReadFileData(rec.dwOwnId, [&hash](const char* data, size_t len) {
+            hash.addData(data, int(len));
+            return true;
+        });
+    };
     size_t claimIndex = 0;
-    std::vector<uint8_t> head(16);
-    for (uint64_t c = 1; c < clusters && nextId < kRawDataId - 16;) {
+    std::vector<uint8_t> sector(512);
+    // The first sector of each cluster that no found record claims is
+    // offered to the dispatch; a carved file starts where its cluster does.
+    for (uint64_t c = 1; c < clusters && nextId < kLostFoldersIdLimit;) {
         if ((c & 0xFFF) == 0 && StopRequested())
             break;
         while (claimIndex < m_claimed.size() && m_claimed[claimIndex].second <= c)
@@ -834,64 +838,24 @@ void NTFileSys::CarveUnclaimedClusters(fatfs::FoundTreeBuilder& tree)
             c = m_claimed[claimIndex].second;
             continue;
         }
-        if (!ReadVolume(c * cb, head.data(), head.size())) {
+        if (!ReadVolume(c * cb, sector.data(), sector.size())) {
             ++c;
             continue;
         }
-        const bool jpeg = head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF;
-        const bool png = std::memcmp(head.data(), "\x89PNG\r\n\x1a\n", 8) == 0;
-        if (!jpeg && !png) {
-            ++c;
-            continue;
-        }
-        RawFoundFileRecord rec{};
-        CarvedFragments frag{};
-        rec.pFragments = &frag;
         uint8_t skip = 0;
-        const int64_t unit = int64_t(c * cb / 512);
-        const uint8_t ok = jpeg ? carver.FindEndOfJpeg(&rec, 0, unit, &skip) : carver.FindEndOfPng(&rec, 0, unit);
-        if (!ok || rec.nSize <= 0 || uint64_t(rec.nSize) > m_volumeBytes - c * cb) {
+        uint64_t length = 0;
+        FoundFileRecord* stored = CarveCandidateSector(carver, filer, sector.data(), 512, c * cb / 512, c, &skip, &length);
+        if (!stored || length == 0 || length > m_volumeBytes - c * cb) {
             ++c;
             continue;
         }
-        const QString label = jpeg ? QStringLiteral("JPEG") : QStringLiteral("PNG");
-        if (!rawMade) {
-            FoundEntry raw;
-            raw.ownId = kRawDataId;
-            raw.parentId = fatfs::kScanRootId;
-            raw.name = QStringLiteral("Raw Data");
-            raw.attribute = 0x10;
-            raw.flags = 0x01;
-            raw.fsCode = fatfs::FoundFsCode::Ntfs;
-            tree.AddFolder(raw);
-            rawMade = true;
-        }
-        if (!typeFolders.contains(label)) {
-            FoundEntry folder;
-            folder.ownId = kRawDataId + 1 + uint32_t(typeFolders.size());
-            folder.parentId = kRawDataId;
-            folder.name = label;
-            folder.attribute = 0x10;
-            folder.flags = 0x01;
-            folder.fsCode = fatfs::FoundFsCode::Ntfs;
-            tree.AddFolder(folder);
-            typeFolders.insert(label, folder.ownId);
-        }
-        FoundEntry file;
-        file.ownId = nextId++;
-        file.parentId = typeFolders.value(label);
-        file.name = QStringLiteral("%1.%2").arg(c).arg(label);
-        file.size = rec.nSize;
-        file.location = c;
-        file.attribute = 0x20;
-        file.flags = 0x01;
-        file.fsCode = fatfs::FoundFsCode::Ntfs;
-        tree.AddFile(file);
-        m_carved.insert(file.ownId, CarvedFile{c * cb, rec.nSize});
-        ++m_stats.carvedFiles;
-        // The file's clusters are known now.
-        c += (uint64_t(rec.nSize) + cb - 1) / cb;
+        m_carved.insert(stored->dwOwnId, CarvedFile{c * cb, int64_t(length)});
+        typeView.AddFileToTypeView(stored, hasher);
+        // The clusters of a file whose extent the finder knows hold no other
+        // file's start.
+        c += skip ? (length + cb - 1) / cb : 1;
     }
+    m_stats.carvedFiles = filer.nCarvedFiles;
 }
 
 bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume)

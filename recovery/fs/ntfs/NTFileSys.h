@@ -120,9 +120,10 @@ private:
     // list keeps in extension records (type filter; 0 for all).
     std::vector<std::pair<ntfs::MftAttribute, std::vector<uint8_t>>> CollectAttributes(
         const ntfs::MftLocator& loc, uint32_t type);
-    // Carves JPEG and PNG files from the clusters that no found record
-    // claims, into "Raw Data" of the tree.
-    void CarveUnclaimedClusters(fatfs::FoundTreeBuilder& tree);
+    // Carves files by their signatures from the clusters that no found
+    // record claims into "Raw Data" of the program's found list (and its
+    // file-type view), when the file-type database is loaded.
+    void CarveUnusedClusters();
     // Live entries of a folder's $I30 index (root and in-use blocks).
     std::vector<ntfs::IndexEntry> ReadFolderIndex(uint32_t recordNumber);
     void ExamineRecord(uint32_t recordNumber, const ntfs::MftRecord& rec, const uint8_t* raw,
