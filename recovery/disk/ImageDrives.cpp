@@ -425,18 +425,8 @@ uint32_t GetVol::ReadImageApplePartitionMap(DriveList& list, uint32_t factor, co
             if (!(a.role == 0 || a.role == 64 || a.role == 384)) continue;
             const uint64_t count = uint64_t(a.blockSize) * a.containerBlockCount / U;
             VolumeRecord* v = NewImageVolume(f, s, count, end);
+            SetApfsVolumeFields(v, a, ordinal);
             SetText16(v->label, sizeof v->label, QStringLiteral("APFS Disk Image"));
-            SetText16(v->name, sizeof v->name, (a.name.isEmpty() ? Tr("Untitled") : a.name).left(31));
-            SetFs(v, VolumeFamily::Apfs, "APFS");
-            v->partitionClass = 16;
-            v->apfsFlag = 1;
-            v->containerOrdinal = ordinal;
-            v->fileSystemIndex = a.fileSystemIndex;
-            v->fileSystemIndexCopy = a.fileSystemIndex;
-            v->volumeObjectId = uint32_t(a.volumeObjectId);
-            v->objectMapId = a.objectMapId;
-            v->rootTreeId = a.rootTreeId;
-            v->allocatedBlockCount = a.allocatedBlockCount;
             AppendImageNode(list, imagePath, v, DriveNodeKind::ImageVolume);
             result = 1;
         }

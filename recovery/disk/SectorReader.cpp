@@ -14,28 +14,6 @@
 
 namespace {
 
-// A block device opened read-only, read with pread.
-class DeviceContainer final : public SourceContainer {
-public:
-    bool Open(const QString& path, QString* error)
-    {
-        if (!m_file.Open(path)) {
-            if (error) *error = m_file.ErrorString();
-            return false;
-        }
-        m_size = m_file.Size();
-        return true;
-    }
-    uint64_t Size() const override { return m_size; }
-    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override { return m_file.ReadAt(offset, buffer, len); }
-    QString FormatName() const override { return QStringLiteral("device"); }
-    QString ErrorString() const override { return m_file.ErrorString(); }
-
-private:
-    platform::ReadOnlyFile m_file;
-    uint64_t m_size = 0;
-};
-
 // One open source shared by every request of its disk or file. Container
 // formats keep their own state, so reads of one source are serialised.
 struct CachedSource {
@@ -72,8 +50,8 @@ std::shared_ptr<CachedSource> OpenSource(const QString& path, bool isImageFile)
     if (isImageFile) {
         src->container = OpenSourceContainer(path, &error);
     } else {
-        auto dev = std::make_unique<DeviceContainer>();
-        if (dev->Open(path, &error)) src->container = std::move(dev);
+        // A block device, opened read-only and read with pread.
+        src->container = OpenRawSourceContainer(path, &error, QStringLiteral("device"));
     }
     if (!src->container) return nullptr;
     src->size = src->container->Size();

@@ -16,6 +16,7 @@ std::vector<SourceContainerOpener>& Openers()
 
 class RawFileContainer final : public SourceContainer {
 public:
+    explicit RawFileContainer(const QString& formatName) : m_formatName(formatName) {}
     bool Open(const QString& path, QString* error)
     {
         if (!m_file.Open(path)) {
@@ -30,10 +31,11 @@ public:
     {
         return m_file.ReadAt(offset, buffer, len);
     }
-    QString FormatName() const override { return QStringLiteral("raw"); }
+    QString FormatName() const override { return m_formatName; }
     QString ErrorString() const override { return m_file.ErrorString(); }
 
 private:
+    QString m_formatName;
     platform::ReadOnlyFile m_file;
     uint64_t m_size = 0;
 };
@@ -65,7 +67,13 @@ std::unique_ptr<SourceContainer> OpenSourceContainer(const QString& path, QStrin
             return nullptr;
         }
     }
-    auto raw = std::make_unique<RawFileContainer>();
+    return OpenRawSourceContainer(path, error);
+}
+
+std::unique_ptr<SourceContainer> OpenRawSourceContainer(const QString& path, QString* error,
+                                                        const QString& formatName)
+{
+    auto raw = std::make_unique<RawFileContainer>(formatName);
     if (!raw->Open(path, error)) return nullptr;
     return raw;
 }

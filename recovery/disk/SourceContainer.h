@@ -34,6 +34,11 @@ using SourceContainerOpener = std::unique_ptr<SourceContainer> (*)(const QString
 
 void RegisterSourceContainerOpener(SourceContainerOpener opener);
 
+// A device or file read as plain sectors, with no container format.
+// formatName is what FormatName() reports ("raw", "device").
+std::unique_ptr<SourceContainer> OpenRawSourceContainer(const QString& path, QString* error,
+                                                        const QString& formatName = QStringLiteral("raw"));
+
 // Tries the registered openers in order, then falls back to a raw file.
 // Returns null (with *error) only when the file is unreadable or a
 // container recognised it and failed.

@@ -15,6 +15,23 @@ using platform::LoadLE64;
 
 bool (*pfnListApfsContainer)(uint32_t, uint8_t, uint64_t, const QString&, std::vector<ApfsVolumeInfo>*,
                              uint32_t*) = nullptr;
+
+void SetApfsVolumeFields(VolumeRecord* v, const ApfsVolumeInfo& a, uint32_t containerOrdinal)
+{
+    SetText16(v->name, sizeof v->name,
+              (a.name.isEmpty() ? QCoreApplication::translate("GetVol", "Untitled") : a.name).left(31));
+    v->family = uint8_t(VolumeFamily::Apfs);
+    SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("APFS"));
+    v->partitionClass = 16;
+    v->apfsFlag = 1;
+    v->containerOrdinal = containerOrdinal;
+    v->fileSystemIndex = a.fileSystemIndex;
+    v->fileSystemIndexCopy = a.fileSystemIndex;
+    v->volumeObjectId = uint32_t(a.volumeObjectId);
+    v->objectMapId = a.objectMapId;
+    v->rootTreeId = a.rootTreeId;
+    v->allocatedBlockCount = a.allocatedBlockCount;
+}
 uint32_t driveNameCounter = 1;
 
 namespace {
@@ -362,19 +379,8 @@ void GetVol::ReadDiskVolumes(const DriveList& list, const DriveNode* disk)
                     continue;
                 const uint64_t sectors = uint64_t(a.blockSize) * a.containerBlockCount / U;
                 VolumeRecord* v = NewAppleVolume(disk, p.firstSector, sectors, p.endSector);
-                SetText16(v->name, sizeof v->name, (a.name.isEmpty() ? Tr("Untitled") : a.name).left(31));
+                SetApfsVolumeFields(v, a, ordinal);
                 SetText16(v->label, sizeof v->label, Tr("APFS Disk"));
-                v->family = uint8_t(VolumeFamily::Apfs);
-                SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("APFS"));
-                v->partitionClass = 16;
-                v->apfsFlag = 1;
-                v->containerOrdinal = ordinal;
-                v->fileSystemIndex = a.fileSystemIndex;
-                v->fileSystemIndexCopy = a.fileSystemIndex;
-                v->volumeObjectId = uint32_t(a.volumeObjectId);
-                v->objectMapId = a.objectMapId;
-                v->rootTreeId = a.rootTreeId;
-                v->allocatedBlockCount = a.allocatedBlockCount;
                 AppendDriveNode(m_pending, NewDriveNode(DriveNodeKind::ApfsVolume, 0, v));
             }
             continue;

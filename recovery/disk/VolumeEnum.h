@@ -24,6 +24,11 @@ struct ApfsVolumeInfo {
     uint64_t rootTreeId = 0;
     uint64_t allocatedBlockCount = 0;
 };
+// Writes the APFS identity of one container volume into its record (name,
+// family, class, container ordinal, object ids, block counts). The label is
+// the caller's.
+void SetApfsVolumeFields(VolumeRecord* v, const ApfsVolumeInfo& a, uint32_t containerOrdinal);
+
 // Installed by the APFS library: lists the volumes of the container at
 // firstSector of a drive (or of an image file when imagePath is set), with
 // the container's running number. False when the container cannot be read.
