@@ -15,6 +15,7 @@
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/FoundListDump.h"
 #include "recovery/scan/ResultSink.h"
+#include "recovery/fs/shared/FoundFileHashes.h"
 
 #include <QFile>
 #include <QMap>
@@ -653,6 +654,53 @@ private slots:
             QVERIFY(!fs.ComputeFileHash(got.value(victim).address.toUInt(), QCryptographicHash::Sha256, &digest));
             QVERIFY(fs.StoredHash(got.value(victim).address.toUInt(), QCryptographicHash::Sha256).isEmpty());
         }
+    }
+
+    void foundFilesJoinTypeViewAndAreHashedDuringScan()
+    {
+        // A quick scan into the program's found list files every found file
+        // into the file-type view by extension and, with hashing during the
+        // scan on, stores one digest per chosen algorithm that equals the
+        // kit's copy of the file (compressed, sparse and fragmented ones
+        // included).
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        const Listing theirs = FlsListing(path);
+        fatfs::FileFatSource source;
+        QVERIFY(source.Open(path));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        FreeFoundList();
+        FreeFoundHashes();
+        gApp.bHashDuringScanning = 1;
+        gApp.lstHashAlgorithms = {5, 2}; // SHA-256, MD5
+        {
+            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            fs.StartQuickScan(intake);
+            ResultSink::Instance().Flush();
+        }
+        gApp.bHashDuringScanning = 0;
+        gApp.lstHashAlgorithms.clear();
+        for (const char* ext : {"TXT", "BIN", "DAT"})
+            QVERIFY2(fs.TypeView().TypeFolders().contains(QLatin1String(ext)), ext);
+        int checked = 0;
+        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+            if (rec->bAttributes & 0x10)
+                continue;
+            const QString p = FoundRecordPath(*rec);
+            const QString ext = p.section(QLatin1Char('.'), -1).toUpper();
+            if (p.contains(QLatin1Char('.')) && !p.section(QLatin1Char('/'), -1).endsWith(QLatin1Char('.')))
+                QVERIFY2(rec->dwTypeFolderId == fs.TypeView().TypeFolders().value(ext).ownId, qPrintable(p));
+            if (!theirs.contains(p) || theirs.value(p).deleted)
+                continue;
+            const AgTest::ProcessResult cat = AgTest::Run(QStringLiteral("icat"), {path, theirs.value(p).address});
+            QCOMPARE(cat.exitCode, 0);
+            QVERIFY2(FoundFileDigest(*rec, 5).toLower() == AgTest::Sha256(cat.out), qPrintable(p));
+            QCOMPARE(FoundFileDigest(*rec, 2).toLower(), QCryptographicHash::hash(cat.out, QCryptographicHash::Md5).toHex());
+            ++checked;
+        }
+        QVERIFY(checked > 20);
+        FreeFoundHashes();
+        FreeFoundList();
     }
 
     void hashesAreKeptOnlyAfterFullReads()

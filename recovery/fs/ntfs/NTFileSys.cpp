@@ -55,7 +55,10 @@ QString SafeName(const QString& name)
 
 } // namespace
 
-NTFileSys::NTFileSys() { InitMembers(); }
+NTFileSys::NTFileSys() : m_typeView(new TypeViewFiler(CarvingReader::Ntfs, uint8_t(::FoundFsCode::Ntfs)))
+{
+    InitMembers();
+}
 NTFileSys::~NTFileSys() = default;
 
 void NTFileSys::InitMembers()
@@ -68,6 +71,7 @@ void NTFileSys::InitMembers()
 
 void NTFileSys::ClearScanData()
 {
+    m_typeView->Clear();
     m_carved.clear();
     m_claimed.clear();
     m_mftRuns.clear();
@@ -476,6 +480,7 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
             tree.AddFile(e);
     }
     const size_t filed = tree.Emit(sink, fatfs::FoundFsCode::Ntfs);
+    FileFoundFilesIntoTypeView();
     if (carve && !gApp.bStopScan.load())
         CarveUnusedClusters();
     return filed + m_stats.carvedFiles;
@@ -796,6 +801,36 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
     return FileNodes(sink, true);
 }
 
+FoundFileDataHasher NTFileSys::DataHasher()
+{
+    return [this](const FoundFileRecord& rec, QCryptographicHash& hash) {
+        return ReadFileData(rec.dwOwnId, [&hash](const char* data, size_t len) {
+            hash.addData(data, int(len));
+            return true;
+        });
+    };
+}
+
+void NTFileSys::FileFoundFilesIntoTypeView()
+{
+    // The files of this scan that entered the program's found list (a scan
+    // into another sink has no type view) join it in list order; the
+    // hashing during the scan follows each filing.
+    if (!FoundListHead())
+        return;
+    gApp.bSignatureRootMade = 0;
+    const FoundFileDataHasher hasher = DataHasher();
+    uint32_t n = 0;
+    for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+        if ((++n & 1023) == 0 && StopRequested())
+            break;
+        if (rec->bFileSystemCode != uint8_t(::FoundFsCode::Ntfs) || (rec->bAttributes & 0x10)
+            || (rec->bFlags & kFoundBySignature) || !hashLocatorById.contains(rec->dwOwnId))
+            continue;
+        m_typeView->AddFileToTypeView(rec, hasher);
+    }
+}
+
 void NTFileSys::CarveUnusedClusters()
 {
     // Carved files join the program's found list below the scan's root;
@@ -817,14 +852,7 @@ void NTFileSys::CarveUnusedClusters()
     carver.bSourceIsFile = 1;
     uint32_t nextId = kFirstCarvedId;
     RawDataFiler filer(::FoundFsCode::Ntfs, ScannerRootId(ScannerCode::Ntfs), &nextId);
-    TypeViewFiler typeView(CarvingReader::Ntfs, uint8_t(::FoundFsCode::Ntfs));
-    gApp.bSignatureRootMade = 0;
-    const auto hasher = [this](const FoundFileRecord& rec, QCryptographicHash& hash) {
-        return ReadFileData(rec.dwOwnId, [&hash](const char* data, size_t len) {
-            hash.addData(data, int(len));
-            return true;
-        });
-    };
+    const FoundFileDataHasher hasher = DataHasher();
     size_t claimIndex = 0;
     std::vector<uint8_t> sector(512);
     // The first sector of each cluster that no found record claims is
@@ -850,7 +878,7 @@ void NTFileSys::CarveUnusedClusters()
             continue;
         }
         m_carved.insert(stored->dwOwnId, CarvedFile{c * cb, int64_t(length)});
-        typeView.AddFileToTypeView(stored, hasher);
+        m_typeView->AddFileToTypeView(stored, hasher);
         // The clusters of a file whose extent the finder knows hold no other
         // file's start.
         c += skip ? (length + cb - 1) / cb : 1;

@@ -10,11 +10,14 @@
 // data (resident, through run lists with sparse runs, or LZNT1-compressed).
 #include "recovery/fs/fat/FatFound.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
+#include "recovery/fs/shared/FoundFileHashes.h"
+#include "recovery/fs/shared/TypeViewFiling.h"
 
 #include <QCryptographicHash>
 #include <QHash>
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace fatfs { class FatSource; }
@@ -83,6 +86,10 @@ public:
     bool ComputeFileHash(uint32_t ownId, QCryptographicHash::Algorithm algorithm, QByteArray* digest);
     QByteArray StoredHash(uint32_t ownId, QCryptographicHash::Algorithm algorithm) const;
 
+    // The file-type view of the last scan into the program's found list:
+    // its found files and carved files by extension.
+    const TypeViewFiler& TypeView() const { return *m_typeView; }
+
     // Reads a record of $MFT by number through the run table (fixed up and
     // parsed); an invalid record when it lies outside $MFT or cannot be read.
     ntfs::MftRecord ReadMftRecord(uint32_t recordNumber, std::vector<uint8_t>* raw = nullptr);
@@ -124,6 +131,12 @@ private:
     // record claims into "Raw Data" of the program's found list (and its
     // file-type view), when the file-type database is loaded.
     void CarveUnusedClusters();
+    // Files the scan's files of the found list into the type view (and
+    // hashes them when the hash settings ask for it during the scan).
+    void FileFoundFilesIntoTypeView();
+    // Feeds a found file's data (by its entry id) into a hash; false when
+    // any read failed, so no digest of incomplete data is stored.
+    FoundFileDataHasher DataHasher();
     // Live entries of a folder's $I30 index (root and in-use blocks).
     std::vector<ntfs::IndexEntry> ReadFolderIndex(uint32_t recordNumber);
     void ExamineRecord(uint32_t recordNumber, const ntfs::MftRecord& rec, const uint8_t* raw,
@@ -152,4 +165,5 @@ private:
     };
     QHash<uint32_t, CarvedFile> m_carved;         // carved entry id -> extent
     std::vector<std::pair<uint64_t, uint64_t>> m_claimed; // cluster ranges of found records
+    std::unique_ptr<TypeViewFiler> m_typeView;
 };
