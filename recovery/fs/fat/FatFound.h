@@ -37,6 +37,11 @@ struct FoundEntry {
     uint32_t times[5] = {};
     uint8_t flags = 0;
     FoundFsCode fsCode = FoundFsCode::Fat;
+    // FAT remains in foreign space: the volume-relative sector of cluster 0
+    // of the old volume and its cluster size in sectors; the file's first
+    // sector is dataOrigin + clusterSectors x location.
+    int64_t dataOrigin = 0;
+    uint8_t clusterSectors = 0;
 
     bool IsFolder() const { return attribute & 0x10; }
     bool IsDeleted() const { return flags & kFoundDeleted; }
