@@ -7,6 +7,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/CexFAT.h"
+#include "recovery/fs/fat/FatRemains.h"
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/FoundListIntake.h"
 #include "recovery/carving/FileTypeDatabase.h"
@@ -16,6 +17,7 @@
 
 #include <QFile>
 #include <QtTest>
+#include <cstring>
 
 using namespace fatfs;
 
@@ -191,6 +193,63 @@ private slots:
         QVERIFY(carved.contains(AgTest::Sha256OfFile(Fixture("stray.jpg"))));
         FreeFoundList();
         FreeFileTypeLists();
+    }
+
+    // An exFAT volume made over an older FAT volume: directory clusters of
+    // the old volume (1 KiB clusters, not aligned to the exFAT clusters) lie
+    // in free clusters. The deep scan files them below "FAT Folders", named
+    // by the old root directory, with files whose data it can place.
+    void deepScanFindsFatRemains()
+    {
+        QFile f(Fixture("lost.img"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray image = f.readAll();
+        std::vector<uint8_t> bytes(image.begin(), image.end());
+        const uint64_t origin = 6001; // sector of old cluster 0
+        const uint32_t oldSpc = 2;
+        auto at = [&](uint32_t cluster) { return bytes.data() + (origin + uint64_t(oldSpc) * cluster) * 512; };
+        auto entry = [](uint8_t* e, const char* name11, uint8_t attr, uint32_t cluster, uint32_t size) {
+            std::memcpy(e, name11, 11);
+            e[11] = attr;
+            std::memset(e + 12, 0, 20);
+            e[24] = 0x2F; // 2019-01-15
+            e[25] = 0x4E;
+            e[26] = uint8_t(cluster);
+            e[27] = uint8_t(cluster >> 8);
+            for (int i = 0; i < 4; ++i)
+                e[28 + i] = uint8_t(size >> (8 * i));
+        };
+        entry(at(2), "PHOTOS     ", 0x10, 40, 0);
+        std::memset(at(2) + 32, 0, 32);
+        entry(at(40), ".          ", 0x10, 40, 0);
+        entry(at(40) + 32, "..         ", 0x10, 0, 0);
+        entry(at(40) + 64, "SUB        ", 0x10, 45, 0);
+        std::memset(at(40) + 96, 0, 32);
+        entry(at(45), ".          ", 0x10, 45, 0);
+        entry(at(45) + 32, "..         ", 0x10, 40, 0);
+        entry(at(45) + 64, "NOTE    TXT", 0x20, 50, 1500);
+        std::memset(at(45) + 96, 0, 32);
+        QByteArray note(1500, 0);
+        for (int i = 0; i < note.size(); ++i)
+            note[i] = char('a' + i % 23);
+        std::memcpy(at(50), note.constData(), size_t(note.size()));
+
+        MemoryFatSource source(std::move(bytes));
+        CexFAT scanner;
+        FoundCollector found;
+        QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        scanner.StartDeepScan(found);
+        QCOMPARE(scanner.FatRemainsCandidates(), size_t(2));
+        const auto deleted = fattest::ByPath(found, false, true);
+        const FoundEntry* file = deleted.value(QStringLiteral("FAT Folders/PHOTOS/SUB/NOTE.TXT"));
+        QVERIFY2(file, qPrintable(found.DumpLines().join('\n')));
+        QCOMPARE(file->fsCode, fatfs::FoundFsCode::Fat);
+        uint64_t sector = 0;
+        QVERIFY(FatRemainsSearch::FirstSectorOf(*file, &sector));
+        QCOMPARE(sector, origin + uint64_t(oldSpc) * 50);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(source.Bytes().data() + sector * 512), int(file->size)), note);
+        // The exFAT volume itself is still listed.
+        QVERIFY(fattest::ByPath(found, false, false).contains(QStringLiteral("kept.txt")));
     }
 
     void damagedEntrySetIsSkippedAndCounted()

@@ -34,6 +34,7 @@ void CexFAT::InitMembers()
     nFatCopyInUse = 2;
     bDeepScan = 0;
     nNextOwnId = 2;
+    m_fatRemains.reset();
     m_rootInfo = ExFatRootInfo();
     m_stats = FatScanStats();
     m_tree = FoundTreeBuilder();
@@ -458,6 +459,8 @@ void CexFAT::ScanUnusedClusters()
     const uint32_t headSectors = uint32_t(std::min<uint64_t>(m_geo.sectorsPerCluster, (608 + m_geo.bytesPerSector - 1) / m_geo.bytesPerSector));
     std::vector<uint8_t> block(firstSectorsOnly ? size_t(headSectors) * m_geo.bytesPerSector : size_t(perRead * clusterBytes));
     std::vector<uint32_t> candidates;
+    const uint32_t bps = m_geo.bytesPerSector;
+    m_fatRemains.reset(new fatfs::FatRemainsSearch(m_source, m_volumeStart, bps, m_volumeBytes / bps));
     emit SetMaxProgressValue(maxCluster);
     for (uint64_t c = 2; c <= maxCluster; c += firstSectorsOnly ? 1 : perRead) {
         if (StopRequested())
@@ -476,8 +479,15 @@ void CexFAT::ScanUnusedClusters()
                 continue;
             const size_t at = firstSectorsOnly ? 0 : size_t(k) * clusterBytes;
             const size_t avail = firstSectorsOnly ? block.size() : size_t(clusterBytes);
-            if (LooksLikeExFatDirectory(block.data() + at, avail))
+            if (LooksLikeExFatDirectory(block.data() + at, avail)) {
                 candidates.push_back(cluster);
+                continue;
+            }
+            // Directory clusters of an older FAT volume may begin at any
+            // sector of a free cluster.
+            const uint64_t first = ClusterToSector(cluster);
+            for (size_t off = 0; off + bps <= avail; off += bps)
+                m_fatRemains->NoteSector(first + off / bps, block.data() + at + off, bps);
         }
         emit SetProgressValue(static_cast<unsigned long>(c));
     }
@@ -534,6 +544,26 @@ void CexFAT::CarveUnusedClusters()
             next = c + (length + clusterBytes - 1) / clusterBytes;
     }
     m_carvedFiles = filer.nCarvedFiles;
+}
+
+size_t CexFAT::SearchFatFolders(FoundSink& sink)
+{
+    if (!m_fatRemains || m_fatRemains->Candidates().empty() || gApp.bStopScan.load() || gApp.bScanAborted.load()
+        || gApp.bStoppedForLowMemory.load())
+        return 0;
+    m_fatRemains->GuessFatClusterSize();
+    emit ProcessInfo(tr("Phase 4 of 6"));
+    emit ProcessInfo(tr("Searching FAT files and folders"));
+    fatfs::FatRemainsSearch::Options opt;
+    opt.rootId = fatfs::kScanRootId;
+    opt.fatFoldersId = fatfs::kFatFoldersId;
+    opt.stop = [this] { return StopRequested(); };
+    opt.progress = [this](uint32_t done, uint32_t total) {
+        if (done == 0)
+            emit SetMaxProgressValue(total);
+        emit SetProgressValue(done);
+    };
+    return m_fatRemains->SearchFatFolders(sink, &nNextOwnId, opt);
 }
 
 size_t CexFAT::RunFinalPhase(FoundSink& sink)
@@ -593,7 +623,8 @@ size_t CexFAT::StartDeepScan(FoundSink& sink)
     ListVolume();
     ScanUnusedClusters();
     AddDeletedFiles();
-    const size_t filed = RunFinalPhase(sink);
+    size_t filed = RunFinalPhase(sink);
+    filed += SearchFatFolders(sink);
     CarveUnusedClusters();
     return filed + m_carvedFiles;
 }

@@ -6,10 +6,12 @@
 // Folders". Sector and cluster arithmetic is 64-bit throughout.
 #include "recovery/fs/fat/ExFatOnDisk.h"
 #include "recovery/fs/fat/FatFound.h"
+#include "recovery/fs/fat/FatRemains.h"
 
 #include <QHash>
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -34,6 +36,9 @@ public:
     uint32_t CarvedFiles() const { return m_carvedFiles; }
     const fatfs::FatScanStats& Stats() const { return m_stats; }
     const fatfs::ExFatRootInfo& RootInfo() const { return m_rootInfo; }
+    // Deep scan: directory clusters of an older FAT volume met in free
+    // clusters (filed below "FAT Folders").
+    size_t FatRemainsCandidates() const { return m_fatRemains ? m_fatRemains->Candidates().size() : 0; }
 
     // Boot region: main, else backup. False when neither is usable.
     bool OpenVolumeStructures();
@@ -75,6 +80,8 @@ private:
     // clusters go to "Raw Data" of the found list (when the file-type
     // database is loaded and the found list has a root).
     void CarveUnusedClusters();
+    // Deep scan: rebuilds the FAT directories found in free clusters.
+    size_t SearchFatFolders(fatfs::FoundSink& sink);
 
     fatfs::FatSource* m_source = nullptr;
     uint64_t m_volumeStart = 0;
@@ -99,5 +106,6 @@ private:
     QHash<uint32_t, uint32_t> m_candidateFolders;      // own id -> cluster of a lost directory cluster
     std::vector<DirWork> m_deletedFolders;
     std::vector<DirWork> m_work;
+    std::unique_ptr<fatfs::FatRemainsSearch> m_fatRemains;
     std::mutex mtxSignature;
 };
