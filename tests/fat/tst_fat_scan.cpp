@@ -9,6 +9,7 @@
 #include "recovery/fs/fat/FatNames.h"
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/fs/fat/NtfsRemainsHook.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/FoundListDump.h"
@@ -61,6 +62,28 @@ QString EscapeDumpPath(const QString& path)
     for (QString& p : parts)
         p = EscapeFoundPathPart(p);
     return parts.join(QLatin1Char('/'));
+}
+
+// Stands in for the NTFS reader's handler of MFT records found in free
+// clusters: keeps the offsets and files one folder for them.
+std::vector<uint64_t> g_ntfsOffsets;
+size_t FakeNtfsRemains(const NtfsRemainsContext& context, const std::vector<uint64_t>& offsets)
+{
+    g_ntfsOffsets = offsets;
+    FoundEntry folder;
+    folder.ownId = 0xFFFFFE;
+    folder.parentId = context.rootId;
+    folder.name = QStringLiteral("NTFS Folders");
+    folder.attribute = 0x10;
+    folder.fsCode = fatfs::FoundFsCode::Ntfs;
+    context.sink->InsertFoundRecord(folder);
+    FoundEntry file;
+    file.ownId = (*context.nextOwnId)++;
+    file.parentId = 0xFFFFFE;
+    file.name = QStringLiteral("record.bin");
+    file.fsCode = fatfs::FoundFsCode::Ntfs;
+    context.sink->InsertFoundRecord(file);
+    return 2;
 }
 
 } // namespace
@@ -424,6 +447,62 @@ private slots:
         QVERIFY(jpegs >= 4);
         FreeFoundList();
         FreeFileTypeLists();
+    }
+
+    // MFT records of an older NTFS volume in free clusters: the deep scan
+    // hands their offsets (a record at a cluster start and one at the
+    // cluster's second sector pair) to the NTFS reader's handler once and
+    // files what it returns; the root directory region and a quick scan hand
+    // nothing.
+    void deepScanHandsNtfsRecordsOver()
+    {
+        Scan probe;
+        QVERIFY(probe.Run(Fixture("fat16.img"), false));
+        const FatGeometry geo = probe.scanner.Geometry();
+        QFile f(Fixture("fat16.img"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray image = f.readAll();
+        const uint32_t cluster = geo.MaxCluster() - 3;
+        const uint64_t at = geo.ClusterToSector(cluster) * geo.bytesPerSector;
+        QVERIFY(geo.sectorsPerCluster >= 4);
+        auto putRecord = [&](uint64_t offset, char kind) {
+            image.replace(int(offset), 5, QByteArray("FILE") + kind);
+            image[int(offset + 5)] = 0;
+        };
+        putRecord(at, '0');
+        putRecord(at + 1024, '*');
+        putRecord(at + 3 * 512 + 2048, 'x'); // not a record start
+        // A record in the root directory region is not offered.
+        putRecord(geo.ClusterToSector(2) * geo.bytesPerSector - 1024, '0');
+
+        SetNtfsRemainsHandler(&FakeNtfsRemains);
+        g_ntfsOffsets.clear();
+        MemoryFatSource source(reinterpret_cast<const uint8_t*>(image.constData()), size_t(image.size()));
+        CDosPartition quick;
+        FoundCollector quickFound;
+        QVERIFY(quick.InitScanSource(&source, 0, 0));
+        quick.StartQuickScan(quickFound);
+        QVERIFY(g_ntfsOffsets.empty());
+
+        CDosPartition deep;
+        FoundCollector found;
+        QVERIFY(deep.InitScanSource(&source, 0, 0));
+        deep.StartDeepScan(found);
+        SetNtfsRemainsHandler(nullptr);
+        QCOMPARE(g_ntfsOffsets, (std::vector<uint64_t>{ at, at + 1024 }));
+        QVERIFY(found.Find(0xFFFFFE));
+        const auto files = fattest::ByPath(found, false, false);
+        QVERIFY(files.contains(QStringLiteral("NTFS Folders/record.bin")));
+        // The FAT volume's own files are still there.
+        QVERIFY(files.size() > 1);
+
+        // Without a handler the records are only counted.
+        CDosPartition alone;
+        FoundCollector aloneFound;
+        QVERIFY(alone.InitScanSource(&source, 0, 0));
+        alone.StartDeepScan(aloneFound);
+        QCOMPARE(alone.Stats().ntfsRecords, 2u);
+        QVERIFY(!aloneFound.Find(0xFFFFFE));
     }
 
     void stopStillBuildsTheTree()

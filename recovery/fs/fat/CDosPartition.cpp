@@ -4,6 +4,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/FatSignatureGroups.h"
 #include "recovery/fs/fat/FatSource.h"
+#include "recovery/fs/fat/NtfsRemainsHook.h"
 #include "recovery/fs/fat/VolumeCarveReader.h"
 #include "recovery/carving/CarveSectorReader.h"
 #include "recovery/carving/RawCarver.h"
@@ -837,6 +838,8 @@ void CDosPartition::ScanDirectoryClusters(bool unusedOnly)
         for (uint32_t k = 0; k < n; ++k) {
             const uint32_t cluster = uint32_t(c + k);
             const uint8_t* start = block.data() + (firstSectorOnly ? 0 : size_t(k) * clusterBytes);
+            if (!IsClusterUsed(cluster))
+                NoteNtfsRecords(cluster, start, firstSectorOnly ? block.size() : size_t(clusterBytes));
             if (!IsDotPairSector(start, 64) || DotEntryCluster(start) != cluster)
                 continue;
             if (unusedOnly && IsClusterUsed(cluster))
@@ -862,6 +865,44 @@ void CDosPartition::ScanDirectoryClusters(bool unusedOnly)
         m_work.push_back(DirWork{id, cluster, deleted, deleted});
         RunWorkStack();
     }
+}
+
+void CDosPartition::NoteNtfsRecords(uint32_t cluster, const uint8_t* data, size_t len)
+{
+    // MFT records are 1024 bytes: one per sector pair of 512-byte sectors,
+    // several per larger sector; each must lie whole in what was read.
+    const uint64_t base = ClusterToSector(cluster) * m_geo.bytesPerSector;
+    const size_t step = std::max<size_t>(1024, m_geo.bytesPerSector);
+    for (size_t off = 0; off + 1024 <= len; ) {
+        if (m_ntfsRecordOffsets.size() >= kMaxNtfsRemainsRecords)
+            return;
+        if (IsNtfsRecordStart(data + off, len - off)) {
+            const size_t perSector = m_geo.bytesPerSector >= 2048 ? m_geo.bytesPerSector / 1024 : 1;
+            for (size_t r = 0; r < perSector && off + (r + 1) * 1024 <= len; ++r)
+                if (IsNtfsRecordStart(data + off + r * 1024, len - off - r * 1024))
+                    m_ntfsRecordOffsets.push_back(base + off + r * 1024);
+            off += step;
+        } else {
+            off += m_geo.bytesPerSector;
+        }
+    }
+}
+
+size_t CDosPartition::FileNtfsRemains(FoundSink& sink)
+{
+    const PfnFileNtfsRemains handler = NtfsRemainsHandler();
+    m_stats.ntfsRecords = uint32_t(m_ntfsRecordOffsets.size());
+    if (!handler || m_ntfsRecordOffsets.empty() || gApp.bScanAborted.load())
+        return 0;
+    NtfsRemainsContext context;
+    context.source = m_source;
+    context.volumeStart = m_volumeStart;
+    context.volumeBytes = m_volumeBytes;
+    context.bytesPerSector = m_geo.bytesPerSector;
+    context.nextOwnId = &nNextOwnId;
+    context.rootId = kScanRootId;
+    context.sink = &sink;
+    return handler(context, m_ntfsRecordOffsets);
 }
 
 void CDosPartition::CarveUnusedClusters()
@@ -1049,7 +1090,8 @@ size_t CDosPartition::StartDeepScan(FoundSink& sink)
     AddDeletedFiles();
     ScanDirectoryClusters(HasUsableFat() && m_tree.FileCount() + m_tree.FolderCount() > 0);
     AddDeletedFiles();
-    const size_t filed = RunFinalPhase(sink);
+    size_t filed = RunFinalPhase(sink);
+    filed += FileNtfsRemains(sink);
     CarveUnusedClusters();
     return filed + m_carvedFiles;
 }

@@ -110,6 +110,11 @@ private:
     // clusters go to "Raw Data" of the found list (when the file-type
     // database is loaded and the found list has a root).
     void CarveUnusedClusters();
+    // Deep scan: MFT records of an older NTFS volume in a free cluster are
+    // kept by their offsets and handed to the NTFS reader's handler
+    // (NtfsRemainsHook.h) after the listing.
+    void NoteNtfsRecords(uint32_t cluster, const uint8_t* data, size_t len);
+    size_t FileNtfsRemains(fatfs::FoundSink& sink);
     fatfs::FatDirOptions DirOptions() const;
 
     fatfs::FatSource* m_source = nullptr;
@@ -135,5 +140,7 @@ private:
     QHash<uint32_t, fatfs::FoundEntry> m_folderNames;
     QHash<uint32_t, uint32_t> m_dotDotOfFolder;           // own id -> ".." cluster
     QHash<uint32_t, uint32_t> m_candidateFolders;         // own id -> cluster, folders found by their clusters
+    static constexpr size_t kMaxNtfsRemainsRecords = 1u << 20;
+    std::vector<uint64_t> m_ntfsRecordOffsets;            // volume-relative bytes
     std::mutex mtxSignature;
 };

@@ -82,6 +82,7 @@ struct FatScanStats {
     uint32_t chainsCut = 0;        // chains that looped or left the volume
     uint32_t foldersRepeated = 0;  // folders met a second time (cycles)
     uint32_t badFatCopies = 0;     // FAT copies rejected
+    uint32_t ntfsRecords = 0;      // MFT records met in free clusters
 };
 
 // Files folders and files found in any order into a sink in tree order:

@@ -1,0 +1,38 @@
+#pragma once
+// MFT records ("FILE") of an older NTFS volume met by the FAT deep scan in
+// free clusters. The FAT reader only finds them; the NTFS reader, which knows
+// the record layout, turns them into files and folders below "NTFS Folders".
+// It installs its handler once at start-up (the FAT library cannot link the
+// NTFS library, which builds on it); without a handler the records are
+// counted and passed over.
+#include "recovery/fs/fat/FatFound.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace fatfs {
+
+class FatSource;
+
+struct NtfsRemainsContext {
+    FatSource* source = nullptr;
+    uint64_t volumeStart = 0;       // bytes on the source
+    uint64_t volumeBytes = 0;
+    uint32_t bytesPerSector = 512;  // of the FAT volume
+    uint32_t* nextOwnId = nullptr;  // shared with the FAT reader's folders
+    uint32_t rootId = kScanRootId;  // the FAT scan's root
+    FoundSink* sink = nullptr;      // takes folders before their contents
+};
+
+// Files the records (volume-relative byte offsets of 1024-byte records, in
+// disk order) and returns the number of entries filed.
+using PfnFileNtfsRemains = size_t (*)(const NtfsRemainsContext& context, const std::vector<uint64_t>& recordOffsets);
+
+void SetNtfsRemainsHandler(PfnFileNtfsRemains handler);
+PfnFileNtfsRemains NtfsRemainsHandler();
+
+// A sector (or a 1024-byte part of a larger one) that begins an MFT record:
+// "FILE" followed by '*' or '0' (the low byte of the update sequence offset).
+bool IsNtfsRecordStart(const uint8_t* data, size_t len);
+
+} // namespace fatfs
