@@ -16,6 +16,7 @@
 #include "recovery/scan/FoundListDump.h"
 #include "recovery/scan/ResultSink.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
+#include "recovery/fs/shared/LowMemoryCheck.h"
 
 #include <QFile>
 #include <QMap>
@@ -296,6 +297,71 @@ private slots:
             if (a.kind == QLatin1Char('f'))
                 QVERIFY2(OurSha256(fs, a.address) == OurSha256(intact, it->address), qPrintable(it.key()));
         }
+    }
+
+    void deepScanPhasesStopAndLowMemory_data()
+    {
+        QTest::addColumn<QString>("event");        // what happens during the scan
+        QTest::addColumn<bool>("listsFiles");
+        QTest::addColumn<bool>("aborted");
+        QTest::newRow("runs through") << "none" << true << false;
+        QTest::newRow("stop in phase 3 keeps what was found") << "stop" << true << true;
+        QTest::newRow("low memory, user aborts") << "abort" << false << false;
+        QTest::newRow("low memory, user goes on") << "continue" << true << false;
+    }
+    void deepScanPhasesStopAndLowMemory()
+    {
+        QFETCH(QString, event);
+        QFETCH(bool, listsFiles);
+        QFETCH(bool, aborted);
+        gApp.bScanAborted = 0;
+        gApp.bStoppedForLowMemory = 0;
+        gApp.bLowMemoryAccepted = 0;
+        fatfs::FileFatSource source;
+        QVERIFY(source.Open(Img(QStringLiteral("ntfs-4k-nohead.img"))));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        QStringList phases, texts;
+        connect(&fs, &NTFileSys::PhaseStarted, [&](const QString& text, int) { phases << text; });
+        // The stop comes while phase 3 examines the records, after the
+        // first few hundred.
+        connect(&fs, &NTFileSys::SetProgressValue, [&](unsigned long) {
+            if (event == QLatin1String("stop") && phases.size() == 3)
+                gApp.bStopScan = 1;
+        });
+        connect(&fs, &NTFileSys::ProcessInfo, [&](const QString& text) { texts << text; });
+        int alerts = 0;
+        if (event == QLatin1String("abort") || event == QLatin1String("continue")) {
+            gApp.bLowMemoryWarning = 1;
+            SetMemoryLoadProbe([] { return 99.0; });
+            fs.LowMemory().alert = [&](int* answer) {
+                ++alerts;
+                *answer = event == QLatin1String("abort") ? 1 : 2;
+            };
+        }
+        fatfs::FoundCollector found;
+        const size_t filed = fs.StartDeepScan(found);
+        SetMemoryLoadProbe({});
+        gApp.bLowMemoryWarning = 0;
+        QCOMPARE(phases, (QStringList{"Phase 1 of 5", "Phase 2 of 5", "Phase 3 of 5", "Phase 4 of 5", "Phase 5 of 5"}));
+        QVERIFY(texts.contains(QStringLiteral("Searching MetaData")));
+        if (event != QLatin1String("abort"))
+            QVERIFY(!texts.filter(QStringLiteral("Processing existing files ")).isEmpty());
+        QCOMPARE(filed > 0, listsFiles);
+        if (listsFiles && !aborted)
+            QVERIFY(OurListing(found).contains(QStringLiteral("Docs/Sub/Long File Name Numbers.txt")));
+        QCOMPARE(int(gApp.bScanAborted.load()), aborted ? 1 : 0);
+        QCOMPARE(fs.StoppedWithResults(), aborted);
+        // A stop with results is taken back so that the tree is still filed;
+        // a low-memory abort before anything was found stays a stop.
+        QCOMPARE(int(gApp.bStopScan.load()), event == QLatin1String("abort") ? 1 : 0);
+        gApp.bStopScan = 0;
+        if (event == QLatin1String("abort") || event == QLatin1String("continue"))
+            QCOMPARE(alerts, 1); // asked once; an accepted answer is not asked again
+        QCOMPARE(int(gApp.bStoppedForLowMemory.load()), event == QLatin1String("abort") ? 1 : 0);
+        gApp.bScanAborted = 0;
+        gApp.bStoppedForLowMemory = 0;
+        gApp.bLowMemoryAccepted = 0;
     }
 
     void deepScanCarvesJpegFromFreeClusters_data()

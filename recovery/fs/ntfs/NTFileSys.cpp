@@ -66,6 +66,7 @@ void NTFileSys::InitMembers()
     m_geo = NtfsGeometry();
     m_geoKnown = false;
     bDeepScan = false;
+    m_stoppedWithResults = false;
     m_stats = NtfsScanStats();
 }
 
@@ -710,16 +711,26 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
     InitMembers();
     bDeepScan = true;
     emit ResetProgress();
-    LoadBootSector();
+    // Phase 1: the boot sector (or its backup) and $MFT's run table when
+    // they can be had; without them the records themselves tell the
+    // geometry after phase 2.
+    emit PhaseStarted(tr("Phase 1 of 5"), 3);
+    if (LoadBootSector())
+        LoadMftRunTable();
+    // Phase 2: MFT records wherever they lie on the volume.
+    emit PhaseStarted(tr("Phase 2 of 5"), 6);
+    emit ProcessInfo(tr("Searching MetaData"));
     const uint64_t sectors = m_volumeBytes / 512;
     emit SetMaxProgressValue(static_cast<unsigned long>(sectors));
+    const QString ofTotal = tr(" of ") + QString::number(sectors);
     // Look for records at every 512-byte boundary: records are aligned to
     // their size from a cluster-aligned $MFT start.
     std::vector<uint8_t> block(kReadChunk);
     std::vector<uint8_t> rec(65536);
     uint32_t recordBytes = m_geoKnown ? m_geo.recordBytes : 0;
     for (uint64_t at = 0; at < m_volumeBytes; at += kReadChunk) {
-        if (StopRequested())
+        m_lowMemory.Check();
+        if (StopRequested() || gApp.bStoppedForLowMemory.load())
             break;
         const size_t n = size_t(std::min<uint64_t>(kReadChunk, m_volumeBytes - at));
         if (!ReadVolume(at, block.data(), n))
@@ -752,6 +763,7 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
                 m_recordOffsets.insert(r.recordNumber, at + off);
         }
         emit SetProgressValue(static_cast<unsigned long>((at + n) / 512));
+        emit ProcessInfo(tr("Processing existing files ") + QString::number((at + n) / 512) + ofTotal);
     }
     if (!recordBytes)
         return 0;
@@ -766,9 +778,12 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
         }
     }
     m_geo.recordBytes = recordBytes;
+    // Phase 3: the records found are examined (the clusters they claim are
+    // known from here on); the unused clusters are carved at the end.
+    emit PhaseStarted(tr("Phase 3 of 5"), 1);
     // $MFT's runs from whichever copy of record 0 survived, for the
     // extension records that were not met on the way.
-    if (m_recordOffsets.contains(0)) {
+    if (m_mftRuns.empty() && m_recordOffsets.contains(0)) {
         std::vector<uint8_t> buf;
         MftRecord r0;
         MftLocator l0;
@@ -787,9 +802,15 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
         numbers.push_back(it.key());
     std::sort(numbers.begin(), numbers.end());
     std::vector<uint8_t> buf;
+    emit SetMaxProgressValue(static_cast<unsigned long>(numbers.size()));
+    unsigned long examined = 0;
     for (uint32_t number : numbers) {
-        if (StopRequested())
+        ++gApp.nEntryCounter;
+        m_lowMemory.CheckAtSample(gApp.nEntryCounter);
+        if (StopRequested() || gApp.bStoppedForLowMemory.load())
             break;
+        if ((++examined & 255) == 0)
+            emit SetProgressValue(examined);
         MftLocator loc;
         loc.recordNumber = number;
         loc.byteOffset = m_recordOffsets.value(number);
@@ -798,7 +819,19 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
             continue;
         ExamineRecord(number, r, buf.data(), loc);
     }
-    return FileNodes(sink, true);
+    // Phase 4: FAT folders in unused space are not searched yet.
+    emit PhaseStarted(tr("Phase 4 of 5"), 0);
+    // Phase 5: the tree. What was found before a stop is still listed; a
+    // stop for low memory lists nothing.
+    emit PhaseStarted(tr("Phase 5 of 5"), 0);
+    if (m_nodes.empty() || gApp.bStoppedForLowMemory.load())
+        return 0;
+    if (gApp.bStopScan.load()) {
+        gApp.bScanAborted.store(1);
+        gApp.bStopScan.store(0);
+        m_stoppedWithResults = true;
+    }
+    return FileNodes(sink, !m_stoppedWithResults);
 }
 
 FoundFileDataHasher NTFileSys::DataHasher()

@@ -11,6 +11,7 @@
 #include "recovery/fs/fat/FatFound.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
+#include "recovery/fs/shared/LowMemoryCheck.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 
 #include <QCryptographicHash>
@@ -73,6 +74,11 @@ public:
     const ntfs::NtfsGeometry& Geometry() const { return m_geo; }
     bool GeometryKnown() const { return m_geoKnown; }
     bool DeepScanRan() const { return bDeepScan; }
+    // The last deep scan was stopped and listed what it had found by then.
+    bool StoppedWithResults() const { return m_stoppedWithResults; }
+    // The low-memory check of the deep scan's long loops (its alert and
+    // continue hooks are the result page's).
+    LowMemoryCheck& LowMemory() { return m_lowMemory; }
     const ntfs::NtfsScanStats& Stats() const { return m_stats; }
     const std::vector<ntfs::RunEntry>& MftRunTable() const { return m_mftRuns; }
 
@@ -99,6 +105,9 @@ signals:
     void SetMaxProgressValue(unsigned long value);
     void SetProgressValue(unsigned long value);
     void ResetProgress();
+    // A deep-scan phase begins ("Phase 1 of 5" ...) with its colour code
+    // (3, 6, 1; 0 for the phases that have none of their own).
+    void PhaseStarted(const QString& text, int colourCode);
 
 private:
     struct Node {
@@ -166,4 +175,6 @@ private:
     QHash<uint32_t, CarvedFile> m_carved;         // carved entry id -> extent
     std::vector<std::pair<uint64_t, uint64_t>> m_claimed; // cluster ranges of found records
     std::unique_ptr<TypeViewFiler> m_typeView;
+    LowMemoryCheck m_lowMemory;
+    bool m_stoppedWithResults = false;
 };
