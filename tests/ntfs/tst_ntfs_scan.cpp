@@ -364,6 +364,17 @@ private slots:
         gApp.bLowMemoryAccepted = 0;
     }
 
+    void probeDeepScanTakesVolumeWithoutBootSectorsAsNtfs()
+    {
+        // Both boot sectors and the head of $MFT are gone: the probe's deep
+        // scan recognises the volume by its MFT records and lists its files.
+        const AgTest::ProcessResult r =
+            AgTest::Run(AgTest::ProbePath(), {QStringLiteral("scan"), Img(QStringLiteral("ntfs-4k-noboot.img")), QStringLiteral("--deep")});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.err.contains("NTFS deep"), r.err.constData());
+        QVERIFY(r.out.contains("Docs/Sub/Long File Name Numbers.txt"));
+    }
+
     void deepScanCarvesJpegFromFreeClusters_data()
     {
         QTest::addColumn<QString>("image");

@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -99,6 +100,24 @@ ScanReport ScanExFat(FatSource& source, const VolumeSlot& slot, bool deep)
 }
 
 bool DetectNtfs(const uint8_t* sector) { return std::memcmp(sector + 3, "NTFS    ", 8) == 0; }
+
+// Whether MFT records ("FILE0") lie on sector boundaries in the first 64 MiB
+// of a volume: an NTFS volume whose two boot sectors are gone.
+bool HasMftRecordsNearStart(FatSource& source, const VolumeSlot& slot)
+{
+    constexpr uint64_t kLook = 64u << 20, kChunk = 1u << 20;
+    std::vector<uint8_t> buf(kChunk);
+    const uint64_t end = std::min<uint64_t>(slot.length, kLook);
+    for (uint64_t at = 0; at < end; at += kChunk) {
+        const size_t n = size_t(std::min<uint64_t>(kChunk, end - at));
+        if (!source.ReadAt(slot.start + at, buf.data(), n))
+            continue;
+        for (size_t off = 0; off + 5 <= n; off += 512)
+            if (std::memcmp(buf.data() + off, "FILE0", 5) == 0)
+                return true;
+    }
+    return false;
+}
 
 ScanReport ScanNtfs(FatSource& source, const VolumeSlot& slot, bool deep)
 {
@@ -225,6 +244,10 @@ int RunScan(const QStringList& args)
         // NTFS keeps its backup boot sector in the volume's last sector.
         if (!chosen && volumes[v].length >= 1024
             && source.ReadAt(volumes[v].start + volumes[v].length - 512, backup, 512) && DetectNtfs(backup))
+            chosen = &kScanners[2];
+        // Both NTFS boot sectors gone: a deep scan finds the MFT records
+        // that lie near the start.
+        if (!chosen && deep && HasMftRecordsNearStart(source, volumes[v]))
             chosen = &kScanners[2];
         // A volume whose boot sector is gone: the FAT reader's quick scan
         // turns into its deep scan, which looks for directory remains.
