@@ -50,8 +50,54 @@ void CDosPartition::InitMembers()
     m_carvedFiles = 0;
 }
 
+bool CDosPartition::InitScanSource(const DriveNode* node)
+{
+    m_source = nullptr;
+    m_ownedSource.reset();
+    if (!DescribeDriveNode(node, gApp.bOpticalDriveSelected, &m_drive))
+        return false;
+    m_ownedSource = OpenDriveSource(m_drive);
+    if (!m_ownedSource)
+        return false;
+    FatDriveSetup keep = m_drive;
+    const bool ok = InitScanSource(m_ownedSource.get(), m_drive.volumeStart, m_drive.volumeBytes);
+    m_drive = keep;
+    return ok;
+}
+
+bool CDosPartition::ApplyPresetGeometry()
+{
+    const FatPresetGeometry& p = m_drive.preset;
+    if (!p.valid || p.sectorsPerCluster == 0)
+        return false;
+    FatGeometry g;
+    g.bytesPerSector = 512 * (m_drive.unit ? m_drive.unit : 1);
+    g.sectorsPerCluster = p.sectorsPerCluster;
+    g.reservedSectors = p.reservedSectors;
+    g.numberOfFats = 2;
+    g.fatSectors = p.fatSectors;
+    g.rootDirSectors = p.rootDirSectors;
+    g.rootEntries = uint32_t(uint64_t(p.rootDirSectors) * g.bytesPerSector / 32);
+    g.totalSectors = m_volumeBytes / g.bytesPerSector;
+    g.dataStart = uint64_t(p.reservedSectors) + 2ull * p.fatSectors + p.rootDirSectors;
+    if (g.dataStart >= g.totalSectors)
+        return false;
+    const uint64_t clusters = (g.totalSectors - g.dataStart) / g.sectorsPerCluster;
+    g.clusterCount = uint32_t(std::min<uint64_t>(clusters, 0x0FFFFFF5u));
+    g.kind = FatKind(p.fatType <= 2 ? p.fatType : 2);
+    g.rootCluster = g.kind == FatKind::Fat32 ? 2 : 0;
+    m_geo = g;
+    nFatCopyInUse = 2;
+    LoadFat();
+    return true;
+}
+
 bool CDosPartition::InitScanSource(FatSource* source, uint64_t volumeStart, uint64_t volumeBytes)
 {
+    if (source != m_ownedSource.get()) {
+        m_ownedSource.reset();
+        m_drive = FatDriveSetup();
+    }
     m_source = source;
     m_volumeStart = volumeStart;
     m_volumeBytes = 0;
@@ -87,6 +133,28 @@ bool CDosPartition::StopRequested() const
     while (gApp.bPauseScan.load() && !gApp.bStopScan.load())
         QThread::msleep(20);
     return gApp.bStopScan.load() != 0;
+}
+
+void CDosPartition::SetPhase(int number, int code)
+{
+    // A deep scan (or a chosen-folder scan) has seven phases, a quick scan five.
+    const int total = (bDeepScan || gApp.nScanLocation != 0) ? 7 : 5;
+    emit PhaseStarted(tr("Phase %1 of %2").arg(number).arg(total), code);
+    emit ResetProgress();
+}
+
+void CDosPartition::NoteBadRead(uint32_t sectors)
+{
+    const uint32_t count = gApp.nBadSectorCount.fetch_add(sectors) + sectors;
+    const uint32_t limit = gApp.nBadSectorLimit ? gApp.nBadSectorLimit : 2000;
+    if (m_skipBadSectorAlerts || count < limit)
+        return;
+    int answer = 0;
+    emit BadSectorAlert(&answer);
+    if (answer == 1)
+        gApp.bStopScan.store(1);
+    else
+        m_skipBadSectorAlerts = true; // go on, and do not ask again in this scan
 }
 
 // ---- Volume access --------------------------------------------------------
@@ -281,6 +349,7 @@ bool CDosPartition::LoadFat()
     pFatTable.clear();
     nFatCopyInUse = 2;
     emit ProcessInfo(tr("Loading FAT"));
+    SetPhase(1, 1);
     std::vector<uint8_t> first, second;
     const bool have1 = ReadFatCopy(0, first) && FatHasMediaSignature(first.data(), first.size());
     const bool have2 = m_geo.numberOfFats > 1 && ReadFatCopy(1, second) && FatHasMediaSignature(second.data(), second.size());
@@ -288,7 +357,10 @@ bool CDosPartition::LoadFat()
         emit ProcessInfo(tr("Comparing FAT copies"));
         const uint32_t e1 = CountBadFatEntries(first.data(), first.size(), m_geo.kind, m_geo.MaxCluster());
         const uint32_t e2 = CountBadFatEntries(second.data(), second.size(), m_geo.kind, m_geo.MaxCluster());
+        SetPhase(2, 3);
+        SetPhase(3, bDeepScan ? 4 : 6);
         if (e1 > e2) {
+            SetPhase(4, bDeepScan ? 6 : 5);
             ++m_stats.badFatCopies;
             pFatTable.swap(second);
             nFatCopyInUse = 1;
@@ -297,6 +369,7 @@ bool CDosPartition::LoadFat()
         if (e2 > 0)
             ++m_stats.badFatCopies;
     }
+    SetPhase(4, bDeepScan ? 6 : 5);
     if (have1) {
         pFatTable.swap(first);
         nFatCopyInUse = 0;
@@ -834,7 +907,14 @@ void CDosPartition::ScanDirectoryClusters(bool unusedOnly)
             break;
         const uint32_t n = firstSectorOnly ? 1 : uint32_t(std::min<uint64_t>(perRead, maxCluster + 1 - c));
         const uint32_t sectors = firstSectorOnly ? 1 : uint32_t(n * m_geo.sectorsPerCluster);
-        ReadVolumeSectors(ClusterToSector(c), sectors, block.data());
+        if ((c & 63) == 2)
+            m_lowMemory.Check();
+        if (!ReadVolumeSectors(ClusterToSector(c), sectors, block.data())) {
+            std::fill(block.begin(), block.end(), 0); // nothing stale is parsed
+            NoteBadRead(sectors);
+            if (StopRequested())
+                break;
+        }
         for (uint32_t k = 0; k < n; ++k) {
             const uint32_t cluster = uint32_t(c + k);
             const uint8_t* start = block.data() + (firstSectorOnly ? 0 : size_t(k) * clusterBytes);
@@ -892,7 +972,7 @@ size_t CDosPartition::FileNtfsRemains(FoundSink& sink)
 {
     const PfnFileNtfsRemains handler = NtfsRemainsHandler();
     m_stats.ntfsRecords = uint32_t(m_ntfsRecordOffsets.size());
-    if (!handler || m_ntfsRecordOffsets.empty() || gApp.bScanAborted.load())
+    if (!handler || m_ntfsRecordOffsets.empty() || gApp.bScanAborted.load() || gApp.bStoppedForLowMemory.load())
         return 0;
     NtfsRemainsContext context;
     context.source = m_source;
@@ -986,6 +1066,7 @@ size_t CDosPartition::RunFinalPhase(FoundSink& sink)
         gApp.bScanAborted.store(1);
         gApp.bStopScan.store(0);
     }
+    SetPhase((bDeepScan || gApp.nScanLocation != 0) ? 7 : 5, 2);
     emit ProcessInfo(tr("Finalizing data list..."));
     // Folders found by their clusters: name and parent from the entry of a
     // listed parent when there is one, else from the ".." entry.
@@ -1028,21 +1109,30 @@ size_t CDosPartition::RunFinalPhase(FoundSink& sink)
 size_t CDosPartition::StartQuickScan(FoundSink& sink)
 {
     bDeepScan = 0;
-    FatGeometry g;
-    const bool boot = TestBootSector(0, &g) || TestBootSector(6, &g);
-    if (!boot) {
-        if (!StopRequested())
-            return StartDeepScan(sink);
-        return 0;
+    const bool preset = ApplyPresetGeometry();
+    if (!preset) {
+        FatGeometry g;
+        const bool boot = TestBootSector(0, &g) || TestBootSector(6, &g);
+        if (!boot) {
+            if (!StopRequested())
+                return StartDeepScan(sink);
+            return 0;
+        }
+        m_geo = g;
+        LoadFat();
     }
-    m_geo = g;
-    LoadFat();
     BuildUsedClusterMap();
     if (m_geo.kind == FatKind::Fat32)
         ListRootFat32(m_geo.rootCluster);
     else
         ListRootFat16();
     AddDeletedFiles();
+    if (preset) {
+        // A volume found by the lost-partition search: its directory
+        // clusters are looked for as well.
+        ScanDirectoryClusters(HasUsableFat() && m_tree.FileCount() + m_tree.FolderCount() > 0);
+        AddDeletedFiles();
+    }
     const size_t filed = RunFinalPhase(sink);
     if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load()) {
         ClearScanData();
@@ -1061,9 +1151,12 @@ size_t CDosPartition::StartDeepScan(FoundSink& sink)
     // The geometry comes from the directory clusters found; the boot sector is
     // taken when it agrees with them or when none were found.
     FatGeometry boot;
-    const bool bootOk = TestBootSector(0, &boot) || TestBootSector(6, &boot);
-    const bool derived = SearchCriticalInfo();
-    if (bootOk && (!derived || (boot.dataStart * (boot.bytesPerSector / 512) == m_geo.dataStart
+    const bool preset = ApplyPresetGeometry();
+    const bool bootOk = !preset && (TestBootSector(0, &boot) || TestBootSector(6, &boot));
+    const bool derived = preset || SearchCriticalInfo();
+    if (preset) {
+        // geometry and FAT taken from the drive-list record
+    } else if (bootOk && (!derived || (boot.dataStart * (boot.bytesPerSector / 512) == m_geo.dataStart
                                 && boot.sectorsPerCluster * (boot.bytesPerSector / 512) == m_geo.sectorsPerCluster))) {
         m_geo = boot;
         LoadFat();
@@ -1088,6 +1181,8 @@ size_t CDosPartition::StartDeepScan(FoundSink& sink)
         ListRootFat16();
     }
     AddDeletedFiles();
+    if (!HasUsableFat())
+        SetPhase(6, 5); // the cluster passes without a FAT
     ScanDirectoryClusters(HasUsableFat() && m_tree.FileCount() + m_tree.FolderCount() > 0);
     AddDeletedFiles();
     size_t filed = RunFinalPhase(sink);

@@ -5,8 +5,10 @@
 // finds ("." followed by ".."), lists every directory cluster it meets and
 // files folders whose parents are lost below "Lost Folders". After a scan the
 // cluster routines serve the preview, the saving engine and the hashing.
+#include "recovery/fs/fat/FatDriveSetup.h"
 #include "recovery/fs/fat/FatFound.h"
 #include "recovery/fs/fat/FatOnDisk.h"
+#include "recovery/fs/shared/LowMemoryCheck.h"
 
 #include <QObject>
 #include <QHash>
@@ -29,6 +31,12 @@ public:
     // source, volumeBytes long (0: to the end of the source). The source stays
     // owned by the caller and must outlive the scanner's use of it.
     bool InitScanSource(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes);
+    // Takes the source from a drive-list node (gApp.pSelectedDrive): opens
+    // its file or disk read-only (the scanner keeps it), places the volume,
+    // and for FAT volumes of the lost-partition search (kinds 3, 14, 19)
+    // takes their recorded geometry instead of a boot sector.
+    bool InitScanSource(const DriveNode* node);
+    const fatfs::FatDriveSetup& DriveSetup() const { return m_drive; }
     void ClearScanData();
 
     // The two scans. They file what they find into the sink and return the
@@ -48,6 +56,9 @@ public:
     bool DeepScanRan() const { return bDeepScan; }
     uint32_t CarvedFiles() const { return m_carvedFiles; }
     const fatfs::FatScanStats& Stats() const { return m_stats; }
+    // The worker sets the alert and the continue notice of the low-memory
+    // check before a scan; the deep cluster pass runs the check.
+    LowMemoryCheck& LowMemory() { return m_lowMemory; }
 
     uint64_t ClusterToSector(uint64_t cluster) const;
     // The chain from first; with limitBySize it ends when size is used up.
@@ -75,6 +86,12 @@ signals:
     void SetMaxProgressValue(unsigned long value);
     void SetProgressValue(unsigned long value);
     void ResetProgress();
+    // A new phase: its text ("Phase 2 of 7") and colour code.
+    void PhaseStarted(const QString& text, int code);
+    // Failed reads of the deep scan passed gApp.nBadSectorLimit: the handler
+    // (a direct connection) writes 1 to stop the scan or 2 to go on without
+    // asking again, before the emit returns.
+    void BadSectorAlert(int* answer);
 
 private:
     struct DirWork {
@@ -85,7 +102,12 @@ private:
     };
 
     bool StopRequested() const;
+    void SetPhase(int number, int code);
+    // Counts a failed read of the deep scan; may ask whether to go on.
+    void NoteBadRead(uint32_t sectors);
     bool TestBootSector(uint64_t sector, fatfs::FatGeometry* geo);
+    // The recorded geometry of kinds 3, 14 and 19, with the FAT if usable.
+    bool ApplyPresetGeometry();
     bool LoadFat();
     bool ReadFatCopy(uint32_t copy, std::vector<uint8_t>& out);
     bool OpenFatVolume();
@@ -118,6 +140,8 @@ private:
     fatfs::FatDirOptions DirOptions() const;
 
     fatfs::FatSource* m_source = nullptr;
+    std::unique_ptr<fatfs::FatSource> m_ownedSource;   // opened from a drive-list node
+    fatfs::FatDriveSetup m_drive;
     uint64_t m_volumeStart = 0;   // bytes
     uint64_t m_volumeBytes = 0;
     uint64_t m_dirBudget = 0;     // directory bytes the scan may still read
@@ -140,6 +164,8 @@ private:
     QHash<uint32_t, fatfs::FoundEntry> m_folderNames;
     QHash<uint32_t, uint32_t> m_dotDotOfFolder;           // own id -> ".." cluster
     QHash<uint32_t, uint32_t> m_candidateFolders;         // own id -> cluster, folders found by their clusters
+    LowMemoryCheck m_lowMemory;
+    bool m_skipBadSectorAlerts = false;
     static constexpr size_t kMaxNtfsRemainsRecords = 1u << 20;
     std::vector<uint64_t> m_ntfsRecordOffsets;            // volume-relative bytes
     std::mutex mtxSignature;

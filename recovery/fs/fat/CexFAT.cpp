@@ -84,6 +84,26 @@ bool CexFAT::StopRequested() const
     return gApp.bStopScan.load() != 0;
 }
 
+void CexFAT::SetPhase(int number, int code)
+{
+    emit PhaseStarted(tr("Phase %1 of %2").arg(number).arg(bDeepScan ? 6 : 4), code);
+    emit ResetProgress();
+}
+
+void CexFAT::NoteBadRead(uint32_t sectors)
+{
+    const uint32_t count = gApp.nBadSectorCount.fetch_add(sectors) + sectors;
+    const uint32_t limit = gApp.nBadSectorLimit ? gApp.nBadSectorLimit : 2000;
+    if (m_skipBadSectorAlerts || count < limit)
+        return;
+    int answer = 0;
+    emit BadSectorAlert(&answer);
+    if (answer == 1)
+        gApp.bStopScan.store(1);
+    else
+        m_skipBadSectorAlerts = true;
+}
+
 bool CexFAT::ReadVolumeSectors(uint64_t sector, uint32_t count, void* buffer)
 {
     const uint64_t bps = m_geo.bytesPerSector;
@@ -472,7 +492,15 @@ void CexFAT::ScanUnusedClusters()
             anyFree = IsClusterFree(uint32_t(c + k));
         if (!anyFree)
             continue;
-        ReadVolumeSectors(ClusterToSector(uint32_t(c)), firstSectorsOnly ? headSectors : uint32_t(n * m_geo.sectorsPerCluster), block.data());
+        if ((c & 63) == 2)
+            m_lowMemory.Check();
+        const uint32_t sectors = firstSectorsOnly ? headSectors : uint32_t(n * m_geo.sectorsPerCluster);
+        if (!ReadVolumeSectors(ClusterToSector(uint32_t(c)), sectors, block.data())) {
+            std::fill(block.begin(), block.end(), 0); // nothing stale is parsed
+            NoteBadRead(sectors);
+            if (StopRequested())
+                break;
+        }
         for (uint32_t k = 0; k < n; ++k) {
             const uint32_t cluster = uint32_t(c + k);
             if (!IsClusterFree(cluster) || hashFolderByCluster.contains(cluster))
@@ -552,7 +580,6 @@ size_t CexFAT::SearchFatFolders(FoundSink& sink)
         || gApp.bStoppedForLowMemory.load())
         return 0;
     m_fatRemains->GuessFatClusterSize();
-    emit ProcessInfo(tr("Phase 4 of 6"));
     emit ProcessInfo(tr("Searching FAT files and folders"));
     fatfs::FatRemainsSearch::Options opt;
     opt.rootId = fatfs::kScanRootId;
@@ -602,7 +629,11 @@ size_t CexFAT::StartQuickScan(FoundSink& sink)
             return StartDeepScan(sink);
         return 0;
     }
+    SetPhase(1, 6);
+    SetPhase(2, 1);
     LoadFat();
+    SetPhase(3, 5);
+    SetPhase(4, 2);
     ListVolume();
     const size_t filed = RunFinalPhase(sink);
     if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load()) {
@@ -619,10 +650,23 @@ size_t CexFAT::StartDeepScan(FoundSink& sink)
     bDeepScan = 1;
     if (!m_source || !OpenVolumeStructures())
         return RunFinalPhase(sink); // no geometry: nothing can be placed on clusters
+    SetPhase(1, 1);
+    SetPhase(2, 3);
     LoadFat();
+    SetPhase(3, 4);
+    emit ProcessInfo(tr("Listing files and folders..."));
     ListVolume();
+    SetPhase(3, 4);
     ScanUnusedClusters();
+    SetPhase(4, 6);
+    if (gApp.bStoppedForLowMemory.load()) {
+        // Nothing more is built while memory is short: what was found is filed.
+        m_fatRemains.reset();
+        return RunFinalPhase(sink);
+    }
+    SetPhase(5, 5);
     AddDeletedFiles();
+    SetPhase(6, 2);
     size_t filed = RunFinalPhase(sink);
     filed += SearchFatFolders(sink);
     CarveUnusedClusters();

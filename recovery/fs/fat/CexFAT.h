@@ -7,6 +7,7 @@
 #include "recovery/fs/fat/ExFatOnDisk.h"
 #include "recovery/fs/fat/FatFound.h"
 #include "recovery/fs/fat/FatRemains.h"
+#include "recovery/fs/shared/LowMemoryCheck.h"
 
 #include <QHash>
 #include <QObject>
@@ -36,6 +37,8 @@ public:
     uint32_t CarvedFiles() const { return m_carvedFiles; }
     const fatfs::FatScanStats& Stats() const { return m_stats; }
     const fatfs::ExFatRootInfo& RootInfo() const { return m_rootInfo; }
+    // Set up by the worker before a scan; the deep cluster scan runs it.
+    LowMemoryCheck& LowMemory() { return m_lowMemory; }
     // Deep scan: directory clusters of an older FAT volume met in free
     // clusters (filed below "FAT Folders").
     size_t FatRemainsCandidates() const { return m_fatRemains ? m_fatRemains->Candidates().size() : 0; }
@@ -55,6 +58,13 @@ signals:
     void ProcessInfo(const QString& text);
     void SetMaxProgressValue(unsigned long value);
     void SetProgressValue(unsigned long value);
+    void ResetProgress();
+    // A new phase: its text ("Phase 2 of 7") and colour code.
+    void PhaseStarted(const QString& text, int code);
+    // Failed reads of the deep scan passed gApp.nBadSectorLimit: the handler
+    // (a direct connection) writes 1 to stop the scan or 2 to go on without
+    // asking again, before the emit returns.
+    void BadSectorAlert(int* answer);
 
 private:
     struct DirWork {
@@ -66,6 +76,8 @@ private:
     };
 
     bool StopRequested() const;
+    void SetPhase(int number, int code);
+    void NoteBadRead(uint32_t sectors);
     bool LoadFat();
     void LoadBitmap();
     bool IsClusterFree(uint32_t cluster) const;
@@ -107,5 +119,7 @@ private:
     std::vector<DirWork> m_deletedFolders;
     std::vector<DirWork> m_work;
     std::unique_ptr<fatfs::FatRemainsSearch> m_fatRemains;
+    LowMemoryCheck m_lowMemory;
+    bool m_skipBadSectorAlerts = false;
     std::mutex mtxSignature;
 };

@@ -1,0 +1,108 @@
+#include "recovery/fs/fat/FatDriveSetup.h"
+
+#include "platform/DeviceRegistry.h"
+#include "recovery/disk/DriveRecords.h"
+#include "recovery/fs/fat/FatSource.h"
+
+#include <QFileInfo>
+
+namespace fatfs {
+
+namespace {
+
+// The node's backing file, up to its first zero, at most 255 characters.
+QString BackingPath(const DriveNode* node)
+{
+    return Text16(node->backingPath, sizeof(node->backingPath)).left(255);
+}
+
+QString DevicePathOfDrive(uint8_t driveNumber)
+{
+    if (driveNumber < 128)
+        return QString();
+    platform::BlockDevice disk;
+    if (!platform::DeviceRegistry::Instance().Disk(driveNumber - 128, &disk))
+        return QString();
+    return disk.devicePath;
+}
+
+bool IsVolumeKind(uint8_t kind)
+{
+    switch (kind) {
+    case 0: case 4: case 5: case 6: case 8: case 9: case 16: case 20:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+bool DescribeDriveNode(const DriveNode* node, bool opticalSelected, FatDriveSetup* out)
+{
+    if (!node || !out)
+        return false;
+    *out = FatDriveSetup();
+    const uint8_t kind = node->kind;
+    if (!node->record && kind != 6 && kind != 9)
+        return false;
+    out->kind = kind;
+    if (kind == 5 || kind == 8 || kind == 16 || kind == 20)
+        return false;
+
+    if (IsVolumeKind(kind)) {
+        const VolumeRecord* v = VolumeOf(node);
+        const QString driveType = Text16(v->driveTypeText, sizeof(v->driveTypeText));
+        out->removableSource = kind == 1 && driveType == QLatin1String("REMOVABLE");
+        out->removableVolume = !opticalSelected && (kind == 1 || kind == 7) && driveType.contains(QLatin1String("REMOVABLE"));
+        out->unit = v->sectorSizeFactor ? v->sectorSizeFactor : 1;
+        const uint64_t bytesPerSector = uint64_t(out->unit) * 512;
+        const uint64_t firstSector = kind == 7 ? 0 : v->firstSector;
+        out->volumeStart = firstSector * bytesPerSector;
+        out->volumeBytes = v->sectorCount * bytesPerSector;
+        out->path = BackingPath(node);
+        // A volume inside an image (kind 10) is always read through the image
+        // file; the others through their disk when no file backs them.
+        if (out->path.isEmpty() && kind != 10)
+            out->path = DevicePathOfDrive(v->driveNumber);
+        out->sourceFamily = opticalSelected ? 5 : (v->fileSystemSubCode == 4 ? 2 : v->family);
+        out->sectorScanForDeep = v->rawVolumeMarker == 16 && v->family == 2;
+        if (kind == 3 || kind == 14 || kind == 19) {
+            FatPresetGeometry& p = out->preset;
+            p.sectorsPerCluster = v->fatPreset4;
+            p.fatSectors = v->fatPreset1;
+            p.reservedSectors = v->fatPreset2;
+            p.rootDirSectors = v->fatPreset3;
+            p.fatType = v->fileSystemSubCode <= 2 ? v->fileSystemSubCode : 2;
+            p.valid = p.sectorsPerCluster != 0;
+        }
+    } else if (kind == 0 || kind == 4) {
+        const DiskRecord* d = DiskOf(node);
+        out->removableSource = kind == 4;
+        out->unit = d->sectorSizeFactor ? d->sectorSizeFactor : 1;
+        out->volumeBytes = d->sectorCount * uint64_t(out->unit) * 512;
+        out->path = DevicePathOfDrive(d->driveNumber);
+        out->sourceFamily = opticalSelected ? 5 : 2;
+        out->sectorScanForDeep = true;
+    } else { // 6 and 9: a disk image or another file, whole
+        const DiskRecord* d = kind == 6 ? DiskOf(node) : nullptr;
+        out->unit = d && d->sectorSizeFactor ? d->sectorSizeFactor : 1;
+        out->path = BackingPath(node);
+        out->sourceFamily = opticalSelected ? 5 : 2;
+        out->sectorScanForDeep = true;
+    }
+    return !out->path.isEmpty();
+}
+
+std::unique_ptr<FatSource> OpenDriveSource(const FatDriveSetup& setup, QString* error)
+{
+    std::unique_ptr<FileFatSource> source(new FileFatSource);
+    if (setup.path.isEmpty() || !source->Open(setup.path)) {
+        if (error)
+            *error = setup.path.isEmpty() ? QStringLiteral("no source") : source->ErrorString();
+        return nullptr;
+    }
+    return std::unique_ptr<FatSource>(source.release());
+}
+
+} // namespace fatfs

@@ -1,0 +1,47 @@
+#pragma once
+// How a FAT or exFAT scan reaches the source chosen in the drive list: the
+// file or device to open read-only, where the volume lies on it, its sector
+// unit, the removable-media flags and, for FAT volumes recorded by the
+// lost-partition search (kinds 3, 14 and 19), the geometry those records
+// carry instead of a boot sector.
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+struct DriveNode;
+
+namespace fatfs {
+
+class FatSource;
+
+struct FatPresetGeometry {
+    bool valid = false;
+    uint32_t sectorsPerCluster = 0;   // preset 4
+    uint32_t fatSectors = 0;          // preset 1
+    uint32_t reservedSectors = 0;     // preset 2
+    uint32_t rootDirSectors = 0;      // preset 3
+    uint8_t fatType = 0;              // 0 FAT12, 1 FAT16, 2 FAT32 (the record's sub-code)
+};
+
+struct FatDriveSetup {
+    QString path;                 // file or device to open read-only
+    uint64_t volumeStart = 0;     // bytes on it
+    uint64_t volumeBytes = 0;     // 0: to the end
+    uint32_t unit = 1;            // bytes per sector / 512
+    uint8_t kind = 0;
+    bool removableSource = false; // kind 4, or a volume whose drive type is exactly "REMOVABLE"
+    bool removableVolume = false; // kinds 1 and 7 whose drive type contains "REMOVABLE"
+    uint8_t sourceFamily = 0;
+    bool sectorScanForDeep = false; // the deep scan is the whole-source sector scan
+    FatPresetGeometry preset;
+};
+
+// Fills the setup from a drive-list node; false for kinds that carry no
+// geometry (5, 8, 16, 20), a node without a record, or a source that cannot
+// be named (no backing file and no disk behind the drive number).
+bool DescribeDriveNode(const DriveNode* node, bool opticalSelected, FatDriveSetup* out);
+
+// Opens the setup's path read-only; null when it cannot be opened.
+std::unique_ptr<FatSource> OpenDriveSource(const FatDriveSetup& setup, QString* error = nullptr);
+
+} // namespace fatfs
