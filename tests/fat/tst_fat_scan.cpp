@@ -10,6 +10,9 @@
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/FoundListIntake.h"
 #include "recovery/fs/fat/NtfsRemainsHook.h"
+#include "recovery/fs/fat/FatDriveSetup.h"
+#include "recovery/disk/DriveRecords.h"
+#include "platform/DeviceRegistry.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/FoundListDump.h"
@@ -85,6 +88,35 @@ size_t FakeNtfsRemains(const NtfsRemainsContext& context, const std::vector<uint
     context.sink->InsertFoundRecord(file);
     return 2;
 }
+
+// A read failure over a range of the source (a damaged area of a card).
+class FailingSource : public MemoryFatSource {
+public:
+    FailingSource(std::vector<uint8_t> bytes, uint64_t from, uint64_t to)
+        : MemoryFatSource(std::move(bytes)), m_from(from), m_to(to) {}
+    bool ReadAt(uint64_t offset, void* buffer, size_t len) override
+    {
+        if (offset < m_to && offset + len > m_from) {
+            std::memset(buffer, 0, len);
+            return false;
+        }
+        return MemoryFatSource::ReadAt(offset, buffer, len);
+    }
+
+private:
+    uint64_t m_from, m_to;
+};
+
+// A drive-list node over an image file, freed with its record.
+struct NodeHolder {
+    DriveNode* node = nullptr;
+    NodeHolder(DriveNodeKind kind, bool diskRecord)
+    {
+        node = NewDriveNode(kind, 300, diskRecord ? static_cast<void*>(NewDiskRecord()) : static_cast<void*>(NewVolumeRecord()));
+    }
+    ~NodeHolder() { FreeDriveNodes(node); }
+    VolumeRecord* Volume() { return VolumeOf(node); }
+};
 
 } // namespace
 
@@ -503,6 +535,162 @@ private slots:
         alone.StartDeepScan(aloneFound);
         QCOMPARE(alone.Stats().ntfsRecords, 2u);
         QVERIFY(!aloneFound.Find(0xFFFFFE));
+    }
+
+    // Quick and deep scans announce their phases: five in a quick scan,
+    // seven in a deep one, the last with code 2.
+    void phasesOfQuickAndDeepScans()
+    {
+        for (bool deep : {false, true}) {
+            Scan scan;
+            QStringList texts;
+            QList<int> codes;
+            connect(&scan.scanner, &CDosPartition::PhaseStarted, [&](const QString& t, int c) { texts << t; codes << c; });
+            QVERIFY(scan.Run(Fixture("fat16.img"), deep));
+            QVERIFY(!texts.isEmpty());
+            QCOMPARE(texts.first(), deep ? QStringLiteral("Phase 1 of 7") : QStringLiteral("Phase 1 of 5"));
+            QCOMPARE(texts.last(), deep ? QStringLiteral("Phase 7 of 7") : QStringLiteral("Phase 5 of 5"));
+            QCOMPARE(codes.last(), 2);
+            QVERIFY(texts.contains(deep ? QStringLiteral("Phase 4 of 7") : QStringLiteral("Phase 4 of 5")));
+        }
+    }
+
+    // Unreadable clusters in the deep scan: past the limit the alert asks
+    // once; "stop" ends the scan with the tree built, "go on" is not asked
+    // again.
+    void badSectorAlert_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("expectedAlerts");
+        QTest::addColumn<bool>("aborted");
+        QTest::newRow("stop") << 1 << 1 << true;
+        QTest::newRow("go on") << 2 << 1 << false;
+    }
+    void badSectorAlert()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, expectedAlerts);
+        QFETCH(bool, aborted);
+        QFile f(Fixture("fat16.img"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray image = f.readAll();
+        // The second half of the volume cannot be read.
+        FailingSource source(std::vector<uint8_t>(image.begin(), image.end()), uint64_t(image.size()) / 2, uint64_t(image.size()));
+        const uint32_t oldLimit = gApp.nBadSectorLimit;
+        gApp.nBadSectorLimit = 64;
+        gApp.nBadSectorCount = 0;
+        CDosPartition scanner;
+        FoundCollector found;
+        int alerts = 0;
+        connect(&scanner, &CDosPartition::BadSectorAlert, [&](int* a) { ++alerts; *a = answer; });
+        QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        scanner.StartDeepScan(found);
+        gApp.nBadSectorLimit = oldLimit;
+        QCOMPARE(alerts, expectedAlerts);
+        QCOMPARE(bool(gApp.bScanAborted.load()), aborted);
+        QVERIFY(gApp.nBadSectorCount.load() >= 64);
+        // The live files of the readable half are filed either way.
+        QVERIFY(!fattest::ByPath(found, false, false).isEmpty());
+    }
+
+    // What a scan takes from the drive-list node it is given.
+    void driveNodeSetup_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("driveType");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<quint64>("volumeStart");
+        QTest::addColumn<bool>("removableSource");
+        QTest::addColumn<bool>("removableVolume");
+        QTest::newRow("volume on a removable drive") << 1 << "REMOVABLE" << true << quint64(2048 * 512) << true << true;
+        QTest::newRow("drive type only contains it") << 1 << "REMOVABLE USB" << true << quint64(2048 * 512) << false << true;
+        QTest::newRow("volume image starts at 0") << 7 << "FIXED" << true << quint64(0) << false << false;
+        QTest::newRow("volume inside an image") << 10 << "FIXED" << true << quint64(2048 * 512) << false << false;
+        QTest::newRow("no geometry for kind 5") << 5 << "" << false << quint64(0) << false << false;
+    }
+    void driveNodeSetup()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, driveType);
+        QFETCH(bool, ok);
+        QFETCH(quint64, volumeStart);
+        QFETCH(bool, removableSource);
+        QFETCH(bool, removableVolume);
+        NodeHolder holder(DriveNodeKind(kind), kind == 5);
+        if (kind != 5) {
+            VolumeRecord* v = holder.Volume();
+            v->firstSector = 2048;
+            v->sectorCount = 4096;
+            v->sectorSizeFactor = 1;
+            v->family = 2;
+            SetText16(v->driveTypeText, sizeof(v->driveTypeText), driveType);
+        }
+        SetBackingPath(holder.node, Fixture("fat16.img"));
+        FatDriveSetup setup;
+        QCOMPARE(DescribeDriveNode(holder.node, false, &setup), ok);
+        if (!ok)
+            return;
+        QCOMPARE(setup.path, Fixture("fat16.img"));
+        QCOMPARE(quint64(setup.volumeStart), volumeStart);
+        QCOMPARE(setup.volumeBytes, uint64_t(4096) * 512);
+        QCOMPARE(setup.removableSource, removableSource);
+        QCOMPARE(setup.removableVolume, removableVolume);
+    }
+
+    // A whole disk reached through its drive number.
+    void driveNodeOfDisk()
+    {
+        platform::DeviceRegistry::Instance().MapImageFiles({ Fixture("fat12.img"), Fixture("fat16.img") });
+        NodeHolder holder(DriveNodeKind::RemovableDisk, true);
+        DiskRecord* d = DiskOf(holder.node);
+        d->driveNumber = 129;
+        d->sectorCount = QFileInfo(Fixture("fat16.img")).size() / 512;
+        d->sectorSizeFactor = 1;
+        FatDriveSetup setup;
+        QVERIFY(DescribeDriveNode(holder.node, false, &setup));
+        platform::DeviceRegistry::Instance().ClearImageMapping();
+        QCOMPARE(QFileInfo(setup.path).canonicalFilePath(), QFileInfo(Fixture("fat16.img")).canonicalFilePath());
+        QVERIFY(setup.removableSource);
+        QVERIFY(setup.sectorScanForDeep);
+    }
+
+    // A FAT volume recorded by the lost-partition search (kind 14) has lost
+    // its boot sector; the quick scan takes the recorded geometry and lists
+    // the same live files as a scan of the intact volume.
+    void recordedGeometryReplacesTheBootSector()
+    {
+        Scan intact;
+        QVERIFY(intact.Run(Fixture("fat16.img"), false));
+        const FatGeometry geo = intact.scanner.Geometry();
+        const QString path = fattest::CopyToTemp(Fixture("fat16.img"), QStringLiteral("noboot16.img"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.write(QByteArray(512, 0)) == 512);
+        }
+        NodeHolder holder(DriveNodeKind::LostVolume14, false);
+        VolumeRecord* v = holder.Volume();
+        v->sectorCount = QFileInfo(path).size() / 512;
+        v->sectorSizeFactor = 1;
+        v->family = 2;
+        v->fileSystemSubCode = 1;
+        v->fatPreset1 = geo.fatSectors;
+        v->fatPreset2 = geo.reservedSectors;
+        v->fatPreset3 = uint16_t(geo.rootDirSectors);
+        v->fatPreset4 = uint8_t(geo.sectorsPerCluster);
+        SetBackingPath(holder.node, path);
+
+        CDosPartition scanner;
+        FoundCollector found;
+        QVERIFY(scanner.InitScanSource(holder.node));
+        scanner.StartQuickScan(found);
+        QVERIFY(!scanner.DeepScanRan());
+        QCOMPARE(scanner.Geometry().dataStart, geo.dataStart);
+        const auto expected = fattest::ByPath(intact.found, false, false);
+        const auto got = fattest::ByPath(found, false, false);
+        QCOMPARE(QStringList(got.keys()), QStringList(expected.keys()));
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            QCOMPARE(got.value(it.key())->size, it.value()->size);
     }
 
     void stopStillBuildsTheTree()
