@@ -10,6 +10,7 @@
 #include "recovery/fs/fat/FatRemains.h"
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/fs/shared/LowMemoryCheck.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/FoundListDump.h"
@@ -199,8 +200,16 @@ private slots:
     // the old volume (1 KiB clusters, not aligned to the exFAT clusters) lie
     // in free clusters. The deep scan files them below "FAT Folders", named
     // by the old root directory, with files whose data it can place.
+    void deepScanFindsFatRemains_data()
+    {
+        QTest::addColumn<bool>("lowMemory");
+        QTest::newRow("search runs") << false;
+        // Stopped at the low-memory alert: the remains are not searched.
+        QTest::newRow("stopped for low memory") << true;
+    }
     void deepScanFindsFatRemains()
     {
+        QFETCH(bool, lowMemory);
         QFile f(Fixture("lost.img"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray image = f.readAll();
@@ -238,7 +247,24 @@ private slots:
         CexFAT scanner;
         FoundCollector found;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        int alerts = 0;
+        if (lowMemory) {
+            gApp.bLowMemoryWarning = 1;
+            gApp.bLowMemoryAccepted = 0;
+            SetMemoryLoadProbe([] { return 99.0; });
+            scanner.LowMemory().alert = [&](int* answer) { ++alerts; *answer = 1; };
+        }
         scanner.StartDeepScan(found);
+        if (lowMemory) {
+            SetMemoryLoadProbe({});
+            gApp.bLowMemoryWarning = 0;
+            const bool stopped = gApp.bStoppedForLowMemory.load();
+            gApp.bStoppedForLowMemory = 0;
+            QCOMPARE(alerts, 1);
+            QVERIFY(stopped);
+            QVERIFY(!found.Find(kFatFoldersId));
+            return;
+        }
         QCOMPARE(scanner.FatRemainsCandidates(), size_t(2));
         const auto deleted = fattest::ByPath(found, false, true);
         const FoundEntry* file = deleted.value(QStringLiteral("FAT Folders/PHOTOS/SUB/NOTE.TXT"));

@@ -47,8 +47,27 @@ void CexFAT::InitMembers()
     m_carvedFiles = 0;
 }
 
+bool CexFAT::InitScanSource(const DriveNode* node)
+{
+    m_source = nullptr;
+    m_ownedSource.reset();
+    if (!fatfs::DescribeDriveNode(node, gApp.bOpticalDriveSelected, &m_drive))
+        return false;
+    m_ownedSource = fatfs::OpenDriveSource(m_drive);
+    if (!m_ownedSource)
+        return false;
+    const fatfs::FatDriveSetup keep = m_drive;
+    const bool ok = InitScanSource(m_ownedSource.get(), m_drive.volumeStart, m_drive.volumeBytes);
+    m_drive = keep;
+    return ok;
+}
+
 bool CexFAT::InitScanSource(FatSource* source, uint64_t volumeStart, uint64_t volumeBytes)
 {
+    if (source != m_ownedSource.get()) {
+        m_ownedSource.reset();
+        m_drive = fatfs::FatDriveSetup();
+    }
     m_source = source;
     m_volumeStart = volumeStart;
     m_volumeBytes = 0;

@@ -5,6 +5,7 @@
 // marks free for lost directory clusters and files their folders below "Lost
 // Folders". Sector and cluster arithmetic is 64-bit throughout.
 #include "recovery/fs/fat/ExFatOnDisk.h"
+#include "recovery/fs/fat/FatDriveSetup.h"
 #include "recovery/fs/fat/FatFound.h"
 #include "recovery/fs/fat/FatRemains.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
@@ -26,6 +27,10 @@ public:
 
     void InitMembers();
     bool InitScanSource(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes);
+    // Takes the source from a drive-list node (gApp.pSelectedDrive): opens
+    // its file or disk read-only (the scanner keeps it) and places the volume.
+    bool InitScanSource(const DriveNode* node);
+    const fatfs::FatDriveSetup& DriveSetup() const { return m_drive; }
     void ClearScanData();
 
     size_t StartQuickScan(fatfs::FoundSink& sink);
@@ -96,6 +101,8 @@ private:
     size_t SearchFatFolders(fatfs::FoundSink& sink);
 
     fatfs::FatSource* m_source = nullptr;
+    std::unique_ptr<fatfs::FatSource> m_ownedSource;   // opened from a drive-list node
+    fatfs::FatDriveSetup m_drive;
     uint64_t m_volumeStart = 0;
     uint64_t m_volumeBytes = 0;
     uint64_t m_dirBudget = 0;       // directory bytes the scan may still read
