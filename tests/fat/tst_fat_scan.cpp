@@ -693,6 +693,119 @@ private slots:
             QCOMPARE(got.value(it.key())->size, it.value()->size);
     }
 
+    // A chosen folder inside the volume: it is filed below the scan root
+    // with everything below it, live and deleted, the same entries (sizes
+    // and contents) as the whole-volume scan lists there.
+    void specificFolder_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("inWholeScan");
+        for (const char* img : {"fat12.img", "fat16.img", "fat32.img"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 nested").arg(img))) << img << "docs/sub" << "DOCS/SUB";
+            QTest::newRow(qPrintable(QStringLiteral("%1 backslashes").arg(img))) << img << "\\DOCS\\" << "DOCS";
+        }
+        QTest::newRow("long name with a blank") << "fat32.img" << "/Photos 2024" << "Photos 2024";
+    }
+    void specificFolder()
+    {
+        QFETCH(QString, image);
+        QFETCH(QString, path);
+        QFETCH(QString, inWholeScan);
+        Scan whole;
+        QVERIFY(whole.Run(Fixture(image), false));
+        const QString chosen = inWholeScan.section(QLatin1Char('/'), -1);
+        const QString prefix = inWholeScan.section(QLatin1Char('/'), 0, -2);
+        QMap<QString, qint64> expected;
+        QMap<QString, QByteArray> expectedSha;
+        for (bool deleted : {false, true})
+            for (auto [p, e] : fattest::ByPath(whole.found, false, deleted).toStdMap())
+                if (p.startsWith(inWholeScan + QLatin1Char('/'))) {
+                    const QString key = prefix.isEmpty() ? p : p.mid(prefix.size() + 1);
+                    expected.insert(key, e->size);
+                    if (!deleted)
+                        expectedSha.insert(key, whole.Sha(*e));
+                }
+        QVERIFY(!expected.isEmpty());
+
+        FileFatSource source;
+        QVERIFY(source.Open(Fixture(image)));
+        CDosPartition scanner;
+        FoundCollector found;
+        QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        QVERIFY(scanner.ScanSpecificFolder(path, found) > 0);
+        QMap<QString, qint64> got;
+        for (const FoundEntry& e : found.Entries()) {
+            if (e.IsFolder())
+                continue;
+            const QString p = found.PathOf(e);
+            QVERIFY2(p.startsWith(chosen + QLatin1Char('/')), qPrintable(p));
+            got.insert(p, e.size);
+            if (expectedSha.contains(p)) {
+                const QByteArray sha = fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
+                    return scanner.ReadFileForHash(e, f);
+                });
+                QCOMPARE(sha, expectedSha.value(p));
+            }
+        }
+        QCOMPARE(got, expected);
+    }
+
+    void specificFolderNotResolved_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing") << "NOPE";
+        QTest::newRow("a file, not a folder") << "HELLO.TXT";
+        QTest::newRow("climbs") << "DOCS/../DOCS";
+        QTest::newRow("deleted folder") << "OLD";
+        QTest::newRow("empty") << "/";
+    }
+    void specificFolderNotResolved()
+    {
+        QFETCH(QString, path);
+        FileFatSource source;
+        QVERIFY(source.Open(Fixture("fat16.img")));
+        CDosPartition scanner;
+        FoundCollector found;
+        QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        QCOMPARE(scanner.ScanSpecificFolder(path, found), size_t(0));
+        QVERIFY(found.Entries().empty());
+    }
+
+    // A mounted volume's path maps to its device and the path inside it.
+    void mountedPathSplits_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("inVolume");
+        QTest::newRow("inside a card") << "/media/u/CARD/DCIM/100CAM" << true << "/dev/sdb1" << "DCIM/100CAM";
+        QTest::newRow("mount point itself") << "/media/u/CARD" << true << "/dev/sdb1" << "";
+        QTest::newRow("name only shares a prefix") << "/media/u/CARD2/x" << true << "/dev/sda2" << "media/u/CARD2/x";
+        QTest::newRow("escaped blank in the mount point") << "/media/u/MY CARD/a" << true << "/dev/sdc1" << "a";
+        QTest::newRow("relative") << "media/u/CARD" << false << "" << "";
+        QTest::newRow("climbs") << "/media/u/CARD/../../etc" << false << "" << "";
+    }
+    void mountedPathSplits()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, ok);
+        QFETCH(QString, device);
+        QFETCH(QString, inVolume);
+        const QByteArray info =
+            "22 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"
+            "40 22 8:17 / /media/u/CARD rw,nosuid shared:2 - vfat /dev/sdb1 rw\n"
+            "41 22 8:33 / /media/u/MY\\040CARD rw,nosuid shared:3 - exfat /dev/sdc1 rw\n";
+        const auto mounts = platform::ParseMountInfo(info);
+        QCOMPARE(mounts.size(), 3);
+        QString dev, rest;
+        QCOMPARE(SplitMountedPath(mounts, path, &dev, &rest), ok);
+        if (ok) {
+            QCOMPARE(dev, device);
+            QCOMPARE(rest, inVolume);
+        }
+    }
+
     void stopStillBuildsTheTree()
     {
         gApp.bStopScan = 1;

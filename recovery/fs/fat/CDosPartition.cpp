@@ -656,6 +656,80 @@ void CDosPartition::ListRootFat32(uint32_t rootCluster)
     RunWorkStack();
 }
 
+bool CDosPartition::ResolveFolder(const QString& path, FatDirItem* folder)
+{
+    const QStringList parts = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts.size() > 256)
+        return false;
+    FatDirOptions opt = DirOptions();
+    opt.includeDeleted = false;
+    std::vector<uint8_t> buf;
+    bool readError = false;
+    if (m_geo.kind == FatKind::Fat32) {
+        buf = ReadDirectory(m_geo.rootCluster >= 2 ? m_geo.rootCluster : 2, false, &readError);
+    } else {
+        if (m_geo.rootDirSectors == 0 || uint64_t(m_geo.rootDirSectors) * m_geo.bytesPerSector > kMaxDirectoryBytes)
+            return false;
+        buf.resize(size_t(m_geo.rootDirSectors) * m_geo.bytesPerSector);
+        if (!ReadVolumeSectors(m_geo.dataStart - m_geo.rootDirSectors, m_geo.rootDirSectors, buf.data()))
+            return false;
+    }
+    for (int i = 0; i < parts.size(); ++i) {
+        if (parts[i] == QLatin1String(".") || parts[i] == QLatin1String(".."))
+            return false; // a chosen folder is named downwards only
+        FatDirStats st;
+        bool found = false;
+        for (const FatDirItem& item : ParseFatDirectory(buf.data(), buf.size(), opt, &st)) {
+            if (item.IsFolder() && item.name.compare(parts[i], Qt::CaseInsensitive) == 0
+                && item.firstCluster >= 2 && item.firstCluster <= m_geo.MaxCluster()) {
+                *folder = item;
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            return false;
+        if (i + 1 < parts.size()) {
+            buf = ReadDirectory(folder->firstCluster, false, &readError);
+            if (buf.empty())
+                return false;
+        }
+    }
+    return true;
+}
+
+size_t CDosPartition::ListSpecificFolder(const FatDirItem& folder, FoundSink& sink)
+{
+    FoundEntry entry = MakeEntry(folder, kScanRootId, false);
+    entry.ownId = nNextOwnId++;
+    hashFolderByCluster.insert(folder.firstCluster, entry.ownId);
+    m_tree.AddFolder(entry);
+    m_work.push_back(DirWork{entry.ownId, folder.firstCluster, false, false});
+    RunWorkStack();
+    AddDeletedFiles();
+    return RunFinalPhase(sink);
+}
+
+size_t CDosPartition::ScanSpecificFolder(const QString& path, FoundSink& sink)
+{
+    InitMembers();
+    bDeepScan = 0;
+    if (!m_source)
+        return 0;
+    if (!ApplyPresetGeometry()) {
+        FatGeometry g;
+        if (!TestBootSector(0, &g) && !TestBootSector(6, &g))
+            return 0;
+        m_geo = g;
+        LoadFat();
+    }
+    BuildUsedClusterMap();
+    FatDirItem folder;
+    if (!ResolveFolder(path, &folder))
+        return 0;
+    return ListSpecificFolder(folder, sink);
+}
+
 void CDosPartition::AddDeletedFiles()
 {
     // Deleted folders met by the listing are filed and walked here (their

@@ -44,6 +44,12 @@ public:
     // finds nothing switches to the deep scan by itself.
     size_t StartQuickScan(fatfs::FoundSink& sink);
     size_t StartDeepScan(fatfs::FoundSink& sink);
+    // A chosen folder of the volume and everything below it ("DCIM/100CAM";
+    // separators '/' or '\\', names compared without regard to case, live
+    // folders only). The folder is filed below the scan root with its
+    // contents, live and deleted. Returns the entries filed; 0 when the boot
+    // sector cannot be used or the path does not resolve.
+    size_t ScanSpecificFolder(const QString& path, fatfs::FoundSink& sink);
     // The whole-source sector scan of disks and regions without a file
     // system: carves into "Raw Data" of the found list (the file-type
     // database must be loaded). Returns the files carved.
@@ -117,6 +123,9 @@ private:
     std::vector<uint8_t> ReadDirectory(uint32_t first, bool contiguous, bool* readError);
     void ListRootFat16();
     void ListRootFat32(uint32_t rootCluster);
+    // Finds the live folder a path names, from the root down.
+    bool ResolveFolder(const QString& path, fatfs::FatDirItem* folder);
+    size_t ListSpecificFolder(const fatfs::FatDirItem& folder, fatfs::FoundSink& sink);
     void ListFolder(const DirWork& dir);
     void RunWorkStack();
     void ListItems(const std::vector<fatfs::FatDirItem>& items, uint32_t parentId, bool parentDeleted, uint32_t dirCluster);

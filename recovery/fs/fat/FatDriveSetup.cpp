@@ -94,6 +94,38 @@ bool DescribeDriveNode(const DriveNode* node, bool opticalSelected, FatDriveSetu
     return !out->path.isEmpty();
 }
 
+bool SplitMountedPath(const QVector<platform::MountEntry>& mounts, const QString& path, QString* device, QString* inVolume)
+{
+    if (!path.startsWith(QLatin1Char('/')))
+        return false;
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts)
+        if (part == QLatin1String(".."))
+            return false;
+    int best = -1;
+    int bestLength = -1;
+    for (int i = 0; i < mounts.size(); ++i) {
+        const QStringList mp = mounts[i].mountPoint.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (mp.size() > parts.size() || mp.size() < bestLength)
+            continue;
+        bool prefix = true;
+        for (int k = 0; k < mp.size() && prefix; ++k)
+            prefix = mp[k] == parts[k];
+        // Later lines of the table mount over earlier ones at the same point.
+        if (prefix && mp.size() >= bestLength) {
+            best = i;
+            bestLength = mp.size();
+        }
+    }
+    if (best < 0)
+        return false;
+    if (device)
+        *device = mounts[best].source;
+    if (inVolume)
+        *inVolume = QStringList(parts.mid(bestLength)).join(QLatin1Char('/'));
+    return true;
+}
+
 std::unique_ptr<FatSource> OpenDriveSource(const FatDriveSetup& setup, QString* error)
 {
     std::unique_ptr<FileFatSource> source(new FileFatSource);

@@ -5,10 +5,12 @@
 // lost-partition search (kinds 3, 14 and 19), the geometry those records
 // carry instead of a boot sector.
 #include <QString>
+#include <QVector>
 #include <cstdint>
 #include <memory>
 
 struct DriveNode;
+namespace platform { struct MountEntry; }
 
 namespace fatfs {
 
@@ -43,5 +45,13 @@ bool DescribeDriveNode(const DriveNode* node, bool opticalSelected, FatDriveSetu
 
 // Opens the setup's path read-only; null when it cannot be opened.
 std::unique_ptr<FatSource> OpenDriveSource(const FatDriveSetup& setup, QString* error = nullptr);
+
+// A chosen folder given as a path of a mounted volume
+// ("/media/card/DCIM/100CAM"): the mount whose mount point is the longest
+// whole-component prefix of the path gives the device ("/dev/sdb1") and the
+// rest is the folder's path inside that volume ("DCIM/100CAM"; empty for the
+// mount point itself). False when no mount holds the path or the path is not
+// absolute or climbs with "..".
+bool SplitMountedPath(const QVector<platform::MountEntry>& mounts, const QString& path, QString* device, QString* inVolume);
 
 } // namespace fatfs
