@@ -278,6 +278,56 @@ private slots:
         QVERIFY(fattest::ByPath(found, false, false).contains(QStringLiteral("kept.txt")));
     }
 
+    // A chosen folder inside the volume: filed below the scan root with the
+    // same entries, sizes and contents as the whole-volume scan lists there.
+    void specificFolder_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("inWholeScan");
+        QTest::newRow("top folder, other case") << "dcim" << "DCIM";
+        QTest::newRow("nested, backslashes") << "\\Nested Folder\\deeper still" << "Nested Folder/Deeper Still";
+    }
+    void specificFolder()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, inWholeScan);
+        Scan whole;
+        QVERIFY(whole.Run(Fixture("basic.img"), false));
+        const QString prefix = inWholeScan.section(QLatin1Char('/'), 0, -2);
+        QMap<QString, qint64> expected;
+        QMap<QString, QByteArray> sha;
+        for (bool deleted : {false, true})
+            for (auto [p, e] : fattest::ByPath(whole.found, false, deleted).toStdMap())
+                if (p.startsWith(inWholeScan + QLatin1Char('/'))) {
+                    const QString key = prefix.isEmpty() ? p : p.mid(prefix.size() + 1);
+                    expected.insert(key, e->size);
+                    if (!deleted)
+                        sha.insert(key, whole.Sha(*e));
+                }
+        QVERIFY(!expected.isEmpty());
+        Scan chosen;
+        QVERIFY(chosen.source.Open(Fixture("basic.img")));
+        QVERIFY(chosen.scanner.InitScanSource(&chosen.source, 0, 0));
+        QVERIFY(chosen.scanner.ScanSpecificFolder(path, chosen.found) > 0);
+        QMap<QString, qint64> got;
+        for (const FoundEntry& e : chosen.found.Entries()) {
+            if (e.IsFolder())
+                continue;
+            const QString p = chosen.found.PathOf(e);
+            got.insert(p, e.size);
+            if (sha.contains(p))
+                QCOMPARE(chosen.Sha(e), sha.value(p));
+        }
+        QCOMPARE(got, expected);
+        // Names that do not lead to a live folder give nothing.
+        for (const QString& bad : {QStringLiteral("Removed Folder"), QStringLiteral("DCIM/.."), QStringLiteral("nope")}) {
+            Scan none;
+            QVERIFY(none.source.Open(Fixture("basic.img")));
+            QVERIFY(none.scanner.InitScanSource(&none.source, 0, 0));
+            QCOMPARE(none.scanner.ScanSpecificFolder(bad, none.found), size_t(0));
+        }
+    }
+
     void damagedEntrySetIsSkippedAndCounted()
     {
         const QString path = fattest::CopyToTemp(Fixture("basic.img"), QStringLiteral("damaged-set.img"));

@@ -437,6 +437,73 @@ void CexFAT::RunWorkStack()
     m_work.clear();
 }
 
+std::vector<ExFatDirItem> CexFAT::ReadRootItems()
+{
+    uint32_t root = m_geo.rootCluster;
+    if (root < 2 || root > m_geo.MaxCluster())
+        root = 4;
+    hashFolderByCluster.insert(root, kScanRootId);
+    const DirWork rootWork{kScanRootId, root, kMaxDirectoryBytes, false, false};
+    std::vector<uint8_t> buf;
+    if (HasUsableFat()) {
+        buf = ReadDirectory(rootWork);
+    } else {
+        DirWork one = rootWork;
+        one.length = m_geo.ClusterBytes();
+        one.contiguous = true;
+        buf = ReadDirectory(one);
+    }
+    ExFatDirOptions opt;
+    opt.maxCluster = m_geo.MaxCluster();
+    ExFatDirStats st;
+    auto items = ParseExFatDirectory(buf.data(), buf.size(), opt, &st, &m_rootInfo);
+    m_stats.skippedEntries += st.skipped;
+    m_stats.badChecksums += st.badChecksums;
+    LoadBitmap();
+    return items;
+}
+
+size_t CexFAT::ScanSpecificFolder(const QString& path, FoundSink& sink)
+{
+    InitMembers();
+    bDeepScan = 0;
+    if (!m_source || !OpenVolumeStructures())
+        return 0;
+    const QStringList parts = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts.size() > 256)
+        return 0;
+    LoadFat();
+    std::vector<ExFatDirItem> items = ReadRootItems();
+    ExFatDirItem chosen;
+    for (int i = 0; i < parts.size(); ++i) {
+        if (parts[i] == QLatin1String(".") || parts[i] == QLatin1String(".."))
+            return 0; // a chosen folder is named downwards only
+        bool found = false;
+        for (const ExFatDirItem& item : items) {
+            if (!item.deleted && item.IsFolder() && item.firstCluster >= 2 && item.firstCluster <= m_geo.MaxCluster()
+                && item.name.compare(parts[i], Qt::CaseInsensitive) == 0) {
+                chosen = item;
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            return 0;
+        if (i + 1 < parts.size()) {
+            const std::vector<uint8_t> buf = ReadDirectory(DirWork{0, chosen.firstCluster, chosen.dataLength, chosen.NoFatChain(), false});
+            ExFatDirOptions opt;
+            opt.maxCluster = m_geo.MaxCluster();
+            ExFatDirStats st;
+            items = ParseExFatDirectory(buf.data(), buf.size(), opt, &st);
+        }
+    }
+    // The chosen folder becomes the only child of the scan root.
+    ListItems({ chosen }, kScanRootId, false);
+    RunWorkStack();
+    AddDeletedFiles();
+    return RunFinalPhase(sink);
+}
+
 void CexFAT::ListVolume()
 {
     uint32_t root = m_geo.rootCluster;

@@ -35,6 +35,11 @@ public:
 
     size_t StartQuickScan(fatfs::FoundSink& sink);
     size_t StartDeepScan(fatfs::FoundSink& sink);
+    // A chosen folder of the volume and everything below it ("DCIM/100CAM";
+    // separators '/' or '\\', names compared without regard to case, live
+    // folders only), filed below the scan root. Returns the entries filed; 0
+    // when the boot region cannot be used or the path does not resolve.
+    size_t ScanSpecificFolder(const QString& path, fatfs::FoundSink& sink);
 
     const fatfs::ExFatGeometry& Geometry() const { return m_geo; }
     bool HasUsableFat() const { return nFatCopyInUse < 2; }
@@ -90,6 +95,8 @@ private:
     void ListItems(const std::vector<fatfs::ExFatDirItem>& items, uint32_t parentId, bool parentDeleted);
     void RunWorkStack();
     void ListVolume();
+    // The root's items (and the volume's bitmap and up-case entries).
+    std::vector<fatfs::ExFatDirItem> ReadRootItems();
     void AddDeletedFiles();
     void ScanUnusedClusters();
     size_t RunFinalPhase(fatfs::FoundSink& sink);
