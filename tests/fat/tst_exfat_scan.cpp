@@ -274,6 +274,11 @@ private slots:
         QVERIFY(FatRemainsSearch::FirstSectorOf(*file, &sector));
         QCOMPARE(sector, origin + uint64_t(oldSpc) * 50);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(source.Bytes().data() + sector * 512), int(file->size)), note);
+        // The scanner reads it for hashing from there, also after the round
+        // trip through the program's found record.
+        const QByteArray want = QCryptographicHash::hash(note, QCryptographicHash::Sha256).toHex();
+        const FoundEntry back = FoundListIntake::FromRecord(FoundListIntake::ToRecord(*file));
+        QCOMPARE(fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) { return scanner.HashFileData(back, f); }), want);
         // The exFAT volume itself is still listed.
         QVERIFY(fattest::ByPath(found, false, false).contains(QStringLiteral("kept.txt")));
     }

@@ -278,6 +278,29 @@ bool CexFAT::HashFileData(const FoundEntry& entry, const std::function<bool(cons
     std::lock_guard<std::mutex> lock(mtxSignature);
     if (entry.size <= 0)
         return true;
+    uint64_t remainsSector = 0;
+    if (fatfs::FatRemainsSearch::FirstSectorOf(entry, &remainsSector)) {
+        // A file of an older FAT volume: a contiguous run from its first
+        // sector, in 64 KiB reads.
+        const uint32_t bps = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
+        const uint64_t sectors = (uint64_t(entry.size) + bps - 1) / bps;
+        if (remainsSector >= m_volumeBytes / bps || sectors > m_volumeBytes / bps - remainsSector)
+            return false;
+        const uint32_t chunk = std::max<uint32_t>(1, 65536 / bps);
+        std::vector<char> buffer(size_t(chunk) * bps);
+        int64_t remaining = entry.size;
+        bool complete = true;
+        for (uint64_t s = 0; s < sectors; s += chunk) {
+            const uint32_t n = uint32_t(std::min<uint64_t>(chunk, sectors - s));
+            if (!ReadVolumeSectors(remainsSector + s, n, buffer.data()))
+                complete = false;
+            const size_t take = size_t(std::min<int64_t>(remaining, int64_t(n) * bps));
+            if (!consume(buffer.data(), take))
+                return false;
+            remaining -= int64_t(take);
+        }
+        return complete;
+    }
     const bool contiguous = entry.IsDeleted() || !(entry.flags & kFoundFollowsFat) || !HasUsableFat();
     const std::vector<uint32_t> clusters = contiguous ? GetContiguousClusterList(uint32_t(entry.location), entry.size)
                                                       : GetClusterChain(uint32_t(entry.location), true, entry.size);

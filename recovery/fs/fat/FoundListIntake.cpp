@@ -38,6 +38,12 @@ FoundFileRecord FoundListIntake::ToRecord(const FoundEntry& e)
     rec.bFlags = e.flags;
     rec.bCheckClassic = kCheckUnchecked;
     rec.bFileSystemCode = uint8_t(e.fsCode);
+    if (e.fsCode == FoundFsCode::Fat && e.clusterSectors != 0) {
+        // A file of FAT remains in foreign space: where its old volume's
+        // clusters begin.
+        rec.qwForeignBase = uint64_t(e.dataOrigin);
+        rec.bForeignSectorsPerCluster = e.clusterSectors;
+    }
     return rec;
 }
 
@@ -55,6 +61,10 @@ FoundEntry FoundListIntake::FromRecord(const FoundFileRecord& rec)
     e.times[3] = rec.dwCreatedHigh;
     e.flags = rec.bFlags;
     e.fsCode = FoundFsCode(rec.bFileSystemCode);
+    if (e.fsCode == FoundFsCode::Fat && rec.bForeignSectorsPerCluster != 0) {
+        e.dataOrigin = int64_t(rec.qwForeignBase);
+        e.clusterSectors = rec.bForeignSectorsPerCluster;
+    }
     return e;
 }
 
