@@ -9,6 +9,7 @@
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "platform/Endian.h"
 #include "tests/support/TestSupport.h"
+#include "NtfsJournalWriter.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/fs/fat/FoundListIntake.h"
@@ -433,6 +434,72 @@ private slots:
             QVERIFY(!(rec->bFlags & kFoundBySignature));
         QCOMPARE(quick.Stats().carvedFiles, 0u);
         FreeFoundList();
+    }
+
+    void deepScanGivesEmptiedDeletedFileItsRunsFromJournal()
+    {
+        // keep1.bin is deleted and its $DATA emptied (size 0, no runs); the
+        // journal still holds the log records that emptied it: the undo
+        // images of its run list and of its sizes. The deep scan lists it
+        // with its former size and its data reads back as before.
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        const Listing fls = FlsListing(path);
+        const uint32_t n = RecordOf(fls, QStringLiteral("keep1.bin"));
+        const AgTest::ProcessResult cat = AgTest::Run(QStringLiteral("icat"), {path, QString::number(n)});
+        QCOMPARE(cat.exitCode, 0);
+        ImageEditor ed;
+        QVERIFY(ed.Load(path));
+        const uint32_t cb = ed.geo.clusterBytes, rb = ed.geo.recordBytes;
+        std::vector<uint8_t> runList;
+        uint64_t allocated = 0, size = 0;
+        ntfs::LogCandidate c;
+        QVERIFY(ed.Edit(n, [&](uint8_t* r, const ntfs::MftRecord& rec) {
+            const ntfs::MftAttribute* d = rec.Find(ntfs::kAttrData);
+            if (!d || !d->nonResident)
+                return;
+            runList.assign(r + d->runListOffset, r + d->runListOffset + d->runListLength);
+            allocated = platform::LoadLE64(r + d->offset + 40);
+            size = platform::LoadLE64(r + d->offset + 48);
+            for (int at : {40, 48, 56})
+                platform::StoreLE64(r + d->offset + at, 0);
+            r[d->runListOffset] = 0;
+            platform::StoreLE16(r + 22, platform::LoadLE16(r + 22) & ~1u); // not in use
+            c.dataOffset = uint16_t(d->offset);
+            c.runListOffset = uint16_t(d->runListOffset - d->offset);
+        }));
+        QVERIFY2(!runList.empty() && size == uint64_t(cat.out.size()), "keep1.bin has non-resident data");
+        const uint64_t recordAt = ed.geo.mftCluster * cb + uint64_t(n) * rb;
+        c.record = n;
+        c.recordLcn = recordAt / cb;
+        c.clusterIndex = uint16_t((recordAt % cb) / 512);
+        c.mftVcn = uint64_t(n) * rb / cb;
+        ntfstest::JournalWriter w;
+        w.Add({100, ntfs::kLogUpdateMappingPairs, &c, c.runListOffset, {0}, runList});
+        w.Add({101, ntfs::kLogSetNewAttributeSizes, &c, 0, ntfstest::SizesImage(0, 0), ntfstest::SizesImage(allocated, size)});
+        const std::vector<uint8_t> journal = w.Bytes();
+        // Into the first run of $LogFile.
+        uint64_t logAt = 0;
+        QVERIFY(ed.Edit(2, [&](uint8_t* r, const ntfs::MftRecord& rec) {
+            const ntfs::MftAttribute* d = rec.Find(ntfs::kAttrData);
+            if (!d || !d->nonResident)
+                return;
+            const auto runs = ntfs::DecodeRunList(r + d->runListOffset, d->runListLength, 0, 0);
+            if (!runs.empty() && runs.front().length * cb >= journal.size())
+                logAt = uint64_t(runs.front().lcn) * cb;
+        }));
+        QVERIFY(logAt > 0);
+        std::memcpy(ed.bytes.data() + logAt, journal.data(), journal.size());
+        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector found;
+        fs.StartDeepScan(found);
+        const Listing got = OurListing(found);
+        QVERIFY(got.contains(QStringLiteral("keep1.bin")));
+        QVERIFY(got.value(QStringLiteral("keep1.bin")).deleted);
+        QCOMPARE(uint64_t(got.value(QStringLiteral("keep1.bin")).size), size);
+        QCOMPARE(fs.Stats().journalRebuilt, 1u);
+        QCOMPARE(OurSha256(fs, got.value(QStringLiteral("keep1.bin")).address), AgTest::Sha256(cat.out));
     }
 
     void foldersWithLostParentsGoBelowLostFolders()

@@ -8,6 +8,8 @@
 #include "recovery/fs/fat/FatNames.h"
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/VolumeCarveReader.h"
+#include "recovery/fs/ntfs/NtfsLogFile.h"
+#include "platform/Settings.h"
 #include "recovery/fs/shared/RawDataCarving.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
@@ -29,6 +31,8 @@ constexpr uint32_t kMaxRecordNumber = 0x7FFF0000;
 constexpr uint32_t kFirstUserRecord = 16;
 constexpr uint32_t kExtendRecord = 11;
 constexpr size_t kReadChunk = 1u << 20;
+// The journal is read whole; larger ones are read up to this much.
+constexpr uint64_t kMaxJournalBytes = 256u << 20;
 // A folder chain or extension-record set longer than this is damage.
 constexpr size_t kMaxExtensionRecords = 4096;
 
@@ -72,6 +76,8 @@ void NTFileSys::InitMembers()
 
 void NTFileSys::ClearScanData()
 {
+    m_logCandidates.clear();
+    m_journalRuns.clear();
     m_typeView->Clear();
     m_carved.clear();
     m_claimed.clear();
@@ -391,6 +397,19 @@ void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* r
             if (!a.nonResident) {
                 node.size = a.valueLength;
             } else if (a.startVcn == 0) {
+                // A deleted file whose data was emptied: the journal may
+                // still hold its former runs (deep scan, record place known).
+                if (bDeepScan && !rec.InUse() && !rec.IsFolder() && a.dataSize == 0 && loc.byteOffset && m_geo.clusterBytes
+                    && base == raw && a.runListOffset >= a.offset) {
+                    LogCandidate c;
+                    c.record = n;
+                    c.recordLcn = loc.byteOffset / m_geo.clusterBytes;
+                    c.clusterIndex = uint16_t((loc.byteOffset % m_geo.clusterBytes) / 512);
+                    c.mftVcn = uint64_t(n) * m_geo.recordBytes / m_geo.clusterBytes;
+                    c.dataOffset = uint16_t(a.offset);
+                    c.runListOffset = uint16_t(a.runListOffset - a.offset);
+                    m_logCandidates.push_back(c);
+                }
                 node.size = std::max<int64_t>(a.dataSize, 0);
                 auto runs = DecodeRunList(base + a.runListOffset, a.runListLength, 0, m_geo.ClusterCount());
                 if (!runs.empty() && !runs.front().Sparse())
@@ -831,7 +850,55 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
         gApp.bStopScan.store(0);
         m_stoppedWithResults = true;
     }
+    if (!m_stoppedWithResults)
+        AnalyseLogFile();
     return FileNodes(sink, !m_stoppedWithResults);
+}
+
+void NTFileSys::AnalyseLogFile()
+{
+    if (m_logCandidates.empty() || !m_geo.clusterBytes)
+        return;
+    if (!gApp.strProductKey.isEmpty()) {
+        auto settings = platform::OpenRegistryKey(gApp.strProductKey);
+        if (settings && settings->value(QStringLiteral("NTJournalOff"), false).toBool())
+            return;
+    }
+    // $LogFile is record 2; its name must say so.
+    std::vector<uint8_t> raw;
+    const MftRecord rec = ReadMftRecord(2, &raw);
+    if (!rec.valid || !rec.InUse())
+        return;
+    bool named = false;
+    for (const MftAttribute& a : rec.attributes)
+        if (a.type == kAttrFileName && !a.nonResident
+            && ParseFileName(raw.data() + a.valueOffset, a.valueLength).name == QLatin1String("$LogFile"))
+            named = true;
+    const MftAttribute* data = rec.Find(kAttrData);
+    if (!named || !data || !data->nonResident)
+        return;
+    emit ProcessInfo(tr("Analysing the journal..."));
+    auto runs = DecodeRunList(raw.data() + data->runListOffset, data->runListLength, 0, m_geo.ClusterCount());
+    std::sort(runs.begin(), runs.end(), [](const RunEntry& x, const RunEntry& y) { return x.vcn < y.vcn; });
+    const uint64_t mapped = CountRunListClusters(runs) * m_geo.clusterBytes;
+    const size_t len = size_t(std::min<uint64_t>({uint64_t(std::max<int64_t>(data->dataSize, 0)), mapped, kMaxJournalBytes}));
+    std::vector<uint8_t> journal(len);
+    ReadRuns(runs, 0, journal.data(), len); // unreadable parts are zeros, which no page check accepts
+    const LogImages images = CollectLogImages(journal.data(), journal.size(), m_logCandidates);
+    for (LogRebuilt& r : RebuildLogRuns(images, m_logCandidates, m_geo.clusterBytes, m_volumeBytes)) {
+        auto it = m_nodeByRecord.constFind(r.record);
+        if (it == m_nodeByRecord.constEnd())
+            continue;
+        Node& node = m_nodes[*it];
+        node.size = int64_t(r.size);
+        if (!r.runs.empty() && !r.runs.front().Sparse())
+            node.firstCluster = uint64_t(r.runs.front().lcn);
+        for (const RunEntry& run : r.runs)
+            if (!run.Sparse())
+                m_claimed.emplace_back(uint64_t(run.lcn), uint64_t(run.lcn) + run.length);
+        m_journalRuns.insert(r.record, std::move(r.runs));
+        ++m_stats.journalRebuilt;
+    }
 }
 
 FoundFileDataHasher NTFileSys::DataHasher()
@@ -935,6 +1002,19 @@ bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char
     auto locIt = hashLocatorById.constFind(ownId);
     if (locIt == hashLocatorById.constEnd() || !m_geo.clusterBytes)
         return false;
+    auto journal = m_journalRuns.constFind(ownId);
+    if (journal != m_journalRuns.constEnd() && m_nodeByRecord.contains(ownId)) {
+        // Runs that the journal gave back to an emptied deleted file.
+        const uint64_t size = uint64_t(std::max<int64_t>(m_nodes[m_nodeByRecord.value(ownId)].size, 0));
+        std::vector<uint8_t> chunk(size_t(std::min<uint64_t>(kReadChunk, std::max<uint64_t>(size, 1))));
+        for (uint64_t pos = 0; pos < size; pos += kReadChunk) {
+            const size_t n = size_t(std::min<uint64_t>(kReadChunk, size - pos));
+            if (StopRequested() || !ReadRuns(*journal, pos, chunk.data(), n)
+                || !consume(reinterpret_cast<const char*>(chunk.data()), n))
+                return false;
+        }
+        return true;
+    }
     const auto attrs = CollectAttributes(*locIt, kAttrData);
     const MftAttribute* head = nullptr;
     const uint8_t* headRaw = nullptr;

@@ -9,6 +9,7 @@
 // the preview, the saving engine and the hashing can read a found file's
 // data (resident, through run lists with sparse runs, or LZNT1-compressed).
 #include "recovery/fs/fat/FatFound.h"
+#include "recovery/fs/ntfs/NtfsLogFile.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
@@ -40,6 +41,7 @@ struct NtfsScanStats {
     uint32_t readErrors = 0;
     uint32_t orphans = 0;          // entries whose parent was not found
     uint32_t carvedFiles = 0;
+    uint32_t journalRebuilt = 0;   // emptied deleted files given runs and size by the journal
 };
 
 } // namespace ntfs
@@ -146,6 +148,9 @@ private:
     // Feeds a found file's data (by its entry id) into a hash; false when
     // any read failed, so no digest of incomplete data is stored.
     FoundFileDataHasher DataHasher();
+    // Gives emptied deleted files (the candidates the deep scan met) their
+    // runs and size back from $LogFile; skipped when NTJournalOff is set.
+    void AnalyseLogFile();
     // Live entries of a folder's $I30 index (root and in-use blocks).
     std::vector<ntfs::IndexEntry> ReadFolderIndex(uint32_t recordNumber);
     void ExamineRecord(uint32_t recordNumber, const ntfs::MftRecord& rec, const uint8_t* raw,
@@ -176,5 +181,7 @@ private:
     std::vector<std::pair<uint64_t, uint64_t>> m_claimed; // cluster ranges of found records
     std::unique_ptr<TypeViewFiler> m_typeView;
     LowMemoryCheck m_lowMemory;
+    std::vector<ntfs::LogCandidate> m_logCandidates;
+    QHash<uint32_t, std::vector<ntfs::RunEntry>> m_journalRuns; // record -> runs from the journal
     bool m_stoppedWithResults = false;
 };
