@@ -806,6 +806,61 @@ private slots:
         }
     }
 
+    // The directory clusters the lost-partition search recorded for a
+    // volume (kind 3) are listed by the quick scan even when the boot sector
+    // and the root directory are gone; clusters that are no directory, or
+    // out of the volume, are passed over.
+    void recordedDirectoryClustersAreListed()
+    {
+        Scan intact;
+        QVERIFY(intact.Run(Fixture("fat16.img"), false));
+        const FatGeometry geo = intact.scanner.Geometry();
+        const auto folders = fattest::ByPath(intact.found, true, false);
+        const auto files = fattest::ByPath(intact.found, false, false);
+        QVERIFY(folders.contains("DOCS") && files.contains("HELLO.TXT"));
+        const uint32_t docs = uint32_t(folders.value("DOCS")->location);
+        const uint32_t hello = uint32_t(files.value("HELLO.TXT")->location);
+
+        const QString path = fattest::CopyToTemp(Fixture("fat16.img"), QStringLiteral("lostroot16.img"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.write(QByteArray(512, 0)) == 512);
+            QVERIFY(f.seek(qint64(geo.dataStart - geo.rootDirSectors) * 512));
+            QVERIFY(f.write(QByteArray(int(geo.rootDirSectors) * 512, 0)) == int(geo.rootDirSectors) * 512);
+        }
+        NodeHolder holder(DriveNodeKind::LostVolume3, false);
+        VolumeRecord* v = holder.Volume();
+        v->sectorCount = QFileInfo(path).size() / 512;
+        v->sectorSizeFactor = 1;
+        v->family = 2;
+        v->fileSystemSubCode = 1;
+        v->fatPreset1 = geo.fatSectors;
+        v->fatPreset2 = geo.reservedSectors;
+        v->fatPreset3 = uint16_t(geo.rootDirSectors);
+        v->fatPreset4 = uint8_t(geo.sectorsPerCluster);
+        const uint32_t recorded[] = { hello, 999999, docs, docs };
+        v->valueCount = 4;
+        v->valueArray = static_cast<uint32_t*>(malloc(sizeof recorded));
+        std::memcpy(v->valueArray, recorded, sizeof recorded);
+        SetBackingPath(holder.node, path);
+
+        CDosPartition scanner;
+        FoundCollector found;
+        QVERIFY(scanner.InitScanSource(holder.node));
+        scanner.StartQuickScan(found);
+        const QString top = QString::number(docs);
+        const auto got = fattest::ByPath(found, false, false);
+        QVERIFY2(got.contains(top + "/fragmented file.bin"), qPrintable(found.DumpLines().join('\n')));
+        QCOMPARE(got.value(top + "/fragmented file.bin")->size, files.value("DOCS/fragmented file.bin")->size);
+        QVERIFY(got.contains(top + "/SUB/Long File Name Numbers.txt"));
+        QVERIFY(!got.contains("HELLO.TXT"));
+        int folderCount = 0;
+        for (const FoundEntry& e : found.Entries())
+            folderCount += e.IsFolder() && e.name == top;
+        QCOMPARE(folderCount, 1);
+    }
+
     void stopStillBuildsTheTree()
     {
         gApp.bStopScan = 1;

@@ -5,6 +5,7 @@
 #include "recovery/fs/fat/FatSignatureGroups.h"
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/NtfsRemainsHook.h"
+#include "recovery/fs/fat/FatRemains.h"
 #include "recovery/fs/fat/VolumeCarveReader.h"
 #include "recovery/carving/CarveSectorReader.h"
 #include "recovery/carving/RawCarver.h"
@@ -656,6 +657,51 @@ void CDosPartition::ListRootFat32(uint32_t rootCluster)
     RunWorkStack();
 }
 
+void CDosPartition::ListFoundDirClusters()
+{
+    const std::vector<uint32_t>& clusters = m_drive.recordedDirClusters;
+    if (clusters.empty() || m_geo.bytesPerSector == 0)
+        return;
+    emit SetMaxProgressValue(static_cast<unsigned long>(clusters.size()));
+    std::vector<uint8_t> sector(m_geo.bytesPerSector);
+    unsigned long done = 0;
+    for (uint32_t c : clusters) {
+        if (StopRequested())
+            break;
+        if (c < 2 || c > m_geo.MaxCluster() || !ReadCluster(c, 0, sector.data(), 1))
+            continue;
+        if (!IsFatRemainsCandidate(sector.data(), sector.size()) || DotEntryCluster(sector.data()) != c)
+            continue;
+        emit SetProgressValue(++done);
+        if (hashFolderByCluster.contains(c))
+            continue;
+        const uint32_t parent = DotEntryCluster(sector.data() + 32);
+        const bool free = !HasUsableFat() || FatNext(c) == 0;
+        const uint32_t id = nNextOwnId++;
+        hashFolderByCluster.insert(c, id);
+        hashDeletedFolderByCluster.remove(c);
+        if (parent == 0) {
+            // A folder of the root: filed there under its cluster number.
+            FoundEntry folder;
+            folder.ownId = id;
+            folder.parentId = kScanRootId;
+            folder.name = QString::number(c);
+            folder.location = c;
+            folder.attribute = 0x10;
+            folder.flags = free ? fatfs::kFoundDeleted : 0;
+            folder.fsCode = fatfs::FoundFsCode::Fat;
+            m_tree.AddFolder(folder);
+        } else {
+            // Named and placed by the final phase (its parent's listing or
+            // its ".." entry).
+            m_candidateFolders.insert(id, c);
+        }
+        m_work.push_back(DirWork{id, c, free, free});
+        RunWorkStack();
+    }
+    AddDeletedFiles();
+}
+
 bool CDosPartition::ResolveFolder(const QString& path, FatDirItem* folder)
 {
     const QStringList parts = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -1202,10 +1248,9 @@ size_t CDosPartition::StartQuickScan(FoundSink& sink)
         ListRootFat16();
     AddDeletedFiles();
     if (preset) {
-        // A volume found by the lost-partition search: its directory
-        // clusters are looked for as well.
-        ScanDirectoryClusters(HasUsableFat() && m_tree.FileCount() + m_tree.FolderCount() > 0);
-        AddDeletedFiles();
+        // A volume found by the lost-partition search: the directory
+        // clusters it recorded are listed as well.
+        ListFoundDirClusters();
     }
     const size_t filed = RunFinalPhase(sink);
     if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load()) {

@@ -124,6 +124,8 @@ private:
     void ListRootFat16();
     void ListRootFat32(uint32_t rootCluster);
     // Finds the live folder a path names, from the root down.
+    // Lists the directory clusters the lost-partition search recorded.
+    void ListFoundDirClusters();
     bool ResolveFolder(const QString& path, fatfs::FatDirItem* folder);
     size_t ListSpecificFolder(const fatfs::FatDirItem& folder, fatfs::FoundSink& sink);
     void ListFolder(const DirWork& dir);

@@ -5,6 +5,7 @@
 #include "recovery/fs/fat/FatSource.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace fatfs {
 
@@ -75,6 +76,12 @@ bool DescribeDriveNode(const DriveNode* node, bool opticalSelected, FatDriveSetu
             p.rootDirSectors = v->fatPreset3;
             p.fatType = v->fileSystemSubCode <= 2 ? v->fileSystemSubCode : 2;
             p.valid = p.sectorsPerCluster != 0;
+            // Fields of the packed record are copied before use (no
+            // references to unaligned members).
+            const uint32_t* values = v->valueArray;
+            const uint32_t count = v->valueCount;
+            if (values && count > 0)
+                out->recordedDirClusters.assign(values, values + std::min<uint32_t>(count, 1u << 20));
         }
     } else if (kind == 0 || kind == 4) {
         const DiskRecord* d = DiskOf(node);

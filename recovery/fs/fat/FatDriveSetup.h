@@ -8,6 +8,7 @@
 #include <QVector>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct DriveNode;
 namespace platform { struct MountEntry; }
@@ -36,6 +37,9 @@ struct FatDriveSetup {
     uint8_t sourceFamily = 0;
     bool sectorScanForDeep = false; // the deep scan is the whole-source sector scan
     FatPresetGeometry preset;
+    // Directory clusters the lost-partition search recorded for the volume
+    // (the value array of kinds 3 and 19).
+    std::vector<uint32_t> recordedDirClusters;
 };
 
 // Fills the setup from a drive-list node; false for kinds that carry no
