@@ -901,6 +901,27 @@ void NTFileSys::AnalyseLogFile()
     }
 }
 
+int NTFileSys::RestoreScanInfo(uint8_t* header, size_t len, const RestoreEnvironment& env)
+{
+    m_restored = RestoredNtfsScan();
+    const int present = ntfs::RestoreScanInfo(header, len, env, &m_restored);
+    const RestoredNtfsScan& r = m_restored;
+    const uint32_t factor = r.sectorFactor >= 1 && r.sectorFactor <= 8 ? r.sectorFactor : 1;
+    const uint32_t spc = r.sectorsPerCluster;
+    // A saved cluster size outside 512 B..2 MiB is not taken: the scanner
+    // then finds the geometry again from the volume.
+    if (spc && !(spc & (spc - 1)) && uint64_t(spc) * factor * 512 <= (2u << 20)) {
+        m_geo.bytesPerSector = factor * 512;
+        m_geo.sectorsPerCluster = spc;
+        m_geo.clusterBytes = spc * factor * 512;
+        m_geo.totalSectors = r.sectorCount;
+        m_geo.mftCluster = r.mftStart / spc;
+        m_geo.mftMirrCluster = r.mftMirrStart / spc;
+        m_geoKnown = true;
+    }
+    return present;
+}
+
 FoundFileDataHasher NTFileSys::DataHasher()
 {
     return [this](const FoundFileRecord& rec, QCryptographicHash& hash) {

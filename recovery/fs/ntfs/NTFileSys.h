@@ -11,6 +11,7 @@
 #include "recovery/fs/fat/FatFound.h"
 #include "recovery/fs/ntfs/NtfsLogFile.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
+#include "recovery/fs/ntfs/NtfsScanRestore.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
@@ -71,6 +72,13 @@ public:
     // below the scan root. Returns the number of entries filed; 0 when the
     // path does not resolve.
     size_t ScanSpecificFolder(const QString& path, fatfs::FoundSink& sink);
+
+    // Resumes a saved scan: takes the saved geometry from the header record
+    // of the scan-information file and checks that its source is present
+    // (1) or missing (0, with the hint). The source itself is attached with
+    // InitScanSource by the loader.
+    int RestoreScanInfo(uint8_t* header, size_t len, const ntfs::RestoreEnvironment& env);
+    const ntfs::RestoredNtfsScan& Restored() const { return m_restored; }
 
     // Valid after a scan.
     const ntfs::NtfsGeometry& Geometry() const { return m_geo; }
@@ -181,6 +189,7 @@ private:
     std::vector<std::pair<uint64_t, uint64_t>> m_claimed; // cluster ranges of found records
     std::unique_ptr<TypeViewFiler> m_typeView;
     LowMemoryCheck m_lowMemory;
+    ntfs::RestoredNtfsScan m_restored;
     std::vector<ntfs::LogCandidate> m_logCandidates;
     QHash<uint32_t, std::vector<ntfs::RunEntry>> m_journalRuns; // record -> runs from the journal
     bool m_stoppedWithResults = false;

@@ -1,0 +1,108 @@
+#pragma once
+// Resuming a saved NTFS scan: the header record of the scan-information
+// file gives back the volume's geometry, and the source of the saved scan
+// must be present again (an image file, a virtual-machine disk, or a
+// physical disk recognised by its model, serial and size). The locators,
+// run table and found records of the file are read back by the loader of
+// the scan-information file itself.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace ntfs {
+
+#pragma pack(push, 1)
+// The part of the scan-information header record that the NTFS restore
+// reads (the writer stores the whole record; the rest is other readers').
+struct NtfsScanHeader {
+    uint8_t reserved0[2];
+    uint8_t driveNumber;          // 2
+    uint8_t reserved3[17];
+    uint8_t recordsPerSector;     // 20
+    uint8_t sectorFactor[4];      // 21: sector size / 512
+    uint8_t reserved25;
+    uint8_t fatSectorsPerCluster; // 26
+    uint8_t reserved27[10];
+    uint8_t mftStart[8];          // 37: sector
+    uint8_t mftMirrStart[8];      // 45: sector
+    uint8_t runCount[4];          // 53
+    uint8_t runTableBytes[4];     // 57
+    uint8_t reserved61[4];
+    uint8_t firstLocatedRecord[4]; // 65
+    uint8_t sectorsPerCluster[2]; // 69
+    uint8_t reserved71;
+    uint8_t sourceIsFile;         // 72
+    uint8_t volumeStart[8];       // 73: sector
+    uint8_t lastSector[8];        // 81
+    uint8_t sectorCount[8];       // 89
+    uint8_t reserved97[271];
+    char16_t imagePath[260];      // 368
+    char diskModel[128];          // 888
+    char diskSerial[128];         // 1016
+    char diskExtra[9];            // 1144
+    uint8_t diskSize[4];          // 1153
+    uint8_t sourceKind;           // 1157
+    uint8_t reserved1158[25];
+    uint8_t noCheck;              // 1183
+    uint8_t reserved1184[4];
+    uint8_t virtualDiskType;      // 1188
+};
+#pragma pack(pop)
+static_assert(sizeof(NtfsScanHeader) == 1189, "header record through the virtual-disk type");
+static_assert(offsetof(NtfsScanHeader, recordsPerSector) == 20 && offsetof(NtfsScanHeader, sectorFactor) == 21, "");
+static_assert(offsetof(NtfsScanHeader, fatSectorsPerCluster) == 26 && offsetof(NtfsScanHeader, mftStart) == 37, "");
+static_assert(offsetof(NtfsScanHeader, mftMirrStart) == 45 && offsetof(NtfsScanHeader, runCount) == 53, "");
+static_assert(offsetof(NtfsScanHeader, runTableBytes) == 57 && offsetof(NtfsScanHeader, firstLocatedRecord) == 65, "");
+static_assert(offsetof(NtfsScanHeader, sectorsPerCluster) == 69 && offsetof(NtfsScanHeader, sourceIsFile) == 72, "");
+static_assert(offsetof(NtfsScanHeader, volumeStart) == 73 && offsetof(NtfsScanHeader, lastSector) == 81, "");
+static_assert(offsetof(NtfsScanHeader, sectorCount) == 89 && offsetof(NtfsScanHeader, imagePath) == 368, "");
+static_assert(offsetof(NtfsScanHeader, diskModel) == 888 && offsetof(NtfsScanHeader, diskSerial) == 1016, "");
+static_assert(offsetof(NtfsScanHeader, diskExtra) == 1144 && offsetof(NtfsScanHeader, diskSize) == 1153, "");
+static_assert(offsetof(NtfsScanHeader, sourceKind) == 1157 && offsetof(NtfsScanHeader, noCheck) == 1183, "");
+
+// The saved geometry, as the scanner takes it back.
+struct RestoredNtfsScan {
+    uint8_t driveNumber = 0;
+    uint8_t recordsPerSector = 0;
+    uint32_t sectorFactor = 1;
+    uint8_t fatSectorsPerCluster = 0;
+    uint64_t mftStart = 0;
+    uint64_t mftMirrStart = 0;
+    uint32_t runCount = 0;
+    uint32_t runTableBytes = 0;
+    uint32_t firstLocatedRecord = 0;
+    uint16_t sectorsPerCluster = 0;
+    uint8_t sourceIsFile = 0;
+    uint64_t volumeStart = 0;
+    uint64_t lastSector = 0;
+    uint64_t sectorCount = 0;
+    QString imagePath;
+};
+
+// A physical drive present now, as the disk enumeration gives it.
+struct PresentDisk {
+    uint8_t driveNumber = 0;     // index + 128
+    uint8_t kind = 0;            // 0 fixed, 4 removable, 5 other
+    uint32_t sectorBytes = 512;
+    uint64_t sectorCount = 0;
+    bool hasIdentity = false;
+    QByteArray model, serial, extra; // identity texts (model and serial from the disk details when given)
+    uint32_t sizeValue = 0;
+};
+
+struct RestoreEnvironment {
+    std::function<std::vector<PresentDisk>()> listDisks;
+    std::function<bool(const QString& path)> fileExists;
+    QString virtualDiskPath;                       // the opened virtual machine disk
+    std::function<void(const QString& hint)> notifyMissing; // the resume page's hint
+};
+
+// Reads the saved geometry from a header record of len bytes (false when
+// it is too short), then checks the source. Returns 1 when the source is
+// present or needs no check, 0 when it is missing (the hint names it). On
+// a disk found again under another number the header's drive number (and
+// *restored) take the new one.
+int RestoreScanInfo(uint8_t* header, size_t len, const RestoreEnvironment& env, RestoredNtfsScan* restored);
+
+} // namespace ntfs
