@@ -1,8 +1,9 @@
-// ambergleam-probe scan IMAGE [--deep]: scans the volume of an image, or each
-// volume of a disk image (MBR or GPT), with the reader of its file system and
-// prints the found-list dump of each (recovery/scan/FoundListDump.h: volume,
-// path, size, deleted, sha256 of the data a save would write); a line of
-// counts per volume goes to standard error.
+// ambergleam-probe scan IMAGE [--deep] [--folder=PATH]: scans the volume of an
+// image, or each volume of a disk image (MBR or GPT), with the reader of its
+// file system and prints the found-list dump of each
+// (recovery/scan/FoundListDump.h: volume, path, size, deleted, sha256 of the
+// data a save would write); a line of counts per volume goes to standard
+// error.
 //
 // Readers are picked from the table below by what the first sector of a
 // volume shows; a reader added later needs one detection function and one
@@ -46,6 +47,9 @@ struct ScanReport {
     int dumpResult = 1;
 };
 
+// --folder=PATH: only that folder of the volume and what lies below it.
+QString g_chosenFolder;
+
 // Runs a scanner into the found list (emptied first) and writes the dump;
 // the scanner stays alive for the dump, which reads every file through it.
 template <typename Scanner, typename ReadFn>
@@ -56,7 +60,9 @@ ScanReport ScanAndDump(Scanner& scanner, ScannerCode code, FatSource& source, co
     if (!scanner.InitScanSource(&source, slot.start, slot.length))
         return r;
     fatfs::FoundListIntake intake(code, QStringLiteral("Volume at sector %1").arg(slot.start / 512));
-    r.filed = deep ? scanner.StartDeepScan(intake) : scanner.StartQuickScan(intake);
+    r.filed = !g_chosenFolder.isEmpty() ? scanner.ScanSpecificFolder(g_chosenFolder, intake)
+              : deep                   ? scanner.StartDeepScan(intake)
+                                       : scanner.StartQuickScan(intake);
     ResultSink::Instance().Flush();
     const FoundDataReader reader = [&](const FoundFileRecord& rec, QCryptographicHash& hash) {
         return read(rec, [&](const char* p, size_t n) {
@@ -194,13 +200,15 @@ int RunScan(const QStringList& args)
     for (const QString& a : args) {
         if (a == QLatin1String("--deep"))
             deep = true;
+        else if (a.startsWith(QLatin1String("--folder=")))
+            g_chosenFolder = a.mid(9);
         else if (path.isEmpty())
             path = a;
         else
             return 2;
     }
     if (path.isEmpty()) {
-        ProbeErr(QStringLiteral("usage: scan IMAGE [--deep]"));
+        ProbeErr(QStringLiteral("usage: scan IMAGE [--deep] [--folder=PATH]"));
         return 2;
     }
     fatfs::FileFatSource source;
