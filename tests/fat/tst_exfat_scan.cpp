@@ -252,7 +252,7 @@ private slots:
             gApp.bLowMemoryWarning = 1;
             gApp.bLowMemoryAccepted = 0;
             SetMemoryLoadProbe([] { return 99.0; });
-            scanner.LowMemory().alert = [&](int* answer) { ++alerts; *answer = 1; };
+            connect(&scanner, &CexFAT::LowMemoryWarningAlert, [&](int* answer) { ++alerts; *answer = 1; });
         }
         scanner.StartDeepScan(found);
         if (lowMemory) {

@@ -28,7 +28,12 @@ constexpr size_t kMaxPairRecords = 50;
 constexpr uint32_t kMaxCandidates = 255;
 } // namespace
 
-CDosPartition::CDosPartition() { InitMembers(); }
+CDosPartition::CDosPartition()
+{
+    InitMembers();
+    m_lowMemory.alert = [this](int* answer) { emit LowMemoryWarningAlert(answer); };
+    m_lowMemory.continueWithLowMemory = [this] { emit ContinueWithLowMemory(); };
+}
 
 CDosPartition::~CDosPartition() { ClearScanData(); }
 

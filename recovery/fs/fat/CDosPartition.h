@@ -62,8 +62,8 @@ public:
     bool DeepScanRan() const { return bDeepScan; }
     uint32_t CarvedFiles() const { return m_carvedFiles; }
     const fatfs::FatScanStats& Stats() const { return m_stats; }
-    // The worker sets the alert and the continue notice of the low-memory
-    // check before a scan; the deep cluster pass runs the check.
+    // The deep cluster pass runs this check; by default its questions go out
+    // as the signals below.
     LowMemoryCheck& LowMemory() { return m_lowMemory; }
 
     uint64_t ClusterToSector(uint64_t cluster) const;
@@ -98,6 +98,11 @@ signals:
     // (a direct connection) writes 1 to stop the scan or 2 to go on without
     // asking again, before the emit returns.
     void BadSectorAlert(int* answer);
+    // The low-memory check's questions (direct connections): the handler
+    // writes 1 to stop or 2 to go on; the notice follows when the user goes
+    // on while memory stays short.
+    void LowMemoryWarningAlert(int* answer);
+    void ContinueWithLowMemory();
 
 private:
     struct DirWork {

@@ -22,7 +22,12 @@ constexpr uint64_t kMaxDirectoryBytes = 64u << 20; // exFAT directories are at m
 constexpr size_t kMaxBitmapBytes = 512u << 20;
 } // namespace
 
-CexFAT::CexFAT() { InitMembers(); }
+CexFAT::CexFAT()
+{
+    InitMembers();
+    m_lowMemory.alert = [this](int* answer) { emit LowMemoryWarningAlert(answer); };
+    m_lowMemory.continueWithLowMemory = [this] { emit ContinueWithLowMemory(); };
+}
 CexFAT::~CexFAT() { ClearScanData(); }
 
 void CexFAT::InitMembers()

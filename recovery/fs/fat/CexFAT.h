@@ -47,7 +47,8 @@ public:
     uint32_t CarvedFiles() const { return m_carvedFiles; }
     const fatfs::FatScanStats& Stats() const { return m_stats; }
     const fatfs::ExFatRootInfo& RootInfo() const { return m_rootInfo; }
-    // Set up by the worker before a scan; the deep cluster scan runs it.
+    // The deep cluster scan runs this check; by default its questions go
+    // out as the signals below.
     LowMemoryCheck& LowMemory() { return m_lowMemory; }
     // Deep scan: directory clusters of an older FAT volume met in free
     // clusters (filed below "FAT Folders").
@@ -75,6 +76,11 @@ signals:
     // (a direct connection) writes 1 to stop the scan or 2 to go on without
     // asking again, before the emit returns.
     void BadSectorAlert(int* answer);
+    // The low-memory check's questions (direct connections): the handler
+    // writes 1 to stop or 2 to go on; the notice follows when the user goes
+    // on while memory stays short.
+    void LowMemoryWarningAlert(int* answer);
+    void ContinueWithLowMemory();
 
 private:
     struct DirWork {
