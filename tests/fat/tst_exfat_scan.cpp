@@ -8,6 +8,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/fat/FatRemains.h"
+#include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/FoundListIntake.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
@@ -331,6 +332,39 @@ private slots:
             QVERIFY(none.scanner.InitScanSource(&none.source, 0, 0));
             QCOMPARE(none.scanner.ScanSpecificFolder(bad, none.found), size_t(0));
         }
+    }
+
+    // The scan reaches its volume through a drive-list node. A volume of the
+    // lost-partition search (kind 19) is not listed from its root by the
+    // quick scan: the deep scan follows and still lists it.
+    void driveNodeSources_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("deepFollows");
+        QTest::newRow("volume image") << 7 << false;
+        QTest::newRow("lost-partition volume") << 19 << true;
+    }
+    void driveNodeSources()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, deepFollows);
+        DriveNode* node = NewDriveNode(DriveNodeKind(kind), 300, NewVolumeRecord());
+        VolumeRecord* v = VolumeOf(node);
+        v->sectorCount = QFileInfo(Fixture("basic.img")).size() / 512;
+        v->sectorSizeFactor = 1;
+        v->family = 3;
+        v->fileSystemSubCode = 3;
+        SetBackingPath(node, Fixture("basic.img"));
+        CexFAT scanner;
+        FoundCollector found;
+        QStringList phases;
+        connect(&scanner, &CexFAT::PhaseStarted, [&](const QString& t, int) { phases << t; });
+        const bool ok = scanner.InitScanSource(node);
+        FreeDriveNodes(node);
+        QVERIFY(ok);
+        scanner.StartQuickScan(found);
+        QCOMPARE(phases.contains(QStringLiteral("Phase 6 of 6")), deepFollows);
+        QVERIFY(fattest::ByPath(found, false, false).contains(QStringLiteral("DCIM/100CAMERA/IMG_0001.JPG")));
     }
 
     void damagedEntrySetIsSkippedAndCounted()

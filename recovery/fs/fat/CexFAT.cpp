@@ -748,7 +748,10 @@ size_t CexFAT::StartQuickScan(FoundSink& sink)
     LoadFat();
     SetPhase(3, 5);
     SetPhase(4, 2);
-    ListVolume();
+    // A volume from the lost-partition search (kinds 3 and 19) is not
+    // listed from its root: with nothing filed the deep scan follows.
+    if (m_drive.kind != 3 && m_drive.kind != 19)
+        ListVolume();
     const size_t filed = RunFinalPhase(sink);
     if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load()) {
         ClearScanData();
