@@ -502,6 +502,68 @@ private slots:
         QCOMPARE(OurSha256(fs, got.value(QStringLiteral("keep1.bin")).address), AgTest::Sha256(cat.out));
     }
 
+    void deepScanFindsFatFoldersInFreeSpace()
+    {
+        // Two directory clusters and a file cluster of an older FAT volume
+        // (4 KiB clusters) lie in free clusters of the NTFS volume: the deep
+        // scan lists them below "FAT Folders" with the names the directory
+        // entries give, and the file reads back from its old cluster.
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        const AgTest::ProcessResult bitmap = AgTest::Run(QStringLiteral("icat"), {path, QStringLiteral("6")});
+        QCOMPARE(bitmap.exitCode, 0);
+        ImageEditor ed;
+        QVERIFY(ed.Load(path));
+        const uint32_t cb = ed.geo.clusterBytes;
+        auto isFree = [&](uint64_t c) { return c / 8 < uint64_t(bitmap.out.size()) && !((uint8_t(bitmap.out[int(c / 8)]) >> (c % 8)) & 1); };
+        uint64_t f = 0;
+        for (uint64_t c = ed.geo.ClusterCount() / 2; c + 3 < ed.geo.ClusterCount(); ++c)
+            if (isFree(c) && isFree(c + 1) && isFree(c + 2)) {
+                f = c;
+                break;
+            }
+        QVERIFY(f > 10);
+        auto entry = [](uint8_t* e, const char* name11, uint8_t attr, uint32_t cluster, uint32_t size) {
+            std::memcpy(e, name11, 11);
+            e[11] = attr;
+            platform::StoreLE16(e + 20, uint16_t(cluster >> 16));
+            platform::StoreLE16(e + 22, 0x6000);
+            platform::StoreLE16(e + 24, uint16_t(((2020 - 1980) << 9) | (5 << 5) | 17));
+            platform::StoreLE16(e + 26, uint16_t(cluster));
+            platform::StoreLE32(e + 28, size);
+        };
+        // FAT cluster 10 at NTFS cluster f, 11 at f + 1, 12 at f + 2.
+        uint8_t* a = ed.bytes.data() + f * cb;
+        uint8_t* b = a + cb;
+        uint8_t* data = b + cb;
+        std::memset(a, 0, 3 * cb);
+        entry(a, ".          ", 0x10, 10, 0);
+        entry(a + 32, "..         ", 0x10, 0, 0);
+        entry(a + 64, "SUB        ", 0x10, 11, 0);
+        entry(b, ".          ", 0x10, 11, 0);
+        entry(b + 32, "..         ", 0x10, 10, 0);
+        entry(b + 64, "HELLO   TXT", 0x20, 12, 3000);
+        QByteArray content;
+        for (int i = 0; i < 3000; ++i)
+            content.append(char('a' + i % 26));
+        std::memcpy(data, content.constData(), size_t(content.size()));
+        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector found;
+        fs.StartDeepScan(found);
+        QString filePath, fileId;
+        for (const fatfs::FoundEntry& e : found.Entries())
+            if (found.PathOf(e).endsWith(QLatin1String("SUB/HELLO.TXT"))) {
+                filePath = found.PathOf(e);
+                fileId = QString::number(e.ownId);
+                QCOMPARE(e.size, 3000);
+            }
+        QVERIFY2(filePath.startsWith(QLatin1String("FAT Folders/")), qPrintable(OurListing(found).keys().filter(QStringLiteral("FAT")).join(QLatin1Char(' '))));
+        QCOMPARE(OurSha256(fs, fileId), QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+        // The NTFS files are listed as before.
+        QVERIFY(OurListing(found).contains(QStringLiteral("Docs/Sub/Long File Name Numbers.txt")));
+    }
+
     void foldersWithLostParentsGoBelowLostFolders()
     {
         const Listing fls = FlsListing(Img(QStringLiteral("ntfs-4k.img")));

@@ -8,6 +8,7 @@
 #include "recovery/fs/fat/FatNames.h"
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/VolumeCarveReader.h"
+#include "recovery/fs/fat/FatRemains.h"
 #include "recovery/fs/ntfs/NtfsLogFile.h"
 #include "platform/Settings.h"
 #include "recovery/fs/shared/RawDataCarving.h"
@@ -39,6 +40,8 @@ constexpr size_t kMaxExtensionRecords = 4096;
 // Ids of the carved part of the tree ("Raw Data", its type folders and
 // the carved files), above every record number.
 constexpr uint32_t kFirstCarvedId = 0x7F000000;
+// Ids of the folders and files of FAT remains ("FAT Folders").
+constexpr uint32_t kFirstFatRemainsId = 0x7E000000;
 constexpr uint32_t kLostFoldersIdLimit = 0x7FFFFF00;
 
 bool IsMetadataFileName(const QString& name)
@@ -76,6 +79,7 @@ void NTFileSys::InitMembers()
 
 void NTFileSys::ClearScanData()
 {
+    m_fatRemains.reset();
     m_logCandidates.clear();
     m_journalRuns.clear();
     m_typeView->Clear();
@@ -499,7 +503,9 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
         else
             tree.AddFile(e);
     }
-    const size_t filed = tree.Emit(sink, fatfs::FoundFsCode::Ntfs);
+    size_t filed = tree.Emit(sink, fatfs::FoundFsCode::Ntfs);
+    if (carve && m_fatRemains && !m_fatRemains->Candidates().empty() && !gApp.bStopScan.load())
+        filed += FileFatRemains(sink);
     FileFoundFilesIntoTypeView();
     if (carve && !gApp.bStopScan.load())
         CarveUnusedClusters();
@@ -736,6 +742,8 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
     emit PhaseStarted(tr("Phase 1 of 5"), 3);
     if (LoadBootSector())
         LoadMftRunTable();
+    // Directory clusters of an older FAT volume are noted on the way.
+    m_fatRemains.reset(new fatfs::FatRemainsSearch(m_source, m_volumeStart, 512, m_volumeBytes / 512));
     // Phase 2: MFT records wherever they lie on the volume.
     emit PhaseStarted(tr("Phase 2 of 5"), 6);
     emit ProcessInfo(tr("Searching MetaData"));
@@ -756,6 +764,10 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
             std::memset(block.data(), 0, n); // a failed read is never parsed as data
         for (size_t off = 0; off + 512 <= n; off += 512) {
             const uint8_t* p = block.data() + off;
+            if (p[0] == '.') {
+                m_fatRemains->NoteSector((at + off) / 512, p, 512);
+                continue;
+            }
             if (std::memcmp(p, "FILE", 4) != 0)
                 continue;
             // The update-sequence count tells the record size (one entry per
@@ -853,6 +865,45 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
     if (!m_stoppedWithResults)
         AnalyseLogFile();
     return FileNodes(sink, !m_stoppedWithResults);
+}
+
+namespace {
+
+// Passes entries on and keeps where the files of FAT remains lie, so that
+// their data can be read by entry id.
+class RemainsSink : public fatfs::FoundSink {
+public:
+    RemainsSink(fatfs::FoundSink& inner, const std::function<void(uint32_t, uint64_t, int64_t)>& keep)
+        : m_inner(inner), m_keep(keep) {}
+    void InsertFoundRecord(const FoundEntry& e) override
+    {
+        uint64_t sector = 0;
+        if (fatfs::FatRemainsSearch::FirstSectorOf(e, &sector))
+            m_keep(e.ownId, sector, e.size);
+        m_inner.InsertFoundRecord(e);
+    }
+
+private:
+    fatfs::FoundSink& m_inner;
+    std::function<void(uint32_t, uint64_t, int64_t)> m_keep;
+};
+
+} // namespace
+
+size_t NTFileSys::FileFatRemains(fatfs::FoundSink& sink)
+{
+    emit ProcessInfo(tr("Searching FAT folders..."));
+    m_fatRemains->GuessFatClusterSize();
+    fatfs::FatRemainsSearch::Options opt;
+    opt.rootId = fatfs::kScanRootId;
+    opt.fatFoldersId = fatfs::kNtfsFatFoldersId;
+    opt.stop = [this] { return StopRequested(); };
+    uint32_t nextId = kFirstFatRemainsId;
+    RemainsSink keep(sink, [this](uint32_t id, uint64_t sector, int64_t size) {
+        if (size >= 0 && sector * 512 < m_volumeBytes && uint64_t(size) <= m_volumeBytes - sector * 512)
+            m_carved.insert(id, CarvedFile{sector * 512, size});
+    });
+    return m_fatRemains->SearchFatFolders(keep, &nextId, opt);
 }
 
 void NTFileSys::AnalyseLogFile()

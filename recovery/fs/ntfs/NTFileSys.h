@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-namespace fatfs { class FatSource; }
+namespace fatfs { class FatSource; class FatRemainsSearch; }
 
 namespace ntfs {
 
@@ -159,6 +159,9 @@ private:
     // Gives emptied deleted files (the candidates the deep scan met) their
     // runs and size back from $LogFile; skipped when NTJournalOff is set.
     void AnalyseLogFile();
+    // Files the FAT directories found in the volume's sectors below "FAT
+    // Folders" (their files are read from the old volume's clusters).
+    size_t FileFatRemains(fatfs::FoundSink& sink);
     // Live entries of a folder's $I30 index (root and in-use blocks).
     std::vector<ntfs::IndexEntry> ReadFolderIndex(uint32_t recordNumber);
     void ExamineRecord(uint32_t recordNumber, const ntfs::MftRecord& rec, const uint8_t* raw,
@@ -190,6 +193,7 @@ private:
     std::unique_ptr<TypeViewFiler> m_typeView;
     LowMemoryCheck m_lowMemory;
     ntfs::RestoredNtfsScan m_restored;
+    std::unique_ptr<fatfs::FatRemainsSearch> m_fatRemains;
     std::vector<ntfs::LogCandidate> m_logCandidates;
     QHash<uint32_t, std::vector<ntfs::RunEntry>> m_journalRuns; // record -> runs from the journal
     bool m_stoppedWithResults = false;
