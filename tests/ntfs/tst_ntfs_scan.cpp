@@ -16,6 +16,7 @@
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/FoundListDump.h"
 #include "recovery/scan/ResultSink.h"
+#include "platform/Settings.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 
@@ -436,8 +437,15 @@ private slots:
         FreeFoundList();
     }
 
+    void deepScanGivesEmptiedDeletedFileItsRunsFromJournal_data()
+    {
+        QTest::addColumn<bool>("journalOff");
+        QTest::newRow("journal read") << false;
+        QTest::newRow("journal switched off in the settings") << true;
+    }
     void deepScanGivesEmptiedDeletedFileItsRunsFromJournal()
     {
+        QFETCH(bool, journalOff);
         // keep1.bin is deleted and its $DATA emptied (size 0, no runs); the
         // journal still holds the log records that emptied it: the undo
         // images of its run list and of its sizes. The deep scan lists it
@@ -490,13 +498,27 @@ private slots:
         QVERIFY(logAt > 0);
         std::memcpy(ed.bytes.data() + logAt, journal.data(), journal.size());
         fatfs::MemoryFatSource source(std::move(ed.bytes));
+        gApp.strProductKey = QStringLiteral("Software\\AmbergleamTest\\NtfsJournal");
+        {
+            auto settings = platform::OpenRegistryKey(gApp.strProductKey);
+            QVERIFY(settings);
+            settings->setValue(QStringLiteral("NTJournalOff"), journalOff);
+            settings->sync();
+        }
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         fatfs::FoundCollector found;
         fs.StartDeepScan(found);
+        gApp.strProductKey.clear();
         const Listing got = OurListing(found);
         QVERIFY(got.contains(QStringLiteral("keep1.bin")));
         QVERIFY(got.value(QStringLiteral("keep1.bin")).deleted);
+        if (journalOff) {
+            // The file keeps the size its record shows.
+            QCOMPARE(got.value(QStringLiteral("keep1.bin")).size, 0);
+            QCOMPARE(fs.Stats().journalRebuilt, 0u);
+            return;
+        }
         QCOMPARE(uint64_t(got.value(QStringLiteral("keep1.bin")).size), size);
         QCOMPARE(fs.Stats().journalRebuilt, 1u);
         QCOMPARE(OurSha256(fs, got.value(QStringLiteral("keep1.bin")).address), AgTest::Sha256(cat.out));
