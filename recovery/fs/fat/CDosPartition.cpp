@@ -3,6 +3,7 @@
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/FatSignatureGroups.h"
+#include "recovery/fs/fat/FatScannerCommon.h"
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/NtfsRemainsHook.h"
 #include "recovery/fs/fat/FatRemains.h"
@@ -13,7 +14,6 @@
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/scan/FoundList.h"
 
-#include <QThread>
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
@@ -31,8 +31,7 @@ constexpr uint32_t kMaxCandidates = 255;
 CDosPartition::CDosPartition()
 {
     InitMembers();
-    m_lowMemory.alert = [this](int* answer) { emit LowMemoryWarningAlert(answer); };
-    m_lowMemory.continueWithLowMemory = [this] { emit ContinueWithLowMemory(); };
+    RouteLowMemoryToSignals(m_lowMemory, this);
 }
 
 CDosPartition::~CDosPartition() { ClearScanData(); }
@@ -59,11 +58,7 @@ void CDosPartition::InitMembers()
 bool CDosPartition::InitScanSource(const DriveNode* node)
 {
     m_source = nullptr;
-    m_ownedSource.reset();
-    if (!DescribeDriveNode(node, gApp.bOpticalDriveSelected, &m_drive))
-        return false;
-    m_ownedSource = OpenDriveSource(m_drive);
-    if (!m_ownedSource)
+    if (!OpenDriveNode(node, &m_drive, &m_ownedSource))
         return false;
     FatDriveSetup keep = m_drive;
     const bool ok = InitScanSource(m_ownedSource.get(), m_drive.volumeStart, m_drive.volumeBytes);
@@ -106,14 +101,8 @@ bool CDosPartition::InitScanSource(FatSource* source, uint64_t volumeStart, uint
     }
     m_source = source;
     m_volumeStart = volumeStart;
-    m_volumeBytes = 0;
-    if (!source)
+    if (!PlaceVolume(source, volumeStart, volumeBytes, &m_volumeBytes))
         return false;
-    const uint64_t size = source->Size();
-    if (volumeStart >= size)
-        return false;
-    m_volumeBytes = volumeBytes ? std::min(volumeBytes, size - volumeStart) : size - volumeStart;
-    m_volumeBytes -= m_volumeBytes % 512; // a tail shorter than a sector is not part of the volume
     m_dirBudget = 4 * m_volumeBytes + (16u << 20);
     return m_volumeBytes >= 512;
 }
@@ -136,9 +125,7 @@ void CDosPartition::ClearScanData()
 
 bool CDosPartition::StopRequested() const
 {
-    while (gApp.bPauseScan.load() && !gApp.bStopScan.load())
-        QThread::msleep(20);
-    return gApp.bStopScan.load() != 0;
+    return ScanStopRequested();
 }
 
 void CDosPartition::SetPhase(int number, int code)
@@ -151,16 +138,7 @@ void CDosPartition::SetPhase(int number, int code)
 
 void CDosPartition::NoteBadRead(uint32_t sectors)
 {
-    const uint32_t count = gApp.nBadSectorCount.fetch_add(sectors) + sectors;
-    const uint32_t limit = gApp.nBadSectorLimit ? gApp.nBadSectorLimit : 2000;
-    if (m_skipBadSectorAlerts || count < limit)
-        return;
-    int answer = 0;
-    emit BadSectorAlert(&answer);
-    if (answer == 1)
-        gApp.bStopScan.store(1);
-    else
-        m_skipBadSectorAlerts = true; // go on, and do not ask again in this scan
+    CountBadRead(sectors, &m_skipBadSectorAlerts, [this](int* answer) { emit BadSectorAlert(answer); });
 }
 
 // ---- Volume access --------------------------------------------------------
@@ -168,17 +146,7 @@ void CDosPartition::NoteBadRead(uint32_t sectors)
 bool CDosPartition::ReadVolumeSectors(uint64_t sector, uint32_t count, void* buffer)
 {
     const uint64_t bps = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
-    const uint64_t len = uint64_t(count) * bps;
-    if (!m_source || sector > m_volumeBytes / bps || len > m_volumeBytes - sector * bps) {
-        std::memset(buffer, 0, size_t(len));
-        ++m_stats.readErrors;
-        return false;
-    }
-    if (!m_source->ReadAt(m_volumeStart + sector * bps, buffer, size_t(len))) {
-        ++m_stats.readErrors;
-        return false;
-    }
-    return true;
+    return ReadVolumeRange(m_source, m_volumeStart, m_volumeBytes, bps, sector, count, buffer, &m_stats.readErrors);
 }
 
 uint64_t CDosPartition::ClusterToSector(uint64_t cluster) const
@@ -619,17 +587,7 @@ void CDosPartition::ListFolder(const DirWork& dir)
 
 void CDosPartition::RunWorkStack()
 {
-    while (!m_work.empty()) {
-        if (StopRequested())
-            break;
-        const DirWork dir = m_work.back();
-        m_work.pop_back();
-        const size_t before = m_work.size();
-        ListFolder(dir);
-        // Keep the listing order of siblings: the first folder met is listed first.
-        std::reverse(m_work.begin() + long(before), m_work.end());
-    }
-    m_work.clear();
+    DrainWorkStack(m_work, [this](const DirWork& dir) { ListFolder(dir); });
 }
 
 void CDosPartition::ListRootFat16()
@@ -786,22 +744,9 @@ void CDosPartition::AddDeletedFiles()
     // Deleted folders met by the listing are filed and walked here (their
     // first cluster and the free clusters after it); folders found alive in
     // the meantime were taken off the list.
-    size_t rounds = 0;
-    while (!m_deletedFolders.empty() && rounds++ < 1000000) {
-        if (StopRequested())
-            break;
-        const DirWork dir = m_deletedFolders.front();
-        m_deletedFolders.erase(m_deletedFolders.begin());
-        if (hashFolderByCluster.contains(dir.cluster))
-            continue;
-        FoundEntry folder = m_folderNames.value(dir.cluster);
-        folder.ownId = dir.ownId;
-        hashFolderByCluster.insert(dir.cluster, dir.ownId);
-        hashDeletedFolderByCluster.remove(dir.cluster);
-        m_tree.AddFolder(folder);
-        m_work.push_back(dir);
-        RunWorkStack();
-    }
+    FileDeletedFolders(FolderFiling<DirWork>{m_deletedFolders, hashFolderByCluster, hashDeletedFolderByCluster,
+                                             m_folderNames, m_tree, m_work},
+                       [this] { RunWorkStack(); });
 }
 
 // ---- Deep scan: geometry from directory remains ----------------------------
@@ -1186,11 +1131,7 @@ size_t CDosPartition::StartSectorScan(const QString& volumeName, bool removable)
 
 size_t CDosPartition::RunFinalPhase(FoundSink& sink)
 {
-    if (gApp.bStopScan.load()) {
-        // The tree of what was found is still built.
-        gApp.bScanAborted.store(1);
-        gApp.bStopScan.store(0);
-    }
+    NoteStopAsAborted(); // the tree of what was found is still built
     SetPhase((bDeepScan || gApp.nScanLocation != 0) ? 7 : 5, 2);
     emit ProcessInfo(tr("Finalizing data list..."));
     // Folders found by their clusters: name and parent from the entry of a

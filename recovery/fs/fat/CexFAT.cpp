@@ -2,6 +2,7 @@
 
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/fs/fat/FatScannerCommon.h"
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/VolumeCarveReader.h"
 #include "recovery/carving/RawCarver.h"
@@ -9,7 +10,6 @@
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/scan/FoundList.h"
 
-#include <QThread>
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
@@ -25,8 +25,7 @@ constexpr size_t kMaxBitmapBytes = 512u << 20;
 CexFAT::CexFAT()
 {
     InitMembers();
-    m_lowMemory.alert = [this](int* answer) { emit LowMemoryWarningAlert(answer); };
-    m_lowMemory.continueWithLowMemory = [this] { emit ContinueWithLowMemory(); };
+    RouteLowMemoryToSignals(m_lowMemory, this);
 }
 CexFAT::~CexFAT() { ClearScanData(); }
 
@@ -55,11 +54,7 @@ void CexFAT::InitMembers()
 bool CexFAT::InitScanSource(const DriveNode* node)
 {
     m_source = nullptr;
-    m_ownedSource.reset();
-    if (!fatfs::DescribeDriveNode(node, gApp.bOpticalDriveSelected, &m_drive))
-        return false;
-    m_ownedSource = fatfs::OpenDriveSource(m_drive);
-    if (!m_ownedSource)
+    if (!OpenDriveNode(node, &m_drive, &m_ownedSource))
         return false;
     const fatfs::FatDriveSetup keep = m_drive;
     const bool ok = InitScanSource(m_ownedSource.get(), m_drive.volumeStart, m_drive.volumeBytes);
@@ -75,13 +70,9 @@ bool CexFAT::InitScanSource(FatSource* source, uint64_t volumeStart, uint64_t vo
     }
     m_source = source;
     m_volumeStart = volumeStart;
-    m_volumeBytes = 0;
     m_dirBudget = 0;
-    if (!source || volumeStart >= source->Size())
+    if (!PlaceVolume(source, volumeStart, volumeBytes, &m_volumeBytes))
         return false;
-    const uint64_t size = source->Size();
-    m_volumeBytes = volumeBytes ? std::min(volumeBytes, size - volumeStart) : size - volumeStart;
-    m_volumeBytes -= m_volumeBytes % 512;
     m_dirBudget = 4 * m_volumeBytes + (16u << 20);
     return m_volumeBytes >= 512;
 }
@@ -103,9 +94,7 @@ void CexFAT::ClearScanData()
 
 bool CexFAT::StopRequested() const
 {
-    while (gApp.bPauseScan.load() && !gApp.bStopScan.load())
-        QThread::msleep(20);
-    return gApp.bStopScan.load() != 0;
+    return ScanStopRequested();
 }
 
 void CexFAT::SetPhase(int number, int code)
@@ -116,32 +105,13 @@ void CexFAT::SetPhase(int number, int code)
 
 void CexFAT::NoteBadRead(uint32_t sectors)
 {
-    const uint32_t count = gApp.nBadSectorCount.fetch_add(sectors) + sectors;
-    const uint32_t limit = gApp.nBadSectorLimit ? gApp.nBadSectorLimit : 2000;
-    if (m_skipBadSectorAlerts || count < limit)
-        return;
-    int answer = 0;
-    emit BadSectorAlert(&answer);
-    if (answer == 1)
-        gApp.bStopScan.store(1);
-    else
-        m_skipBadSectorAlerts = true;
+    CountBadRead(sectors, &m_skipBadSectorAlerts, [this](int* answer) { emit BadSectorAlert(answer); });
 }
 
 bool CexFAT::ReadVolumeSectors(uint64_t sector, uint32_t count, void* buffer)
 {
     const uint64_t bps = m_geo.bytesPerSector;
-    const uint64_t len = uint64_t(count) * bps;
-    if (!m_source || sector > m_volumeBytes / bps || len > m_volumeBytes - sector * bps) {
-        std::memset(buffer, 0, size_t(len));
-        ++m_stats.readErrors;
-        return false;
-    }
-    if (!m_source->ReadAt(m_volumeStart + sector * bps, buffer, size_t(len))) {
-        ++m_stats.readErrors;
-        return false;
-    }
-    return true;
+    return ReadVolumeRange(m_source, m_volumeStart, m_volumeBytes, bps, sector, count, buffer, &m_stats.readErrors);
 }
 
 bool CexFAT::ReadCluster(uint32_t cluster, uint32_t sectorOffset, void* buffer, uint32_t sectorCount)
@@ -446,11 +416,7 @@ void CexFAT::ListItems(const std::vector<ExFatDirItem>& items, uint32_t parentId
 
 void CexFAT::RunWorkStack()
 {
-    while (!m_work.empty()) {
-        if (StopRequested())
-            break;
-        const DirWork dir = m_work.back();
-        m_work.pop_back();
+    DrainWorkStack(m_work, [this](const DirWork& dir) {
         const std::vector<uint8_t> buf = ReadDirectory(dir);
         ExFatDirOptions opt;
         opt.maxCluster = m_geo.MaxCluster();
@@ -458,11 +424,8 @@ void CexFAT::RunWorkStack()
         const auto items = ParseExFatDirectory(buf.data(), buf.size(), opt, &st);
         m_stats.skippedEntries += st.skipped;
         m_stats.badChecksums += st.badChecksums;
-        const size_t before = m_work.size();
         ListItems(items, dir.ownId, dir.deleted);
-        std::reverse(m_work.begin() + long(before), m_work.end());
-    }
-    m_work.clear();
+    });
 }
 
 std::vector<ExFatDirItem> CexFAT::ReadRootItems()
@@ -563,22 +526,9 @@ void CexFAT::ListVolume()
 
 void CexFAT::AddDeletedFiles()
 {
-    size_t rounds = 0;
-    while (!m_deletedFolders.empty() && rounds++ < 1000000) {
-        if (StopRequested())
-            break;
-        const DirWork dir = m_deletedFolders.front();
-        m_deletedFolders.erase(m_deletedFolders.begin());
-        if (hashFolderByCluster.contains(dir.cluster))
-            continue;
-        FoundEntry folder = m_folderNames.value(dir.cluster);
-        folder.ownId = dir.ownId;
-        hashFolderByCluster.insert(dir.cluster, dir.ownId);
-        hashDeletedFolderByCluster.remove(dir.cluster);
-        m_tree.AddFolder(folder);
-        m_work.push_back(dir);
-        RunWorkStack();
-    }
+    FileDeletedFolders(FolderFiling<DirWork>{m_deletedFolders, hashFolderByCluster, hashDeletedFolderByCluster,
+                                             m_folderNames, m_tree, m_work},
+                       [this] { RunWorkStack(); });
 }
 
 void CexFAT::ScanUnusedClusters()
@@ -709,10 +659,7 @@ size_t CexFAT::SearchFatFolders(FoundSink& sink)
 
 size_t CexFAT::RunFinalPhase(FoundSink& sink)
 {
-    if (gApp.bStopScan.load()) {
-        gApp.bScanAborted.store(1);
-        gApp.bStopScan.store(0);
-    }
+    NoteStopAsAborted();
     emit ProcessInfo(tr("Finalizing data list..."));
     for (auto it = m_candidateFolders.constBegin(); it != m_candidateFolders.constEnd(); ++it) {
         FoundEntry folder;
