@@ -9,6 +9,7 @@
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/VolumeCarveReader.h"
 #include "recovery/fs/fat/FatRemains.h"
+#include "recovery/fs/fat/FatScannerCommon.h"
 #include "recovery/fs/ntfs/NtfsLogFile.h"
 #include "platform/Settings.h"
 #include "recovery/fs/shared/RawDataCarving.h"
@@ -37,12 +38,8 @@ constexpr uint64_t kMaxJournalBytes = 256u << 20;
 // A folder chain or extension-record set longer than this is damage.
 constexpr size_t kMaxExtensionRecords = 4096;
 
-// Ids of the carved part of the tree ("Raw Data", its type folders and
-// the carved files), above every record number.
-constexpr uint32_t kFirstCarvedId = 0x7F000000;
 // Ids of the folders and files of FAT remains ("FAT Folders").
 constexpr uint32_t kFirstFatRemainsId = 0x7E000000;
-constexpr uint32_t kLostFoldersIdLimit = 0x7FFFFF00;
 
 bool IsMetadataFileName(const QString& name)
 {
@@ -65,6 +62,7 @@ QString SafeName(const QString& name)
 NTFileSys::NTFileSys() : m_typeView(new TypeViewFiler(CarvingReader::Ntfs, uint8_t(::FoundFsCode::Ntfs)))
 {
     InitMembers();
+    fatfs::RouteLowMemoryToSignals(m_lowMemory, this);
 }
 NTFileSys::~NTFileSys() = default;
 
@@ -75,6 +73,8 @@ void NTFileSys::InitMembers()
     bDeepScan = false;
     m_stoppedWithResults = false;
     m_stats = NtfsScanStats();
+    m_votedSectorsPerCluster = 0;
+    m_skipBadSectorAlerts = false;
 }
 
 void NTFileSys::ClearScanData()
@@ -85,6 +85,7 @@ void NTFileSys::ClearScanData()
     m_typeView->Clear();
     m_carved.clear();
     m_claimed.clear();
+    m_claimedMerged.clear();
     m_mftRuns.clear();
     m_mftBytes = 0;
     m_nodes.clear();
@@ -507,8 +508,6 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
     if (carve && m_fatRemains && !m_fatRemains->Candidates().empty() && !gApp.bStopScan.load())
         filed += FileFatRemains(sink);
     FileFoundFilesIntoTypeView();
-    if (carve && !gApp.bStopScan.load())
-        CarveUnusedClusters();
     return filed + m_stats.carvedFiles;
 }
 
@@ -697,6 +696,10 @@ bool NTFileSys::DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offse
             }
         }
     }
+    // Otherwise the cluster size that the records' allocated sizes voted
+    // for in phase 1, when the boot sectors were unusable.
+    if (VotedClusterBytes())
+        return accept(VotedClusterBytes());
     // Otherwise the index blocks of the folders vote: the cluster size that
     // puts most first runs of $INDEX_ALLOCATION on an "INDX" block wins.
     QHash<uint32_t, uint32_t> sizeVotes;
@@ -737,64 +740,70 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
     bDeepScan = true;
     emit ResetProgress();
     // Phase 1: the boot sector (or its backup) and $MFT's run table when
-    // they can be had; without them the records themselves tell the
-    // geometry after phase 2.
+    // they can be had. Without a boot sector the records' allocated sizes
+    // vote for the cluster size; the records themselves tell the rest of
+    // the geometry after phase 2.
     emit PhaseStarted(tr("Phase 1 of 5"), 3);
+    bool mftLocated = false;
     if (LoadBootSector())
-        LoadMftRunTable();
-    // Directory clusters of an older FAT volume are noted on the way.
+        mftLocated = LoadMftRunTable();
+    else
+        m_votedSectorsPerCluster = SearchCriticalInformation(32);
+    // Directory clusters of an older FAT volume are noted by the cluster
+    // scan of phase 3.
     m_fatRemains.reset(new fatfs::FatRemainsSearch(m_source, m_volumeStart, 512, m_volumeBytes / 512));
-    // Phase 2: MFT records wherever they lie on the volume.
+    // Phase 2: the records of $MFT through its run table; when $MFT cannot
+    // be located, MFT records wherever they lie on the volume.
     emit PhaseStarted(tr("Phase 2 of 5"), 6);
     emit ProcessInfo(tr("Searching MetaData"));
-    const uint64_t sectors = m_volumeBytes / 512;
-    emit SetMaxProgressValue(static_cast<unsigned long>(sectors));
-    const QString ofTotal = tr(" of ") + QString::number(sectors);
-    // Look for records at every 512-byte boundary: records are aligned to
-    // their size from a cluster-aligned $MFT start.
-    std::vector<uint8_t> block(kReadChunk);
-    std::vector<uint8_t> rec(65536);
     uint32_t recordBytes = m_geoKnown ? m_geo.recordBytes : 0;
-    for (uint64_t at = 0; at < m_volumeBytes; at += kReadChunk) {
-        m_lowMemory.Check();
-        if (StopRequested() || gApp.bStoppedForLowMemory.load())
-            break;
-        const size_t n = size_t(std::min<uint64_t>(kReadChunk, m_volumeBytes - at));
-        if (!ReadVolume(at, block.data(), n))
-            std::memset(block.data(), 0, n); // a failed read is never parsed as data
-        for (size_t off = 0; off + 512 <= n; off += 512) {
-            const uint8_t* p = block.data() + off;
-            if (p[0] == '.') {
-                m_fatRemains->NoteSector((at + off) / 512, p, 512);
-                continue;
+    if (mftLocated) {
+        ReadMftRecords();
+    } else {
+        const uint64_t sectors = m_volumeBytes / 512;
+        emit SetMaxProgressValue(static_cast<unsigned long>(sectors));
+        const QString ofTotal = tr(" of ") + QString::number(sectors);
+        // Look for records at every 512-byte boundary: records are aligned
+        // to their size from a cluster-aligned $MFT start.
+        std::vector<uint8_t> block(kReadChunk);
+        std::vector<uint8_t> rec(65536);
+        for (uint64_t at = 0; at < m_volumeBytes; at += kReadChunk) {
+            m_lowMemory.Check();
+            if (StopRequested() || gApp.bStoppedForLowMemory.load())
+                break;
+            const size_t n = size_t(std::min<uint64_t>(kReadChunk, m_volumeBytes - at));
+            if (!ReadVolume(at, block.data(), n))
+                std::memset(block.data(), 0, n); // a failed read is never parsed as data
+            for (size_t off = 0; off + 512 <= n; off += 512) {
+                const uint8_t* p = block.data() + off;
+                if (std::memcmp(p, "FILE", 4) != 0)
+                    continue;
+                // The update-sequence count tells the record size (one entry
+                // per 512-byte stride).
+                const uint32_t strides = platform::LoadLE16(p + 6);
+                const uint32_t rb = recordBytes ? recordBytes : (strides >= 2 ? (strides - 1) * 512 : 0);
+                if (rb < 1024 || rb > 4096 || (rb & (rb - 1)))
+                    continue;
+                ++m_stats.recordsExamined;
+                if (at + off + rb > m_volumeBytes)
+                    continue;
+                if (off + rb <= n)
+                    std::memcpy(rec.data(), p, rb);
+                else if (!ReadVolume(at + off, rec.data(), rb))
+                    continue;
+                MftRecord r = ParseMftRecord(rec.data(), rb);
+                if (!r.valid || !r.hasRecordNumber) {
+                    ++m_stats.recordsSkipped;
+                    continue;
+                }
+                if (!recordBytes)
+                    recordBytes = rb;
+                if (!m_recordOffsets.contains(r.recordNumber) && at + off > 0)
+                    m_recordOffsets.insert(r.recordNumber, at + off);
             }
-            if (std::memcmp(p, "FILE", 4) != 0)
-                continue;
-            // The update-sequence count tells the record size (one entry per
-            // 512-byte stride).
-            const uint32_t strides = platform::LoadLE16(p + 6);
-            const uint32_t rb = recordBytes ? recordBytes : (strides >= 2 ? (strides - 1) * 512 : 0);
-            if (rb < 1024 || rb > 4096 || (rb & (rb - 1)))
-                continue;
-            ++m_stats.recordsExamined;
-            if (at + off + rb > m_volumeBytes)
-                continue;
-            if (off + rb <= n)
-                std::memcpy(rec.data(), p, rb);
-            else if (!ReadVolume(at + off, rec.data(), rb))
-                continue;
-            MftRecord r = ParseMftRecord(rec.data(), rb);
-            if (!r.valid || !r.hasRecordNumber) {
-                ++m_stats.recordsSkipped;
-                continue;
-            }
-            if (!recordBytes)
-                recordBytes = rb;
-            if (!m_recordOffsets.contains(r.recordNumber) && at + off > 0)
-                m_recordOffsets.insert(r.recordNumber, at + off);
+            emit SetProgressValue(static_cast<unsigned long>((at + n) / 512));
+            emit ProcessInfo(tr("Processing existing files ") + QString::number((at + n) / 512) + ofTotal);
         }
-        emit SetProgressValue(static_cast<unsigned long>((at + n) / 512));
-        emit ProcessInfo(tr("Processing existing files ") + QString::number((at + n) / 512) + ofTotal);
     }
     if (!recordBytes)
         return 0;
@@ -809,11 +818,9 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
         }
     }
     m_geo.recordBytes = recordBytes;
-    // Phase 3: the records found are examined (the clusters they claim are
-    // known from here on); the unused clusters are carved at the end.
-    emit PhaseStarted(tr("Phase 3 of 5"), 1);
-    // $MFT's runs from whichever copy of record 0 survived, for the
-    // extension records that were not met on the way.
+    // The records found are examined (the clusters they claim are known
+    // from here on). $MFT's runs from whichever copy of record 0 survived,
+    // for the extension records that were not met on the way.
     if (m_mftRuns.empty() && m_recordOffsets.contains(0)) {
         std::vector<uint8_t> buf;
         MftRecord r0;
@@ -828,8 +835,8 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
                 }
     }
     std::vector<uint32_t> numbers;
-    numbers.reserve(size_t(m_recordOffsets.size()));
-    for (auto it = m_recordOffsets.constBegin(); it != m_recordOffsets.constEnd(); ++it)
+    // (The records of a located $MFT were examined as they were read.)
+    for (auto it = m_recordOffsets.constBegin(); it != m_recordOffsets.constEnd() && !mftLocated; ++it)
         numbers.push_back(it.key());
     std::sort(numbers.begin(), numbers.end());
     std::vector<uint8_t> buf;
@@ -850,13 +857,20 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
             continue;
         ExamineRecord(number, r, buf.data(), loc);
     }
-    // Phase 4: FAT folders in unused space are not searched yet.
+    // Phase 3: the clusters that $Bitmap marks unused (or every cluster)
+    // are searched for MFT records, FAT directories and files to carve.
+    emit PhaseStarted(tr("Phase 3 of 5"), 1);
+    if (!gApp.bStoppedForLowMemory.load())
+        ScanUnusedClusters(); // every cluster when $Bitmap cannot be read
+    // Phase 4: FAT folders in unused space are filed with the tree.
     emit PhaseStarted(tr("Phase 4 of 5"), 0);
     // Phase 5: the tree. What was found before a stop is still listed; a
     // stop for low memory lists nothing.
     emit PhaseStarted(tr("Phase 5 of 5"), 0);
-    if (m_nodes.empty() || gApp.bStoppedForLowMemory.load())
+    if (gApp.bStoppedForLowMemory.load())
         return 0;
+    if (m_nodes.empty())
+        return m_stats.carvedFiles;
     if (gApp.bStopScan.load()) {
         gApp.bScanAborted.store(1);
         gApp.bStopScan.store(0);
@@ -990,7 +1004,6 @@ void NTFileSys::FileFoundFilesIntoTypeView()
     // hashing during the scan follows each filing.
     if (!FoundListHead())
         return;
-    gApp.bSignatureRootMade = 0;
     const FoundFileDataHasher hasher = DataHasher();
     uint32_t n = 0;
     for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
@@ -1001,61 +1014,6 @@ void NTFileSys::FileFoundFilesIntoTypeView()
             continue;
         m_typeView->AddFileToTypeView(rec, hasher);
     }
-}
-
-void NTFileSys::CarveUnusedClusters()
-{
-    // Carved files join the program's found list below the scan's root;
-    // without the file-type database there is nothing to recognise.
-    const uint64_t cb = m_geo.clusterBytes;
-    const uint64_t clusters = cb ? m_volumeBytes / cb : 0;
-    if (!gApp.pFileTypeList || !FoundListHead() || !clusters)
-        return;
-    emit ProcessInfo(tr("Searching files by their signatures..."));
-    std::sort(m_claimed.begin(), m_claimed.end());
-    fatfs::VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
-    RawFileSys rawFs;
-    rawFs.SetSectorGeometry(1);
-    rawFs.SetSectorReader(&reader);
-    SignatureCarver carver(CarvingReader::Ntfs);
-    carver.pRawFileSys = &rawFs;
-    carver.dwSectorFactor = 1;
-    carver.qwVolumeSectors = m_volumeBytes / 512;
-    carver.bSourceIsFile = 1;
-    uint32_t nextId = kFirstCarvedId;
-    RawDataFiler filer(::FoundFsCode::Ntfs, ScannerRootId(ScannerCode::Ntfs), &nextId);
-    const FoundFileDataHasher hasher = DataHasher();
-    size_t claimIndex = 0;
-    std::vector<uint8_t> sector(512);
-    // The first sector of each cluster that no found record claims is
-    // offered to the dispatch; a carved file starts where its cluster does.
-    for (uint64_t c = 1; c < clusters && nextId < kLostFoldersIdLimit;) {
-        if ((c & 0xFFF) == 0 && StopRequested())
-            break;
-        while (claimIndex < m_claimed.size() && m_claimed[claimIndex].second <= c)
-            ++claimIndex;
-        if (claimIndex < m_claimed.size() && m_claimed[claimIndex].first <= c) {
-            c = m_claimed[claimIndex].second;
-            continue;
-        }
-        if (!ReadVolume(c * cb, sector.data(), sector.size())) {
-            ++c;
-            continue;
-        }
-        uint8_t skip = 0;
-        uint64_t length = 0;
-        FoundFileRecord* stored = CarveCandidateSector(carver, filer, sector.data(), 512, c * cb / 512, c, &skip, &length);
-        if (!stored || length == 0 || length > m_volumeBytes - c * cb) {
-            ++c;
-            continue;
-        }
-        m_carved.insert(stored->dwOwnId, CarvedFile{c * cb, int64_t(length)});
-        m_typeView->AddFileToTypeView(stored, hasher);
-        // The clusters of a file whose extent the finder knows hold no other
-        // file's start.
-        c += skip ? (length + cb - 1) / cb : 1;
-    }
-    m_stats.carvedFiles = filer.nCarvedFiles;
 }
 
 bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume)

@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QObject>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -27,11 +28,20 @@ namespace fatfs { class FatSource; class FatRemainsSearch; }
 
 namespace ntfs {
 
+// Entry ids of the files the deep scan carves (and of their "Raw Data"
+// folders) start here, above every MFT record number, and stay below the
+// limit, where the ids of the lost-folder placeholders begin.
+constexpr uint32_t kCarvedIdFirst = 0x7F000000;
+constexpr uint32_t kCarvedIdLimit = 0x7FFFFF00;
+
 // Where a found entry's MFT record lies: its absolute byte offset on the
 // source (the deep scan's records), or its record number in $MFT.
 struct MftLocator {
     uint32_t recordNumber = 0;
     uint64_t byteOffset = 0;   // 0: locate through the $MFT run table
+    // The record's parent cannot be trusted: a folder record met in an
+    // unused cluster, whose parent may have been reused since.
+    bool orphan = false;
 };
 
 struct NtfsScanStats {
@@ -43,6 +53,12 @@ struct NtfsScanStats {
     uint32_t orphans = 0;          // entries whose parent was not found
     uint32_t carvedFiles = 0;
     uint32_t journalRebuilt = 0;   // emptied deleted files given runs and size by the journal
+    // Cluster scan of the deep scan.
+    uint64_t clustersExamined = 0;
+    uint32_t blocksRead = 0;
+    uint32_t blockReadErrors = 0;  // blocks that could not be read (examined as zeros)
+    uint32_t clusterRecords = 0;   // MFT records found in examined clusters and listed
+    bool bitmapUsed = false;       // the walk followed $Bitmap (else every cluster)
 };
 
 } // namespace ntfs
@@ -92,6 +108,28 @@ public:
     const ntfs::NtfsScanStats& Stats() const { return m_stats; }
     const std::vector<ntfs::RunEntry>& MftRunTable() const { return m_mftRuns; }
 
+    // The cluster size in sectors of 512 bytes (1, 2, 4 ... 512) that the
+    // MFT file records of the volume vote for: each record of a file with a
+    // non-resident $DATA (no attribute list) whose allocated size is a
+    // whole multiple of its run total votes for that multiple. The search
+    // reads from offsetSectors on and keeps as far from the volume's end;
+    // it decides after 129 votes or, once a vote was cast, at the end of the
+    // first block past a quarter of the volume (the most votes win, a tie
+    // goes to the smaller size). Stopped or out of volume first: the last
+    // vote's size; 0 when no record voted.
+    uint16_t SearchCriticalInformation(uint32_t offsetSectors);
+    // The result of the last critical-information search of a deep scan.
+    uint16_t VotedSectorsPerCluster() const { return m_votedSectorsPerCluster; }
+    // The FAT directory clusters that the last deep scan met (candidates of
+    // the FAT remains search) and the directory cluster size in sectors that
+    // they voted for (0 before the vote); none after a quick scan.
+    size_t FatDirCandidateCount() const;
+    uint32_t FatDirClusterSize() const;
+    // A camera card or another removable source: the deep scan joins the
+    // movie pieces it met while carving. Kept across scans; the scan thread
+    // sets it from the selected source.
+    void SetRemovableSource(bool removable) { m_removable = removable; }
+
     // Reads a found file's data in order into consume. False when part of
     // the data could not be read (the bytes fed are then incomplete), when
     // the entry has no readable record, or when consume asked to stop.
@@ -118,6 +156,15 @@ signals:
     // A deep-scan phase begins ("Phase 1 of 5" ...) with its colour code
     // (3, 6, 1; 0 for the phases that have none of their own).
     void PhaseStarted(const QString& text, int colourCode);
+    // The cluster scan could not read more sectors than gApp.nBadSectorLimit
+    // allows: the handler (connected directly) writes 1 to stop the scan or
+    // 2 to go on without being asked again.
+    void BadSectorAlert(int* answer);
+    // The low-memory check of the long loops: the handler writes 1 (stop) or
+    // 2 (go on); ContinueWithLowMemory tells that the scan goes on with
+    // memory still low.
+    void LowMemoryWarningAlert(int* answer);
+    void ContinueWithLowMemory();
 
 private:
     struct Node {
@@ -146,10 +193,40 @@ private:
     // list keeps in extension records (type filter; 0 for all).
     std::vector<std::pair<ntfs::MftAttribute, std::vector<uint8_t>>> CollectAttributes(
         const ntfs::MftLocator& loc, uint32_t type);
-    // Carves files by their signatures from the clusters that no found
-    // record claims into "Raw Data" of the program's found list (and its
-    // file-type view), when the file-type database is loaded.
-    void CarveUnusedClusters();
+    // Phase 3 of the deep scan: the clusters that $Bitmap marks unused, or
+    // every cluster when $Bitmap cannot be read, are examined for MFT
+    // records, directory clusters of an older FAT volume and files to carve
+    // by their signatures (into "Raw Data" of the program's found list and
+    // its file-type view, when the file-type database is loaded). Both run
+    // the FAT cluster-size vote and the joining of movie pieces at the end,
+    // also after a stop.
+    struct ClusterWalk;
+    // $Bitmap's data: its runs (through an attribute list when it has one)
+    // or its resident bytes, and its length in bytes.
+    bool LoadBitmap(std::vector<ntfs::RunEntry>* runs, std::vector<uint8_t>* resident, uint64_t* bitmapBytes);
+    void ScanUnusedClusters();
+    void ScanAllClusters();
+    void BeginClusterWalk(ClusterWalk& walk);
+    void EndClusterWalk(ClusterWalk& walk);
+    // Reads the block at firstCluster into the walk's buffer (zeros and a
+    // count on failure).
+    void ReadClusterBlock(ClusterWalk& walk, uint64_t firstCluster);
+    // Every 64th block (and the first): the bad-sector and low-memory
+    // alerts, the status text and the progress.
+    void ReportClusterBlock(ClusterWalk& walk, uint64_t firstCluster);
+    // Examines one cluster whose bytes lie in the walk's buffer at index;
+    // returns the clusters to skip after it (a carved file of known extent)
+    // beyond the cluster itself.
+    uint64_t ExamineCluster(ClusterWalk& walk, uint64_t cluster, size_t index);
+    void ExamineClusterRecord(ClusterWalk& walk, const uint8_t* slot, uint64_t byteOffset);
+    void JoinVideoPieces(ClusterWalk& walk);
+    bool ClusterClaimed(uint64_t cluster) const;
+    void NoteClaims(size_t from);
+    // The cluster size from the votes of the critical-information search;
+    // 0 when there was none.
+    uint32_t VotedClusterBytes() const { return uint32_t(m_votedSectorsPerCluster) * 512u; }
+    // Reads $MFT's records through its run table into the record offsets.
+    void ReadMftRecords();
     // Files the scan's files of the found list into the type view (and
     // hashes them when the hash settings ask for it during the scan).
     void FileFoundFilesIntoTypeView();
@@ -190,6 +267,10 @@ private:
     };
     QHash<uint32_t, CarvedFile> m_carved;         // carved entry id -> extent
     std::vector<std::pair<uint64_t, uint64_t>> m_claimed; // cluster ranges of found records
+    std::map<uint64_t, uint64_t> m_claimedMerged;         // the same, merged: first -> end
+    uint16_t m_votedSectorsPerCluster = 0;
+    bool m_skipBadSectorAlerts = false;
+    bool m_removable = false;
     std::unique_ptr<TypeViewFiler> m_typeView;
     LowMemoryCheck m_lowMemory;
     ntfs::RestoredNtfsScan m_restored;
