@@ -121,7 +121,9 @@ bool NTFileSys::ReadVolume(uint64_t offset, void* buffer, size_t len)
         return false;
     }
     if (!m_source->ReadAt(m_volumeStart + offset, buffer, len)) {
+        // Unreadable sectors count towards the cluster scan's alert.
         ++m_stats.readErrors;
+        gApp.nBadSectorCount.fetch_add(uint32_t(std::max<size_t>(1, len / 512)));
         return false;
     }
     return true;

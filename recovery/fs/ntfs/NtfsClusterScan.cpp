@@ -121,7 +121,7 @@ uint16_t NTFileSys::SearchCriticalInformation(uint32_t offsetSectors)
     emit SetProgressValue(1);
     std::vector<uint8_t> block;
     try {
-        block.resize(size_t(kBlockBytes));
+        block.resize(size_t(std::min<uint64_t>(kBlockBytes, std::max<uint64_t>(sectors, 2) * 512)));
     } catch (const std::bad_alloc&) {
         emit ProcessInfo(QString());
         return 0;
@@ -288,7 +288,8 @@ void NTFileSys::BeginClusterWalk(ClusterWalk& walk)
     const uint32_t factor = std::min<uint32_t>(8, std::max<uint32_t>(1, m_geo.bytesPerSector / 512));
     walk.reportEvery = factor * 512 / 8;
     try {
-        walk.block.resize(size_t(walk.blockClusters * cb));
+        // A small volume needs no more than its own size.
+        walk.block.resize(size_t(std::min(walk.blockClusters, std::max<uint64_t>(walk.clusters, 1)) * cb));
     } catch (const std::bad_alloc&) {
         walk.block.clear();
         return;
@@ -382,7 +383,6 @@ void NTFileSys::ReadClusterBlock(ClusterWalk& walk, uint64_t firstCluster)
         // earlier block left in the buffer.
         std::memset(walk.block.data(), 0, len);
         ++m_stats.blockReadErrors;
-        gApp.nBadSectorCount.fetch_add(uint32_t(len / 512));
     }
 }
 

@@ -1,0 +1,611 @@
+// The deep scan's cluster work: the cluster-size vote over MFT records
+// found anywhere on a volume, and the walk over the clusters that $Bitmap
+// marks unused (every cluster when $Bitmap is gone) that finds MFT records,
+// directory clusters of an older FAT volume and files to carve, with its
+// bad-sector alert and the end steps that run after a stop. Images are
+// copies of the mkntfs fixture edited in memory.
+#include "recovery/fs/fat/FatSource.h"
+#include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/fs/ntfs/NtfsOnDisk.h"
+#include "platform/Endian.h"
+#include "tests/support/TestSupport.h"
+#include "recovery/app/GlobalApp.h"
+#include "recovery/carving/FileTypeDatabase.h"
+#include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/FoundListDump.h"
+#include "recovery/scan/ResultSink.h"
+
+#include <QFile>
+#include <QtTest>
+#include <cstring>
+#include <functional>
+
+using ntfs::NtfsGeometry;
+
+namespace {
+
+constexpr uint64_t kBlock = 8u << 20;
+
+QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/ntfs/") + name; }
+
+bool LoadTypeDatabase()
+{
+    if (gApp.pFileTypeList)
+        return true;
+    const QString db = AgTest::BinDir() + QStringLiteral("/HeaderFile64.cfg");
+    if (!QFile::exists(db))
+        return false;
+    gApp.nProductCode = kProductDataRecovery;
+    gApp.strHeaderFilePath = db;
+    FileTypeLoadReport report;
+    LoadFileTypeSignatures(gApp, &report);
+    return report.opened;
+}
+
+// Puts a fixed-up record back into its on-disk form.
+void UndoFixup(uint8_t* rec, size_t len)
+{
+    const uint16_t arrayOffset = platform::LoadLE16(rec + 4);
+    const uint16_t count = platform::LoadLE16(rec + 6);
+    for (size_t i = 0; i + 1 < count && (i + 1) * 512 <= len; ++i) {
+        uint8_t* tail = rec + (i + 1) * 512 - 2;
+        std::memcpy(rec + arrayOffset + 2 * (i + 1), tail, 2);
+        std::memcpy(tail, rec + arrayOffset, 2);
+    }
+}
+
+// A 1024-byte record for the vote. Kinds: 'F' a file whose allocated size
+// is its run total times spc sectors; 'N' the same with a size that is
+// three times the run total (no cluster size); 'D' a folder, 'R' a file
+// with resident data, 'L' a file with an attribute list (both otherwise as
+// 'F').
+std::vector<uint8_t> VoteRecord(char kind, uint32_t spc, uint32_t number)
+{
+    std::vector<uint8_t> r(1024, 0);
+    uint8_t* p = r.data();
+    std::memcpy(p, "FILE", 4);
+    platform::StoreLE16(p + 4, 0x30);
+    platform::StoreLE16(p + 6, 3);
+    platform::StoreLE16(p + 16, 1);
+    platform::StoreLE16(p + 18, 1);
+    platform::StoreLE16(p + 20, 0x38);
+    platform::StoreLE16(p + 22, kind == 'D' ? 3 : 1);
+    platform::StoreLE32(p + 28, 1024);
+    platform::StoreLE32(p + 44, number);
+    uint32_t off = 0x38;
+    if (kind == 'L') {
+        platform::StoreLE32(p + off, ntfs::kAttrAttributeList);
+        platform::StoreLE32(p + off + 4, 24);
+        platform::StoreLE16(p + off + 20, 24);
+        off += 24;
+    }
+    const uint64_t clusters = 5;
+    if (kind == 'R') {
+        platform::StoreLE32(p + off, ntfs::kAttrData);
+        platform::StoreLE32(p + off + 4, 32);
+        platform::StoreLE32(p + off + 16, 8);
+        platform::StoreLE16(p + off + 20, 24);
+        off += 32;
+    } else {
+        const uint64_t allocated = kind == 'N' ? clusters * 512 * 3 : clusters * 512 * spc;
+        platform::StoreLE32(p + off, ntfs::kAttrData);
+        platform::StoreLE32(p + off + 4, 72);
+        p[off + 8] = 1;
+        platform::StoreLE64(p + off + 24, clusters - 1);
+        platform::StoreLE16(p + off + 32, 64);
+        platform::StoreLE64(p + off + 40, allocated);
+        platform::StoreLE64(p + off + 48, allocated - 100);
+        platform::StoreLE64(p + off + 56, allocated - 100);
+        const uint8_t run[] = {0x11, uint8_t(clusters), 0x20, 0x00};
+        std::memcpy(p + off + 64, run, sizeof run);
+        off += 72;
+    }
+    platform::StoreLE32(p + off, 0xFFFFFFFF);
+    platform::StoreLE32(p + 24, off + 8);
+    // Update sequence: check value 1, both strides end with it.
+    platform::StoreLE16(p + 0x30, 1);
+    platform::StoreLE16(p + 510, 1);
+    platform::StoreLE16(p + 1022, 1);
+    return r;
+}
+
+// A copy of the 4 KiB-cluster fixture with helpers for its allocation map.
+struct Image {
+    std::vector<uint8_t> bytes;
+    NtfsGeometry geo;
+    uint64_t bitmapAt = 0;    // byte offset of $Bitmap's data (one run)
+    uint64_t bitmapBytes = 0;
+
+    bool Load()
+    {
+        QFile f(Img(QStringLiteral("ntfs-4k.img")));
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray all = f.readAll();
+        bytes.assign(all.begin(), all.end());
+        if (!ntfs::ParseBootSector(bytes.data(), bytes.size(), &geo))
+            return false;
+        std::vector<uint8_t> rec(RecordBytes(6), RecordBytes(6) + geo.recordBytes);
+        const ntfs::MftRecord r = ntfs::ParseMftRecord(rec.data(), rec.size());
+        const ntfs::MftAttribute* data = r.Find(ntfs::kAttrData);
+        if (!data || !data->nonResident)
+            return false;
+        const auto runs = ntfs::DecodeRunList(rec.data() + data->runListOffset, data->runListLength, 0, 0);
+        if (runs.size() != 1)
+            return false;
+        bitmapAt = uint64_t(runs[0].lcn) * geo.clusterBytes;
+        bitmapBytes = uint64_t(data->dataSize);
+        return bitmapBytes * 8 >= Clusters();
+    }
+    uint64_t Clusters() const { return bytes.size() / geo.clusterBytes; }
+    uint8_t* RecordBytes(uint32_t n) { return bytes.data() + geo.mftCluster * geo.clusterBytes + uint64_t(n) * geo.recordBytes; }
+    uint8_t* Cluster(uint64_t c) { return bytes.data() + c * geo.clusterBytes; }
+    bool Used(uint64_t c) const { return (bytes[bitmapAt + c / 8] >> (c % 8)) & 1; }
+    void SetUsed(uint64_t c, bool used)
+    {
+        uint8_t& b = bytes[bitmapAt + c / 8];
+        b = used ? uint8_t(b | (1u << (c % 8))) : uint8_t(b & ~(1u << (c % 8)));
+    }
+    // The highest run of n unused clusters inside [first, end).
+    uint64_t FreeRun(uint64_t first, uint64_t end, uint64_t n) const
+    {
+        for (uint64_t c = end - n; c >= first && c > 0; --c) {
+            bool free = true;
+            for (uint64_t i = 0; i < n && free; ++i)
+                free = !Used(c + i);
+            if (free)
+                return c;
+        }
+        return 0;
+    }
+    // The first in-use user file records (fixed up) and their numbers.
+    std::vector<std::pair<uint32_t, std::vector<uint8_t>>> FileRecords(size_t want)
+    {
+        std::vector<std::pair<uint32_t, std::vector<uint8_t>>> out;
+        for (uint32_t n = 16; n < 1024 && out.size() < want; ++n) {
+            std::vector<uint8_t> rec(RecordBytes(n), RecordBytes(n) + geo.recordBytes);
+            const ntfs::MftRecord r = ntfs::ParseMftRecord(rec.data(), rec.size());
+            const ntfs::MftAttribute* name = r.Find(ntfs::kAttrFileName);
+            if (!r.valid || !r.InUse() || r.IsFolder() || r.baseReference != 0 || !name || name->nonResident)
+                continue;
+            // Files of the volume's own (below $Extend) are not listed.
+            const ntfs::FileNameInfo fn = ntfs::ParseFileName(rec.data() + name->valueOffset, name->valueLength);
+            if (fn.valid && !fn.name.startsWith(QLatin1Char('$')))
+                out.emplace_back(n, rec);
+        }
+        return out;
+    }
+};
+
+// The image as a scan source that can record the reads of the cluster scan
+// and fail or react to reads.
+class WatchedSource : public fatfs::FatSource {
+public:
+    explicit WatchedSource(std::vector<uint8_t> bytes) : m_inner(std::move(bytes)) {}
+    bool ReadAt(uint64_t offset, void* buffer, size_t len) override
+    {
+        if (recording)
+            reads.emplace_back(offset, len);
+        if (onRead)
+            onRead(offset, len);
+        // A failed read leaves the buffer as it was, as some devices do.
+        if (fail && fail(offset, len))
+            return false;
+        return m_inner.ReadAt(offset, buffer, len);
+    }
+    uint64_t Size() const override { return m_inner.Size(); }
+
+    bool recording = false;
+    std::vector<std::pair<uint64_t, size_t>> reads;
+    std::function<bool(uint64_t, size_t)> fail;
+    std::function<void(uint64_t, size_t)> onRead;
+
+private:
+    fatfs::MemoryFatSource m_inner;
+};
+
+// Writes two FAT directory clusters (4 KiB, the second a subfolder of the
+// first) at NTFS clusters a and b of the image.
+void PutFatDirectories(Image& img, uint64_t a, uint64_t b)
+{
+    auto entry = [](uint8_t* e, const char* name11, uint32_t cluster) {
+        std::memcpy(e, name11, 11);
+        e[11] = 0x10;
+        platform::StoreLE16(e + 20, uint16_t(cluster >> 16));
+        platform::StoreLE16(e + 26, uint16_t(cluster));
+    };
+    uint8_t* x = img.Cluster(a);
+    uint8_t* y = img.Cluster(b);
+    std::memset(x, 0, img.geo.clusterBytes);
+    std::memset(y, 0, img.geo.clusterBytes);
+    entry(x, ".          ", 10);
+    entry(x + 32, "..         ", 0);
+    entry(x + 64, "SUB        ", 11);
+    entry(y, ".          ", 11);
+    entry(y + 32, "..         ", 10);
+}
+
+QByteArray Sha256Of(NTFileSys& fs, uint32_t id)
+{
+    QByteArray digest;
+    if (!fs.ComputeFileHash(id, QCryptographicHash::Sha256, &digest))
+        return QByteArray("read failed");
+    return digest.toHex();
+}
+
+struct Carved {
+    uint32_t id;
+    uint64_t cluster;
+};
+
+// Deep scan into the program's found list; the carved files it filed.
+std::vector<Carved> DeepScanIntoFoundList(NTFileSys& fs, QStringList* paths = nullptr)
+{
+    FreeFoundList();
+    {
+        fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+        fs.StartDeepScan(intake);
+        ResultSink::Instance().Flush();
+    }
+    std::vector<Carved> carved;
+    for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+        if (paths)
+            *paths << FoundRecordPath(*rec);
+        if (!(rec->bAttributes & 0x10) && (rec->bFlags & kFoundBySignature))
+            carved.push_back({rec->dwOwnId, rec->qwFirstUnit});
+    }
+    return carved;
+}
+
+QByteArray JpegBytes()
+{
+    QFile f(Img(QStringLiteral("carved.jpg")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ResetScanState()
+{
+    gApp.bStopScan = 0;
+    gApp.bPauseScan = 0;
+    gApp.bScanAborted = 0;
+    gApp.bStoppedForLowMemory = 0;
+    gApp.bLowMemoryAccepted = 0;
+    gApp.nBadSectorCount = 0;
+    gApp.nBadSectorLimit = 2000;
+}
+
+} // namespace
+
+class TestNtfsClusters : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ResetScanState(); }
+    void cleanup()
+    {
+        ResetScanState();
+        FreeFoundList();
+    }
+
+    void clusterSizeVote_data()
+    {
+        // Layout: tokens of <kind><sectors per cluster>*<count> placed one
+        // after another from sector 64; "@n" moves on to sector n.
+        QTest::addColumn<int>("volumeMiB");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("129 votes decide before the rest is read") << 4 << "F8*129 F16*200" << 8;
+        QTest::newRow("past a quarter the block in hand decides") << 20 << "F8*3 @20000 F4*2" << 8;
+        QTest::newRow("equal votes give the smaller size") << 20 << "F4*2 F8*2" << 4;
+        QTest::newRow("undecided at the end: the last vote") << 4 << "F8*5 F2*1" << 2;
+        QTest::newRow("folders, resident data, attribute lists do not vote") << 4 << "D8*5 R8*5 L8*5" << 0;
+        QTest::newRow("a size of no cluster size leaves the last vote") << 4 << "F8*1 N8*3" << 8;
+        QTest::newRow("records in the first sectors are not read") << 4 << "@2 F4*1 @64 F1*1" << 1;
+        QTest::newRow("nothing to vote") << 4 << "" << 0;
+    }
+    void clusterSizeVote()
+    {
+        QFETCH(int, volumeMiB);
+        QFETCH(QString, layout);
+        QFETCH(int, expected);
+        std::vector<uint8_t> vol(size_t(volumeMiB) << 20, 0);
+        uint64_t sector = 64;
+        uint32_t number = 16;
+        for (const QString& token : layout.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (token.startsWith(QLatin1Char('@'))) {
+                sector = token.mid(1).toULongLong();
+                continue;
+            }
+            const char kind = token.at(0).toLatin1();
+            const QStringList parts = token.mid(1).split(QLatin1Char('*'));
+            const uint32_t spc = parts.value(0).toUInt();
+            const int count = parts.value(1, QStringLiteral("1")).toInt();
+            for (int i = 0; i < count; ++i, sector += 2) {
+                QVERIFY(sector * 512 + 1024 <= vol.size());
+                const auto rec = VoteRecord(kind, spc, number++);
+                std::memcpy(vol.data() + sector * 512, rec.data(), rec.size());
+            }
+        }
+        fatfs::MemoryFatSource source(std::move(vol));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        QStringList texts;
+        connect(&fs, &NTFileSys::ProcessInfo, [&](const QString& t) { texts << t; });
+        QCOMPARE(int(fs.SearchCriticalInformation(32)), expected);
+        QVERIFY(texts.contains(QStringLiteral("Searching Critical Information")));
+        QVERIFY(!texts.filter(QStringLiteral("Reading Sector 32 of ")).isEmpty());
+    }
+
+    void voteGivesClusterSizeWithoutBootSectors()
+    {
+        // Both boot sectors and record 0 in $MFT and $MFTMirr are gone: the
+        // records' allocated sizes tell the cluster size.
+        Image img;
+        QVERIFY(img.Load());
+        const uint32_t cb = img.geo.clusterBytes;
+        std::memset(img.bytes.data(), 0, 512);
+        std::memset(img.bytes.data() + img.bytes.size() - 512, 0, 512);
+        std::memset(img.RecordBytes(0), 0, img.geo.recordBytes);
+        std::memset(img.bytes.data() + img.geo.mftMirrCluster * cb, 0, img.geo.recordBytes);
+        fatfs::MemoryFatSource source(std::move(img.bytes));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector found;
+        fs.StartDeepScan(found);
+        QCOMPARE(uint32_t(fs.VotedSectorsPerCluster()) * 512, cb);
+        QCOMPARE(fs.Geometry().clusterBytes, cb);
+        QVERIFY(!found.Entries().empty());
+    }
+
+    void bitmapWalkReadsAndCarvesOnlyUnusedClusters_data()
+    {
+        QTest::addColumn<bool>("bitmapReadable");
+        QTest::newRow("walk along $Bitmap") << true;
+        QTest::newRow("$Bitmap gone: every cluster") << false;
+    }
+    void bitmapWalkReadsAndCarvesOnlyUnusedClusters()
+    {
+        // The first block's clusters are all marked used; a JPEG lies in
+        // unused clusters of the second block, another one in clusters that
+        // the map marks used although no record names them.
+        QFETCH(bool, bitmapReadable);
+        if (!LoadTypeDatabase())
+            QSKIP("no file-type database beside the executables");
+        const QByteArray jpeg = JpegBytes();
+        QVERIFY(!jpeg.isEmpty());
+        Image img;
+        QVERIFY(img.Load());
+        const uint64_t cb = img.geo.clusterBytes;
+        const uint64_t blockClusters = kBlock / cb;
+        QCOMPARE(img.Clusters(), 2 * blockClusters);
+        const uint64_t n = (uint64_t(jpeg.size()) + cb - 1) / cb;
+        const uint64_t freeJpeg = img.FreeRun(blockClusters, img.Clusters() - 1, n);
+        const uint64_t usedJpeg = img.FreeRun(blockClusters, freeJpeg, n);
+        QVERIFY(usedJpeg > blockClusters);
+        std::memcpy(img.Cluster(freeJpeg), jpeg.constData(), size_t(jpeg.size()));
+        std::memcpy(img.Cluster(usedJpeg), jpeg.constData(), size_t(jpeg.size()));
+        for (uint64_t i = 0; i < n; ++i)
+            img.SetUsed(usedJpeg + i, true);
+        std::memset(img.bytes.data() + img.bitmapAt, 0xFF, size_t(blockClusters / 8));
+        if (!bitmapReadable)
+            std::memset(img.RecordBytes(6), 0, img.geo.recordBytes);
+        WatchedSource source(std::move(img.bytes));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        QStringList texts;
+        connect(&fs, &NTFileSys::ProcessInfo, [&](const QString& t) { texts << t; });
+        connect(&fs, &NTFileSys::PhaseStarted, [&](const QString& t, int) {
+            source.recording = t == QLatin1String("Phase 3 of 5");
+        });
+        const std::vector<Carved> carved = DeepScanIntoFoundList(fs);
+
+        QCOMPARE(fs.Stats().bitmapUsed, bitmapReadable);
+        QVERIFY(texts.contains(QStringLiteral("Reading Cluster 0 of %1").arg(source.Size() / 512)));
+        // Block reads of the cluster scan: only the second block along the
+        // map; the first too without it (its clusters hold the metadata
+        // files that the found records name, but not all of them).
+        std::vector<uint64_t> blockReads;
+        for (const auto& r : source.reads)
+            if (r.second >= (1u << 20))
+                blockReads.push_back(r.first);
+        if (bitmapReadable)
+            QCOMPARE(blockReads, (std::vector<uint64_t>{kBlock}));
+        else
+            QCOMPARE(blockReads, (std::vector<uint64_t>{0, kBlock}));
+        QCOMPARE(fs.Stats().blocksRead, uint32_t(blockReads.size()));
+
+        // The JPEG in unused clusters is carved and reads back byte for
+        // byte; the one in used clusters only when the map is gone.
+        std::vector<uint64_t> at;
+        for (const Carved& c : carved) {
+            at.push_back(c.cluster);
+            QCOMPARE(Sha256Of(fs, c.id), QCryptographicHash::hash(jpeg, QCryptographicHash::Sha256).toHex());
+        }
+        std::sort(at.begin(), at.end());
+        if (bitmapReadable)
+            QCOMPARE(at, (std::vector<uint64_t>{freeJpeg}));
+        else
+            QCOMPARE(at, (std::vector<uint64_t>{usedJpeg, freeJpeg}));
+        QCOMPARE(fs.Stats().carvedFiles, uint32_t(at.size()));
+    }
+
+    void unusedClustersYieldRecordsAndFatDirectories()
+    {
+        // An unused cluster holds records in its first and third slots (the
+        // second is empty, the fourth a damaged record); two unused clusters
+        // hold FAT directories.
+        if (!LoadTypeDatabase())
+            QSKIP("no file-type database beside the executables");
+        Image img;
+        QVERIFY(img.Load());
+        const uint32_t rb = img.geo.recordBytes;
+        QCOMPARE(img.geo.clusterBytes, 4 * rb);
+        const auto files = img.FileRecords(2);
+        QCOMPARE(files.size(), size_t(2));
+        const uint64_t c = img.FreeRun(img.Clusters() / 2, img.Clusters() - 1, 3);
+        QVERIFY(c > 0);
+        uint8_t* cluster = img.Cluster(c);
+        std::memset(cluster, 0, img.geo.clusterBytes);
+        const uint32_t numbers[2] = {9000, 9001};
+        for (int i = 0; i < 2; ++i) {
+            std::vector<uint8_t> rec = files[size_t(i)].second;
+            platform::StoreLE32(rec.data() + 44, numbers[i]);
+            platform::StoreLE16(rec.data() + 22, 0); // a deleted file
+            UndoFixup(rec.data(), rb);
+            std::memcpy(cluster + size_t(i) * 2 * rb, rec.data(), rb);
+        }
+        std::memcpy(cluster + 3 * rb, "FILE0\0\3\0", 8); // signature, nothing behind it
+        PutFatDirectories(img, c + 1, c + 2);
+        fatfs::MemoryFatSource source(std::move(img.bytes));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        QStringList paths;
+        DeepScanIntoFoundList(fs, &paths);
+
+        QVERIFY(fs.Stats().bitmapUsed);
+        QCOMPARE(fs.Stats().clusterRecords, 2u);
+        auto listed = [](uint32_t id) -> const FoundFileRecord* {
+            for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
+                if (rec->dwOwnId == id && !(rec->bFlags & kFoundBySignature))
+                    return rec;
+            return nullptr;
+        };
+        for (int i = 0; i < 2; ++i) {
+            const FoundFileRecord* copy = listed(numbers[i]);
+            const FoundFileRecord* original = listed(files[size_t(i)].first);
+            QVERIFY(copy && original);
+            QVERIFY(copy->bFlags & 0x01); // deleted
+            QVERIFY(!(original->bFlags & 0x01));
+            QCOMPARE(copy->nSize, original->nSize);
+            QCOMPARE(Sha256Of(fs, numbers[i]), Sha256Of(fs, files[size_t(i)].first));
+        }
+        // The directory sectors are candidates of the FAT remains search
+        // (which voted their cluster size) and nothing was carved from them.
+        QCOMPARE(fs.FatDirCandidateCount(), size_t(2));
+        QCOMPARE(fs.FatDirClusterSize(), 8u);
+        QVERIFY(!paths.filter(QStringLiteral("FAT Folders/")).isEmpty());
+        QCOMPARE(fs.Stats().carvedFiles, 0u);
+    }
+
+    void failedBlockReadIsExaminedAsZeros()
+    {
+        // A JPEG in the first block; the same clusters of the second block
+        // are unused, and the second block cannot be read: it is examined as
+        // zeros, so the JPEG is not found a second time there.
+        if (!LoadTypeDatabase())
+            QSKIP("no file-type database beside the executables");
+        const QByteArray jpeg = JpegBytes();
+        Image img;
+        QVERIFY(img.Load());
+        const uint64_t cb = img.geo.clusterBytes;
+        const uint64_t blockClusters = kBlock / cb;
+        const uint64_t n = (uint64_t(jpeg.size()) + cb - 1) / cb;
+        uint64_t c = blockClusters - n;
+        while (c > blockClusters / 2) {
+            bool free = true;
+            for (uint64_t i = 0; i < n; ++i)
+                free = free && !img.Used(c + i) && !img.Used(c + i + blockClusters);
+            if (free)
+                break;
+            --c;
+        }
+        QVERIFY(c > blockClusters / 2);
+        std::memcpy(img.Cluster(c), jpeg.constData(), size_t(jpeg.size()));
+        WatchedSource source(std::move(img.bytes));
+        source.fail = [](uint64_t offset, size_t len) { return offset >= kBlock && len >= (1u << 20); };
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        const std::vector<Carved> carved = DeepScanIntoFoundList(fs);
+        QCOMPARE(fs.Stats().blockReadErrors, 1u);
+        QCOMPARE(carved.size(), size_t(1));
+        QCOMPARE(carved[0].cluster, c);
+        QVERIFY(gApp.nBadSectorCount.load() >= kBlock / 512);
+    }
+
+    void badSectorAlert_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("stop") << 1 << true;
+        QTest::newRow("go on") << 2 << false;
+        QTest::newRow("no answer") << 0 << false;
+    }
+    void badSectorAlert()
+    {
+        // Two unreadable sectors in $MFT (beyond the records in use) pass a
+        // limit of one: the cluster scan asks before its first block.
+        QFETCH(int, answer);
+        QFETCH(bool, stops);
+        Image img;
+        QVERIFY(img.Load());
+        const uint64_t bad = img.geo.mftCluster * img.geo.clusterBytes + 200 * uint64_t(img.geo.recordBytes);
+        WatchedSource source(std::move(img.bytes));
+        source.fail = [bad](uint64_t offset, size_t len) { return offset <= bad && bad < offset + len; };
+        gApp.nBadSectorLimit = 1;
+        gApp.bScanThreadRunning = 1;
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        int alerts = 0;
+        QStringList phaseAtAlert;
+        QString phase;
+        connect(&fs, &NTFileSys::PhaseStarted, [&](const QString& t, int) { phase = t; });
+        connect(&fs, &NTFileSys::BadSectorAlert, [&](int* a) {
+            ++alerts;
+            phaseAtAlert << phase;
+            *a = answer;
+        });
+        QStringList paths;
+        const std::vector<Carved> carved = DeepScanIntoFoundList(fs, &paths);
+        Q_UNUSED(carved);
+        QCOMPARE(alerts, 1);
+        QCOMPARE(phaseAtAlert, QStringList{QStringLiteral("Phase 3 of 5")});
+        QCOMPARE(fs.StoppedWithResults(), stops);
+        QCOMPARE(int(gApp.bScanAborted.load()), stops ? 1 : 0);
+        QCOMPARE(int(gApp.bScanThreadRunning.load()), stops ? 0 : 1);
+        QCOMPARE(fs.Stats().clustersExamined > 0, !stops);
+        // What the metadata pass found is listed in every case.
+        QVERIFY(!paths.filter(QStringLiteral("Docs/Sub/Long File Name Numbers.txt")).isEmpty());
+    }
+
+    void stopDuringClusterScanStillRunsEndSteps()
+    {
+        // FAT directories in the first block; the stop comes while the
+        // second block is read. The FAT vote still runs on what was met and
+        // the files found so far are listed.
+        Image img;
+        QVERIFY(img.Load());
+        const uint64_t blockClusters = kBlock / img.geo.clusterBytes;
+        const uint64_t c = img.FreeRun(blockClusters / 2, blockClusters, 2);
+        QVERIFY(c > 0);
+        QVERIFY(img.FreeRun(blockClusters, img.Clusters(), 1) > 0);
+        PutFatDirectories(img, c, c + 1);
+        WatchedSource source(std::move(img.bytes));
+        bool inPhase3 = false;
+        source.onRead = [&](uint64_t offset, size_t len) {
+            if (inPhase3 && offset >= kBlock && len >= (1u << 20))
+                gApp.bStopScan = 1;
+        };
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        QStringList phases;
+        connect(&fs, &NTFileSys::PhaseStarted, [&](const QString& t, int) {
+            phases << t;
+            inPhase3 = t == QLatin1String("Phase 3 of 5");
+        });
+        fatfs::FoundCollector found;
+        fs.StartDeepScan(found);
+        QCOMPARE(phases.size(), 5);
+        QVERIFY(fs.StoppedWithResults());
+        QCOMPARE(int(gApp.bScanAborted.load()), 1);
+        QCOMPARE(int(gApp.bStopScan.load()), 0);
+        QCOMPARE(fs.FatDirCandidateCount(), size_t(2));
+        QCOMPARE(fs.FatDirClusterSize(), 8u);
+        bool listed = false;
+        for (const fatfs::FoundEntry& e : found.Entries())
+            listed = listed || found.PathOf(e) == QLatin1String("Docs/Sub/Long File Name Numbers.txt");
+        QVERIFY(listed);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNtfsClusters)
+#include "tst_ntfs_clusters.moc"
