@@ -182,7 +182,9 @@ struct Image {
 // and fail or react to reads.
 class WatchedSource : public fatfs::FatSource {
 public:
-    explicit WatchedSource(std::vector<uint8_t> bytes) : m_inner(std::move(bytes)) {}
+    // paddedSize: the source goes on with zeros up to that size.
+    explicit WatchedSource(std::vector<uint8_t> bytes, uint64_t paddedSize = 0)
+        : m_inner(std::move(bytes)), m_size(std::max<uint64_t>(paddedSize, m_inner.Size())) {}
     bool ReadAt(uint64_t offset, void* buffer, size_t len) override
     {
         if (recording)
@@ -190,11 +192,14 @@ public:
         if (onRead)
             onRead(offset, len);
         // A failed read leaves the buffer as it was, as some devices do.
-        if (fail && fail(offset, len))
+        if ((fail && fail(offset, len)) || offset > m_size || len > m_size - offset)
             return false;
-        return m_inner.ReadAt(offset, buffer, len);
+        const uint64_t inner = m_inner.Size();
+        const size_t head = offset < inner ? size_t(std::min<uint64_t>(len, inner - offset)) : 0;
+        std::memset(static_cast<uint8_t*>(buffer) + head, 0, len - head);
+        return head == 0 || m_inner.ReadAt(offset, buffer, head);
     }
-    uint64_t Size() const override { return m_inner.Size(); }
+    uint64_t Size() const override { return m_size; }
 
     bool recording = false;
     std::vector<std::pair<uint64_t, size_t>> reads;
@@ -203,6 +208,7 @@ public:
 
 private:
     fatfs::MemoryFatSource m_inner;
+    uint64_t m_size;
 };
 
 // Writes two FAT directory clusters (4 KiB, the second a subfolder of the
@@ -489,82 +495,89 @@ private slots:
 
     void failedBlockReadIsExaminedAsZeros()
     {
-        // A JPEG in the first block; the same clusters of the second block
-        // are unused, and the second block cannot be read: it is examined as
-        // zeros, so the JPEG is not found a second time there.
-        if (!LoadTypeDatabase())
-            QSKIP("no file-type database beside the executables");
-        const QByteArray jpeg = JpegBytes();
+        // FAT directories in the first block; the same clusters of the
+        // second block are unused, and the second block cannot be read: it
+        // is examined as zeros, never as what the first block left behind.
         Image img;
         QVERIFY(img.Load());
-        const uint64_t cb = img.geo.clusterBytes;
-        const uint64_t blockClusters = kBlock / cb;
-        const uint64_t n = (uint64_t(jpeg.size()) + cb - 1) / cb;
-        uint64_t c = blockClusters - n;
-        while (c > blockClusters / 2) {
-            bool free = true;
-            for (uint64_t i = 0; i < n; ++i)
-                free = free && !img.Used(c + i) && !img.Used(c + i + blockClusters);
-            if (free)
-                break;
+        const uint64_t blockClusters = kBlock / img.geo.clusterBytes;
+        uint64_t c = blockClusters - 2;
+        auto usable = [&](uint64_t x) { return !img.Used(x) && !img.Used(x + blockClusters); };
+        while (c > blockClusters / 2 && !(usable(c) && usable(c + 1)))
             --c;
-        }
         QVERIFY(c > blockClusters / 2);
-        std::memcpy(img.Cluster(c), jpeg.constData(), size_t(jpeg.size()));
+        PutFatDirectories(img, c, c + 1);
         WatchedSource source(std::move(img.bytes));
         source.fail = [](uint64_t offset, size_t len) { return offset >= kBlock && len >= (1u << 20); };
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        const std::vector<Carved> carved = DeepScanIntoFoundList(fs);
+        fatfs::FoundCollector found;
+        fs.StartDeepScan(found);
         QCOMPARE(fs.Stats().blockReadErrors, 1u);
-        QCOMPARE(carved.size(), size_t(1));
-        QCOMPARE(carved[0].cluster, c);
+        QCOMPARE(fs.Stats().blocksRead, 2u);
+        QCOMPARE(fs.FatDirCandidateCount(), size_t(2));
         QVERIFY(gApp.nBadSectorCount.load() >= kBlock / 512);
     }
 
     void badSectorAlert_data()
     {
         QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("alerts");
         QTest::addColumn<bool>("stops");
-        QTest::newRow("stop") << 1 << true;
-        QTest::newRow("go on") << 2 << false;
-        QTest::newRow("no answer") << 0 << false;
+        QTest::newRow("stop") << 1 << 1 << true;
+        QTest::newRow("go on, not asked again") << 2 << 1 << false;
+        QTest::newRow("no answer: asked again") << 0 << 2 << false;
     }
     void badSectorAlert()
     {
-        // Two unreadable sectors in $MFT (beyond the records in use) pass a
-        // limit of one: the cluster scan asks before its first block.
+        // The volume runs on past the file system (zeros) and $Bitmap is
+        // gone, so every cluster of 131 blocks is walked; block 10 cannot be
+        // read. The walk looks at the count every 64 blocks: at block 64 it
+        // is past the limit.
         QFETCH(int, answer);
+        QFETCH(int, alerts);
         QFETCH(bool, stops);
         Image img;
         QVERIFY(img.Load());
-        const uint64_t bad = img.geo.mftCluster * img.geo.clusterBytes + 200 * uint64_t(img.geo.recordBytes);
-        WatchedSource source(std::move(img.bytes));
-        source.fail = [bad](uint64_t offset, size_t len) { return offset <= bad && bad < offset + len; };
-        gApp.nBadSectorLimit = 1;
+        std::memset(img.RecordBytes(6), 0, img.geo.recordBytes);
+        const uint64_t blocks = 131;
+        WatchedSource source(std::move(img.bytes), blocks * kBlock);
+        source.fail = [](uint64_t offset, size_t len) { return offset == 10 * kBlock && len >= (1u << 20); };
         gApp.bScanThreadRunning = 1;
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        int alerts = 0;
-        QStringList phaseAtAlert;
+        int asked = 0;
+        QStringList reading;
         QString phase;
         connect(&fs, &NTFileSys::PhaseStarted, [&](const QString& t, int) { phase = t; });
+        connect(&fs, &NTFileSys::ProcessInfo, [&](const QString& t) {
+            if (t.startsWith(QLatin1String("Reading Cluster ")))
+                reading << t;
+        });
         connect(&fs, &NTFileSys::BadSectorAlert, [&](int* a) {
-            ++alerts;
-            phaseAtAlert << phase;
+            ++asked;
+            QCOMPARE(phase, QStringLiteral("Phase 3 of 5"));
             *a = answer;
         });
-        QStringList paths;
-        const std::vector<Carved> carved = DeepScanIntoFoundList(fs, &paths);
-        Q_UNUSED(carved);
-        QCOMPARE(alerts, 1);
-        QCOMPARE(phaseAtAlert, QStringList{QStringLiteral("Phase 3 of 5")});
+        fatfs::FoundCollector found;
+        fs.StartDeepScan(found);
+        QVERIFY(!fs.Stats().bitmapUsed);
+        QCOMPARE(asked, alerts);
+        QCOMPARE(fs.Stats().blockReadErrors, 1u);
+        const QString total = QString::number(blocks * kBlock / 512);
+        QStringList expected{QStringLiteral("Reading Cluster 0 of ") + total,
+                             QStringLiteral("Reading Cluster %1 of ").arg(64 * kBlock / 512) + total};
+        if (!stops)
+            expected << QStringLiteral("Reading Cluster %1 of ").arg(128 * kBlock / 512) + total;
+        QCOMPARE(reading, expected);
         QCOMPARE(fs.StoppedWithResults(), stops);
         QCOMPARE(int(gApp.bScanAborted.load()), stops ? 1 : 0);
         QCOMPARE(int(gApp.bScanThreadRunning.load()), stops ? 0 : 1);
-        QCOMPARE(fs.Stats().clustersExamined > 0, !stops);
         // What the metadata pass found is listed in every case.
-        QVERIFY(!paths.filter(QStringLiteral("Docs/Sub/Long File Name Numbers.txt")).isEmpty());
+        bool listed = false;
+        for (const fatfs::FoundEntry& e : found.Entries())
+            listed = listed || found.PathOf(e) == QLatin1String("Docs/Sub/Long File Name Numbers.txt");
+        QVERIFY(listed);
     }
 
     void stopDuringClusterScanStillRunsEndSteps()
