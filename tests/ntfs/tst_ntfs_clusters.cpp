@@ -270,6 +270,38 @@ QByteArray JpegBytes()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+uint32_t Crc32(const QByteArray& bytes)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (char ch : bytes) {
+        crc ^= uint8_t(ch);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A small PNG: header, one data chunk and the end chunk.
+QByteArray TinyPng()
+{
+    auto chunk = [](const char* type, const QByteArray& data) {
+        QByteArray c(4, '\0');
+        platform::StoreBE32(reinterpret_cast<uint8_t*>(c.data()), uint32_t(data.size()));
+        const QByteArray body = QByteArray(type, 4) + data;
+        QByteArray crc(4, '\0');
+        platform::StoreBE32(reinterpret_cast<uint8_t*>(crc.data()), Crc32(body));
+        return c + body + crc;
+    };
+    QByteArray ihdr(13, '\0');
+    platform::StoreBE32(reinterpret_cast<uint8_t*>(ihdr.data()), 1);
+    platform::StoreBE32(reinterpret_cast<uint8_t*>(ihdr.data()) + 4, 1);
+    ihdr[8] = 8;
+    ihdr[9] = 0;
+    const QByteArray idat = QByteArray::fromHex("789c6260000000000200010000ffff");
+    return QByteArray::fromHex("89504e470d0a1a0a") + chunk("IHDR", ihdr) + chunk("IDAT", idat)
+           + chunk("IEND", QByteArray());
+}
+
 void ResetScanState()
 {
     gApp.bStopScan = 0;
@@ -578,6 +610,45 @@ private slots:
         for (const fatfs::FoundEntry& e : found.Entries())
             listed = listed || found.PathOf(e) == QLatin1String("Docs/Sub/Long File Name Numbers.txt");
         QVERIFY(listed);
+    }
+
+    void carvedFileOfKnownExtentIsSkipped()
+    {
+        // A JPEG whose comment segment holds a whole PNG at the start of the
+        // JPEG's second cluster: the JPEG's extent is known, so the walk goes
+        // on behind it and the PNG inside it is not carved on its own.
+        if (!LoadTypeDatabase())
+            QSKIP("no file-type database beside the executables");
+        const QByteArray plain = JpegBytes();
+        Image img;
+        QVERIFY(img.Load());
+        const int cb = int(img.geo.clusterBytes);
+        const QByteArray png = TinyPng();
+        QByteArray comment = QByteArray(cb - 6, 'x') + png + QByteArray(64, 'y');
+        QByteArray segment = QByteArray::fromHex("fffe") + QByteArray(2, '\0') + comment;
+        platform::StoreBE16(reinterpret_cast<uint8_t*>(segment.data()) + 2, uint16_t(comment.size() + 2));
+        const QByteArray jpeg = plain.left(2) + segment + plain.mid(2);
+        QCOMPARE(jpeg.mid(cb, png.size()), png);
+        const uint64_t n = (uint64_t(jpeg.size()) + cb - 1) / uint64_t(cb);
+        const uint64_t f = img.FreeRun(img.Clusters() / 2, img.Clusters() - 1, n);
+        QVERIFY(f > 0);
+        std::memcpy(img.Cluster(f), jpeg.constData(), size_t(jpeg.size()));
+        // The PNG alone in another unused cluster is carved.
+        const uint64_t alone = img.FreeRun(img.Clusters() / 2, f, 1);
+        QVERIFY(alone > 0);
+        std::memcpy(img.Cluster(alone), png.constData(), size_t(png.size()));
+        fatfs::MemoryFatSource source(std::move(img.bytes));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        QStringList paths;
+        const std::vector<Carved> carved = DeepScanIntoFoundList(fs, &paths);
+        std::vector<uint64_t> at;
+        for (const Carved& c : carved)
+            at.push_back(c.cluster);
+        std::sort(at.begin(), at.end());
+        QCOMPARE(at, (std::vector<uint64_t>{alone, f}));
+        for (const Carved& c : carved)
+            QCOMPARE(Sha256Of(fs, c.id), QCryptographicHash::hash(c.cluster == f ? jpeg : png, QCryptographicHash::Sha256).toHex());
     }
 
     void stopDuringClusterScanStillRunsEndSteps()
