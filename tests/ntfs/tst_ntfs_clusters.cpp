@@ -11,6 +11,7 @@
 #include "tests/support/TestSupport.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
+#include "recovery/carving/VideoFragments.h"
 #include "recovery/fs/fat/FoundListIntake.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/FoundListDump.h"
@@ -649,6 +650,72 @@ private slots:
         QCOMPARE(at, (std::vector<uint64_t>{alone, f}));
         for (const Carved& c : carved)
             QCOMPARE(Sha256Of(fs, c.id), QCryptographicHash::hash(c.cluster == f ? jpeg : png, QCryptographicHash::Sha256).toHex());
+    }
+
+    void removableSourceJoinsMoviePieces_data()
+    {
+        QTest::addColumn<bool>("removable");
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("removable source") << true << false;
+        QTest::newRow("removable source, stopped") << true << true;
+        QTest::newRow("fixed source") << false << false;
+    }
+    void removableSourceJoinsMoviePieces()
+    {
+        // A movie whose index comes first lies in two pieces in unused
+        // clusters of the first block. On a removable source the carved
+        // header piece is joined with its data piece (also after a stop in
+        // the second block) and reads back as the whole movie.
+        QFETCH(bool, removable);
+        QFETCH(bool, stop);
+        if (!LoadTypeDatabase())
+            QSKIP("no file-type database beside the executables");
+        QFile media(AgTest::FixtureDir() + QStringLiteral("/carving-media/split1.mp4"));
+        QVERIFY(media.open(QIODevice::ReadOnly));
+        const QByteArray movie = media.readAll();
+        const int cut = movie.indexOf("mdat") - 4;
+        QVERIFY(cut > 0);
+        Image img;
+        QVERIFY(img.Load());
+        const uint64_t cb = img.geo.clusterBytes;
+        const uint64_t blockClusters = kBlock / cb;
+        const uint64_t headClusters = (uint64_t(cut) + cb - 1) / cb;
+        const uint64_t dataClusters = (uint64_t(movie.size() - cut) + cb - 1) / cb;
+        const uint64_t data = img.FreeRun(blockClusters / 2, blockClusters, dataClusters);
+        const uint64_t head = img.FreeRun(blockClusters / 2, data - 4, headClusters);
+        QVERIFY(head > 0 && data > head);
+        std::memcpy(img.Cluster(head), movie.constData(), size_t(cut));
+        std::memcpy(img.Cluster(data), movie.constData() + cut, size_t(movie.size() - cut));
+        WatchedSource source(std::move(img.bytes));
+        bool inPhase3 = false;
+        source.onRead = [&](uint64_t offset, size_t len) {
+            if (stop && inPhase3 && offset >= kBlock && len >= (1u << 20))
+                gApp.bStopScan = 1;
+        };
+        NTFileSys fs;
+        fs.SetRemovableSource(removable);
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        connect(&fs, &NTFileSys::PhaseStarted, [&](const QString& t, int) { inPhase3 = t == QLatin1String("Phase 3 of 5"); });
+        const std::vector<Carved> carved = DeepScanIntoFoundList(fs);
+        QCOMPARE(fs.StoppedWithResults(), stop);
+        const Carved* found = nullptr;
+        for (const Carved& c : carved)
+            if (c.cluster == head)
+                found = &c;
+        QVERIFY(found);
+        const FoundFileRecord* rec = nullptr;
+        for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r))
+            if (r->dwOwnId == found->id && (r->bFlags & kFoundBySignature))
+                rec = r;
+        QVERIFY(rec);
+        if (removable) {
+            QCOMPARE(rec->nSize, qint64(movie.size()));
+            QCOMPARE(Sha256Of(fs, found->id), QCryptographicHash::hash(movie, QCryptographicHash::Sha256).toHex());
+        } else {
+            QCOMPARE(rec->nSize, qint64(cut));
+            QCOMPARE(Sha256Of(fs, found->id), QCryptographicHash::hash(movie.left(cut), QCryptographicHash::Sha256).toHex());
+        }
+        FreeAllVideoPieces();
     }
 
     void stopDuringClusterScanStillRunsEndSteps()

@@ -1023,11 +1023,13 @@ bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char
     auto carved = m_carved.constFind(ownId);
     if (carved != m_carved.constEnd()) {
         std::vector<uint8_t> chunk(size_t(std::min<int64_t>(int64_t(kReadChunk), std::max<int64_t>(carved->size, 1))));
-        for (int64_t pos = 0; pos < carved->size; pos += int64_t(chunk.size())) {
-            const size_t n = size_t(std::min<int64_t>(int64_t(chunk.size()), carved->size - pos));
-            if (!ReadVolume(carved->byteOffset + uint64_t(pos), chunk.data(), n)
-                || !consume(reinterpret_cast<const char*>(chunk.data()), n))
-                return false;
+        for (const auto& extent : CarvedExtents(*carved)) {
+            for (uint64_t pos = 0; pos < extent.second; pos += chunk.size()) {
+                const size_t n = size_t(std::min<uint64_t>(chunk.size(), extent.second - pos));
+                if (!ReadVolume(extent.first + pos, chunk.data(), n)
+                    || !consume(reinterpret_cast<const char*>(chunk.data()), n))
+                    return false;
+            }
         }
         return true;
     }

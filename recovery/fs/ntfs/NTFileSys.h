@@ -264,7 +264,11 @@ private:
     struct CarvedFile {
         uint64_t byteOffset;
         int64_t size;
+        uint32_t videoPiece = 0; // header piece of a movie found in pieces
     };
+    // The byte ranges of a carved file in order: its extent, or for a movie
+    // joined from pieces its header piece and the piece joined to it.
+    std::vector<std::pair<uint64_t, uint64_t>> CarvedExtents(const CarvedFile& file) const;
     QHash<uint32_t, CarvedFile> m_carved;         // carved entry id -> extent
     std::vector<std::pair<uint64_t, uint64_t>> m_claimed; // cluster ranges of found records
     std::map<uint64_t, uint64_t> m_claimedMerged;         // the same, merged: first -> end

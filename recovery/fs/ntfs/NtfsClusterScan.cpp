@@ -456,7 +456,7 @@ uint64_t NTFileSys::ExamineCluster(ClusterWalk& walk, uint64_t cluster, size_t i
             CarveCandidateSector(*walk.carver, *walk.filer, p, 512, start / 512, cluster, &skip, &length);
         if (!stored || length == 0 || length > m_volumeBytes - start)
             continue;
-        m_carved.insert(stored->dwOwnId, CarvedFile{start, int64_t(length)});
+        m_carved.insert(stored->dwOwnId, CarvedFile{start, int64_t(length), stored->dwVideoPieceKey});
         m_typeView->AddFileToTypeView(stored, walk.hasher);
         // The sectors and clusters of a file whose extent the finder knows
         // hold no other file's start.
@@ -604,6 +604,26 @@ void NTFileSys::JoinVideoPieces(ClusterWalk& walk)
     }
     if (stoppedBefore)
         gApp.bStopScan = 1;
+}
+
+std::vector<std::pair<uint64_t, uint64_t>> NTFileSys::CarvedExtents(const CarvedFile& file) const
+{
+    const uint64_t size = uint64_t(std::max<int64_t>(file.size, 0));
+    const VideoHeaderPiece* h = file.videoPiece ? gApp.hashVideoHeaderByIndex.value(file.videoPiece, nullptr) : nullptr;
+    auto inside = [this](uint64_t at, uint64_t len) { return at <= m_volumeBytes && len <= m_volumeBytes - at; };
+    if (h && h->bKind == kVideoIndexFirstJoined && h->qwDataPosition != 0) {
+        // The header piece, then the data piece joined to it.
+        const uint64_t data = h->qwDataPosition * 512;
+        if (inside(file.byteOffset, h->dwHeaderLength) && inside(data, h->dwMdatSize))
+            return {{file.byteOffset, h->dwHeaderLength}, {data, h->dwMdatSize}};
+    } else if (h && h->bKind == kVideoDataFirst && h->qwMoovBlock != 0) {
+        // The data, then the index piece joined to it.
+        const uint64_t head = uint64_t(h->dwHeaderLength) + h->dwMdatSize;
+        const uint64_t moov = h->qwMoovBlock * 512;
+        if (inside(file.byteOffset, head) && inside(moov, h->dwMoovLength))
+            return {{file.byteOffset, head}, {moov, h->dwMoovLength}};
+    }
+    return {{file.byteOffset, size}};
 }
 
 void NTFileSys::EndClusterWalk(ClusterWalk& walk)
