@@ -16,6 +16,7 @@
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/FoundListDump.h"
 #include "recovery/scan/ResultSink.h"
+#include "recovery/fs/shared/LowMemoryCheck.h"
 
 #include <QFile>
 #include <QtTest>
@@ -718,11 +719,21 @@ private slots:
         FreeAllVideoPieces();
     }
 
+    void stopDuringClusterScanStillRunsEndSteps_data()
+    {
+        QTest::addColumn<bool>("lowMemory");
+        QTest::newRow("the user stops") << false;
+        QTest::newRow("low memory, the user stops") << true;
+    }
     void stopDuringClusterScanStillRunsEndSteps()
     {
-        // FAT directories in the first block; the stop comes while the
-        // second block is read. The FAT vote still runs on what was met and
-        // the files found so far are listed.
+        // FAT directories in the first block; the scan is stopped later in
+        // the walk. After a stop the FAT vote still runs on what was met and
+        // the files found so far are listed; after a stop for low memory
+        // neither happens. The low-memory question comes every 64 blocks,
+        // so that walk covers every cluster of a volume that runs on past
+        // the file system.
+        QFETCH(bool, lowMemory);
         Image img;
         QVERIFY(img.Load());
         const uint64_t blockClusters = kBlock / img.geo.clusterBytes;
@@ -730,12 +741,21 @@ private slots:
         QVERIFY(c > 0);
         QVERIFY(img.FreeRun(blockClusters, img.Clusters(), 1) > 0);
         PutFatDirectories(img, c, c + 1);
-        WatchedSource source(std::move(img.bytes));
+        if (lowMemory)
+            std::memset(img.RecordBytes(6), 0, img.geo.recordBytes);
+        WatchedSource source(std::move(img.bytes), lowMemory ? 70 * kBlock : 0);
         bool inPhase3 = false;
+        bool late = false;
         source.onRead = [&](uint64_t offset, size_t len) {
-            if (inPhase3 && offset >= kBlock && len >= (1u << 20))
+            if (!inPhase3 || len < (1u << 20))
+                return;
+            if (lowMemory && offset >= 10 * kBlock)
+                late = true;
+            if (!lowMemory && offset >= kBlock)
                 gApp.bStopScan = 1;
         };
+        gApp.bLowMemoryWarning = lowMemory ? 1 : 0;
+        SetMemoryLoadProbe([&] { return late ? 99.0 : 10.0; });
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         QStringList phases;
@@ -743,18 +763,27 @@ private slots:
             phases << t;
             inPhase3 = t == QLatin1String("Phase 3 of 5");
         });
+        int asked = 0;
+        connect(&fs, &NTFileSys::LowMemoryWarningAlert, [&](int* answer) {
+            ++asked;
+            *answer = 1;
+        });
         fatfs::FoundCollector found;
-        fs.StartDeepScan(found);
+        const size_t filed = fs.StartDeepScan(found);
+        SetMemoryLoadProbe({});
+        gApp.bLowMemoryWarning = 0;
         QCOMPARE(phases.size(), 5);
-        QVERIFY(fs.StoppedWithResults());
-        QCOMPARE(int(gApp.bScanAborted.load()), 1);
-        QCOMPARE(int(gApp.bStopScan.load()), 0);
+        QCOMPARE(asked, lowMemory ? 1 : 0);
         QCOMPARE(fs.FatDirCandidateCount(), size_t(2));
-        QCOMPARE(fs.FatDirClusterSize(), 8u);
+        QCOMPARE(fs.FatDirClusterSize(), lowMemory ? 2u : 8u); // 2: not voted
+        QCOMPARE(int(gApp.bStoppedForLowMemory.load()), lowMemory ? 1 : 0);
+        QCOMPARE(fs.StoppedWithResults(), !lowMemory);
+        QCOMPARE(int(gApp.bScanAborted.load()), lowMemory ? 0 : 1);
         bool listed = false;
         for (const fatfs::FoundEntry& e : found.Entries())
             listed = listed || found.PathOf(e) == QLatin1String("Docs/Sub/Long File Name Numbers.txt");
-        QVERIFY(listed);
+        QCOMPARE(listed, !lowMemory);
+        QCOMPARE(filed > 0, !lowMemory);
     }
 };
 

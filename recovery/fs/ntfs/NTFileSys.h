@@ -122,7 +122,8 @@ public:
     uint16_t VotedSectorsPerCluster() const { return m_votedSectorsPerCluster; }
     // The FAT directory clusters that the last deep scan met (candidates of
     // the FAT remains search) and the directory cluster size in sectors that
-    // they voted for (0 before the vote); none after a quick scan.
+    // they voted for (2, the search's default, before the vote); none after
+    // a quick scan.
     size_t FatDirCandidateCount() const;
     uint32_t FatDirClusterSize() const;
     // A camera card or another removable source: the deep scan joins the
