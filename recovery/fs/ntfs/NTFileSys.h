@@ -2,9 +2,14 @@
 // The NTFS scanner. A quick scan reads $MFT through its run table and lists
 // every file and folder record, live and deleted, below the folders named by
 // their $FILE_NAME parents; records whose parents are gone go below "Lost
-// Folders". A deep scan does not trust the boot sector or the head of $MFT:
-// it looks for MFT records sector by sector over the whole volume, derives
-// the cluster size from what it finds, and lists the records the same way.
+// Folders". A deep scan reads $MFT through its run table when the boot
+// sector and $MFT can be had; otherwise it looks for MFT records sector by
+// sector over the whole volume and derives the geometry from what it finds
+// (the cluster size voted by the records' allocated sizes when no boot
+// sector is left). Then it searches the clusters that $Bitmap marks unused
+// (every cluster without $Bitmap) for more records, for directories of an
+// older FAT volume and for files to carve, and lists everything the same
+// way.
 // After a scan the scanner keeps the locators of the found records so that
 // the preview, the saving engine and the hashing can read a found file's
 // data (resident, through run lists with sparse runs, or LZNT1-compressed).
