@@ -34,8 +34,6 @@ constexpr uint32_t kMaxRecordNumber = 0x7FFF0000;
 constexpr uint32_t kFirstUserRecord = 16;
 constexpr uint32_t kExtendRecord = 11;
 constexpr size_t kReadChunk = 1u << 20;
-// The journal is read whole; larger ones are read up to this much.
-constexpr uint64_t kMaxJournalBytes = 256u << 20;
 // A folder chain or extension-record set longer than this is damage.
 constexpr size_t kMaxExtensionRecords = 4096;
 
@@ -1017,11 +1015,13 @@ void NTFileSys::AnalyseLogFile()
     emit ProcessInfo(tr("Analysing the journal..."));
     auto runs = DecodeRunList(raw.data() + data->runListOffset, data->runListLength, 0, m_geo.ClusterCount());
     std::sort(runs.begin(), runs.end(), [](const RunEntry& x, const RunEntry& y) { return x.vcn < y.vcn; });
-    const uint64_t mapped = CountRunListClusters(runs) * m_geo.clusterBytes;
-    const size_t len = size_t(std::min<uint64_t>({uint64_t(std::max<int64_t>(data->dataSize, 0)), mapped, kMaxJournalBytes}));
-    std::vector<uint8_t> journal(len);
-    ReadRuns(runs, 0, journal.data(), len); // unreadable parts are zeros, which no page check accepts
-    const LogImages images = CollectLogImages(journal.data(), journal.size(), m_logCandidates);
+    // The journal is read a page at a time through its own runs.
+    const LogJournal journal(LogFileRunsFrom(std::move(runs)), m_geo.clusterBytes,
+                             uint64_t(std::max<int64_t>(data->dataSize, 0)),
+                             [this](uint64_t at, uint8_t* out, size_t n) { return ReadVolume(at, out, n); });
+    const LogImages images = CollectLogImages(journal, m_logCandidates, [this] { return StopRequested(); });
+    if (!images.ok)
+        return;
     for (LogRebuilt& r : RebuildLogRuns(images, m_logCandidates, m_geo.clusterBytes, m_volumeBytes)) {
         auto it = m_nodeByRecord.constFind(r.record);
         if (it == m_nodeByRecord.constEnd())
