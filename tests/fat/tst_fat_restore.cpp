@@ -303,6 +303,8 @@ private slots:
             row("disk without serial, gone") << "noserial" << false << "Disk Model (Untitled Disk)" << 130;
             row("disk without model, gone") << "nomodel" << false << "(SER9)" << 130;
             row("removable disk with its identity") << "removable" << true << "" << 133;
+            // The saved size holds the low 32 bits of a larger disk's count.
+            row("removable disk past 2 TiB") << "removableBig" << true << "" << 136;
             // A removable disk without details: matched by its size (FAT),
             // passed over (exFAT).
             row("removable disk without details") << "removableBare" << !exfat << (exfat ? "(Untitled Disk)" : "") << (exfat ? 130 : 134);
@@ -359,6 +361,12 @@ private slots:
             s.sizeValue = 60000;
             disks.push_back(Disk(132, 4, 512, 60000, "Card Reader", "OTHER", 0));
             disks.push_back(Disk(133, 4, 512, 60000, "Card Reader", "CR1", 0));
+        } else if (kase == QLatin1String("removableBig")) {
+            s.kind = 4;
+            s.model = "Big";
+            s.serial = "B1";
+            s.sizeValue = 60000;
+            disks.push_back(Disk(136, 4, 512, (uint64_t(1) << 32) + 60000, "Big", "B1", 0));
         } else if (kase == QLatin1String("removableBare")) {
             s.kind = 4;
             s.sizeValue = 60000;
