@@ -566,6 +566,57 @@ private slots:
         QVERIFY(shortEx.RestoreScanInfo(ex.data(), sizeof(ExFatScanHeader), ScanSourceEnvironment()));
     }
 
+    // Header records with random geometry bytes: whatever is taken keeps
+    // every cluster inside the saved volume.
+    void randomGeometryStaysInside()
+    {
+        uint32_t x = 0x9E3779B9u;
+        auto next = [&] {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            return x;
+        };
+        int fatTaken = 0, exFatTaken = 0;
+        for (int round = 0; round < 3000; ++round) {
+            std::vector<uint8_t> h = round % 2 ? ExFatHeader(SavedExFat(), SavedSource()) : FatHeader(SavedFat(), SavedSource());
+            // Small values are common in real records: mix them in.
+            const int changes = 1 + int(next() % 4);
+            for (int k = 0; k < changes; ++k) {
+                const uint32_t pick = next() % 100;
+                const size_t off = pick < 95 ? 2 + pick : 1179 + (pick - 95) % 4;
+                h[off] = uint8_t(next() % 4 == 0 ? next() : next() % 9);
+            }
+            h[1157] = 5;
+            if (round % 2) {
+                CexFAT fs;
+                if (!fs.RestoreScanInfo(h.data(), h.size(), ScanSourceEnvironment()))
+                    continue;
+                ++exFatTaken;
+                const ExFatGeometry& g = fs.Geometry();
+                QVERIFY(g.sectorsPerCluster > 0 && (g.sectorsPerCluster & (g.sectorsPerCluster - 1)) == 0);
+                QVERIFY(g.clusterCount > 0);
+                QVERIFY(fs.ClusterToSector(g.MaxCluster()) + g.sectorsPerCluster <= g.volumeLength);
+            } else {
+                CDosPartition fs;
+                if (!fs.RestoreScanInfo(h.data(), h.size(), ScanSourceEnvironment()))
+                    continue;
+                ++fatTaken;
+                const FatGeometry& g = fs.Geometry();
+                if (g.sectorsPerCluster == 0)
+                    continue;
+                QVERIFY((g.sectorsPerCluster & (g.sectorsPerCluster - 1)) == 0 && g.sectorsPerCluster <= 128);
+                QVERIFY(g.bytesPerSector >= 512 && g.bytesPerSector <= 4096);
+                QVERIFY(fs.ClusterToSector(g.MaxCluster()) + g.sectorsPerCluster <= g.totalSectors);
+                if (g.kind == FatKind::Fat32)
+                    QVERIFY(g.rootCluster >= 2 && g.rootCluster <= g.MaxCluster());
+            }
+        }
+        // Both kinds of outcome were met.
+        QVERIFY2(fatTaken > 10 && fatTaken < 1500, qPrintable(QString::number(fatTaken)));
+        QVERIFY2(exFatTaken > 10 && exFatTaken < 1500, qPrintable(QString::number(exFatTaken)));
+    }
+
     // The default environment: files of the file system, disks of the
     // device registry (images mapped as disks have no details), and the hint
     // through the installed handler.
