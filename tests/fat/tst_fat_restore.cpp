@@ -474,6 +474,7 @@ private slots:
         QTest::newRow("exFAT FAT offset negative") << true << "fatOffset" << qint64(-8);
         QTest::newRow("exFAT FAT past the volume") << true << "fatLength" << qint64(40000);
         QTest::newRow("exFAT copy 3") << true << "fatCopy" << qint64(3);
+        QTest::newRow("exFAT second FAT copy past the volume") << true << "secondFat" << qint64(20000);
         QTest::newRow("exFAT no sectors") << true << "sectors" << qint64(0);
     }
     void damagedGeometryRefused()
@@ -509,6 +510,7 @@ private slots:
         set("clusters", [&] { x.clusterCount = uint32_t(value); });
         set("fatOffset", [&] { x.fatOffset = int32_t(value); });
         set("fatLength", [&] { x.fatLength = uint32_t(value); });
+        set("secondFat", [&] { x.fatLength = uint32_t(value); x.fatCopy = 1; x.heapOffset = 30000; x.clusterCount = 300; });
 
         if (exfat) {
             CexFAT fs;

@@ -170,8 +170,10 @@ bool ExFatGeometryFromSaved(const RestoredExFatScan& s, ExFatGeometry* geo, QStr
         return Refuse(why, "The saved FAT type is not possible.");
     if (s.sectorCount == 0 || s.sectorCount >= kMaxSavedSectors || s.volumeStart >= kMaxSavedSectors)
         return Refuse(why, "The saved volume position is not possible.");
+    // The copy in use is the second one (after the first) when saved as 1.
+    const uint64_t fatCopies = s.fatCopyInUse == 1 ? 2 : 1;
     if (s.fatCopyInUse < 2
-        && (s.fatOffset <= 0 || s.fatLength == 0 || uint64_t(s.fatOffset) + s.fatLength > s.sectorCount))
+        && (s.fatOffset <= 0 || s.fatLength == 0 || uint64_t(s.fatOffset) + fatCopies * s.fatLength > s.sectorCount))
         return Refuse(why, "The saved FAT areas reach past the volume.");
     if (s.heapOffset == 0 || s.heapOffset >= s.sectorCount)
         return Refuse(why, "The saved FAT areas reach past the volume.");
