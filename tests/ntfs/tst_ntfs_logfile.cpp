@@ -8,6 +8,7 @@
 #include "recovery/fs/ntfs/NtfsLogFile.h"
 #include "platform/Endian.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -193,6 +194,43 @@ private slots:
         QCOMPARE(rebuilt[1].record, 41u);
         QCOMPARE(uint64_t(rebuilt[1].runs[0].lcn), 120ull);
         QCOMPARE(rebuilt[1].size, 20000ull);
+    }
+
+    void manyFilesInOneJournal()
+    {
+        // Thousands of emptied files, each with its run list and size record
+        // in one journal of some hundred pages: every file gets its own runs
+        // (records are matched through an index of the files' places, not a
+        // search through all of them for every record).
+        constexpr uint32_t kFiles = 3000;
+        std::vector<LogCandidate> files;
+        for (uint32_t i = 0; i < kFiles; ++i)
+            files.push_back(Candidate(100 + i));
+        JournalWriter w;
+        uint64_t lsn = 10;
+        for (uint32_t i = 0; i < kFiles; ++i) {
+            const LogCandidate& f = files[kFiles - 1 - i];
+            const uint16_t lcn = uint16_t(1 + (f.record % 5000));
+            w.Add({lsn += 10, kLogUpdateMappingPairs, &f, f.runListOffset, {0},
+                   {0x21, uint8_t(1 + f.record % 7), uint8_t(lcn), uint8_t(lcn >> 8), 0}});
+            w.Add({lsn += 10, kLogSetNewAttributeSizes, &f, 0, SizesImage(0, 0),
+                   SizesImage((1 + f.record % 7) * kCluster, 100 + f.record)});
+        }
+        const std::vector<uint8_t> journal = w.Bytes();
+        QVERIFY(journal.size() > 100 * kLogPageBytes);
+        QElapsedTimer timer;
+        timer.start();
+        const LogImages images = CollectLogImages(journal.data(), journal.size(), files);
+        const auto rebuilt = RebuildLogRuns(images, files, kCluster, kVolume);
+        QVERIFY2(timer.elapsed() < 20000, "matching took too long");
+        QCOMPARE(rebuilt.size(), size_t(kFiles));
+        for (size_t i = 0; i < rebuilt.size(); ++i) {
+            const uint32_t record = files[i].record;
+            QCOMPARE(rebuilt[i].record, record);
+            QCOMPARE(uint64_t(rebuilt[i].runs.at(0).lcn), uint64_t(1 + record % 5000));
+            QCOMPARE(rebuilt[i].clusters, uint64_t(1 + record % 7));
+            QCOMPARE(rebuilt[i].size, uint64_t(100 + record));
+        }
     }
 
     void runsPastTheVolumeAreCut()

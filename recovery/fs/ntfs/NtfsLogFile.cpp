@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace ntfs {
 
@@ -162,7 +163,44 @@ struct LogRecordView {
     }
 };
 
-void KeepImages(const LogRecordView& r, const std::vector<LogCandidate>& candidates, LogImages* out)
+// Where a log record's change lies: the MFT record's place and the offset
+// of its $DATA attribute.
+uint64_t PlaceKey(uint64_t lcn, uint64_t vcn, uint16_t clusterIndex, uint16_t dataOffset)
+{
+    uint64_t h = lcn * 0x9E3779B97F4A7C15ull;
+    h ^= vcn + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
+    h ^= (uint64_t(clusterIndex) << 16 | dataOffset) + (h << 6) + (h >> 2);
+    return h;
+}
+
+// The candidates by the place of their record, so that each log record is
+// matched without going through all of them.
+class CandidateIndex {
+public:
+    explicit CandidateIndex(const std::vector<LogCandidate>& candidates)
+    {
+        for (const LogCandidate& c : candidates)
+            m_byPlace.emplace(PlaceKey(c.recordLcn, c.mftVcn, c.clusterIndex, c.dataOffset), &c);
+    }
+    // The first candidate whose record lies there.
+    const LogCandidate* Find(uint64_t lcn, uint64_t vcn, uint16_t clusterIndex, uint16_t dataOffset) const
+    {
+        const LogCandidate* found = nullptr;
+        auto range = m_byPlace.equal_range(PlaceKey(lcn, vcn, clusterIndex, dataOffset));
+        for (auto it = range.first; it != range.second; ++it) {
+            const LogCandidate* c = it->second;
+            if (c->recordLcn == lcn && c->mftVcn == vcn && c->clusterIndex == clusterIndex && c->dataOffset == dataOffset
+                && (!found || c < found))
+                found = c;
+        }
+        return found;
+    }
+
+private:
+    std::unordered_multimap<uint64_t, const LogCandidate*> m_byPlace;
+};
+
+void KeepImages(const LogRecordView& r, const CandidateIndex& candidates, LogImages* out)
 {
     if (r.len < 88)
         return;
@@ -171,9 +209,13 @@ void KeepImages(const LogRecordView& r, const std::vector<LogCandidate>& candida
         return;
     const uint16_t recordOffset = r.U16(64), attributeOffset = r.U16(66), clusterIndex = r.U16(68);
     const uint64_t vcn = r.U64(72), lcn = r.U64(80);
-    for (const LogCandidate& c : candidates) {
-        if (c.dataOffset != recordOffset || c.mftVcn != vcn || c.recordLcn != lcn || c.clusterIndex != clusterIndex)
-            continue;
+    // One record names one MFT record.
+    if (const LogCandidate* found = candidates.Find(lcn, vcn, clusterIndex, recordOffset)) {
+        const LogCandidate& c = *found;
+        if (out->bytesKept >= kMaxLogImageBytes) {
+            ++out->imagesDropped;
+            return;
+        }
         LogImage image;
         image.lsn = r.U64(0);
         image.record = c.record;
@@ -181,21 +223,23 @@ void KeepImages(const LogRecordView& r, const std::vector<LogCandidate>& candida
         image.attributeOffset = attributeOffset;
         if (redoOp == kLogUpdateMappingPairs) {
             if (attributeOffset != c.runListOffset && attributeOffset != c.runListOffset + 1)
-                continue;
+                return;
             image.bytes = r.Image(r.U16(56), r.U16(58));
             if (!image.bytes.empty() && image.bytes[0] != 0) {
+                out->bytesKept += image.bytes.size();
                 out->pairsUndo.push_back(std::move(image));
             } else {
                 image.bytes = r.Image(r.U16(52), r.U16(54));
+                out->bytesKept += image.bytes.size();
                 if (!image.bytes.empty())
                     out->pairsRedo.push_back(std::move(image));
             }
         } else if (attributeOffset == 0) {
             image.bytes = r.Image(r.U16(56), r.U16(58));
+            out->bytesKept += image.bytes.size();
             if (image.bytes.size() >= 24)
                 out->sizesUndo.push_back(std::move(image));
         }
-        return; // one record names one MFT record
     }
 }
 
@@ -409,7 +453,7 @@ private:
 
     const LogJournal& m_journal;
     const LogStart& m_start;
-    const std::vector<LogCandidate>& m_candidates;
+    const CandidateIndex m_candidates;
     LogImages* m_out;
     std::vector<uint8_t> m_page, m_next, m_whole;
     uint64_t m_budget = 0;
@@ -470,31 +514,52 @@ bool SameImage(const LogImage& a, const LogImage& b)
     return a.attributeOffset == b.attributeOffset && a.clientBytes == b.clientBytes && a.bytes == b.bytes;
 }
 
-// The candidate's own images of a list, in log order, without later
-// duplicates.
-std::vector<const LogImage*> OwnImages(const std::vector<LogImage>& list, uint32_t record)
+using ImagesByRecord = std::unordered_map<uint32_t, std::vector<const LogImage*>>;
+
+// The images of a list by record number, in log order; of a file with very
+// many images the newest are taken.
+ImagesByRecord GroupByRecord(const std::vector<LogImage>& list)
 {
-    std::vector<const LogImage*> out;
-    for (const LogImage& im : list) {
-        if (im.record != record)
-            continue;
-        if (std::none_of(out.begin(), out.end(), [&](const LogImage* o) { return SameImage(*o, im); }))
-            out.push_back(&im);
-    }
+    ImagesByRecord out;
+    for (const LogImage& im : list)
+        out[im.record].push_back(&im);
+    for (auto& entry : out)
+        if (entry.second.size() > kMaxLogImagesPerFile)
+            entry.second.erase(entry.second.begin(), entry.second.end() - kMaxLogImagesPerFile);
     return out;
 }
 
+// The candidate's own images of a list, in log order, without later
+// duplicates.
+std::vector<const LogImage*> OwnImages(const ImagesByRecord& grouped, uint32_t record)
+{
+    std::vector<const LogImage*> out;
+    auto it = grouped.find(record);
+    if (it == grouped.end())
+        return out;
+    for (const LogImage* im : it->second)
+        if (std::none_of(out.begin(), out.end(), [&](const LogImage* o) { return SameImage(*o, *im); }))
+            out.push_back(im);
+    return out;
+}
+
+struct GroupedImages {
+    ImagesByRecord undo, redo, sizes;
+};
+
 class CandidateRebuild {
 public:
-    CandidateRebuild(const LogImages& images, const LogCandidate& c, uint32_t clusterBytes, uint64_t volumeBytes)
+    CandidateRebuild(const GroupedImages& images, const LogCandidate& c, uint32_t clusterBytes, uint64_t volumeBytes)
         : m_c(c), m_clusterBytes(clusterBytes), m_volumeBytes(volumeBytes),
           m_clusterLimit(volumeBytes / clusterBytes)
     {
-        m_undo = OwnImages(images.pairsUndo, c.record);
-        m_redo = OwnImages(images.pairsRedo, c.record);
-        for (const LogImage& im : images.sizesUndo)
-            if (im.record == c.record && im.bytes.size() >= 24)
-                m_sizes.push_back(&im);
+        m_undo = OwnImages(images.undo, c.record);
+        m_redo = OwnImages(images.redo, c.record);
+        auto sizes = images.sizes.find(c.record);
+        if (sizes != images.sizes.end())
+            for (const LogImage* im : sizes->second)
+                if (im->bytes.size() >= 24)
+                    m_sizes.push_back(im);
         // An image that starts one byte into the run list lacks the header
         // byte of its first run: it gets the largest first byte of this
         // file's images that start at the run list.
@@ -657,9 +722,13 @@ std::vector<LogRebuilt> RebuildLogRuns(const LogImages& images, const std::vecto
     std::vector<LogRebuilt> out;
     if (!clusterBytes || volumeBytes < clusterBytes)
         return out;
+    GroupedImages grouped;
+    grouped.undo = GroupByRecord(images.pairsUndo);
+    grouped.redo = GroupByRecord(images.pairsRedo);
+    grouped.sizes = GroupByRecord(images.sizesUndo);
     for (const LogCandidate& c : candidates) {
         LogRebuilt r;
-        if (CandidateRebuild(images, c, clusterBytes, volumeBytes).Build(&r))
+        if (CandidateRebuild(grouped, c, clusterBytes, volumeBytes).Build(&r))
             out.push_back(std::move(r));
     }
     return out;

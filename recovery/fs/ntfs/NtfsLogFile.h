@@ -49,6 +49,10 @@ constexpr uint32_t kMaxLogRecordBytes = 409600;
 constexpr uint64_t kMaxLogPages = uint64_t(1) << 20;
 // Runs of $LogFile taken at most.
 constexpr size_t kMaxLogFileRuns = 65536;
+// Image bytes kept at most over one walk, and images of one file (of each
+// kind) that the rebuild looks at: the newest.
+constexpr size_t kMaxLogImageBytes = size_t(64) << 20;
+constexpr size_t kMaxLogImagesPerFile = 1024;
 constexpr uint16_t kLogUpdateMappingPairs = 9;
 constexpr uint16_t kLogSetNewAttributeSizes = 11;
 
@@ -97,6 +101,8 @@ struct LogImages {
     uint32_t pagesSkipped = 0;         // no "RCRD", a fix-up that does not fit, an LSN behind the log's
     uint32_t recordsJoined = 0;        // records put together from several pages
     uint32_t recordsSkipped = 0;       // lengths out of bounds, or a record whose pages are gone
+    uint32_t imagesDropped = 0;        // matching images past kMaxLogImageBytes
+    size_t bytesKept = 0;
 };
 
 struct LogRebuilt {
