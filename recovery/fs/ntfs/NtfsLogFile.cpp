@@ -21,9 +21,12 @@ LogJournal::LogJournal(std::vector<LogFileRun> runs, uint32_t clusterBytes, uint
     const uint64_t limit = kMaxLogPages * kLogPageBytes;
     uint64_t mapped = 0;
     for (const LogFileRun& r : runs) {
-        if (!r.clusterCount || r.clusterCount > limit / m_clusterBytes)
+        // Byte offsets on the volume must not overflow.
+        if (!r.clusterCount || r.clusterCount > limit / m_clusterBytes
+            || r.firstCluster > ~uint64_t(0) / m_clusterBytes - r.clusterCount)
             break;
         m_runs.push_back(r);
+        m_runStarts.push_back(mapped);
         mapped += r.clusterCount * m_clusterBytes;
         if (mapped >= limit)
             break;
@@ -50,15 +53,13 @@ bool LogJournal::ReadPage(uint64_t i, uint8_t* page) const
     // smaller than a page it may lie in several runs.
     uint64_t pos = i * kLogPageBytes;
     uint32_t done = 0;
-    uint64_t runStart = 0;
-    for (const LogFileRun& r : m_runs) {
-        if (done == kLogPageBytes)
-            break;
+    size_t k = size_t(std::upper_bound(m_runStarts.begin(), m_runStarts.end(), pos) - m_runStarts.begin());
+    for (k = k ? k - 1 : 0; k < m_runs.size() && done < kLogPageBytes; ++k) {
+        const LogFileRun& r = m_runs[k];
+        const uint64_t runStart = m_runStarts[k];
         const uint64_t runBytes = r.clusterCount * m_clusterBytes;
-        if (pos >= runStart + runBytes) {
-            runStart += runBytes;
-            continue;
-        }
+        if (pos < runStart || pos >= runStart + runBytes)
+            break;
         const uint64_t within = pos - runStart;
         const uint32_t n = uint32_t(std::min<uint64_t>(kLogPageBytes - done, runBytes - within));
         if (!m_read(r.firstCluster * m_clusterBytes + within, page + done, n)) {
@@ -67,7 +68,6 @@ bool LogJournal::ReadPage(uint64_t i, uint8_t* page) const
         }
         done += n;
         pos += n;
-        runStart += runBytes;
     }
     if (done != kLogPageBytes) {
         std::memset(page, 0, kLogPageBytes);

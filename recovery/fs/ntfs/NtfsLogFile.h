@@ -131,6 +131,7 @@ public:
 
 private:
     std::vector<LogFileRun> m_runs;
+    std::vector<uint64_t> m_runStarts; // file byte at which each run begins
     uint64_t m_clusterBytes = 0;
     uint64_t m_pages = 0;
     LogVolumeReader m_read;
