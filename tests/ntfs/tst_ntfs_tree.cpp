@@ -583,6 +583,73 @@ private slots:
         }));
         QVERIFY(out.isEmpty());
     }
+
+    void ntfsRemainsOfDamagedRecordsStayInBounds()
+    {
+        // A small tree of records, damaged a few bytes at a time (seeded):
+        // whatever is filed hangs below an entry filed before it, and the
+        // data reads stay inside the volume.
+        std::vector<ntfstest::RecordSpec> specs(4);
+        specs[0].number = 30;
+        specs[0].folder = true;
+        specs[0].names.push_back({QStringLiteral("A"), 5, 0, ntfs::kNameWin32});
+        specs[1].number = 31;
+        specs[1].folder = true;
+        specs[1].names.push_back({QStringLiteral("B"), 30, 0, ntfs::kNameWin32});
+        specs[2].number = 32;
+        specs[2].names.push_back({QStringLiteral("f.doc"), 31, 0, ntfs::kNameWin32});
+        specs[2].resident = "resident data";
+        specs[3].number = 33;
+        specs[3].names.push_back({QStringLiteral("g.doc"), 30, 0, ntfs::kNameWin32});
+        specs[3].lcn = 10;
+        specs[3].clusters = 2;
+        specs[3].dataSize = 6000;
+        QByteArray clean(64 * 1024, '\0');
+        std::vector<uint64_t> offsets;
+        for (size_t i = 0; i < specs.size(); ++i) {
+            offsets.push_back(4096 + i * 1024);
+            PutRecord(clean, offsets.back(), ntfstest::WriteRecord(specs[i]));
+        }
+        uint32_t seed = 12345;
+        auto rnd = [&seed]() {
+            seed = seed * 1103515245u + 12345u;
+            return seed >> 8;
+        };
+        int filedSomething = 0;
+        for (int round = 0; round < 1500; ++round) {
+            QByteArray bytes = clean;
+            const int flips = 1 + int(rnd() % 6);
+            for (int k = 0; k < flips; ++k)
+                bytes[int(4096 + rnd() % 4096)] = char(rnd() & 0xFF);
+            BytesSource source(&bytes);
+            fatfs::FoundCollector found;
+            uint32_t next = 100;
+            uint32_t clusterBytes = 0;
+            fatfs::NtfsRemainsContext context;
+            context.source = &source;
+            context.volumeBytes = uint64_t(bytes.size());
+            context.nextOwnId = &next;
+            context.sink = &found;
+            context.ntfsClusterBytes = &clusterBytes;
+            ntfs::FileNtfsRemains(context, offsets);
+            QSet<uint32_t> filed{fatfs::kScanRootId};
+            for (const fatfs::FoundEntry& e : found.Entries()) {
+                QVERIFY2(filed.contains(e.parentId), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(e.name)));
+                QVERIFY(!filed.contains(e.ownId));
+                filed.insert(e.ownId);
+                if (!e.IsFolder()) {
+                    uint64_t total = 0;
+                    ntfs::ReadNtfsRemainsFile(context, e.location * 512, 4096, [&](const char*, size_t n) {
+                        total += n;
+                        return true;
+                    });
+                    QVERIFY(total <= uint64_t(bytes.size()) + uint64_t(e.size));
+                }
+            }
+            filedSomething += found.Entries().empty() ? 0 : 1;
+        }
+        QVERIFY(filedSomething > 100);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNtfsTree)
