@@ -345,11 +345,13 @@ private slots:
         QTest::addColumn<int>("family");
         QTest::addColumn<int>("code");     // file-system code of the record
         QTest::addColumn<bool>("byAtoms");
-        QTest::newRow("removable NTFS volume") << true << 4 << 2 << true;
-        QTest::newRow("removable volume, FAT remains record") << true << 4 << 1 << true;
-        QTest::newRow("removable FAT-family volume") << true << 2 << 2 << true;
-        QTest::newRow("fixed volume") << false << 4 << 2 << false;
-        QTest::newRow("removable volume of another family") << true << 7 << 2 << false;
+        QTest::addColumn<bool>("deletedFile"); // located through the MFT record of a found file
+        QTest::newRow("removable NTFS volume") << true << 4 << 2 << true << false;
+        QTest::newRow("removable volume, FAT remains record") << true << 4 << 1 << true << false;
+        QTest::newRow("removable volume, deleted file's record") << true << 4 << 2 << true << true;
+        QTest::newRow("removable FAT-family volume") << true << 2 << 2 << true << false;
+        QTest::newRow("fixed volume") << false << 4 << 2 << false << false;
+        QTest::newRow("removable volume of another family") << true << 7 << 2 << false << false;
     }
     void carvedCameraMovieOfRemovableVolumeIsHashedByItsAtoms()
     {
@@ -357,6 +359,7 @@ private slots:
         QFETCH(int, family);
         QFETCH(int, code);
         QFETCH(bool, byAtoms);
+        QFETCH(bool, deletedFile);
         QByteArray image = ReadAll(Img(QStringLiteral("ntfs-4k.img")));
         BytesSource source(&image);
         NTFileSys fs;
@@ -367,8 +370,11 @@ private slots:
         fs.SetRemovableMedia(removable, uint8_t(family));
 
         // A movie of kind 1 whose media data lies two pages before its
-        // header, written over clusters near the volume's end.
-        const uint32_t mediaCluster = uint32_t(image.size() / 4096) - 40;
+        // header, written over clusters near the volume's end, or from the
+        // first cluster of a found file on.
+        const fatfs::FoundEntry hello = ByPath(found).value(QStringLiteral("hello.txt"));
+        QVERIFY(hello.location > 2);
+        const uint32_t mediaCluster = deletedFile ? uint32_t(hello.location) - 2 : uint32_t(image.size() / 4096) - 40;
         const qint64 media = qint64(mediaCluster) * 4096;
         const qint64 start = media + 2 * 4096;
         for (qint64 i = media; i < start + 4 * 4096; ++i)
@@ -396,6 +402,10 @@ private slots:
             rec.bForeignSectorsPerCluster = 8;
             rec.qwForeignBase = 80;
             rec.qwFirstUnit = (uint64_t(start) / 512 - 80) / 8;
+        } else if (deletedFile) {
+            rec.dwOwnId = hello.ownId;
+            rec.bFlags |= kFoundDeleted;
+            rec.qwFirstUnit = 1; // not where it lies: its record tells
         } else {
             rec.qwFirstUnit = uint64_t(start) / 4096;
         }
