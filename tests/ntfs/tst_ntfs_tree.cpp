@@ -562,6 +562,17 @@ private slots:
         QVERIFY(!read(top + QStringLiteral("/Old Docs/big.pdf"), 0, &got));      // runs need one
         QVERIFY(read(top + QStringLiteral("/Old Docs/big.pdf"), 4096, &got));
         QCOMPARE(got, big);
+        // The FAT reader reads them through the same hook, with the cluster
+        // size the records gave during its scan.
+        for (const auto& [path, want] : {std::pair{QStringLiteral("/Old Docs/big.pdf"), big},
+                                         std::pair{QStringLiteral("/Old Docs/Inner/note.doc"), note}}) {
+            QByteArray viaFat;
+            QVERIFY(fat.ReadFileForHash(listed.value(top + path), [&viaFat](const char* data, size_t len) {
+                viaFat.append(data, int(len));
+                return true;
+            }));
+            QCOMPARE(viaFat, want);
+        }
         // A run past the volume's end is refused, not read.
         context.volumeBytes = bigLcn * 4096 + 4096;
         QVERIFY(!read(top + QStringLiteral("/Old Docs/big.pdf"), 4096, &got));

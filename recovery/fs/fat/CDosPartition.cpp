@@ -55,6 +55,8 @@ void CDosPartition::InitMembers()
     m_candidateFolders.clear();
     m_work.clear();
     m_carvedFiles = 0;
+    m_ntfsRecordOffsets.clear();
+    m_ntfsClusterBytes = 0;
 }
 
 bool CDosPartition::InitScanSource(const DriveNode* node)
@@ -234,6 +236,20 @@ bool CDosPartition::ReadFileForHash(const FoundEntry& entry, const std::function
     std::lock_guard<std::mutex> lock(mtxSignature);
     if (entry.size <= 0)
         return true;
+    if (entry.fsCode == fatfs::FoundFsCode::Ntfs) {
+        // A file of an older NTFS volume found in this one's free clusters:
+        // its MFT record lies at the entry's sector, its data where that
+        // record's runs say (read by the NTFS reader).
+        const PfnReadNtfsRemainsFile reader = NtfsRemainsReader();
+        if (!reader || !m_source)
+            return false;
+        NtfsRemainsContext context;
+        context.source = m_source;
+        context.volumeStart = m_volumeStart;
+        context.volumeBytes = m_volumeBytes;
+        context.bytesPerSector = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
+        return reader(context, entry.location * 512, m_ntfsClusterBytes, consume);
+    }
     // Deleted files and files found by their signatures have no chain.
     const bool contiguous = entry.IsDeleted() || (entry.flags & kFoundBySignatureFlag) || !HasUsableFat();
     const std::vector<uint32_t> clusters = GetFileClusterList(uint32_t(entry.location), entry.size, contiguous);
@@ -1084,6 +1100,7 @@ size_t CDosPartition::FileNtfsRemains(FoundSink& sink)
     context.nextOwnId = &nNextOwnId;
     context.rootId = kScanRootId;
     context.sink = &sink;
+    context.ntfsClusterBytes = &m_ntfsClusterBytes;
     return handler(context, m_ntfsRecordOffsets);
 }
 

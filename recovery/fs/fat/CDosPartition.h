@@ -211,6 +211,7 @@ private:
     bool m_skipBadSectorAlerts = false;
     static constexpr size_t kMaxNtfsRemainsRecords = 1u << 20;
     std::vector<uint64_t> m_ntfsRecordOffsets;            // volume-relative bytes
+    uint32_t m_ntfsClusterBytes = 0;                      // of the older NTFS volume, when its records tell
     std::mutex mtxSignature;
     fatfs::MountTableFn m_mountTable = fatfs::LiveMountTable();
     fatfs::RestoredFatScan m_restored;
