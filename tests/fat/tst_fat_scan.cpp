@@ -6,6 +6,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/CDosPartition.h"
+#include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/fat/FatNames.h"
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/FoundListIntake.h"
@@ -804,6 +805,94 @@ private slots:
             QCOMPARE(dev, device);
             QCOMPARE(rest, inVolume);
         }
+    }
+
+    // The live mount table: "/" is the root mount's, and a path below the
+    // test's own folders splits into a mount's device and the rest.
+    void mountedPathOnLiveTable()
+    {
+        const QVector<platform::MountEntry> mounts = platform::ReadMountTable();
+        QVERIFY(!mounts.isEmpty());
+        QString rootDevice;
+        for (const platform::MountEntry& m : mounts)
+            if (m.mountPoint == QLatin1String("/"))
+                rootDevice = m.source; // a later mount over "/" hides an earlier one
+        QString dev, rest;
+        QVERIFY(SplitMountedPath(QStringLiteral("/"), &dev, &rest));
+        QCOMPARE(dev, rootDevice);
+        QVERIFY(rest.isEmpty());
+        const QString here = QDir(QString::fromLocal8Bit(qgetenv("AG_BINARY_DIR"))).absolutePath() + QStringLiteral("/x");
+        QVERIFY(SplitMountedPath(here, &dev, &rest));
+        QVERIFY(!dev.isEmpty());
+        QVERIFY2(here.endsWith(QLatin1Char('/') + rest), qPrintable(here + QLatin1String(" / ") + rest));
+        QVERIFY(!SplitMountedPath(QStringLiteral("relative/path"), &dev, &rest));
+    }
+
+    // A chosen folder given as a path on the mounted volume being scanned
+    // lists the same as the path inside the volume; a path on another
+    // mounted volume is no folder of this one.
+    void chosenFolderOnMountedVolume_data()
+    {
+        QTest::addColumn<bool>("exfat");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("sameAs"); // empty: nothing is listed
+        QTest::newRow("FAT folder on the card") << false << "/media/u/CARD/DOCS/SUB" << "DOCS/SUB";
+        QTest::newRow("FAT folder, mount point with a blank") << false << "/media/u/MY CARD/docs" << "DOCS";
+        QTest::newRow("FAT path on another volume") << false << "/media/u/OTHER/DOCS" << "";
+        QTest::newRow("FAT the card's root itself") << false << "/media/u/CARD" << "";
+        QTest::newRow("FAT rooted path on no mount of the card") << false << "/DOCS/SUB" << "DOCS/SUB";
+        QTest::newRow("exFAT folder on the card") << true << "/media/u/CARD/dcim" << "DCIM";
+        QTest::newRow("exFAT path on another volume") << true << "/media/u/OTHER/DCIM" << "";
+    }
+    void chosenFolderOnMountedVolume()
+    {
+        QFETCH(bool, exfat);
+        QFETCH(QString, path);
+        QFETCH(QString, sameAs);
+        const QString image = exfat ? AgTest::FixtureDir() + QStringLiteral("/exfat/basic.img") : Fixture("fat16.img");
+        // The card's volume is mounted twice (a bind mount with a blank).
+        const QByteArray info = "22 1 8:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"
+                                "40 22 7:0 / /media/u/CARD rw,nosuid shared:2 - vfat " + image.toUtf8() + " rw\n"
+                                "41 22 7:0 / /media/u/MY\\040CARD rw,nosuid shared:3 - vfat " + image.toUtf8() + " rw\n"
+                                "42 22 8:33 / /media/u/OTHER rw,nosuid shared:4 - vfat /dev/sdc1 rw\n";
+        const QVector<platform::MountEntry> mounts = platform::ParseMountInfo(info);
+        QCOMPARE(mounts.size(), 4);
+
+        NodeHolder holder(DriveNodeKind::Volume, false);
+        VolumeRecord* v = holder.Volume();
+        v->sectorCount = uint64_t(QFileInfo(image).size()) / 512;
+        v->sectorSizeFactor = 1;
+        v->family = exfat ? 3 : 2;
+        SetBackingPath(holder.node, image);
+        auto list = [&](const QString& chosen) {
+            FoundCollector found;
+            QStringList paths;
+            size_t filed = 0;
+            if (exfat) {
+                CexFAT scanner;
+                scanner.SetMountTable([&] { return mounts; });
+                if (scanner.InitScanSource(holder.node))
+                    filed = scanner.ScanSpecificFolder(chosen, found);
+            } else {
+                CDosPartition scanner;
+                scanner.SetMountTable([&] { return mounts; });
+                if (scanner.InitScanSource(holder.node))
+                    filed = scanner.ScanSpecificFolder(chosen, found);
+            }
+            for (const FoundEntry& e : found.Entries())
+                paths << found.PathOf(e) + QLatin1Char(' ') + QString::number(e.size);
+            paths.sort();
+            return qMakePair(filed, paths);
+        };
+        const auto got = list(path);
+        if (sameAs.isEmpty()) {
+            QCOMPARE(got.first, size_t(0));
+            return;
+        }
+        const auto want = list(sameAs);
+        QVERIFY(want.first > 0);
+        QCOMPARE(got.first, want.first);
+        QCOMPARE(got.second, want.second);
     }
 
     // The directory clusters the lost-partition search recorded for a

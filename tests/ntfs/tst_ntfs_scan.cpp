@@ -185,6 +185,7 @@ private slots:
         QTest::newRow("64 KiB clusters") << "ntfs-64k.img" << 65536u << 1024u << 512u;
         QTest::newRow("4096-byte sectors") << "ntfs-s4096.img" << 4096u << 4096u << 4096u;
         QTest::newRow("Windows-made volume") << "velocidex-ntfs.raw" << 0u << 0u << 0u;
+        QTest::newRow("Windows Server 2003 volume") << "ldm-simple-ntfs.raw" << 0u << 0u << 0u;
     }
     void quickScanMatchesSleuthKit()
     {
@@ -209,7 +210,7 @@ private slots:
         }
         const Listing ours = OurListing(found);
         const Listing theirs = FlsListing(path);
-        QVERIFY(theirs.size() > 5);
+        QVERIFY(theirs.size() >= 3);
         QCOMPARE(QStringList(ours.keys()), QStringList(theirs.keys()));
         QTemporaryDir recovered;
         QVERIFY(recovered.isValid());

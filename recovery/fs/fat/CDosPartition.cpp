@@ -10,7 +10,9 @@
 #include "recovery/fs/fat/VolumeCarveReader.h"
 #include "recovery/carving/CarveSectorReader.h"
 #include "recovery/carving/RawCarver.h"
+#include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/fs/shared/RawDataCarving.h"
+#include "recovery/fs/fat/FoundListIntake.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/scan/FoundList.h"
 
@@ -53,6 +55,8 @@ void CDosPartition::InitMembers()
     m_candidateFolders.clear();
     m_work.clear();
     m_carvedFiles = 0;
+    m_ntfsRecordOffsets.clear();
+    m_ntfsClusterBytes = 0;
 }
 
 bool CDosPartition::InitScanSource(const DriveNode* node)
@@ -232,6 +236,20 @@ bool CDosPartition::ReadFileForHash(const FoundEntry& entry, const std::function
     std::lock_guard<std::mutex> lock(mtxSignature);
     if (entry.size <= 0)
         return true;
+    if (entry.fsCode == fatfs::FoundFsCode::Ntfs) {
+        // A file of an older NTFS volume found in this one's free clusters:
+        // its MFT record lies at the entry's sector, its data where that
+        // record's runs say (read by the NTFS reader).
+        const PfnReadNtfsRemainsFile reader = NtfsRemainsReader();
+        if (!reader || !m_source)
+            return false;
+        NtfsRemainsContext context;
+        context.source = m_source;
+        context.volumeStart = m_volumeStart;
+        context.volumeBytes = m_volumeBytes;
+        context.bytesPerSector = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
+        return reader(context, entry.location * 512, m_ntfsClusterBytes, consume);
+    }
     // Deleted files and files found by their signatures have no chain.
     const bool contiguous = entry.IsDeleted() || (entry.flags & kFoundBySignatureFlag) || !HasUsableFat();
     const std::vector<uint32_t> clusters = GetFileClusterList(uint32_t(entry.location), entry.size, contiguous);
@@ -252,6 +270,36 @@ bool CDosPartition::ReadFileForHash(const FoundEntry& entry, const std::function
         remaining -= int64_t(n);
     }
     return complete && remaining <= 0;
+}
+
+bool CDosPartition::ReadFileForHash(const FoundFileRecord& rec, QCryptographicHash& hash)
+{
+    const bool carved = rec.bFlags & ::kFoundBySignature;
+    const bool ownCode = rec.bFileSystemCode == uint8_t(::FoundFsCode::Fat);
+    if (carved && ownCode && m_drive.sectorScanForDeep) {
+        // A file of the whole-source sector scan: its location is a sector
+        // of the source (or the pieces of a joined movie).
+        std::lock_guard<std::mutex> lock(mtxSignature);
+        VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+        return HashCarvedFileData(reader, 0, 1, rec, hash);
+    }
+    if (ownCode && m_source && m_geo.sectorsPerCluster != 0
+        && UseCameraMovieHash(rec, m_drive.removableVolume, m_drive.sourceFamily)) {
+        std::lock_guard<std::mutex> lock(mtxSignature);
+        const uint32_t cluster = uint32_t(std::min<uint64_t>(rec.qwFirstUnit, 0xFFFFFFFFu));
+        if (cluster >= 2 && cluster <= m_geo.MaxCluster()) {
+            VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+            const uint32_t unit = m_geo.bytesPerSector / 512;
+            const CameraMovieSource source = CameraMovieSourceOf(reader, 0, unit);
+            return HashCameraMovieFile(rec, source, CameraMovieBlockOfClusterSector(rec, ClusterToSector(cluster), 0), hash);
+        }
+    }
+    // Unreadable parts are fed as zeros; the digest still stands for the file.
+    ReadFileForHash(FoundListIntake::FromRecord(rec), [&hash](const char* p, size_t n) {
+        hash.addData(p, int(n));
+        return true;
+    });
+    return true;
 }
 
 // ---- Boot sector and FAT --------------------------------------------------
@@ -734,7 +782,7 @@ size_t CDosPartition::ScanSpecificFolder(const QString& path, FoundSink& sink)
     }
     BuildUsedClusterMap();
     FatDirItem folder;
-    if (!ResolveFolder(path, &folder))
+    if (!ResolveFolder(ChosenFolderInVolume(path, m_drive.path, m_volumeStart, m_mountTable), &folder))
         return 0;
     return ListSpecificFolder(folder, sink);
 }
@@ -1052,6 +1100,7 @@ size_t CDosPartition::FileNtfsRemains(FoundSink& sink)
     context.nextOwnId = &nNextOwnId;
     context.rootId = kScanRootId;
     context.sink = &sink;
+    context.ntfsClusterBytes = &m_ntfsClusterBytes;
     return handler(context, m_ntfsRecordOffsets);
 }
 

@@ -8,8 +8,10 @@
 #include "recovery/fs/fat/FatDriveSetup.h"
 #include "recovery/fs/fat/FatFound.h"
 #include "recovery/fs/fat/FatOnDisk.h"
+#include "recovery/fs/fat/FatScanRestore.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 
+#include <QCryptographicHash>
 #include <QObject>
 #include <QHash>
 #include <functional>
@@ -18,6 +20,7 @@
 #include <vector>
 
 namespace fatfs { class FatSource; }
+struct FoundFileRecord;
 
 class CDosPartition : public QObject {
     Q_OBJECT
@@ -48,8 +51,13 @@ public:
     // separators '/' or '\\', names compared without regard to case, live
     // folders only). The folder is filed below the scan root with its
     // contents, live and deleted. Returns the entries filed; 0 when the boot
-    // sector cannot be used or the path does not resolve.
+    // sector cannot be used or the path does not resolve. An absolute path
+    // on the mounted volume being scanned ("/media/card/DCIM/100CAM") is
+    // first turned into its path inside the volume through the mount table.
     size_t ScanSpecificFolder(const QString& path, fatfs::FoundSink& sink);
+    // The mount table that chosen folders are looked up in (the live one
+    // unless replaced).
+    void SetMountTable(fatfs::MountTableFn mounts) { m_mountTable = std::move(mounts); }
     // The whole-source sector scan of disks and regions without a file
     // system: carves into "Raw Data" of the found list (the file-type
     // database must be loaded). Returns the files carved.
@@ -79,6 +87,25 @@ public:
     // data could not be read or lies outside the volume (the fed bytes are
     // then incomplete), or consume asked to stop.
     bool ReadFileForHash(const fatfs::FoundEntry& entry, const std::function<bool(const char*, size_t)>& consume);
+    // Feeds a found record of this scan into hash, the way it was found: a
+    // file carved by the whole-source sector scan as its run of sectors; a
+    // carved movie of a recognised camera model on a removable volume of
+    // source family 2 to 4 by its header and media-data atoms; anything
+    // else as the entry above. False only when nothing could be fed.
+    bool ReadFileForHash(const FoundFileRecord& rec, QCryptographicHash& hash);
+
+    // Takes back a saved scan from the header record of its
+    // scan-information file (len bytes): the volume geometry, the source
+    // (looked for again; on a disk found under another number the record's
+    // drive number byte is rewritten) and, when the source is present, the
+    // FAT copy in use read from it. False when the record is too short or
+    // its geometry impossible (nothing taken; RestoreError() says why) or
+    // when the source is missing (the geometry is taken, the hint sent).
+    bool RestoreScanInfo(uint8_t* header, size_t len, const ScanSourceEnvironment& env);
+    bool RestoreScanInfo(uint8_t* header, size_t len); // the machine's disks and files
+    const fatfs::RestoredFatScan& Restored() const { return m_restored; }
+    const QString& RestoreError() const { return m_restoreError; }
+    bool HasSource() const { return m_source != nullptr; }
 
     // Pure helpers of the deep scan, public for tests.
     struct DirectoryPairRecord { uint32_t sector; uint32_t cluster; uint32_t estimate; };
@@ -184,5 +211,9 @@ private:
     bool m_skipBadSectorAlerts = false;
     static constexpr size_t kMaxNtfsRemainsRecords = 1u << 20;
     std::vector<uint64_t> m_ntfsRecordOffsets;            // volume-relative bytes
+    uint32_t m_ntfsClusterBytes = 0;                      // of the older NTFS volume, when its records tell
     std::mutex mtxSignature;
+    fatfs::MountTableFn m_mountTable = fatfs::LiveMountTable();
+    fatfs::RestoredFatScan m_restored;
+    QString m_restoreError;
 };

@@ -6,7 +6,9 @@
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/VolumeCarveReader.h"
 #include "recovery/carving/RawCarver.h"
+#include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/fs/shared/RawDataCarving.h"
+#include "recovery/fs/fat/FoundListIntake.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/scan/FoundList.h"
 
@@ -298,6 +300,35 @@ bool CexFAT::HashFileData(const FoundEntry& entry, const std::function<bool(cons
     return complete && remaining <= 0;
 }
 
+bool CexFAT::HashFileData(const FoundFileRecord& rec, QCryptographicHash& hash)
+{
+    if (m_source && m_geometryValid && UseCameraMovieHash(rec, m_drive.removableVolume, m_drive.sourceFamily)) {
+        // Blocks are volume-relative sectors here (the reader starts at the
+        // volume).
+        uint64_t block = 0;
+        bool placed = false;
+        if (rec.bFileSystemCode == uint8_t(::FoundFsCode::Fat) && rec.bForeignSectorsPerCluster != 0) {
+            block = CameraMovieBlockOfForeignRecord(rec, 0);
+            placed = true;
+        } else if (rec.bFileSystemCode == uint8_t(::FoundFsCode::ExFat) && rec.qwFirstUnit >= 2
+                   && rec.qwFirstUnit <= m_geo.MaxCluster()) {
+            block = CameraMovieBlockOfClusterSector(rec, ClusterToSector(uint32_t(rec.qwFirstUnit)), 0);
+            placed = true;
+        }
+        if (placed) {
+            VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+            const CameraMovieSource source = CameraMovieSourceOf(reader, 0, m_geo.bytesPerSector / 512);
+            return HashCameraMovieFile(rec, source, block, hash);
+        }
+    }
+    // Unreadable parts are fed as zeros; the digest still stands for the file.
+    HashFileData(FoundListIntake::FromRecord(rec), [&hash](const char* p, size_t n) {
+        hash.addData(p, int(n));
+        return true;
+    });
+    return true;
+}
+
 void CexFAT::LoadBitmap()
 {
     m_bitmap.clear();
@@ -460,7 +491,8 @@ size_t CexFAT::ScanSpecificFolder(const QString& path, FoundSink& sink)
     bDeepScan = 0;
     if (!m_source || !OpenVolumeStructures())
         return 0;
-    const QStringList parts = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QString inVolume = ChosenFolderInVolume(path, m_drive.path, m_volumeStart, m_mountTable);
+    const QStringList parts = QString(inVolume).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.isEmpty() || parts.size() > 256)
         return 0;
     LoadFat();

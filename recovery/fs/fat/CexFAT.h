@@ -8,8 +8,10 @@
 #include "recovery/fs/fat/FatDriveSetup.h"
 #include "recovery/fs/fat/FatFound.h"
 #include "recovery/fs/fat/FatRemains.h"
+#include "recovery/fs/fat/FatScanRestore.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QObject>
 #include <functional>
@@ -18,6 +20,7 @@
 #include <vector>
 
 namespace fatfs { class FatSource; }
+struct FoundFileRecord;
 
 class CexFAT : public QObject {
     Q_OBJECT
@@ -38,8 +41,11 @@ public:
     // A chosen folder of the volume and everything below it ("DCIM/100CAM";
     // separators '/' or '\\', names compared without regard to case, live
     // folders only), filed below the scan root. Returns the entries filed; 0
-    // when the boot region cannot be used or the path does not resolve.
+    // when the boot region cannot be used or the path does not resolve. An
+    // absolute path on the mounted volume being scanned is first turned into
+    // its path inside the volume through the mount table.
     size_t ScanSpecificFolder(const QString& path, fatfs::FoundSink& sink);
+    void SetMountTable(fatfs::MountTableFn mounts) { m_mountTable = std::move(mounts); }
 
     const fatfs::ExFatGeometry& Geometry() const { return m_geo; }
     bool HasUsableFat() const { return nFatCopyInUse < 2; }
@@ -64,6 +70,23 @@ public:
     // Feeds a found file's data to consume in order; false when part of it
     // could not be read, lies outside the volume, or consume asked to stop.
     bool HashFileData(const fatfs::FoundEntry& entry, const std::function<bool(const char*, size_t)>& consume);
+    // Feeds a found record of this scan into hash: a carved movie of a
+    // recognised camera model on a removable volume of source family 2 to
+    // 4 by its header and media-data atoms, anything else as the entry
+    // above. False only when nothing could be fed.
+    bool HashFileData(const FoundFileRecord& rec, QCryptographicHash& hash);
+
+    // Takes back a saved scan from the header record of its
+    // scan-information file: the geometry, the source (looked for again;
+    // the record's drive number byte follows a disk found under another
+    // number) and, when the source is present, its FAT. False when the
+    // record is too short or its geometry impossible (nothing taken;
+    // RestoreError() says why) or when the source is missing.
+    bool RestoreScanInfo(uint8_t* header, size_t len, const ScanSourceEnvironment& env);
+    bool RestoreScanInfo(uint8_t* header, size_t len); // the machine's disks and files
+    const fatfs::RestoredExFatScan& Restored() const { return m_restored; }
+    const QString& RestoreError() const { return m_restoreError; }
+    bool HasSource() const { return m_source != nullptr; }
 
 signals:
     void ProcessInfo(const QString& text);
@@ -142,4 +165,7 @@ private:
     LowMemoryCheck m_lowMemory;
     bool m_skipBadSectorAlerts = false;
     std::mutex mtxSignature;
+    fatfs::MountTableFn m_mountTable = fatfs::LiveMountTable();
+    fatfs::RestoredExFatScan m_restored;
+    QString m_restoreError;
 };

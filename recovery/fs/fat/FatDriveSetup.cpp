@@ -133,6 +133,51 @@ bool SplitMountedPath(const QVector<platform::MountEntry>& mounts, const QString
     return true;
 }
 
+MountTableFn LiveMountTable()
+{
+    return [] { return platform::ReadMountTable(); };
+}
+
+bool SplitMountedPath(const QString& path, QString* device, QString* inVolume)
+{
+    return SplitMountedPath(platform::ReadMountTable(), path, device, inVolume);
+}
+
+bool MountedVolumeIs(const QString& mountDevice, const QString& sourcePath, uint64_t volumeStart)
+{
+    if (mountDevice.isEmpty() || sourcePath.isEmpty())
+        return false;
+    auto canonical = [](const QString& p) {
+        const QString c = QFileInfo(p).canonicalFilePath();
+        return c.isEmpty() ? p : c;
+    };
+    const QString mounted = canonical(mountDevice);
+    const QString source = canonical(sourcePath);
+    if (mounted == source)
+        return volumeStart == 0;
+    // A volume of a disk: the scan reads the disk at the partition's start.
+    platform::DeviceRegistry& registry = platform::DeviceRegistry::Instance();
+    for (const platform::BlockDevice& disk : registry.Disks()) {
+        if (disk.isImageFile || canonical(disk.devicePath) != source)
+            continue;
+        for (const platform::BlockPartition& part : registry.Partitions(disk.diskNumber))
+            if (canonical(part.devicePath) == mounted && part.startSector512 * 512 == volumeStart)
+                return true;
+    }
+    return false;
+}
+
+QString ChosenFolderInVolume(const QString& chosen, const QString& sourcePath, uint64_t volumeStart,
+                             const MountTableFn& mounts)
+{
+    if (!chosen.startsWith(QLatin1Char('/')) || sourcePath.isEmpty() || !mounts)
+        return chosen;
+    QString device, inVolume;
+    if (SplitMountedPath(mounts(), chosen, &device, &inVolume) && MountedVolumeIs(device, sourcePath, volumeStart))
+        return inVolume;
+    return chosen;
+}
+
 std::unique_ptr<FatSource> OpenDriveSource(const FatDriveSetup& setup, QString* error)
 {
     std::unique_ptr<FileFatSource> source(new FileFatSource);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,5 +58,23 @@ std::unique_ptr<FatSource> OpenDriveSource(const FatDriveSetup& setup, QString* 
 // mount point itself). False when no mount holds the path or the path is not
 // absolute or climbs with "..".
 bool SplitMountedPath(const QVector<platform::MountEntry>& mounts, const QString& path, QString* device, QString* inVolume);
+
+using MountTableFn = std::function<QVector<platform::MountEntry>()>;
+// The mount table of this process (platform::ReadMountTable).
+MountTableFn LiveMountTable();
+// SplitMountedPath over the live mount table.
+bool SplitMountedPath(const QString& path, QString* device, QString* inVolume);
+
+// Whether the volume mounted from mountDevice is the one a scan reads at
+// volumeStart bytes on sourcePath: the same file or device (after links),
+// or a partition of the disk sourcePath that starts at volumeStart.
+bool MountedVolumeIs(const QString& mountDevice, const QString& sourcePath, uint64_t volumeStart);
+
+// The folder path inside the scanned volume that a chosen folder names.
+// An absolute path on a mounted volume that is the scanned one (see
+// above) gives its path inside that volume; any other path (also when no
+// source path is known) is taken as a path inside the volume as it is.
+QString ChosenFolderInVolume(const QString& chosen, const QString& sourcePath, uint64_t volumeStart,
+                             const MountTableFn& mounts);
 
 } // namespace fatfs

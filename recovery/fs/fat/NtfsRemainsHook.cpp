@@ -7,10 +7,13 @@ namespace fatfs {
 
 namespace {
 std::atomic<PfnFileNtfsRemains> g_handler{ nullptr };
+std::atomic<PfnReadNtfsRemainsFile> g_reader{ nullptr };
 }
 
 void SetNtfsRemainsHandler(PfnFileNtfsRemains handler) { g_handler.store(handler); }
 PfnFileNtfsRemains NtfsRemainsHandler() { return g_handler.load(); }
+void SetNtfsRemainsReader(PfnReadNtfsRemainsFile reader) { g_reader.store(reader); }
+PfnReadNtfsRemainsFile NtfsRemainsReader() { return g_reader.load(); }
 
 bool IsNtfsRecordStart(const uint8_t* data, size_t len)
 {

@@ -8,6 +8,7 @@
 #include "recovery/fs/fat/FatFound.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace fatfs {
@@ -22,6 +23,10 @@ struct NtfsRemainsContext {
     uint32_t* nextOwnId = nullptr;  // shared with the FAT reader's folders
     uint32_t rootId = kScanRootId;  // the FAT scan's root
     FoundSink* sink = nullptr;      // takes folders before their contents
+    // Optional: the handler stores here the old volume's cluster size in
+    // bytes, found from its records (0 when they do not tell), for the data
+    // reader below.
+    uint32_t* ntfsClusterBytes = nullptr;
 };
 
 // Files the records (volume-relative byte offsets of 1024-byte records, in
@@ -30,6 +35,17 @@ using PfnFileNtfsRemains = size_t (*)(const NtfsRemainsContext& context, const s
 
 void SetNtfsRemainsHandler(PfnFileNtfsRemains handler);
 PfnFileNtfsRemains NtfsRemainsHandler();
+
+// Reads the data of a file of NTFS remains (the NTFS reader installs it with
+// the handler): its 1024-byte MFT record lies at recordOffset bytes of the
+// volume (a filed file's location is that offset / 512) and the old volume
+// is taken to begin where this one does. False when the record or part of
+// the data cannot be read, or consume asked to stop.
+using NtfsRemainsConsumer = std::function<bool(const char* data, size_t len)>;
+using PfnReadNtfsRemainsFile = bool (*)(const NtfsRemainsContext& context, uint64_t recordOffset,
+                                        uint32_t clusterBytes, const NtfsRemainsConsumer& consume);
+void SetNtfsRemainsReader(PfnReadNtfsRemainsFile reader);
+PfnReadNtfsRemainsFile NtfsRemainsReader();
 
 // A sector (or a 1024-byte part of a larger one) that begins an MFT record:
 // "FILE" followed by '*' or '0' (the low byte of the update sequence offset).

@@ -11,7 +11,9 @@
 #include "recovery/fs/fat/FatRemains.h"
 #include "recovery/fs/fat/FatScannerCommon.h"
 #include "recovery/fs/ntfs/NtfsLogFile.h"
+#include "recovery/fs/ntfs/NtfsRemains.h"
 #include "platform/Settings.h"
+#include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/fs/shared/RawDataCarving.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
@@ -33,8 +35,6 @@ constexpr uint32_t kMaxRecordNumber = 0x7FFF0000;
 constexpr uint32_t kFirstUserRecord = 16;
 constexpr uint32_t kExtendRecord = 11;
 constexpr size_t kReadChunk = 1u << 20;
-// The journal is read whole; larger ones are read up to this much.
-constexpr uint64_t kMaxJournalBytes = 256u << 20;
 // A folder chain or extension-record set longer than this is damage.
 constexpr size_t kMaxExtensionRecords = 4096;
 
@@ -50,12 +50,25 @@ bool IsMetadataFileName(const QString& name)
     return names.contains(name);
 }
 
+// Only some file categories are searched (the all-data byte is clear and a
+// category byte is set): files are listed by their extension.
+bool ScanCategoryFilterOn()
+{
+    const auto& c = gApp.bScanCategory;
+    return c[0] == 0 && (c[1] == 1 || c[4] == 1 || c[5] == 1 || c[6] == 1 || c[7] == 1);
+}
+
 QString SafeName(const QString& name)
 {
     if (fatfs::IsSafeName(name))
         return name;
     return fatfs::SafeNameFromUtf16(reinterpret_cast<const char16_t*>(name.utf16()), size_t(name.size()));
 }
+
+// The FAT deep scan hands the MFT records it meets in free space to the
+// NTFS reader's handler; it is installed whenever the NTFS reader is part of
+// the program.
+const bool g_ntfsRemainsInstalled = (ntfs::InstallNtfsRemainsHandler(), true);
 
 } // namespace
 
@@ -90,6 +103,9 @@ void NTFileSys::ClearScanData()
     m_mftBytes = 0;
     m_nodes.clear();
     m_nodeByRecord.clear();
+    m_nodeById.clear();
+    m_idByRecord.clear();
+    m_nextEntryId = kFirstDeepEntryId;
     hashLocatorById.clear();
     m_recordOffsets.clear();
     m_hashes.clear();
@@ -334,9 +350,22 @@ std::vector<std::pair<MftAttribute, std::vector<uint8_t>>> NTFileSys::CollectAtt
     return out;
 }
 
-void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* raw, const MftLocator& loc)
+uint32_t NTFileSys::NextEntryId()
 {
-    if (!rec.valid || n >= kMaxRecordNumber)
+    // Ids of the special folders ("FAT Folders" and the foreign-remains
+    // folders) are never handed to an entry; the ids above the range are
+    // the carved files' and the FAT remains'.
+    while (m_nextEntryId == fatfs::kNtfsFatFoldersId || m_nextEntryId == fatfs::kFatFoldersId)
+        ++m_nextEntryId;
+    if (m_nextEntryId >= kFirstFatRemainsId)
+        return 0;
+    return m_nextEntryId++;
+}
+
+void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* raw, const MftLocator& loc,
+                              uint32_t entryId)
+{
+    if (!rec.valid || n >= kMaxRecordNumber || entryId == 0)
         return;
     if (rec.baseReference != 0 || n < kFirstUserRecord) {
         // Metadata files and extension records are not listed, but the
@@ -349,6 +378,7 @@ void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* r
         return;
     }
     Node node;
+    node.id = entryId;
     node.record = n;
     node.sequence = rec.sequence;
     node.inUse = rec.InUse();
@@ -394,8 +424,9 @@ void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* r
             const FileNameInfo fn = ParseFileName(base + a.valueOffset, a.valueLength);
             if (!fn.valid)
                 continue;
-            // The long name wins over the short one; the first long name
-            // is the one listed.
+            // One entry per record: the first long name is the one listed
+            // (hard links add names; a short name is taken only when the
+            // record has no other), with the folder that name lies in.
             if (!haveBest || (best.nameSpace == kNameDos && fn.nameSpace != kNameDos)) {
                 best = fn;
                 haveBest = true;
@@ -439,11 +470,12 @@ void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* r
         node.size = 0;
     if (!node.inUse)
         node.flags |= 0x01;
-    if (m_nodeByRecord.contains(n))
+    if (m_nodeByRecord.contains(n) || m_nodeById.contains(entryId))
         return;
     m_nodeByRecord.insert(n, m_nodes.size());
+    m_nodeById.insert(entryId, m_nodes.size());
     m_nodes.push_back(node);
-    hashLocatorById.insert(n, loc);
+    hashLocatorById.insert(entryId, loc);
 }
 
 size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
@@ -464,12 +496,66 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
         if (!grew)
             break;
     }
+    // Where each entry hangs: its parent's node, the root, a placeholder of
+    // a parent record that is gone, or "Lost Folders" (a parent record that
+    // now holds a file or another folder, or a metadata record).
+    constexpr int64_t kToRoot = -1, kToPlaceholder = -2, kToLost = -3;
+    std::vector<int64_t> parentOf(m_nodes.size(), kToLost);
+    for (size_t i = 0; i < m_nodes.size(); ++i) {
+        const Node& n = m_nodes[i];
+        if (n.parent == kRootRecord) {
+            parentOf[i] = kToRoot;
+            continue;
+        }
+        auto it = m_nodeByRecord.constFind(n.parent);
+        const Node* parent = it == m_nodeByRecord.constEnd() ? nullptr : &m_nodes[*it];
+        // A parent whose record now holds a file, or was reused for
+        // another folder, is not this entry's parent.
+        const bool reused = parent && (!parent->folder
+                                       || (parent->inUse && n.parentSequence && parent->sequence != n.parentSequence));
+        if (!parent || n.parent < kFirstUserRecord || n.parent >= kMaxRecordNumber)
+            parentOf[i] = n.parent >= kFirstUserRecord && n.parent < kMaxRecordNumber ? kToPlaceholder : kToLost;
+        else if (!reused && *it != i)
+            parentOf[i] = int64_t(*it);
+    }
+    // Only some file categories searched: files of other types are left out
+    // and a folder is shown only when a listed file lies in it or below it.
+    const bool filtered = ScanCategoryFilterOn();
+    std::vector<char> shown(m_nodes.size(), filtered ? 0 : 1);
+    if (filtered) {
+        for (size_t i = 0; i < m_nodes.size(); ++i) {
+            const Node& n = m_nodes[i];
+            if (n.folder || hidden.contains(n.record) || !IsSelectedFileExtension(n.name))
+                continue;
+            shown[i] = 1;
+            // The chain of folders above the file; it ends at the root, at a
+            // missing parent or at a folder marked before (which also cuts
+            // parent loops).
+            for (int64_t p = parentOf[i]; p >= 0 && !shown[size_t(p)]; p = parentOf[size_t(p)])
+                shown[size_t(p)] = 1;
+        }
+    }
     fatfs::FoundTreeBuilder tree;
-    for (const Node& n : m_nodes) {
-        if (hidden.contains(n.record))
+    // Placeholders of parent records that are gone: a quick scan names them
+    // by the record number, which is no other entry's id; a deep scan gives
+    // them ids after its entries'.
+    QHash<uint32_t, uint32_t> placeholderOf;
+    auto placeholder = [&](uint32_t record) -> uint32_t {
+        auto it = placeholderOf.constFind(record);
+        if (it != placeholderOf.constEnd())
+            return *it;
+        const uint32_t id = bDeepScan ? NextEntryId() : record;
+        if (!id)
+            return fatfs::kLostFoldersId;
+        placeholderOf.insert(record, id);
+        return tree.AddLostPlaceholder(id, QStringLiteral("Folder %1").arg(record), fatfs::FoundFsCode::Ntfs);
+    };
+    for (size_t i = 0; i < m_nodes.size(); ++i) {
+        const Node& n = m_nodes[i];
+        if (hidden.contains(n.record) || !shown[i])
             continue;
         FoundEntry e;
-        e.ownId = n.record;
+        e.ownId = n.id;
         e.name = SafeName(n.name);
         e.size = n.size;
         e.location = n.firstCluster;
@@ -480,26 +566,17 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
         e.times[3] = uint32_t(n.creationTime);
         e.flags = n.flags;
         e.fsCode = fatfs::FoundFsCode::Ntfs;
-        if (n.parent == kRootRecord) {
+        const int64_t p = parentOf[i];
+        if (p == kToRoot) {
             e.parentId = fatfs::kScanRootId;
+        } else if (p == kToPlaceholder) {
+            ++m_stats.orphans;
+            e.parentId = placeholder(n.parent);
+        } else if (p == kToLost) {
+            ++m_stats.orphans;
+            e.parentId = fatfs::kLostFoldersId;
         } else {
-            auto it = m_nodeByRecord.constFind(n.parent);
-            const Node* parent = it == m_nodeByRecord.constEnd() ? nullptr : &m_nodes[*it];
-            // A parent whose record now holds a file, or was reused for
-            // another folder, is not this entry's parent.
-            const bool reused = parent && (!parent->folder
-                                           || (parent->inUse && n.parentSequence && parent->sequence != n.parentSequence));
-            if (!parent || n.parent < kFirstUserRecord || n.parent >= kMaxRecordNumber) {
-                ++m_stats.orphans;
-                e.parentId = n.parent >= kFirstUserRecord && n.parent < kMaxRecordNumber
-                    ? tree.AddLostPlaceholder(n.parent, QStringLiteral("Folder %1").arg(n.parent), fatfs::FoundFsCode::Ntfs)
-                    : fatfs::kLostFoldersId;
-            } else if (reused) {
-                ++m_stats.orphans;
-                e.parentId = fatfs::kLostFoldersId;
-            } else {
-                e.parentId = n.parent;
-            }
+            e.parentId = m_nodes[size_t(p)].id;
         }
         if (n.folder)
             tree.AddFolder(e);
@@ -548,7 +625,8 @@ size_t NTFileSys::StartQuickScan(fatfs::FoundSink& sink)
             }
             MftLocator loc;
             loc.recordNumber = first + i;
-            ExamineRecord(first + i, rec, raw, loc);
+            // The quick scan's entry id is the record number.
+            ExamineRecord(first + i, rec, raw, loc, first + i);
         }
         emit SetProgressValue(first + n);
     }
@@ -634,7 +712,7 @@ size_t NTFileSys::ScanSpecificFolder(const QString& path, fatfs::FoundSink& sink
             MftLocator loc;
             loc.recordNumber = current;
             const MftRecord rec = ReadMftRecord(current, &raw);
-            ExamineRecord(current, rec, raw.data(), loc);
+            ExamineRecord(current, rec, raw.data(), loc, current);
         }
         for (const IndexEntry& e : ReadFolderIndex(current)) {
             if (e.fileName.nameSpace == kNameDos || seen.contains(e.record) || e.record < kFirstUserRecord)
@@ -647,7 +725,7 @@ size_t NTFileSys::ScanSpecificFolder(const QString& path, fatfs::FoundSink& sink
             MftLocator loc;
             loc.recordNumber = e.record;
             const MftRecord rec = ReadMftRecord(e.record, &raw);
-            ExamineRecord(e.record, rec, raw.data(), loc);
+            ExamineRecord(e.record, rec, raw.data(), loc, e.record);
         }
     }
     // The chosen folder hangs below the scan root.
@@ -857,7 +935,13 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
         MftRecord r;
         if (!ReadRecordAt(loc, buf, &r))
             continue;
-        ExamineRecord(number, r, buf.data(), loc);
+        // Every record that passes the checks takes the next entry id,
+        // whether or not it is listed.
+        const uint32_t id = NextEntryId();
+        if (!id)
+            break;
+        m_idByRecord.insert(number, id);
+        ExamineRecord(number, r, buf.data(), loc, id);
     }
     // Phase 3: the clusters that $Bitmap marks unused (or every cluster)
     // are searched for MFT records, FAT directories and files to carve.
@@ -947,11 +1031,13 @@ void NTFileSys::AnalyseLogFile()
     emit ProcessInfo(tr("Analysing the journal..."));
     auto runs = DecodeRunList(raw.data() + data->runListOffset, data->runListLength, 0, m_geo.ClusterCount());
     std::sort(runs.begin(), runs.end(), [](const RunEntry& x, const RunEntry& y) { return x.vcn < y.vcn; });
-    const uint64_t mapped = CountRunListClusters(runs) * m_geo.clusterBytes;
-    const size_t len = size_t(std::min<uint64_t>({uint64_t(std::max<int64_t>(data->dataSize, 0)), mapped, kMaxJournalBytes}));
-    std::vector<uint8_t> journal(len);
-    ReadRuns(runs, 0, journal.data(), len); // unreadable parts are zeros, which no page check accepts
-    const LogImages images = CollectLogImages(journal.data(), journal.size(), m_logCandidates);
+    // The journal is read a page at a time through its own runs.
+    const LogJournal journal(LogFileRunsFrom(std::move(runs)), m_geo.clusterBytes,
+                             uint64_t(std::max<int64_t>(data->dataSize, 0)),
+                             [this](uint64_t at, uint8_t* out, size_t n) { return ReadVolume(at, out, n); });
+    const LogImages images = CollectLogImages(journal, m_logCandidates, [this] { return StopRequested(); });
+    if (!images.ok)
+        return;
     for (LogRebuilt& r : RebuildLogRuns(images, m_logCandidates, m_geo.clusterBytes, m_volumeBytes)) {
         auto it = m_nodeByRecord.constFind(r.record);
         if (it == m_nodeByRecord.constEnd())
@@ -963,7 +1049,7 @@ void NTFileSys::AnalyseLogFile()
         for (const RunEntry& run : r.runs)
             if (!run.Sparse())
                 m_claimed.emplace_back(uint64_t(run.lcn), uint64_t(run.lcn) + run.length);
-        m_journalRuns.insert(r.record, std::move(r.runs));
+        m_journalRuns.insert(node.id, std::move(r.runs));
         ++m_stats.journalRebuilt;
     }
 }
@@ -991,12 +1077,54 @@ int NTFileSys::RestoreScanInfo(uint8_t* header, size_t len, const RestoreEnviron
 
 FoundFileDataHasher NTFileSys::DataHasher()
 {
-    return [this](const FoundFileRecord& rec, QCryptographicHash& hash) {
-        return ReadFileData(rec.dwOwnId, [&hash](const char* data, size_t len) {
-            hash.addData(data, int(len));
-            return true;
-        });
+    return [this](const FoundFileRecord& rec, QCryptographicHash& hash) { return HashFoundFile(rec, hash); };
+}
+
+bool NTFileSys::HashFoundFile(const FoundFileRecord& rec, QCryptographicHash& hash)
+{
+    if (HashCameraMovie(rec, hash))
+        return true;
+    return ReadFileData(rec.dwOwnId, [&hash](const char* data, size_t len) {
+        hash.addData(data, int(len));
+        return true;
+    });
+}
+
+bool NTFileSys::HashCameraMovie(const FoundFileRecord& rec, QCryptographicHash& hash)
+{
+    // NTFS is family 4; the volume's own family is what the drive list says.
+    if (!UseCameraMovieHash(rec, m_removableVolume, m_sourceFamily) || !m_source || !m_geo.clusterBytes
+        || m_volumeStart % 512 != 0)
+        return false;
+    CameraMovieSource source;
+    source.unit = 1;
+    fatfs::FatSource* src = m_source;
+    source.read = [src](uint64_t block, void* buffer, uint32_t bytes) {
+        return block <= (UINT64_MAX - bytes) / 512 && src->ReadAt(block * 512, buffer, bytes);
     };
+    const uint64_t volumeBlock = m_volumeStart / 512;
+    const uint64_t clusterBlocks = m_geo.clusterBytes / 512;
+    uint64_t first = 0;
+    if (rec.bFileSystemCode == uint8_t(::FoundFsCode::Fat)) {
+        // A file of FAT remains in the volume's free space.
+        first = CameraMovieBlockOfForeignRecord(rec, volumeBlock);
+    } else if ((rec.bFlags & kFoundDeleted) && hashLocatorById.contains(rec.dwOwnId)) {
+        // A deleted file: its record's first run tells where it starts.
+        if (m_geo.recordBytes != 1024)
+            return false;
+        const MftLocator loc = hashLocatorById.value(rec.dwOwnId);
+        std::vector<uint8_t> raw(1024);
+        const bool read = loc.byteOffset ? ReadVolume(loc.byteOffset, raw.data(), raw.size())
+                                         : uint64_t(loc.recordNumber) * 1024 < m_mftBytes
+                                               && ReadRuns(m_mftRuns, uint64_t(loc.recordNumber) * 1024, raw.data(), raw.size());
+        if (!read || !CameraMovieBlockFromNtfsRecord(raw.data(), raw.size(), 0, clusterBlocks, volumeBlock, &first))
+            return false;
+    } else {
+        if (rec.qwFirstUnit > UINT64_MAX / clusterBlocks)
+            return false;
+        first = CameraMovieBlockOfClusterSector(rec, clusterBlocks * rec.qwFirstUnit, volumeBlock);
+    }
+    return HashCameraMovieFile(rec, source, first, hash);
 }
 
 void NTFileSys::FileFoundFilesIntoTypeView()
@@ -1037,9 +1165,9 @@ bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char
     if (locIt == hashLocatorById.constEnd() || !m_geo.clusterBytes)
         return false;
     auto journal = m_journalRuns.constFind(ownId);
-    if (journal != m_journalRuns.constEnd() && m_nodeByRecord.contains(ownId)) {
+    if (journal != m_journalRuns.constEnd() && m_nodeById.contains(ownId)) {
         // Runs that the journal gave back to an emptied deleted file.
-        const uint64_t size = uint64_t(std::max<int64_t>(m_nodes[m_nodeByRecord.value(ownId)].size, 0));
+        const uint64_t size = uint64_t(std::max<int64_t>(m_nodes[m_nodeById.value(ownId)].size, 0));
         std::vector<uint8_t> chunk(size_t(std::min<uint64_t>(kReadChunk, std::max<uint64_t>(size, 1))));
         for (uint64_t pos = 0; pos < size; pos += kReadChunk) {
             const size_t n = size_t(std::min<uint64_t>(kReadChunk, size - pos));

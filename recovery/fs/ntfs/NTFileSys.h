@@ -111,6 +111,26 @@ public:
     // continue hooks are the result page's).
     LowMemoryCheck& LowMemory() { return m_lowMemory; }
     const ntfs::NtfsScanStats& Stats() const { return m_stats; }
+    // The entry id that the last scan gave the record: in a deep scan the
+    // id the record took (from 10 on; 0 when it took none), otherwise the
+    // record number of a listed record (0 when it is not listed).
+    uint32_t EntryIdOfRecord(uint32_t recordNumber) const
+    {
+        if (bDeepScan)
+            return m_idByRecord.value(recordNumber, 0);
+        return m_nodeByRecord.contains(recordNumber) ? recordNumber : 0;
+    }
+    // The first id of a deep scan's entries: every record that passes the
+    // record checks takes the next one, listed or not.
+    static constexpr uint32_t kFirstDeepEntryId = 10;
+    // A removable volume and its file-system family (the drive list's
+    // values): carved camera movies on such a volume are hashed by their
+    // header atoms and media data.
+    void SetRemovableMedia(bool removableVolume, uint8_t sourceFamily)
+    {
+        m_removableVolume = removableVolume;
+        m_sourceFamily = sourceFamily;
+    }
     const std::vector<ntfs::RunEntry>& MftRunTable() const { return m_mftRuns; }
 
     // The cluster size in sectors of 512 bytes (1, 2, 4 ... 512) that the
@@ -146,6 +166,12 @@ public:
     bool ComputeFileHash(uint32_t ownId, QCryptographicHash::Algorithm algorithm, QByteArray* digest);
     QByteArray StoredHash(uint32_t ownId, QCryptographicHash::Algorithm algorithm) const;
 
+    // Feeds a found file's data into hash the way the hashing during the
+    // scan does: a carved camera movie of a removable volume by its header
+    // atoms and media data, anything else through ReadFileData. False when a
+    // read failed.
+    bool HashFoundFile(const FoundFileRecord& rec, QCryptographicHash& hash);
+
     // The file-type view of the last scan into the program's found list:
     // its found files and carved files by extension.
     const TypeViewFiler& TypeView() const { return *m_typeView; }
@@ -174,6 +200,7 @@ signals:
 
 private:
     struct Node {
+        uint32_t id = 0;       // entry id (own id of the found entry)
         uint32_t record = 0;
         uint16_t sequence = 0;
         bool inUse = false;
@@ -248,7 +275,13 @@ private:
     // Live entries of a folder's $I30 index (root and in-use blocks).
     std::vector<ntfs::IndexEntry> ReadFolderIndex(uint32_t recordNumber);
     void ExamineRecord(uint32_t recordNumber, const ntfs::MftRecord& rec, const uint8_t* raw,
-                       const ntfs::MftLocator& loc);
+                       const ntfs::MftLocator& loc, uint32_t entryId);
+    // The next deep-scan entry id (special ids are passed over); 0 when the
+    // id range is used up.
+    uint32_t NextEntryId();
+    // Feeds a carved camera movie of a removable volume into hash by its
+    // header atoms and media data; false when the record is not one.
+    bool HashCameraMovie(const FoundFileRecord& rec, QCryptographicHash& hash);
     size_t FileNodes(fatfs::FoundSink& sink, bool carve = false);
     bool DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offsets, uint32_t recordBytes);
 
@@ -264,6 +297,11 @@ private:
 
     std::vector<Node> m_nodes;
     QHash<uint32_t, size_t> m_nodeByRecord;
+    QHash<uint32_t, size_t> m_nodeById;
+    QHash<uint32_t, uint32_t> m_idByRecord;       // record number -> entry id
+    uint32_t m_nextEntryId = kFirstDeepEntryId;
+    bool m_removableVolume = false;
+    uint8_t m_sourceFamily = 0;
     QHash<uint32_t, ntfs::MftLocator> hashLocatorById;
     QHash<uint32_t, uint64_t> m_recordOffsets;   // deep scan: record number -> byte offset
     QHash<quint64, QByteArray> m_hashes;          // (id << 8 | algorithm) -> digest
@@ -286,6 +324,6 @@ private:
     ntfs::RestoredNtfsScan m_restored;
     std::unique_ptr<fatfs::FatRemainsSearch> m_fatRemains;
     std::vector<ntfs::LogCandidate> m_logCandidates;
-    QHash<uint32_t, std::vector<ntfs::RunEntry>> m_journalRuns; // record -> runs from the journal
+    QHash<uint32_t, std::vector<ntfs::RunEntry>> m_journalRuns; // entry id -> runs from the journal
     bool m_stoppedWithResults = false;
 };

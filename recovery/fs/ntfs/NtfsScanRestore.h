@@ -5,6 +5,8 @@
 // physical disk recognised by its model, serial and size). The locators,
 // run table and found records of the file are read back by the loader of
 // the scan-information file itself.
+#include "recovery/fs/shared/ScanSourcePresence.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -80,26 +82,13 @@ struct RestoredNtfsScan {
     QString imagePath;
 };
 
-// A physical drive present now, as the disk enumeration gives it.
-struct PresentDisk {
-    uint8_t driveNumber = 0;     // index + 128
-    uint8_t kind = 0;            // 0 fixed, 4 removable, 5 other
-    uint32_t sectorBytes = 512;
-    uint64_t sectorCount = 0;
-    bool hasIdentity = false;
-    QByteArray model, serial, extra; // identity texts (model and serial from the disk details when given)
-    uint32_t sizeValue = 0;
-};
-
-struct RestoreEnvironment {
-    std::function<std::vector<PresentDisk>()> listDisks;
-    std::function<bool(const QString& path)> fileExists;
-    QString virtualDiskPath;                       // the opened virtual machine disk
-    std::function<void(const QString& hint)> notifyMissing; // the resume page's hint
-};
+// The source lookup is shared with the other readers (ScanSourcePresence.h).
+using PresentDisk = ScanSourceDisk;
+using RestoreEnvironment = ScanSourceEnvironment;
 
 // Reads the saved geometry from a header record of len bytes (false when
-// it is too short), then checks the source. Returns 1 when the source is
+// it is too short), then checks the source (an empty environment finds
+// no disk and no file; DefaultScanSourceEnvironment() asks the machine). Returns 1 when the source is
 // present or needs no check, 0 when it is missing (the hint names it). On
 // a disk found again under another number the header's drive number (and
 // *restored) take the new one.
