@@ -511,13 +511,15 @@ private slots:
             return nullptr;
         };
         for (int i = 0; i < 2; ++i) {
-            const FoundFileRecord* copy = listed(numbers[i]);
-            const FoundFileRecord* original = listed(files[size_t(i)].first);
+            const uint32_t copyId = fs.EntryIdOfRecord(numbers[i]);
+            const uint32_t originalId = fs.EntryIdOfRecord(files[size_t(i)].first);
+            const FoundFileRecord* copy = listed(copyId);
+            const FoundFileRecord* original = listed(originalId);
             QVERIFY(copy && original);
             QVERIFY(copy->bFlags & 0x01); // deleted
             QVERIFY(!(original->bFlags & 0x01));
             QCOMPARE(copy->nSize, original->nSize);
-            QCOMPARE(Sha256Of(fs, numbers[i]), Sha256Of(fs, files[size_t(i)].first));
+            QCOMPARE(Sha256Of(fs, copyId), Sha256Of(fs, originalId));
         }
         // The directory sectors are candidates of the FAT remains search
         // (which voted their cluster size) and nothing was carved from them.
@@ -694,7 +696,7 @@ private slots:
                 gApp.bStopScan = 1;
         };
         NTFileSys fs;
-        fs.SetRemovableSource(removable);
+        fs.SetRemovableMedia(removable, 4);
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         connect(&fs, &NTFileSys::PhaseStarted, [&](const QString& t, int) { inPhase3 = t == QLatin1String("Phase 3 of 5"); });
         const std::vector<Carved> carved = DeepScanIntoFoundList(fs);

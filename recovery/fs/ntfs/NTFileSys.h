@@ -125,7 +125,8 @@ public:
     static constexpr uint32_t kFirstDeepEntryId = 10;
     // A removable volume and its file-system family (the drive list's
     // values): carved camera movies on such a volume are hashed by their
-    // header atoms and media data.
+    // header atoms and media data, and the deep scan joins the movie pieces
+    // it met while carving.
     void SetRemovableMedia(bool removableVolume, uint8_t sourceFamily)
     {
         m_removableVolume = removableVolume;
@@ -151,10 +152,6 @@ public:
     // a quick scan.
     size_t FatDirCandidateCount() const;
     uint32_t FatDirClusterSize() const;
-    // A camera card or another removable source: the deep scan joins the
-    // movie pieces it met while carving. Kept across scans; the scan thread
-    // sets it from the selected source.
-    void SetRemovableSource(bool removable) { m_removable = removable; }
 
     // Reads a found file's data in order into consume. False when part of
     // the data could not be read (the bytes fed are then incomplete), when
@@ -318,7 +315,6 @@ private:
     std::map<uint64_t, uint64_t> m_claimedMerged;         // the same, merged: first -> end
     uint16_t m_votedSectorsPerCluster = 0;
     bool m_skipBadSectorAlerts = false;
-    bool m_removable = false;
     std::unique_ptr<TypeViewFiler> m_typeView;
     LowMemoryCheck m_lowMemory;
     ntfs::RestoredNtfsScan m_restored;

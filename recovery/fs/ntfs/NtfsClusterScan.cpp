@@ -216,11 +216,17 @@ void NTFileSys::ReadMftRecords()
                 ++m_stats.recordsSkipped;
                 continue;
             }
+            // Every record that passes the checks takes the next entry id,
+            // whether or not it is listed.
+            const uint32_t id = NextEntryId();
+            if (!id)
+                return;
             MftLocator loc;
             loc.recordNumber = first + i;
             loc.byteOffset = byteOffsetOf(uint64_t(first + i) * rb);
             m_recordOffsets.insert(loc.recordNumber, loc.byteOffset);
-            ExamineRecord(loc.recordNumber, rec, raw, loc);
+            m_idByRecord.insert(loc.recordNumber, id);
+            ExamineRecord(loc.recordNumber, rec, raw, loc, id);
         }
         gApp.nEntryCounter += n;
         emit SetProgressValue(first + n);
@@ -310,7 +316,7 @@ void NTFileSys::BeginClusterWalk(ClusterWalk& walk)
         walk.carver->dwSectorFactor = 1;
         walk.carver->qwVolumeSectors = walk.totalSectors;
         walk.carver->bSourceIsFile = 1;
-        walk.carver->bRemovableSource = m_removable ? 1 : 0;
+        walk.carver->bRemovableSource = m_removableVolume ? 1 : 0;
         walk.filer.reset(new RawDataFiler(::FoundFsCode::Ntfs, ScannerRootId(ScannerCode::Ntfs), &walk.nextId));
         walk.hasher = DataHasher();
     }
@@ -399,7 +405,11 @@ void NTFileSys::ExamineClusterRecord(ClusterWalk&, const uint8_t* slot, uint64_t
     // A record already met ($MFT's own, or an earlier copy) is kept.
     if (rec.recordNumber >= kLastListedRecord || m_recordOffsets.contains(rec.recordNumber))
         return;
+    const uint32_t id = NextEntryId();
+    if (!id)
+        return;
     m_recordOffsets.insert(rec.recordNumber, byteOffset);
+    m_idByRecord.insert(rec.recordNumber, id);
     MftLocator loc;
     loc.recordNumber = rec.recordNumber;
     loc.byteOffset = byteOffset;
@@ -407,7 +417,7 @@ void NTFileSys::ExamineClusterRecord(ClusterWalk&, const uint8_t* slot, uint64_t
     loc.orphan = rec.IsFolder();
     const size_t claimsBefore = m_claimed.size();
     const size_t nodesBefore = m_nodes.size();
-    ExamineRecord(rec.recordNumber, rec, copy.data(), loc);
+    ExamineRecord(rec.recordNumber, rec, copy.data(), loc, id);
     if (m_nodes.size() > nodesBefore)
         ++m_stats.clusterRecords;
     NoteClaims(claimsBefore);
@@ -569,7 +579,7 @@ void NTFileSys::ScanAllClusters()
 
 void NTFileSys::JoinVideoPieces(ClusterWalk& walk)
 {
-    if (!m_removable || !walk.rawFs || !gApp.pVideoHeaderFirst)
+    if (!m_removableVolume || !walk.rawFs || !gApp.pVideoHeaderFirst)
         return;
     walk.rawFs->updateJoinedEntry = [this](uint32_t pieceIndex, int64_t newLength) {
         const uint32_t ownId = gApp.hashIdOfPieceKey.value(pieceIndex, 0);
