@@ -28,6 +28,8 @@ namespace {
 constexpr uint64_t kBlockBytes = 8u << 20;
 // Record numbers at or above this are not listed (the result tree's ids).
 constexpr uint32_t kLastListedRecord = 0x7FFF0000;
+// $Bitmap is read in pieces of this size.
+constexpr uint64_t kBitmapPiece = 256u << 10;
 // The critical-information search decides after this many votes.
 constexpr uint32_t kDecidingVotes = 129;
 
@@ -497,6 +499,12 @@ void NTFileSys::ScanUnusedClusters()
     m_stats.bitmapUsed = true;
     const uint64_t clusters = std::min<uint64_t>(walk.clusters, bitmapBytes * 8);
     std::vector<uint8_t> bits(size_t(walk.blockClusters / 8));
+    // The map is read in pieces that hold whole blocks' bytes.
+    const uint64_t mapBytes = (clusters + 7) / 8;
+    const uint64_t pieceBytes = std::max<uint64_t>(kBitmapPiece, bits.size());
+    std::vector<uint8_t> piece;
+    uint64_t pieceStart = UINT64_MAX;
+    bool pieceRead = false;
     uint64_t next = 0; // clusters below it are covered by a carved file
     for (uint64_t b = 0; b < clusters && !walk.block.empty(); b += walk.blockClusters) {
         if (StopRequested())
@@ -508,10 +516,19 @@ void NTFileSys::ScanUnusedClusters()
         const size_t bytes = size_t((count + 7) / 8);
         if (!resident.empty()) {
             std::memcpy(bits.data(), resident.data() + b / 8, bytes);
-        } else if (!ReadRuns(runs, b / 8, bits.data(), bytes)) {
-            // A part of the map that cannot be read counts as unused: its
-            // clusters are examined rather than passed over.
-            std::memset(bits.data(), 0, bytes);
+        } else {
+            const uint64_t start = b / 8 / pieceBytes * pieceBytes;
+            if (start != pieceStart) {
+                pieceStart = start;
+                piece.resize(size_t(std::min(pieceBytes, mapBytes - start)));
+                pieceRead = ReadRuns(runs, start, piece.data(), piece.size());
+            }
+            if (pieceRead)
+                std::memcpy(bits.data(), piece.data() + (b / 8 - start), bytes);
+            else if (!ReadRuns(runs, b / 8, bits.data(), bytes))
+                // A part of the map that cannot be read counts as unused:
+                // its clusters are examined rather than passed over.
+                std::memset(bits.data(), 0, bytes);
         }
         bool stopped = false;
         for (uint64_t i = next > b ? next - b : 0; i < count;) {
