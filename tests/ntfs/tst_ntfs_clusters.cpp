@@ -376,25 +376,40 @@ private slots:
         QVERIFY(!texts.filter(QStringLiteral("Reading Sector 32 of ")).isEmpty());
     }
 
+    void voteGivesClusterSizeWithoutBootSectors_data()
+    {
+        QTest::addColumn<bool>("recordZeroLeft");
+        QTest::newRow("record 0 left in $MFTMirr: no vote needed") << true;
+        QTest::newRow("record 0 gone everywhere: the records vote") << false;
+    }
     void voteGivesClusterSizeWithoutBootSectors()
     {
-        // Both boot sectors and record 0 in $MFT and $MFTMirr are gone: the
-        // records' allocated sizes tell the cluster size.
+        // Both boot sectors are gone. The copy of $MFT's first record tells
+        // where $MFT starts and so the cluster size; without it the records'
+        // allocated sizes do.
+        QFETCH(bool, recordZeroLeft);
         Image img;
         QVERIFY(img.Load());
         const uint32_t cb = img.geo.clusterBytes;
         std::memset(img.bytes.data(), 0, 512);
         std::memset(img.bytes.data() + img.bytes.size() - 512, 0, 512);
         std::memset(img.RecordBytes(0), 0, img.geo.recordBytes);
-        std::memset(img.bytes.data() + img.geo.mftMirrCluster * cb, 0, img.geo.recordBytes);
+        if (!recordZeroLeft)
+            std::memset(img.bytes.data() + img.geo.mftMirrCluster * cb, 0, img.geo.recordBytes);
         fatfs::MemoryFatSource source(std::move(img.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
+        QStringList texts;
+        connect(&fs, &NTFileSys::ProcessInfo, [&](const QString& t) { texts << t; });
         fatfs::FoundCollector found;
         fs.StartDeepScan(found);
-        QCOMPARE(uint32_t(fs.VotedSectorsPerCluster()) * 512, cb);
+        QCOMPARE(texts.contains(QStringLiteral("Searching Critical Information")), !recordZeroLeft);
+        QCOMPARE(uint32_t(fs.VotedSectorsPerCluster()) * 512, recordZeroLeft ? 0u : cb);
         QCOMPARE(fs.Geometry().clusterBytes, cb);
-        QVERIFY(!found.Entries().empty());
+        bool listed = false;
+        for (const fatfs::FoundEntry& e : found.Entries())
+            listed = listed || found.PathOf(e) == QLatin1String("Docs/Sub/Long File Name Numbers.txt");
+        QVERIFY(listed);
     }
 
     void bitmapWalkReadsAndCarvesOnlyUnusedClusters_data()

@@ -776,8 +776,9 @@ bool NTFileSys::DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offse
             }
         }
     }
-    // Otherwise the cluster size that the records' allocated sizes voted
-    // for in phase 1, when the boot sectors were unusable.
+    // Otherwise the records' allocated sizes vote for the cluster size.
+    if (!m_votedSectorsPerCluster)
+        m_votedSectorsPerCluster = SearchCriticalInformation(32);
     if (VotedClusterBytes())
         return accept(VotedClusterBytes());
     // Otherwise the index blocks of the folders vote: the cluster size that
@@ -820,15 +821,12 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
     bDeepScan = true;
     emit ResetProgress();
     // Phase 1: the boot sector (or its backup) and $MFT's run table when
-    // they can be had. Without a boot sector the records' allocated sizes
-    // vote for the cluster size; the records themselves tell the rest of
-    // the geometry after phase 2.
+    // they can be had; without them the records themselves tell the
+    // geometry after phase 2.
     emit PhaseStarted(tr("Phase 1 of 5"), 3);
     bool mftLocated = false;
     if (LoadBootSector())
         mftLocated = LoadMftRunTable();
-    else
-        m_votedSectorsPerCluster = SearchCriticalInformation(32);
     // Directory clusters of an older FAT volume are noted by the cluster
     // scan of phase 3.
     m_fatRemains.reset(new fatfs::FatRemainsSearch(m_source, m_volumeStart, 512, m_volumeBytes / 512));
@@ -876,6 +874,12 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
                     ++m_stats.recordsSkipped;
                     continue;
                 }
+                // A formatted slot that was never used (its number field
+                // often 0) must not hide the record that owns the number:
+                // record 0 is $MFT's own, with its runs.
+                const MftAttribute* data = r.Find(kAttrData);
+                if (r.attributes.empty() || (r.recordNumber == 0 && (!data || !data->nonResident)))
+                    continue;
                 if (!recordBytes)
                     recordBytes = rb;
                 if (!m_recordOffsets.contains(r.recordNumber) && at + off > 0)

@@ -5,8 +5,8 @@
 // Folders". A deep scan reads $MFT through its run table when the boot
 // sector and $MFT can be had; otherwise it looks for MFT records sector by
 // sector over the whole volume and derives the geometry from what it finds
-// (the cluster size voted by the records' allocated sizes when no boot
-// sector is left). Then it searches the clusters that $Bitmap marks unused
+// (the cluster size voted by the records' allocated sizes when neither a
+// boot sector nor $MFT's first record is left). Then it searches the clusters that $Bitmap marks unused
 // (every cluster without $Bitmap) for more records, for directories of an
 // older FAT volume and for files to carve, and lists everything the same
 // way.
@@ -144,7 +144,9 @@ public:
     // goes to the smaller size). Stopped or out of volume first: the last
     // vote's size; 0 when no record voted.
     uint16_t SearchCriticalInformation(uint32_t offsetSectors);
-    // The result of the last critical-information search of a deep scan.
+    // The result of the critical-information search of the last deep scan;
+    // it runs when no boot sector is left and no copy of $MFT's first
+    // record tells the cluster size (0 when it did not run or found none).
     uint16_t VotedSectorsPerCluster() const { return m_votedSectorsPerCluster; }
     // The FAT directory clusters that the last deep scan met (candidates of
     // the FAT remains search) and the directory cluster size in sectors that

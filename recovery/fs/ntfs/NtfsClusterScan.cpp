@@ -404,6 +404,11 @@ void NTFileSys::ExamineClusterRecord(ClusterWalk&, const uint8_t* slot, uint64_t
         ++m_stats.recordsSkipped;
         return;
     }
+    // A formatted slot that was never used holds nothing to list (and a
+    // record 0 without runs is not $MFT's).
+    const MftAttribute* data = rec.Find(kAttrData);
+    if (rec.attributes.empty() || (rec.recordNumber == 0 && (!data || !data->nonResident)))
+        return;
     // A record already met ($MFT's own, or an earlier copy) is kept.
     if (rec.recordNumber >= kLastListedRecord || m_recordOffsets.contains(rec.recordNumber))
         return;
