@@ -53,21 +53,6 @@ bool IsMetadataFileName(const QString& name)
     return names.contains(name);
 }
 
-// Only some file categories are searched (the all-data byte is clear and a
-// category byte is set): files are listed by their extension.
-bool ScanCategoryFilterOn()
-{
-    const auto& c = gApp.bScanCategory;
-    return c[0] == 0 && (c[1] == 1 || c[4] == 1 || c[5] == 1 || c[6] == 1 || c[7] == 1);
-}
-
-QString SafeName(const QString& name)
-{
-    if (fatfs::IsSafeName(name))
-        return name;
-    return fatfs::SafeNameFromUtf16(reinterpret_cast<const char16_t*>(name.utf16()), size_t(name.size()));
-}
-
 // The FAT deep scan hands the MFT records it meets in free space to the
 // NTFS reader's handler; it is installed whenever the NTFS reader is part of
 // the program.
@@ -554,7 +539,7 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
             continue;
         FoundEntry e;
         e.ownId = n.id;
-        e.name = SafeName(n.name);
+        e.name = fatfs::SafeName(n.name);
         e.size = n.size;
         e.location = n.firstCluster;
         e.attribute = uint8_t((n.folder ? 0x10 : 0x20) | ((n.fileAttributes & 0x4) ? 0x04 : 0));
