@@ -15,6 +15,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "platform/DeviceRegistry.h"
 #include "recovery/carving/FileTypeDatabase.h"
+#include "recovery/carving/SelectedExtensions.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/FoundListDump.h"
 #include "recovery/scan/ResultSink.h"
@@ -948,6 +949,78 @@ private slots:
         for (const FoundEntry& e : found.Entries())
             folderCount += e.IsFolder() && e.name == top;
         QCOMPARE(folderCount, 1);
+    }
+
+    // Only photos searched: the scans list the photos and the folders that
+    // lead to them, nothing else; what they list is what the whole listing
+    // holds at those paths.
+    void filteredScanListsChosenTypesAndTheirFolders_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<bool>("exfat");
+        QTest::addColumn<bool>("deep");
+        QTest::newRow("FAT12 quick") << Fixture(QStringLiteral("fat12.img")) << false << false;
+        QTest::newRow("FAT16 quick") << Fixture(QStringLiteral("fat16.img")) << false << false;
+        QTest::newRow("FAT32 deep") << Fixture(QStringLiteral("fat32.img")) << false << true;
+        QTest::newRow("exFAT quick") << AgTest::FixtureDir() + QStringLiteral("/exfat/basic.img") << true << false;
+        QTest::newRow("exFAT deep") << AgTest::FixtureDir() + QStringLiteral("/exfat/basic.img") << true << true;
+    }
+    void filteredScanListsChosenTypesAndTheirFolders()
+    {
+        QFETCH(QString, image);
+        QFETCH(bool, exfat);
+        QFETCH(bool, deep);
+        auto scan = [&](FoundCollector& found) {
+            FileFatSource source;
+            QVERIFY(source.Open(image));
+            if (exfat) {
+                CexFAT scanner;
+                QVERIFY(scanner.InitScanSource(&source, 0, 0));
+                deep ? scanner.StartDeepScan(found) : scanner.StartQuickScan(found);
+            } else {
+                CDosPartition scanner;
+                QVERIFY(scanner.InitScanSource(&source, 0, 0));
+                deep ? scanner.StartDeepScan(found) : scanner.StartQuickScan(found);
+            }
+        };
+        auto paths = [](const FoundCollector& found) {
+            QMap<QString, QPair<bool, qint64>> out;
+            for (const FoundEntry& e : found.Entries())
+                out.insert(found.PathOf(e), qMakePair(e.IsFolder(), qint64(e.size)));
+            return out;
+        };
+        FoundCollector all;
+        scan(all);
+        const auto everything = paths(all);
+
+        gApp.bScanCategory = {0, 0, 0, 0, 0, 1, 0, 0};
+        BuildSelectedFileTypeList(gApp);
+        FoundCollector some;
+        scan(some);
+        gApp.bScanCategory = {1, 0, 0, 0, 0, 0, 0, 0};
+        BuildSelectedFileTypeList(gApp);
+        const auto listed = paths(some);
+
+        QStringList photos;
+        for (auto it = everything.constBegin(); it != everything.constEnd(); ++it)
+            if (!it->first && it.key().endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
+                photos << it.key();
+        QVERIFY(!photos.isEmpty());
+        QMap<QString, QPair<bool, qint64>> expected;
+        for (const QString& photo : photos) {
+            expected.insert(photo, everything.value(photo));
+            for (QString folder = photo.section(QLatin1Char('/'), 0, -2); !folder.isEmpty();
+                 folder = folder.section(QLatin1Char('/'), 0, -2))
+                expected.insert(folder, everything.value(folder));
+        }
+        // Carved files of the deep scan are filed apart ("Raw Data") by their
+        // own type filter; the folder tree is what is compared here.
+        QMap<QString, QPair<bool, qint64>> tree;
+        for (auto it = listed.constBegin(); it != listed.constEnd(); ++it)
+            if (!it.key().startsWith(QLatin1String("Raw Data")))
+                tree.insert(it.key(), it.value());
+        QCOMPARE(tree.keys(), expected.keys());
+        QCOMPARE(tree, expected);
     }
 
     void stopStillBuildsTheTree()

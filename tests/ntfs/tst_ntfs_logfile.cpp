@@ -249,26 +249,30 @@ private slots:
         QTest::addColumn<QByteArray>("image");
         QTest::addColumn<qulonglong>("limit");
         QTest::addColumn<QString>("runs");
-        QTest::newRow("one run") << QByteArray::fromHex("11036400") << 1000ull << "100:3";
-        QTest::newRow("negative offset") << QByteArray::fromHex("1103641102f600") << 1000ull << "100:3,90:2";
+        QTest::addColumn<bool>("compressed");
+        QTest::newRow("one run") << QByteArray::fromHex("11036400") << 1000ull << "100:3" << false;
+        QTest::newRow("negative offset") << QByteArray::fromHex("1103641102f600") << 1000ull << "100:3,90:2" << false;
         QTest::newRow("four-byte widths") << QByteArray::fromHex("44000001000000100000") << (1ull << 30)
-                                          << "1048576:65536";
-        QTest::newRow("no end byte: the image's end") << QByteArray::fromHex("110364") << 1000ull << "100:3";
+                                          << "1048576:65536" << false;
+        QTest::newRow("no end byte: the image's end") << QByteArray::fromHex("110364") << 1000ull << "100:3" << false;
         QTest::newRow("length of five bytes ends it") << QByteArray::fromHex("110364150100000000010000") << 1000ull
-                                                      << "100:3";
-        QTest::newRow("sparse run ends it") << QByteArray::fromHex("1103640105") << 1000ull << "100:3";
-        QTest::newRow("header byte 255 ends it") << QByteArray::fromHex("110364ff0101") << 1000ull << "100:3";
-        QTest::newRow("truncated pair") << QByteArray::fromHex("1103") << 1000ull << "";
-        QTest::newRow("run past the volume") << QByteArray::fromHex("11036400") << 64ull << "";
-        QTest::newRow("offset below cluster 0") << QByteArray::fromHex("1103051102f000") << 1000ull << "5:3";
+                                                      << "100:3" << false;
+        QTest::newRow("sparse run ends it") << QByteArray::fromHex("1103640105") << 1000ull << "100:3" << false;
+        QTest::newRow("header byte 255 ends it") << QByteArray::fromHex("110364ff0101") << 1000ull << "100:3" << false;
+        QTest::newRow("truncated pair") << QByteArray::fromHex("1103") << 1000ull << "" << false;
+        QTest::newRow("run past the volume") << QByteArray::fromHex("11036400") << 64ull << "" << false;
+        QTest::newRow("compressed file: sparse unit tails kept")
+            << QByteArray::fromHex("110364010511020a00") << 1000ull << "100:3,-1:5,110:2" << true;
+        QTest::newRow("offset below cluster 0") << QByteArray::fromHex("1103051102f000") << 1000ull << "5:3" << false;
     }
     void decodesJournalRunLists()
     {
         QFETCH(QByteArray, image);
         QFETCH(qulonglong, limit);
         QFETCH(QString, runs);
+        QFETCH(bool, compressed);
         QCOMPARE(RunsText(DecodeLogRunList(reinterpret_cast<const uint8_t*>(image.constData()), size_t(image.size()),
-                                           limit)),
+                                           limit, compressed)),
                  runs);
     }
 

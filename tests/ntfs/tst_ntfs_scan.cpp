@@ -441,19 +441,23 @@ private slots:
     void deepScanGivesEmptiedDeletedFileItsRunsFromJournal_data()
     {
         QTest::addColumn<bool>("journalOff");
-        QTest::newRow("journal read") << false;
-        QTest::newRow("journal switched off in the settings") << true;
+        QTest::addColumn<QString>("file");
+        QTest::newRow("journal read") << false << "keep1.bin";
+        QTest::newRow("compressed file, journal read") << false << "Comp/c.txt";
+        QTest::newRow("journal switched off in the settings") << true << "keep1.bin";
     }
     void deepScanGivesEmptiedDeletedFileItsRunsFromJournal()
     {
         QFETCH(bool, journalOff);
-        // keep1.bin is deleted and its $DATA emptied (size 0, no runs); the
+        QFETCH(QString, file);
+        // The file is deleted and its $DATA emptied (size 0, no runs); the
         // journal still holds the log records that emptied it: the undo
         // images of its run list and of its sizes. The deep scan lists it
-        // with its former size and its data reads back as before.
+        // with its former size and its data reads back as before (a
+        // compressed file's units decompressed, as its record still says).
         const QString path = Img(QStringLiteral("ntfs-4k.img"));
         const Listing fls = FlsListing(path);
-        const uint32_t n = RecordOf(fls, QStringLiteral("keep1.bin"));
+        const uint32_t n = RecordOf(fls, file);
         const AgTest::ProcessResult cat = AgTest::Run(QStringLiteral("icat"), {path, QString::number(n)});
         QCOMPARE(cat.exitCode, 0);
         ImageEditor ed;
@@ -476,7 +480,7 @@ private slots:
             c.dataOffset = uint16_t(d->offset);
             c.runListOffset = uint16_t(d->runListOffset - d->offset);
         }));
-        QVERIFY2(!runList.empty() && size == uint64_t(cat.out.size()), "keep1.bin has non-resident data");
+        QVERIFY2(!runList.empty() && size == uint64_t(cat.out.size()), "the file has non-resident data");
         const uint64_t recordAt = ed.geo.mftCluster * cb + uint64_t(n) * rb;
         c.record = n;
         c.recordLcn = recordAt / cb;
@@ -512,17 +516,17 @@ private slots:
         fs.StartDeepScan(found);
         gApp.strProductKey.clear();
         const Listing got = OurListing(found);
-        QVERIFY(got.contains(QStringLiteral("keep1.bin")));
-        QVERIFY(got.value(QStringLiteral("keep1.bin")).deleted);
+        QVERIFY(got.contains(file));
+        QVERIFY(got.value(file).deleted);
         if (journalOff) {
             // The file keeps the size its record shows.
-            QCOMPARE(got.value(QStringLiteral("keep1.bin")).size, 0);
+            QCOMPARE(got.value(file).size, 0);
             QCOMPARE(fs.Stats().journalRebuilt, 0u);
             return;
         }
-        QCOMPARE(uint64_t(got.value(QStringLiteral("keep1.bin")).size), size);
+        QCOMPARE(uint64_t(got.value(file).size), size);
         QCOMPARE(fs.Stats().journalRebuilt, 1u);
-        QCOMPARE(OurSha256(fs, got.value(QStringLiteral("keep1.bin")).address), AgTest::Sha256(cat.out));
+        QCOMPARE(OurSha256(fs, got.value(file).address), AgTest::Sha256(cat.out));
     }
 
     void deepScanFindsFatFoldersInFreeSpace()

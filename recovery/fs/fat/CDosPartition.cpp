@@ -15,6 +15,7 @@
 #include "recovery/fs/fat/FoundListIntake.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/scan/FoundList.h"
+#include "recovery/fs/shared/TypeViewFiling.h"
 
 #include <algorithm>
 #include <cstring>
@@ -1214,6 +1215,10 @@ size_t CDosPartition::RunFinalPhase(FoundSink& sink)
         folder.ownId = id;
         m_tree.AddFolder(folder);
     }
+    // Only some data categories searched: only files of the chosen
+    // extensions, and the folders that lead to them.
+    if (ScanCategoryFilterOn())
+        m_tree.KeepWantedOnly([](const fatfs::FoundEntry& e) { return IsSelectedFileExtension(e.name); });
     const size_t filed = m_tree.Emit(sink, fatfs::FoundFsCode::Fat);
     m_tree = FoundTreeBuilder();
     return filed;

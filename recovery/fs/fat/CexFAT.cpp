@@ -11,6 +11,7 @@
 #include "recovery/fs/fat/FoundListIntake.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/scan/FoundList.h"
+#include "recovery/fs/shared/TypeViewFiling.h"
 
 #include <algorithm>
 #include <cstring>
@@ -709,6 +710,10 @@ size_t CexFAT::RunFinalPhase(FoundSink& sink)
         folder.ownId = it.key();
         m_tree.AddFolder(folder);
     }
+    // Only some data categories searched: only files of the chosen
+    // extensions, and the folders that lead to them.
+    if (ScanCategoryFilterOn())
+        m_tree.KeepWantedOnly([](const fatfs::FoundEntry& e) { return IsSelectedFileExtension(e.name); });
     const size_t filed = m_tree.Emit(sink, fatfs::FoundFsCode::ExFat);
     m_tree = FoundTreeBuilder();
     return filed;

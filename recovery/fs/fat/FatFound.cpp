@@ -80,6 +80,31 @@ uint32_t FoundTreeBuilder::AddLostPlaceholder(uint32_t id, const QString& name, 
     return id;
 }
 
+void FoundTreeBuilder::KeepWantedOnly(const std::function<bool(const FoundEntry&)>& wanted)
+{
+    std::vector<FoundEntry> kept;
+    QSet<uint32_t> keptFolders;
+    for (FoundEntry& file : m_files) {
+        if (!wanted(file))
+            continue;
+        // The folders above the file, up to the root, an unknown parent or
+        // a folder kept before (which also ends a parent loop).
+        for (uint32_t id = file.parentId; m_folders.contains(id) && !keptFolders.contains(id);
+             id = m_folders.value(id).parentId)
+            keptFolders.insert(id);
+        kept.push_back(std::move(file));
+    }
+    m_files = std::move(kept);
+    std::vector<uint32_t> order;
+    for (uint32_t id : m_folderOrder) {
+        if (keptFolders.contains(id))
+            order.push_back(id);
+        else
+            m_folders.remove(id);
+    }
+    m_folderOrder = std::move(order);
+}
+
 size_t FoundTreeBuilder::Emit(FoundSink& sink, FoundFsCode code)
 {
     size_t filed = 0;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QTextStream;
@@ -96,6 +97,9 @@ public:
     // Makes a placeholder folder ("Folder N") below "Lost Folders" for a parent
     // that was referenced but not found; returns its id.
     uint32_t AddLostPlaceholder(uint32_t id, const QString& name, FoundFsCode code);
+    // Only some data categories searched: drops the files that wanted does
+    // not accept, and every folder that no kept file lies in or below.
+    void KeepWantedOnly(const std::function<bool(const FoundEntry&)>& wanted);
     size_t FileCount() const { return m_files.size(); }
     size_t FolderCount() const { return size_t(m_folders.size()); }
     // Files everything; returns the number of entries filed.

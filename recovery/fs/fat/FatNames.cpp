@@ -79,4 +79,11 @@ bool IsSafeName(const QString& name)
     return true;
 }
 
+QString SafeName(const QString& name)
+{
+    if (IsSafeName(name))
+        return name;
+    return SafeNameFromUtf16(reinterpret_cast<const char16_t*>(name.utf16()), size_t(name.size()));
+}
+
 } // namespace fatfs

@@ -16,5 +16,7 @@ QString SafeNameFromLatin1(const char* bytes, size_t count);
 // empty, not "." or "..", no separator, control character or unpaired
 // surrogate.
 bool IsSafeName(const QString& name);
+// The name as it stands when it is safe, else its escaped form.
+QString SafeName(const QString& name);
 
 } // namespace fatfs

@@ -50,21 +50,6 @@ bool IsMetadataFileName(const QString& name)
     return names.contains(name);
 }
 
-// Only some file categories are searched (the all-data byte is clear and a
-// category byte is set): files are listed by their extension.
-bool ScanCategoryFilterOn()
-{
-    const auto& c = gApp.bScanCategory;
-    return c[0] == 0 && (c[1] == 1 || c[4] == 1 || c[5] == 1 || c[6] == 1 || c[7] == 1);
-}
-
-QString SafeName(const QString& name)
-{
-    if (fatfs::IsSafeName(name))
-        return name;
-    return fatfs::SafeNameFromUtf16(reinterpret_cast<const char16_t*>(name.utf16()), size_t(name.size()));
-}
-
 // The FAT deep scan hands the MFT records it meets in free space to the
 // NTFS reader's handler; it is installed whenever the NTFS reader is part of
 // the program.
@@ -446,6 +431,7 @@ void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* r
                     c.mftVcn = uint64_t(n) * m_geo.recordBytes / m_geo.clusterBytes;
                     c.dataOffset = uint16_t(a.offset);
                     c.runListOffset = uint16_t(a.runListOffset - a.offset);
+                    c.compressed = (a.flags & 0x0001) && a.compressionUnit;
                     m_logCandidates.push_back(c);
                 }
                 node.size = std::max<int64_t>(a.dataSize, 0);
@@ -556,7 +542,7 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
             continue;
         FoundEntry e;
         e.ownId = n.id;
-        e.name = SafeName(n.name);
+        e.name = fatfs::SafeName(n.name);
         e.size = n.size;
         e.location = n.firstCluster;
         e.attribute = uint8_t((n.folder ? 0x10 : 0x20) | ((n.fileAttributes & 0x4) ? 0x04 : 0));
@@ -1169,18 +1155,7 @@ bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char
     if (locIt == hashLocatorById.constEnd() || !m_geo.clusterBytes)
         return false;
     auto journal = m_journalRuns.constFind(ownId);
-    if (journal != m_journalRuns.constEnd() && m_nodeById.contains(ownId)) {
-        // Runs that the journal gave back to an emptied deleted file.
-        const uint64_t size = uint64_t(std::max<int64_t>(m_nodes[m_nodeById.value(ownId)].size, 0));
-        std::vector<uint8_t> chunk(size_t(std::min<uint64_t>(kReadChunk, std::max<uint64_t>(size, 1))));
-        for (uint64_t pos = 0; pos < size; pos += kReadChunk) {
-            const size_t n = size_t(std::min<uint64_t>(kReadChunk, size - pos));
-            if (StopRequested() || !ReadRuns(*journal, pos, chunk.data(), n)
-                || !consume(reinterpret_cast<const char*>(chunk.data()), n))
-                return false;
-        }
-        return true;
-    }
+    const bool fromJournal = journal != m_journalRuns.constEnd() && m_nodeById.contains(ownId);
     const auto attrs = CollectAttributes(*locIt, kAttrData);
     const MftAttribute* head = nullptr;
     const uint8_t* headRaw = nullptr;
@@ -1207,14 +1182,21 @@ bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char
         }
     }
     (void)headRaw;
-    if (!head)
+    if (!head && !fromJournal)
         return false;
+    uint64_t size = head ? uint64_t(std::max<int64_t>(head->dataSize, 0)) : 0;
+    uint64_t initialised = head ? std::min<uint64_t>(size, uint64_t(std::max<int64_t>(head->initializedSize, 0))) : 0;
+    if (fromJournal) {
+        // Runs and size that the journal gave back to an emptied deleted
+        // file; its record still says whether the data was compressed.
+        runs = *journal;
+        size = uint64_t(std::max<int64_t>(m_nodes[m_nodeById.value(ownId)].size, 0));
+        initialised = size;
+    }
     std::sort(runs.begin(), runs.end(), [](const RunEntry& x, const RunEntry& y) { return x.vcn < y.vcn; });
     const uint64_t cb = m_geo.clusterBytes;
-    const uint64_t size = uint64_t(std::max<int64_t>(head->dataSize, 0));
-    const uint64_t initialised = std::min<uint64_t>(size, uint64_t(std::max<int64_t>(head->initializedSize, 0)));
     bool ok = true;
-    if (head->compressionUnit && (head->flags & 0x0001)) {
+    if (head && head->compressionUnit && (head->flags & 0x0001)) {
         if (head->compressionUnit > 8)
             return false;
         const uint64_t unitClusters = uint64_t(1) << head->compressionUnit;

@@ -484,17 +484,20 @@ LogImages CollectLogImages(const uint8_t* journal, size_t len, const std::vector
 // ---------------------------------------------------------------------------
 // Rebuilding runs and sizes
 
-std::vector<RunEntry> DecodeLogRunList(const uint8_t* image, size_t len, uint64_t clusterLimit)
+std::vector<RunEntry> DecodeLogRunList(const uint8_t* image, size_t len, uint64_t clusterLimit, bool compressed)
 {
     if (!image)
         return {};
     // The part of the image made of pairs of the widths a journal image
-    // holds; the plain decoder then bounds every run.
+    // holds; the plain decoder then bounds every run. The run list of a
+    // compressed file also holds sparse runs (no offset field) for the
+    // tails of its compression units.
+    const unsigned minOffWidth = compressed ? 0 : 1;
     size_t pos = 0;
     while (pos < len) {
         const uint8_t header = image[pos];
         const unsigned lenWidth = header & 0x0F, offWidth = header >> 4;
-        if (header == 0 || header == 0xFF || lenWidth < 1 || lenWidth > 4 || offWidth < 1 || offWidth > 4
+        if (header == 0 || header == 0xFF || lenWidth < 1 || lenWidth > 4 || offWidth < minOffWidth || offWidth > 4
             || len - pos < 1 + lenWidth + offWidth)
             break;
         pos += 1 + lenWidth + offWidth;
@@ -642,13 +645,13 @@ private:
     {
         Decoded d;
         if (im.attributeOffset == m_c.runListOffset) {
-            d.runs = DecodeLogRunList(im.bytes.data(), im.bytes.size(), m_clusterLimit);
+            d.runs = DecodeLogRunList(im.bytes.data(), im.bytes.size(), m_clusterLimit, m_c.compressed);
         } else {
             if (!m_haveHeader || im.bytes.empty())
                 return d;
             std::vector<uint8_t> joined{m_header};
             joined.insert(joined.end(), im.bytes.begin(), im.bytes.end());
-            d.runs = DecodeLogRunList(joined.data(), joined.size(), m_clusterLimit);
+            d.runs = DecodeLogRunList(joined.data(), joined.size(), m_clusterLimit, m_c.compressed);
         }
         d.clusters = CountRunListClusters(d.runs);
         if (d.clusters > m_clusterLimit) {

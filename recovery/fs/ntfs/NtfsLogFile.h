@@ -64,6 +64,7 @@ struct LogCandidate {
     uint16_t clusterIndex = 0;    // 512-byte sector of the record within that cluster
     uint16_t dataOffset = 0;      // offset of the $DATA attribute in the record
     uint16_t runListOffset = 0;   // offset of the run list in that attribute
+    bool compressed = false;      // the attribute's data was compressed: its runs include sparse ones
 };
 
 struct LogImage {
@@ -166,7 +167,7 @@ LogImages CollectLogImages(const uint8_t* journal, size_t len, const std::vector
 // 1 to 4 bytes of length (low) and of signed offset (high). Stops at a 0
 // or 255 header byte, at a header of other widths, at the end of the image,
 // or at a run that leaves [0, clusterLimit).
-std::vector<RunEntry> DecodeLogRunList(const uint8_t* image, size_t len, uint64_t clusterLimit);
+std::vector<RunEntry> DecodeLogRunList(const uint8_t* image, size_t len, uint64_t clusterLimit, bool compressed = false);
 
 // Runs and size of each candidate that its images describe. clusterBytes
 // sizes the run lengths; runs and sizes beyond volumeBytes are not believed.

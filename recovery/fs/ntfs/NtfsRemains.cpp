@@ -43,19 +43,6 @@ bool ReadRecord(const fatfs::NtfsRemainsContext& c, uint64_t offset, uint8_t* bu
            && offset <= UINT64_MAX - c.volumeStart && c.source->ReadAt(c.volumeStart + offset, buf, kRecordBytes);
 }
 
-bool ScanCategoryFilterOn()
-{
-    const auto& c = gApp.bScanCategory;
-    return c[0] == 0 && (c[1] == 1 || c[4] == 1 || c[5] == 1 || c[6] == 1 || c[7] == 1);
-}
-
-QString SafeName(const QString& name)
-{
-    if (fatfs::IsSafeName(name))
-        return name;
-    return fatfs::SafeNameFromUtf16(reinterpret_cast<const char16_t*>(name.utf16()), size_t(name.size()));
-}
-
 bool IsSpecialId(uint32_t id)
 {
     return id == 0 || id == kNtfsRemainsFolderId || id == fatfs::kFatFoldersId || id == fatfs::kLostFoldersId;
@@ -124,7 +111,7 @@ fatfs::FoundEntry EntryOf(const RemainsRecord& r, uint32_t parentId)
     fatfs::FoundEntry e;
     e.ownId = r.id;
     e.parentId = parentId;
-    e.name = SafeName(r.name);
+    e.name = fatfs::SafeName(r.name);
     e.size = r.folder ? 0 : r.size;
     // Folders: their record number; files: the 512-byte block of their
     // record, where their data is read from.

@@ -15,8 +15,7 @@ FoundEntryFiler::FoundEntryFiler(FoundEntryTraits traits) : m_t(traits) {}
 
 bool FoundEntryFiler::CategoryFilterOn() const
 {
-    const auto& c = gApp.bScanCategory;
-    return c[0] == 0 && (c[1] == 1 || c[4] == 1 || c[5] == 1 || c[6] == 1 || c[7] == 1);
+    return ScanCategoryFilterOn();
 }
 
 uint8_t FoundEntryFiler::AddNtfsFolderEntry(FolderRecord* r)

@@ -1,5 +1,6 @@
 #include "recovery/fs/shared/LostFolders.h"
 
+#include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/scan/ResultSink.h"
 #include "recovery/app/GlobalApp.h"
 
@@ -168,8 +169,7 @@ uint8_t LostFolderFiler::PlaceholderCode(uint8_t code) const { return (code == 1
 
 bool LostFolderFiler::CategoryFilterOn() const
 {
-    const auto& c = gApp.bScanCategory;
-    return c[0] == 0 && (c[1] == 1 || c[4] == 1 || c[5] == 1 || c[6] == 1 || c[7] == 1);
+    return ScanCategoryFilterOn();
 }
 
 bool LostFolderFiler::StopOrPause()

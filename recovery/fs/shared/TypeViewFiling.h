@@ -17,6 +17,11 @@
 bool IsSelectedFileExtension(const QString& name);
 // Whether the name's extension is a photo or camera-raw extension.
 bool IsPhotoFileExtension(const QString& name);
+// Only some data categories are searched (the all-data byte of the scan
+// categories is clear and a document, e-mail, photo, video or audio byte is
+// set): the readers then list only files of the chosen extensions and only
+// the folders that lead to them.
+bool ScanCategoryFilterOn();
 
 class TypeViewFiler {
 public:
