@@ -131,10 +131,10 @@ private slots:
         QTest::addColumn<QString>("image");
         QTest::addColumn<QString>("lostPath");
         QTest::addColumn<QString>("liveFile");
-        QTest::newRow("4 KiB clusters") << "lost.img" << "Lost Folders/Folder7/lost photo.jpg" << "kept.txt";
+        QTest::newRow("4 KiB clusters") << "lost.img" << "Lost Folders/Folder 7/lost photo.jpg" << "kept.txt";
         // Clusters over 1 MiB: only their first sectors are read to find
         // entry sets.
-        QTest::newRow("2 MiB clusters") << "bigcluster.img" << "Lost Folders/Folder10/orphan.txt" << "big cluster file.bin";
+        QTest::newRow("2 MiB clusters") << "bigcluster.img" << "Lost Folders/Folder 10/orphan.txt" << "big cluster file.bin";
     }
 
     void deepScanFindsLostDirectoryCluster()
