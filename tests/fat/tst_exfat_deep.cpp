@@ -289,8 +289,10 @@ private slots:
     }
 
     // The data of a listed deleted file is not carved a second time; a JPEG
-    // that nothing lists still is.
-    void listedFileIsNotCarvedAgain()
+    // that nothing lists still is. The deleted photo gets the signature
+    // check of its first sector (its result block on the record); a file
+    // that is no photo gets none.
+    void listedFileIsCheckedNotCarvedAgain()
     {
         if (!LoadFileTypes())
             QSKIP("no file-type database beside the executables");
@@ -333,6 +335,19 @@ private slots:
             ResultSink::Instance().Flush();
         }
         QVERIFY(scanner.CarvedFiles() >= 1);
+        int checked = 0;
+        for (FoundFileRecord* rec : FoundFiles(false)) {
+            const QString name = FoundRecordName(*rec);
+            if (name == QLatin1String("lost photo.jpg")) {
+                QCOMPARE(int(rec->bFragmentMode), 8);
+                QVERIFY(rec->pFragments);
+                QVERIFY(static_cast<const uint32_t*>(rec->pFragments)[1] > 0); // the length the finder measured
+                ++checked;
+            } else {
+                QVERIFY2(rec->bFragmentMode != 8, qPrintable(name));
+            }
+        }
+        QCOMPARE(checked, 1);
         for (FoundFileRecord* rec : FoundFiles(true)) {
             const uint64_t clusterBytes = scanner.Geometry().ClusterBytes();
             const uint64_t clusters = (uint64_t(photoSize) + clusterBytes - 1) / clusterBytes;
