@@ -306,8 +306,9 @@ private slots:
         QCOMPARE(fattest::ByPath(found, false, false).contains(QStringLiteral("kept.txt")), !photosOnly);
     }
 
-    // A chosen folder inside the volume: filed below the scan root with the
-    // same entries, sizes and contents as the whole-volume scan lists there.
+    // A chosen folder inside the volume: filed below the folders of its path
+    // with the same entries, sizes and contents as the whole-volume scan
+    // lists there; the path's folders hold nothing else.
     void specificFolder_data()
     {
         QTest::addColumn<QString>("path");
@@ -321,16 +322,14 @@ private slots:
         QFETCH(QString, inWholeScan);
         Scan whole;
         QVERIFY(whole.Run(Fixture("basic.img"), false));
-        const QString prefix = inWholeScan.section(QLatin1Char('/'), 0, -2);
         QMap<QString, qint64> expected;
         QMap<QString, QByteArray> sha;
         for (bool deleted : {false, true})
             for (auto [p, e] : fattest::ByPath(whole.found, false, deleted).toStdMap())
                 if (p.startsWith(inWholeScan + QLatin1Char('/'))) {
-                    const QString key = prefix.isEmpty() ? p : p.mid(prefix.size() + 1);
-                    expected.insert(key, e->size);
+                    expected.insert(p, e->size);
                     if (!deleted)
-                        sha.insert(key, whole.Sha(*e));
+                        sha.insert(p, whole.Sha(*e));
                 }
         QVERIFY(!expected.isEmpty());
         Scan chosen;
@@ -339,8 +338,12 @@ private slots:
         QVERIFY(chosen.scanner.ScanSpecificFolder(path, chosen.found) > 0);
         QMap<QString, qint64> got;
         for (const FoundEntry& e : chosen.found.Entries()) {
-            if (e.IsFolder())
+            if (e.IsFolder()) {
+                // A folder of the path or one inside the chosen folder.
+                const QString p = chosen.found.PathOf(e);
+                QVERIFY2(inWholeScan.startsWith(p) || p.startsWith(inWholeScan + QLatin1Char('/')) || p == inWholeScan, qPrintable(p));
                 continue;
+            }
             const QString p = chosen.found.PathOf(e);
             got.insert(p, e.size);
             if (sha.contains(p))

@@ -629,6 +629,7 @@ size_t CexFAT::RunSpecificFolder(const QString& path, FoundSink& sink)
     LoadFat();
     std::vector<ExFatDirItem> items = ReadRootItems();
     ExFatDirItem chosen;
+    std::vector<ExFatDirItem> ancestors;
     for (int i = 0; i < parts.size(); ++i) {
         if (parts[i] == QLatin1String(".") || parts[i] == QLatin1String(".."))
             return 0; // a chosen folder is named downwards only
@@ -644,6 +645,7 @@ size_t CexFAT::RunSpecificFolder(const QString& path, FoundSink& sink)
         if (!found)
             return 0;
         if (i + 1 < parts.size()) {
+            ancestors.push_back(chosen);
             const std::vector<uint8_t> buf = ReadDirectory(DirWork{0, chosen.firstCluster, chosen.dataLength, chosen.NoFatChain(), false});
             ExFatDirOptions opt;
             opt.maxCluster = m_geo.MaxCluster();
@@ -651,8 +653,24 @@ size_t CexFAT::RunSpecificFolder(const QString& path, FoundSink& sink)
             items = ParseExFatDirectory(buf.data(), buf.size(), opt, &st);
         }
     }
-    // The chosen folder becomes the only child of the scan root.
-    ListItems({ chosen }, kScanRootId, false);
+    // The folders of the path are filed from the root down, each with only
+    // the next one in it; the chosen folder is listed whole below them.
+    uint32_t parent = kScanRootId;
+    for (const ExFatDirItem& a : ancestors) {
+        FoundEntry folder;
+        folder.ownId = nNextOwnId++;
+        folder.parentId = parent;
+        folder.name = a.name;
+        folder.attribute = uint8_t(a.attributes) | 0x10;
+        folder.location = a.firstCluster;
+        folder.times[1] = a.modified;
+        folder.times[3] = a.created;
+        folder.fsCode = fatfs::FoundFsCode::ExFat;
+        hashFolderByCluster.insert(a.firstCluster, folder.ownId);
+        m_tree.AddFolder(folder);
+        parent = folder.ownId;
+    }
+    ListItems({ chosen }, parent, false);
     RunWorkStack();
     AddDeletedFiles();
     return RunFinalPhase(sink);
