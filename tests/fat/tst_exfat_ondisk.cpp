@@ -216,6 +216,35 @@ private slots:
         QVERIFY(!LooksLikeExFatDirectory(reinterpret_cast<const uint8_t*>("\x85"), 1));
     }
 
+    // The deep scan's lost-directory test looks only at the type byte of
+    // each 32-byte slot.
+    void lostDirectoryClusterTest_data()
+    {
+        QTest::addColumn<QByteArray>("types"); // one type byte per slot
+        QTest::addColumn<bool>("directory");
+        QTest::newRow("file set then empty") << QByteArray("\x85\xC0\xC1\x00\x00\x00\x00\x00", 8) << true;
+        QTest::newRow("deleted set") << QByteArray("\x05\x40\x41\x41\x00\x00\x00\x00", 8) << true;
+        QTest::newRow("continuation: name entries first") << QByteArray("\xC1\xC1\x85\xC0\xC1\x00\x00\x00", 8) << true;
+        QTest::newRow("empty slot first") << QByteArray("\x00\x00\x85\xC0\xC1\x00\x00\x00", 8) << true;
+        QTest::newRow("root entries and a set") << QByteArray("\x83\x81\x82\x85\xC0\xC1\x00\x00", 8) << true;
+        QTest::newRow("all empty") << QByteArray(8, '\0') << false;
+        QTest::newRow("only file entries") << QByteArray("\x85\x85\x05\x00\x00\x00\x00\x00", 8) << false;
+        QTest::newRow("unknown type among entries") << QByteArray("\x85\xC0\xC1\x20\x00\x00\x00\x00", 8) << false;
+        QTest::newRow("FAT directory entry") << QByteArray("\x2E\x2E\x41\x00\x00\x00\x00\x00", 8) << false;
+    }
+    void lostDirectoryClusterTest()
+    {
+        QFETCH(QByteArray, types);
+        QFETCH(bool, directory);
+        QByteArray cluster(types.size() * 32, '\x5A'); // other bytes do not matter
+        for (int i = 0; i < types.size(); ++i)
+            cluster[i * 32] = types[i];
+        QCOMPARE(LooksLikeExFatDirectory(reinterpret_cast<const uint8_t*>(cluster.constData()), size_t(cluster.size())), directory);
+        // A slot cut short at the end is not looked at.
+        cluster.append("\x20", 1);
+        QCOMPARE(LooksLikeExFatDirectory(reinterpret_cast<const uint8_t*>(cluster.constData()), size_t(cluster.size())), directory);
+    }
+
     void nameHashUsesTheUpcaseTable()
     {
         const char16_t lower[] = u"abc";

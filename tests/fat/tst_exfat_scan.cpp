@@ -13,6 +13,7 @@
 #include "recovery/fs/fat/FoundListIntake.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 #include "recovery/carving/FileTypeDatabase.h"
+#include "recovery/carving/SelectedExtensions.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/FoundListDump.h"
 #include "recovery/scan/ResultSink.h"
@@ -131,10 +132,10 @@ private slots:
         QTest::addColumn<QString>("image");
         QTest::addColumn<QString>("lostPath");
         QTest::addColumn<QString>("liveFile");
-        QTest::newRow("4 KiB clusters") << "lost.img" << "Lost Folders/Folder7/lost photo.jpg" << "kept.txt";
+        QTest::newRow("4 KiB clusters") << "lost.img" << "Lost Folders/Folder 7/lost photo.jpg" << "kept.txt";
         // Clusters over 1 MiB: only their first sectors are read to find
         // entry sets.
-        QTest::newRow("2 MiB clusters") << "bigcluster.img" << "Lost Folders/Folder10/orphan.txt" << "big cluster file.bin";
+        QTest::newRow("2 MiB clusters") << "bigcluster.img" << "Lost Folders/Folder 10/orphan.txt" << "big cluster file.bin";
     }
 
     void deepScanFindsLostDirectoryCluster()
@@ -204,13 +205,20 @@ private slots:
     void deepScanFindsFatRemains_data()
     {
         QTest::addColumn<bool>("lowMemory");
-        QTest::newRow("search runs") << false;
+        QTest::addColumn<bool>("photosOnly"); // only the photo category searched
+        QTest::addColumn<QString>("ext");
+        QTest::newRow("search runs") << false << false << "TXT";
         // Stopped at the low-memory alert: the remains are not searched.
-        QTest::newRow("stopped for low memory") << true;
+        QTest::newRow("stopped for low memory") << true << false << "TXT";
+        // Only chosen types, and the folders that lead to them, are filed.
+        QTest::newRow("photos chosen, a text file") << false << true << "TXT";
+        QTest::newRow("photos chosen, a photo") << false << true << "JPG";
     }
     void deepScanFindsFatRemains()
     {
         QFETCH(bool, lowMemory);
+        QFETCH(bool, photosOnly);
+        QFETCH(QString, ext);
         QFile f(Fixture("lost.img"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray image = f.readAll();
@@ -237,7 +245,7 @@ private slots:
         std::memset(at(40) + 96, 0, 32);
         entry(at(45), ".          ", 0x10, 45, 0);
         entry(at(45) + 32, "..         ", 0x10, 40, 0);
-        entry(at(45) + 64, "NOTE    TXT", 0x20, 50, 1500);
+        entry(at(45) + 64, QByteArray("NOTE    " + ext.toLatin1()).constData(), 0x20, 50, 1500);
         std::memset(at(45) + 96, 0, 32);
         QByteArray note(1500, 0);
         for (int i = 0; i < note.size(); ++i)
@@ -255,7 +263,20 @@ private slots:
             SetMemoryLoadProbe([] { return 99.0; });
             connect(&scanner, &CexFAT::LowMemoryWarningAlert, [&](int* answer) { ++alerts; *answer = 1; });
         }
+        if (photosOnly) {
+            gApp.bScanCategory = {0, 0, 0, 0, 0, 1, 0, 0};
+            BuildSelectedFileTypeList(gApp);
+        }
         scanner.StartDeepScan(found);
+        if (photosOnly) {
+            gApp.bScanCategory = {1, 0, 0, 0, 0, 0, 0, 0};
+            BuildSelectedFileTypeList(gApp);
+            if (ext == QLatin1String("TXT")) {
+                QVERIFY2(!found.Find(kFatFoldersId), qPrintable(found.DumpLines().join('\n')));
+                QVERIFY(!fattest::ByPath(found, false, false).contains(QStringLiteral("kept.txt")));
+                return;
+            }
+        }
         if (lowMemory) {
             SetMemoryLoadProbe({});
             gApp.bLowMemoryWarning = 0;
@@ -268,7 +289,7 @@ private slots:
         }
         QCOMPARE(scanner.FatRemainsCandidates(), size_t(2));
         const auto deleted = fattest::ByPath(found, false, true);
-        const FoundEntry* file = deleted.value(QStringLiteral("FAT Folders/PHOTOS/SUB/NOTE.TXT"));
+        const FoundEntry* file = deleted.value(QStringLiteral("FAT Folders/PHOTOS/SUB/NOTE.") + ext);
         QVERIFY2(file, qPrintable(found.DumpLines().join('\n')));
         QCOMPARE(file->fsCode, fatfs::FoundFsCode::Fat);
         uint64_t sector = 0;
@@ -280,12 +301,14 @@ private slots:
         const QByteArray want = QCryptographicHash::hash(note, QCryptographicHash::Sha256).toHex();
         const FoundEntry back = FoundListIntake::FromRecord(FoundListIntake::ToRecord(*file));
         QCOMPARE(fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) { return scanner.HashFileData(back, f); }), want);
-        // The exFAT volume itself is still listed.
-        QVERIFY(fattest::ByPath(found, false, false).contains(QStringLiteral("kept.txt")));
+        // The exFAT volume itself is still listed (a text file only when
+        // every category is searched).
+        QCOMPARE(fattest::ByPath(found, false, false).contains(QStringLiteral("kept.txt")), !photosOnly);
     }
 
-    // A chosen folder inside the volume: filed below the scan root with the
-    // same entries, sizes and contents as the whole-volume scan lists there.
+    // A chosen folder inside the volume: filed below the folders of its path
+    // with the same entries, sizes and contents as the whole-volume scan
+    // lists there; the path's folders hold nothing else.
     void specificFolder_data()
     {
         QTest::addColumn<QString>("path");
@@ -299,16 +322,14 @@ private slots:
         QFETCH(QString, inWholeScan);
         Scan whole;
         QVERIFY(whole.Run(Fixture("basic.img"), false));
-        const QString prefix = inWholeScan.section(QLatin1Char('/'), 0, -2);
         QMap<QString, qint64> expected;
         QMap<QString, QByteArray> sha;
         for (bool deleted : {false, true})
             for (auto [p, e] : fattest::ByPath(whole.found, false, deleted).toStdMap())
                 if (p.startsWith(inWholeScan + QLatin1Char('/'))) {
-                    const QString key = prefix.isEmpty() ? p : p.mid(prefix.size() + 1);
-                    expected.insert(key, e->size);
+                    expected.insert(p, e->size);
                     if (!deleted)
-                        sha.insert(key, whole.Sha(*e));
+                        sha.insert(p, whole.Sha(*e));
                 }
         QVERIFY(!expected.isEmpty());
         Scan chosen;
@@ -317,8 +338,12 @@ private slots:
         QVERIFY(chosen.scanner.ScanSpecificFolder(path, chosen.found) > 0);
         QMap<QString, qint64> got;
         for (const FoundEntry& e : chosen.found.Entries()) {
-            if (e.IsFolder())
+            if (e.IsFolder()) {
+                // A folder of the path or one inside the chosen folder.
+                const QString p = chosen.found.PathOf(e);
+                QVERIFY2(inWholeScan.startsWith(p) || p.startsWith(inWholeScan + QLatin1Char('/')) || p == inWholeScan, qPrintable(p));
                 continue;
+            }
             const QString p = chosen.found.PathOf(e);
             got.insert(p, e.size);
             if (sha.contains(p))

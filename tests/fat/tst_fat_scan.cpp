@@ -695,9 +695,10 @@ private slots:
             QCOMPARE(got.value(it.key())->size, it.value()->size);
     }
 
-    // A chosen folder inside the volume: it is filed below the scan root
-    // with everything below it, live and deleted, the same entries (sizes
-    // and contents) as the whole-volume scan lists there.
+    // A chosen folder inside the volume: the folders on its path are filed
+    // from the root down, and it is filed below them with everything below
+    // it, live and deleted, the same entries (sizes and contents) as the
+    // whole-volume scan lists there; nothing beside the path is listed.
     void specificFolder_data()
     {
         QTest::addColumn<QString>("image");
@@ -716,14 +717,12 @@ private slots:
         QFETCH(QString, inWholeScan);
         Scan whole;
         QVERIFY(whole.Run(Fixture(image), false));
-        const QString chosen = inWholeScan.section(QLatin1Char('/'), -1);
-        const QString prefix = inWholeScan.section(QLatin1Char('/'), 0, -2);
         QMap<QString, qint64> expected;
         QMap<QString, QByteArray> expectedSha;
         for (bool deleted : {false, true})
             for (auto [p, e] : fattest::ByPath(whole.found, false, deleted).toStdMap())
                 if (p.startsWith(inWholeScan + QLatin1Char('/'))) {
-                    const QString key = prefix.isEmpty() ? p : p.mid(prefix.size() + 1);
+                    const QString key = p;
                     expected.insert(key, e->size);
                     if (!deleted)
                         expectedSha.insert(key, whole.Sha(*e));
@@ -736,12 +735,26 @@ private slots:
         FoundCollector found;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
         QVERIFY(scanner.ScanSpecificFolder(path, found) > 0);
+        // Each folder of the path hangs below the one before it.
+        uint32_t parent = kScanRootId;
+        const QStringList parts = inWholeScan.split(QLatin1Char('/'));
+        for (const QString& part : parts) {
+            const FoundEntry* step = nullptr;
+            for (const FoundEntry& e : found.Entries())
+                if (e.IsFolder() && e.parentId == parent && e.name == part)
+                    step = &e;
+            QVERIFY2(step, qPrintable(part));
+            QVERIFY(!step->IsDeleted());
+            parent = step->ownId;
+        }
         QMap<QString, qint64> got;
         for (const FoundEntry& e : found.Entries()) {
-            if (e.IsFolder())
-                continue;
             const QString p = found.PathOf(e);
-            QVERIFY2(p.startsWith(chosen + QLatin1Char('/')), qPrintable(p));
+            if (e.IsFolder()) {
+                QVERIFY2(p.startsWith(inWholeScan + QLatin1Char('/')) || inWholeScan.startsWith(p), qPrintable(p));
+                continue;
+            }
+            QVERIFY2(p.startsWith(inWholeScan + QLatin1Char('/')), qPrintable(p));
             got.insert(p, e.size);
             if (expectedSha.contains(p)) {
                 const QByteArray sha = fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
@@ -762,6 +775,9 @@ private slots:
         QTest::newRow("deleted folder") << "OLD";
         QTest::newRow("empty") << "/";
     }
+    // A path that does not lead to a live folder: the directory clusters of
+    // the volume are searched instead, so the subfolders and their files are
+    // still found (below folders named by their parents or clusters).
     void specificFolderNotResolved()
     {
         QFETCH(QString, path);
@@ -770,8 +786,14 @@ private slots:
         CDosPartition scanner;
         FoundCollector found;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
-        QCOMPARE(scanner.ScanSpecificFolder(path, found), size_t(0));
-        QVERIFY(found.Entries().empty());
+        QVERIFY(scanner.ScanSpecificFolder(path, found) > 0);
+        QStringList names;
+        for (const FoundEntry& e : found.Entries())
+            names << e.name;
+        QVERIFY(names.contains(QStringLiteral("Long File Name Numbers.txt")));
+        QVERIFY(names.contains(QStringLiteral("IMG_0001.jpg")));
+        // Root files are not in any directory cluster.
+        QVERIFY(!names.contains(QStringLiteral("HELLO.TXT")));
     }
 
     // A mounted volume's path maps to its device and the path inside it.
@@ -836,7 +858,7 @@ private slots:
     {
         QTest::addColumn<bool>("exfat");
         QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("sameAs"); // empty: nothing is listed
+        QTest::addColumn<QString>("sameAs"); // empty: no folder of the card
         QTest::newRow("FAT folder on the card") << false << "/media/u/CARD/DOCS/SUB" << "DOCS/SUB";
         QTest::newRow("FAT folder, mount point with a blank") << false << "/media/u/MY CARD/docs" << "DOCS";
         QTest::newRow("FAT path on another volume") << false << "/media/u/OTHER/DOCS" << "";
@@ -887,7 +909,15 @@ private slots:
         };
         const auto got = list(path);
         if (sameAs.isEmpty()) {
-            QCOMPARE(got.first, size_t(0));
+            if (exfat) {
+                QCOMPARE(got.first, size_t(0));
+            } else {
+                // The FAT reader then searches the volume's directory
+                // clusters, as for a folder that does not exist.
+                const auto none = list(QStringLiteral("NO SUCH FOLDER"));
+                QVERIFY(got.first > 0);
+                QCOMPARE(got, none);
+            }
             return;
         }
         const auto want = list(sameAs);

@@ -10,12 +10,18 @@
 #include "recovery/fs/fat/VolumeCarveReader.h"
 #include "recovery/carving/CarveSectorReader.h"
 #include "recovery/carving/RawCarver.h"
+#include "recovery/carving/VideoFragments.h"
 #include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/fs/shared/RawDataCarving.h"
 #include "recovery/fs/fat/FoundListIntake.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMetaMethod>
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -54,6 +60,8 @@ void CDosPartition::InitMembers()
     m_folderNames.clear();
     m_dotDotOfFolder.clear();
     m_candidateFolders.clear();
+    m_placeholderByCluster.clear();
+    m_fallbackGeometry = false;
     m_work.clear();
     m_carvedFiles = 0;
     m_ntfsRecordOffsets.clear();
@@ -125,6 +133,7 @@ void CDosPartition::ClearScanData()
     m_folderNames.clear();
     m_dotDotOfFolder.clear();
     m_candidateFolders.clear();
+    m_placeholderByCluster.clear();
     m_work.clear();
 }
 
@@ -263,8 +272,14 @@ bool CDosPartition::ReadFileForHash(const FoundEntry& entry, const std::function
     for (uint32_t c : clusters) {
         if (remaining <= 0)
             break;
-        if (!ReadCluster(c, 0, buffer.data(), m_geo.sectorsPerCluster))
-            complete = false;
+        if (!ReadCluster(c, 0, buffer.data(), m_geo.sectorsPerCluster)) {
+            // One bad sector must not cost the rest of the cluster: read it
+            // again sector by sector (what fails stays zeros).
+            const uint32_t bps = m_geo.bytesPerSector;
+            for (uint32_t k = 0; k < m_geo.sectorsPerCluster; ++k)
+                if (!ReadCluster(c, k, buffer.data() + size_t(k) * bps, 1))
+                    complete = false;
+        }
         const size_t n = size_t(std::min<int64_t>(remaining, int64_t(clusterBytes)));
         if (!consume(buffer.data(), n))
             return false;
@@ -308,9 +323,11 @@ bool CDosPartition::ReadFileForHash(const FoundFileRecord& rec, QCryptographicHa
 bool CDosPartition::TestBootSector(uint64_t sector, FatGeometry* geo)
 {
     uint8_t buf[4096];
-    if (!m_source || sector * 512 + 512 > m_volumeBytes)
+    // The backup boot sector lies 6 sectors in, in the source's own sectors.
+    const uint64_t unitBytes = 512ull * (m_drive.unit ? m_drive.unit : 1);
+    if (!m_source || sector * unitBytes + 512 > m_volumeBytes)
         return false;
-    if (!m_source->ReadAt(m_volumeStart + sector * 512, buf, 512)) {
+    if (!m_source->ReadAt(m_volumeStart + sector * unitBytes, buf, 512)) {
         ++m_stats.readErrors;
         return false;
     }
@@ -417,10 +434,14 @@ bool CDosPartition::OpenFatVolume()
 void CDosPartition::BuildUsedClusterMap()
 {
     pUsedClusterMap.clear();
+    const uint32_t maxCluster = m_geo.MaxCluster();
+    if (maxCluster < 2 || m_geo.sectorsPerCluster == 0)
+        return;
+    // Without a usable FAT the map starts clear; the listing and the
+    // cluster passes mark what they use.
+    pUsedClusterMap.assign(size_t(maxCluster) + 1, 0);
     if (!HasUsableFat())
         return;
-    const uint32_t maxCluster = m_geo.MaxCluster();
-    pUsedClusterMap.assign(size_t(maxCluster) + 1, 0);
     const uint32_t bad = FatBadCluster(m_geo.kind);
     for (uint32_t n = 2; n <= maxCluster; ++n) {
         const uint32_t v = FatNext(n);
@@ -473,6 +494,7 @@ std::vector<uint8_t> CDosPartition::ReadDirectory(uint32_t first, bool contiguou
         }
         buf.insert(buf.end(), one.begin(), one.end());
         m_dirBudget -= std::min<uint64_t>(m_dirBudget, clusterBytes);
+        MarkListedCluster(clusters[i]);
     }
     if (!contiguous && HasUsableFat())
         return buf;
@@ -500,6 +522,7 @@ std::vector<uint8_t> CDosPartition::ReadDirectory(uint32_t first, bool contiguou
             break;
         buf.insert(buf.end(), one.begin(), one.end());
         m_dirBudget -= std::min<uint64_t>(m_dirBudget, clusterBytes);
+        MarkListedCluster(c);
     }
     return buf;
 }
@@ -566,7 +589,17 @@ uint32_t CDosPartition::SearchDeletedFirstCluster(const FatDirItem& item, uint32
 
 void CDosPartition::ListItems(const std::vector<FatDirItem>& items, uint32_t parentId, bool parentDeleted, uint32_t dirCluster)
 {
-    for (const FatDirItem& item : items) {
+    std::vector<uint8_t> probe;
+    for (const FatDirItem& listed : items) {
+        FatDirItem item = listed;
+        if (item.attributes == 0) {
+            // No attribute at all: what the first cluster begins with tells a
+            // folder ('.') from a file.
+            probe.assign(m_geo.bytesPerSector ? m_geo.bytesPerSector : 512, 0);
+            const bool read = item.firstCluster >= 2 && item.firstCluster <= m_geo.MaxCluster()
+                              && ReadCluster(item.firstCluster, 0, probe.data(), 1);
+            item.attributes = (read && probe[0] == '.') ? 0x10 : 0x20;
+        }
         bool deleted = item.deleted || parentDeleted;
         uint32_t cluster = item.firstCluster;
         if (item.deleted) {
@@ -584,6 +617,8 @@ void CDosPartition::ListItems(const std::vector<FatDirItem>& items, uint32_t par
         FoundEntry entry = MakeEntry(fixed, parentId, deleted);
         if (!item.IsFolder()) {
             entry.ownId = nNextOwnId++;
+            if (deleted || !HasUsableFat())
+                MarkListedCluster(cluster);
             m_tree.AddFile(entry);
             continue;
         }
@@ -622,7 +657,11 @@ void CDosPartition::ListFolder(const DirWork& dir)
     // are pushed on the stack, so a deep or cyclic tree never recurses.
     bool readError = false;
     std::vector<uint8_t> buf = ReadDirectory(dir.cluster, dir.contiguous, &readError);
-    if (buf.size() < 64 || buf[0] != '.') {
+    if (buf.size() < 64 || (buf[0] != '.' && buf[32] != '.')) {
+        if (dir.deleted && !buf.empty()) {
+            ListFolderWithoutDotPair(dir);
+            return;
+        }
         ++m_stats.skippedEntries; // the cluster holds no directory (any more)
         return;
     }
@@ -632,6 +671,60 @@ void CDosPartition::ListFolder(const DirWork& dir)
     if (IsDotPairSector(buf.data(), buf.size()))
         m_dotDotOfFolder.insert(dir.ownId, DotEntryCluster(buf.data() + 32));
     ListItems(items, dir.ownId, dir.deleted, dir.cluster);
+}
+
+void CDosPartition::ListFolderWithoutDotPair(const DirWork& dir)
+{
+    const uint32_t bps = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
+    const uint32_t spc = m_geo.sectorsPerCluster;
+    if (spc < 2 || m_geo.ClusterBytes() > kMaxDirectoryBytes)
+        return;
+    std::vector<uint8_t> cluster(size_t(m_geo.ClusterBytes()), 0);
+    ReadCluster(dir.cluster, 0, cluster.data(), spc); // a failed read leaves zeros
+    FatDirOptions opt = DirOptions();
+    for (uint32_t k = 1; k < spc; ++k) {
+        if (StopRequested())
+            return;
+        const uint8_t* sec = cluster.data() + size_t(k) * bps;
+        bool found = false;
+        for (uint32_t off = 0; off + 32 <= bps; off += 32) {
+            const uint8_t* e = sec + off;
+            if (e[0] == 0 || e[0] == '.')
+                break;
+            const int verdict = FatEntryPlausibility(e, m_geo.MaxCluster(), opt.maxFileSize);
+            if (verdict == 0)
+                break;
+            if (verdict == 1) {
+                // Strict: a folder entry must name a cluster that begins with
+                // the dot pair.
+                if ((e[11] & 0x10) && e[0] != 0xE5) {
+                    std::vector<uint8_t> first(bps, 0);
+                    if (!ReadCluster(DotEntryCluster(e), 0, first.data(), 1) || !IsDotPairSector(first.data(), first.size()))
+                        break;
+                }
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            continue;
+        FatDirStats st;
+        const auto items = ParseFatDirectory(sec, cluster.size() - size_t(k) * bps, opt, &st);
+        m_stats.skippedEntries += st.skipped;
+        ListItems(items, dir.ownId, true, dir.cluster);
+        return;
+    }
+}
+
+void CDosPartition::MarkListedCluster(uint32_t cluster)
+{
+    if (cluster >= 2 && cluster < pUsedClusterMap.size())
+        pUsedClusterMap[cluster] = 1;
+}
+
+bool CDosPartition::IsFreeInFat(uint32_t cluster) const
+{
+    return HasUsableFat() && FatNext(cluster) == 0;
 }
 
 void CDosPartition::RunWorkStack()
@@ -714,8 +807,11 @@ void CDosPartition::ListFoundDirClusters()
     AddDeletedFiles();
 }
 
-bool CDosPartition::ResolveFolder(const QString& path, FatDirItem* folder)
+bool CDosPartition::ResolveFolderPath(const QString& path, std::vector<FatDirItem>* chain)
 {
+    chain->clear();
+    FatDirItem found;
+    FatDirItem* folder = &found;
     const QStringList parts = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.isEmpty() || parts.size() > 256)
         return false;
@@ -747,6 +843,7 @@ bool CDosPartition::ResolveFolder(const QString& path, FatDirItem* folder)
         }
         if (!found)
             return false;
+        chain->push_back(*folder);
         if (i + 1 < parts.size()) {
             buf = ReadDirectory(folder->firstCluster, false, &readError);
             if (buf.empty())
@@ -756,13 +853,22 @@ bool CDosPartition::ResolveFolder(const QString& path, FatDirItem* folder)
     return true;
 }
 
-size_t CDosPartition::ListSpecificFolder(const FatDirItem& folder, FoundSink& sink)
+size_t CDosPartition::ListSpecificFolder(const std::vector<FatDirItem>& chain, FoundSink& sink)
 {
-    FoundEntry entry = MakeEntry(folder, kScanRootId, false);
-    entry.ownId = nNextOwnId++;
-    hashFolderByCluster.insert(folder.firstCluster, entry.ownId);
-    m_tree.AddFolder(entry);
-    m_work.push_back(DirWork{entry.ownId, folder.firstCluster, false, false});
+    // The folders on the way are filed from the root down, each below the
+    // one before; only the chosen (last) folder is listed.
+    uint32_t parent = kScanRootId;
+    for (const FatDirItem& folder : chain) {
+        if (hashFolderByCluster.contains(folder.firstCluster))
+            break; // a path that loops back on itself
+        FoundEntry entry = MakeEntry(folder, parent, false);
+        entry.ownId = nNextOwnId++;
+        hashFolderByCluster.insert(folder.firstCluster, entry.ownId);
+        m_tree.AddFolder(entry);
+        parent = entry.ownId;
+    }
+    const FatDirItem& chosen = chain.back();
+    m_work.push_back(DirWork{parent, chosen.firstCluster, false, false});
     RunWorkStack();
     AddDeletedFiles();
     return RunFinalPhase(sink);
@@ -782,10 +888,17 @@ size_t CDosPartition::ScanSpecificFolder(const QString& path, FoundSink& sink)
         LoadFat();
     }
     BuildUsedClusterMap();
-    FatDirItem folder;
-    if (!ResolveFolder(ChosenFolderInVolume(path, m_drive.path, m_volumeStart, m_mountTable), &folder))
+    std::vector<FatDirItem> chain;
+    if (ResolveFolderPath(ChosenFolderInVolume(path, m_drive.path, m_volumeStart, m_mountTable), &chain) && !chain.empty())
+        return ListSpecificFolder(chain, sink);
+    if (StopRequested())
         return 0;
-    return ListSpecificFolder(folder, sink);
+    // The folder cannot be found from the root: the directory clusters of
+    // the volume are searched instead.
+    SetPhase(6, 5);
+    ScanDirectoryClusters(false);
+    AddDeletedFiles();
+    return RunFinalPhase(sink);
 }
 
 void CDosPartition::AddDeletedFiles()
@@ -1020,6 +1133,8 @@ void CDosPartition::ScanDirectoryClusters(bool unusedOnly)
     const bool firstSectorOnly = clusterBytes > (1u << 20);
     std::vector<uint8_t> block(firstSectorOnly ? m_geo.bytesPerSector : size_t(perRead * clusterBytes));
     std::vector<uint32_t> candidates;
+    std::vector<uint32_t> broken;
+    constexpr size_t kMaxBroken = 1u << 20;
     emit SetMaxProgressValue(maxCluster);
     for (uint64_t c = 2; c <= maxCluster; c += firstSectorOnly ? 1 : perRead) {
         if (StopRequested())
@@ -1039,7 +1154,13 @@ void CDosPartition::ScanDirectoryClusters(bool unusedOnly)
             const uint8_t* start = block.data() + (firstSectorOnly ? 0 : size_t(k) * clusterBytes);
             if (!IsClusterUsed(cluster))
                 NoteNtfsRecords(cluster, start, firstSectorOnly ? block.size() : size_t(clusterBytes));
-            if (!IsDotPairSector(start, 64) || DotEntryCluster(start) != cluster)
+            if (!IsDotPairSector(start, 64)) {
+                if (!firstSectorOnly && !m_fallbackGeometry && !IsClusterUsed(cluster) && broken.size() < kMaxBroken
+                    && IsBrokenDirectoryCluster(start, size_t(clusterBytes)))
+                    broken.push_back(cluster);
+                continue;
+            }
+            if (DotEntryCluster(start) != cluster)
                 continue;
             if (unusedOnly && IsClusterUsed(cluster))
                 continue;
@@ -1056,13 +1177,122 @@ void CDosPartition::ScanDirectoryClusters(bool unusedOnly)
             break;
         if (hashFolderByCluster.contains(cluster))
             continue;
-        const bool deleted = HasUsableFat() && !IsClusterUsed(cluster);
+        const bool deleted = IsFreeInFat(cluster);
         const uint32_t id = nNextOwnId++;
         hashFolderByCluster.insert(cluster, id);
         hashDeletedFolderByCluster.remove(cluster);
         m_candidateFolders.insert(id, cluster);
         m_work.push_back(DirWork{id, cluster, deleted, deleted});
         RunWorkStack();
+    }
+    // Broken directory clusters that no folder listed since.
+    std::vector<uint8_t> one(static_cast<size_t>(clusterBytes));
+    for (uint32_t cluster : broken) {
+        if (StopRequested())
+            break;
+        if (IsClusterUsed(cluster) || hashFolderByCluster.contains(cluster))
+            continue;
+        if (!ReadCluster(cluster, 0, one.data(), m_geo.sectorsPerCluster))
+            continue;
+        FileBrokenCluster(cluster, one.data(), one.size());
+    }
+}
+
+bool CDosPartition::IsBrokenDirectoryCluster(const uint8_t* data, size_t len) const
+{
+    const uint32_t bps = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
+    const uint32_t limit = m_geo.MaxCluster() + 1;
+    const uint64_t maxFile = DirOptions().maxFileSize;
+    const size_t lastSector = len > bps ? len - bps : 0;
+    unsigned count = 0;
+    for (size_t off = 0; off + 32 <= len; off += 32) {
+        const uint8_t* e = data + off;
+        if (e[0] == 0) {
+            if (off == 0 && e[1] == 0 && e[2] == 0 && e[3] == 0)
+                return false; // an empty cluster
+            break;
+        }
+        const int verdict = FatEntryPlausibility(e, m_geo.MaxCluster(), maxFile);
+        if (verdict == 0) {
+            if (off < lastSector)
+                return false;
+            break; // the directory may end inside its last sector
+        }
+        if (verdict == 2)
+            continue;
+        const uint32_t size = platform::LoadLE32(e + 28);
+        if (size != 0 && size < bps)
+            continue; // too small to tell a file from noise
+        const uint16_t low = platform::LoadLE16(e + 26);
+        if (low == 0 || low >= limit)
+            return false;
+        if (++count > 2)
+            break;
+    }
+    return count >= 2;
+}
+
+void CDosPartition::FileBrokenCluster(uint32_t cluster, const uint8_t* data, size_t len)
+{
+    FoundEntry folder;
+    folder.ownId = nNextOwnId++;
+    folder.parentId = kScanRootId;
+    folder.name = QStringLiteral("Broken%1").arg(cluster);
+    folder.attribute = 0x10;
+    folder.location = cluster;
+    folder.flags = fatfs::kFoundDeleted;
+    folder.fsCode = fatfs::FoundFsCode::Fat;
+    hashFolderByCluster.insert(cluster, folder.ownId);
+    hashDeletedFolderByCluster.remove(cluster);
+    MarkListedCluster(cluster);
+    m_tree.AddFolder(folder);
+    // Its entries up to an end mark or a dot entry; only the files are taken.
+    size_t end = 0;
+    while (end + 32 <= len && data[end] != 0 && data[end] != '.')
+        end += 32;
+    FatDirStats st;
+    const auto items = ParseFatDirectory(data, end, DirOptions(), &st);
+    m_stats.skippedEntries += st.skipped;
+    for (const FatDirItem& item : items) {
+        if (item.IsFolder() || item.firstCluster < 2 || item.firstCluster > m_geo.MaxCluster())
+            continue;
+        FoundEntry file = MakeEntry(item, folder.ownId, true);
+        file.ownId = nNextOwnId++;
+        MarkListedCluster(item.firstCluster);
+        m_tree.AddFile(file);
+    }
+}
+
+void CDosPartition::ScanBrokenClusters()
+{
+    const uint64_t clusterBytes = m_geo.ClusterBytes();
+    const uint32_t maxCluster = m_geo.MaxCluster();
+    if (clusterBytes == 0 || clusterBytes > (1u << 20) || maxCluster < 2)
+        return;
+    emit ProcessInfo(tr("Searching lost folders..."));
+    const uint32_t perRead = uint32_t(std::max<uint64_t>(1, (1u << 20) / clusterBytes));
+    std::vector<uint8_t> block(size_t(perRead * clusterBytes));
+    emit SetMaxProgressValue(maxCluster);
+    for (uint64_t c = 2; c <= maxCluster; c += perRead) {
+        if (StopRequested())
+            break;
+        const uint32_t n = uint32_t(std::min<uint64_t>(perRead, maxCluster + 1 - c));
+        bool wanted = false;
+        for (uint32_t k = 0; k < n && !wanted; ++k)
+            wanted = !IsClusterUsed(uint32_t(c + k)) && !hashFolderByCluster.contains(uint32_t(c + k));
+        if (!wanted)
+            continue;
+        if (!ReadVolumeSectors(ClusterToSector(c), uint32_t(n * m_geo.sectorsPerCluster), block.data()))
+            continue; // counted; nothing stale is parsed
+        for (uint32_t k = 0; k < n; ++k) {
+            const uint32_t cluster = uint32_t(c + k);
+            if (IsClusterUsed(cluster) || hashFolderByCluster.contains(cluster))
+                continue;
+            const uint8_t* start = block.data() + size_t(k) * clusterBytes;
+            if (!IsDotPairSector(start, 64) && IsBrokenDirectoryCluster(start, size_t(clusterBytes)))
+                FileBrokenCluster(cluster, start, size_t(clusterBytes));
+        }
+        emit SetProgressValue(static_cast<unsigned long>(c));
     }
 }
 
@@ -1121,6 +1351,10 @@ void CDosPartition::CarveUnusedClusters()
     carver.dwSectorFactor = 1;
     carver.qwVolumeSectors = m_volumeBytes / 512;
     carver.bSourceIsFile = 1;
+    // On a camera card movie pieces are recorded and joined at the end.
+    carver.bRemovableSource = m_drive.removableSource ? 1 : 0;
+    if (carver.bRemovableSource)
+        FreeAllVideoPieces();
     RawDataFiler filer(::FoundFsCode::Fat, kScanRootId, &nNextOwnId);
 
     // Only the first sector of a free cluster is offered: a carved file then
@@ -1158,6 +1392,8 @@ void CDosPartition::CarveUnusedClusters()
         }
     }
     m_carvedFiles = filer.nCarvedFiles;
+    if (carver.bRemovableSource)
+        JoinRecordedVideoPieces(rawFs, 0);
 }
 
 size_t CDosPartition::StartSectorScan(const QString& volumeName, bool removable)
@@ -1196,21 +1432,22 @@ size_t CDosPartition::RunFinalPhase(FoundSink& sink)
         if (named != m_folderNames.constEnd()) {
             folder = *named; // its parent is the folder whose listing named it
         } else {
-            folder.name = QStringLiteral("Folder%1").arg(cluster);
+            folder.name = QStringLiteral("Folder %1").arg(cluster);
             folder.attribute = 0x10;
             folder.location = cluster;
             folder.fsCode = fatfs::FoundFsCode::Fat;
             folder.parentId = fatfs::kLostFoldersId;
-            if (dotDot != 0xFFFFFFFFu && dotDot != 0 && dotDot != rootCluster) {
+            if (dotDot == 0 || (dotDot == rootCluster && rootCluster != 0)) {
+                folder.parentId = kScanRootId; // its parent is the root
+            } else if (dotDot != 0xFFFFFFFFu) {
                 const uint32_t parent = hashFolderByCluster.value(dotDot, 0);
                 if (parent != 0 && parent != id)
                     folder.parentId = parent;
                 else if (dotDot >= 2 && dotDot <= m_geo.MaxCluster())
-                    folder.parentId = m_tree.AddLostPlaceholder(0x7F000000u | (dotDot & 0x00FFFFFFu),
-                                                                QStringLiteral("Folder%1").arg(dotDot), fatfs::FoundFsCode::Fat);
+                    folder.parentId = LostParentPlaceholder(dotDot);
             }
         }
-        if (HasUsableFat() && !IsClusterUsed(cluster))
+        if (IsFreeInFat(cluster))
             folder.flags |= fatfs::kFoundDeleted;
         folder.ownId = id;
         m_tree.AddFolder(folder);
@@ -1226,6 +1463,55 @@ size_t CDosPartition::RunFinalPhase(FoundSink& sink)
 
 // ---- Scan entry points ----------------------------------------------------
 
+void CDosPartition::NoteSwitchToDeepScan()
+{
+    gApp.bQuickScanMode.store(0);
+    gApp.bDeepScanMode.store(1);
+    emit ShowSwitchToDeepScanMode(false);
+    // Let the page's notice stand a moment when a page listens.
+    if (isSignalConnected(QMetaMethod::fromSignal(&CDosPartition::ShowSwitchToDeepScanMode))) {
+        QElapsedTimer shown;
+        shown.start();
+        while (shown.elapsed() < 1000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(10);
+        }
+    }
+    emit ShowSwitchToDeepScanModeClose();
+}
+
+bool CDosPartition::UseFallbackGeometry()
+{
+    FatGeometry g;
+    g.bytesPerSector = 512;
+    g.sectorsPerCluster = 1;
+    g.reservedSectors = 0;
+    g.numberOfFats = 2;
+    g.fatSectors = 1;
+    g.rootDirSectors = 0;
+    g.dataStart = 2;
+    g.totalSectors = m_volumeBytes / 512;
+    if (g.totalSectors <= g.dataStart + 1)
+        return false;
+    g.clusterCount = uint32_t(std::min<uint64_t>(g.totalSectors - g.dataStart, 0x0FFFFFF5u));
+    g.kind = g.clusterCount < 4085 ? FatKind::Fat12 : g.clusterCount < 65525 ? FatKind::Fat16 : FatKind::Fat32;
+    m_geo = g;
+    pFatTable.clear();
+    nFatCopyInUse = 2;
+    m_fallbackGeometry = true;
+    return true;
+}
+
+uint32_t CDosPartition::LostParentPlaceholder(uint32_t cluster)
+{
+    auto it = m_placeholderByCluster.constFind(cluster);
+    if (it != m_placeholderByCluster.constEnd())
+        return it.value();
+    const uint32_t id = m_tree.AddLostPlaceholder(nNextOwnId++, QStringLiteral("Folder %1").arg(cluster), fatfs::FoundFsCode::Fat);
+    m_placeholderByCluster.insert(cluster, id);
+    return id;
+}
+
 size_t CDosPartition::StartQuickScan(FoundSink& sink)
 {
     bDeepScan = 0;
@@ -1234,8 +1520,10 @@ size_t CDosPartition::StartQuickScan(FoundSink& sink)
         FatGeometry g;
         const bool boot = TestBootSector(0, &g) || TestBootSector(6, &g);
         if (!boot) {
-            if (!StopRequested())
+            if (!StopRequested()) {
+                NoteSwitchToDeepScan();
                 return StartDeepScan(sink);
+            }
             return 0;
         }
         m_geo = g;
@@ -1249,13 +1537,17 @@ size_t CDosPartition::StartQuickScan(FoundSink& sink)
     AddDeletedFiles();
     if (preset) {
         // A volume found by the lost-partition search: the directory
-        // clusters it recorded are listed as well.
+        // clusters it recorded are listed as well, then later clusters of
+        // directories whose chains are lost.
         ListFoundDirClusters();
+        ScanBrokenClusters();
+        AddDeletedFiles();
     }
     const size_t filed = RunFinalPhase(sink);
     if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load()) {
         ClearScanData();
         InitMembers();
+        NoteSwitchToDeepScan();
         return StartDeepScan(sink);
     }
     return filed;
@@ -1265,6 +1557,7 @@ size_t CDosPartition::StartDeepScan(FoundSink& sink)
 {
     InitMembers();
     bDeepScan = 1;
+    gApp.nDeepScanRunning.store(1);
     if (!m_source)
         return 0;
     // The geometry comes from the directory clusters found; the boot sector is
@@ -1280,11 +1573,15 @@ size_t CDosPartition::StartDeepScan(FoundSink& sink)
         m_geo = boot;
         LoadFat();
     } else if (!derived) {
-        // Neither: nothing can be placed on clusters.
-        return RunFinalPhase(sink);
+        // Neither: one sector per cluster and no FAT, so the cluster passes
+        // still search and carve the whole volume.
+        if (!UseFallbackGeometry())
+            return RunFinalPhase(sink);
     }
     BuildUsedClusterMap();
-    if (m_geo.kind == FatKind::Fat32) {
+    if (m_fallbackGeometry) {
+        // no root to list
+    } else if (m_geo.kind == FatKind::Fat32) {
         if (HasUsableFat() || bootOk) {
             ListRootFat32(m_geo.rootCluster ? m_geo.rootCluster : 2);
         } else {
@@ -1306,6 +1603,9 @@ size_t CDosPartition::StartDeepScan(FoundSink& sink)
     AddDeletedFiles();
     size_t filed = RunFinalPhase(sink);
     filed += FileNtfsRemains(sink);
-    CarveUnusedClusters();
+    // A stop (the final phase turned it into an abort) or a stop for low
+    // memory ends the scan here.
+    if (!gApp.bScanAborted.load() && !gApp.bStoppedForLowMemory.load())
+        CarveUnusedClusters();
     return filed + m_carvedFiles;
 }

@@ -130,6 +130,10 @@ signals:
     // on while memory stays short.
     void LowMemoryWarningAlert(int* answer);
     void ContinueWithLowMemory();
+    // A quick scan found nothing usable and goes on as a deep scan: the
+    // page shows its notice between these two.
+    void ShowSwitchToDeepScanMode(bool close);
+    void ShowSwitchToDeepScanModeClose();
 
 private:
     struct DirWork {
@@ -158,9 +162,35 @@ private:
     // Finds the live folder a path names, from the root down.
     // Lists the directory clusters the lost-partition search recorded.
     void ListFoundDirClusters();
-    bool ResolveFolder(const QString& path, fatfs::FatDirItem* folder);
-    size_t ListSpecificFolder(const fatfs::FatDirItem& folder, fatfs::FoundSink& sink);
+    size_t ListSpecificFolder(const std::vector<fatfs::FatDirItem>& chain, fatfs::FoundSink& sink);
     void ListFolder(const DirWork& dir);
+    // A deleted folder whose first sector lost its dot pair: its entries are
+    // taken from the first sector of its first cluster that holds one.
+    void ListFolderWithoutDotPair(const DirWork& dir);
+    // A listed file's first cluster counts as used (deleted files, and every
+    // file when there is no FAT), so carving does not find it again.
+    void MarkListedCluster(uint32_t cluster);
+    // A cluster full of plausible entries without a dot pair: a later
+    // cluster of a directory whose chain is lost.
+    bool IsBrokenDirectoryCluster(const uint8_t* data, size_t len) const;
+    // Files "Broken<c>" below the scan root and the files its entries name.
+    void FileBrokenCluster(uint32_t cluster, const uint8_t* data, size_t len);
+    // The quick scan of volumes found by the lost-partition search: clear
+    // clusters are searched for broken directories only.
+    void ScanBrokenClusters();
+    // The free-cluster state of a directory cluster by the FAT: a folder
+    // found in a free cluster is deleted.
+    bool IsFreeInFat(uint32_t cluster) const;
+    // Degenerate geometry of a volume whose geometry could not be found:
+    // one sector per cluster from sector 2 on, no FAT.
+    bool UseFallbackGeometry();
+    // The placeholder folder "Folder p" below "Lost Folders" of a lost parent
+    // cluster, one per cluster.
+    uint32_t LostParentPlaceholder(uint32_t cluster);
+    // Files the folders from the root to the chosen one (its ancestors first).
+    bool ResolveFolderPath(const QString& path, std::vector<fatfs::FatDirItem>* chain);
+    // Tells the result page that the quick scan becomes a deep scan.
+    void NoteSwitchToDeepScan();
     void RunWorkStack();
     void ListItems(const std::vector<fatfs::FatDirItem>& items, uint32_t parentId, bool parentDeleted, uint32_t dirCluster);
     void AddDeletedFiles();
@@ -207,6 +237,8 @@ private:
     QHash<uint32_t, fatfs::FoundEntry> m_folderNames;
     QHash<uint32_t, uint32_t> m_dotDotOfFolder;           // own id -> ".." cluster
     QHash<uint32_t, uint32_t> m_candidateFolders;         // own id -> cluster, folders found by their clusters
+    QHash<uint32_t, uint32_t> m_placeholderByCluster;     // lost parent cluster -> placeholder id
+    bool m_fallbackGeometry = false;
     LowMemoryCheck m_lowMemory;
     bool m_skipBadSectorAlerts = false;
     static constexpr size_t kMaxNtfsRemainsRecords = 1u << 20;

@@ -9,6 +9,9 @@
 #include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/fs/shared/RawDataCarving.h"
 #include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/fs/fat/FoundFileFiling.h"
+#include "recovery/fs/fat/NtfsRemainsHook.h"
+#include "recovery/carving/VideoFragments.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
@@ -52,6 +55,11 @@ void CexFAT::InitMembers()
     m_deletedFolders.clear();
     m_work.clear();
     m_carvedFiles = 0;
+    m_fallbackGeometry = false;
+    m_ntfsRecordOffsets.clear();
+    m_ntfsClusterBytes = 0;
+    m_listedRuns.clear();
+    m_listedRunsSorted = true;
 }
 
 bool CexFAT::InitScanSource(const DriveNode* node)
@@ -93,6 +101,8 @@ void CexFAT::ClearScanData()
     m_candidateFolders.clear();
     m_deletedFolders.clear();
     m_work.clear();
+    m_listedRuns.clear();
+    m_listedRuns.shrink_to_fit();
 }
 
 bool CexFAT::StopRequested() const
@@ -256,6 +266,20 @@ bool CexFAT::HashFileData(const FoundEntry& entry, const std::function<bool(cons
     std::lock_guard<std::mutex> lock(mtxSignature);
     if (entry.size <= 0)
         return true;
+    if (entry.fsCode == fatfs::FoundFsCode::Ntfs) {
+        // A file of an older NTFS volume found in free clusters: its MFT
+        // record lies at the entry's location (in 512-byte units), its data
+        // where that record's runs say (read by the NTFS reader).
+        const PfnReadNtfsRemainsFile reader = NtfsRemainsReader();
+        if (!reader || !m_source || entry.location > m_volumeBytes / 512)
+            return false;
+        NtfsRemainsContext context;
+        context.source = m_source;
+        context.volumeStart = m_volumeStart;
+        context.volumeBytes = m_volumeBytes;
+        context.bytesPerSector = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
+        return reader(context, entry.location * 512, m_ntfsClusterBytes, consume);
+    }
     uint64_t remainsSector = 0;
     if (fatfs::FatRemainsSearch::FirstSectorOf(entry, &remainsSector)) {
         // A file of an older FAT volume: a contiguous run from its first
@@ -288,12 +312,21 @@ bool CexFAT::HashFileData(const FoundEntry& entry, const std::function<bool(cons
     std::vector<char> buffer(static_cast<size_t>(clusterBytes));
     int64_t remaining = entry.size;
     bool complete = true;
+    const uint32_t bps = m_geo.bytesPerSector;
     for (uint32_t c : clusters) {
         if (remaining <= 0)
             break;
-        if (!ReadCluster(c, 0, buffer.data(), m_geo.sectorsPerCluster))
-            complete = false;
         const size_t n = size_t(std::min<int64_t>(remaining, int64_t(clusterBytes)));
+        if (!ReadCluster(c, 0, buffer.data(), m_geo.sectorsPerCluster)) {
+            // Sector by sector: only the sectors that cannot be read stay
+            // zero; those past the file's end do not count.
+            for (uint32_t k = 0; k < m_geo.sectorsPerCluster; ++k)
+                if (!ReadCluster(c, k, buffer.data() + size_t(k) * bps, 1)) {
+                    std::memset(buffer.data() + size_t(k) * bps, 0, bps);
+                    if (size_t(k) * bps < n)
+                        complete = false;
+                }
+        }
         if (!consume(buffer.data(), n))
             return false;
         remaining -= int64_t(n);
@@ -406,6 +439,15 @@ void CexFAT::ListItems(const std::vector<ExFatDirItem>& items, uint32_t parentId
                 continue; // an empty file is not filed
             e.ownId = nNextOwnId++;
             m_tree.AddFile(e);
+            // Its clusters are not carved again: a deleted file (or one
+            // without a chain) takes a run from its first cluster; a live
+            // file's chain is in the bitmap unless there is none.
+            if (deleted || item.NoFatChain() || !HasUsableFat()) {
+                MarkListedClusters(item.firstCluster, e.size);
+            } else if (m_bitmap.empty()) {
+                for (uint32_t c : GetClusterChain(item.firstCluster, true, e.size))
+                    MarkListedClusters(c, 1);
+            }
             continue;
         }
         const uint32_t cluster = item.firstCluster;
@@ -444,6 +486,36 @@ void CexFAT::ListItems(const std::vector<ExFatDirItem>& items, uint32_t parentId
             m_deletedFolders.push_back(w);
         }
     }
+}
+
+void CexFAT::MarkListedClusters(uint32_t first, int64_t size)
+{
+    const uint64_t clusterBytes = m_geo.ClusterBytes();
+    if (first < 2 || first > m_geo.MaxCluster() || size <= 0 || clusterBytes == 0)
+        return;
+    const uint64_t count = (uint64_t(size) + clusterBytes - 1) / clusterBytes;
+    const uint32_t last = uint32_t(std::min<uint64_t>(uint64_t(first) + count - 1, m_geo.MaxCluster()));
+    if (!m_listedRuns.empty() && m_listedRuns.back().second + 1 == first) {
+        m_listedRuns.back().second = std::max(m_listedRuns.back().second, last);
+        return;
+    }
+    if (!m_listedRuns.empty() && first < m_listedRuns.back().first)
+        m_listedRunsSorted = false;
+    m_listedRuns.emplace_back(first, last);
+}
+
+bool CexFAT::IsListedCluster(uint32_t cluster) const
+{
+    if (m_listedRuns.empty())
+        return false;
+    // Sorted by first cluster (CarveUnusedClusters sorts and merges them):
+    // the run that begins at or before the cluster is the only candidate.
+    auto it = std::upper_bound(m_listedRuns.begin(), m_listedRuns.end(), cluster,
+                               [](uint32_t c, const std::pair<uint32_t, uint32_t>& r) { return c < r.first; });
+    if (it == m_listedRuns.begin())
+        return false;
+    --it;
+    return cluster <= it->second;
 }
 
 void CexFAT::RunWorkStack()
@@ -486,7 +558,65 @@ std::vector<ExFatDirItem> CexFAT::ReadRootItems()
     return items;
 }
 
+template <class Run>
+size_t CexFAT::WithFileFiling(FoundSink& sink, Run run)
+{
+    FoundFileFiling filing(sink, FileFilingSetup());
+    FoundFileFiling* const outer = m_filing;
+    m_filing = &filing;
+    const size_t filed = run();
+    m_filing = outer;
+    return filed;
+}
+
+FoundFileFilingSetup CexFAT::FileFilingSetup()
+{
+    FoundFileFilingSetup s;
+    s.reader = CarvingReader::ExFat;
+    s.fsCode = fatfs::FoundFsCode::ExFat;
+    s.volumeBytes = [this] { return m_volumeBytes; };
+    s.removable = m_drive.removableSource;
+    s.readVolume = [this](uint64_t offset, void* buffer, size_t bytes) {
+        if (!m_source || offset > m_volumeBytes || bytes > m_volumeBytes - offset)
+            return false;
+        return m_source->ReadAt(m_volumeStart + offset, buffer, bytes);
+    };
+    s.photoOffset = [this](const FoundEntry& e, uint64_t* offset) {
+        const uint32_t bps = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
+        uint64_t sector = 0;
+        if (FatRemainsSearch::FirstSectorOf(e, &sector)) {
+            // A file of an older FAT volume: its first cluster in that volume.
+            *offset = sector * bps;
+            return true;
+        }
+        // The reader's own deleted files, from the first sector of their
+        // first cluster.
+        if (e.fsCode != fatfs::FoundFsCode::ExFat || !e.IsDeleted() || !m_geometryValid || e.location < 2
+            || e.location > m_geo.MaxCluster())
+            return false;
+        *offset = ClusterToSector(uint32_t(e.location)) * bps;
+        return true;
+    };
+    s.hasher = [this](const FoundFileRecord& rec, QCryptographicHash& hash) { return HashFileData(rec, hash); };
+    return s;
+}
+
 size_t CexFAT::ScanSpecificFolder(const QString& path, FoundSink& sink)
+{
+    return WithFileFiling(sink, [&] { return RunSpecificFolder(path, sink); });
+}
+
+size_t CexFAT::StartQuickScan(FoundSink& sink)
+{
+    return WithFileFiling(sink, [&] { return RunQuickScan(sink); });
+}
+
+size_t CexFAT::StartDeepScan(FoundSink& sink)
+{
+    return WithFileFiling(sink, [&] { return RunDeepScan(sink); });
+}
+
+size_t CexFAT::RunSpecificFolder(const QString& path, FoundSink& sink)
 {
     InitMembers();
     bDeepScan = 0;
@@ -499,6 +629,7 @@ size_t CexFAT::ScanSpecificFolder(const QString& path, FoundSink& sink)
     LoadFat();
     std::vector<ExFatDirItem> items = ReadRootItems();
     ExFatDirItem chosen;
+    std::vector<ExFatDirItem> ancestors;
     for (int i = 0; i < parts.size(); ++i) {
         if (parts[i] == QLatin1String(".") || parts[i] == QLatin1String(".."))
             return 0; // a chosen folder is named downwards only
@@ -514,6 +645,7 @@ size_t CexFAT::ScanSpecificFolder(const QString& path, FoundSink& sink)
         if (!found)
             return 0;
         if (i + 1 < parts.size()) {
+            ancestors.push_back(chosen);
             const std::vector<uint8_t> buf = ReadDirectory(DirWork{0, chosen.firstCluster, chosen.dataLength, chosen.NoFatChain(), false});
             ExFatDirOptions opt;
             opt.maxCluster = m_geo.MaxCluster();
@@ -521,8 +653,24 @@ size_t CexFAT::ScanSpecificFolder(const QString& path, FoundSink& sink)
             items = ParseExFatDirectory(buf.data(), buf.size(), opt, &st);
         }
     }
-    // The chosen folder becomes the only child of the scan root.
-    ListItems({ chosen }, kScanRootId, false);
+    // The folders of the path are filed from the root down, each with only
+    // the next one in it; the chosen folder is listed whole below them.
+    uint32_t parent = kScanRootId;
+    for (const ExFatDirItem& a : ancestors) {
+        FoundEntry folder;
+        folder.ownId = nNextOwnId++;
+        folder.parentId = parent;
+        folder.name = a.name;
+        folder.attribute = uint8_t(a.attributes) | 0x10;
+        folder.location = a.firstCluster;
+        folder.times[1] = a.modified;
+        folder.times[3] = a.created;
+        folder.fsCode = fatfs::FoundFsCode::ExFat;
+        hashFolderByCluster.insert(a.firstCluster, folder.ownId);
+        m_tree.AddFolder(folder);
+        parent = folder.ownId;
+    }
+    ListItems({ chosen }, parent, false);
     RunWorkStack();
     AddDeletedFiles();
     return RunFinalPhase(sink);
@@ -608,11 +756,23 @@ void CexFAT::ScanUnusedClusters()
                 candidates.push_back(cluster);
                 continue;
             }
-            // Directory clusters of an older FAT volume may begin at any
-            // sector of a free cluster.
+            // MFT records of an older NTFS volume, and directory clusters
+            // of an older FAT volume, may begin at any sector of a free
+            // cluster.
             const uint64_t first = ClusterToSector(cluster);
-            for (size_t off = 0; off + bps <= avail; off += bps)
-                m_fatRemains->NoteSector(first + off / bps, block.data() + at + off, bps);
+            for (size_t off = 0; off + bps <= avail;) {
+                const uint8_t* p = block.data() + at + off;
+                if (IsNtfsRecordStart(p, avail - off)) {
+                    const size_t perSector = bps >= 2048 ? bps / 1024 : 1;
+                    for (size_t r = 0; r < perSector && off + (r + 1) * 1024 <= avail; ++r)
+                        if (m_ntfsRecordOffsets.size() < kMaxNtfsRemainsRecords && IsNtfsRecordStart(p + r * 1024, avail - off - r * 1024))
+                            m_ntfsRecordOffsets.push_back(first * bps + off + r * 1024);
+                    off += std::max<size_t>(1024, bps);
+                    continue;
+                }
+                m_fatRemains->NoteSector(first + off / bps, p, bps);
+                off += bps;
+            }
         }
         emit SetProgressValue(static_cast<unsigned long>(c));
     }
@@ -630,10 +790,77 @@ void CexFAT::ScanUnusedClusters()
     }
 }
 
+size_t CexFAT::FileNtfsRemains(FoundSink& sink)
+{
+    const PfnFileNtfsRemains handler = NtfsRemainsHandler();
+    m_stats.ntfsRecords = uint32_t(m_ntfsRecordOffsets.size());
+    if (!handler || m_ntfsRecordOffsets.empty() || gApp.bScanAborted.load() || gApp.bStoppedForLowMemory.load())
+        return 0;
+    NtfsRemainsContext context;
+    context.source = m_source;
+    context.volumeStart = m_volumeStart;
+    context.volumeBytes = m_volumeBytes;
+    context.bytesPerSector = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
+    context.nextOwnId = &nNextOwnId;
+    context.rootId = kScanRootId;
+    context.sink = &sink;
+    context.ntfsClusterBytes = &m_ntfsClusterBytes;
+    return handler(context, m_ntfsRecordOffsets);
+}
+
+void CexFAT::JoinVideoPieces(RawFileSys& rawFs)
+{
+    // Movies a camera card holds in pieces: the carved header's record
+    // takes the joined length. The joining runs even after a stop.
+    if (!gApp.pVideoHeaderFirst)
+        return;
+    rawFs.updateJoinedEntry = [](uint32_t pieceIndex, int64_t newLength) {
+        const uint32_t ownId = gApp.hashIdOfPieceKey.value(pieceIndex, 0);
+        if (ownId == 0)
+            return false;
+        for (FoundFileRecord* r : RecordsWithId(ownId)) {
+            if (r->dwVideoPieceKey == pieceIndex) {
+                std::lock_guard<std::decay_t<decltype(gApp.mtxFoundList)>> lock(gApp.mtxFoundList);
+                r->nSize = newLength;
+                return true;
+            }
+        }
+        return false;
+    };
+    const uint8_t firstKind = gApp.pVideoHeaderFirst->bKind;
+    const bool dataFirst = firstKind == kVideoDataFirstAt500 || firstKind == kVideoDataFirst;
+    if (dataFirst && gApp.lstVideoMoovPieces.first) {
+        gApp.bStopScan = 0;
+        rawFs.JoinVideoFragmentsWithMoov(0);
+    } else if (gApp.lstVideoDataPieces.first) {
+        gApp.bStopScan = 0;
+        rawFs.JoinVideoFragmentsWithData(0);
+    }
+    rawFs.updateJoinedEntry = nullptr;
+}
+
 void CexFAT::CarveUnusedClusters()
 {
-    if (!gApp.pFileTypeList || !FoundListHead() || !m_geometryValid)
+    // Nothing is carved after a stop or a low-memory stop (the final phase
+    // has already recorded it), nor without the file-type database.
+    if (!gApp.pFileTypeList || !FoundListHead() || !m_geometryValid || gApp.bScanAborted.load()
+        || gApp.bStoppedForLowMemory.load() || gApp.bStopScan.load())
         return;
+    if (!m_listedRunsSorted) {
+        std::sort(m_listedRuns.begin(), m_listedRuns.end());
+        std::vector<std::pair<uint32_t, uint32_t>> merged;
+        for (const auto& r : m_listedRuns) {
+            if (!merged.empty() && r.first <= merged.back().second + uint64_t(1))
+                merged.back().second = std::max(merged.back().second, r.second);
+            else
+                merged.push_back(r);
+        }
+        m_listedRuns = std::move(merged);
+        m_listedRunsSorted = true;
+    }
+    const bool removable = m_drive.removableSource;
+    if (removable)
+        FreeAllVideoPieces();
     emit ProcessInfo(tr("Searching files by their signatures..."));
     fatfs::VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
     RawFileSys rawFs;
@@ -644,6 +871,7 @@ void CexFAT::CarveUnusedClusters()
     carver.dwSectorFactor = 1;
     carver.qwVolumeSectors = m_volumeBytes / 512;
     carver.bSourceIsFile = 1;
+    carver.bRemovableSource = removable ? 1 : 0;
     RawDataFiler filer(::FoundFsCode::ExFat, fatfs::kScanRootId, &nNextOwnId);
     // The first sector of each free cluster is offered, so a carved file
     // begins where its cluster begins and its record (a cluster number)
@@ -657,7 +885,7 @@ void CexFAT::CarveUnusedClusters()
         if ((c & 255) == 0 && StopRequested())
             break;
         const uint32_t cluster = uint32_t(c);
-        if (c < next || !IsClusterFree(cluster) || hashFolderByCluster.contains(cluster))
+        if (c < next || !IsClusterFree(cluster) || hashFolderByCluster.contains(cluster) || IsListedCluster(cluster))
             continue;
         if (!ReadCluster(cluster, 0, sector.data(), 1))
             continue;
@@ -665,10 +893,14 @@ void CexFAT::CarveUnusedClusters()
         uint64_t length = 0;
         const uint64_t absolute = ClusterToSector(cluster) * (bps / 512);
         FoundFileRecord* stored = CarveCandidateSector(carver, filer, sector.data(), 512, absolute, cluster, &skip, &length);
+        if (stored && m_filing)
+            m_filing->AddToTypeView(stored);
         if (stored && skip && length > 0)
             next = c + (length + clusterBytes - 1) / clusterBytes;
     }
     m_carvedFiles = filer.nCarvedFiles;
+    if (removable)
+        JoinVideoPieces(rawFs);
 }
 
 size_t CexFAT::SearchFatFolders(FoundSink& sink)
@@ -687,7 +919,25 @@ size_t CexFAT::SearchFatFolders(FoundSink& sink)
             emit SetMaxProgressValue(total);
         emit SetProgressValue(done);
     };
-    return m_fatRemains->SearchFatFolders(sink, &nNextOwnId, opt);
+    if (!ScanCategoryFilterOn())
+        return m_fatRemains->SearchFatFolders(sink, &nNextOwnId, opt);
+    // Only some data categories searched: the remains are gathered first,
+    // then only files of the chosen extensions and the folders that lead to
+    // them are filed.
+    class Gather : public FoundSink {
+    public:
+        void InsertFoundRecord(const FoundEntry& e) override
+        {
+            if (e.IsFolder())
+                tree.AddFolder(e);
+            else
+                tree.AddFile(e);
+        }
+        FoundTreeBuilder tree;
+    } gather;
+    m_fatRemains->SearchFatFolders(gather, &nNextOwnId, opt);
+    gather.tree.KeepWantedOnly([](const FoundEntry& e) { return IsSelectedFileExtension(e.name); });
+    return gather.tree.Emit(sink, fatfs::FoundFsCode::ExFat);
 }
 
 size_t CexFAT::RunFinalPhase(FoundSink& sink)
@@ -700,7 +950,7 @@ size_t CexFAT::RunFinalPhase(FoundSink& sink)
         if (named != m_folderNames.constEnd()) {
             folder = *named;
         } else {
-            folder.name = QStringLiteral("Folder%1").arg(it.value());
+            folder.name = QStringLiteral("Folder %1").arg(it.value());
             folder.attribute = 0x10;
             folder.location = it.value();
             folder.parentId = fatfs::kLostFoldersId;
@@ -719,12 +969,12 @@ size_t CexFAT::RunFinalPhase(FoundSink& sink)
     return filed;
 }
 
-size_t CexFAT::StartQuickScan(FoundSink& sink)
+size_t CexFAT::RunQuickScan(FoundSink& sink)
 {
     bDeepScan = 0;
     if (!m_source || !OpenVolumeStructures()) {
         if (!StopRequested())
-            return StartDeepScan(sink);
+            return RunDeepScan(sink);
         return 0;
     }
     SetPhase(1, 6);
@@ -740,23 +990,53 @@ size_t CexFAT::StartQuickScan(FoundSink& sink)
     if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load()) {
         ClearScanData();
         InitMembers();
-        return StartDeepScan(sink);
+        return RunDeepScan(sink);
     }
     return filed;
 }
 
-size_t CexFAT::StartDeepScan(FoundSink& sink)
+void CexFAT::UseFallbackGeometry()
+{
+    // One 512-byte sector per cluster from the volume's first sector, no
+    // FAT and no bitmap: every sector is a free cluster for the cluster
+    // passes, and nothing is listed from a root.
+    ExFatGeometry g;
+    g.bytesPerSector = 512;
+    g.sectorsPerCluster = 1;
+    g.fatOffset = 0;
+    g.fatLength = 1;
+    g.clusterHeapOffset = 0;
+    const uint64_t sectors = m_volumeBytes / 512;
+    g.clusterCount = uint32_t(std::min<uint64_t>(sectors, 0xFFFFFFF0u));
+    g.volumeLength = sectors;
+    g.rootCluster = 0;
+    m_geo = g;
+    m_geometryValid = g.clusterCount > 0;
+    m_fallbackGeometry = true;
+    m_usedBackup = false;
+    nFatCopyInUse = 2;
+    pFatTable.clear();
+    m_bitmap.clear();
+}
+
+size_t CexFAT::RunDeepScan(FoundSink& sink)
 {
     InitMembers();
     bDeepScan = 1;
-    if (!m_source || !OpenVolumeStructures())
-        return RunFinalPhase(sink); // no geometry: nothing can be placed on clusters
+    if (!m_source)
+        return RunFinalPhase(sink);
+    emit ProcessInfo(QString());
+    const bool boot = OpenVolumeStructures();
+    if (!boot)
+        UseFallbackGeometry();
     SetPhase(1, 1);
     SetPhase(2, 3);
-    LoadFat();
+    if (boot)
+        LoadFat();
     SetPhase(3, 4);
     emit ProcessInfo(tr("Listing files and folders..."));
-    ListVolume();
+    if (boot)
+        ListVolume();
     SetPhase(3, 4);
     ScanUnusedClusters();
     SetPhase(4, 6);
@@ -770,6 +1050,7 @@ size_t CexFAT::StartDeepScan(FoundSink& sink)
     SetPhase(6, 2);
     size_t filed = RunFinalPhase(sink);
     filed += SearchFatFolders(sink);
+    filed += FileNtfsRemains(sink);
     CarveUnusedClusters();
     return filed + m_carvedFiles;
 }

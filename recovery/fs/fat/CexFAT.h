@@ -19,7 +19,7 @@
 #include <mutex>
 #include <vector>
 
-namespace fatfs { class FatSource; }
+namespace fatfs { class FatSource; class FoundFileFiling; struct FoundFileFilingSetup; }
 struct FoundFileRecord;
 
 class CexFAT : public QObject {
@@ -48,6 +48,16 @@ public:
     void SetMountTable(fatfs::MountTableFn mounts) { m_mountTable = std::move(mounts); }
 
     const fatfs::ExFatGeometry& Geometry() const { return m_geo; }
+    // Deep scan without a usable boot region: the clusters are the volume's
+    // 512-byte sectors (cluster 2 at sector 0) and there is no FAT.
+    bool FallbackGeometry() const { return m_fallbackGeometry; }
+    // MFT records of an older NTFS volume met in free clusters (volume-
+    // relative byte offsets), and the cluster size their records gave.
+    const std::vector<uint64_t>& NtfsRecordOffsets() const { return m_ntfsRecordOffsets; }
+    uint32_t NtfsClusterBytes() const { return m_ntfsClusterBytes; }
+    // The filing this reader lends the found list (signature check of
+    // deleted photos, file-type view, hashing during the scan).
+    fatfs::FoundFileFilingSetup FileFilingSetup();
     bool HasUsableFat() const { return nFatCopyInUse < 2; }
     bool UsedBackupBootSector() const { return m_usedBackup; }
     uint32_t CarvedFiles() const { return m_carvedFiles; }
@@ -129,6 +139,17 @@ private:
     void AddDeletedFiles();
     void ScanUnusedClusters();
     size_t RunFinalPhase(fatfs::FoundSink& sink);
+    size_t RunQuickScan(fatfs::FoundSink& sink);
+    size_t RunDeepScan(fatfs::FoundSink& sink);
+    size_t RunSpecificFolder(const QString& path, fatfs::FoundSink& sink);
+    template <class Run> size_t WithFileFiling(fatfs::FoundSink& sink, Run run);
+    void UseFallbackGeometry();
+    size_t FileNtfsRemains(fatfs::FoundSink& sink);
+    // Marks the clusters a listed deleted file takes, so that carving does
+    // not file its data a second time.
+    void MarkListedClusters(uint32_t first, int64_t size);
+    bool IsListedCluster(uint32_t cluster) const;
+    void JoinVideoPieces(class RawFileSys& rawFs);
     // Deep scan: files found by their signatures at the start of free
     // clusters go to "Raw Data" of the found list (when the file-type
     // database is loaded and the found list has a root).
@@ -167,5 +188,12 @@ private:
     std::mutex mtxSignature;
     fatfs::MountTableFn m_mountTable = fatfs::LiveMountTable();
     fatfs::RestoredExFatScan m_restored;
+    fatfs::FoundFileFiling* m_filing = nullptr;        // set while a scan files into the found list
+    bool m_fallbackGeometry = false;
+    static constexpr size_t kMaxNtfsRemainsRecords = 1u << 20;
+    std::vector<uint64_t> m_ntfsRecordOffsets;
+    uint32_t m_ntfsClusterBytes = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> m_listedRuns; // [first, last] clusters of listed deleted files
+    bool m_listedRunsSorted = true;
     QString m_restoreError;
 };

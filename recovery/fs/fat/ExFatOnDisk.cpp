@@ -259,13 +259,20 @@ std::vector<ExFatDirItem> ParseExFatDirectory(const uint8_t* buf, size_t len, co
 
 bool LooksLikeExFatDirectory(const uint8_t* buf, size_t len)
 {
-    if (!buf || len < 96)
+    if (!buf || len < 32)
         return false;
-    const uint8_t t = buf[0];
-    if (t != 0x85 && t != 0x05)
-        return false;
-    ExFatDirOptions opt;
-    return ParseSetAt(buf, len, 0, opt).ok;
+    size_t empty = 0;
+    size_t counted = 0;
+    const size_t slots = len / 32;
+    for (size_t i = 0; i < slots; ++i) {
+        switch (buf[i * 32]) {
+        case 0x00: ++empty; break;
+        case 0xC0: case 0xC1: case 0x40: case 0x41: ++counted; break;
+        case 0x81: case 0x82: case 0x83: case 0x85: case 0x05: break;
+        default: return false;
+        }
+    }
+    return empty < slots && counted > 0;
 }
 
 } // namespace fatfs

@@ -86,8 +86,12 @@ struct ExFatDirStats {
 std::vector<ExFatDirItem> ParseExFatDirectory(const uint8_t* buf, size_t len, const ExFatDirOptions& opt,
                                               ExFatDirStats* stats, ExFatRootInfo* rootInfo = nullptr);
 
-// True when a buffer begins with a checksummed entry set (live or deleted),
-// the test of the deep scan for a lost directory cluster.
+// The deep scan's test for a lost directory cluster: every 32-byte slot of
+// the buffer holds a directory entry type (0x00 empty; 0x81, 0x82, 0x83,
+// 0x85 and 0x05; the name and stream types 0xC0, 0xC1, 0x40 and 0x41), not
+// every slot is empty, and at least one stream or name entry is there. A
+// continuation cluster of a directory (beginning with name entries) passes;
+// one unknown type among the entries fails it.
 bool LooksLikeExFatDirectory(const uint8_t* buf, size_t len);
 
 } // namespace fatfs

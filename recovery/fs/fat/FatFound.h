@@ -11,6 +11,7 @@
 #include <vector>
 
 class QTextStream;
+struct FoundFileRecord;
 
 namespace fatfs {
 
@@ -48,6 +49,14 @@ struct FoundEntry {
     bool IsDeleted() const { return flags & kFoundDeleted; }
 };
 
+// What a reader lends the sink of the program's found list for the files it
+// files: beforeFile may attach a signature result to the record about to
+// be appended; afterFile gets the stored record (type view, hashing).
+struct FoundFileHooks {
+    std::function<void(const FoundEntry& entry, FoundFileRecord& rec)> beforeFile;
+    std::function<void(FoundFileRecord* stored)> afterFile;
+};
+
 // Where a scanner files what it found. Folders come before their contents;
 // every parent id names the scan root (1), "Lost Folders" or a folder filed
 // before.
@@ -55,6 +64,9 @@ class FoundSink {
 public:
     virtual ~FoundSink() = default;
     virtual void InsertFoundRecord(const FoundEntry& entry) = 0;
+    // The hooks a reader may set for the files it files; null for a sink
+    // that keeps no found-file records.
+    virtual FoundFileHooks* FileHooks() { return nullptr; }
 };
 
 // A sink that keeps every entry; it builds paths and the text dump of the

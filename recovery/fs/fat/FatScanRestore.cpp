@@ -262,6 +262,14 @@ bool CDosPartition::RestoreScanInfo(uint8_t* header, size_t len, const ScanSourc
     const uint32_t unit = saved.unit == 0 ? 1 : saved.unit;
     m_drive.unit = unit;
     m_drive.kind = saved.source.sourceKind;
+    // A removable disk found again is still a camera card for the movie
+    // readers; disks and disk images are of the disk family.
+    const uint8_t kind = saved.source.sourceKind;
+    m_drive.removableSource = kind == 4 || (found.diskMatched && found.disk.kind == 4);
+    if (kind == 0 || kind == 4 || kind == 6 || kind == 9)
+        m_drive.sourceFamily = 2;
+    // The cluster size of NTFS remains was saved in sectors.
+    m_ntfsClusterBytes = uint32_t(saved.ntfsClusterSize) * unit * 512;
     if (hasGeometry) {
         m_geo = geo;
         nNextOwnId = 2;

@@ -3,6 +3,7 @@
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace fatfs {
@@ -30,6 +31,8 @@ FoundFileRecord FoundListIntake::ToRecord(const FoundEntry& e)
     rec.dwParentId = e.parentId;
     rec.dwOwnId = e.ownId;
     rec.bAttributes = e.attribute;
+    if (e.attribute & 0x04)
+        rec.bReaderFlags |= 0x80; // a system file (left out of the hashing when so set)
     rec.dwModifiedLow = e.times[0];
     rec.dwModifiedHigh = e.times[1];
     rec.dwCreatedLow = e.times[2];
@@ -75,12 +78,25 @@ void FoundListIntake::InsertFoundRecord(const FoundEntry& entry)
     // root has another id (NTFS: 5) gets them under its own root.
     if (rec.dwParentId == kScanRootId && m_rootId != kScanRootId)
         rec.dwParentId = m_rootId;
-    const FoundFileRecord* stored = entry.IsFolder() ? ResultSink::Instance().InsertFoundRecord(&rec, entry.name)
-                                                     : AppendFoundFile(rec, entry.name);
-    if (stored)
-        ++m_filed;
-    else
+    if (entry.IsFolder()) {
+        if (ResultSink::Instance().InsertFoundRecord(&rec, entry.name))
+            ++m_filed;
+        else
+            ++m_refused;
+        return;
+    }
+    if (m_hooks.beforeFile)
+        m_hooks.beforeFile(entry, rec);
+    FoundFileRecord* stored = AppendFoundFile(rec, entry.name);
+    if (!stored) {
+        if (rec.bFragmentMode == 8)
+            free(rec.pFragments); // never handed to the list
         ++m_refused;
+        return;
+    }
+    ++m_filed;
+    if (m_hooks.afterFile)
+        m_hooks.afterFile(stored);
 }
 
 } // namespace fatfs

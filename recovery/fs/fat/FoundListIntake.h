@@ -2,7 +2,9 @@
 // Files what a FAT, exFAT (or any reader using FoundSink) scan finds into the
 // program's found list: the scan's root through the record intake, folders
 // through ResultSink::InsertFoundRecord and files through AppendFoundFile,
-// as 128-byte found-file records with the times in their on-disk form.
+// as 128-byte found-file records with the times in their on-disk form. A
+// reader's file hooks (FoundFileFiling.h) add the signature check of deleted
+// photos, the file-type view and the hashing during the scan.
 #include "recovery/fs/fat/FatFound.h"
 #include "recovery/scan/FoundFileRecord.h"
 
@@ -16,6 +18,7 @@ public:
     // has one already.
     FoundListIntake(ScannerCode code, const QString& volumeName);
     void InsertFoundRecord(const FoundEntry& entry) override;
+    FoundFileHooks* FileHooks() override { return &m_hooks; }
     uint32_t Filed() const { return m_filed; }
     uint32_t Refused() const { return m_refused; } // folders whose parent was not shown, or a stop
 
@@ -29,6 +32,7 @@ private:
     uint32_t m_rootId = kScanRootId;
     uint32_t m_filed = 0;
     uint32_t m_refused = 0;
+    FoundFileHooks m_hooks;
 };
 
 } // namespace fatfs

@@ -153,6 +153,39 @@ FoundFileRecord* CarveCandidateSector(SignatureCarver& carver, RawDataFiler& fil
 }
 
 // ---------------------------------------------------------------------------
+uint32_t JoinRecordedVideoPieces(RawFileSys& rawFs, uint8_t driveNo)
+{
+    if (!gApp.pVideoHeaderFirst)
+        return 0;
+    uint32_t joined = 0;
+    rawFs.updateJoinedEntry = [&joined](uint32_t pieceIndex, int64_t newLength) {
+        const uint32_t ownId = gApp.hashIdOfPieceKey.value(pieceIndex, 0);
+        if (ownId == 0)
+            return false;
+        for (FoundFileRecord* r : RecordsWithId(ownId)) {
+            if (r->dwVideoPieceKey == pieceIndex) {
+                std::lock_guard<std::decay_t<decltype(gApp.mtxFoundList)>> lock(gApp.mtxFoundList);
+                r->nSize = newLength;
+                ++joined;
+                return true;
+            }
+        }
+        return false;
+    };
+    const uint8_t firstKind = gApp.pVideoHeaderFirst->bKind;
+    const bool dataFirst = firstKind == kVideoDataFirstAt500 || firstKind == kVideoDataFirst;
+    // The join runs even after a stop: it only completes what was found.
+    if (dataFirst && gApp.lstVideoMoovPieces.first) {
+        gApp.bStopScan = 0;
+        rawFs.JoinVideoFragmentsWithMoov(driveNo);
+    } else if (gApp.lstVideoDataPieces.first) {
+        gApp.bStopScan = 0;
+        rawFs.JoinVideoFragmentsWithData(driveNo);
+    }
+    rawFs.updateJoinedEntry = nullptr;
+    return joined;
+}
+
 RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
 {
     RawSourceCarveResult result;
@@ -227,31 +260,8 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
         ++result.dataPieces;
     for (VideoMoovPiece* m = gApp.lstVideoMoovPieces.first; m; m = m->pNext)
         ++result.indexPieces;
-    if (o.removable && gApp.pVideoHeaderFirst) {
-        rawFs.updateJoinedEntry = [&result](uint32_t pieceIndex, int64_t newLength) {
-            const uint32_t ownId = gApp.hashIdOfPieceKey.value(pieceIndex, 0);
-            if (ownId == 0)
-                return false;
-            for (FoundFileRecord* r : RecordsWithId(ownId)) {
-                if (r->dwVideoPieceKey == pieceIndex) {
-                    std::lock_guard<std::decay_t<decltype(gApp.mtxFoundList)>> lock(gApp.mtxFoundList);
-                    r->nSize = newLength;
-                    ++result.joinedMovies;
-                    return true;
-                }
-            }
-            return false;
-        };
-        const uint8_t firstKind = gApp.pVideoHeaderFirst->bKind;
-        const bool dataFirst = firstKind == kVideoDataFirstAt500 || firstKind == kVideoDataFirst;
-        if (dataFirst && gApp.lstVideoMoovPieces.first) {
-            gApp.bStopScan = 0;
-            rawFs.JoinVideoFragmentsWithMoov(o.driveNo);
-        } else if (gApp.lstVideoDataPieces.first) {
-            gApp.bStopScan = 0;
-            rawFs.JoinVideoFragmentsWithData(o.driveNo);
-        }
-    }
+    if (o.removable)
+        result.joinedMovies = JoinRecordedVideoPieces(rawFs, o.driveNo);
     ResultSink::Instance().Flush();
     return result;
 }

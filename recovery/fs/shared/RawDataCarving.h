@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class CarveSectorReader;
+class RawFileSys;
 
 // One accepted hit, as the carving step hands it to the filing.
 struct RawDataHit {
@@ -86,6 +87,12 @@ struct RawSourceCarveResult {
 // view (hashing it when gApp.bHashDuringScanning is set), then joins movie
 // pieces on a removable source.
 RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& options);
+
+// On removable media: joins the movie pieces that carving recorded (the
+// moov join when the first header piece holds its data first and index
+// pieces exist, else the data join), updating the sizes of the found
+// records. Clears a pending stop first. Returns the records updated.
+uint32_t JoinRecordedVideoPieces(RawFileSys& rawFs, uint8_t driveNo);
 
 // The bytes a carved file stands for (a joined movie from its pieces),
 // fed into hash; false on a read error.

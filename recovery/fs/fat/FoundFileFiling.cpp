@@ -1,0 +1,157 @@
+#include "recovery/fs/fat/FoundFileFiling.h"
+
+#include "recovery/carving/CarveSectorReader.h"
+#include "recovery/carving/RawCarver.h"
+#include "recovery/fs/fat/CDosPartition.h"
+#include "recovery/fs/shared/TypeViewFiling.h"
+#include "recovery/app/GlobalApp.h"
+#include "recovery/scan/FoundFileRecord.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace fatfs {
+
+namespace {
+
+// The size finders of the photo check read the volume through the reader's
+// own byte reader, in 512-byte units.
+class FunctionCarveReader : public CarveSectorReader {
+public:
+    FunctionCarveReader(const FoundFileFilingSetup& s) : m_setup(s) {}
+    bool ReadUnits(uint8_t, uint32_t factor, uint64_t unit, void* buffer, uint32_t bytes) override
+    {
+        const uint64_t f = factor ? factor : 1;
+        const uint64_t volume = SourceBytes(0);
+        std::memset(buffer, 0, bytes);
+        if (unit >= volume / (512 * f) || !m_setup.readVolume)
+            return false;
+        const uint64_t offset = unit * 512 * f;
+        const uint64_t inside = std::min<uint64_t>(bytes, volume - offset);
+        return m_setup.readVolume(offset, buffer, size_t(inside));
+    }
+    uint64_t SourceBytes(uint8_t) const override { return m_setup.volumeBytes ? m_setup.volumeBytes() : 0; }
+
+private:
+    const FoundFileFilingSetup& m_setup;
+};
+
+} // namespace
+
+struct FoundFileFiling::Impl {
+    explicit Impl(FoundFileFilingSetup s)
+        : setup(std::move(s)), reader(setup), carver(setup.reader), typeView(setup.reader, uint8_t(setup.fsCode))
+    {
+        rawFs.SetSectorGeometry(1);
+        rawFs.SetSectorReader(&reader);
+        carver.pRawFileSys = &rawFs;
+        carver.dwSectorFactor = 1;
+        carver.bSourceIsFile = 1;
+        carver.bRemovableSource = setup.removable ? 1 : 0;
+        typeView.Clear();
+    }
+    FoundFileFilingSetup setup;
+    FunctionCarveReader reader;
+    RawFileSys rawFs;
+    SignatureCarver carver;
+    TypeViewFiler typeView;
+};
+
+FoundFileFiling::FoundFileFiling(FoundSink& sink, FoundFileFilingSetup setup) : d(new Impl(std::move(setup)))
+{
+    m_hooks = sink.FileHooks();
+    if (!m_hooks)
+        return;
+    m_saved = *m_hooks;
+    m_hooks->beforeFile = [this](const FoundEntry& entry, FoundFileRecord& rec) { BeforeFile(entry, rec); };
+    m_hooks->afterFile = [this](FoundFileRecord* stored) { AddToTypeView(stored); };
+}
+
+FoundFileFiling::~FoundFileFiling()
+{
+    if (m_hooks)
+        *m_hooks = m_saved;
+}
+
+TypeViewFiler& FoundFileFiling::TypeView() { return d->typeView; }
+
+void FoundFileFiling::AddToTypeView(FoundFileRecord* stored)
+{
+    if (stored && !(stored->bAttributes & 0x10))
+        d->typeView.AddFileToTypeView(stored, d->setup.hasher);
+}
+
+void FoundFileFiling::BeforeFile(const FoundEntry& entry, FoundFileRecord& rec)
+{
+    // Only a photo whose data start the reader can place is checked; the
+    // check needs the file-type database.
+    if (entry.IsFolder() || !gApp.pProductFileTypes || !d->setup.photoOffset || !IsPhotoFileExtension(entry.name))
+        return;
+    uint64_t offset = 0;
+    const uint64_t volume = d->reader.SourceBytes(0);
+    if (!d->setup.photoOffset(entry, &offset) || offset % 512 != 0 || offset >= volume)
+        return;
+    d->carver.qwVolumeSectors = volume / 512;
+    ++m_photoChecks;
+    const uint64_t sector = offset / 512;
+    std::vector<uint8_t> buf(512, 0);
+    if (!d->reader.ReadUnits(0, 1, sector, buf.data(), 512))
+        std::fill(buf.begin(), buf.end(), 0); // nothing is found in an unreadable sector
+    RawFoundFileRecord hit{};
+    CarvedFragments frag{};
+    hit.pFragments = &frag;
+    char16_t label[kFileTypeLabelChars] = {};
+    if (!d->carver.DetectFileBySignature(buf.data(), 512, label, &hit, sector, 0, nullptr))
+        return;
+    if (!frag.dwOffset0 && !frag.dwLength0 && !frag.dwOffset1)
+        return;
+    auto* block = static_cast<uint32_t*>(calloc(4, sizeof(uint32_t)));
+    if (!block)
+        return;
+    block[0] = frag.dwOffset0;
+    block[1] = frag.dwLength0;
+    block[2] = frag.dwOffset1;
+    block[3] = frag.dwLength1;
+    rec.pFragments = block; // the found list owns it once the record is appended
+    rec.bFragmentMode = 8;
+}
+
+FoundFileFilingSetup FatFileFiling(CDosPartition& scanner)
+{
+    FoundFileFilingSetup s;
+    s.reader = CarvingReader::Fat;
+    s.fsCode = FoundFsCode::Fat;
+    s.volumeBytes = [&scanner]() -> uint64_t {
+        // A geometry without a sector count (found by the deep scan): the
+        // reads themselves stop at the volume's end.
+        const FatGeometry& g = scanner.Geometry();
+        const uint32_t bps = g.bytesPerSector ? g.bytesPerSector : 512;
+        return g.totalSectors ? g.totalSectors * bps : (uint64_t(1) << 48);
+    };
+    s.removable = scanner.DriveSetup().removableVolume;
+    s.readVolume = [&scanner](uint64_t offset, void* buffer, size_t bytes) {
+        const uint32_t unit = scanner.Geometry().bytesPerSector ? scanner.Geometry().bytesPerSector : 512;
+        const uint64_t first = offset / unit;
+        const uint64_t last = (offset + bytes + unit - 1) / unit;
+        if (last - first > (64u << 20) / unit)
+            return false;
+        std::vector<uint8_t> tmp(size_t(last - first) * unit, 0);
+        const bool ok = scanner.ReadVolumeSectors(first, uint32_t(last - first), tmp.data());
+        std::memcpy(buffer, tmp.data() + (offset - first * unit), bytes);
+        return ok;
+    };
+    s.photoOffset = [&scanner](const FoundEntry& e, uint64_t* offset) {
+        // The reader's own deleted files, from the sector of their first cluster.
+        const FatGeometry& geo = scanner.Geometry();
+        if (e.fsCode != FoundFsCode::Fat || !e.IsDeleted() || e.clusterSectors != 0 || geo.sectorsPerCluster == 0
+            || e.location < 2 || e.location > geo.MaxCluster())
+            return false;
+        *offset = scanner.ClusterToSector(e.location) * (geo.bytesPerSector ? geo.bytesPerSector : 512);
+        return true;
+    };
+    s.hasher = [&scanner](const FoundFileRecord& rec, QCryptographicHash& hash) { return scanner.ReadFileForHash(rec, hash); };
+    return s;
+}
+
+} // namespace fatfs

@@ -1,0 +1,64 @@
+#pragma once
+// The filing a FAT or exFAT reader lends the found-list intake while it files
+// what it found: a deleted photo gets the signature check of the first
+// sector of its data, every file joins the file-type view, and the hashing
+// during the scan reads the file through the reader.
+#include "recovery/fs/fat/FatFound.h"
+#include "recovery/fs/shared/FoundFileHashes.h"
+#include "recovery/fs/shared/SignatureDispatch.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CDosPartition;
+class TypeViewFiler;
+
+namespace fatfs {
+
+struct FoundFileFilingSetup {
+    CarvingReader reader = CarvingReader::Fat;
+    FoundFsCode fsCode = FoundFsCode::Fat;
+    // Bytes of the volume (asked at each check: a scan may learn its
+    // geometry after the filing was set up).
+    std::function<uint64_t()> volumeBytes;
+    // Reads bytes of the volume from a byte offset (the photo check and its
+    // size finders); bytes past the volume come back as zeros.
+    std::function<bool(uint64_t offset, void* buffer, size_t bytes)> readVolume;
+    // The volume-relative byte offset of the first sector of a file's data,
+    // when the photo check applies to it (false: no check).
+    std::function<bool(const FoundEntry& entry, uint64_t* offset)> photoOffset;
+    FoundFileDataHasher hasher;
+    bool removable = false;
+};
+
+// Installs its hooks into the sink for its life and puts back the hooks the
+// sink had before (a sink without hooks is left alone).
+class FoundFileFiling {
+public:
+    FoundFileFiling(FoundSink& sink, FoundFileFilingSetup setup);
+    ~FoundFileFiling();
+    FoundFileFiling(const FoundFileFiling&) = delete;
+    FoundFileFiling& operator=(const FoundFileFiling&) = delete;
+
+    // Files a record already in the found list (a carved file) into the
+    // type view and hashes it during the scan.
+    void AddToTypeView(FoundFileRecord* stored);
+    TypeViewFiler& TypeView();
+    uint32_t PhotoChecks() const { return m_photoChecks; }
+
+private:
+    void BeforeFile(const FoundEntry& entry, FoundFileRecord& rec);
+
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    FoundFileHooks* m_hooks = nullptr;
+    FoundFileHooks m_saved;
+    uint32_t m_photoChecks = 0;
+};
+
+// The set-up of the FAT reader: deleted photos are checked at the sector
+// of their first cluster, files are hashed through ReadFileForHash.
+FoundFileFilingSetup FatFileFiling(CDosPartition& scanner);
+
+} // namespace fatfs

@@ -1,0 +1,475 @@
+// The exFAT deep scan against damaged and reused volumes, and the filing of
+// what the FAT and exFAT readers list into the program's found list: the
+// file-type view and the hashing during the scan, a volume without a usable
+// boot region, no carving after a stop, no second copy of a listed file
+// among the carved ones, MFT records met in free clusters, and unreadable
+// sectors inside a hashed file.
+#include "FatTestHelpers.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/carving/FileTypeDatabase.h"
+#include "recovery/fs/fat/CDosPartition.h"
+#include "recovery/fs/fat/CexFAT.h"
+#include "recovery/fs/fat/FatSource.h"
+#include "recovery/fs/fat/FoundFileFiling.h"
+#include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/fs/fat/NtfsRemainsHook.h"
+#include "recovery/fs/shared/FoundFileHashes.h"
+#include "recovery/fs/shared/LowMemoryCheck.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/FoundListDump.h"
+#include "recovery/scan/ResultSink.h"
+
+#include <QFile>
+#include <QtTest>
+#include <cstring>
+
+using namespace fatfs;
+
+namespace {
+
+QString ExFatFixture(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/exfat/") + name; }
+
+std::vector<uint8_t> ReadAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray all = f.readAll();
+    return std::vector<uint8_t>(all.begin(), all.end());
+}
+
+// A source whose reads fail when they touch a byte range.
+class FailingSource : public FatSource {
+public:
+    FailingSource(std::vector<uint8_t> bytes, uint64_t badFrom, uint64_t badTo)
+        : m_inner(std::move(bytes)), m_badFrom(badFrom), m_badTo(badTo) {}
+    bool ReadAt(uint64_t offset, void* buffer, size_t len) override
+    {
+        if (offset < m_badTo && offset + len > m_badFrom) {
+            std::memset(buffer, 0xEE, len); // stale bytes the reader must not use
+            return false;
+        }
+        return m_inner.ReadAt(offset, buffer, len);
+    }
+    uint64_t Size() const override { return m_inner.Size(); }
+
+private:
+    MemoryFatSource m_inner;
+    uint64_t m_badFrom, m_badTo;
+};
+
+bool LoadFileTypes()
+{
+    const QString db = AgTest::BinDir() + QStringLiteral("/HeaderFile64.cfg");
+    if (!QFile::exists(db))
+        return false;
+    gApp.nProductCode = kProductDataRecovery;
+    gApp.strHeaderFilePath = db;
+    FileTypeLoadReport report;
+    LoadFileTypeSignatures(gApp, &report);
+    return report.opened;
+}
+
+// The files of the found list (not folders), carved or listed.
+QList<FoundFileRecord*> FoundFiles(bool carved)
+{
+    QList<FoundFileRecord*> out;
+    for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
+        if (!(rec->bAttributes & 0x10) && bool(rec->bFlags & kFoundBySignatureFlag) == carved)
+            out << rec;
+    return out;
+}
+
+QByteArray Sha256Hex(const QByteArray& data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+} // namespace
+
+class TestExFatDeep : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        gApp.bStopScan = 0;
+        gApp.bScanAborted = 0;
+        gApp.bStoppedForLowMemory = 0;
+        FreeFoundList();
+        FreeFoundHashes();
+    }
+    void cleanup()
+    {
+        FreeFoundList();
+        FreeFoundHashes();
+        gApp.bHashDuringScanning = 0;
+        gApp.lstHashAlgorithms.clear();
+        gApp.lstTypeViewIds.clear();
+        gApp.hashTypeViewRecords.clear();
+    }
+
+    // Every file a FAT or exFAT scan lists joins the file-type view and is
+    // hashed during the scan with what the reader reads for it.
+    void listedFilesJoinTypeViewAndAreHashed_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<bool>("exfat");
+        QTest::addColumn<bool>("deep");
+        QTest::newRow("exFAT quick") << ExFatFixture("basic.img") << true << false;
+        QTest::newRow("exFAT deep") << ExFatFixture("lost.img") << true << true;
+        QTest::newRow("FAT16 quick") << AgTest::FixtureDir() + QStringLiteral("/fat/fat16.img") << false << false;
+    }
+    void listedFilesJoinTypeViewAndAreHashed()
+    {
+        QFETCH(QString, image);
+        QFETCH(bool, exfat);
+        QFETCH(bool, deep);
+        gApp.bHashDuringScanning = 1;
+        gApp.lstHashAlgorithms = {5}; // SHA-256
+        FileFatSource source;
+        QVERIFY2(source.Open(image), qPrintable(image));
+        CexFAT ex;
+        CDosPartition fat;
+        std::function<QByteArray(const FoundFileRecord&)> readBack;
+        {
+            FoundListIntake intake(exfat ? ScannerCode::ExFat : ScannerCode::Fat, QStringLiteral("volume"));
+            if (exfat) {
+                QVERIFY(ex.InitScanSource(&source, 0, 0));
+                deep ? ex.StartDeepScan(intake) : ex.StartQuickScan(intake);
+                readBack = [&](const FoundFileRecord& rec) {
+                    return fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
+                        return ex.HashFileData(FoundListIntake::FromRecord(rec), f);
+                    });
+                };
+            } else {
+                QVERIFY(fat.InitScanSource(&source, 0, 0));
+                // The scan worker's part for a reader that does not set up
+                // the filing itself.
+                const FoundFileFiling filing(intake, FatFileFiling(fat));
+                deep ? fat.StartDeepScan(intake) : fat.StartQuickScan(intake);
+                readBack = [&](const FoundFileRecord& rec) {
+                    return fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
+                        return fat.ReadFileForHash(FoundListIntake::FromRecord(rec), f);
+                    });
+                };
+            }
+            ResultSink::Instance().Flush();
+        }
+        const QList<FoundFileRecord*> files = FoundFiles(false);
+        QVERIFY(files.size() >= 2);
+        int typed = 0;
+        for (FoundFileRecord* rec : files) {
+            const QString name = FoundRecordName(*rec);
+            if (rec->dwTypeFolderId != 0) {
+                ++typed;
+                QVERIFY(gApp.hashTypeViewRecords.values(rec->dwTypeFolderId).contains(rec));
+            }
+            const QByteArray digest = FoundFileDigest(*rec, 5);
+            QVERIFY2(!digest.isEmpty(), qPrintable(name));
+            QCOMPARE(digest.toLower(), readBack(*rec));
+        }
+        QVERIFY(typed > 0);
+        QVERIFY(!gApp.lstTypeViewIds.isEmpty());
+    }
+
+    // The system attribute of an entry becomes the record's system mark
+    // (which the hashing may leave out); the other attributes do not.
+    void systemAttributeMarksTheRecord_data()
+    {
+        QTest::addColumn<int>("attribute");
+        QTest::addColumn<bool>("system");
+        QTest::newRow("archive") << 0x20 << false;
+        QTest::newRow("system") << 0x04 << true;
+        QTest::newRow("hidden system archive") << 0x26 << true;
+        QTest::newRow("read-only") << 0x01 << false;
+    }
+    void systemAttributeMarksTheRecord()
+    {
+        QFETCH(int, attribute);
+        QFETCH(bool, system);
+        FoundEntry e;
+        e.ownId = 9;
+        e.parentId = 1;
+        e.attribute = uint8_t(attribute);
+        e.size = 10;
+        const FoundFileRecord rec = FoundListIntake::ToRecord(e);
+        QCOMPARE(bool(rec.bReaderFlags & 0x80), system);
+        QCOMPARE(int(rec.bAttributes), attribute);
+    }
+
+    // Both boot regions gone: the deep scan still walks the volume as
+    // 512-byte clusters, finds the lost directory cluster and carves the
+    // JPEG of the free clusters with its exact contents; a quick scan hands
+    // over to it.
+    void deepScanWithoutBootRegion_data()
+    {
+        QTest::addColumn<bool>("quickFirst");
+        QTest::newRow("deep scan") << false;
+        QTest::newRow("quick scan hands over") << true;
+    }
+    void deepScanWithoutBootRegion()
+    {
+        QFETCH(bool, quickFirst);
+        if (!LoadFileTypes())
+            QSKIP("no file-type database beside the executables");
+        std::vector<uint8_t> bytes = ReadAll(ExFatFixture("lost.img"));
+        QVERIFY(bytes.size() > 24 * 512);
+        std::memset(bytes.data(), 0, 24 * 512); // main and backup boot regions
+        MemoryFatSource source(std::move(bytes));
+        CexFAT scanner;
+        QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        size_t filed = 0;
+        {
+            FoundListIntake intake(ScannerCode::ExFat, QStringLiteral("no boot"));
+            filed = quickFirst ? scanner.StartQuickScan(intake) : scanner.StartDeepScan(intake);
+            ResultSink::Instance().Flush();
+        }
+        QVERIFY(filed > 0);
+        QVERIFY(scanner.FallbackGeometry());
+        QVERIFY(!scanner.HasUsableFat());
+        QCOMPARE(scanner.Geometry().ClusterBytes(), uint64_t(512));
+        bool lostListed = false;
+        for (FoundFileRecord* rec : FoundFiles(false))
+            lostListed |= FoundRecordPath(*rec).endsWith(QLatin1String("/lost photo.jpg"));
+        QVERIFY(lostListed);
+        QSet<QByteArray> carved;
+        for (FoundFileRecord* rec : FoundFiles(true))
+            carved.insert(fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
+                return scanner.HashFileData(FoundListIntake::FromRecord(*rec), f);
+            }));
+        QVERIFY(carved.contains(AgTest::Sha256OfFile(ExFatFixture("stray.jpg"))));
+        FreeFileTypeLists();
+    }
+
+    // A stop during the cluster pass, or a stop at the low-memory alert:
+    // the tree of what was found is filed, nothing is carved afterwards.
+    void noCarvingAfterStop_data()
+    {
+        QTest::addColumn<bool>("lowMemory");
+        QTest::newRow("stop asked") << false;
+        QTest::newRow("stopped for low memory") << true;
+    }
+    void noCarvingAfterStop()
+    {
+        QFETCH(bool, lowMemory);
+        if (!LoadFileTypes())
+            QSKIP("no file-type database beside the executables");
+        FileFatSource source;
+        QVERIFY(source.Open(ExFatFixture("lost.img")));
+        CexFAT scanner;
+        QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        if (lowMemory) {
+            gApp.bLowMemoryWarning = 1;
+            gApp.bLowMemoryAccepted = 0;
+            SetMemoryLoadProbe([] { return 99.0; });
+            connect(&scanner, &CexFAT::LowMemoryWarningAlert, [](int* answer) { *answer = 1; });
+        } else {
+            connect(&scanner, &CexFAT::ProcessInfo, [](const QString& text) {
+                if (text == QLatin1String("Searching lost folders..."))
+                    gApp.bStopScan = 1;
+            });
+        }
+        {
+            FoundListIntake intake(ScannerCode::ExFat, QStringLiteral("stopped"));
+            scanner.StartDeepScan(intake);
+            ResultSink::Instance().Flush();
+        }
+        SetMemoryLoadProbe({});
+        gApp.bLowMemoryWarning = 0;
+        QVERIFY(gApp.bScanAborted.load() || gApp.bStoppedForLowMemory.load());
+        QCOMPARE(scanner.CarvedFiles(), 0u);
+        QVERIFY(FoundFiles(true).isEmpty());
+        // What the listing found is still there.
+        bool kept = false;
+        for (FoundFileRecord* rec : FoundFiles(false))
+            kept |= FoundRecordName(*rec) == QLatin1String("kept.txt");
+        QVERIFY(kept);
+        FreeFileTypeLists();
+    }
+
+    // The data of a listed deleted file is not carved a second time; a JPEG
+    // that nothing lists still is. The deleted photo gets the signature
+    // check of its first sector (its result block on the record); a file
+    // that is no photo gets none.
+    void listedFileIsCheckedNotCarvedAgain()
+    {
+        if (!LoadFileTypes())
+            QSKIP("no file-type database beside the executables");
+        // Where the lost directory's photo lies.
+        uint64_t photoCluster = 0;
+        int64_t photoSize = 0;
+        {
+            FileFatSource source;
+            QVERIFY(source.Open(ExFatFixture("lost.img")));
+            CexFAT scanner;
+            FoundCollector found;
+            QVERIFY(scanner.InitScanSource(&source, 0, 0));
+            scanner.StartDeepScan(found);
+            for (const FoundEntry& e : found.Entries())
+                if (e.name == QLatin1String("lost photo.jpg")) {
+                    photoCluster = e.location;
+                    photoSize = e.size;
+                }
+            FreeFoundList();
+        }
+        QVERIFY(photoCluster >= 2);
+        // Put a real JPEG there, as long as the entry says.
+        const std::vector<uint8_t> jpeg = ReadAll(ExFatFixture("stray.jpg"));
+        QVERIFY(!jpeg.empty());
+        std::vector<uint8_t> bytes = ReadAll(ExFatFixture("lost.img"));
+        CexFAT probe;
+        MemoryFatSource probeSource(bytes);
+        QVERIFY(probe.InitScanSource(&probeSource, 0, 0) && probe.OpenVolumeStructures());
+        const uint64_t at = probe.ClusterToSector(uint32_t(photoCluster)) * probe.Geometry().bytesPerSector;
+        const size_t n = std::min<size_t>(jpeg.size(), size_t(photoSize));
+        std::memcpy(bytes.data() + at, jpeg.data(), n);
+        std::memset(bytes.data() + at + n, 0, size_t(photoSize) - n);
+
+        MemoryFatSource source(std::move(bytes));
+        CexFAT scanner;
+        QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        {
+            FoundListIntake intake(ScannerCode::ExFat, QStringLiteral("listed"));
+            scanner.StartDeepScan(intake);
+            ResultSink::Instance().Flush();
+        }
+        QVERIFY(scanner.CarvedFiles() >= 1);
+        int checked = 0;
+        for (FoundFileRecord* rec : FoundFiles(false)) {
+            const QString name = FoundRecordName(*rec);
+            if (name == QLatin1String("lost photo.jpg")) {
+                QCOMPARE(int(rec->bFragmentMode), 8);
+                QVERIFY(rec->pFragments);
+                QVERIFY(static_cast<const uint32_t*>(rec->pFragments)[1] > 0); // the length the finder measured
+                ++checked;
+            } else {
+                QVERIFY2(rec->bFragmentMode != 8, qPrintable(name));
+            }
+        }
+        QCOMPARE(checked, 1);
+        for (FoundFileRecord* rec : FoundFiles(true)) {
+            const uint64_t clusterBytes = scanner.Geometry().ClusterBytes();
+            const uint64_t clusters = (uint64_t(photoSize) + clusterBytes - 1) / clusterBytes;
+            QVERIFY2(rec->qwFirstUnit < photoCluster || rec->qwFirstUnit >= photoCluster + clusters,
+                     qPrintable(FoundRecordPath(*rec)));
+        }
+        FreeFileTypeLists();
+    }
+
+    // MFT records of an older NTFS volume in a free cluster are handed to
+    // the NTFS reader's handler by their volume offsets; its data reader
+    // serves the hashing of such a file.
+    void ntfsRecordsInFreeClusters()
+    {
+        std::vector<uint8_t> bytes = ReadAll(ExFatFixture("lost.img"));
+        MemoryFatSource probeSource(bytes);
+        CexFAT probe;
+        QVERIFY(probe.InitScanSource(&probeSource, 0, 0) && probe.OpenVolumeStructures());
+        // A cluster near the end of the heap that holds nothing.
+        const uint32_t cluster = probe.Geometry().MaxCluster() - 3;
+        const uint64_t at = probe.ClusterToSector(cluster) * probe.Geometry().bytesPerSector;
+        QVERIFY(at + 4096 <= bytes.size());
+        QVERIFY(std::all_of(bytes.begin() + long(at), bytes.begin() + long(at + 4096), [](uint8_t b) { return b == 0; }));
+        for (uint64_t r : {0u, 1024u, 3072u}) {
+            std::memcpy(bytes.data() + at + r, "FILE0", 5);
+            bytes[at + r + 4] = '0';
+        }
+        bytes[at + 2048] = 'F'; // "F" alone is no record
+        MemoryFatSource source(std::move(bytes));
+
+        static std::vector<uint64_t> handed;
+        static uint64_t readAt = 0;
+        handed.clear();
+        const PfnFileNtfsRemains oldHandler = NtfsRemainsHandler();
+        const PfnReadNtfsRemainsFile oldReader = NtfsRemainsReader();
+        SetNtfsRemainsHandler([](const NtfsRemainsContext& c, const std::vector<uint64_t>& offsets) -> size_t {
+            handed = offsets;
+            FoundEntry e;
+            e.ownId = (*c.nextOwnId)++;
+            e.parentId = c.rootId;
+            e.name = QStringLiteral("from mft.bin");
+            e.size = 5;
+            e.location = offsets.front() / 512;
+            e.fsCode = fatfs::FoundFsCode::Ntfs;
+            c.sink->InsertFoundRecord(e);
+            return 1;
+        });
+        SetNtfsRemainsReader([](const NtfsRemainsContext&, uint64_t recordOffset, uint32_t, const NtfsRemainsConsumer& consume) {
+            readAt = recordOffset;
+            return consume("hello", 5);
+        });
+        CexFAT scanner;
+        FoundCollector found;
+        QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        scanner.StartDeepScan(found);
+        QCOMPARE(handed, (std::vector<uint64_t>{at, at + 1024, at + 3072}));
+        QCOMPARE(scanner.Stats().ntfsRecords, 3u);
+        const FoundEntry* file = nullptr;
+        for (const FoundEntry& e : found.Entries())
+            if (e.name == QLatin1String("from mft.bin"))
+                file = &e;
+        QVERIFY(file);
+        QCOMPARE(fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
+                     return scanner.HashFileData(*file, f);
+                 }),
+                 Sha256Hex("hello"));
+        QCOMPARE(readAt, at);
+        SetNtfsRemainsHandler(oldHandler);
+        SetNtfsRemainsReader(oldReader);
+        // The lost directory of the same volume is still found.
+        QVERIFY(fattest::ByPath(found, false, true).contains(QStringLiteral("Lost Folders/Folder 7/lost photo.jpg")));
+    }
+
+    // A sector of a hashed file that cannot be read is fed as zeros; the
+    // sectors around it in the same cluster are read one by one and fed as
+    // they are, and the read is reported incomplete.
+    void unreadableSectorInsideHashedFile_data()
+    {
+        QTest::addColumn<int>("badSector"); // sector of the file's cluster, -1 none
+        QTest::newRow("all readable") << -1;
+        QTest::newRow("first sector") << 0;
+        QTest::newRow("second sector") << 1;
+        QTest::newRow("past the file's end") << 6;
+    }
+    void unreadableSectorInsideHashedFile()
+    {
+        QFETCH(int, badSector);
+        const std::vector<uint8_t> bytes = ReadAll(ExFatFixture("lost.img"));
+        FoundEntry kept;
+        uint64_t fileAt = 0;
+        {
+            MemoryFatSource plain(bytes);
+            CexFAT scanner;
+            FoundCollector found;
+            QVERIFY(scanner.InitScanSource(&plain, 0, 0));
+            scanner.StartQuickScan(found);
+            for (const FoundEntry& e : found.Entries())
+                if (e.name == QLatin1String("kept.txt"))
+                    kept = e;
+            QCOMPARE(kept.size, int64_t(2000));
+            fileAt = scanner.ClusterToSector(uint32_t(kept.location)) * 512;
+        }
+        QByteArray expected(reinterpret_cast<const char*>(bytes.data() + fileAt), int(kept.size));
+        const uint64_t badFrom = badSector < 0 ? 0 : fileAt + uint64_t(badSector) * 512;
+        const uint64_t badTo = badSector < 0 ? 0 : badFrom + 512;
+        if (badSector >= 0 && badSector * 512 < expected.size())
+            expected.replace(badSector * 512, std::min(512, int(expected.size()) - badSector * 512),
+                             QByteArray(std::min(512, int(expected.size()) - badSector * 512), '\0'));
+        FailingSource source(bytes, badFrom, badTo);
+        CexFAT scanner;
+        FoundCollector found;
+        QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        scanner.StartQuickScan(found);
+        QByteArray got;
+        const bool complete = scanner.HashFileData(kept, [&](const char* p, size_t n) {
+            got.append(p, int(n));
+            return true;
+        });
+        QCOMPARE(got, expected);
+        QCOMPARE(complete, badSector < 0 || badSector * 512 >= kept.size);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExFatDeep)
+#include "tst_exfat_deep.moc"
