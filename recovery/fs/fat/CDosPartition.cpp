@@ -14,6 +14,7 @@
 #include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/fs/shared/RawDataCarving.h"
 #include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/fs/fat/FoundFileFiling.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
@@ -876,6 +877,7 @@ size_t CDosPartition::ListSpecificFolder(const std::vector<FatDirItem>& chain, F
 
 size_t CDosPartition::ScanSpecificFolder(const QString& path, FoundSink& sink)
 {
+    const fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
     InitMembers();
     bDeepScan = 0;
     if (!m_source)
@@ -1514,6 +1516,7 @@ uint32_t CDosPartition::LostParentPlaceholder(uint32_t cluster)
 
 size_t CDosPartition::StartQuickScan(FoundSink& sink)
 {
+    const fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
     bDeepScan = 0;
     const bool preset = ApplyPresetGeometry();
     if (!preset) {
@@ -1555,6 +1558,7 @@ size_t CDosPartition::StartQuickScan(FoundSink& sink)
 
 size_t CDosPartition::StartDeepScan(FoundSink& sink)
 {
+    const fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
     InitMembers();
     bDeepScan = 1;
     gApp.nDeepScanRunning.store(1);
