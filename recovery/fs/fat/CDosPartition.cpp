@@ -1154,8 +1154,11 @@ void CDosPartition::ScanDirectoryClusters(bool unusedOnly)
         for (uint32_t k = 0; k < n; ++k) {
             const uint32_t cluster = uint32_t(c + k);
             const uint8_t* start = block.data() + (firstSectorOnly ? 0 : size_t(k) * clusterBytes);
+            // A record may run on into the next cluster of the block (clusters
+            // of one sector).
+            const size_t inBlock = firstSectorOnly ? block.size() : size_t(n - k) * size_t(clusterBytes);
             if (!IsClusterUsed(cluster))
-                NoteNtfsRecords(cluster, start, firstSectorOnly ? block.size() : size_t(clusterBytes));
+                NoteNtfsRecords(cluster, start, std::min<size_t>(inBlock, std::max<size_t>(size_t(clusterBytes), 1024)));
             if (!IsDotPairSector(start, 64)) {
                 if (!firstSectorOnly && !m_fallbackGeometry && !IsClusterUsed(cluster) && broken.size() < kMaxBroken
                     && IsBrokenDirectoryCluster(start, size_t(clusterBytes)))
