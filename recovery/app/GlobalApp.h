@@ -199,6 +199,13 @@ public:
     // what was found is still built, and the worker reports the scan stopped.
     std::atomic<uint8_t> bScanAborted{0};
 
+    // ---- NTFS reader ---------------------------------------------------
+    // The scan mode that runs: the quick scan sets the first; its switch to
+    // the deep scan clears it and sets the second with nDeepScanRunning.
+    std::atomic<uint8_t> bQuickScanMode{0};
+    std::atomic<uint8_t> bDeepScanMode{0};
+    std::atomic<uint8_t> nDeepScanRunning{0};
+
     // ---- Settings copies ----------------------------------------------
     uint8_t bLowMemoryWarning = 0;
     uint32_t nMemoryLoadLimit = 90;

@@ -219,6 +219,12 @@ private slots:
         MemoryFatSource source(std::move(bytes));
         CexFAT scanner;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        QStringList notices;
+        connect(&scanner, &CexFAT::ShowSwitchToDeepScanMode, [&](bool) { notices << QStringLiteral("shown"); });
+        connect(&scanner, &CexFAT::ShowSwitchToDeepScanModeClose, [&] { notices << QStringLiteral("closed"); });
+        gApp.bQuickScanMode = quickFirst ? 1 : 0;
+        gApp.bDeepScanMode = quickFirst ? 0 : 1;
+        gApp.nDeepScanRunning = 0;
         size_t filed = 0;
         {
             FoundListIntake intake(ScannerCode::ExFat, QStringLiteral("no boot"));
@@ -226,6 +232,12 @@ private slots:
             ResultSink::Instance().Flush();
         }
         QVERIFY(filed > 0);
+        // The switch from the quick scan is noted in the scan modes and shown.
+        const QStringList shownAndClosed{QStringLiteral("shown"), QStringLiteral("closed")};
+        QCOMPARE(notices, quickFirst ? shownAndClosed : QStringList());
+        QCOMPARE(int(gApp.bQuickScanMode.load()), 0);
+        QCOMPARE(int(gApp.bDeepScanMode.load()), 1);
+        QCOMPARE(int(gApp.nDeepScanRunning.load()), 1);
         QVERIFY(scanner.FallbackGeometry());
         QVERIFY(!scanner.HasUsableFat());
         QCOMPARE(scanner.Geometry().ClusterBytes(), uint64_t(512));

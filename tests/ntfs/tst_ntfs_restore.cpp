@@ -92,6 +92,34 @@ private slots:
         QVERIFY(!shortOne.GeometryKnown());
     }
 
+    void recordSizeFollowsSectorSize_data()
+    {
+        QTest::addColumn<uint32_t>("factor");
+        QTest::addColumn<int>("perSector");
+        QTest::addColumn<uint32_t>("recordBytes");
+        QTest::newRow("512-byte sectors") << 1u << 2 << 1024u;
+        QTest::newRow("2048-byte sectors, one record each") << 4u << 1 << 2048u;
+        QTest::newRow("4096-byte sectors, one record each") << 8u << 1 << 4096u;
+        QTest::newRow("4096-byte sectors holding four records") << 8u << 4 << 1024u;
+        QTest::newRow("2048-byte sectors holding two records") << 4u << 2 << 1024u;
+        QTest::newRow("records per sector unset") << 8u << 0 << 4096u;
+    }
+    void recordSizeFollowsSectorSize()
+    {
+        QFETCH(uint32_t, factor);
+        QFETCH(int, perSector);
+        QFETCH(uint32_t, recordBytes);
+        std::vector<uint8_t> h = Header(5);
+        h[20] = uint8_t(perSector);
+        platform::StoreLE32(h.data() + 21, factor);
+        NTFileSys fs;
+        QCOMPARE(fs.RestoreScanInfo(h.data(), h.size(), RestoreEnvironment()), 1);
+        QVERIFY(fs.GeometryKnown());
+        QCOMPARE(fs.Geometry().bytesPerSector, factor * 512);
+        QCOMPARE(fs.Geometry().clusterBytes, 8 * factor * 512);
+        QCOMPARE(fs.Geometry().recordBytes, recordBytes);
+    }
+
     void sourceIsLookedFor_data()
     {
         QTest::addColumn<QString>("kase");

@@ -20,6 +20,7 @@
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QMap>
 #include <QSet>
@@ -162,6 +163,52 @@ struct ImageEditor {
 
 uint32_t RecordOf(const Listing& fls, const QString& path) { return fls.value(path).address.toUInt(); }
 
+// An image in memory whose reads fail wherever they touch one byte range
+// (a bad spot of a disk); the buffer of a failed read is zeroed.
+class BadSpotSource : public fatfs::FatSource {
+public:
+    BadSpotSource(std::vector<uint8_t> bytes, uint64_t badFrom, uint64_t badTo)
+        : m_bytes(std::move(bytes)), m_badFrom(badFrom), m_badTo(badTo) {}
+    bool ReadAt(uint64_t offset, void* buffer, size_t len) override
+    {
+        if (offset > m_bytes.size() || len > m_bytes.size() - offset || (offset < m_badTo && offset + len > m_badFrom)) {
+            std::memset(buffer, 0, len);
+            return false;
+        }
+        std::memcpy(buffer, m_bytes.data() + offset, len);
+        return true;
+    }
+    uint64_t Size() const override { return m_bytes.size(); }
+
+private:
+    std::vector<uint8_t> m_bytes;
+    uint64_t m_badFrom, m_badTo;
+};
+
+// Passes every entry to two sinks: the test's collector and the program's
+// found list.
+class TeeSink : public fatfs::FoundSink {
+public:
+    TeeSink(fatfs::FoundSink& a, fatfs::FoundSink& b) : m_a(a), m_b(b) {}
+    void InsertFoundRecord(const fatfs::FoundEntry& e) override
+    {
+        m_a.InsertFoundRecord(e);
+        m_b.InsertFoundRecord(e);
+    }
+
+private:
+    fatfs::FoundSink& m_a;
+    fatfs::FoundSink& m_b;
+};
+
+FoundFileRecord* FoundRecordAt(const QString& path)
+{
+    for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
+        if (!(rec->bAttributes & 0x10) && FoundRecordPath(*rec) == path)
+            return rec;
+    return nullptr;
+}
+
 } // namespace
 
 class TestNtfsScan : public QObject {
@@ -265,15 +312,17 @@ private slots:
         QVERIFY(gap);
     }
 
-    void deepScanFindsFilesWithoutHead_data()
+    void filesAreFoundWithoutBootSectorOrMftHead_data()
     {
         QTest::addColumn<QString>("image");
-        QTest::newRow("boot sector and MFT head zeroed") << "ntfs-4k-nohead.img";
-        QTest::newRow("both boot sectors and MFT head zeroed") << "ntfs-4k-noboot.img";
+        QTest::addColumn<bool>("throughMirror"); // the quick scan reads $MFT's runs from $MFTMirr
+        QTest::newRow("boot sector and MFT head zeroed") << "ntfs-4k-nohead.img" << true;
+        QTest::newRow("both boot sectors and MFT head zeroed") << "ntfs-4k-noboot.img" << false;
     }
-    void deepScanFindsFilesWithoutHead()
+    void filesAreFoundWithoutBootSectorOrMftHead()
     {
         QFETCH(QString, image);
+        QFETCH(bool, throughMirror);
         // Reference: the quick scan of the intact image.
         fatfs::FileFatSource intactSource;
         QVERIFY(intactSource.Open(Img(QStringLiteral("ntfs-4k.img"))));
@@ -288,10 +337,25 @@ private slots:
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         fatfs::FoundCollector found;
-        // The quick scan cannot start and turns into the deep scan.
+        // With the backup boot sector the quick scan takes $MFT's runs from
+        // the copy of its first record in $MFTMirr; without any boot sector
+        // it cannot start and turns into the deep scan.
+        QStringList notices;
+        connect(&fs, &NTFileSys::ShowSwitchToDeepScanMode, [&](bool) { notices << "shown"; });
+        connect(&fs, &NTFileSys::ShowSwitchToDeepScanModeClose, [&] { notices << "closed"; });
+        gApp.bQuickScanMode = 0;
+        gApp.bDeepScanMode = 0;
         fs.StartQuickScan(found);
-        QVERIFY(fs.DeepScanRan());
+        QCOMPARE(fs.DeepScanRan(), !throughMirror);
+        QCOMPARE(notices, throughMirror ? QStringList() : QStringList({"shown", "closed"}));
+        QCOMPARE(int(gApp.bQuickScanMode.load()), throughMirror ? 1 : 0);
+        QCOMPARE(int(gApp.bDeepScanMode.load()), throughMirror ? 0 : 1);
+        gApp.bQuickScanMode = 0;
+        gApp.bDeepScanMode = 0;
+        gApp.nDeepScanRunning = 0;
         QCOMPARE(fs.Geometry().clusterBytes, 4096u);
+        if (throughMirror)
+            QCOMPARE(fs.MftRunTable().front().lcn, int64_t(fs.Geometry().mftCluster));
         const Listing got = OurListing(found);
         QCOMPARE(QStringList(got.keys()), QStringList(expected.keys()));
         for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
@@ -438,16 +502,22 @@ private slots:
         FreeFoundList();
     }
 
-    void deepScanGivesEmptiedDeletedFileItsRunsFromJournal_data()
+    void emptiedDeletedFileGetsItsRunsFromJournal_data()
     {
+        QTest::addColumn<QString>("scan");
         QTest::addColumn<bool>("journalOff");
         QTest::addColumn<QString>("file");
-        QTest::newRow("journal read") << false << "keep1.bin";
-        QTest::newRow("compressed file, journal read") << false << "Comp/c.txt";
-        QTest::newRow("journal switched off in the settings") << true << "keep1.bin";
+        QTest::newRow("deep scan") << "deep" << false << "keep1.bin";
+        QTest::newRow("deep scan, compressed file") << "deep" << false << "Comp/c.txt";
+        QTest::newRow("deep scan, journal switched off in the settings") << "deep" << true << "keep1.bin";
+        QTest::newRow("quick scan") << "quick" << false << "keep1.bin";
+        QTest::newRow("quick scan, compressed file") << "quick" << false << "Comp/c.txt";
+        QTest::newRow("quick scan, journal switched off in the settings") << "quick" << true << "keep1.bin";
+        QTest::newRow("deep scan stopped before its final phase") << "stopped" << false << "keep1.bin";
     }
-    void deepScanGivesEmptiedDeletedFileItsRunsFromJournal()
+    void emptiedDeletedFileGetsItsRunsFromJournal()
     {
+        QFETCH(QString, scan);
         QFETCH(bool, journalOff);
         QFETCH(QString, file);
         // The file is deleted and its $DATA emptied (size 0, no runs); the
@@ -512,20 +582,48 @@ private slots:
         }
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
+        // A stop that comes after the records were examined: the journal is
+        // still read for what was found.
+        connect(&fs, &NTFileSys::PhaseStarted, [&](const QString& text, int) {
+            if (scan == QLatin1String("stopped") && text == QLatin1String("Phase 4 of 5"))
+                gApp.bStopScan = 1;
+        });
+        FreeFoundList();
         fatfs::FoundCollector found;
-        fs.StartDeepScan(found);
+        {
+            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            TeeSink both(found, intake);
+            if (scan == QLatin1String("quick"))
+                fs.StartQuickScan(both);
+            else
+                fs.StartDeepScan(both);
+            ResultSink::Instance().Flush();
+        }
         gApp.strProductKey.clear();
+        QCOMPARE(fs.DeepScanRan(), scan != QLatin1String("quick"));
+        QCOMPARE(fs.StoppedWithResults(), scan == QLatin1String("stopped"));
+        QCOMPARE(int(gApp.bScanAborted.load()), scan == QLatin1String("stopped") ? 1 : 0);
+        QCOMPARE(int(gApp.bStopScan.load()), 0);
+        gApp.bScanAborted = 0;
         const Listing got = OurListing(found);
         QVERIFY(got.contains(file));
         QVERIFY(got.value(file).deleted);
+        const FoundFileRecord* rec = FoundRecordAt(file);
+        QVERIFY(rec);
         if (journalOff) {
             // The file keeps the size its record shows.
             QCOMPARE(got.value(file).size, 0);
             QCOMPARE(fs.Stats().journalRebuilt, 0u);
+            QCOMPARE(int(rec->bReserved101), 0);
+            FreeFoundList();
             return;
         }
         QCOMPARE(uint64_t(got.value(file).size), size);
         QCOMPARE(fs.Stats().journalRebuilt, 1u);
+        // The found record tells that its size came from the journal.
+        QCOMPARE(int(rec->bReserved101), 1);
+        QCOMPARE(uint64_t(rec->nSize), size);
+        FreeFoundList();
         QCOMPARE(OurSha256(fs, got.value(file).address), AgTest::Sha256(cat.out));
     }
 
@@ -633,16 +731,19 @@ private slots:
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         fatfs::FoundCollector found;
         QVERIFY(fs.ScanSpecificFolder(asked, found) > 0);
-        // The chosen folder comes out below the root under its own name;
-        // the kit's listing is cut to the same folder. Names that only the
-        // index slack still holds (freed names) are not part of the walk.
-        const QString leaf = folder.section(QLatin1Char('/'), -1);
-        const QString prefix = folder.left(folder.size() - leaf.size());
+        // The chosen folder comes out at its place in the volume, below the
+        // folders above it; the kit's listing is cut to the same folders.
+        // Names that only the index slack still holds (freed names) are not
+        // part of the walk.
         Listing expected;
         const Listing fls = FlsListing(image);
+        QStringList above;
+        for (int i = 1; i < folder.count(QLatin1Char('/')) + 1; ++i)
+            above << folder.section(QLatin1Char('/'), 0, i - 1);
         for (auto it = fls.constBegin(); it != fls.constEnd(); ++it)
-            if ((it.key() == folder || it.key().startsWith(folder + QLatin1Char('/'))) && !(it->deleted && it->address.isEmpty()))
-                expected.insert(it.key().mid(prefix.size()), it.value());
+            if (((it.key() == folder || it.key().startsWith(folder + QLatin1Char('/'))) && !(it->deleted && it->address.isEmpty()))
+                || above.contains(it.key()))
+                expected.insert(it.key(), it.value());
         Listing got = OurListing(found);
         QStringList want;
         for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
@@ -660,16 +761,29 @@ private slots:
             QCOMPARE(got.size(), 301);
     }
 
-    void folderScanOfMissingPathListsNothing()
+    void folderScanOfMissingPathListsWholeVolume_data()
     {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("no such folder") << "Docs/nothing here";
+        QTest::newRow("a file, not a folder") << "hello.txt";
+    }
+    void folderScanOfMissingPathListsWholeVolume()
+    {
+        // A chosen folder that the volume does not hold: the quick scan
+        // falls back to listing the whole volume.
+        QFETCH(QString, path);
         fatfs::FileFatSource source;
         QVERIFY(source.Open(Img(QStringLiteral("ntfs-4k.img"))));
+        NTFileSys whole;
+        QVERIFY(whole.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector all;
+        whole.StartQuickScan(all);
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         fatfs::FoundCollector found;
-        QCOMPARE(fs.ScanSpecificFolder(QStringLiteral("Docs/nothing here"), found), size_t(0));
-        QCOMPARE(fs.ScanSpecificFolder(QStringLiteral("hello.txt"), found), size_t(0)); // a file, not a folder
-        QVERIFY(found.Entries().empty());
+        QVERIFY(fs.ScanSpecificFolder(path, found) > 0);
+        QVERIFY(!fs.DeepScanRan());
+        QCOMPARE(QStringList(OurListing(found).keys()), QStringList(OurListing(all).keys()));
     }
 
     // A file whose $DATA lives in an extension record, named by the
@@ -958,6 +1072,255 @@ private slots:
         }));
         QVERIFY(fed > 0);
         QVERIFY(!fs.ReadFileData(0xABCDEF, [](const char*, size_t) { return true; }));
+    }
+
+    void entryTimesAreThoseOfTheRecord_data()
+    {
+        QTest::addColumn<bool>("deep");
+        QTest::newRow("quick scan") << false;
+        QTest::newRow("deep scan") << true;
+    }
+    void entryTimesAreThoseOfTheRecord()
+    {
+        // The found records carry the creation and modification times of
+        // each file's $STANDARD_INFORMATION as low and high halves of the
+        // FILETIME values, in the found record's order.
+        QFETCH(bool, deep);
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        const Listing fls = FlsListing(path);
+        ImageEditor ed;
+        QVERIFY(ed.Load(path));
+        fatfs::FileFatSource source;
+        QVERIFY(source.Open(path));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        FreeFoundList();
+        {
+            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            if (deep)
+                fs.StartDeepScan(intake);
+            else
+                fs.StartQuickScan(intake);
+            ResultSink::Instance().Flush();
+        }
+        const int64_t now = QDateTime::currentSecsSinceEpoch();
+        int checked = 0;
+        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+            const QString p = FoundRecordPath(*rec);
+            if (!fls.contains(p) || fls.value(p).address.isEmpty())
+                continue;
+            const uint8_t* r = ed.Record(RecordOf(fls, p));
+            if (!r)
+                continue;
+            std::vector<uint8_t> copy(r, r + ed.geo.recordBytes);
+            const ntfs::MftRecord m = ntfs::ParseMftRecord(copy.data(), copy.size());
+            const ntfs::MftAttribute* si = m.Find(ntfs::kAttrStandardInfo);
+            QVERIFY2(si, qPrintable(p));
+            const uint8_t* v = copy.data() + si->valueOffset;
+            QVERIFY2(rec->dwCreatedLow == platform::LoadLE32(v) && rec->dwCreatedHigh == platform::LoadLE32(v + 4),
+                     qPrintable(p));
+            QVERIFY2(rec->dwModifiedLow == platform::LoadLE32(v + 8) && rec->dwModifiedHigh == platform::LoadLE32(v + 12),
+                     qPrintable(p));
+            // Read back as a FILETIME the value is a date of this century.
+            const int64_t modified = ntfs::FileTimeToUnix((uint64_t(rec->dwModifiedHigh) << 32) | rec->dwModifiedLow);
+            QVERIFY2(modified > 946684800 && modified <= now, qPrintable(p));
+            ++checked;
+        }
+        QVERIFY(checked > 20);
+        FreeFoundList();
+    }
+
+    void readsGoOnPastBadSpots_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("plain file, second cluster unreadable") << "Docs/Sub/Long File Name Numbers.txt" << "read";
+        QTest::newRow("compressed unit with a malformed chunk") << "Comp/c.txt" << "chunk";
+        QTest::newRow("compressed unit unreadable") << "Comp/c.txt" << "unit";
+    }
+    void readsGoOnPastBadSpots()
+    {
+        // What cannot be read is delivered as zeros and the rest of the file
+        // is still read; the reader says the data is incomplete, and no
+        // digest of it is made.
+        QFETCH(QString, file);
+        QFETCH(QString, damage);
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        const Listing fls = FlsListing(path);
+        const AgTest::ProcessResult cat = AgTest::Run(QStringLiteral("icat"), {path, fls.value(file).address});
+        QCOMPARE(cat.exitCode, 0);
+        QByteArray expected = cat.out;
+        ImageEditor ed;
+        QVERIFY(ed.Load(path));
+        const uint64_t cb = ed.geo.clusterBytes;
+        const uint8_t* r = ed.Record(RecordOf(fls, file));
+        QVERIFY(r);
+        std::vector<uint8_t> copy(r, r + ed.geo.recordBytes);
+        const ntfs::MftRecord m = ntfs::ParseMftRecord(copy.data(), copy.size());
+        const ntfs::MftAttribute* d = m.Find(ntfs::kAttrData);
+        QVERIFY(d && d->nonResident);
+        const auto runs = ntfs::DecodeRunList(copy.data() + d->runListOffset, d->runListLength, 0, 0);
+        QVERIFY(!runs.empty() && !runs.front().Sparse());
+        uint64_t badFrom = 0, badTo = 0;
+        if (damage == QLatin1String("read")) {
+            QVERIFY(runs.front().length >= 3);
+            badFrom = (uint64_t(runs.front().lcn) + 1) * cb;
+            badTo = badFrom + cb;
+            expected.replace(int(cb), int(cb), QByteArray(int(cb), '\0'));
+        } else {
+            // The first unit of 16 clusters is stored packed in fewer.
+            const int unitBytes = int(16 * cb);
+            QVERIFY(runs.size() >= 2 && runs.front().length < 16 && runs[1].Sparse());
+            QVERIFY(expected.size() > unitBytes);
+            uint8_t* packed = ed.bytes.data() + uint64_t(runs.front().lcn) * cb;
+            if (damage == QLatin1String("unit")) {
+                badFrom = uint64_t(runs.front().lcn) * cb;
+                badTo = badFrom + 1;
+                expected.replace(0, unitBytes, QByteArray(unitBytes, '\0'));
+            } else {
+                // The second chunk starts with a back-reference at its
+                // first position: what the first chunk gave stays.
+                const uint16_t first = platform::LoadLE16(packed);
+                QVERIFY(first & 0x8000);
+                uint8_t* second = packed + 2 + (first & 0x0FFF) + 1;
+                QVERIFY(platform::LoadLE16(second) & 0x8000);
+                second[2] = 0x01;
+                expected.replace(4096, unitBytes - 4096, QByteArray(unitBytes - 4096, '\0'));
+            }
+        }
+        BadSpotSource source(std::move(ed.bytes), badFrom, badTo);
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector found;
+        fs.StartQuickScan(found);
+        const Listing got = OurListing(found);
+        QVERIFY(got.contains(file));
+        const uint32_t id = got.value(file).address.toUInt();
+        QByteArray data;
+        bool complete = true;
+        QVERIFY(fs.ReadFileData(id, [&](const char* p, size_t n) {
+            data.append(p, int(n));
+            return true;
+        }, &complete));
+        QVERIFY(!complete);
+        QCOMPARE(data.size(), expected.size());
+        QVERIFY(data == expected);
+        QByteArray digest;
+        QVERIFY(!fs.ComputeFileHash(id, QCryptographicHash::Sha256, &digest));
+        QVERIFY(fs.StoredHash(id, QCryptographicHash::Sha256).isEmpty());
+        // The other files read in full.
+        bool otherComplete = false;
+        QVERIFY(fs.ReadFileData(got.value(QStringLiteral("hello.txt")).address.toUInt(),
+                                [](const char*, size_t) { return true; }, &otherComplete));
+        QVERIFY(otherComplete);
+    }
+
+    void parentZeroOrOne_data()
+    {
+        QTest::addColumn<bool>("deep");
+        QTest::addColumn<uint32_t>("parent");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("quick scan, parent 0: not listed") << false << 0u << false;
+        QTest::newRow("quick scan, parent 1: root") << false << 1u << true;
+        QTest::newRow("deep scan, parent 0: root") << true << 0u << true;
+        QTest::newRow("deep scan, parent 1: root") << true << 1u << true;
+    }
+    void parentZeroOrOne()
+    {
+        QFETCH(bool, deep);
+        QFETCH(uint32_t, parent);
+        QFETCH(bool, listed);
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        const Listing fls = FlsListing(path);
+        ImageEditor ed;
+        QVERIFY(ed.Load(path));
+        QVERIFY(ed.Edit(RecordOf(fls, QStringLiteral("Docs/tiny.txt")), [&](uint8_t* r, const ntfs::MftRecord& rec) {
+            for (const ntfs::MftAttribute& a : rec.attributes)
+                if (a.type == ntfs::kAttrFileName)
+                    platform::StoreLE64(r + a.valueOffset, parent);
+        }));
+        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector found;
+        if (deep)
+            fs.StartDeepScan(found);
+        else
+            fs.StartQuickScan(found);
+        const Listing got = OurListing(found);
+        QVERIFY(got.contains(QStringLiteral("hello.txt")));
+        QCOMPARE(got.contains(QStringLiteral("tiny.txt")), listed);
+        QCOMPARE(got.value(QStringLiteral("tiny.txt")).size, listed ? qint64(19) : qint64(0));
+        QCOMPARE(QStringList(got.keys()).filter(QStringLiteral("tiny.txt")).size(), listed ? 1 : 0);
+    }
+
+    void quickScanPhasesStopAndLowMemory_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("listsFiles");
+        QTest::addColumn<bool>("aborted");
+        QTest::newRow("runs through") << "none" << true << false;
+        QTest::newRow("stop during the pass") << "stop" << false << true;
+        QTest::newRow("low memory, user aborts") << "abort" << false << false;
+        QTest::newRow("low memory, user goes on") << "continue" << true << false;
+    }
+    void quickScanPhasesStopAndLowMemory()
+    {
+        QFETCH(QString, event);
+        QFETCH(bool, listsFiles);
+        QFETCH(bool, aborted);
+        gApp.bScanAborted = 0;
+        gApp.bStoppedForLowMemory = 0;
+        gApp.bLowMemoryAccepted = 0;
+        fatfs::FileFatSource source;
+        QVERIFY(source.Open(Img(QStringLiteral("ntfs-4k.img"))));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        QStringList phases, texts;
+        int switches = 0;
+        connect(&fs, &NTFileSys::PhaseStarted, [&](const QString& text, int) { phases << text; });
+        connect(&fs, &NTFileSys::ShowSwitchToDeepScanMode, [&](bool) { ++switches; });
+        connect(&fs, &NTFileSys::SetProgressValue, [&](unsigned long) {
+            if (event == QLatin1String("stop"))
+                gApp.bStopScan = 1;
+        });
+        connect(&fs, &NTFileSys::ProcessInfo, [&](const QString& text) { texts << text; });
+        int alerts = 0;
+        if (event == QLatin1String("abort") || event == QLatin1String("continue")) {
+            gApp.bLowMemoryWarning = 1;
+            SetMemoryLoadProbe([] { return 99.0; });
+            fs.LowMemory().alert = [&](int* answer) {
+                ++alerts;
+                *answer = event == QLatin1String("abort") ? 1 : 2;
+            };
+        }
+        fatfs::FoundCollector found;
+        const size_t filed = fs.StartQuickScan(found);
+        SetMemoryLoadProbe({});
+        gApp.bLowMemoryWarning = 0;
+        // Neither a stop nor a lack of memory turns the scan into a deep scan.
+        QVERIFY(!fs.DeepScanRan());
+        QCOMPARE(switches, 0);
+        QCOMPARE(phases, (QStringList{"Phase 1 of 2", "Phase 2 of 2"}));
+        QVERIFY(!texts.isEmpty());
+        QVERIFY2(texts.first().startsWith(QLatin1String("Processing METADATA 0 of ")), qPrintable(texts.first()));
+        QVERIFY(texts.first().section(QLatin1Char(' '), -1).toUInt() >= 64);
+        QCOMPARE(filed > 0, listsFiles);
+        if (listsFiles)
+            QVERIFY(OurListing(found).contains(QStringLiteral("Docs/Sub/Long File Name Numbers.txt")));
+        else
+            QVERIFY(found.Entries().empty());
+        QCOMPARE(int(gApp.bScanAborted.load()), aborted ? 1 : 0);
+        // A user's stop is taken back by the final phase; a low-memory abort
+        // stays a stop.
+        QCOMPARE(int(gApp.bStopScan.load()), event == QLatin1String("abort") ? 1 : 0);
+        QCOMPARE(int(gApp.bStoppedForLowMemory.load()), event == QLatin1String("abort") ? 1 : 0);
+        if (event == QLatin1String("abort") || event == QLatin1String("continue"))
+            QCOMPARE(alerts, 1);
+        gApp.bStopScan = 0;
+        gApp.bScanAborted = 0;
+        gApp.bStoppedForLowMemory = 0;
+        gApp.bLowMemoryAccepted = 0;
     }
 };
 

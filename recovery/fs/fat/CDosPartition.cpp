@@ -14,6 +14,7 @@
 #include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/fs/shared/RawDataCarving.h"
 #include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/fs/fat/FoundFileFiling.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
@@ -876,6 +877,7 @@ size_t CDosPartition::ListSpecificFolder(const std::vector<FatDirItem>& chain, F
 
 size_t CDosPartition::ScanSpecificFolder(const QString& path, FoundSink& sink)
 {
+    const fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
     InitMembers();
     bDeepScan = 0;
     if (!m_source)
@@ -1152,8 +1154,11 @@ void CDosPartition::ScanDirectoryClusters(bool unusedOnly)
         for (uint32_t k = 0; k < n; ++k) {
             const uint32_t cluster = uint32_t(c + k);
             const uint8_t* start = block.data() + (firstSectorOnly ? 0 : size_t(k) * clusterBytes);
+            // A record may run on into the next cluster of the block (clusters
+            // of one sector).
+            const size_t inBlock = firstSectorOnly ? block.size() : size_t(n - k) * size_t(clusterBytes);
             if (!IsClusterUsed(cluster))
-                NoteNtfsRecords(cluster, start, firstSectorOnly ? block.size() : size_t(clusterBytes));
+                NoteNtfsRecords(cluster, start, std::min<size_t>(inBlock, std::max<size_t>(size_t(clusterBytes), 1024)));
             if (!IsDotPairSector(start, 64)) {
                 if (!firstSectorOnly && !m_fallbackGeometry && !IsClusterUsed(cluster) && broken.size() < kMaxBroken
                     && IsBrokenDirectoryCluster(start, size_t(clusterBytes)))
@@ -1514,6 +1519,7 @@ uint32_t CDosPartition::LostParentPlaceholder(uint32_t cluster)
 
 size_t CDosPartition::StartQuickScan(FoundSink& sink)
 {
+    const fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
     bDeepScan = 0;
     const bool preset = ApplyPresetGeometry();
     if (!preset) {
@@ -1555,6 +1561,7 @@ size_t CDosPartition::StartQuickScan(FoundSink& sink)
 
 size_t CDosPartition::StartDeepScan(FoundSink& sink)
 {
+    const fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
     InitMembers();
     bDeepScan = 1;
     gApp.nDeepScanRunning.store(1);

@@ -16,6 +16,11 @@
 #include "recovery/scan/FoundList.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMetaMethod>
+#include <QThread>
+
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
@@ -973,8 +978,10 @@ size_t CexFAT::RunQuickScan(FoundSink& sink)
 {
     bDeepScan = 0;
     if (!m_source || !OpenVolumeStructures()) {
-        if (!StopRequested())
+        if (!StopRequested()) {
+            NoteSwitchToDeepScan();
             return RunDeepScan(sink);
+        }
         return 0;
     }
     SetPhase(1, 6);
@@ -990,6 +997,7 @@ size_t CexFAT::RunQuickScan(FoundSink& sink)
     if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load()) {
         ClearScanData();
         InitMembers();
+        NoteSwitchToDeepScan();
         return RunDeepScan(sink);
     }
     return filed;
@@ -1019,10 +1027,28 @@ void CexFAT::UseFallbackGeometry()
     m_bitmap.clear();
 }
 
+void CexFAT::NoteSwitchToDeepScan()
+{
+    gApp.bQuickScanMode.store(0);
+    gApp.bDeepScanMode.store(1);
+    emit ShowSwitchToDeepScanMode(false);
+    // Let the page's notice stand a moment when a page listens.
+    if (isSignalConnected(QMetaMethod::fromSignal(&CexFAT::ShowSwitchToDeepScanMode))) {
+        QElapsedTimer shown;
+        shown.start();
+        while (shown.elapsed() < 1000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(10);
+        }
+    }
+    emit ShowSwitchToDeepScanModeClose();
+}
+
 size_t CexFAT::RunDeepScan(FoundSink& sink)
 {
     InitMembers();
     bDeepScan = 1;
+    gApp.nDeepScanRunning.store(1);
     if (!m_source)
         return RunFinalPhase(sink);
     emit ProcessInfo(QString());

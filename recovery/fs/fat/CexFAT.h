@@ -114,6 +114,10 @@ signals:
     // on while memory stays short.
     void LowMemoryWarningAlert(int* answer);
     void ContinueWithLowMemory();
+    // A quick scan found nothing usable and goes on as a deep scan: the
+    // page shows its notice between these two.
+    void ShowSwitchToDeepScanMode(bool close);
+    void ShowSwitchToDeepScanModeClose();
 
 private:
     struct DirWork {
@@ -144,6 +148,7 @@ private:
     size_t RunSpecificFolder(const QString& path, fatfs::FoundSink& sink);
     template <class Run> size_t WithFileFiling(fatfs::FoundSink& sink, Run run);
     void UseFallbackGeometry();
+    void NoteSwitchToDeepScan();
     size_t FileNtfsRemains(fatfs::FoundSink& sink);
     // Marks the clusters a listed deleted file takes, so that carving does
     // not file its data a second time.

@@ -19,6 +19,8 @@
 #include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/scan/FoundList.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QThread>
 #include <algorithm>
@@ -40,6 +42,10 @@ constexpr size_t kMaxExtensionRecords = 4096;
 
 // Ids of the folders and files of FAT remains ("FAT Folders").
 constexpr uint32_t kFirstFatRemainsId = 0x7E000000;
+// Ids of the carved part of the tree, above every record number.
+constexpr uint32_t kFirstCarvedId = ntfs::kCarvedIdFirst;
+// How long the notice of the switch to the deep scan stands.
+constexpr qint64 kSwitchNoticeMs = 1000;
 
 bool IsMetadataFileName(const QString& name)
 {
@@ -70,6 +76,7 @@ void NTFileSys::InitMembers()
     m_geoKnown = false;
     bDeepScan = false;
     m_stoppedWithResults = false;
+    m_folderScan = false;
     m_stats = NtfsScanStats();
     m_votedSectorsPerCluster = 0;
     m_skipBadSectorAlerts = false;
@@ -122,7 +129,9 @@ bool NTFileSys::ReadVolume(uint64_t offset, void* buffer, size_t len)
         return false;
     }
     if (!m_source->ReadAt(m_volumeStart + offset, buffer, len)) {
-        // Unreadable sectors count towards the cluster scan's alert.
+        // Whatever a failed read left in the buffer is never taken as data;
+        // unreadable sectors count towards the cluster scan's alert.
+        std::memset(buffer, 0, len);
         ++m_stats.readErrors;
         gApp.nBadSectorCount.fetch_add(uint32_t(std::max<size_t>(1, len / 512)));
         return false;
@@ -181,7 +190,16 @@ bool NTFileSys::ReadRuns(const std::vector<RunEntry>& runs, uint64_t offset, uin
             std::memset(out + done, 0, n);
         } else {
             const uint64_t at = uint64_t(run->lcn) * cb + (pos - run->vcn * cb);
-            ok = ReadVolume(at, out + done, n) && ok;
+            if (!ReadVolume(at, out + done, n)) {
+                // Again one cluster at a time, so that a bad spot costs only
+                // the clusters it lies in (they stay zero).
+                ok = false;
+                for (size_t part = 0; part < n;) {
+                    const size_t take = size_t(std::min<uint64_t>(n - part, cb - (at + part) % cb));
+                    ReadVolume(at + part, out + done + part, take);
+                    part += take;
+                }
+            }
         }
         done += n;
     }
@@ -190,14 +208,28 @@ bool NTFileSys::ReadRuns(const std::vector<RunEntry>& runs, uint64_t offset, uin
 
 bool NTFileSys::LoadMftRunTable()
 {
+    // The first record of $MFT describes $MFT itself; when it is unreadable
+    // or gives no usable runs, its copy at the head of $MFTMirr does.
+    if (LoadMftRunTableFrom(m_geo.mftCluster))
+        return true;
+    if (m_geo.mftMirrCluster && m_geo.mftMirrCluster != m_geo.mftCluster && LoadMftRunTableFrom(m_geo.mftMirrCluster))
+        return true;
+    m_mftRuns.clear();
+    m_mftBytes = 0;
+    return false;
+}
+
+bool NTFileSys::LoadMftRunTableFrom(uint64_t recordCluster)
+{
     m_mftRuns.clear();
     m_mftBytes = 0;
     const uint32_t rb = m_geo.recordBytes;
     std::vector<uint8_t> buf(rb);
-    if (!ReadVolume(m_geo.mftCluster * m_geo.clusterBytes, buf.data(), rb))
+    if (!m_geo.clusterBytes || recordCluster > m_volumeBytes / m_geo.clusterBytes
+        || !ReadVolume(recordCluster * m_geo.clusterBytes, buf.data(), rb))
         return false;
     MftRecord rec = ParseMftRecord(buf.data(), rb);
-    if (!rec.valid || !rec.InUse())
+    if (!rec.valid || !rec.InUse() || (rec.hasRecordNumber && rec.recordNumber != 0))
         return false;
     const uint64_t clusters = m_geo.ClusterCount();
     std::vector<uint8_t> listValue;
@@ -224,6 +256,10 @@ bool NTFileSys::LoadMftRunTable()
     }
     auto byVcn = [](const RunEntry& x, const RunEntry& y) { return x.vcn < y.vcn; };
     std::sort(m_mftRuns.begin(), m_mftRuns.end(), byVcn);
+    // The runs must begin where the boot sector says $MFT begins.
+    if (m_mftRuns.empty() || m_mftRuns.front().vcn != 0 || m_mftRuns.front().Sparse()
+        || uint64_t(m_mftRuns.front().lcn) != m_geo.mftCluster)
+        return false;
     // A large $MFT keeps the rest of its runs in extension records, which
     // lie in the part of $MFT that the base record's runs already map.
     if (!listValue.empty()) {
@@ -250,6 +286,24 @@ bool NTFileSys::LoadMftRunTable()
     const uint64_t mapped = CountRunListClusters(m_mftRuns) * m_geo.clusterBytes;
     m_mftBytes = std::min(m_mftBytes, mapped);
     return m_mftBytes >= uint64_t(kFirstUserRecord) * rb;
+}
+
+uint64_t NTFileSys::RecordByteOffset(uint32_t n) const
+{
+    const uint64_t cb = m_geo.clusterBytes;
+    const uint64_t at = uint64_t(n) * m_geo.recordBytes;
+    if (!cb || at >= m_mftBytes)
+        return 0;
+    const uint64_t vcn = at / cb;
+    auto it = std::upper_bound(m_mftRuns.begin(), m_mftRuns.end(), vcn,
+                               [](uint64_t v, const RunEntry& r) { return v < r.vcn; });
+    if (it == m_mftRuns.begin())
+        return 0;
+    const RunEntry& run = *(it - 1);
+    if (vcn >= run.vcn + run.length || run.Sparse())
+        return 0;
+    const uint64_t place = uint64_t(run.lcn) * cb + (at - run.vcn * cb);
+    return place + m_geo.recordBytes <= m_volumeBytes ? place : 0;
 }
 
 MftRecord NTFileSys::ReadMftRecord(uint32_t n, std::vector<uint8_t>* raw)
@@ -422,12 +476,16 @@ void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* r
             } else if (a.startVcn == 0) {
                 // A deleted file whose data was emptied: the journal may
                 // still hold its former runs (deep scan, record place known).
-                if (bDeepScan && !rec.InUse() && !rec.IsFolder() && a.dataSize == 0 && loc.byteOffset && m_geo.clusterBytes
-                    && base == raw && a.runListOffset >= a.offset) {
+                // The record's place: where the deep scan met it, or through
+                // the $MFT runs.
+                const uint64_t recordAt = !rec.InUse() && !rec.IsFolder() && a.dataSize == 0
+                                              ? (loc.byteOffset ? loc.byteOffset : RecordByteOffset(n))
+                                              : 0;
+                if (recordAt && m_geo.clusterBytes && base == raw && a.runListOffset >= a.offset) {
                     LogCandidate c;
                     c.record = n;
-                    c.recordLcn = loc.byteOffset / m_geo.clusterBytes;
-                    c.clusterIndex = uint16_t((loc.byteOffset % m_geo.clusterBytes) / 512);
+                    c.recordLcn = recordAt / m_geo.clusterBytes;
+                    c.clusterIndex = uint16_t((recordAt % m_geo.clusterBytes) / 512);
                     c.mftVcn = uint64_t(n) * m_geo.recordBytes / m_geo.clusterBytes;
                     c.dataOffset = uint16_t(a.offset);
                     c.runListOffset = uint16_t(a.runListOffset - a.offset);
@@ -449,6 +507,9 @@ void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* r
         ++m_stats.recordsSkipped;
         return;
     }
+    // A quick scan does not list a record whose name gives no parent at all.
+    if (best.parentRecord == 0 && !bDeepScan && !m_folderScan)
+        return;
     node.name = best.name;
     node.parent = best.parentRecord;
     node.parentSequence = best.parentSequence;
@@ -489,7 +550,8 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
     std::vector<int64_t> parentOf(m_nodes.size(), kToLost);
     for (size_t i = 0; i < m_nodes.size(); ++i) {
         const Node& n = m_nodes[i];
-        if (n.parent == kRootRecord) {
+        // Parents 0 and 1 are taken as the root.
+        if (n.parent == kRootRecord || n.parent == 0 || n.parent == 1) {
             parentOf[i] = kToRoot;
             continue;
         }
@@ -546,10 +608,11 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
         e.size = n.size;
         e.location = n.firstCluster;
         e.attribute = uint8_t((n.folder ? 0x10 : 0x20) | ((n.fileAttributes & 0x4) ? 0x04 : 0));
-        e.times[0] = uint32_t(n.modificationTime >> 32);
-        e.times[1] = uint32_t(n.modificationTime);
-        e.times[2] = uint32_t(n.creationTime >> 32);
-        e.times[3] = uint32_t(n.creationTime);
+        // FILETIME halves: modified low, modified high, created low, created high.
+        e.times[0] = uint32_t(n.modificationTime);
+        e.times[1] = uint32_t(n.modificationTime >> 32);
+        e.times[2] = uint32_t(n.creationTime);
+        e.times[3] = uint32_t(n.creationTime >> 32);
         e.flags = n.flags;
         e.fsCode = fatfs::FoundFsCode::Ntfs;
         const int64_t p = parentOf[i];
@@ -581,25 +644,54 @@ size_t NTFileSys::StartQuickScan(fatfs::FoundSink& sink)
     ClearScanData();
     InitMembers();
     emit ResetProgress();
-    if (!LoadBootSector() || !LoadMftRunTable())
-        return StartDeepScan(sink);
+    gApp.bQuickScanMode.store(1);
+    if (!LoadBootSector()) {
+        if (gApp.bStopScan.load())
+            return 0;
+        return SwitchToDeepScan(sink);
+    }
+    emit PhaseStarted(tr("Phase 1 of 2"), 5);
+    // Without $MFT's run table the deep scan runs at once, in the quick
+    // scan's set-up.
+    const size_t filed = LoadMftRunTable() ? ProcessMetadata(sink) : StartDeepScan(sink);
+    // A scan that found nothing goes on as a deep scan, unless the user
+    // stopped it or the deep scan has just run and found nothing either.
+    if (filed == 0 && !bDeepScan && !gApp.bStopScan.load() && !gApp.bScanAborted.load()
+        && !gApp.bStoppedForLowMemory.load())
+        return SwitchToDeepScan(sink);
+    return filed;
+}
+
+size_t NTFileSys::ProcessMetadata(fatfs::FoundSink& sink)
+{
     const uint32_t rb = m_geo.recordBytes;
     const uint64_t count64 = m_mftBytes / rb;
     const uint32_t count = uint32_t(std::min<uint64_t>(count64, kMaxRecordNumber));
     emit SetMaxProgressValue(count);
+    // Progress and the memory check once per (sector size) records.
+    const uint32_t every = std::max<uint32_t>(512, m_geo.bytesPerSector);
+    const QString ofTotal = tr(" of ") + QString::number(count);
     const uint32_t perChunk = std::min(count, uint32_t(std::max<size_t>(1, kReadChunk / rb)));
     std::vector<uint8_t> chunk(size_t(perChunk) * rb);
-    for (uint32_t first = 0; first < count; first += perChunk) {
+    bool stopped = false;
+    for (uint32_t first = 0; first < count && !stopped; first += perChunk) {
         if (StopRequested())
             break;
         const uint32_t n = std::min(perChunk, count - first);
-        if (!ReadRuns(m_mftRuns, uint64_t(first) * rb, chunk.data(), size_t(n) * rb)) {
-            // Read the chunk record by record so that one bad sector costs
-            // one record.
-            for (uint32_t i = 0; i < n; ++i)
-                ReadRuns(m_mftRuns, uint64_t(first + i) * rb, chunk.data() + size_t(i) * rb, rb);
-        }
+        // A chunk with a bad spot is read again cluster by cluster: one bad
+        // sector costs only the records it lies in.
+        ReadRuns(m_mftRuns, uint64_t(first) * rb, chunk.data(), size_t(n) * rb);
         for (uint32_t i = 0; i < n; ++i) {
+            const uint32_t number = first + i;
+            if (number % every == 0) {
+                emit ProcessInfo(tr("Processing METADATA ") + QString::number(number) + ofTotal);
+                emit SetProgressValue(number);
+                m_lowMemory.Check();
+                if (StopRequested() || gApp.bStoppedForLowMemory.load()) {
+                    stopped = true;
+                    break;
+                }
+            }
             uint8_t* raw = chunk.data() + size_t(i) * rb;
             ++m_stats.recordsExamined;
             if (std::memcmp(raw, "FILE", 4) != 0)
@@ -610,15 +702,51 @@ size_t NTFileSys::StartQuickScan(fatfs::FoundSink& sink)
                 continue;
             }
             MftLocator loc;
-            loc.recordNumber = first + i;
+            loc.recordNumber = number;
             // The quick scan's entry id is the record number.
-            ExamineRecord(first + i, rec, raw, loc, first + i);
+            ExamineRecord(number, rec, raw, loc, number);
         }
         emit SetProgressValue(first + n);
     }
-    if (m_nodes.empty() && !gApp.bStopScan.load())
-        return StartDeepScan(sink);
+    emit PhaseStarted(tr("Phase 2 of 2"), 2);
+    // A stop for low memory lists nothing.
+    if (gApp.bStoppedForLowMemory.load()) {
+        m_nodes.clear();
+        m_nodeByRecord.clear();
+        m_nodeById.clear();
+        hashLocatorById.clear();
+        return 0;
+    }
+    return FinalPhase(sink);
+}
+
+size_t NTFileSys::FinalPhase(fatfs::FoundSink& sink)
+{
+    // The journal first; a stop is then taken back so that what was found
+    // is still listed, and the scan is reported as stopped.
+    AnalyseLogFile();
+    if (gApp.bStopScan.load()) {
+        gApp.bScanAborted.store(1);
+        gApp.bStopScan.store(0);
+    }
     return FileNodes(sink);
+}
+
+size_t NTFileSys::SwitchToDeepScan(fatfs::FoundSink& sink)
+{
+    gApp.bQuickScanMode.store(0);
+    gApp.bDeepScanMode.store(1);
+    emit ShowSwitchToDeepScanMode(false);
+    // Let the notice stand a moment; the scan thread's own events go on.
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < kSwitchNoticeMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    emit ShowSwitchToDeepScanModeClose();
+    gApp.nDeepScanRunning.store(1);
+    return StartDeepScan(sink); // from a fresh reset of the scan data
 }
 
 std::vector<IndexEntry> NTFileSys::ReadFolderIndex(uint32_t recordNumber)
@@ -664,8 +792,11 @@ size_t NTFileSys::ScanSpecificFolder(const QString& path, fatfs::FoundSink& sink
     ClearScanData();
     InitMembers();
     emit ResetProgress();
+    gApp.bQuickScanMode.store(1);
     if (!LoadBootSector() || !LoadMftRunTable())
         return 0;
+    m_folderScan = true;
+    emit PhaseStarted(tr("Phase 1 of 2"), 5);
     // Resolve the path one name at a time from the root.
     uint32_t folder = kRootRecord;
     const QStringList parts = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -677,8 +808,16 @@ size_t NTFileSys::ScanSpecificFolder(const QString& path, fatfs::FoundSink& sink
                 next = e.record;
                 break;
             }
-        if (!next)
-            return 0;
+        if (!next) {
+            // A path that does not resolve: the whole volume is listed.
+            m_folderScan = false;
+            if (StopRequested())
+                return 0;
+            const size_t filed = ProcessMetadata(sink);
+            if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load() && !gApp.bStoppedForLowMemory.load())
+                return SwitchToDeepScan(sink);
+            return filed;
+        }
         folder = next;
     }
     // List the chosen folder and walk below it; a folder met twice (a
@@ -714,11 +853,30 @@ size_t NTFileSys::ScanSpecificFolder(const QString& path, fatfs::FoundSink& sink
             ExamineRecord(e.record, rec, raw.data(), loc, e.record);
         }
     }
-    // The chosen folder hangs below the scan root.
-    auto it = m_nodeByRecord.constFind(folder);
-    if (it != m_nodeByRecord.constEnd())
-        m_nodes[*it].parent = kRootRecord;
-    return FileNodes(sink);
+    // The folders above the chosen one, up to the root, so that the chosen
+    // folder comes out at its place in the volume. The walk ends at a
+    // record that is not a folder record or has no name.
+    for (uint32_t current = folder; current != kRootRecord && seen.size() < int(kMaxRecordNumber);) {
+        auto it = m_nodeByRecord.constFind(current);
+        if (it == m_nodeByRecord.constEnd())
+            break;
+        const uint32_t parent = m_nodes[*it].parent;
+        if (parent == kRootRecord || parent == 0 || parent < kFirstUserRecord || seen.contains(parent))
+            break;
+        seen.insert(parent);
+        MftLocator loc;
+        loc.recordNumber = parent;
+        const MftRecord rec = ReadMftRecord(parent, &raw);
+        if (!rec.valid || !rec.IsFolder())
+            break;
+        ExamineRecord(parent, rec, raw.data(), loc, parent);
+        current = parent;
+    }
+    emit PhaseStarted(tr("Phase 2 of 2"), 2);
+    m_folderScan = false;
+    if (m_nodes.empty())
+        return 0;
+    return FinalPhase(sink);
 }
 
 bool NTFileSys::DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offsets, uint32_t rb)
@@ -952,8 +1110,8 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
         gApp.bStopScan.store(0);
         m_stoppedWithResults = true;
     }
-    if (!m_stoppedWithResults)
-        AnalyseLogFile();
+    // The stop was taken back above: the journal is read for what was found.
+    AnalyseLogFile();
     return FileNodes(sink, !m_stoppedWithResults);
 }
 
@@ -1060,6 +1218,10 @@ int NTFileSys::RestoreScanInfo(uint8_t* header, size_t len, const RestoreEnviron
         m_geo.totalSectors = r.sectorCount;
         m_geo.mftCluster = r.mftStart / spc;
         m_geo.mftMirrCluster = r.mftMirrStart / spc;
+        // Records are 1024 bytes on 512-byte sectors; on larger sectors a
+        // sector holds the saved number of records (one when it is unset).
+        const uint32_t perSector = r.recordsPerSector == 2 || r.recordsPerSector == 4 ? r.recordsPerSector : 1;
+        m_geo.recordBytes = factor > 1 ? std::max<uint32_t>(1024, factor * 512 / perSector) : 1024;
         m_geoKnown = true;
     }
     return present;
@@ -1074,10 +1236,11 @@ bool NTFileSys::HashFoundFile(const FoundFileRecord& rec, QCryptographicHash& ha
 {
     if (HashCameraMovie(rec, hash))
         return true;
+    bool complete = false;
     return ReadFileData(rec.dwOwnId, [&hash](const char* data, size_t len) {
         hash.addData(data, int(len));
         return true;
-    });
+    }, &complete) && complete;
 }
 
 bool NTFileSys::HashCameraMovie(const FoundFileRecord& rec, QCryptographicHash& hash)
@@ -1129,23 +1292,49 @@ void NTFileSys::FileFoundFilesIntoTypeView()
     for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
         if ((++n & 1023) == 0 && StopRequested())
             break;
-        if (rec->bFileSystemCode != uint8_t(::FoundFsCode::Ntfs) || (rec->bAttributes & 0x10)
-            || (rec->bFlags & kFoundBySignature) || !hashLocatorById.contains(rec->dwOwnId))
+        if ((rec->bAttributes & 0x10) || (rec->bFlags & kFoundBySignature))
             continue;
+        // The scan's own files, and the files of FAT remains in its free
+        // space (read from their old clusters).
+        const bool ntfsFile = rec->bFileSystemCode == uint8_t(::FoundFsCode::Ntfs) && hashLocatorById.contains(rec->dwOwnId);
+        const bool fatRemains = rec->bFileSystemCode == uint8_t(::FoundFsCode::Fat) && rec->dwOwnId >= kFirstFatRemainsId
+                                && rec->dwOwnId < kFirstCarvedId && m_carved.contains(rec->dwOwnId);
+        if (!ntfsFile && !fatRemains)
+            continue;
+        // A size given back by the journal is marked as such.
+        if (ntfsFile && m_journalRuns.contains(rec->dwOwnId))
+            rec->bReserved101 = 1;
         m_typeView->AddFileToTypeView(rec, hasher);
     }
 }
 
-bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume)
+bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* complete)
+{
+    // Every part that cannot be read (a failed cluster read, a run the run
+    // list does not map, a damaged compressed unit) is fed as zeros and
+    // clears the completeness mark; the rest of the file is still read.
+    bool whole = true;
+    if (complete)
+        *complete = false;
+    const bool fed = ReadFileDataParts(ownId, consume, &whole);
+    if (complete)
+        *complete = fed && whole;
+    return fed;
+}
+
+bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* whole)
 {
     auto carved = m_carved.constFind(ownId);
     if (carved != m_carved.constEnd()) {
         std::vector<uint8_t> chunk(size_t(std::min<int64_t>(int64_t(kReadChunk), std::max<int64_t>(carved->size, 1))));
         for (const auto& extent : CarvedExtents(*carved)) {
             for (uint64_t pos = 0; pos < extent.second; pos += chunk.size()) {
+                if (StopRequested())
+                    return false;
                 const size_t n = size_t(std::min<uint64_t>(chunk.size(), extent.second - pos));
-                if (!ReadVolume(extent.first + pos, chunk.data(), n)
-                    || !consume(reinterpret_cast<const char*>(chunk.data()), n))
+                if (!ReadVolume(extent.first + pos, chunk.data(), n))
+                    *whole = false;
+                if (!consume(reinterpret_cast<const char*>(chunk.data()), n))
                     return false;
             }
         }
@@ -1172,9 +1361,9 @@ bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char
             }
             continue;
         }
-        bool complete = false;
-        auto r = DecodeRunList(p.second.data() + a.runListOffset, a.runListLength, a.startVcn, m_geo.ClusterCount(), &complete);
-        runsComplete = runsComplete && complete;
+        bool listComplete = false;
+        auto r = DecodeRunList(p.second.data() + a.runListOffset, a.runListLength, a.startVcn, m_geo.ClusterCount(), &listComplete);
+        runsComplete = runsComplete && listComplete;
         runs.insert(runs.end(), r.begin(), r.end());
         if (a.startVcn == 0) {
             head = &a;
@@ -1195,7 +1384,8 @@ bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char
     }
     std::sort(runs.begin(), runs.end(), [](const RunEntry& x, const RunEntry& y) { return x.vcn < y.vcn; });
     const uint64_t cb = m_geo.clusterBytes;
-    bool ok = true;
+    if (!runsComplete)
+        *whole = false;
     if (head && head->compressionUnit && (head->flags & 0x0001)) {
         if (head->compressionUnit > 8)
             return false;
@@ -1225,24 +1415,30 @@ bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char
                     onDisk += take;
                 v += take;
             }
-            if (!mapped)
-                return false;
             const size_t want = size_t(std::min<uint64_t>(unitBytes, size - pos));
-            if (onDisk == 0) {
+            if (!mapped) {
+                // A unit the run list no longer maps reads as zeros.
+                std::memset(plain.data(), 0, want);
+                *whole = false;
+            } else if (onDisk == 0) {
                 std::memset(plain.data(), 0, want);
             } else if (onDisk >= unitClusters) {
-                ok = ReadRuns(runs, pos, plain.data(), want) && ok;
+                if (!ReadRuns(runs, pos, plain.data(), want))
+                    *whole = false;
             } else {
+                // Clusters that cannot be read are zeros in the packed
+                // data; a malformed chunk ends the unit's decoding, and
+                // what the unit gave before it stays.
                 if (!ReadRuns(runs, pos, packed.data(), size_t(onDisk * cb)))
-                    return false;
+                    *whole = false;
                 std::memset(plain.data(), 0, unitBytes);
                 if (DecompressLznt1(packed.data(), size_t(onDisk * cb), plain.data(), unitBytes) < 0)
-                    return false;
+                    *whole = false;
             }
-            if (!ok || !consume(reinterpret_cast<const char*>(plain.data()), want))
+            if (!consume(reinterpret_cast<const char*>(plain.data()), want))
                 return false;
         }
-        return ok;
+        return true;
     }
     std::vector<uint8_t> chunk(size_t(std::min<uint64_t>(kReadChunk, std::max<uint64_t>(size, 1))));
     for (uint64_t pos = 0; pos < size; pos += kReadChunk) {
@@ -1253,24 +1449,24 @@ bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char
             std::memset(chunk.data(), 0, n);
         } else {
             if (!ReadRuns(runs, pos, chunk.data(), n))
-                return false;
+                *whole = false;
             if (pos + n > initialised)
                 std::memset(chunk.data() + (initialised - pos), 0, size_t(pos + n - initialised));
         }
         if (!consume(reinterpret_cast<const char*>(chunk.data()), n))
             return false;
     }
-    (void)runsComplete;
-    return ok;
+    return true;
 }
 
 bool NTFileSys::ComputeFileHash(uint32_t ownId, QCryptographicHash::Algorithm algorithm, QByteArray* digest)
 {
     QCryptographicHash hash(algorithm);
+    bool complete = false;
     const bool ok = ReadFileData(ownId, [&](const char* data, size_t len) {
         hash.addData(data, int(len));
         return true;
-    });
+    }, &complete) && complete;
     // A digest of incomplete data is never kept or handed out.
     if (!ok)
         return false;

@@ -155,10 +155,14 @@ public:
     size_t FatDirCandidateCount() const;
     uint32_t FatDirClusterSize() const;
 
-    // Reads a found file's data in order into consume. False when part of
-    // the data could not be read (the bytes fed are then incomplete), when
-    // the entry has no readable record, or when consume asked to stop.
-    bool ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume);
+    // Reads a found file's data in order into consume, its whole size.
+    // Parts that cannot be read (failed reads, runs that are gone, a damaged
+    // compressed unit past what it decoded) are fed as zeros and the reading
+    // goes on; complete (when given) tells whether every byte was read.
+    // False when the entry has no readable record, when the scan is stopped
+    // or when consume asked to stop.
+    bool ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume,
+                      bool* complete = nullptr);
     // Digest of a found file's data; false (and nothing stored) when any read
     // failed or the scan was stopped. Successful digests are kept by entry id
     // and algorithm.
@@ -178,6 +182,9 @@ public:
     // Reads a record of $MFT by number through the run table (fixed up and
     // parsed); an invalid record when it lies outside $MFT or cannot be read.
     ntfs::MftRecord ReadMftRecord(uint32_t recordNumber, std::vector<uint8_t>* raw = nullptr);
+    // Byte offset on the volume of record n of $MFT through its run table;
+    // 0 when the runs do not map it.
+    uint64_t RecordByteOffset(uint32_t recordNumber) const;
 
 signals:
     void ProcessInfo(const QString& text);
@@ -196,6 +203,10 @@ signals:
     // memory still low.
     void LowMemoryWarningAlert(int* answer);
     void ContinueWithLowMemory();
+    // A quick scan goes on as a deep scan: the result page shows its notice
+    // (false: not a restored scan) and takes it down again.
+    void ShowSwitchToDeepScanMode(bool restored);
+    void ShowSwitchToDeepScanModeClose();
 
 private:
     struct Node {
@@ -219,7 +230,11 @@ private:
     bool ReadVolume(uint64_t offset, void* buffer, size_t len);
     bool LoadBootSector();
     bool LoadMftRunTable();
+    // $MFT's run table from the copy of its first record at that cluster.
+    bool LoadMftRunTableFrom(uint64_t recordCluster);
     bool ReadRuns(const std::vector<ntfs::RunEntry>& runs, uint64_t offset, uint8_t* out, size_t len);
+    // ReadFileData's body; whole is cleared when a part read as zeros.
+    bool ReadFileDataParts(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* whole);
     bool ReadRecordAt(const ntfs::MftLocator& loc, std::vector<uint8_t>& buf, ntfs::MftRecord* rec);
     // Attributes of a base record together with those that its attribute
     // list keeps in extension records (type filter; 0 for all).
@@ -282,6 +297,12 @@ private:
     // header atoms and media data; false when the record is not one.
     bool HashCameraMovie(const FoundFileRecord& rec, QCryptographicHash& hash);
     size_t FileNodes(fatfs::FoundSink& sink, bool carve = false);
+    // The quick scan's pass over $MFT ("Phase 1 of 2") and its final phase.
+    size_t ProcessMetadata(fatfs::FoundSink& sink);
+    // The journal, then the tree; a stop is taken back and reported.
+    size_t FinalPhase(fatfs::FoundSink& sink);
+    // Shows the switching notice and runs the deep scan.
+    size_t SwitchToDeepScan(fatfs::FoundSink& sink);
     bool DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offsets, uint32_t recordBytes);
 
     fatfs::FatSource* m_source = nullptr;
@@ -324,4 +345,5 @@ private:
     std::vector<ntfs::LogCandidate> m_logCandidates;
     QHash<uint32_t, std::vector<ntfs::RunEntry>> m_journalRuns; // entry id -> runs from the journal
     bool m_stoppedWithResults = false;
+    bool m_folderScan = false;     // a chosen-folder scan is running
 };

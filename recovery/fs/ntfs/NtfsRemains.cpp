@@ -117,10 +117,11 @@ fatfs::FoundEntry EntryOf(const RemainsRecord& r, uint32_t parentId)
     // record, where their data is read from.
     e.location = r.folder ? r.number : r.offset / 512;
     e.attribute = uint8_t((r.folder ? 0x10 : 0x20) | ((r.fileAttributes & 0x4) ? 0x04 : 0));
-    e.times[0] = uint32_t(r.modificationTime >> 32);
-    e.times[1] = uint32_t(r.modificationTime);
-    e.times[2] = uint32_t(r.creationTime >> 32);
-    e.times[3] = uint32_t(r.creationTime);
+    // FILETIME halves: modified low, modified high, created low, created high.
+    e.times[0] = uint32_t(r.modificationTime);
+    e.times[1] = uint32_t(r.modificationTime >> 32);
+    e.times[2] = uint32_t(r.creationTime);
+    e.times[3] = uint32_t(r.creationTime >> 32);
     // Remains in another volume's free space are deleted files.
     e.flags = fatfs::kFoundDeleted;
     e.fsCode = fatfs::FoundFsCode::Ntfs;
