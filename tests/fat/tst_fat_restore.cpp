@@ -275,6 +275,7 @@ private slots:
         QCOMPARE(restored.Restored().savedValue, 0xABCDu);
         QCOMPARE(int(restored.Restored().fatRemainsSpc), 2);
         QCOMPARE(int(restored.Restored().ntfsClusterSectors), 16);
+        QCOMPARE(restored.NtfsClusterBytes(), 16u * x.factor * 512);
         QCOMPARE(LiveDigests(found, restored, kExFatRead), want);
     }
 
