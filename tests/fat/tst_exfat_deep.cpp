@@ -8,6 +8,8 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
+#include "recovery/carving/VideoFragments.h"
+#include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/fat/FatSource.h"
@@ -107,6 +109,7 @@ private slots:
         gApp.lstHashAlgorithms.clear();
         gApp.lstTypeViewIds.clear();
         gApp.hashTypeViewRecords.clear();
+        FreeAllVideoPieces();
     }
 
     // Every file a FAT or exFAT scan lists joins the file-type view and is
@@ -367,6 +370,79 @@ private slots:
                      qPrintable(FoundRecordPath(*rec)));
         }
         FreeFileTypeLists();
+    }
+
+    // A movie whose index and data lie in two runs of free clusters: on a
+    // removable source the carved index piece and the data piece are joined
+    // into one movie of its whole length; elsewhere they are not.
+    void moviePiecesJoinOnRemovableSource_data()
+    {
+        QTest::addColumn<bool>("removable");
+        QTest::newRow("camera card") << true;
+        QTest::newRow("fixed volume") << false;
+    }
+    void moviePiecesJoinOnRemovableSource()
+    {
+        QFETCH(bool, removable);
+        if (!LoadFileTypes())
+            QSKIP("no file-type database beside the executables");
+        QFile m(AgTest::FixtureDir() + QStringLiteral("/carving-media/split1.mp4"));
+        QVERIFY(m.open(QIODevice::ReadOnly));
+        const QByteArray movie = m.readAll();
+        const int cut = movie.indexOf("mdat") - 4;
+        QVERIFY(cut > 0);
+        std::vector<uint8_t> bytes = ReadAll(ExFatFixture("lost.img"));
+        MemoryFatSource probeSource(bytes);
+        CexFAT probe;
+        QVERIFY(probe.InitScanSource(&probeSource, 0, 0) && probe.OpenVolumeStructures());
+        const uint64_t cb = probe.Geometry().ClusterBytes();
+        const uint32_t index = probe.Geometry().MaxCluster() / 2;
+        const uint32_t data = index + uint32_t((uint64_t(cut) + cb - 1) / cb) + 4;
+        const uint64_t indexAt = probe.ClusterToSector(index) * probe.Geometry().bytesPerSector;
+        const uint64_t dataAt = probe.ClusterToSector(data) * probe.Geometry().bytesPerSector;
+        QVERIFY(dataAt + uint64_t(movie.size() - cut) + cb <= bytes.size());
+        QVERIFY(std::all_of(bytes.begin() + long(indexAt), bytes.begin() + long(dataAt + uint64_t(movie.size() - cut)),
+                            [](uint8_t b) { return b == 0; }));
+        std::memcpy(bytes.data() + indexAt, movie.constData(), size_t(cut));
+        std::memcpy(bytes.data() + dataAt, movie.constData() + cut, size_t(movie.size() - cut));
+        const QString path = QDir(qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"))).filePath(QStringLiteral("movie-card.img"));
+        {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(out.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())), qint64(bytes.size()));
+        }
+        DriveNode* node = NewDriveNode(DriveNodeKind(1), 300, NewVolumeRecord());
+        VolumeRecord* v = VolumeOf(node);
+        v->sectorCount = bytes.size() / 512;
+        v->sectorSizeFactor = 1;
+        v->family = 3;
+        v->fileSystemSubCode = 3;
+        const char16_t type[] = u"REMOVABLE";
+        char16_t text[32] = {};
+        if (removable)
+            std::memcpy(text, type, sizeof(type));
+        std::memcpy(v->driveTypeText, text, sizeof(text));
+        SetBackingPath(node, path);
+        CexFAT scanner;
+        const bool ok = scanner.InitScanSource(node);
+        FreeDriveNodes(node);
+        QVERIFY(ok);
+        QCOMPARE(scanner.DriveSetup().removableSource, removable);
+        {
+            FoundListIntake intake(ScannerCode::ExFat, QStringLiteral("card"));
+            scanner.StartDeepScan(intake);
+            ResultSink::Instance().Flush();
+        }
+        QFile::remove(path);
+        const FoundFileRecord* found = nullptr;
+        for (FoundFileRecord* rec : FoundFiles(true))
+            if (rec->qwFirstUnit == index)
+                found = rec;
+        QVERIFY(found);
+        if (removable)
+            QCOMPARE(found->nSize, int64_t(movie.size()));
+        else
+            QVERIFY(found->nSize < int64_t(movie.size()));
     }
 
     // MFT records of an older NTFS volume in a free cluster are handed to
