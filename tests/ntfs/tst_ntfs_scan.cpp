@@ -675,7 +675,34 @@ private slots:
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         fatfs::FoundCollector found;
-        fs.StartDeepScan(found);
+        FreeFoundList();
+        FreeFoundHashes();
+        gApp.bHashDuringScanning = 1;
+        gApp.lstHashAlgorithms = {5}; // SHA-256
+        {
+            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            TeeSink both(found, intake);
+            fs.StartDeepScan(both);
+            ResultSink::Instance().Flush();
+        }
+        gApp.bHashDuringScanning = 0;
+        gApp.lstHashAlgorithms.clear();
+        const QByteArray sha = QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+        // The old volume's file joins the file-type view and is hashed during
+        // the scan like the volume's own files.
+        bool inView = false;
+        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+            if ((rec->bAttributes & 0x10) || !FoundRecordPath(*rec).endsWith(QLatin1String("SUB/HELLO.TXT")))
+                continue;
+            QCOMPARE(int(rec->bFileSystemCode), int(FoundFsCode::Fat));
+            QVERIFY(fs.TypeView().TypeFolders().contains(QStringLiteral("TXT")));
+            QCOMPARE(rec->dwTypeFolderId, fs.TypeView().TypeFolders().value(QStringLiteral("TXT")).ownId);
+            QCOMPARE(FoundFileDigest(*rec, 5).toLower(), sha);
+            inView = true;
+        }
+        QVERIFY(inView);
+        FreeFoundHashes();
+        FreeFoundList();
         QString filePath, fileId;
         for (const fatfs::FoundEntry& e : found.Entries())
             if (found.PathOf(e).endsWith(QLatin1String("SUB/HELLO.TXT"))) {
@@ -684,7 +711,7 @@ private slots:
                 QCOMPARE(e.size, 3000);
             }
         QVERIFY2(filePath.startsWith(QLatin1String("FAT Folders/")), qPrintable(OurListing(found).keys().filter(QStringLiteral("FAT")).join(QLatin1Char(' '))));
-        QCOMPARE(OurSha256(fs, fileId), QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+        QCOMPARE(OurSha256(fs, fileId), sha);
         // The NTFS files are listed as before.
         QVERIFY(OurListing(found).contains(QStringLiteral("Docs/Sub/Long File Name Numbers.txt")));
     }

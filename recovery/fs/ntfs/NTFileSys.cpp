@@ -1271,11 +1271,14 @@ void NTFileSys::FileFoundFilesIntoTypeView()
     for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
         if ((++n & 1023) == 0 && StopRequested())
             break;
-        if ((rec->bAttributes & 0x10) || (rec->bFlags & kFoundBySignature))
+        if (rec->bAttributes & 0x10)
             continue;
-        // The scan's own files, and the files of FAT remains in its free
-        // space (read from their old clusters).
-        const bool ntfsFile = rec->bFileSystemCode == uint8_t(::FoundFsCode::Ntfs) && hashLocatorById.contains(rec->dwOwnId);
+        // The scan's own files (its carved files are filed as they are
+        // carved), and the files of FAT remains in its free space (read from
+        // their old clusters; their flag bit 2 tells that their old volume's
+        // geometry is set).
+        const bool ntfsFile = rec->bFileSystemCode == uint8_t(::FoundFsCode::Ntfs) && !(rec->bFlags & kFoundBySignature)
+                              && hashLocatorById.contains(rec->dwOwnId);
         const bool fatRemains = rec->bFileSystemCode == uint8_t(::FoundFsCode::Fat) && rec->dwOwnId >= kFirstFatRemainsId
                                 && rec->dwOwnId < kFirstCarvedId && m_carved.contains(rec->dwOwnId);
         if (!ntfsFile && !fatRemains)
@@ -1284,6 +1287,12 @@ void NTFileSys::FileFoundFilesIntoTypeView()
         if (ntfsFile && m_journalRuns.contains(rec->dwOwnId))
             rec->bReserved101 = 1;
         m_typeView->AddFileToTypeView(rec, hasher);
+        // The shared hashing takes only records of the filer's own file
+        // system: a file of FAT remains is hashed under its own code (once).
+        if (fatRemains && gApp.bHashDuringScanning && !gApp.bLoadingSavedScan && !gApp.lstHashAlgorithms.isEmpty()
+            && !(gApp.bIgnoreSystemFilesHash && (rec->bReaderFlags & 0x80))
+            && FoundFileDigest(*rec, gApp.lstHashAlgorithms.first()).isEmpty())
+            ComputeFileHashes(*rec, rec->bFileSystemCode, hasher);
     }
 }
 
