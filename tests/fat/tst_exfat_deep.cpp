@@ -439,10 +439,15 @@ private slots:
             if (rec->qwFirstUnit == index)
                 found = rec;
         QVERIFY(found);
-        if (removable)
+        if (removable) {
             QCOMPARE(found->nSize, int64_t(movie.size()));
-        else
+            // Read back, the joined movie is the original one.
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            QVERIFY(scanner.HashFileData(*found, hash));
+            QCOMPARE(hash.result().toHex(), Sha256Hex(movie));
+        } else {
             QVERIFY(found->nSize < int64_t(movie.size()));
+        }
     }
 
     // MFT records of an older NTFS volume in a free cluster are handed to

@@ -341,6 +341,17 @@ bool CexFAT::HashFileData(const FoundEntry& entry, const std::function<bool(cons
 
 bool CexFAT::HashFileData(const FoundFileRecord& rec, QCryptographicHash& hash)
 {
+    if ((rec.bFlags & ::kFoundBySignature) && rec.dwVideoPieceKey != 0 && m_source && m_geometryValid
+        && rec.bFileSystemCode == uint8_t(::FoundFsCode::ExFat) && rec.qwFirstUnit >= 2 && rec.qwFirstUnit <= m_geo.MaxCluster()) {
+        // A carved movie whose pieces were joined: its header piece from its
+        // cluster, then the piece the join found (in 512-byte units of the
+        // volume, as the carving recorded them).
+        std::lock_guard<std::mutex> lock(mtxSignature);
+        FoundFileRecord at = rec;
+        at.qwFirstUnit = ClusterToSector(uint32_t(rec.qwFirstUnit)) * (m_geo.bytesPerSector / 512);
+        VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+        return HashCarvedFileData(reader, 0, 1, at, hash);
+    }
     if (m_source && m_geometryValid && UseCameraMovieHash(rec, m_drive.removableVolume, m_drive.sourceFamily)) {
         // Blocks are volume-relative sectors here (the reader starts at the
         // volume).
