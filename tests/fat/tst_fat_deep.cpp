@@ -13,6 +13,8 @@
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/FoundListIntake.h"
 #include "recovery/fs/fat/NtfsRemainsHook.h"
+#include "recovery/fs/shared/LowMemoryCheck.h"
+#include "platform/DeviceRegistry.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/FoundListDump.h"
 #include "recovery/scan/ResultSink.h"
@@ -582,6 +584,121 @@ private slots:
         expected.replace(inFile, int(geo.bytesPerSector), QByteArray(int(geo.bytesPerSector), 0));
         QCOMPARE(fed.size(), expected.size());
         QVERIFY(fed == expected);
+    }
+
+    // The whole-source sector scan offers the source in its own sectors: a
+    // 4 KiB-sector disk finds the photo that starts on a 4 KiB boundary (its
+    // location in 4 KiB units, its data read back whole) and not the one
+    // that starts 512 bytes past one; 512-byte sectors find both.
+    void sectorScanInSourceSectors_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<bool>("findsUnaligned");
+        QTest::newRow("512-byte sectors") << 1 << true;
+        QTest::newRow("4 KiB sectors") << 8 << false;
+    }
+    void sectorScanInSourceSectors()
+    {
+        QFETCH(int, unit);
+        QFETCH(bool, findsUnaligned);
+        if (!LoadFileTypes())
+            QSKIP("no file-type database beside the executables");
+        const QByteArray a = ReadAll(Fixture("carve-a.jpg"));
+        const QByteArray b = ReadAll(Fixture("carve-b.jpg"));
+        QVERIFY(!a.isEmpty() && !b.isEmpty());
+        QByteArray disk(2 << 20, 0);
+        const int alignedAt = 8 * 4096;
+        const int unalignedAt = 128 * 4096 + 512;
+        disk.replace(alignedAt, a.size(), a);
+        disk.replace(unalignedAt, b.size(), b);
+        const QString image = Scratch(QStringLiteral("units.img"));
+        QVERIFY(WriteAll(image, disk));
+        platform::DeviceRegistry::Instance().MapImageFiles({image + QStringLiteral("@%1").arg(512 * unit)});
+        DriveNode* node = NewDriveNode(DriveNodeKind::RemovableDisk, 300, NewDiskRecord());
+        DiskRecord* d = DiskOf(node);
+        d->driveNumber = 128;
+        d->sectorCount = uint64_t(disk.size()) / uint64_t(512 * unit);
+        d->sectorSizeFactor = uint32_t(unit);
+        FreeFoundList();
+        CDosPartition scanner;
+        const bool set = scanner.InitScanSource(node);
+        size_t carved = 0;
+        if (set)
+            carved = scanner.StartSectorScan(QStringLiteral("units"), false);
+        QMap<uint64_t, QByteArray> byLocation;
+        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+            if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignatureFlag))
+                continue;
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            scanner.ReadFileForHash(*rec, hash);
+            byLocation.insert(rec->qwFirstUnit, hash.result().toHex());
+        }
+        FreeDriveNodes(node);
+        platform::DeviceRegistry::Instance().ClearImageMapping();
+        FreeFoundList();
+        FreeFileTypeLists();
+        QVERIFY(set);
+        QVERIFY(carved >= 1);
+        QCOMPARE(byLocation.value(uint64_t(alignedAt / (512 * unit))), AgTest::Sha256(a));
+        const bool unalignedFound = byLocation.contains(uint64_t(unalignedAt / 512)) && unit == 1;
+        QCOMPARE(unalignedFound, findsUnaligned);
+        if (findsUnaligned)
+            QCOMPARE(byLocation.value(uint64_t(unalignedAt / 512)), AgTest::Sha256(b));
+    }
+
+    // Failed reads past the limit and a short memory are asked about in the
+    // sector scan: "stop" ends it before the photo behind the damage, "go
+    // on" finds the photo and is not asked again.
+    void sectorScanAlerts_data()
+    {
+        QTest::addColumn<QString>("alert");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("finds");
+        QTest::newRow("bad sectors, stop") << "bad" << 1 << false;
+        QTest::newRow("bad sectors, go on") << "bad" << 2 << true;
+        QTest::newRow("low memory, stop") << "memory" << 1 << false;
+        QTest::newRow("low memory, go on") << "memory" << 2 << true;
+    }
+    void sectorScanAlerts()
+    {
+        QFETCH(QString, alert);
+        QFETCH(int, answer);
+        QFETCH(bool, finds);
+        if (!LoadFileTypes())
+            QSKIP("no file-type database beside the executables");
+        const QByteArray a = ReadAll(Fixture("carve-a.jpg"));
+        // The first 8 MiB block holds an unreadable area; the photo lies in
+        // the second block.
+        std::vector<uint8_t> disk(12u << 20, 0);
+        std::memcpy(disk.data() + (9u << 20), a.constData(), size_t(a.size()));
+        const bool bad = alert == QLatin1String("bad");
+        FailingSource source(std::move(disk), bad ? 0 : ~0ull - 1, bad ? (1u << 20) : ~0ull);
+        const uint32_t oldLimit = gApp.nBadSectorLimit;
+        const uint8_t oldWarning = gApp.bLowMemoryWarning;
+        gApp.nBadSectorLimit = 64;
+        gApp.nBadSectorCount = 0;
+        gApp.bLowMemoryAccepted = 0;
+        if (!bad) {
+            gApp.bLowMemoryWarning = 1;
+            SetMemoryLoadProbe([] { return 99.0; });
+        }
+        FreeFoundList();
+        CDosPartition scanner;
+        int badAlerts = 0, memoryAlerts = 0;
+        connect(&scanner, &CDosPartition::BadSectorAlert, [&](int* a) { ++badAlerts; *a = answer; });
+        connect(&scanner, &CDosPartition::LowMemoryWarningAlert, [&](int* a) { ++memoryAlerts; *a = answer; });
+        QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        const size_t carved = scanner.StartSectorScan(QStringLiteral("alerts"), false);
+        gApp.nBadSectorLimit = oldLimit;
+        gApp.bLowMemoryWarning = oldWarning;
+        SetMemoryLoadProbe(nullptr);
+        gApp.bLowMemoryAccepted = 0;
+        FreeFoundList();
+        FreeFileTypeLists();
+        QCOMPARE(badAlerts, bad ? 1 : 0);
+        QCOMPARE(memoryAlerts, bad ? 0 : 1);
+        QCOMPARE(carved >= 1, finds);
+        gApp.bStopScan = 0;
     }
 
     // A quick scan that cannot use the boot sector says that it becomes a
