@@ -515,19 +515,25 @@ private slots:
     }
 
     // A sector of a hashed file that cannot be read is fed as zeros; the
-    // sectors around it in the same cluster are read one by one and fed as
-    // they are, and the read is reported incomplete.
+    // sectors around it in the same cluster (or read run, for a file of FAT
+    // remains) are read one by one and fed as they are, and the read is
+    // reported incomplete.
     void unreadableSectorInsideHashedFile_data()
     {
-        QTest::addColumn<int>("badSector"); // sector of the file's cluster, -1 none
-        QTest::newRow("all readable") << -1;
-        QTest::newRow("first sector") << 0;
-        QTest::newRow("second sector") << 1;
-        QTest::newRow("past the file's end") << 6;
+        QTest::addColumn<int>("badSector"); // sector of the file's data, -1 none
+        QTest::addColumn<bool>("remains");  // the same bytes as a file of FAT remains
+        for (bool remains : {false, true}) {
+            const char* kind = remains ? "FAT remains, " : "exFAT file, ";
+            QTest::addRow("%sall readable", kind) << -1 << remains;
+            QTest::addRow("%sfirst sector", kind) << 0 << remains;
+            QTest::addRow("%ssecond sector", kind) << 1 << remains;
+            QTest::addRow("%spast the file's end", kind) << 6 << remains;
+        }
     }
     void unreadableSectorInsideHashedFile()
     {
         QFETCH(int, badSector);
+        QFETCH(bool, remains);
         const std::vector<uint8_t> bytes = ReadAll(ExFatFixture("lost.img"));
         FoundEntry kept;
         uint64_t fileAt = 0;
@@ -542,6 +548,14 @@ private slots:
                     kept = e;
             QCOMPARE(kept.size, int64_t(2000));
             fileAt = scanner.ClusterToSector(uint32_t(kept.location)) * 512;
+        }
+        if (remains) {
+            // Old clusters of one sector whose cluster 2 is the file's first sector.
+            kept.fsCode = fatfs::FoundFsCode::Fat;
+            kept.flags = fatfs::kFoundDeleted | fatfs::kFoundBySignatureFlag;
+            kept.clusterSectors = 1;
+            kept.location = 2;
+            kept.dataOrigin = int64_t(fileAt / 512) - 2;
         }
         QByteArray expected(reinterpret_cast<const char*>(bytes.data() + fileAt), int(kept.size));
         const uint64_t badFrom = badSector < 0 ? 0 : fileAt + uint64_t(badSector) * 512;

@@ -299,9 +299,16 @@ bool CexFAT::HashFileData(const FoundEntry& entry, const std::function<bool(cons
         bool complete = true;
         for (uint64_t s = 0; s < sectors; s += chunk) {
             const uint32_t n = uint32_t(std::min<uint64_t>(chunk, sectors - s));
-            if (!ReadVolumeSectors(remainsSector + s, n, buffer.data()))
-                complete = false;
             const size_t take = size_t(std::min<int64_t>(remaining, int64_t(n) * bps));
+            if (!ReadVolumeSectors(remainsSector + s, n, buffer.data())) {
+                // Sector by sector: only the sectors that cannot be read stay zero.
+                for (uint32_t k = 0; k < n; ++k)
+                    if (!ReadVolumeSectors(remainsSector + s + k, 1, buffer.data() + size_t(k) * bps)) {
+                        std::memset(buffer.data() + size_t(k) * bps, 0, bps);
+                        if (size_t(k) * bps < take)
+                            complete = false;
+                    }
+            }
             if (!consume(buffer.data(), take))
                 return false;
             remaining -= int64_t(take);
@@ -390,7 +397,10 @@ void CexFAT::LoadBitmap()
                                                           : GetContiguousClusterList(m_rootInfo.bitmapCluster, int64_t(needed));
     std::vector<uint8_t> one(static_cast<size_t>(clusterBytes));
     for (uint32_t c : clusters) {
-        ReadCluster(c, 0, one.data(), m_geo.sectorsPerCluster);
+        // An unreadable bitmap cluster counts its clusters as free (they
+        // are then examined by the deep scan), never as the previous one.
+        if (!ReadCluster(c, 0, one.data(), m_geo.sectorsPerCluster))
+            std::fill(one.begin(), one.end(), 0);
         m_bitmap.insert(m_bitmap.end(), one.begin(), one.end());
     }
     if (m_bitmap.size() < needed)
