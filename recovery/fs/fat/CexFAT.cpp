@@ -521,7 +521,11 @@ void CexFAT::MarkListedClusters(uint32_t first, int64_t size)
         return;
     const uint64_t count = (uint64_t(size) + clusterBytes - 1) / clusterBytes;
     const uint32_t last = uint32_t(std::min<uint64_t>(uint64_t(first) + count - 1, m_geo.MaxCluster()));
-    if (!m_listedRuns.empty() && m_listedRuns.back().second + 1 == first) {
+    // Runs stay sorted and disjoint while they come in cluster order (a
+    // run that touches or overlaps the last one joins it); otherwise the
+    // carving sorts and joins them before it looks them up.
+    if (!m_listedRuns.empty() && first >= m_listedRuns.back().first
+        && uint64_t(first) <= uint64_t(m_listedRuns.back().second) + 1) {
         m_listedRuns.back().second = std::max(m_listedRuns.back().second, last);
         return;
     }
