@@ -701,6 +701,101 @@ private slots:
         gApp.bStopScan = 0;
     }
 
+    // A type folder of the sector scan holds 2,500 files; the next one of
+    // that type opens the folder named by the label and "1".
+    void sectorScanOverflowFolder()
+    {
+        if (!LoadFileTypes())
+            QSKIP("no file-type database beside the executables");
+        const QString tiny = Scratch(QStringLiteral("tiny.jpg"));
+        QVERIFY(Tool(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("8x8"), QStringLiteral("xc:red"), tiny}));
+        const QByteArray jpeg = ReadAll(tiny);
+        QVERIFY(!jpeg.isEmpty() && jpeg.size() <= 512);
+        const int hits = 2501;
+        std::vector<uint8_t> disk(size_t(hits + 8) * 512, 0);
+        for (int i = 0; i < hits; ++i)
+            std::memcpy(disk.data() + size_t(i + 4) * 512, jpeg.constData(), size_t(jpeg.size()));
+        MemoryFatSource source(std::move(disk));
+        FreeFoundList();
+        CDosPartition scanner;
+        QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        QCOMPARE(scanner.StartSectorScan(QStringLiteral("many"), false), size_t(hits));
+        QMap<QString, int> perFolder;
+        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
+            if (!(rec->bAttributes & 0x10) && (rec->bFlags & kFoundBySignatureFlag))
+                ++perFolder[FoundRecordPath(*rec).section(QLatin1Char('/'), 0, -2)];
+        FreeFoundList();
+        FreeFileTypeLists();
+        QCOMPARE(perFolder.size(), 2);
+        const QString first = perFolder.firstKey();
+        QCOMPARE(perFolder.value(first), 2500);
+        QCOMPARE(perFolder.value(first + QLatin1Char('1')), 1);
+    }
+
+    // A deleted FAT32 entry that lost the high half of its first cluster: a
+    // photo is found again by its signature at the cluster whose high half
+    // is tried next; a text file (no signature to test) keeps the low half.
+    void deletedFat32FirstClusterSearch()
+    {
+        const QString image = Scratch(QStringLiteral("fat32-high.img"));
+        QVERIFY(MakeImage(image, 40, {QStringLiteral("-F"), QStringLiteral("32"), QStringLiteral("-s"), QStringLiteral("1")}));
+        QVERIFY(Tool(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/DIR")}));
+        const QString filler = Scratch(QStringLiteral("filler.bin"));
+        {
+            QFile f(filler);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(0x10000) * 512));
+        }
+        QVERIFY(Copy(image, filler, QStringLiteral("::/FILL.BIN")));
+        QFile::remove(filler);
+        QVERIFY(Copy(image, Fixture("carve-a.jpg"), QStringLiteral("::/DIR/PIC.JPG")));
+        QVERIFY(Copy(image, DataFile(QStringLiteral("note.txt"), 3000, 5), QStringLiteral("::/DIR/NOTE.TXT")));
+        Scan intact;
+        QVERIFY(intact.Run(image, false));
+        const auto files = fattest::ByPath(intact.found, false, false);
+        QVERIFY(files.contains("DIR/PIC.JPG") && files.contains("DIR/NOTE.TXT"));
+        const uint32_t pic = uint32_t(files.value("DIR/PIC.JPG")->location);
+        const uint32_t note = uint32_t(files.value("DIR/NOTE.TXT")->location);
+        QVERIFY(pic > 0xFFFF && note > 0xFFFF);
+        const uint32_t dir = uint32_t(fattest::ByPath(intact.found, true, false).value("DIR")->location);
+        QVERIFY(dir <= 0xFFFF); // the folder's own cluster does not give the high half
+        const FatGeometry geo = intact.scanner.Geometry();
+
+        QVERIFY(Tool(QStringLiteral("mdel"), {QStringLiteral("-i"), image, QStringLiteral("::/DIR/PIC.JPG"), QStringLiteral("::/DIR/NOTE.TXT")}));
+        QByteArray bytes = ReadAll(image);
+        const int at = int(ClusterOffset(geo, dir));
+        int patched = 0;
+        for (int off = at; off < at + int(geo.ClusterBytes()); off += 32) {
+            const QByteArray name = bytes.mid(off + 1, 10);
+            if (uint8_t(bytes[off]) == 0xE5 && (name == "IC     JPG" || name == "OTE    TXT")) {
+                bytes[off + 20] = 0;
+                bytes[off + 21] = 0;
+                ++patched;
+            }
+        }
+        QCOMPARE(patched, 2);
+        QVERIFY(WriteAll(image, bytes));
+
+        Scan quick;
+        QVERIFY(quick.Run(image, false));
+        const auto deleted = fattest::ByPath(quick.found, false, true);
+        const FoundEntry* photo = nullptr;
+        const FoundEntry* text = nullptr;
+        for (auto it = deleted.begin(); it != deleted.end(); ++it) {
+            if (it.key().endsWith(QLatin1String("IC.JPG")))
+                photo = it.value();
+            if (it.key().endsWith(QLatin1String("OTE.TXT")))
+                text = it.value();
+        }
+        QVERIFY(photo && text);
+        QCOMPARE(photo->location, uint64_t(pic));
+        QCOMPARE(text->location, uint64_t(note & 0xFFFF));
+        const QByteArray sha = fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
+            return quick.scanner.ReadFileForHash(*photo, f);
+        });
+        QCOMPARE(sha, AgTest::Sha256OfFile(Fixture("carve-a.jpg")));
+        QFile::remove(image);
+    }
+
     // A quick scan that cannot use the boot sector says that it becomes a
     // deep scan, and the scan modes follow.
     void quickScanAnnouncesTheSwitch()
