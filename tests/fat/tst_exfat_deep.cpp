@@ -176,6 +176,64 @@ private slots:
         QVERIFY(!gApp.lstTypeViewIds.isEmpty());
     }
 
+    // The filing a reader lends the intake: a size beyond the volume is
+    // filed as 0, files join the type view (folders do not), and the
+    // intake's own hooks come back when the filing ends.
+    void filingHooksOfTheIntake_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("filedSize");
+        QTest::newRow("inside the volume") << qint64(800) << qint64(800);
+        QTest::newRow("the whole volume") << qint64(4096) << qint64(4096);
+        QTest::newRow("beyond the volume") << qint64(4097) << qint64(0);
+    }
+    void filingHooksOfTheIntake()
+    {
+        QFETCH(qint64, size);
+        QFETCH(qint64, filedSize);
+        FoundListIntake intake(ScannerCode::ExFat, QStringLiteral("hooks"));
+        int hashed = 0;
+        {
+            FoundFileFilingSetup setup;
+            setup.reader = CarvingReader::ExFat;
+            setup.fsCode = fatfs::FoundFsCode::ExFat;
+            setup.volumeBytes = [] { return uint64_t(4096); };
+            setup.hasher = [&](const FoundFileRecord&, QCryptographicHash& hash) {
+                ++hashed;
+                hash.addData("x", 1);
+                return true;
+            };
+            gApp.bHashDuringScanning = 1;
+            gApp.lstHashAlgorithms = {5};
+            const FoundFileFiling filing(intake, setup);
+            QVERIFY(intake.FileHooks()->beforeFile && intake.FileHooks()->afterFile);
+            FoundEntry folder;
+            folder.ownId = 2;
+            folder.parentId = kScanRootId;
+            folder.name = QStringLiteral("DCIM");
+            folder.attribute = 0x10;
+            folder.fsCode = fatfs::FoundFsCode::ExFat;
+            intake.InsertFoundRecord(folder);
+            FoundEntry file;
+            file.ownId = 3;
+            file.parentId = 2;
+            file.name = QStringLiteral("IMG_0001.JPG");
+            file.attribute = 0x20;
+            file.size = size;
+            file.location = 5;
+            file.fsCode = fatfs::FoundFsCode::ExFat;
+            intake.InsertFoundRecord(file);
+        }
+        QVERIFY(!intake.FileHooks()->beforeFile && !intake.FileHooks()->afterFile);
+        ResultSink::Instance().Flush();
+        QCOMPARE(intake.Filed(), 2u);
+        const QList<FoundFileRecord*> files = FoundFiles(false);
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(qint64(files.front()->nSize), filedSize);
+        QVERIFY(files.front()->dwTypeFolderId != 0);
+        QCOMPARE(hashed, 1); // the file, not the folder
+    }
+
     // The system attribute of an entry becomes the record's system mark
     // (which the hashing may leave out); the other attributes do not.
     void systemAttributeMarksTheRecord_data()
