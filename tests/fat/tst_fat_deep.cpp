@@ -796,6 +796,76 @@ private slots:
         QFile::remove(image);
     }
 
+    // A camera movie whose index part and media data lie apart in free
+    // clusters: on a removable volume the carving joins the pieces (the
+    // movie gets its whole length); on a fixed one it stays the first piece.
+    void moviePiecesJoinOnCameraCard_data()
+    {
+        QTest::addColumn<bool>("removable");
+        QTest::newRow("camera card") << true;
+        QTest::newRow("fixed volume") << false;
+    }
+    void moviePiecesJoinOnCameraCard()
+    {
+        QFETCH(bool, removable);
+        if (!LoadFileTypes())
+            QSKIP("no file-type database beside the executables");
+        const QByteArray movie = ReadAll(AgTest::FixtureDir() + QStringLiteral("/carving-media/split1.mp4"));
+        const int cut = movie.indexOf("mdat") - 4;
+        QVERIFY(cut > 0);
+        Scan probe;
+        QVERIFY(probe.Run(Fixture("carve16.img"), false));
+        const FatGeometry geo = probe.scanner.Geometry();
+        const uint64_t cb = geo.ClusterBytes();
+        const uint32_t index = 6000;
+        const uint32_t data = index + uint32_t((uint64_t(cut) + cb - 1) / cb) + 4;
+        QByteArray bytes = ReadAll(Fixture("carve16.img"));
+        const qint64 indexAt = ClusterOffset(geo, index);
+        const qint64 dataAt = ClusterOffset(geo, data);
+        QVERIFY(dataAt + movie.size() - cut + qint64(cb) <= bytes.size());
+        QVERIFY(bytes.mid(int(indexAt), int(dataAt - indexAt + movie.size() - cut)).count('\0') == int(dataAt - indexAt + movie.size() - cut));
+        bytes.replace(int(indexAt), cut, movie.left(cut));
+        bytes.replace(int(dataAt), movie.size() - cut, movie.mid(cut));
+        const QString path = Scratch(QStringLiteral("movie-card16.img"));
+        QVERIFY(WriteAll(path, bytes));
+
+        DriveNode* node = NewDriveNode(DriveNodeKind(1), 300, NewVolumeRecord());
+        VolumeRecord* v = VolumeOf(node);
+        v->sectorCount = uint64_t(bytes.size()) / 512;
+        v->sectorSizeFactor = 1;
+        v->family = 2;
+        v->fileSystemSubCode = 1;
+        const char16_t type[] = u"REMOVABLE";
+        char16_t text[32] = {};
+        if (removable)
+            std::memcpy(text, type, sizeof(type));
+        std::memcpy(v->driveTypeText, text, sizeof(text));
+        SetBackingPath(node, path);
+        FreeFoundList();
+        CDosPartition scanner;
+        const bool ok = scanner.InitScanSource(node);
+        FreeDriveNodes(node);
+        QVERIFY(ok);
+        QCOMPARE(scanner.DriveSetup().removableSource, removable);
+        {
+            FoundListIntake intake(ScannerCode::Fat, QStringLiteral("card"));
+            scanner.StartDeepScan(intake);
+            ResultSink::Instance().Flush();
+        }
+        QFile::remove(path);
+        int64_t size = -1;
+        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
+            if (!(rec->bAttributes & 0x10) && (rec->bFlags & kFoundBySignatureFlag) && rec->qwFirstUnit == index)
+                size = rec->nSize;
+        FreeFoundList();
+        FreeFileTypeLists();
+        QVERIFY(size > 0);
+        if (removable)
+            QCOMPARE(size, int64_t(movie.size()));
+        else
+            QVERIFY(size < int64_t(movie.size()));
+    }
+
     // A quick scan that cannot use the boot sector says that it becomes a
     // deep scan, and the scan modes follow.
     void quickScanAnnouncesTheSwitch()
