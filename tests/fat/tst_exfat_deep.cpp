@@ -463,7 +463,9 @@ private slots:
                             [](uint8_t b) { return b == 0; }));
         std::memcpy(bytes.data() + indexAt, movie.constData(), size_t(cut));
         std::memcpy(bytes.data() + dataAt, movie.constData() + cut, size_t(movie.size() - cut));
-        const QString path = QDir(qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"))).filePath(QStringLiteral("movie-card.img"));
+        const QString tmp = qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"));
+        QVERIFY(QDir().mkpath(tmp));
+        const QString path = QDir(tmp).filePath(QStringLiteral("movie-card.img"));
         {
             QFile out(path);
             QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
