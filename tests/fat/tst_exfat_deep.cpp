@@ -223,15 +223,21 @@ private slots:
             file.location = 5;
             file.fsCode = fatfs::FoundFsCode::ExFat;
             intake.InsertFoundRecord(file);
+            // A file without a name is shown under its own id.
+            file.ownId = 4;
+            file.name.clear();
+            file.size = 10;
+            intake.InsertFoundRecord(file);
         }
         QVERIFY(!intake.FileHooks()->beforeFile && !intake.FileHooks()->afterFile);
         ResultSink::Instance().Flush();
-        QCOMPARE(intake.Filed(), 2u);
+        QCOMPARE(intake.Filed(), 3u);
         const QList<FoundFileRecord*> files = FoundFiles(false);
-        QCOMPARE(files.size(), 1);
+        QCOMPARE(files.size(), 2);
         QCOMPARE(qint64(files.front()->nSize), filedSize);
         QVERIFY(files.front()->dwTypeFolderId != 0);
-        QCOMPARE(hashed, 1); // the file, not the folder
+        QCOMPARE(FoundRecordName(*files.back()), QStringLiteral("4"));
+        QCOMPARE(hashed, 2); // the files, not the folder
     }
 
     // The system attribute of an entry becomes the record's system mark
