@@ -192,6 +192,32 @@ private:
     uint64_t m_from, m_to;
 };
 
+// Makes a FAT16 image of one-sector clusters whose folder BIG holds
+// that many 600-byte files over two directory clusters, then wipes the first
+// cluster and frees the chain; *second is the cluster left behind.
+void BuildBrokenDirectory(const QString& image, int files, uint32_t* second, FatGeometry* geoOut)
+{
+    QVERIFY(MakeImage(image, 8, {QStringLiteral("-F"), QStringLiteral("16"), QStringLiteral("-s"), QStringLiteral("1")}));
+    QVERIFY(Tool(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/BIG")}));
+    const QString data = DataFile(QStringLiteral("f.bin"), 600, 7);
+    for (int i = 0; i < files; ++i)
+        QVERIFY(Copy(image, data, QStringLiteral("::/BIG/F%1.BIN").arg(i, 2, 10, QLatin1Char('0'))));
+    Scan intact;
+    QVERIFY(intact.Run(image, false));
+    const FatGeometry geo = intact.scanner.Geometry();
+    QCOMPARE(geo.ClusterBytes(), uint64_t(512));
+    const uint32_t first = uint32_t(fattest::ByPath(intact.found, true, false).value("BIG")->location);
+    const std::vector<uint32_t> chain = intact.scanner.GetClusterChain(first, false, 0);
+    QCOMPARE(chain.size(), size_t(2));
+    QByteArray bytes = ReadAll(image);
+    bytes.replace(int(ClusterOffset(geo, first)), 512, QByteArray(512, 0));
+    for (uint32_t c : chain)
+        SetFat16Entry(bytes, geo, c, 0);
+    QVERIFY(WriteAll(image, bytes));
+    *second = chain[1];
+    *geoOut = geo;
+}
+
 } // namespace
 
 class TestFatDeep : public QObject {
@@ -399,29 +425,15 @@ private slots:
         QFETCH(int, files);
         QFETCH(int, inSecondCluster);
         const QString image = Scratch(QStringLiteral("broken.img"));
-        QVERIFY(MakeImage(image, 8, {QStringLiteral("-F"), QStringLiteral("16"), QStringLiteral("-s"), QStringLiteral("1")}));
-        QVERIFY(Tool(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/BIG")}));
-        const QString data = DataFile(QStringLiteral("f.bin"), 600, 7);
-        for (int i = 0; i < files; ++i)
-            QVERIFY(Copy(image, data, QStringLiteral("::/BIG/F%1.BIN").arg(i, 2, 10, QLatin1Char('0'))));
-        Scan intact;
-        QVERIFY(intact.Run(image, false));
-        const FatGeometry geo = intact.scanner.Geometry();
-        QCOMPARE(geo.ClusterBytes(), uint64_t(512));
-        const uint32_t first = uint32_t(fattest::ByPath(intact.found, true, false).value("BIG")->location);
-        const std::vector<uint32_t> chain = intact.scanner.GetClusterChain(first, false, 0);
-        QCOMPARE(chain.size(), size_t(2));
-
-        // The directory's first cluster is wiped and its chain freed.
-        QByteArray bytes = ReadAll(image);
-        bytes.replace(int(ClusterOffset(geo, first)), 512, QByteArray(512, 0));
-        for (uint32_t c : chain)
-            SetFat16Entry(bytes, geo, c, 0);
-        QVERIFY(WriteAll(image, bytes));
+        uint32_t second = 0;
+        FatGeometry geo;
+        BuildBrokenDirectory(image, files, &second, &geo);
+        if (QTest::currentTestFailed())
+            return;
 
         Scan deep;
         QVERIFY(deep.Run(image, true));
-        const FoundEntry* broken = FindByName(deep.found, QStringLiteral("Broken%1").arg(chain[1]), true);
+        const FoundEntry* broken = FindByName(deep.found, QStringLiteral("Broken%1").arg(second), true);
         if (inSecondCluster < 2) {
             QVERIFY(!broken);
             return;
@@ -438,6 +450,45 @@ private slots:
                 QVERIFY(e.IsDeleted());
                 QCOMPARE(e.size, int64_t(600));
             }
+    }
+
+    // The quick scan of a volume found by the lost-partition search (its
+    // geometry recorded, its boot sector gone) looks for broken directory
+    // clusters too.
+    void brokenClusterInRecordedVolume()
+    {
+        const QString image = Scratch(QStringLiteral("broken-recorded.img"));
+        uint32_t second = 0;
+        FatGeometry geo;
+        BuildBrokenDirectory(image, 20, &second, &geo);
+        if (QTest::currentTestFailed())
+            return;
+        QFile f(image);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QCOMPARE(f.write(QByteArray(512, 0)), qint64(512));
+        f.close();
+        DriveNode* node = NewDriveNode(DriveNodeKind::LostVolume14, 300, NewVolumeRecord());
+        VolumeRecord* v = VolumeOf(node);
+        v->sectorCount = uint64_t(QFileInfo(image).size()) / 512;
+        v->sectorSizeFactor = 1;
+        v->family = 2;
+        v->fileSystemSubCode = 1;
+        v->fatPreset1 = geo.fatSectors;
+        v->fatPreset2 = geo.reservedSectors;
+        v->fatPreset3 = uint16_t(geo.rootDirSectors);
+        v->fatPreset4 = uint8_t(geo.sectorsPerCluster);
+        SetBackingPath(node, image);
+        CDosPartition scanner;
+        FoundCollector found;
+        const bool ok = scanner.InitScanSource(node);
+        if (ok)
+            scanner.StartQuickScan(found);
+        FreeDriveNodes(node);
+        QVERIFY(ok);
+        QVERIFY(!scanner.DeepScanRan());
+        const FoundEntry* broken = FindByName(found, QStringLiteral("Broken%1").arg(second), true);
+        QVERIFY(broken);
+        QCOMPARE(ChildNames(found, broken->ownId).size(), 6);
     }
 
     // A deleted folder whose first sector was overwritten: its entries are
