@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMetaMethod>
 #include <QSet>
 #include <QThread>
 #include <algorithm>
@@ -734,10 +735,12 @@ size_t NTFileSys::SwitchToDeepScan(fatfs::FoundSink& sink)
     gApp.bQuickScanMode.store(0);
     gApp.bDeepScanMode.store(1);
     emit ShowSwitchToDeepScanMode(false);
-    // Let the notice stand a moment; the scan thread's own events go on.
+    // Let the notice stand a moment when a page shows it; the scan thread's
+    // own events go on meanwhile.
+    const bool shownByPage = isSignalConnected(QMetaMethod::fromSignal(&NTFileSys::ShowSwitchToDeepScanMode));
     QElapsedTimer shown;
     shown.start();
-    while (shown.elapsed() < kSwitchNoticeMs) {
+    while (shownByPage && shown.elapsed() < kSwitchNoticeMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(10);
     }
