@@ -43,6 +43,7 @@ struct NtfsScanStats {
     uint32_t orphans = 0;          // entries whose parent was not found
     uint32_t carvedFiles = 0;
     uint32_t journalRebuilt = 0;   // emptied deleted files given runs and size by the journal
+    uint32_t photosChecked = 0;    // deleted photos whose first sector went through the signature check
 };
 
 } // namespace ntfs
@@ -215,6 +216,9 @@ private:
     // header atoms and media data; false when the record is not one.
     bool HashCameraMovie(const FoundFileRecord& rec, QCryptographicHash& hash);
     size_t FileNodes(fatfs::FoundSink& sink, bool carve = false);
+    // Runs the signature detection on the first sector of a deleted photo
+    // (or a photo of FAT remains) and attaches the finder's fragment record.
+    void CheckDeletedPhoto(const fatfs::FoundEntry& entry, FoundFileRecord& rec);
     // The quick scan's pass over $MFT ("Phase 1 of 2") and its final phase.
     size_t ProcessMetadata(fatfs::FoundSink& sink);
     // The journal, then the tree; a stop is taken back and reported.
