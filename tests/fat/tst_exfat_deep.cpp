@@ -8,6 +8,8 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
+#include "recovery/carving/VideoFragments.h"
+#include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/fat/FatSource.h"
@@ -107,6 +109,7 @@ private slots:
         gApp.lstHashAlgorithms.clear();
         gApp.lstTypeViewIds.clear();
         gApp.hashTypeViewRecords.clear();
+        FreeAllVideoPieces();
     }
 
     // Every file a FAT or exFAT scan lists joins the file-type view and is
@@ -171,6 +174,70 @@ private slots:
         }
         QVERIFY(typed > 0);
         QVERIFY(!gApp.lstTypeViewIds.isEmpty());
+    }
+
+    // The filing a reader lends the intake: a size beyond the volume is
+    // filed as 0, files join the type view (folders do not), and the
+    // intake's own hooks come back when the filing ends.
+    void filingHooksOfTheIntake_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("filedSize");
+        QTest::newRow("inside the volume") << qint64(800) << qint64(800);
+        QTest::newRow("the whole volume") << qint64(4096) << qint64(4096);
+        QTest::newRow("beyond the volume") << qint64(4097) << qint64(0);
+    }
+    void filingHooksOfTheIntake()
+    {
+        QFETCH(qint64, size);
+        QFETCH(qint64, filedSize);
+        FoundListIntake intake(ScannerCode::ExFat, QStringLiteral("hooks"));
+        int hashed = 0;
+        {
+            FoundFileFilingSetup setup;
+            setup.reader = CarvingReader::ExFat;
+            setup.fsCode = fatfs::FoundFsCode::ExFat;
+            setup.volumeBytes = [] { return uint64_t(4096); };
+            setup.hasher = [&](const FoundFileRecord&, QCryptographicHash& hash) {
+                ++hashed;
+                hash.addData("x", 1);
+                return true;
+            };
+            gApp.bHashDuringScanning = 1;
+            gApp.lstHashAlgorithms = {5};
+            const FoundFileFiling filing(intake, setup);
+            QVERIFY(intake.FileHooks()->beforeFile && intake.FileHooks()->afterFile);
+            FoundEntry folder;
+            folder.ownId = 2;
+            folder.parentId = kScanRootId;
+            folder.name = QStringLiteral("DCIM");
+            folder.attribute = 0x10;
+            folder.fsCode = fatfs::FoundFsCode::ExFat;
+            intake.InsertFoundRecord(folder);
+            FoundEntry file;
+            file.ownId = 3;
+            file.parentId = 2;
+            file.name = QStringLiteral("IMG_0001.JPG");
+            file.attribute = 0x20;
+            file.size = size;
+            file.location = 5;
+            file.fsCode = fatfs::FoundFsCode::ExFat;
+            intake.InsertFoundRecord(file);
+            // A file without a name is shown under its own id.
+            file.ownId = 4;
+            file.name.clear();
+            file.size = 10;
+            intake.InsertFoundRecord(file);
+        }
+        QVERIFY(!intake.FileHooks()->beforeFile && !intake.FileHooks()->afterFile);
+        ResultSink::Instance().Flush();
+        QCOMPARE(intake.Filed(), 3u);
+        const QList<FoundFileRecord*> files = FoundFiles(false);
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(qint64(files.front()->nSize), filedSize);
+        QVERIFY(files.front()->dwTypeFolderId != 0);
+        QCOMPARE(FoundRecordName(*files.back()), QStringLiteral("4"));
+        QCOMPARE(hashed, 2); // the files, not the folder
     }
 
     // The system attribute of an entry becomes the record's system mark
@@ -369,6 +436,86 @@ private slots:
         FreeFileTypeLists();
     }
 
+    // A movie whose index and data lie in two runs of free clusters: on a
+    // removable source the carved index piece and the data piece are joined
+    // into one movie of its whole length; elsewhere they are not.
+    void moviePiecesJoinOnRemovableSource_data()
+    {
+        QTest::addColumn<bool>("removable");
+        QTest::newRow("camera card") << true;
+        QTest::newRow("fixed volume") << false;
+    }
+    void moviePiecesJoinOnRemovableSource()
+    {
+        QFETCH(bool, removable);
+        if (!LoadFileTypes())
+            QSKIP("no file-type database beside the executables");
+        QFile m(AgTest::FixtureDir() + QStringLiteral("/carving-media/split1.mp4"));
+        QVERIFY(m.open(QIODevice::ReadOnly));
+        const QByteArray movie = m.readAll();
+        const int cut = movie.indexOf("mdat") - 4;
+        QVERIFY(cut > 0);
+        std::vector<uint8_t> bytes = ReadAll(ExFatFixture("lost.img"));
+        MemoryFatSource probeSource(bytes);
+        CexFAT probe;
+        QVERIFY(probe.InitScanSource(&probeSource, 0, 0) && probe.OpenVolumeStructures());
+        const uint64_t cb = probe.Geometry().ClusterBytes();
+        const uint32_t index = probe.Geometry().MaxCluster() / 2;
+        const uint32_t data = index + uint32_t((uint64_t(cut) + cb - 1) / cb) + 4;
+        const uint64_t indexAt = probe.ClusterToSector(index) * probe.Geometry().bytesPerSector;
+        const uint64_t dataAt = probe.ClusterToSector(data) * probe.Geometry().bytesPerSector;
+        QVERIFY(dataAt + uint64_t(movie.size() - cut) + cb <= bytes.size());
+        QVERIFY(std::all_of(bytes.begin() + long(indexAt), bytes.begin() + long(dataAt + uint64_t(movie.size() - cut)),
+                            [](uint8_t b) { return b == 0; }));
+        std::memcpy(bytes.data() + indexAt, movie.constData(), size_t(cut));
+        std::memcpy(bytes.data() + dataAt, movie.constData() + cut, size_t(movie.size() - cut));
+        const QString tmp = qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"));
+        QVERIFY(QDir().mkpath(tmp));
+        const QString path = QDir(tmp).filePath(QStringLiteral("movie-card.img"));
+        {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(out.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())), qint64(bytes.size()));
+        }
+        DriveNode* node = NewDriveNode(DriveNodeKind(1), 300, NewVolumeRecord());
+        VolumeRecord* v = VolumeOf(node);
+        v->sectorCount = bytes.size() / 512;
+        v->sectorSizeFactor = 1;
+        v->family = 3;
+        v->fileSystemSubCode = 3;
+        const char16_t type[] = u"REMOVABLE";
+        char16_t text[32] = {};
+        if (removable)
+            std::memcpy(text, type, sizeof(type));
+        std::memcpy(v->driveTypeText, text, sizeof(text));
+        SetBackingPath(node, path);
+        CexFAT scanner;
+        const bool ok = scanner.InitScanSource(node);
+        FreeDriveNodes(node);
+        QVERIFY(ok);
+        QCOMPARE(scanner.DriveSetup().removableSource, removable);
+        {
+            FoundListIntake intake(ScannerCode::ExFat, QStringLiteral("card"));
+            scanner.StartDeepScan(intake);
+            ResultSink::Instance().Flush();
+        }
+        QFile::remove(path);
+        const FoundFileRecord* found = nullptr;
+        for (FoundFileRecord* rec : FoundFiles(true))
+            if (rec->qwFirstUnit == index)
+                found = rec;
+        QVERIFY(found);
+        if (removable) {
+            QCOMPARE(found->nSize, int64_t(movie.size()));
+            // Read back, the joined movie is the original one.
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            QVERIFY(scanner.HashFileData(*found, hash));
+            QCOMPARE(hash.result().toHex(), Sha256Hex(movie));
+        } else {
+            QVERIFY(found->nSize < int64_t(movie.size()));
+        }
+    }
+
     // MFT records of an older NTFS volume in a free cluster are handed to
     // the NTFS reader's handler by their volume offsets; its data reader
     // serves the hashing of such a file.
@@ -434,19 +581,25 @@ private slots:
     }
 
     // A sector of a hashed file that cannot be read is fed as zeros; the
-    // sectors around it in the same cluster are read one by one and fed as
-    // they are, and the read is reported incomplete.
+    // sectors around it in the same cluster (or read run, for a file of FAT
+    // remains) are read one by one and fed as they are, and the read is
+    // reported incomplete.
     void unreadableSectorInsideHashedFile_data()
     {
-        QTest::addColumn<int>("badSector"); // sector of the file's cluster, -1 none
-        QTest::newRow("all readable") << -1;
-        QTest::newRow("first sector") << 0;
-        QTest::newRow("second sector") << 1;
-        QTest::newRow("past the file's end") << 6;
+        QTest::addColumn<int>("badSector"); // sector of the file's data, -1 none
+        QTest::addColumn<bool>("remains");  // the same bytes as a file of FAT remains
+        for (bool remains : {false, true}) {
+            const char* kind = remains ? "FAT remains, " : "exFAT file, ";
+            QTest::addRow("%sall readable", kind) << -1 << remains;
+            QTest::addRow("%sfirst sector", kind) << 0 << remains;
+            QTest::addRow("%ssecond sector", kind) << 1 << remains;
+            QTest::addRow("%spast the file's end", kind) << 6 << remains;
+        }
     }
     void unreadableSectorInsideHashedFile()
     {
         QFETCH(int, badSector);
+        QFETCH(bool, remains);
         const std::vector<uint8_t> bytes = ReadAll(ExFatFixture("lost.img"));
         FoundEntry kept;
         uint64_t fileAt = 0;
@@ -461,6 +614,14 @@ private slots:
                     kept = e;
             QCOMPARE(kept.size, int64_t(2000));
             fileAt = scanner.ClusterToSector(uint32_t(kept.location)) * 512;
+        }
+        if (remains) {
+            // Old clusters of one sector whose cluster 2 is the file's first sector.
+            kept.fsCode = fatfs::FoundFsCode::Fat;
+            kept.flags = fatfs::kFoundDeleted | fatfs::kFoundBySignatureFlag;
+            kept.clusterSectors = 1;
+            kept.location = 2;
+            kept.dataOrigin = int64_t(fileAt / 512) - 2;
         }
         QByteArray expected(reinterpret_cast<const char*>(bytes.data() + fileAt), int(kept.size));
         const uint64_t badFrom = badSector < 0 ? 0 : fileAt + uint64_t(badSector) * 512;

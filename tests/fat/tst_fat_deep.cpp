@@ -13,6 +13,8 @@
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/FoundListIntake.h"
 #include "recovery/fs/fat/NtfsRemainsHook.h"
+#include "recovery/fs/shared/LowMemoryCheck.h"
+#include "platform/DeviceRegistry.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/FoundListDump.h"
 #include "recovery/scan/ResultSink.h"
@@ -189,6 +191,32 @@ public:
 private:
     uint64_t m_from, m_to;
 };
+
+// Makes a FAT16 image of one-sector clusters whose folder BIG holds
+// that many 600-byte files over two directory clusters, then wipes the first
+// cluster and frees the chain; *second is the cluster left behind.
+void BuildBrokenDirectory(const QString& image, int files, uint32_t* second, FatGeometry* geoOut)
+{
+    QVERIFY(MakeImage(image, 8, {QStringLiteral("-F"), QStringLiteral("16"), QStringLiteral("-s"), QStringLiteral("1")}));
+    QVERIFY(Tool(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/BIG")}));
+    const QString data = DataFile(QStringLiteral("f.bin"), 600, 7);
+    for (int i = 0; i < files; ++i)
+        QVERIFY(Copy(image, data, QStringLiteral("::/BIG/F%1.BIN").arg(i, 2, 10, QLatin1Char('0'))));
+    Scan intact;
+    QVERIFY(intact.Run(image, false));
+    const FatGeometry geo = intact.scanner.Geometry();
+    QCOMPARE(geo.ClusterBytes(), uint64_t(512));
+    const uint32_t first = uint32_t(fattest::ByPath(intact.found, true, false).value("BIG")->location);
+    const std::vector<uint32_t> chain = intact.scanner.GetClusterChain(first, false, 0);
+    QCOMPARE(chain.size(), size_t(2));
+    QByteArray bytes = ReadAll(image);
+    bytes.replace(int(ClusterOffset(geo, first)), 512, QByteArray(512, 0));
+    for (uint32_t c : chain)
+        SetFat16Entry(bytes, geo, c, 0);
+    QVERIFY(WriteAll(image, bytes));
+    *second = chain[1];
+    *geoOut = geo;
+}
 
 } // namespace
 
@@ -397,29 +425,15 @@ private slots:
         QFETCH(int, files);
         QFETCH(int, inSecondCluster);
         const QString image = Scratch(QStringLiteral("broken.img"));
-        QVERIFY(MakeImage(image, 8, {QStringLiteral("-F"), QStringLiteral("16"), QStringLiteral("-s"), QStringLiteral("1")}));
-        QVERIFY(Tool(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/BIG")}));
-        const QString data = DataFile(QStringLiteral("f.bin"), 600, 7);
-        for (int i = 0; i < files; ++i)
-            QVERIFY(Copy(image, data, QStringLiteral("::/BIG/F%1.BIN").arg(i, 2, 10, QLatin1Char('0'))));
-        Scan intact;
-        QVERIFY(intact.Run(image, false));
-        const FatGeometry geo = intact.scanner.Geometry();
-        QCOMPARE(geo.ClusterBytes(), uint64_t(512));
-        const uint32_t first = uint32_t(fattest::ByPath(intact.found, true, false).value("BIG")->location);
-        const std::vector<uint32_t> chain = intact.scanner.GetClusterChain(first, false, 0);
-        QCOMPARE(chain.size(), size_t(2));
-
-        // The directory's first cluster is wiped and its chain freed.
-        QByteArray bytes = ReadAll(image);
-        bytes.replace(int(ClusterOffset(geo, first)), 512, QByteArray(512, 0));
-        for (uint32_t c : chain)
-            SetFat16Entry(bytes, geo, c, 0);
-        QVERIFY(WriteAll(image, bytes));
+        uint32_t second = 0;
+        FatGeometry geo;
+        BuildBrokenDirectory(image, files, &second, &geo);
+        if (QTest::currentTestFailed())
+            return;
 
         Scan deep;
         QVERIFY(deep.Run(image, true));
-        const FoundEntry* broken = FindByName(deep.found, QStringLiteral("Broken%1").arg(chain[1]), true);
+        const FoundEntry* broken = FindByName(deep.found, QStringLiteral("Broken%1").arg(second), true);
         if (inSecondCluster < 2) {
             QVERIFY(!broken);
             return;
@@ -436,6 +450,45 @@ private slots:
                 QVERIFY(e.IsDeleted());
                 QCOMPARE(e.size, int64_t(600));
             }
+    }
+
+    // The quick scan of a volume found by the lost-partition search (its
+    // geometry recorded, its boot sector gone) looks for broken directory
+    // clusters too.
+    void brokenClusterInRecordedVolume()
+    {
+        const QString image = Scratch(QStringLiteral("broken-recorded.img"));
+        uint32_t second = 0;
+        FatGeometry geo;
+        BuildBrokenDirectory(image, 20, &second, &geo);
+        if (QTest::currentTestFailed())
+            return;
+        QFile f(image);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QCOMPARE(f.write(QByteArray(512, 0)), qint64(512));
+        f.close();
+        DriveNode* node = NewDriveNode(DriveNodeKind::LostVolume14, 300, NewVolumeRecord());
+        VolumeRecord* v = VolumeOf(node);
+        v->sectorCount = uint64_t(QFileInfo(image).size()) / 512;
+        v->sectorSizeFactor = 1;
+        v->family = 2;
+        v->fileSystemSubCode = 1;
+        v->fatPreset1 = geo.fatSectors;
+        v->fatPreset2 = geo.reservedSectors;
+        v->fatPreset3 = uint16_t(geo.rootDirSectors);
+        v->fatPreset4 = uint8_t(geo.sectorsPerCluster);
+        SetBackingPath(node, image);
+        CDosPartition scanner;
+        FoundCollector found;
+        const bool ok = scanner.InitScanSource(node);
+        if (ok)
+            scanner.StartQuickScan(found);
+        FreeDriveNodes(node);
+        QVERIFY(ok);
+        QVERIFY(!scanner.DeepScanRan());
+        const FoundEntry* broken = FindByName(found, QStringLiteral("Broken%1").arg(second), true);
+        QVERIFY(broken);
+        QCOMPARE(ChildNames(found, broken->ownId).size(), 6);
     }
 
     // A deleted folder whose first sector was overwritten: its entries are
@@ -582,6 +635,286 @@ private slots:
         expected.replace(inFile, int(geo.bytesPerSector), QByteArray(int(geo.bytesPerSector), 0));
         QCOMPARE(fed.size(), expected.size());
         QVERIFY(fed == expected);
+    }
+
+    // The whole-source sector scan offers the source in its own sectors: a
+    // 4 KiB-sector disk finds the photo that starts on a 4 KiB boundary (its
+    // location in 4 KiB units, its data read back whole) and not the one
+    // that starts 512 bytes past one; 512-byte sectors find both.
+    void sectorScanInSourceSectors_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<bool>("findsUnaligned");
+        QTest::newRow("512-byte sectors") << 1 << true;
+        QTest::newRow("4 KiB sectors") << 8 << false;
+    }
+    void sectorScanInSourceSectors()
+    {
+        QFETCH(int, unit);
+        QFETCH(bool, findsUnaligned);
+        if (!LoadFileTypes())
+            QSKIP("no file-type database beside the executables");
+        const QByteArray a = ReadAll(Fixture("carve-a.jpg"));
+        const QByteArray b = ReadAll(Fixture("carve-b.jpg"));
+        QVERIFY(!a.isEmpty() && !b.isEmpty());
+        QByteArray disk(2 << 20, 0);
+        const int alignedAt = 8 * 4096;
+        const int unalignedAt = 128 * 4096 + 512;
+        disk.replace(alignedAt, a.size(), a);
+        disk.replace(unalignedAt, b.size(), b);
+        const QString image = Scratch(QStringLiteral("units.img"));
+        QVERIFY(WriteAll(image, disk));
+        platform::DeviceRegistry::Instance().MapImageFiles({image + QStringLiteral("@%1").arg(512 * unit)});
+        DriveNode* node = NewDriveNode(DriveNodeKind::RemovableDisk, 300, NewDiskRecord());
+        DiskRecord* d = DiskOf(node);
+        d->driveNumber = 128;
+        d->sectorCount = uint64_t(disk.size()) / uint64_t(512 * unit);
+        d->sectorSizeFactor = uint32_t(unit);
+        FreeFoundList();
+        CDosPartition scanner;
+        const bool set = scanner.InitScanSource(node);
+        size_t carved = 0;
+        if (set)
+            carved = scanner.StartSectorScan(QStringLiteral("units"), false);
+        QMap<uint64_t, QByteArray> byLocation;
+        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+            if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignatureFlag))
+                continue;
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            scanner.ReadFileForHash(*rec, hash);
+            byLocation.insert(rec->qwFirstUnit, hash.result().toHex());
+        }
+        FreeDriveNodes(node);
+        platform::DeviceRegistry::Instance().ClearImageMapping();
+        FreeFoundList();
+        FreeFileTypeLists();
+        QVERIFY(set);
+        QVERIFY(carved >= 1);
+        QCOMPARE(byLocation.value(uint64_t(alignedAt / (512 * unit))), AgTest::Sha256(a));
+        const bool unalignedFound = byLocation.contains(uint64_t(unalignedAt / 512)) && unit == 1;
+        QCOMPARE(unalignedFound, findsUnaligned);
+        if (findsUnaligned)
+            QCOMPARE(byLocation.value(uint64_t(unalignedAt / 512)), AgTest::Sha256(b));
+    }
+
+    // Failed reads past the limit and a short memory are asked about in the
+    // sector scan: "stop" ends it before the photo behind the damage, "go
+    // on" finds the photo and is not asked again.
+    void sectorScanAlerts_data()
+    {
+        QTest::addColumn<QString>("alert");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("finds");
+        QTest::newRow("bad sectors, stop") << "bad" << 1 << false;
+        QTest::newRow("bad sectors, go on") << "bad" << 2 << true;
+        QTest::newRow("low memory, stop") << "memory" << 1 << false;
+        QTest::newRow("low memory, go on") << "memory" << 2 << true;
+    }
+    void sectorScanAlerts()
+    {
+        QFETCH(QString, alert);
+        QFETCH(int, answer);
+        QFETCH(bool, finds);
+        if (!LoadFileTypes())
+            QSKIP("no file-type database beside the executables");
+        const QByteArray a = ReadAll(Fixture("carve-a.jpg"));
+        // The first 8 MiB block holds an unreadable area; the photo lies in
+        // the second block.
+        std::vector<uint8_t> disk(12u << 20, 0);
+        std::memcpy(disk.data() + (9u << 20), a.constData(), size_t(a.size()));
+        const bool bad = alert == QLatin1String("bad");
+        FailingSource source(std::move(disk), bad ? 0 : ~0ull - 1, bad ? (1u << 20) : ~0ull);
+        const uint32_t oldLimit = gApp.nBadSectorLimit;
+        const uint8_t oldWarning = gApp.bLowMemoryWarning;
+        gApp.nBadSectorLimit = 64;
+        gApp.nBadSectorCount = 0;
+        gApp.bLowMemoryAccepted = 0;
+        if (!bad) {
+            gApp.bLowMemoryWarning = 1;
+            SetMemoryLoadProbe([] { return 99.0; });
+        }
+        FreeFoundList();
+        CDosPartition scanner;
+        int badAlerts = 0, memoryAlerts = 0;
+        connect(&scanner, &CDosPartition::BadSectorAlert, [&](int* a) { ++badAlerts; *a = answer; });
+        connect(&scanner, &CDosPartition::LowMemoryWarningAlert, [&](int* a) { ++memoryAlerts; *a = answer; });
+        QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        const size_t carved = scanner.StartSectorScan(QStringLiteral("alerts"), false);
+        gApp.nBadSectorLimit = oldLimit;
+        gApp.bLowMemoryWarning = oldWarning;
+        SetMemoryLoadProbe(nullptr);
+        gApp.bLowMemoryAccepted = 0;
+        FreeFoundList();
+        FreeFileTypeLists();
+        QCOMPARE(badAlerts, bad ? 1 : 0);
+        QCOMPARE(memoryAlerts, bad ? 0 : 1);
+        QCOMPARE(carved >= 1, finds);
+        gApp.bStopScan = 0;
+    }
+
+    // A type folder of the sector scan holds 2,500 files; the next one of
+    // that type opens the folder named by the label and "1".
+    void sectorScanOverflowFolder()
+    {
+        if (!LoadFileTypes())
+            QSKIP("no file-type database beside the executables");
+        const QString tiny = Scratch(QStringLiteral("tiny.jpg"));
+        QVERIFY(Tool(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("8x8"), QStringLiteral("xc:red"), tiny}));
+        const QByteArray jpeg = ReadAll(tiny);
+        QVERIFY(!jpeg.isEmpty() && jpeg.size() <= 512);
+        const int hits = 2501;
+        std::vector<uint8_t> disk(size_t(hits + 8) * 512, 0);
+        for (int i = 0; i < hits; ++i)
+            std::memcpy(disk.data() + size_t(i + 4) * 512, jpeg.constData(), size_t(jpeg.size()));
+        MemoryFatSource source(std::move(disk));
+        FreeFoundList();
+        CDosPartition scanner;
+        QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        QCOMPARE(scanner.StartSectorScan(QStringLiteral("many"), false), size_t(hits));
+        QMap<QString, int> perFolder;
+        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
+            if (!(rec->bAttributes & 0x10) && (rec->bFlags & kFoundBySignatureFlag))
+                ++perFolder[FoundRecordPath(*rec).section(QLatin1Char('/'), 0, -2)];
+        FreeFoundList();
+        FreeFileTypeLists();
+        QCOMPARE(perFolder.size(), 2);
+        const QString first = perFolder.firstKey();
+        QCOMPARE(perFolder.value(first), 2500);
+        QCOMPARE(perFolder.value(first + QLatin1Char('1')), 1);
+    }
+
+    // A deleted FAT32 entry that lost the high half of its first cluster: a
+    // photo is found again by its signature at the cluster whose high half
+    // is tried next; a text file (no signature to test) keeps the low half.
+    void deletedFat32FirstClusterSearch()
+    {
+        const QString image = Scratch(QStringLiteral("fat32-high.img"));
+        QVERIFY(MakeImage(image, 40, {QStringLiteral("-F"), QStringLiteral("32"), QStringLiteral("-s"), QStringLiteral("1")}));
+        QVERIFY(Tool(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/DIR")}));
+        const QString filler = Scratch(QStringLiteral("filler.bin"));
+        {
+            QFile f(filler);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(0x10000) * 512));
+        }
+        QVERIFY(Copy(image, filler, QStringLiteral("::/FILL.BIN")));
+        QFile::remove(filler);
+        QVERIFY(Copy(image, Fixture("carve-a.jpg"), QStringLiteral("::/DIR/PIC.JPG")));
+        QVERIFY(Copy(image, DataFile(QStringLiteral("note.txt"), 3000, 5), QStringLiteral("::/DIR/NOTE.TXT")));
+        Scan intact;
+        QVERIFY(intact.Run(image, false));
+        const auto files = fattest::ByPath(intact.found, false, false);
+        QVERIFY(files.contains("DIR/PIC.JPG") && files.contains("DIR/NOTE.TXT"));
+        const uint32_t pic = uint32_t(files.value("DIR/PIC.JPG")->location);
+        const uint32_t note = uint32_t(files.value("DIR/NOTE.TXT")->location);
+        QVERIFY(pic > 0xFFFF && note > 0xFFFF);
+        const uint32_t dir = uint32_t(fattest::ByPath(intact.found, true, false).value("DIR")->location);
+        QVERIFY(dir <= 0xFFFF); // the folder's own cluster does not give the high half
+        const FatGeometry geo = intact.scanner.Geometry();
+
+        QVERIFY(Tool(QStringLiteral("mdel"), {QStringLiteral("-i"), image, QStringLiteral("::/DIR/PIC.JPG"), QStringLiteral("::/DIR/NOTE.TXT")}));
+        QByteArray bytes = ReadAll(image);
+        const int at = int(ClusterOffset(geo, dir));
+        int patched = 0;
+        for (int off = at; off < at + int(geo.ClusterBytes()); off += 32) {
+            const QByteArray name = bytes.mid(off + 1, 10);
+            if (uint8_t(bytes[off]) == 0xE5 && (name == "IC     JPG" || name == "OTE    TXT")) {
+                bytes[off + 20] = 0;
+                bytes[off + 21] = 0;
+                ++patched;
+            }
+        }
+        QCOMPARE(patched, 2);
+        QVERIFY(WriteAll(image, bytes));
+
+        Scan quick;
+        QVERIFY(quick.Run(image, false));
+        const auto deleted = fattest::ByPath(quick.found, false, true);
+        const FoundEntry* photo = nullptr;
+        const FoundEntry* text = nullptr;
+        for (auto it = deleted.begin(); it != deleted.end(); ++it) {
+            if (it.key().endsWith(QLatin1String("IC.JPG")))
+                photo = it.value();
+            if (it.key().endsWith(QLatin1String("OTE.TXT")))
+                text = it.value();
+        }
+        QVERIFY(photo && text);
+        QCOMPARE(photo->location, uint64_t(pic));
+        QCOMPARE(text->location, uint64_t(note & 0xFFFF));
+        const QByteArray sha = fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
+            return quick.scanner.ReadFileForHash(*photo, f);
+        });
+        QCOMPARE(sha, AgTest::Sha256OfFile(Fixture("carve-a.jpg")));
+        QFile::remove(image);
+    }
+
+    // A camera movie whose index part and media data lie apart in free
+    // clusters: on a removable volume the carving joins the pieces (the
+    // movie gets its whole length); on a fixed one it stays the first piece.
+    void moviePiecesJoinOnCameraCard_data()
+    {
+        QTest::addColumn<bool>("removable");
+        QTest::newRow("camera card") << true;
+        QTest::newRow("fixed volume") << false;
+    }
+    void moviePiecesJoinOnCameraCard()
+    {
+        QFETCH(bool, removable);
+        if (!LoadFileTypes())
+            QSKIP("no file-type database beside the executables");
+        const QByteArray movie = ReadAll(AgTest::FixtureDir() + QStringLiteral("/carving-media/split1.mp4"));
+        const int cut = movie.indexOf("mdat") - 4;
+        QVERIFY(cut > 0);
+        Scan probe;
+        QVERIFY(probe.Run(Fixture("carve16.img"), false));
+        const FatGeometry geo = probe.scanner.Geometry();
+        const uint64_t cb = geo.ClusterBytes();
+        const uint32_t index = 6000;
+        const uint32_t data = index + uint32_t((uint64_t(cut) + cb - 1) / cb) + 4;
+        QByteArray bytes = ReadAll(Fixture("carve16.img"));
+        const qint64 indexAt = ClusterOffset(geo, index);
+        const qint64 dataAt = ClusterOffset(geo, data);
+        QVERIFY(dataAt + movie.size() - cut + qint64(cb) <= bytes.size());
+        QVERIFY(bytes.mid(int(indexAt), int(dataAt - indexAt + movie.size() - cut)).count('\0') == int(dataAt - indexAt + movie.size() - cut));
+        bytes.replace(int(indexAt), cut, movie.left(cut));
+        bytes.replace(int(dataAt), movie.size() - cut, movie.mid(cut));
+        const QString path = Scratch(QStringLiteral("movie-card16.img"));
+        QVERIFY(WriteAll(path, bytes));
+
+        DriveNode* node = NewDriveNode(DriveNodeKind(1), 300, NewVolumeRecord());
+        VolumeRecord* v = VolumeOf(node);
+        v->sectorCount = uint64_t(bytes.size()) / 512;
+        v->sectorSizeFactor = 1;
+        v->family = 2;
+        v->fileSystemSubCode = 1;
+        const char16_t type[] = u"REMOVABLE";
+        char16_t text[32] = {};
+        if (removable)
+            std::memcpy(text, type, sizeof(type));
+        std::memcpy(v->driveTypeText, text, sizeof(text));
+        SetBackingPath(node, path);
+        FreeFoundList();
+        CDosPartition scanner;
+        const bool ok = scanner.InitScanSource(node);
+        FreeDriveNodes(node);
+        QVERIFY(ok);
+        QCOMPARE(scanner.DriveSetup().removableSource, removable);
+        {
+            FoundListIntake intake(ScannerCode::Fat, QStringLiteral("card"));
+            scanner.StartDeepScan(intake);
+            ResultSink::Instance().Flush();
+        }
+        QFile::remove(path);
+        int64_t size = -1;
+        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
+            if (!(rec->bAttributes & 0x10) && (rec->bFlags & kFoundBySignatureFlag) && rec->qwFirstUnit == index)
+                size = rec->nSize;
+        FreeFoundList();
+        FreeFileTypeLists();
+        QVERIFY(size > 0);
+        if (removable)
+            QCOMPARE(size, int64_t(movie.size()));
+        else
+            QVERIFY(size < int64_t(movie.size()));
     }
 
     // A quick scan that cannot use the boot sector says that it becomes a

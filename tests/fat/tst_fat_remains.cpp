@@ -140,7 +140,8 @@ private slots:
     void rebuildsFoldersNamesAndFiles()
     {
         RemainsImage img(2048, 100, 4, true);
-        img.Directory(2, 0, { { "DCIM       ", 0x10, 14, 0 }, { "ROOT    TXT", 0x20, 40, 100 } }, true);
+        img.Directory(2, 0, { { "DCIM       ", 0x10, 14, 0 }, { "ROOT    TXT", 0x20, 40, 100 },
+                              { "\xE5ONE    TXT", 0x20, 42, 50 } }, true);
         img.Directory(12, 14, { { "NOTE    TXT", 0x20, 30, 700 } });
         img.Directory(14, 0, { { "PHOTO   JPG", 0x20, 20, 3000 }, { "SUB        ", 0x10, 12, 0 },
                                { "\xE5OLD    JPG", 0x20, 25, 10 } });
@@ -181,9 +182,41 @@ private slots:
         QCOMPARE(ReadFound(img, *paths.value("FAT Folders/DCIM/PHOTO.JPG")), photo);
         QCOMPARE(ReadFound(img, *paths.value("FAT Folders/DCIM/SUB/NOTE.TXT")), note);
         QCOMPARE(ReadFound(img, *paths.value("FAT Folders/ROOT.TXT")), root);
+        // A deleted entry of the root directory is filed too.
+        QVERIFY(paths.contains("FAT Folders/XONE.TXT"));
+        QVERIFY(paths.value("FAT Folders/XONE.TXT")->IsDeleted());
         for (const FatDirCandidate& c : search.Candidates())
             QVERIFY(c.handled);
         QVERIFY(nextId > 100);
+    }
+
+    // A deleted sub-directory whose entry lost the low byte of its
+    // cluster's high word is found at the cluster that byte 1 gives (its
+    // files listed under its own name); an entry whose cluster lies past the
+    // volume is passed over.
+    void deletedFolderClusterRepairedAndBounded()
+    {
+        const uint32_t real = 0x10000 + 30;
+        RemainsImage img(real + 200, 100, 1, false);
+        img.Directory(14, 0, { { "\xE5" "ELETED    ", 0x10, 30, 0 }, { "FAR     BIN", 0x20, 0x00F00000, 10 },
+                               { "NEAR    BIN", 0x20, 60, 10 } });
+        img.Directory(real, 14, { { "INNER   TXT", 0x20, 70, 20 } });
+        MemoryFatSource src(img.bytes);
+        FatRemainsSearch search(&src, 0, kBps, img.Sectors());
+        QCOMPARE(search.CollectCandidates({ { 0, img.Sectors() } }), size_t(2));
+        QCOMPARE(search.GuessFatClusterSize(), 1u);
+        FoundCollector out;
+        uint32_t nextId = 2;
+        search.SearchFatFolders(out, &nextId, {});
+        QVERIFY(ParentsFiledFirst(out));
+        const auto paths = ByPath(out);
+        const QString all = QStringList(paths.keys()).join(", ");
+        QVERIFY2(paths.contains("FAT Folders/Folder 14/XELETED/INNER.TXT"), qPrintable(all));
+        QCOMPARE(paths.value("FAT Folders/Folder 14/XELETED")->location, uint64_t(real));
+        QVERIFY2(paths.contains("FAT Folders/Folder 14/NEAR.BIN"), qPrintable(all));
+        QVERIFY2(!paths.contains("FAT Folders/Folder 14/FAR.BIN"), qPrintable(all));
+        for (const FatDirCandidate& c : search.Candidates())
+            QVERIFY(c.handled);
     }
 
     // One candidate is too few to place cluster 2: the folder hangs directly

@@ -11,6 +11,7 @@
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/fat/FatScanRestore.h"
 #include "recovery/fs/fat/FatSource.h"
+#include "recovery/fs/fat/NtfsRemainsHook.h"
 #include "recovery/fs/shared/ScanSourcePresence.h"
 #include "tests/fat/FatTestHelpers.h"
 
@@ -23,6 +24,14 @@ using platform::StoreLE32;
 using platform::StoreLE64;
 
 namespace {
+
+// Stands in for the NTFS reader: keeps the cluster size it is asked to use.
+uint32_t g_ntfsClusterBytes = 0;
+bool KeepNtfsClusterBytes(const NtfsRemainsContext&, uint64_t, uint32_t clusterBytes, const NtfsRemainsConsumer&)
+{
+    g_ntfsClusterBytes = clusterBytes;
+    return true;
+}
 
 QString FatFixture(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/fat/") + name; }
 QString ExFatFixture(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/exfat/") + name; }
@@ -232,6 +241,20 @@ private slots:
         QCOMPARE(restored.Restored().sourcePath, path);
         QCOMPARE(int(restored.Restored().ntfsClusterSize), 8);
         QCOMPARE(LiveDigests(found, restored, kFatRead), want);
+        // Files of an older NTFS volume are read with the saved cluster size
+        // (8 sectors); a disk image is of the disk family, not removable.
+        FoundEntry ntfs;
+        ntfs.fsCode = FoundFsCode::Ntfs;
+        ntfs.size = 100;
+        ntfs.location = 64;
+        SetNtfsRemainsReader(&KeepNtfsClusterBytes);
+        g_ntfsClusterBytes = 0;
+        const bool read = restored.ReadFileForHash(ntfs, [](const char*, size_t) { return true; });
+        SetNtfsRemainsReader(nullptr);
+        QVERIFY(read);
+        QCOMPARE(g_ntfsClusterBytes, 8u * 512u);
+        QCOMPARE(int(restored.DriveSetup().sourceFamily), 2);
+        QVERIFY(!restored.DriveSetup().removableSource);
     }
 
     void exFatRoundTrip()
@@ -275,6 +298,7 @@ private slots:
         QCOMPARE(restored.Restored().savedValue, 0xABCDu);
         QCOMPARE(int(restored.Restored().fatRemainsSpc), 2);
         QCOMPARE(int(restored.Restored().ntfsClusterSectors), 16);
+        QCOMPARE(restored.NtfsClusterBytes(), 16u * x.factor * 512);
         QCOMPARE(LiveDigests(found, restored, kExFatRead), want);
     }
 

@@ -675,7 +675,34 @@ private slots:
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         fatfs::FoundCollector found;
-        fs.StartDeepScan(found);
+        FreeFoundList();
+        FreeFoundHashes();
+        gApp.bHashDuringScanning = 1;
+        gApp.lstHashAlgorithms = {5}; // SHA-256
+        {
+            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            TeeSink both(found, intake);
+            fs.StartDeepScan(both);
+            ResultSink::Instance().Flush();
+        }
+        gApp.bHashDuringScanning = 0;
+        gApp.lstHashAlgorithms.clear();
+        const QByteArray sha = QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+        // The old volume's file joins the file-type view and is hashed during
+        // the scan like the volume's own files.
+        bool inView = false;
+        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+            if ((rec->bAttributes & 0x10) || !FoundRecordPath(*rec).endsWith(QLatin1String("SUB/HELLO.TXT")))
+                continue;
+            QCOMPARE(int(rec->bFileSystemCode), int(FoundFsCode::Fat));
+            QVERIFY(fs.TypeView().TypeFolders().contains(QStringLiteral("TXT")));
+            QCOMPARE(rec->dwTypeFolderId, fs.TypeView().TypeFolders().value(QStringLiteral("TXT")).ownId);
+            QCOMPARE(FoundFileDigest(*rec, 5).toLower(), sha);
+            inView = true;
+        }
+        QVERIFY(inView);
+        FreeFoundHashes();
+        FreeFoundList();
         QString filePath, fileId;
         for (const fatfs::FoundEntry& e : found.Entries())
             if (found.PathOf(e).endsWith(QLatin1String("SUB/HELLO.TXT"))) {
@@ -684,7 +711,7 @@ private slots:
                 QCOMPARE(e.size, 3000);
             }
         QVERIFY2(filePath.startsWith(QLatin1String("FAT Folders/")), qPrintable(OurListing(found).keys().filter(QStringLiteral("FAT")).join(QLatin1Char(' '))));
-        QCOMPARE(OurSha256(fs, fileId), QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+        QCOMPARE(OurSha256(fs, fileId), sha);
         // The NTFS files are listed as before.
         QVERIFY(OurListing(found).contains(QStringLiteral("Docs/Sub/Long File Name Numbers.txt")));
     }
@@ -1321,6 +1348,109 @@ private slots:
         gApp.bScanAborted = 0;
         gApp.bStoppedForLowMemory = 0;
         gApp.bLowMemoryAccepted = 0;
+    }
+
+    void deletedPhotoGetsSignatureCheck()
+    {
+        // Two files renamed to photos with a JPEG written over their first
+        // clusters: the deleted one gets the signature check of its first
+        // sector and carries the finder's fragment record; the live one and
+        // the other files get none.
+        if (!LoadTypeDatabase())
+            QSKIP("no file-type database beside the executables");
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        const Listing fls = FlsListing(path);
+        QFile jpegFile(Img(QStringLiteral("carved.jpg")));
+        QVERIFY(jpegFile.open(QIODevice::ReadOnly));
+        const QByteArray jpeg = jpegFile.readAll();
+        ImageEditor ed;
+        QVERIFY(ed.Load(path));
+        const AgTest::ProcessResult bitmap = AgTest::Run(QStringLiteral("icat"), {path, QStringLiteral("6")});
+        QCOMPARE(bitmap.exitCode, 0);
+        auto isFree = [&](uint64_t c) { return c / 8 < uint64_t(bitmap.out.size()) && !((uint8_t(bitmap.out[int(c / 8)]) >> (c % 8)) & 1); };
+        // The JPEG may run on into the cluster after a short file's: that one
+        // must be free.
+        auto firstClusterOf = [&](const QString& file) {
+            uint64_t first = 0;
+            std::vector<uint8_t> copy(ed.Record(RecordOf(fls, file)), ed.Record(RecordOf(fls, file)) + ed.geo.recordBytes);
+            const ntfs::MftRecord rec = ntfs::ParseMftRecord(copy.data(), copy.size());
+            if (const ntfs::MftAttribute* d = rec.Find(ntfs::kAttrData))
+                if (d->nonResident) {
+                    const auto runs = ntfs::DecodeRunList(copy.data() + d->runListOffset, d->runListLength, 0, 0);
+                    if (!runs.empty() && !runs.front().Sparse())
+                        first = uint64_t(runs.front().lcn);
+                }
+            return first;
+        };
+        auto makePhoto = [&](const QString& file, const QString& photoName) {
+            uint64_t firstCluster = 0;
+            int64_t size = 0;
+            QVERIFY(ed.Edit(RecordOf(fls, file), [&](uint8_t* r, const ntfs::MftRecord& rec) {
+                for (const ntfs::MftAttribute& a : rec.attributes) {
+                    if (a.type == ntfs::kAttrFileName) {
+                        uint8_t* v = r + a.valueOffset;
+                        QCOMPARE(int(v[64]), photoName.size());
+                        for (int i = 0; i < photoName.size(); ++i)
+                            platform::StoreLE16(v + 66 + 2 * i, photoName.at(i).unicode());
+                    } else if (a.type == ntfs::kAttrData && a.nonResident) {
+                        const auto runs = ntfs::DecodeRunList(r + a.runListOffset, a.runListLength, 0, 0);
+                        if (!runs.empty() && !runs.front().Sparse())
+                            firstCluster = uint64_t(runs.front().lcn);
+                        size = a.dataSize;
+                    }
+                }
+            }));
+            QVERIFY(firstCluster > 0 && (size >= jpeg.size() || isFree(firstCluster + 1)));
+            std::memcpy(ed.bytes.data() + firstCluster * ed.geo.clusterBytes, jpeg.constData(), size_t(jpeg.size()));
+        };
+        QString deleted;
+        for (const QString& file : {QStringLiteral("Docs/deleted.txt"), QStringLiteral("Old/kept.txt"), QStringLiteral("Old/Inner/gone.txt")}) {
+            QVERIFY(fls.value(file).deleted && ed.Record(RecordOf(fls, file)));
+            const uint64_t first = firstClusterOf(file);
+            if (first && isFree(first + 1)) {
+                deleted = file;
+                break;
+            }
+        }
+        if (deleted.isEmpty())
+            QSKIP("no deleted file of the fixture is followed by a free cluster");
+        const QString photo = deleted.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/')
+                              + deleted.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0).left(4) + QStringLiteral(".jpg");
+        const QString photoName = photo.section(QLatin1Char('/'), -1);
+        const QString oldName = deleted.section(QLatin1Char('/'), -1);
+        // Same length as the old name: padded with 'x'.
+        const QString padded = photoName.left(photoName.size() - 4) + QString(oldName.size() - photoName.size(), QLatin1Char('x')) + QStringLiteral(".jpg");
+        makePhoto(deleted, padded);
+        const QString photoPath = deleted.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/') + padded;
+        QVERIFY(!fls.value(QStringLiteral("keep1.bin")).deleted);
+        makePhoto(QStringLiteral("keep1.bin"), QStringLiteral("keep1.jpg"));
+        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        FreeFoundList();
+        {
+            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            fs.StartQuickScan(intake);
+            ResultSink::Instance().Flush();
+        }
+        QCOMPARE(fs.Stats().photosChecked, 1u);
+        int found = 0;
+        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+            if (rec->bAttributes & 0x10)
+                continue;
+            const QString p = FoundRecordPath(*rec);
+            if (p == photoPath) {
+                QCOMPARE(int(rec->bFragmentMode), 8);
+                QVERIFY(rec->pFragments);
+                QVERIFY(static_cast<const uint32_t*>(rec->pFragments)[1] > 0); // the length the finder measured
+                ++found;
+            } else {
+                QVERIFY2(rec->bFragmentMode != 8, qPrintable(p));
+                found += p == QLatin1String("keep1.jpg");
+            }
+        }
+        QCOMPARE(found, 2);
+        FreeFoundList();
     }
 };
 

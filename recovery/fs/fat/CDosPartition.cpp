@@ -298,7 +298,7 @@ bool CDosPartition::ReadFileForHash(const FoundFileRecord& rec, QCryptographicHa
         // of the source (or the pieces of a joined movie).
         std::lock_guard<std::mutex> lock(mtxSignature);
         VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
-        return HashCarvedFileData(reader, 0, 1, rec, hash);
+        return HashCarvedFileData(reader, 0, m_drive.unit ? m_drive.unit : 1, rec, hash);
     }
     if (ownCode && m_source && m_geo.sectorsPerCluster != 0
         && UseCameraMovieHash(rec, m_drive.removableVolume, m_drive.sourceFamily)) {
@@ -1412,9 +1412,15 @@ size_t CDosPartition::StartSectorScan(const QString& volumeName, bool removable)
     fatfs::VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
     RawSourceCarveOptions options;
     options.reader = &reader;
-    options.sectorCount = m_volumeBytes / 512;
+    // Sectors of the source's own size: a 4 KiB-sector disk is offered
+    // 4 KiB at a time.
+    const uint32_t unit = m_drive.unit ? m_drive.unit : 1;
+    options.sectorFactor = unit;
+    options.sectorCount = m_volumeBytes / (512ull * unit);
     options.removable = removable;
     options.volumeName = volumeName;
+    options.badSectorAlert = [this](int* answer) { emit BadSectorAlert(answer); };
+    options.lowMemory = &m_lowMemory;
     const RawSourceCarveResult result = CarveRawSource(options);
     m_carvedFiles = result.filesFound;
     return result.filesFound;

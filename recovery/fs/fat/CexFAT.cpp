@@ -299,9 +299,16 @@ bool CexFAT::HashFileData(const FoundEntry& entry, const std::function<bool(cons
         bool complete = true;
         for (uint64_t s = 0; s < sectors; s += chunk) {
             const uint32_t n = uint32_t(std::min<uint64_t>(chunk, sectors - s));
-            if (!ReadVolumeSectors(remainsSector + s, n, buffer.data()))
-                complete = false;
             const size_t take = size_t(std::min<int64_t>(remaining, int64_t(n) * bps));
+            if (!ReadVolumeSectors(remainsSector + s, n, buffer.data())) {
+                // Sector by sector: only the sectors that cannot be read stay zero.
+                for (uint32_t k = 0; k < n; ++k)
+                    if (!ReadVolumeSectors(remainsSector + s + k, 1, buffer.data() + size_t(k) * bps)) {
+                        std::memset(buffer.data() + size_t(k) * bps, 0, bps);
+                        if (size_t(k) * bps < take)
+                            complete = false;
+                    }
+            }
             if (!consume(buffer.data(), take))
                 return false;
             remaining -= int64_t(take);
@@ -341,6 +348,17 @@ bool CexFAT::HashFileData(const FoundEntry& entry, const std::function<bool(cons
 
 bool CexFAT::HashFileData(const FoundFileRecord& rec, QCryptographicHash& hash)
 {
+    if ((rec.bFlags & ::kFoundBySignature) && rec.dwVideoPieceKey != 0 && m_source && m_geometryValid
+        && rec.bFileSystemCode == uint8_t(::FoundFsCode::ExFat) && rec.qwFirstUnit >= 2 && rec.qwFirstUnit <= m_geo.MaxCluster()) {
+        // A carved movie whose pieces were joined: its header piece from its
+        // cluster, then the piece the join found (in 512-byte units of the
+        // volume, as the carving recorded them).
+        std::lock_guard<std::mutex> lock(mtxSignature);
+        FoundFileRecord at = rec;
+        at.qwFirstUnit = ClusterToSector(uint32_t(rec.qwFirstUnit)) * (m_geo.bytesPerSector / 512);
+        VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+        return HashCarvedFileData(reader, 0, 1, at, hash);
+    }
     if (m_source && m_geometryValid && UseCameraMovieHash(rec, m_drive.removableVolume, m_drive.sourceFamily)) {
         // Blocks are volume-relative sectors here (the reader starts at the
         // volume).
@@ -379,7 +397,10 @@ void CexFAT::LoadBitmap()
                                                           : GetContiguousClusterList(m_rootInfo.bitmapCluster, int64_t(needed));
     std::vector<uint8_t> one(static_cast<size_t>(clusterBytes));
     for (uint32_t c : clusters) {
-        ReadCluster(c, 0, one.data(), m_geo.sectorsPerCluster);
+        // An unreadable bitmap cluster counts its clusters as free (they
+        // are then examined by the deep scan), never as the previous one.
+        if (!ReadCluster(c, 0, one.data(), m_geo.sectorsPerCluster))
+            std::fill(one.begin(), one.end(), 0);
         m_bitmap.insert(m_bitmap.end(), one.begin(), one.end());
     }
     if (m_bitmap.size() < needed)
@@ -500,7 +521,11 @@ void CexFAT::MarkListedClusters(uint32_t first, int64_t size)
         return;
     const uint64_t count = (uint64_t(size) + clusterBytes - 1) / clusterBytes;
     const uint32_t last = uint32_t(std::min<uint64_t>(uint64_t(first) + count - 1, m_geo.MaxCluster()));
-    if (!m_listedRuns.empty() && m_listedRuns.back().second + 1 == first) {
+    // Runs stay sorted and disjoint while they come in cluster order (a
+    // run that touches or overlaps the last one joins it); otherwise the
+    // carving sorts and joins them before it looks them up.
+    if (!m_listedRuns.empty() && first >= m_listedRuns.back().first
+        && uint64_t(first) <= uint64_t(m_listedRuns.back().second) + 1) {
         m_listedRuns.back().second = std::max(m_listedRuns.back().second, last);
         return;
     }

@@ -2,8 +2,11 @@
 // The exFAT scanner. A quick scan lists the volume from its boot region (main
 // or backup, checked by their checksums), FAT and directory entry sets, live
 // and deleted; a deep scan also reads the clusters that the allocation bitmap
-// marks free for lost directory clusters and files their folders below "Lost
-// Folders". Sector and cluster arithmetic is 64-bit throughout.
+// marks free for lost directory clusters (filed below "Lost Folders"), MFT
+// records of an older NTFS volume and directories of an older FAT volume,
+// then carves the free clusters that no listed file takes. Without a usable
+// boot region the deep scan walks the volume as 512-byte clusters. Sector
+// and cluster arithmetic is 64-bit throughout.
 #include "recovery/fs/fat/ExFatOnDisk.h"
 #include "recovery/fs/fat/FatDriveSetup.h"
 #include "recovery/fs/fat/FatFound.h"

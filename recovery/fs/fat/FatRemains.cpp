@@ -195,7 +195,7 @@ void FatRemainsSearch::ReadRootDirectory(uint64_t dataStart, uint32_t spc, uint3
     const uint64_t volumeBytes = m_volumeSectors * m_bps;
     FatDirOptions opt;
     opt.kind = FatKind::Fat32;
-    opt.includeDeleted = false;
+    opt.includeDeleted = true; // deleted root entries are remains too
     opt.strict = true;
     FatDirStats stats;
     for (const FatDirItem& it : ParseFatDirectory(buf.data(), buf.size(), opt, &stats)) {
@@ -237,6 +237,15 @@ void FatRemainsSearch::WalkDirectories(std::vector<Walk>& work, uint32_t* nextOw
     opt.kind = FatKind::Fat32;
     opt.includeDeleted = true;
     opt.maxFileSize = m_volumeSectors * m_bps;
+    // A first cluster must lie inside the volume at this cluster size.
+    const uint64_t clusterLimit = m_spc ? m_volumeSectors / m_spc : 0;
+    opt.maxCluster = uint32_t(std::min<uint64_t>(clusterLimit > 0 ? clusterLimit - 1 : 1, 0xFFFFFFFEull));
+    // A sector at a cluster of the old volume, relative to an origin.
+    auto beginsDirectory = [&](int64_t origin, uint32_t cluster) {
+        const int64_t at = origin + int64_t(m_spc) * cluster;
+        return at >= 0 && uint64_t(at) < m_volumeSectors && ReadSectors(uint64_t(at), 1, probe)
+               && IsFatRemainsCandidate(probe.data(), probe.size()) && EntryCluster(probe.data()) == cluster;
+    };
     while (!work.empty() && !Stopped(options)) {
         const Walk w = work.back();
         work.pop_back();
@@ -253,7 +262,21 @@ void FatRemainsSearch::WalkDirectories(std::vector<Walk>& work, uint32_t* nextOw
             FoundEntry e;
             e.parentId = w.dirId;
             e.name = it.name;
-            e.location = it.firstCluster;
+            uint32_t first = it.firstCluster;
+            if (it.deleted && it.IsFolder() && first >= 2 && !beginsDirectory(w.origin, first)) {
+                // A deleted FAT32 entry may have lost the low byte of its
+                // cluster's high word: try 1 to 14 there, the high byte kept.
+                for (uint32_t k = 1; k <= 14; ++k) {
+                    const uint32_t candidate = (first & 0xFF00FFFFu) | (k << 16);
+                    if (candidate > opt.maxCluster)
+                        break;
+                    if (beginsDirectory(w.origin, candidate)) {
+                        first = candidate;
+                        break;
+                    }
+                }
+            }
+            e.location = first;
             e.attribute = it.attributes;
             e.times[0] = it.writeTime;
             e.times[1] = it.writeDate;
@@ -270,9 +293,9 @@ void FatRemainsSearch::WalkDirectories(std::vector<Walk>& work, uint32_t* nextOw
                 m_out.push_back(e);
                 continue;
             }
-            if (it.firstCluster < 2)
+            if (first < 2)
                 continue;
-            auto known = m_folderByCluster.constFind(it.firstCluster);
+            auto known = m_folderByCluster.constFind(first);
             if (known != m_folderByCluster.constEnd()) {
                 // Reached a second time (listed by its parent, or a cycle):
                 // the listing names it, nothing is walked again.
@@ -284,14 +307,13 @@ void FatRemainsSearch::WalkDirectories(std::vector<Walk>& work, uint32_t* nextOw
             }
             e.ownId = (*nextOwnId)++;
             AddFolder(e);
-            auto cand = m_candidateByCluster.constFind(it.firstCluster);
+            auto cand = m_candidateByCluster.constFind(first);
             if (cand != m_candidateByCluster.constEnd())
                 m_candidates[cand.value()].handled = true;
-            const int64_t sub = w.origin + int64_t(m_spc) * it.firstCluster;
+            const int64_t sub = w.origin + int64_t(m_spc) * first;
             if (w.depth + 1 >= kMaxDepth || sub < 0 || uint64_t(sub) >= m_volumeSectors)
                 continue;
-            if (ReadSectors(uint64_t(sub), 1, probe) && IsFatRemainsCandidate(probe.data(), probe.size())
-                && EntryCluster(probe.data()) == it.firstCluster)
+            if (beginsDirectory(w.origin, first))
                 work.push_back({ e.ownId, uint64_t(sub), w.origin, w.depth + 1 });
         }
     }

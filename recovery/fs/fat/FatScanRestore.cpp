@@ -350,6 +350,14 @@ bool CexFAT::RestoreScanInfo(uint8_t* header, size_t len, const ScanSourceEnviro
     nFatCopyInUse = saved.fatCopyInUse;
     m_drive.unit = geo.bytesPerSector / 512;
     m_drive.kind = saved.source.sourceKind;
+    // As for the FAT reader: a removable disk found again is still a camera
+    // card, disks and disk images are of the disk family, and files of NTFS
+    // remains are read with the cluster size saved in sectors.
+    const uint8_t kind = saved.source.sourceKind;
+    m_drive.removableSource = kind == 4 || (found.diskMatched && found.disk.kind == 4);
+    if (kind == 0 || kind == 4 || kind == 6 || kind == 9)
+        m_drive.sourceFamily = 2;
+    m_ntfsClusterBytes = uint32_t(saved.ntfsClusterSectors) * (geo.bytesPerSector / 512) * 512;
     if (!found.present)
         return false;
 

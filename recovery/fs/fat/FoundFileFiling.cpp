@@ -84,6 +84,11 @@ void FoundFileFiling::AddToTypeView(FoundFileRecord* stored)
 
 void FoundFileFiling::BeforeFile(const FoundEntry& entry, FoundFileRecord& rec)
 {
+    // A size larger than the volume comes from a damaged entry: the file is
+    // filed with size 0.
+    const uint64_t volumeBytes = d->reader.SourceBytes(0);
+    if (volumeBytes && rec.nSize > 0 && uint64_t(rec.nSize) > volumeBytes)
+        rec.nSize = 0;
     // Only a photo whose data start the reader can place is checked; the
     // check needs the file-type database.
     if (entry.IsFolder() || !gApp.pProductFileTypes || !d->setup.photoOffset || !IsPhotoFileExtension(entry.name))

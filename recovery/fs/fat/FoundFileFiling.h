@@ -1,8 +1,9 @@
 #pragma once
 // The filing a FAT or exFAT reader lends the found-list intake while it files
-// what it found: a deleted photo gets the signature check of the first
-// sector of its data, every file joins the file-type view, and the hashing
-// during the scan reads the file through the reader.
+// what it found: a size larger than the volume becomes 0, a deleted photo
+// gets the signature check of the first sector of its data, every file joins
+// the file-type view, and the hashing during the scan reads the file through
+// the reader.
 #include "recovery/fs/fat/FatFound.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/SignatureDispatch.h"

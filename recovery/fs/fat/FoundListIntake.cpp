@@ -87,7 +87,8 @@ void FoundListIntake::InsertFoundRecord(const FoundEntry& entry)
     }
     if (m_hooks.beforeFile)
         m_hooks.beforeFile(entry, rec);
-    FoundFileRecord* stored = AppendFoundFile(rec, entry.name);
+    // A file without a name is shown under its own id.
+    FoundFileRecord* stored = AppendFoundFile(rec, entry.name.isEmpty() ? QString::number(entry.ownId) : entry.name);
     if (!stored) {
         if (rec.bFragmentMode == 8)
             free(rec.pFragments); // never handed to the list

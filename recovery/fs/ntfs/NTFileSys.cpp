@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMetaMethod>
 #include <QSet>
 #include <QThread>
 #include <algorithm>
@@ -191,11 +192,12 @@ bool NTFileSys::ReadRuns(const std::vector<RunEntry>& runs, uint64_t offset, uin
         } else {
             const uint64_t at = uint64_t(run->lcn) * cb + (pos - run->vcn * cb);
             if (!ReadVolume(at, out + done, n)) {
-                // Again one cluster at a time, so that a bad spot costs only
-                // the clusters it lies in (they stay zero).
+                // Again in pieces of a cluster (at most 4 KiB), so that a bad
+                // spot costs only the pieces it lies in (they stay zero).
                 ok = false;
+                const uint64_t piece = std::min<uint64_t>(cb, 4096);
                 for (size_t part = 0; part < n;) {
-                    const size_t take = size_t(std::min<uint64_t>(n - part, cb - (at + part) % cb));
+                    const size_t take = size_t(std::min<uint64_t>(n - part, piece - (at + part) % piece));
                     ReadVolume(at + part, out + done + part, take);
                     part += take;
                 }
@@ -632,11 +634,84 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
         else
             tree.AddFile(e);
     }
+    // While the tree is filed, deleted photos get the signature check of the
+    // first sector of their data (sinks of the program's found list only).
+    struct HookGuard {
+        fatfs::FoundFileHooks* hooks;
+        fatfs::FoundFileHooks saved;
+        ~HookGuard()
+        {
+            if (hooks)
+                *hooks = saved;
+        }
+    } guard{sink.FileHooks(), {}};
+    if (guard.hooks) {
+        guard.saved = *guard.hooks;
+        auto before = guard.saved.beforeFile;
+        guard.hooks->beforeFile = [this, before](const FoundEntry& entry, FoundFileRecord& rec) {
+            if (before)
+                before(entry, rec);
+            CheckDeletedPhoto(entry, rec);
+        };
+    }
     size_t filed = tree.Emit(sink, fatfs::FoundFsCode::Ntfs);
     if (carve && m_fatRemains && !m_fatRemains->Candidates().empty() && !gApp.bStopScan.load())
         filed += FileFatRemains(sink);
     FileFoundFilesIntoTypeView();
     return filed + m_stats.carvedFiles;
+}
+
+void NTFileSys::CheckDeletedPhoto(const FoundEntry& entry, FoundFileRecord& rec)
+{
+    if (entry.IsFolder() || rec.bFragmentMode == 8 || !gApp.pProductFileTypes || !m_source
+        || !IsPhotoFileExtension(entry.name))
+        return;
+    // Where the data starts: a deleted file's first run (live files are
+    // not checked), or the old cluster of a file of FAT remains.
+    const uint64_t cb = m_geo.clusterBytes;
+    uint64_t offset = 0;
+    if (entry.fsCode == fatfs::FoundFsCode::Ntfs) {
+        if (!entry.IsDeleted() || entry.location == 0 || !cb || entry.location >= m_volumeBytes / cb)
+            return;
+        offset = entry.location * cb;
+    } else if (entry.fsCode == fatfs::FoundFsCode::Fat) {
+        uint64_t sector = 0;
+        if (!fatfs::FatRemainsSearch::FirstSectorOf(entry, &sector) || sector >= m_volumeBytes / 512)
+            return;
+        offset = sector * 512;
+    } else {
+        return;
+    }
+    std::vector<uint8_t> sector(512);
+    if (!ReadVolume(offset, sector.data(), sector.size()))
+        return; // nothing is found in an unreadable sector
+    ++m_stats.photosChecked;
+    fatfs::VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+    RawFileSys rawFs;
+    rawFs.SetSectorGeometry(1);
+    rawFs.SetSectorReader(&reader);
+    SignatureCarver carver(CarvingReader::Ntfs);
+    carver.pRawFileSys = &rawFs;
+    carver.dwSectorFactor = 1;
+    carver.qwVolumeSectors = m_volumeBytes / 512;
+    carver.bSourceIsFile = 1;
+    RawFoundFileRecord hit{};
+    CarvedFragments frag{};
+    hit.pFragments = &frag;
+    char16_t label[kFileTypeLabelChars] = {};
+    if (!carver.DetectFileBySignature(sector.data(), sector.size(), label, &hit, offset / 512, 0, nullptr))
+        return;
+    if (!frag.dwOffset0 && !frag.dwLength0 && !frag.dwOffset1)
+        return;
+    auto* block = static_cast<uint32_t*>(calloc(4, sizeof(uint32_t)));
+    if (!block)
+        return;
+    block[0] = frag.dwOffset0;
+    block[1] = frag.dwLength0;
+    block[2] = frag.dwOffset1;
+    block[3] = frag.dwLength1;
+    rec.pFragments = block; // the found list owns it once the record is appended
+    rec.bFragmentMode = 8;
 }
 
 size_t NTFileSys::StartQuickScan(fatfs::FoundSink& sink)
@@ -737,10 +812,12 @@ size_t NTFileSys::SwitchToDeepScan(fatfs::FoundSink& sink)
     gApp.bQuickScanMode.store(0);
     gApp.bDeepScanMode.store(1);
     emit ShowSwitchToDeepScanMode(false);
-    // Let the notice stand a moment; the scan thread's own events go on.
+    // Let the notice stand a moment when a page shows it; the scan thread's
+    // own events go on meanwhile.
+    const bool shownByPage = isSignalConnected(QMetaMethod::fromSignal(&NTFileSys::ShowSwitchToDeepScanMode));
     QElapsedTimer shown;
     shown.start();
-    while (shown.elapsed() < kSwitchNoticeMs) {
+    while (shownByPage && shown.elapsed() < kSwitchNoticeMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(10);
     }
@@ -1292,11 +1369,14 @@ void NTFileSys::FileFoundFilesIntoTypeView()
     for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
         if ((++n & 1023) == 0 && StopRequested())
             break;
-        if ((rec->bAttributes & 0x10) || (rec->bFlags & kFoundBySignature))
+        if (rec->bAttributes & 0x10)
             continue;
-        // The scan's own files, and the files of FAT remains in its free
-        // space (read from their old clusters).
-        const bool ntfsFile = rec->bFileSystemCode == uint8_t(::FoundFsCode::Ntfs) && hashLocatorById.contains(rec->dwOwnId);
+        // The scan's own files (its carved files are filed as they are
+        // carved), and the files of FAT remains in its free space (read from
+        // their old clusters; their flag bit 2 tells that their old volume's
+        // geometry is set).
+        const bool ntfsFile = rec->bFileSystemCode == uint8_t(::FoundFsCode::Ntfs) && !(rec->bFlags & kFoundBySignature)
+                              && hashLocatorById.contains(rec->dwOwnId);
         const bool fatRemains = rec->bFileSystemCode == uint8_t(::FoundFsCode::Fat) && rec->dwOwnId >= kFirstFatRemainsId
                                 && rec->dwOwnId < kFirstCarvedId && m_carved.contains(rec->dwOwnId);
         if (!ntfsFile && !fatRemains)
@@ -1305,6 +1385,12 @@ void NTFileSys::FileFoundFilesIntoTypeView()
         if (ntfsFile && m_journalRuns.contains(rec->dwOwnId))
             rec->bReserved101 = 1;
         m_typeView->AddFileToTypeView(rec, hasher);
+        // The shared hashing takes only records of the filer's own file
+        // system: a file of FAT remains is hashed under its own code (once).
+        if (fatRemains && gApp.bHashDuringScanning && !gApp.bLoadingSavedScan && !gApp.lstHashAlgorithms.isEmpty()
+            && !(gApp.bIgnoreSystemFilesHash && (rec->bReaderFlags & 0x80))
+            && FoundFileDigest(*rec, gApp.lstHashAlgorithms.first()).isEmpty())
+            ComputeFileHashes(*rec, rec->bFileSystemCode, hasher);
     }
 }
 

@@ -64,6 +64,7 @@ struct NtfsScanStats {
     uint32_t blockReadErrors = 0;  // blocks that could not be read (examined as zeros)
     uint32_t clusterRecords = 0;   // MFT records found in examined clusters and listed
     bool bitmapUsed = false;       // the walk followed $Bitmap (else every cluster)
+    uint32_t photosChecked = 0;    // deleted photos whose first sector went through the signature check
 };
 
 } // namespace ntfs
@@ -297,6 +298,9 @@ private:
     // header atoms and media data; false when the record is not one.
     bool HashCameraMovie(const FoundFileRecord& rec, QCryptographicHash& hash);
     size_t FileNodes(fatfs::FoundSink& sink, bool carve = false);
+    // Runs the signature detection on the first sector of a deleted photo
+    // (or a photo of FAT remains) and attaches the finder's fragment record.
+    void CheckDeletedPhoto(const fatfs::FoundEntry& entry, FoundFileRecord& rec);
     // The quick scan's pass over $MFT ("Phase 1 of 2") and its final phase.
     size_t ProcessMetadata(fatfs::FoundSink& sink);
     // The journal, then the tree; a stop is taken back and reported.

@@ -111,7 +111,8 @@ FoundFileRecord* RawDataFiler::AddRawDataFolder(const RawDataHit& hit)
 }
 
 FoundFileRecord* CarveCandidateSector(SignatureCarver& carver, RawDataFiler& filer, const uint8_t* sector, uint32_t len,
-                          uint64_t absoluteSector, uint64_t location, uint8_t* found, uint64_t* length)
+                          uint64_t absoluteSector, uint64_t location, uint8_t* found, uint64_t* length,
+                          int labelChars)
 {
     char16_t label[kFileTypeLabelChars] = {};
     RawFoundFileRecord rec{};
@@ -122,10 +123,12 @@ FoundFileRecord* CarveCandidateSector(SignatureCarver& carver, RawDataFiler& fil
     if (length)
         *length = uint64_t(rec.nSize);
     RawDataHit hit;
-    int n = 0;
-    while (n < 8 && label[n])
-        ++n;
-    hit.label = QString::fromUtf16(label, n);
+    int whole = 0;
+    while (whole < kFileTypeLabelChars && whole < 255 && label[whole])
+        ++whole;
+    const QString wholeLabel = QString::fromUtf16(label, whole);
+    hit.label = wholeLabel.left(std::max(1, labelChars));
+    const QString nameLabel = labelChars > 8 ? wholeLabel : hit.label;
     hit.location = location;
     hit.size = rec.nSize;
     hit.timeLow = uint32_t(rec.ftDate);
@@ -146,7 +149,9 @@ FoundFileRecord* CarveCandidateSector(SignatureCarver& carver, RawDataFiler& fil
                 c = QLatin1Char('-');
         }
         gApp.strRawFoundName = name;
-        hit.fileName = name + QLatin1Char('.') + hit.label;
+        hit.fileName = name + QLatin1Char('.') + nameLabel;
+    } else if (labelChars > 8) {
+        hit.fileName = QString::number(location) + QLatin1Char('.') + nameLabel;
     }
     ++filer.nCarvedFiles;
     return filer.AddRawDataFolder(hit);
@@ -222,7 +227,26 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
     const uint32_t blockUnits = qMax<uint32_t>(1, o.blockBytes / U);
     std::vector<uint8_t> block(size_t(blockUnits) * U, 0);
     uint64_t next = 0; // first unit not covered by a file found with the skip mark
-    for (uint64_t base = 0; base < units; base += blockUnits) {
+    // The failed-read alert and the low-memory check run at the first unit
+    // and then every 256 sectors examined.
+    bool skipAlerts = false;
+    uint64_t sinceCheck = 0;
+    const uint32_t badLimit = gApp.nBadSectorLimit ? gApp.nBadSectorLimit : 2000;
+    auto checkPoint = [&]() {
+        if (o.badSectorAlert && !skipAlerts && gApp.nBadSectorCount.load() >= badLimit) {
+            int answer = -1;
+            o.badSectorAlert(&answer);
+            if (answer == 1)
+                gApp.bStopScan.store(1);
+            else
+                skipAlerts = true;
+        }
+        if (o.lowMemory)
+            o.lowMemory->Check();
+        return !gApp.bStopScan.load() && !gApp.bStoppedForLowMemory.load();
+    };
+    bool going = checkPoint();
+    for (uint64_t base = 0; going && base < units; base += blockUnits) {
         if (gApp.bStopScan.load(std::memory_order_relaxed))
             break;
         const uint32_t count = uint32_t(qMin<uint64_t>(blockUnits, units - base));
@@ -231,18 +255,25 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
         std::memset(block.data(), 0, block.size());
         if (!o.reader->ReadUnits(o.driveNo, factor, base, block.data(), count * U)) {
             gApp.nBadSectorCount.fetch_add(count, std::memory_order_relaxed);
+            going = checkPoint();
             continue;
         }
-        for (uint32_t i = 0; i < count; ++i) {
+        for (uint32_t i = 0; i < count && going; ++i) {
             const uint64_t unit = base + i;
             if (unit < next)
                 continue;
+            if (++sinceCheck >= 256u * factor) {
+                sinceCheck = 0;
+                going = checkPoint();
+                if (!going)
+                    break;
+            }
             ++result.unitsExamined;
             uint8_t skip = 0;
             uint64_t length = 0;
             const uint32_t before = filer.nCarvedFiles;
             FoundFileRecord* stored =
-                CarveCandidateSector(carver, filer, block.data() + size_t(i) * U, U, unit, unit, &skip, &length);
+                CarveCandidateSector(carver, filer, block.data() + size_t(i) * U, U, unit, unit, &skip, &length, 15);
             if (stored)
                 typeView.AddFileToTypeView(stored, [&](const FoundFileRecord& rec, QCryptographicHash& hash) {
                     return HashCarvedFileData(*o.reader, o.driveNo, factor, rec, hash);

@@ -1,7 +1,8 @@
 #pragma once
 // Carving into the "Raw Data" folder: one candidate sector at a time
 // (unused clusters of a volume, or every unit of a source without a file
-// system), type folders of at most 2,500 files under "Raw Data", and the
+// system), type folders of at most 2,500 files under "Raw Data" (named by
+// 8 characters of the type label, 15 in a whole-source pass), and the
 // pass over a whole source read in large sequential blocks.
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/scan/FoundFileRecord.h"
@@ -10,13 +11,16 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <functional>
+
+#include "recovery/fs/shared/LowMemoryCheck.h"
 
 class CarveSectorReader;
 class RawFileSys;
 
 // One accepted hit, as the carving step hands it to the filing.
 struct RawDataHit {
-    QString label;          // type folder name: at most 8 characters of the dispatch's label
+    QString label;          // type folder name: the first characters of the dispatch's label
     QString fileName;       // name found by a size finder (with the label as extension), or empty
     uint64_t location = 0;  // cluster number, or sector number of a whole-source pass
     int64_t size = 0;
@@ -59,8 +63,12 @@ private:
 // Offers one candidate sector to the dispatch and files an accepted hit.
 // On a hit the length goes to *length and the skip mark to *found; the
 // stored found record is returned (null: no hit, or not filed).
+// labelChars: the characters of the dispatch's label that name the type
+// folder (8 for carving of free clusters). Above 8 (the whole-source pass)
+// the file's name keeps the whole label.
 FoundFileRecord* CarveCandidateSector(SignatureCarver& carver, RawDataFiler& filer, const uint8_t* sector, uint32_t len,
-                          uint64_t absoluteSector, uint64_t location, uint8_t* found, uint64_t* length);
+                          uint64_t absoluteSector, uint64_t location, uint8_t* found, uint64_t* length,
+                          int labelChars = 8);
 
 // Settings of a pass over a whole source without a file system.
 struct RawSourceCarveOptions {
@@ -71,6 +79,12 @@ struct RawSourceCarveOptions {
     bool removable = false;        // a camera card: movie pieces are recorded and joined
     uint32_t blockBytes = 8u << 20; // sequential read size
     QString volumeName;
+    // Asked once when failed reads pass gApp.nBadSectorLimit: 1 stops the
+    // pass, anything else goes on without asking again.
+    std::function<void(int* answer)> badSectorAlert;
+    // Run at the first unit and then every 256 sectors examined; a stop for
+    // low memory ends the pass.
+    LowMemoryCheck* lowMemory = nullptr;
 };
 
 struct RawSourceCarveResult {

@@ -1,6 +1,7 @@
 #include "recovery/fs/shared/SignatureDispatch.h"
 
 #include "recovery/fs/shared/CarveFinderTable.h"
+#include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/carving/FileTypeRecord.h"
 #include "recovery/carving/SignatureLookup.h"
 #include "recovery/app/GlobalApp.h"
@@ -52,9 +53,20 @@ uint8_t SignatureCarver::CategoryOfGroup(uint8_t group)
     }
 }
 
-bool SignatureCarver::PassesDataTypeFilter(uint8_t group) const
+bool SignatureCarver::PassesDataTypeFilter(uint8_t group, uint16_t typeId) const
 {
     const auto& c = gApp.bScanCategory;
+    if (m_reader == CarvingReader::Ntfs) {
+        // The NTFS rule: only when All Data is off, and Office documents and
+        // e-mail types count as well.
+        if (!ScanCategoryFilterOn())
+            return true;
+        if ((c[1] == 1 && group == 2) || (c[5] == 1 && group == 6) || (c[7] == 1 && group == 5)
+            || (c[6] == 1 && group == 3))
+            return true;
+        return c[4] == 1 && group == 1
+               && (typeId == 89 || typeId == 164 || typeId == 210 || typeId == 214 || (typeId >= 130 && typeId <= 149));
+    }
     if (c[5] != 1 && c[6] != 1 && c[7] != 1)
         return true;
     return (c[5] == 1 && group == 6) || (c[7] == 1 && group == 5) || (c[6] == 1 && group == 3);
@@ -196,7 +208,7 @@ bool SignatureCarver::DetectFileBySignature(const uint8_t* buf, uint32_t len, ch
     const QList<uint16_t> candidates = mapSignatureCandidates.values(); // ascending type id
     for (uint16_t id : candidates) {
         const FileTypeRecord* type = FileTypeById(gApp, id);
-        if (!type || !PassesDataTypeFilter(type->bGroup))
+        if (!type || !PassesDataTypeFilter(type->bGroup, id))
             continue;
         if (id >= kFirstUserTypeId) {
             if (ReaderUsesForwardSearch(m_reader))

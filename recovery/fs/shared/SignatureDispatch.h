@@ -48,7 +48,7 @@ public:
     void WriteLabel(const char* extension, char16_t* label) const;
 
 private:
-    bool PassesDataTypeFilter(uint8_t group) const;
+    bool PassesDataTypeFilter(uint8_t group, uint16_t typeId) const;
     void ForwardSearch(RawFoundFileRecord* rec, uint64_t startSector, uint32_t maxKb, uint8_t* pbSkipFile);
     uint8_t CallFinder(uint16_t id, uint32_t maxKb, RawFoundFileRecord* rec, uint64_t startSector,
                        uint8_t* pbSkipFile);

@@ -75,7 +75,10 @@ void TypeViewFiler::AddFileToTypeView(FoundFileRecord* rec, const FoundFileDataH
         return;
     const QString name = FoundRecordName(*rec).left(255).trimmed();
     const auto& c = gApp.bScanCategory;
-    if (c[5] == 1 || c[6] == 1 || c[7] == 1) {
+    // NTFS filters when All Data is off and any category is chosen; the
+    // other readers when Photos, Videos or Audio is.
+    const bool filtered = m_reader == CarvingReader::Ntfs ? ScanCategoryFilterOn() : (c[5] == 1 || c[6] == 1 || c[7] == 1);
+    if (filtered) {
         bool selected;
         if (m_reader == CarvingReader::Fat || m_reader == CarvingReader::ExFat || m_reader == CarvingReader::Ntfs) {
             const std::u16string wide = name.toStdU16String();
