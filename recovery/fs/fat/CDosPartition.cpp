@@ -1571,6 +1571,8 @@ size_t CDosPartition::StartDeepScan(FoundSink& sink)
     InitMembers();
     bDeepScan = 1;
     gApp.nDeepScanRunning.store(1);
+    // Only a stop for low memory of this scan ends it early.
+    const bool lowMemoryAtStart = gApp.bStoppedForLowMemory.load();
     if (!m_source)
         return 0;
     // The geometry comes from the directory clusters found; the boot sector is
@@ -1614,11 +1616,12 @@ size_t CDosPartition::StartDeepScan(FoundSink& sink)
         SetPhase(6, 5); // the cluster passes without a FAT
     ScanDirectoryClusters(HasUsableFat() && m_tree.FileCount() + m_tree.FolderCount() > 0);
     AddDeletedFiles();
+    // A stop (the final phase turns it into an abort) or a stop for low
+    // memory ends the scan before the carving.
+    const bool stopped = gApp.bStopScan.load() || (gApp.bStoppedForLowMemory.load() && !lowMemoryAtStart);
     size_t filed = RunFinalPhase(sink);
     filed += FileNtfsRemains(sink);
-    // A stop (the final phase turned it into an abort) or a stop for low
-    // memory ends the scan here.
-    if (!gApp.bScanAborted.load() && !gApp.bStoppedForLowMemory.load())
+    if (!stopped)
         CarveUnusedClusters();
     return filed + m_carvedFiles;
 }
