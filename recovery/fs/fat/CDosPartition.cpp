@@ -1322,11 +1322,11 @@ void CDosPartition::NoteNtfsRecords(uint32_t cluster, const uint8_t* data, size_
     }
 }
 
-size_t CDosPartition::FileNtfsRemains(FoundSink& sink)
+size_t CDosPartition::FileNtfsRemains(FoundSink& sink, bool stopped)
 {
     const PfnFileNtfsRemains handler = NtfsRemainsHandler();
     m_stats.ntfsRecords = uint32_t(m_ntfsRecordOffsets.size());
-    if (!handler || m_ntfsRecordOffsets.empty() || gApp.bScanAborted.load() || gApp.bStoppedForLowMemory.load())
+    if (!handler || m_ntfsRecordOffsets.empty() || stopped)
         return 0;
     NtfsRemainsContext context;
     context.source = m_source;
@@ -1620,7 +1620,7 @@ size_t CDosPartition::StartDeepScan(FoundSink& sink)
     // memory ends the scan before the carving.
     const bool stopped = gApp.bStopScan.load() || (gApp.bStoppedForLowMemory.load() && !lowMemoryAtStart);
     size_t filed = RunFinalPhase(sink);
-    filed += FileNtfsRemains(sink);
+    filed += FileNtfsRemains(sink, stopped);
     if (!stopped)
         CarveUnusedClusters();
     return filed + m_carvedFiles;

@@ -209,7 +209,8 @@ private:
     // kept by their offsets and handed to the NTFS reader's handler
     // (NtfsRemainsHook.h) after the listing.
     void NoteNtfsRecords(uint32_t cluster, const uint8_t* data, size_t len);
-    size_t FileNtfsRemains(fatfs::FoundSink& sink);
+    // Not after a stop of this scan.
+    size_t FileNtfsRemains(fatfs::FoundSink& sink, bool stopped);
     fatfs::FatDirOptions DirOptions() const;
 
     fatfs::FatSource* m_source = nullptr;
