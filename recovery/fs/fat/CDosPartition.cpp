@@ -31,6 +31,20 @@
 using namespace fatfs;
 
 namespace {
+
+// Lends the scan's filing to the passes that file records themselves (the
+// carving) for the life of one scan entry point; nested entry points give
+// the outer one back.
+struct FilingScope {
+    fatfs::FoundFileFiling*& slot;
+    fatfs::FoundFileFiling* const outer;
+    FilingScope(fatfs::FoundFileFiling*& s, fatfs::FoundFileFiling* filing) : slot(s), outer(s) { slot = filing; }
+    ~FilingScope() { slot = outer; }
+};
+
+} // namespace
+
+namespace {
 constexpr size_t kMaxFatBytes = 512u << 20;        // a FAT copy held in memory
 constexpr size_t kMaxDirectoryBytes = 4u << 20;    // FAT directories hold at most 65536 entries
 constexpr uint32_t kMaxDeletedDirClusters = 64;    // clusters read on from a deleted folder
@@ -877,7 +891,8 @@ size_t CDosPartition::ListSpecificFolder(const std::vector<FatDirItem>& chain, F
 
 size_t CDosPartition::ScanSpecificFolder(const QString& path, FoundSink& sink)
 {
-    const fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
+    fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
+    const FilingScope filingScope(m_filing, &filing);
     InitMembers();
     bDeepScan = 0;
     if (!m_source)
@@ -1392,6 +1407,8 @@ void CDosPartition::CarveUnusedClusters()
             uint64_t length = 0;
             // The dispatch takes the carver's signature lock itself.
             FoundFileRecord* stored = CarveCandidateSector(carver, filer, sector, 512, absolute, cluster, &skip, &length);
+            if (stored && m_filing)
+                m_filing->AddToTypeView(stored);
             if (stored && skip && length > 0)
                 next = uint64_t(cluster) + (length + clusterBytes - 1) / clusterBytes;
         }
@@ -1525,7 +1542,8 @@ uint32_t CDosPartition::LostParentPlaceholder(uint32_t cluster)
 
 size_t CDosPartition::StartQuickScan(FoundSink& sink)
 {
-    const fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
+    fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
+    const FilingScope filingScope(m_filing, &filing);
     bDeepScan = 0;
     const bool preset = ApplyPresetGeometry();
     if (!preset) {
@@ -1567,7 +1585,8 @@ size_t CDosPartition::StartQuickScan(FoundSink& sink)
 
 size_t CDosPartition::StartDeepScan(FoundSink& sink)
 {
-    const fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
+    fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
+    const FilingScope filingScope(m_filing, &filing);
     InitMembers();
     bDeepScan = 1;
     gApp.nDeepScanRunning.store(1);
