@@ -288,6 +288,7 @@ private slots:
         QTest::newRow("not stopped") << 0;
         QTest::newRow("stopped") << 1;
         QTest::newRow("stopped for low memory") << 2;
+        QTest::newRow("an earlier scan was stopped") << 3;
     }
     void carvingSkippedAfterStop()
     {
@@ -299,6 +300,8 @@ private slots:
         QVERIFY(source.Open(Fixture("carve16.img")));
         CDosPartition scanner;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        if (how == 3)
+            gApp.bScanAborted = 1; // left from the scan before
         // The stop arrives while the cluster pass runs (its progress range is
         // the first sign of it).
         connect(&scanner, &CDosPartition::ProcessInfo, [how](const QString& text) {
@@ -314,11 +317,11 @@ private slots:
             scanner.StartDeepScan(intake);
             ResultSink::Instance().Flush();
         }
-        if (how == 0)
+        if (how == 0 || how == 3)
             QVERIFY(scanner.CarvedFiles() >= 2);
         else
             QCOMPARE(scanner.CarvedFiles(), 0u);
-        QCOMPARE(bool(gApp.bScanAborted.load()), how == 1);
+        QCOMPARE(bool(gApp.bScanAborted.load()), how == 1 || how == 3);
         QVERIFY(!gApp.bStopScan.load());
         FreeFoundList();
         FreeFileTypeLists();

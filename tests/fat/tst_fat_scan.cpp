@@ -461,6 +461,9 @@ private slots:
             if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignatureFlag))
                 continue;
             QVERIFY(FoundRecordPath(*rec).startsWith(QLatin1String("Raw Data/")));
+            // Carved files join the file-type view as the listed ones do.
+            QVERIFY(rec->dwTypeFolderId != 0);
+            QVERIFY(gApp.hashTypeViewRecords.values(rec->dwTypeFolderId).contains(rec));
             carved.insert(fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
                 return scanner.ReadFileForHash(FoundListIntake::FromRecord(*rec), f);
             }));

@@ -31,6 +31,20 @@
 using namespace fatfs;
 
 namespace {
+
+// Lends the scan's filing to the passes that file records themselves (the
+// carving) for the life of one scan entry point; nested entry points give
+// the outer one back.
+struct FilingScope {
+    fatfs::FoundFileFiling*& slot;
+    fatfs::FoundFileFiling* const outer;
+    FilingScope(fatfs::FoundFileFiling*& s, fatfs::FoundFileFiling* filing) : slot(s), outer(s) { slot = filing; }
+    ~FilingScope() { slot = outer; }
+};
+
+} // namespace
+
+namespace {
 constexpr size_t kMaxFatBytes = 512u << 20;        // a FAT copy held in memory
 constexpr size_t kMaxDirectoryBytes = 4u << 20;    // FAT directories hold at most 65536 entries
 constexpr uint32_t kMaxDeletedDirClusters = 64;    // clusters read on from a deleted folder
@@ -877,7 +891,8 @@ size_t CDosPartition::ListSpecificFolder(const std::vector<FatDirItem>& chain, F
 
 size_t CDosPartition::ScanSpecificFolder(const QString& path, FoundSink& sink)
 {
-    const fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
+    fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
+    const FilingScope filingScope(m_filing, &filing);
     InitMembers();
     bDeepScan = 0;
     if (!m_source)
@@ -1322,11 +1337,11 @@ void CDosPartition::NoteNtfsRecords(uint32_t cluster, const uint8_t* data, size_
     }
 }
 
-size_t CDosPartition::FileNtfsRemains(FoundSink& sink)
+size_t CDosPartition::FileNtfsRemains(FoundSink& sink, bool stopped)
 {
     const PfnFileNtfsRemains handler = NtfsRemainsHandler();
     m_stats.ntfsRecords = uint32_t(m_ntfsRecordOffsets.size());
-    if (!handler || m_ntfsRecordOffsets.empty() || gApp.bScanAborted.load() || gApp.bStoppedForLowMemory.load())
+    if (!handler || m_ntfsRecordOffsets.empty() || stopped)
         return 0;
     NtfsRemainsContext context;
     context.source = m_source;
@@ -1392,6 +1407,8 @@ void CDosPartition::CarveUnusedClusters()
             uint64_t length = 0;
             // The dispatch takes the carver's signature lock itself.
             FoundFileRecord* stored = CarveCandidateSector(carver, filer, sector, 512, absolute, cluster, &skip, &length);
+            if (stored && m_filing)
+                m_filing->AddToTypeView(stored);
             if (stored && skip && length > 0)
                 next = uint64_t(cluster) + (length + clusterBytes - 1) / clusterBytes;
         }
@@ -1525,7 +1542,8 @@ uint32_t CDosPartition::LostParentPlaceholder(uint32_t cluster)
 
 size_t CDosPartition::StartQuickScan(FoundSink& sink)
 {
-    const fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
+    fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
+    const FilingScope filingScope(m_filing, &filing);
     bDeepScan = 0;
     const bool preset = ApplyPresetGeometry();
     if (!preset) {
@@ -1567,10 +1585,13 @@ size_t CDosPartition::StartQuickScan(FoundSink& sink)
 
 size_t CDosPartition::StartDeepScan(FoundSink& sink)
 {
-    const fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
+    fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
+    const FilingScope filingScope(m_filing, &filing);
     InitMembers();
     bDeepScan = 1;
     gApp.nDeepScanRunning.store(1);
+    // Only a stop for low memory of this scan ends it early.
+    const bool lowMemoryAtStart = gApp.bStoppedForLowMemory.load();
     if (!m_source)
         return 0;
     // The geometry comes from the directory clusters found; the boot sector is
@@ -1614,11 +1635,12 @@ size_t CDosPartition::StartDeepScan(FoundSink& sink)
         SetPhase(6, 5); // the cluster passes without a FAT
     ScanDirectoryClusters(HasUsableFat() && m_tree.FileCount() + m_tree.FolderCount() > 0);
     AddDeletedFiles();
+    // A stop (the final phase turns it into an abort) or a stop for low
+    // memory ends the scan before the carving.
+    const bool stopped = gApp.bStopScan.load() || (gApp.bStoppedForLowMemory.load() && !lowMemoryAtStart);
     size_t filed = RunFinalPhase(sink);
-    filed += FileNtfsRemains(sink);
-    // A stop (the final phase turned it into an abort) or a stop for low
-    // memory ends the scan here.
-    if (!gApp.bScanAborted.load() && !gApp.bStoppedForLowMemory.load())
+    filed += FileNtfsRemains(sink, stopped);
+    if (!stopped)
         CarveUnusedClusters();
     return filed + m_carvedFiles;
 }

@@ -19,7 +19,7 @@
 #include <mutex>
 #include <vector>
 
-namespace fatfs { class FatSource; }
+namespace fatfs { class FatSource; class FoundFileFiling; }
 struct FoundFileRecord;
 
 class CDosPartition : public QObject {
@@ -209,7 +209,8 @@ private:
     // kept by their offsets and handed to the NTFS reader's handler
     // (NtfsRemainsHook.h) after the listing.
     void NoteNtfsRecords(uint32_t cluster, const uint8_t* data, size_t len);
-    size_t FileNtfsRemains(fatfs::FoundSink& sink);
+    // Not after a stop of this scan.
+    size_t FileNtfsRemains(fatfs::FoundSink& sink, bool stopped);
     fatfs::FatDirOptions DirOptions() const;
 
     fatfs::FatSource* m_source = nullptr;
@@ -243,7 +244,8 @@ private:
     bool m_skipBadSectorAlerts = false;
     static constexpr size_t kMaxNtfsRemainsRecords = 1u << 20;
     std::vector<uint64_t> m_ntfsRecordOffsets;            // volume-relative bytes
-    uint32_t m_ntfsClusterBytes = 0;                      // of the older NTFS volume, when its records tell
+    uint32_t m_ntfsClusterBytes = 0;
+    fatfs::FoundFileFiling* m_filing = nullptr;          // set while a scan files into the found list                      // of the older NTFS volume, when its records tell
     std::mutex mtxSignature;
     fatfs::MountTableFn m_mountTable = fatfs::LiveMountTable();
     fatfs::RestoredFatScan m_restored;

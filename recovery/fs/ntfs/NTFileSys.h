@@ -83,16 +83,21 @@ public:
     bool InitScanSource(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes);
 
     // Both scans file what they find into the sink and return the number of
-    // entries filed. A quick scan that cannot use the boot sector or $MFT
-    // switches to the deep scan.
+    // entries filed. A quick scan reads $MFT's runs from its first record or
+    // from the copy in $MFTMirr; without a boot sector, or when it finds
+    // nothing, it switches to the deep scan (after the switching notice);
+    // without a run table the deep scan runs at once. A stop is taken back
+    // by the final phase (gApp.bScanAborted tells it); a stop for low memory
+    // lists nothing.
     size_t StartQuickScan(fatfs::FoundSink& sink);
     size_t StartDeepScan(fatfs::FoundSink& sink);
 
     // Lists one folder of the volume and everything below it by walking the
     // folder indexes from the root ("Docs/Photos"; separators '/' or '\\',
-    // names compared without regard to case). The chosen folder is filed
-    // below the scan root. Returns the number of entries filed; 0 when the
-    // path does not resolve.
+    // names compared without regard to case). The chosen folder is filed at
+    // its place, below the folders above it. A path that does not resolve
+    // lists the whole volume as the quick scan does. Returns the number of
+    // entries filed.
     size_t ScanSpecificFolder(const QString& path, fatfs::FoundSink& sink);
 
     // Resumes a saved scan: takes the saved geometry from the header record
