@@ -6,10 +6,10 @@
 // sector and $MFT can be had; otherwise it looks for MFT records sector by
 // sector over the whole volume and derives the geometry from what it finds
 // (the cluster size voted by the records' allocated sizes when neither a
-// boot sector nor $MFT's first record is left). Then it searches the clusters that $Bitmap marks unused
-// (every cluster without $Bitmap) for more records, for directories of an
-// older FAT volume and for files to carve, and lists everything the same
-// way.
+// boot sector nor $MFT's first record is left). Then it searches the
+// clusters that $Bitmap marks unused (every cluster without $Bitmap) for
+// more records, for directories of an older FAT volume and for files to
+// carve, and lists everything the same way.
 // After a scan the scanner keeps the locators of the found records so that
 // the preview, the saving engine and the hashing can read a found file's
 // data (resident, through run lists with sparse runs, or LZNT1-compressed).
