@@ -9,6 +9,7 @@
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "platform/Endian.h"
 #include "tests/support/TestSupport.h"
+#include "NtfsRecordWriter.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/carving/VideoFragments.h"
@@ -304,6 +305,74 @@ QByteArray TinyPng()
            + chunk("IEND", QByteArray());
 }
 
+// Rewrites a record in its on-disk form into the form of NTFS 3.0: the
+// update-sequence array at byte 42 and no record number in the header.
+void ToVersion30Record(uint8_t* rec, uint32_t rb)
+{
+    const uint16_t arrayOffset = platform::LoadLE16(rec + 4);
+    const uint16_t count = platform::LoadLE16(rec + 6);
+    QVERIFY(arrayOffset == 0x30 && count == rb / 512 + 1 && platform::LoadLE16(rec + 20) >= 0x38);
+    UndoFixup(rec, rb);
+    std::memset(rec + 0x2A, 0, 0x38 - 0x2A);
+    platform::StoreLE16(rec + 4, 0x2A);
+    const uint16_t check = 0x0C0D;
+    platform::StoreLE16(rec + 0x2A, check);
+    for (uint16_t i = 1; i < count; ++i) {
+        uint8_t* tail = rec + size_t(i) * 512 - 2;
+        std::memcpy(rec + 0x2A + 2 * i, tail, 2);
+        platform::StoreLE16(tail, check);
+    }
+}
+
+// The record number of the in-use record of that name (0: none).
+uint32_t RecordNamed(Image& img, const QString& name, bool folder)
+{
+    for (uint32_t n = 16; n < 1024; ++n) {
+        std::vector<uint8_t> rec(img.RecordBytes(n), img.RecordBytes(n) + img.geo.recordBytes);
+        const ntfs::MftRecord r = ntfs::ParseMftRecord(rec.data(), rec.size());
+        const ntfs::MftAttribute* fn = r.Find(ntfs::kAttrFileName);
+        if (!r.valid || !r.InUse() || r.IsFolder() != folder || !fn || fn->nonResident)
+            continue;
+        if (ntfs::ParseFileName(rec.data() + fn->valueOffset, fn->valueLength).name == name)
+            return n;
+    }
+    return 0;
+}
+
+// A found file's data as the scanner reads it ("unreadable" when it cannot).
+QByteArray DataOf(NTFileSys& fs, uint32_t id)
+{
+    QByteArray out;
+    bool complete = false;
+    if (!fs.ReadFileData(id, [&](const char* p, size_t n) { out.append(p, int(n)); return true; }, &complete)
+        || !complete)
+        return QByteArray("unreadable");
+    return out;
+}
+
+// The entries of a listing by path (several when a path is listed twice).
+QMultiHash<QString, uint32_t> IdsByPath(const fatfs::FoundCollector& found)
+{
+    QMultiHash<QString, uint32_t> ids;
+    for (const fatfs::FoundEntry& e : found.Entries())
+        ids.insert(found.PathOf(e), e.ownId);
+    return ids;
+}
+
+// A file's data read through the live $MFT of the untouched fixture.
+QByteArray PristineData(const QString& path)
+{
+    fatfs::FileFatSource source;
+    if (!source.Open(Img(QStringLiteral("ntfs-4k.img"))))
+        return QByteArray("no fixture");
+    NTFileSys fs;
+    fs.InitScanSource(&source, 0, 0);
+    fatfs::FoundCollector found;
+    fs.StartQuickScan(found);
+    const auto ids = IdsByPath(found);
+    return ids.count(path) == 1 ? DataOf(fs, ids.value(path)) : QByteArray("not listed");
+}
+
 void ResetScanState()
 {
     gApp.bStopScan = 0;
@@ -515,8 +584,17 @@ private slots:
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         QStringList paths;
+        QStringList phases;
+        QList<int> colours;
+        connect(&fs, &NTFileSys::PhaseStarted, [&](const QString& t, int colour) {
+            phases << t;
+            colours << colour;
+        });
         DeepScanIntoFoundList(fs, &paths);
 
+        // FAT folders were met: phase 4 files them before the tree.
+        QCOMPARE(phases, (QStringList{"Phase 1 of 5", "Phase 2 of 5", "Phase 3 of 5", "Phase 4 of 5", "Phase 5 of 5"}));
+        QCOMPARE(colours, (QList<int>{3, 6, 1, 5, 2}));
         QVERIFY(fs.Stats().bitmapUsed);
         QCOMPARE(fs.Stats().clusterRecords, 2u);
         auto listed = [](uint32_t id) -> const FoundFileRecord* {
@@ -542,6 +620,152 @@ private slots:
         QCOMPARE(fs.FatDirClusterSize(), 8u);
         QVERIFY(!paths.filter(QStringLiteral("FAT Folders/")).isEmpty());
         QCOMPARE(fs.Stats().carvedFiles, 0u);
+    }
+
+    void olderRecordsSharingLiveNumbersAreListed_data()
+    {
+        QTest::addColumn<bool>("wipeHead");
+        QTest::newRow("live $MFT located") << false;
+        QTest::newRow("records sought sector by sector") << true;
+    }
+    void olderRecordsSharingLiveNumbersAreListed()
+    {
+        // The clusters of an older $MFT lie unused: its file records carry
+        // the numbers of live files and a live folder, one of its folders
+        // the number of a live file. Every file record is listed with its
+        // own data; a folder number stays the live folder's.
+        QFETCH(bool, wipeHead);
+        Image img;
+        QVERIFY(img.Load());
+        const uint32_t rb = img.geo.recordBytes;
+        const uint64_t cb = img.geo.clusterBytes;
+        QCOMPARE(cb, uint64_t(4 * rb));
+        const uint32_t tiny = RecordNamed(img, QStringLiteral("tiny.txt"), false);
+        const uint32_t numbers = RecordNamed(img, QStringLiteral("Long File Name Numbers.txt"), false);
+        const uint32_t docs = RecordNamed(img, QStringLiteral("Docs"), true);
+        QVERIFY(tiny && numbers && docs);
+        const uint64_t c = img.FreeRun(img.Clusters() / 2, img.Clusters() - 1, 3);
+        QVERIFY(c > 0);
+        QByteArray oldRun(3000, '\0');
+        for (int i = 0; i < oldRun.size(); ++i)
+            oldRun[i] = char('a' + i % 23);
+        std::memcpy(img.Cluster(c + 2), oldRun.constData(), size_t(oldRun.size()));
+        auto spec = [](uint32_t number, const QString& name, uint32_t parent, bool folder) {
+            ntfstest::RecordSpec r;
+            r.number = number;
+            r.inUse = false;
+            r.folder = folder;
+            r.names = {{name, parent}};
+            return r;
+        };
+        std::vector<ntfstest::RecordSpec> old;
+        old.push_back(spec(tiny, QStringLiteral("old tiny.txt"), 5, false));
+        old.back().resident = "data of the older tiny file";
+        old.push_back(spec(numbers, QStringLiteral("old numbers.bin"), 5, false));
+        old.back().lcn = c + 2;
+        old.back().clusters = 1;
+        old.back().dataSize = oldRun.size();
+        old.push_back(spec(numbers, QStringLiteral("Old Folder"), 5, true));
+        old.push_back(spec(9100, QStringLiteral("inside.txt"), numbers, false));
+        old.back().resident = "inside the older folder";
+        old.push_back(spec(docs, QStringLiteral("Old Docs"), 5, true));
+        for (size_t i = 0; i < old.size(); ++i) {
+            const std::vector<uint8_t> rec = ntfstest::WriteRecord(old[i]);
+            // The fifth record starts the next cluster.
+            std::memcpy(img.Cluster(c) + i * rb, rec.data(), rb);
+        }
+        if (wipeHead) {
+            std::memset(img.bytes.data(), 0, 512);
+            std::memset(img.RecordBytes(0), 0, 16 * rb);
+        }
+        fatfs::MemoryFatSource source(std::move(img.bytes));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector found;
+        fs.StartDeepScan(found);
+        const auto ids = IdsByPath(found);
+        // Each listed once (the sweep and the cluster scan meet the same
+        // records), each reading its own data.
+        const QString tinyPath = QStringLiteral("Docs/tiny.txt");
+        const QString numbersPath = QStringLiteral("Docs/Sub/Long File Name Numbers.txt");
+        for (const QString& path : {tinyPath, numbersPath, QStringLiteral("old tiny.txt"),
+                                    QStringLiteral("old numbers.bin"), QStringLiteral("Old Folder/inside.txt")})
+            QVERIFY2(ids.count(path) == 1, qPrintable(path));
+        QCOMPARE(DataOf(fs, ids.value(tinyPath)), QByteArray("tiny resident file\n"));
+        QCOMPARE(DataOf(fs, ids.value(numbersPath)), PristineData(numbersPath));
+        QCOMPARE(DataOf(fs, ids.value(QStringLiteral("old tiny.txt"))), QByteArray("data of the older tiny file"));
+        QCOMPARE(DataOf(fs, ids.value(QStringLiteral("old numbers.bin"))), oldRun);
+        QCOMPARE(DataOf(fs, ids.value(QStringLiteral("Old Folder/inside.txt"))), QByteArray("inside the older folder"));
+        // The live folder keeps its number: the older one is not listed
+        // and the live one's files stay below it.
+        for (auto it = ids.constBegin(); it != ids.constEnd(); ++it)
+            QVERIFY2(!it.key().startsWith(QLatin1String("Old Docs")), qPrintable(it.key()));
+        // The first record met keeps standing for its number.
+        QCOMPARE(fs.EntryIdOfRecord(tiny), ids.value(tinyPath));
+        QVERIFY(ids.value(QStringLiteral("old tiny.txt")) != ids.value(tinyPath));
+    }
+
+    void recordsWithoutNumberAreNumberedByPlace_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("boot sector kept, $MFT's first record gone") << "record0";
+        QTest::newRow("both boot sectors gone") << "boot";
+        QTest::newRow("live $MFT, a record in an unused cluster") << "free";
+    }
+    void recordsWithoutNumberAreNumberedByPlace()
+    {
+        // Records of NTFS 3.0 keep no number in their header: the deep
+        // scan numbers them by their place from the start of $MFT, so
+        // that the folders link up as on the volume.
+        QFETCH(QString, damage);
+        Image img;
+        QVERIFY(img.Load());
+        const uint32_t rb = img.geo.recordBytes;
+        const uint64_t mftSlots = 1024;
+        if (damage != QLatin1String("free")) {
+            for (uint64_t n = 0; n < mftSlots; ++n) {
+                uint8_t* rec = img.RecordBytes(uint32_t(n));
+                if (std::memcmp(rec, "FILE", 4) == 0)
+                    ToVersion30Record(rec, rb);
+            }
+            if (damage == QLatin1String("record0")) {
+                std::memset(img.RecordBytes(0), 0, rb);
+                std::memset(img.Cluster(img.geo.mftMirrCluster), 0, rb);
+            } else {
+                std::memset(img.bytes.data(), 0, 512);
+                std::memset(img.bytes.data() + img.bytes.size() - 512, 0, 512);
+            }
+        } else {
+            const uint64_t c = img.FreeRun(img.Clusters() / 2, img.Clusters() - 1, 1);
+            QVERIFY(c > 0);
+            ntfstest::RecordSpec r;
+            r.number = 0;
+            r.inUse = false;
+            r.names = {{QStringLiteral("numbered by place.txt"), 5}};
+            r.resident = "an NTFS 3.0 record";
+            std::vector<uint8_t> rec = ntfstest::WriteRecord(r);
+            ToVersion30Record(rec.data(), rb);
+            std::memcpy(img.Cluster(c), rec.data(), rb);
+        }
+        fatfs::MemoryFatSource source(std::move(img.bytes));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        fatfs::FoundCollector found;
+        fs.StartDeepScan(found);
+        const auto ids = IdsByPath(found);
+        if (damage == QLatin1String("free")) {
+            QCOMPARE(ids.count(QStringLiteral("numbered by place.txt")), 1);
+            QCOMPARE(DataOf(fs, ids.value(QStringLiteral("numbered by place.txt"))), QByteArray("an NTFS 3.0 record"));
+            QCOMPARE(fs.Stats().clusterRecords, 1u);
+            return;
+        }
+        const QString path = QStringLiteral("Docs/Sub/Long File Name Numbers.txt");
+        QVERIFY(fs.GeometryKnown());
+        QCOMPARE(fs.Geometry().clusterBytes, 4096u);
+        QCOMPARE(ids.count(path), 1);
+        QCOMPARE(ids.count(QStringLiteral("Docs/tiny.txt")), 1);
+        QCOMPARE(DataOf(fs, ids.value(path)), PristineData(path));
+        QVERIFY(!ids.contains(QStringLiteral("Lost Folders")));
     }
 
     void failedBlockReadIsExaminedAsZeros()
@@ -789,7 +1013,10 @@ private slots:
         const size_t filed = fs.StartDeepScan(found);
         SetMemoryLoadProbe({});
         gApp.bLowMemoryWarning = 0;
-        QCOMPARE(phases.size(), 5);
+        // A stopped scan lists what it found (phase 5) without searching
+        // the FAT folders (phase 4); a stop for low memory lists nothing.
+        QCOMPARE(phases, lowMemory ? (QStringList{"Phase 1 of 5", "Phase 2 of 5", "Phase 3 of 5"})
+                                   : (QStringList{"Phase 1 of 5", "Phase 2 of 5", "Phase 3 of 5", "Phase 5 of 5"}));
         QCOMPARE(asked, lowMemory ? 1 : 0);
         QCOMPARE(fs.FatDirCandidateCount(), size_t(2));
         QCOMPARE(fs.FatDirClusterSize(), lowMemory ? 2u : 8u); // 2: not voted

@@ -389,7 +389,11 @@ private slots:
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         QStringList phases, texts;
-        connect(&fs, &NTFileSys::PhaseStarted, [&](const QString& text, int) { phases << text; });
+        QList<int> colours;
+        connect(&fs, &NTFileSys::PhaseStarted, [&](const QString& text, int colour) {
+            phases << text;
+            colours << colour;
+        });
         // The stop comes while phase 3 examines the records, after the
         // first few hundred.
         connect(&fs, &NTFileSys::SetProgressValue, [&](unsigned long) {
@@ -410,7 +414,15 @@ private slots:
         const size_t filed = fs.StartDeepScan(found);
         SetMemoryLoadProbe({});
         gApp.bLowMemoryWarning = 0;
-        QCOMPARE(phases, (QStringList{"Phase 1 of 5", "Phase 2 of 5", "Phase 3 of 5", "Phase 4 of 5", "Phase 5 of 5"}));
+        // The volume holds no FAT folders: no phase 4. The tree (phase 5)
+        // comes after the cluster scan unless low memory stopped the scan.
+        if (event == QLatin1String("abort")) {
+            QCOMPARE(phases, (QStringList{"Phase 1 of 5", "Phase 2 of 5", "Phase 3 of 5"}));
+            QCOMPARE(colours, (QList<int>{3, 6, 1}));
+        } else {
+            QCOMPARE(phases, (QStringList{"Phase 1 of 5", "Phase 2 of 5", "Phase 3 of 5", "Phase 5 of 5"}));
+            QCOMPARE(colours, (QList<int>{3, 6, 1, 2}));
+        }
         QVERIFY(texts.contains(QStringLiteral("Searching MetaData")));
         if (event != QLatin1String("abort"))
             QVERIFY(!texts.filter(QStringLiteral("Processing existing files ")).isEmpty());
@@ -585,7 +597,7 @@ private slots:
         // A stop that comes after the records were examined: the journal is
         // still read for what was found.
         connect(&fs, &NTFileSys::PhaseStarted, [&](const QString& text, int) {
-            if (scan == QLatin1String("stopped") && text == QLatin1String("Phase 4 of 5"))
+            if (scan == QLatin1String("stopped") && text == QLatin1String("Phase 3 of 5"))
                 gApp.bStopScan = 1;
         });
         FreeFoundList();

@@ -57,6 +57,50 @@ bool IsMetadataFileName(const QString& name)
     return names.contains(name);
 }
 
+// Where $MFT starts, from the records met sector by sector: the place that
+// most numbered user records agree on (their offset less number x record
+// size); without such records, the copy of $MFT's own record (one without
+// a number in its header; with the first cluster of its runs) that lies
+// where its runs say and behind which most unnumbered records line up;
+// -1 when neither tells.
+int64_t MftStartOfRecords(const std::vector<std::pair<uint32_t, uint64_t>>& numbered,
+                          const std::vector<uint64_t>& unnumbered,
+                          const std::vector<std::pair<uint64_t, uint64_t>>& mftCopies,
+                          uint32_t rb)
+{
+    QHash<uint64_t, uint32_t> votes;
+    for (const auto& p : numbered)
+        if (p.first >= kFirstUserRecord && p.second >= uint64_t(p.first) * rb)
+            ++votes[p.second - uint64_t(p.first) * rb];
+    int64_t best = -1;
+    uint32_t bestVotes = 0;
+    for (auto it = votes.constBegin(); it != votes.constEnd(); ++it)
+        if (it.value() > bestVotes || (it.value() == bestVotes && int64_t(it.key()) < best)) {
+            bestVotes = it.value();
+            best = int64_t(it.key());
+        }
+    if (best >= 0 || !rb)
+        return best;
+    // Few copies of record 0 exist ($MFT's and the one in $MFTMirr). The
+    // copy at $MFT's start lies where its own first run says (first cluster
+    // x a cluster size); the count of records behind it settles the rest.
+    for (size_t c = 0; c < mftCopies.size() && c < 16; ++c) {
+        const uint64_t at = mftCopies[c].first, lcn = mftCopies[c].second;
+        const uint64_t cb = lcn && at % lcn == 0 ? at / lcn : 0;
+        if (cb < 512 || cb > 65536 || (cb & (cb - 1)))
+            continue;
+        uint32_t behind = 0;
+        for (uint64_t u : unnumbered)
+            if (u >= at && (u - at) % rb == 0)
+                ++behind;
+        if (behind > bestVotes || (behind == bestVotes && int64_t(at) < best)) {
+            bestVotes = behind;
+            best = int64_t(at);
+        }
+    }
+    return best;
+}
+
 // The FAT deep scan hands the MFT records it meets in free space to the
 // NTFS reader's handler; it is installed whenever the NTFS reader is part of
 // the program.
@@ -96,11 +140,14 @@ void NTFileSys::ClearScanData()
     m_mftBytes = 0;
     m_nodes.clear();
     m_nodeByRecord.clear();
+    m_folderByRecord.clear();
     m_nodeById.clear();
     m_idByRecord.clear();
     m_nextEntryId = kFirstDeepEntryId;
     hashLocatorById.clear();
     m_recordOffsets.clear();
+    m_examinedOffsets.clear();
+    m_mftStartBytes = -1;
     m_hashes.clear();
 }
 
@@ -480,7 +527,10 @@ void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* r
                 // still hold its former runs (deep scan, record place known).
                 // The record's place: where the deep scan met it, or through
                 // the $MFT runs.
+                // The journal speaks of the record that stands for the
+                // number (the first one met), not of older copies.
                 const uint64_t recordAt = !rec.InUse() && !rec.IsFolder() && a.dataSize == 0
+                                                  && !m_nodeByRecord.contains(n)
                                               ? (loc.byteOffset ? loc.byteOffset : RecordByteOffset(n))
                                               : 0;
                 if (recordAt && m_geo.clusterBytes && base == raw && a.runListOffset >= a.offset) {
@@ -519,9 +569,17 @@ void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* r
         node.size = 0;
     if (!node.inUse)
         node.flags |= 0x01;
-    if (m_nodeByRecord.contains(n) || m_nodeById.contains(entryId))
+    if (m_nodeById.contains(entryId))
         return;
-    m_nodeByRecord.insert(n, m_nodes.size());
+    // A deep scan keeps every file record, also one whose number another
+    // record has (an older $MFT's); a folder is listed once per number,
+    // since its number is what its children's links name.
+    if (bDeepScan ? (node.folder && m_folderByRecord.contains(n)) : m_nodeByRecord.contains(n))
+        return;
+    if (!m_nodeByRecord.contains(n))
+        m_nodeByRecord.insert(n, m_nodes.size());
+    if (node.folder && !m_folderByRecord.contains(n))
+        m_folderByRecord.insert(n, m_nodes.size());
     m_nodeById.insert(entryId, m_nodes.size());
     m_nodes.push_back(node);
     hashLocatorById.insert(entryId, loc);
@@ -531,15 +589,22 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
 {
     // Metadata: the files of $Extend and everything below it, and the
     // metadata names in the root.
+    // Hidden entries are marked one by one (records may share a number in
+    // a deep scan); only folders pass the mark on to what lies in them.
     QSet<uint32_t> hidden{kExtendRecord};
+    std::vector<char> hiddenNode(m_nodes.size(), 0);
     for (size_t pass = 0; pass < 64; ++pass) {
         bool grew = false;
-        for (const Node& n : m_nodes) {
-            if (hidden.contains(n.record))
+        for (size_t i = 0; i < m_nodes.size(); ++i) {
+            const Node& n = m_nodes[i];
+            if (hiddenNode[i])
                 continue;
             if (hidden.contains(n.parent) || (n.parent == kRootRecord && IsMetadataFileName(n.name))) {
-                hidden.insert(n.record);
-                grew = true;
+                hiddenNode[i] = 1;
+                if (n.folder && !hidden.contains(n.record)) {
+                    hidden.insert(n.record);
+                    grew = true;
+                }
             }
         }
         if (!grew)
@@ -557,7 +622,11 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
             parentOf[i] = kToRoot;
             continue;
         }
-        auto it = m_nodeByRecord.constFind(n.parent);
+        // The parent is the folder of that number; a file of that number
+        // means the record was reused.
+        auto it = m_folderByRecord.constFind(n.parent);
+        if (it == m_folderByRecord.constEnd())
+            it = m_nodeByRecord.constFind(n.parent);
         const Node* parent = it == m_nodeByRecord.constEnd() ? nullptr : &m_nodes[*it];
         // A parent whose record now holds a file, or was reused for
         // another folder, is not this entry's parent.
@@ -575,7 +644,7 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
     if (filtered) {
         for (size_t i = 0; i < m_nodes.size(); ++i) {
             const Node& n = m_nodes[i];
-            if (n.folder || hidden.contains(n.record) || !IsSelectedFileExtension(n.name))
+            if (n.folder || hiddenNode[i] || !IsSelectedFileExtension(n.name))
                 continue;
             shown[i] = 1;
             // The chain of folders above the file; it ends at the root, at a
@@ -602,7 +671,7 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
     };
     for (size_t i = 0; i < m_nodes.size(); ++i) {
         const Node& n = m_nodes[i];
-        if (hidden.contains(n.record) || !shown[i])
+        if (hiddenNode[i] || !shown[i])
             continue;
         FoundEntry e;
         e.ownId = n.id;
@@ -654,9 +723,16 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
             CheckDeletedPhoto(entry, rec);
         };
     }
-    size_t filed = tree.Emit(sink, fatfs::FoundFsCode::Ntfs);
-    if (carve && m_fatRemains && !m_fatRemains->Candidates().empty() && !gApp.bStopScan.load())
+    // A deep scan files the FAT folders it met (phase 4) before the tree
+    // (phase 5).
+    size_t filed = 0;
+    if (carve && m_fatRemains && !m_fatRemains->Candidates().empty() && !gApp.bStopScan.load()) {
+        emit PhaseStarted(tr("Phase 4 of 5"), 5);
         filed += FileFatRemains(sink);
+    }
+    if (bDeepScan)
+        emit PhaseStarted(tr("Phase 5 of 5"), 2);
+    filed += tree.Emit(sink, fatfs::FoundFsCode::Ntfs);
     FileFoundFilesIntoTypeView();
     return filed + m_stats.carvedFiles;
 }
@@ -788,6 +864,7 @@ size_t NTFileSys::ProcessMetadata(fatfs::FoundSink& sink)
     if (gApp.bStoppedForLowMemory.load()) {
         m_nodes.clear();
         m_nodeByRecord.clear();
+        m_folderByRecord.clear();
         m_nodeById.clear();
         hashLocatorById.clear();
         return 0;
@@ -1056,6 +1133,14 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
     emit PhaseStarted(tr("Phase 2 of 5"), 6);
     emit ProcessInfo(tr("Searching MetaData"));
     uint32_t recordBytes = m_geoKnown ? m_geo.recordBytes : 0;
+    if (m_geoKnown && m_geo.clusterBytes)
+        m_mftStartBytes = int64_t(m_geo.mftCluster * m_geo.clusterBytes);
+    // The records met sector by sector: those whose header tells their
+    // number, and the NTFS 3.0 records that are numbered by their place
+    // once the start of $MFT is known.
+    std::vector<std::pair<uint32_t, uint64_t>> numbered;
+    std::vector<uint64_t> unnumbered;
+    std::vector<std::pair<uint64_t, uint64_t>> mftCopies; // offset, first cluster of its runs
     if (mftLocated) {
         ReadMftRecords();
     } else {
@@ -1091,7 +1176,7 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
                 else if (!ReadVolume(at + off, rec.data(), rb))
                     continue;
                 MftRecord r = ParseMftRecord(rec.data(), rb);
-                if (!r.valid || !r.hasRecordNumber) {
+                if (!r.valid) {
                     ++m_stats.recordsSkipped;
                     continue;
                 }
@@ -1099,12 +1184,28 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
                 // often 0) must not hide the record that owns the number:
                 // record 0 is $MFT's own, with its runs.
                 const MftAttribute* data = r.Find(kAttrData);
-                if (r.attributes.empty() || (r.recordNumber == 0 && (!data || !data->nonResident)))
+                if (r.attributes.empty()
+                    || (r.hasRecordNumber && r.recordNumber == 0 && (!data || !data->nonResident)))
                     continue;
                 if (!recordBytes)
                     recordBytes = rb;
-                if (!m_recordOffsets.contains(r.recordNumber) && at + off > 0)
-                    m_recordOffsets.insert(r.recordNumber, at + off);
+                if (at + off == 0)
+                    continue;
+                if (!r.hasRecordNumber) {
+                    unnumbered.push_back(at + off);
+                    // $MFT's own record (or its copy in $MFTMirr): named
+                    // "$MFT" in the root, with runs.
+                    const MftAttribute* name = r.Find(kAttrFileName);
+                    if (data && data->nonResident && name && !name->nonResident && mftCopies.size() < 64) {
+                        const FileNameInfo fn = ParseFileName(rec.data() + name->valueOffset, name->valueLength);
+                        const auto runs = DecodeRunList(rec.data() + data->runListOffset, data->runListLength, 0, 0);
+                        if (fn.valid && fn.parentRecord == kRootRecord && fn.name == QLatin1String("$MFT")
+                            && !runs.empty() && !runs.front().Sparse())
+                            mftCopies.emplace_back(at + off, uint64_t(runs.front().lcn));
+                    }
+                }
+                else if (r.recordNumber < kMaxRecordNumber)
+                    numbered.emplace_back(r.recordNumber, at + off);
             }
             emit SetProgressValue(static_cast<unsigned long>((at + n) / 512));
             emit ProcessInfo(tr("Processing existing files ") + QString::number((at + n) / 512) + ofTotal);
@@ -1112,6 +1213,32 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
     }
     if (!recordBytes)
         return 0;
+    if (!mftLocated) {
+        // Where $MFT starts: the boot sector's word, else the place that
+        // most numbered records agree on, else (a volume of NTFS 3.0
+        // records only) the copy of $MFT's own record that most records
+        // line up behind.
+        if (m_mftStartBytes < 0)
+            m_mftStartBytes = MftStartOfRecords(numbered, unnumbered, mftCopies, recordBytes);
+        m_geo.recordBytes = recordBytes;
+        for (uint64_t at : unnumbered) {
+            if (m_mftStartBytes < 0 || at < uint64_t(m_mftStartBytes) || (at - uint64_t(m_mftStartBytes)) % recordBytes)
+                continue;
+            const uint64_t n = (at - uint64_t(m_mftStartBytes)) / recordBytes;
+            if (n < kMaxRecordNumber)
+                numbered.emplace_back(uint32_t(n), at);
+        }
+        // One record stands for each number (extension records, $Bitmap,
+        // $LogFile are looked up by it): the one at its place in $MFT, else
+        // the first met.
+        std::sort(numbered.begin(), numbered.end());
+        for (const auto& p : numbered) {
+            const bool atPlace = m_mftStartBytes >= 0
+                                 && p.second == uint64_t(m_mftStartBytes) + uint64_t(p.first) * recordBytes;
+            if (atPlace || !m_recordOffsets.contains(p.first))
+                m_recordOffsets.insert(p.first, p.second);
+        }
+    }
     if (!m_geoKnown) {
         if (!DeriveGeometryFromRecords(m_recordOffsets, recordBytes)) {
             // Without a cluster size the names and the tree still stand;
@@ -1139,15 +1266,20 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
                                                     CountRunListClusters(m_mftRuns) * m_geo.clusterBytes);
                 }
     }
-    std::vector<uint32_t> numbers;
-    // (The records of a located $MFT were examined as they were read.)
-    for (auto it = m_recordOffsets.constBegin(); it != m_recordOffsets.constEnd() && !mftLocated; ++it)
-        numbers.push_back(it.key());
-    std::sort(numbers.begin(), numbers.end());
+    // Every record met is examined, by number; the one that stands for a
+    // number goes first. (The records of a located $MFT were examined as
+    // they were read.)
+    std::stable_sort(numbered.begin(), numbered.end(), [this](const std::pair<uint32_t, uint64_t>& x,
+                                                               const std::pair<uint32_t, uint64_t>& y) {
+        if (x.first != y.first)
+            return x.first < y.first;
+        return m_recordOffsets.value(x.first) == x.second && m_recordOffsets.value(y.first) != y.second;
+    });
     std::vector<uint8_t> buf;
-    emit SetMaxProgressValue(static_cast<unsigned long>(numbers.size()));
+    emit SetMaxProgressValue(static_cast<unsigned long>(numbered.size()));
     unsigned long examined = 0;
-    for (uint32_t number : numbers) {
+    for (const auto& found : numbered) {
+        const uint32_t number = found.first;
         ++gApp.nEntryCounter;
         m_lowMemory.CheckAtSample(gApp.nEntryCounter);
         if (StopRequested() || gApp.bStoppedForLowMemory.load())
@@ -1156,7 +1288,9 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
             emit SetProgressValue(examined);
         MftLocator loc;
         loc.recordNumber = number;
-        loc.byteOffset = m_recordOffsets.value(number);
+        loc.byteOffset = found.second;
+        if (m_examinedOffsets.contains(loc.byteOffset))
+            continue;
         MftRecord r;
         if (!ReadRecordAt(loc, buf, &r))
             continue;
@@ -1165,7 +1299,9 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
         const uint32_t id = NextEntryId();
         if (!id)
             break;
-        m_idByRecord.insert(number, id);
+        m_examinedOffsets.insert(loc.byteOffset);
+        if (!m_idByRecord.contains(number))
+            m_idByRecord.insert(number, id);
         ExamineRecord(number, r, buf.data(), loc, id);
     }
     // Phase 3: the clusters that $Bitmap marks unused (or every cluster)
@@ -1173,11 +1309,9 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
     emit PhaseStarted(tr("Phase 3 of 5"), 1);
     if (!gApp.bStoppedForLowMemory.load())
         ScanUnusedClusters(); // every cluster when $Bitmap cannot be read
-    // Phase 4: FAT folders in unused space are filed with the tree.
-    emit PhaseStarted(tr("Phase 4 of 5"), 0);
-    // Phase 5: the tree. What was found before a stop is still listed; a
-    // stop for low memory lists nothing.
-    emit PhaseStarted(tr("Phase 5 of 5"), 0);
+    // The final phase: the journal, then the FAT folders in unused space
+    // (phase 4, when any were met), then the tree (phase 5). What was found
+    // before a stop is still listed; a stop for low memory lists nothing.
     if (gApp.bStoppedForLowMemory.load())
         return 0;
     if (m_nodes.empty())

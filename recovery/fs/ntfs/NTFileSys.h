@@ -24,6 +24,7 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <functional>
 #include <map>
 #include <memory>
@@ -198,7 +199,8 @@ signals:
     void SetProgressValue(unsigned long value);
     void ResetProgress();
     // A deep-scan phase begins ("Phase 1 of 5" ...) with its colour code
-    // (3, 6, 1; 0 for the phases that have none of their own).
+    // (3, 6, 1, then 5 for the FAT folders, when there are any, and 2 for
+    // the tree).
     void PhaseStarted(const QString& text, int colourCode);
     // The cluster scan could not read more sectors than gApp.nBadSectorLimit
     // allows: the handler (connected directly) writes 1 to stop the scan or
@@ -313,6 +315,10 @@ private:
     // Shows the switching notice and runs the deep scan.
     size_t SwitchToDeepScan(fatfs::FoundSink& sink);
     bool DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offsets, uint32_t recordBytes);
+    // The number of a record met on the volume: its header's, or for a
+    // record without one its place from the $MFT start; false when neither
+    // gives one.
+    bool NumberOfRecordAt(const ntfs::MftRecord& rec, uint64_t byteOffset, uint32_t* number) const;
 
     fatfs::FatSource* m_source = nullptr;
     uint64_t m_volumeStart = 0;
@@ -325,14 +331,27 @@ private:
     ntfs::NtfsScanStats m_stats;
 
     std::vector<Node> m_nodes;
+    // The first node of each record number. A deep scan keeps every file
+    // record it meets (an older $MFT's records may share numbers with live
+    // ones); folders stay one per record number, the parents of the links.
     QHash<uint32_t, size_t> m_nodeByRecord;
+    QHash<uint32_t, size_t> m_folderByRecord;
+    // Deep scan: byte offsets of the records examined, so that a record met
+    // by two passes is listed once.
+    QSet<uint64_t> m_examinedOffsets;
+    // Deep scan: where $MFT starts on the volume (from the boot sector or
+    // derived from the records found); records without a number in their
+    // header (NTFS 3.0) are numbered by their place from it. -1: unknown.
+    int64_t m_mftStartBytes = -1;
     QHash<uint32_t, size_t> m_nodeById;
-    QHash<uint32_t, uint32_t> m_idByRecord;       // record number -> entry id
+    QHash<uint32_t, uint32_t> m_idByRecord;       // record number -> entry id (the first)
     uint32_t m_nextEntryId = kFirstDeepEntryId;
     bool m_removableVolume = false;
     uint8_t m_sourceFamily = 0;
     QHash<uint32_t, ntfs::MftLocator> hashLocatorById;
-    QHash<uint32_t, uint64_t> m_recordOffsets;   // deep scan: record number -> byte offset
+    // Deep scan: record number -> byte offset of the record that stands
+    // for the number (the one at its place in $MFT when several were met).
+    QHash<uint32_t, uint64_t> m_recordOffsets;
     QHash<quint64, QByteArray> m_hashes;          // (id << 8 | algorithm) -> digest
     struct CarvedFile {
         uint64_t byteOffset;

@@ -228,6 +228,8 @@ void NTFileSys::ReadMftRecords()
             loc.byteOffset = byteOffsetOf(uint64_t(first + i) * rb);
             m_recordOffsets.insert(loc.recordNumber, loc.byteOffset);
             m_idByRecord.insert(loc.recordNumber, id);
+            if (loc.byteOffset)
+                m_examinedOffsets.insert(loc.byteOffset);
             ExamineRecord(loc.recordNumber, rec, raw, loc, id);
         }
         gApp.nEntryCounter += n;
@@ -394,37 +396,62 @@ void NTFileSys::ReadClusterBlock(ClusterWalk& walk, uint64_t firstCluster)
     }
 }
 
+bool NTFileSys::NumberOfRecordAt(const MftRecord& rec, uint64_t byteOffset, uint32_t* number) const
+{
+    if (rec.hasRecordNumber) {
+        *number = rec.recordNumber;
+        return true;
+    }
+    // An NTFS 3.0 record keeps no number: its place from the start of $MFT
+    // tells it, when the record lies on the grid of records from there.
+    const uint32_t rb = m_geo.recordBytes;
+    if (m_mftStartBytes < 0 || rb < 512 || byteOffset < uint64_t(m_mftStartBytes))
+        return false;
+    const uint64_t from = byteOffset - uint64_t(m_mftStartBytes);
+    if (from % rb != 0 || from / rb >= kLastListedRecord)
+        return false;
+    *number = uint32_t(from / rb);
+    return true;
+}
+
 void NTFileSys::ExamineClusterRecord(ClusterWalk&, const uint8_t* slot, uint64_t byteOffset)
 {
     const uint32_t rb = m_geo.recordBytes;
     std::vector<uint8_t> copy(slot, slot + rb);
     ++m_stats.recordsExamined;
     const MftRecord rec = ParseMftRecord(copy.data(), rb);
-    if (!rec.valid || !rec.hasRecordNumber) {
+    uint32_t number = 0;
+    if (!rec.valid || !NumberOfRecordAt(rec, byteOffset, &number)) {
         ++m_stats.recordsSkipped;
         return;
     }
     // A formatted slot that was never used holds nothing to list (and a
     // record 0 without runs is not $MFT's).
     const MftAttribute* data = rec.Find(kAttrData);
-    if (rec.attributes.empty() || (rec.recordNumber == 0 && (!data || !data->nonResident)))
+    if (rec.attributes.empty() || (number == 0 && (!data || !data->nonResident)))
         return;
-    // A record already met ($MFT's own, or an earlier copy) is kept.
-    if (rec.recordNumber >= kLastListedRecord || m_recordOffsets.contains(rec.recordNumber))
+    // A record met before at this very place ($MFT's own, or one of the
+    // records sought sector by sector) is not listed twice. Records of
+    // another place that share its number (an older $MFT's) are kept.
+    if (number >= kLastListedRecord || m_examinedOffsets.contains(byteOffset))
         return;
     const uint32_t id = NextEntryId();
     if (!id)
         return;
-    m_recordOffsets.insert(rec.recordNumber, byteOffset);
-    m_idByRecord.insert(rec.recordNumber, id);
+    m_examinedOffsets.insert(byteOffset);
+    // The first record met keeps standing for its number.
+    if (!m_recordOffsets.contains(number))
+        m_recordOffsets.insert(number, byteOffset);
+    if (!m_idByRecord.contains(number))
+        m_idByRecord.insert(number, id);
     MftLocator loc;
-    loc.recordNumber = rec.recordNumber;
+    loc.recordNumber = number;
     loc.byteOffset = byteOffset;
     // A folder met in an unused cluster: its parent may have been reused.
     loc.orphan = rec.IsFolder();
     const size_t claimsBefore = m_claimed.size();
     const size_t nodesBefore = m_nodes.size();
-    ExamineRecord(rec.recordNumber, rec, copy.data(), loc, id);
+    ExamineRecord(number, rec, copy.data(), loc, id);
     if (m_nodes.size() > nodesBefore)
         ++m_stats.clusterRecords;
     NoteClaims(claimsBefore);
