@@ -1129,7 +1129,13 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
     // scan of phase 3.
     m_fatRemains.reset(new fatfs::FatRemainsSearch(m_source, m_volumeStart, 512, m_volumeBytes / 512));
     // Phase 2: the records of $MFT through its run table; when $MFT cannot
-    // be located, MFT records wherever they lie on the volume.
+    // be located, MFT records wherever they lie on the volume. This sweep
+    // reads the volume once more than the cluster scan would alone, and is
+    // kept for what the cluster scan cannot do: it tells the record size,
+    // where $MFT starts and, through record 0, the cluster size before any
+    // cluster is examined; it meets records at every sector, also those
+    // behind a wiped first slot of a cluster; and every extension record is
+    // known before the base records that name it are examined.
     emit PhaseStarted(tr("Phase 2 of 5"), 6);
     emit ProcessInfo(tr("Searching MetaData"));
     uint32_t recordBytes = m_geoKnown ? m_geo.recordBytes : 0;

@@ -6,10 +6,13 @@
 // sector and $MFT can be had; otherwise it looks for MFT records sector by
 // sector over the whole volume and derives the geometry from what it finds
 // (the cluster size voted by the records' allocated sizes when neither a
-// boot sector nor $MFT's first record is left). Then it searches the
-// clusters that $Bitmap marks unused (every cluster without $Bitmap) for
-// more records, for directories of an older FAT volume and for files to
-// carve, and lists everything the same way.
+// boot sector nor $MFT's first record is left; records of NTFS 3.0, which
+// keep no number, numbered by their place from the start of $MFT). Then it
+// searches the clusters that $Bitmap marks unused (every cluster without
+// $Bitmap) for more records, for directories of an older FAT volume and
+// for files to carve, and lists everything the same way: every file record
+// found, also one whose number a live record has (an older $MFT's), and
+// one folder per record number.
 // After a scan the scanner keeps the locators of the found records so that
 // the preview, the saving engine and the hashing can read a found file's
 // data (resident, through run lists with sparse runs, or LZNT1-compressed).
@@ -119,8 +122,10 @@ public:
     LowMemoryCheck& LowMemory() { return m_lowMemory; }
     const ntfs::NtfsScanStats& Stats() const { return m_stats; }
     // The entry id that the last scan gave the record: in a deep scan the
-    // id the record took (from 10 on; 0 when it took none), otherwise the
-    // record number of a listed record (0 when it is not listed).
+    // id that the first record met with that number took (from 10 on; 0
+    // when none took one; further records of the number, an older $MFT's,
+    // take ids of their own), otherwise the record number of a listed
+    // record (0 when it is not listed).
     uint32_t EntryIdOfRecord(uint32_t recordNumber) const
     {
         if (bDeepScan)
