@@ -705,6 +705,39 @@ private slots:
         QVERIFY(ids.value(QStringLiteral("old tiny.txt")) != ids.value(tinyPath));
     }
 
+    void olderMetadataRecordClaimsNoClusters()
+    {
+        // An older volume's $Boot record lies in an unused cluster, its run
+        // over a cluster that now holds a PNG: metadata records are never
+        // listed, and an older copy's runs do not keep the PNG from being
+        // carved.
+        if (!LoadTypeDatabase())
+            QSKIP("no file-type database beside the executables");
+        Image img;
+        QVERIFY(img.Load());
+        const QByteArray png = TinyPng();
+        const uint64_t c = img.FreeRun(img.Clusters() / 2, img.Clusters() - 1, 2);
+        QVERIFY(c > 0);
+        std::memcpy(img.Cluster(c + 1), png.constData(), size_t(png.size()));
+        ntfstest::RecordSpec r;
+        r.number = 7;
+        r.names = {{QStringLiteral("$Boot"), 5}};
+        r.lcn = c + 1;
+        r.clusters = 1;
+        r.dataSize = png.size();
+        const std::vector<uint8_t> rec = ntfstest::WriteRecord(r);
+        std::memcpy(img.Cluster(c), rec.data(), rec.size());
+        fatfs::MemoryFatSource source(std::move(img.bytes));
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        QStringList paths;
+        const std::vector<Carved> carved = DeepScanIntoFoundList(fs, &paths);
+        QCOMPARE(carved.size(), size_t(1));
+        QCOMPARE(carved.front().cluster, c + 1);
+        QCOMPARE(Sha256Of(fs, carved.front().id), QCryptographicHash::hash(png, QCryptographicHash::Sha256).toHex());
+        QVERIFY(paths.filter(QStringLiteral("$Boot")).isEmpty());
+    }
+
     void recordsWithoutNumberAreNumberedByPlace_data()
     {
         QTest::addColumn<QString>("damage");

@@ -1297,6 +1297,10 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
         loc.byteOffset = found.second;
         if (m_examinedOffsets.contains(loc.byteOffset))
             continue;
+        // Metadata records are never listed: only the one that stands for
+        // the number counts (an older copy's runs are not this volume's).
+        if (number < kFirstUserRecord && m_recordOffsets.value(number) != loc.byteOffset)
+            continue;
         MftRecord r;
         if (!ReadRecordAt(loc, buf, &r))
             continue;

@@ -30,6 +30,8 @@ constexpr uint64_t kBlockBytes = 8u << 20;
 constexpr uint32_t kLastListedRecord = 0x7FFF0000;
 // $Bitmap is read in pieces of this size.
 constexpr uint64_t kBitmapPiece = 256u << 10;
+// Records 0 to 15 hold the volume's metadata files and reserved slots.
+constexpr uint32_t kMetadataRecords = 16;
 // The critical-information search decides after this many votes.
 constexpr uint32_t kDecidingVotes = 129;
 
@@ -434,6 +436,10 @@ void NTFileSys::ExamineClusterRecord(ClusterWalk&, const uint8_t* slot, uint64_t
     // records sought sector by sector) is not listed twice. Records of
     // another place that share its number (an older $MFT's) are kept.
     if (number >= kLastListedRecord || m_examinedOffsets.contains(byteOffset))
+        return;
+    // Metadata records are never listed; an older copy of one (its runs
+    // are not this volume's) is passed over once the number is known.
+    if (number < kMetadataRecords && m_recordOffsets.contains(number))
         return;
     const uint32_t id = NextEntryId();
     if (!id)
