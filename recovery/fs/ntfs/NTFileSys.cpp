@@ -1228,8 +1228,11 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
             m_mftStartBytes = MftStartOfRecords(numbered, unnumbered, mftCopies, recordBytes);
         m_geo.recordBytes = recordBytes;
         for (uint64_t at : unnumbered) {
-            if (m_mftStartBytes < 0 || at < uint64_t(m_mftStartBytes) || (at - uint64_t(m_mftStartBytes)) % recordBytes)
+            // One off the grid of $MFT's records gets no number.
+            if (m_mftStartBytes < 0 || at < uint64_t(m_mftStartBytes) || (at - uint64_t(m_mftStartBytes)) % recordBytes) {
+                ++m_stats.recordsSkipped;
                 continue;
+            }
             const uint64_t n = (at - uint64_t(m_mftStartBytes)) / recordBytes;
             if (n < kMaxRecordNumber)
                 numbered.emplace_back(uint32_t(n), at);
