@@ -440,9 +440,17 @@ private slots:
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         QStringList texts;
         connect(&fs, &NTFileSys::ProcessInfo, [&](const QString& t) { texts << t; });
+        // The page's stop button is off while the search runs, and its
+        // phase message opens and closes around it.
+        QStringList page;
+        connect(&fs, &NTFileSys::StopProcess, [&](int on) { page << QStringLiteral("stop %1").arg(on); });
+        connect(&fs, &NTFileSys::PhaseMsgStart, [&](unsigned int p) { page << QStringLiteral("start %1").arg(p); });
+        connect(&fs, &NTFileSys::PhaseMsgEnd, [&] { page << QStringLiteral("end"); });
         QCOMPARE(int(fs.SearchCriticalInformation(32)), expected);
         QVERIFY(texts.contains(QStringLiteral("Searching Critical Information")));
         QVERIFY(!texts.filter(QStringLiteral("Reading Sector 32 of ")).isEmpty());
+        QCOMPARE(page, (QStringList{"stop 0", "start 1", "stop 1", "end"}));
+        QVERIFY(texts.last().isEmpty());
     }
 
     void voteGivesClusterSizeWithoutBootSectors_data()

@@ -600,6 +600,9 @@ private slots:
             if (scan == QLatin1String("stopped") && text == QLatin1String("Phase 3 of 5"))
                 gApp.bStopScan = 1;
         });
+        // The page's stop button is off while the journal is analysed.
+        QList<int> stopButton;
+        connect(&fs, &NTFileSys::StopProcess, [&](int on) { stopButton << on; });
         FreeFoundList();
         fatfs::FoundCollector found;
         {
@@ -624,6 +627,7 @@ private slots:
         QVERIFY(rec);
         if (journalOff) {
             // The file keeps the size its record shows.
+            QVERIFY(!stopButton.contains(0));
             QCOMPARE(got.value(file).size, 0);
             QCOMPARE(fs.Stats().journalRebuilt, 0u);
             QCOMPARE(int(rec->bReserved101), 0);
@@ -632,6 +636,8 @@ private slots:
         }
         QCOMPARE(uint64_t(got.value(file).size), size);
         QCOMPARE(fs.Stats().journalRebuilt, 1u);
+        QVERIFY(stopButton.size() >= 2);
+        QCOMPARE(stopButton.mid(stopButton.size() - 2), (QList<int>{0, 1}));
         // The found record tells that its size came from the journal.
         QCOMPARE(int(rec->bReserved101), 1);
         QCOMPARE(uint64_t(rec->nSize), size);

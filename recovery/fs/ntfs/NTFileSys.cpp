@@ -1138,6 +1138,7 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
     // known before the base records that name it are examined.
     emit PhaseStarted(tr("Phase 2 of 5"), 6);
     emit ProcessInfo(tr("Searching MetaData"));
+    emit StopProcess(1);
     uint32_t recordBytes = m_geoKnown ? m_geo.recordBytes : 0;
     if (m_geoKnown && m_geo.clusterBytes)
         m_mftStartBytes = int64_t(m_geo.mftCluster * m_geo.clusterBytes);
@@ -1401,6 +1402,11 @@ void NTFileSys::AnalyseLogFile()
     if (!named || !data || !data->nonResident)
         return;
     emit ProcessInfo(tr("Analysing the journal..."));
+    emit StopProcess(0);
+    struct Reenable {
+        NTFileSys* fs;
+        ~Reenable() { emit fs->StopProcess(1); }
+    } reenable{this};
     auto runs = DecodeRunList(raw.data() + data->runListOffset, data->runListLength, 0, m_geo.ClusterCount());
     std::sort(runs.begin(), runs.end(), [](const RunEntry& x, const RunEntry& y) { return x.vcn < y.vcn; });
     // The journal is read a page at a time through its own runs.

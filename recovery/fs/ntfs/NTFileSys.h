@@ -220,6 +220,13 @@ signals:
     // (false: not a restored scan) and takes it down again.
     void ShowSwitchToDeepScanMode(bool restored);
     void ShowSwitchToDeepScanModeClose();
+    // The page's stop and pause buttons: 0 while a step that cannot be
+    // stopped halfway runs (the cluster-size search, the journal analysis),
+    // 1 again after it and at the start of each metadata pass.
+    void StopProcess(int enabled);
+    // The phase message of the cluster-size search begins and ends.
+    void PhaseMsgStart(unsigned int phase);
+    void PhaseMsgEnd();
 
 private:
     struct Node {

@@ -123,12 +123,19 @@ uint16_t NTFileSys::SearchCriticalInformation(uint32_t offsetSectors)
     emit SetMaxProgressValue(static_cast<unsigned long>(sectors / perRead));
     gApp.nEntryCounter = 1;
     emit SetProgressValue(1);
+    emit StopProcess(0);
+    emit PhaseMsgStart(1);
+    auto finish = [this](uint16_t result) {
+        emit ProcessInfo(QString());
+        emit StopProcess(1);
+        emit PhaseMsgEnd();
+        return result;
+    };
     std::vector<uint8_t> block;
     try {
         block.resize(size_t(std::min<uint64_t>(kBlockBytes, std::max<uint64_t>(sectors, 2) * 512)));
     } catch (const std::bad_alloc&) {
-        emit ProcessInfo(QString());
-        return 0;
+        return finish(0);
     }
     uint32_t votes[10] = {};
     uint32_t total = 0;
@@ -169,8 +176,7 @@ uint16_t NTFileSys::SearchCriticalInformation(uint32_t offsetSectors)
     } else if (last >= 0) {
         result = uint16_t(1u << last);
     }
-    emit ProcessInfo(QString());
-    return result;
+    return finish(result);
 }
 
 void NTFileSys::ReadMftRecords()
