@@ -1362,17 +1362,10 @@ void CDosPartition::CarveUnusedClusters()
     if (!gApp.pFileTypeList || !FoundListHead() || m_geo.sectorsPerCluster == 0)
         return;
     emit ProcessInfo(tr("Searching files by their signatures..."));
-    fatfs::VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
-    RawFileSys rawFs;
-    rawFs.SetSectorGeometry(1);
-    rawFs.SetSectorReader(&reader);
-    SignatureCarver carver(CarvingReader::Fat);
-    carver.pRawFileSys = &rawFs;
-    carver.dwSectorFactor = 1;
-    carver.qwVolumeSectors = m_volumeBytes / 512;
-    carver.bSourceIsFile = 1;
     // On a camera card movie pieces are recorded and joined at the end.
-    carver.bRemovableSource = m_drive.removableSource ? 1 : 0;
+    fatfs::VolumeCarving carving(m_source, m_volumeStart, m_volumeBytes, CarvingReader::Fat, m_drive.removableSource);
+    RawFileSys& rawFs = carving.rawFs;
+    SignatureCarver& carver = carving.carver;
     if (carver.bRemovableSource)
         FreeAllVideoPieces();
     RawDataFiler filer(::FoundFsCode::Fat, kScanRootId, &nNextOwnId);

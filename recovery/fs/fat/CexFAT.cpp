@@ -892,16 +892,9 @@ void CexFAT::CarveUnusedClusters()
     if (removable)
         FreeAllVideoPieces();
     emit ProcessInfo(tr("Searching files by their signatures..."));
-    fatfs::VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
-    RawFileSys rawFs;
-    rawFs.SetSectorGeometry(1);
-    rawFs.SetSectorReader(&reader);
-    SignatureCarver carver(CarvingReader::ExFat);
-    carver.pRawFileSys = &rawFs;
-    carver.dwSectorFactor = 1;
-    carver.qwVolumeSectors = m_volumeBytes / 512;
-    carver.bSourceIsFile = 1;
-    carver.bRemovableSource = removable ? 1 : 0;
+    fatfs::VolumeCarving carving(m_source, m_volumeStart, m_volumeBytes, CarvingReader::ExFat, removable);
+    RawFileSys& rawFs = carving.rawFs;
+    SignatureCarver& carver = carving.carver;
     RawDataFiler filer(::FoundFsCode::ExFat, fatfs::kScanRootId, &nNextOwnId);
     // The first sector of each free cluster is offered, so a carved file
     // begins where its cluster begins and its record (a cluster number)

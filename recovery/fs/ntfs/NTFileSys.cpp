@@ -762,15 +762,8 @@ void NTFileSys::CheckDeletedPhoto(const FoundEntry& entry, FoundFileRecord& rec)
     if (!ReadVolume(offset, sector.data(), sector.size()))
         return; // nothing is found in an unreadable sector
     ++m_stats.photosChecked;
-    fatfs::VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
-    RawFileSys rawFs;
-    rawFs.SetSectorGeometry(1);
-    rawFs.SetSectorReader(&reader);
-    SignatureCarver carver(CarvingReader::Ntfs);
-    carver.pRawFileSys = &rawFs;
-    carver.dwSectorFactor = 1;
-    carver.qwVolumeSectors = m_volumeBytes / 512;
-    carver.bSourceIsFile = 1;
+    fatfs::VolumeCarving carving(m_source, m_volumeStart, m_volumeBytes, CarvingReader::Ntfs, false);
+    SignatureCarver& carver = carving.carver;
     RawFoundFileRecord hit{};
     CarvedFragments frag{};
     hit.pFragments = &frag;
