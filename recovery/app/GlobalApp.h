@@ -29,7 +29,7 @@
 #include <mutex>
 #include <memory>
 
-// Engines and scanners, specified with their own subsystems.
+// Engines and scanners, whose classes live in their own libraries.
 class APFSVol;
 class BTRFSVol;
 class QNAPVol;

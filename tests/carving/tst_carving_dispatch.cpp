@@ -17,7 +17,7 @@ using namespace CarveTest;
 
 namespace {
 
-struct TypeSpec {
+struct TestFileType {
     uint16_t id;
     uint8_t group;
     uint32_t maxKb;
@@ -26,7 +26,7 @@ struct TypeSpec {
     const char* extension;
 };
 
-void LoadTypes(const QVector<TypeSpec>& specs)
+void LoadTypes(const QVector<TestFileType>& types)
 {
     FreeSignatureLookup(gApp);
     for (FileTypeRecord* r = gApp.pProductFileTypes; r;) {
@@ -35,7 +35,7 @@ void LoadTypes(const QVector<TypeSpec>& specs)
         r = next;
     }
     gApp.pProductFileTypes = gApp.pProductFileTypesLast = nullptr;
-    for (const TypeSpec& s : specs) {
+    for (const TestFileType& s : types) {
         auto* r = static_cast<FileTypeRecord*>(calloc(1, sizeof(FileTypeRecord)));
         r->wTypeId = s.id;
         r->bGroup = s.group;
@@ -65,7 +65,7 @@ QString LabelText(const char16_t* label)
 
 const QByteArray kJpegSig("\xFF\xD8\xFF", 3);
 
-QVector<TypeSpec> BaseTypes()
+QVector<TestFileType> BaseTypes()
 {
     return {
         {14, 6, 51200, 0, kJpegSig, "JPEG, JPG"},

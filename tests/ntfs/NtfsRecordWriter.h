@@ -20,7 +20,7 @@ struct RecordName {
     uint8_t nameSpace = 1; // 0 POSIX, 1 Win32, 2 DOS, 3 Win32 and DOS
 };
 
-struct RecordSpec {
+struct RecordFields {
     uint32_t number = 0;
     uint16_t sequence = 1;
     bool inUse = true;
@@ -59,7 +59,7 @@ inline std::vector<uint8_t> Resident(uint32_t type, const std::vector<uint8_t>& 
 
 } // namespace detail
 
-inline std::vector<uint8_t> WriteRecord(const RecordSpec& s)
+inline std::vector<uint8_t> WriteRecord(const RecordFields& s)
 {
     using namespace detail;
     const uint32_t rb = s.recordBytes;

@@ -19,7 +19,7 @@
 
 namespace {
 
-struct TypeSpec {
+struct TestFileType {
     uint16_t id;
     uint8_t group;
     const char* signature; // four bytes at offset 0
@@ -28,7 +28,7 @@ struct TypeSpec {
 
 // Types measured by their maximum size (no finder of their own), one or
 // two per group: 1 e-mail, 2 office, 3 video, 5 audio, 6 photo.
-const TypeSpec kTypes[] = {
+const TestFileType kTypes[] = {
     {89, 1, "EMA1", "EML"},   // an e-mail type
     {90, 1, "EMA2", "MBX"},   // group 1, but not one of the e-mail types
     {20, 2, "DOC!", "DOC"},
@@ -48,7 +48,7 @@ void LoadTypes(bool load)
     gApp.pProductFileTypes = gApp.pProductFileTypesLast = nullptr;
     if (!load)
         return;
-    for (const TypeSpec& s : kTypes) {
+    for (const TestFileType& s : kTypes) {
         auto* r = static_cast<FileTypeRecord*>(calloc(1, sizeof(FileTypeRecord)));
         r->wTypeId = s.id;
         r->bGroup = s.group;

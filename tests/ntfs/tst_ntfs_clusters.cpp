@@ -658,25 +658,25 @@ private slots:
         for (int i = 0; i < oldRun.size(); ++i)
             oldRun[i] = char('a' + i % 23);
         std::memcpy(img.Cluster(c + 2), oldRun.constData(), size_t(oldRun.size()));
-        auto spec = [](uint32_t number, const QString& name, uint32_t parent, bool folder) {
-            ntfstest::RecordSpec r;
+        auto oldRecord = [](uint32_t number, const QString& name, uint32_t parent, bool folder) {
+            ntfstest::RecordFields r;
             r.number = number;
             r.inUse = false;
             r.folder = folder;
             r.names = {{name, parent}};
             return r;
         };
-        std::vector<ntfstest::RecordSpec> old;
-        old.push_back(spec(tiny, QStringLiteral("old tiny.txt"), 5, false));
+        std::vector<ntfstest::RecordFields> old;
+        old.push_back(oldRecord(tiny, QStringLiteral("old tiny.txt"), 5, false));
         old.back().resident = "data of the older tiny file";
-        old.push_back(spec(numbers, QStringLiteral("old numbers.bin"), 5, false));
+        old.push_back(oldRecord(numbers, QStringLiteral("old numbers.bin"), 5, false));
         old.back().lcn = c + 2;
         old.back().clusters = 1;
         old.back().dataSize = oldRun.size();
-        old.push_back(spec(numbers, QStringLiteral("Old Folder"), 5, true));
-        old.push_back(spec(9100, QStringLiteral("inside.txt"), numbers, false));
+        old.push_back(oldRecord(numbers, QStringLiteral("Old Folder"), 5, true));
+        old.push_back(oldRecord(9100, QStringLiteral("inside.txt"), numbers, false));
         old.back().resident = "inside the older folder";
-        old.push_back(spec(docs, QStringLiteral("Old Docs"), 5, true));
+        old.push_back(oldRecord(docs, QStringLiteral("Old Docs"), 5, true));
         for (size_t i = 0; i < old.size(); ++i) {
             const std::vector<uint8_t> rec = ntfstest::WriteRecord(old[i]);
             // The fifth record starts the next cluster.
@@ -727,7 +727,7 @@ private slots:
         const uint64_t c = img.FreeRun(img.Clusters() / 2, img.Clusters() - 1, 2);
         QVERIFY(c > 0);
         std::memcpy(img.Cluster(c + 1), png.constData(), size_t(png.size()));
-        ntfstest::RecordSpec r;
+        ntfstest::RecordFields r;
         r.number = 7;
         r.names = {{QStringLiteral("$Boot"), 5}};
         r.lcn = c + 1;
@@ -779,7 +779,7 @@ private slots:
         } else {
             const uint64_t c = img.FreeRun(img.Clusters() / 2, img.Clusters() - 1, 1);
             QVERIFY(c > 0);
-            ntfstest::RecordSpec r;
+            ntfstest::RecordFields r;
             r.number = 0;
             r.inUse = false;
             r.names = {{QStringLiteral("numbered by place.txt"), 5}};

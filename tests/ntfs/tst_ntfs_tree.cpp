@@ -303,20 +303,20 @@ private slots:
         // The record rewritten with the same data: a short name first, then
         // (unless only the short one is kept) the long name and a hard link
         // in another folder.
-        ntfstest::RecordSpec spec;
-        spec.number = hello;
-        spec.sequence = old.sequence;
-        spec.names.push_back({QStringLiteral("HELLO~1.TXT"), 5, 5, ntfs::kNameDos});
+        ntfstest::RecordFields fields;
+        fields.number = hello;
+        fields.sequence = old.sequence;
+        fields.names.push_back({QStringLiteral("HELLO~1.TXT"), 5, 5, ntfs::kNameDos});
         if (!onlyShortName) {
-            spec.names.push_back({QStringLiteral("hello.txt"), 5, 5, ntfs::kNameWin32});
-            spec.names.push_back({QStringLiteral("second link.txt"), docs, 0, ntfs::kNamePosix});
+            fields.names.push_back({QStringLiteral("hello.txt"), 5, 5, ntfs::kNameWin32});
+            fields.names.push_back({QStringLiteral("second link.txt"), docs, 0, ntfs::kNamePosix});
         }
-        spec.lcn = uint64_t(runs.front().lcn);
-        spec.clusters = runs.front().length;
-        spec.dataSize = data->dataSize;
+        fields.lcn = uint64_t(runs.front().lcn);
+        fields.clusters = runs.front().length;
+        fields.dataSize = data->dataSize;
         const Geometry g = GeometryOf(image);
         QCOMPARE(g.recordBytes, 1024u);
-        PutRecord(image, g.mftStart + uint64_t(hello) * g.recordBytes, ntfstest::WriteRecord(spec));
+        PutRecord(image, g.mftStart + uint64_t(hello) * g.recordBytes, ntfstest::WriteRecord(fields));
 
         BytesSource source(&image);
         NTFileSys fs;
@@ -449,29 +449,29 @@ private slots:
         auto clusterAt = [&](uint32_t c) { return dataStart + uint64_t(c - 2) * 4096; };
 
         // The old volume's records, one after another from cluster 100.
-        using ntfstest::RecordSpec;
+        using ntfstest::RecordFields;
         const QByteArray note("a note from the old volume\n");
         QByteArray big(9000, '\0');
         for (int i = 0; i < big.size(); ++i)
             big[i] = char((i * 7 + 3) & 0xFF);
         const uint64_t bigLcn = (clusterAt(300) + 4095) / 4096;
         std::memcpy(image.data() + bigLcn * 4096, big.constData(), size_t(big.size()));
-        std::vector<RecordSpec> specs;
-        auto add = [&](uint32_t number, bool folder, const QString& name, uint32_t parent) -> RecordSpec& {
-            RecordSpec s;
+        std::vector<RecordFields> records;
+        auto add = [&](uint32_t number, bool folder, const QString& name, uint32_t parent) -> RecordFields& {
+            RecordFields s;
             s.number = number;
             s.folder = folder;
             s.names.push_back({name, parent, 0, ntfs::kNameWin32});
-            specs.push_back(s);
-            return specs.back();
+            records.push_back(s);
+            return records.back();
         };
         add(40, true, QStringLiteral("Old Docs"), 5);
         add(41, true, QStringLiteral("Inner"), 40);
         add(42, false, QStringLiteral("note.doc"), 41).resident = note;
-        RecordSpec& bigSpec = add(43, false, QStringLiteral("big.pdf"), 40);
-        bigSpec.lcn = bigLcn;
-        bigSpec.clusters = 3;
-        bigSpec.dataSize = big.size();
+        RecordFields& bigRecord = add(43, false, QStringLiteral("big.pdf"), 40);
+        bigRecord.lcn = bigLcn;
+        bigRecord.clusters = 3;
+        bigRecord.dataSize = big.size();
         add(44, false, QStringLiteral("orphan.doc"), 77).resident = "orphan";
         add(45, false, QStringLiteral("top.bin"), 5).resident = "top";
         add(3, false, QStringLiteral("$Volume"), 5);
@@ -482,13 +482,13 @@ private slots:
         add(60, true, QStringLiteral("Pictures"), 5);        // holds no document
         add(61, false, QStringLiteral("photo.bin"), 60).resident = "x";
         uint64_t at = clusterAt(100);
-        for (const RecordSpec& s : specs) {
+        for (const RecordFields& s : records) {
             PutRecord(image, at, ntfstest::WriteRecord(s));
             at += 1024;
         }
         // $MFT's own record, at the cluster where its first run says it lies.
         const uint64_t mftLcn = (clusterAt(200) + 4095) / 4096;
-        RecordSpec mft;
+        RecordFields mft;
         mft.number = 0;
         mft.names.push_back({QStringLiteral("$MFT"), 5, 0, ntfs::kNameWin32});
         mft.lcn = mftLcn;
@@ -610,26 +610,26 @@ private slots:
         // A small tree of records, damaged a few bytes at a time (seeded):
         // whatever is filed hangs below an entry filed before it, and the
         // data reads stay inside the volume.
-        std::vector<ntfstest::RecordSpec> specs(4);
-        specs[0].number = 30;
-        specs[0].folder = true;
-        specs[0].names.push_back({QStringLiteral("A"), 5, 0, ntfs::kNameWin32});
-        specs[1].number = 31;
-        specs[1].folder = true;
-        specs[1].names.push_back({QStringLiteral("B"), 30, 0, ntfs::kNameWin32});
-        specs[2].number = 32;
-        specs[2].names.push_back({QStringLiteral("f.doc"), 31, 0, ntfs::kNameWin32});
-        specs[2].resident = "resident data";
-        specs[3].number = 33;
-        specs[3].names.push_back({QStringLiteral("g.doc"), 30, 0, ntfs::kNameWin32});
-        specs[3].lcn = 10;
-        specs[3].clusters = 2;
-        specs[3].dataSize = 6000;
+        std::vector<ntfstest::RecordFields> records(4);
+        records[0].number = 30;
+        records[0].folder = true;
+        records[0].names.push_back({QStringLiteral("A"), 5, 0, ntfs::kNameWin32});
+        records[1].number = 31;
+        records[1].folder = true;
+        records[1].names.push_back({QStringLiteral("B"), 30, 0, ntfs::kNameWin32});
+        records[2].number = 32;
+        records[2].names.push_back({QStringLiteral("f.doc"), 31, 0, ntfs::kNameWin32});
+        records[2].resident = "resident data";
+        records[3].number = 33;
+        records[3].names.push_back({QStringLiteral("g.doc"), 30, 0, ntfs::kNameWin32});
+        records[3].lcn = 10;
+        records[3].clusters = 2;
+        records[3].dataSize = 6000;
         QByteArray clean(64 * 1024, '\0');
         std::vector<uint64_t> offsets;
-        for (size_t i = 0; i < specs.size(); ++i) {
+        for (size_t i = 0; i < records.size(); ++i) {
             offsets.push_back(4096 + i * 1024);
-            PutRecord(clean, offsets.back(), ntfstest::WriteRecord(specs[i]));
+            PutRecord(clean, offsets.back(), ntfstest::WriteRecord(records[i]));
         }
         uint32_t seed = 12345;
         auto rnd = [&seed]() {
