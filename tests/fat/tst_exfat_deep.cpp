@@ -5,6 +5,7 @@
 // among the carved ones, MFT records met in free clusters, and unreadable
 // sectors inside a hashed file.
 #include "FatTestHelpers.h"
+#include "tests/support/FileTypesForTests.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
@@ -61,17 +62,7 @@ private:
     uint64_t m_badFrom, m_badTo;
 };
 
-bool LoadFileTypes()
-{
-    const QString db = AgTest::BinDir() + QStringLiteral("/HeaderFile64.cfg");
-    if (!QFile::exists(db))
-        return false;
-    gApp.nProductCode = kProductDataRecovery;
-    gApp.strHeaderFilePath = db;
-    FileTypeLoadReport report;
-    LoadFileTypeSignatures(gApp, &report);
-    return report.opened;
-}
+bool LoadFileTypes() { return AgTest::LoadBuiltFileTypes(); }
 
 // The files of the found list (not folders), carved or listed.
 QList<FoundFileRecord*> FoundFiles(bool carved)

@@ -4,6 +4,7 @@
 // attributes, 4 KiB-sector volumes with a bad first sector, unreadable
 // sectors in a hashed file, and stops before the carving pass.
 #include "FatTestHelpers.h"
+#include "tests/support/FileTypesForTests.h"
 
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
@@ -140,17 +141,7 @@ qint64 ClusterOffset(const FatGeometry& geo, uint32_t cluster)
 }
 
 // The file-type database beside the executables, loaded into gApp.
-bool LoadFileTypes()
-{
-    const QString db = AgTest::BinDir() + QStringLiteral("/HeaderFile64.cfg");
-    if (!QFile::exists(db))
-        return false;
-    gApp.nProductCode = kProductDataRecovery;
-    gApp.strHeaderFilePath = db;
-    FileTypeLoadReport report;
-    LoadFileTypeSignatures(gApp, &report);
-    return report.opened;
-}
+bool LoadFileTypes() { return AgTest::LoadBuiltFileTypes(); }
 
 // SHA-256 of what a scanner reads for each file carved into the found list.
 QSet<QByteArray> CarvedDigests(CDosPartition& scanner)

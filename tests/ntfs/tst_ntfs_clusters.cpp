@@ -5,6 +5,7 @@
 // bad-sector alert and the end steps that run after a stop. Images are
 // copies of the mkntfs fixture edited in memory.
 #include "recovery/fs/fat/FatSource.h"
+#include "tests/support/FileTypesForTests.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "platform/Endian.h"
@@ -32,19 +33,7 @@ constexpr uint64_t kBlock = 8u << 20;
 
 QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/ntfs/") + name; }
 
-bool LoadTypeDatabase()
-{
-    if (gApp.pFileTypeList)
-        return true;
-    const QString db = AgTest::BinDir() + QStringLiteral("/HeaderFile64.cfg");
-    if (!QFile::exists(db))
-        return false;
-    gApp.nProductCode = kProductDataRecovery;
-    gApp.strHeaderFilePath = db;
-    FileTypeLoadReport report;
-    LoadFileTypeSignatures(gApp, &report);
-    return report.opened;
-}
+bool LoadTypeDatabase() { return AgTest::LoadBuiltFileTypes(true); }
 
 // Puts a fixed-up record back into its on-disk form.
 void UndoFixup(uint8_t* rec, size_t len)

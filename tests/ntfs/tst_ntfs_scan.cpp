@@ -5,6 +5,7 @@
 // Damaged copies (parent loops, fix-up mismatches, runs past the volume)
 // are scanned to the end without harm.
 #include "recovery/fs/fat/FatSource.h"
+#include "tests/support/FileTypesForTests.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "platform/Endian.h"
@@ -87,19 +88,7 @@ Listing OurListing(const fatfs::FoundCollector& found)
 }
 
 // Loads the file-type database that lies beside the executables (once).
-bool LoadTypeDatabase()
-{
-    if (gApp.pFileTypeList)
-        return true;
-    const QString db = AgTest::BinDir() + QStringLiteral("/HeaderFile64.cfg");
-    if (!QFile::exists(db))
-        return false;
-    gApp.nProductCode = kProductDataRecovery;
-    gApp.strHeaderFilePath = db;
-    FileTypeLoadReport report;
-    LoadFileTypeSignatures(gApp, &report);
-    return report.opened;
-}
+bool LoadTypeDatabase() { return AgTest::LoadBuiltFileTypes(true); }
 
 QByteArray OurSha256(NTFileSys& fs, const QString& id)
 {

@@ -1,0 +1,30 @@
+#pragma once
+// The file-type database built beside the executables, loaded into gApp for
+// tests that carve. Header-only: the tests that use it link the carving
+// library themselves.
+#include "tests/support/TestSupport.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/carving/FileTypeDatabase.h"
+
+#include <QFile>
+
+namespace AgTest {
+
+// False when the database is missing or cannot be opened. keepLoaded: a
+// database already in gApp is kept as it is.
+inline bool LoadBuiltFileTypes(bool keepLoaded = false)
+{
+    if (keepLoaded && gApp.pFileTypeList)
+        return true;
+    const QString db = BinDir() + QStringLiteral("/HeaderFile64.cfg");
+    if (!QFile::exists(db))
+        return false;
+    gApp.nProductCode = kProductDataRecovery;
+    gApp.strHeaderFilePath = db;
+    FileTypeLoadReport report;
+    LoadFileTypeSignatures(gApp, &report);
+    return report.opened;
+}
+
+} // namespace AgTest
