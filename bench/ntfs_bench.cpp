@@ -1,8 +1,16 @@
 // Times the NTFS quick scan of an image and reports what it found:
-//   ntfs_bench IMAGE [--deep]
+//   ntfs_bench IMAGE [--deep] [--hash[=CODE,...]] [--collect]
+// The scan files into the program's found list, as a scan of the program
+// does (type view, and with --hash the hashing of every found file with the
+// algorithms of the hash settings: codes 1 MD4 ... 15 Keccak-512, SHA-256
+// when no code is given). --collect files into a plain collector instead.
 // Prints "entries N seconds S" and the process's peak resident size.
+#include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/FatSource.h"
+#include "recovery/fs/fat/FoundListIntake.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/ResultSink.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,8 +22,19 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: ntfs_bench IMAGE [--deep]\n");
+        std::fprintf(stderr, "usage: ntfs_bench IMAGE [--deep] [--hash[=CODE,...]] [--collect]\n");
         return 2;
+    }
+    for (const QString& arg : args) {
+        if (arg != QLatin1String("--hash") && !arg.startsWith(QLatin1String("--hash=")))
+            continue;
+        gApp.bHashDuringScanning = 1;
+        gApp.lstHashAlgorithms = {5};
+        if (arg.contains(QLatin1Char('='))) {
+            gApp.lstHashAlgorithms.clear();
+            for (const QString& code : arg.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                gApp.lstHashAlgorithms.append(code.toInt());
+        }
     }
     fatfs::FileFatSource source;
     if (!source.Open(args[1])) {
@@ -25,10 +44,18 @@ int main(int argc, char** argv)
     NTFileSys fs;
     if (!fs.InitScanSource(&source, 0, 0))
         return 1;
-    fatfs::FoundCollector found;
+    const bool deep = args.contains(QStringLiteral("--deep"));
     QElapsedTimer timer;
     timer.start();
-    const size_t n = args.contains(QStringLiteral("--deep")) ? fs.StartDeepScan(found) : fs.StartQuickScan(found);
+    size_t n = 0;
+    if (args.contains(QStringLiteral("--collect"))) {
+        fatfs::FoundCollector found;
+        n = deep ? fs.StartDeepScan(found) : fs.StartQuickScan(found);
+    } else {
+        fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("Volume"));
+        n = deep ? fs.StartDeepScan(intake) : fs.StartQuickScan(intake);
+        ResultSink::Instance().Flush();
+    }
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     long peakKb = 0;
     QFile status(QStringLiteral("/proc/self/status"));
