@@ -110,8 +110,8 @@ bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundD
         const bool folder = (rec->bAttributes & kFoundAttrFolder) != 0;
         QString digest;
         if (!folder && reader) {
-            QCryptographicHash hash(QCryptographicHash::Sha256);
-            digest = reader(*rec, hash) ? QString::fromLatin1(hash.result().toHex()) : QStringLiteral("unreadable");
+            FileHash hash(QCryptographicHash::Sha256);
+            digest = reader(*rec, hash) ? QString::fromLatin1(hash.Result().toHex()) : QStringLiteral("unreadable");
         }
         const QString line = volume + QLatin1Char('\t') + FoundRecordPath(*rec) + QLatin1Char('\t')
             + QString::number(folder ? 0 : rec->nSize) + QLatin1Char('\t')

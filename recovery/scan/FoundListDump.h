@@ -12,9 +12,9 @@
 // Names come from the disk and are data: in each path part '\' '/' and the
 // control characters are written as \xHH and a lone surrogate as \uHHHH, so a
 // record is one line and no two paths can be confused.
+#include "recovery/app/FileHash.h"
 #include "recovery/scan/FoundFileRecord.h"
 
-#include <QCryptographicHash>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -23,7 +23,7 @@ class QIODevice;
 
 // Feeds the data that saving rec would write into hash; false on a read
 // error. Each reader provides its own.
-using FoundDataReader = std::function<bool(const FoundFileRecord& rec, QCryptographicHash& hash)>;
+using FoundDataReader = std::function<bool(const FoundFileRecord& rec, FileHash& hash)>;
 
 extern const char kFoundListDumpHeader[]; // "volume\tpath\tsize\tdeleted\tsha256"
 

@@ -107,11 +107,11 @@ QByteArray HashMovie(const QByteArray& img, const FoundFileRecord& rec, uint32_t
     CameraMovieSource source = CameraMovieSourceOf(memory, 0, unit);
     if (read)
         source.read = read;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    FileHash hash(QCryptographicHash::Sha256);
     const bool ok = HashCameraMovieFile(rec, source, uint64_t(start) / (unit * 512u), hash);
     if (!ok)
         return QByteArray("routine returned false");
-    return hash.result();
+    return hash.Result();
 }
 
 // A small NTFS file record whose unnamed data attribute's first run starts

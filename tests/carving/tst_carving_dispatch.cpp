@@ -455,7 +455,7 @@ private slots:
         outside.bFlags = kFoundBySignature;
         outside.qwFirstUnit = 60;
         outside.nSize = 4096;
-        ComputeFileHashes(outside, 0, [&](const FoundFileRecord& rec, QCryptographicHash& hash) {
+        ComputeFileHashes(outside, 0, [&](const FoundFileRecord& rec, FileHash& hash) {
             return HashCarvedFileData(source, 0, 1, rec, hash);
         });
         QVERIFY(FoundFileDigest(outside, 5).isEmpty());

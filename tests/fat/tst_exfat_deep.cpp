@@ -189,9 +189,9 @@ private slots:
             setup.reader = CarvingReader::ExFat;
             setup.fsCode = fatfs::FoundFsCode::ExFat;
             setup.volumeBytes = [] { return uint64_t(4096); };
-            setup.hasher = [&](const FoundFileRecord&, QCryptographicHash& hash) {
+            setup.hasher = [&](const FoundFileRecord&, FileHash& hash) {
                 ++hashed;
-                hash.addData("x", 1);
+                hash.AddData("x", 1);
                 return true;
             };
             gApp.bHashDuringScanning = 1;
@@ -499,9 +499,9 @@ private slots:
         if (removable) {
             QCOMPARE(found->nSize, int64_t(movie.size()));
             // Read back, the joined movie is the original one.
-            QCryptographicHash hash(QCryptographicHash::Sha256);
+            FileHash hash(QCryptographicHash::Sha256);
             QVERIFY(scanner.HashFileData(*found, hash));
-            QCOMPARE(hash.result().toHex(), Sha256Hex(movie));
+            QCOMPARE(hash.Result().toHex(), Sha256Hex(movie));
         } else {
             QVERIFY(found->nSize < int64_t(movie.size()));
         }

@@ -674,9 +674,9 @@ private slots:
         for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
             if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignatureFlag))
                 continue;
-            QCryptographicHash hash(QCryptographicHash::Sha256);
+            FileHash hash(QCryptographicHash::Sha256);
             scanner.ReadFileForHash(*rec, hash);
-            byLocation.insert(rec->qwFirstUnit, hash.result().toHex());
+            byLocation.insert(rec->qwFirstUnit, hash.Result().toHex());
         }
         FreeDriveNodes(node);
         platform::DeviceRegistry::Instance().ClearImageMapping();

@@ -139,7 +139,7 @@ private slots:
         rec.bFileSystemCode = uint8_t(exfat ? ::FoundFsCode::ExFat : ::FoundFsCode::Fat);
         rec.qwFirstUnit = sectorScanSource ? uint64_t(start / 512) : cluster;
 
-        QCryptographicHash hash(QCryptographicHash::Sha256);
+        FileHash hash(QCryptographicHash::Sha256);
         bool fed = false;
         if (exfat) {
             CexFAT scanner;
@@ -161,7 +161,7 @@ private slots:
         const QByteArray movie = img.mid(int(start), int(kHeaderAtom + 24)) + img.mid(int(media), kMediaSize);
         const QByteArray ownRun = img.mid(int(start), int(kRecordSize));
         QVERIFY(Digest(movie) != Digest(ownRun));
-        QCOMPARE(hash.result(), Digest(hashedAsMovie ? movie : ownRun));
+        QCOMPARE(hash.Result(), Digest(hashedAsMovie ? movie : ownRun));
     }
 };
 

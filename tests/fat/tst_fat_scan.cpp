@@ -381,9 +381,9 @@ private slots:
         QCOMPARE(intake.Refused(), 0u);
         QBuffer out;
         QVERIFY(out.open(QIODevice::WriteOnly));
-        QVERIFY(WriteFoundListDump(out, 0, [&](const FoundFileRecord& rec, QCryptographicHash& hash) {
+        QVERIFY(WriteFoundListDump(out, 0, [&](const FoundFileRecord& rec, FileHash& hash) {
             return scanner.ReadFileForHash(FoundListIntake::FromRecord(rec), [&](const char* p, size_t n) {
-                hash.addData(p, int(n));
+                hash.AddData(p, n);
                 return true;
             });
         }));
@@ -421,12 +421,12 @@ private slots:
         };
         for (auto it = md5.begin(); it != md5.end(); ++it) {
             QVERIFY2(deleted.contains(it.key()), qPrintable(it.key()));
-            QCryptographicHash hash(QCryptographicHash::Md5);
+            FileHash hash(QCryptographicHash::Md5);
             QVERIFY(scan.scanner.ReadFileForHash(*deleted.value(it.key()), [&](const char* p, size_t n) {
-                hash.addData(p, int(n));
+                hash.AddData(p, n);
                 return true;
             }));
-            QCOMPARE(hash.result().toHex(), it.value());
+            QCOMPARE(hash.Result().toHex(), it.value());
         }
         QVERIFY(fattest::ByPath(scan.found, true, true).contains(QStringLiteral("xir1/dir2")));
         QDir(dir).removeRecursively();

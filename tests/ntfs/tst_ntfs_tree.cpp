@@ -409,7 +409,7 @@ private slots:
         } else {
             rec.qwFirstUnit = uint64_t(start) / 4096;
         }
-        QCryptographicHash hash(QCryptographicHash::Sha256);
+        FileHash hash(QCryptographicHash::Sha256);
         const bool hashed = fs.HashFoundFile(rec, hash);
         if (!byAtoms) {
             // Not a camera movie here: read by its id, which no entry has.
@@ -418,7 +418,7 @@ private slots:
         }
         QVERIFY(hashed);
         const QByteArray fed = image.mid(int(start), int(headerAtom + 24)) + image.mid(int(media), int(mediaSize));
-        QCOMPARE(hash.result(), QCryptographicHash::hash(fed, QCryptographicHash::Sha256));
+        QCOMPARE(hash.Result(), QCryptographicHash::hash(fed, QCryptographicHash::Sha256));
     }
 
     void ntfsRemainsInFatFreeSpaceGoBelowNtfsFolders_data()

@@ -72,9 +72,9 @@ void TestFoundListDump::dumpOfSmallTree()
     QVERIFY(AppendFoundFile(MakeFile(102, 5, FoundFsCode::Ntfs, 7), QStringLiteral("bad.bin")));
     QVERIFY(AppendFoundFile(MakeFile(103, 777, FoundFsCode::Ntfs, 0), QStringLiteral("stray")));
 
-    const FoundDataReader reader = [](const FoundFileRecord& rec, QCryptographicHash& hash) {
+    const FoundDataReader reader = [](const FoundFileRecord& rec, FileHash& hash) {
         if (rec.dwOwnId == 102) return false;
-        hash.addData(QByteArray(int(rec.nSize), 'x'));
+        hash.AddData(QByteArray(int(rec.nSize), 'x'));
         return true;
     };
     QBuffer out;

@@ -303,7 +303,7 @@ bool CDosPartition::ReadFileForHash(const FoundEntry& entry, const std::function
     return complete && remaining <= 0;
 }
 
-bool CDosPartition::ReadFileForHash(const FoundFileRecord& rec, QCryptographicHash& hash)
+bool CDosPartition::ReadFileForHash(const FoundFileRecord& rec, FileHash& hash)
 {
     const bool carved = rec.bFlags & ::kFoundBySignature;
     const bool ownCode = rec.bFileSystemCode == uint8_t(::FoundFsCode::Fat);
@@ -327,7 +327,7 @@ bool CDosPartition::ReadFileForHash(const FoundFileRecord& rec, QCryptographicHa
     }
     // Unreadable parts are fed as zeros; the digest still stands for the file.
     ReadFileForHash(FoundListIntake::FromRecord(rec), [&hash](const char* p, size_t n) {
-        hash.addData(p, int(n));
+        hash.AddData(p, n);
         return true;
     });
     return true;

@@ -5,13 +5,13 @@
 // finds ("." followed by ".."), lists every directory cluster it meets and
 // files folders whose parents are lost below "Lost Folders". After a scan the
 // cluster routines serve the preview, the saving engine and the hashing.
+#include "recovery/app/FileHash.h"
 #include "recovery/fs/fat/FatDriveSetup.h"
 #include "recovery/fs/fat/FatFound.h"
 #include "recovery/fs/fat/FatOnDisk.h"
 #include "recovery/fs/fat/FatScanRestore.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 
-#include <QCryptographicHash>
 #include <QObject>
 #include <QHash>
 #include <functional>
@@ -92,7 +92,7 @@ public:
     // carved movie of a recognised camera model on a removable volume of
     // source family 2 to 4 by its header and media-data atoms; anything
     // else as the entry above. False only when nothing could be fed.
-    bool ReadFileForHash(const FoundFileRecord& rec, QCryptographicHash& hash);
+    bool ReadFileForHash(const FoundFileRecord& rec, FileHash& hash);
 
     // Takes back a saved scan from the header record of its
     // scan-information file (len bytes): the volume geometry, the source

@@ -346,7 +346,7 @@ bool CexFAT::HashFileData(const FoundEntry& entry, const std::function<bool(cons
     return complete && remaining <= 0;
 }
 
-bool CexFAT::HashFileData(const FoundFileRecord& rec, QCryptographicHash& hash)
+bool CexFAT::HashFileData(const FoundFileRecord& rec, FileHash& hash)
 {
     if ((rec.bFlags & ::kFoundBySignature) && rec.dwVideoPieceKey != 0 && m_source && m_geometryValid
         && rec.bFileSystemCode == uint8_t(::FoundFsCode::ExFat) && rec.qwFirstUnit >= 2 && rec.qwFirstUnit <= m_geo.MaxCluster()) {
@@ -380,7 +380,7 @@ bool CexFAT::HashFileData(const FoundFileRecord& rec, QCryptographicHash& hash)
     }
     // Unreadable parts are fed as zeros; the digest still stands for the file.
     HashFileData(FoundListIntake::FromRecord(rec), [&hash](const char* p, size_t n) {
-        hash.addData(p, int(n));
+        hash.AddData(p, n);
         return true;
     });
     return true;
@@ -627,7 +627,7 @@ FoundFileFilingSetup CexFAT::FileFilingSetup()
         *offset = ClusterToSector(uint32_t(e.location)) * bps;
         return true;
     };
-    s.hasher = [this](const FoundFileRecord& rec, QCryptographicHash& hash) { return HashFileData(rec, hash); };
+    s.hasher = [this](const FoundFileRecord& rec, FileHash& hash) { return HashFileData(rec, hash); };
     return s;
 }
 

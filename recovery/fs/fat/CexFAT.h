@@ -7,6 +7,7 @@
 // then carves the free clusters that no listed file takes. Without a usable
 // boot region the deep scan walks the volume as 512-byte clusters. Sector
 // and cluster arithmetic is 64-bit throughout.
+#include "recovery/app/FileHash.h"
 #include "recovery/fs/fat/ExFatOnDisk.h"
 #include "recovery/fs/fat/FatDriveSetup.h"
 #include "recovery/fs/fat/FatFound.h"
@@ -14,7 +15,6 @@
 #include "recovery/fs/fat/FatScanRestore.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 
-#include <QCryptographicHash>
 #include <QHash>
 #include <QObject>
 #include <functional>
@@ -87,7 +87,7 @@ public:
     // recognised camera model on a removable volume of source family 2 to
     // 4 by its header and media-data atoms, anything else as the entry
     // above. False only when nothing could be fed.
-    bool HashFileData(const FoundFileRecord& rec, QCryptographicHash& hash);
+    bool HashFileData(const FoundFileRecord& rec, FileHash& hash);
 
     // Takes back a saved scan from the header record of its
     // scan-information file: the geometry, the source (looked for again;

@@ -155,7 +155,7 @@ FoundFileFilingSetup FatFileFiling(CDosPartition& scanner)
         *offset = scanner.ClusterToSector(e.location) * (geo.bytesPerSector ? geo.bytesPerSector : 512);
         return true;
     };
-    s.hasher = [&scanner](const FoundFileRecord& rec, QCryptographicHash& hash) { return scanner.ReadFileForHash(rec, hash); };
+    s.hasher = [&scanner](const FoundFileRecord& rec, FileHash& hash) { return scanner.ReadFileForHash(rec, hash); };
     return s;
 }
 

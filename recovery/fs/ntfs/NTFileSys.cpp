@@ -1452,21 +1452,21 @@ int NTFileSys::RestoreScanInfo(uint8_t* header, size_t len, const RestoreEnviron
 
 FoundFileDataHasher NTFileSys::DataHasher()
 {
-    return [this](const FoundFileRecord& rec, QCryptographicHash& hash) { return HashFoundFile(rec, hash); };
+    return [this](const FoundFileRecord& rec, FileHash& hash) { return HashFoundFile(rec, hash); };
 }
 
-bool NTFileSys::HashFoundFile(const FoundFileRecord& rec, QCryptographicHash& hash)
+bool NTFileSys::HashFoundFile(const FoundFileRecord& rec, FileHash& hash)
 {
     if (HashCameraMovie(rec, hash))
         return true;
     bool complete = false;
     return ReadFileData(rec.dwOwnId, [&hash](const char* data, size_t len) {
-        hash.addData(data, int(len));
+        hash.AddData(data, len);
         return true;
     }, &complete) && complete;
 }
 
-bool NTFileSys::HashCameraMovie(const FoundFileRecord& rec, QCryptographicHash& hash)
+bool NTFileSys::HashCameraMovie(const FoundFileRecord& rec, FileHash& hash)
 {
     // NTFS is family 4; the volume's own family is what the drive list says.
     if (!UseCameraMovieHash(rec, m_removableVolume, m_sourceFamily) || !m_source || !m_geo.clusterBytes
@@ -1693,16 +1693,16 @@ bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const
 
 bool NTFileSys::ComputeFileHash(uint32_t ownId, QCryptographicHash::Algorithm algorithm, QByteArray* digest)
 {
-    QCryptographicHash hash(algorithm);
+    FileHash hash(algorithm);
     bool complete = false;
     const bool ok = ReadFileData(ownId, [&](const char* data, size_t len) {
-        hash.addData(data, int(len));
+        hash.AddData(data, len);
         return true;
     }, &complete) && complete;
     // A digest of incomplete data is never kept or handed out.
     if (!ok)
         return false;
-    const QByteArray d = hash.result();
+    const QByteArray d = hash.Result();
     m_hashes.insert((quint64(ownId) << 8) | quint64(algorithm), d);
     if (digest)
         *digest = d;

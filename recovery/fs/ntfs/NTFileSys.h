@@ -16,6 +16,7 @@
 // After a scan the scanner keeps the locators of the found records so that
 // the preview, the saving engine and the hashing can read a found file's
 // data (resident, through run lists with sparse runs, or LZNT1-compressed).
+#include "recovery/app/FileHash.h"
 #include "recovery/fs/fat/FatFound.h"
 #include "recovery/fs/ntfs/NtfsLogFile.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
@@ -24,7 +25,6 @@
 #include "recovery/fs/shared/LowMemoryCheck.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 
-#include <QCryptographicHash>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -185,7 +185,7 @@ public:
     // scan does: a carved camera movie of a removable volume by its header
     // atoms and media data, anything else through ReadFileData. False when a
     // read failed.
-    bool HashFoundFile(const FoundFileRecord& rec, QCryptographicHash& hash);
+    bool HashFoundFile(const FoundFileRecord& rec, FileHash& hash);
 
     // The file-type view of the last scan into the program's found list:
     // its found files and carved files by extension.
@@ -315,7 +315,7 @@ private:
     uint32_t NextEntryId();
     // Feeds a carved camera movie of a removable volume into hash by its
     // header atoms and media data; false when the record is not one.
-    bool HashCameraMovie(const FoundFileRecord& rec, QCryptographicHash& hash);
+    bool HashCameraMovie(const FoundFileRecord& rec, FileHash& hash);
     size_t FileNodes(fatfs::FoundSink& sink, bool carve = false);
     // Runs the signature detection on the first sector of a deleted photo
     // (or a photo of FAT remains) and attaches the finder's fragment record.

@@ -65,7 +65,7 @@ private:
 
 // Feeds `bytes` bytes from `address` on, one page per read. The stop byte or
 // a failed read ends it.
-void FeedRun(ByteReader& reader, uint64_t address, uint64_t bytes, QCryptographicHash& hash)
+void FeedRun(ByteReader& reader, uint64_t address, uint64_t bytes, FileHash& hash)
 {
     uint8_t page[kPage];
     while (bytes > 0) {
@@ -74,7 +74,7 @@ void FeedRun(ByteReader& reader, uint64_t address, uint64_t bytes, QCryptographi
         if (!reader.Read(address, page, kPage))
             return;
         const uint32_t take = uint32_t(std::min<uint64_t>(bytes, kPage));
-        hash.addData(reinterpret_cast<const char*>(page), int(take));
+        hash.AddData(reinterpret_cast<const char*>(page), take);
         bytes -= take;
         address += kPage;
     }
@@ -125,7 +125,7 @@ bool FindMediaData(ByteReader& reader, uint64_t start, int64_t pagesBack, uint64
 
 // Feeds the media-data atom at `at` of (signed) size s, and a "skip" atom
 // that follows it.
-void FeedMediaData(ByteReader& reader, uint64_t at, int32_t s, QCryptographicHash& hash)
+void FeedMediaData(ByteReader& reader, uint64_t at, int32_t s, FileHash& hash)
 {
     uint8_t page[kPage];
     int64_t left = s;
@@ -135,7 +135,7 @@ void FeedMediaData(ByteReader& reader, uint64_t at, int32_t s, QCryptographicHas
         if (!reader.Read(at, page, kPage))
             return;
         if (left >= kPage) {
-            hash.addData(reinterpret_cast<const char*>(page), int(kPage));
+            hash.AddData(reinterpret_cast<const char*>(page), kPage);
             left -= kPage;
             at += kPage;
             continue;
@@ -157,7 +157,7 @@ void FeedMediaData(ByteReader& reader, uint64_t at, int32_t s, QCryptographicHas
             const uint64_t skip = std::min<uint64_t>(LoadBE32(next), kCameraMovieMaxAtomBytes);
             FeedRun(reader, at, tail + skip, hash);
         } else {
-            hash.addData(reinterpret_cast<const char*>(page), int(tail));
+            hash.AddData(reinterpret_cast<const char*>(page), tail);
         }
         return;
     }
@@ -285,7 +285,7 @@ bool CameraMovieBlockFromNtfsRecordAt(const CameraMovieSource& source, const Fou
 }
 
 bool HashCameraMovieFile(const FoundFileRecord& rec, const CameraMovieSource& source, uint64_t firstBlock,
-                         QCryptographicHash& hash)
+                         FileHash& hash)
 {
     ByteReader reader(source);
     // Byte addresses stay far below the top of the 64-bit range, so that the

@@ -9,9 +9,9 @@
 // The routine is shared by the readers: each reader works out the block of
 // the movie's first sector from its own geometry (the helpers below cover
 // the forms that need no reader object) and hands over a read callback.
+#include "recovery/app/FileHash.h"
 #include "recovery/scan/FoundFileRecord.h"
 
-#include <QCryptographicHash>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -79,4 +79,4 @@ constexpr uint64_t kCameraMovieMaxAtomBytes = 256ull << 20;
 // failed read ends the part it belongs to. What was fed until then is the
 // digest's input. Returns true (the digest is always stored).
 bool HashCameraMovieFile(const FoundFileRecord& rec, const CameraMovieSource& source, uint64_t firstBlock,
-                         QCryptographicHash& hash);
+                         FileHash& hash);

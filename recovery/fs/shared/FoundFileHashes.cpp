@@ -6,20 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-bool HashAlgorithmOfCode(int code, QCryptographicHash::Algorithm* algorithm)
-{
-    using A = QCryptographicHash;
-    static const A::Algorithm table[] = {
-        A::Md4, A::Md5, A::Sha1, A::Sha224, A::Sha256, A::Sha384, A::Sha512,
-        A::Sha3_224, A::Sha3_384, A::Sha3_256, A::Sha3_512, // 9 before 10: SHA3-384, then SHA3-256
-        A::Keccak_224, A::Keccak_256, A::Keccak_384, A::Keccak_512,
-    };
-    if (code < 1 || code > 15)
-        return false;
-    *algorithm = table[code - 1];
-    return true;
-}
-
 namespace {
 char* CopyText(const QByteArray& text)
 {
@@ -83,14 +69,14 @@ void ComputeFileHashes(const FoundFileRecord& rec, uint8_t readerCode, const Fou
         QCryptographicHash::Algorithm algorithm;
         if (!HashAlgorithmOfCode(code, &algorithm))
             continue;
-        QCryptographicHash hash(algorithm);
         if (rec.bFileSystemCode != 0 && rec.bFileSystemCode != readerCode)
             continue;
+        FileHash hash(algorithm);
         // A file whose data could not be read gets no digest rather than the
         // digest of empty input.
         if (!hasher(rec, hash))
             continue;
-        const QByteArray text = hash.result().toHex().toUpper();
+        const QByteArray text = hash.Result().toHex().toUpper();
         if (text.isEmpty())
             continue;
 #ifndef NDEBUG

@@ -2,9 +2,9 @@
 // Digests of found files, made while a scan files them: every algorithm
 // chosen in the hash settings, kept per found file as upper-case
 // hexadecimal texts in the found-hash store of the global state.
+#include "recovery/app/FileHash.h"
 #include "recovery/scan/FoundFileRecord.h"
 
-#include <QCryptographicHash>
 #include <cstdint>
 #include <functional>
 
@@ -23,13 +23,9 @@ struct FoundHashRecord {
     FoundHashEntry* pFirstDigest;
 };
 
-// Algorithm of a code of the hash settings (1 MD4 ... 15 Keccak-512);
-// false for codes outside the table.
-bool HashAlgorithmOfCode(int code, QCryptographicHash::Algorithm* algorithm);
-
 // Feeds the data of a found file into hash; false when nothing could be
 // hashed (the file then gets no digest).
-using FoundFileDataHasher = std::function<bool(const FoundFileRecord& rec, QCryptographicHash& hash)>;
+using FoundFileDataHasher = std::function<bool(const FoundFileRecord& rec, FileHash& hash)>;
 
 // Hashes rec with every algorithm of gApp.lstHashAlgorithms, in that order,
 // and stores the digests. readerCode is the calling reader's file-system code.

@@ -275,7 +275,7 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
             FoundFileRecord* stored =
                 CarveCandidateSector(carver, filer, block.data() + size_t(i) * U, U, unit, unit, &skip, &length, 15);
             if (stored)
-                typeView.AddFileToTypeView(stored, [&](const FoundFileRecord& rec, QCryptographicHash& hash) {
+                typeView.AddFileToTypeView(stored, [&](const FoundFileRecord& rec, FileHash& hash) {
                     return HashCarvedFileData(*o.reader, o.driveNo, factor, rec, hash);
                 });
             if (filer.nCarvedFiles != before && skip && length > 0)
@@ -300,7 +300,7 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
 // ---------------------------------------------------------------------------
 namespace {
 bool HashRange(CarveSectorReader& reader, uint8_t drive, uint32_t factor, uint64_t byteOffset, uint64_t length,
-               QCryptographicHash& hash)
+               FileHash& hash)
 {
     const uint32_t U = 512u * factor;
     constexpr uint32_t kChunk = 4u << 20;
@@ -317,7 +317,7 @@ bool HashRange(CarveSectorReader& reader, uint8_t drive, uint32_t factor, uint64
         const uint32_t bytes = uint32_t(((skip + want + U - 1) / U) * U);
         if (!reader.ReadUnits(drive, factor, unit, buf.data(), bytes))
             return false;
-        hash.addData(buf.data() + skip, int(want));
+        hash.AddData(buf.data() + skip, want);
         pos += want;
         left -= want;
     }
@@ -326,7 +326,7 @@ bool HashRange(CarveSectorReader& reader, uint8_t drive, uint32_t factor, uint64
 } // namespace
 
 bool HashCarvedFileData(CarveSectorReader& reader, uint8_t driveNo, uint32_t sectorFactor,
-                        const FoundFileRecord& rec, QCryptographicHash& hash)
+                        const FoundFileRecord& rec, FileHash& hash)
 {
     const uint32_t factor = sectorFactor ? sectorFactor : 1;
     const uint64_t U = 512u * factor;

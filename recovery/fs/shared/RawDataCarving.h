@@ -4,10 +4,10 @@
 // system), type folders of at most 2,500 files under "Raw Data" (named by
 // 8 characters of the type label, 15 in a whole-source pass), and the
 // pass over a whole source read in large sequential blocks.
+#include "recovery/app/FileHash.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/scan/FoundFileRecord.h"
 
-#include <QCryptographicHash>
 #include <QHash>
 #include <QString>
 #include <cstdint>
@@ -111,4 +111,4 @@ uint32_t JoinRecordedVideoPieces(RawFileSys& rawFs, uint8_t driveNo);
 // The bytes a carved file stands for (a joined movie from its pieces),
 // fed into hash; false on a read error.
 bool HashCarvedFileData(CarveSectorReader& reader, uint8_t driveNo, uint32_t sectorFactor,
-                        const FoundFileRecord& rec, QCryptographicHash& hash);
+                        const FoundFileRecord& rec, FileHash& hash);

@@ -4,8 +4,8 @@
 // then volume, path, size, deleted, sha256 per record), so that tests of
 // every reader compare scans with other tools the same way.
 //
-//   const FoundDataReader reader = [&](const FoundFileRecord& rec, QCryptographicHash& hash) {
-//       return myReader.ReadFoundData(rec, [&](const char* p, qint64 n) { hash.addData(p, int(n)); });
+//   const FoundDataReader reader = [&](const FoundFileRecord& rec, FileHash& hash) {
+//       return myReader.ReadFoundData(rec, [&](const char* p, qint64 n) { hash.AddData(p, n); });
 //   };
 //   return ProbeWriteFoundDump(volumeStartSector, reader);
 #include "recovery/scan/FoundListDump.h"

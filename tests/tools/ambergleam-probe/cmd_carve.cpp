@@ -78,7 +78,7 @@ int RunCarve(const QStringList& argsIn)
         FreeFileTypeLists();
         return 1;
     }
-    const bool written = !dump || WriteFoundListDump(out, 0, [&](const FoundFileRecord& rec, QCryptographicHash& hash) {
+    const bool written = !dump || WriteFoundListDump(out, 0, [&](const FoundFileRecord& rec, FileHash& hash) {
         return HashCarvedFileData(source, 0, options.sectorFactor, rec, hash);
     });
     out.flush();

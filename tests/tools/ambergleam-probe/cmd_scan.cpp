@@ -64,9 +64,9 @@ ScanReport ScanAndDump(Scanner& scanner, ScannerCode code, FatSource& source, co
               : deep                   ? scanner.StartDeepScan(intake)
                                        : scanner.StartQuickScan(intake);
     ResultSink::Instance().Flush();
-    const FoundDataReader reader = [&](const FoundFileRecord& rec, QCryptographicHash& hash) {
+    const FoundDataReader reader = [&](const FoundFileRecord& rec, FileHash& hash) {
         return read(rec, [&](const char* p, size_t n) {
-            hash.addData(p, int(n));
+            hash.AddData(p, n);
             return true;
         });
     };
