@@ -105,7 +105,7 @@ void FoundTreeBuilder::KeepWantedOnly(const std::function<bool(const FoundEntry&
     m_folderOrder = std::move(order);
 }
 
-size_t FoundTreeBuilder::Emit(FoundSink& sink, FoundFsCode code)
+size_t FoundTreeBuilder::Emit(FoundSink& sink, FoundFsCode code, const std::function<bool(FoundEntry& file)>& moreFiles)
 {
     size_t filed = 0;
     QHash<uint32_t, std::vector<uint32_t>> children;
@@ -171,7 +171,7 @@ size_t FoundTreeBuilder::Emit(FoundSink& sink, FoundFsCode code)
         fileFolder(top);
         walk(top);
     }
-    for (FoundEntry& file : m_files) {
+    auto fileFile = [&](FoundEntry& file) {
         if (file.parentId == 0)
             file.parentId = kScanRootId;
         if (!placed.contains(file.parentId)) {
@@ -191,6 +191,13 @@ size_t FoundTreeBuilder::Emit(FoundSink& sink, FoundFsCode code)
         }
         sink.InsertFoundRecord(file);
         ++filed;
+    };
+    for (FoundEntry& file : m_files)
+        fileFile(file);
+    if (moreFiles) {
+        FoundEntry file;
+        while (moreFiles(file))
+            fileFile(file);
     }
     return filed;
 }

@@ -114,8 +114,11 @@ public:
     void KeepWantedOnly(const std::function<bool(const FoundEntry&)>& wanted);
     size_t FileCount() const { return m_files.size(); }
     size_t FolderCount() const { return size_t(m_folders.size()); }
-    // Files everything; returns the number of entries filed.
-    size_t Emit(FoundSink& sink, FoundFsCode code);
+    // Files everything; returns the number of entries filed. moreFiles, when
+    // given, hands further files one at a time after those added (it fills
+    // its argument and returns true, false when there are no more), so that
+    // a reader that keeps its own table need not copy every file in here.
+    size_t Emit(FoundSink& sink, FoundFsCode code, const std::function<bool(FoundEntry& file)>& moreFiles = {});
 
 private:
     QHash<uint32_t, FoundEntry> m_folders;

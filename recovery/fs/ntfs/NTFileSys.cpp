@@ -569,20 +569,55 @@ void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* r
         node.size = 0;
     if (!node.inUse)
         node.flags |= 0x01;
-    if (m_nodeById.contains(entryId))
+    if (NodeOfId(entryId))
         return;
     // A deep scan keeps every file record, also one whose number another
     // record has (an older $MFT's); a folder is listed once per number,
     // since its number is what its children's links name.
     if (bDeepScan ? (node.folder && m_folderByRecord.contains(n)) : m_nodeByRecord.contains(n))
         return;
+    // An entry whose id is its record number and that stands first for the
+    // number (every entry of a quick scan) is found through the number, and
+    // when its record was read at its place in $MFT it keeps no locator:
+    // the number locates it (a scan keeps one entry per file).
+    const bool byNumber = entryId == n && !m_nodeByRecord.contains(n);
     if (!m_nodeByRecord.contains(n))
         m_nodeByRecord.insert(n, m_nodes.size());
+    if (!byNumber)
+        m_nodeById.insert(entryId, m_nodes.size());
     if (node.folder && !m_folderByRecord.contains(n))
         m_folderByRecord.insert(n, m_nodes.size());
-    m_nodeById.insert(entryId, m_nodes.size());
     m_nodes.push_back(node);
-    hashLocatorById.insert(entryId, loc);
+    if (!byNumber || loc.recordNumber != n || loc.byteOffset != 0 || loc.orphan)
+        hashLocatorById.insert(entryId, loc);
+}
+
+const NTFileSys::Node* NTFileSys::NodeOfId(uint32_t id) const
+{
+    auto it = m_nodeById.constFind(id);
+    if (it != m_nodeById.constEnd())
+        return &m_nodes[*it];
+    auto byRecord = m_nodeByRecord.constFind(id);
+    if (byRecord != m_nodeByRecord.constEnd() && m_nodes[*byRecord].id == id)
+        return &m_nodes[*byRecord];
+    return nullptr;
+}
+
+bool NTFileSys::LocatorOfId(uint32_t id, MftLocator* loc) const
+{
+    auto it = hashLocatorById.constFind(id);
+    if (it != hashLocatorById.constEnd()) {
+        if (loc)
+            *loc = *it;
+        return true;
+    }
+    if (!NodeOfId(id))
+        return false;
+    if (loc) {
+        *loc = MftLocator();
+        loc->recordNumber = id;
+    }
+    return true;
 }
 
 size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
@@ -669,12 +704,11 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
         placeholderOf.insert(record, id);
         return tree.AddLostPlaceholder(id, QStringLiteral("Folder %1").arg(record), fatfs::FoundFsCode::Ntfs);
     };
-    for (size_t i = 0; i < m_nodes.size(); ++i) {
+    auto entryOf = [&](size_t i, uint32_t parentId) {
         const Node& n = m_nodes[i];
-        if (hiddenNode[i] || !shown[i])
-            continue;
         FoundEntry e;
         e.ownId = n.id;
+        e.parentId = parentId;
         e.name = fatfs::SafeName(n.name);
         e.size = n.size;
         e.location = n.firstCluster;
@@ -686,23 +720,49 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
         e.times[3] = uint32_t(n.creationTime >> 32);
         e.flags = n.flags;
         e.fsCode = fatfs::FoundFsCode::Ntfs;
+        return e;
+    };
+    // The parent id of every listed entry, in node order (which numbers the
+    // placeholders); folders go into the tree, files are handed to it from
+    // the nodes while it files them, never copied all at once.
+    constexpr uint32_t kNotListed = 0;
+    std::vector<uint32_t> parentIdOf(m_nodes.size(), kNotListed);
+    for (size_t i = 0; i < m_nodes.size(); ++i) {
+        const Node& n = m_nodes[i];
+        if (hiddenNode[i] || !shown[i])
+            continue;
+        uint32_t parentId;
         const int64_t p = parentOf[i];
         if (p == kToRoot) {
-            e.parentId = fatfs::kScanRootId;
+            parentId = fatfs::kScanRootId;
         } else if (p == kToPlaceholder) {
             ++m_stats.orphans;
-            e.parentId = placeholder(n.parent);
+            parentId = placeholder(n.parent);
         } else if (p == kToLost) {
             ++m_stats.orphans;
-            e.parentId = fatfs::kLostFoldersId;
+            parentId = fatfs::kLostFoldersId;
         } else {
-            e.parentId = m_nodes[size_t(p)].id;
+            parentId = m_nodes[size_t(p)].id;
         }
+        parentIdOf[i] = parentId;
         if (n.folder)
-            tree.AddFolder(e);
-        else
-            tree.AddFile(e);
+            tree.AddFolder(entryOf(i, parentId));
     }
+    std::vector<int64_t>().swap(parentOf);
+    size_t nextFile = 0;
+    auto moreFiles = [&](FoundEntry& file) {
+        for (; nextFile < m_nodes.size(); ++nextFile) {
+            if (parentIdOf[nextFile] == kNotListed || m_nodes[nextFile].folder)
+                continue;
+            file = entryOf(nextFile, parentIdOf[nextFile]);
+            // The found list keeps its own copy of the name; nothing reads a
+            // node's name after the filing.
+            m_nodes[nextFile].name = QString();
+            ++nextFile;
+            return true;
+        }
+        return false;
+    };
     // While the tree is filed, deleted photos get the signature check of the
     // first sector of their data (sinks of the program's found list only).
     struct HookGuard {
@@ -732,7 +792,7 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
     }
     if (bDeepScan)
         emit PhaseStarted(tr("Phase 5 of 5"), 2);
-    filed += tree.Emit(sink, fatfs::FoundFsCode::Ntfs);
+    filed += tree.Emit(sink, fatfs::FoundFsCode::Ntfs, moreFiles);
     FileFoundFilesIntoTypeView();
     return filed + m_stats.carvedFiles;
 }
@@ -1484,11 +1544,10 @@ bool NTFileSys::HashCameraMovie(const FoundFileRecord& rec, FileHash& hash)
     if (rec.bFileSystemCode == uint8_t(::FoundFsCode::Fat)) {
         // A file of FAT remains in the volume's free space.
         first = CameraMovieBlockOfForeignRecord(rec, volumeBlock);
-    } else if ((rec.bFlags & kFoundDeleted) && hashLocatorById.contains(rec.dwOwnId)) {
+    } else if (MftLocator loc; (rec.bFlags & kFoundDeleted) && LocatorOfId(rec.dwOwnId, &loc)) {
         // A deleted file: its record's first run tells where it starts.
         if (m_geo.recordBytes != 1024)
             return false;
-        const MftLocator loc = hashLocatorById.value(rec.dwOwnId);
         std::vector<uint8_t> raw(1024);
         const bool read = loc.byteOffset ? ReadVolume(loc.byteOffset, raw.data(), raw.size())
                                          : uint64_t(loc.recordNumber) * 1024 < m_mftBytes
@@ -1522,7 +1581,7 @@ void NTFileSys::FileFoundFilesIntoTypeView()
         // their old clusters; their flag bit 2 tells that their old volume's
         // geometry is set).
         const bool ntfsFile = rec->bFileSystemCode == uint8_t(::FoundFsCode::Ntfs) && !(rec->bFlags & kFoundBySignature)
-                              && hashLocatorById.contains(rec->dwOwnId);
+                              && LocatorOfId(rec->dwOwnId, nullptr);
         const bool fatRemains = rec->bFileSystemCode == uint8_t(::FoundFsCode::Fat) && rec->dwOwnId >= kFirstFatRemainsId
                                 && rec->dwOwnId < kFirstCarvedId && m_carved.contains(rec->dwOwnId);
         if (!ntfsFile && !fatRemains)
@@ -1572,12 +1631,13 @@ bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const
         }
         return true;
     }
-    auto locIt = hashLocatorById.constFind(ownId);
-    if (locIt == hashLocatorById.constEnd() || !m_geo.clusterBytes)
+    MftLocator loc;
+    if (!LocatorOfId(ownId, &loc) || !m_geo.clusterBytes)
         return false;
     auto journal = m_journalRuns.constFind(ownId);
-    const bool fromJournal = journal != m_journalRuns.constEnd() && m_nodeById.contains(ownId);
-    const auto attrs = CollectAttributes(*locIt, kAttrData);
+    const Node* journalNode = journal != m_journalRuns.constEnd() ? NodeOfId(ownId) : nullptr;
+    const bool fromJournal = journalNode != nullptr;
+    const auto attrs = CollectAttributes(loc, kAttrData);
     const MftAttribute* head = nullptr;
     const uint8_t* headRaw = nullptr;
     std::vector<RunEntry> runs;
@@ -1611,7 +1671,7 @@ bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const
         // Runs and size that the journal gave back to an emptied deleted
         // file; its record still says whether the data was compressed.
         runs = *journal;
-        size = uint64_t(std::max<int64_t>(m_nodes[m_nodeById.value(ownId)].size, 0));
+        size = uint64_t(std::max<int64_t>(journalNode->size, 0));
         initialised = size;
     }
     std::sort(runs.begin(), runs.end(), [](const RunEntry& x, const RunEntry& y) { return x.vcn < y.vcn; });

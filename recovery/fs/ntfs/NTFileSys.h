@@ -229,22 +229,28 @@ signals:
     void PhaseMsgEnd();
 
 private:
+    // One per listed record; the members are ordered so that the node
+    // packs into 64 bytes (a scan keeps one per file).
     struct Node {
         uint32_t id = 0;       // entry id (own id of the found entry)
         uint32_t record = 0;
+        uint32_t parent = 0;
+        uint32_t fileAttributes = 0;
         uint16_t sequence = 0;
+        uint16_t parentSequence = 0;
         bool inUse = false;
         bool folder = false;
-        uint32_t parent = 0;
-        uint16_t parentSequence = 0;
+        uint8_t flags = 0;
         QString name;
         int64_t size = 0;
         uint64_t firstCluster = 0;
         uint64_t creationTime = 0;
         uint64_t modificationTime = 0;
-        uint32_t fileAttributes = 0;
-        uint8_t flags = 0;
     };
+    // The node of an entry id; null when there is none.
+    const Node* NodeOfId(uint32_t id) const;
+    // Where the record of an entry id lies; false when the id has no entry.
+    bool LocatorOfId(uint32_t id, ntfs::MftLocator* loc) const;
 
     bool StopRequested() const;
     bool ReadVolume(uint64_t offset, void* buffer, size_t len);
@@ -355,12 +361,12 @@ private:
     // derived from the records found); records without a number in their
     // header (NTFS 3.0) are numbered by their place from it. -1: unknown.
     int64_t m_mftStartBytes = -1;
-    QHash<uint32_t, size_t> m_nodeById;
+    QHash<uint32_t, size_t> m_nodeById;          // entries that m_nodeByRecord does not find by their id
     QHash<uint32_t, uint32_t> m_idByRecord;       // record number -> entry id (the first)
     uint32_t m_nextEntryId = kFirstDeepEntryId;
     bool m_removableVolume = false;
     uint8_t m_sourceFamily = 0;
-    QHash<uint32_t, ntfs::MftLocator> hashLocatorById;
+    QHash<uint32_t, ntfs::MftLocator> hashLocatorById; // entries whose number does not locate them
     // Deep scan: record number -> byte offset of the record that stands
     // for the number (the one at its place in $MFT when several were met).
     QHash<uint32_t, uint64_t> m_recordOffsets;
