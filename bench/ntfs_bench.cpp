@@ -7,8 +7,8 @@
 // Prints "entries N seconds S" and the process's peak resident size.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/FatSource.h"
-#include "recovery/fs/fat/FoundListIntake.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
 
@@ -49,10 +49,10 @@ int main(int argc, char** argv)
     timer.start();
     size_t n = 0;
     if (args.contains(QStringLiteral("--collect"))) {
-        fatfs::FoundCollector found;
+        FoundCollector found;
         n = deep ? fs.StartDeepScan(found) : fs.StartQuickScan(found);
     } else {
-        fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("Volume"));
+        FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("Volume"));
         n = deep ? fs.StartDeepScan(intake) : fs.StartQuickScan(intake);
         ResultSink::Instance().Flush();
     }

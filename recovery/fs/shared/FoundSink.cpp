@@ -1,9 +1,7 @@
-#include "recovery/fs/fat/FatFound.h"
+#include "recovery/fs/shared/FoundSink.h"
 
 #include <QSet>
 #include <deque>
-
-namespace fatfs {
 
 void FoundCollector::InsertFoundRecord(const FoundEntry& entry)
 {
@@ -201,5 +199,3 @@ size_t FoundTreeBuilder::Emit(FoundSink& sink, FoundFsCode code, const std::func
     }
     return filed;
 }
-
-} // namespace fatfs
