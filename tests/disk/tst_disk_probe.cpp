@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -191,13 +192,80 @@ private slots:
         QVERIFY(probe.out == dd.out);
     }
 
-    // A range past the end of the source is an error, not short output.
-    void readPastTheEnd()
+    // What cannot be read is an error that says why, never short output.
+    void readErrors_data()
     {
-        const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {"read", Fixture("mbr-ebr.img"), "81915", "10"});
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("range past the end") << Fixture("mbr-ebr.img") << "81915" << 1 << QStringList{"sectors 81915 to 81924 could not be read"};
+        QTest::newRow("missing file") << Fixture("no-such.img") << "0" << 1
+                                      << QStringList{"Cannot open", "no-such.img", "No such file or directory"};
+        QTest::newRow("a folder") << AgTest::FixtureDir() << "0" << 1 << QStringList{"is a folder"};
+        QTest::newRow("START not a number") << Fixture("mbr-ebr.img") << "x" << 2 << QStringList{"must be numbers"};
+    }
+    void readErrors()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, start);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, told);
+        const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {"read", source, start, "10"});
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY(r.out.isEmpty());
+        for (const QString& text : told)
+            QVERIFY2(r.err.contains(text.toUtf8()), r.err.constData());
+        QVERIFY2(!r.err.contains("sectors 0 to"), r.err.constData());
+    }
+
+    // A volume that its reader refuses (here a partition that starts in the
+    // image's last, partial sector) is told on standard error and skipped;
+    // the volumes after it are still scanned and listed as on their own,
+    // and the exit status says that one failed.
+    void scanGoesOnPastARefusedVolume()
+    {
+        QFile bare(AgTest::FixtureDir() + QStringLiteral("/fat/fat12.img"));
+        QVERIFY(bare.open(QIODevice::ReadOnly));
+        const QByteArray volume = bare.readAll();
+        QVERIFY(volume.size() > 0 && volume.size() % 512 == 0);
+        const quint32 volumeStart = 2048, volumeSectors = quint32(volume.size() / 512);
+        const quint32 tailStart = volumeStart + volumeSectors;
+        QByteArray disk(int(volumeStart) * 512, '\0');
+        disk += volume;
+        disk += QByteArray(256, '\0'); // less than a sector at tailStart
+        auto entry = [&](int slot, quint8 type, quint32 first, quint32 count) {
+            char* e = disk.data() + 446 + 16 * slot;
+            e[4] = char(type);
+            for (int i = 0; i < 4; ++i) {
+                e[8 + i] = char(first >> (8 * i));
+                e[12 + i] = char(count >> (8 * i));
+            }
+        };
+        entry(0, 0x0C, tailStart, 8);
+        entry(1, 0x06, volumeStart, volumeSectors);
+        disk[510] = char(0x55);
+        disk[511] = char(0xAA);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile img(dir.filePath(QStringLiteral("refused-first.img")));
+        QVERIFY(img.open(QIODevice::WriteOnly) && img.write(disk) == disk.size());
+        img.close();
+
+        const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {"scan", img.fileName()});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY(r.err.contains("could not be read"));
-        QCOMPARE(AgTest::Run(AgTest::ProbePath(), {"read", Fixture("mbr-ebr.img"), "x", "1"}).exitCode, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("volume 0 at %1").arg(quint64(tailStart) * 512).toUtf8()), r.err.constData());
+        QVERIFY2(r.err.contains("refused the volume"), r.err.constData());
+        const AgTest::ProcessResult alone = AgTest::Run(AgTest::ProbePath(), {"scan", bare.fileName()});
+        QCOMPARE(alone.exitCode, 0);
+        // The bare volume's dump, its volume column moved to the partition's start.
+        QStringList want = QString::fromUtf8(alone.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(want.size() > 2);
+        for (int i = 1; i < want.size(); ++i) {
+            QVERIFY(want[i].startsWith(QLatin1String("0\t")));
+            want[i] = QString::number(volumeStart) + want[i].mid(1);
+        }
+        QCOMPARE(QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts), want);
     }
 
     // Without images: this machine's devices; whatever they allow, the

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QMap>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
 
@@ -1015,6 +1016,14 @@ private slots:
                 }
             }));
         }
+        const bool partlyUnreadable = damage == QLatin1String("runs") || damage == QLatin1String("endless");
+        QTemporaryDir dir;
+        const QString damagedImage = dir.filePath(QStringLiteral("damaged.img"));
+        if (partlyUnreadable) {
+            QFile out(damagedImage);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QCOMPARE(out.write(reinterpret_cast<const char*>(ed.bytes.data()), qint64(ed.bytes.size())), qint64(ed.bytes.size()));
+        }
         fatfs::MemoryFatSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
@@ -1034,6 +1043,23 @@ private slots:
             // The data cannot be read in full: no digest is made or kept.
             QVERIFY(!fs.ComputeFileHash(got.value(victim).address.toUInt(), QCryptographicHash::Sha256, &digest));
             QVERIFY(fs.StoredHash(got.value(victim).address.toUInt(), QCryptographicHash::Sha256).isEmpty());
+        }
+        if (partlyUnreadable) {
+            // The probe's dump says so rather than giving a digest of the
+            // zeros that stand in for the missing part; an intact file
+            // still gets the digest of what icat reads.
+            const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("scan"), damagedImage});
+            QCOMPARE(r.exitCode, 0);
+            QMap<QString, QString> digestOf;
+            for (const QString& line : QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                const QStringList f = line.split(QLatin1Char('\t'));
+                if (f.size() == 5)
+                    digestOf.insert(f[1], f[4]);
+            }
+            QCOMPARE(digestOf.value(victim), QStringLiteral("unreadable"));
+            const AgTest::ProcessResult cat = AgTest::Run(QStringLiteral("icat"), {damagedImage, fls.value(QStringLiteral("hello.txt")).address});
+            QCOMPARE(cat.exitCode, 0);
+            QCOMPARE(digestOf.value(QStringLiteral("hello.txt")).toLatin1(), AgTest::Sha256(cat.out));
         }
     }
 

@@ -3,6 +3,7 @@
 // standard output, read through the sector reader.
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 
+#include "platform/BlockIo.h"
 #include "platform/DeviceRegistry.h"
 #include "recovery/disk/SectorReader.h"
 
@@ -29,6 +30,14 @@ int RunRead(const QStringList& args)
     int disk = -1;
     QString path;
     platform::SplitImageEntry(args[0], &path, nullptr);
+    // A source that cannot be opened is told as such, with the reason.
+    {
+        platform::ReadOnlyFile file;
+        if (!file.Open(path)) {
+            ProbeErr(QStringLiteral("read: %1").arg(file.ErrorString()));
+            return 1;
+        }
+    }
     const QString canonical = QFileInfo(path).canonicalFilePath();
     if (!registry.HasImageMapping()) {
         for (const platform::BlockDevice& d : registry.Disks())

@@ -42,6 +42,7 @@ struct VolumeSlot {
 };
 
 struct ScanReport {
+    bool accepted = false; // the reader took the volume
     size_t filed = 0;
     fatfs::FatScanStats stats;
     int dumpResult = 1;
@@ -59,6 +60,7 @@ ScanReport ScanAndDump(Scanner& scanner, ScannerCode code, FatSource& source, co
     FreeFoundList();
     if (!scanner.InitScanSource(&source, slot.start, slot.length))
         return r;
+    r.accepted = true;
     FoundListIntake intake(code, QStringLiteral("Volume at sector %1").arg(slot.start / 512));
     r.filed = !g_chosenFolder.isEmpty() ? scanner.ScanSpecificFolder(g_chosenFolder, intake)
               : deep                   ? scanner.StartDeepScan(intake)
@@ -129,7 +131,9 @@ ScanReport ScanNtfs(FatSource& source, const VolumeSlot& slot, bool deep)
 {
     NTFileSys scanner;
     ScanReport r = ScanAndDump(scanner, ScannerCode::Ntfs, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
-        return scanner.ReadFileData(rec.dwOwnId, f);
+        // A file read only in part (the rest fed as zeros) has no digest.
+        bool complete = false;
+        return scanner.ReadFileData(rec.dwOwnId, f, &complete) && complete;
     });
     const ntfs::NtfsScanStats& st = scanner.Stats();
     r.stats.skippedEntries = st.recordsSkipped;
@@ -236,9 +240,11 @@ int RunScan(const QStringList& args)
     if (!disk)
         volumes.push_back(VolumeSlot{0, source.Size()});
     int scanned = 0;
+    bool failed = false;
     for (size_t v = 0; v < volumes.size(); ++v) {
-        uint8_t sector[512];
-        source.ReadAt(volumes[v].start, sector, 512);
+        uint8_t sector[512] = {};
+        if (!source.ReadAt(volumes[v].start, sector, 512))
+            std::memset(sector, 0, sizeof sector);
         const VolumeScanner* chosen = nullptr;
         for (const VolumeScanner& s : kScanners)
             if (s.detect(sector)) {
@@ -264,17 +270,29 @@ int RunScan(const QStringList& args)
         const QString where = QStringLiteral("volume %1 at %2").arg(v).arg(volumes[v].start);
         ProbeErr(QStringLiteral("# %1: %2%3").arg(where, QLatin1String(chosen->fileSystem), deep ? QStringLiteral(" deep") : QString()));
         const ScanReport r = chosen->scan(source, volumes[v], deep);
+        // A volume that fails is told and the others are still scanned; the
+        // exit status says whether any failed.
+        if (!r.accepted) {
+            ProbeErr(QStringLiteral("scan: %1: the %2 reader refused the volume (%3 bytes from byte %4 of a %5-byte source); skipped")
+                         .arg(where, QLatin1String(chosen->fileSystem))
+                         .arg(volumes[v].length).arg(volumes[v].start).arg(source.Size()));
+            failed = true;
+            continue;
+        }
         ProbeErr(QStringLiteral("# entries %1 skipped %2 badchecksums %3 readerrors %4 chainscut %5")
                      .arg(r.filed).arg(r.stats.skippedEntries).arg(r.stats.badChecksums)
                      .arg(r.stats.readErrors).arg(r.stats.chainsCut));
-        if (r.dumpResult != 0)
-            return 1;
+        if (r.dumpResult != 0) {
+            ProbeErr(QStringLiteral("scan: %1: the found list could not be written").arg(where));
+            failed = true;
+            continue;
+        }
         ++scanned;
     }
     FreeFoundList();
     if (typesLoaded)
         FreeFileTypeLists();
-    return scanned ? 0 : 1;
+    return failed || scanned == 0 ? 1 : 0;
 }
 
 const ProbeCommandRegistrar kScanRegistrar({"scan", "IMAGE [--deep]  found list of the volume(s) of an image", RunScan});
