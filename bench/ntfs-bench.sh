@@ -1,8 +1,9 @@
 #!/bin/bash
 # NTFS scan benchmark: makes (once, cached in WORK) an NTFS image holding
 # 100,000 files in 1,000 folders through an ntfs-3g mount, then times the
-# quick scan (ntfs_bench) beside `fls -r` of The Sleuth Kit on it, with the
-# peak resident memory of each (GNU time when present).
+# quick scan (ntfs_bench), without and with hashing every found file, beside
+# `fls -r -p` of The Sleuth Kit on it, with the peak resident memory of each
+# (GNU time when present).
 #   ntfs-bench.sh NTFS_BENCH_BINARY WORK
 set -euo pipefail
 bench="$1"
@@ -44,5 +45,7 @@ measure() { # label command...
 }
 measure ntfs_bench "$bench" "$img"
 cat "$work/ntfs_bench.out"
-measure fls fls -r "$img"
+measure ntfs_bench_hash "$bench" "$img" --hash
+cat "$work/ntfs_bench_hash.out"
+measure fls fls -r -p "$img"
 echo "fls lines: $(wc -l < "$work/fls.out")"

@@ -1,11 +1,13 @@
-// Times the NTFS quick scan of an image and reports what it found:
-//   ntfs_bench IMAGE [--deep] [--hash[=CODE,...]] [--collect]
+// Times the NTFS (or with --fat the FAT) quick scan of an image and reports
+// what it found:
+//   ntfs_bench IMAGE [--fat] [--deep] [--hash[=CODE,...]] [--collect]
 // The scan files into the program's found list, as a scan of the program
 // does (type view, and with --hash the hashing of every found file with the
 // algorithms of the hash settings: codes 1 MD4 ... 15 Keccak-512, SHA-256
 // when no code is given). --collect files into a plain collector instead.
 // Prints "entries N seconds S" and the process's peak resident size.
 #include "recovery/app/GlobalApp.h"
+#include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/shared/FoundListIntake.h"
@@ -22,7 +24,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: ntfs_bench IMAGE [--deep] [--hash[=CODE,...]] [--collect]\n");
+        std::fprintf(stderr, "usage: ntfs_bench IMAGE [--fat] [--deep] [--hash[=CODE,...]] [--collect]\n");
         return 2;
     }
     for (const QString& arg : args) {
@@ -41,20 +43,32 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot open %s\n", qPrintable(args[1]));
         return 1;
     }
-    NTFileSys fs;
-    if (!fs.InitScanSource(&source, 0, 0))
-        return 1;
     const bool deep = args.contains(QStringLiteral("--deep"));
+    const bool collect = args.contains(QStringLiteral("--collect"));
     QElapsedTimer timer;
-    timer.start();
     size_t n = 0;
-    if (args.contains(QStringLiteral("--collect"))) {
-        FoundCollector found;
-        n = deep ? fs.StartDeepScan(found) : fs.StartQuickScan(found);
+    auto scan = [&](auto& fs, ScannerCode code) {
+        if (!fs.InitScanSource(&source, 0, 0))
+            return false;
+        timer.start();
+        if (collect) {
+            FoundCollector found;
+            n = deep ? fs.StartDeepScan(found) : fs.StartQuickScan(found);
+        } else {
+            FoundListIntake intake(code, QStringLiteral("Volume"));
+            n = deep ? fs.StartDeepScan(intake) : fs.StartQuickScan(intake);
+            ResultSink::Instance().Flush();
+        }
+        return true;
+    };
+    if (args.contains(QStringLiteral("--fat"))) {
+        CDosPartition fs;
+        if (!scan(fs, ScannerCode::Fat))
+            return 1;
     } else {
-        FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("Volume"));
-        n = deep ? fs.StartDeepScan(intake) : fs.StartQuickScan(intake);
-        ResultSink::Instance().Flush();
+        NTFileSys fs;
+        if (!scan(fs, ScannerCode::Ntfs))
+            return 1;
     }
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     long peakKb = 0;
