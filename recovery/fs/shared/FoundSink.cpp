@@ -80,7 +80,7 @@ uint32_t FoundTreeBuilder::AddLostPlaceholder(uint32_t id, const QString& name, 
 
 void FoundTreeBuilder::KeepWantedOnly(const std::function<bool(const FoundEntry&)>& wanted)
 {
-    std::vector<FoundEntry> kept;
+    std::deque<FoundEntry> kept;
     QSet<uint32_t> keptFolders;
     for (FoundEntry& file : m_files) {
         if (!wanted(file))
@@ -190,8 +190,8 @@ size_t FoundTreeBuilder::Emit(FoundSink& sink, FoundFsCode code, const std::func
         sink.InsertFoundRecord(file);
         ++filed;
     };
-    for (FoundEntry& file : m_files)
-        fileFile(file);
+    for (; !m_files.empty(); m_files.pop_front())
+        fileFile(m_files.front());
     if (moreFiles) {
         FoundEntry file;
         while (moreFiles(file))

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -98,14 +99,17 @@ public:
     void KeepWantedOnly(const std::function<bool(const FoundEntry&)>& wanted);
     size_t FileCount() const { return m_files.size(); }
     size_t FolderCount() const { return size_t(m_folders.size()); }
-    // Files everything; returns the number of entries filed. moreFiles, when
-    // given, hands further files one at a time after those added (it fills
-    // its argument and returns true, false when there are no more), so that
-    // a reader that keeps its own table need not copy every file in here.
+    // Files everything; returns the number of entries filed. The files added
+    // are handed over: each is let go once filed, so that the sink's copies
+    // and these are not all held at once (the builder serves one Emit).
+    // moreFiles, when given, hands further files one at a time after those
+    // added (it fills its argument and returns true, false when there are
+    // no more), so that a reader that keeps its own table need not copy
+    // every file in here.
     size_t Emit(FoundSink& sink, FoundFsCode code, const std::function<bool(FoundEntry& file)>& moreFiles = {});
 
 private:
     QHash<uint32_t, FoundEntry> m_folders;
     std::vector<uint32_t> m_folderOrder;
-    std::vector<FoundEntry> m_files;
+    std::deque<FoundEntry> m_files; // frees its blocks as Emit takes the files
 };
