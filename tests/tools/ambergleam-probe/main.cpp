@@ -2,6 +2,9 @@
 // without a user interface, for tests, fixtures and benchmarks.
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 
+#include "recovery/fs/fat/FatRegistration.h"
+#include "recovery/fs/ntfs/NtfsRegistration.h"
+
 #include <QCoreApplication>
 #include <cstdio>
 #include <map>
@@ -45,6 +48,9 @@ void ProbeErr(const QString& line)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // What the readers lend others, as the program installs it at start-up.
+    fatfs::RegisterFatReader();
+    ntfs::RegisterNtfsReader();
     QStringList args = app.arguments();
     args.removeFirst();
     if (args.isEmpty()) return Usage(stderr);
