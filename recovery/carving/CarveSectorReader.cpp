@@ -1,5 +1,7 @@
 #include "recovery/carving/CarveSectorReader.h"
 
+#include "platform/BlockIo.h"
+
 #include <cstring>
 
 namespace {
@@ -27,9 +29,9 @@ bool MemoryCarveSource::ReadUnits(uint8_t, uint32_t factor, uint64_t unit, void*
     return true;
 }
 
-FileCarveSource::FileCarveSource(const QString& path) : m_file(path)
+FileCarveSource::FileCarveSource(const QString& path)
 {
-    if (m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (platform::OpenSourceFile(m_file, path, &m_error))
         m_size = uint64_t(m_file.size());
 }
 

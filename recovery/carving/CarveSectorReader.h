@@ -40,11 +40,12 @@ class FileCarveSource : public CarveSectorReader {
 public:
     explicit FileCarveSource(const QString& path);
     bool IsOpen() const { return m_file.isOpen(); }
-    QString ErrorString() const { return m_file.errorString(); }
+    QString ErrorString() const { return m_error; }
     bool ReadUnits(uint8_t drive, uint32_t factor, uint64_t unit, void* buffer, uint32_t bytes) override;
     uint64_t SourceBytes(uint8_t) const override { return m_size; }
 
 private:
     QFile m_file;
+    QString m_error;
     uint64_t m_size = 0;
 };

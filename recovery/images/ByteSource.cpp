@@ -1,5 +1,7 @@
 #include "recovery/images/ByteSource.h"
 
+#include "platform/BlockIo.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <cstring>
@@ -9,9 +11,10 @@ namespace images {
 std::unique_ptr<FileByteSource> FileByteSource::Open(const QString& path, QString* error)
 {
     auto src = std::unique_ptr<FileByteSource>(new FileByteSource);
-    src->m_file.setFileName(path);
-    if (!src->m_file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("cannot open %1: %2").arg(path, src->m_file.errorString());
+    src->m_name = path;
+    QString why;
+    if (!platform::OpenSourceFile(src->m_file, path, &why)) {
+        if (error) *error = QStringLiteral("cannot open %1: %2").arg(path, why);
         return nullptr;
     }
     src->m_size = uint64_t(src->m_file.size());

@@ -34,10 +34,11 @@ public:
     static std::unique_ptr<FileByteSource> Open(const QString& path, QString* error);
     uint64_t Size() const override { return m_size; }
     int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override;
-    QString Name() const override { return m_file.fileName(); }
+    QString Name() const override { return m_name; }
 
 private:
     QFile m_file;
+    QString m_name;
     uint64_t m_size = 0;
     std::mutex m_mutex;
 };

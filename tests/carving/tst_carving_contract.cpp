@@ -4,6 +4,9 @@
 
 #include "platform/Endian.h"
 
+#include <QTemporaryDir>
+#include <memory>
+
 using namespace CarveTest;
 
 namespace {
@@ -198,6 +201,21 @@ private slots:
             QCOMPARE(Val(hit.rec.nSize), size);
         if (finder == Mov)
             QVERIFY2(gApp.strRawFoundName.contains(QStringLiteral("125 sec")), qPrintable(gApp.strRawFoundName));
+    }
+
+    // A FIFO is no carving source: refused at once, with a message.
+    void fileSourceRefusesFifo()
+    {
+        QTemporaryDir tmp;
+        AgTest::Fifo fifo(tmp.filePath(QStringLiteral("pipe.img")));
+        QVERIFY(fifo.Made());
+        std::unique_ptr<FileCarveSource> src;
+        QVERIFY2(fifo.OpenedWithin([&] { src = std::make_unique<FileCarveSource>(fifo.Path()); }),
+                 "the open of a FIFO waited for a writer");
+        QVERIFY(!src->IsOpen());
+        QVERIFY2(src->ErrorString().contains(QStringLiteral("FIFO")), qPrintable(src->ErrorString()));
+        QByteArray buf(512, '\0');
+        QVERIFY(!src->ReadUnits(0, 1, 0, buf.data(), 512));
     }
 
     void readsPastTheEndAreZeroFilledAndBeyondFail()

@@ -536,6 +536,35 @@ private slots:
         QVERIFY(got.left(m_raw.size()) == m_raw);
     }
 
+    // A FIFO given as a source is refused at once with a message that says
+    // so, by the container layer, by the image readers' file opener and by
+    // the probe reading it through the sector reader (a child, so that an
+    // open that waits cannot hang the test).
+    void fifoRefused()
+    {
+        QTemporaryDir tmp;
+        AgTest::Fifo fifo(tmp.filePath(QStringLiteral("pipe.vhd")));
+        QVERIFY(fifo.Made());
+        RegisterImageContainers();
+        QString containerError, fileError;
+        std::unique_ptr<SourceContainer> c;
+        std::unique_ptr<FileByteSource> f;
+        QVERIFY2(fifo.OpenedWithin([&] {
+                     c = OpenSourceContainer(fifo.Path(), &containerError);
+                     f = FileByteSource::Open(fifo.Path(), &fileError);
+                 }),
+                 "the open of a FIFO waited for a writer");
+        QVERIFY(!c);
+        QVERIFY(!f);
+        QVERIFY2(containerError.contains(QStringLiteral("FIFO")), qPrintable(containerError));
+        QVERIFY2(fileError.contains(QStringLiteral("FIFO")), qPrintable(fileError));
+        if (!QFileInfo(AgTest::ProbePath()).isExecutable()) QSKIP("the probe is not built");
+        const auto r = AgTest::Run(AgTest::ProbePath(), {"read", fifo.Path(), "0", "1"}, 20000);
+        QVERIFY2(!r.timedOut, "the probe waited for a writer");
+        QVERIFY(r.exitCode != 0);
+        QVERIFY(r.out.isEmpty());
+    }
+
     void differencingVhdRefused()
     {
         QString err;
