@@ -145,7 +145,7 @@ bool IsKnownWindowsName(const QString& n)
 // FAT12, FAT16 or FAT32 of a FAT boot sector.
 QString FatNameOf(const uint8_t* bs, uint8_t* subCode)
 {
-    FatGeometry g;
+    FatBootGeometry g;
     GetFatGeometry(bs, &g);
     *subCode = g.fatType;
     return g.fatType == 0 ? QStringLiteral("FAT12") : g.fatType == 1 ? QStringLiteral("FAT16") : QStringLiteral("FAT32");

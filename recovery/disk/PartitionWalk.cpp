@@ -443,10 +443,10 @@ QByteArray ReadVolumeLabelFromMft(const uint8_t* record, uint32_t factor, uint16
     return QByteArray();
 }
 
-bool GetFatGeometry(const uint8_t* bs, FatGeometry* g)
+bool GetFatGeometry(const uint8_t* bs, FatBootGeometry* g)
 {
     if (!bs || !g) return false;
-    *g = FatGeometry();
+    *g = FatBootGeometry();
     g->fatType = 1;
     g->sectorsPerCluster = bs[13];
     switch (g->sectorsPerCluster) {

@@ -281,7 +281,7 @@ private slots:
         Put16(bs, 22, uint16_t(spf16));
         Put32(bs, 36, spf32);
         Put32(bs, 44, root);
-        FatGeometry g;
+        FatBootGeometry g;
         QCOMPARE(GetFatGeometry(reinterpret_cast<const uint8_t*>(bs.constData()), &g), ok);
         if (spc == 3) return;
         QCOMPARE(int(g.fatType), type);

@@ -12,6 +12,7 @@
 #include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
+#include "recovery/fs/ntfs/NtfsRegistration.h"
 #include "recovery/fs/ntfs/NtfsRemains.h"
 #include "recovery/scan/FoundFileRecord.h"
 #include "tests/support/TestSupport.h"
@@ -113,6 +114,9 @@ class TestNtfsTree : public QObject {
 private slots:
     void initTestCase()
     {
+        // Nothing is installed before the start-up registration runs.
+        QVERIFY(NtfsRemainsHandler() == nullptr && NtfsRemainsReader() == nullptr);
+        ntfs::RegisterNtfsReader();
         if (!AgTest::HaveTool(QStringLiteral("fls")) || !AgTest::HaveTool(QStringLiteral("icat")))
             QSKIP("The Sleuth Kit is not installed");
         QVERIFY(QFile::exists(Img(QStringLiteral("ntfs-4k.img"))));
@@ -432,7 +436,7 @@ private slots:
         QFETCH(bool, filtered);
         if (!AgTest::HaveTool(QStringLiteral("mkfs.fat")))
             QSKIP("dosfstools is not installed");
-        // Loading the NTFS reader installed the handler and the reader.
+        // Registering the NTFS reader installed the handler and the reader.
         QVERIFY(NtfsRemainsHandler() != nullptr);
         QVERIFY(NtfsRemainsReader() != nullptr);
 

@@ -40,8 +40,8 @@ bool ReadNtfsRemainsFile(const NtfsRemainsContext& context, uint64_t recordOffse
                          const NtfsRemainsConsumer& consume);
 
 // Installs FileNtfsRemains and ReadNtfsRemainsFile as the hook's handler and
-// reader. The NTFS library does so when it is loaded; calling it again does
-// no harm.
+// reader (RegisterNtfsReader does so at start-up); calling it again does no
+// harm.
 void InstallNtfsRemainsHandler();
 
 } // namespace ntfs
