@@ -510,7 +510,7 @@ private slots:
         const auto listed = ByPath(found);
         const QString top = QStringLiteral("NTFS Folders");
         QVERIFY2(listed.contains(top), qPrintable(QStringList(listed.keys()).join(QLatin1Char('|'))));
-        QCOMPARE(listed.value(top).ownId, ntfs::kNtfsRemainsFolderId);
+        QCOMPARE(listed.value(top).ownId, kForeignFoldersId);
         QStringList expected{top,
                              top + QStringLiteral("/Old Docs"),
                              top + QStringLiteral("/Old Docs/Inner"),

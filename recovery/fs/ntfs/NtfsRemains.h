@@ -15,9 +15,6 @@
 
 namespace ntfs {
 
-// Own id of "NTFS Folders" (below the scan's root).
-constexpr uint32_t kNtfsRemainsFolderId = 0xFFFFFE;
-
 // Files the records at the given volume-relative offsets; returns the number
 // of entries filed. Records that do not parse, extension records, metadata
 // records (numbers below 16) and records without a name or with parent 0
