@@ -23,7 +23,7 @@
 #include "recovery/fs/fat/ExFatOnDisk.h"
 #include "recovery/fs/fat/FatOnDisk.h"
 #include "recovery/fs/fat/FatSource.h"
-#include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/scan/FoundList.h"
@@ -76,7 +76,7 @@ ScanReport ScanAndDump(Scanner& scanner, ScannerCode code, FatSource& source, co
     FreeFoundList();
     if (!scanner.InitScanSource(&source, slot.start, slot.length))
         return r;
-    fatfs::FoundListIntake intake(code, QStringLiteral("Volume at sector %1").arg(slot.firstSector));
+    FoundListIntake intake(code, QStringLiteral("Volume at sector %1").arg(slot.firstSector));
     r.filed = !g_chosenFolder.isEmpty() ? scanner.ScanSpecificFolder(g_chosenFolder, intake)
               : deep                   ? scanner.StartDeepScan(intake)
                                        : scanner.StartQuickScan(intake);
@@ -106,7 +106,7 @@ ScanReport ScanFat(FatSource& source, const VolumeSlot& slot, bool deep)
 {
     CDosPartition scanner;
     ScanReport r = ScanAndDump(scanner, ScannerCode::Fat, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
-        return scanner.ReadFileForHash(fatfs::FoundListIntake::FromRecord(rec), f);
+        return scanner.ReadFileForHash(FoundListIntake::FromRecord(rec), f);
     });
     r.stats = scanner.Stats();
     return r;
@@ -116,7 +116,7 @@ ScanReport ScanExFat(FatSource& source, const VolumeSlot& slot, bool deep)
 {
     CexFAT scanner;
     ScanReport r = ScanAndDump(scanner, ScannerCode::ExFat, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
-        return scanner.HashFileData(fatfs::FoundListIntake::FromRecord(rec), f);
+        return scanner.HashFileData(FoundListIntake::FromRecord(rec), f);
     });
     r.stats = scanner.Stats();
     return r;
