@@ -94,41 +94,44 @@ QString ByteWindow::Name() const
     return m_source ? QStringLiteral("%1 at byte %2").arg(m_source->Name()).arg(m_start) : QString();
 }
 
-namespace {
+std::shared_ptr<ByteSource> WindowOf(ByteSource& source, uint64_t start, uint64_t length)
+{
+    // The window does not own the source: an empty deleter.
+    return std::make_shared<ByteWindow>(std::shared_ptr<ByteSource>(&source, [](ByteSource*) {}), start, length);
+}
 
-class FileByteSource final : public ByteSource {
-public:
-    bool Open(const QString& path, QString* error)
-    {
-        if (!m_file.Open(path)) {
-            if (error)
-                *error = m_file.ErrorString();
-            return false;
-        }
-        m_size = m_file.Size();
-        return true;
-    }
-    uint64_t Size() const override { return m_size; }
-    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
-    {
-        if (offset >= m_size)
-            return 0;
-        return m_file.ReadAt(offset, buffer, size_t(std::min<uint64_t>(len, m_size - offset)));
-    }
-    QString Name() const override { return m_file.Path(); }
-    QString ErrorString() const override { return m_file.ErrorString(); }
+FileByteSource::FileByteSource() : m_file(new platform::ReadOnlyFile) {}
+FileByteSource::~FileByteSource() = default;
 
-private:
-    platform::ReadOnlyFile m_file;
-    uint64_t m_size = 0;
-};
+bool FileByteSource::Open(const QString& path)
+{
+    m_size = 0;
+    if (!m_file->Open(path))
+        return false;
+    m_size = m_file->Size();
+    return true;
+}
 
-} // namespace
+int64_t FileByteSource::ReadAt(uint64_t offset, void* buffer, size_t len)
+{
+    if (!m_file->IsOpen())
+        return -1;
+    if (offset >= m_size)
+        return 0;
+    return m_file->ReadAt(offset, buffer, size_t(std::min<uint64_t>(len, m_size - offset)));
+}
+
+QString FileByteSource::Name() const { return m_file->Path(); }
+
+QString FileByteSource::ErrorString() const { return m_file->ErrorString(); }
 
 std::unique_ptr<ByteSource> OpenFileByteSource(const QString& path, QString* error)
 {
     auto src = std::make_unique<FileByteSource>();
-    if (!src->Open(path, error))
+    if (!src->Open(path)) {
+        if (error)
+            *error = src->ErrorString();
         return nullptr;
+    }
     return src;
 }

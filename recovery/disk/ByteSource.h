@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace platform { class ReadOnlyFile; }
+
 class ByteSource {
 public:
     virtual ~ByteSource() = default;
@@ -37,7 +39,7 @@ public:
 };
 
 // A buffer standing in for a source.
-class MemoryByteSource final : public ByteSource {
+class MemoryByteSource : public ByteSource {
 public:
     explicit MemoryByteSource(std::vector<uint8_t> bytes, QString name = QStringLiteral("memory"));
     MemoryByteSource(const uint8_t* data, size_t size, QString name = QStringLiteral("memory"));
@@ -73,7 +75,26 @@ private:
     uint64_t m_length;
 };
 
+// A window on a source that the caller keeps alive for the window's life.
+std::shared_ptr<ByteSource> WindowOf(ByteSource& source, uint64_t start, uint64_t length);
+
 // A file or block device opened read-only (platform::ReadOnlyFile), read as
-// plain bytes with no container format. Null with *error when it cannot be
-// opened.
+// plain bytes with no container format (the disk layer opens sources through
+// their container: DriveByteSource.h, SourceContainer.h).
+class FileByteSource final : public ByteSource {
+public:
+    FileByteSource();
+    ~FileByteSource() override;
+    bool Open(const QString& path);
+    uint64_t Size() const override { return m_size; }
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override;
+    QString Name() const override;
+    QString ErrorString() const override;
+
+private:
+    std::unique_ptr<platform::ReadOnlyFile> m_file;
+    uint64_t m_size = 0;
+};
+
+// The same, opened: null with *error when it cannot be opened.
 std::unique_ptr<ByteSource> OpenFileByteSource(const QString& path, QString* error);

@@ -22,7 +22,6 @@
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/fat/ExFatOnDisk.h"
 #include "recovery/fs/fat/FatOnDisk.h"
-#include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
@@ -40,17 +39,6 @@
 #include <vector>
 
 namespace {
-
-// The readers' source type until they take the byte source themselves.
-class FatSource final : public fatfs::FatSource {
-public:
-    explicit FatSource(ByteSource& bytes) : m_bytes(bytes) {}
-    bool ReadAt(uint64_t offset, void* buffer, size_t len) override { return m_bytes.ReadExact(offset, buffer, len); }
-    uint64_t Size() const override { return m_bytes.Size(); }
-
-private:
-    ByteSource& m_bytes;
-};
 
 struct VolumeSlot {
     uint64_t start = 0; // bytes, inside the volume's byte source (always 0)
@@ -70,7 +58,7 @@ QString g_chosenFolder;
 // Runs a scanner into the found list (emptied first) and writes the dump;
 // the scanner stays alive for the dump, which reads every file through it.
 template <typename Scanner, typename ReadFn>
-ScanReport ScanAndDump(Scanner& scanner, ScannerCode code, FatSource& source, const VolumeSlot& slot, bool deep, ReadFn read)
+ScanReport ScanAndDump(Scanner& scanner, ScannerCode code, ByteSource& source, const VolumeSlot& slot, bool deep, ReadFn read)
 {
     ScanReport r;
     FreeFoundList();
@@ -102,7 +90,7 @@ bool DetectExFat(const uint8_t* sector) { return std::memcmp(sector + 3, "EXFAT 
 
 using Consume = std::function<bool(const char*, size_t)>;
 
-ScanReport ScanFat(FatSource& source, const VolumeSlot& slot, bool deep)
+ScanReport ScanFat(ByteSource& source, const VolumeSlot& slot, bool deep)
 {
     CDosPartition scanner;
     ScanReport r = ScanAndDump(scanner, ScannerCode::Fat, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
@@ -112,7 +100,7 @@ ScanReport ScanFat(FatSource& source, const VolumeSlot& slot, bool deep)
     return r;
 }
 
-ScanReport ScanExFat(FatSource& source, const VolumeSlot& slot, bool deep)
+ScanReport ScanExFat(ByteSource& source, const VolumeSlot& slot, bool deep)
 {
     CexFAT scanner;
     ScanReport r = ScanAndDump(scanner, ScannerCode::ExFat, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
@@ -126,14 +114,14 @@ bool DetectNtfs(const uint8_t* sector) { return std::memcmp(sector + 3, "NTFS   
 
 // Whether MFT records ("FILE0") lie on sector boundaries in the first 64 MiB
 // of a volume: an NTFS volume whose two boot sectors are gone.
-bool HasMftRecordsNearStart(FatSource& source, const VolumeSlot& slot)
+bool HasMftRecordsNearStart(ByteSource& source, const VolumeSlot& slot)
 {
     constexpr uint64_t kLook = 64u << 20, kChunk = 1u << 20;
     std::vector<uint8_t> buf(kChunk);
     const uint64_t end = std::min<uint64_t>(slot.length, kLook);
     for (uint64_t at = 0; at < end; at += kChunk) {
         const size_t n = size_t(std::min<uint64_t>(kChunk, end - at));
-        if (!source.ReadAt(slot.start + at, buf.data(), n))
+        if (!source.ReadExact(slot.start + at, buf.data(), n))
             continue;
         for (size_t off = 0; off + 5 <= n; off += 512)
             if (std::memcmp(buf.data() + off, "FILE0", 5) == 0)
@@ -142,7 +130,7 @@ bool HasMftRecordsNearStart(FatSource& source, const VolumeSlot& slot)
     return false;
 }
 
-ScanReport ScanNtfs(FatSource& source, const VolumeSlot& slot, bool deep)
+ScanReport ScanNtfs(ByteSource& source, const VolumeSlot& slot, bool deep)
 {
     NTFileSys scanner;
     ScanReport r = ScanAndDump(scanner, ScannerCode::Ntfs, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
@@ -158,7 +146,7 @@ ScanReport ScanNtfs(FatSource& source, const VolumeSlot& slot, bool deep)
 struct VolumeScanner {
     const char* fileSystem;
     bool (*detect)(const uint8_t* firstSector);
-    ScanReport (*scan)(FatSource& source, const VolumeSlot& slot, bool deep);
+    ScanReport (*scan)(ByteSource& source, const VolumeSlot& slot, bool deep);
 };
 
 const VolumeScanner kScanners[] = {
@@ -170,17 +158,17 @@ const VolumeScanner kScanners[] = {
 // The reader that the volume's boot sectors name: the first sector, the
 // exFAT backup boot region 12 sectors on, the NTFS backup boot sector in the
 // volume's last sector. Null when none does.
-const VolumeScanner* ReaderOfBootSectors(FatSource& source, const VolumeSlot& slot)
+const VolumeScanner* ReaderOfBootSectors(ByteSource& source, const VolumeSlot& slot)
 {
     uint8_t sector[512];
-    if (source.ReadAt(slot.start, sector, 512))
+    if (source.ReadExact(slot.start, sector, 512))
         for (const VolumeScanner& s : kScanners)
             if (s.detect(sector))
                 return &s;
     uint8_t backup[512];
-    if (source.ReadAt(slot.start + 12 * 512, backup, 512) && DetectExFat(backup))
+    if (source.ReadExact(slot.start + 12 * 512, backup, 512) && DetectExFat(backup))
         return &kScanners[0];
-    if (slot.length >= 1024 && source.ReadAt(slot.start + slot.length - 512, backup, 512) && DetectNtfs(backup))
+    if (slot.length >= 1024 && source.ReadExact(slot.start + slot.length - 512, backup, 512) && DetectNtfs(backup))
         return &kScanners[2];
     return nullptr;
 }
@@ -230,10 +218,9 @@ std::vector<OpenVolume> ImageVolumes(const QString& path, QString* error)
             continue;
         }
         v.slot = VolumeSlot{0, v.bytes->Size(), window.start / 512};
-        FatSource fat(*v.bytes);
         if (window.start == 0)
-            bareVolume = bareVolume || ReaderOfBootSectors(fat, v.slot);
-        else if (ReaderOfBootSectors(fat, v.slot))
+            bareVolume = bareVolume || ReaderOfBootSectors(*v.bytes, v.slot);
+        else if (ReaderOfBootSectors(*v.bytes, v.slot))
             volumes.push_back(std::move(v));
     }
     if (bareVolume || volumes.empty()) {
@@ -292,7 +279,7 @@ int RunScan(const QStringList& args)
     }
     int scanned = 0;
     for (size_t v = 0; v < volumes.size(); ++v) {
-        FatSource source(*volumes[v].bytes);
+        ByteSource& source = *volumes[v].bytes;
         const VolumeSlot& slot = volumes[v].slot;
         const VolumeScanner* chosen = ReaderOfBootSectors(source, slot);
         // Both NTFS boot sectors gone: a deep scan finds the MFT records
