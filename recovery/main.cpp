@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     // the forensic image parser exists before the first device load.
     RegisterImageContainers();
     EnsureForensicImageParser();
-    // The readers lend what others use (boot-sector checks of the drive list).
+    // The readers lend each other (and the drive list) what they register.
     fatfs::RegisterFatReader();
     ntfs::RegisterNtfsReader();
     {

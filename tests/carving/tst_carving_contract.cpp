@@ -4,22 +4,21 @@
 
 #include "platform/Endian.h"
 
-#include <QTemporaryDir>
-#include <memory>
+#include <algorithm>
 
 using namespace CarveTest;
 
 namespace {
 
 // Counts what the finders ask of the source.
-class CountingSource : public MemoryCarveSource {
+class CountingSource : public ByteSourceCarveReader {
 public:
-    using MemoryCarveSource::MemoryCarveSource;
+    explicit CountingSource(const QByteArray& bytes) : ByteSourceCarveReader(bytes) {}
     bool ReadUnits(uint8_t drive, uint32_t factor, uint64_t unit, void* buffer, uint32_t bytes) override
     {
         largestRequest = std::max<uint64_t>(largestRequest, bytes);
         bytesAsked += bytes;
-        return MemoryCarveSource::ReadUnits(drive, factor, unit, buffer, bytes);
+        return ByteSourceCarveReader::ReadUnits(drive, factor, unit, buffer, bytes);
     }
     uint64_t largestRequest = 0;
     uint64_t bytesAsked = 0;
@@ -203,30 +202,28 @@ private slots:
             QVERIFY2(gApp.strRawFoundName.contains(QStringLiteral("125 sec")), qPrintable(gApp.strRawFoundName));
     }
 
-    // A FIFO is no carving source: refused at once, with a message.
-    void fileSourceRefusesFifo()
-    {
-        QTemporaryDir tmp;
-        AgTest::Fifo fifo(tmp.filePath(QStringLiteral("pipe.img")));
-        QVERIFY(fifo.Made());
-        std::unique_ptr<FileCarveSource> src;
-        QVERIFY2(fifo.OpenedWithin([&] { src = std::make_unique<FileCarveSource>(fifo.Path()); }),
-                 "the open of a FIFO waited for a writer");
-        QVERIFY(!src->IsOpen());
-        QVERIFY2(src->ErrorString().contains(QStringLiteral("FIFO")), qPrintable(src->ErrorString()));
-        QByteArray buf(512, '\0');
-        QVERIFY(!src->ReadUnits(0, 1, 0, buf.data(), 512));
-    }
-
+    // The byte source behind the carving (a volume's window here): reads
+    // count from the window's start, past its end come zeros, at or beyond
+    // it and on an unreadable range a read fails with the buffer zeroed.
     void readsPastTheEndAreZeroFilledAndBeyondFail()
     {
-        MemoryCarveSource src(QByteArray(1000, 'x'));
+        QByteArray disk(4096, 'd');
+        disk.replace(512, 1000, QByteArray(1000, 'x'));
+        ByteSourceCarveReader src(std::make_shared<ByteWindow>(std::make_shared<MemoryByteSource>(disk), 512, 1000));
+        QCOMPARE(src.SourceBytes(0), uint64_t(1000));
         QByteArray buf(1024, 'q');
         QVERIFY(src.ReadUnits(0, 1, 1, buf.data(), 1024));
         QCOMPARE(buf.left(488), QByteArray(488, 'x'));
         QCOMPARE(buf.mid(488), QByteArray(536, '\0'));
         QVERIFY(!src.ReadUnits(0, 1, 2, buf.data(), 512));
         QVERIFY(!src.ReadUnits(0, 8, UINT64_MAX / 1000, buf.data(), 512));
+
+        // A window that claims more than its disk holds: the missing part
+        // cannot be read.
+        ByteSourceCarveReader damaged(std::make_shared<ByteWindow>(std::make_shared<MemoryByteSource>(disk), 3584, 2048));
+        buf.fill('q');
+        QVERIFY(!damaged.ReadUnits(0, 1, 0, buf.data(), 1024));
+        QCOMPARE(buf, QByteArray(1024, '\0'));
     }
 };
 

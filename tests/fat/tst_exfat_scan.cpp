@@ -7,10 +7,10 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/CexFAT.h"
-#include "recovery/fs/fat/FatRemains.h"
+#include "recovery/fs/shared/FatRemains.h"
 #include "recovery/disk/DriveRecords.h"
-#include "recovery/fs/fat/FatSource.h"
-#include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/disk/ByteSource.h"
+#include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/carving/SelectedExtensions.h"
@@ -29,7 +29,7 @@ namespace {
 QString Fixture(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/exfat/") + name; }
 
 struct Scan {
-    FileFatSource source;
+    FileByteSource source;
     CexFAT scanner;
     FoundCollector found;
     bool Run(const QString& image, bool deep)
@@ -173,7 +173,7 @@ private slots:
         LoadFileTypeSignatures(gApp, &report);
         QVERIFY(report.opened);
         FreeFoundList();
-        FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Fixture("lost.img")));
         CexFAT scanner;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
@@ -185,7 +185,7 @@ private slots:
         QVERIFY(scanner.CarvedFiles() >= 1);
         QSet<QByteArray> carved;
         for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
-            if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignatureFlag))
+            if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignature))
                 continue;
             QVERIFY(FoundRecordPath(*rec).startsWith(QLatin1String("Raw Data/")));
             QCOMPARE(rec->bFileSystemCode, uint8_t(3));
@@ -252,7 +252,7 @@ private slots:
             note[i] = char('a' + i % 23);
         std::memcpy(at(50), note.constData(), size_t(note.size()));
 
-        MemoryFatSource source(std::move(bytes));
+        MemoryByteSource source(std::move(bytes));
         CexFAT scanner;
         FoundCollector found;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
@@ -291,7 +291,7 @@ private slots:
         const auto deleted = fattest::ByPath(found, false, true);
         const FoundEntry* file = deleted.value(QStringLiteral("FAT Folders/PHOTOS/SUB/NOTE.") + ext);
         QVERIFY2(file, qPrintable(found.DumpLines().join('\n')));
-        QCOMPARE(file->fsCode, fatfs::FoundFsCode::Fat);
+        QCOMPARE(file->fsCode, FoundFsCode::Fat);
         uint64_t sector = 0;
         QVERIFY(FatRemainsSearch::FirstSectorOf(*file, &sector));
         QCOMPARE(sector, origin + uint64_t(oldSpc) * 50);
@@ -418,7 +418,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QByteArray head = f.read(1 << 20);
         for (int len : {0, 511, 512, 6144, 1 << 20}) {
-            MemoryFatSource source(reinterpret_cast<const uint8_t*>(head.constData()), size_t(len));
+            MemoryByteSource source(reinterpret_cast<const uint8_t*>(head.constData()), size_t(len));
             CexFAT scanner;
             FoundCollector found;
             if (scanner.InitScanSource(&source, 0, 0))
@@ -428,7 +428,7 @@ private slots:
         // (no division by them); the backup region is then tried.
         head[80] = head[81] = head[82] = head[83] = 0;
         head[92] = head[93] = head[94] = head[95] = 0;
-        MemoryFatSource source(reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()));
+        MemoryByteSource source(reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()));
         CexFAT scanner;
         FoundCollector found;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));

@@ -11,9 +11,9 @@
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
-#include "recovery/fs/fat/FatSource.h"
-#include "recovery/fs/fat/FoundListIntake.h"
-#include "recovery/fs/fat/NtfsRemainsHook.h"
+#include "recovery/disk/ByteSource.h"
+#include "recovery/fs/shared/FoundListIntake.h"
+#include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 #include "platform/DeviceRegistry.h"
 #include "recovery/scan/FoundList.h"
@@ -87,7 +87,7 @@ bool WriteAll(const QString& path, const QByteArray& data)
 }
 
 struct Scan {
-    FileFatSource source;
+    FileByteSource source;
     CDosPartition scanner;
     FoundCollector found;
     size_t filed = 0;
@@ -111,7 +111,7 @@ const FoundEntry* FindByName(const FoundCollector& found, const QString& name, b
 const FoundEntry* FolderAtCluster(const FoundCollector& found, uint32_t cluster)
 {
     for (const FoundEntry& e : found.Entries())
-        if (e.IsFolder() && e.location == cluster && e.fsCode == fatfs::FoundFsCode::Fat)
+        if (e.IsFolder() && e.location == cluster && e.fsCode == FoundFsCode::Fat)
             return &e;
     return nullptr;
 }
@@ -148,7 +148,7 @@ QSet<QByteArray> CarvedDigests(CDosPartition& scanner)
 {
     QSet<QByteArray> out;
     for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
-        if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignatureFlag))
+        if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignature))
             continue;
         out.insert(fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
             return scanner.ReadFileForHash(FoundListIntake::FromRecord(*rec), f);
@@ -166,17 +166,17 @@ size_t KeepNtfsOffsets(const NtfsRemainsContext&, const std::vector<uint64_t>& o
 }
 
 // A read failure over a byte range of the source.
-class FailingSource : public MemoryFatSource {
+class FailingSource : public MemoryByteSource {
 public:
     FailingSource(std::vector<uint8_t> bytes, uint64_t from, uint64_t to)
-        : MemoryFatSource(std::move(bytes)), m_from(from), m_to(to) {}
-    bool ReadAt(uint64_t offset, void* buffer, size_t len) override
+        : MemoryByteSource(std::move(bytes)), m_from(from), m_to(to) {}
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
     {
         if (offset < m_to && offset + len > m_from) {
             std::memset(buffer, 0, len);
-            return false;
+            return -1;
         }
-        return MemoryFatSource::ReadAt(offset, buffer, len);
+        return MemoryByteSource::ReadAt(offset, buffer, len);
     }
 
 private:
@@ -252,7 +252,7 @@ private slots:
         SetNtfsRemainsHandler(&KeepNtfsOffsets);
         g_ntfsOffsets.clear();
         FreeFoundList();
-        MemoryFatSource source(reinterpret_cast<const uint8_t*>(image.constData()), size_t(image.size()));
+        MemoryByteSource source(reinterpret_cast<const uint8_t*>(image.constData()), size_t(image.size()));
         CDosPartition scanner;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
         {
@@ -287,7 +287,7 @@ private slots:
         if (!LoadFileTypes())
             QSKIP("no file-type database beside the executables");
         FreeFoundList();
-        FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Fixture("carve16.img")));
         CDosPartition scanner;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
@@ -328,7 +328,7 @@ private slots:
         QVERIFY(!image.isEmpty());
         QVERIFY(Tool(QStringLiteral("mdel"), {QStringLiteral("-i"), image, QStringLiteral("::/Photos 2024/IMG_0001.jpg")}));
         FreeFoundList();
-        FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(image));
         CDosPartition scanner;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
@@ -339,7 +339,7 @@ private slots:
         }
         QByteArray deletedSha;
         for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
-            if ((rec->bAttributes & 0x10) || !(rec->bFlags & ::kFoundDeleted) || (rec->bFlags & kFoundBySignatureFlag))
+            if ((rec->bAttributes & 0x10) || !(rec->bFlags & ::kFoundDeleted) || (rec->bFlags & kFoundBySignature))
                 continue;
             if (FoundRecordPath(*rec).endsWith(QLatin1String("MG_0001.jpg")))
                 deletedSha = fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
@@ -391,8 +391,8 @@ private slots:
         const FoundEntry* placeholder = deep.found.Find(fa->parentId);
         QVERIFY(placeholder);
         QCOMPARE(placeholder->name, QStringLiteral("Folder %1").arg(p));
-        QCOMPARE(placeholder->parentId, fatfs::kLostFoldersId);
-        QVERIFY(placeholder->ownId != fatfs::kLostFoldersId);
+        QCOMPARE(placeholder->parentId, kLostFoldersId);
+        QVERIFY(placeholder->ownId != kLostFoldersId);
         int placeholders = 0;
         for (const FoundEntry& e : deep.found.Entries())
             placeholders += e.name == placeholder->name ? 1 : 0;
@@ -540,7 +540,7 @@ private slots:
                 at = off;
         QVERIFY(at >= 0);
         bytes[at + 11] = 0;
-        MemoryFatSource source(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+        MemoryByteSource source(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
         CDosPartition scanner;
         FoundCollector found;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
@@ -672,7 +672,7 @@ private slots:
             carved = scanner.StartSectorScan(QStringLiteral("units"), false);
         QMap<uint64_t, QByteArray> byLocation;
         for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
-            if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignatureFlag))
+            if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignature))
                 continue;
             QCryptographicHash hash(QCryptographicHash::Sha256);
             scanner.ReadFileForHash(*rec, hash);
@@ -760,14 +760,14 @@ private slots:
         std::vector<uint8_t> disk(size_t(hits + 8) * 512, 0);
         for (int i = 0; i < hits; ++i)
             std::memcpy(disk.data() + size_t(i + 4) * 512, jpeg.constData(), size_t(jpeg.size()));
-        MemoryFatSource source(std::move(disk));
+        MemoryByteSource source(std::move(disk));
         FreeFoundList();
         CDosPartition scanner;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
         QCOMPARE(scanner.StartSectorScan(QStringLiteral("many"), false), size_t(hits));
         QMap<QString, int> perFolder;
         for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
-            if (!(rec->bAttributes & 0x10) && (rec->bFlags & kFoundBySignatureFlag))
+            if (!(rec->bAttributes & 0x10) && (rec->bFlags & kFoundBySignature))
                 ++perFolder[FoundRecordPath(*rec).section(QLatin1Char('/'), 0, -2)];
         FreeFoundList();
         FreeFileTypeLists();
@@ -900,7 +900,7 @@ private slots:
         QFile::remove(path);
         int64_t size = -1;
         for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
-            if (!(rec->bAttributes & 0x10) && (rec->bFlags & kFoundBySignatureFlag) && rec->qwFirstUnit == index)
+            if (!(rec->bAttributes & 0x10) && (rec->bFlags & kFoundBySignature) && rec->qwFirstUnit == index)
                 size = rec->nSize;
         FreeFoundList();
         FreeFileTypeLists();
@@ -917,7 +917,7 @@ private slots:
     {
         QByteArray bytes = ReadAll(Fixture("fat16.img"));
         bytes.replace(0, 512, QByteArray(512, 0));
-        MemoryFatSource source(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+        MemoryByteSource source(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
         CDosPartition scanner;
         QSignalSpy shown(&scanner, &CDosPartition::ShowSwitchToDeepScanMode);
         QSignalSpy closed(&scanner, &CDosPartition::ShowSwitchToDeepScanModeClose);

@@ -548,10 +548,10 @@ private slots:
         RegisterImageContainers();
         QString containerError, fileError;
         std::unique_ptr<SourceContainer> c;
-        std::unique_ptr<FileByteSource> f;
+        std::unique_ptr<ByteSource> f;
         QVERIFY2(fifo.OpenedWithin([&] {
                      c = OpenSourceContainer(fifo.Path(), &containerError);
-                     f = FileByteSource::Open(fifo.Path(), &fileError);
+                     f = OpenFileByteSource(fifo.Path(), &fileError);
                  }),
                  "the open of a FIFO waited for a writer");
         QVERIFY(!c);

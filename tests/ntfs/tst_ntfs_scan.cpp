@@ -4,7 +4,7 @@
 // boot sector and $MFT head are gone find the same files with the same data.
 // Damaged copies (parent loops, fix-up mismatches, runs past the volume)
 // are scanned to the end without harm.
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "tests/support/FileTypesForTests.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
@@ -13,7 +13,7 @@
 #include "NtfsJournalWriter.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
-#include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/FoundListDump.h"
 #include "recovery/scan/ResultSink.h"
@@ -73,10 +73,10 @@ Listing FlsListing(const QString& image)
     return out;
 }
 
-Listing OurListing(const fatfs::FoundCollector& found)
+Listing OurListing(const FoundCollector& found)
 {
     Listing out;
-    for (const fatfs::FoundEntry& e : found.Entries()) {
+    for (const FoundEntry& e : found.Entries()) {
         Listed l;
         l.kind = e.IsFolder() ? QLatin1Char('d') : QLatin1Char('f');
         l.deleted = e.IsDeleted();
@@ -154,20 +154,21 @@ uint32_t RecordOf(const Listing& fls, const QString& path) { return fls.value(pa
 
 // An image in memory whose reads fail wherever they touch one byte range
 // (a bad spot of a disk); the buffer of a failed read is zeroed.
-class BadSpotSource : public fatfs::FatSource {
+class BadSpotSource : public ByteSource {
 public:
     BadSpotSource(std::vector<uint8_t> bytes, uint64_t badFrom, uint64_t badTo)
         : m_bytes(std::move(bytes)), m_badFrom(badFrom), m_badTo(badTo) {}
-    bool ReadAt(uint64_t offset, void* buffer, size_t len) override
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
     {
         if (offset > m_bytes.size() || len > m_bytes.size() - offset || (offset < m_badTo && offset + len > m_badFrom)) {
             std::memset(buffer, 0, len);
-            return false;
+            return -1;
         }
         std::memcpy(buffer, m_bytes.data() + offset, len);
-        return true;
+        return int64_t(len);
     }
     uint64_t Size() const override { return m_bytes.size(); }
+    QString Name() const override { return QStringLiteral("bad spot"); }
 
 private:
     std::vector<uint8_t> m_bytes;
@@ -176,18 +177,18 @@ private:
 
 // Passes every entry to two sinks: the test's collector and the program's
 // found list.
-class TeeSink : public fatfs::FoundSink {
+class TeeSink : public FoundSink {
 public:
-    TeeSink(fatfs::FoundSink& a, fatfs::FoundSink& b) : m_a(a), m_b(b) {}
-    void InsertFoundRecord(const fatfs::FoundEntry& e) override
+    TeeSink(FoundSink& a, FoundSink& b) : m_a(a), m_b(b) {}
+    void InsertFoundRecord(const FoundEntry& e) override
     {
         m_a.InsertFoundRecord(e);
         m_b.InsertFoundRecord(e);
     }
 
 private:
-    fatfs::FoundSink& m_a;
-    fatfs::FoundSink& m_b;
+    FoundSink& m_a;
+    FoundSink& m_b;
 };
 
 FoundFileRecord* FoundRecordAt(const QString& path)
@@ -232,11 +233,11 @@ private slots:
         const QString path = Img(image);
         if (!QFile::exists(path))
             QSKIP("image not available (the shared E01 needs ewfexport)");
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(path));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartQuickScan(found);
         QVERIFY(!fs.DeepScanRan());
         if (clusterBytes) {
@@ -313,19 +314,19 @@ private slots:
         QFETCH(QString, image);
         QFETCH(bool, throughMirror);
         // Reference: the quick scan of the intact image.
-        fatfs::FileFatSource intactSource;
+        FileByteSource intactSource;
         QVERIFY(intactSource.Open(Img(QStringLiteral("ntfs-4k.img"))));
         NTFileSys intact;
         QVERIFY(intact.InitScanSource(&intactSource, 0, 0));
-        fatfs::FoundCollector intactFound;
+        FoundCollector intactFound;
         intact.StartQuickScan(intactFound);
         const Listing expected = OurListing(intactFound);
 
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Img(image)));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         // With the backup boot sector the quick scan takes $MFT's runs from
         // the copy of its first record in $MFTMirr; without any boot sector
         // it cannot start and turns into the deep scan.
@@ -373,7 +374,7 @@ private slots:
         gApp.bScanAborted = 0;
         gApp.bStoppedForLowMemory = 0;
         gApp.bLowMemoryAccepted = 0;
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Img(QStringLiteral("ntfs-4k-nohead.img"))));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
@@ -399,7 +400,7 @@ private slots:
                 *answer = event == QLatin1String("abort") ? 1 : 2;
             };
         }
-        fatfs::FoundCollector found;
+        FoundCollector found;
         const size_t filed = fs.StartDeepScan(found);
         SetMemoryLoadProbe({});
         gApp.bLowMemoryWarning = 0;
@@ -461,13 +462,13 @@ private slots:
         QFile clusterFile(Img(QStringLiteral("carved.cluster")));
         QVERIFY(clusterFile.open(QIODevice::ReadOnly));
         const QString cluster = QString::fromLatin1(clusterFile.readAll()).trimmed();
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Img(image)));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FreeFoundList();
         {
-            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
             fs.StartDeepScan(intake);
             ResultSink::Instance().Flush();
         }
@@ -489,11 +490,11 @@ private slots:
         FreeFoundList();
         // A quick scan lists what the records name and carves nothing.
         NTFileSys quick;
-        fatfs::FileFatSource intact;
+        FileByteSource intact;
         QVERIFY(intact.Open(Img(QStringLiteral("ntfs-4k-jpeg.img"))));
         QVERIFY(quick.InitScanSource(&intact, 0, 0));
         {
-            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
             quick.StartQuickScan(intake);
             ResultSink::Instance().Flush();
         }
@@ -573,7 +574,7 @@ private slots:
         }));
         QVERIFY(logAt > 0);
         std::memcpy(ed.bytes.data() + logAt, journal.data(), journal.size());
-        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        MemoryByteSource source(std::move(ed.bytes));
         gApp.strProductKey = QStringLiteral("Software\\AmbergleamTest\\NtfsJournal");
         {
             auto settings = platform::OpenRegistryKey(gApp.strProductKey);
@@ -593,9 +594,9 @@ private slots:
         QList<int> stopButton;
         connect(&fs, &NTFileSys::StopProcess, [&](int on) { stopButton << on; });
         FreeFoundList();
-        fatfs::FoundCollector found;
+        FoundCollector found;
         {
-            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
             TeeSink both(found, intake);
             if (scan == QLatin1String("quick"))
                 fs.StartQuickScan(both);
@@ -678,16 +679,16 @@ private slots:
         for (int i = 0; i < 3000; ++i)
             content.append(char('a' + i % 26));
         std::memcpy(data, content.constData(), size_t(content.size()));
-        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        MemoryByteSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         FreeFoundList();
         FreeFoundHashes();
         gApp.bHashDuringScanning = 1;
         gApp.lstHashAlgorithms = {5}; // SHA-256
         {
-            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
             TeeSink both(found, intake);
             fs.StartDeepScan(both);
             ResultSink::Instance().Flush();
@@ -711,7 +712,7 @@ private slots:
         FreeFoundHashes();
         FreeFoundList();
         QString filePath, fileId;
-        for (const fatfs::FoundEntry& e : found.Entries())
+        for (const FoundEntry& e : found.Entries())
             if (found.PathOf(e).endsWith(QLatin1String("SUB/HELLO.TXT"))) {
                 filePath = found.PathOf(e);
                 fileId = QString::number(e.ownId);
@@ -732,10 +733,10 @@ private slots:
         uint8_t* r = ed.Record(sub);
         QVERIFY(r);
         std::memset(r, 0, ed.geo.recordBytes);
-        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        MemoryByteSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartQuickScan(found);
         const Listing got = OurListing(found);
         const QString placeholder = QStringLiteral("Lost Folders/Folder %1").arg(sub);
@@ -759,11 +760,11 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, asked);
         const QString image = Img(QStringLiteral("ntfs-4k.img"));
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(image));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         QVERIFY(fs.ScanSpecificFolder(asked, found) > 0);
         // The chosen folder comes out at its place in the volume, below the
         // folders above it; the kit's listing is cut to the same folders.
@@ -806,15 +807,15 @@ private slots:
         // A chosen folder that the volume does not hold: the quick scan
         // falls back to listing the whole volume.
         QFETCH(QString, path);
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Img(QStringLiteral("ntfs-4k.img"))));
         NTFileSys whole;
         QVERIFY(whole.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector all;
+        FoundCollector all;
         whole.StartQuickScan(all);
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         QVERIFY(fs.ScanSpecificFolder(path, found) > 0);
         QVERIFY(!fs.DeepScanRan());
         QCOMPARE(QStringList(OurListing(found).keys()), QStringList(OurListing(all).keys()));
@@ -893,10 +894,10 @@ private slots:
         std::memcpy(baseRaw, b.data(), rb);
         std::memcpy(extRaw, e.data(), rb);
 
-        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        MemoryByteSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartQuickScan(found);
         const Listing got = OurListing(found);
         QVERIFY(got.contains(victim));
@@ -934,10 +935,10 @@ private slots:
                         platform::StoreLE16(v + 66 + 2 * i, name.at(i).unicode());
                 }
         }));
-        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        MemoryByteSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartQuickScan(found);
         const Listing got = OurListing(found);
         QVERIFY2(got.contains(QStringLiteral("Docs/") + shown), qPrintable(QStringList(got.keys()).filter(QStringLiteral("Docs/")).join(QLatin1Char('|'))));
@@ -958,10 +959,10 @@ private slots:
             QVERIFY(fn);
             platform::StoreLE32(r + fn->valueOffset, sub);
         }));
-        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        MemoryByteSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartQuickScan(found);
         const Listing got = OurListing(found);
         QVERIFY(got.contains(QStringLiteral("hello.txt")));
@@ -1015,10 +1016,10 @@ private slots:
                 }
             }));
         }
-        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        MemoryByteSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartQuickScan(found);
         const Listing got = OurListing(found);
         // Everything else is still there.
@@ -1046,7 +1047,7 @@ private slots:
         // included).
         const QString path = Img(QStringLiteral("ntfs-4k.img"));
         const Listing theirs = FlsListing(path);
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(path));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
@@ -1055,7 +1056,7 @@ private slots:
         gApp.bHashDuringScanning = 1;
         gApp.lstHashAlgorithms = {5, 2}; // SHA-256, MD5
         {
-            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
             fs.StartQuickScan(intake);
             ResultSink::Instance().Flush();
         }
@@ -1086,11 +1087,11 @@ private slots:
 
     void hashesAreKeptOnlyAfterFullReads()
     {
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Img(QStringLiteral("ntfs-4k.img"))));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartQuickScan(found);
         const Listing got = OurListing(found);
         const uint32_t id = got.value(QStringLiteral("Comp/c.txt")).address.toUInt();
@@ -1124,13 +1125,13 @@ private slots:
         const Listing fls = FlsListing(path);
         ImageEditor ed;
         QVERIFY(ed.Load(path));
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(path));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FreeFoundList();
         {
-            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
             if (deep)
                 fs.StartDeepScan(intake);
             else
@@ -1225,7 +1226,7 @@ private slots:
         BadSpotSource source(std::move(ed.bytes), badFrom, badTo);
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartQuickScan(found);
         const Listing got = OurListing(found);
         QVERIFY(got.contains(file));
@@ -1273,10 +1274,10 @@ private slots:
                 if (a.type == ntfs::kAttrFileName)
                     platform::StoreLE64(r + a.valueOffset, parent);
         }));
-        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        MemoryByteSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         if (deep)
             fs.StartDeepScan(found);
         else
@@ -1306,7 +1307,7 @@ private slots:
         gApp.bScanAborted = 0;
         gApp.bStoppedForLowMemory = 0;
         gApp.bLowMemoryAccepted = 0;
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Img(QStringLiteral("ntfs-4k.img"))));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
@@ -1328,7 +1329,7 @@ private slots:
                 *answer = event == QLatin1String("abort") ? 1 : 2;
             };
         }
-        fatfs::FoundCollector found;
+        FoundCollector found;
         const size_t filed = fs.StartQuickScan(found);
         SetMemoryLoadProbe({});
         gApp.bLowMemoryWarning = 0;
@@ -1431,12 +1432,12 @@ private slots:
         const QString photoPath = deleted.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/') + padded;
         QVERIFY(!fls.value(QStringLiteral("keep1.bin")).deleted);
         makePhoto(QStringLiteral("keep1.bin"), QStringLiteral("keep1.jpg"));
-        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        MemoryByteSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FreeFoundList();
         {
-            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
             fs.StartQuickScan(intake);
             ResultSink::Instance().Flush();
         }

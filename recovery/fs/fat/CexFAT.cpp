@@ -1,16 +1,17 @@
 #include "recovery/fs/fat/CexFAT.h"
 
 #include "platform/Endian.h"
+#include "recovery/disk/DriveRecords.h"
 #include "recovery/app/GlobalApp.h"
-#include "recovery/fs/fat/FatScannerCommon.h"
-#include "recovery/fs/fat/FatSource.h"
-#include "recovery/fs/fat/VolumeCarveReader.h"
+#include "recovery/fs/shared/ScannerCommon.h"
+#include "recovery/disk/ByteSource.h"
+#include "recovery/fs/shared/VolumeCarving.h"
 #include "recovery/carving/RawCarver.h"
 #include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/fs/shared/RawDataCarving.h"
-#include "recovery/fs/fat/FoundListIntake.h"
-#include "recovery/fs/fat/FoundFileFiling.h"
-#include "recovery/fs/fat/NtfsRemainsHook.h"
+#include "recovery/fs/shared/FoundListIntake.h"
+#include "recovery/fs/shared/FoundFileFiling.h"
+#include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/carving/VideoFragments.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/scan/FoundList.h"
@@ -73,12 +74,12 @@ bool CexFAT::InitScanSource(const DriveNode* node)
     if (!OpenDriveNode(node, &m_drive, &m_ownedSource))
         return false;
     const fatfs::FatDriveSetup keep = m_drive;
-    const bool ok = InitScanSource(m_ownedSource.get(), m_drive.volumeStart, m_drive.volumeBytes);
+    const bool ok = InitScanSource(m_ownedSource.get(), 0, m_drive.volumeBytes);
     m_drive = keep;
     return ok;
 }
 
-bool CexFAT::InitScanSource(FatSource* source, uint64_t volumeStart, uint64_t volumeBytes)
+bool CexFAT::InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes)
 {
     if (source != m_ownedSource.get()) {
         m_ownedSource.reset();
@@ -156,7 +157,7 @@ bool CexFAT::OpenVolumeStructures()
             if (want < 512)
                 continue;
             std::fill(region.begin(), region.end(), 0);
-            if (!m_source->ReadAt(m_volumeStart + at, region.data(), size_t(want)))
+            if (!m_source->ReadExact(m_volumeStart + at, region.data(), size_t(want)))
                 ++m_stats.readErrors;
             ExFatGeometry g;
             if (ParseExFatBootSector(region.data(), 512, &g) != ExFatBootVerdict::Plausible)
@@ -271,7 +272,7 @@ bool CexFAT::HashFileData(const FoundEntry& entry, const std::function<bool(cons
     std::lock_guard<std::mutex> lock(mtxSignature);
     if (entry.size <= 0)
         return true;
-    if (entry.fsCode == fatfs::FoundFsCode::Ntfs) {
+    if (entry.fsCode == FoundFsCode::Ntfs) {
         // A file of an older NTFS volume found in free clusters: its MFT
         // record lies at the entry's location (in 512-byte units), its data
         // where that record's runs say (read by the NTFS reader).
@@ -286,7 +287,7 @@ bool CexFAT::HashFileData(const FoundEntry& entry, const std::function<bool(cons
         return reader(context, entry.location * 512, m_ntfsClusterBytes, consume);
     }
     uint64_t remainsSector = 0;
-    if (fatfs::FatRemainsSearch::FirstSectorOf(entry, &remainsSector)) {
+    if (FatRemainsSearch::FirstSectorOf(entry, &remainsSector)) {
         // A file of an older FAT volume: a contiguous run from its first
         // sector, in 64 KiB reads.
         const uint32_t bps = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
@@ -315,7 +316,7 @@ bool CexFAT::HashFileData(const FoundEntry& entry, const std::function<bool(cons
         }
         return complete;
     }
-    const bool contiguous = entry.IsDeleted() || !(entry.flags & kFoundFollowsFat) || !HasUsableFat();
+    const bool contiguous = entry.IsDeleted() || !(entry.flags & kFoundCompressed) || !HasUsableFat();
     const std::vector<uint32_t> clusters = contiguous ? GetContiguousClusterList(uint32_t(entry.location), entry.size)
                                                       : GetClusterChain(uint32_t(entry.location), true, entry.size);
     const uint64_t clusterBytes = m_geo.ClusterBytes();
@@ -356,7 +357,7 @@ bool CexFAT::HashFileData(const FoundFileRecord& rec, QCryptographicHash& hash)
         std::lock_guard<std::mutex> lock(mtxSignature);
         FoundFileRecord at = rec;
         at.qwFirstUnit = ClusterToSector(uint32_t(rec.qwFirstUnit)) * (m_geo.bytesPerSector / 512);
-        VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+        ByteSourceCarveReader reader = CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes);
         return HashCarvedFileData(reader, 0, 1, at, hash);
     }
     if (m_source && m_geometryValid && UseCameraMovieHash(rec, m_drive.removableVolume, m_drive.sourceFamily)) {
@@ -373,7 +374,7 @@ bool CexFAT::HashFileData(const FoundFileRecord& rec, QCryptographicHash& hash)
             placed = true;
         }
         if (placed) {
-            VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+            ByteSourceCarveReader reader = CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes);
             const CameraMovieSource source = CameraMovieSourceOf(reader, 0, m_geo.bytesPerSector / 512);
             return HashCameraMovieFile(rec, source, block, hash);
         }
@@ -458,8 +459,8 @@ void CexFAT::ListItems(const std::vector<ExFatDirItem>& items, uint32_t parentId
         e.attribute = uint8_t(item.attributes);
         e.times[1] = item.modified;
         e.times[3] = item.created;
-        e.flags = uint8_t((deleted ? fatfs::kFoundDeleted : 0) | (item.NoFatChain() ? 0 : kFoundFollowsFat));
-        e.fsCode = fatfs::FoundFsCode::ExFat;
+        e.flags = uint8_t((deleted ? kFoundDeleted : 0) | (item.NoFatChain() ? 0 : kFoundCompressed));
+        e.fsCode = FoundFsCode::ExFat;
         if (!item.IsFolder()) {
             if (e.size <= 0)
                 continue; // an empty file is not filed
@@ -603,14 +604,11 @@ FoundFileFilingSetup CexFAT::FileFilingSetup()
 {
     FoundFileFilingSetup s;
     s.reader = CarvingReader::ExFat;
-    s.fsCode = fatfs::FoundFsCode::ExFat;
+    s.fsCode = FoundFsCode::ExFat;
     s.volumeBytes = [this] { return m_volumeBytes; };
     s.removable = m_drive.removableSource;
-    s.readVolume = [this](uint64_t offset, void* buffer, size_t bytes) {
-        if (!m_source || offset > m_volumeBytes || bytes > m_volumeBytes - offset)
-            return false;
-        return m_source->ReadAt(m_volumeStart + offset, buffer, bytes);
-    };
+    s.source = m_source;
+    s.volumeStart = m_volumeStart;
     s.photoOffset = [this](const FoundEntry& e, uint64_t* offset) {
         const uint32_t bps = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
         uint64_t sector = 0;
@@ -621,7 +619,7 @@ FoundFileFilingSetup CexFAT::FileFilingSetup()
         }
         // The reader's own deleted files, from the first sector of their
         // first cluster.
-        if (e.fsCode != fatfs::FoundFsCode::ExFat || !e.IsDeleted() || !m_geometryValid || e.location < 2
+        if (e.fsCode != FoundFsCode::ExFat || !e.IsDeleted() || !m_geometryValid || e.location < 2
             || e.location > m_geo.MaxCluster())
             return false;
         *offset = ClusterToSector(uint32_t(e.location)) * bps;
@@ -652,7 +650,7 @@ size_t CexFAT::RunSpecificFolder(const QString& path, FoundSink& sink)
     bDeepScan = 0;
     if (!m_source || !OpenVolumeStructures())
         return 0;
-    const QString inVolume = ChosenFolderInVolume(path, m_drive.path, m_volumeStart, m_mountTable);
+    const QString inVolume = ChosenFolderInVolume(path, m_drive.path, m_drive.volumeStart, m_mountTable);
     const QStringList parts = QString(inVolume).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.isEmpty() || parts.size() > 256)
         return 0;
@@ -695,7 +693,7 @@ size_t CexFAT::RunSpecificFolder(const QString& path, FoundSink& sink)
         folder.location = a.firstCluster;
         folder.times[1] = a.modified;
         folder.times[3] = a.created;
-        folder.fsCode = fatfs::FoundFsCode::ExFat;
+        folder.fsCode = FoundFsCode::ExFat;
         hashFolderByCluster.insert(a.firstCluster, folder.ownId);
         m_tree.AddFolder(folder);
         parent = folder.ownId;
@@ -755,7 +753,7 @@ void CexFAT::ScanUnusedClusters()
     std::vector<uint8_t> block(firstSectorsOnly ? size_t(headSectors) * m_geo.bytesPerSector : size_t(perRead * clusterBytes));
     std::vector<uint32_t> candidates;
     const uint32_t bps = m_geo.bytesPerSector;
-    m_fatRemains.reset(new fatfs::FatRemainsSearch(m_source, m_volumeStart, bps, m_volumeBytes / bps));
+    m_fatRemains.reset(new FatRemainsSearch(m_source, m_volumeStart, bps, m_volumeBytes / bps));
     emit SetMaxProgressValue(maxCluster);
     for (uint64_t c = 2; c <= maxCluster; c += firstSectorsOnly ? 1 : perRead) {
         if (StopRequested())
@@ -892,10 +890,10 @@ void CexFAT::CarveUnusedClusters()
     if (removable)
         FreeAllVideoPieces();
     emit ProcessInfo(tr("Searching files by their signatures..."));
-    fatfs::VolumeCarving carving(m_source, m_volumeStart, m_volumeBytes, CarvingReader::ExFat, removable);
+    VolumeCarving carving(m_source, m_volumeStart, m_volumeBytes, CarvingReader::ExFat, removable);
     RawFileSys& rawFs = carving.rawFs;
     SignatureCarver& carver = carving.carver;
-    RawDataFiler filer(::FoundFsCode::ExFat, fatfs::kScanRootId, &nNextOwnId);
+    RawDataFiler filer(::FoundFsCode::ExFat, kScanRootId, &nNextOwnId);
     // The first sector of each free cluster is offered, so a carved file
     // begins where its cluster begins and its record (a cluster number)
     // places it exactly.
@@ -933,9 +931,9 @@ size_t CexFAT::SearchFatFolders(FoundSink& sink)
         return 0;
     m_fatRemains->GuessFatClusterSize();
     emit ProcessInfo(tr("Searching FAT files and folders"));
-    fatfs::FatRemainsSearch::Options opt;
-    opt.rootId = fatfs::kScanRootId;
-    opt.fatFoldersId = fatfs::kFatFoldersId;
+    FatRemainsSearch::Options opt;
+    opt.rootId = kScanRootId;
+    opt.fatFoldersId = kFatFoldersId;
     opt.stop = [this] { return StopRequested(); };
     opt.progress = [this](uint32_t done, uint32_t total) {
         if (done == 0)
@@ -960,7 +958,7 @@ size_t CexFAT::SearchFatFolders(FoundSink& sink)
     } gather;
     m_fatRemains->SearchFatFolders(gather, &nNextOwnId, opt);
     gather.tree.KeepWantedOnly([](const FoundEntry& e) { return IsSelectedFileExtension(e.name); });
-    return gather.tree.Emit(sink, fatfs::FoundFsCode::ExFat);
+    return gather.tree.Emit(sink, FoundFsCode::ExFat);
 }
 
 size_t CexFAT::RunFinalPhase(FoundSink& sink)
@@ -976,18 +974,18 @@ size_t CexFAT::RunFinalPhase(FoundSink& sink)
             folder.name = QStringLiteral("Folder %1").arg(it.value());
             folder.attribute = 0x10;
             folder.location = it.value();
-            folder.parentId = fatfs::kLostFoldersId;
-            folder.fsCode = fatfs::FoundFsCode::ExFat;
+            folder.parentId = kLostFoldersId;
+            folder.fsCode = FoundFsCode::ExFat;
         }
-        folder.flags |= fatfs::kFoundDeleted;
+        folder.flags |= kFoundDeleted;
         folder.ownId = it.key();
         m_tree.AddFolder(folder);
     }
     // Only some data categories searched: only files of the chosen
     // extensions, and the folders that lead to them.
     if (ScanCategoryFilterOn())
-        m_tree.KeepWantedOnly([](const fatfs::FoundEntry& e) { return IsSelectedFileExtension(e.name); });
-    const size_t filed = m_tree.Emit(sink, fatfs::FoundFsCode::ExFat);
+        m_tree.KeepWantedOnly([](const FoundEntry& e) { return IsSelectedFileExtension(e.name); });
+    const size_t filed = m_tree.Emit(sink, FoundFsCode::ExFat);
     m_tree = FoundTreeBuilder();
     return filed;
 }
@@ -1009,7 +1007,7 @@ size_t CexFAT::RunQuickScan(FoundSink& sink)
     SetPhase(4, 2);
     // A volume from the lost-partition search (kinds 3 and 19) is not
     // listed from its root: with nothing filed the deep scan follows.
-    if (m_drive.kind != 3 && m_drive.kind != 19)
+    if (m_drive.kind != uint8_t(DriveNodeKind::LostVolume3) && m_drive.kind != uint8_t(DriveNodeKind::LostVolume19))
         ListVolume();
     const size_t filed = RunFinalPhase(sink);
     if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load()) {

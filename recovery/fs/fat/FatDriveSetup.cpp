@@ -1,8 +1,9 @@
 #include "recovery/fs/fat/FatDriveSetup.h"
 
 #include "platform/DeviceRegistry.h"
+#include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/DriveByteSource.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -178,15 +179,16 @@ QString ChosenFolderInVolume(const QString& chosen, const QString& sourcePath, u
     return chosen;
 }
 
-std::unique_ptr<FatSource> OpenDriveSource(const FatDriveSetup& setup, QString* error)
+bool OpenDriveNode(const DriveNode* node, FatDriveSetup* drive, std::unique_ptr<ByteSource>* owned, QString* error)
 {
-    std::unique_ptr<FileFatSource> source(new FileFatSource);
-    if (setup.path.isEmpty() || !source->Open(setup.path)) {
+    owned->reset();
+    if (!DescribeDriveNode(node, gApp.bOpticalDriveSelected, drive)) {
         if (error)
-            *error = setup.path.isEmpty() ? QStringLiteral("no source") : source->ErrorString();
-        return nullptr;
+            *error = QStringLiteral("the drive has no source to read");
+        return false;
     }
-    return std::unique_ptr<FatSource>(source.release());
+    *owned = OpenDriveByteSource(node, error);
+    return *owned != nullptr;
 }
 
 } // namespace fatfs

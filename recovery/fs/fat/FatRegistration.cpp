@@ -1,12 +1,19 @@
 #include "recovery/fs/fat/FatRegistration.h"
 
+#include "recovery/app/GlobalApp.h"
+#include "recovery/disk/PartitionWalk.h"
 #include "recovery/disk/VolumeProof.h"
+#include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/ExFatOnDisk.h"
 #include "recovery/fs/fat/FatOnDisk.h"
 
 namespace fatfs {
 
 namespace {
+uint64_t FatScannerVolumeBytes()
+{
+    return gApp.pFatFileSys ? gApp.pFatFileSys->VolumeBytes() : 0;
+}
 
 // A FAT12/16/32 boot sector: a jump instruction, then a parameter block that
 // the reader accepts.
@@ -39,13 +46,12 @@ bool ProveExFat(const uint8_t* head, size_t len, VolumeProof* out)
     out->sizeBytes = g.volumeLength * g.bytesPerSector;
     return true;
 }
-
 } // namespace
 
 void RegisterFatReader()
 {
-    // Boot-sector checks of the drive list.
-    RegisterVolumeProofCheck(&ProveExFat);
+    pfnFatScannerVolumeBytes = &FatScannerVolumeBytes; // the FAT kind of a boot sector with few reserved sectors
+    RegisterVolumeProofCheck(&ProveExFat); // boot-sector checks of the drive list
     RegisterVolumeProofCheck(&ProveFat);
 }
 

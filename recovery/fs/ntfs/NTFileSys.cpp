@@ -5,11 +5,11 @@
 #include "recovery/carving/CarveSectorReader.h"
 #include "recovery/carving/RawCarver.h"
 #include "recovery/carving/RawFoundFileRecord.h"
-#include "recovery/fs/fat/FatNames.h"
-#include "recovery/fs/fat/FatSource.h"
-#include "recovery/fs/fat/VolumeCarveReader.h"
-#include "recovery/fs/fat/FatRemains.h"
-#include "recovery/fs/fat/FatScannerCommon.h"
+#include "recovery/fs/shared/SafeNames.h"
+#include "recovery/disk/ByteSource.h"
+#include "recovery/fs/shared/VolumeCarving.h"
+#include "recovery/fs/shared/FatRemains.h"
+#include "recovery/fs/shared/ScannerCommon.h"
 #include "recovery/fs/ntfs/NtfsLogFile.h"
 #include "recovery/fs/ntfs/NtfsRemains.h"
 #include "platform/Settings.h"
@@ -28,7 +28,6 @@
 #include <cstring>
 
 using namespace ntfs;
-using fatfs::FoundEntry;
 
 namespace {
 
@@ -101,17 +100,12 @@ int64_t MftStartOfRecords(const std::vector<std::pair<uint32_t, uint64_t>>& numb
     return best;
 }
 
-// The FAT deep scan hands the MFT records it meets in free space to the
-// NTFS reader's handler; it is installed whenever the NTFS reader is part of
-// the program.
-const bool g_ntfsRemainsInstalled = (ntfs::InstallNtfsRemainsHandler(), true);
-
 } // namespace
 
 NTFileSys::NTFileSys() : m_typeView(new TypeViewFiler(CarvingReader::Ntfs, uint8_t(::FoundFsCode::Ntfs)))
 {
     InitMembers();
-    fatfs::RouteLowMemoryToSignals(m_lowMemory, this);
+    RouteLowMemoryToSignals(m_lowMemory, this);
 }
 NTFileSys::~NTFileSys() = default;
 
@@ -151,7 +145,7 @@ void NTFileSys::ClearScanData()
     m_hashes.clear();
 }
 
-bool NTFileSys::InitScanSource(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes)
+bool NTFileSys::InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes)
 {
     if (!source || volumeStart >= source->Size())
         return false;
@@ -176,7 +170,7 @@ bool NTFileSys::ReadVolume(uint64_t offset, void* buffer, size_t len)
         ++m_stats.readErrors;
         return false;
     }
-    if (!m_source->ReadAt(m_volumeStart + offset, buffer, len)) {
+    if (!m_source->ReadExact(m_volumeStart + offset, buffer, len)) {
         // Whatever a failed read left in the buffer is never taken as data;
         // unreadable sectors count towards the cluster scan's alert.
         std::memset(buffer, 0, len);
@@ -443,7 +437,7 @@ uint32_t NTFileSys::NextEntryId()
     // Ids of the special folders ("FAT Folders" and the foreign-remains
     // folders) are never handed to an entry; the ids above the range are
     // the carved files' and the FAT remains'.
-    while (m_nextEntryId == fatfs::kNtfsFatFoldersId || m_nextEntryId == fatfs::kFatFoldersId)
+    while (m_nextEntryId == kForeignFoldersId || m_nextEntryId == kFatFoldersId)
         ++m_nextEntryId;
     if (m_nextEntryId >= kFirstFatRemainsId)
         return 0;
@@ -585,7 +579,7 @@ void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* r
     hashLocatorById.insert(entryId, loc);
 }
 
-size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
+size_t NTFileSys::FileNodes(FoundSink& sink, bool carve)
 {
     // Metadata: the files of $Extend and everything below it, and the
     // metadata names in the root.
@@ -654,7 +648,7 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
                 shown[size_t(p)] = 1;
         }
     }
-    fatfs::FoundTreeBuilder tree;
+    FoundTreeBuilder tree;
     // Placeholders of parent records that are gone: a quick scan names them
     // by the record number, which is no other entry's id; a deep scan gives
     // them ids after its entries'.
@@ -665,9 +659,9 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
             return *it;
         const uint32_t id = bDeepScan ? NextEntryId() : record;
         if (!id)
-            return fatfs::kLostFoldersId;
+            return kLostFoldersId;
         placeholderOf.insert(record, id);
-        return tree.AddLostPlaceholder(id, QStringLiteral("Folder %1").arg(record), fatfs::FoundFsCode::Ntfs);
+        return tree.AddLostPlaceholder(id, QStringLiteral("Folder %1").arg(record), FoundFsCode::Ntfs);
     };
     for (size_t i = 0; i < m_nodes.size(); ++i) {
         const Node& n = m_nodes[i];
@@ -675,7 +669,7 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
             continue;
         FoundEntry e;
         e.ownId = n.id;
-        e.name = fatfs::SafeName(n.name);
+        e.name = SafeName(n.name);
         e.size = n.size;
         e.location = n.firstCluster;
         e.attribute = uint8_t((n.folder ? 0x10 : 0x20) | ((n.fileAttributes & 0x4) ? 0x04 : 0));
@@ -685,16 +679,16 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
         e.times[2] = uint32_t(n.creationTime);
         e.times[3] = uint32_t(n.creationTime >> 32);
         e.flags = n.flags;
-        e.fsCode = fatfs::FoundFsCode::Ntfs;
+        e.fsCode = FoundFsCode::Ntfs;
         const int64_t p = parentOf[i];
         if (p == kToRoot) {
-            e.parentId = fatfs::kScanRootId;
+            e.parentId = kScanRootId;
         } else if (p == kToPlaceholder) {
             ++m_stats.orphans;
             e.parentId = placeholder(n.parent);
         } else if (p == kToLost) {
             ++m_stats.orphans;
-            e.parentId = fatfs::kLostFoldersId;
+            e.parentId = kLostFoldersId;
         } else {
             e.parentId = m_nodes[size_t(p)].id;
         }
@@ -706,8 +700,8 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
     // While the tree is filed, deleted photos get the signature check of the
     // first sector of their data (sinks of the program's found list only).
     struct HookGuard {
-        fatfs::FoundFileHooks* hooks;
-        fatfs::FoundFileHooks saved;
+        FoundFileHooks* hooks;
+        FoundFileHooks saved;
         ~HookGuard()
         {
             if (hooks)
@@ -732,7 +726,7 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
     }
     if (bDeepScan)
         emit PhaseStarted(tr("Phase 5 of 5"), 2);
-    filed += tree.Emit(sink, fatfs::FoundFsCode::Ntfs);
+    filed += tree.Emit(sink, FoundFsCode::Ntfs);
     FileFoundFilesIntoTypeView();
     return filed + m_stats.carvedFiles;
 }
@@ -746,13 +740,13 @@ void NTFileSys::CheckDeletedPhoto(const FoundEntry& entry, FoundFileRecord& rec)
     // not checked), or the old cluster of a file of FAT remains.
     const uint64_t cb = m_geo.clusterBytes;
     uint64_t offset = 0;
-    if (entry.fsCode == fatfs::FoundFsCode::Ntfs) {
+    if (entry.fsCode == FoundFsCode::Ntfs) {
         if (!entry.IsDeleted() || entry.location == 0 || !cb || entry.location >= m_volumeBytes / cb)
             return;
         offset = entry.location * cb;
-    } else if (entry.fsCode == fatfs::FoundFsCode::Fat) {
+    } else if (entry.fsCode == FoundFsCode::Fat) {
         uint64_t sector = 0;
-        if (!fatfs::FatRemainsSearch::FirstSectorOf(entry, &sector) || sector >= m_volumeBytes / 512)
+        if (!FatRemainsSearch::FirstSectorOf(entry, &sector) || sector >= m_volumeBytes / 512)
             return;
         offset = sector * 512;
     } else {
@@ -762,7 +756,7 @@ void NTFileSys::CheckDeletedPhoto(const FoundEntry& entry, FoundFileRecord& rec)
     if (!ReadVolume(offset, sector.data(), sector.size()))
         return; // nothing is found in an unreadable sector
     ++m_stats.photosChecked;
-    fatfs::VolumeCarving carving(m_source, m_volumeStart, m_volumeBytes, CarvingReader::Ntfs, false);
+    VolumeCarving carving(m_source, m_volumeStart, m_volumeBytes, CarvingReader::Ntfs, false);
     SignatureCarver& carver = carving.carver;
     RawFoundFileRecord hit{};
     CarvedFragments frag{};
@@ -783,7 +777,7 @@ void NTFileSys::CheckDeletedPhoto(const FoundEntry& entry, FoundFileRecord& rec)
     rec.bFragmentMode = 8;
 }
 
-size_t NTFileSys::StartQuickScan(fatfs::FoundSink& sink)
+size_t NTFileSys::StartQuickScan(FoundSink& sink)
 {
     ClearScanData();
     InitMembers();
@@ -806,7 +800,7 @@ size_t NTFileSys::StartQuickScan(fatfs::FoundSink& sink)
     return filed;
 }
 
-size_t NTFileSys::ProcessMetadata(fatfs::FoundSink& sink)
+size_t NTFileSys::ProcessMetadata(FoundSink& sink)
 {
     const uint32_t rb = m_geo.recordBytes;
     const uint64_t count64 = m_mftBytes / rb;
@@ -865,7 +859,7 @@ size_t NTFileSys::ProcessMetadata(fatfs::FoundSink& sink)
     return FinalPhase(sink);
 }
 
-size_t NTFileSys::FinalPhase(fatfs::FoundSink& sink)
+size_t NTFileSys::FinalPhase(FoundSink& sink)
 {
     // The journal first; a stop is then taken back so that what was found
     // is still listed, and the scan is reported as stopped.
@@ -877,7 +871,7 @@ size_t NTFileSys::FinalPhase(fatfs::FoundSink& sink)
     return FileNodes(sink);
 }
 
-size_t NTFileSys::SwitchToDeepScan(fatfs::FoundSink& sink)
+size_t NTFileSys::SwitchToDeepScan(FoundSink& sink)
 {
     gApp.bQuickScanMode.store(0);
     gApp.bDeepScanMode.store(1);
@@ -934,7 +928,7 @@ std::vector<IndexEntry> NTFileSys::ReadFolderIndex(uint32_t recordNumber)
     return out;
 }
 
-size_t NTFileSys::ScanSpecificFolder(const QString& path, fatfs::FoundSink& sink)
+size_t NTFileSys::ScanSpecificFolder(const QString& path, FoundSink& sink)
 {
     ClearScanData();
     InitMembers();
@@ -1090,7 +1084,7 @@ bool NTFileSys::DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offse
         for (uint32_t cb = 512; cb <= 65536; cb <<= 1) {
             const uint64_t at = uint64_t(runs.front().lcn) * cb;
             char sig[4];
-            if (at + 4 <= m_volumeBytes && m_source->ReadAt(m_volumeStart + at, sig, 4) && std::memcmp(sig, "INDX", 4) == 0)
+            if (at + 4 <= m_volumeBytes && m_source->ReadExact(m_volumeStart + at, sig, 4) && std::memcmp(sig, "INDX", 4) == 0)
                 ++sizeVotes[cb];
         }
     }
@@ -1105,7 +1099,7 @@ bool NTFileSys::DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offse
     return false;
 }
 
-size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
+size_t NTFileSys::StartDeepScan(FoundSink& sink)
 {
     ClearScanData();
     InitMembers();
@@ -1120,7 +1114,7 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
         mftLocated = LoadMftRunTable();
     // Directory clusters of an older FAT volume are noted by the cluster
     // scan of phase 3.
-    m_fatRemains.reset(new fatfs::FatRemainsSearch(m_source, m_volumeStart, 512, m_volumeBytes / 512));
+    m_fatRemains.reset(new FatRemainsSearch(m_source, m_volumeStart, 512, m_volumeBytes / 512));
     // Phase 2: the records of $MFT through its run table; when $MFT cannot
     // be located, MFT records wherever they lie on the volume. This sweep
     // reads the volume once more than the cluster scan would alone, and is
@@ -1337,32 +1331,32 @@ namespace {
 
 // Passes entries on and keeps where the files of FAT remains lie, so that
 // their data can be read by entry id.
-class RemainsSink : public fatfs::FoundSink {
+class RemainsSink : public FoundSink {
 public:
-    RemainsSink(fatfs::FoundSink& inner, const std::function<void(uint32_t, uint64_t, int64_t)>& keep)
+    RemainsSink(FoundSink& inner, const std::function<void(uint32_t, uint64_t, int64_t)>& keep)
         : m_inner(inner), m_keep(keep) {}
     void InsertFoundRecord(const FoundEntry& e) override
     {
         uint64_t sector = 0;
-        if (fatfs::FatRemainsSearch::FirstSectorOf(e, &sector))
+        if (FatRemainsSearch::FirstSectorOf(e, &sector))
             m_keep(e.ownId, sector, e.size);
         m_inner.InsertFoundRecord(e);
     }
 
 private:
-    fatfs::FoundSink& m_inner;
+    FoundSink& m_inner;
     std::function<void(uint32_t, uint64_t, int64_t)> m_keep;
 };
 
 } // namespace
 
-size_t NTFileSys::FileFatRemains(fatfs::FoundSink& sink)
+size_t NTFileSys::FileFatRemains(FoundSink& sink)
 {
     emit ProcessInfo(tr("Searching FAT folders..."));
     m_fatRemains->GuessFatClusterSize();
-    fatfs::FatRemainsSearch::Options opt;
-    opt.rootId = fatfs::kScanRootId;
-    opt.fatFoldersId = fatfs::kNtfsFatFoldersId;
+    FatRemainsSearch::Options opt;
+    opt.rootId = kScanRootId;
+    opt.fatFoldersId = kForeignFoldersId;
     opt.stop = [this] { return StopRequested(); };
     uint32_t nextId = kFirstFatRemainsId;
     RemainsSink keep(sink, [this](uint32_t id, uint64_t sector, int64_t size) {
@@ -1474,9 +1468,9 @@ bool NTFileSys::HashCameraMovie(const FoundFileRecord& rec, QCryptographicHash& 
         return false;
     CameraMovieSource source;
     source.unit = 1;
-    fatfs::FatSource* src = m_source;
+    ByteSource* src = m_source;
     source.read = [src](uint64_t block, void* buffer, uint32_t bytes) {
-        return block <= (UINT64_MAX - bytes) / 512 && src->ReadAt(block * 512, buffer, bytes);
+        return block <= (UINT64_MAX - bytes) / 512 && src->ReadExact(block * 512, buffer, bytes);
     };
     const uint64_t volumeBlock = m_volumeStart / 512;
     const uint64_t clusterBlocks = m_geo.clusterBytes / 512;

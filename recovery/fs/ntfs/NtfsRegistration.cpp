@@ -2,11 +2,11 @@
 
 #include "recovery/disk/VolumeProof.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
+#include "recovery/fs/ntfs/NtfsRemains.h"
 
 namespace ntfs {
 
 namespace {
-
 // An NTFS boot sector the reader accepts.
 bool ProveNtfs(const uint8_t* head, size_t len, VolumeProof* out)
 {
@@ -18,13 +18,12 @@ bool ProveNtfs(const uint8_t* head, size_t len, VolumeProof* out)
     out->sizeBytes = g.totalSectors * g.bytesPerSector;
     return true;
 }
-
 } // namespace
 
 void RegisterNtfsReader()
 {
-    // Boot-sector check of the drive list.
-    RegisterVolumeProofCheck(&ProveNtfs);
+    InstallNtfsRemainsHandler(); // MFT records the FAT and exFAT deep scans meet in free space
+    RegisterVolumeProofCheck(&ProveNtfs); // boot-sector check of the drive list
 }
 
 } // namespace ntfs

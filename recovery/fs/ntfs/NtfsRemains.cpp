@@ -1,9 +1,9 @@
 #include "recovery/fs/ntfs/NtfsRemains.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/fs/fat/FatNames.h"
-#include "recovery/fs/fat/FatRemains.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/fs/shared/SafeNames.h"
+#include "recovery/fs/shared/FatRemains.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 
@@ -37,15 +37,15 @@ struct RemainsRecord {
     uint32_t id = 0;
 };
 
-bool ReadRecord(const fatfs::NtfsRemainsContext& c, uint64_t offset, uint8_t* buf)
+bool ReadRecord(const NtfsRemainsContext& c, uint64_t offset, uint8_t* buf)
 {
     return c.source && offset <= c.volumeBytes && kRecordBytes <= c.volumeBytes - offset
-           && offset <= UINT64_MAX - c.volumeStart && c.source->ReadAt(c.volumeStart + offset, buf, kRecordBytes);
+           && offset <= UINT64_MAX - c.volumeStart && c.source->ReadExact(c.volumeStart + offset, buf, kRecordBytes);
 }
 
 bool IsSpecialId(uint32_t id)
 {
-    return id == 0 || id == kNtfsRemainsFolderId || id == fatfs::kFatFoldersId || id == fatfs::kLostFoldersId;
+    return id == 0 || id == kForeignFoldersId || id == kFatFoldersId || id == kLostFoldersId;
 }
 
 uint32_t TakeId(uint32_t* next)
@@ -106,12 +106,12 @@ bool Describe(uint64_t offset, uint8_t* raw, RemainsRecord* out)
     return true;
 }
 
-fatfs::FoundEntry EntryOf(const RemainsRecord& r, uint32_t parentId)
+FoundEntry EntryOf(const RemainsRecord& r, uint32_t parentId)
 {
-    fatfs::FoundEntry e;
+    FoundEntry e;
     e.ownId = r.id;
     e.parentId = parentId;
-    e.name = fatfs::SafeName(r.name);
+    e.name = SafeName(r.name);
     e.size = r.folder ? 0 : r.size;
     // Folders: their record number; files: the 512-byte block of their
     // record, where their data is read from.
@@ -123,25 +123,25 @@ fatfs::FoundEntry EntryOf(const RemainsRecord& r, uint32_t parentId)
     e.times[2] = uint32_t(r.creationTime);
     e.times[3] = uint32_t(r.creationTime >> 32);
     // Remains in another volume's free space are deleted files.
-    e.flags = fatfs::kFoundDeleted;
-    e.fsCode = fatfs::FoundFsCode::Ntfs;
+    e.flags = kFoundDeleted;
+    e.fsCode = FoundFsCode::Ntfs;
     return e;
 }
 
-size_t FileRemainsHandler(const fatfs::NtfsRemainsContext& context, const std::vector<uint64_t>& offsets)
+size_t FileRemainsHandler(const NtfsRemainsContext& context, const std::vector<uint64_t>& offsets)
 {
     return FileNtfsRemains(context, offsets);
 }
 
-bool ReadRemainsHandler(const fatfs::NtfsRemainsContext& context, uint64_t recordOffset, uint32_t clusterBytes,
-                        const fatfs::NtfsRemainsConsumer& consume)
+bool ReadRemainsHandler(const NtfsRemainsContext& context, uint64_t recordOffset, uint32_t clusterBytes,
+                        const NtfsRemainsConsumer& consume)
 {
     return ReadNtfsRemainsFile(context, recordOffset, clusterBytes, consume);
 }
 
 } // namespace
 
-size_t FileNtfsRemains(const fatfs::NtfsRemainsContext& context, const std::vector<uint64_t>& recordOffsets)
+size_t FileNtfsRemains(const NtfsRemainsContext& context, const std::vector<uint64_t>& recordOffsets)
 {
     if (context.ntfsClusterBytes)
         *context.ntfsClusterBytes = GuessRemainsClusterBytes(context, recordOffsets);
@@ -209,12 +209,12 @@ size_t FileNtfsRemains(const fatfs::NtfsRemainsContext& context, const std::vect
         if (topMade)
             return;
         topMade = true;
-        fatfs::FoundEntry top;
-        top.ownId = kNtfsRemainsFolderId;
+        FoundEntry top;
+        top.ownId = kForeignFoldersId;
         top.parentId = context.rootId;
         top.name = QCoreApplication::translate("NTFileSys", "NTFS Folders");
         top.attribute = 0x10;
-        top.fsCode = fatfs::FoundFsCode::Ntfs;
+        top.fsCode = FoundFsCode::Ntfs;
         context.sink->InsertFoundRecord(top);
         ++filed;
     };
@@ -226,15 +226,15 @@ size_t FileNtfsRemains(const fatfs::NtfsRemainsContext& context, const std::vect
             return *it;
         const uint32_t id = TakeId(context.nextOwnId);
         if (!id)
-            return kNtfsRemainsFolderId;
+            return kForeignFoldersId;
         ensureTop();
-        fatfs::FoundEntry f;
+        FoundEntry f;
         f.ownId = id;
-        f.parentId = kNtfsRemainsFolderId;
+        f.parentId = kForeignFoldersId;
         f.name = QCoreApplication::translate("NTFileSys", "Folder") + QLatin1Char(' ') + QString::number(record);
         f.attribute = 0x10;
-        f.flags = fatfs::kFoundDeleted;
-        f.fsCode = fatfs::FoundFsCode::Ntfs;
+        f.flags = kFoundDeleted;
+        f.fsCode = FoundFsCode::Ntfs;
         context.sink->InsertFoundRecord(f);
         ++filed;
         placeholderOf.insert(record, id);
@@ -243,7 +243,7 @@ size_t FileNtfsRemains(const fatfs::NtfsRemainsContext& context, const std::vect
     auto parentIdOf = [&](size_t i) -> uint32_t {
         const int64_t p = parentOf[i];
         if (p == kToTop)
-            return kNtfsRemainsFolderId;
+            return kForeignFoldersId;
         if (p == kToPlaceholder)
             return placeholder(records[i].parent);
         return records[size_t(p)].id;
@@ -294,14 +294,14 @@ size_t FileNtfsRemains(const fatfs::NtfsRemainsContext& context, const std::vect
     for (size_t i : folderOrder) {
         if (placed[i])
             continue;
-        fileFolder(i, kNtfsRemainsFolderId);
+        fileFolder(i, kForeignFoldersId);
         walk(i);
     }
     for (size_t i = 0; i < records.size(); ++i) {
         if (records[i].folder || !shown[i])
             continue;
         const int64_t p = parentOf[i];
-        const uint32_t parentId = p >= 0 && !placed[size_t(p)] ? kNtfsRemainsFolderId : parentIdOf(i);
+        const uint32_t parentId = p >= 0 && !placed[size_t(p)] ? kForeignFoldersId : parentIdOf(i);
         ensureTop();
         context.sink->InsertFoundRecord(EntryOf(records[i], parentId));
         ++filed;
@@ -309,7 +309,7 @@ size_t FileNtfsRemains(const fatfs::NtfsRemainsContext& context, const std::vect
     return filed;
 }
 
-uint32_t GuessRemainsClusterBytes(const fatfs::NtfsRemainsContext& context, const std::vector<uint64_t>& recordOffsets)
+uint32_t GuessRemainsClusterBytes(const NtfsRemainsContext& context, const std::vector<uint64_t>& recordOffsets)
 {
     if (!context.source)
         return 0;
@@ -347,7 +347,7 @@ uint32_t GuessRemainsClusterBytes(const fatfs::NtfsRemainsContext& context, cons
             if (lcn > (context.volumeBytes - 4) / cb || context.volumeBytes < 4)
                 break;
             char sig[4];
-            if (context.source->ReadAt(context.volumeStart + lcn * cb, sig, 4) && std::memcmp(sig, "INDX", 4) == 0)
+            if (context.source->ReadExact(context.volumeStart + lcn * cb, sig, 4) && std::memcmp(sig, "INDX", 4) == 0)
                 ++votes[cb];
         }
     }
@@ -361,8 +361,8 @@ uint32_t GuessRemainsClusterBytes(const fatfs::NtfsRemainsContext& context, cons
     return best;
 }
 
-bool ReadNtfsRemainsFile(const fatfs::NtfsRemainsContext& context, uint64_t recordOffset, uint32_t clusterBytes,
-                         const fatfs::NtfsRemainsConsumer& consume)
+bool ReadNtfsRemainsFile(const NtfsRemainsContext& context, uint64_t recordOffset, uint32_t clusterBytes,
+                         const NtfsRemainsConsumer& consume)
 {
     std::vector<uint8_t> raw(kRecordBytes);
     if (!consume || !ReadRecord(context, recordOffset, raw.data()))
@@ -411,7 +411,7 @@ bool ReadNtfsRemainsFile(const fatfs::NtfsRemainsContext& context, uint64_t reco
             } else {
                 const uint64_t disk = uint64_t(run.lcn) * cb + done;
                 if (disk > context.volumeBytes || n > context.volumeBytes - disk
-                    || !context.source->ReadAt(context.volumeStart + disk, chunk.data(), n))
+                    || !context.source->ReadExact(context.volumeStart + disk, chunk.data(), n))
                     return false;
                 if (at + n > initialised)
                     std::memset(chunk.data() + (initialised - at), 0, size_t(at + n - initialised));
@@ -427,8 +427,8 @@ bool ReadNtfsRemainsFile(const fatfs::NtfsRemainsContext& context, uint64_t reco
 
 void InstallNtfsRemainsHandler()
 {
-    fatfs::SetNtfsRemainsHandler(&FileRemainsHandler);
-    fatfs::SetNtfsRemainsReader(&ReadRemainsHandler);
+    SetNtfsRemainsHandler(&FileRemainsHandler);
+    SetNtfsRemainsReader(&ReadRemainsHandler);
 }
 
 } // namespace ntfs

@@ -4,6 +4,7 @@
 
 #include "recovery/fs/fat/FatRegistration.h"
 #include "recovery/fs/ntfs/NtfsRegistration.h"
+#include "recovery/images/ImageContainers.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -11,9 +12,14 @@
 #include <string>
 
 namespace {
-std::map<std::string, ProbeCommand>& Commands()
+const std::map<std::string, ProbeCommand>& Commands()
 {
-    static std::map<std::string, ProbeCommand> commands;
+    static const std::map<std::string, ProbeCommand> commands = [] {
+        std::map<std::string, ProbeCommand> m;
+        for (const ProbeCommand* c : {&kProbeCarve, &kProbeDrives, &kProbeRead, &kProbeScan, &kProbeSignatures})
+            m[c->name] = *c;
+        return m;
+    }();
     return commands;
 }
 
@@ -25,11 +31,6 @@ int Usage(FILE* to)
     return to == stdout ? 0 : 2;
 }
 } // namespace
-
-ProbeCommandRegistrar::ProbeCommandRegistrar(const ProbeCommand& command)
-{
-    Commands()[command.name] = command;
-}
 
 void ProbeOut(const QString& line)
 {
@@ -48,7 +49,10 @@ void ProbeErr(const QString& line)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // What the readers lend others, as the program installs it at start-up.
+    // As the program does at start-up: image files are read through their
+    // containers ("read", "drives", "scan"), and the readers lend each other
+    // what they register.
+    RegisterImageContainers();
     fatfs::RegisterFatReader();
     ntfs::RegisterNtfsReader();
     QStringList args = app.arguments();

@@ -1,10 +1,10 @@
 #pragma once
-// The filing a FAT or exFAT reader lends the found-list intake while it files
+// The filing a reader lends the found-list intake while it files
 // what it found: a size larger than the volume becomes 0, a deleted photo
 // gets the signature check of the first sector of its data, every file joins
 // the file-type view, and the hashing during the scan reads the file through
 // the reader.
-#include "recovery/fs/fat/FatFound.h"
+#include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 
@@ -12,10 +12,8 @@
 #include <functional>
 #include <memory>
 
-class CDosPartition;
+class ByteSource;
 class TypeViewFiler;
-
-namespace fatfs {
 
 struct FoundFileFilingSetup {
     CarvingReader reader = CarvingReader::Fat;
@@ -23,9 +21,11 @@ struct FoundFileFilingSetup {
     // Bytes of the volume (asked at each check: a scan may learn its
     // geometry after the filing was set up).
     std::function<uint64_t()> volumeBytes;
-    // Reads bytes of the volume from a byte offset (the photo check and its
-    // size finders); bytes past the volume come back as zeros.
-    std::function<bool(uint64_t offset, void* buffer, size_t bytes)> readVolume;
+    // The byte source the volume lies on and the volume's first byte on it
+    // (the photo check and its size finders read the volume there; bytes
+    // past the volume come back as zeros).
+    ByteSource* source = nullptr;
+    uint64_t volumeStart = 0;
     // The volume-relative byte offset of the first sector of a file's data,
     // when the photo check applies to it (false: no check).
     std::function<bool(const FoundEntry& entry, uint64_t* offset)> photoOffset;
@@ -57,9 +57,3 @@ private:
     FoundFileHooks m_saved;
     uint32_t m_photoChecks = 0;
 };
-
-// The set-up of the FAT reader: deleted photos are checked at the sector
-// of their first cluster, files are hashed through ReadFileForHash.
-FoundFileFilingSetup FatFileFiling(CDosPartition& scanner);
-
-} // namespace fatfs
