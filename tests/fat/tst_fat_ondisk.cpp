@@ -2,16 +2,17 @@
 // decoding, directory entries with long names and deleted entries, and the
 // escaping of names read from disk.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/disk/ByteSource.h"
 #include "recovery/disk/PartitionWalk.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/FatOnDisk.h"
 #include "recovery/fs/fat/FatRegistration.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/SafeNames.h"
 
 #include "platform/Endian.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -126,7 +127,9 @@ public:
     explicit ZeroSource(uint64_t size) : m_size(size) {}
     int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
     {
-        const size_t n = offset >= m_size ? 0 : size_t(std::min<uint64_t>(len, m_size - offset));
+        if (offset >= m_size)
+            return 0;
+        const size_t n = size_t(std::min<uint64_t>(len, m_size - offset));
         std::memset(buffer, 0, n);
         return int64_t(n);
     }
