@@ -7,8 +7,8 @@
 // when no code is given). --collect files into a plain collector instead.
 // Prints "entries N seconds S" and the process's peak resident size.
 #include "recovery/app/GlobalApp.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/fs/fat/CDosPartition.h"
-#include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/scan/FoundList.h"
@@ -38,7 +38,7 @@ int main(int argc, char** argv)
                 gApp.lstHashAlgorithms.append(code.toInt());
         }
     }
-    fatfs::FileFatSource source;
+    FileByteSource source;
     if (!source.Open(args[1])) {
         std::fprintf(stderr, "cannot open %s\n", qPrintable(args[1]));
         return 1;

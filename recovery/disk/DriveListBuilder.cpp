@@ -7,12 +7,14 @@
 #include "recovery/disk/PartitionWalk.h"
 #include "recovery/disk/SectorReader.h"
 #include "recovery/disk/SmartStatus.h"
+#include "recovery/disk/VolumeProof.h"
 
 #include <QCoreApplication>
 #include <QStorageInfo>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 using platform::LoadLE16;
 using platform::LoadLE32;
@@ -119,9 +121,20 @@ void AddLostAreas(DriveList& lost, uint8_t drive, uint32_t f, uint64_t S)
         }
     }
     for (const PartitionEntry& e : parts)
-        if (e.fileSystemCode == kPartitionCodeUnknown)
+        // A bare ext volume (an entry at sector 0) is the Linux pass's.
+        if (e.fileSystemCode == kPartitionCodeUnknown && !(e.firstSector == 0 && e.partitionClass == 131))
             AppendDriveNode(lost, MakeLostArea(drive, f, e.firstSector, e.sectorCount, e.endSector, e.partitionClass));
 }
+
+// A disk without a partition table whose first sector begins a volume (a
+// copy of one partition, a floppy, a superfloppy stick).
+struct BareVolume {
+    uint8_t drive = 0;
+    uint32_t factor = 1;
+    uint64_t diskSectors = 0;
+    bool removable = false;
+    VolumeProof proof;
+};
 
 // Linux names of file systems in the mount table, as the drive list names them.
 QString FileSystemNameOf(const QString& fsType)
@@ -145,7 +158,7 @@ bool IsKnownWindowsName(const QString& n)
 // FAT12, FAT16 or FAT32 of a FAT boot sector.
 QString FatNameOf(const uint8_t* bs, uint8_t* subCode)
 {
-    FatGeometry g;
+    FatBootGeometry g;
     GetFatGeometry(bs, &g);
     *subCode = g.fatType;
     return g.fatType == 0 ? QStringLiteral("FAT12") : g.fatType == 1 ? QStringLiteral("FAT16") : QStringLiteral("FAT32");
@@ -250,6 +263,7 @@ void CCreateDiskDriveList::BuildDriveList()
 
     // 2. Partitions and lost areas of every disk.
     DriveList lostAreas;
+    std::vector<BareVolume> bareVolumes;
     uint8_t nasSeen = 0;
     for (const PhysicalDiskEntry& e : physicalDiskList) {
         const uint8_t drive = uint8_t(128 + e.driveIndex);
@@ -260,23 +274,33 @@ void CCreateDiskDriveList::BuildDriveList()
             nasSeen |= uint8_t(1u << e.nasType);
             if (hooks.readNasMembers) hooks.readNasMembers(e);
         }
+        uint64_t L = 0;
+        for (const LetteredVolume& lv : lettered)
+            if (lv.diskNumber == e.driveIndex) L += lv.sizeBytes / e.bytesPerSector;
+        // A volume that starts at sector 0 and passes its file system's
+        // checks is listed as it is: a boot sector there is no partition
+        // table, whatever its code bytes hold; HFS+ and ISO 9660 only when
+        // no partition table is found. A disk that holds neither (random
+        // data, a wiped disk) shows no volume: it is searched as a whole disk.
+        BareVolume bare;
+        const bool proven = L == 0 && ProveVolumeAt(drive, f, 0, &bare.proof);
         ResetPartitionWalk(S);
         diskPartitionList.clear();
-        ListMbrPartitions(drive, 0, f, e.mediaType);
+        if (!(proven && bare.proof.bootSectorAtStart)) ListMbrPartitions(drive, 0, f, e.mediaType);
         if (!diskPartitionList.empty()) {
             AddLostAreas(lostAreas, drive, f, S);
-        } else if (e.mediaType != kMediaFixed) {
-            uint64_t L = 0;
-            for (const LetteredVolume& lv : lettered)
-                if (lv.diskNumber == e.driveIndex) L += lv.sizeBytes / e.bytesPerSector;
-            if (L < S && S - L >= kLostAreaMinimum) {
-                const uint64_t first = L < 2 ? 0 : L - 1;
-                const uint64_t count = std::min<uint64_t>(S - L, S - first);
-                AppendDriveNode(lostAreas, MakeLostArea(drive, f, first, count, first + count, 0));
-            }
-        } else if (S > 32) {
-            // The whole disk from sector 32, inside the disk.
-            AppendDriveNode(lostAreas, MakeLostArea(drive, f, 32, S - 32, S, 0));
+            continue;
+        }
+        if (proven) {
+            bare.drive = drive;
+            bare.factor = f;
+            bare.diskSectors = S;
+            bare.removable = e.mediaType != kMediaFixed;
+            bareVolumes.push_back(bare);
+        } else if (e.mediaType != kMediaFixed && L < S && S - L >= kLostAreaMinimum) {
+            const uint64_t first = L < 2 ? 0 : L - 1;
+            const uint64_t count = std::min<uint64_t>(S - L, S - first);
+            AppendDriveNode(lostAreas, MakeLostArea(drive, f, first, count, first + count, 0));
         }
     }
 
@@ -291,12 +315,12 @@ void CCreateDiskDriveList::BuildDriveList()
         d->sectorSizeFactor = e.bytesPerSector / 512 ? e.bytesPerSector / 512 : 1;
         d->sectorCount = GetDriveSectorCount(*d);
         SectorsToSizeText(d->sectorSizeFactor, int64_t(d->sectorCount), d->sizeText);
-        uint8_t kind = e.kind;
+        DriveNodeKind kind = static_cast<DriveNodeKind>(e.kind);
         std::unique_ptr<DiskDetails, void (*)(DiskDetails*)> details(GetDiskDetails(e.driveIndex), &FreeDiskDetails);
-        if (kind == 0) {
+        if (kind == DriveNodeKind::FixedDisk) {
             d->identity = NewDiskIdentity();
             ReadDriveIdentity(d->driveNumber, d->identity);
-            if (details) kind = details->removable ? 4 : 0;
+            if (details) kind = details->removable ? DriveNodeKind::RemovableDisk : DriveNodeKind::FixedDisk;
         } else if (details) {
             d->identity = NewDiskIdentity();
         }
@@ -309,7 +333,7 @@ void CCreateDiskDriveList::BuildDriveList()
             if (lv.diskNumber == e.driveIndex && !IsExtVolume(lv))
                 letters += (lv.mountPoint.isEmpty() ? lv.devicePath : lv.mountPoint) + QLatin1Char(' ');
         SetText16(d->lettersText, sizeof d->lettersText, letters);
-        AppendDriveNode(list, NewDriveNode(static_cast<DriveNodeKind>(kind), uint16_t(128 + e.driveIndex), d));
+        AppendDriveNode(list, NewDriveNode(kind, uint16_t(128 + e.driveIndex), d));
     }
 
     // 5. Lettered volumes.
@@ -324,7 +348,7 @@ void CCreateDiskDriveList::BuildDriveList()
         v->letterIndex = uint8_t(i);
         SetText16(v->name, sizeof v->name, (lv.mountPoint.isEmpty() ? lv.devicePath : lv.mountPoint).left(31));
         SetText16(v->label, sizeof v->label, Tr("Local Disk"));
-        const bool removable = disk->kind == 4;
+        const bool removable = static_cast<DriveNodeKind>(disk->kind) == DriveNodeKind::RemovableDisk;
         SetText16(v->driveTypeText, sizeof v->driveTypeText,
                   removable ? QStringLiteral("REMOVABLE") : QStringLiteral("FIXED"));
         if (removable) v->driveNumber = uint8_t(i);
@@ -376,7 +400,7 @@ void CCreateDiskDriveList::BuildDriveList()
 
     // 7. Lettered volumes whose file system the system did not name.
     for (DriveNode* n = list.head; n; n = n->next) {
-        if ((n->kind != 1 && n->kind != 15) || !n->record) continue;
+        if ((KindOf(n) != DriveNodeKind::Volume && KindOf(n) != DriveNodeKind::RawVolume) || !n->record) continue;
         const QString name = Text16(VolumeOf(n)->fileSystemName, sizeof VolumeOf(n)->fileSystemName);
         if (IsKnownWindowsName(name) || name == QLatin1String("BTRFS") || name == QLatin1String("HFS+") ||
             name == QLatin1String("EXTx"))
@@ -387,7 +411,7 @@ void CCreateDiskDriveList::BuildDriveList()
     // 8. Linux partitions of ordinary disks.
     int linuxVolumeNumber = 0;
     for (DriveNode* n = list.head; n; n = n->next) {
-        if ((n->kind != 0 && n->kind != 4) || !n->record) continue;
+        if (!IsPhysicalDiskKind(KindOf(n)) || !n->record) continue;
         const DiskRecord* d = DiskOf(n);
         if (d->nasMemberCode != 0) continue;
         ResetPartitionWalk(d->sectorCount);
@@ -406,7 +430,7 @@ void CCreateDiskDriveList::BuildDriveList()
             v->sizeBytes = uint64_t(d->sectorSizeFactor) * 512u * e.sectorCount;
             SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("EXTx"));
             SetText16(v->driveTypeText, sizeof v->driveTypeText,
-                      n->kind == 4 ? QStringLiteral("REMOVABLE") : QStringLiteral("FIXED"));
+                      KindOf(n) == DriveNodeKind::RemovableDisk ? QStringLiteral("REMOVABLE") : QStringLiteral("FIXED"));
             SetText16(v->label, sizeof v->label, Tr("Linux Disk"));
             ++linuxVolumeNumber;
             uint8_t sb[1024];
@@ -435,7 +459,30 @@ void CCreateDiskDriveList::BuildDriveList()
     gApp.bNasExtentMode2 = 0;
     gApp.bNasExtentMode3 = 0;
 
-    // 10. The lost areas of step 2.
+    // 10. The volumes of disks without a partition table (step 2), then the
+    // lost areas.
+    for (const BareVolume& b : bareVolumes) {
+        const uint64_t unit = uint64_t(b.factor) * 512u;
+        uint64_t count = b.proof.sizeBytes ? (b.proof.sizeBytes + unit - 1) / unit : b.diskSectors;
+        if (b.diskSectors && count > b.diskSectors) count = b.diskSectors;
+        VolumeRecord* v = NewVolumeRecord();
+        v->firstSector = 0;
+        v->sectorCount = count;
+        v->lastSector = count;
+        v->fileSystemSubCode = b.proof.subCode;
+        v->family = uint8_t(b.proof.family);
+        SetText16(v->fileSystemName, sizeof v->fileSystemName, b.proof.fileSystemName);
+        SetText16(v->name, sizeof v->name, b.proof.fileSystemName);
+        v->driveNumber = b.drive;
+        v->sectorSizeFactor = b.factor;
+        v->sizeBytes = unit * count;
+        SetText16(v->driveTypeText, sizeof v->driveTypeText,
+                  b.removable ? QStringLiteral("REMOVABLE") : QStringLiteral("FIXED"));
+        SetText16(v->label, sizeof v->label, Tr("Local Disk"));
+        SetVolumeSizeText(v, v->sizeBytes);
+        AppendDriveNode(list, NewDriveNode(DriveNodeKind::Volume, list.nextNodeNumber++, v));
+    }
+    // The lost areas of step 2.
     while (DriveNode* a = lostAreas.head) {
         lostAreas.head = a->next;
         AppendDriveNode(list, a);
@@ -580,7 +627,7 @@ void ProbeUnnamedVolume(DriveList& list, DriveNode* node)
 void CCreateDiskDriveList::DetectVolumeEncryption()
 {
     for (DriveNode* n = m_list.head; n; n = n->next) {
-        if ((n->kind != 1 && n->kind != 15) || !n->record) continue;
+        if ((KindOf(n) != DriveNodeKind::Volume && KindOf(n) != DriveNodeKind::RawVolume) || !n->record) continue;
         VolumeRecord* v = VolumeOf(n);
         LetteredVolume lv;
         if (!LetteredVolumeAt(v->letterIndex, &lv)) continue;

@@ -1,5 +1,6 @@
 #include "recovery/images/EwfImage.h"
 
+#include "platform/BlockIo.h"
 #include "platform/Endian.h"
 #include "recovery/images/Inflate.h"
 
@@ -59,7 +60,7 @@ QString EwfImage::FormatName() const
 std::unique_ptr<EwfImage> EwfImage::Open(const QString& path, QString* error)
 {
     QString err;
-    auto first = FileByteSource::Open(path, &err);
+    auto first = OpenFileByteSource(path, &err);
     if (!first) {
         if (error) *error = err;
         return nullptr;
@@ -81,8 +82,8 @@ std::unique_ptr<EwfImage> EwfImage::Open(const QString& path, QString* error)
     for (const QFileInfo& e : entries) {
         if (e.completeBaseName().compare(base, Qt::CaseInsensitive) != 0) continue;
         if (e.absoluteFilePath() == fi.absoluteFilePath()) continue;
-        QFile f(e.absoluteFilePath());
-        if (!f.open(QIODevice::ReadOnly)) continue;
+        QFile f;
+        if (!platform::OpenSourceFile(f, e.absoluteFilePath())) continue;
         uint8_t h[32] = {};
         if (f.read(reinterpret_cast<char*>(h), 32) != 32 || !HasSignature(h, 32) || (h[3] == '2') != v2) continue;
         // One set: the same extension series (E01…, S01…, Ex01…) and, for
@@ -103,7 +104,7 @@ std::unique_ptr<EwfImage> EwfImage::Open(const QString& path, QString* error)
         if (number == SegmentNumberOf(head, v2) && p == fi.absoluteFilePath()) {
             segments.push_back(std::move(first));
         } else {
-            auto src = FileByteSource::Open(p, &err);
+            auto src = OpenFileByteSource(p, &err);
             if (!src) {
                 warnings << err;
                 break;

@@ -1,5 +1,6 @@
 #include "recovery/images/VirtualMachineRecovery.h"
 
+#include "platform/BlockIo.h"
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/images/SplitRawImage.h"
@@ -48,8 +49,8 @@ std::shared_ptr<VmdkExtent> MakeExtent(int64_t size, const QString& type, const 
 bool ReadHead(const QString& path, uint64_t offset, uint8_t* out, size_t len, uint64_t* fileSize = nullptr)
 {
     std::memset(out, 0, len);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    QFile f;
+    if (!platform::OpenSourceFile(f, path)) return false;
     if (fileSize) *fileSize = uint64_t(f.size());
     if (!f.seek(qint64(offset))) return true;
     f.read(reinterpret_cast<char*>(out), qint64(len));
@@ -86,9 +87,9 @@ std::shared_ptr<SourceContainer> OpenReader(QString* error)
     switch (gApp.nVmImageType) {
     case 1: {
         if (gApp.nVmdkReadMode == 0) {
-            auto src = images::FileByteSource::Open(path, error);
+            auto src = OpenFileByteSource(path, error);
             if (!src) return nullptr;
-            std::vector<std::unique_ptr<images::ByteSource>> parts;
+            std::vector<std::unique_ptr<ByteSource>> parts;
             parts.push_back(std::move(src));
             return images::SplitRawImage::OpenSources(std::move(parts));
         }
@@ -184,20 +185,20 @@ int VirtualMachineRecovery::ParseVmdkDescriptor(const QString& path)
 {
     QByteArray text;
     if (m_embeddedDescriptor) {
-        auto src = images::FileByteSource::Open(path, nullptr);
+        auto src = OpenFileByteSource(path, nullptr);
         if (!src) return 0;
         auto sparse = images::VmdkSparseExtent::Open(std::move(src), nullptr);
         if (sparse) text = sparse->EmbeddedDescriptor();
         if (text.isEmpty()) {
             // A header too damaged to open: the descriptor in the 20 sectors
             // after the header.
-            QFile f(path);
-            if (f.open(QIODevice::ReadOnly) && f.seek(512)) text = f.read(20 * 512);
+            QFile f;
+            if (platform::OpenSourceFile(f, path) && f.seek(512)) text = f.read(20 * 512);
             text.truncate(int(qstrnlen(text.constData(), uint(text.size()))));
         }
     } else {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return 0;
+        QFile f;
+        if (!platform::OpenSourceFile(f, path)) return 0;
         text = f.read(1 << 20);
     }
     images::VmdkDescriptor d;

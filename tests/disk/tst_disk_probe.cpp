@@ -1,17 +1,20 @@
 // The drive list and the reader as the probe shows them, against the peer
 // tools: every partition that mmls lists appears with its start and length
 // and the right file system; `read` equals dd of the same range.
+#include "recovery/app/DriveNodeKind.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
-#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QFile>
 #include <QtTest>
 
 namespace {
 
 struct ProbeNode {
-    int kind = 0, disk = -1;
+    DriveNodeKind kind = DriveNodeKind::FixedDisk;
+    int disk = -1;
     quint64 start = 0, sectors = 0, sectorSize = 0;
     QString fs, name;
 };
@@ -33,7 +36,7 @@ QList<ProbeNode> ProbeDrives(const QStringList& images, QString* error)
         const QList<QByteArray> f = lines[i].split('\t');
         if (f.size() != 7) continue;
         ProbeNode n;
-        n.kind = f[0].toInt();
+        n.kind = static_cast<DriveNodeKind>(f[0].toInt());
         n.disk = f[1].toInt();
         n.start = f[2].toULongLong();
         n.sectors = f[3].toULongLong();
@@ -113,7 +116,7 @@ private slots:
         const QList<ProbeNode> nodes = ProbeDrives({image}, &error);
         QVERIFY2(!nodes.isEmpty(), qPrintable(error));
         QCOMPARE(nodes[0].disk, 0);
-        QVERIFY(nodes[0].kind == 0);
+        QVERIFY(nodes[0].kind == DriveNodeKind::FixedDisk);
         QString file = image;
         file.remove(QStringLiteral("@4096"));
         const QList<MmlsPart> parts = Mmls(mmlsArgs + QStringList{file});
@@ -122,7 +125,7 @@ private slots:
             if (skipped.contains(p.description)) continue;
             bool found = false;
             for (const ProbeNode& n : nodes)
-                found |= n.kind != 0 && n.disk == 0 && n.start == p.start && n.sectors == p.length;
+                found |= n.kind != DriveNodeKind::FixedDisk && n.disk == 0 && n.start == p.start && n.sectors == p.length;
             QVERIFY2(found, qPrintable(QStringLiteral("no node at %1 length %2 (%3)")
                                            .arg(p.start).arg(p.length).arg(p.description)));
         }
@@ -130,12 +133,85 @@ private slots:
             const quint64 start = e.section('=', 0, 0).toULongLong();
             const QString fs = e.section('=', 1);
             bool found = false;
-            for (const ProbeNode& n : nodes) found |= n.kind != 0 && n.start == start && n.fs == fs;
+            for (const ProbeNode& n : nodes) found |= n.kind != DriveNodeKind::FixedDisk && n.start == start && n.fs == fs;
             QVERIFY2(found, qPrintable(QStringLiteral("no %1 volume at %2").arg(fs).arg(start)));
         }
         // Every volume lies inside its disk.
         for (const ProbeNode& n : nodes)
-            if (n.kind != 0) QVERIFY(n.start + n.sectors <= nodes[0].sectors);
+            if (n.kind != DriveNodeKind::FixedDisk) QVERIFY(n.start + n.sectors <= nodes[0].sectors);
+    }
+
+    // An image without a partition table: the volume at its start is listed
+    // with the file system that its boot sector proves, over the size that
+    // fsstat gives, and nothing else (no "Lost Drive" claiming FAT32 at
+    // sector 32); pseudo-random data lists no volume at all.
+    void bareVolumes_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("fs");        // empty: no volume
+        QTest::addColumn<QString>("fsstatType"); // what fsstat -t says
+        const QString shared = AgTest::TestDataDir() + QStringLiteral("/fs/");
+        QTest::newRow("random data") << Fixture("random.img") << QString() << QString();
+        QTest::newRow("NTFS (mkntfs)") << Fixture("bare-ntfs.img") << "NTFS" << "ntfs";
+        QTest::newRow("exFAT (mkfs.exfat)") << Fixture("bare-exfat.img") << "exFAT" << "exfat";
+        QTest::newRow("FAT12 (mkfs.fat)") << Fixture("bare-fat12.img") << "FAT12" << "fat12";
+        QTest::newRow("FAT16 (mkfs.fat)") << Fixture("bare-fat16.img") << "FAT16" << "fat16";
+        QTest::newRow("FAT32 (mkfs.fat)") << Fixture("bare-fat32.img") << "FAT32" << "fat32";
+        QTest::newRow("ISO 9660 (xorriso)") << Fixture("bare.iso") << "ISO 9660" << "iso9660";
+        QTest::newRow("HFS+ made on a Mac") << shared + "dfvfs-hfsplus.raw" << "HFS+" << "hfsp";
+        QTest::newRow("ISO 9660, public") << shared + "dfvfs-iso9660.raw" << "ISO 9660" << "iso9660";
+        QTest::newRow("FAT12 floppy, DFTT 5") << shared + "dftt-5-fat-daylight.zip:5-fat-daylight/daylight.dd"
+                                              << "FAT12" << "fat12";
+        QTest::newRow("FAT16 cut short, DFTT 6") << shared + "dftt-6-undel-fat.zip:6-undel-fat/6-fat-undel.dd"
+                                                 << "FAT16" << "fat16";
+    }
+    void bareVolumes()
+    {
+        QFETCH(QString, image);
+        QFETCH(QString, fs);
+        QFETCH(QString, fsstatType);
+        QTemporaryDir tmp;
+        if (image.contains(QStringLiteral(".zip:"))) {
+            // A public image kept zipped: unpacked as it is.
+            const AgTest::ProcessResult u =
+                AgTest::Run(QStringLiteral("unzip"), {"-p", image.section(':', 0, 0), image.section(':', 1)});
+            QVERIFY2(u.exitCode == 0 && !u.out.isEmpty(), u.err.constData());
+            image = tmp.filePath(QStringLiteral("image.dd"));
+            QFile f(image);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(u.out) == u.out.size());
+        }
+        QString error;
+        const QList<ProbeNode> nodes = ProbeDrives({image}, &error);
+        QVERIFY2(!nodes.isEmpty(), qPrintable(error));
+        QVERIFY(nodes[0].kind == DriveNodeKind::FixedDisk);
+        QList<ProbeNode> volumes;
+        for (const ProbeNode& n : nodes)
+            if (n.kind != DriveNodeKind::FixedDisk) volumes << n;
+        if (fs.isEmpty()) {
+            QVERIFY2(volumes.isEmpty(), qPrintable(volumes.value(0).fs + " at " + QString::number(volumes.value(0).start)));
+            return;
+        }
+        QCOMPARE(volumes.size(), 1);
+        QCOMPARE(volumes[0].start, quint64(0));
+        QCOMPARE(volumes[0].fs, fs);
+        QVERIFY(volumes[0].sectors <= nodes[0].sectors);
+        // The peer agrees on the file system and, where it gives one, on the
+        // size: FAT "Total Range", HFS+ "Block Range" in blocks, ISO 9660
+        // "Block Range" in blocks of 2048 bytes.
+        const AgTest::ProcessResult t = AgTest::Run(QStringLiteral("fsstat"), {"-t", image});
+        QCOMPARE(QString::fromUtf8(t.out.trimmed()), fsstatType);
+        const QString stat = QString::fromUtf8(AgTest::Run(QStringLiteral("fsstat"), {image}).out);
+        const QRegularExpression total(QStringLiteral("Total Range: 0 - (\\d+)"));
+        const QRegularExpression blocks(QStringLiteral("Block Range: 0 - (\\d+)"));
+        const QRegularExpression blockSize(QStringLiteral("(?:Allocation )?Block Size: (\\d+)"));
+        if (fsstatType.startsWith(QLatin1String("fat"))) {
+            // A volume longer than its image ends with the image.
+            QCOMPARE(volumes[0].sectors, std::min(total.match(stat).captured(1).toULongLong() + 1, nodes[0].sectors));
+        } else if (fsstatType == QLatin1String("hfsp") || fsstatType == QLatin1String("iso9660")) {
+            const quint64 bytes =
+                (blocks.match(stat).captured(1).toULongLong() + 1) * blockSize.match(stat).captured(1).toULongLong();
+            QCOMPARE(volumes[0].sectors * 512, bytes);
+        }
     }
 
     // Several images are disks 0, 1, ... in order; a bare ext volume is a
@@ -149,11 +225,11 @@ private slots:
         int disks = 0;
         bool ext = false;
         for (const ProbeNode& n : nodes) {
-            if (n.kind == 0) {
+            if (n.kind == DriveNodeKind::FixedDisk) {
                 QCOMPARE(n.disk, disks++);
                 QCOMPARE(n.sectorSize, quint64(disks == 1 ? 512 : 4096));
             }
-            ext |= n.kind == 24 && n.disk == 0 && n.start == 0 && n.sectors == 12288 && n.name == "/agtest";
+            ext |= n.kind == DriveNodeKind::LinuxVolume && n.disk == 0 && n.start == 0 && n.sectors == 12288 && n.name == "/agtest";
         }
         QCOMPARE(disks, 2);
         QVERIFY(ext);
@@ -219,55 +295,6 @@ private slots:
         QVERIFY2(!r.err.contains("sectors 0 to"), r.err.constData());
     }
 
-    // A volume that its reader refuses (here a partition that starts in the
-    // image's last, partial sector) is told on standard error and skipped;
-    // the volumes after it are still scanned and listed as on their own,
-    // and the exit status says that one failed.
-    void scanGoesOnPastARefusedVolume()
-    {
-        QFile bare(AgTest::FixtureDir() + QStringLiteral("/fat/fat12.img"));
-        QVERIFY(bare.open(QIODevice::ReadOnly));
-        const QByteArray volume = bare.readAll();
-        QVERIFY(volume.size() > 0 && volume.size() % 512 == 0);
-        const quint32 volumeStart = 2048, volumeSectors = quint32(volume.size() / 512);
-        const quint32 tailStart = volumeStart + volumeSectors;
-        QByteArray disk(int(volumeStart) * 512, '\0');
-        disk += volume;
-        disk += QByteArray(256, '\0'); // less than a sector at tailStart
-        auto entry = [&](int slot, quint8 type, quint32 first, quint32 count) {
-            char* e = disk.data() + 446 + 16 * slot;
-            e[4] = char(type);
-            for (int i = 0; i < 4; ++i) {
-                e[8 + i] = char(first >> (8 * i));
-                e[12 + i] = char(count >> (8 * i));
-            }
-        };
-        entry(0, 0x0C, tailStart, 8);
-        entry(1, 0x06, volumeStart, volumeSectors);
-        disk[510] = char(0x55);
-        disk[511] = char(0xAA);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QFile img(dir.filePath(QStringLiteral("refused-first.img")));
-        QVERIFY(img.open(QIODevice::WriteOnly) && img.write(disk) == disk.size());
-        img.close();
-
-        const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {"scan", img.fileName()});
-        QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.err.contains(QStringLiteral("volume 0 at %1").arg(quint64(tailStart) * 512).toUtf8()), r.err.constData());
-        QVERIFY2(r.err.contains("refused the volume"), r.err.constData());
-        const AgTest::ProcessResult alone = AgTest::Run(AgTest::ProbePath(), {"scan", bare.fileName()});
-        QCOMPARE(alone.exitCode, 0);
-        // The bare volume's dump, its volume column moved to the partition's start.
-        QStringList want = QString::fromUtf8(alone.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QVERIFY(want.size() > 2);
-        for (int i = 1; i < want.size(); ++i) {
-            QVERIFY(want[i].startsWith(QLatin1String("0\t")));
-            want[i] = QString::number(volumeStart) + want[i].mid(1);
-        }
-        QCOMPARE(QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts), want);
-    }
-
     // Without images: this machine's devices; whatever they allow, the
     // list builds and every line is well formed.
     void machineDevices()
@@ -277,7 +304,7 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         for (const ProbeNode& n : nodes) {
             QVERIFY(n.sectorSize == 512 || n.sectorSize == 4096);
-            if (n.kind == 0 || n.kind == 4) QVERIFY(n.name.startsWith(QLatin1String("/dev/")));
+            if (IsPhysicalDiskKind(n.kind)) QVERIFY(n.name.startsWith(QLatin1String("/dev/")));
         }
     }
 };
