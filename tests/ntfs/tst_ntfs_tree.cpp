@@ -12,6 +12,7 @@
 #include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
+#include "recovery/fs/ntfs/NtfsRegistration.h"
 #include "recovery/fs/ntfs/NtfsRemains.h"
 #include "recovery/scan/FoundFileRecord.h"
 #include "tests/support/TestSupport.h"
@@ -114,6 +115,9 @@ class TestNtfsTree : public QObject {
 private slots:
     void initTestCase()
     {
+        // Nothing is installed before the start-up registration runs.
+        QVERIFY(NtfsRemainsHandler() == nullptr && NtfsRemainsReader() == nullptr);
+        ntfs::RegisterNtfsReader();
         if (!AgTest::HaveTool(QStringLiteral("fls")) || !AgTest::HaveTool(QStringLiteral("icat")))
             QSKIP("The Sleuth Kit is not installed");
         QVERIFY(QFile::exists(Img(QStringLiteral("ntfs-4k.img"))));
@@ -433,7 +437,7 @@ private slots:
         QFETCH(bool, filtered);
         if (!AgTest::HaveTool(QStringLiteral("mkfs.fat")))
             QSKIP("dosfstools is not installed");
-        // Loading the NTFS reader installed the handler and the reader.
+        // Registering the NTFS reader installed the handler and the reader.
         QVERIFY(NtfsRemainsHandler() != nullptr);
         QVERIFY(NtfsRemainsReader() != nullptr);
 
@@ -507,7 +511,7 @@ private slots:
         const auto listed = ByPath(found);
         const QString top = QStringLiteral("NTFS Folders");
         QVERIFY2(listed.contains(top), qPrintable(QStringList(listed.keys()).join(QLatin1Char('|'))));
-        QCOMPARE(listed.value(top).ownId, ntfs::kNtfsRemainsFolderId);
+        QCOMPARE(listed.value(top).ownId, kForeignFoldersId);
         QStringList expected{top,
                              top + QStringLiteral("/Old Docs"),
                              top + QStringLiteral("/Old Docs/Inner"),

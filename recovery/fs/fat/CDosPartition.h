@@ -67,6 +67,8 @@ public:
 
     // Volume access, valid after a scan (for the preview, saving and hashes).
     const fatfs::FatGeometry& Geometry() const { return m_geo; }
+    // Bytes of the volume placed by InitScanSource (0 before).
+    uint64_t VolumeBytes() const { return m_volumeBytes; }
     uint8_t FatCopyInUse() const { return nFatCopyInUse; }
     bool HasUsableFat() const { return nFatCopyInUse < 2; }
     bool DeepScanRan() const { return bDeepScan; }

@@ -1,6 +1,7 @@
 #include "recovery/fs/fat/CexFAT.h"
 
 #include "platform/Endian.h"
+#include "recovery/disk/DriveRecords.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/shared/ScannerCommon.h"
 #include "recovery/disk/ByteSource.h"
@@ -1006,7 +1007,7 @@ size_t CexFAT::RunQuickScan(FoundSink& sink)
     SetPhase(4, 2);
     // A volume from the lost-partition search (kinds 3 and 19) is not
     // listed from its root: with nothing filed the deep scan follows.
-    if (m_drive.kind != 3 && m_drive.kind != 19)
+    if (m_drive.kind != uint8_t(DriveNodeKind::LostVolume3) && m_drive.kind != uint8_t(DriveNodeKind::LostVolume19))
         ListVolume();
     const size_t filed = RunFinalPhase(sink);
     if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load()) {

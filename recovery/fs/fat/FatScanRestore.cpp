@@ -1,6 +1,7 @@
 #include "recovery/fs/fat/FatScanRestore.h"
 
 #include "platform/Endian.h"
+#include "recovery/disk/DriveRecords.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
@@ -275,9 +276,10 @@ bool CDosPartition::RestoreScanInfo(uint8_t* header, size_t len, const ScanSourc
     m_drive.kind = saved.source.sourceKind;
     // A removable disk found again is still a camera card for the movie
     // readers; disks and disk images are of the disk family.
-    const uint8_t kind = saved.source.sourceKind;
-    m_drive.removableSource = kind == 4 || (found.diskMatched && found.disk.kind == 4);
-    if (kind == 0 || kind == 4 || kind == 6 || kind == 9)
+    const DriveNodeKind kind = static_cast<DriveNodeKind>(saved.source.sourceKind);
+    m_drive.removableSource = kind == DriveNodeKind::RemovableDisk
+        || (found.diskMatched && static_cast<DriveNodeKind>(found.disk.kind) == DriveNodeKind::RemovableDisk);
+    if (IsWholeDiskSource(saved.source.sourceKind))
         m_drive.sourceFamily = 2;
     // The cluster size of NTFS remains was saved in sectors.
     m_ntfsClusterBytes = uint32_t(saved.ntfsClusterSize) * unit * 512;
@@ -365,9 +367,10 @@ bool CexFAT::RestoreScanInfo(uint8_t* header, size_t len, const ScanSourceEnviro
     // As for the FAT reader: a removable disk found again is still a camera
     // card, disks and disk images are of the disk family, and files of NTFS
     // remains are read with the cluster size saved in sectors.
-    const uint8_t kind = saved.source.sourceKind;
-    m_drive.removableSource = kind == 4 || (found.diskMatched && found.disk.kind == 4);
-    if (kind == 0 || kind == 4 || kind == 6 || kind == 9)
+    const DriveNodeKind kind = static_cast<DriveNodeKind>(saved.source.sourceKind);
+    m_drive.removableSource = kind == DriveNodeKind::RemovableDisk
+        || (found.diskMatched && static_cast<DriveNodeKind>(found.disk.kind) == DriveNodeKind::RemovableDisk);
+    if (IsWholeDiskSource(saved.source.sourceKind))
         m_drive.sourceFamily = 2;
     m_ntfsClusterBytes = uint32_t(saved.ntfsClusterSectors) * (geo.bytesPerSector / 512) * 512;
     if (!found.present)

@@ -100,11 +100,6 @@ int64_t MftStartOfRecords(const std::vector<std::pair<uint32_t, uint64_t>>& numb
     return best;
 }
 
-// The FAT deep scan hands the MFT records it meets in free space to the
-// NTFS reader's handler; it is installed whenever the NTFS reader is part of
-// the program.
-const bool g_ntfsRemainsInstalled = (ntfs::InstallNtfsRemainsHandler(), true);
-
 } // namespace
 
 NTFileSys::NTFileSys() : m_typeView(new TypeViewFiler(CarvingReader::Ntfs, uint8_t(::FoundFsCode::Ntfs)))

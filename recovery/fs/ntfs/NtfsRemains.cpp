@@ -45,7 +45,7 @@ bool ReadRecord(const NtfsRemainsContext& c, uint64_t offset, uint8_t* buf)
 
 bool IsSpecialId(uint32_t id)
 {
-    return id == 0 || id == kNtfsRemainsFolderId || id == kFatFoldersId || id == kLostFoldersId;
+    return id == 0 || id == kForeignFoldersId || id == kFatFoldersId || id == kLostFoldersId;
 }
 
 uint32_t TakeId(uint32_t* next)
@@ -210,7 +210,7 @@ size_t FileNtfsRemains(const NtfsRemainsContext& context, const std::vector<uint
             return;
         topMade = true;
         FoundEntry top;
-        top.ownId = kNtfsRemainsFolderId;
+        top.ownId = kForeignFoldersId;
         top.parentId = context.rootId;
         top.name = QCoreApplication::translate("NTFileSys", "NTFS Folders");
         top.attribute = 0x10;
@@ -226,11 +226,11 @@ size_t FileNtfsRemains(const NtfsRemainsContext& context, const std::vector<uint
             return *it;
         const uint32_t id = TakeId(context.nextOwnId);
         if (!id)
-            return kNtfsRemainsFolderId;
+            return kForeignFoldersId;
         ensureTop();
         FoundEntry f;
         f.ownId = id;
-        f.parentId = kNtfsRemainsFolderId;
+        f.parentId = kForeignFoldersId;
         f.name = QCoreApplication::translate("NTFileSys", "Folder") + QLatin1Char(' ') + QString::number(record);
         f.attribute = 0x10;
         f.flags = kFoundDeleted;
@@ -243,7 +243,7 @@ size_t FileNtfsRemains(const NtfsRemainsContext& context, const std::vector<uint
     auto parentIdOf = [&](size_t i) -> uint32_t {
         const int64_t p = parentOf[i];
         if (p == kToTop)
-            return kNtfsRemainsFolderId;
+            return kForeignFoldersId;
         if (p == kToPlaceholder)
             return placeholder(records[i].parent);
         return records[size_t(p)].id;
@@ -294,14 +294,14 @@ size_t FileNtfsRemains(const NtfsRemainsContext& context, const std::vector<uint
     for (size_t i : folderOrder) {
         if (placed[i])
             continue;
-        fileFolder(i, kNtfsRemainsFolderId);
+        fileFolder(i, kForeignFoldersId);
         walk(i);
     }
     for (size_t i = 0; i < records.size(); ++i) {
         if (records[i].folder || !shown[i])
             continue;
         const int64_t p = parentOf[i];
-        const uint32_t parentId = p >= 0 && !placed[size_t(p)] ? kNtfsRemainsFolderId : parentIdOf(i);
+        const uint32_t parentId = p >= 0 && !placed[size_t(p)] ? kForeignFoldersId : parentIdOf(i);
         ensureTop();
         context.sink->InsertFoundRecord(EntryOf(records[i], parentId));
         ++filed;

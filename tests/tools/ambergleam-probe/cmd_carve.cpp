@@ -99,7 +99,6 @@ int RunCarve(const QStringList& argsIn)
     return written ? 0 : 1;
 }
 
-const ProbeCommandRegistrar registrar({"carve", "[--db FILE] [--removable] [--sector-size 512|4096] [--no-dump] IMAGE",
-                                       RunCarve});
-
 } // namespace
+
+const ProbeCommand kProbeCarve{"carve", "[--db FILE] [--removable] [--sector-size 512|4096] [--no-dump] IMAGE", RunCarve};

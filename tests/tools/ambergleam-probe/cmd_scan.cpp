@@ -306,6 +306,6 @@ int RunScan(const QStringList& args)
     return scanned ? 0 : 1;
 }
 
-const ProbeCommandRegistrar kScanRegistrar({"scan", "IMAGE [--deep]  found list of the volume(s) of an image", RunScan});
-
 } // namespace
+
+const ProbeCommand kProbeScan{"scan", "IMAGE [--deep]  found list of the volume(s) of an image", RunScan};
