@@ -12,6 +12,7 @@
 #include "platform/Endian.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -128,9 +129,9 @@ public:
     {
         if (offset >= m_size)
             return 0;
-        len = size_t(std::min<uint64_t>(len, m_size - offset));
-        std::memset(buffer, 0, len);
-        return int64_t(len);
+        const size_t n = size_t(std::min<uint64_t>(len, m_size - offset));
+        std::memset(buffer, 0, n);
+        return int64_t(n);
     }
     uint64_t Size() const override { return m_size; }
     QString Name() const override { return QStringLiteral("zeros"); }
