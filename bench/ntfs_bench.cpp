@@ -1,5 +1,6 @@
-// Times the NTFS (or with --fat the FAT) quick scan of an image and reports
-// what it found:
+// Times the NTFS (or with --fat the FAT) quick scan of an image (a volume
+// image, in any container form the disk layer reads) and reports what it
+// found:
 //   ntfs_bench IMAGE [--fat] [--deep] [--hash[=CODE,...]] [--collect]
 // The scan files into the program's found list, as a scan of the program
 // does (type view, and with --hash the hashing of every found file with the
@@ -7,10 +8,11 @@
 // when no code is given). --collect files into a plain collector instead.
 // Prints "entries N seconds S" and the process's peak resident size.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/disk/ByteSource.h"
+#include "recovery/disk/DriveByteSource.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/shared/FoundListIntake.h"
+#include "recovery/images/ImageContainers.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
 
@@ -38,9 +40,13 @@ int main(int argc, char** argv)
                 gApp.lstHashAlgorithms.append(code.toInt());
         }
     }
-    FileByteSource source;
-    if (!source.Open(args[1])) {
-        std::fprintf(stderr, "cannot open %s\n", qPrintable(args[1]));
+    RegisterImageContainers();
+    DriveSourceWindow whole;
+    whole.imagePath = args[1];
+    QString error;
+    const std::unique_ptr<ByteSource> source = OpenDriveByteSource(whole, &error);
+    if (!source) {
+        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(args[1]), qPrintable(error));
         return 1;
     }
     const bool deep = args.contains(QStringLiteral("--deep"));
@@ -48,7 +54,7 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     size_t n = 0;
     auto scan = [&](auto& fs, ScannerCode code) {
-        if (!fs.InitScanSource(&source, 0, 0))
+        if (!fs.InitScanSource(source.get(), 0, 0))
             return false;
         timer.start();
         if (collect) {
