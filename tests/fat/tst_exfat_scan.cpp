@@ -9,7 +9,7 @@
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/shared/FatRemains.h"
 #include "recovery/disk/DriveRecords.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 #include "recovery/carving/FileTypeDatabase.h"
@@ -29,7 +29,7 @@ namespace {
 QString Fixture(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/exfat/") + name; }
 
 struct Scan {
-    FileFatSource source;
+    FileByteSource source;
     CexFAT scanner;
     FoundCollector found;
     bool Run(const QString& image, bool deep)
@@ -173,7 +173,7 @@ private slots:
         LoadFileTypeSignatures(gApp, &report);
         QVERIFY(report.opened);
         FreeFoundList();
-        FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Fixture("lost.img")));
         CexFAT scanner;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
@@ -252,7 +252,7 @@ private slots:
             note[i] = char('a' + i % 23);
         std::memcpy(at(50), note.constData(), size_t(note.size()));
 
-        MemoryFatSource source(std::move(bytes));
+        MemoryByteSource source(std::move(bytes));
         CexFAT scanner;
         FoundCollector found;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
@@ -418,7 +418,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QByteArray head = f.read(1 << 20);
         for (int len : {0, 511, 512, 6144, 1 << 20}) {
-            MemoryFatSource source(reinterpret_cast<const uint8_t*>(head.constData()), size_t(len));
+            MemoryByteSource source(reinterpret_cast<const uint8_t*>(head.constData()), size_t(len));
             CexFAT scanner;
             FoundCollector found;
             if (scanner.InitScanSource(&source, 0, 0))
@@ -428,7 +428,7 @@ private slots:
         // (no division by them); the backup region is then tried.
         head[80] = head[81] = head[82] = head[83] = 0;
         head[92] = head[93] = head[94] = head[95] = 0;
-        MemoryFatSource source(reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()));
+        MemoryByteSource source(reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()));
         CexFAT scanner;
         FoundCollector found;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));

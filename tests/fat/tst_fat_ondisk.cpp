@@ -6,12 +6,13 @@
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/FatOnDisk.h"
 #include "recovery/fs/fat/FatRegistration.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/SafeNames.h"
 
 #include "platform/Endian.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -121,15 +122,19 @@ std::vector<FatDirItem> Parse(const QByteArray& buf, FatDirStats* st = nullptr, 
 }
 
 // A source of the given size that reads as zeros.
-class ZeroSource : public FatSource {
+class ZeroSource : public ByteSource {
 public:
     explicit ZeroSource(uint64_t size) : m_size(size) {}
-    bool ReadAt(uint64_t, void* buffer, size_t len) override
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
     {
-        std::memset(buffer, 0, len);
-        return true;
+        if (offset >= m_size)
+            return 0;
+        const size_t n = size_t(std::min<uint64_t>(len, m_size - offset));
+        std::memset(buffer, 0, n);
+        return int64_t(n);
     }
     uint64_t Size() const override { return m_size; }
+    QString Name() const override { return QStringLiteral("zeros"); }
 
 private:
     uint64_t m_size;

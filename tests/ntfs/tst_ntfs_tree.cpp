@@ -8,7 +8,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/SelectedExtensions.h"
 #include "recovery/fs/fat/CDosPartition.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
@@ -35,19 +35,20 @@ QByteArray ReadAll(const QString& path)
 }
 
 // A source over bytes that the test may still change.
-class BytesSource : public fatfs::FatSource {
+class BytesSource : public ByteSource {
 public:
     explicit BytesSource(QByteArray* bytes) : m_bytes(bytes) {}
-    bool ReadAt(uint64_t offset, void* buffer, size_t len) override
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
     {
         if (offset > uint64_t(m_bytes->size()) || len > uint64_t(m_bytes->size()) - offset) {
             std::memset(buffer, 0, len);
-            return false;
+            return -1;
         }
         std::memcpy(buffer, m_bytes->constData() + offset, len);
-        return true;
+        return int64_t(len);
     }
     uint64_t Size() const override { return uint64_t(m_bytes->size()); }
+    QString Name() const override { return QStringLiteral("bytes"); }
 
 private:
     QByteArray* m_bytes;
@@ -198,7 +199,7 @@ private slots:
     void quickScanIdsAreRecordNumbers()
     {
         const QString path = Img(QStringLiteral("ntfs-4k.img"));
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(path));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));

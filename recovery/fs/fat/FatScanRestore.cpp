@@ -5,7 +5,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/DriveByteSource.h"
 
 #include <QCoreApplication>
 #include <cstring>
@@ -52,6 +52,17 @@ void ClearFoundCounters()
     gApp.nFoundFolders.store(0);
     gApp.nFoundFiles.store(0);
     gApp.nFoundBytes.store(0);
+}
+
+// The source a restored scan reads again, opened as the drive list opens
+// it (through its container), whole: the saved volume start is on it.
+std::unique_ptr<ByteSource> RestoredSource(const QString& path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    DriveSourceWindow whole;
+    whole.imagePath = path;
+    return OpenDriveByteSource(whole);
 }
 
 } // namespace
@@ -284,10 +295,11 @@ bool CDosPartition::RestoreScanInfo(uint8_t* header, size_t len, const ScanSourc
 
     // Reads of the preview, saving and hashing go to the source again.
     m_drive.path = RestoredSourcePath(saved.source, found, saved.driveNumber, env);
-    std::unique_ptr<FileFatSource> source(new FileFatSource);
-    if (!m_drive.path.isEmpty() && source->Open(m_drive.path)) {
-        m_ownedSource.reset(source.release());
+    std::unique_ptr<ByteSource> source = RestoredSource(m_drive.path);
+    if (source) {
+        m_ownedSource = std::move(source);
         const uint64_t bps = uint64_t(unit) * 512;
+        m_drive.volumeStart = saved.volumeStart * bps;
         const FatDriveSetup keep = m_drive;
         if (InitScanSource(m_ownedSource.get(), saved.volumeStart * bps, saved.sectorCount * bps)) {
             m_drive = keep;
@@ -365,10 +377,11 @@ bool CexFAT::RestoreScanInfo(uint8_t* header, size_t len, const ScanSourceEnviro
         return false;
 
     m_drive.path = RestoredSourcePath(saved.source, found, saved.driveNumber, env);
-    std::unique_ptr<FileFatSource> source(new FileFatSource);
-    if (!m_drive.path.isEmpty() && source->Open(m_drive.path)) {
-        m_ownedSource.reset(source.release());
+    std::unique_ptr<ByteSource> source = RestoredSource(m_drive.path);
+    if (source) {
+        m_ownedSource = std::move(source);
         const uint64_t bps = geo.bytesPerSector;
+        m_drive.volumeStart = saved.volumeStart * bps;
         const FatDriveSetup keep = m_drive;
         const bool placed = InitScanSource(m_ownedSource.get(), saved.volumeStart * bps, saved.sectorCount * bps);
         m_drive = keep;

@@ -3,7 +3,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/shared/SafeNames.h"
 #include "recovery/fs/shared/FatRemains.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 
@@ -40,7 +40,7 @@ struct RemainsRecord {
 bool ReadRecord(const NtfsRemainsContext& c, uint64_t offset, uint8_t* buf)
 {
     return c.source && offset <= c.volumeBytes && kRecordBytes <= c.volumeBytes - offset
-           && offset <= UINT64_MAX - c.volumeStart && c.source->ReadAt(c.volumeStart + offset, buf, kRecordBytes);
+           && offset <= UINT64_MAX - c.volumeStart && c.source->ReadExact(c.volumeStart + offset, buf, kRecordBytes);
 }
 
 bool IsSpecialId(uint32_t id)
@@ -347,7 +347,7 @@ uint32_t GuessRemainsClusterBytes(const NtfsRemainsContext& context, const std::
             if (lcn > (context.volumeBytes - 4) / cb || context.volumeBytes < 4)
                 break;
             char sig[4];
-            if (context.source->ReadAt(context.volumeStart + lcn * cb, sig, 4) && std::memcmp(sig, "INDX", 4) == 0)
+            if (context.source->ReadExact(context.volumeStart + lcn * cb, sig, 4) && std::memcmp(sig, "INDX", 4) == 0)
                 ++votes[cb];
         }
     }
@@ -411,7 +411,7 @@ bool ReadNtfsRemainsFile(const NtfsRemainsContext& context, uint64_t recordOffse
             } else {
                 const uint64_t disk = uint64_t(run.lcn) * cb + done;
                 if (disk > context.volumeBytes || n > context.volumeBytes - disk
-                    || !context.source->ReadAt(context.volumeStart + disk, chunk.data(), n))
+                    || !context.source->ReadExact(context.volumeStart + disk, chunk.data(), n))
                     return false;
                 if (at + n > initialised)
                     std::memset(chunk.data() + (initialised - at), 0, size_t(at + n - initialised));
