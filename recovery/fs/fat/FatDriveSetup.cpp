@@ -60,10 +60,6 @@ bool DescribeDriveNode(const DriveNode* node, bool opticalSelected, FatDriveSetu
         out->removableSource = kind == DriveNodeKind::Volume && driveType == QLatin1String("REMOVABLE");
         out->removableVolume = !opticalSelected && (kind == DriveNodeKind::Volume || kind == DriveNodeKind::ForensicVolume) && driveType.contains(QLatin1String("REMOVABLE"));
         out->unit = v->sectorSizeFactor ? v->sectorSizeFactor : 1;
-        const uint64_t bytesPerSector = uint64_t(out->unit) * 512;
-        const uint64_t firstSector = kind == DriveNodeKind::ForensicVolume ? 0 : v->firstSector;
-        out->volumeStart = firstSector * bytesPerSector;
-        out->volumeBytes = v->sectorCount * bytesPerSector;
         out->path = BackingPath(node);
         // A volume inside an image (kind 10) is always read through the image
         // file; the others through their disk when no file backs them.
@@ -90,7 +86,6 @@ bool DescribeDriveNode(const DriveNode* node, bool opticalSelected, FatDriveSetu
         const DiskRecord* d = DiskOf(node);
         out->removableSource = kind == DriveNodeKind::RemovableDisk;
         out->unit = d->sectorSizeFactor ? d->sectorSizeFactor : 1;
-        out->volumeBytes = d->sectorCount * uint64_t(out->unit) * 512;
         out->path = DevicePathOfDrive(d->driveNumber);
         out->sourceFamily = opticalSelected ? 5 : 2;
         out->sectorScanForDeep = true;
@@ -100,6 +95,13 @@ bool DescribeDriveNode(const DriveNode* node, bool opticalSelected, FatDriveSetu
         out->path = BackingPath(node);
         out->sourceFamily = opticalSelected ? 5 : 2;
         out->sectorScanForDeep = true;
+    }
+    // Where the volume lies (volumeStart, volumeBytes) is the disk layer's
+    // window, the one the node's byte source reads.
+    DriveSourceWindow window;
+    if (DescribeDriveSource(node, &window)) {
+        out->volumeStart = window.start;
+        out->volumeBytes = window.length;
     }
     return !out->path.isEmpty();
 }
