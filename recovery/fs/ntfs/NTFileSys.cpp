@@ -7,6 +7,7 @@
 #include "recovery/carving/RawFoundFileRecord.h"
 #include "recovery/fs/shared/SafeNames.h"
 #include "recovery/disk/ByteSource.h"
+#include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/fs/shared/VolumeCarving.h"
 #include "recovery/fs/shared/FatRemains.h"
 #include "recovery/fs/shared/ScannerCommon.h"
@@ -805,24 +806,7 @@ void NTFileSys::CheckDeletedPhoto(const FoundEntry& entry, FoundFileRecord& rec)
         return; // nothing is found in an unreadable sector
     ++m_stats.photosChecked;
     VolumeCarving carving(m_source, m_volumeStart, m_volumeBytes, CarvingReader::Ntfs, false);
-    SignatureCarver& carver = carving.carver;
-    RawFoundFileRecord hit{};
-    CarvedFragments frag{};
-    hit.pFragments = &frag;
-    char16_t label[kFileTypeLabelChars] = {};
-    if (!carver.DetectFileBySignature(sector.data(), sector.size(), label, &hit, offset / 512, 0, nullptr))
-        return;
-    if (!frag.dwOffset0 && !frag.dwLength0 && !frag.dwOffset1)
-        return;
-    auto* block = static_cast<uint32_t*>(calloc(4, sizeof(uint32_t)));
-    if (!block)
-        return;
-    block[0] = frag.dwOffset0;
-    block[1] = frag.dwLength0;
-    block[2] = frag.dwOffset1;
-    block[3] = frag.dwLength1;
-    rec.pFragments = block; // the found list owns it once the record is appended
-    rec.bFragmentMode = 8;
+    AttachPhotoFragments(carving.carver, sector.data(), sector.size(), offset / 512, rec);
 }
 
 size_t NTFileSys::StartQuickScan(FoundSink& sink)

@@ -78,11 +78,17 @@ void FoundFileFiling::BeforeFile(const FoundEntry& entry, FoundFileRecord& rec)
     std::vector<uint8_t> buf(512, 0);
     if (!d->reader.ReadUnits(0, 1, sector, buf.data(), 512))
         std::fill(buf.begin(), buf.end(), 0); // nothing is found in an unreadable sector
+    AttachPhotoFragments(d->carver, buf.data(), buf.size(), sector, rec);
+}
+
+void AttachPhotoFragments(SignatureCarver& carver, const uint8_t* sector, size_t len, uint64_t sectorNo,
+                          FoundFileRecord& rec)
+{
     RawFoundFileRecord hit{};
     CarvedFragments frag{};
     hit.pFragments = &frag;
     char16_t label[kFileTypeLabelChars] = {};
-    if (!d->carver.DetectFileBySignature(buf.data(), 512, label, &hit, sector, 0, nullptr))
+    if (!carver.DetectFileBySignature(sector, len, label, &hit, sectorNo, 0, nullptr))
         return;
     if (!frag.dwOffset0 && !frag.dwLength0 && !frag.dwOffset1)
         return;

@@ -57,3 +57,9 @@ private:
     FoundFileHooks m_saved;
     uint32_t m_photoChecks = 0;
 };
+
+// The signature check of a photo's first sector (sector number sectorNo of
+// the volume): when it tells where the file's pieces lie, the record gets a
+// fragment block, which the found list owns once the record is appended.
+void AttachPhotoFragments(SignatureCarver& carver, const uint8_t* sector, size_t len, uint64_t sectorNo,
+                          FoundFileRecord& rec);

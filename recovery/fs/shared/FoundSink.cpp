@@ -112,6 +112,21 @@ size_t FoundTreeBuilder::Emit(FoundSink& sink, FoundFsCode code, const std::func
 
     QSet<uint32_t> placed{kScanRootId};
     bool lostMade = false;
+    // "Lost Folders" is filed once, when the first entry needs it.
+    auto makeLostFolders = [&] {
+        if (lostMade)
+            return;
+        FoundEntry lost;
+        lost.ownId = kLostFoldersId;
+        lost.parentId = kScanRootId;
+        lost.name = QStringLiteral("Lost Folders");
+        lost.attribute = 0x10;
+        lost.fsCode = code;
+        sink.InsertFoundRecord(lost);
+        placed.insert(kLostFoldersId);
+        ++filed;
+        lostMade = true;
+    };
     auto fileFolder = [&](uint32_t id) {
         sink.InsertFoundRecord(m_folders.value(id));
         placed.insert(id);
@@ -151,18 +166,7 @@ size_t FoundTreeBuilder::Emit(FoundSink& sink, FoundFsCode code, const std::func
         }
         if (placed.contains(top))
             continue;
-        if (!lostMade) {
-            FoundEntry lost;
-            lost.ownId = kLostFoldersId;
-            lost.parentId = kScanRootId;
-            lost.name = QStringLiteral("Lost Folders");
-            lost.attribute = 0x10;
-            lost.fsCode = code;
-            sink.InsertFoundRecord(lost);
-            placed.insert(kLostFoldersId);
-            ++filed;
-            lostMade = true;
-        }
+        makeLostFolders();
         FoundEntry& f = m_folders[top];
         if (f.parentId != kLostFoldersId && !placed.contains(f.parentId))
             f.parentId = kLostFoldersId;
@@ -173,18 +177,7 @@ size_t FoundTreeBuilder::Emit(FoundSink& sink, FoundFsCode code, const std::func
         if (file.parentId == 0)
             file.parentId = kScanRootId;
         if (!placed.contains(file.parentId)) {
-            if (!lostMade) {
-                FoundEntry lost;
-                lost.ownId = kLostFoldersId;
-                lost.parentId = kScanRootId;
-                lost.name = QStringLiteral("Lost Folders");
-                lost.attribute = 0x10;
-                lost.fsCode = code;
-                sink.InsertFoundRecord(lost);
-                placed.insert(kLostFoldersId);
-                ++filed;
-                lostMade = true;
-            }
+            makeLostFolders();
             file.parentId = kLostFoldersId;
         }
         sink.InsertFoundRecord(file);
