@@ -441,7 +441,13 @@ void TestAppStyleSheets::everySheetParses()
     root.show();
     QVERIFY(QTest::qWaitForWindowExposed(&root));
 
+    // A text parses the same wherever it comes from: each distinct one is
+    // applied once.
+    QSet<QString> applied;
     auto apply = [&](const QString& sheet, const QString& what) {
+        if (applied.contains(sheet))
+            return QString();
+        applied.insert(sheet);
         g_parseFailures.clear();
         root.setStyleSheet(sheet);
         for (QWidget* w : root.findChildren<QWidget*>()) w->ensurePolished();

@@ -22,6 +22,7 @@
 #include "recovery/fs/shared/LowMemoryCheck.h"
 
 #include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QSet>
@@ -85,6 +86,41 @@ Listing OurListing(const fatfs::FoundCollector& found)
         out.insert(found.PathOf(e), l);
     }
     return out;
+}
+
+// The kit's copy of a file: what tsk_recover writes out of the image (one
+// run per image for the whole test program), or icat's output for a path
+// it leaves out. Empty digests when neither gives the file.
+struct KitCopy {
+    QByteArray sha256, md5; // hex
+};
+KitCopy KitCopyOf(const QString& image, const QString& path, const QString& address)
+{
+    static QHash<QString, QHash<QString, KitCopy>> recovered;
+    if (!recovered.contains(image)) {
+        QHash<QString, KitCopy>& copies = recovered[image];
+        QTemporaryDir dir;
+        if (dir.isValid()) {
+            AgTest::Run(QStringLiteral("tsk_recover"), {"-e", image, dir.path()});
+            QDirIterator files(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                const QString file = files.next();
+                QFile f(file);
+                if (!f.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray data = f.readAll();
+                copies.insert(file.mid(dir.path().size() + 1),
+                              {AgTest::Sha256(data), QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex()});
+            }
+        }
+    }
+    const auto it = recovered.value(image).constFind(path);
+    if (it != recovered.value(image).constEnd())
+        return *it;
+    const AgTest::ProcessResult cat = AgTest::Run(QStringLiteral("icat"), {image, address});
+    if (cat.exitCode != 0)
+        return {};
+    return {AgTest::Sha256(cat.out), QCryptographicHash::hash(cat.out, QCryptographicHash::Md5).toHex()};
 }
 
 // Loads the file-type database that lies beside the executables (once).
@@ -248,9 +284,6 @@ private slots:
         const Listing theirs = FlsListing(path);
         QVERIFY(theirs.size() >= 3);
         QCOMPARE(QStringList(ours.keys()), QStringList(theirs.keys()));
-        QTemporaryDir recovered;
-        QVERIFY(recovered.isValid());
-        AgTest::Run(QStringLiteral("tsk_recover"), {"-e", path, recovered.path()});
         int hashed = 0;
         for (auto it = theirs.constBegin(); it != theirs.constEnd(); ++it) {
             const Listed& a = ours.value(it.key());
@@ -263,14 +296,8 @@ private slots:
             if (b.deleted && b.size == 0 && a.size > 0)
                 continue;
             QVERIFY2(a.size == b.size, qPrintable(QStringLiteral("%1: %2 vs %3").arg(it.key()).arg(a.size).arg(b.size)));
-            // tsk_recover writes what icat would give for each path in one
-            // run; icat for a path it left out.
-            QByteArray want = AgTest::Sha256OfFile(recovered.path() + QLatin1Char('/') + it.key());
-            if (want.isEmpty()) {
-                const AgTest::ProcessResult cat = AgTest::Run(QStringLiteral("icat"), {path, b.address});
-                QCOMPARE(cat.exitCode, 0);
-                want = AgTest::Sha256(cat.out);
-            }
+            const QByteArray want = KitCopyOf(path, it.key(), b.address).sha256;
+            QVERIFY2(!want.isEmpty(), qPrintable(it.key()));
             QVERIFY2(OurSha256(fs, a.address) == want, qPrintable(it.key()));
             ++hashed;
         }
@@ -1073,10 +1100,10 @@ private slots:
                 QVERIFY2(rec->dwTypeFolderId == fs.TypeView().TypeFolders().value(ext).ownId, qPrintable(p));
             if (!theirs.contains(p) || theirs.value(p).deleted)
                 continue;
-            const AgTest::ProcessResult cat = AgTest::Run(QStringLiteral("icat"), {path, theirs.value(p).address});
-            QCOMPARE(cat.exitCode, 0);
-            QVERIFY2(FoundFileDigest(*rec, 5).toLower() == AgTest::Sha256(cat.out), qPrintable(p));
-            QCOMPARE(FoundFileDigest(*rec, 2).toLower(), QCryptographicHash::hash(cat.out, QCryptographicHash::Md5).toHex());
+            const KitCopy want = KitCopyOf(path, p, theirs.value(p).address);
+            QVERIFY2(!want.sha256.isEmpty(), qPrintable(p));
+            QVERIFY2(FoundFileDigest(*rec, 5).toLower() == want.sha256, qPrintable(p));
+            QCOMPARE(FoundFileDigest(*rec, 2).toLower(), want.md5);
             ++checked;
         }
         QVERIFY(checked > 20);
