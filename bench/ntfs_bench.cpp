@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     NTFileSys fs;
     if (!fs.InitScanSource(&source, 0, 0))
         return 1;
-    fatfs::FoundCollector found;
+    FoundCollector found;
     QElapsedTimer timer;
     timer.start();
     const size_t n = args.contains(QStringLiteral("--deep")) ? fs.StartDeepScan(found) : fs.StartQuickScan(found);

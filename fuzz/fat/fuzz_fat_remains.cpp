@@ -2,9 +2,9 @@
 // collection, both cluster-size votes and the rebuilt FAT Folders tree. Every
 // filed entry must name a parent filed before it or the reader's root, and
 // every name must be safe.
-#include "recovery/fs/fat/FatFound.h"
-#include "recovery/fs/fat/FatNames.h"
-#include "recovery/fs/fat/FatRemains.h"
+#include "recovery/fs/shared/FoundSink.h"
+#include "recovery/fs/shared/SafeNames.h"
+#include "recovery/fs/shared/FatRemains.h"
 #include "recovery/fs/fat/FatSource.h"
 
 #include <QSet>
@@ -12,12 +12,12 @@
 #include <cstdint>
 
 namespace {
-class CheckingSink : public fatfs::FoundSink {
+class CheckingSink : public FoundSink {
 public:
-    QSet<uint32_t> seen{ fatfs::kScanRootId };
-    void InsertFoundRecord(const fatfs::FoundEntry& e) override
+    QSet<uint32_t> seen{ kScanRootId };
+    void InsertFoundRecord(const FoundEntry& e) override
     {
-        if (!seen.contains(e.parentId) || !fatfs::IsSafeName(e.name))
+        if (!seen.contains(e.parentId) || !IsSafeName(e.name))
             __builtin_trap();
         seen.insert(e.ownId);
     }
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint32_t bps = 512u << (data[0] & 3);
     fatfs::MemoryFatSource source(data + 1, size - 1);
     const uint64_t sectors = (size - 1) / bps + (data[0] & 4 ? 8 : 0); // sometimes claim more than is there
-    fatfs::FatRemainsSearch search(&source, 0, bps, sectors);
+    FatRemainsSearch search(&source, 0, bps, sectors);
     search.CollectCandidates({ { 0, sectors } });
     search.GuessFatClusterSize();
     uint32_t spc = 0;

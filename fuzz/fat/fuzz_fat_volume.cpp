@@ -3,7 +3,7 @@
 // scanner's deep scan, with the reads of every file found.
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
-#include "recovery/fs/fat/FatNames.h"
+#include "recovery/fs/shared/SafeNames.h"
 #include "recovery/fs/fat/FatSource.h"
 
 #include <cstdint>
@@ -17,11 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto consume = [](const char*, size_t) { return true; };
     {
         CDosPartition fat;
-        fatfs::FoundCollector found;
+        FoundCollector found;
         if (fat.InitScanSource(&source, 0, 0)) {
             fat.StartQuickScan(found);
             for (const auto& e : found.Entries()) {
-                if (!fatfs::IsSafeName(e.name))
+                if (!IsSafeName(e.name))
                     __builtin_trap();
                 fat.ReadFileForHash(e, consume);
             }
@@ -29,11 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     {
         CexFAT ex;
-        fatfs::FoundCollector found;
+        FoundCollector found;
         if (ex.InitScanSource(&source, 0, 0)) {
             ex.StartDeepScan(found);
             for (const auto& e : found.Entries()) {
-                if (!fatfs::IsSafeName(e.name))
+                if (!IsSafeName(e.name))
                     __builtin_trap();
                 ex.HashFileData(e, consume);
             }

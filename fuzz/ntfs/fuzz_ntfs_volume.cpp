@@ -11,11 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     NTFileSys fs;
     if (!fs.InitScanSource(&source, 0, 0))
         return 0;
-    fatfs::FoundCollector found;
+    FoundCollector found;
     fs.StartQuickScan(found);
     // A damaged record may describe a sparse file of petabytes: the reader
     // stops when asked, so the harness stops each file after 4 MiB.
-    for (const fatfs::FoundEntry& e : found.Entries()) {
+    for (const FoundEntry& e : found.Entries()) {
         if (e.IsFolder())
             continue;
         size_t fed = 0;

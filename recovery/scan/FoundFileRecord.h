@@ -145,7 +145,11 @@ constexpr uint32_t kRootIdFatExFatExt = 1;
 constexpr uint32_t kRootIdHfsApfsCloud = 2;
 constexpr uint32_t kRootIdNtfsBtrfs = 5;
 constexpr uint32_t kLostFoldersId = 0x7FFFFFFF;
+// "NTFS Folders" of a FAT-family scan, "FAT Folders" of an NTFS scan: what
+// was found of the other family in unused space.
 constexpr uint32_t kForeignFoldersId = 0xFFFFFE;
+// "FAT Folders" of the exFAT, ext and HFS+ readers.
+constexpr uint32_t kFatFoldersId = 0xFFFFFC;
 
 // Check codes of the per-list check-state bytes.
 constexpr uint8_t kCheckChecked = 1;

@@ -4,7 +4,7 @@
 // what the scanners read.
 #include "tests/support/TestSupport.h"
 
-#include "recovery/fs/fat/FatFound.h"
+#include "recovery/fs/shared/FoundSink.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -103,11 +103,11 @@ inline QByteArray ScannerSha256(const std::function<bool(const std::function<boo
 }
 
 // Paths of a found list by kind.
-inline QMap<QString, const fatfs::FoundEntry*> ByPath(const fatfs::FoundCollector& found, bool folders, bool deleted)
+inline QMap<QString, const FoundEntry*> ByPath(const FoundCollector& found, bool folders, bool deleted)
 {
-    QMap<QString, const fatfs::FoundEntry*> out;
-    for (const fatfs::FoundEntry& e : found.Entries()) {
-        if (e.IsFolder() != folders || e.IsDeleted() != deleted || e.ownId == fatfs::kLostFoldersId)
+    QMap<QString, const FoundEntry*> out;
+    for (const FoundEntry& e : found.Entries()) {
+        if (e.IsFolder() != folders || e.IsDeleted() != deleted || e.ownId == kLostFoldersId)
             continue;
         out.insert(found.PathOf(e), &e);
     }

@@ -14,9 +14,9 @@
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/fat/FatSource.h"
-#include "recovery/fs/fat/FoundFileFiling.h"
-#include "recovery/fs/fat/FoundListIntake.h"
-#include "recovery/fs/fat/NtfsRemainsHook.h"
+#include "recovery/fs/shared/FoundFileFiling.h"
+#include "recovery/fs/shared/FoundListIntake.h"
+#include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 #include "recovery/scan/FoundList.h"
@@ -69,7 +69,7 @@ QList<FoundFileRecord*> FoundFiles(bool carved)
 {
     QList<FoundFileRecord*> out;
     for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
-        if (!(rec->bAttributes & 0x10) && bool(rec->bFlags & kFoundBySignatureFlag) == carved)
+        if (!(rec->bAttributes & 0x10) && bool(rec->bFlags & kFoundBySignature) == carved)
             out << rec;
     return out;
 }
@@ -187,7 +187,7 @@ private slots:
         {
             FoundFileFilingSetup setup;
             setup.reader = CarvingReader::ExFat;
-            setup.fsCode = fatfs::FoundFsCode::ExFat;
+            setup.fsCode = FoundFsCode::ExFat;
             setup.volumeBytes = [] { return uint64_t(4096); };
             setup.hasher = [&](const FoundFileRecord&, QCryptographicHash& hash) {
                 ++hashed;
@@ -203,7 +203,7 @@ private slots:
             folder.parentId = kScanRootId;
             folder.name = QStringLiteral("DCIM");
             folder.attribute = 0x10;
-            folder.fsCode = fatfs::FoundFsCode::ExFat;
+            folder.fsCode = FoundFsCode::ExFat;
             intake.InsertFoundRecord(folder);
             FoundEntry file;
             file.ownId = 3;
@@ -212,7 +212,7 @@ private slots:
             file.attribute = 0x20;
             file.size = size;
             file.location = 5;
-            file.fsCode = fatfs::FoundFsCode::ExFat;
+            file.fsCode = FoundFsCode::ExFat;
             intake.InsertFoundRecord(file);
             // A file without a name is shown under its own id.
             file.ownId = 4;
@@ -541,7 +541,7 @@ private slots:
             e.name = QStringLiteral("from mft.bin");
             e.size = 5;
             e.location = offsets.front() / 512;
-            e.fsCode = fatfs::FoundFsCode::Ntfs;
+            e.fsCode = FoundFsCode::Ntfs;
             c.sink->InsertFoundRecord(e);
             return 1;
         });
@@ -608,8 +608,8 @@ private slots:
         }
         if (remains) {
             // Old clusters of one sector whose cluster 2 is the file's first sector.
-            kept.fsCode = fatfs::FoundFsCode::Fat;
-            kept.flags = fatfs::kFoundDeleted | fatfs::kFoundBySignatureFlag;
+            kept.fsCode = FoundFsCode::Fat;
+            kept.flags = kFoundDeleted | kFoundBySignature;
             kept.clusterSectors = 1;
             kept.location = 2;
             kept.dataOrigin = int64_t(fileAt / 512) - 2;

@@ -2,7 +2,7 @@
 // by a field from the disk), boot region checksum, entry sets with their
 // checksums, deleted sets and names.
 #include "recovery/fs/fat/ExFatOnDisk.h"
-#include "recovery/fs/fat/FatNames.h"
+#include "recovery/fs/shared/SafeNames.h"
 
 #include "platform/Endian.h"
 

@@ -7,10 +7,10 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/CexFAT.h"
-#include "recovery/fs/fat/FatRemains.h"
+#include "recovery/fs/shared/FatRemains.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/FatSource.h"
-#include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/carving/SelectedExtensions.h"
@@ -185,7 +185,7 @@ private slots:
         QVERIFY(scanner.CarvedFiles() >= 1);
         QSet<QByteArray> carved;
         for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
-            if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignatureFlag))
+            if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignature))
                 continue;
             QVERIFY(FoundRecordPath(*rec).startsWith(QLatin1String("Raw Data/")));
             QCOMPARE(rec->bFileSystemCode, uint8_t(3));
@@ -291,7 +291,7 @@ private slots:
         const auto deleted = fattest::ByPath(found, false, true);
         const FoundEntry* file = deleted.value(QStringLiteral("FAT Folders/PHOTOS/SUB/NOTE.") + ext);
         QVERIFY2(file, qPrintable(found.DumpLines().join('\n')));
-        QCOMPARE(file->fsCode, fatfs::FoundFsCode::Fat);
+        QCOMPARE(file->fsCode, FoundFsCode::Fat);
         uint64_t sector = 0;
         QVERIFY(FatRemainsSearch::FirstSectorOf(*file, &sector));
         QCOMPARE(sector, origin + uint64_t(oldSpc) * 50);

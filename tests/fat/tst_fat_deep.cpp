@@ -12,8 +12,8 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/FatSource.h"
-#include "recovery/fs/fat/FoundListIntake.h"
-#include "recovery/fs/fat/NtfsRemainsHook.h"
+#include "recovery/fs/shared/FoundListIntake.h"
+#include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 #include "platform/DeviceRegistry.h"
 #include "recovery/scan/FoundList.h"
@@ -111,7 +111,7 @@ const FoundEntry* FindByName(const FoundCollector& found, const QString& name, b
 const FoundEntry* FolderAtCluster(const FoundCollector& found, uint32_t cluster)
 {
     for (const FoundEntry& e : found.Entries())
-        if (e.IsFolder() && e.location == cluster && e.fsCode == fatfs::FoundFsCode::Fat)
+        if (e.IsFolder() && e.location == cluster && e.fsCode == FoundFsCode::Fat)
             return &e;
     return nullptr;
 }
@@ -148,7 +148,7 @@ QSet<QByteArray> CarvedDigests(CDosPartition& scanner)
 {
     QSet<QByteArray> out;
     for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
-        if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignatureFlag))
+        if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignature))
             continue;
         out.insert(fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
             return scanner.ReadFileForHash(FoundListIntake::FromRecord(*rec), f);
@@ -339,7 +339,7 @@ private slots:
         }
         QByteArray deletedSha;
         for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
-            if ((rec->bAttributes & 0x10) || !(rec->bFlags & ::kFoundDeleted) || (rec->bFlags & kFoundBySignatureFlag))
+            if ((rec->bAttributes & 0x10) || !(rec->bFlags & ::kFoundDeleted) || (rec->bFlags & kFoundBySignature))
                 continue;
             if (FoundRecordPath(*rec).endsWith(QLatin1String("MG_0001.jpg")))
                 deletedSha = fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
@@ -391,8 +391,8 @@ private slots:
         const FoundEntry* placeholder = deep.found.Find(fa->parentId);
         QVERIFY(placeholder);
         QCOMPARE(placeholder->name, QStringLiteral("Folder %1").arg(p));
-        QCOMPARE(placeholder->parentId, fatfs::kLostFoldersId);
-        QVERIFY(placeholder->ownId != fatfs::kLostFoldersId);
+        QCOMPARE(placeholder->parentId, kLostFoldersId);
+        QVERIFY(placeholder->ownId != kLostFoldersId);
         int placeholders = 0;
         for (const FoundEntry& e : deep.found.Entries())
             placeholders += e.name == placeholder->name ? 1 : 0;
@@ -672,7 +672,7 @@ private slots:
             carved = scanner.StartSectorScan(QStringLiteral("units"), false);
         QMap<uint64_t, QByteArray> byLocation;
         for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
-            if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignatureFlag))
+            if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignature))
                 continue;
             QCryptographicHash hash(QCryptographicHash::Sha256);
             scanner.ReadFileForHash(*rec, hash);
@@ -767,7 +767,7 @@ private slots:
         QCOMPARE(scanner.StartSectorScan(QStringLiteral("many"), false), size_t(hits));
         QMap<QString, int> perFolder;
         for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
-            if (!(rec->bAttributes & 0x10) && (rec->bFlags & kFoundBySignatureFlag))
+            if (!(rec->bAttributes & 0x10) && (rec->bFlags & kFoundBySignature))
                 ++perFolder[FoundRecordPath(*rec).section(QLatin1Char('/'), 0, -2)];
         FreeFoundList();
         FreeFileTypeLists();
@@ -900,7 +900,7 @@ private slots:
         QFile::remove(path);
         int64_t size = -1;
         for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
-            if (!(rec->bAttributes & 0x10) && (rec->bFlags & kFoundBySignatureFlag) && rec->qwFirstUnit == index)
+            if (!(rec->bAttributes & 0x10) && (rec->bFlags & kFoundBySignature) && rec->qwFirstUnit == index)
                 size = rec->nSize;
         FreeFoundList();
         FreeFileTypeLists();

@@ -2,7 +2,7 @@
 // decoding, directory entries with long names and deleted entries, and the
 // escaping of names read from disk.
 #include "recovery/fs/fat/CDosPartition.h"
-#include "recovery/fs/fat/FatNames.h"
+#include "recovery/fs/shared/SafeNames.h"
 #include "recovery/fs/fat/FatOnDisk.h"
 
 #include "platform/Endian.h"

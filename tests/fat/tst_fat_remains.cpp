@@ -1,8 +1,8 @@
 // FAT directories left in the unused space of another file system: a small
 // writer puts directory clusters and file data of an old FAT volume into a
 // buffer of zero or random fill, and the search rebuilds "FAT Folders".
-#include "recovery/fs/fat/FatFound.h"
-#include "recovery/fs/fat/FatRemains.h"
+#include "recovery/fs/shared/FoundSink.h"
+#include "recovery/fs/shared/FatRemains.h"
 #include "recovery/fs/fat/FatSource.h"
 
 #include <QRandomGenerator>
@@ -234,9 +234,9 @@ private slots:
         uint32_t nextId = 10;
         FatRemainsSearch::Options opt;
         opt.rootId = 5;
-        opt.fatFoldersId = kNtfsFatFoldersId;
+        opt.fatFoldersId = kForeignFoldersId;
         search.SearchFatFolders(out, &nextId, opt);
-        const FoundEntry* top = out.Find(kNtfsFatFoldersId);
+        const FoundEntry* top = out.Find(kForeignFoldersId);
         QVERIFY(top);
         QCOMPARE(top->parentId, 5u);
         const auto paths = ByPath(out);

@@ -11,7 +11,7 @@
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/fat/FatScanRestore.h"
 #include "recovery/fs/fat/FatSource.h"
-#include "recovery/fs/fat/NtfsRemainsHook.h"
+#include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/shared/ScanSourcePresence.h"
 #include "tests/fat/FatTestHelpers.h"
 

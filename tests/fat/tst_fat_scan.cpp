@@ -7,10 +7,10 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
-#include "recovery/fs/fat/FatNames.h"
+#include "recovery/fs/shared/SafeNames.h"
 #include "recovery/fs/fat/FatSource.h"
-#include "recovery/fs/fat/FoundListIntake.h"
-#include "recovery/fs/fat/NtfsRemainsHook.h"
+#include "recovery/fs/shared/FoundListIntake.h"
+#include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/fat/FatDriveSetup.h"
 #include "recovery/disk/DriveRecords.h"
 #include "platform/DeviceRegistry.h"
@@ -80,13 +80,13 @@ size_t FakeNtfsRemains(const NtfsRemainsContext& context, const std::vector<uint
     folder.parentId = context.rootId;
     folder.name = QStringLiteral("NTFS Folders");
     folder.attribute = 0x10;
-    folder.fsCode = fatfs::FoundFsCode::Ntfs;
+    folder.fsCode = FoundFsCode::Ntfs;
     context.sink->InsertFoundRecord(folder);
     FoundEntry file;
     file.ownId = (*context.nextOwnId)++;
     file.parentId = 0xFFFFFE;
     file.name = QStringLiteral("record.bin");
-    file.fsCode = fatfs::FoundFsCode::Ntfs;
+    file.fsCode = FoundFsCode::Ntfs;
     context.sink->InsertFoundRecord(file);
     return 2;
 }
@@ -458,7 +458,7 @@ private slots:
         QVERIFY(scanner.CarvedFiles() >= 2);
         QSet<QByteArray> carved;
         for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
-            if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignatureFlag))
+            if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignature))
                 continue;
             QVERIFY(FoundRecordPath(*rec).startsWith(QLatin1String("Raw Data/")));
             // Carved files join the file-type view as the listed ones do.

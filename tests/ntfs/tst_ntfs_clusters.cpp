@@ -14,7 +14,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/carving/VideoFragments.h"
-#include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/FoundListDump.h"
 #include "recovery/scan/ResultSink.h"
@@ -242,7 +242,7 @@ std::vector<Carved> DeepScanIntoFoundList(NTFileSys& fs, QStringList* paths = nu
 {
     FreeFoundList();
     {
-        fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+        FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
         fs.StartDeepScan(intake);
         ResultSink::Instance().Flush();
     }
@@ -340,10 +340,10 @@ QByteArray DataOf(NTFileSys& fs, uint32_t id)
 }
 
 // The entries of a listing by path (several when a path is listed twice).
-QMultiHash<QString, uint32_t> IdsByPath(const fatfs::FoundCollector& found)
+QMultiHash<QString, uint32_t> IdsByPath(const FoundCollector& found)
 {
     QMultiHash<QString, uint32_t> ids;
-    for (const fatfs::FoundEntry& e : found.Entries())
+    for (const FoundEntry& e : found.Entries())
         ids.insert(found.PathOf(e), e.ownId);
     return ids;
 }
@@ -356,7 +356,7 @@ QByteArray PristineData(const QString& path)
         return QByteArray("no fixture");
     NTFileSys fs;
     fs.InitScanSource(&source, 0, 0);
-    fatfs::FoundCollector found;
+    FoundCollector found;
     fs.StartQuickScan(found);
     const auto ids = IdsByPath(found);
     return ids.count(path) == 1 ? DataOf(fs, ids.value(path)) : QByteArray("not listed");
@@ -467,13 +467,13 @@ private slots:
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         QStringList texts;
         connect(&fs, &NTFileSys::ProcessInfo, [&](const QString& t) { texts << t; });
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartDeepScan(found);
         QCOMPARE(texts.contains(QStringLiteral("Searching Critical Information")), !recordZeroLeft);
         QCOMPARE(uint32_t(fs.VotedSectorsPerCluster()) * 512, recordZeroLeft ? 0u : cb);
         QCOMPARE(fs.Geometry().clusterBytes, cb);
         bool listed = false;
-        for (const fatfs::FoundEntry& e : found.Entries())
+        for (const FoundEntry& e : found.Entries())
             listed = listed || found.PathOf(e) == QLatin1String("Docs/Sub/Long File Name Numbers.txt");
         QVERIFY(listed);
     }
@@ -678,7 +678,7 @@ private slots:
         fatfs::MemoryFatSource source(std::move(img.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartDeepScan(found);
         const auto ids = IdsByPath(found);
         // Each listed once (the sweep and the cluster scan meet the same
@@ -780,7 +780,7 @@ private slots:
         fatfs::MemoryFatSource source(std::move(img.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartDeepScan(found);
         const auto ids = IdsByPath(found);
         if (damage == QLatin1String("free")) {
@@ -816,7 +816,7 @@ private slots:
         source.fail = [](uint64_t offset, size_t len) { return offset >= kBlock && len >= (1u << 20); };
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartDeepScan(found);
         QCOMPARE(fs.Stats().blockReadErrors, 1u);
         QCOMPARE(fs.Stats().blocksRead, 2u);
@@ -864,7 +864,7 @@ private slots:
             QCOMPARE(phase, QStringLiteral("Phase 3 of 5"));
             *a = answer;
         });
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartDeepScan(found);
         QVERIFY(!fs.Stats().bitmapUsed);
         QCOMPARE(asked, alerts);
@@ -880,7 +880,7 @@ private slots:
         QCOMPARE(int(gApp.bScanThreadRunning.load()), stops ? 0 : 1);
         // What the metadata pass found is listed in every case.
         bool listed = false;
-        for (const fatfs::FoundEntry& e : found.Entries())
+        for (const FoundEntry& e : found.Entries())
             listed = listed || found.PathOf(e) == QLatin1String("Docs/Sub/Long File Name Numbers.txt");
         QVERIFY(listed);
     }
@@ -1039,7 +1039,7 @@ private slots:
             ++asked;
             *answer = 1;
         });
-        fatfs::FoundCollector found;
+        FoundCollector found;
         const size_t filed = fs.StartDeepScan(found);
         SetMemoryLoadProbe({});
         gApp.bLowMemoryWarning = 0;
@@ -1054,7 +1054,7 @@ private slots:
         QCOMPARE(fs.StoppedWithResults(), !lowMemory);
         QCOMPARE(int(gApp.bScanAborted.load()), lowMemory ? 0 : 1);
         bool listed = false;
-        for (const fatfs::FoundEntry& e : found.Entries())
+        for (const FoundEntry& e : found.Entries())
             listed = listed || found.PathOf(e) == QLatin1String("Docs/Sub/Long File Name Numbers.txt");
         QCOMPARE(listed, !lowMemory);
         QCOMPARE(filed > 0, !lowMemory);

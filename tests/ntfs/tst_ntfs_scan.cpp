@@ -13,7 +13,7 @@
 #include "NtfsJournalWriter.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
-#include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/FoundListDump.h"
 #include "recovery/scan/ResultSink.h"
@@ -74,10 +74,10 @@ Listing FlsListing(const QString& image)
     return out;
 }
 
-Listing OurListing(const fatfs::FoundCollector& found)
+Listing OurListing(const FoundCollector& found)
 {
     Listing out;
-    for (const fatfs::FoundEntry& e : found.Entries()) {
+    for (const FoundEntry& e : found.Entries()) {
         Listed l;
         l.kind = e.IsFolder() ? QLatin1Char('d') : QLatin1Char('f');
         l.deleted = e.IsDeleted();
@@ -212,18 +212,18 @@ private:
 
 // Passes every entry to two sinks: the test's collector and the program's
 // found list.
-class TeeSink : public fatfs::FoundSink {
+class TeeSink : public FoundSink {
 public:
-    TeeSink(fatfs::FoundSink& a, fatfs::FoundSink& b) : m_a(a), m_b(b) {}
-    void InsertFoundRecord(const fatfs::FoundEntry& e) override
+    TeeSink(FoundSink& a, FoundSink& b) : m_a(a), m_b(b) {}
+    void InsertFoundRecord(const FoundEntry& e) override
     {
         m_a.InsertFoundRecord(e);
         m_b.InsertFoundRecord(e);
     }
 
 private:
-    fatfs::FoundSink& m_a;
-    fatfs::FoundSink& m_b;
+    FoundSink& m_a;
+    FoundSink& m_b;
 };
 
 FoundFileRecord* FoundRecordAt(const QString& path)
@@ -272,7 +272,7 @@ private slots:
         QVERIFY(source.Open(path));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartQuickScan(found);
         QVERIFY(!fs.DeepScanRan());
         if (clusterBytes) {
@@ -344,7 +344,7 @@ private slots:
         QVERIFY(intactSource.Open(Img(QStringLiteral("ntfs-4k.img"))));
         NTFileSys intact;
         QVERIFY(intact.InitScanSource(&intactSource, 0, 0));
-        fatfs::FoundCollector intactFound;
+        FoundCollector intactFound;
         intact.StartQuickScan(intactFound);
         const Listing expected = OurListing(intactFound);
 
@@ -352,7 +352,7 @@ private slots:
         QVERIFY(source.Open(Img(image)));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         // With the backup boot sector the quick scan takes $MFT's runs from
         // the copy of its first record in $MFTMirr; without any boot sector
         // it cannot start and turns into the deep scan.
@@ -426,7 +426,7 @@ private slots:
                 *answer = event == QLatin1String("abort") ? 1 : 2;
             };
         }
-        fatfs::FoundCollector found;
+        FoundCollector found;
         const size_t filed = fs.StartDeepScan(found);
         SetMemoryLoadProbe({});
         gApp.bLowMemoryWarning = 0;
@@ -494,7 +494,7 @@ private slots:
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FreeFoundList();
         {
-            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
             fs.StartDeepScan(intake);
             ResultSink::Instance().Flush();
         }
@@ -520,7 +520,7 @@ private slots:
         QVERIFY(intact.Open(Img(QStringLiteral("ntfs-4k-jpeg.img"))));
         QVERIFY(quick.InitScanSource(&intact, 0, 0));
         {
-            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
             quick.StartQuickScan(intake);
             ResultSink::Instance().Flush();
         }
@@ -620,9 +620,9 @@ private slots:
         QList<int> stopButton;
         connect(&fs, &NTFileSys::StopProcess, [&](int on) { stopButton << on; });
         FreeFoundList();
-        fatfs::FoundCollector found;
+        FoundCollector found;
         {
-            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
             TeeSink both(found, intake);
             if (scan == QLatin1String("quick"))
                 fs.StartQuickScan(both);
@@ -708,13 +708,13 @@ private slots:
         fatfs::MemoryFatSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         FreeFoundList();
         FreeFoundHashes();
         gApp.bHashDuringScanning = 1;
         gApp.lstHashAlgorithms = {5}; // SHA-256
         {
-            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
             TeeSink both(found, intake);
             fs.StartDeepScan(both);
             ResultSink::Instance().Flush();
@@ -738,7 +738,7 @@ private slots:
         FreeFoundHashes();
         FreeFoundList();
         QString filePath, fileId;
-        for (const fatfs::FoundEntry& e : found.Entries())
+        for (const FoundEntry& e : found.Entries())
             if (found.PathOf(e).endsWith(QLatin1String("SUB/HELLO.TXT"))) {
                 filePath = found.PathOf(e);
                 fileId = QString::number(e.ownId);
@@ -762,7 +762,7 @@ private slots:
         fatfs::MemoryFatSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartQuickScan(found);
         const Listing got = OurListing(found);
         const QString placeholder = QStringLiteral("Lost Folders/Folder %1").arg(sub);
@@ -790,7 +790,7 @@ private slots:
         QVERIFY(source.Open(image));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         QVERIFY(fs.ScanSpecificFolder(asked, found) > 0);
         // The chosen folder comes out at its place in the volume, below the
         // folders above it; the kit's listing is cut to the same folders.
@@ -837,11 +837,11 @@ private slots:
         QVERIFY(source.Open(Img(QStringLiteral("ntfs-4k.img"))));
         NTFileSys whole;
         QVERIFY(whole.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector all;
+        FoundCollector all;
         whole.StartQuickScan(all);
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         QVERIFY(fs.ScanSpecificFolder(path, found) > 0);
         QVERIFY(!fs.DeepScanRan());
         QCOMPARE(QStringList(OurListing(found).keys()), QStringList(OurListing(all).keys()));
@@ -923,7 +923,7 @@ private slots:
         fatfs::MemoryFatSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartQuickScan(found);
         const Listing got = OurListing(found);
         QVERIFY(got.contains(victim));
@@ -964,7 +964,7 @@ private slots:
         fatfs::MemoryFatSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartQuickScan(found);
         const Listing got = OurListing(found);
         QVERIFY2(got.contains(QStringLiteral("Docs/") + shown), qPrintable(QStringList(got.keys()).filter(QStringLiteral("Docs/")).join(QLatin1Char('|'))));
@@ -988,7 +988,7 @@ private slots:
         fatfs::MemoryFatSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartQuickScan(found);
         const Listing got = OurListing(found);
         QVERIFY(got.contains(QStringLiteral("hello.txt")));
@@ -1045,7 +1045,7 @@ private slots:
         fatfs::MemoryFatSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartQuickScan(found);
         const Listing got = OurListing(found);
         // Everything else is still there.
@@ -1082,7 +1082,7 @@ private slots:
         gApp.bHashDuringScanning = 1;
         gApp.lstHashAlgorithms = {5, 2}; // SHA-256, MD5
         {
-            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
             fs.StartQuickScan(intake);
             ResultSink::Instance().Flush();
         }
@@ -1117,7 +1117,7 @@ private slots:
         QVERIFY(source.Open(Img(QStringLiteral("ntfs-4k.img"))));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartQuickScan(found);
         const Listing got = OurListing(found);
         const uint32_t id = got.value(QStringLiteral("Comp/c.txt")).address.toUInt();
@@ -1157,7 +1157,7 @@ private slots:
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FreeFoundList();
         {
-            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
             if (deep)
                 fs.StartDeepScan(intake);
             else
@@ -1252,7 +1252,7 @@ private slots:
         BadSpotSource source(std::move(ed.bytes), badFrom, badTo);
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartQuickScan(found);
         const Listing got = OurListing(found);
         QVERIFY(got.contains(file));
@@ -1303,7 +1303,7 @@ private slots:
         fatfs::MemoryFatSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         if (deep)
             fs.StartDeepScan(found);
         else
@@ -1355,7 +1355,7 @@ private slots:
                 *answer = event == QLatin1String("abort") ? 1 : 2;
             };
         }
-        fatfs::FoundCollector found;
+        FoundCollector found;
         const size_t filed = fs.StartQuickScan(found);
         SetMemoryLoadProbe({});
         gApp.bLowMemoryWarning = 0;
@@ -1463,7 +1463,7 @@ private slots:
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FreeFoundList();
         {
-            fatfs::FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
             fs.StartQuickScan(intake);
             ResultSink::Instance().Flush();
         }

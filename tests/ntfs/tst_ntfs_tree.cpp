@@ -9,7 +9,7 @@
 #include "recovery/carving/SelectedExtensions.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/FatSource.h"
-#include "recovery/fs/fat/NtfsRemainsHook.h"
+#include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "recovery/fs/ntfs/NtfsRemains.h"
@@ -53,10 +53,10 @@ private:
 };
 
 // Path -> entry of a scan's listing.
-QMap<QString, fatfs::FoundEntry> ByPath(const fatfs::FoundCollector& found)
+QMap<QString, FoundEntry> ByPath(const FoundCollector& found)
 {
-    QMap<QString, fatfs::FoundEntry> out;
-    for (const fatfs::FoundEntry& e : found.Entries())
+    QMap<QString, FoundEntry> out;
+    for (const FoundEntry& e : found.Entries())
         out.insert(found.PathOf(e), e);
     return out;
 }
@@ -101,7 +101,7 @@ void SetCategories(std::array<uint8_t, 8> categories)
     BuildSelectedFileTypeList(gApp);
 }
 
-size_t Scan(NTFileSys& fs, bool deep, fatfs::FoundCollector& found)
+size_t Scan(NTFileSys& fs, bool deep, FoundCollector& found)
 {
     return deep ? fs.StartDeepScan(found) : fs.StartQuickScan(found);
 }
@@ -145,7 +145,7 @@ private slots:
         BytesSource source(&image);
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         QVERIFY(fs.StartDeepScan(found) > 0);
 
         // Records take ids in record order from 10 on, one each, listed or not.
@@ -162,7 +162,7 @@ private slots:
 
         // Every entry's id is its own; the records' ids are the entries' ids.
         QSet<uint32_t> ids;
-        for (const fatfs::FoundEntry& e : found.Entries()) {
+        for (const FoundEntry& e : found.Entries()) {
             QVERIFY2(!ids.contains(e.ownId), qPrintable(found.PathOf(e)));
             ids.insert(e.ownId);
             QVERIFY(e.ownId >= NTFileSys::kFirstDeepEntryId);
@@ -171,7 +171,7 @@ private slots:
         const auto listed = ByPath(found);
         const QString parentPath = parentGone ? QStringLiteral("Lost Folders/Folder %1").arg(sub) : QStringLiteral("Docs/Sub");
         QVERIFY2(listed.contains(parentPath), qPrintable(QStringList(listed.keys()).join(QLatin1Char('|'))));
-        const fatfs::FoundEntry file = listed.value(parentPath + QStringLiteral("/Long File Name Numbers.txt"));
+        const FoundEntry file = listed.value(parentPath + QStringLiteral("/Long File Name Numbers.txt"));
         QCOMPARE(file.ownId, fs.EntryIdOfRecord(longFile));
         QVERIFY(file.ownId != longFile);
         if (parentGone) {
@@ -198,7 +198,7 @@ private slots:
         QVERIFY(source.Open(path));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartQuickScan(found);
         QVERIFY(!fs.DeepScanRan());
         const auto listed = ByPath(found);
@@ -233,7 +233,7 @@ private slots:
         // Everything, for the reference.
         NTFileSys all;
         QVERIFY(all.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector allFound;
+        FoundCollector allFound;
         Scan(all, deep, allFound);
         const auto everything = ByPath(allFound);
 
@@ -241,7 +241,7 @@ private slots:
         SetCategories({0, 0, 0, 0, 0, 0, 1, 0});
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         Scan(fs, deep, found);
         const auto listed = ByPath(found);
 
@@ -264,7 +264,7 @@ private slots:
         QVERIFY(everything.contains(QStringLiteral("Photos 2024")) && !listed.contains(QStringLiteral("Photos 2024")));
         QCOMPARE(listed.contains(QStringLiteral("Docs")), !parentGone);
         // Ids and data of the listed file are those of the full listing.
-        const fatfs::FoundEntry dat = listed.value(files.first());
+        const FoundEntry dat = listed.value(files.first());
         QCOMPARE(dat.ownId, everything.value(files.first()).ownId);
         QByteArray a, b;
         QVERIFY(fs.ComputeFileHash(dat.ownId, QCryptographicHash::Sha256, &a));
@@ -321,7 +321,7 @@ private slots:
         BytesSource source(&image);
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         Scan(fs, deep, found);
         QCOMPARE(fs.DeepScanRan(), deep);
         const auto listed = ByPath(found);
@@ -364,7 +364,7 @@ private slots:
         BytesSource source(&image);
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fs.StartQuickScan(found);
         QCOMPARE(fs.Geometry().clusterBytes, 4096u);
         fs.SetRemovableMedia(removable, uint8_t(family));
@@ -372,7 +372,7 @@ private slots:
         // A movie of kind 1 whose media data lies two pages before its
         // header, written over clusters near the volume's end, or from the
         // first cluster of a found file on.
-        const fatfs::FoundEntry hello = ByPath(found).value(QStringLiteral("hello.txt"));
+        const FoundEntry hello = ByPath(found).value(QStringLiteral("hello.txt"));
         QVERIFY(hello.location > 2);
         const uint32_t mediaCluster = deletedFile ? uint32_t(hello.location) - 2 : uint32_t(image.size() / 4096) - 40;
         const qint64 media = qint64(mediaCluster) * 4096;
@@ -433,8 +433,8 @@ private slots:
         if (!AgTest::HaveTool(QStringLiteral("mkfs.fat")))
             QSKIP("dosfstools is not installed");
         // Loading the NTFS reader installed the handler and the reader.
-        QVERIFY(fatfs::NtfsRemainsHandler() != nullptr);
-        QVERIFY(fatfs::NtfsRemainsReader() != nullptr);
+        QVERIFY(NtfsRemainsHandler() != nullptr);
+        QVERIFY(NtfsRemainsReader() != nullptr);
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("fat12.img"));
@@ -501,7 +501,7 @@ private slots:
         BytesSource source(&image);
         CDosPartition fat;
         QVERIFY(fat.InitScanSource(&source, 0, 0));
-        fatfs::FoundCollector found;
+        FoundCollector found;
         fat.StartDeepScan(found);
         const auto listed = ByPath(found);
         const QString top = QStringLiteral("NTFS Folders");
@@ -525,7 +525,7 @@ private slots:
             ids.insert(it->ownId);
             if (!it.key().startsWith(top))
                 continue;
-            QCOMPARE(int(it->fsCode), int(fatfs::FoundFsCode::Ntfs));
+            QCOMPARE(int(it->fsCode), int(FoundFsCode::Ntfs));
             if (it.key().contains(QLatin1String("Loop")))
                 loopFile = it.key().endsWith(QLatin1String("inloop.doc")) ? it.key() : loopFile;
             else
@@ -538,7 +538,7 @@ private slots:
         QVERIFY2(loopFile.startsWith(top + QLatin1Char('/')), qPrintable(loopFile));
 
         // Data, read through the hook from the records' places.
-        fatfs::NtfsRemainsContext context;
+        NtfsRemainsContext context;
         context.source = &source;
         context.volumeBytes = uint64_t(image.size());
         uint32_t clusterBytes = 0;
@@ -550,7 +550,7 @@ private slots:
         QCOMPARE(ntfs::GuessRemainsClusterBytes(context, offsets), 4096u);
         auto read = [&](const QString& p, uint32_t cb, QByteArray* out) {
             out->clear();
-            return fatfs::NtfsRemainsReader()(context, listed.value(p).location * 512, cb,
+            return NtfsRemainsReader()(context, listed.value(p).location * 512, cb,
                                               [out](const char* data, size_t len) {
                                                   out->append(data, int(len));
                                                   return true;
@@ -586,9 +586,9 @@ private slots:
         std::memcpy(bytes.data() + 4096, "FILE0", 5);
         std::memcpy(bytes.data() + 8192, "FILE*\x02\x00", 7);
         BytesSource source(&bytes);
-        fatfs::FoundCollector found;
+        FoundCollector found;
         uint32_t next = 100;
-        fatfs::NtfsRemainsContext context;
+        NtfsRemainsContext context;
         context.source = &source;
         context.volumeBytes = uint64_t(bytes.size());
         context.nextOwnId = &next;
@@ -643,18 +643,18 @@ private slots:
             for (int k = 0; k < flips; ++k)
                 bytes[int(4096 + rnd() % 4096)] = char(rnd() & 0xFF);
             BytesSource source(&bytes);
-            fatfs::FoundCollector found;
+            FoundCollector found;
             uint32_t next = 100;
             uint32_t clusterBytes = 0;
-            fatfs::NtfsRemainsContext context;
+            NtfsRemainsContext context;
             context.source = &source;
             context.volumeBytes = uint64_t(bytes.size());
             context.nextOwnId = &next;
             context.sink = &found;
             context.ntfsClusterBytes = &clusterBytes;
             ntfs::FileNtfsRemains(context, offsets);
-            QSet<uint32_t> filed{fatfs::kScanRootId};
-            for (const fatfs::FoundEntry& e : found.Entries()) {
+            QSet<uint32_t> filed{kScanRootId};
+            for (const FoundEntry& e : found.Entries()) {
                 QVERIFY2(filed.contains(e.parentId), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(e.name)));
                 QVERIFY(!filed.contains(e.ownId));
                 filed.insert(e.ownId);

@@ -3,18 +3,18 @@
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/FatSignatureGroups.h"
-#include "recovery/fs/fat/FatScannerCommon.h"
+#include "recovery/fs/shared/ScannerCommon.h"
 #include "recovery/fs/fat/FatSource.h"
-#include "recovery/fs/fat/NtfsRemainsHook.h"
-#include "recovery/fs/fat/FatRemains.h"
+#include "recovery/fs/shared/NtfsRemainsHook.h"
+#include "recovery/fs/shared/FatRemains.h"
 #include "recovery/fs/fat/VolumeCarveReader.h"
 #include "recovery/carving/CarveSectorReader.h"
 #include "recovery/carving/RawCarver.h"
 #include "recovery/carving/VideoFragments.h"
 #include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/fs/shared/RawDataCarving.h"
-#include "recovery/fs/fat/FoundListIntake.h"
-#include "recovery/fs/fat/FoundFileFiling.h"
+#include "recovery/fs/shared/FoundListIntake.h"
+#include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
@@ -36,9 +36,9 @@ namespace {
 // carving) for the life of one scan entry point; nested entry points give
 // the outer one back.
 struct FilingScope {
-    fatfs::FoundFileFiling*& slot;
-    fatfs::FoundFileFiling* const outer;
-    FilingScope(fatfs::FoundFileFiling*& s, fatfs::FoundFileFiling* filing) : slot(s), outer(s) { slot = filing; }
+    FoundFileFiling*& slot;
+    FoundFileFiling* const outer;
+    FilingScope(FoundFileFiling*& s, FoundFileFiling* filing) : slot(s), outer(s) { slot = filing; }
     ~FilingScope() { slot = outer; }
 };
 
@@ -261,7 +261,7 @@ bool CDosPartition::ReadFileForHash(const FoundEntry& entry, const std::function
     std::lock_guard<std::mutex> lock(mtxSignature);
     if (entry.size <= 0)
         return true;
-    if (entry.fsCode == fatfs::FoundFsCode::Ntfs) {
+    if (entry.fsCode == FoundFsCode::Ntfs) {
         // A file of an older NTFS volume found in this one's free clusters:
         // its MFT record lies at the entry's sector, its data where that
         // record's runs say (read by the NTFS reader).
@@ -276,7 +276,7 @@ bool CDosPartition::ReadFileForHash(const FoundEntry& entry, const std::function
         return reader(context, entry.location * 512, m_ntfsClusterBytes, consume);
     }
     // Deleted files and files found by their signatures have no chain.
-    const bool contiguous = entry.IsDeleted() || (entry.flags & kFoundBySignatureFlag) || !HasUsableFat();
+    const bool contiguous = entry.IsDeleted() || (entry.flags & kFoundBySignature) || !HasUsableFat();
     const std::vector<uint32_t> clusters = GetFileClusterList(uint32_t(entry.location), entry.size, contiguous);
     const uint64_t clusterBytes = m_geo.ClusterBytes();
     if (clusterBytes == 0)
@@ -554,8 +554,8 @@ FoundEntry CDosPartition::MakeEntry(const FatDirItem& item, uint32_t parentId, b
     e.times[1] = item.writeDate;
     e.times[2] = item.createTime;
     e.times[3] = item.createDate;
-    e.flags = deleted ? fatfs::kFoundDeleted : 0;
-    e.fsCode = fatfs::FoundFsCode::Fat;
+    e.flags = deleted ? kFoundDeleted : 0;
+    e.fsCode = FoundFsCode::Fat;
     return e;
 }
 
@@ -808,8 +808,8 @@ void CDosPartition::ListFoundDirClusters()
             folder.name = QString::number(c);
             folder.location = c;
             folder.attribute = 0x10;
-            folder.flags = free ? fatfs::kFoundDeleted : 0;
-            folder.fsCode = fatfs::FoundFsCode::Fat;
+            folder.flags = free ? kFoundDeleted : 0;
+            folder.fsCode = FoundFsCode::Fat;
             m_tree.AddFolder(folder);
         } else {
             // Named and placed by the final phase (its parent's listing or
@@ -891,7 +891,7 @@ size_t CDosPartition::ListSpecificFolder(const std::vector<FatDirItem>& chain, F
 
 size_t CDosPartition::ScanSpecificFolder(const QString& path, FoundSink& sink)
 {
-    fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
+    FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
     const FilingScope filingScope(m_filing, &filing);
     InitMembers();
     bDeepScan = 0;
@@ -1260,8 +1260,8 @@ void CDosPartition::FileBrokenCluster(uint32_t cluster, const uint8_t* data, siz
     folder.name = QStringLiteral("Broken%1").arg(cluster);
     folder.attribute = 0x10;
     folder.location = cluster;
-    folder.flags = fatfs::kFoundDeleted;
-    folder.fsCode = fatfs::FoundFsCode::Fat;
+    folder.flags = kFoundDeleted;
+    folder.fsCode = FoundFsCode::Fat;
     hashFolderByCluster.insert(cluster, folder.ownId);
     hashDeletedFolderByCluster.remove(cluster);
     MarkListedCluster(cluster);
@@ -1456,8 +1456,8 @@ size_t CDosPartition::RunFinalPhase(FoundSink& sink)
             folder.name = QStringLiteral("Folder %1").arg(cluster);
             folder.attribute = 0x10;
             folder.location = cluster;
-            folder.fsCode = fatfs::FoundFsCode::Fat;
-            folder.parentId = fatfs::kLostFoldersId;
+            folder.fsCode = FoundFsCode::Fat;
+            folder.parentId = kLostFoldersId;
             if (dotDot == 0 || (dotDot == rootCluster && rootCluster != 0)) {
                 folder.parentId = kScanRootId; // its parent is the root
             } else if (dotDot != 0xFFFFFFFFu) {
@@ -1469,15 +1469,15 @@ size_t CDosPartition::RunFinalPhase(FoundSink& sink)
             }
         }
         if (IsFreeInFat(cluster))
-            folder.flags |= fatfs::kFoundDeleted;
+            folder.flags |= kFoundDeleted;
         folder.ownId = id;
         m_tree.AddFolder(folder);
     }
     // Only some data categories searched: only files of the chosen
     // extensions, and the folders that lead to them.
     if (ScanCategoryFilterOn())
-        m_tree.KeepWantedOnly([](const fatfs::FoundEntry& e) { return IsSelectedFileExtension(e.name); });
-    const size_t filed = m_tree.Emit(sink, fatfs::FoundFsCode::Fat);
+        m_tree.KeepWantedOnly([](const FoundEntry& e) { return IsSelectedFileExtension(e.name); });
+    const size_t filed = m_tree.Emit(sink, FoundFsCode::Fat);
     m_tree = FoundTreeBuilder();
     return filed;
 }
@@ -1528,14 +1528,14 @@ uint32_t CDosPartition::LostParentPlaceholder(uint32_t cluster)
     auto it = m_placeholderByCluster.constFind(cluster);
     if (it != m_placeholderByCluster.constEnd())
         return it.value();
-    const uint32_t id = m_tree.AddLostPlaceholder(nNextOwnId++, QStringLiteral("Folder %1").arg(cluster), fatfs::FoundFsCode::Fat);
+    const uint32_t id = m_tree.AddLostPlaceholder(nNextOwnId++, QStringLiteral("Folder %1").arg(cluster), FoundFsCode::Fat);
     m_placeholderByCluster.insert(cluster, id);
     return id;
 }
 
 size_t CDosPartition::StartQuickScan(FoundSink& sink)
 {
-    fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
+    FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
     const FilingScope filingScope(m_filing, &filing);
     bDeepScan = 0;
     const bool preset = ApplyPresetGeometry();
@@ -1578,7 +1578,7 @@ size_t CDosPartition::StartQuickScan(FoundSink& sink)
 
 size_t CDosPartition::StartDeepScan(FoundSink& sink)
 {
-    fatfs::FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
+    FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
     const FilingScope filingScope(m_filing, &filing);
     InitMembers();
     bDeepScan = 1;
@@ -1637,3 +1637,44 @@ size_t CDosPartition::StartDeepScan(FoundSink& sink)
         CarveUnusedClusters();
     return filed + m_carvedFiles;
 }
+
+namespace fatfs {
+
+FoundFileFilingSetup FatFileFiling(CDosPartition& scanner)
+{
+    FoundFileFilingSetup s;
+    s.reader = CarvingReader::Fat;
+    s.fsCode = FoundFsCode::Fat;
+    s.volumeBytes = [&scanner]() -> uint64_t {
+        // A geometry without a sector count (found by the deep scan): the
+        // reads themselves stop at the volume's end.
+        const FatGeometry& g = scanner.Geometry();
+        const uint32_t bps = g.bytesPerSector ? g.bytesPerSector : 512;
+        return g.totalSectors ? g.totalSectors * bps : (uint64_t(1) << 48);
+    };
+    s.removable = scanner.DriveSetup().removableVolume;
+    s.readVolume = [&scanner](uint64_t offset, void* buffer, size_t bytes) {
+        const uint32_t unit = scanner.Geometry().bytesPerSector ? scanner.Geometry().bytesPerSector : 512;
+        const uint64_t first = offset / unit;
+        const uint64_t last = (offset + bytes + unit - 1) / unit;
+        if (last - first > (64u << 20) / unit)
+            return false;
+        std::vector<uint8_t> tmp(size_t(last - first) * unit, 0);
+        const bool ok = scanner.ReadVolumeSectors(first, uint32_t(last - first), tmp.data());
+        std::memcpy(buffer, tmp.data() + (offset - first * unit), bytes);
+        return ok;
+    };
+    s.photoOffset = [&scanner](const FoundEntry& e, uint64_t* offset) {
+        // The reader's own deleted files, from the sector of their first cluster.
+        const FatGeometry& geo = scanner.Geometry();
+        if (e.fsCode != FoundFsCode::Fat || !e.IsDeleted() || e.clusterSectors != 0 || geo.sectorsPerCluster == 0
+            || e.location < 2 || e.location > geo.MaxCluster())
+            return false;
+        *offset = scanner.ClusterToSector(e.location) * (geo.bytesPerSector ? geo.bytesPerSector : 512);
+        return true;
+    };
+    s.hasher = [&scanner](const FoundFileRecord& rec, QCryptographicHash& hash) { return scanner.ReadFileForHash(rec, hash); };
+    return s;
+}
+
+} // namespace fatfs

@@ -6,9 +6,11 @@
 // files folders whose parents are lost below "Lost Folders". After a scan the
 // cluster routines serve the preview, the saving engine and the hashing.
 #include "recovery/fs/fat/FatDriveSetup.h"
-#include "recovery/fs/fat/FatFound.h"
+#include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/fat/FatOnDisk.h"
+#include "recovery/fs/fat/FatScanStats.h"
 #include "recovery/fs/fat/FatScanRestore.h"
+#include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 
 #include <QCryptographicHash>
@@ -19,7 +21,7 @@
 #include <mutex>
 #include <vector>
 
-namespace fatfs { class FatSource; class FoundFileFiling; }
+namespace fatfs { class FatSource; }
 struct FoundFileRecord;
 
 class CDosPartition : public QObject {
@@ -45,8 +47,8 @@ public:
     // The two scans. They file what they find into the sink and return the
     // number of entries filed. A quick scan that cannot use the boot sector or
     // finds nothing switches to the deep scan by itself.
-    size_t StartQuickScan(fatfs::FoundSink& sink);
-    size_t StartDeepScan(fatfs::FoundSink& sink);
+    size_t StartQuickScan(FoundSink& sink);
+    size_t StartDeepScan(FoundSink& sink);
     // A chosen folder of the volume and everything below it ("DCIM/100CAM";
     // separators '/' or '\\', names compared without regard to case, live
     // folders only). The folder is filed below the scan root with its
@@ -54,7 +56,7 @@ public:
     // sector cannot be used or the path does not resolve. An absolute path
     // on the mounted volume being scanned ("/media/card/DCIM/100CAM") is
     // first turned into its path inside the volume through the mount table.
-    size_t ScanSpecificFolder(const QString& path, fatfs::FoundSink& sink);
+    size_t ScanSpecificFolder(const QString& path, FoundSink& sink);
     // The mount table that chosen folders are looked up in (the live one
     // unless replaced).
     void SetMountTable(fatfs::MountTableFn mounts) { m_mountTable = std::move(mounts); }
@@ -86,7 +88,7 @@ public:
     // Feeds a found file's data to consume in order. False when part of the
     // data could not be read or lies outside the volume (the fed bytes are
     // then incomplete), or consume asked to stop.
-    bool ReadFileForHash(const fatfs::FoundEntry& entry, const std::function<bool(const char*, size_t)>& consume);
+    bool ReadFileForHash(const FoundEntry& entry, const std::function<bool(const char*, size_t)>& consume);
     // Feeds a found record of this scan into hash, the way it was found: a
     // file carved by the whole-source sector scan as its run of sectors; a
     // carved movie of a recognised camera model on a removable volume of
@@ -162,7 +164,7 @@ private:
     // Finds the live folder a path names, from the root down.
     // Lists the directory clusters the lost-partition search recorded.
     void ListFoundDirClusters();
-    size_t ListSpecificFolder(const std::vector<fatfs::FatDirItem>& chain, fatfs::FoundSink& sink);
+    size_t ListSpecificFolder(const std::vector<FatDirItem>& chain, FoundSink& sink);
     void ListFolder(const DirWork& dir);
     // A deleted folder whose first sector lost its dot pair: its entries are
     // taken from the first sector of its first cluster that holds one.
@@ -188,19 +190,19 @@ private:
     // cluster, one per cluster.
     uint32_t LostParentPlaceholder(uint32_t cluster);
     // Files the folders from the root to the chosen one (its ancestors first).
-    bool ResolveFolderPath(const QString& path, std::vector<fatfs::FatDirItem>* chain);
+    bool ResolveFolderPath(const QString& path, std::vector<FatDirItem>* chain);
     // Tells the result page that the quick scan becomes a deep scan.
     void NoteSwitchToDeepScan();
     void RunWorkStack();
-    void ListItems(const std::vector<fatfs::FatDirItem>& items, uint32_t parentId, bool parentDeleted, uint32_t dirCluster);
+    void ListItems(const std::vector<FatDirItem>& items, uint32_t parentId, bool parentDeleted, uint32_t dirCluster);
     void AddDeletedFiles();
-    uint32_t SearchDeletedFirstCluster(const fatfs::FatDirItem& item, uint32_t dirCluster);
-    fatfs::FoundEntry MakeEntry(const fatfs::FatDirItem& item, uint32_t parentId, bool deleted) const;
+    uint32_t SearchDeletedFirstCluster(const FatDirItem& item, uint32_t dirCluster);
+    FoundEntry MakeEntry(const FatDirItem& item, uint32_t parentId, bool deleted) const;
     bool SearchCriticalInfo();
     bool DeriveGeometry(std::vector<DirectoryPairRecord>& records);
     void ScanDirectoryClusters(bool unusedOnly);
     bool FindRootRegionFat16(uint64_t* start, uint32_t* sectors);
-    size_t RunFinalPhase(fatfs::FoundSink& sink);
+    size_t RunFinalPhase(FoundSink& sink);
     // Deep scan: files found by their signatures at the start of free
     // clusters go to "Raw Data" of the found list (when the file-type
     // database is loaded and the found list has a root).
@@ -210,8 +212,8 @@ private:
     // (NtfsRemainsHook.h) after the listing.
     void NoteNtfsRecords(uint32_t cluster, const uint8_t* data, size_t len);
     // Not after a stop of this scan.
-    size_t FileNtfsRemains(fatfs::FoundSink& sink, bool stopped);
-    fatfs::FatDirOptions DirOptions() const;
+    size_t FileNtfsRemains(FoundSink& sink, bool stopped);
+    FatDirOptions DirOptions() const;
 
     fatfs::FatSource* m_source = nullptr;
     std::unique_ptr<fatfs::FatSource> m_ownedSource;   // opened from a drive-list node
@@ -228,14 +230,14 @@ private:
     std::vector<uint8_t> pUsedClusterMap;
     fatfs::FatScanStats m_stats;
 
-    fatfs::FoundTreeBuilder m_tree;
+    FoundTreeBuilder m_tree;
     QHash<uint32_t, uint32_t> hashFolderByCluster;        // first cluster -> own id (live or listed)
     QHash<uint32_t, uint32_t> hashDeletedFolderByCluster; // first cluster -> own id, not listed yet
     std::vector<DirWork> m_deletedFolders;
     std::vector<DirWork> m_work;                          // folders still to list
     // Deep scan: folder entries met in listings name the folders found by
     // their clusters (first cluster -> entry).
-    QHash<uint32_t, fatfs::FoundEntry> m_folderNames;
+    QHash<uint32_t, FoundEntry> m_folderNames;
     QHash<uint32_t, uint32_t> m_dotDotOfFolder;           // own id -> ".." cluster
     QHash<uint32_t, uint32_t> m_candidateFolders;         // own id -> cluster, folders found by their clusters
     QHash<uint32_t, uint32_t> m_placeholderByCluster;     // lost parent cluster -> placeholder id
@@ -245,9 +247,17 @@ private:
     static constexpr size_t kMaxNtfsRemainsRecords = 1u << 20;
     std::vector<uint64_t> m_ntfsRecordOffsets;            // volume-relative bytes
     uint32_t m_ntfsClusterBytes = 0;
-    fatfs::FoundFileFiling* m_filing = nullptr;          // set while a scan files into the found list                      // of the older NTFS volume, when its records tell
+    FoundFileFiling* m_filing = nullptr;          // set while a scan files into the found list                      // of the older NTFS volume, when its records tell
     std::mutex mtxSignature;
     fatfs::MountTableFn m_mountTable = fatfs::LiveMountTable();
     fatfs::RestoredFatScan m_restored;
     QString m_restoreError;
 };
+
+namespace fatfs {
+
+// The filing set-up of the FAT reader: deleted photos are checked at the
+// sector of their first cluster, files are hashed through ReadFileForHash.
+FoundFileFilingSetup FatFileFiling(CDosPartition& scanner);
+
+} // namespace fatfs

@@ -2,15 +2,15 @@
 
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
-#include "recovery/fs/fat/FatScannerCommon.h"
+#include "recovery/fs/shared/ScannerCommon.h"
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/VolumeCarveReader.h"
 #include "recovery/carving/RawCarver.h"
 #include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/fs/shared/RawDataCarving.h"
-#include "recovery/fs/fat/FoundListIntake.h"
-#include "recovery/fs/fat/FoundFileFiling.h"
-#include "recovery/fs/fat/NtfsRemainsHook.h"
+#include "recovery/fs/shared/FoundListIntake.h"
+#include "recovery/fs/shared/FoundFileFiling.h"
+#include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/carving/VideoFragments.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/scan/FoundList.h"
@@ -271,7 +271,7 @@ bool CexFAT::HashFileData(const FoundEntry& entry, const std::function<bool(cons
     std::lock_guard<std::mutex> lock(mtxSignature);
     if (entry.size <= 0)
         return true;
-    if (entry.fsCode == fatfs::FoundFsCode::Ntfs) {
+    if (entry.fsCode == FoundFsCode::Ntfs) {
         // A file of an older NTFS volume found in free clusters: its MFT
         // record lies at the entry's location (in 512-byte units), its data
         // where that record's runs say (read by the NTFS reader).
@@ -286,7 +286,7 @@ bool CexFAT::HashFileData(const FoundEntry& entry, const std::function<bool(cons
         return reader(context, entry.location * 512, m_ntfsClusterBytes, consume);
     }
     uint64_t remainsSector = 0;
-    if (fatfs::FatRemainsSearch::FirstSectorOf(entry, &remainsSector)) {
+    if (FatRemainsSearch::FirstSectorOf(entry, &remainsSector)) {
         // A file of an older FAT volume: a contiguous run from its first
         // sector, in 64 KiB reads.
         const uint32_t bps = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
@@ -315,7 +315,7 @@ bool CexFAT::HashFileData(const FoundEntry& entry, const std::function<bool(cons
         }
         return complete;
     }
-    const bool contiguous = entry.IsDeleted() || !(entry.flags & kFoundFollowsFat) || !HasUsableFat();
+    const bool contiguous = entry.IsDeleted() || !(entry.flags & kFoundCompressed) || !HasUsableFat();
     const std::vector<uint32_t> clusters = contiguous ? GetContiguousClusterList(uint32_t(entry.location), entry.size)
                                                       : GetClusterChain(uint32_t(entry.location), true, entry.size);
     const uint64_t clusterBytes = m_geo.ClusterBytes();
@@ -458,8 +458,8 @@ void CexFAT::ListItems(const std::vector<ExFatDirItem>& items, uint32_t parentId
         e.attribute = uint8_t(item.attributes);
         e.times[1] = item.modified;
         e.times[3] = item.created;
-        e.flags = uint8_t((deleted ? fatfs::kFoundDeleted : 0) | (item.NoFatChain() ? 0 : kFoundFollowsFat));
-        e.fsCode = fatfs::FoundFsCode::ExFat;
+        e.flags = uint8_t((deleted ? kFoundDeleted : 0) | (item.NoFatChain() ? 0 : kFoundCompressed));
+        e.fsCode = FoundFsCode::ExFat;
         if (!item.IsFolder()) {
             if (e.size <= 0)
                 continue; // an empty file is not filed
@@ -603,7 +603,7 @@ FoundFileFilingSetup CexFAT::FileFilingSetup()
 {
     FoundFileFilingSetup s;
     s.reader = CarvingReader::ExFat;
-    s.fsCode = fatfs::FoundFsCode::ExFat;
+    s.fsCode = FoundFsCode::ExFat;
     s.volumeBytes = [this] { return m_volumeBytes; };
     s.removable = m_drive.removableSource;
     s.readVolume = [this](uint64_t offset, void* buffer, size_t bytes) {
@@ -621,7 +621,7 @@ FoundFileFilingSetup CexFAT::FileFilingSetup()
         }
         // The reader's own deleted files, from the first sector of their
         // first cluster.
-        if (e.fsCode != fatfs::FoundFsCode::ExFat || !e.IsDeleted() || !m_geometryValid || e.location < 2
+        if (e.fsCode != FoundFsCode::ExFat || !e.IsDeleted() || !m_geometryValid || e.location < 2
             || e.location > m_geo.MaxCluster())
             return false;
         *offset = ClusterToSector(uint32_t(e.location)) * bps;
@@ -695,7 +695,7 @@ size_t CexFAT::RunSpecificFolder(const QString& path, FoundSink& sink)
         folder.location = a.firstCluster;
         folder.times[1] = a.modified;
         folder.times[3] = a.created;
-        folder.fsCode = fatfs::FoundFsCode::ExFat;
+        folder.fsCode = FoundFsCode::ExFat;
         hashFolderByCluster.insert(a.firstCluster, folder.ownId);
         m_tree.AddFolder(folder);
         parent = folder.ownId;
@@ -755,7 +755,7 @@ void CexFAT::ScanUnusedClusters()
     std::vector<uint8_t> block(firstSectorsOnly ? size_t(headSectors) * m_geo.bytesPerSector : size_t(perRead * clusterBytes));
     std::vector<uint32_t> candidates;
     const uint32_t bps = m_geo.bytesPerSector;
-    m_fatRemains.reset(new fatfs::FatRemainsSearch(m_source, m_volumeStart, bps, m_volumeBytes / bps));
+    m_fatRemains.reset(new FatRemainsSearch(m_source, m_volumeStart, bps, m_volumeBytes / bps));
     emit SetMaxProgressValue(maxCluster);
     for (uint64_t c = 2; c <= maxCluster; c += firstSectorsOnly ? 1 : perRead) {
         if (StopRequested())
@@ -895,7 +895,7 @@ void CexFAT::CarveUnusedClusters()
     fatfs::VolumeCarving carving(m_source, m_volumeStart, m_volumeBytes, CarvingReader::ExFat, removable);
     RawFileSys& rawFs = carving.rawFs;
     SignatureCarver& carver = carving.carver;
-    RawDataFiler filer(::FoundFsCode::ExFat, fatfs::kScanRootId, &nNextOwnId);
+    RawDataFiler filer(::FoundFsCode::ExFat, kScanRootId, &nNextOwnId);
     // The first sector of each free cluster is offered, so a carved file
     // begins where its cluster begins and its record (a cluster number)
     // places it exactly.
@@ -933,9 +933,9 @@ size_t CexFAT::SearchFatFolders(FoundSink& sink)
         return 0;
     m_fatRemains->GuessFatClusterSize();
     emit ProcessInfo(tr("Searching FAT files and folders"));
-    fatfs::FatRemainsSearch::Options opt;
-    opt.rootId = fatfs::kScanRootId;
-    opt.fatFoldersId = fatfs::kFatFoldersId;
+    FatRemainsSearch::Options opt;
+    opt.rootId = kScanRootId;
+    opt.fatFoldersId = kFatFoldersId;
     opt.stop = [this] { return StopRequested(); };
     opt.progress = [this](uint32_t done, uint32_t total) {
         if (done == 0)
@@ -960,7 +960,7 @@ size_t CexFAT::SearchFatFolders(FoundSink& sink)
     } gather;
     m_fatRemains->SearchFatFolders(gather, &nNextOwnId, opt);
     gather.tree.KeepWantedOnly([](const FoundEntry& e) { return IsSelectedFileExtension(e.name); });
-    return gather.tree.Emit(sink, fatfs::FoundFsCode::ExFat);
+    return gather.tree.Emit(sink, FoundFsCode::ExFat);
 }
 
 size_t CexFAT::RunFinalPhase(FoundSink& sink)
@@ -976,18 +976,18 @@ size_t CexFAT::RunFinalPhase(FoundSink& sink)
             folder.name = QStringLiteral("Folder %1").arg(it.value());
             folder.attribute = 0x10;
             folder.location = it.value();
-            folder.parentId = fatfs::kLostFoldersId;
-            folder.fsCode = fatfs::FoundFsCode::ExFat;
+            folder.parentId = kLostFoldersId;
+            folder.fsCode = FoundFsCode::ExFat;
         }
-        folder.flags |= fatfs::kFoundDeleted;
+        folder.flags |= kFoundDeleted;
         folder.ownId = it.key();
         m_tree.AddFolder(folder);
     }
     // Only some data categories searched: only files of the chosen
     // extensions, and the folders that lead to them.
     if (ScanCategoryFilterOn())
-        m_tree.KeepWantedOnly([](const fatfs::FoundEntry& e) { return IsSelectedFileExtension(e.name); });
-    const size_t filed = m_tree.Emit(sink, fatfs::FoundFsCode::ExFat);
+        m_tree.KeepWantedOnly([](const FoundEntry& e) { return IsSelectedFileExtension(e.name); });
+    const size_t filed = m_tree.Emit(sink, FoundFsCode::ExFat);
     m_tree = FoundTreeBuilder();
     return filed;
 }

@@ -9,9 +9,10 @@
 // and cluster arithmetic is 64-bit throughout.
 #include "recovery/fs/fat/ExFatOnDisk.h"
 #include "recovery/fs/fat/FatDriveSetup.h"
-#include "recovery/fs/fat/FatFound.h"
-#include "recovery/fs/fat/FatRemains.h"
+#include "recovery/fs/shared/FoundSink.h"
+#include "recovery/fs/shared/FatRemains.h"
 #include "recovery/fs/fat/FatScanRestore.h"
+#include "recovery/fs/fat/FatScanStats.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 
 #include <QCryptographicHash>
@@ -22,7 +23,9 @@
 #include <mutex>
 #include <vector>
 
-namespace fatfs { class FatSource; class FoundFileFiling; struct FoundFileFilingSetup; }
+namespace fatfs { class FatSource; }
+class FoundFileFiling;
+struct FoundFileFilingSetup;
 struct FoundFileRecord;
 
 class CexFAT : public QObject {
@@ -39,15 +42,15 @@ public:
     const fatfs::FatDriveSetup& DriveSetup() const { return m_drive; }
     void ClearScanData();
 
-    size_t StartQuickScan(fatfs::FoundSink& sink);
-    size_t StartDeepScan(fatfs::FoundSink& sink);
+    size_t StartQuickScan(FoundSink& sink);
+    size_t StartDeepScan(FoundSink& sink);
     // A chosen folder of the volume and everything below it ("DCIM/100CAM";
     // separators '/' or '\\', names compared without regard to case, live
     // folders only), filed below the scan root. Returns the entries filed; 0
     // when the boot region cannot be used or the path does not resolve. An
     // absolute path on the mounted volume being scanned is first turned into
     // its path inside the volume through the mount table.
-    size_t ScanSpecificFolder(const QString& path, fatfs::FoundSink& sink);
+    size_t ScanSpecificFolder(const QString& path, FoundSink& sink);
     void SetMountTable(fatfs::MountTableFn mounts) { m_mountTable = std::move(mounts); }
 
     const fatfs::ExFatGeometry& Geometry() const { return m_geo; }
@@ -60,7 +63,7 @@ public:
     uint32_t NtfsClusterBytes() const { return m_ntfsClusterBytes; }
     // The filing this reader lends the found list (signature check of
     // deleted photos, file-type view, hashing during the scan).
-    fatfs::FoundFileFilingSetup FileFilingSetup();
+    FoundFileFilingSetup FileFilingSetup();
     bool HasUsableFat() const { return nFatCopyInUse < 2; }
     bool UsedBackupBootSector() const { return m_usedBackup; }
     uint32_t CarvedFiles() const { return m_carvedFiles; }
@@ -82,7 +85,7 @@ public:
     bool ReadVolumeSectors(uint64_t sector, uint32_t count, void* buffer);
     // Feeds a found file's data to consume in order; false when part of it
     // could not be read, lies outside the volume, or consume asked to stop.
-    bool HashFileData(const fatfs::FoundEntry& entry, const std::function<bool(const char*, size_t)>& consume);
+    bool HashFileData(const FoundEntry& entry, const std::function<bool(const char*, size_t)>& consume);
     // Feeds a found record of this scan into hash: a carved movie of a
     // recognised camera model on a removable volume of source family 2 to
     // 4 by its header and media-data atoms, anything else as the entry
@@ -145,14 +148,14 @@ private:
     std::vector<fatfs::ExFatDirItem> ReadRootItems();
     void AddDeletedFiles();
     void ScanUnusedClusters();
-    size_t RunFinalPhase(fatfs::FoundSink& sink);
-    size_t RunQuickScan(fatfs::FoundSink& sink);
-    size_t RunDeepScan(fatfs::FoundSink& sink);
-    size_t RunSpecificFolder(const QString& path, fatfs::FoundSink& sink);
-    template <class Run> size_t WithFileFiling(fatfs::FoundSink& sink, Run run);
+    size_t RunFinalPhase(FoundSink& sink);
+    size_t RunQuickScan(FoundSink& sink);
+    size_t RunDeepScan(FoundSink& sink);
+    size_t RunSpecificFolder(const QString& path, FoundSink& sink);
+    template <class Run> size_t WithFileFiling(FoundSink& sink, Run run);
     void UseFallbackGeometry();
     void NoteSwitchToDeepScan();
-    size_t FileNtfsRemains(fatfs::FoundSink& sink);
+    size_t FileNtfsRemains(FoundSink& sink);
     // Marks the clusters a listed deleted file takes, so that carving does
     // not file its data a second time.
     void MarkListedClusters(uint32_t first, int64_t size);
@@ -163,7 +166,7 @@ private:
     // database is loaded and the found list has a root).
     void CarveUnusedClusters();
     // Deep scan: rebuilds the FAT directories found in free clusters.
-    size_t SearchFatFolders(fatfs::FoundSink& sink);
+    size_t SearchFatFolders(FoundSink& sink);
 
     fatfs::FatSource* m_source = nullptr;
     std::unique_ptr<fatfs::FatSource> m_ownedSource;   // opened from a drive-list node
@@ -183,20 +186,20 @@ private:
     fatfs::ExFatRootInfo m_rootInfo;
     fatfs::FatScanStats m_stats;
 
-    fatfs::FoundTreeBuilder m_tree;
+    FoundTreeBuilder m_tree;
     QHash<uint32_t, uint32_t> hashFolderByCluster;
     QHash<uint32_t, uint32_t> hashDeletedFolderByCluster;
-    QHash<uint32_t, fatfs::FoundEntry> m_folderNames;  // first cluster -> folder entry that names it
+    QHash<uint32_t, FoundEntry> m_folderNames;  // first cluster -> folder entry that names it
     QHash<uint32_t, uint32_t> m_candidateFolders;      // own id -> cluster of a lost directory cluster
     std::vector<DirWork> m_deletedFolders;
     std::vector<DirWork> m_work;
-    std::unique_ptr<fatfs::FatRemainsSearch> m_fatRemains;
+    std::unique_ptr<FatRemainsSearch> m_fatRemains;
     LowMemoryCheck m_lowMemory;
     bool m_skipBadSectorAlerts = false;
     std::mutex mtxSignature;
     fatfs::MountTableFn m_mountTable = fatfs::LiveMountTable();
     fatfs::RestoredExFatScan m_restored;
-    fatfs::FoundFileFiling* m_filing = nullptr;        // set while a scan files into the found list
+    FoundFileFiling* m_filing = nullptr;        // set while a scan files into the found list
     bool m_fallbackGeometry = false;
     static constexpr size_t kMaxNtfsRemainsRecords = 1u << 20;
     std::vector<uint64_t> m_ntfsRecordOffsets;

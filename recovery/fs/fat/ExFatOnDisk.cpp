@@ -1,7 +1,7 @@
 #include "recovery/fs/fat/ExFatOnDisk.h"
 
 #include "platform/Endian.h"
-#include "recovery/fs/fat/FatNames.h"
+#include "recovery/fs/shared/SafeNames.h"
 
 #include <algorithm>
 #include <cstring>

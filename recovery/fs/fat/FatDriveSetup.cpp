@@ -1,6 +1,7 @@
 #include "recovery/fs/fat/FatDriveSetup.h"
 
 #include "platform/DeviceRegistry.h"
+#include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/FatSource.h"
 
@@ -187,6 +188,15 @@ std::unique_ptr<FatSource> OpenDriveSource(const FatDriveSetup& setup, QString* 
         return nullptr;
     }
     return std::unique_ptr<FatSource>(source.release());
+}
+
+bool OpenDriveNode(const DriveNode* node, FatDriveSetup* drive, std::unique_ptr<FatSource>* owned)
+{
+    owned->reset();
+    if (!DescribeDriveNode(node, gApp.bOpticalDriveSelected, drive))
+        return false;
+    *owned = OpenDriveSource(*drive);
+    return *owned != nullptr;
 }
 
 } // namespace fatfs

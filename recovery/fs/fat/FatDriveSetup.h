@@ -51,6 +51,9 @@ bool DescribeDriveNode(const DriveNode* node, bool opticalSelected, FatDriveSetu
 // Opens the setup's path read-only; null when it cannot be opened.
 std::unique_ptr<FatSource> OpenDriveSource(const FatDriveSetup& setup, QString* error = nullptr);
 
+// Describes a drive-list node and opens its file or disk read-only.
+bool OpenDriveNode(const DriveNode* node, FatDriveSetup* drive, std::unique_ptr<FatSource>* owned);
+
 // A chosen folder given as a path of a mounted volume
 // ("/media/card/DCIM/100CAM"): the mount whose mount point is the longest
 // whole-component prefix of the path gives the device ("/dev/sdb1") and the

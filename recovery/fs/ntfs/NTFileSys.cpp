@@ -5,11 +5,11 @@
 #include "recovery/carving/CarveSectorReader.h"
 #include "recovery/carving/RawCarver.h"
 #include "recovery/carving/RawFoundFileRecord.h"
-#include "recovery/fs/fat/FatNames.h"
+#include "recovery/fs/shared/SafeNames.h"
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/VolumeCarveReader.h"
-#include "recovery/fs/fat/FatRemains.h"
-#include "recovery/fs/fat/FatScannerCommon.h"
+#include "recovery/fs/shared/FatRemains.h"
+#include "recovery/fs/shared/ScannerCommon.h"
 #include "recovery/fs/ntfs/NtfsLogFile.h"
 #include "recovery/fs/ntfs/NtfsRemains.h"
 #include "platform/Settings.h"
@@ -28,7 +28,6 @@
 #include <cstring>
 
 using namespace ntfs;
-using fatfs::FoundEntry;
 
 namespace {
 
@@ -111,7 +110,7 @@ const bool g_ntfsRemainsInstalled = (ntfs::InstallNtfsRemainsHandler(), true);
 NTFileSys::NTFileSys() : m_typeView(new TypeViewFiler(CarvingReader::Ntfs, uint8_t(::FoundFsCode::Ntfs)))
 {
     InitMembers();
-    fatfs::RouteLowMemoryToSignals(m_lowMemory, this);
+    RouteLowMemoryToSignals(m_lowMemory, this);
 }
 NTFileSys::~NTFileSys() = default;
 
@@ -443,7 +442,7 @@ uint32_t NTFileSys::NextEntryId()
     // Ids of the special folders ("FAT Folders" and the foreign-remains
     // folders) are never handed to an entry; the ids above the range are
     // the carved files' and the FAT remains'.
-    while (m_nextEntryId == fatfs::kNtfsFatFoldersId || m_nextEntryId == fatfs::kFatFoldersId)
+    while (m_nextEntryId == kForeignFoldersId || m_nextEntryId == kFatFoldersId)
         ++m_nextEntryId;
     if (m_nextEntryId >= kFirstFatRemainsId)
         return 0;
@@ -585,7 +584,7 @@ void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* r
     hashLocatorById.insert(entryId, loc);
 }
 
-size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
+size_t NTFileSys::FileNodes(FoundSink& sink, bool carve)
 {
     // Metadata: the files of $Extend and everything below it, and the
     // metadata names in the root.
@@ -654,7 +653,7 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
                 shown[size_t(p)] = 1;
         }
     }
-    fatfs::FoundTreeBuilder tree;
+    FoundTreeBuilder tree;
     // Placeholders of parent records that are gone: a quick scan names them
     // by the record number, which is no other entry's id; a deep scan gives
     // them ids after its entries'.
@@ -665,9 +664,9 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
             return *it;
         const uint32_t id = bDeepScan ? NextEntryId() : record;
         if (!id)
-            return fatfs::kLostFoldersId;
+            return kLostFoldersId;
         placeholderOf.insert(record, id);
-        return tree.AddLostPlaceholder(id, QStringLiteral("Folder %1").arg(record), fatfs::FoundFsCode::Ntfs);
+        return tree.AddLostPlaceholder(id, QStringLiteral("Folder %1").arg(record), FoundFsCode::Ntfs);
     };
     for (size_t i = 0; i < m_nodes.size(); ++i) {
         const Node& n = m_nodes[i];
@@ -675,7 +674,7 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
             continue;
         FoundEntry e;
         e.ownId = n.id;
-        e.name = fatfs::SafeName(n.name);
+        e.name = SafeName(n.name);
         e.size = n.size;
         e.location = n.firstCluster;
         e.attribute = uint8_t((n.folder ? 0x10 : 0x20) | ((n.fileAttributes & 0x4) ? 0x04 : 0));
@@ -685,16 +684,16 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
         e.times[2] = uint32_t(n.creationTime);
         e.times[3] = uint32_t(n.creationTime >> 32);
         e.flags = n.flags;
-        e.fsCode = fatfs::FoundFsCode::Ntfs;
+        e.fsCode = FoundFsCode::Ntfs;
         const int64_t p = parentOf[i];
         if (p == kToRoot) {
-            e.parentId = fatfs::kScanRootId;
+            e.parentId = kScanRootId;
         } else if (p == kToPlaceholder) {
             ++m_stats.orphans;
             e.parentId = placeholder(n.parent);
         } else if (p == kToLost) {
             ++m_stats.orphans;
-            e.parentId = fatfs::kLostFoldersId;
+            e.parentId = kLostFoldersId;
         } else {
             e.parentId = m_nodes[size_t(p)].id;
         }
@@ -706,8 +705,8 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
     // While the tree is filed, deleted photos get the signature check of the
     // first sector of their data (sinks of the program's found list only).
     struct HookGuard {
-        fatfs::FoundFileHooks* hooks;
-        fatfs::FoundFileHooks saved;
+        FoundFileHooks* hooks;
+        FoundFileHooks saved;
         ~HookGuard()
         {
             if (hooks)
@@ -732,7 +731,7 @@ size_t NTFileSys::FileNodes(fatfs::FoundSink& sink, bool carve)
     }
     if (bDeepScan)
         emit PhaseStarted(tr("Phase 5 of 5"), 2);
-    filed += tree.Emit(sink, fatfs::FoundFsCode::Ntfs);
+    filed += tree.Emit(sink, FoundFsCode::Ntfs);
     FileFoundFilesIntoTypeView();
     return filed + m_stats.carvedFiles;
 }
@@ -746,13 +745,13 @@ void NTFileSys::CheckDeletedPhoto(const FoundEntry& entry, FoundFileRecord& rec)
     // not checked), or the old cluster of a file of FAT remains.
     const uint64_t cb = m_geo.clusterBytes;
     uint64_t offset = 0;
-    if (entry.fsCode == fatfs::FoundFsCode::Ntfs) {
+    if (entry.fsCode == FoundFsCode::Ntfs) {
         if (!entry.IsDeleted() || entry.location == 0 || !cb || entry.location >= m_volumeBytes / cb)
             return;
         offset = entry.location * cb;
-    } else if (entry.fsCode == fatfs::FoundFsCode::Fat) {
+    } else if (entry.fsCode == FoundFsCode::Fat) {
         uint64_t sector = 0;
-        if (!fatfs::FatRemainsSearch::FirstSectorOf(entry, &sector) || sector >= m_volumeBytes / 512)
+        if (!FatRemainsSearch::FirstSectorOf(entry, &sector) || sector >= m_volumeBytes / 512)
             return;
         offset = sector * 512;
     } else {
@@ -783,7 +782,7 @@ void NTFileSys::CheckDeletedPhoto(const FoundEntry& entry, FoundFileRecord& rec)
     rec.bFragmentMode = 8;
 }
 
-size_t NTFileSys::StartQuickScan(fatfs::FoundSink& sink)
+size_t NTFileSys::StartQuickScan(FoundSink& sink)
 {
     ClearScanData();
     InitMembers();
@@ -806,7 +805,7 @@ size_t NTFileSys::StartQuickScan(fatfs::FoundSink& sink)
     return filed;
 }
 
-size_t NTFileSys::ProcessMetadata(fatfs::FoundSink& sink)
+size_t NTFileSys::ProcessMetadata(FoundSink& sink)
 {
     const uint32_t rb = m_geo.recordBytes;
     const uint64_t count64 = m_mftBytes / rb;
@@ -865,7 +864,7 @@ size_t NTFileSys::ProcessMetadata(fatfs::FoundSink& sink)
     return FinalPhase(sink);
 }
 
-size_t NTFileSys::FinalPhase(fatfs::FoundSink& sink)
+size_t NTFileSys::FinalPhase(FoundSink& sink)
 {
     // The journal first; a stop is then taken back so that what was found
     // is still listed, and the scan is reported as stopped.
@@ -877,7 +876,7 @@ size_t NTFileSys::FinalPhase(fatfs::FoundSink& sink)
     return FileNodes(sink);
 }
 
-size_t NTFileSys::SwitchToDeepScan(fatfs::FoundSink& sink)
+size_t NTFileSys::SwitchToDeepScan(FoundSink& sink)
 {
     gApp.bQuickScanMode.store(0);
     gApp.bDeepScanMode.store(1);
@@ -934,7 +933,7 @@ std::vector<IndexEntry> NTFileSys::ReadFolderIndex(uint32_t recordNumber)
     return out;
 }
 
-size_t NTFileSys::ScanSpecificFolder(const QString& path, fatfs::FoundSink& sink)
+size_t NTFileSys::ScanSpecificFolder(const QString& path, FoundSink& sink)
 {
     ClearScanData();
     InitMembers();
@@ -1105,7 +1104,7 @@ bool NTFileSys::DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offse
     return false;
 }
 
-size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
+size_t NTFileSys::StartDeepScan(FoundSink& sink)
 {
     ClearScanData();
     InitMembers();
@@ -1120,7 +1119,7 @@ size_t NTFileSys::StartDeepScan(fatfs::FoundSink& sink)
         mftLocated = LoadMftRunTable();
     // Directory clusters of an older FAT volume are noted by the cluster
     // scan of phase 3.
-    m_fatRemains.reset(new fatfs::FatRemainsSearch(m_source, m_volumeStart, 512, m_volumeBytes / 512));
+    m_fatRemains.reset(new FatRemainsSearch(m_source, m_volumeStart, 512, m_volumeBytes / 512));
     // Phase 2: the records of $MFT through its run table; when $MFT cannot
     // be located, MFT records wherever they lie on the volume. This sweep
     // reads the volume once more than the cluster scan would alone, and is
@@ -1337,32 +1336,32 @@ namespace {
 
 // Passes entries on and keeps where the files of FAT remains lie, so that
 // their data can be read by entry id.
-class RemainsSink : public fatfs::FoundSink {
+class RemainsSink : public FoundSink {
 public:
-    RemainsSink(fatfs::FoundSink& inner, const std::function<void(uint32_t, uint64_t, int64_t)>& keep)
+    RemainsSink(FoundSink& inner, const std::function<void(uint32_t, uint64_t, int64_t)>& keep)
         : m_inner(inner), m_keep(keep) {}
     void InsertFoundRecord(const FoundEntry& e) override
     {
         uint64_t sector = 0;
-        if (fatfs::FatRemainsSearch::FirstSectorOf(e, &sector))
+        if (FatRemainsSearch::FirstSectorOf(e, &sector))
             m_keep(e.ownId, sector, e.size);
         m_inner.InsertFoundRecord(e);
     }
 
 private:
-    fatfs::FoundSink& m_inner;
+    FoundSink& m_inner;
     std::function<void(uint32_t, uint64_t, int64_t)> m_keep;
 };
 
 } // namespace
 
-size_t NTFileSys::FileFatRemains(fatfs::FoundSink& sink)
+size_t NTFileSys::FileFatRemains(FoundSink& sink)
 {
     emit ProcessInfo(tr("Searching FAT folders..."));
     m_fatRemains->GuessFatClusterSize();
-    fatfs::FatRemainsSearch::Options opt;
-    opt.rootId = fatfs::kScanRootId;
-    opt.fatFoldersId = fatfs::kNtfsFatFoldersId;
+    FatRemainsSearch::Options opt;
+    opt.rootId = kScanRootId;
+    opt.fatFoldersId = kForeignFoldersId;
     opt.stop = [this] { return StopRequested(); };
     uint32_t nextId = kFirstFatRemainsId;
     RemainsSink keep(sink, [this](uint32_t id, uint64_t sector, int64_t size) {

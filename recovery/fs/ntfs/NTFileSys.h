@@ -16,7 +16,7 @@
 // After a scan the scanner keeps the locators of the found records so that
 // the preview, the saving engine and the hashing can read a found file's
 // data (resident, through run lists with sparse runs, or LZNT1-compressed).
-#include "recovery/fs/fat/FatFound.h"
+#include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/ntfs/NtfsLogFile.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "recovery/fs/ntfs/NtfsScanRestore.h"
@@ -33,7 +33,8 @@
 #include <memory>
 #include <vector>
 
-namespace fatfs { class FatSource; class FatRemainsSearch; }
+namespace fatfs { class FatSource; }
+class FatRemainsSearch;
 
 namespace ntfs {
 
@@ -93,8 +94,8 @@ public:
     // without a run table the deep scan runs at once. A stop is taken back
     // by the final phase (gApp.bScanAborted tells it); a stop for low memory
     // lists nothing.
-    size_t StartQuickScan(fatfs::FoundSink& sink);
-    size_t StartDeepScan(fatfs::FoundSink& sink);
+    size_t StartQuickScan(FoundSink& sink);
+    size_t StartDeepScan(FoundSink& sink);
 
     // Lists one folder of the volume and everything below it by walking the
     // folder indexes from the root ("Docs/Photos"; separators '/' or '\\',
@@ -102,7 +103,7 @@ public:
     // its place, below the folders above it. A path that does not resolve
     // lists the whole volume as the quick scan does. Returns the number of
     // entries filed.
-    size_t ScanSpecificFolder(const QString& path, fatfs::FoundSink& sink);
+    size_t ScanSpecificFolder(const QString& path, FoundSink& sink);
 
     // Resumes a saved scan: takes the saved geometry from the header record
     // of the scan-information file and checks that its source is present
@@ -305,7 +306,7 @@ private:
     void AnalyseLogFile();
     // Files the FAT directories found in the volume's sectors below "FAT
     // Folders" (their files are read from the old volume's clusters).
-    size_t FileFatRemains(fatfs::FoundSink& sink);
+    size_t FileFatRemains(FoundSink& sink);
     // Live entries of a folder's $I30 index (root and in-use blocks).
     std::vector<ntfs::IndexEntry> ReadFolderIndex(uint32_t recordNumber);
     void ExamineRecord(uint32_t recordNumber, const ntfs::MftRecord& rec, const uint8_t* raw,
@@ -316,16 +317,16 @@ private:
     // Feeds a carved camera movie of a removable volume into hash by its
     // header atoms and media data; false when the record is not one.
     bool HashCameraMovie(const FoundFileRecord& rec, QCryptographicHash& hash);
-    size_t FileNodes(fatfs::FoundSink& sink, bool carve = false);
+    size_t FileNodes(FoundSink& sink, bool carve = false);
     // Runs the signature detection on the first sector of a deleted photo
     // (or a photo of FAT remains) and attaches the finder's fragment record.
-    void CheckDeletedPhoto(const fatfs::FoundEntry& entry, FoundFileRecord& rec);
+    void CheckDeletedPhoto(const FoundEntry& entry, FoundFileRecord& rec);
     // The quick scan's pass over $MFT ("Phase 1 of 2") and its final phase.
-    size_t ProcessMetadata(fatfs::FoundSink& sink);
+    size_t ProcessMetadata(FoundSink& sink);
     // The journal, then the tree; a stop is taken back and reported.
-    size_t FinalPhase(fatfs::FoundSink& sink);
+    size_t FinalPhase(FoundSink& sink);
     // Shows the switching notice and runs the deep scan.
-    size_t SwitchToDeepScan(fatfs::FoundSink& sink);
+    size_t SwitchToDeepScan(FoundSink& sink);
     bool DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offsets, uint32_t recordBytes);
     // The number of a record met on the volume: its header's, or for a
     // record without one its place from the $MFT start; false when neither
@@ -381,7 +382,7 @@ private:
     std::unique_ptr<TypeViewFiler> m_typeView;
     LowMemoryCheck m_lowMemory;
     ntfs::RestoredNtfsScan m_restored;
-    std::unique_ptr<fatfs::FatRemainsSearch> m_fatRemains;
+    std::unique_ptr<FatRemainsSearch> m_fatRemains;
     std::vector<ntfs::LogCandidate> m_logCandidates;
     QHash<uint32_t, std::vector<ntfs::RunEntry>> m_journalRuns; // entry id -> runs from the journal
     bool m_stoppedWithResults = false;

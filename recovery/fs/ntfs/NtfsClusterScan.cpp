@@ -9,7 +9,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/RawCarver.h"
 #include "recovery/carving/VideoFragments.h"
-#include "recovery/fs/fat/FatRemains.h"
+#include "recovery/fs/shared/FatRemains.h"
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/fat/VolumeCarveReader.h"
 #include "recovery/fs/shared/RawDataCarving.h"
@@ -496,7 +496,7 @@ uint64_t NTFileSys::ExamineCluster(ClusterWalk& walk, uint64_t cluster, size_t i
         if (StopRequested())
             return 0;
         const uint8_t* p = data + s * 512;
-        if (fatfs::IsFatRemainsCandidate(p, 512)) {
+        if (IsFatRemainsCandidate(p, 512)) {
             if (m_fatRemains)
                 m_fatRemains->NoteSector(cluster * sectors + s, p, 512);
             continue;

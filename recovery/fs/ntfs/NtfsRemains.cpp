@@ -1,8 +1,8 @@
 #include "recovery/fs/ntfs/NtfsRemains.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/fs/fat/FatNames.h"
-#include "recovery/fs/fat/FatRemains.h"
+#include "recovery/fs/shared/SafeNames.h"
+#include "recovery/fs/shared/FatRemains.h"
 #include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
@@ -37,7 +37,7 @@ struct RemainsRecord {
     uint32_t id = 0;
 };
 
-bool ReadRecord(const fatfs::NtfsRemainsContext& c, uint64_t offset, uint8_t* buf)
+bool ReadRecord(const NtfsRemainsContext& c, uint64_t offset, uint8_t* buf)
 {
     return c.source && offset <= c.volumeBytes && kRecordBytes <= c.volumeBytes - offset
            && offset <= UINT64_MAX - c.volumeStart && c.source->ReadAt(c.volumeStart + offset, buf, kRecordBytes);
@@ -45,7 +45,7 @@ bool ReadRecord(const fatfs::NtfsRemainsContext& c, uint64_t offset, uint8_t* bu
 
 bool IsSpecialId(uint32_t id)
 {
-    return id == 0 || id == kNtfsRemainsFolderId || id == fatfs::kFatFoldersId || id == fatfs::kLostFoldersId;
+    return id == 0 || id == kNtfsRemainsFolderId || id == kFatFoldersId || id == kLostFoldersId;
 }
 
 uint32_t TakeId(uint32_t* next)
@@ -106,12 +106,12 @@ bool Describe(uint64_t offset, uint8_t* raw, RemainsRecord* out)
     return true;
 }
 
-fatfs::FoundEntry EntryOf(const RemainsRecord& r, uint32_t parentId)
+FoundEntry EntryOf(const RemainsRecord& r, uint32_t parentId)
 {
-    fatfs::FoundEntry e;
+    FoundEntry e;
     e.ownId = r.id;
     e.parentId = parentId;
-    e.name = fatfs::SafeName(r.name);
+    e.name = SafeName(r.name);
     e.size = r.folder ? 0 : r.size;
     // Folders: their record number; files: the 512-byte block of their
     // record, where their data is read from.
@@ -123,25 +123,25 @@ fatfs::FoundEntry EntryOf(const RemainsRecord& r, uint32_t parentId)
     e.times[2] = uint32_t(r.creationTime);
     e.times[3] = uint32_t(r.creationTime >> 32);
     // Remains in another volume's free space are deleted files.
-    e.flags = fatfs::kFoundDeleted;
-    e.fsCode = fatfs::FoundFsCode::Ntfs;
+    e.flags = kFoundDeleted;
+    e.fsCode = FoundFsCode::Ntfs;
     return e;
 }
 
-size_t FileRemainsHandler(const fatfs::NtfsRemainsContext& context, const std::vector<uint64_t>& offsets)
+size_t FileRemainsHandler(const NtfsRemainsContext& context, const std::vector<uint64_t>& offsets)
 {
     return FileNtfsRemains(context, offsets);
 }
 
-bool ReadRemainsHandler(const fatfs::NtfsRemainsContext& context, uint64_t recordOffset, uint32_t clusterBytes,
-                        const fatfs::NtfsRemainsConsumer& consume)
+bool ReadRemainsHandler(const NtfsRemainsContext& context, uint64_t recordOffset, uint32_t clusterBytes,
+                        const NtfsRemainsConsumer& consume)
 {
     return ReadNtfsRemainsFile(context, recordOffset, clusterBytes, consume);
 }
 
 } // namespace
 
-size_t FileNtfsRemains(const fatfs::NtfsRemainsContext& context, const std::vector<uint64_t>& recordOffsets)
+size_t FileNtfsRemains(const NtfsRemainsContext& context, const std::vector<uint64_t>& recordOffsets)
 {
     if (context.ntfsClusterBytes)
         *context.ntfsClusterBytes = GuessRemainsClusterBytes(context, recordOffsets);
@@ -209,12 +209,12 @@ size_t FileNtfsRemains(const fatfs::NtfsRemainsContext& context, const std::vect
         if (topMade)
             return;
         topMade = true;
-        fatfs::FoundEntry top;
+        FoundEntry top;
         top.ownId = kNtfsRemainsFolderId;
         top.parentId = context.rootId;
         top.name = QCoreApplication::translate("NTFileSys", "NTFS Folders");
         top.attribute = 0x10;
-        top.fsCode = fatfs::FoundFsCode::Ntfs;
+        top.fsCode = FoundFsCode::Ntfs;
         context.sink->InsertFoundRecord(top);
         ++filed;
     };
@@ -228,13 +228,13 @@ size_t FileNtfsRemains(const fatfs::NtfsRemainsContext& context, const std::vect
         if (!id)
             return kNtfsRemainsFolderId;
         ensureTop();
-        fatfs::FoundEntry f;
+        FoundEntry f;
         f.ownId = id;
         f.parentId = kNtfsRemainsFolderId;
         f.name = QCoreApplication::translate("NTFileSys", "Folder") + QLatin1Char(' ') + QString::number(record);
         f.attribute = 0x10;
-        f.flags = fatfs::kFoundDeleted;
-        f.fsCode = fatfs::FoundFsCode::Ntfs;
+        f.flags = kFoundDeleted;
+        f.fsCode = FoundFsCode::Ntfs;
         context.sink->InsertFoundRecord(f);
         ++filed;
         placeholderOf.insert(record, id);
@@ -309,7 +309,7 @@ size_t FileNtfsRemains(const fatfs::NtfsRemainsContext& context, const std::vect
     return filed;
 }
 
-uint32_t GuessRemainsClusterBytes(const fatfs::NtfsRemainsContext& context, const std::vector<uint64_t>& recordOffsets)
+uint32_t GuessRemainsClusterBytes(const NtfsRemainsContext& context, const std::vector<uint64_t>& recordOffsets)
 {
     if (!context.source)
         return 0;
@@ -361,8 +361,8 @@ uint32_t GuessRemainsClusterBytes(const fatfs::NtfsRemainsContext& context, cons
     return best;
 }
 
-bool ReadNtfsRemainsFile(const fatfs::NtfsRemainsContext& context, uint64_t recordOffset, uint32_t clusterBytes,
-                         const fatfs::NtfsRemainsConsumer& consume)
+bool ReadNtfsRemainsFile(const NtfsRemainsContext& context, uint64_t recordOffset, uint32_t clusterBytes,
+                         const NtfsRemainsConsumer& consume)
 {
     std::vector<uint8_t> raw(kRecordBytes);
     if (!consume || !ReadRecord(context, recordOffset, raw.data()))
@@ -427,8 +427,8 @@ bool ReadNtfsRemainsFile(const fatfs::NtfsRemainsContext& context, uint64_t reco
 
 void InstallNtfsRemainsHandler()
 {
-    fatfs::SetNtfsRemainsHandler(&FileRemainsHandler);
-    fatfs::SetNtfsRemainsReader(&ReadRemainsHandler);
+    SetNtfsRemainsHandler(&FileRemainsHandler);
+    SetNtfsRemainsReader(&ReadRemainsHandler);
 }
 
 } // namespace ntfs

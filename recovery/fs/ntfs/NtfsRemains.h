@@ -8,7 +8,7 @@
 // reader's counter. A file's data is read afterwards from its record: the
 // resident value, or its runs in clusters of the old volume, which is taken
 // to begin where the scanned volume begins.
-#include "recovery/fs/fat/NtfsRemainsHook.h"
+#include "recovery/fs/shared/NtfsRemainsHook.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,20 +24,20 @@ constexpr uint32_t kNtfsRemainsFolderId = 0xFFFFFE;
 // are passed over; a folder record met again under the same number is
 // filed once. With only some file categories searched, files of other types
 // are left out and folders are filed only on the chain of a filed file.
-size_t FileNtfsRemains(const fatfs::NtfsRemainsContext& context, const std::vector<uint64_t>& recordOffsets);
+size_t FileNtfsRemains(const NtfsRemainsContext& context, const std::vector<uint64_t>& recordOffsets);
 
 // The old volume's cluster size in bytes as its records tell it: the $MFT
 // record's first run against where that record lies, else the cluster size
 // that puts the first index blocks of the folders on "INDX" blocks. 0 when
 // neither tells.
-uint32_t GuessRemainsClusterBytes(const fatfs::NtfsRemainsContext& context,
+uint32_t GuessRemainsClusterBytes(const NtfsRemainsContext& context,
                                   const std::vector<uint64_t>& recordOffsets);
 
 // Reads a file of the remains (see PfnReadNtfsRemainsFile). Resident data
 // needs no cluster size; runs need one. Compressed data and data kept in
 // extension records are not read (false).
-bool ReadNtfsRemainsFile(const fatfs::NtfsRemainsContext& context, uint64_t recordOffset, uint32_t clusterBytes,
-                         const fatfs::NtfsRemainsConsumer& consume);
+bool ReadNtfsRemainsFile(const NtfsRemainsContext& context, uint64_t recordOffset, uint32_t clusterBytes,
+                         const NtfsRemainsConsumer& consume);
 
 // Installs FileNtfsRemains and ReadNtfsRemainsFile as the hook's handler and
 // reader. The NTFS library does so when it is loaded; calling it again does

@@ -34,8 +34,6 @@ struct FolderRef {
     FolderRef* pNext;
 };
 
-constexpr uint32_t kFatFoldersId = 0xFFFFFC;
-
 // What differs between the readers that build folder trees.
 struct LostFolderTraits {
     uint8_t ownCode;      // found-record file-system code of the reader

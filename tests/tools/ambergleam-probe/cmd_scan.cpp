@@ -16,7 +16,7 @@
 #include "recovery/fs/fat/ExFatOnDisk.h"
 #include "recovery/fs/fat/FatOnDisk.h"
 #include "recovery/fs/fat/FatSource.h"
-#include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/scan/FoundList.h"
@@ -59,7 +59,7 @@ ScanReport ScanAndDump(Scanner& scanner, ScannerCode code, FatSource& source, co
     FreeFoundList();
     if (!scanner.InitScanSource(&source, slot.start, slot.length))
         return r;
-    fatfs::FoundListIntake intake(code, QStringLiteral("Volume at sector %1").arg(slot.start / 512));
+    FoundListIntake intake(code, QStringLiteral("Volume at sector %1").arg(slot.start / 512));
     r.filed = !g_chosenFolder.isEmpty() ? scanner.ScanSpecificFolder(g_chosenFolder, intake)
               : deep                   ? scanner.StartDeepScan(intake)
                                        : scanner.StartQuickScan(intake);
@@ -89,7 +89,7 @@ ScanReport ScanFat(FatSource& source, const VolumeSlot& slot, bool deep)
 {
     CDosPartition scanner;
     ScanReport r = ScanAndDump(scanner, ScannerCode::Fat, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
-        return scanner.ReadFileForHash(fatfs::FoundListIntake::FromRecord(rec), f);
+        return scanner.ReadFileForHash(FoundListIntake::FromRecord(rec), f);
     });
     r.stats = scanner.Stats();
     return r;
@@ -99,7 +99,7 @@ ScanReport ScanExFat(FatSource& source, const VolumeSlot& slot, bool deep)
 {
     CexFAT scanner;
     ScanReport r = ScanAndDump(scanner, ScannerCode::ExFat, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
-        return scanner.HashFileData(fatfs::FoundListIntake::FromRecord(rec), f);
+        return scanner.HashFileData(FoundListIntake::FromRecord(rec), f);
     });
     r.stats = scanner.Stats();
     return r;

@@ -1,9 +1,7 @@
-#include "recovery/fs/fat/NtfsRemainsHook.h"
+#include "recovery/fs/shared/NtfsRemainsHook.h"
 
 #include <atomic>
 #include <cstring>
-
-namespace fatfs {
 
 namespace {
 std::atomic<PfnFileNtfsRemains> g_handler{ nullptr };
@@ -19,5 +17,3 @@ bool IsNtfsRecordStart(const uint8_t* data, size_t len)
 {
     return data && len >= 1024 && std::memcmp(data, "FILE", 4) == 0 && (data[4] == '*' || data[4] == '0');
 }
-
-} // namespace fatfs

@@ -1,8 +1,11 @@
 #pragma once
-// What the FAT and exFAT scanners find, before it joins the program's found
-// list: one entry per file or folder with its ids, name, size, first cluster,
-// raw on-disk times and flags, handed to a result sink. The scan worker's sink
-// turns these into found-file records; tests and the probe collect them.
+// What a reader finds, before it joins the program's found list: one entry
+// per file or folder with its ids, name, size, first cluster, raw on-disk
+// times and flags, handed to a sink. The found-list intake
+// (FoundListIntake.h) turns these into found-file records; tests and the
+// probe collect them.
+#include "recovery/scan/FoundFileRecord.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -10,26 +13,18 @@
 #include <functional>
 #include <vector>
 
-class QTextStream;
-struct FoundFileRecord;
-
-namespace fatfs {
-
-// File-system codes of found entries.
-enum class FoundFsCode : uint8_t { Fat = 1, Ntfs = 2, ExFat = 3 };
-
+// The parent id that names the scan's root in what a reader hands a sink;
+// the intake files it below the root of the reader's scanner code. The file-
+// system codes, the flags (kFoundDeleted: deleted or found in remains;
+// kFoundCompressed: exFAT data that follows the FAT chain; kFoundBySignature:
+// carved, a contiguous run from its first cluster) and "Lost Folders" are
+// those of the found-file record.
 constexpr uint32_t kScanRootId = 1;
-constexpr uint32_t kLostFoldersId = 0x7FFFFFFF;
-
-// Flags of a found entry.
-constexpr uint8_t kFoundDeleted = 0x01;     // deleted, or found in remains
-constexpr uint8_t kFoundFollowsFat = 0x02;  // exFAT: the data follows the FAT chain
-constexpr uint8_t kFoundBySignatureFlag = 0x04; // carved: a contiguous run from its first cluster
 
 struct FoundEntry {
     uint32_t ownId = 0;
     uint32_t parentId = 0;
-    QString name;              // already made safe (FatNames.h)
+    QString name;              // already made safe (SafeNames.h)
     int64_t size = 0;
     uint64_t location = 0;     // first cluster
     uint8_t attribute = 0;     // 0x10 folder, 0x04 system, 0x20 archive
@@ -87,17 +82,6 @@ private:
     QHash<uint32_t, size_t> m_byId;
 };
 
-// Counts of what a scan met and passed over.
-struct FatScanStats {
-    uint32_t skippedEntries = 0;   // directory entries or entry sets rejected
-    uint32_t badChecksums = 0;     // exFAT entry sets whose checksum did not match
-    uint32_t readErrors = 0;       // reads that failed (their buffers were zeroed)
-    uint32_t chainsCut = 0;        // chains that looped or left the volume
-    uint32_t foldersRepeated = 0;  // folders met a second time (cycles)
-    uint32_t badFatCopies = 0;     // FAT copies rejected
-    uint32_t ntfsRecords = 0;      // MFT records met in free clusters
-};
-
 // Files folders and files found in any order into a sink in tree order:
 // folders breadth-first from the scan root, then the files; folders whose
 // parent is unknown go below "Lost Folders".
@@ -122,5 +106,3 @@ private:
     std::vector<uint32_t> m_folderOrder;
     std::vector<FoundEntry> m_files;
 };
-
-} // namespace fatfs

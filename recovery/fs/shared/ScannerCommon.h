@@ -1,12 +1,10 @@
 #pragma once
-// What the FAT and exFAT scanners do alike: waiting out a pause and seeing a
-// stop, counting failed reads against the limit, placing the volume on its
-// source, opening a drive-list node, routing the low-memory questions to the
-// scanner's signals, and walking the folder work stack and the deleted
-// folders. The scanners keep their own state and pass it in; where they
+// What the scanners do alike: waiting out a pause and seeing a stop,
+// counting failed reads against the limit, placing the volume on its source,
+// routing the low-memory questions to the scanner's signals, and walking the
+// folder work stack and the deleted folders. The scanners keep their own state and pass it in; where they
 // differ (how one folder is listed) they pass a callable.
-#include "recovery/fs/fat/FatDriveSetup.h"
-#include "recovery/fs/fat/FatFound.h"
+#include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 
 #include <QHash>
@@ -17,11 +15,9 @@
 #include <memory>
 #include <vector>
 
-struct DriveNode;
-
-namespace fatfs {
-
-class FatSource;
+// The byte source the readers read through (to be replaced by the drive
+// node's byte source).
+namespace fatfs { class FatSource; }
 
 // Waits while the scan is paused (and not stopped); true when a stop was
 // asked for.
@@ -39,16 +35,13 @@ void NoteStopAsAborted();
 // The bytes of the volume at volumeStart on source, volumeBytes long (0: to
 // the end of the source), cut to whole 512-byte sectors. False (with
 // *placedBytes 0) without a source or when the start lies past its end.
-bool PlaceVolume(FatSource* source, uint64_t volumeStart, uint64_t volumeBytes, uint64_t* placedBytes);
+bool PlaceVolume(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes, uint64_t* placedBytes);
 
 // Reads count sectors of bytesPerSector from sector on of the volume placed
 // at volumeStart on source. A range outside the volume is zeroed; it and a
 // failed read count in *readErrors and give false.
-bool ReadVolumeRange(FatSource* source, uint64_t volumeStart, uint64_t volumeBytes, uint64_t bytesPerSector,
+bool ReadVolumeRange(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes, uint64_t bytesPerSector,
                      uint64_t sector, uint32_t count, void* buffer, uint32_t* readErrors);
-
-// Describes a drive-list node and opens its file or disk read-only.
-bool OpenDriveNode(const DriveNode* node, FatDriveSetup* drive, std::unique_ptr<FatSource>* owned);
 
 // The low-memory check asks through the scanner's LowMemoryWarningAlert
 // and ContinueWithLowMemory signals.
@@ -113,5 +106,3 @@ void FileDeletedFolders(FolderFiling<DirWork> f, RunStack runStack)
         runStack();
     }
 }
-
-} // namespace fatfs

@@ -1,6 +1,6 @@
-#include "recovery/fs/fat/FatRemains.h"
+#include "recovery/fs/shared/FatRemains.h"
 
-#include "recovery/fs/fat/FatOnDisk.h"
+#include "recovery/fs/shared/FatDirectory.h"
 #include "recovery/fs/fat/FatSource.h"
 #include "platform/Endian.h"
 
@@ -9,8 +9,6 @@
 #include <cstring>
 
 using platform::LoadLE16;
-
-namespace fatfs {
 
 namespace {
 
@@ -47,7 +45,7 @@ bool IsFatRemainsCandidate(const uint8_t* s, size_t len)
         && EntryCluster(s) >= 2;
 }
 
-FatRemainsSearch::FatRemainsSearch(FatSource* source, uint64_t volumeStart, uint32_t bytesPerSector,
+FatRemainsSearch::FatRemainsSearch(fatfs::FatSource* source, uint64_t volumeStart, uint32_t bytesPerSector,
                                    uint64_t volumeSectors)
     : m_source(source)
     , m_volumeStart(volumeStart)
@@ -220,7 +218,7 @@ void FatRemainsSearch::ReadRootDirectory(uint64_t dataStart, uint32_t spc, uint3
         f.times[1] = it.writeDate;
         f.times[2] = it.createTime;
         f.times[3] = it.createDate;
-        f.flags = kFoundDeleted | kFoundBySignatureFlag;
+        f.flags = kFoundDeleted | kFoundBySignature;
         f.dataOrigin = int64_t(dataStart) - int64_t(2) * spc;
         f.clusterSectors = spc;
         f.fsCode = FoundFsCode::Fat;
@@ -287,7 +285,7 @@ void FatRemainsSearch::WalkDirectories(std::vector<Walk>& work, uint32_t* nextOw
             if (!it.IsFolder()) {
                 e.ownId = (*nextOwnId)++;
                 e.size = it.size;
-                e.flags |= kFoundBySignatureFlag;
+                e.flags |= kFoundBySignature;
                 e.dataOrigin = w.origin;
                 e.clusterSectors = uint8_t(std::min<uint32_t>(m_spc, 255));
                 m_out.push_back(e);
@@ -422,7 +420,7 @@ size_t FatRemainsSearch::SearchFatFolders(FoundSink& sink, uint32_t* nextOwnId, 
 bool FatRemainsSearch::FirstSectorOf(const FoundEntry& entry, uint64_t* sector)
 {
     if (entry.fsCode != FoundFsCode::Fat || entry.IsFolder() || entry.clusterSectors == 0
-        || !(entry.flags & kFoundBySignatureFlag))
+        || !(entry.flags & kFoundBySignature))
         return false;
     const int64_t s = entry.dataOrigin + int64_t(entry.clusterSectors) * int64_t(entry.location);
     if (s < 0)
@@ -431,5 +429,3 @@ bool FatRemainsSearch::FirstSectorOf(const FoundEntry& entry, uint64_t* sector)
         *sector = uint64_t(s);
     return true;
 }
-
-} // namespace fatfs

@@ -7,7 +7,7 @@
 // their parent directories give them and the files they list. Every reader
 // (exFAT here, NTFS, ext, HFS+) uses this one implementation through the
 // source + ranges + sink interface below.
-#include "recovery/fs/fat/FatFound.h"
+#include "recovery/fs/shared/FoundSink.h"
 
 #include <QHash>
 #include <QString>
@@ -15,12 +15,9 @@
 #include <functional>
 #include <vector>
 
-namespace fatfs {
-
-class FatSource;
-
-constexpr uint32_t kFatFoldersId = 0xFFFFFC;      // exFAT, ext, HFS+ readers
-constexpr uint32_t kNtfsFatFoldersId = 0xFFFFFE;  // NTFS reader
+// The byte source the readers read through (to be replaced by the drive
+// node's byte source).
+namespace fatfs { class FatSource; }
 
 // One directory cluster found in unused space. Sectors are volume-relative.
 struct FatDirCandidate {
@@ -51,7 +48,7 @@ public:
 
     // The volume lies at volumeStart bytes of the source and holds
     // volumeSectors sectors of bytesPerSector (512, 1024, 2048 or 4096).
-    FatRemainsSearch(FatSource* source, uint64_t volumeStart, uint32_t bytesPerSector, uint64_t volumeSectors);
+    FatRemainsSearch(fatfs::FatSource* source, uint64_t volumeStart, uint32_t bytesPerSector, uint64_t volumeSectors);
 
     // A reader that already holds a sector of its unused space in memory.
     void NoteSector(uint64_t sector, const uint8_t* data, size_t len);
@@ -89,7 +86,7 @@ private:
     uint32_t AddFolder(FoundEntry folder);
     bool Stopped(const Options& options) const { return options.stop && options.stop(); }
 
-    FatSource* m_source;
+    fatfs::FatSource* m_source;
     uint64_t m_volumeStart;
     uint32_t m_bps;
     uint64_t m_volumeSectors;
@@ -106,5 +103,3 @@ private:
     uint32_t m_fatFoldersId = kFatFoldersId;
     bool m_fatFoldersMade = false;
 };
-
-} // namespace fatfs

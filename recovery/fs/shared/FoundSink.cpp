@@ -1,9 +1,7 @@
-#include "recovery/fs/fat/FatFound.h"
+#include "recovery/fs/shared/FoundSink.h"
 
 #include <QSet>
 #include <deque>
-
-namespace fatfs {
 
 void FoundCollector::InsertFoundRecord(const FoundEntry& entry)
 {
@@ -194,5 +192,3 @@ size_t FoundTreeBuilder::Emit(FoundSink& sink, FoundFsCode code)
     }
     return filed;
 }
-
-} // namespace fatfs

@@ -8,8 +8,6 @@
 #include <QString>
 #include <cstddef>
 
-namespace fatfs {
-
 QString SafeNameFromUtf16(const char16_t* units, size_t count);
 QString SafeNameFromLatin1(const char* bytes, size_t count);
 // True when a name can be used as one path component as it stands: not
@@ -18,5 +16,3 @@ QString SafeNameFromLatin1(const char* bytes, size_t count);
 bool IsSafeName(const QString& name);
 // The name as it stands when it is safe, else its escaped form.
 QString SafeName(const QString& name);
-
-} // namespace fatfs

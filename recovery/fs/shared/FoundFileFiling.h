@@ -1,10 +1,10 @@
 #pragma once
-// The filing a FAT or exFAT reader lends the found-list intake while it files
+// The filing a reader lends the found-list intake while it files
 // what it found: a size larger than the volume becomes 0, a deleted photo
 // gets the signature check of the first sector of its data, every file joins
 // the file-type view, and the hashing during the scan reads the file through
 // the reader.
-#include "recovery/fs/fat/FatFound.h"
+#include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 
@@ -12,10 +12,7 @@
 #include <functional>
 #include <memory>
 
-class CDosPartition;
 class TypeViewFiler;
-
-namespace fatfs {
 
 struct FoundFileFilingSetup {
     CarvingReader reader = CarvingReader::Fat;
@@ -57,9 +54,3 @@ private:
     FoundFileHooks m_saved;
     uint32_t m_photoChecks = 0;
 };
-
-// The set-up of the FAT reader: deleted photos are checked at the sector
-// of their first cluster, files are hashed through ReadFileForHash.
-FoundFileFilingSetup FatFileFiling(CDosPartition& scanner);
-
-} // namespace fatfs

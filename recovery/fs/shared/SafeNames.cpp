@@ -1,6 +1,4 @@
-#include "recovery/fs/fat/FatNames.h"
-
-namespace fatfs {
+#include "recovery/fs/shared/SafeNames.h"
 
 static void AppendEscaped(QString& out, uint32_t value, bool wide)
 {
@@ -85,5 +83,3 @@ QString SafeName(const QString& name)
         return name;
     return SafeNameFromUtf16(reinterpret_cast<const char16_t*>(name.utf16()), size_t(name.size()));
 }
-
-} // namespace fatfs

@@ -1,12 +1,10 @@
-#include "recovery/fs/fat/FatScannerCommon.h"
+#include "recovery/fs/shared/ScannerCommon.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/FatSource.h"
 
 #include <QThread>
 #include <cstring>
-
-namespace fatfs {
 
 bool ScanStopRequested()
 {
@@ -37,7 +35,7 @@ void NoteStopAsAborted()
     }
 }
 
-bool PlaceVolume(FatSource* source, uint64_t volumeStart, uint64_t volumeBytes, uint64_t* placedBytes)
+bool PlaceVolume(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes, uint64_t* placedBytes)
 {
     *placedBytes = 0;
     if (!source)
@@ -51,7 +49,7 @@ bool PlaceVolume(FatSource* source, uint64_t volumeStart, uint64_t volumeBytes, 
     return true;
 }
 
-bool ReadVolumeRange(FatSource* source, uint64_t volumeStart, uint64_t volumeBytes, uint64_t bytesPerSector,
+bool ReadVolumeRange(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes, uint64_t bytesPerSector,
                      uint64_t sector, uint32_t count, void* buffer, uint32_t* readErrors)
 {
     const uint64_t bps = bytesPerSector;
@@ -67,14 +65,3 @@ bool ReadVolumeRange(FatSource* source, uint64_t volumeStart, uint64_t volumeByt
     }
     return true;
 }
-
-bool OpenDriveNode(const DriveNode* node, FatDriveSetup* drive, std::unique_ptr<FatSource>* owned)
-{
-    owned->reset();
-    if (!DescribeDriveNode(node, gApp.bOpticalDriveSelected, drive))
-        return false;
-    *owned = OpenDriveSource(*drive);
-    return *owned != nullptr;
-}
-
-} // namespace fatfs

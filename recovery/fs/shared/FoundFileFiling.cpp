@@ -1,8 +1,7 @@
-#include "recovery/fs/fat/FoundFileFiling.h"
+#include "recovery/fs/shared/FoundFileFiling.h"
 
 #include "recovery/carving/CarveSectorReader.h"
 #include "recovery/carving/RawCarver.h"
-#include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/scan/FoundFileRecord.h"
@@ -10,8 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
-
-namespace fatfs {
 
 namespace {
 
@@ -121,42 +118,3 @@ void FoundFileFiling::BeforeFile(const FoundEntry& entry, FoundFileRecord& rec)
     rec.pFragments = block; // the found list owns it once the record is appended
     rec.bFragmentMode = 8;
 }
-
-FoundFileFilingSetup FatFileFiling(CDosPartition& scanner)
-{
-    FoundFileFilingSetup s;
-    s.reader = CarvingReader::Fat;
-    s.fsCode = FoundFsCode::Fat;
-    s.volumeBytes = [&scanner]() -> uint64_t {
-        // A geometry without a sector count (found by the deep scan): the
-        // reads themselves stop at the volume's end.
-        const FatGeometry& g = scanner.Geometry();
-        const uint32_t bps = g.bytesPerSector ? g.bytesPerSector : 512;
-        return g.totalSectors ? g.totalSectors * bps : (uint64_t(1) << 48);
-    };
-    s.removable = scanner.DriveSetup().removableVolume;
-    s.readVolume = [&scanner](uint64_t offset, void* buffer, size_t bytes) {
-        const uint32_t unit = scanner.Geometry().bytesPerSector ? scanner.Geometry().bytesPerSector : 512;
-        const uint64_t first = offset / unit;
-        const uint64_t last = (offset + bytes + unit - 1) / unit;
-        if (last - first > (64u << 20) / unit)
-            return false;
-        std::vector<uint8_t> tmp(size_t(last - first) * unit, 0);
-        const bool ok = scanner.ReadVolumeSectors(first, uint32_t(last - first), tmp.data());
-        std::memcpy(buffer, tmp.data() + (offset - first * unit), bytes);
-        return ok;
-    };
-    s.photoOffset = [&scanner](const FoundEntry& e, uint64_t* offset) {
-        // The reader's own deleted files, from the sector of their first cluster.
-        const FatGeometry& geo = scanner.Geometry();
-        if (e.fsCode != FoundFsCode::Fat || !e.IsDeleted() || e.clusterSectors != 0 || geo.sectorsPerCluster == 0
-            || e.location < 2 || e.location > geo.MaxCluster())
-            return false;
-        *offset = scanner.ClusterToSector(e.location) * (geo.bytesPerSector ? geo.bytesPerSector : 512);
-        return true;
-    };
-    s.hasher = [&scanner](const FoundFileRecord& rec, QCryptographicHash& hash) { return scanner.ReadFileForHash(rec, hash); };
-    return s;
-}
-
-} // namespace fatfs

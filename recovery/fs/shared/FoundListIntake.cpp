@@ -1,18 +1,10 @@
-#include "recovery/fs/fat/FoundListIntake.h"
+#include "recovery/fs/shared/FoundListIntake.h"
 
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
 
 #include <cstdlib>
 #include <cstring>
-
-namespace fatfs {
-
-static_assert(uint8_t(FoundFsCode::Fat) == uint8_t(::FoundFsCode::Fat), "file-system codes agree");
-static_assert(uint8_t(FoundFsCode::Ntfs) == uint8_t(::FoundFsCode::Ntfs), "file-system codes agree");
-static_assert(uint8_t(FoundFsCode::ExFat) == uint8_t(::FoundFsCode::ExFat), "file-system codes agree");
-static_assert(kFoundDeleted == ::kFoundDeleted && kFoundFollowsFat == ::kFoundCompressed, "flag bits agree");
-static_assert(kLostFoldersId == ::kLostFoldersId, "special ids agree");
 
 FoundListIntake::FoundListIntake(ScannerCode code, const QString& volumeName)
     : m_rootId(ScannerRootId(code))
@@ -99,5 +91,3 @@ void FoundListIntake::InsertFoundRecord(const FoundEntry& entry)
     if (m_hooks.afterFile)
         m_hooks.afterFile(stored);
 }
-
-} // namespace fatfs

@@ -5,12 +5,10 @@
 // as 128-byte found-file records with the times in their on-disk form. A
 // reader's file hooks (FoundFileFiling.h) add the signature check of deleted
 // photos, the file-type view and the hashing during the scan.
-#include "recovery/fs/fat/FatFound.h"
+#include "recovery/fs/shared/FoundSink.h"
 #include "recovery/scan/FoundFileRecord.h"
 
 #include <QString>
-
-namespace fatfs {
 
 class FoundListIntake : public FoundSink {
 public:
@@ -34,5 +32,3 @@ private:
     uint32_t m_refused = 0;
     FoundFileHooks m_hooks;
 };
-
-} // namespace fatfs

@@ -2,21 +2,21 @@
 // MFT records ("FILE") of an older NTFS volume met by the FAT deep scan in
 // free clusters. The FAT reader only finds them; the NTFS reader, which knows
 // the record layout, turns them into files and folders below "NTFS Folders".
-// It installs its handler once at start-up (the FAT library cannot link the
-// NTFS library, which builds on it); without a handler the records are
+// The readers are siblings and do not link each other: the NTFS reader
+// installs its handler at start-up; without a handler the records are
 // counted and passed over.
-#include "recovery/fs/fat/FatFound.h"
+#include "recovery/fs/shared/FoundSink.h"
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-namespace fatfs {
-
-class FatSource;
+// The byte source the readers read through (to be replaced by the drive
+// node's byte source).
+namespace fatfs { class FatSource; }
 
 struct NtfsRemainsContext {
-    FatSource* source = nullptr;
+    fatfs::FatSource* source = nullptr;
     uint64_t volumeStart = 0;       // bytes on the source
     uint64_t volumeBytes = 0;
     uint32_t bytesPerSector = 512;  // of the FAT volume
@@ -50,5 +50,3 @@ PfnReadNtfsRemainsFile NtfsRemainsReader();
 // A sector (or a 1024-byte part of a larger one) that begins an MFT record:
 // "FILE" followed by '*' or '0' (the low byte of the update sequence offset).
 bool IsNtfsRecordStart(const uint8_t* data, size_t len);
-
-} // namespace fatfs
