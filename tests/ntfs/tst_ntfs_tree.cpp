@@ -113,8 +113,8 @@ class TestNtfsTree : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!AgTest::HaveTool(QStringLiteral("fls")) || !AgTest::HaveTool(QStringLiteral("icat")))
-            QSKIP("The Sleuth Kit is not installed");
+        AG_REQUIRE_TOOL(QStringLiteral("fls"));
+        AG_REQUIRE_TOOL(QStringLiteral("icat"));
         QVERIFY(QFile::exists(Img(QStringLiteral("ntfs-4k.img"))));
     }
     void cleanup()
@@ -430,8 +430,7 @@ private slots:
     void ntfsRemainsInFatFreeSpaceGoBelowNtfsFolders()
     {
         QFETCH(bool, filtered);
-        if (!AgTest::HaveTool(QStringLiteral("mkfs.fat")))
-            QSKIP("dosfstools is not installed");
+        AG_REQUIRE_TOOL(QStringLiteral("mkfs.fat"));
         // Loading the NTFS reader installed the handler and the reader.
         QVERIFY(NtfsRemainsHandler() != nullptr);
         QVERIFY(NtfsRemainsReader() != nullptr);
