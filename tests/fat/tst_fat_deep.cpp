@@ -74,6 +74,27 @@ bool Copy(const QString& image, const QString& file, const QString& to)
     return Tool(QStringLiteral("mcopy"), {QStringLiteral("-i"), image, file, to});
 }
 
+// Copies file into folder of the image count times, as F00.BIN, F01.BIN
+// and so on in that order, with one mcopy.
+bool CopyNumbered(const QString& image, const QString& file, int count, const QString& folder)
+{
+    const QString dir = Scratch(QStringLiteral("numbered"));
+    QDir(dir).removeRecursively();
+    if (!QDir().mkpath(dir))
+        return false;
+    QStringList args{QStringLiteral("-i"), image};
+    for (int i = 0; i < count; ++i) {
+        const QString copy = dir + QStringLiteral("/F%1.BIN").arg(i, 2, 10, QLatin1Char('0'));
+        if (!QFile::copy(file, copy))
+            return false;
+        args << copy;
+    }
+    args << folder + QLatin1Char('/');
+    const bool ok = Tool(QStringLiteral("mcopy"), args);
+    QDir(dir).removeRecursively();
+    return ok;
+}
+
 QByteArray ReadAll(const QString& path)
 {
     QFile f(path);
@@ -191,8 +212,7 @@ void BuildBrokenDirectory(const QString& image, int files, uint32_t* second, Fat
     QVERIFY(MakeImage(image, 8, {QStringLiteral("-F"), QStringLiteral("16"), QStringLiteral("-s"), QStringLiteral("1")}));
     QVERIFY(Tool(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/BIG")}));
     const QString data = DataFile(QStringLiteral("f.bin"), 600, 7);
-    for (int i = 0; i < files; ++i)
-        QVERIFY(Copy(image, data, QStringLiteral("::/BIG/F%1.BIN").arg(i, 2, 10, QLatin1Char('0'))));
+    QVERIFY(CopyNumbered(image, data, files, QStringLiteral("::/BIG")));
     Scan intact;
     QVERIFY(intact.Run(image, false));
     const FatGeometry geo = intact.scanner.Geometry();
@@ -444,8 +464,7 @@ private slots:
         QVERIFY(MakeImage(image, 16, {QStringLiteral("-F"), QStringLiteral("16"), QStringLiteral("-s"), QStringLiteral("4")}));
         QVERIFY(Tool(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/GONE")}));
         const QString data = DataFile(QStringLiteral("g.bin"), 700, 9);
-        for (int i = 0; i < 20; ++i)
-            QVERIFY(Copy(image, data, QStringLiteral("::/GONE/F%1.BIN").arg(i, 2, 10, QLatin1Char('0'))));
+        QVERIFY(CopyNumbered(image, data, 20, QStringLiteral("::/GONE")));
         Scan intact;
         QVERIFY(intact.Run(image, false));
         const FatGeometry geo = intact.scanner.Geometry();
