@@ -1,7 +1,7 @@
 // Times the NTFS quick scan of an image and reports what it found:
 //   ntfs_bench IMAGE [--deep]
 // Prints "entries N seconds S" and the process's peak resident size.
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 
 #include <QCoreApplication>
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: ntfs_bench IMAGE [--deep]\n");
         return 2;
     }
-    fatfs::FileFatSource source;
+    FileByteSource source;
     if (!source.Open(args[1])) {
         std::fprintf(stderr, "cannot open %s\n", qPrintable(args[1]));
         return 1;

@@ -7,6 +7,8 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/ui/Startup.h"
 #include "recovery/app/ui/WaitClass.h"
+#include "recovery/fs/fat/FatRegistration.h"
+#include "recovery/fs/ntfs/NtfsRegistration.h"
 #include "recovery/images/ImageContainers.h"
 
 #include <QApplication>
@@ -34,6 +36,9 @@ int main(int argc, char** argv)
     // the forensic image parser exists before the first device load.
     RegisterImageContainers();
     EnsureForensicImageParser();
+    // The readers lend each other (and the drive list) what they register.
+    fatfs::RegisterFatReader();
+    ntfs::RegisterNtfsReader();
     {
         auto settings = platform::OpenRegistryKey(gApp.strProductKey);
         ReadLanguageAndTheme(*settings);

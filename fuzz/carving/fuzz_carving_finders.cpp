@@ -2,7 +2,7 @@
 // joining, and the signature dispatch. Input: one flag byte (bit 0: 4 KiB
 // units, bit 1: removable source), then the source's bytes.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/carving/CarveSectorReader.h"
+#include "recovery/fs/shared/ByteSourceCarveReader.h"
 #include "recovery/carving/FileTypeRecord.h"
 #include "recovery/carving/RawCarver.h"
 #include "recovery/carving/SignatureLookup.h"
@@ -63,14 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t flags = data[0];
     const uint32_t factor = (flags & 1) ? 8 : 1;
     const uint8_t removable = (flags & 2) ? 1 : 0;
-    MemoryCarveSource source(QByteArray(reinterpret_cast<const char*>(data + 1), int(size - 1)));
+    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), int(size - 1));
+    ByteSourceCarveReader source(bytes);
 
     RawFileSys fs;
     fs.SetSectorGeometry(factor);
     fs.SetSectorReader(&source);
     fs.updateJoinedEntry = [](uint32_t, int64_t) { return true; };
     const uint32_t U = fs.UnitBytes();
-    const uint64_t units = (uint64_t(source.Data().size()) + U - 1) / U;
+    const uint64_t units = (uint64_t(bytes.size()) + U - 1) / U;
 
     for (uint64_t unit = 0; unit < units && unit < 16; ++unit) {
         const int64_t block = int64_t(unit);
@@ -86,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fs.FindEndOfMov(&rec, 0, block, 1, 0, &skip);
         fs.FindEndOfMp4(&rec, 0, block, 0, removable);
         fs.FindEndOfMp4(&rec, 0, block, 10, 0);
-        if (unit * U + 512 <= uint64_t(source.Data().size()))
-            fs.RecordVideoFragment(reinterpret_cast<const uint8_t*>(source.Data().constData()) + unit * U, 512, 0,
+        if (unit * U + 512 <= uint64_t(bytes.size()))
+            fs.RecordVideoFragment(reinterpret_cast<const uint8_t*>(bytes.constData()) + unit * U, 512, 0,
                                    unit);
     }
     fs.JoinVideoFragmentsWithData(0);

@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         memcpy(rec.data(), b.data(), 512);
         uint16_t len = 0;
         ReadVolumeLabelFromMft(rec.data(), 1, &len);
-        FatGeometry g;
+        FatBootGeometry g;
         GetFatGeometry(b.data(), &g);
         memcpy(rec.data() + 512, b.data(), 512);
         ExtVolumeSizeInSectors(rec.data());

@@ -5,7 +5,7 @@
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/SafeNames.h"
 #include "recovery/fs/shared/FatRemains.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 
 #include <QSet>
 #include <cstddef>
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2 || size > (1u << 20))
         return 0;
     const uint32_t bps = 512u << (data[0] & 3);
-    fatfs::MemoryFatSource source(data + 1, size - 1);
+    MemoryByteSource source(data + 1, size - 1);
     const uint64_t sectors = (size - 1) / bps + (data[0] & 4 ? 8 : 0); // sometimes claim more than is there
     FatRemainsSearch search(&source, 0, bps, sectors);
     search.CollectCandidates({ { 0, sectors } });

@@ -4,7 +4,7 @@
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/shared/SafeNames.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 
 #include <cstdint>
 #include <cstddef>
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > (4u << 20))
         return 0;
-    fatfs::MemoryFatSource source(data, size);
+    MemoryByteSource source(data, size);
     auto consume = [](const char*, size_t) { return true; };
     {
         CDosPartition fat;

@@ -2,7 +2,7 @@
 // Shared by the image fuzzers: wraps the input as a file in memory and reads
 // a few ranges of whatever opens, so that the block maps are exercised too.
 #include "recovery/disk/SourceContainer.h"
-#include "recovery/images/ByteSource.h"
+#include "recovery/images/SiblingFiles.h"
 
 #include <QByteArray>
 #include <memory>
@@ -18,7 +18,7 @@ inline QByteArray Input(const uint8_t* data, size_t size)
 // Refuses every file an image names: only the input itself exists.
 class NoSiblings final : public images::FileOpener {
 public:
-    std::unique_ptr<images::ByteSource> OpenSibling(const QString&, QString* error) override
+    std::unique_ptr<ByteSource> OpenSibling(const QString&, QString* error) override
     {
         if (error) *error = QStringLiteral("no such file");
         return nullptr;

@@ -7,12 +7,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray in = fuzzimages::Input(data, size);
     for (int split = 0; split < 2; ++split) {
-        std::vector<std::unique_ptr<images::ByteSource>> segs;
+        std::vector<std::unique_ptr<ByteSource>> segs;
         if (split == 0) {
-            segs.push_back(std::make_unique<images::MemoryByteSource>(in));
+            segs.push_back(std::make_unique<MemoryByteSource>(in));
         } else {
-            segs.push_back(std::make_unique<images::MemoryByteSource>(in.left(in.size() / 2)));
-            segs.push_back(std::make_unique<images::MemoryByteSource>(in.left(32) + in.mid(in.size() / 2)));
+            segs.push_back(std::make_unique<MemoryByteSource>(in.left(in.size() / 2)));
+            segs.push_back(std::make_unique<MemoryByteSource>(in.left(32) + in.mid(in.size() / 2)));
         }
         QString err;
         auto img = images::EwfImage::OpenSources(std::move(segs), &err);

@@ -4,7 +4,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     QString err;
-    auto img = images::VdiImage::OpenSource(std::make_unique<images::MemoryByteSource>(fuzzimages::Input(data, size)), &err);
+    auto img = images::VdiImage::OpenSource(std::make_unique<MemoryByteSource>(fuzzimages::Input(data, size)), &err);
     fuzzimages::Exercise(img.get());
     return 0;
 }

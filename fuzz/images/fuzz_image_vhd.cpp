@@ -6,9 +6,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray in = fuzzimages::Input(data, size);
     QString err;
-    auto vhd = images::VhdImage::OpenSource(std::make_unique<images::MemoryByteSource>(in), &err);
+    auto vhd = images::VhdImage::OpenSource(std::make_unique<MemoryByteSource>(in), &err);
     fuzzimages::Exercise(vhd.get());
-    auto vhdx = images::VhdxImage::OpenSource(std::make_unique<images::MemoryByteSource>(in), &err);
+    auto vhdx = images::VhdxImage::OpenSource(std::make_unique<MemoryByteSource>(in), &err);
     fuzzimages::Exercise(vhdx.get());
     return 0;
 }

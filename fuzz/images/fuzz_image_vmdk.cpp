@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     images::ParseVmdkDescriptorText(in.left(1 << 16), &d);
     fuzzimages::NoSiblings opener;
     QString err;
-    auto img = images::VmdkImage::OpenSource(std::make_unique<images::MemoryByteSource>(in, QStringLiteral("fuzz.vmdk")),
+    auto img = images::VmdkImage::OpenSource(std::make_unique<MemoryByteSource>(in, QStringLiteral("fuzz.vmdk")),
                                              opener, &err);
     fuzzimages::Exercise(img.get());
     return 0;

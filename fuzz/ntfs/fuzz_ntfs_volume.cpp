@@ -1,13 +1,13 @@
 // A whole (small) volume: quick scan, which turns into the deep scan when
 // the boot sector or $MFT cannot be used, then every found file is read.
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1024)
         return 0;
-    fatfs::MemoryFatSource source(data, size);
+    MemoryByteSource source(data, size);
     NTFileSys fs;
     if (!fs.InitScanSource(&source, 0, 0))
         return 0;

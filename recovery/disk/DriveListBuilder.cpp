@@ -145,7 +145,7 @@ bool IsKnownWindowsName(const QString& n)
 // FAT12, FAT16 or FAT32 of a FAT boot sector.
 QString FatNameOf(const uint8_t* bs, uint8_t* subCode)
 {
-    FatGeometry g;
+    FatBootGeometry g;
     GetFatGeometry(bs, &g);
     *subCode = g.fatType;
     return g.fatType == 0 ? QStringLiteral("FAT12") : g.fatType == 1 ? QStringLiteral("FAT16") : QStringLiteral("FAT32");
@@ -291,12 +291,12 @@ void CCreateDiskDriveList::BuildDriveList()
         d->sectorSizeFactor = e.bytesPerSector / 512 ? e.bytesPerSector / 512 : 1;
         d->sectorCount = GetDriveSectorCount(*d);
         SectorsToSizeText(d->sectorSizeFactor, int64_t(d->sectorCount), d->sizeText);
-        uint8_t kind = e.kind;
+        DriveNodeKind kind = static_cast<DriveNodeKind>(e.kind);
         std::unique_ptr<DiskDetails, void (*)(DiskDetails*)> details(GetDiskDetails(e.driveIndex), &FreeDiskDetails);
-        if (kind == 0) {
+        if (kind == DriveNodeKind::FixedDisk) {
             d->identity = NewDiskIdentity();
             ReadDriveIdentity(d->driveNumber, d->identity);
-            if (details) kind = details->removable ? 4 : 0;
+            if (details) kind = details->removable ? DriveNodeKind::RemovableDisk : DriveNodeKind::FixedDisk;
         } else if (details) {
             d->identity = NewDiskIdentity();
         }
@@ -309,7 +309,7 @@ void CCreateDiskDriveList::BuildDriveList()
             if (lv.diskNumber == e.driveIndex && !IsExtVolume(lv))
                 letters += (lv.mountPoint.isEmpty() ? lv.devicePath : lv.mountPoint) + QLatin1Char(' ');
         SetText16(d->lettersText, sizeof d->lettersText, letters);
-        AppendDriveNode(list, NewDriveNode(static_cast<DriveNodeKind>(kind), uint16_t(128 + e.driveIndex), d));
+        AppendDriveNode(list, NewDriveNode(kind, uint16_t(128 + e.driveIndex), d));
     }
 
     // 5. Lettered volumes.
@@ -324,7 +324,7 @@ void CCreateDiskDriveList::BuildDriveList()
         v->letterIndex = uint8_t(i);
         SetText16(v->name, sizeof v->name, (lv.mountPoint.isEmpty() ? lv.devicePath : lv.mountPoint).left(31));
         SetText16(v->label, sizeof v->label, Tr("Local Disk"));
-        const bool removable = disk->kind == 4;
+        const bool removable = static_cast<DriveNodeKind>(disk->kind) == DriveNodeKind::RemovableDisk;
         SetText16(v->driveTypeText, sizeof v->driveTypeText,
                   removable ? QStringLiteral("REMOVABLE") : QStringLiteral("FIXED"));
         if (removable) v->driveNumber = uint8_t(i);
@@ -376,7 +376,7 @@ void CCreateDiskDriveList::BuildDriveList()
 
     // 7. Lettered volumes whose file system the system did not name.
     for (DriveNode* n = list.head; n; n = n->next) {
-        if ((n->kind != 1 && n->kind != 15) || !n->record) continue;
+        if ((KindOf(n) != DriveNodeKind::Volume && KindOf(n) != DriveNodeKind::RawVolume) || !n->record) continue;
         const QString name = Text16(VolumeOf(n)->fileSystemName, sizeof VolumeOf(n)->fileSystemName);
         if (IsKnownWindowsName(name) || name == QLatin1String("BTRFS") || name == QLatin1String("HFS+") ||
             name == QLatin1String("EXTx"))
@@ -387,7 +387,7 @@ void CCreateDiskDriveList::BuildDriveList()
     // 8. Linux partitions of ordinary disks.
     int linuxVolumeNumber = 0;
     for (DriveNode* n = list.head; n; n = n->next) {
-        if ((n->kind != 0 && n->kind != 4) || !n->record) continue;
+        if (!IsPhysicalDiskKind(KindOf(n)) || !n->record) continue;
         const DiskRecord* d = DiskOf(n);
         if (d->nasMemberCode != 0) continue;
         ResetPartitionWalk(d->sectorCount);
@@ -406,7 +406,7 @@ void CCreateDiskDriveList::BuildDriveList()
             v->sizeBytes = uint64_t(d->sectorSizeFactor) * 512u * e.sectorCount;
             SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("EXTx"));
             SetText16(v->driveTypeText, sizeof v->driveTypeText,
-                      n->kind == 4 ? QStringLiteral("REMOVABLE") : QStringLiteral("FIXED"));
+                      KindOf(n) == DriveNodeKind::RemovableDisk ? QStringLiteral("REMOVABLE") : QStringLiteral("FIXED"));
             SetText16(v->label, sizeof v->label, Tr("Linux Disk"));
             ++linuxVolumeNumber;
             uint8_t sb[1024];
@@ -580,7 +580,7 @@ void ProbeUnnamedVolume(DriveList& list, DriveNode* node)
 void CCreateDiskDriveList::DetectVolumeEncryption()
 {
     for (DriveNode* n = m_list.head; n; n = n->next) {
-        if ((n->kind != 1 && n->kind != 15) || !n->record) continue;
+        if ((KindOf(n) != DriveNodeKind::Volume && KindOf(n) != DriveNodeKind::RawVolume) || !n->record) continue;
         VolumeRecord* v = VolumeOf(n);
         LetteredVolume lv;
         if (!LetteredVolumeAt(v->letterIndex, &lv)) continue;

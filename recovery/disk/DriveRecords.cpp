@@ -12,19 +12,34 @@ void (*pfnFreeBitLockerContext)(uint8_t* context) = nullptr;
 
 bool IsDiskKind(uint8_t kind)
 {
-    return kind == 0 || kind == 4 || kind == 5 || kind == 6;
+    switch (static_cast<DriveNodeKind>(kind)) {
+    case DriveNodeKind::FixedDisk: case DriveNodeKind::RemovableDisk: case DriveNodeKind::DiskRecordImage:
+    case DriveNodeKind::ForensicDisk:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool IsWholeDiskSource(uint8_t kind)
 {
-    return kind == 0 || kind == 4 || kind == 6 || kind == 9;
+    switch (static_cast<DriveNodeKind>(kind)) {
+    case DriveNodeKind::FixedDisk: case DriveNodeKind::RemovableDisk: case DriveNodeKind::ForensicDisk:
+    case DriveNodeKind::RemovableDiskImage:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool IsVolumeSource(uint8_t kind)
 {
-    switch (kind) {
-    case 1: case 2: case 3: case 7: case 10: case 13: case 14: case 17: case 18: case 19:
-    case 24: case 25: case 26: case 27:
+    switch (static_cast<DriveNodeKind>(kind)) {
+    case DriveNodeKind::Volume: case DriveNodeKind::LostVolume2: case DriveNodeKind::LostVolume3:
+    case DriveNodeKind::ForensicVolume: case DriveNodeKind::ImageVolume: case DriveNodeKind::LostVolume13:
+    case DriveNodeKind::LostVolume14: case DriveNodeKind::RaidSetVolume17: case DriveNodeKind::LostVolume18:
+    case DriveNodeKind::LostVolume19: case DriveNodeKind::LinuxVolume: case DriveNodeKind::AppleVolume:
+    case DriveNodeKind::ApfsVolume: case DriveNodeKind::BtrfsNasVolume:
         return true;
     default:
         return false;
@@ -62,18 +77,20 @@ void FreeDriveNodes(DriveNode* head)
     size_t guard = 0;
     while (head && guard++ < (1u << 24)) {
         DriveNode* next = head->next;
-        const uint8_t kind = head->kind;
+        const DriveNodeKind kind = KindOf(head);
         if (head->record) {
-            if (IsDiskKind(kind) && kind != 6 && kind != 5) {
+            if (IsPhysicalDiskKind(kind)) {
                 DiskRecord* d = DiskOf(head);
                 if (d->identity) {
                     FreeSmartAttributes(d->identity->attributeList);
                     free(d->identity);
                 }
-            } else if (!IsDiskKind(kind)) {
+            } else if (!IsDiskKind(head->kind)) {
                 VolumeRecord* v = VolumeOf(head);
-                if ((kind == 3 || kind == 19) && v->valueArray) free(v->valueArray);
-                if ((kind == 1 || kind == 7 || kind == 10) && v->bitLockerFlag == 1 && pfnFreeBitLockerContext)
+                if ((kind == DriveNodeKind::LostVolume3 || kind == DriveNodeKind::LostVolume19) && v->valueArray)
+                    free(v->valueArray);
+                if ((kind == DriveNodeKind::Volume || kind == DriveNodeKind::ForensicVolume || kind == DriveNodeKind::ImageVolume)
+                    && v->bitLockerFlag == 1 && pfnFreeBitLockerContext)
                     pfnFreeBitLockerContext(v->bitLockerContext);
             }
             free(head->record);

@@ -6,35 +6,12 @@
 // files and image tails, so they are packed and fixed: never reorder a field.
 // Pointer fields keep their 8 bytes; a record read back from a file never
 // keeps the pointers it carried (ClearRecordPointers).
+#include "recovery/app/DriveNodeKind.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
-
-// The kind byte of a DriveNode. Kept apart from the other numberings
-// (file-system family, sub-code) so that a mix-up does not compile.
-enum class DriveNodeKind : uint8_t {
-    FixedDisk = 0,
-    Volume = 1,
-    LostVolume2 = 2,
-    LostVolume3 = 3,
-    RemovableDisk = 4,
-    DiskRecordImage = 5,
-    ForensicDisk = 6,
-    ForensicVolume = 7,
-    ImageVolume = 10,
-    LostVolume13 = 13,
-    LostVolume14 = 14,
-    RawVolume = 15,
-    RaidSetVolume16 = 16,
-    RaidSetVolume17 = 17,
-    LostVolume18 = 18,
-    LostVolume19 = 19,
-    LinuxVolume = 24,
-    AppleVolume = 25,
-    ApfsVolume = 26,
-    BtrfsNasVolume = 27,
-};
 
 // File-system family of a VolumeRecord.
 enum class VolumeFamily : uint8_t {

@@ -133,7 +133,7 @@ bool AddBareVolume(DriveList& list, uint32_t f, const QString& path, const std::
             uint64_t count = LoadLE16(bs + 19);
             if (count == 0) count = LoadLE32(bs + 32);
             v = NewImageVolume(f, 0, count, count);
-            FatGeometry g;
+            FatBootGeometry g;
             GetFatGeometry(bs, &g);
             if (fat32) {
                 v->fileSystemSubCode = 2;

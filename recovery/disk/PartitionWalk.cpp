@@ -368,7 +368,7 @@ void PruneUnlistedPartitions(const DriveList& list)
     for (const PartitionEntry& p : unlistedPartitionList) {
         bool listed = false;
         for (DriveNode* n = list.head; n; n = n->next) {
-            if (!(n->kind == 1 || (n->kind >= 24 && n->kind <= 27)) || !n->record) continue;
+            if (!IsDiskVolumeKind(KindOf(n)) || !n->record) continue;
             const VolumeRecord* v = VolumeOf(n);
             if (v->driveNumber == p.driveNumber && v->firstSector == p.firstSector) {
                 listed = true;
@@ -443,10 +443,10 @@ QByteArray ReadVolumeLabelFromMft(const uint8_t* record, uint32_t factor, uint16
     return QByteArray();
 }
 
-bool GetFatGeometry(const uint8_t* bs, FatGeometry* g)
+bool GetFatGeometry(const uint8_t* bs, FatBootGeometry* g)
 {
     if (!bs || !g) return false;
-    *g = FatGeometry();
+    *g = FatBootGeometry();
     g->fatType = 1;
     g->sectorsPerCluster = bs[13];
     switch (g->sectorsPerCluster) {

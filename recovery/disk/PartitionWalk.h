@@ -78,7 +78,10 @@ void PruneUnlistedPartitions(const DriveList& list);
 // (1024 bytes), followed by a zero byte; empty when there is none.
 QByteArray ReadVolumeLabelFromMft(const uint8_t* record, uint32_t factor, uint16_t* byteLength);
 
-struct FatGeometry {
+// What the drive list reads of a FAT boot sector: the kind and the layout
+// fields it records for a volume (not the checked geometry the FAT reader
+// derives when it scans the volume).
+struct FatBootGeometry {
     uint8_t fatType = 0;          // 0 FAT12, 1 FAT16, 2 FAT32
     uint8_t sectorsPerCluster = 0;
     uint32_t reservedSectors = 0;
@@ -88,9 +91,11 @@ struct FatGeometry {
     uint8_t mediaDescriptor = 0;
     uint32_t endOfChain = 0;
 };
-bool GetFatGeometry(const uint8_t* bootSector, FatGeometry* geometry);
-// Installed by the FAT scanner: the size in bytes of its volume, which
-// decides FAT32 for a boot sector with few reserved sectors.
+bool GetFatGeometry(const uint8_t* bootSector, FatBootGeometry* geometry);
+// The size in bytes of the volume of the program's FAT scanner (0 when it
+// has none), which decides FAT32 for a boot sector with few reserved
+// sectors; installed by fatfs::RegisterFatReader at start-up, null (FAT12 or
+// FAT16 by the FAT size) before.
 extern uint64_t (*pfnFatScannerVolumeBytes)();
 
 // Boot-sector tests shared by the builders (one block at a volume start).

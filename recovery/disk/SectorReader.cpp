@@ -14,19 +14,30 @@
 
 namespace {
 
-// One open source shared by every request of its disk or file. Container
-// formats keep their own state, so reads of one source are serialised.
-struct CachedSource {
+// One open source shared by every request of its disk or file, and by the
+// byte sources of its volumes. Container formats keep their own state, so
+// reads of one source are serialised.
+class CachedSource final : public ByteSource {
+public:
     QString path;
     std::unique_ptr<SourceContainer> container;
-    std::mutex mutex;
     uint64_t size = 0;
 
-    int64_t ReadAt(uint64_t offset, void* buffer, size_t len)
+    uint64_t Size() const override { return size; }
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
     {
         std::lock_guard<std::mutex> lock(mutex);
         return container->ReadAt(offset, buffer, len);
     }
+    QString Name() const override { return path; }
+    QString ErrorString() const override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return container->ErrorString();
+    }
+
+private:
+    mutable std::mutex mutex;
 };
 
 struct Cache {
@@ -42,33 +53,35 @@ Cache& TheCache()
     return cache;
 }
 
-std::shared_ptr<CachedSource> OpenSource(const QString& path, bool isImageFile)
+std::shared_ptr<CachedSource> OpenSource(const QString& path, bool isImageFile, QString* error)
 {
     auto src = std::make_shared<CachedSource>();
     src->path = path;
-    QString error;
     if (isImageFile) {
-        src->container = OpenSourceContainer(path, &error);
+        src->container = OpenSourceContainer(path, error);
     } else {
         // A block device, opened read-only and read with pread.
-        src->container = OpenRawSourceContainer(path, &error, QStringLiteral("device"));
+        src->container = OpenRawSourceContainer(path, error, QStringLiteral("device"));
     }
     if (!src->container) return nullptr;
     src->size = src->container->Size();
     return src;
 }
 
-std::shared_ptr<CachedSource> DiskSource(int diskNumber)
+std::shared_ptr<CachedSource> DiskSource(int diskNumber, QString* error = nullptr)
 {
     platform::BlockDevice dev;
-    if (!platform::DeviceRegistry::Instance().Disk(diskNumber, &dev)) return nullptr;
+    if (!platform::DeviceRegistry::Instance().Disk(diskNumber, &dev)) {
+        if (error) *error = QStringLiteral("no disk %1").arg(diskNumber);
+        return nullptr;
+    }
     Cache& c = TheCache();
     {
         std::lock_guard<std::mutex> lock(c.mutex);
         auto it = c.disks.find(diskNumber);
         if (it != c.disks.end() && it->second->path == dev.devicePath) return it->second;
     }
-    auto src = OpenSource(dev.devicePath, dev.isImageFile);
+    auto src = OpenSource(dev.devicePath, dev.isImageFile, error);
     if (!src) return nullptr;
     std::lock_guard<std::mutex> lock(c.mutex);
     auto it = c.disks.find(diskNumber);
@@ -77,38 +90,25 @@ std::shared_ptr<CachedSource> DiskSource(int diskNumber)
     return src;
 }
 
-std::shared_ptr<CachedSource> FileSource(const QString& path)
+std::shared_ptr<CachedSource> FileSource(const QString& path, QString* error = nullptr)
 {
-    if (path.isEmpty()) return nullptr;
+    if (path.isEmpty()) {
+        if (error) *error = QStringLiteral("no source file");
+        return nullptr;
+    }
     Cache& c = TheCache();
     {
         std::lock_guard<std::mutex> lock(c.mutex);
         auto it = c.files.constFind(path);
         if (it != c.files.constEnd()) return it.value();
     }
-    auto src = OpenSource(path, true);
+    auto src = OpenSource(path, true, error);
     if (!src) return nullptr;
     std::lock_guard<std::mutex> lock(c.mutex);
     auto it = c.files.constFind(path);
     if (it != c.files.constEnd()) return it.value();
     c.files.insert(path, src);
     return src;
-}
-
-// Reads exactly len bytes at offset; the bytes that could not be read are
-// zero. True only when all were read.
-bool ReadExact(CachedSource& src, uint64_t offset, void* buffer, size_t len)
-{
-    size_t done = 0;
-    auto* out = static_cast<uint8_t*>(buffer);
-    // Container readers may return less than asked; go on until the end.
-    for (int guard = 0; done < len && guard < 1 << 20; ++guard) {
-        const int64_t got = src.ReadAt(offset + done, out + done, len - done);
-        if (got <= 0) break;
-        done += size_t(got);
-    }
-    if (done < len) memset(out + done, 0, len - done);
-    return done == len;
 }
 
 bool ByteOffset(uint32_t unit, int64_t block, uint64_t* offset)
@@ -129,6 +129,16 @@ struct DriveHandleData {
     uint64_t limit = 0;       // volumes: the partition size; 0 = the whole source
     uint64_t position = 0;
 };
+
+std::shared_ptr<ByteSource> SharedDiskSource(int diskNumber, QString* error)
+{
+    return DiskSource(diskNumber, error);
+}
+
+std::shared_ptr<ByteSource> SharedFileSource(const QString& path, QString* error)
+{
+    return FileSource(path, error);
+}
 
 SectorReaderRoutes& SectorRoutes()
 {
@@ -234,7 +244,9 @@ int TransferOnHandle(DriveHandle h, uint64_t offset, void* buffer, uint32_t byte
         memset(buffer, 0, byteCount);
         return 0;
     }
-    return ReadExact(*h->source, h->baseOffset + offset, buffer, byteCount) ? 1 : 0;
+    // The bytes read stay, the rest are zero; the transfer fails unless all
+    // were read.
+    return h->source->ReadZeroFilled(h->baseOffset + offset, buffer, byteCount) == byteCount ? 1 : 0;
 }
 
 // The transfer loop of physical disks: a caller's handle, or one opened for

@@ -12,6 +12,8 @@
 // registered by the image library). Opened sources are cached per disk and
 // per source-file path, so a request costs no open/close; all routines are
 // thread-safe.
+#include "recovery/disk/ByteSource.h"
+
 #include <QString>
 #include <QVector>
 #include <cstddef>
@@ -80,6 +82,13 @@ struct LetteredVolume {
 void SetLetteredVolumes(const QVector<LetteredVolume>& volumes);
 bool LetteredVolumeAt(uint8_t index, LetteredVolume* out);
 QVector<LetteredVolume> LetteredVolumes();
+
+// The cached open source of a disk (by disk number; an image file mapped as
+// a disk is seen through its container) or of an image file by path: opened
+// once, read-only, shared with the sector reader. Null with *error when it
+// cannot be opened.
+std::shared_ptr<ByteSource> SharedDiskSource(int diskNumber, QString* error = nullptr);
+std::shared_ptr<ByteSource> SharedFileSource(const QString& path, QString* error = nullptr);
 
 // Drops every cached open source (after the registry was re-read or the
 // image mapping changed). Handles already open keep their source.

@@ -203,7 +203,7 @@ QByteArray ReportOfDisk(int diskNumber)
 void UpdateSmartStatusWith(DriveList& list, QByteArray (*report)(int diskNumber))
 {
     for (DriveNode* disk = list.head; disk; disk = disk->next) {
-        if ((disk->kind != 0 && disk->kind != 4) || !disk->record) continue;
+        if (!IsPhysicalDiskKind(KindOf(disk)) || !disk->record) continue;
         DiskRecord* d = DiskOf(disk);
         const uint8_t r = d->driveNumber;
         const QByteArray text = r >= 128 ? report(r - 128) : QByteArray();
@@ -231,7 +231,7 @@ void UpdateSmartStatusWith(DriveList& list, QByteArray (*report)(int diskNumber)
             if (s != 0) id->temperature = uint16_t(temperature);
         }
         for (DriveNode* n = list.head; n; n = n->next) {
-            if (!(n->kind == 1 || (n->kind >= 24 && n->kind <= 27)) || !n->record) continue;
+            if (!IsDiskVolumeKind(KindOf(n)) || !n->record) continue;
             VolumeRecord* v = VolumeOf(n);
             if (v->driveNumber != r) continue;
             if (s != 0) {

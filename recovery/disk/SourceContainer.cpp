@@ -1,7 +1,5 @@
 #include "recovery/disk/SourceContainer.h"
 
-#include "platform/BlockIo.h"
-
 #include <mutex>
 #include <vector>
 
@@ -14,30 +12,20 @@ std::vector<SourceContainerOpener>& Openers()
     return openers;
 }
 
+// A file or device with no container format: its bytes are the content.
 class RawFileContainer final : public SourceContainer {
 public:
-    explicit RawFileContainer(const QString& formatName) : m_formatName(formatName) {}
-    bool Open(const QString& path, QString* error)
-    {
-        if (!m_file.Open(path)) {
-            if (error) *error = m_file.ErrorString();
-            return false;
-        }
-        m_size = m_file.Size();
-        return true;
-    }
-    uint64_t Size() const override { return m_size; }
-    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
-    {
-        return m_file.ReadAt(offset, buffer, len);
-    }
+    RawFileContainer(std::unique_ptr<ByteSource> file, const QString& formatName)
+        : m_file(std::move(file)), m_formatName(formatName) {}
+    uint64_t Size() const override { return m_file->Size(); }
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override { return m_file->ReadAt(offset, buffer, len); }
     QString FormatName() const override { return m_formatName; }
-    QString ErrorString() const override { return m_file.ErrorString(); }
+    QString Name() const override { return m_file->Name(); }
+    QString ErrorString() const override { return m_file->ErrorString(); }
 
 private:
+    std::unique_ptr<ByteSource> m_file;
     QString m_formatName;
-    platform::ReadOnlyFile m_file;
-    uint64_t m_size = 0;
 };
 
 } // namespace
@@ -73,7 +61,7 @@ std::unique_ptr<SourceContainer> OpenSourceContainer(const QString& path, QStrin
 std::unique_ptr<SourceContainer> OpenRawSourceContainer(const QString& path, QString* error,
                                                         const QString& formatName)
 {
-    auto raw = std::make_unique<RawFileContainer>(formatName);
-    if (!raw->Open(path, error)) return nullptr;
-    return raw;
+    auto file = OpenFileByteSource(path, error);
+    if (!file) return nullptr;
+    return std::make_unique<RawFileContainer>(std::move(file), formatName);
 }

@@ -5,25 +5,21 @@
 // content through the container that recognises it. Container libraries
 // (recovery/images) register an opener at start-up; a file that no opener
 // recognises is read as raw sectors.
+#include "recovery/disk/ByteSource.h"
+
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
-class SourceContainer {
+// The content of the container (the imaged medium) is its byte source: a
+// range that lies in a missing or damaged part reads as an error (-1),
+// never as zeros reported as data.
+class SourceContainer : public ByteSource {
 public:
-    virtual ~SourceContainer() = default;
-    // Size of the content (the imaged medium), in bytes.
-    virtual uint64_t Size() const = 0;
-    // Reads len bytes of content at offset. Returns the bytes read (short only
-    // at the end of the content) or -1 when the range could not be read; a
-    // range that lies in a missing or damaged part is an error, never zeros
-    // reported as data.
-    virtual int64_t ReadAt(uint64_t offset, void* buffer, size_t len) = 0;
     // A short name of the format ("raw", "E01", "VMDK", …).
     virtual QString FormatName() const = 0;
-    // The last error in words, for messages and the probe.
-    virtual QString ErrorString() const { return QString(); }
+    QString Name() const override { return FormatName(); }
 };
 
 // An opener returns null with *recognised false when the file is not of its

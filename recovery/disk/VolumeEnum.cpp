@@ -70,7 +70,7 @@ VolumeRecord* NewAppleVolume(const DriveNode* disk, uint64_t first, uint64_t cou
     const DiskRecord* d = DiskOf(disk);
     VolumeRecord* v = NewVolumeRecord();
     SetText16(v->driveTypeText, sizeof v->driveTypeText,
-              disk->kind == 4 ? QStringLiteral("REMOVABLE") : QStringLiteral("FIXED"));
+              KindOf(disk) == DriveNodeKind::RemovableDisk ? QStringLiteral("REMOVABLE") : QStringLiteral("FIXED"));
     v->driveNumber = d->driveNumber;
     v->firstSector = first;
     v->sectorCount = count;
@@ -144,7 +144,7 @@ bool GetVol::ListMbrHfsPartitions(const DriveList& list, uint8_t drive, uint32_t
             if (partitionWalk.diskSectors && start >= partitionWalk.diskSectors) continue;
             bool listed = false;
             for (DriveNode* n = list.head; n; n = n->next) {
-                if (n->kind != 1 || !n->record) continue;
+                if (KindOf(n) != DriveNodeKind::Volume || !n->record) continue;
                 const VolumeRecord* v = VolumeOf(n);
                 if (v->driveNumber == drive && v->firstSector == start &&
                     (v->family == uint8_t(VolumeFamily::HfsPlus) || v->family == uint8_t(VolumeFamily::Hfs))) {
@@ -402,13 +402,13 @@ void GetVol::EnumerateVolumes(DriveList& list)
 {
     ClearPending();
     for (DriveNode* n = list.head; n; n = n->next)
-        if ((n->kind == 0 || n->kind == 4) && n->record) ReadDiskVolumes(list, n);
+        if (IsPhysicalDiskKind(KindOf(n)) && n->record) ReadDiskVolumes(list, n);
     for (DriveNode* p = m_pending.head; p; p = p->next) {
         p->nodeNumber = list.nextNodeNumber++;
         const VolumeRecord* pv = VolumeOf(p);
         DriveNode* match = nullptr;
         for (DriveNode* n = list.head; n; n = n->next) {
-            if (n->kind != 1 || !n->record) continue;
+            if (KindOf(n) != DriveNodeKind::Volume || !n->record) continue;
             const VolumeRecord* v = VolumeOf(n);
             if (v->driveNumber == pv->driveNumber && v->firstSector == pv->firstSector) {
                 match = n;

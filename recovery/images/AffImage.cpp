@@ -93,7 +93,7 @@ std::unique_ptr<AffImage> AffImage::Open(const QString& path, QString* error)
     }
     std::vector<std::unique_ptr<ByteSource>> files;
     for (const QString& p : paths) {
-        auto src = FileByteSource::Open(p, error);
+        auto src = OpenFileByteSource(p, error);
         if (!src) return nullptr;
         files.push_back(std::move(src));
     }

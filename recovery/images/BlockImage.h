@@ -5,7 +5,7 @@
 // Decoded (inflated) blocks are kept in a small cache so that sector-sized
 // reads do not inflate a chunk again for every sector.
 #include "recovery/disk/SourceContainer.h"
-#include "recovery/images/ByteSource.h"
+#include "recovery/images/SiblingFiles.h"
 
 #include <QByteArray>
 #include <QString>

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct VirtualPartitionNode {
     uint32_t kind; // MBR type codes: 6 FAT16, 12 FAT32, 7 exFAT or NTFS, 16 APFS
     VirtualPartitionNode* next;
 };
+static_assert(offsetof(VirtualPartitionNode, sectorCount) == 8 && offsetof(VirtualPartitionNode, extentStarts) == 16
+                  && offsetof(VirtualPartitionNode, firstSector) == 2096 && offsetof(VirtualPartitionNode, kind) == 2608
+                  && offsetof(VirtualPartitionNode, next) == 2612 && sizeof(VirtualPartitionNode) == 2620,
+              "VirtualPartitionNode layout");
 #pragma pack(pop)
 
 // Frees the page's partition list.

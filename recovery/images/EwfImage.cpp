@@ -59,7 +59,7 @@ QString EwfImage::FormatName() const
 std::unique_ptr<EwfImage> EwfImage::Open(const QString& path, QString* error)
 {
     QString err;
-    auto first = FileByteSource::Open(path, &err);
+    auto first = OpenFileByteSource(path, &err);
     if (!first) {
         if (error) *error = err;
         return nullptr;
@@ -103,7 +103,7 @@ std::unique_ptr<EwfImage> EwfImage::Open(const QString& path, QString* error)
         if (number == SegmentNumberOf(head, v2) && p == fi.absoluteFilePath()) {
             segments.push_back(std::move(first));
         } else {
-            auto src = FileByteSource::Open(p, &err);
+            auto src = OpenFileByteSource(p, &err);
             if (!src) {
                 warnings << err;
                 break;

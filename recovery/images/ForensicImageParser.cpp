@@ -170,9 +170,9 @@ bool ForensicImageParser::BuildImageIndex()
         files = RawFragmentPaths(nImageType, strImagePath, &numbers);
         // A lone image file (disk.dd, disk.raw) is an image of one fragment.
         if (files.isEmpty() && QFileInfo(strImagePath).isFile()) files << QFileInfo(strImagePath).absoluteFilePath();
-        std::vector<std::unique_ptr<images::ByteSource>> parts;
+        std::vector<std::unique_ptr<ByteSource>> parts;
         for (const QString& f : files) {
-            auto src = images::FileByteSource::Open(f, &err);
+            auto src = OpenFileByteSource(f, &err);
             if (!src) { parts.clear(); break; }
             parts.push_back(std::move(src));
         }

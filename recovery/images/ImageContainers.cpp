@@ -18,7 +18,7 @@ std::unique_ptr<SourceContainer> OpenImageContainer(const QString& path, bool* r
 {
     *recognised = false;
     QString err;
-    auto src = FileByteSource::Open(path, &err);
+    auto src = OpenFileByteSource(path, &err);
     if (!src) return nullptr; // the raw fallback reports it
     uint8_t head[512] = {};
     const int64_t got = src->ReadAt(0, head, sizeof head);

@@ -133,7 +133,7 @@ void ForensicImageParser::ReadEx01Details(const QString& path)
 bool ForensicImageParser::ReadAffMetadata(const QString& path)
 {
     mapAffDetails.clear();
-    auto src = images::FileByteSource::Open(path, nullptr);
+    auto src = OpenFileByteSource(path, nullptr);
     uint8_t head[8] = {};
     if (!src || !src->ReadExact(0, head, 8) || !images::AffImage::HasSignature(head, 8)) return false;
     static const QList<QPair<QString, QString>> keys = {

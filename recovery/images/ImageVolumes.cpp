@@ -31,7 +31,6 @@ void SetNodePaths(DriveNode* node, const QString& path)
     node->fileNameLength = CopyTextTo(node->fileName, sizeof node->fileName, QFileInfo(path).fileName());
 }
 
-bool IsImageNodeKind(uint8_t kind) { return kind == 6 || kind == 7 || kind == 9 || kind == 10; }
 
 } // namespace
 
@@ -49,7 +48,7 @@ void ForensicImageParser::AddImageVolumesToDriveList()
     DriveNode* prev = nullptr;
     for (DriveNode* n = gApp.pDriveListHead; n;) {
         DriveNode* next = n->next;
-        if (IsImageNodeKind(n->kind)) {
+        if (IsImageFileKind(KindOf(n))) {
             if (prev) prev->next = next; else gApp.pDriveListHead = next;
             n->next = nullptr;
             FreeDriveNodes(n);

@@ -57,7 +57,7 @@ std::unique_ptr<SplitRawImage> SplitRawImage::Open(const QString& path, QString*
     const QStringList paths = FragmentPaths(path, &gap);
     std::vector<std::unique_ptr<ByteSource>> parts;
     for (const QString& p : paths) {
-        auto src = FileByteSource::Open(p, error);
+        auto src = OpenFileByteSource(p, error);
         if (!src) return nullptr;
         parts.push_back(std::move(src));
     }

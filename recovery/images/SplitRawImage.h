@@ -3,7 +3,7 @@
 // starting at .000). Fragments may differ in size; each one's own size
 // places the next.
 #include "recovery/disk/SourceContainer.h"
-#include "recovery/images/ByteSource.h"
+#include "recovery/images/SiblingFiles.h"
 
 #include <QStringList>
 #include <memory>

@@ -20,7 +20,7 @@ constexpr uint64_t kMaxTableEntries = 1u << 26;
 template <typename T>
 std::unique_ptr<T> OpenPath(const QString& path, QString* error)
 {
-    auto src = FileByteSource::Open(path, error);
+    auto src = OpenFileByteSource(path, error);
     return src ? T::OpenSource(std::move(src), error) : nullptr;
 }
 

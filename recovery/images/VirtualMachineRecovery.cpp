@@ -86,9 +86,9 @@ std::shared_ptr<SourceContainer> OpenReader(QString* error)
     switch (gApp.nVmImageType) {
     case 1: {
         if (gApp.nVmdkReadMode == 0) {
-            auto src = images::FileByteSource::Open(path, error);
+            auto src = OpenFileByteSource(path, error);
             if (!src) return nullptr;
-            std::vector<std::unique_ptr<images::ByteSource>> parts;
+            std::vector<std::unique_ptr<ByteSource>> parts;
             parts.push_back(std::move(src));
             return images::SplitRawImage::OpenSources(std::move(parts));
         }
@@ -184,7 +184,7 @@ int VirtualMachineRecovery::ParseVmdkDescriptor(const QString& path)
 {
     QByteArray text;
     if (m_embeddedDescriptor) {
-        auto src = images::FileByteSource::Open(path, nullptr);
+        auto src = OpenFileByteSource(path, nullptr);
         if (!src) return 0;
         auto sparse = images::VmdkSparseExtent::Open(std::move(src), nullptr);
         if (sparse) text = sparse->EmbeddedDescriptor();

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 
 class SourceContainer;
@@ -29,6 +30,9 @@ struct VmdkPiece {
     uint64_t fileSize;      // 0 when the file cannot be opened
     VmdkPiece* next;
 };
+static_assert(offsetof(VmdkPiece, fileName) == 4 && offsetof(VmdkPiece, fileSize) == 524
+                  && offsetof(VmdkPiece, next) == 532 && sizeof(VmdkPiece) == 540,
+              "VmdkPiece layout");
 
 // A partition of a VHDX disk: the MBR entry as stored (start made absolute)
 // and the file-system kind of its boot sector.
@@ -36,11 +40,16 @@ struct VhdxMbrPartition {
     uint8_t entry[16];
     uint8_t fileSystemKind;
 };
+static_assert(offsetof(VhdxMbrPartition, fileSystemKind) == 16 && sizeof(VhdxMbrPartition) == 17,
+              "VhdxMbrPartition layout");
 struct VhdxGptPartition {
     uint64_t firstLba;
     uint64_t lastLba;
     uint8_t fileSystemKind;
 };
+static_assert(offsetof(VhdxGptPartition, lastLba) == 8 && offsetof(VhdxGptPartition, fileSystemKind) == 16
+                  && sizeof(VhdxGptPartition) == 17,
+              "VhdxGptPartition layout");
 #pragma pack(pop)
 
 // File-system kinds of VHDX partitions.

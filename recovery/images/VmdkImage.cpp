@@ -211,7 +211,7 @@ bool VmdkImage::HasSignature(const uint8_t* head, size_t len)
 
 std::unique_ptr<VmdkImage> VmdkImage::Open(const QString& path, QString* error)
 {
-    auto src = FileByteSource::Open(path, error);
+    auto src = OpenFileByteSource(path, error);
     if (!src) return nullptr;
     FolderFileOpener opener(QFileInfo(path).absolutePath());
     return OpenSource(std::move(src), opener, error);

@@ -1,14 +1,18 @@
 #include "recovery/scan/VolumeDisplayName.h"
 
+#include "recovery/app/DriveNodeKind.h"
+
 #include <QCoreApplication>
 
 namespace {
 
-bool IsVolumeKind(uint8_t kind)
+bool IsVolumeKind(DriveNodeKind kind)
 {
+    using K = DriveNodeKind;
     switch (kind) {
-    case 1: case 2: case 3: case 13: case 14: case 17: case 18: case 19:
-    case 24: case 25: case 26: case 27:
+    case K::Volume: case K::LostVolume2: case K::LostVolume3: case K::LostVolume13: case K::LostVolume14:
+    case K::RaidSetVolume17: case K::LostVolume18: case K::LostVolume19:
+    case K::LinuxVolume: case K::AppleVolume: case K::ApfsVolume: case K::BtrfsNasVolume:
         return true;
     default:
         return false;
@@ -30,19 +34,19 @@ QString UntitledDisk()
 
 QString VolumeDisplayName(const VolumeNameSource& source, bool fullForm)
 {
-    const uint8_t kind = source.kind;
-    if (kind >= 6 && kind <= 10) return source.fileName;
+    const DriveNodeKind kind = static_cast<DriveNodeKind>(source.kind);
+    if (IsImageFileKind(kind) || kind == DriveNodeKind::OpticalImage) return source.fileName;
     if (IsVolumeKind(kind)) {
         QString name = source.volumeName;
         name.remove(QLatin1Char('\\'));
         return source.label + QStringLiteral(" (") + name + QLatin1Char(')');
     }
-    if (!fullForm || (kind != 0 && kind != 4)) return QString();
+    if (!fullForm || !IsPhysicalDiskKind(kind)) return QString();
 
     QString name;
     if (source.hasIdentity) {
         const QString model = Latin1Text(source.model);
-        if (kind == 0) {
+        if (kind == DriveNodeKind::FixedDisk) {
             const QString serial = Latin1Text(source.serial);
             name = (model.isEmpty() ? QStringLiteral("(") : model + QStringLiteral(" ("))
                 + (serial.isEmpty() ? UntitledDisk() : serial) + QLatin1Char(')');

@@ -2,6 +2,7 @@
 // Builds sources for the size-finder tests: pseudo-random fill with files
 // placed at chosen byte offsets, served through the in-memory sector reader.
 #include "recovery/carving/CarveSectorReader.h"
+#include "recovery/fs/shared/ByteSourceCarveReader.h"
 #include "recovery/carving/RawCarver.h"
 #include "recovery/carving/VideoFragments.h"
 #include "recovery/app/GlobalApp.h"

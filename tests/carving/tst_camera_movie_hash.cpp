@@ -3,7 +3,7 @@
 // that fail or are stopped, and the start block taken from an NTFS file record.
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
-#include "recovery/carving/CarveSectorReader.h"
+#include "recovery/fs/shared/ByteSourceCarveReader.h"
 #include "recovery/fs/shared/CameraMovieHash.h"
 
 #include <QtTest>
@@ -103,7 +103,7 @@ QByteArray Sha256Of(const QByteArray& img, const Ranges& pieces)
 QByteArray HashMovie(const QByteArray& img, const FoundFileRecord& rec, uint32_t unit, qint64 start,
                      const CameraMovieReadFn& read = {})
 {
-    MemoryCarveSource memory(img);
+    ByteSourceCarveReader memory(img);
     CameraMovieSource source = CameraMovieSourceOf(memory, 0, unit);
     if (read)
         source.read = read;
@@ -340,7 +340,7 @@ void TestCameraMovieHash::interruptedReading()
     const QByteArray img = movie.Build(40 * kPage);
     const qint64 trap = (atMedia ? movie.Media() : movie.start) + at;
 
-    MemoryCarveSource memory(img);
+    ByteSourceCarveReader memory(img);
     const CameraMovieReadFn read = [&](uint64_t block, void* buffer, uint32_t bytes) {
         const qint64 from = qint64(block) * 512;
         if (trap >= from && trap < from + bytes) {
@@ -390,7 +390,7 @@ void TestCameraMovieHash::startBlockFromNtfsRecord()
     const QByteArray record = NtfsRecord(RecordFault(fault));
     img.replace(int((volumeStart + location) * unit * 512 + uint64_t(index) * 1024), record.size(), record);
 
-    MemoryCarveSource memory(img);
+    ByteSourceCarveReader memory(img);
     const CameraMovieSource source = CameraMovieSourceOf(memory, 0, unit);
     FoundFileRecord rec = CarvedMovie(1, 1000);
     rec.bFileSystemCode = uint8_t(FoundFsCode::Ntfs);

@@ -94,15 +94,28 @@ private slots:
         QCOMPARE(ft, uint64_t(epoch.msecsTo(expected)) * 10000u);
     }
 
+    // The byte source behind the carving (a volume's window here): reads
+    // count from the window's start, past its end come zeros, at or beyond
+    // it and on an unreadable range a read fails with the buffer zeroed.
     void readsPastTheEndAreZeroFilledAndBeyondFail()
     {
-        MemoryCarveSource src(QByteArray(1000, 'x'));
+        QByteArray disk(4096, 'd');
+        disk.replace(512, 1000, QByteArray(1000, 'x'));
+        ByteSourceCarveReader src(std::make_shared<ByteWindow>(std::make_shared<MemoryByteSource>(disk), 512, 1000));
+        QCOMPARE(src.SourceBytes(0), uint64_t(1000));
         QByteArray buf(1024, 'q');
         QVERIFY(src.ReadUnits(0, 1, 1, buf.data(), 1024));
         QCOMPARE(buf.left(488), QByteArray(488, 'x'));
         QCOMPARE(buf.mid(488), QByteArray(536, '\0'));
         QVERIFY(!src.ReadUnits(0, 1, 2, buf.data(), 512));
         QVERIFY(!src.ReadUnits(0, 8, UINT64_MAX / 1000, buf.data(), 512));
+
+        // A window that claims more than its disk holds: the missing part
+        // cannot be read.
+        ByteSourceCarveReader damaged(std::make_shared<ByteWindow>(std::make_shared<MemoryByteSource>(disk), 3584, 2048));
+        buf.fill('q');
+        QVERIFY(!damaged.ReadUnits(0, 1, 0, buf.data(), 1024));
+        QCOMPARE(buf, QByteArray(1024, '\0'));
     }
 };
 

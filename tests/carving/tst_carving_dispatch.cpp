@@ -81,10 +81,11 @@ QVector<TestFileType> BaseTypes()
 }
 
 struct Fixture {
-    MemoryCarveSource source;
+    QByteArray image;
+    ByteSourceCarveReader source;
     RawFileSys rawFs;
     SignatureCarver carver{CarvingReader::Fat};
-    explicit Fixture(const QByteArray& image, CarvingReader reader = CarvingReader::Fat) : source(image), carver(reader)
+    explicit Fixture(const QByteArray& bytes, CarvingReader reader = CarvingReader::Fat) : image(bytes), source(bytes), carver(reader)
     {
         rawFs.SetSectorReader(&source);
         carver.pRawFileSys = &rawFs;
@@ -92,7 +93,7 @@ struct Fixture {
     }
     bool Detect(uint64_t sector, RawFoundFileRecord* rec, char16_t* label, uint8_t* skip, uint8_t fragmentSwitch = 1)
     {
-        const auto* buf = reinterpret_cast<const uint8_t*>(source.Data().constData()) + sector * 512;
+        const auto* buf = reinterpret_cast<const uint8_t*>(image.constData()) + sector * 512;
         return carver.DetectFileBySignature(buf, 512, label, rec, sector, fragmentSwitch, skip);
     }
 };
@@ -415,7 +416,7 @@ private slots:
         QByteArray image(64 * 512, '\0');
         Place(image, 4 * 512, jpeg);
         Place(image, 20 * 512, png);
-        MemoryCarveSource source(image);
+        ByteSourceCarveReader source(image);
         FreeFoundList();
         FreeFoundHashes();
         gApp.lstHashAlgorithms = {2, 5, 10, 13};

@@ -97,7 +97,7 @@ private slots:
         QVERIFY(!jpeg.isEmpty());
         QByteArray image = RandomBytes(40 * 512, 3);
         Place(image, 8 * 512, jpeg);
-        MemoryCarveSource source(image);
+        ByteSourceCarveReader source(image);
         RawFileSys rawFs;
         rawFs.SetSectorReader(&source);
         SignatureCarver carver(CarvingReader::ExFat);

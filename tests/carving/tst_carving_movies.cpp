@@ -116,7 +116,7 @@ private slots:
         const int U = int(512 * factor);
         QByteArray image = RandomBytes(3 * U + data.size() + 2 * U, 3);
         Place(image, 3 * U, data);
-        MemoryCarveSource src(image);
+        ByteSourceCarveReader src(image);
         RawFileSys fs;
         fs.SetSectorGeometry(factor);
         fs.SetSectorReader(&src);
@@ -157,7 +157,7 @@ private slots:
         const QByteArray mdat = Atom("mdat", QByteArray(100, '\0'));
         const QByteArray file = ftyp + mdat + Moov(Stco({uint32_t(ftyp.size() + 8)}));
         QByteArray image = file + RandomBytes(1024, 4);
-        MemoryCarveSource src(image);
+        ByteSourceCarveReader src(image);
         RawFileSys fs;
         fs.SetSectorReader(&src);
         const QStringList accept = variants.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -221,7 +221,7 @@ private slots:
         QFETCH(int, variant);
         QFETCH(qint64, size);
         QByteArray image = QByteArray(512, '\0') + file + RandomBytes(700, 8);
-        MemoryCarveSource src(image);
+        ByteSourceCarveReader src(image);
         RawFileSys fs;
         fs.SetSectorReader(&src);
         Hit hit;
@@ -238,7 +238,7 @@ private slots:
         const QByteArray udta = Atom("udta", Atom("\xA9nam", QByteArray("\0\x05\0\0Beach", 9)));
         const QByteArray file = qt + Atom("mdat", QByteArray(30, '\0')) + Moov(Stco({1}), udta);
         QByteArray image = file + RandomBytes(700, 8);
-        MemoryCarveSource src(image);
+        ByteSourceCarveReader src(image);
         RawFileSys fs;
         fs.SetSectorReader(&src);
         Hit hit;
@@ -273,7 +273,7 @@ private slots:
         // No data atom, removable source: only a recognised model accepts it.
         const QByteArray file = Ftyp("qt  ", "qt  ") + Moov(Stco({1}), cnda);
         QByteArray image = file + RandomBytes(700, 8);
-        MemoryCarveSource src(image);
+        ByteSourceCarveReader src(image);
         RawFileSys fs;
         fs.SetSectorReader(&src);
         Hit hit;
@@ -306,7 +306,7 @@ private slots:
         // Unit 5: a "moov" whose first leaf has length 0.
         QByteArray empty = Atom("moov", QByteArray(8, '\0') + "mvhd" + QByteArray(20, '\0'));
         Place(image, 5 * 512, empty);
-        MemoryCarveSource src(image);
+        ByteSourceCarveReader src(image);
         fs.SetSectorReader(&src);
         for (int unit : {1, 2, 3, 5})
             fs.RecordVideoFragment(reinterpret_cast<const uint8_t*>(image.constData()) + unit * 512, 512, 0,
@@ -343,7 +343,7 @@ private slots:
         QByteArray image = RandomBytes(200 * 512, 21);
         Place(image, 10 * 512, movie.left(cut));
         Place(image, 120 * 512, movie.mid(cut));
-        MemoryCarveSource src(image);
+        ByteSourceCarveReader src(image);
         RawFileSys fs;
         fs.SetSectorReader(&src);
         Hit hit;
@@ -383,7 +383,7 @@ private slots:
         QByteArray image = RandomBytes(200 * 512, 22);
         Place(image, 20 * 512, movie.left(cut));
         Place(image, 150 * 512, movie.mid(cut));
-        MemoryCarveSource src(image);
+        ByteSourceCarveReader src(image);
         RawFileSys fs;
         fs.SetSectorReader(&src);
         Hit hit;
@@ -440,7 +440,7 @@ private slots:
             data[at + 16 + 4] = 0;
         }
         Place(image, 100 * 512, data);
-        MemoryCarveSource src(image);
+        ByteSourceCarveReader src(image);
         RawFileSys fs;
         fs.SetSectorReader(&src);
         Hit hit;

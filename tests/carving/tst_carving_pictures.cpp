@@ -106,7 +106,7 @@ private slots:
         const int block = 5;
         QByteArray image = RandomBytes(block * U + data.size() + (atEnd ? 0 : 3 * U), 77);
         Place(image, qint64(block) * U, data);
-        MemoryCarveSource src(image);
+        ByteSourceCarveReader src(image);
         RawFileSys fs;
         fs.SetSectorGeometry(factor);
         fs.SetSectorReader(&src);
@@ -128,7 +128,7 @@ private slots:
         QVERIFY(thumb.out.size() > 100);
         QByteArray image = RandomBytes(4 * 512 + data.size(), 1);
         Place(image, 4 * 512, data);
-        MemoryCarveSource src(image);
+        ByteSourceCarveReader src(image);
         RawFileSys fs;
         fs.SetSectorReader(&src);
         Hit hit;
@@ -198,7 +198,7 @@ private slots:
         QFETCH(QString, name);
         QByteArray image = RandomBytes(3 * 512, 5) + file + RandomBytes(4096, 6);
         // Keep random bytes from forming an end marker right behind the file.
-        MemoryCarveSource src(image);
+        ByteSourceCarveReader src(image);
         RawFileSys fs;
         fs.SetSectorReader(&src);
         Hit hit;
@@ -215,7 +215,7 @@ private slots:
         QByteArray file = QByteArray("\xFF\xD8", 2) + Segment(0xDB, QByteArray(65, '\1')) + Sof0(8, 8)
                           + Segment(0xDA, QByteArray(10, '\0'));
         QByteArray image = QByteArray(512, '\0') + file + QByteArray(3 * 1048576 + 100, '\x12');
-        MemoryCarveSource src(image);
+        ByteSourceCarveReader src(image);
         RawFileSys fs;
         fs.SetSectorReader(&src);
         Hit hit;
@@ -279,7 +279,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QDateTime, date);
         QByteArray image = RandomBytes(2 * 512, 9) + file + RandomBytes(2048, 10);
-        MemoryCarveSource src(image);
+        ByteSourceCarveReader src(image);
         RawFileSys fs;
         fs.SetSectorReader(&src);
         Hit hit;
@@ -297,7 +297,7 @@ private slots:
     {
         // 10 MiB of metadata and no IDAT: the search gives up.
         QByteArray file = kPngSig + Ihdr(5, 5) + QByteArray(10 * 1048576 + 600, 'q');
-        MemoryCarveSource src(file);
+        ByteSourceCarveReader src(file);
         RawFileSys fs;
         fs.SetSectorReader(&src);
         Hit hit;
@@ -308,7 +308,7 @@ private slots:
     void stopFlagEndsTheSearch()
     {
         QByteArray file = kPngSig + Ihdr(5, 5) + PngChunk("IDAT", QByteArray(20, 'x'));
-        MemoryCarveSource src(file);
+        ByteSourceCarveReader src(file);
         RawFileSys fs;
         fs.SetSectorReader(&src);
         gApp.bStopScan = 1;
@@ -319,7 +319,7 @@ private slots:
 
     void failedFirstReadRejects()
     {
-        MemoryCarveSource src(QByteArray(512, '\0'));
+        ByteSourceCarveReader src(QByteArray(512, '\0'));
         RawFileSys fs;
         fs.SetSectorReader(&src);
         Hit hit;

@@ -1,11 +1,9 @@
-// Reader support of the carving: the memory-load check and its answers, the
-// drive number of the chosen source, and the disk library's sector reader
-// behind the carving object.
+// Reader support of the carving: the memory-load check and its answers and
+// the drive number of the chosen source.
 #include "tests/support/TestSupport.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
-#include "recovery/fs/shared/DiskCarveSource.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 
 #include <QTemporaryDir>
@@ -154,31 +152,6 @@ private slots:
             QCOMPARE(gApp.strSourceFilePath, path);
         gApp.pSelectedDrive = nullptr;
         gApp.bOpticalDriveSelected = 0;
-        gApp.bSourceIsFile = 0;
-        gApp.strSourceFilePath.clear();
-    }
-
-    // The disk library's reader behind the carving: a window running past
-    // the end of an image comes back with zeros behind the last unit.
-    void diskReaderWindowAtTheEnd()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("src.img"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QByteArray data(5 * 512, '\0');
-        for (int i = 0; i < data.size(); ++i)
-            data[i] = char(1 + i % 250);
-        f.write(data);
-        f.close();
-        gApp.strSourceFilePath = path;
-        gApp.bSourceIsFile = 1;
-        DiskCarveSource source(uint64_t(data.size()));
-        QByteArray buf(1024, 'x');
-        QVERIFY(source.ReadUnits(0, 1, 4, buf.data(), 1024));
-        QCOMPARE(buf.left(512), data.mid(4 * 512));
-        QCOMPARE(buf.mid(512), QByteArray(512, '\0'));
-        QVERIFY(!source.ReadUnits(0, 1, 5, buf.data(), 512));
         gApp.bSourceIsFile = 0;
         gApp.strSourceFilePath.clear();
     }

@@ -1,6 +1,7 @@
 // The drive list and the reader as the probe shows them, against the peer
 // tools: every partition that mmls lists appears with its start and length
 // and the right file system; `read` equals dd of the same range.
+#include "recovery/app/DriveNodeKind.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -10,7 +11,8 @@
 namespace {
 
 struct ProbeNode {
-    int kind = 0, disk = -1;
+    DriveNodeKind kind = DriveNodeKind::FixedDisk;
+    int disk = -1;
     quint64 start = 0, sectors = 0, sectorSize = 0;
     QString fs, name;
 };
@@ -32,7 +34,7 @@ QList<ProbeNode> ProbeDrives(const QStringList& images, QString* error)
         const QList<QByteArray> f = lines[i].split('\t');
         if (f.size() != 7) continue;
         ProbeNode n;
-        n.kind = f[0].toInt();
+        n.kind = static_cast<DriveNodeKind>(f[0].toInt());
         n.disk = f[1].toInt();
         n.start = f[2].toULongLong();
         n.sectors = f[3].toULongLong();
@@ -112,7 +114,7 @@ private slots:
         const QList<ProbeNode> nodes = ProbeDrives({image}, &error);
         QVERIFY2(!nodes.isEmpty(), qPrintable(error));
         QCOMPARE(nodes[0].disk, 0);
-        QVERIFY(nodes[0].kind == 0);
+        QVERIFY(nodes[0].kind == DriveNodeKind::FixedDisk);
         QString file = image;
         file.remove(QStringLiteral("@4096"));
         const QList<MmlsPart> parts = Mmls(mmlsArgs + QStringList{file});
@@ -121,7 +123,7 @@ private slots:
             if (skipped.contains(p.description)) continue;
             bool found = false;
             for (const ProbeNode& n : nodes)
-                found |= n.kind != 0 && n.disk == 0 && n.start == p.start && n.sectors == p.length;
+                found |= n.kind != DriveNodeKind::FixedDisk && n.disk == 0 && n.start == p.start && n.sectors == p.length;
             QVERIFY2(found, qPrintable(QStringLiteral("no node at %1 length %2 (%3)")
                                            .arg(p.start).arg(p.length).arg(p.description)));
         }
@@ -129,12 +131,12 @@ private slots:
             const quint64 start = e.section('=', 0, 0).toULongLong();
             const QString fs = e.section('=', 1);
             bool found = false;
-            for (const ProbeNode& n : nodes) found |= n.kind != 0 && n.start == start && n.fs == fs;
+            for (const ProbeNode& n : nodes) found |= n.kind != DriveNodeKind::FixedDisk && n.start == start && n.fs == fs;
             QVERIFY2(found, qPrintable(QStringLiteral("no %1 volume at %2").arg(fs).arg(start)));
         }
         // Every volume lies inside its disk.
         for (const ProbeNode& n : nodes)
-            if (n.kind != 0) QVERIFY(n.start + n.sectors <= nodes[0].sectors);
+            if (n.kind != DriveNodeKind::FixedDisk) QVERIFY(n.start + n.sectors <= nodes[0].sectors);
     }
 
     // Several images are disks 0, 1, ... in order; a bare ext volume is a
@@ -148,11 +150,11 @@ private slots:
         int disks = 0;
         bool ext = false;
         for (const ProbeNode& n : nodes) {
-            if (n.kind == 0) {
+            if (n.kind == DriveNodeKind::FixedDisk) {
                 QCOMPARE(n.disk, disks++);
                 QCOMPARE(n.sectorSize, quint64(disks == 1 ? 512 : 4096));
             }
-            ext |= n.kind == 24 && n.disk == 0 && n.start == 0 && n.sectors == 12288 && n.name == "/agtest";
+            ext |= n.kind == DriveNodeKind::LinuxVolume && n.disk == 0 && n.start == 0 && n.sectors == 12288 && n.name == "/agtest";
         }
         QCOMPARE(disks, 2);
         QVERIFY(ext);
@@ -209,7 +211,7 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         for (const ProbeNode& n : nodes) {
             QVERIFY(n.sectorSize == 512 || n.sectorSize == 4096);
-            if (n.kind == 0 || n.kind == 4) QVERIFY(n.name.startsWith(QLatin1String("/dev/")));
+            if (IsPhysicalDiskKind(n.kind)) QVERIFY(n.name.startsWith(QLatin1String("/dev/")));
         }
     }
 };

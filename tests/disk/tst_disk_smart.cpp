@@ -212,7 +212,7 @@ private slots:
         DriveList list = BuildDeviceLists();
         QVERIFY(list.head);
         for (DriveNode* n = list.head; n; n = n->next) {
-            if (n->kind != 0 && n->kind != 4) continue;
+            if (KindOf(n) != DriveNodeKind::FixedDisk && KindOf(n) != DriveNodeKind::RemovableDisk) continue;
             const DiskIdentity* id = DiskOf(n)->identity;
             if (id) QVERIFY(id->smartAvailable == 0 || id->smartState == 2 || id->smartState == 3);
         }

@@ -281,7 +281,7 @@ private slots:
         Put16(bs, 22, uint16_t(spf16));
         Put32(bs, 36, spf32);
         Put32(bs, 44, root);
-        FatGeometry g;
+        FatBootGeometry g;
         QCOMPARE(GetFatGeometry(reinterpret_cast<const uint8_t*>(bs.constData()), &g), ok);
         if (spc == 3) return;
         QCOMPARE(int(g.fatType), type);
@@ -386,14 +386,14 @@ private slots:
         img.Close();
         MapImages({img.Path()});
         DriveList list = BuildWithoutSmart();
-        QVERIFY(list.head && list.head->kind == 0);
+        QVERIFY(list.head && KindOf(list.head) == DriveNodeKind::FixedDisk);
         QCOMPARE(uint16_t(list.head->nodeNumber), uint16_t(128));
         bool fat = false, ntfs = false, ext = false;
         for (DriveNode* n = list.head->next; n; n = n->next) {
             const VolumeRecord* v = VolumeOf(n);
             const QString fs = Text16(v->fileSystemName, sizeof v->fileSystemName);
             QCOMPARE(uint8_t(v->driveNumber), uint8_t(128));
-            if (n->kind == 24) {
+            if (KindOf(n) == DriveNodeKind::LinuxVolume) {
                 ext = true;
                 QCOMPARE(uint64_t(v->firstSector), uint64_t(18432));
                 QCOMPARE(Text16(v->name, sizeof v->name), QStringLiteral("/data"));

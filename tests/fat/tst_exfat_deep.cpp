@@ -13,7 +13,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/fs/shared/NtfsRemainsHook.h"
@@ -43,22 +43,23 @@ std::vector<uint8_t> ReadAll(const QString& path)
 }
 
 // A source whose reads fail when they touch a byte range.
-class FailingSource : public FatSource {
+class FailingSource : public ByteSource {
 public:
     FailingSource(std::vector<uint8_t> bytes, uint64_t badFrom, uint64_t badTo)
         : m_inner(std::move(bytes)), m_badFrom(badFrom), m_badTo(badTo) {}
-    bool ReadAt(uint64_t offset, void* buffer, size_t len) override
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
     {
         if (offset < m_badTo && offset + len > m_badFrom) {
             std::memset(buffer, 0xEE, len); // stale bytes the reader must not use
-            return false;
+            return -1;
         }
         return m_inner.ReadAt(offset, buffer, len);
     }
     uint64_t Size() const override { return m_inner.Size(); }
+    QString Name() const override { return QStringLiteral("failing"); }
 
 private:
-    MemoryFatSource m_inner;
+    MemoryByteSource m_inner;
     uint64_t m_badFrom, m_badTo;
 };
 
@@ -86,7 +87,7 @@ QByteArray Sha256Hex(const QByteArray& data)
 template <class Scanner>
 void DeepScanWithStop(const QString& image, ScannerCode code, const QString& how, unsigned* carved)
 {
-    FileFatSource source;
+    FileByteSource source;
     QVERIFY(source.Open(image));
     Scanner scanner;
     QVERIFY(scanner.InitScanSource(&source, 0, 0));
@@ -201,7 +202,7 @@ private slots:
         QFETCH(bool, deep);
         gApp.bHashDuringScanning = 1;
         gApp.lstHashAlgorithms = {5}; // SHA-256
-        FileFatSource source;
+        FileByteSource source;
         QVERIFY2(source.Open(image), qPrintable(image));
         CexFAT ex;
         CDosPartition fat;
@@ -353,7 +354,7 @@ private slots:
         std::vector<uint8_t> bytes = ReadAll(ExFatFixture("lost.img"));
         QVERIFY(bytes.size() > 24 * 512);
         std::memset(bytes.data(), 0, 24 * 512); // main and backup boot regions
-        MemoryFatSource source(std::move(bytes));
+        MemoryByteSource source(std::move(bytes));
         CexFAT scanner;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
         QStringList notices;
@@ -453,7 +454,7 @@ private slots:
         uint64_t photoCluster = 0;
         int64_t photoSize = 0;
         {
-            FileFatSource source;
+            FileByteSource source;
             QVERIFY(source.Open(ExFatFixture("lost.img")));
             CexFAT scanner;
             FoundCollector found;
@@ -472,14 +473,14 @@ private slots:
         QVERIFY(!jpeg.empty());
         std::vector<uint8_t> bytes = ReadAll(ExFatFixture("lost.img"));
         CexFAT probe;
-        MemoryFatSource probeSource(bytes);
+        MemoryByteSource probeSource(bytes);
         QVERIFY(probe.InitScanSource(&probeSource, 0, 0) && probe.OpenVolumeStructures());
         const uint64_t at = probe.ClusterToSector(uint32_t(photoCluster)) * probe.Geometry().bytesPerSector;
         const size_t n = std::min<size_t>(jpeg.size(), size_t(photoSize));
         std::memcpy(bytes.data() + at, jpeg.data(), n);
         std::memset(bytes.data() + at + n, 0, size_t(photoSize) - n);
 
-        MemoryFatSource source(std::move(bytes));
+        MemoryByteSource source(std::move(bytes));
         CexFAT scanner;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
         {
@@ -540,7 +541,7 @@ private slots:
         uint32_t index = 0;
         uint64_t cb = 0, indexAt = 0, dataAt = 0;
         if (exfat) {
-            MemoryFatSource probeSource(bytes);
+            MemoryByteSource probeSource(bytes);
             CexFAT probe;
             QVERIFY(probe.InitScanSource(&probeSource, 0, 0) && probe.OpenVolumeStructures());
             cb = probe.Geometry().ClusterBytes();
@@ -549,7 +550,7 @@ private slots:
             indexAt = probe.ClusterToSector(index) * probe.Geometry().bytesPerSector;
             dataAt = probe.ClusterToSector(data) * probe.Geometry().bytesPerSector;
         } else {
-            MemoryFatSource probeSource(bytes);
+            MemoryByteSource probeSource(bytes);
             CDosPartition probe;
             FoundCollector listed;
             QVERIFY(probe.InitScanSource(&probeSource, 0, 0));
@@ -568,7 +569,7 @@ private slots:
         std::memcpy(bytes.data() + dataAt, movie.constData() + cut, size_t(movie.size() - cut));
         const QString tmp = qEnvironmentVariable("TMPDIR", QStringLiteral("/tmp"));
         QVERIFY(QDir().mkpath(tmp));
-        const QString path = QDir(tmp).filePath(QStringLiteral("movie-card.img"));
+        const QString path = QDir(tmp).filePath(exfat ? QStringLiteral("movie-card-exfat.img") : QStringLiteral("movie-card-fat16.img"));
         {
             QFile out(path);
             QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -601,7 +602,7 @@ private slots:
     void ntfsRecordsInFreeClusters()
     {
         std::vector<uint8_t> bytes = ReadAll(ExFatFixture("lost.img"));
-        MemoryFatSource probeSource(bytes);
+        MemoryByteSource probeSource(bytes);
         CexFAT probe;
         QVERIFY(probe.InitScanSource(&probeSource, 0, 0) && probe.OpenVolumeStructures());
         // A cluster near the end of the heap that holds nothing.
@@ -614,7 +615,7 @@ private slots:
             bytes[at + r + 4] = '0';
         }
         bytes[at + 2048] = 'F'; // "F" alone is no record
-        MemoryFatSource source(std::move(bytes));
+        MemoryByteSource source(std::move(bytes));
 
         static std::vector<uint64_t> handed;
         static uint64_t readAt = 0;
@@ -683,7 +684,7 @@ private slots:
         FoundEntry kept;
         uint64_t fileAt = 0;
         {
-            MemoryFatSource plain(bytes);
+            MemoryByteSource plain(bytes);
             CexFAT scanner;
             FoundCollector found;
             QVERIFY(scanner.InitScanSource(&plain, 0, 0));

@@ -10,7 +10,7 @@
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/shared/FatRemains.h"
 #include "recovery/disk/DriveRecords.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 #include "recovery/carving/FileTypeDatabase.h"
@@ -30,7 +30,7 @@ namespace {
 QString Fixture(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/exfat/") + name; }
 
 struct Scan {
-    FileFatSource source;
+    FileByteSource source;
     CexFAT scanner;
     FoundCollector found;
     bool Run(const QString& image, bool deep)
@@ -165,7 +165,7 @@ private slots:
         // files it below "Raw Data" and reads it back from its cluster.
         QVERIFY2(AgTest::LoadBuiltFileTypes(), AgTest::FileTypesMissing());
         FreeFoundList();
-        FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Fixture("lost.img")));
         CexFAT scanner;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
@@ -244,7 +244,7 @@ private slots:
             note[i] = char('a' + i % 23);
         std::memcpy(at(50), note.constData(), size_t(note.size()));
 
-        MemoryFatSource source(std::move(bytes));
+        MemoryByteSource source(std::move(bytes));
         CexFAT scanner;
         FoundCollector found;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
@@ -410,7 +410,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QByteArray head = f.read(1 << 20);
         for (int len : {0, 511, 512, 6144, 1 << 20}) {
-            MemoryFatSource source(reinterpret_cast<const uint8_t*>(head.constData()), size_t(len));
+            MemoryByteSource source(reinterpret_cast<const uint8_t*>(head.constData()), size_t(len));
             CexFAT scanner;
             FoundCollector found;
             if (scanner.InitScanSource(&source, 0, 0))
@@ -420,7 +420,7 @@ private slots:
         // (no division by them); the backup region is then tried.
         head[80] = head[81] = head[82] = head[83] = 0;
         head[92] = head[93] = head[94] = head[95] = 0;
-        MemoryFatSource source(reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()));
+        MemoryByteSource source(reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()));
         CexFAT scanner;
         FoundCollector found;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));

@@ -11,7 +11,7 @@
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
@@ -108,7 +108,7 @@ bool WriteAll(const QString& path, const QByteArray& data)
 }
 
 struct Scan {
-    FileFatSource source;
+    FileByteSource source;
     CDosPartition scanner;
     FoundCollector found;
     size_t filed = 0;
@@ -187,17 +187,17 @@ size_t KeepNtfsOffsets(const NtfsRemainsContext&, const std::vector<uint64_t>& o
 }
 
 // A read failure over a byte range of the source.
-class FailingSource : public MemoryFatSource {
+class FailingSource : public MemoryByteSource {
 public:
     FailingSource(std::vector<uint8_t> bytes, uint64_t from, uint64_t to)
-        : MemoryFatSource(std::move(bytes)), m_from(from), m_to(to) {}
-    bool ReadAt(uint64_t offset, void* buffer, size_t len) override
+        : MemoryByteSource(std::move(bytes)), m_from(from), m_to(to) {}
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
     {
         if (offset < m_to && offset + len > m_from) {
             std::memset(buffer, 0, len);
-            return false;
+            return -1;
         }
-        return MemoryFatSource::ReadAt(offset, buffer, len);
+        return MemoryByteSource::ReadAt(offset, buffer, len);
     }
 
 private:
@@ -271,7 +271,7 @@ private slots:
         SetNtfsRemainsHandler(&KeepNtfsOffsets);
         g_ntfsOffsets.clear();
         FreeFoundList();
-        MemoryFatSource source(reinterpret_cast<const uint8_t*>(image.constData()), size_t(image.size()));
+        MemoryByteSource source(reinterpret_cast<const uint8_t*>(image.constData()), size_t(image.size()));
         CDosPartition scanner;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
         {
@@ -299,7 +299,7 @@ private slots:
         QVERIFY(!image.isEmpty());
         QVERIFY(Tool(QStringLiteral("mdel"), {QStringLiteral("-i"), image, QStringLiteral("::/Photos 2024/IMG_0001.jpg")}));
         FreeFoundList();
-        FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(image));
         CDosPartition scanner;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
@@ -510,7 +510,7 @@ private slots:
                 at = off;
         QVERIFY(at >= 0);
         bytes[at + 11] = 0;
-        MemoryFatSource source(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+        MemoryByteSource source(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
         CDosPartition scanner;
         FoundCollector found;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
@@ -727,7 +727,7 @@ private slots:
         std::vector<uint8_t> disk(size_t(hits + 8) * 512, 0);
         for (int i = 0; i < hits; ++i)
             std::memcpy(disk.data() + size_t(i + 4) * 512, jpeg.constData(), size_t(jpeg.size()));
-        MemoryFatSource source(std::move(disk));
+        MemoryByteSource source(std::move(disk));
         FreeFoundList();
         CDosPartition scanner;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
@@ -814,7 +814,7 @@ private slots:
     {
         QByteArray bytes = ReadAll(Fixture("fat16.img"));
         bytes.replace(0, 512, QByteArray(512, 0));
-        MemoryFatSource source(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+        MemoryByteSource source(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
         CDosPartition scanner;
         QSignalSpy shown(&scanner, &CDosPartition::ShowSwitchToDeepScanMode);
         QSignalSpy closed(&scanner, &CDosPartition::ShowSwitchToDeepScanModeClose);

@@ -1,13 +1,18 @@
 // FAT on-disk structures as pure functions: boot sector tests, FAT entry
 // decoding, directory entries with long names and deleted entries, and the
 // escaping of names read from disk.
+#include "recovery/app/GlobalApp.h"
+#include "recovery/disk/PartitionWalk.h"
 #include "recovery/fs/fat/CDosPartition.h"
-#include "recovery/fs/shared/SafeNames.h"
 #include "recovery/fs/fat/FatOnDisk.h"
+#include "recovery/fs/fat/FatRegistration.h"
+#include "recovery/disk/ByteSource.h"
+#include "recovery/fs/shared/SafeNames.h"
 
 #include "platform/Endian.h"
 
 #include <QtTest>
+#include <cstring>
 #include <vector>
 
 using namespace fatfs;
@@ -114,6 +119,23 @@ std::vector<FatDirItem> Parse(const QByteArray& buf, FatDirStats* st = nullptr, 
     opt.maxFileSize = 1u << 30;
     return ParseFatDirectory(reinterpret_cast<const uint8_t*>(buf.constData()), size_t(buf.size()), opt, st);
 }
+
+// A source of the given size that reads as zeros.
+class ZeroSource : public ByteSource {
+public:
+    explicit ZeroSource(uint64_t size) : m_size(size) {}
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
+    {
+        const uint64_t n = offset < m_size ? std::min<uint64_t>(len, m_size - offset) : 0;
+        std::memset(buffer, 0, size_t(n));
+        return int64_t(n);
+    }
+    uint64_t Size() const override { return m_size; }
+    QString Name() const override { return QStringLiteral("zeros"); }
+
+private:
+    uint64_t m_size;
+};
 
 } // namespace
 
@@ -380,6 +402,44 @@ private slots:
         QTest::newRow("unpaired low surrogate") << QString(QChar(0xDC00)) << "%uDC00";
         QTest::newRow("pair kept") << QString::fromUtf16(u"\U0001F600") << QString::fromUtf16(u"\U0001F600");
         QTest::newRow("non-ASCII kept") << "Ünïcödé 日本" << "Ünïcödé 日本";
+    }
+
+    // The drive list reads a boot sector with few reserved sectors as FAT32
+    // when the program's FAT scanner holds a volume above 4 GiB; the FAT
+    // reader lends that size at registration.
+    void driveListKindFollowsTheScannerVolume_data()
+    {
+        QTest::addColumn<bool>("scanner");
+        QTest::addColumn<uint64_t>("volumeBytes");
+        QTest::addColumn<int>("type");
+        QTest::newRow("no FAT scanner") << false << uint64_t(0) << 1;
+        QTest::newRow("1 GiB volume") << true << (uint64_t(1) << 30) << 1;
+        QTest::newRow("4 GiB volume") << true << (uint64_t(4) << 30) << 1;
+        QTest::newRow("4 GiB and a sector") << true << ((uint64_t(4) << 30) + 512) << 2;
+        QTest::newRow("64 GiB volume") << true << (uint64_t(64) << 30) << 2;
+    }
+    void driveListKindFollowsTheScannerVolume()
+    {
+        QFETCH(bool, scanner);
+        QFETCH(uint64_t, volumeBytes);
+        QFETCH(int, type);
+        RegisterFatReader();
+        RegisterFatReader(); // a second call changes nothing
+        QVERIFY(pfnFatScannerVolumeBytes != nullptr);
+        ZeroSource source(volumeBytes);
+        if (scanner) {
+            gApp.pFatFileSys.Reset(new CDosPartition);
+            QVERIFY(gApp.pFatFileSys->InitScanSource(&source, 0, 0));
+        }
+        QByteArray bs(512, '\0');
+        bs[13] = 4;                                                      // sectors per cluster
+        StoreLE16(reinterpret_cast<uint8_t*>(bs.data()) + 14, 4);        // reserved sectors
+        StoreLE16(reinterpret_cast<uint8_t*>(bs.data()) + 17, 512);      // root entries
+        StoreLE16(reinterpret_cast<uint8_t*>(bs.data()) + 22, 200);      // sectors per FAT
+        FatBootGeometry g;
+        GetFatGeometry(reinterpret_cast<const uint8_t*>(bs.constData()), &g);
+        gApp.pFatFileSys.Reset();
+        QCOMPARE(int(g.fatType), type);
     }
 
     void namesAreEscaped()

@@ -9,7 +9,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/scan/FoundFileRecord.h"
 #include "tests/support/TestSupport.h"
 
@@ -97,7 +97,7 @@ private slots:
         qint64 start = 0;
         uint32_t cluster = 0;
         {
-            MemoryFatSource source(reinterpret_cast<const uint8_t*>(img.constData()), size_t(img.size()));
+            MemoryByteSource source(reinterpret_cast<const uint8_t*>(img.constData()), size_t(img.size()));
             FoundCollector found;
             if (exfat) {
                 CexFAT scanner;

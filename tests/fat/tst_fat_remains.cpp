@@ -3,14 +3,13 @@
 // buffer of zero or random fill, and the search rebuilds "FAT Folders".
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/FatRemains.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 
 #include <QRandomGenerator>
 #include <QSet>
 #include <QtTest>
 #include <cstring>
 
-using namespace fatfs;
 
 namespace {
 
@@ -149,7 +148,7 @@ private slots:
         const QByteArray photo = img.FileData(20, 3000, 'p');
         const QByteArray note = img.FileData(30, 700, 'n');
         const QByteArray root = img.FileData(40, 100, 'r');
-        MemoryFatSource src(img.bytes);
+        MemoryByteSource src(img.bytes);
 
         FatRemainsSearch search(&src, 0, kBps, img.Sectors());
         QCOMPARE(search.CollectCandidates({ { 0, img.Sectors() } }), size_t(3));
@@ -201,7 +200,7 @@ private slots:
         img.Directory(14, 0, { { "\xE5" "ELETED    ", 0x10, 30, 0 }, { "FAR     BIN", 0x20, 0x00F00000, 10 },
                                { "NEAR    BIN", 0x20, 60, 10 } });
         img.Directory(real, 14, { { "INNER   TXT", 0x20, 70, 20 } });
-        MemoryFatSource src(img.bytes);
+        MemoryByteSource src(img.bytes);
         FatRemainsSearch search(&src, 0, kBps, img.Sectors());
         QCOMPARE(search.CollectCandidates({ { 0, img.Sectors() } }), size_t(2));
         QCOMPARE(search.GuessFatClusterSize(), 1u);
@@ -225,7 +224,7 @@ private slots:
     {
         RemainsImage img(1024, 40, 8, false);
         img.Directory(7, 0, { { "A       BIN", 0x20, 9, 10 } });
-        MemoryFatSource src(img.bytes);
+        MemoryByteSource src(img.bytes);
         FatRemainsSearch search(&src, 0, kBps, img.Sectors());
         QCOMPARE(search.CollectCandidates({ { 0, img.Sectors() } }), size_t(1));
         QCOMPARE(search.EstimateFatClusterSize(nullptr), uint64_t(0));
@@ -250,7 +249,7 @@ private slots:
         RemainsImage img(512, 20, 2, false);
         img.Directory(10, 0, { { "B          ", 0x10, 11, 0 } });
         img.Directory(11, 10, { { "A          ", 0x10, 10, 0 }, { "F       TXT", 0x20, 30, 5 } });
-        MemoryFatSource src(img.bytes);
+        MemoryByteSource src(img.bytes);
         FatRemainsSearch search(&src, 0, kBps, img.Sectors());
         search.CollectCandidates({ { 0, img.Sectors() } });
         search.GuessFatClusterSize();
@@ -272,13 +271,13 @@ private slots:
         RemainsImage img(1024, 40, 4, false);
         img.Directory(10, 0, {});
         img.Directory(100, 0, {});
-        MemoryFatSource src(img.bytes);
+        MemoryByteSource src(img.bytes);
         FatRemainsSearch search(&src, 0, kBps, img.Sectors());
         const uint64_t first = img.origin + 4 * 100;
         QCOMPARE(search.CollectCandidates({ { first, 4 }, { img.Sectors() + 10, 50 } }), size_t(1));
         QCOMPARE(search.Candidates().front().cluster, 100u);
 
-        MemoryFatSource shortSrc(std::vector<uint8_t>(img.bytes.begin(), img.bytes.begin() + 64 * kBps));
+        MemoryByteSource shortSrc(std::vector<uint8_t>(img.bytes.begin(), img.bytes.begin() + 64 * kBps));
         FatRemainsSearch cut(&shortSrc, 0, kBps, img.Sectors());
         QCOMPARE(cut.CollectCandidates({ { 0, img.Sectors() } }), size_t(0));
         QVERIFY(cut.ReadErrors() > 0);
@@ -290,7 +289,7 @@ private slots:
     {
         RemainsImage img(512, 20, 2, false);
         img.Directory(10, 0, { { "F       TXT", 0x20, 30, 5 } });
-        MemoryFatSource src(img.bytes);
+        MemoryByteSource src(img.bytes);
         FatRemainsSearch search(&src, 0, kBps, img.Sectors());
         search.CollectCandidates({ { 0, img.Sectors() } });
         FoundCollector out;

@@ -10,7 +10,7 @@
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/fat/FatScanRestore.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/shared/ScanSourcePresence.h"
 #include "tests/fat/FatTestHelpers.h"
@@ -199,7 +199,7 @@ private slots:
     {
         QFETCH(QString, image);
         const QString path = FatFixture(image);
-        FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(path));
         CDosPartition original;
         FoundCollector found;
@@ -260,7 +260,7 @@ private slots:
     void exFatRoundTrip()
     {
         const QString path = ExFatFixture(QStringLiteral("basic.img"));
-        FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(path));
         CexFAT original;
         FoundCollector found;
@@ -424,7 +424,7 @@ private slots:
     void diskFoundAgainIsRead()
     {
         const QString path = FatFixture(QStringLiteral("fat16.img"));
-        FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(path));
         CDosPartition original;
         FoundCollector found;
@@ -676,7 +676,7 @@ private slots:
 
         // The saved image is there: the scanner reads it again.
         s.image = path;
-        FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(path));
         CDosPartition original;
         FoundCollector found;

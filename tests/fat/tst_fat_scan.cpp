@@ -9,7 +9,7 @@
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/shared/SafeNames.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/fat/FatDriveSetup.h"
@@ -35,7 +35,7 @@ namespace {
 QString Fixture(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/fat/") + name; }
 
 struct Scan {
-    FileFatSource source;
+    FileByteSource source;
     CDosPartition scanner;
     FoundCollector found;
     size_t filed = 0;
@@ -93,17 +93,17 @@ size_t FakeNtfsRemains(const NtfsRemainsContext& context, const std::vector<uint
 }
 
 // A read failure over a range of the source (a damaged area of a card).
-class FailingSource : public MemoryFatSource {
+class FailingSource : public MemoryByteSource {
 public:
     FailingSource(std::vector<uint8_t> bytes, uint64_t from, uint64_t to)
-        : MemoryFatSource(std::move(bytes)), m_from(from), m_to(to) {}
-    bool ReadAt(uint64_t offset, void* buffer, size_t len) override
+        : MemoryByteSource(std::move(bytes)), m_from(from), m_to(to) {}
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
     {
         if (offset < m_to && offset + len > m_from) {
             std::memset(buffer, 0, len);
-            return false;
+            return -1;
         }
-        return MemoryFatSource::ReadAt(offset, buffer, len);
+        return MemoryByteSource::ReadAt(offset, buffer, len);
     }
 
 private:
@@ -371,7 +371,7 @@ private slots:
                                 .arg(e.IsDeleted() ? 1 : 0).arg(e.IsFolder() ? QString() : QString::fromLatin1(reference.Sha(e))));
 
         FreeFoundList();
-        FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Fixture("fat32.img")));
         CDosPartition scanner;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
@@ -439,7 +439,7 @@ private slots:
         // "Raw Data"; their data reads back byte for byte.
         QVERIFY2(AgTest::LoadBuiltFileTypes(), AgTest::FileTypesMissing());
         FreeFoundList();
-        FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Fixture("carve16.img")));
         CDosPartition scanner;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
@@ -507,7 +507,7 @@ private slots:
 
         SetNtfsRemainsHandler(&FakeNtfsRemains);
         g_ntfsOffsets.clear();
-        MemoryFatSource source(reinterpret_cast<const uint8_t*>(image.constData()), size_t(image.size()));
+        MemoryByteSource source(reinterpret_cast<const uint8_t*>(image.constData()), size_t(image.size()));
         CDosPartition quick;
         FoundCollector quickFound;
         QVERIFY(quick.InitScanSource(&source, 0, 0));
@@ -725,7 +725,7 @@ private slots:
                 }
         QVERIFY(!expected.isEmpty());
 
-        FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Fixture(image)));
         CDosPartition scanner;
         FoundCollector found;
@@ -777,7 +777,7 @@ private slots:
     void specificFolderNotResolved()
     {
         QFETCH(QString, path);
-        FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Fixture("fat16.img")));
         CDosPartition scanner;
         FoundCollector found;
@@ -997,7 +997,7 @@ private slots:
         QFETCH(bool, exfat);
         QFETCH(bool, deep);
         auto scan = [&](FoundCollector& found) {
-            FileFatSource source;
+            FileByteSource source;
             QVERIFY(source.Open(image));
             if (exfat) {
                 CexFAT scanner;
@@ -1066,7 +1066,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray head = f.read(300 * 1024);
         for (int len : {0, 100, 512, 4096, 300 * 1024}) {
-            MemoryFatSource source(reinterpret_cast<const uint8_t*>(head.constData()), size_t(len));
+            MemoryByteSource source(reinterpret_cast<const uint8_t*>(head.constData()), size_t(len));
             CDosPartition scanner;
             FoundCollector found;
             if (scanner.InitScanSource(&source, 0, 0)) {

@@ -401,7 +401,7 @@ private slots:
         QVERIFY(gApp.pDriveListHead);
         QCOMPARE(count(6), 1);
         DriveNode* disk = gApp.pDriveListHead;
-        while (disk && disk->kind != 6) disk = disk->next;
+        while (disk && KindOf(disk) != DriveNodeKind::ForensicDisk) disk = disk->next;
         uint64_t diskSectors = 0; // packed field: copied out
         std::memcpy(&diskSectors, &DiskOf(disk)->sectorCount, sizeof diskSectors);
         QCOMPARE(diskSectors, uint64_t(24576));
@@ -419,7 +419,7 @@ private slots:
         QCOMPARE(count(10), 0);
         QCOMPARE(count(7), 1);
         DriveNode* vol = gApp.pDriveListHead;
-        while (vol && vol->kind != 7) vol = vol->next;
+        while (vol && KindOf(vol) != DriveNodeKind::ForensicVolume) vol = vol->next;
         const VolumeRecord* r = VolumeOf(vol);
         char16_t fs[32];
         std::memcpy(fs, r->fileSystemName, sizeof fs);

@@ -3,7 +3,7 @@
 // types as well and applies only while "All Data" is off; the FAT readers
 // keep their own rule (Photos, Videos and Audio only).
 #include "recovery/app/GlobalApp.h"
-#include "recovery/carving/CarveSectorReader.h"
+#include "recovery/fs/shared/ByteSourceCarveReader.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/carving/FileTypeRecord.h"
 #include "recovery/carving/RawCarver.h"
@@ -118,7 +118,7 @@ private slots:
         QByteArray image(int(std::size(kTypes)) * 8 * 512, '\0');
         for (size_t i = 0; i < std::size(kTypes); ++i)
             image.replace(int(i) * 8 * 512, 4, kTypes[i].signature);
-        MemoryCarveSource source(image);
+        ByteSourceCarveReader source(image);
         RawFileSys rawFs;
         rawFs.SetSectorReader(&source);
         SignatureCarver carver{CarvingReader(reader)};

@@ -4,7 +4,7 @@
 // directory clusters of an older FAT volume and files to carve, with its
 // bad-sector alert and the end steps that run after a stop. Images are
 // copies of the mkntfs fixture edited in memory.
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "tests/support/FileTypesForTests.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
@@ -172,12 +172,12 @@ struct Image {
 
 // The image as a scan source that can record the reads of the cluster scan
 // and fail or react to reads.
-class WatchedSource : public fatfs::FatSource {
+class WatchedSource : public ByteSource {
 public:
     // paddedSize: the source goes on with zeros up to that size.
     explicit WatchedSource(std::vector<uint8_t> bytes, uint64_t paddedSize = 0)
         : m_inner(std::move(bytes)), m_size(std::max<uint64_t>(paddedSize, m_inner.Size())) {}
-    bool ReadAt(uint64_t offset, void* buffer, size_t len) override
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
     {
         if (recording)
             reads.emplace_back(offset, len);
@@ -185,13 +185,16 @@ public:
             onRead(offset, len);
         // A failed read leaves the buffer as it was, as some devices do.
         if ((fail && fail(offset, len)) || offset > m_size || len > m_size - offset)
-            return false;
+            return -1;
         const uint64_t inner = m_inner.Size();
         const size_t head = offset < inner ? size_t(std::min<uint64_t>(len, inner - offset)) : 0;
         std::memset(static_cast<uint8_t*>(buffer) + head, 0, len - head);
-        return head == 0 || m_inner.ReadAt(offset, buffer, head);
+        if (head && m_inner.ReadAt(offset, buffer, head) != int64_t(head))
+            return -1;
+        return int64_t(len);
     }
     uint64_t Size() const override { return m_size; }
+    QString Name() const override { return QStringLiteral("watched"); }
 
     bool recording = false;
     std::vector<std::pair<uint64_t, size_t>> reads;
@@ -199,7 +202,7 @@ public:
     std::function<void(uint64_t, size_t)> onRead;
 
 private:
-    fatfs::MemoryFatSource m_inner;
+    MemoryByteSource m_inner;
     uint64_t m_size;
 };
 
@@ -351,7 +354,7 @@ QMultiHash<QString, uint32_t> IdsByPath(const FoundCollector& found)
 // A file's data read through the live $MFT of the untouched fixture.
 QByteArray PristineData(const QString& path)
 {
-    fatfs::FileFatSource source;
+    FileByteSource source;
     if (!source.Open(Img(QStringLiteral("ntfs-4k.img"))))
         return QByteArray("no fixture");
     NTFileSys fs;
@@ -424,7 +427,7 @@ private slots:
                 std::memcpy(vol.data() + sector * 512, rec.data(), rec.size());
             }
         }
-        fatfs::MemoryFatSource source(std::move(vol));
+        MemoryByteSource source(std::move(vol));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         QStringList texts;
@@ -462,7 +465,7 @@ private slots:
         std::memset(img.RecordBytes(0), 0, img.geo.recordBytes);
         if (!recordZeroLeft)
             std::memset(img.bytes.data() + img.geo.mftMirrCluster * cb, 0, img.geo.recordBytes);
-        fatfs::MemoryFatSource source(std::move(img.bytes));
+        MemoryByteSource source(std::move(img.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         QStringList texts;
@@ -575,7 +578,7 @@ private slots:
         }
         std::memcpy(cluster + 3 * rb, "FILE0\0\3\0", 8); // signature, nothing behind it
         PutFatDirectories(img, c + 1, c + 2);
-        fatfs::MemoryFatSource source(std::move(img.bytes));
+        MemoryByteSource source(std::move(img.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         QStringList paths;
@@ -673,7 +676,7 @@ private slots:
             std::memset(img.bytes.data(), 0, 512);
             std::memset(img.RecordBytes(0), 0, 16 * rb);
         }
-        fatfs::MemoryFatSource source(std::move(img.bytes));
+        MemoryByteSource source(std::move(img.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FoundCollector found;
@@ -721,7 +724,7 @@ private slots:
         r.dataSize = png.size();
         const std::vector<uint8_t> rec = ntfstest::WriteRecord(r);
         std::memcpy(img.Cluster(c), rec.data(), rec.size());
-        fatfs::MemoryFatSource source(std::move(img.bytes));
+        MemoryByteSource source(std::move(img.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         QStringList paths;
@@ -774,7 +777,7 @@ private slots:
             ToVersion30Record(rec.data(), rb);
             std::memcpy(img.Cluster(c), rec.data(), rb);
         }
-        fatfs::MemoryFatSource source(std::move(img.bytes));
+        MemoryByteSource source(std::move(img.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FoundCollector found;
@@ -906,7 +909,7 @@ private slots:
         const uint64_t alone = img.FreeRun(img.Clusters() / 2, f, 1);
         QVERIFY(alone > 0);
         std::memcpy(img.Cluster(alone), png.constData(), size_t(png.size()));
-        fatfs::MemoryFatSource source(std::move(img.bytes));
+        MemoryByteSource source(std::move(img.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         QStringList paths;

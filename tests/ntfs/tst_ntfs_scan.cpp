@@ -4,7 +4,7 @@
 // boot sector and $MFT head are gone find the same files with the same data.
 // Damaged copies (parent loops, fix-up mismatches, runs past the volume)
 // are scanned to the end without harm.
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "tests/support/FileTypesForTests.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
@@ -190,20 +190,21 @@ uint32_t RecordOf(const Listing& fls, const QString& path) { return fls.value(pa
 
 // An image in memory whose reads fail wherever they touch one byte range
 // (a bad spot of a disk); the buffer of a failed read is zeroed.
-class BadSpotSource : public fatfs::FatSource {
+class BadSpotSource : public ByteSource {
 public:
     BadSpotSource(std::vector<uint8_t> bytes, uint64_t badFrom, uint64_t badTo)
         : m_bytes(std::move(bytes)), m_badFrom(badFrom), m_badTo(badTo) {}
-    bool ReadAt(uint64_t offset, void* buffer, size_t len) override
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
     {
         if (offset > m_bytes.size() || len > m_bytes.size() - offset || (offset < m_badTo && offset + len > m_badFrom)) {
             std::memset(buffer, 0, len);
-            return false;
+            return -1;
         }
         std::memcpy(buffer, m_bytes.data() + offset, len);
-        return true;
+        return int64_t(len);
     }
     uint64_t Size() const override { return m_bytes.size(); }
+    QString Name() const override { return QStringLiteral("bad spot"); }
 
 private:
     std::vector<uint8_t> m_bytes;
@@ -269,7 +270,7 @@ private slots:
         // The Windows-made volumes come out of the shared test data by the
         // fixture script (ewfexport, tar).
         QVERIFY2(QFile::exists(path), qPrintable(path + QStringLiteral(" was not made by the ntfs-images fixture")));
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(path));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
@@ -341,7 +342,7 @@ private slots:
         QFETCH(QString, image);
         QFETCH(bool, throughMirror);
         // Reference: the quick scan of the intact image.
-        fatfs::FileFatSource intactSource;
+        FileByteSource intactSource;
         QVERIFY(intactSource.Open(Img(QStringLiteral("ntfs-4k.img"))));
         NTFileSys intact;
         QVERIFY(intact.InitScanSource(&intactSource, 0, 0));
@@ -349,7 +350,7 @@ private slots:
         intact.StartQuickScan(intactFound);
         const Listing expected = OurListing(intactFound);
 
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Img(image)));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
@@ -406,7 +407,7 @@ private slots:
         const QList<int> deepColours{3, 6, 1, 2};
         QTest::newRow("deep scan runs through") << true << "none" << true << false << deep << deepColours;
         QTest::newRow("deep scan, stop in phase 3 keeps what was found") << true << "stop" << true << true << deep << deepColours;
-        QTest::newRow("deep scan, low memory, user aborts") << true << "abort" << false << false << deep.mid(0, 3) << deepColours.mid(0, 3);
+        QTest::newRow("deep scan, low memory, user aborts") << true << "abort" << false << false << QStringList(deep.mid(0, 3)) << deepColours.mid(0, 3);
         QTest::newRow("deep scan, low memory, user goes on") << true << "continue" << true << false << deep << deepColours;
     }
     void scanPhasesStopAndLowMemory()
@@ -420,7 +421,7 @@ private slots:
         gApp.bScanAborted = 0;
         gApp.bStoppedForLowMemory = 0;
         gApp.bLowMemoryAccepted = 0;
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Img(deep ? QStringLiteral("ntfs-4k-nohead.img") : QStringLiteral("ntfs-4k.img"))));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
@@ -448,7 +449,7 @@ private slots:
                 *answer = event == QLatin1String("abort") ? 1 : 2;
             };
         }
-        fatfs::FoundCollector found;
+        FoundCollector found;
         const size_t filed = deep ? fs.StartDeepScan(found) : fs.StartQuickScan(found);
         SetMemoryLoadProbe({});
         gApp.bLowMemoryWarning = 0;
@@ -514,7 +515,7 @@ private slots:
         QFile clusterFile(Img(QStringLiteral("carved.cluster")));
         QVERIFY(clusterFile.open(QIODevice::ReadOnly));
         const QString cluster = QString::fromLatin1(clusterFile.readAll()).trimmed();
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Img(image)));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
@@ -542,7 +543,7 @@ private slots:
         FreeFoundList();
         // A quick scan lists what the records name and carves nothing.
         NTFileSys quick;
-        fatfs::FileFatSource intact;
+        FileByteSource intact;
         QVERIFY(intact.Open(Img(QStringLiteral("ntfs-4k-jpeg.img"))));
         QVERIFY(quick.InitScanSource(&intact, 0, 0));
         {
@@ -626,7 +627,7 @@ private slots:
         }));
         QVERIFY(logAt > 0);
         std::memcpy(ed.bytes.data() + logAt, journal.data(), journal.size());
-        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        MemoryByteSource source(std::move(ed.bytes));
         gApp.strProductKey = QStringLiteral("Software\\AmbergleamTest\\NtfsJournal");
         {
             auto settings = platform::OpenRegistryKey(gApp.strProductKey);
@@ -731,7 +732,7 @@ private slots:
         for (int i = 0; i < 3000; ++i)
             content.append(char('a' + i % 26));
         std::memcpy(data, content.constData(), size_t(content.size()));
-        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        MemoryByteSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FoundCollector found;
@@ -785,7 +786,7 @@ private slots:
         uint8_t* r = ed.Record(sub);
         QVERIFY(r);
         std::memset(r, 0, ed.geo.recordBytes);
-        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        MemoryByteSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FoundCollector found;
@@ -812,7 +813,7 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, asked);
         const QString image = Img(QStringLiteral("ntfs-4k.img"));
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(image));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
@@ -859,7 +860,7 @@ private slots:
         // A chosen folder that the volume does not hold: the quick scan
         // falls back to listing the whole volume.
         QFETCH(QString, path);
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Img(QStringLiteral("ntfs-4k.img"))));
         NTFileSys whole;
         QVERIFY(whole.InitScanSource(&source, 0, 0));
@@ -946,7 +947,7 @@ private slots:
         std::memcpy(baseRaw, b.data(), rb);
         std::memcpy(extRaw, e.data(), rb);
 
-        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        MemoryByteSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FoundCollector found;
@@ -987,7 +988,7 @@ private slots:
                         platform::StoreLE16(v + 66 + 2 * i, name.at(i).unicode());
                 }
         }));
-        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        MemoryByteSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FoundCollector found;
@@ -1011,7 +1012,7 @@ private slots:
             QVERIFY(fn);
             platform::StoreLE32(r + fn->valueOffset, sub);
         }));
-        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        MemoryByteSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FoundCollector found;
@@ -1068,7 +1069,7 @@ private slots:
                 }
             }));
         }
-        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        MemoryByteSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FoundCollector found;
@@ -1099,7 +1100,7 @@ private slots:
         // included).
         const QString path = Img(QStringLiteral("ntfs-4k.img"));
         const Listing theirs = FlsListing(path);
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(path));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
@@ -1139,7 +1140,7 @@ private slots:
 
     void hashesAreKeptOnlyAfterFullReads()
     {
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(Img(QStringLiteral("ntfs-4k.img"))));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
@@ -1177,7 +1178,7 @@ private slots:
         const Listing fls = FlsListing(path);
         ImageEditor ed;
         QVERIFY(ed.Load(path));
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(path));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
@@ -1326,7 +1327,7 @@ private slots:
                 if (a.type == ntfs::kAttrFileName)
                     platform::StoreLE64(r + a.valueOffset, parent);
         }));
-        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        MemoryByteSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FoundCollector found;
@@ -1413,7 +1414,7 @@ private slots:
         const QString photoPath = deleted.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/') + padded;
         QVERIFY(!fls.value(QStringLiteral("keep1.bin")).deleted);
         makePhoto(QStringLiteral("keep1.bin"), QStringLiteral("keep1.jpg"));
-        fatfs::MemoryFatSource source(std::move(ed.bytes));
+        MemoryByteSource source(std::move(ed.bytes));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FreeFoundList();

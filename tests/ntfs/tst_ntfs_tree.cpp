@@ -8,10 +8,11 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/SelectedExtensions.h"
 #include "recovery/fs/fat/CDosPartition.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
+#include "recovery/fs/ntfs/NtfsRegistration.h"
 #include "recovery/fs/ntfs/NtfsRemains.h"
 #include "recovery/scan/FoundFileRecord.h"
 #include "tests/support/TestSupport.h"
@@ -34,19 +35,20 @@ QByteArray ReadAll(const QString& path)
 }
 
 // A source over bytes that the test may still change.
-class BytesSource : public fatfs::FatSource {
+class BytesSource : public ByteSource {
 public:
     explicit BytesSource(QByteArray* bytes) : m_bytes(bytes) {}
-    bool ReadAt(uint64_t offset, void* buffer, size_t len) override
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
     {
         if (offset > uint64_t(m_bytes->size()) || len > uint64_t(m_bytes->size()) - offset) {
             std::memset(buffer, 0, len);
-            return false;
+            return -1;
         }
         std::memcpy(buffer, m_bytes->constData() + offset, len);
-        return true;
+        return int64_t(len);
     }
     uint64_t Size() const override { return uint64_t(m_bytes->size()); }
+    QString Name() const override { return QStringLiteral("bytes"); }
 
 private:
     QByteArray* m_bytes;
@@ -113,6 +115,9 @@ class TestNtfsTree : public QObject {
 private slots:
     void initTestCase()
     {
+        // Nothing is installed before the start-up registration runs.
+        QVERIFY(NtfsRemainsHandler() == nullptr && NtfsRemainsReader() == nullptr);
+        ntfs::RegisterNtfsReader();
         AG_REQUIRE_TOOL(QStringLiteral("fls"));
         AG_REQUIRE_TOOL(QStringLiteral("icat"));
         QVERIFY(QFile::exists(Img(QStringLiteral("ntfs-4k.img"))));
@@ -194,7 +199,7 @@ private slots:
     void quickScanIdsAreRecordNumbers()
     {
         const QString path = Img(QStringLiteral("ntfs-4k.img"));
-        fatfs::FileFatSource source;
+        FileByteSource source;
         QVERIFY(source.Open(path));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
@@ -431,7 +436,7 @@ private slots:
     {
         QFETCH(bool, filtered);
         AG_REQUIRE_TOOL(QStringLiteral("mkfs.fat"));
-        // Loading the NTFS reader installed the handler and the reader.
+        // Registering the NTFS reader installed the handler and the reader.
         QVERIFY(NtfsRemainsHandler() != nullptr);
         QVERIFY(NtfsRemainsReader() != nullptr);
 
@@ -505,7 +510,7 @@ private slots:
         const auto listed = ByPath(found);
         const QString top = QStringLiteral("NTFS Folders");
         QVERIFY2(listed.contains(top), qPrintable(QStringList(listed.keys()).join(QLatin1Char('|'))));
-        QCOMPARE(listed.value(top).ownId, ntfs::kNtfsRemainsFolderId);
+        QCOMPARE(listed.value(top).ownId, kForeignFoldersId);
         QStringList expected{top,
                              top + QStringLiteral("/Old Docs"),
                              top + QStringLiteral("/Old Docs/Inner"),

@@ -4,10 +4,10 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/FatSignatureGroups.h"
 #include "recovery/fs/shared/ScannerCommon.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/shared/FatRemains.h"
-#include "recovery/fs/fat/VolumeCarveReader.h"
+#include "recovery/fs/shared/VolumeCarving.h"
 #include "recovery/carving/CarveSectorReader.h"
 #include "recovery/carving/RawCarver.h"
 #include "recovery/carving/VideoFragments.h"
@@ -89,7 +89,7 @@ bool CDosPartition::InitScanSource(const DriveNode* node)
     if (!OpenDriveNode(node, &m_drive, &m_ownedSource))
         return false;
     FatDriveSetup keep = m_drive;
-    const bool ok = InitScanSource(m_ownedSource.get(), m_drive.volumeStart, m_drive.volumeBytes);
+    const bool ok = InitScanSource(m_ownedSource.get(), 0, m_drive.volumeBytes);
     m_drive = keep;
     return ok;
 }
@@ -121,7 +121,7 @@ bool CDosPartition::ApplyPresetGeometry()
     return true;
 }
 
-bool CDosPartition::InitScanSource(FatSource* source, uint64_t volumeStart, uint64_t volumeBytes)
+bool CDosPartition::InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes)
 {
     if (source != m_ownedSource.get()) {
         m_ownedSource.reset();
@@ -311,7 +311,7 @@ bool CDosPartition::ReadFileForHash(const FoundFileRecord& rec, QCryptographicHa
         // A file of the whole-source sector scan: its location is a sector
         // of the source (or the pieces of a joined movie).
         std::lock_guard<std::mutex> lock(mtxSignature);
-        VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+        ByteSourceCarveReader reader = CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes);
         return HashCarvedFileData(reader, 0, m_drive.unit ? m_drive.unit : 1, rec, hash);
     }
     if (ownCode && m_source && m_geo.sectorsPerCluster != 0
@@ -319,7 +319,7 @@ bool CDosPartition::ReadFileForHash(const FoundFileRecord& rec, QCryptographicHa
         std::lock_guard<std::mutex> lock(mtxSignature);
         const uint32_t cluster = uint32_t(std::min<uint64_t>(rec.qwFirstUnit, 0xFFFFFFFFu));
         if (cluster >= 2 && cluster <= m_geo.MaxCluster()) {
-            VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+            ByteSourceCarveReader reader = CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes);
             const uint32_t unit = m_geo.bytesPerSector / 512;
             const CameraMovieSource source = CameraMovieSourceOf(reader, 0, unit);
             return HashCameraMovieFile(rec, source, CameraMovieBlockOfClusterSector(rec, ClusterToSector(cluster), 0), hash);
@@ -342,7 +342,7 @@ bool CDosPartition::TestBootSector(uint64_t sector, FatGeometry* geo)
     const uint64_t unitBytes = 512ull * (m_drive.unit ? m_drive.unit : 1);
     if (!m_source || sector * unitBytes + 512 > m_volumeBytes)
         return false;
-    if (!m_source->ReadAt(m_volumeStart + sector * unitBytes, buf, 512)) {
+    if (!m_source->ReadExact(m_volumeStart + sector * unitBytes, buf, 512)) {
         ++m_stats.readErrors;
         return false;
     }
@@ -354,7 +354,7 @@ bool CDosPartition::TestBootSector(uint64_t sector, FatGeometry* geo)
     bool signature = false;
     for (uint32_t copy = 0; copy < g.numberOfFats && !signature; ++copy) {
         const uint64_t fatByte = (uint64_t(g.reservedSectors) + uint64_t(copy) * g.fatSectors) * g.bytesPerSector;
-        if (fatByte + 3 <= m_volumeBytes && m_source->ReadAt(m_volumeStart + fatByte, buf, 3))
+        if (fatByte + 3 <= m_volumeBytes && m_source->ReadExact(m_volumeStart + fatByte, buf, 3))
             signature = FatHasMediaSignature(buf, 3);
     }
     if (!signature)
@@ -906,7 +906,7 @@ size_t CDosPartition::ScanSpecificFolder(const QString& path, FoundSink& sink)
     }
     BuildUsedClusterMap();
     std::vector<FatDirItem> chain;
-    if (ResolveFolderPath(ChosenFolderInVolume(path, m_drive.path, m_volumeStart, m_mountTable), &chain) && !chain.empty())
+    if (ResolveFolderPath(ChosenFolderInVolume(path, m_drive.path, m_drive.volumeStart, m_mountTable), &chain) && !chain.empty())
         return ListSpecificFolder(chain, sink);
     if (StopRequested())
         return 0;
@@ -1025,7 +1025,7 @@ bool CDosPartition::SearchCriticalInfo()
         if (records.empty() && total / 0x200000 > 250 && s > 0xC800000)
             break;
         const uint32_t n = uint32_t(std::min<uint64_t>(blockSectors, total - s));
-        if (!m_source->ReadAt(m_volumeStart + s * 512, block.data(), size_t(n) * 512))
+        if (!m_source->ReadExact(m_volumeStart + s * 512, block.data(), size_t(n) * 512))
             ++m_stats.readErrors; // zeroed: nothing stale is searched again
         for (uint32_t k = 0; k < n; ++k) {
             const uint8_t* sec = block.data() + size_t(k) * 512;
@@ -1363,7 +1363,7 @@ void CDosPartition::CarveUnusedClusters()
         return;
     emit ProcessInfo(tr("Searching files by their signatures..."));
     // On a camera card movie pieces are recorded and joined at the end.
-    fatfs::VolumeCarving carving(m_source, m_volumeStart, m_volumeBytes, CarvingReader::Fat, m_drive.removableSource);
+    VolumeCarving carving(m_source, m_volumeStart, m_volumeBytes, CarvingReader::Fat, m_drive.removableSource);
     RawFileSys& rawFs = carving.rawFs;
     SignatureCarver& carver = carving.carver;
     if (carver.bRemovableSource)
@@ -1419,7 +1419,7 @@ size_t CDosPartition::StartSectorScan(const QString& volumeName, bool removable)
     // media (the shared whole-source pass).
     if (!m_source || !gApp.pFileTypeList)
         return 0;
-    fatfs::VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+    ByteSourceCarveReader reader = CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes);
     RawSourceCarveOptions options;
     options.reader = &reader;
     // Sectors of the source's own size: a 4 KiB-sector disk is offered
@@ -1653,17 +1653,8 @@ FoundFileFilingSetup FatFileFiling(CDosPartition& scanner)
         return g.totalSectors ? g.totalSectors * bps : (uint64_t(1) << 48);
     };
     s.removable = scanner.DriveSetup().removableVolume;
-    s.readVolume = [&scanner](uint64_t offset, void* buffer, size_t bytes) {
-        const uint32_t unit = scanner.Geometry().bytesPerSector ? scanner.Geometry().bytesPerSector : 512;
-        const uint64_t first = offset / unit;
-        const uint64_t last = (offset + bytes + unit - 1) / unit;
-        if (last - first > (64u << 20) / unit)
-            return false;
-        std::vector<uint8_t> tmp(size_t(last - first) * unit, 0);
-        const bool ok = scanner.ReadVolumeSectors(first, uint32_t(last - first), tmp.data());
-        std::memcpy(buffer, tmp.data() + (offset - first * unit), bytes);
-        return ok;
-    };
+    s.source = scanner.Source();
+    s.volumeStart = scanner.VolumeStart();
     s.photoOffset = [&scanner](const FoundEntry& e, uint64_t* offset) {
         // The reader's own deleted files, from the sector of their first cluster.
         const FatGeometry& geo = scanner.Geometry();

@@ -21,7 +21,7 @@
 #include <mutex>
 #include <vector>
 
-namespace fatfs { class FatSource; }
+class ByteSource;
 struct FoundFileRecord;
 
 class CDosPartition : public QObject {
@@ -35,7 +35,7 @@ public:
     // Takes the source of the next scan: the volume at volumeStart bytes on the
     // source, volumeBytes long (0: to the end of the source). The source stays
     // owned by the caller and must outlive the scanner's use of it.
-    bool InitScanSource(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes);
+    bool InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes);
     // Takes the source from a drive-list node (gApp.pSelectedDrive): opens
     // its file or disk read-only (the scanner keeps it), places the volume,
     // and for FAT volumes of the lost-partition search (kinds 3, 14, 19)
@@ -67,6 +67,8 @@ public:
 
     // Volume access, valid after a scan (for the preview, saving and hashes).
     const fatfs::FatGeometry& Geometry() const { return m_geo; }
+    // Bytes of the volume placed by InitScanSource (0 before).
+    uint64_t VolumeBytes() const { return m_volumeBytes; }
     uint8_t FatCopyInUse() const { return nFatCopyInUse; }
     bool HasUsableFat() const { return nFatCopyInUse < 2; }
     bool DeepScanRan() const { return bDeepScan; }
@@ -108,6 +110,9 @@ public:
     const fatfs::RestoredFatScan& Restored() const { return m_restored; }
     const QString& RestoreError() const { return m_restoreError; }
     bool HasSource() const { return m_source != nullptr; }
+    // The byte source the scan reads and the volume's first byte on it.
+    ByteSource* Source() const { return m_source; }
+    uint64_t VolumeStart() const { return m_volumeStart; }
 
     // Pure helpers of the deep scan, public for tests.
     struct DirectoryPairRecord { uint32_t sector; uint32_t cluster; uint32_t estimate; };
@@ -215,8 +220,8 @@ private:
     size_t FileNtfsRemains(FoundSink& sink, bool stopped);
     FatDirOptions DirOptions() const;
 
-    fatfs::FatSource* m_source = nullptr;
-    std::unique_ptr<fatfs::FatSource> m_ownedSource;   // opened from a drive-list node
+    ByteSource* m_source = nullptr;
+    std::unique_ptr<ByteSource> m_ownedSource;   // opened from a drive-list node
     fatfs::FatDriveSetup m_drive;
     uint64_t m_volumeStart = 0;   // bytes
     uint64_t m_volumeBytes = 0;

@@ -1,10 +1,11 @@
 #include "recovery/fs/fat/CexFAT.h"
 
 #include "platform/Endian.h"
+#include "recovery/disk/DriveRecords.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/shared/ScannerCommon.h"
-#include "recovery/fs/fat/FatSource.h"
-#include "recovery/fs/fat/VolumeCarveReader.h"
+#include "recovery/disk/ByteSource.h"
+#include "recovery/fs/shared/VolumeCarving.h"
 #include "recovery/carving/RawCarver.h"
 #include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/fs/shared/RawDataCarving.h"
@@ -73,12 +74,12 @@ bool CexFAT::InitScanSource(const DriveNode* node)
     if (!OpenDriveNode(node, &m_drive, &m_ownedSource))
         return false;
     const fatfs::FatDriveSetup keep = m_drive;
-    const bool ok = InitScanSource(m_ownedSource.get(), m_drive.volumeStart, m_drive.volumeBytes);
+    const bool ok = InitScanSource(m_ownedSource.get(), 0, m_drive.volumeBytes);
     m_drive = keep;
     return ok;
 }
 
-bool CexFAT::InitScanSource(FatSource* source, uint64_t volumeStart, uint64_t volumeBytes)
+bool CexFAT::InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes)
 {
     if (source != m_ownedSource.get()) {
         m_ownedSource.reset();
@@ -156,7 +157,7 @@ bool CexFAT::OpenVolumeStructures()
             if (want < 512)
                 continue;
             std::fill(region.begin(), region.end(), 0);
-            if (!m_source->ReadAt(m_volumeStart + at, region.data(), size_t(want)))
+            if (!m_source->ReadExact(m_volumeStart + at, region.data(), size_t(want)))
                 ++m_stats.readErrors;
             ExFatGeometry g;
             if (ParseExFatBootSector(region.data(), 512, &g) != ExFatBootVerdict::Plausible)
@@ -356,7 +357,7 @@ bool CexFAT::HashFileData(const FoundFileRecord& rec, QCryptographicHash& hash)
         std::lock_guard<std::mutex> lock(mtxSignature);
         FoundFileRecord at = rec;
         at.qwFirstUnit = ClusterToSector(uint32_t(rec.qwFirstUnit)) * (m_geo.bytesPerSector / 512);
-        VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+        ByteSourceCarveReader reader = CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes);
         return HashCarvedFileData(reader, 0, 1, at, hash);
     }
     if (m_source && m_geometryValid && UseCameraMovieHash(rec, m_drive.removableVolume, m_drive.sourceFamily)) {
@@ -373,7 +374,7 @@ bool CexFAT::HashFileData(const FoundFileRecord& rec, QCryptographicHash& hash)
             placed = true;
         }
         if (placed) {
-            VolumeCarveReader reader(m_source, m_volumeStart, m_volumeBytes);
+            ByteSourceCarveReader reader = CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes);
             const CameraMovieSource source = CameraMovieSourceOf(reader, 0, m_geo.bytesPerSector / 512);
             return HashCameraMovieFile(rec, source, block, hash);
         }
@@ -606,11 +607,8 @@ FoundFileFilingSetup CexFAT::FileFilingSetup()
     s.fsCode = FoundFsCode::ExFat;
     s.volumeBytes = [this] { return m_volumeBytes; };
     s.removable = m_drive.removableSource;
-    s.readVolume = [this](uint64_t offset, void* buffer, size_t bytes) {
-        if (!m_source || offset > m_volumeBytes || bytes > m_volumeBytes - offset)
-            return false;
-        return m_source->ReadAt(m_volumeStart + offset, buffer, bytes);
-    };
+    s.source = m_source;
+    s.volumeStart = m_volumeStart;
     s.photoOffset = [this](const FoundEntry& e, uint64_t* offset) {
         const uint32_t bps = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
         uint64_t sector = 0;
@@ -652,7 +650,7 @@ size_t CexFAT::RunSpecificFolder(const QString& path, FoundSink& sink)
     bDeepScan = 0;
     if (!m_source || !OpenVolumeStructures())
         return 0;
-    const QString inVolume = ChosenFolderInVolume(path, m_drive.path, m_volumeStart, m_mountTable);
+    const QString inVolume = ChosenFolderInVolume(path, m_drive.path, m_drive.volumeStart, m_mountTable);
     const QStringList parts = QString(inVolume).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.isEmpty() || parts.size() > 256)
         return 0;
@@ -892,7 +890,7 @@ void CexFAT::CarveUnusedClusters()
     if (removable)
         FreeAllVideoPieces();
     emit ProcessInfo(tr("Searching files by their signatures..."));
-    fatfs::VolumeCarving carving(m_source, m_volumeStart, m_volumeBytes, CarvingReader::ExFat, removable);
+    VolumeCarving carving(m_source, m_volumeStart, m_volumeBytes, CarvingReader::ExFat, removable);
     RawFileSys& rawFs = carving.rawFs;
     SignatureCarver& carver = carving.carver;
     RawDataFiler filer(::FoundFsCode::ExFat, kScanRootId, &nNextOwnId);
@@ -1009,7 +1007,7 @@ size_t CexFAT::RunQuickScan(FoundSink& sink)
     SetPhase(4, 2);
     // A volume from the lost-partition search (kinds 3 and 19) is not
     // listed from its root: with nothing filed the deep scan follows.
-    if (m_drive.kind != 3 && m_drive.kind != 19)
+    if (m_drive.kind != uint8_t(DriveNodeKind::LostVolume3) && m_drive.kind != uint8_t(DriveNodeKind::LostVolume19))
         ListVolume();
     const size_t filed = RunFinalPhase(sink);
     if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load()) {

@@ -23,7 +23,7 @@
 #include <mutex>
 #include <vector>
 
-namespace fatfs { class FatSource; }
+class ByteSource;
 class FoundFileFiling;
 struct FoundFileFilingSetup;
 struct FoundFileRecord;
@@ -35,7 +35,7 @@ public:
     ~CexFAT() override;
 
     void InitMembers();
-    bool InitScanSource(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes);
+    bool InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes);
     // Takes the source from a drive-list node (gApp.pSelectedDrive): opens
     // its file or disk read-only (the scanner keeps it) and places the volume.
     bool InitScanSource(const DriveNode* node);
@@ -168,8 +168,8 @@ private:
     // Deep scan: rebuilds the FAT directories found in free clusters.
     size_t SearchFatFolders(FoundSink& sink);
 
-    fatfs::FatSource* m_source = nullptr;
-    std::unique_ptr<fatfs::FatSource> m_ownedSource;   // opened from a drive-list node
+    ByteSource* m_source = nullptr;
+    std::unique_ptr<ByteSource> m_ownedSource;   // opened from a drive-list node
     fatfs::FatDriveSetup m_drive;
     uint64_t m_volumeStart = 0;
     uint64_t m_volumeBytes = 0;

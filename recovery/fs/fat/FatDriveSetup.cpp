@@ -3,7 +3,7 @@
 #include "platform/DeviceRegistry.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/DriveByteSource.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -179,23 +179,15 @@ QString ChosenFolderInVolume(const QString& chosen, const QString& sourcePath, u
     return chosen;
 }
 
-std::unique_ptr<FatSource> OpenDriveSource(const FatDriveSetup& setup, QString* error)
-{
-    std::unique_ptr<FileFatSource> source(new FileFatSource);
-    if (setup.path.isEmpty() || !source->Open(setup.path)) {
-        if (error)
-            *error = setup.path.isEmpty() ? QStringLiteral("no source") : source->ErrorString();
-        return nullptr;
-    }
-    return std::unique_ptr<FatSource>(source.release());
-}
-
-bool OpenDriveNode(const DriveNode* node, FatDriveSetup* drive, std::unique_ptr<FatSource>* owned)
+bool OpenDriveNode(const DriveNode* node, FatDriveSetup* drive, std::unique_ptr<ByteSource>* owned, QString* error)
 {
     owned->reset();
-    if (!DescribeDriveNode(node, gApp.bOpticalDriveSelected, drive))
+    if (!DescribeDriveNode(node, gApp.bOpticalDriveSelected, drive)) {
+        if (error)
+            *error = QStringLiteral("the drive has no source to read");
         return false;
-    *owned = OpenDriveSource(*drive);
+    }
+    *owned = OpenDriveByteSource(node, error);
     return *owned != nullptr;
 }
 

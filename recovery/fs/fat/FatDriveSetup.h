@@ -11,12 +11,12 @@
 #include <memory>
 #include <vector>
 
+class ByteSource;
 struct DriveNode;
 namespace platform { struct MountEntry; }
 
 namespace fatfs {
 
-class FatSource;
 
 struct FatPresetGeometry {
     bool valid = false;
@@ -48,11 +48,11 @@ struct FatDriveSetup {
 // be named (no backing file and no disk behind the drive number).
 bool DescribeDriveNode(const DriveNode* node, bool opticalSelected, FatDriveSetup* out);
 
-// Opens the setup's path read-only; null when it cannot be opened.
-std::unique_ptr<FatSource> OpenDriveSource(const FatDriveSetup& setup, QString* error = nullptr);
-
-// Describes a drive-list node and opens its file or disk read-only.
-bool OpenDriveNode(const DriveNode* node, FatDriveSetup* drive, std::unique_ptr<FatSource>* owned);
+// Describes a drive-list node and opens its byte source (the disk layer's
+// source of the node: its disk or image through the container, with the
+// volume's window, so the volume starts at byte 0 of *owned).
+bool OpenDriveNode(const DriveNode* node, FatDriveSetup* drive, std::unique_ptr<ByteSource>* owned,
+                   QString* error = nullptr);
 
 // A chosen folder given as a path of a mounted volume
 // ("/media/card/DCIM/100CAM"): the mount whose mount point is the longest

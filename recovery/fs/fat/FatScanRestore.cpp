@@ -1,10 +1,11 @@
 #include "recovery/fs/fat/FatScanRestore.h"
 
 #include "platform/Endian.h"
+#include "recovery/disk/DriveRecords.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/DriveByteSource.h"
 
 #include <QCoreApplication>
 #include <cstring>
@@ -51,6 +52,17 @@ void ClearFoundCounters()
     gApp.nFoundFolders.store(0);
     gApp.nFoundFiles.store(0);
     gApp.nFoundBytes.store(0);
+}
+
+// The source a restored scan reads again, opened as the drive list opens
+// it (through its container), whole: the saved volume start is on it.
+std::unique_ptr<ByteSource> RestoredSource(const QString& path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    DriveSourceWindow whole;
+    whole.imagePath = path;
+    return OpenDriveByteSource(whole);
 }
 
 } // namespace
@@ -264,9 +276,10 @@ bool CDosPartition::RestoreScanInfo(uint8_t* header, size_t len, const ScanSourc
     m_drive.kind = saved.source.sourceKind;
     // A removable disk found again is still a camera card for the movie
     // readers; disks and disk images are of the disk family.
-    const uint8_t kind = saved.source.sourceKind;
-    m_drive.removableSource = kind == 4 || (found.diskMatched && found.disk.kind == 4);
-    if (kind == 0 || kind == 4 || kind == 6 || kind == 9)
+    const DriveNodeKind kind = static_cast<DriveNodeKind>(saved.source.sourceKind);
+    m_drive.removableSource = kind == DriveNodeKind::RemovableDisk
+        || (found.diskMatched && static_cast<DriveNodeKind>(found.disk.kind) == DriveNodeKind::RemovableDisk);
+    if (IsWholeDiskSource(saved.source.sourceKind))
         m_drive.sourceFamily = 2;
     // The cluster size of NTFS remains was saved in sectors.
     m_ntfsClusterBytes = uint32_t(saved.ntfsClusterSize) * unit * 512;
@@ -282,10 +295,11 @@ bool CDosPartition::RestoreScanInfo(uint8_t* header, size_t len, const ScanSourc
 
     // Reads of the preview, saving and hashing go to the source again.
     m_drive.path = RestoredSourcePath(saved.source, found, saved.driveNumber, env);
-    std::unique_ptr<FileFatSource> source(new FileFatSource);
-    if (!m_drive.path.isEmpty() && source->Open(m_drive.path)) {
-        m_ownedSource.reset(source.release());
+    std::unique_ptr<ByteSource> source = RestoredSource(m_drive.path);
+    if (source) {
+        m_ownedSource = std::move(source);
         const uint64_t bps = uint64_t(unit) * 512;
+        m_drive.volumeStart = saved.volumeStart * bps;
         const FatDriveSetup keep = m_drive;
         if (InitScanSource(m_ownedSource.get(), saved.volumeStart * bps, saved.sectorCount * bps)) {
             m_drive = keep;
@@ -353,19 +367,21 @@ bool CexFAT::RestoreScanInfo(uint8_t* header, size_t len, const ScanSourceEnviro
     // As for the FAT reader: a removable disk found again is still a camera
     // card, disks and disk images are of the disk family, and files of NTFS
     // remains are read with the cluster size saved in sectors.
-    const uint8_t kind = saved.source.sourceKind;
-    m_drive.removableSource = kind == 4 || (found.diskMatched && found.disk.kind == 4);
-    if (kind == 0 || kind == 4 || kind == 6 || kind == 9)
+    const DriveNodeKind kind = static_cast<DriveNodeKind>(saved.source.sourceKind);
+    m_drive.removableSource = kind == DriveNodeKind::RemovableDisk
+        || (found.diskMatched && static_cast<DriveNodeKind>(found.disk.kind) == DriveNodeKind::RemovableDisk);
+    if (IsWholeDiskSource(saved.source.sourceKind))
         m_drive.sourceFamily = 2;
     m_ntfsClusterBytes = uint32_t(saved.ntfsClusterSectors) * (geo.bytesPerSector / 512) * 512;
     if (!found.present)
         return false;
 
     m_drive.path = RestoredSourcePath(saved.source, found, saved.driveNumber, env);
-    std::unique_ptr<FileFatSource> source(new FileFatSource);
-    if (!m_drive.path.isEmpty() && source->Open(m_drive.path)) {
-        m_ownedSource.reset(source.release());
+    std::unique_ptr<ByteSource> source = RestoredSource(m_drive.path);
+    if (source) {
+        m_ownedSource = std::move(source);
         const uint64_t bps = geo.bytesPerSector;
+        m_drive.volumeStart = saved.volumeStart * bps;
         const FatDriveSetup keep = m_drive;
         const bool placed = InitScanSource(m_ownedSource.get(), saved.volumeStart * bps, saved.sectorCount * bps);
         m_drive = keep;

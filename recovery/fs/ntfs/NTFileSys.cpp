@@ -6,8 +6,8 @@
 #include "recovery/carving/RawCarver.h"
 #include "recovery/carving/RawFoundFileRecord.h"
 #include "recovery/fs/shared/SafeNames.h"
-#include "recovery/fs/fat/FatSource.h"
-#include "recovery/fs/fat/VolumeCarveReader.h"
+#include "recovery/disk/ByteSource.h"
+#include "recovery/fs/shared/VolumeCarving.h"
 #include "recovery/fs/shared/FatRemains.h"
 #include "recovery/fs/shared/ScannerCommon.h"
 #include "recovery/fs/ntfs/NtfsLogFile.h"
@@ -100,11 +100,6 @@ int64_t MftStartOfRecords(const std::vector<std::pair<uint32_t, uint64_t>>& numb
     return best;
 }
 
-// The FAT deep scan hands the MFT records it meets in free space to the
-// NTFS reader's handler; it is installed whenever the NTFS reader is part of
-// the program.
-const bool g_ntfsRemainsInstalled = (ntfs::InstallNtfsRemainsHandler(), true);
-
 } // namespace
 
 NTFileSys::NTFileSys() : m_typeView(new TypeViewFiler(CarvingReader::Ntfs, uint8_t(::FoundFsCode::Ntfs)))
@@ -150,7 +145,7 @@ void NTFileSys::ClearScanData()
     m_hashes.clear();
 }
 
-bool NTFileSys::InitScanSource(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes)
+bool NTFileSys::InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes)
 {
     if (!source || volumeStart >= source->Size())
         return false;
@@ -175,7 +170,7 @@ bool NTFileSys::ReadVolume(uint64_t offset, void* buffer, size_t len)
         ++m_stats.readErrors;
         return false;
     }
-    if (!m_source->ReadAt(m_volumeStart + offset, buffer, len)) {
+    if (!m_source->ReadExact(m_volumeStart + offset, buffer, len)) {
         // Whatever a failed read left in the buffer is never taken as data;
         // unreadable sectors count towards the cluster scan's alert.
         std::memset(buffer, 0, len);
@@ -761,7 +756,7 @@ void NTFileSys::CheckDeletedPhoto(const FoundEntry& entry, FoundFileRecord& rec)
     if (!ReadVolume(offset, sector.data(), sector.size()))
         return; // nothing is found in an unreadable sector
     ++m_stats.photosChecked;
-    fatfs::VolumeCarving carving(m_source, m_volumeStart, m_volumeBytes, CarvingReader::Ntfs, false);
+    VolumeCarving carving(m_source, m_volumeStart, m_volumeBytes, CarvingReader::Ntfs, false);
     SignatureCarver& carver = carving.carver;
     RawFoundFileRecord hit{};
     CarvedFragments frag{};
@@ -1089,7 +1084,7 @@ bool NTFileSys::DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offse
         for (uint32_t cb = 512; cb <= 65536; cb <<= 1) {
             const uint64_t at = uint64_t(runs.front().lcn) * cb;
             char sig[4];
-            if (at + 4 <= m_volumeBytes && m_source->ReadAt(m_volumeStart + at, sig, 4) && std::memcmp(sig, "INDX", 4) == 0)
+            if (at + 4 <= m_volumeBytes && m_source->ReadExact(m_volumeStart + at, sig, 4) && std::memcmp(sig, "INDX", 4) == 0)
                 ++sizeVotes[cb];
         }
     }
@@ -1473,9 +1468,9 @@ bool NTFileSys::HashCameraMovie(const FoundFileRecord& rec, QCryptographicHash& 
         return false;
     CameraMovieSource source;
     source.unit = 1;
-    fatfs::FatSource* src = m_source;
+    ByteSource* src = m_source;
     source.read = [src](uint64_t block, void* buffer, uint32_t bytes) {
-        return block <= (UINT64_MAX - bytes) / 512 && src->ReadAt(block * 512, buffer, bytes);
+        return block <= (UINT64_MAX - bytes) / 512 && src->ReadExact(block * 512, buffer, bytes);
     };
     const uint64_t volumeBlock = m_volumeStart / 512;
     const uint64_t clusterBlocks = m_geo.clusterBytes / 512;

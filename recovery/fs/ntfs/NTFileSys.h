@@ -33,7 +33,7 @@
 #include <memory>
 #include <vector>
 
-namespace fatfs { class FatSource; }
+class ByteSource;
 class FatRemainsSearch;
 
 namespace ntfs {
@@ -85,7 +85,7 @@ public:
     // The volume at volumeStart bytes of the source, volumeBytes long (0: to
     // the end). The source stays the caller's and must outlive the scanner's
     // use of it.
-    bool InitScanSource(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes);
+    bool InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes);
 
     // Both scans file what they find into the sink and return the number of
     // entries filed. A quick scan reads $MFT's runs from its first record or
@@ -333,7 +333,7 @@ private:
     // gives one.
     bool NumberOfRecordAt(const ntfs::MftRecord& rec, uint64_t byteOffset, uint32_t* number) const;
 
-    fatfs::FatSource* m_source = nullptr;
+    ByteSource* m_source = nullptr;
     uint64_t m_volumeStart = 0;
     uint64_t m_volumeBytes = 0;
     ntfs::NtfsGeometry m_geo;

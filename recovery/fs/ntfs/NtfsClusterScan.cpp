@@ -10,8 +10,8 @@
 #include "recovery/carving/RawCarver.h"
 #include "recovery/carving/VideoFragments.h"
 #include "recovery/fs/shared/FatRemains.h"
-#include "recovery/fs/fat/FatSource.h"
-#include "recovery/fs/fat/VolumeCarveReader.h"
+#include "recovery/disk/ByteSource.h"
+#include "recovery/fs/shared/VolumeCarving.h"
 #include "recovery/fs/shared/RawDataCarving.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/scan/FoundList.h"
@@ -97,7 +97,7 @@ struct NTFileSys::ClusterWalk {
     size_t blockValid = 0;            // bytes of the buffer that belong to the volume
     // Carving (only with the file-type database and a found list).
     bool carving = false;
-    std::unique_ptr<fatfs::VolumeCarveReader> reader;
+    std::unique_ptr<ByteSourceCarveReader> reader;
     std::unique_ptr<RawFileSys> rawFs;
     std::unique_ptr<SignatureCarver> carver;
     std::unique_ptr<RawDataFiler> filer;
@@ -319,7 +319,7 @@ void NTFileSys::BeginClusterWalk(ClusterWalk& walk)
     if (gApp.pFileTypeList && FoundListHead()) {
         walk.carving = true;
         FreeAllVideoPieces();
-        walk.reader.reset(new fatfs::VolumeCarveReader(m_source, m_volumeStart, m_volumeBytes));
+        walk.reader.reset(new ByteSourceCarveReader(CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes)));
         walk.rawFs.reset(new RawFileSys);
         walk.rawFs->SetSectorGeometry(1);
         walk.rawFs->SetSectorReader(walk.reader.get());

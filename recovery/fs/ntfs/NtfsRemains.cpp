@@ -3,7 +3,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/shared/SafeNames.h"
 #include "recovery/fs/shared/FatRemains.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 
@@ -40,12 +40,12 @@ struct RemainsRecord {
 bool ReadRecord(const NtfsRemainsContext& c, uint64_t offset, uint8_t* buf)
 {
     return c.source && offset <= c.volumeBytes && kRecordBytes <= c.volumeBytes - offset
-           && offset <= UINT64_MAX - c.volumeStart && c.source->ReadAt(c.volumeStart + offset, buf, kRecordBytes);
+           && offset <= UINT64_MAX - c.volumeStart && c.source->ReadExact(c.volumeStart + offset, buf, kRecordBytes);
 }
 
 bool IsSpecialId(uint32_t id)
 {
-    return id == 0 || id == kNtfsRemainsFolderId || id == kFatFoldersId || id == kLostFoldersId;
+    return id == 0 || id == kForeignFoldersId || id == kFatFoldersId || id == kLostFoldersId;
 }
 
 uint32_t TakeId(uint32_t* next)
@@ -210,7 +210,7 @@ size_t FileNtfsRemains(const NtfsRemainsContext& context, const std::vector<uint
             return;
         topMade = true;
         FoundEntry top;
-        top.ownId = kNtfsRemainsFolderId;
+        top.ownId = kForeignFoldersId;
         top.parentId = context.rootId;
         top.name = QCoreApplication::translate("NTFileSys", "NTFS Folders");
         top.attribute = 0x10;
@@ -226,11 +226,11 @@ size_t FileNtfsRemains(const NtfsRemainsContext& context, const std::vector<uint
             return *it;
         const uint32_t id = TakeId(context.nextOwnId);
         if (!id)
-            return kNtfsRemainsFolderId;
+            return kForeignFoldersId;
         ensureTop();
         FoundEntry f;
         f.ownId = id;
-        f.parentId = kNtfsRemainsFolderId;
+        f.parentId = kForeignFoldersId;
         f.name = QCoreApplication::translate("NTFileSys", "Folder") + QLatin1Char(' ') + QString::number(record);
         f.attribute = 0x10;
         f.flags = kFoundDeleted;
@@ -243,7 +243,7 @@ size_t FileNtfsRemains(const NtfsRemainsContext& context, const std::vector<uint
     auto parentIdOf = [&](size_t i) -> uint32_t {
         const int64_t p = parentOf[i];
         if (p == kToTop)
-            return kNtfsRemainsFolderId;
+            return kForeignFoldersId;
         if (p == kToPlaceholder)
             return placeholder(records[i].parent);
         return records[size_t(p)].id;
@@ -294,14 +294,14 @@ size_t FileNtfsRemains(const NtfsRemainsContext& context, const std::vector<uint
     for (size_t i : folderOrder) {
         if (placed[i])
             continue;
-        fileFolder(i, kNtfsRemainsFolderId);
+        fileFolder(i, kForeignFoldersId);
         walk(i);
     }
     for (size_t i = 0; i < records.size(); ++i) {
         if (records[i].folder || !shown[i])
             continue;
         const int64_t p = parentOf[i];
-        const uint32_t parentId = p >= 0 && !placed[size_t(p)] ? kNtfsRemainsFolderId : parentIdOf(i);
+        const uint32_t parentId = p >= 0 && !placed[size_t(p)] ? kForeignFoldersId : parentIdOf(i);
         ensureTop();
         context.sink->InsertFoundRecord(EntryOf(records[i], parentId));
         ++filed;
@@ -347,7 +347,7 @@ uint32_t GuessRemainsClusterBytes(const NtfsRemainsContext& context, const std::
             if (lcn > (context.volumeBytes - 4) / cb || context.volumeBytes < 4)
                 break;
             char sig[4];
-            if (context.source->ReadAt(context.volumeStart + lcn * cb, sig, 4) && std::memcmp(sig, "INDX", 4) == 0)
+            if (context.source->ReadExact(context.volumeStart + lcn * cb, sig, 4) && std::memcmp(sig, "INDX", 4) == 0)
                 ++votes[cb];
         }
     }
@@ -411,7 +411,7 @@ bool ReadNtfsRemainsFile(const NtfsRemainsContext& context, uint64_t recordOffse
             } else {
                 const uint64_t disk = uint64_t(run.lcn) * cb + done;
                 if (disk > context.volumeBytes || n > context.volumeBytes - disk
-                    || !context.source->ReadAt(context.volumeStart + disk, chunk.data(), n))
+                    || !context.source->ReadExact(context.volumeStart + disk, chunk.data(), n))
                     return false;
                 if (at + n > initialised)
                     std::memset(chunk.data() + (initialised - at), 0, size_t(at + n - initialised));

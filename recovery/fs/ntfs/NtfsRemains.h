@@ -15,9 +15,6 @@
 
 namespace ntfs {
 
-// Own id of "NTFS Folders" (below the scan's root).
-constexpr uint32_t kNtfsRemainsFolderId = 0xFFFFFE;
-
 // Files the records at the given volume-relative offsets; returns the number
 // of entries filed. Records that do not parse, extension records, metadata
 // records (numbers below 16) and records without a name or with parent 0
@@ -40,8 +37,8 @@ bool ReadNtfsRemainsFile(const NtfsRemainsContext& context, uint64_t recordOffse
                          const NtfsRemainsConsumer& consume);
 
 // Installs FileNtfsRemains and ReadNtfsRemainsFile as the hook's handler and
-// reader. The NTFS library does so when it is loaded; calling it again does
-// no harm.
+// reader (RegisterNtfsReader does so at start-up); calling it again does no
+// harm.
 void InstallNtfsRemainsHandler();
 
 } // namespace ntfs

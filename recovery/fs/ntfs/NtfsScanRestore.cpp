@@ -1,6 +1,7 @@
 #include "recovery/fs/ntfs/NtfsScanRestore.h"
 
 #include "platform/Endian.h"
+#include "recovery/disk/DriveRecords.h"
 #include "recovery/app/GlobalApp.h"
 
 #include <cstddef>
@@ -53,7 +54,7 @@ int RestoreScanInfo(uint8_t* header, size_t len, const RestoreEnvironment& env, 
     const ScanSourceLookup found = LookForScanSource(saved, env, rules);
     if (found.diskMatched) {
         const PresentDisk& d = found.disk;
-        if ((d.kind == 0 || d.kind == 4) && d.sectorBytes >= 512)
+        if (IsPhysicalDiskKind(static_cast<DriveNodeKind>(d.kind)) && d.sectorBytes >= 512)
             restored->sectorFactor = d.sectorBytes / 512;
         header[offsetof(NtfsScanHeader, driveNumber)] = d.driveNumber;
         restored->driveNumber = d.driveNumber;

@@ -1,7 +1,7 @@
 #include "recovery/fs/shared/FatRemains.h"
 
 #include "recovery/fs/shared/FatDirectory.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 #include "platform/Endian.h"
 
 #include <QCoreApplication>
@@ -45,7 +45,7 @@ bool IsFatRemainsCandidate(const uint8_t* s, size_t len)
         && EntryCluster(s) >= 2;
 }
 
-FatRemainsSearch::FatRemainsSearch(fatfs::FatSource* source, uint64_t volumeStart, uint32_t bytesPerSector,
+FatRemainsSearch::FatRemainsSearch(ByteSource* source, uint64_t volumeStart, uint32_t bytesPerSector,
                                    uint64_t volumeSectors)
     : m_source(source)
     , m_volumeStart(volumeStart)
@@ -74,7 +74,7 @@ bool FatRemainsSearch::ReadSectors(uint64_t sector, uint32_t count, std::vector<
         ++m_readErrors;
         return false;
     }
-    if (!m_source->ReadAt(m_volumeStart + sector * m_bps, buf.data(), buf.size())) {
+    if (!m_source->ReadExact(m_volumeStart + sector * m_bps, buf.data(), buf.size())) {
         std::fill(buf.begin(), buf.end(), 0);
         ++m_readErrors;
         return false;

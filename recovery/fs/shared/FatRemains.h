@@ -17,7 +17,7 @@
 
 // The byte source the readers read through (to be replaced by the drive
 // node's byte source).
-namespace fatfs { class FatSource; }
+class ByteSource;
 
 // One directory cluster found in unused space. Sectors are volume-relative.
 struct FatDirCandidate {
@@ -48,7 +48,7 @@ public:
 
     // The volume lies at volumeStart bytes of the source and holds
     // volumeSectors sectors of bytesPerSector (512, 1024, 2048 or 4096).
-    FatRemainsSearch(fatfs::FatSource* source, uint64_t volumeStart, uint32_t bytesPerSector, uint64_t volumeSectors);
+    FatRemainsSearch(ByteSource* source, uint64_t volumeStart, uint32_t bytesPerSector, uint64_t volumeSectors);
 
     // A reader that already holds a sector of its unused space in memory.
     void NoteSector(uint64_t sector, const uint8_t* data, size_t len);
@@ -86,7 +86,7 @@ private:
     uint32_t AddFolder(FoundEntry folder);
     bool Stopped(const Options& options) const { return options.stop && options.stop(); }
 
-    fatfs::FatSource* m_source;
+    ByteSource* m_source;
     uint64_t m_volumeStart;
     uint32_t m_bps;
     uint64_t m_volumeSectors;

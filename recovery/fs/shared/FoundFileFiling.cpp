@@ -1,6 +1,6 @@
 #include "recovery/fs/shared/FoundFileFiling.h"
 
-#include "recovery/carving/CarveSectorReader.h"
+#include "recovery/fs/shared/VolumeCarving.h"
 #include "recovery/carving/RawCarver.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/app/GlobalApp.h"
@@ -10,35 +10,10 @@
 #include <cstring>
 #include <vector>
 
-namespace {
-
-// The size finders of the photo check read the volume through the reader's
-// own byte reader, in 512-byte units.
-class FunctionCarveReader : public CarveSectorReader {
-public:
-    FunctionCarveReader(const FoundFileFilingSetup& s) : m_setup(s) {}
-    bool ReadUnits(uint8_t, uint32_t factor, uint64_t unit, void* buffer, uint32_t bytes) override
-    {
-        const uint64_t f = factor ? factor : 1;
-        const uint64_t volume = SourceBytes(0);
-        std::memset(buffer, 0, bytes);
-        if (unit >= volume / (512 * f) || !m_setup.readVolume)
-            return false;
-        const uint64_t offset = unit * 512 * f;
-        const uint64_t inside = std::min<uint64_t>(bytes, volume - offset);
-        return m_setup.readVolume(offset, buffer, size_t(inside));
-    }
-    uint64_t SourceBytes(uint8_t) const override { return m_setup.volumeBytes ? m_setup.volumeBytes() : 0; }
-
-private:
-    const FoundFileFilingSetup& m_setup;
-};
-
-} // namespace
-
 struct FoundFileFiling::Impl {
     explicit Impl(FoundFileFilingSetup s)
-        : setup(std::move(s)), reader(setup), carver(setup.reader), typeView(setup.reader, uint8_t(setup.fsCode))
+        : setup(std::move(s)), reader(static_cast<ByteSource*>(nullptr)), carver(setup.reader),
+          typeView(setup.reader, uint8_t(setup.fsCode))
     {
         rawFs.SetSectorGeometry(1);
         rawFs.SetSectorReader(&reader);
@@ -49,7 +24,9 @@ struct FoundFileFiling::Impl {
         typeView.Clear();
     }
     FoundFileFilingSetup setup;
-    FunctionCarveReader reader;
+    // The volume as the size finders read it, set at each check (the
+    // volume's size may be learnt during the scan).
+    ByteSourceCarveReader reader;
     RawFileSys rawFs;
     SignatureCarver carver;
     TypeViewFiler typeView;
@@ -83,7 +60,7 @@ void FoundFileFiling::BeforeFile(const FoundEntry& entry, FoundFileRecord& rec)
 {
     // A size larger than the volume comes from a damaged entry: the file is
     // filed with size 0.
-    const uint64_t volumeBytes = d->reader.SourceBytes(0);
+    const uint64_t volumeBytes = d->setup.volumeBytes ? d->setup.volumeBytes() : 0;
     if (volumeBytes && rec.nSize > 0 && uint64_t(rec.nSize) > volumeBytes)
         rec.nSize = 0;
     // Only a photo whose data start the reader can place is checked; the
@@ -91,9 +68,10 @@ void FoundFileFiling::BeforeFile(const FoundEntry& entry, FoundFileRecord& rec)
     if (entry.IsFolder() || !gApp.pProductFileTypes || !d->setup.photoOffset || !IsPhotoFileExtension(entry.name))
         return;
     uint64_t offset = 0;
-    const uint64_t volume = d->reader.SourceBytes(0);
+    const uint64_t volume = volumeBytes;
     if (!d->setup.photoOffset(entry, &offset) || offset % 512 != 0 || offset >= volume)
         return;
+    d->reader = CarveReaderOfVolume(d->setup.source, d->setup.volumeStart, volume);
     d->carver.qwVolumeSectors = volume / 512;
     ++m_photoChecks;
     const uint64_t sector = offset / 512;

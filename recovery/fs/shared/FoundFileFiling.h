@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class ByteSource;
 class TypeViewFiler;
 
 struct FoundFileFilingSetup {
@@ -20,9 +21,11 @@ struct FoundFileFilingSetup {
     // Bytes of the volume (asked at each check: a scan may learn its
     // geometry after the filing was set up).
     std::function<uint64_t()> volumeBytes;
-    // Reads bytes of the volume from a byte offset (the photo check and its
-    // size finders); bytes past the volume come back as zeros.
-    std::function<bool(uint64_t offset, void* buffer, size_t bytes)> readVolume;
+    // The byte source the volume lies on and the volume's first byte on it
+    // (the photo check and its size finders read the volume there; bytes
+    // past the volume come back as zeros).
+    ByteSource* source = nullptr;
+    uint64_t volumeStart = 0;
     // The volume-relative byte offset of the first sector of a file's data,
     // when the photo check applies to it (false: no check).
     std::function<bool(const FoundEntry& entry, uint64_t* offset)> photoOffset;

@@ -77,20 +77,22 @@ uint8_t GetSelectedSourceDisk()
         gApp.bSourceIsFile = 1;
         return uint8_t(0);
     };
-    switch (node->kind) {
-    case 0:
-    case 4:
+    using K = DriveNodeKind;
+    switch (KindOf(node)) {
+    case K::FixedDisk:
+    case K::RemovableDisk:
         return node->record ? static_cast<const DiskRecord*>(node->record)->driveNumber : 0;
-    // Volumes, the Btrfs NAS volume (27) among them: their volume record
-    // names the drive.
-    case 1: case 2: case 3: case 17: case 18: case 19: case 24: case 25: case 26: case 27:
+    // Volumes, the Btrfs NAS volume among them: their volume record names
+    // the drive.
+    case K::Volume: case K::LostVolume2: case K::LostVolume3: case K::RaidSetVolume17: case K::LostVolume18:
+    case K::LostVolume19: case K::LinuxVolume: case K::AppleVolume: case K::ApfsVolume: case K::BtrfsNasVolume:
         return node->record ? static_cast<const VolumeRecord*>(node->record)->driveNumber : 0;
-    case 5:
+    case K::DiskRecordImage:
         return node->record ? *static_cast<const uint8_t*>(node->record) : 0;
-    case 13:
-    case 14:
+    case K::LostVolume13:
+    case K::LostVolume14:
         return setFile(260);
-    case 6: case 7: case 8: case 9: case 10:
+    case K::ForensicDisk: case K::ForensicVolume: case K::OpticalImage: case K::RemovableDiskImage: case K::ImageVolume:
         return setFile(node->pathLength / 2);
     default:
         return 0;

@@ -13,10 +13,10 @@
 
 // The byte source the readers read through (to be replaced by the drive
 // node's byte source).
-namespace fatfs { class FatSource; }
+class ByteSource;
 
 struct NtfsRemainsContext {
-    fatfs::FatSource* source = nullptr;
+    ByteSource* source = nullptr;
     uint64_t volumeStart = 0;       // bytes on the source
     uint64_t volumeBytes = 0;
     uint32_t bytesPerSector = 512;  // of the FAT volume

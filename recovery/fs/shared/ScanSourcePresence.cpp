@@ -2,6 +2,7 @@
 
 #include "platform/DeviceRegistry.h"
 #include "platform/Endian.h"
+#include "recovery/disk/DriveRecords.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DiskCensus.h"
 #include "recovery/disk/DiskDetails.h"
@@ -25,12 +26,12 @@ bool Matches(const ScanSourceDisk& d, const SavedScanSource& s, const ScanSource
     // The saved size is a 32-bit field: a larger disk is compared by the low
     // 32 bits of its sector count, as the writer stored them.
     const bool sameCount = uint32_t(d.sectorCount) == s.sizeValue;
-    switch (d.kind) {
-    case 0:
+    switch (static_cast<DriveNodeKind>(d.kind)) {
+    case DriveNodeKind::FixedDisk:
         return d.hasIdentity && SameIdentity(d, s) && d.extra == s.extra && d.sizeValue == s.sizeValue;
-    case 4:
+    case DriveNodeKind::RemovableDisk:
         return sameCount && (!d.hasIdentity || SameIdentity(d, s));
-    case 5:
+    case DriveNodeKind::DiskRecordImage:
         return rules.matchOtherDisksByCount && sameCount;
     default:
         return false;
@@ -120,10 +121,10 @@ std::vector<ScanSourceDisk> ListPresentDisks()
         d.sectorBytes = dev.logicalSectorSize >= 512 ? dev.logicalSectorSize : 512;
         d.sectorCount = dev.sizeBytes / d.sectorBytes;
         d.sizeValue = uint32_t(d.sectorCount);
-        d.kind = dev.removable || dev.bus == QLatin1String("usb") ? 4 : 0;
+        d.kind = uint8_t(dev.removable || dev.bus == QLatin1String("usb") ? DriveNodeKind::RemovableDisk : DriveNodeKind::FixedDisk);
         if (DiskDetails* details = GetDiskDetails(uint32_t(dev.diskNumber))) {
             d.hasIdentity = true;
-            d.kind = details->removable ? 4 : 0;
+            d.kind = uint8_t(details->removable ? DriveNodeKind::RemovableDisk : DriveNodeKind::FixedDisk);
             d.model = SavedText8(details->model, sizeof details->model);
             d.serial = SavedText8(details->serialNumber, sizeof details->serialNumber);
             FreeDiskDetails(details);

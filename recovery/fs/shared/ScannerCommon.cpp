@@ -1,7 +1,7 @@
 #include "recovery/fs/shared/ScannerCommon.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/fs/fat/FatSource.h"
+#include "recovery/disk/ByteSource.h"
 
 #include <QThread>
 #include <cstring>
@@ -35,7 +35,7 @@ void NoteStopAsAborted()
     }
 }
 
-bool PlaceVolume(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes, uint64_t* placedBytes)
+bool PlaceVolume(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes, uint64_t* placedBytes)
 {
     *placedBytes = 0;
     if (!source)
@@ -49,7 +49,7 @@ bool PlaceVolume(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volume
     return true;
 }
 
-bool ReadVolumeRange(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes, uint64_t bytesPerSector,
+bool ReadVolumeRange(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes, uint64_t bytesPerSector,
                      uint64_t sector, uint32_t count, void* buffer, uint32_t* readErrors)
 {
     const uint64_t bps = bytesPerSector;
@@ -59,7 +59,7 @@ bool ReadVolumeRange(fatfs::FatSource* source, uint64_t volumeStart, uint64_t vo
         ++*readErrors;
         return false;
     }
-    if (!source->ReadAt(volumeStart + sector * bps, buffer, size_t(len))) {
+    if (!source->ReadExact(volumeStart + sector * bps, buffer, size_t(len))) {
         ++*readErrors;
         return false;
     }

@@ -17,7 +17,7 @@
 
 // The byte source the readers read through (to be replaced by the drive
 // node's byte source).
-namespace fatfs { class FatSource; }
+class ByteSource;
 
 // Waits while the scan is paused (and not stopped); true when a stop was
 // asked for.
@@ -35,12 +35,12 @@ void NoteStopAsAborted();
 // The bytes of the volume at volumeStart on source, volumeBytes long (0: to
 // the end of the source), cut to whole 512-byte sectors. False (with
 // *placedBytes 0) without a source or when the start lies past its end.
-bool PlaceVolume(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes, uint64_t* placedBytes);
+bool PlaceVolume(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes, uint64_t* placedBytes);
 
 // Reads count sectors of bytesPerSector from sector on of the volume placed
 // at volumeStart on source. A range outside the volume is zeroed; it and a
 // failed read count in *readErrors and give false.
-bool ReadVolumeRange(fatfs::FatSource* source, uint64_t volumeStart, uint64_t volumeBytes, uint64_t bytesPerSector,
+bool ReadVolumeRange(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes, uint64_t bytesPerSector,
                      uint64_t sector, uint32_t count, void* buffer, uint32_t* readErrors);
 
 // The low-memory check asks through the scanner's LowMemoryWarningAlert

@@ -1,6 +1,6 @@
 #pragma once
-// A subcommand of ambergleam-probe. Each cmd_*.cpp defines one static
-// ProbeCommandRegistrar; main() dispatches on the first argument.
+// A subcommand of ambergleam-probe. Each cmd_*.cpp defines one command
+// declared below; main() lists them and dispatches on the first argument.
 #include <QStringList>
 
 struct ProbeCommand {
@@ -9,10 +9,11 @@ struct ProbeCommand {
     int (*run)(const QStringList& args); // args after the name; returns the exit code
 };
 
-class ProbeCommandRegistrar {
-public:
-    explicit ProbeCommandRegistrar(const ProbeCommand& command);
-};
+extern const ProbeCommand kProbeCarve;
+extern const ProbeCommand kProbeDrives;
+extern const ProbeCommand kProbeRead;
+extern const ProbeCommand kProbeScan;
+extern const ProbeCommand kProbeSignatures;
 
 // Output helpers: lines go to standard output as UTF-8 with '\n'.
 void ProbeOut(const QString& line);

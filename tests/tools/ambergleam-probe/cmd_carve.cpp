@@ -1,14 +1,15 @@
 // ambergleam-probe carve [--db FILE] [--removable] [--sector-size N] [--no-dump] IMAGE:
 // runs the raw carving pass over IMAGE (a source without a file system, read
-// in large sequential blocks) and prints the found-list dump, with the
+// in large sequential blocks through its container: raw, E01, VMDK, …) and prints the found-list dump, with the
 // SHA-256 of each carved file (--no-dump: the summary only, for timing).
 // A summary goes to standard error.
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/carving/CarveSectorReader.h"
+#include "recovery/disk/SourceContainer.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/carving/VideoFragments.h"
+#include "recovery/fs/shared/ByteSourceCarveReader.h"
 #include "recovery/fs/shared/RawDataCarving.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/FoundListDump.h"
@@ -60,12 +61,14 @@ int RunCarve(const QStringList& argsIn)
         ProbeErr(QStringLiteral("carve: cannot open %1").arg(gApp.strHeaderFilePath));
         return 1;
     }
-    FileCarveSource source(args.first());
-    if (!source.IsOpen()) {
-        ProbeErr(QStringLiteral("carve: cannot read %1: %2").arg(args.first(), source.ErrorString()));
+    QString error;
+    std::shared_ptr<ByteSource> image = OpenSourceContainer(args.first(), &error);
+    if (!image) {
+        ProbeErr(QStringLiteral("carve: cannot read %1: %2").arg(args.first(), error));
         FreeFileTypeLists();
         return 1;
     }
+    ByteSourceCarveReader source(image);
     RawSourceCarveOptions options;
     options.reader = &source;
     options.sectorFactor = sectorSize / 512;
@@ -96,7 +99,6 @@ int RunCarve(const QStringList& argsIn)
     return written ? 0 : 1;
 }
 
-const ProbeCommandRegistrar registrar({"carve", "[--db FILE] [--removable] [--sector-size 512|4096] [--no-dump] IMAGE",
-                                       RunCarve});
-
 } // namespace
+
+const ProbeCommand kProbeCarve{"carve", "[--db FILE] [--removable] [--sector-size 512|4096] [--no-dump] IMAGE", RunCarve};

@@ -65,6 +65,6 @@ int RunDrives(const QStringList& args)
     return 0;
 }
 
-const ProbeCommandRegistrar registrar({"drives", "[IMAGE[@SECTORSIZE]...]", &RunDrives});
-
 } // namespace
+
+const ProbeCommand kProbeDrives{"drives", "[IMAGE[@SECTORSIZE]...]", &RunDrives};

@@ -64,6 +64,6 @@ int RunRead(const QStringList& args)
     return 0;
 }
 
-const ProbeCommandRegistrar registrar({"read", "SOURCE START COUNT", &RunRead});
-
 } // namespace
+
+const ProbeCommand kProbeRead{"read", "SOURCE START COUNT", &RunRead};

@@ -1,21 +1,27 @@
 // ambergleam-probe scan IMAGE [--deep] [--folder=PATH]: scans the volume of an
-// image, or each volume of a disk image (MBR or GPT), with the reader of its
-// file system and prints the found-list dump of each
-// (recovery/scan/FoundListDump.h: volume, path, size, deleted, sha256 of the
-// data a save would write); a line of counts per volume goes to standard
-// error.
+// image, or each volume of a disk image, with the reader of its file system
+// and prints the found-list dump of each (recovery/scan/FoundListDump.h:
+// volume, path, size, deleted, sha256 of the data a save would write); a
+// line of counts per volume goes to standard error.
+//
+// The image is opened as the program opens it: mapped as a disk, read
+// through its container (raw, split raw, E01, AFF, VMDK, VDI, VHD, VHDX),
+// its volumes taken from the drive list, each read through the byte source
+// of its node.
 //
 // Readers are picked from the table below by what the first sector of a
 // volume shows; a reader added later needs one detection function and one
 // scan function in that table.
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 
-#include "platform/Endian.h"
+#include "platform/DeviceRegistry.h"
+#include "recovery/disk/DeviceLoad.h"
+#include "recovery/disk/DriveByteSource.h"
+#include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/fat/ExFatOnDisk.h"
 #include "recovery/fs/fat/FatOnDisk.h"
-#include "recovery/fs/fat/FatSource.h"
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
@@ -34,11 +40,10 @@
 
 namespace {
 
-using fatfs::FatSource;
-
 struct VolumeSlot {
-    uint64_t start = 0; // bytes
+    uint64_t start = 0; // bytes, inside the volume's byte source (always 0)
     uint64_t length = 0;
+    uint64_t firstSector = 0; // of the volume on its disk, 512-byte units
 };
 
 struct ScanReport {
@@ -53,13 +58,13 @@ QString g_chosenFolder;
 // Runs a scanner into the found list (emptied first) and writes the dump;
 // the scanner stays alive for the dump, which reads every file through it.
 template <typename Scanner, typename ReadFn>
-ScanReport ScanAndDump(Scanner& scanner, ScannerCode code, FatSource& source, const VolumeSlot& slot, bool deep, ReadFn read)
+ScanReport ScanAndDump(Scanner& scanner, ScannerCode code, ByteSource& source, const VolumeSlot& slot, bool deep, ReadFn read)
 {
     ScanReport r;
     FreeFoundList();
     if (!scanner.InitScanSource(&source, slot.start, slot.length))
         return r;
-    FoundListIntake intake(code, QStringLiteral("Volume at sector %1").arg(slot.start / 512));
+    FoundListIntake intake(code, QStringLiteral("Volume at sector %1").arg(slot.firstSector));
     r.filed = !g_chosenFolder.isEmpty() ? scanner.ScanSpecificFolder(g_chosenFolder, intake)
               : deep                   ? scanner.StartDeepScan(intake)
                                        : scanner.StartQuickScan(intake);
@@ -70,7 +75,7 @@ ScanReport ScanAndDump(Scanner& scanner, ScannerCode code, FatSource& source, co
             return true;
         });
     };
-    r.dumpResult = ProbeWriteFoundDump(slot.start / 512, reader);
+    r.dumpResult = ProbeWriteFoundDump(slot.firstSector, reader);
     return r;
 }
 
@@ -85,7 +90,7 @@ bool DetectExFat(const uint8_t* sector) { return std::memcmp(sector + 3, "EXFAT 
 
 using Consume = std::function<bool(const char*, size_t)>;
 
-ScanReport ScanFat(FatSource& source, const VolumeSlot& slot, bool deep)
+ScanReport ScanFat(ByteSource& source, const VolumeSlot& slot, bool deep)
 {
     CDosPartition scanner;
     ScanReport r = ScanAndDump(scanner, ScannerCode::Fat, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
@@ -95,7 +100,7 @@ ScanReport ScanFat(FatSource& source, const VolumeSlot& slot, bool deep)
     return r;
 }
 
-ScanReport ScanExFat(FatSource& source, const VolumeSlot& slot, bool deep)
+ScanReport ScanExFat(ByteSource& source, const VolumeSlot& slot, bool deep)
 {
     CexFAT scanner;
     ScanReport r = ScanAndDump(scanner, ScannerCode::ExFat, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
@@ -109,14 +114,14 @@ bool DetectNtfs(const uint8_t* sector) { return std::memcmp(sector + 3, "NTFS   
 
 // Whether MFT records ("FILE0") lie on sector boundaries in the first 64 MiB
 // of a volume: an NTFS volume whose two boot sectors are gone.
-bool HasMftRecordsNearStart(FatSource& source, const VolumeSlot& slot)
+bool HasMftRecordsNearStart(ByteSource& source, const VolumeSlot& slot)
 {
     constexpr uint64_t kLook = 64u << 20, kChunk = 1u << 20;
     std::vector<uint8_t> buf(kChunk);
     const uint64_t end = std::min<uint64_t>(slot.length, kLook);
     for (uint64_t at = 0; at < end; at += kChunk) {
         const size_t n = size_t(std::min<uint64_t>(kChunk, end - at));
-        if (!source.ReadAt(slot.start + at, buf.data(), n))
+        if (!source.ReadExact(slot.start + at, buf.data(), n))
             continue;
         for (size_t off = 0; off + 5 <= n; off += 512)
             if (std::memcmp(buf.data() + off, "FILE0", 5) == 0)
@@ -125,7 +130,7 @@ bool HasMftRecordsNearStart(FatSource& source, const VolumeSlot& slot)
     return false;
 }
 
-ScanReport ScanNtfs(FatSource& source, const VolumeSlot& slot, bool deep)
+ScanReport ScanNtfs(ByteSource& source, const VolumeSlot& slot, bool deep)
 {
     NTFileSys scanner;
     ScanReport r = ScanAndDump(scanner, ScannerCode::Ntfs, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
@@ -141,7 +146,7 @@ ScanReport ScanNtfs(FatSource& source, const VolumeSlot& slot, bool deep)
 struct VolumeScanner {
     const char* fileSystem;
     bool (*detect)(const uint8_t* firstSector);
-    ScanReport (*scan)(FatSource& source, const VolumeSlot& slot, bool deep);
+    ScanReport (*scan)(ByteSource& source, const VolumeSlot& slot, bool deep);
 };
 
 const VolumeScanner kScanners[] = {
@@ -150,46 +155,86 @@ const VolumeScanner kScanners[] = {
     {"NTFS", DetectNtfs, ScanNtfs},
 };
 
-// Partitions of an MBR or GPT disk image; empty when the image is a volume.
-std::vector<VolumeSlot> Partitions(FatSource& source)
+// The reader that the volume's boot sectors name: the first sector, the
+// exFAT backup boot region 12 sectors on, the NTFS backup boot sector in the
+// volume's last sector. Null when none does.
+const VolumeScanner* ReaderOfBootSectors(ByteSource& source, const VolumeSlot& slot)
 {
-    std::vector<VolumeSlot> volumes;
-    uint8_t mbr[512];
-    if (!source.ReadAt(0, mbr, 512) || mbr[510] != 0x55 || mbr[511] != 0xAA)
-        return volumes;
-    if (DetectFat(mbr) || DetectExFat(mbr) || std::memcmp(mbr + 3, "NTFS    ", 8) == 0)
-        return volumes;
-    const uint64_t size = source.Size();
-    if (mbr[446 + 4] == 0xEE) {
-        uint8_t hdr[512];
-        if (!source.ReadAt(512, hdr, 512) || std::memcmp(hdr, "EFI PART", 8) != 0)
-            return volumes;
-        const uint64_t entriesLba = platform::LoadLE64(hdr + 72);
-        const uint32_t count = std::min<uint32_t>(platform::LoadLE32(hdr + 80), 256);
-        const uint32_t entrySize = platform::LoadLE32(hdr + 84);
-        if (entrySize < 128 || entrySize > 1024)
-            return volumes;
-        std::vector<uint8_t> entry(entrySize);
-        for (uint32_t i = 0; i < count; ++i) {
-            if (!source.ReadAt(entriesLba * 512 + uint64_t(i) * entrySize, entry.data(), entrySize))
-                break;
-            const uint64_t first = platform::LoadLE64(entry.data() + 32);
-            const uint64_t last = platform::LoadLE64(entry.data() + 40);
-            bool empty = true;
-            for (int k = 0; k < 16; ++k)
-                empty = empty && entry[size_t(k)] == 0;
-            if (!empty && first && last >= first && first * 512 < size)
-                volumes.push_back(VolumeSlot{first * 512, (last - first + 1) * 512});
+    uint8_t sector[512];
+    if (source.ReadExact(slot.start, sector, 512))
+        for (const VolumeScanner& s : kScanners)
+            if (s.detect(sector))
+                return &s;
+    uint8_t backup[512];
+    if (source.ReadExact(slot.start + 12 * 512, backup, 512) && DetectExFat(backup))
+        return &kScanners[0];
+    if (slot.length >= 1024 && source.ReadExact(slot.start + slot.length - 512, backup, 512) && DetectNtfs(backup))
+        return &kScanners[2];
+    return nullptr;
+}
+
+struct OpenVolume {
+    std::unique_ptr<ByteSource> bytes;
+    VolumeSlot slot;
+};
+
+// The volumes of the image as the drive list shows them: one per distinct
+// window of a volume node that a reader's boot sector names. An image whose
+// own first sector is a volume's boot sector, or whose list names no such
+// volume, is one volume (a copy of one partition, perhaps with its boot
+// sector gone).
+std::vector<OpenVolume> ImageVolumes(const QString& path, QString* error)
+{
+    std::vector<OpenVolume> volumes;
+    auto& registry = platform::DeviceRegistry::Instance();
+    registry.MapImageFiles({path});
+    registry.Refresh();
+    DeviceLoadOptions options;
+    options.smart = false;
+    DriveList list = BuildDeviceLists(options);
+    const DriveNode* diskNode = nullptr;
+    bool bareVolume = false;
+    for (const DriveNode* n = list.head; n; n = n->next) {
+        if (!n->record)
+            continue;
+        if (IsDiskKind(n->kind)) {
+            if (!diskNode)
+                diskNode = n;
+            continue;
         }
-        return volumes;
+        DriveSourceWindow window;
+        if (!DescribeDriveSource(n, &window))
+            continue;
+        bool seen = false;
+        for (const OpenVolume& v : volumes)
+            seen = seen || (v.slot.firstSector * 512 == window.start && v.slot.length == window.length);
+        if (seen)
+            continue;
+        QString why;
+        OpenVolume v;
+        v.bytes = OpenDriveByteSource(window, &why);
+        if (!v.bytes) {
+            ProbeErr(QStringLiteral("scan: volume at byte %1: %2").arg(window.start).arg(why));
+            continue;
+        }
+        v.slot = VolumeSlot{0, v.bytes->Size(), window.start / 512};
+        if (window.start == 0)
+            bareVolume = bareVolume || ReaderOfBootSectors(*v.bytes, v.slot);
+        else if (ReaderOfBootSectors(*v.bytes, v.slot))
+            volumes.push_back(std::move(v));
     }
-    for (int i = 0; i < 4; ++i) {
-        const uint8_t* e = mbr + 446 + 16 * i;
-        const uint64_t first = platform::LoadLE32(e + 8);
-        const uint64_t count = platform::LoadLE32(e + 12);
-        if (e[4] != 0 && e[4] != 0x05 && e[4] != 0x0F && first && count && first * 512 < size)
-            volumes.push_back(VolumeSlot{first * 512, count * 512});
+    if (bareVolume || volumes.empty()) {
+        volumes.clear();
+        OpenVolume whole;
+        whole.bytes = diskNode ? OpenDriveByteSource(diskNode, error) : nullptr;
+        if (!diskNode && error)
+            *error = QStringLiteral("the image is not listed as a disk");
+        if (whole.bytes) {
+            whole.slot = VolumeSlot{0, whole.bytes->Size(), 0};
+            volumes.push_back(std::move(whole));
+        }
     }
+    FreeDriveList(list);
     return volumes;
 }
 
@@ -211,9 +256,10 @@ int RunScan(const QStringList& args)
         ProbeErr(QStringLiteral("usage: scan IMAGE [--deep] [--folder=PATH]"));
         return 2;
     }
-    fatfs::FileFatSource source;
-    if (!source.Open(path)) {
-        ProbeErr(QStringLiteral("scan: cannot open %1: %2").arg(path, source.ErrorString()));
+    QString error;
+    std::vector<OpenVolume> volumes = ImageVolumes(path, &error);
+    if (volumes.empty()) {
+        ProbeErr(QStringLiteral("scan: cannot open %1: %2").arg(path, error));
         return 1;
     }
     // A deep scan carves free clusters when the file-type database lies
@@ -231,39 +277,22 @@ int RunScan(const QStringList& args)
             typesLoaded = report.opened;
         }
     }
-    std::vector<VolumeSlot> volumes = Partitions(source);
-    const bool disk = !volumes.empty();
-    if (!disk)
-        volumes.push_back(VolumeSlot{0, source.Size()});
     int scanned = 0;
     for (size_t v = 0; v < volumes.size(); ++v) {
-        uint8_t sector[512];
-        source.ReadAt(volumes[v].start, sector, 512);
-        const VolumeScanner* chosen = nullptr;
-        for (const VolumeScanner& s : kScanners)
-            if (s.detect(sector)) {
-                chosen = &s;
-                break;
-            }
-        // exFAT keeps a backup boot region 12 sectors on.
-        uint8_t backup[512];
-        if (!chosen && source.ReadAt(volumes[v].start + 12 * 512, backup, 512) && DetectExFat(backup))
-            chosen = &kScanners[0];
-        // NTFS keeps its backup boot sector in the volume's last sector.
-        if (!chosen && volumes[v].length >= 1024
-            && source.ReadAt(volumes[v].start + volumes[v].length - 512, backup, 512) && DetectNtfs(backup))
-            chosen = &kScanners[2];
+        ByteSource& source = *volumes[v].bytes;
+        const VolumeSlot& slot = volumes[v].slot;
+        const VolumeScanner* chosen = ReaderOfBootSectors(source, slot);
         // Both NTFS boot sectors gone: a deep scan finds the MFT records
         // that lie near the start.
-        if (!chosen && deep && HasMftRecordsNearStart(source, volumes[v]))
+        if (!chosen && deep && HasMftRecordsNearStart(source, slot))
             chosen = &kScanners[2];
         // A volume whose boot sector is gone: the FAT reader's quick scan
         // turns into its deep scan, which looks for directory remains.
         if (!chosen)
             chosen = &kScanners[1];
-        const QString where = QStringLiteral("volume %1 at %2").arg(v).arg(volumes[v].start);
+        const QString where = QStringLiteral("volume %1 at %2").arg(v).arg(slot.firstSector * 512);
         ProbeErr(QStringLiteral("# %1: %2%3").arg(where, QLatin1String(chosen->fileSystem), deep ? QStringLiteral(" deep") : QString()));
-        const ScanReport r = chosen->scan(source, volumes[v], deep);
+        const ScanReport r = chosen->scan(source, slot, deep);
         ProbeErr(QStringLiteral("# entries %1 skipped %2 badchecksums %3 readerrors %4 chainscut %5")
                      .arg(r.filed).arg(r.stats.skippedEntries).arg(r.stats.badChecksums)
                      .arg(r.stats.readErrors).arg(r.stats.chainsCut));
@@ -277,6 +306,6 @@ int RunScan(const QStringList& args)
     return scanned ? 0 : 1;
 }
 
-const ProbeCommandRegistrar kScanRegistrar({"scan", "IMAGE [--deep]  found list of the volume(s) of an image", RunScan});
-
 } // namespace
+
+const ProbeCommand kProbeScan{"scan", "IMAGE [--deep]  found list of the volume(s) of an image", RunScan};

@@ -61,6 +61,6 @@ int RunSignatures(const QStringList& argsIn)
     return rc;
 }
 
-const ProbeCommandRegistrar kRegistrar({"signatures", "[--db FILE] FILE...", &RunSignatures});
-
 } // namespace
+
+const ProbeCommand kProbeSignatures{"signatures", "[--db FILE] FILE...", &RunSignatures};

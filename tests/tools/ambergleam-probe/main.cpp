@@ -2,15 +2,24 @@
 // without a user interface, for tests, fixtures and benchmarks.
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 
+#include "recovery/fs/fat/FatRegistration.h"
+#include "recovery/fs/ntfs/NtfsRegistration.h"
+#include "recovery/images/ImageContainers.h"
+
 #include <QCoreApplication>
 #include <cstdio>
 #include <map>
 #include <string>
 
 namespace {
-std::map<std::string, ProbeCommand>& Commands()
+const std::map<std::string, ProbeCommand>& Commands()
 {
-    static std::map<std::string, ProbeCommand> commands;
+    static const std::map<std::string, ProbeCommand> commands = [] {
+        std::map<std::string, ProbeCommand> m;
+        for (const ProbeCommand* c : {&kProbeCarve, &kProbeDrives, &kProbeRead, &kProbeScan, &kProbeSignatures})
+            m[c->name] = *c;
+        return m;
+    }();
     return commands;
 }
 
@@ -22,11 +31,6 @@ int Usage(FILE* to)
     return to == stdout ? 0 : 2;
 }
 } // namespace
-
-ProbeCommandRegistrar::ProbeCommandRegistrar(const ProbeCommand& command)
-{
-    Commands()[command.name] = command;
-}
 
 void ProbeOut(const QString& line)
 {
@@ -45,6 +49,12 @@ void ProbeErr(const QString& line)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // As the program does at start-up: image files are read through their
+    // containers ("read", "drives", "scan"), and the readers lend each other
+    // what they register.
+    RegisterImageContainers();
+    fatfs::RegisterFatReader();
+    ntfs::RegisterNtfsReader();
     QStringList args = app.arguments();
     args.removeFirst();
     if (args.isEmpty()) return Usage(stderr);
