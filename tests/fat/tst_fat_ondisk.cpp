@@ -12,6 +12,7 @@
 #include "platform/Endian.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -126,8 +127,10 @@ public:
     explicit ZeroSource(uint64_t size) : m_size(size) {}
     int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
     {
-        const uint64_t n = offset < m_size ? std::min<uint64_t>(len, m_size - offset) : 0;
-        std::memset(buffer, 0, size_t(n));
+        if (offset >= m_size)
+            return 0;
+        const size_t n = size_t(std::min<uint64_t>(len, m_size - offset));
+        std::memset(buffer, 0, n);
         return int64_t(n);
     }
     uint64_t Size() const override { return m_size; }
