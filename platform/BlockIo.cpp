@@ -24,7 +24,81 @@ QString ErrnoText(const char* what, const QString& path, int err)
 // Largest single request handed to the kernel; larger reads loop.
 constexpr size_t kMaxChunk = size_t(1) << 30;
 
+// What a source that is not a regular file or a block device is, in words.
+QString KindText(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a pipe (FIFO)");
+    if (S_ISCHR(mode))
+        return QStringLiteral("a character device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("not a file");
+}
+
+bool IsSourceKind(mode_t mode) { return S_ISREG(mode) || S_ISBLK(mode); }
+
+QString NotASource(const QString& path, mode_t mode)
+{
+    return QStringLiteral("\"%1\" is %2, neither a file nor a disk device: it cannot be read as a source")
+        .arg(path, KindText(mode));
+}
+
 } // namespace
+
+int OpenSourceDescriptor(const QString& path, QString* error)
+{
+    auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return -1;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("No path given"));
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(native.constData(), &st) != 0)
+        return fail(ErrnoText("Cannot open", path, errno));
+    if (!IsSourceKind(st.st_mode))
+        return fail(NotASource(path, st.st_mode));
+    // Opened without waiting, in case the path was swapped for a FIFO since
+    // the check; the kind is checked again on what was opened.
+    int fd;
+    do {
+        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return fail(ErrnoText("Cannot open", path, errno));
+    if (::fstat(fd, &st) != 0 || !IsSourceKind(st.st_mode)) {
+        const int err = errno;
+        const QString text = IsSourceKind(st.st_mode) ? ErrnoText("Cannot examine", path, err) : NotASource(path, st.st_mode);
+        ::close(fd);
+        return fail(text);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const QString text = ErrnoText("Cannot open", path, errno);
+        ::close(fd);
+        return fail(text);
+    }
+    return fd;
+}
+
+bool OpenSourceFile(QFile& file, const QString& path, QString* error)
+{
+    const int fd = OpenSourceDescriptor(path, error);
+    if (fd < 0)
+        return false;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (error)
+            *error = QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString());
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
 
 ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept
     : m_fd(other.m_fd), m_path(std::move(other.m_path)), m_error(other.ErrorString())
@@ -65,24 +139,10 @@ bool ReadOnlyFile::Open(const QString& path)
         SetError(QStringLiteral("No path given"));
         return false;
     }
-    const QByteArray native = QFile::encodeName(path);
-    int fd;
-    do {
-        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    QString error;
+    const int fd = OpenSourceDescriptor(path, &error);
     if (fd < 0) {
-        SetError(ErrnoText("Cannot open", path, errno));
-        return false;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        SetError(ErrnoText("Cannot examine", path, errno));
-        ::close(fd);
-        return false;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        SetError(QStringLiteral("\"%1\" is a folder").arg(path));
-        ::close(fd);
+        SetError(error);
         return false;
     }
     m_fd = fd;

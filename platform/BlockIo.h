@@ -6,7 +6,19 @@
 #include <cstdint>
 #include <mutex>
 
+class QFile;
+
 namespace platform {
+
+// Every source (a disk device, an image file, a segment of one) is opened
+// through this one check: it must be a regular file or a block device. The
+// kind is checked before the open and again on the open descriptor, and the
+// open never waits (a FIFO with no writer would block open() for ever; a
+// character device, a socket or a folder is no source either). Returns the
+// descriptor (O_RDONLY, close-on-exec, blocking reads), or -1 with *error set.
+int OpenSourceDescriptor(const QString& path, QString* error);
+// The same for a QFile (its own file name is then empty: keep the path).
+bool OpenSourceFile(QFile& file, const QString& path, QString* error = nullptr);
 
 // One open source may be read from several threads at once: ReadAt and
 // ReadExactAt are safe to call concurrently (pread, and a guarded error text).
@@ -20,7 +32,7 @@ public:
     ReadOnlyFile(ReadOnlyFile&& other) noexcept;
     ReadOnlyFile& operator=(ReadOnlyFile&& other) noexcept;
 
-    bool Open(const QString& path); // O_RDONLY | O_CLOEXEC; a block device or a file
+    bool Open(const QString& path); // through OpenSourceDescriptor: a block device or a file
     void Close();
     bool IsOpen() const { return m_fd >= 0; }
     int Fd() const { return m_fd; }

@@ -7,6 +7,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "platform/Endian.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -197,7 +198,7 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
         if (A + 2 < twoUnits)
             L = LoadBE16(b + A);
         const uint64_t E = A + L;
-        const uint64_t S = ((E + U - 1) / U) * U;
+        const uint64_t S = ClampToSource(drive, uint64_t(startBlock), ((E + U - 1) / U) * U);
         std::vector<uint8_t> seg;
         bool ok = S > 0;
         if (ok) {
@@ -272,9 +273,10 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
                 L = LoadBE16(m + 2);
                 const uint64_t pOld = P;
                 P += 2 + uint64_t(L);
-                const uint64_t need = ((Q + 2 + L + 2 + U - 1) / U) * U;
+                const uint64_t need =
+                    ClampToSource(drive, uint64_t(startBlock) + pOld / U, ((Q + 2 + L + 2 + U - 1) / U) * U);
                 std::vector<uint8_t> app(size_t(need), 0);
-                if (!ReadUnits(drive, uint64_t(startBlock) + pOld / U, app.data(), uint32_t(need))) {
+                if (need == 0 || !ReadUnits(drive, uint64_t(startBlock) + pOld / U, app.data(), uint32_t(need))) {
                     length = P;
                     break;
                 }
@@ -292,7 +294,10 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
             } else if (m[0] == 0xFF && m[1] == 0xDA) {
                 // Start of scan: the first end-of-image marker ends the file.
                 P += 2;
-                std::vector<uint8_t> chunk(kEndSearchChunk + U, 0);
+                // The search reads no more than the source has behind the hit.
+                const uint32_t chunkBytes = uint32_t(std::min<uint64_t>(
+                    kEndSearchChunk, std::max<uint64_t>(U, ClampToSource(drive, uint64_t(startBlock), kEndSearchChunk))));
+                std::vector<uint8_t> chunk(chunkBytes + U, 0);
                 uint64_t pos = P;
                 const uint64_t windowEnd = P + kEndSearchWindow;
                 bool found = false, failed = false;
@@ -302,9 +307,11 @@ uint8_t RawFileSys::JpegWalk(RawFoundFileRecord* rec, uint8_t drive, int64_t sta
                         break;
                     const uint64_t unitRel = pos / U;
                     const uint32_t skip = uint32_t(pos % U);
-                    const uint32_t readBytes = kEndSearchChunk;
-                    std::memset(chunk.data(), 0, readBytes);
-                    if (!ReadUnits(drive, uint64_t(startBlock) + unitRel, chunk.data(), readBytes)) {
+                    const uint32_t readBytes =
+                        uint32_t(ClampToSource(drive, uint64_t(startBlock) + unitRel, chunkBytes));
+                    if (readBytes != 0)
+                        std::memset(chunk.data(), 0, readBytes);
+                    if (readBytes == 0 || !ReadUnits(drive, uint64_t(startBlock) + unitRel, chunk.data(), readBytes)) {
                         failed = true;
                         P = pos;
                         break;

@@ -324,6 +324,11 @@ uint8_t RawFileSys::FindEndOfMov(RawFoundFileRecord* rec, uint8_t drive, int64_t
                 return 0;
             if (want > kIndexScanBytes)
                 want = kIndexScanBytes;
+            // An index that claims more than the source holds is read and
+            // scanned only as far as the source goes.
+            want = ClampToSource(drive, uint64_t(startBlock) + P / U, want);
+            if (want == 0)
+                break;
             std::vector<uint8_t> index;
             index.assign(size_t(want), 0);
             if (!ReadUnits(drive, uint64_t(startBlock) + P / U, index.data(), uint32_t(want)))

@@ -113,6 +113,30 @@ bool RawFileSys::ReadUnits(uint8_t drive, uint64_t unit, void* buffer, uint32_t 
     return m_reader->ReadUnits(drive, dwSectorFactor, unit, buffer, bytes);
 }
 
+uint64_t RawFileSys::BytesLeftFrom(uint8_t drive, int64_t startBlock) const
+{
+    const uint64_t total = m_reader ? m_reader->SourceBytes(drive) : 0;
+    if (total == 0 || startBlock < 0)
+        return UINT64_MAX;
+    const uint64_t u = UnitBytes();
+    if (uint64_t(startBlock) > total / u)
+        return 0;
+    const uint64_t start = uint64_t(startBlock) * u;
+    return total > start ? total - start : 0;
+}
+
+uint64_t RawFileSys::ClampToSource(uint8_t drive, uint64_t unit, uint64_t want) const
+{
+    if (unit > uint64_t(INT64_MAX))
+        return 0;
+    const uint64_t left = BytesLeftFrom(drive, int64_t(unit));
+    if (left == UINT64_MAX)
+        return want;
+    const uint64_t u = UnitBytes();
+    const uint64_t wholeUnits = (left + u - 1) / u * u;
+    return want < wholeUnits ? want : wholeUnits;
+}
+
 uint64_t RawFileSys::FileTimeFromParts(int year, int month, int day, int hour, int minute, int second)
 {
     if (year < 1601 || year > 30827 || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0

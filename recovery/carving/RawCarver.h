@@ -100,6 +100,14 @@ public:
     CarveSectorReader* SectorReader() const { return m_reader; }
     bool ReadUnits(uint8_t drive, uint64_t unit, void* buffer, uint32_t bytes);
     uint32_t UnitBytes() const { return dwSectorBytes * dwSectorFactor; }
+    // A read of `want` bytes from `unit` cut to the whole units the source
+    // still has from there (want itself when the source length is unknown;
+    // 0 when the unit lies at or past the end). No finder buffers or scans
+    // bytes that a claimed length puts past the end of the source.
+    uint64_t ClampToSource(uint8_t drive, uint64_t unit, uint64_t want) const;
+    // Bytes of the source from hit unit startBlock on (UINT64_MAX when the
+    // source length is unknown): the longest a file found there can be.
+    uint64_t BytesLeftFrom(uint8_t drive, int64_t startBlock) const;
 
     // Converts a date text (separators removed, 14 digits yyyyMMddhhmmss)
     // into the stored FILETIME with the three-hour shift; 0 when it is not a

@@ -7,12 +7,14 @@
 #include "recovery/disk/PartitionWalk.h"
 #include "recovery/disk/SectorReader.h"
 #include "recovery/disk/SmartStatus.h"
+#include "recovery/disk/VolumeProof.h"
 
 #include <QCoreApplication>
 #include <QStorageInfo>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 using platform::LoadLE16;
 using platform::LoadLE32;
@@ -119,9 +121,20 @@ void AddLostAreas(DriveList& lost, uint8_t drive, uint32_t f, uint64_t S)
         }
     }
     for (const PartitionEntry& e : parts)
-        if (e.fileSystemCode == kPartitionCodeUnknown)
+        // A bare ext volume (an entry at sector 0) is the Linux pass's.
+        if (e.fileSystemCode == kPartitionCodeUnknown && !(e.firstSector == 0 && e.partitionClass == 131))
             AppendDriveNode(lost, MakeLostArea(drive, f, e.firstSector, e.sectorCount, e.endSector, e.partitionClass));
 }
+
+// A disk without a partition table whose first sector begins a volume (a
+// copy of one partition, a floppy, a superfloppy stick).
+struct BareVolume {
+    uint8_t drive = 0;
+    uint32_t factor = 1;
+    uint64_t diskSectors = 0;
+    bool removable = false;
+    VolumeProof proof;
+};
 
 // Linux names of file systems in the mount table, as the drive list names them.
 QString FileSystemNameOf(const QString& fsType)
@@ -250,6 +263,7 @@ void CCreateDiskDriveList::BuildDriveList()
 
     // 2. Partitions and lost areas of every disk.
     DriveList lostAreas;
+    std::vector<BareVolume> bareVolumes;
     uint8_t nasSeen = 0;
     for (const PhysicalDiskEntry& e : physicalDiskList) {
         const uint8_t drive = uint8_t(128 + e.driveIndex);
@@ -260,23 +274,33 @@ void CCreateDiskDriveList::BuildDriveList()
             nasSeen |= uint8_t(1u << e.nasType);
             if (hooks.readNasMembers) hooks.readNasMembers(e);
         }
+        uint64_t L = 0;
+        for (const LetteredVolume& lv : lettered)
+            if (lv.diskNumber == e.driveIndex) L += lv.sizeBytes / e.bytesPerSector;
+        // A volume that starts at sector 0 and passes its file system's
+        // checks is listed as it is: a boot sector there is no partition
+        // table, whatever its code bytes hold; HFS+ and ISO 9660 only when
+        // no partition table is found. A disk that holds neither (random
+        // data, a wiped disk) shows no volume: it is searched as a whole disk.
+        BareVolume bare;
+        const bool proven = L == 0 && ProveVolumeAt(drive, f, 0, &bare.proof);
         ResetPartitionWalk(S);
         diskPartitionList.clear();
-        ListMbrPartitions(drive, 0, f, e.mediaType);
+        if (!(proven && bare.proof.bootSectorAtStart)) ListMbrPartitions(drive, 0, f, e.mediaType);
         if (!diskPartitionList.empty()) {
             AddLostAreas(lostAreas, drive, f, S);
-        } else if (e.mediaType != kMediaFixed) {
-            uint64_t L = 0;
-            for (const LetteredVolume& lv : lettered)
-                if (lv.diskNumber == e.driveIndex) L += lv.sizeBytes / e.bytesPerSector;
-            if (L < S && S - L >= kLostAreaMinimum) {
-                const uint64_t first = L < 2 ? 0 : L - 1;
-                const uint64_t count = std::min<uint64_t>(S - L, S - first);
-                AppendDriveNode(lostAreas, MakeLostArea(drive, f, first, count, first + count, 0));
-            }
-        } else if (S > 32) {
-            // The whole disk from sector 32, inside the disk.
-            AppendDriveNode(lostAreas, MakeLostArea(drive, f, 32, S - 32, S, 0));
+            continue;
+        }
+        if (proven) {
+            bare.drive = drive;
+            bare.factor = f;
+            bare.diskSectors = S;
+            bare.removable = e.mediaType != kMediaFixed;
+            bareVolumes.push_back(bare);
+        } else if (e.mediaType != kMediaFixed && L < S && S - L >= kLostAreaMinimum) {
+            const uint64_t first = L < 2 ? 0 : L - 1;
+            const uint64_t count = std::min<uint64_t>(S - L, S - first);
+            AppendDriveNode(lostAreas, MakeLostArea(drive, f, first, count, first + count, 0));
         }
     }
 
@@ -435,7 +459,30 @@ void CCreateDiskDriveList::BuildDriveList()
     gApp.bNasExtentMode2 = 0;
     gApp.bNasExtentMode3 = 0;
 
-    // 10. The lost areas of step 2.
+    // 10. The volumes of disks without a partition table (step 2), then the
+    // lost areas.
+    for (const BareVolume& b : bareVolumes) {
+        const uint64_t unit = uint64_t(b.factor) * 512u;
+        uint64_t count = b.proof.sizeBytes ? (b.proof.sizeBytes + unit - 1) / unit : b.diskSectors;
+        if (b.diskSectors && count > b.diskSectors) count = b.diskSectors;
+        VolumeRecord* v = NewVolumeRecord();
+        v->firstSector = 0;
+        v->sectorCount = count;
+        v->lastSector = count;
+        v->fileSystemSubCode = b.proof.subCode;
+        v->family = uint8_t(b.proof.family);
+        SetText16(v->fileSystemName, sizeof v->fileSystemName, b.proof.fileSystemName);
+        SetText16(v->name, sizeof v->name, b.proof.fileSystemName);
+        v->driveNumber = b.drive;
+        v->sectorSizeFactor = b.factor;
+        v->sizeBytes = unit * count;
+        SetText16(v->driveTypeText, sizeof v->driveTypeText,
+                  b.removable ? QStringLiteral("REMOVABLE") : QStringLiteral("FIXED"));
+        SetText16(v->label, sizeof v->label, Tr("Local Disk"));
+        SetVolumeSizeText(v, v->sizeBytes);
+        AppendDriveNode(list, NewDriveNode(DriveNodeKind::Volume, list.nextNodeNumber++, v));
+    }
+    // The lost areas of step 2.
     while (DriveNode* a = lostAreas.head) {
         lostAreas.head = a->next;
         AppendDriveNode(list, a);

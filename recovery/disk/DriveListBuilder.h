@@ -3,8 +3,10 @@
 // system shows (on Linux: the kernel's partitions of the machine disks,
 // named by mount point), one per partition the system does not show (Linux
 // ext volumes, FAT/exFAT/NTFS partitions of images and unlettered disks),
-// the NAS volumes, and a "Lost Drive" node for every stretch of a disk that
-// no partition claims and every partition whose file system is unknown.
+// one per disk without a partition table whose start proves a volume
+// (VolumeProof.h), the NAS volumes, and a "Lost Drive" node for every
+// stretch of a partitioned disk that no partition claims and every partition
+// whose file system is unknown.
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/DiskCensus.h"
 

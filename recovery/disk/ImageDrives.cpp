@@ -8,6 +8,7 @@
 #include "recovery/disk/PartitionWalk.h"
 #include "recovery/disk/SectorReader.h"
 #include "recovery/disk/VolumeEnum.h"
+#include "recovery/disk/VolumeProof.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -111,54 +112,27 @@ void SetFatByReserved(VolumeRecord* v, const uint8_t* bs)
     }
 }
 
-// A bare volume image (no partition table): the one volume, or false.
+// A bare volume image (no partition table): the one volume whose boot sector
+// passes its file system's checks (the same proof as the drive list of a
+// disk), a BitLocker volume, or false.
 bool AddBareVolume(DriveList& list, uint32_t f, const QString& path, const std::vector<uint8_t>& b)
 {
     const uint8_t* bs = b.data();
-    const uint8_t spc = bs[13];
-    const bool fatLike = (bs[17] == 0 || bs[510] == 0) && (bs[18] == 0 || bs[18] == 2) &&
-                         (bs[21] == 0xF0 || bs[21] == 0xF8) &&
-                         (spc == 4 || spc == 8 || spc == 16 || spc == 32 || spc == 64 || spc == 128);
-    // Also a FAT boot sector as Linux and other formatters write it.
-    const bool fatNamed = bs[510] == 0x55 && bs[511] == 0xAA &&
-                          (memcmp(bs + 82, "FAT32", 5) == 0 || memcmp(bs + 54, "FAT1", 4) == 0) && spc != 0 &&
-                          (spc & (spc - 1)) == 0;
+    const uint64_t units = ImageUnits(f, path);
     VolumeRecord* v = nullptr;
-    if (fatLike || fatNamed) {
-        const bool fat32 = memcmp(bs + 82, "FAT3", 4) == 0 && bs[86] == '2';
-        const bool fat16 = memcmp(bs + 54, "FAT1", 4) == 0 && (bs[58] == '6' || bs[58] == '2');
-        if (fat32 || fat16) {
-            // FAT12/16 volumes keep their size in the 16-bit count at 19
-            // when it fits; the 32-bit count at 32 otherwise.
-            uint64_t count = LoadLE16(bs + 19);
-            if (count == 0) count = LoadLE32(bs + 32);
-            v = NewImageVolume(f, 0, count, count);
-            FatBootGeometry g;
-            GetFatGeometry(bs, &g);
-            if (fat32) {
-                v->fileSystemSubCode = 2;
-                SetFs(v, VolumeFamily::Fat, "FAT32");
-            } else {
-                v->fileSystemSubCode = bs[58] == '2' ? 0 : 1;
-                SetFs(v, VolumeFamily::Fat, bs[58] == '2' ? "FAT12" : "FAT16");
-            }
-        } else if (HasNtfsSignature(bs)) {
-            const uint64_t count = LoadLE64(bs + 40);
-            v = NewImageVolume(f, 0, count, count);
-            v->fileSystemSubCode = 7;
-            SetFs(v, VolumeFamily::Ntfs, "NTFS");
-        } else {
-            return false;
-        }
-    } else if (memcmp(bs + 3, "EXFA", 4) == 0 && bs[7] == 'T') {
-        const uint64_t count = LoadLE64(bs + 72);
+    VolumeProof proof;
+    if (ProveImageVolume(path, f, 0, &proof)) {
+        const uint64_t unit = uint64_t(f) * 512u;
+        uint64_t count = proof.sizeBytes ? (proof.sizeBytes + unit - 1) / unit : units;
+        if (units && count > units) count = units;
         v = NewImageVolume(f, 0, count, count);
-        v->fileSystemSubCode = 3;
-        SetFs(v, VolumeFamily::ExFat, "exFAT");
+        v->fileSystemSubCode = proof.subCode;
+        SetText16(v->fileSystemName, sizeof v->fileSystemName, proof.fileSystemName);
+        v->family = uint8_t(proof.family);
     } else if (bs[510] == 0x55 && bs[511] == 0xAA &&
                (memcmp(bs + 3, "-FVE-FS-", 8) == 0 || memcmp(bs + 3, "MSWIN4.1", 8) == 0)) {
-        const uint64_t count = ImageUnits(f, path);
-        v = NewImageVolume(f, 0, count, count);
+        // An encrypted volume: no file system to prove.
+        v = NewImageVolume(f, 0, units, units);
         v->fileSystemSubCode = 2;
         SetFs(v, VolumeFamily::Fat, "FAT32");
     } else {
@@ -341,11 +315,19 @@ bool AddImageFileVolumes(DriveList& list, uint32_t factor, const QString& imageP
     if (!h) return false;
     const uint64_t units = DriveHandleSize(h) / (uint64_t(f) * 512u);
     CloseDriveHandle(h);
+    bool bareDecided = false;
     if (sector == 0) {
         imageVolumeCounter = 0;
         ResetPartitionWalk(units);
+        // A boot sector that passes its reader's checks is a volume, not a
+        // partition table.
+        VolumeProof proof;
+        if (ProveImageVolume(imagePath, f, 0, &proof) && proof.bootSectorAtStart) {
+            std::vector<uint8_t> b(size_t(f) * 512u, 0);
+            ReadImageFileAt(f, imagePath, 0, b.data(), uint32_t(b.size()));
+            return AddBareVolume(list, f, imagePath, b);
+        }
     }
-    bool bareDecided = false;
     return WalkImageTable(list, f, imagePath, sector, &bareDecided);
 }
 

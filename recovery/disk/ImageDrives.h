@@ -13,7 +13,8 @@ extern uint16_t imageVolumeCounter;
 extern uint16_t nextImageNodeNumber;
 
 // Appends one node per volume of the partition table at sector (recursive
-// over extended partitions), or the one volume of a bare volume image.
+// over extended partitions), or the one volume of a bare volume image, by
+// the same proof as the drive list (VolumeProof.h).
 // True when at least one volume was appended.
 bool AddImageFileVolumes(DriveList& list, uint32_t factor, const QString& imagePath, uint32_t sector);
 // One node over the whole file ("IMG_RAWVolume 1"), scanned as raw space.

@@ -1,5 +1,6 @@
 #include "recovery/images/EwfImage.h"
 
+#include "platform/BlockIo.h"
 #include "platform/Endian.h"
 #include "recovery/images/Inflate.h"
 
@@ -81,8 +82,8 @@ std::unique_ptr<EwfImage> EwfImage::Open(const QString& path, QString* error)
     for (const QFileInfo& e : entries) {
         if (e.completeBaseName().compare(base, Qt::CaseInsensitive) != 0) continue;
         if (e.absoluteFilePath() == fi.absoluteFilePath()) continue;
-        QFile f(e.absoluteFilePath());
-        if (!f.open(QIODevice::ReadOnly)) continue;
+        QFile f;
+        if (!platform::OpenSourceFile(f, e.absoluteFilePath())) continue;
         uint8_t h[32] = {};
         if (f.read(reinterpret_cast<char*>(h), 32) != 32 || !HasSignature(h, 32) || (h[3] == '2') != v2) continue;
         // One set: the same extension series (E01…, S01…, Ex01…) and, for

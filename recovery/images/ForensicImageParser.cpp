@@ -1,5 +1,6 @@
 #include "recovery/images/ForensicImageParser.h"
 
+#include "platform/BlockIo.h"
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/images/AffImage.h"
@@ -271,15 +272,15 @@ QStringList ForensicImageParser::ListSameBaseNameFiles(const QString& path)
 
 uint64_t ForensicImageParser::GetFileSizeByPath(const QString& path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? uint64_t(f.size()) : 0;
+    QFile f;
+    return platform::OpenSourceFile(f, path) ? uint64_t(f.size()) : 0;
 }
 
 bool ForensicImageParser::IsSmartVolumeSection(const QString& path, uint64_t offset, uint64_t size)
 {
     if (size == 0 || size > (1u << 20)) return false; // a volume section is about 1 KiB
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(offset))) return false;
+    QFile f;
+    if (!platform::OpenSourceFile(f, path) || !f.seek(qint64(offset))) return false;
     QByteArray d = f.read(qint64(size));
     d.append(QByteArray(int(size) - d.size(), '\0'));
     const int at = size < 9 ? 0 : int(size) - 9;
@@ -319,8 +320,8 @@ uint32_t ForensicImageParser::OpenImage(uint32_t type, const QString& path)
     case kImageDd:
     case kImageImg:
     case kImageBin: {
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly)) f.read(reinterpret_cast<char*>(first), sizeof first);
+        QFile f;
+        if (platform::OpenSourceFile(f, path)) f.read(reinterpret_cast<char*>(first), sizeof first);
         return FirstSectorContentKind(first);
     }
     default:

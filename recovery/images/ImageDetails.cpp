@@ -1,6 +1,7 @@
 // Details of an image for the image pages: the key/value maps of EWF, Ex01,
 // AFF and raw images, the size texts, and the disk-or-volume analysis of raw
 // images.
+#include "platform/BlockIo.h"
 #include "recovery/images/AffImage.h"
 #include "recovery/images/EwfImage.h"
 #include "recovery/images/ForensicImageParser.h"
@@ -213,8 +214,8 @@ void ForensicImageParser::AnalyzeImageContent(const QString& firstFragment, QMul
     const int64_t n = m_mediaSize;
     uint8_t b[4096] = {};
     {
-        QFile f(firstFragment);
-        if (f.open(QIODevice::ReadOnly)) f.read(reinterpret_cast<char*>(b), sizeof b);
+        QFile f;
+        if (platform::OpenSourceFile(f, firstFragment)) f.read(reinterpret_cast<char*>(b), sizeof b);
     }
     auto write = [&](const QString& fs, bool disk) {
         if (!disk) map.insert(QStringLiteral("filesystem"), fs);

@@ -4,6 +4,7 @@
 #include "recovery/disk/DriveListBuilder.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/ImageDrives.h"
+#include "recovery/disk/VolumeProof.h"
 #include "recovery/images/ForensicImageParser.h"
 #include "recovery/images/ImageContent.h"
 
@@ -11,6 +12,7 @@
 
 #include <QFileInfo>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -64,8 +66,21 @@ void ForensicImageParser::AddImageVolumesToDriveList()
     list.head = gApp.pDriveListHead;
     list.last = gApp.pDriveListLast;
     list.nextNodeNumber = gApp.wNextDriveNodeNo;
-    const uint32_t kind = DetectImageContentKind(strImagePath);
+    uint32_t kind = DetectImageContentKind(strImagePath);
     const uint64_t sectors = nImageSize / 512;
+    // A bare volume is listed with the file system its boot sector proves
+    // (the drive list's own proof); an image that proves none is listed as
+    // a disk and searched as one.
+    VolumeProof proof;
+    bool ext = false;
+    if (kind == kContentVolume) {
+        std::vector<uint8_t> head(kVolumeProofBytes, 0);
+        size_t got = ReadImage(strImagePath, 0, head.data(), uint32_t(head.size())) ? head.size() : 0;
+        for (; got < head.size() && ReadImage(strImagePath, int64_t(got / 512), head.data() + got, 512); got += 512) {
+        }
+        ext = got >= 2048 && head[1080] == 0x53 && head[1081] == 0xEF;
+        if (!ProveVolume(head.data(), got, &proof) && !ext) kind = kContentDisk;
+    }
     if (kind == kContentDisk) {
         DiskRecord* disk = NewDiskRecord();
         disk->sectorSizeFactor = 1;
@@ -80,33 +95,17 @@ void ForensicImageParser::AddImageVolumesToDriveList()
         // image files see the imaged disk.
         if (!AddImageFileVolumes(list, 1, strImagePath, 0)) AddImageFileDrive(list, strImagePath, 1);
     } else if (kind == kContentVolume) {
-        uint8_t boot[512] = {};
-        ReadImage(strImagePath, 0, boot, sizeof boot);
         VolumeRecord* vol = NewVolumeRecord();
         CopyTextTo(vol->name, sizeof vol->name, QFileInfo(strImagePath).fileName());
         vol->sectorSizeFactor = 1;
-        QString fs = QStringLiteral("NTFS");
-        auto family = VolumeFamily::Ntfs;
+        QString fs = QStringLiteral("ext4");
+        auto family = VolumeFamily::Ext;
         uint8_t sub = 0;
-        if (std::memcmp(boot + 3, "NTFS", 4) == 0) {
-        } else if (std::memcmp(boot + 3, "EXFAT", 5) == 0) {
-            fs = QStringLiteral("exFAT");
-            family = VolumeFamily::ExFat;
-            vol->sizeBytes = platform::LoadLE64(boot + 72) * 512;
-        } else if (const uint32_t fat = images::FatTypeFromJumpField(boot)) {
-            fs = fat == 32 ? QStringLiteral("FAT32") : QStringLiteral("FAT16");
-            family = VolumeFamily::Fat;
-            sub = uint8_t(fat == 32 ? VolumeSubCode::Fat32 : VolumeSubCode::Fat16);
-        } else {
-            uint8_t s2[4096] = {};
-            ReadImage(strImagePath, 2, s2, sizeof s2);
-            if (s2[0] == 'H' && (s2[1] == '+' || s2[1] == 'X')) {
-                fs = QStringLiteral("HFS+");
-                family = VolumeFamily::HfsPlus;
-            } else if (s2[56] == 0x53 && s2[57] == 0xEF) {
-                fs = QStringLiteral("ext4");
-                family = VolumeFamily::Ext;
-            }
+        if (!proof.fileSystemName.isEmpty()) {
+            fs = proof.fileSystemName;
+            family = proof.family;
+            sub = proof.subCode;
+            if (proof.family == VolumeFamily::ExFat) vol->sizeBytes = proof.sizeBytes;
         }
         CopyTextTo(vol->fileSystemName, sizeof vol->fileSystemName, fs);
         vol->family = uint8_t(family);

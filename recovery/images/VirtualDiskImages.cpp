@@ -93,26 +93,60 @@ bool VdiImage::ReadInBlock(uint64_t block, uint64_t within, uint8_t* out, size_t
 
 // ---- VHD ------------------------------------------------------------------
 
+namespace {
+// A footer whose cookie and checksum (the one's complement of the sum of its
+// bytes, the checksum field left out) are both right.
+bool FooterIsSound(const uint8_t* f)
+{
+    if (std::memcmp(f, "conectix", 8) != 0) return false;
+    uint32_t sum = 0;
+    for (int i = 0; i < 512; ++i)
+        if (i < 0x40 || i > 0x43) sum += f[i];
+    return ~sum == LoadBE32(f + 0x40);
+}
+
+bool HasCookieAt(ByteSource& src, uint64_t offset, const char* cookie)
+{
+    uint8_t b[8];
+    return src.ReadExact(offset, b, 8) && std::memcmp(b, cookie, 8) == 0;
+}
+} // namespace
+
 bool VhdImage::HasFooter(ByteSource& src)
 {
-    uint8_t f[8];
-    return src.Size() >= 512 && src.ReadExact(src.Size() - 512, f, 8) && std::memcmp(f, "conectix", 8) == 0;
+    // The footer at the end; its copy at the start of a dynamic disk; or the
+    // dynamic header right behind that copy.
+    return (src.Size() >= 512 && HasCookieAt(src, src.Size() - 512, "conectix")) || HasCookieAt(src, 0, "conectix")
+           || HasCookieAt(src, 512, "cxsparse");
 }
 
 std::unique_ptr<VhdImage> VhdImage::Open(const QString& path, QString* error) { return OpenPath<VhdImage>(path, error); }
 
 std::unique_ptr<VhdImage> VhdImage::OpenSource(std::unique_ptr<ByteSource> src, QString* error)
 {
-    uint8_t f[512];
+    // The footer at the end; a dynamic disk's copy of it at the start when
+    // the end is lost or damaged. A footer whose checksum is wrong is taken
+    // only when neither is sound (some tools leave a wrong checksum); its
+    // fields are then checked as any other.
+    uint8_t end[512], start[512];
     const uint64_t fileSize = src->Size();
-    bool footerAtEnd = fileSize >= 512 && src->ReadExact(fileSize - 512, f, 512) && std::memcmp(f, "conectix", 8) == 0;
-    if (!footerAtEnd) {
-        // A damaged end: a dynamic disk keeps a copy of its footer in front.
-        if (!src->ReadExact(0, f, 512) || std::memcmp(f, "conectix", 8) != 0) {
-            if (error) *error = QStringLiteral("%1 is not a VHD image").arg(src->Name());
-            return nullptr;
-        }
+    const bool endCookie = fileSize >= 512 && src->ReadExact(fileSize - 512, end, 512) && std::memcmp(end, "conectix", 8) == 0;
+    const bool startCookie = fileSize >= 1024 && src->ReadExact(0, start, 512) && std::memcmp(start, "conectix", 8) == 0
+                             && LoadBE32(start + 0x3C) != 2; // a fixed disk has no copy
+    const uint8_t* chosen = endCookie && FooterIsSound(end)       ? end
+                            : startCookie && FooterIsSound(start) ? start
+                            : endCookie                           ? end
+                            : startCookie                         ? start
+                                                                  : nullptr;
+    if (!chosen) {
+        if (error)
+            *error = QStringLiteral("%1 looks like a VHD image, but its footer is lost and there is no copy of it at "
+                                    "the start")
+                         .arg(src->Name());
+        return nullptr;
     }
+    uint8_t f[512];
+    std::memcpy(f, chosen, 512);
     auto img = std::unique_ptr<VhdImage>(new VhdImage);
     const uint32_t type = LoadBE32(f + 0x3C);
     const uint64_t size = LoadBE64(f + 0x30);
@@ -121,10 +155,6 @@ std::unique_ptr<VhdImage> VhdImage::OpenSource(std::unique_ptr<ByteSource> src, 
         return nullptr;
     }
     if (type == 2) {
-        if (!footerAtEnd) {
-            if (error) *error = QStringLiteral("the fixed VHD %1 has lost its footer").arg(src->Name());
-            return nullptr;
-        }
         img->m_fixed = true;
         img->m_src = std::move(src);
         // The content is the file before the footer.

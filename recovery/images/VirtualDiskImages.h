@@ -30,8 +30,11 @@ private:
 
 class VhdImage final : public BlockImage {
 public:
-    // The 512-byte footer at the end of the file (a copy of it opens a
-    // dynamic disk).
+    // A VHD by its 512-byte footer at the end of the file, by the copy of
+    // the footer at the start of a dynamic disk, or by the dynamic header
+    // behind that copy. A dynamic disk whose footer at the end is lost or
+    // fails its checksum opens by the copy. A file that looks like a VHD but
+    // cannot be opened is refused with an error, never read as raw.
     static bool HasFooter(ByteSource& src);
     static std::unique_ptr<VhdImage> OpenSource(std::unique_ptr<ByteSource> src, QString* error);
     static std::unique_ptr<VhdImage> Open(const QString& path, QString* error);

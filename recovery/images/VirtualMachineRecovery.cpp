@@ -1,5 +1,6 @@
 #include "recovery/images/VirtualMachineRecovery.h"
 
+#include "platform/BlockIo.h"
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/images/SplitRawImage.h"
@@ -48,8 +49,8 @@ std::shared_ptr<VmdkExtent> MakeExtent(int64_t size, const QString& type, const 
 bool ReadHead(const QString& path, uint64_t offset, uint8_t* out, size_t len, uint64_t* fileSize = nullptr)
 {
     std::memset(out, 0, len);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    QFile f;
+    if (!platform::OpenSourceFile(f, path)) return false;
     if (fileSize) *fileSize = uint64_t(f.size());
     if (!f.seek(qint64(offset))) return true;
     f.read(reinterpret_cast<char*>(out), qint64(len));
@@ -191,13 +192,13 @@ int VirtualMachineRecovery::ParseVmdkDescriptor(const QString& path)
         if (text.isEmpty()) {
             // A header too damaged to open: the descriptor in the 20 sectors
             // after the header.
-            QFile f(path);
-            if (f.open(QIODevice::ReadOnly) && f.seek(512)) text = f.read(20 * 512);
+            QFile f;
+            if (platform::OpenSourceFile(f, path) && f.seek(512)) text = f.read(20 * 512);
             text.truncate(int(qstrnlen(text.constData(), uint(text.size()))));
         }
     } else {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return 0;
+        QFile f;
+        if (!platform::OpenSourceFile(f, path)) return 0;
         text = f.read(1 << 20);
     }
     images::VmdkDescriptor d;

@@ -73,6 +73,9 @@ inline QByteArray NtfsBootSector(uint64_t totalSectors)
 inline QByteArray Fat16BootSector(uint16_t totalSectors16, uint8_t sectorsPerCluster = 4)
 {
     QByteArray b = TableBlock();
+    b[0] = char(0xEB); // jump over the parameter block
+    b[1] = 0x3C;
+    b[2] = char(0x90);
     PutText(b, 3, "mkfs.fat");
     Put16(b, 11, 512);
     b[13] = char(sectorsPerCluster);

@@ -5,6 +5,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QtTest>
 
@@ -137,6 +139,79 @@ private slots:
         // Every volume lies inside its disk.
         for (const ProbeNode& n : nodes)
             if (n.kind != DriveNodeKind::FixedDisk) QVERIFY(n.start + n.sectors <= nodes[0].sectors);
+    }
+
+    // An image without a partition table: the volume at its start is listed
+    // with the file system that its boot sector proves, over the size that
+    // fsstat gives, and nothing else (no "Lost Drive" claiming FAT32 at
+    // sector 32); pseudo-random data lists no volume at all.
+    void bareVolumes_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("fs");        // empty: no volume
+        QTest::addColumn<QString>("fsstatType"); // what fsstat -t says
+        const QString shared = AgTest::TestDataDir() + QStringLiteral("/fs/");
+        QTest::newRow("random data") << Fixture("random.img") << QString() << QString();
+        QTest::newRow("NTFS (mkntfs)") << Fixture("bare-ntfs.img") << "NTFS" << "ntfs";
+        QTest::newRow("exFAT (mkfs.exfat)") << Fixture("bare-exfat.img") << "exFAT" << "exfat";
+        QTest::newRow("FAT12 (mkfs.fat)") << Fixture("bare-fat12.img") << "FAT12" << "fat12";
+        QTest::newRow("FAT16 (mkfs.fat)") << Fixture("bare-fat16.img") << "FAT16" << "fat16";
+        QTest::newRow("FAT32 (mkfs.fat)") << Fixture("bare-fat32.img") << "FAT32" << "fat32";
+        QTest::newRow("ISO 9660 (xorriso)") << Fixture("bare.iso") << "ISO 9660" << "iso9660";
+        QTest::newRow("HFS+ made on a Mac") << shared + "dfvfs-hfsplus.raw" << "HFS+" << "hfsp";
+        QTest::newRow("ISO 9660, public") << shared + "dfvfs-iso9660.raw" << "ISO 9660" << "iso9660";
+        QTest::newRow("FAT12 floppy, DFTT 5") << shared + "dftt-5-fat-daylight.zip:5-fat-daylight/daylight.dd"
+                                              << "FAT12" << "fat12";
+        QTest::newRow("FAT16 cut short, DFTT 6") << shared + "dftt-6-undel-fat.zip:6-undel-fat/6-fat-undel.dd"
+                                                 << "FAT16" << "fat16";
+    }
+    void bareVolumes()
+    {
+        QFETCH(QString, image);
+        QFETCH(QString, fs);
+        QFETCH(QString, fsstatType);
+        QTemporaryDir tmp;
+        if (image.contains(QStringLiteral(".zip:"))) {
+            // A public image kept zipped: unpacked as it is.
+            const AgTest::ProcessResult u =
+                AgTest::Run(QStringLiteral("unzip"), {"-p", image.section(':', 0, 0), image.section(':', 1)});
+            QVERIFY2(u.exitCode == 0 && !u.out.isEmpty(), u.err.constData());
+            image = tmp.filePath(QStringLiteral("image.dd"));
+            QFile f(image);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(u.out) == u.out.size());
+        }
+        QString error;
+        const QList<ProbeNode> nodes = ProbeDrives({image}, &error);
+        QVERIFY2(!nodes.isEmpty(), qPrintable(error));
+        QVERIFY(nodes[0].kind == DriveNodeKind::FixedDisk);
+        QList<ProbeNode> volumes;
+        for (const ProbeNode& n : nodes)
+            if (n.kind != DriveNodeKind::FixedDisk) volumes << n;
+        if (fs.isEmpty()) {
+            QVERIFY2(volumes.isEmpty(), qPrintable(volumes.value(0).fs + " at " + QString::number(volumes.value(0).start)));
+            return;
+        }
+        QCOMPARE(volumes.size(), 1);
+        QCOMPARE(volumes[0].start, quint64(0));
+        QCOMPARE(volumes[0].fs, fs);
+        QVERIFY(volumes[0].sectors <= nodes[0].sectors);
+        // The peer agrees on the file system and, where it gives one, on the
+        // size: FAT "Total Range", HFS+ "Block Range" in blocks, ISO 9660
+        // "Block Range" in blocks of 2048 bytes.
+        const AgTest::ProcessResult t = AgTest::Run(QStringLiteral("fsstat"), {"-t", image});
+        QCOMPARE(QString::fromUtf8(t.out.trimmed()), fsstatType);
+        const QString stat = QString::fromUtf8(AgTest::Run(QStringLiteral("fsstat"), {image}).out);
+        const QRegularExpression total(QStringLiteral("Total Range: 0 - (\\d+)"));
+        const QRegularExpression blocks(QStringLiteral("Block Range: 0 - (\\d+)"));
+        const QRegularExpression blockSize(QStringLiteral("(?:Allocation )?Block Size: (\\d+)"));
+        if (fsstatType.startsWith(QLatin1String("fat"))) {
+            // A volume longer than its image ends with the image.
+            QCOMPARE(volumes[0].sectors, std::min(total.match(stat).captured(1).toULongLong() + 1, nodes[0].sectors));
+        } else if (fsstatType == QLatin1String("hfsp") || fsstatType == QLatin1String("iso9660")) {
+            const quint64 bytes =
+                (blocks.match(stat).captured(1).toULongLong() + 1) * blockSize.match(stat).captured(1).toULongLong();
+            QCOMPARE(volumes[0].sectors * 512, bytes);
+        }
     }
 
     // Several images are disks 0, 1, ... in order; a bare ext volume is a

@@ -12,6 +12,7 @@
 #include "recovery/disk/PartitionGuids.h"
 #include "recovery/disk/PartitionWalk.h"
 #include "recovery/disk/SectorReader.h"
+#include "recovery/fs/fat/FatRegistration.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -81,6 +82,10 @@ private:
     QString PathOf(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
 
 private slots:
+    void initTestCase()
+    {
+        fatfs::RegisterFatReader(); // the boot-sector check of bare volumes
+    }
     void cleanup()
     {
         platform::DeviceRegistry::Instance().ClearImageMapping();
@@ -338,7 +343,9 @@ private slots:
         QTest::addColumn<uint64_t>("diskSectors");
         QTest::addColumn<QList<uint64_t>>("expected"); // first, count, last triples
         const uint64_t S = 600000;
-        QTest::newRow("no table") << QList<uint32_t>{} << S << QList<uint64_t>{32, S - 32, S};
+        // A disk without a table and without a volume at its start claims
+        // no file system: no lost area.
+        QTest::newRow("no table") << QList<uint32_t>{} << S << QList<uint64_t>{};
         QTest::newRow("gap at the end")
             << QList<uint32_t>{2048, 100000} << S << QList<uint64_t>{102048, S - 102048, S, 2048, 100000, 102048};
         QTest::newRow("gap one sector short")
@@ -563,7 +570,7 @@ private slots:
         }
         {
             Image img(PathOf("fat16-bare.img"), 4 << 20);
-            img.WriteSector(0, Fat16BootSector(8000, 4));
+            img.WriteSector(0, Fat16BootSector(8000, 1)); // 7900 clusters: FAT16 by their count
             img.Close();
         }
         {

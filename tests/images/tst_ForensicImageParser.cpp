@@ -4,6 +4,7 @@
 // of raw images and the drive-list nodes of a loaded image.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/fs/fat/FatRegistration.h"
 #include "recovery/images/ForensicImageParser.h"
 #include "recovery/images/ImageContainers.h"
 #include "recovery/images/ThreadForensicImageParser.h"
@@ -38,8 +39,14 @@ QByteArray BootSectorVolume(const char* kind, int sectors = 2048)
     auto* b = reinterpret_cast<uint8_t*>(v.data());
     if (QByteArray(kind) == "FAT32") {
         std::memcpy(b, "\xEB\x58\x90mkfs.fat", 11);
+        platform::StoreLE16(b + 0x0B, 512);
         b[0x0D] = 8;
+        platform::StoreLE16(b + 0x0E, 32); // reserved sectors
+        b[0x10] = 2;                       // FATs
         b[0x15] = 0xF8;
+        platform::StoreLE32(b + 0x20, uint32_t(sectors));
+        platform::StoreLE32(b + 0x24, 2); // sectors per FAT
+        platform::StoreLE32(b + 0x2C, 2); // root cluster
         std::memcpy(b + 0x52, "FAT32   ", 8);
     } else if (QByteArray(kind) == "FAT16") {
         std::memcpy(b, "\xEB\x3C\x90mkfs.fat", 11);
@@ -82,6 +89,7 @@ private slots:
     void initTestCase()
     {
         RegisterImageContainers();
+        fatfs::RegisterFatReader(); // the boot-sector check of bare volumes
         m_raw = ReadFile(Fix("disk.raw"));
         QVERIFY2(m_raw.size() == 12 << 20, "fixture images-containers missing");
     }

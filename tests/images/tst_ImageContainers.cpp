@@ -492,6 +492,79 @@ private slots:
         QVERIFY(ReadAll(*img, 100000) == m_raw);
     }
 
+    // A dynamic VHD whose footer at the end is lost or damaged opens by the
+    // copy of the footer at its start; a file that looks like a VHD but has
+    // no sound footer is refused with a message, never read as raw bytes.
+    void vhdFooterDamage_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("cutEnd");       // the last 512 bytes are gone
+        QTest::addColumn<int>("damageAt");      // offset of a changed byte (-1 none; from the end when < -1)
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("dynamic, footer cut off") << "dynamic.vhd" << true << -1 << true;
+        QTest::newRow("dynamic, footer cut off, copy damaged") << "dynamic.vhd" << true << 0x30 << false;
+        QTest::newRow("dynamic, footer damaged, copy sound") << "dynamic.vhd" << false << -512 + 0x30 << true;
+        QTest::newRow("fixed, footer damaged") << "fixed.vhd" << false << -512 + 0x30 << false;
+    }
+    void vhdFooterDamage()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, cutEnd);
+        QFETCH(int, damageAt);
+        QFETCH(bool, opens);
+        QByteArray data = ReadFile(Fix(file));
+        QVERIFY(data.size() > 1024);
+        if (cutEnd) data.chop(512);
+        if (damageAt >= 0) data[damageAt] = char(data[damageAt] ^ 0x40);
+        else if (damageAt < -1) data[data.size() + damageAt] = char(data[data.size() + damageAt] ^ 0x40);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(QStringLiteral("disk.vhd"));
+        QVERIFY(WriteFile(path, data));
+        RegisterImageContainers();
+        QString err;
+        auto c = OpenSourceContainer(path, &err);
+        if (!opens) {
+            // Not the raw bytes of the file: an error that says why.
+            QVERIFY2(!c, c ? qPrintable(c->FormatName()) : "");
+            QVERIFY2(err.contains(QStringLiteral("VHD")), qPrintable(err));
+            return;
+        }
+        QVERIFY2(c, qPrintable(err));
+        QCOMPARE(c->FormatName(), QStringLiteral("VHD dynamic"));
+        const QByteArray got = ReadAll(*c, 1 << 20);
+        QVERIFY2(!got.isEmpty(), qPrintable(c->ErrorString()));
+        QVERIFY(got.left(m_raw.size()) == m_raw);
+    }
+
+    // A FIFO given as a source is refused at once with a message that says
+    // so, by the container layer, by the image readers' file opener and by
+    // the probe reading it through the sector reader (a child, so that an
+    // open that waits cannot hang the test).
+    void fifoRefused()
+    {
+        QTemporaryDir tmp;
+        AgTest::Fifo fifo(tmp.filePath(QStringLiteral("pipe.vhd")));
+        QVERIFY(fifo.Made());
+        RegisterImageContainers();
+        QString containerError, fileError;
+        std::unique_ptr<SourceContainer> c;
+        std::unique_ptr<ByteSource> f;
+        QVERIFY2(fifo.OpenedWithin([&] {
+                     c = OpenSourceContainer(fifo.Path(), &containerError);
+                     f = OpenFileByteSource(fifo.Path(), &fileError);
+                 }),
+                 "the open of a FIFO waited for a writer");
+        QVERIFY(!c);
+        QVERIFY(!f);
+        QVERIFY2(containerError.contains(QStringLiteral("FIFO")), qPrintable(containerError));
+        QVERIFY2(fileError.contains(QStringLiteral("FIFO")), qPrintable(fileError));
+        if (!QFileInfo(AgTest::ProbePath()).isExecutable()) QSKIP("the probe is not built");
+        const auto r = AgTest::Run(AgTest::ProbePath(), {"read", fifo.Path(), "0", "1"}, 20000);
+        QVERIFY2(!r.timedOut, "the probe waited for a writer");
+        QVERIFY(r.exitCode != 0);
+        QVERIFY(r.out.isEmpty());
+    }
+
     void differencingVhdRefused()
     {
         QString err;

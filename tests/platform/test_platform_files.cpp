@@ -3,6 +3,7 @@
 #include "platform/BlockIo.h"
 #include "platform/Settings.h"
 #include "platform/TempFolder.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,10 +16,14 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <memory>
 #include <vector>
 
 using namespace platform;
@@ -228,6 +233,72 @@ private slots:
         QCOMPARE(f.ReadExactAt(offset, buf.data(), size_t(length)), expected == length);
         if (expected != length)
             QVERIFY(!f.ErrorString().isEmpty());
+    }
+
+    // Only a regular file or a block device is a source. A FIFO is refused
+    // at once (its open would wait for a writer for ever), and so are a
+    // character device, a socket and a folder, each with a message that
+    // says what it is; the QFile opener of the image readers does the same.
+    void sourceKinds_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("words"); // in the message; empty: opens
+        QTest::newRow("regular file") << "file" << QString();
+        QTest::newRow("FIFO") << "fifo" << "a pipe (FIFO)";
+        QTest::newRow("character device") << "/dev/null" << "a character device";
+        QTest::newRow("socket") << "socket" << "a socket";
+        QTest::newRow("folder") << "folder" << "a folder";
+    }
+    void sourceKinds()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, words);
+        QTemporaryDir dir;
+        QString path = dir.filePath(kind);
+        std::unique_ptr<AgTest::Fifo> fifo;
+        int sock = -1;
+        if (kind == "file") {
+            QVERIFY(WriteFile(path, "data"));
+        } else if (kind == "fifo") {
+            fifo = std::make_unique<AgTest::Fifo>(path);
+            QVERIFY(fifo->Made());
+        } else if (kind == "socket") {
+            sock = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            const QByteArray native = QFile::encodeName(path);
+            QVERIFY(size_t(native.size()) < sizeof addr.sun_path);
+            std::memcpy(addr.sun_path, native.constData(), size_t(native.size()));
+            QVERIFY(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir(kind));
+        } else {
+            path = kind;
+        }
+        ReadOnlyFile f;
+        QFile q;
+        bool opened = false, qOpened = false;
+        QString qError;
+        auto open = [&] {
+            opened = f.Open(path);
+            qOpened = platform::OpenSourceFile(q, path, &qError);
+        };
+        if (fifo)
+            QVERIFY2(fifo->OpenedWithin(open), "the open of a FIFO waited for a writer");
+        else
+            open();
+        if (sock >= 0) ::close(sock);
+        QCOMPARE(opened, words.isEmpty());
+        QCOMPARE(qOpened, words.isEmpty());
+        if (words.isEmpty()) {
+            QCOMPARE(f.Size(), uint64_t(4));
+            QCOMPARE(q.readAll(), QByteArray("data"));
+            // The descriptor reads as any other: blocking, read-only.
+            QCOMPARE(::fcntl(f.Fd(), F_GETFL) & (O_NONBLOCK | O_ACCMODE), O_RDONLY);
+            return;
+        }
+        QVERIFY2(f.ErrorString().contains(words) && f.ErrorString().contains(path), qPrintable(f.ErrorString()));
+        QVERIFY2(qError == f.ErrorString(), qPrintable(qError));
     }
 
     void readErrors()

@@ -10,7 +10,13 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <deque>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace AgTest {
 
@@ -111,5 +117,33 @@ void AnswerModals(std::function<void(QWidget*)> handler)
 }
 
 void ClearModalAnswers() { g_handlers.clear(); }
+
+Fifo::Fifo(const QString& path)
+    : m_path(path)
+{
+    m_made = ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+Fifo::~Fifo()
+{
+    if (m_made) QFile::remove(m_path);
+}
+
+bool Fifo::OpenedWithin(const std::function<void()>& open, int timeoutMs)
+{
+    std::packaged_task<void()> task(open);
+    std::future<void> done = task.get_future();
+    std::thread worker(std::move(task));
+    const bool inTime = done.wait_for(std::chrono::milliseconds(timeoutMs)) == std::future_status::ready;
+    if (!inTime) {
+        // The open waits for a writer: be one, then let go.
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        worker.join();
+        if (fd >= 0) ::close(fd);
+    } else {
+        worker.join();
+    }
+    return inTime;
+}
 
 } // namespace AgTest

@@ -38,6 +38,23 @@ inline QByteArray MissingTool(const QString& program)
 QByteArray Sha256OfFile(const QString& path); // hex, empty when unreadable
 QByteArray Sha256(const QByteArray& data);    // hex
 
+// A FIFO made for a test of sources that must refuse it. OpenedWithin runs
+// an open on another thread and waits at most timeoutMs for it; an open that
+// is still blocked then is released by opening the FIFO for writing, so that
+// the test ends (and fails) instead of hanging.
+class Fifo {
+public:
+    explicit Fifo(const QString& path);
+    ~Fifo();
+    bool Made() const { return m_made; }
+    const QString& Path() const { return m_path; }
+    bool OpenedWithin(const std::function<void()>& open, int timeoutMs = 10000);
+
+private:
+    QString m_path;
+    bool m_made = false;
+};
+
 // Answers the next modal widget (dialog or message box) that becomes active:
 // the handler runs on a zero-delay timer once the modal loop is up. Handlers are
 // taken in order; with none left, a modal is closed with reject().

@@ -6,6 +6,7 @@
 #include "recovery/carving/SignatureLookup.h"
 #include "recovery/app/GlobalApp.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -106,7 +107,9 @@ void SignatureCarver::ForwardSearch(RawFoundFileRecord* rec, uint64_t startSecto
         *pbSkipFile = 1;
     const uint32_t unit = 512u * (dwSectorFactor ? dwSectorFactor : 1);
     rec->nSize = unit;
-    const uint64_t limit = uint64_t(maxKb) * 1024u;
+    // No further than the source goes behind the hit.
+    const uint64_t limit = std::min<uint64_t>(uint64_t(maxKb) * 1024u,
+                                              pRawFileSys->BytesLeftFrom(bDriveNo, int64_t(startSector)));
     std::vector<uint8_t> scratch(unit, 0);
     QMultiMap<uint16_t, uint16_t> saved = mapSignatureCandidates;
     uint64_t sector = startSector;
