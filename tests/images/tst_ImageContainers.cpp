@@ -558,7 +558,7 @@ private slots:
         QVERIFY(!f);
         QVERIFY2(containerError.contains(QStringLiteral("FIFO")), qPrintable(containerError));
         QVERIFY2(fileError.contains(QStringLiteral("FIFO")), qPrintable(fileError));
-        if (!QFileInfo(AgTest::ProbePath()).isExecutable()) QSKIP("the probe is not built");
+        QVERIFY2(QFileInfo(AgTest::ProbePath()).isExecutable(), "the probe is not built beside the tests");
         const auto r = AgTest::Run(AgTest::ProbePath(), {"read", fifo.Path(), "0", "1"}, 20000);
         QVERIFY2(!r.timedOut, "the probe waited for a writer");
         QVERIFY(r.exitCode != 0);
