@@ -1,7 +1,9 @@
-// Times the NTFS quick scan of an image and reports what it found:
+// Times the NTFS quick scan of an image (a volume image, in any container
+// form the disk layer reads) and reports what it found:
 //   ntfs_bench IMAGE [--deep]
 // Prints "entries N seconds S" and the process's peak resident size.
-#include "recovery/disk/ByteSource.h"
+#include "recovery/disk/DriveByteSource.h"
+#include "recovery/images/ImageContainers.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 
 #include <QCoreApplication>
@@ -17,13 +19,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: ntfs_bench IMAGE [--deep]\n");
         return 2;
     }
-    FileByteSource source;
-    if (!source.Open(args[1])) {
-        std::fprintf(stderr, "cannot open %s\n", qPrintable(args[1]));
+    RegisterImageContainers();
+    DriveSourceWindow whole;
+    whole.imagePath = args[1];
+    QString error;
+    const std::unique_ptr<ByteSource> source = OpenDriveByteSource(whole, &error);
+    if (!source) {
+        std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(args[1]), qPrintable(error));
         return 1;
     }
     NTFileSys fs;
-    if (!fs.InitScanSource(&source, 0, 0))
+    if (!fs.InitScanSource(source.get(), 0, 0))
         return 1;
     FoundCollector found;
     QElapsedTimer timer;

@@ -43,6 +43,13 @@ constexpr bool IsDiskVolumeKind(DriveNodeKind k)
     return k == DriveNodeKind::Volume || k == DriveNodeKind::LinuxVolume || k == DriveNodeKind::AppleVolume
         || k == DriveNodeKind::ApfsVolume || k == DriveNodeKind::BtrfsNasVolume;
 }
+// Nodes the readers take no volume window from: the optical drive record,
+// an optical-disc image, the RAID pages, kind 20 (kinds 5, 8, 16, 20).
+constexpr bool IsWindowlessKind(DriveNodeKind k)
+{
+    return k == DriveNodeKind::DiskRecordImage || k == DriveNodeKind::OpticalImage
+        || k == DriveNodeKind::RaidSetVolume16 || k == DriveNodeKind::NoGeometry20;
+}
 // Nodes read from an image file: disk image, volume image, the image of a
 // removable disk, a volume inside an image (kinds 6, 7, 9, 10).
 constexpr bool IsImageFileKind(DriveNodeKind k)

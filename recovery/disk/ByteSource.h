@@ -4,7 +4,9 @@
 // either, or a buffer in memory for tests and fuzzing). Readers never open a
 // file or device themselves; they are handed a ByteSource.
 //
-// Every implementation is safe to read from several threads at once.
+// The memory, file and window forms below are safe to read from several
+// threads at once, and so is a drive node's source (DriveByteSource.h: its
+// container's reads are serialised).
 #include <QByteArray>
 #include <QString>
 #include <cstddef>

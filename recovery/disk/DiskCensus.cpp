@@ -2,6 +2,7 @@
 
 #include "platform/DeviceRegistry.h"
 #include "platform/Endian.h"
+#include "recovery/app/DriveNodeKind.h"
 #include "recovery/disk/DiskDetails.h"
 #include "recovery/disk/PartitionGuids.h"
 #include "recovery/disk/PartitionWalk.h"
@@ -86,11 +87,11 @@ bool DetectSynologyDisks(uint8_t* fixedCount, uint8_t* externalCount)
         if (e.mediaType == kMediaFixed) {
             std::unique_ptr<DiskDetails, void (*)(DiskDetails*)> details(GetDiskDetails(dev.diskNumber),
                                                                          &FreeDiskDetails);
-            e.kind = details && details->removable ? 4 : 0;
+            e.kind = uint8_t(details && details->removable ? DriveNodeKind::RemovableDisk : DriveNodeKind::FixedDisk);
         } else {
-            e.kind = 4;
+            e.kind = uint8_t(DriveNodeKind::RemovableDisk);
         }
-        if (e.kind == 0)
+        if (static_cast<DriveNodeKind>(e.kind) == DriveNodeKind::FixedDisk)
             ++fixed;
         else
             ++external;

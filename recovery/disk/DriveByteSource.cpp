@@ -5,11 +5,6 @@
 
 namespace {
 
-bool IsWindowlessKind(uint8_t kind)
-{
-    return kind == 5 || kind == 8 || kind == 16 || kind == 20;
-}
-
 int DiskOfDrive(uint8_t driveNumber)
 {
     if (driveNumber >= 128)
@@ -25,19 +20,19 @@ bool DescribeDriveSource(const DriveNode* node, DriveSourceWindow* out)
     if (!node || !out)
         return false;
     *out = DriveSourceWindow();
-    const uint8_t kind = node->kind;
+    const DriveNodeKind kind = KindOf(node);
     if (IsWindowlessKind(kind))
         return false;
     const QString backing = Text16(node->backingPath, sizeof(node->backingPath)).left(255);
-    if (kind == 6 || kind == 9) { // a disk image or another file, whole
-        const DiskRecord* d = kind == 6 && node->record ? DiskOf(node) : nullptr;
+    if (kind == DriveNodeKind::ForensicDisk || kind == DriveNodeKind::RemovableDiskImage) { // a disk image or another file, whole
+        const DiskRecord* d = kind == DriveNodeKind::ForensicDisk && node->record ? DiskOf(node) : nullptr;
         out->unit = d && d->sectorSizeFactor ? d->sectorSizeFactor : 1;
         out->imagePath = backing;
         return !backing.isEmpty();
     }
     if (!node->record)
         return false;
-    if (IsDiskKind(kind)) { // 0 and 4: a disk, whole
+    if (IsDiskKind(node->kind)) { // 0 and 4: a disk, whole
         const DiskRecord* d = DiskOf(node);
         out->unit = d->sectorSizeFactor ? d->sectorSizeFactor : 1;
         out->length = d->sectorCount * uint64_t(out->unit) * 512u;
@@ -48,7 +43,7 @@ bool DescribeDriveSource(const DriveNode* node, DriveSourceWindow* out)
     out->unit = v->sectorSizeFactor ? v->sectorSizeFactor : 1;
     const uint64_t bytesPerSector = uint64_t(out->unit) * 512u;
     // A forensic volume (kind 7) is its image file from the first byte.
-    const uint64_t firstSector = kind == 7 ? 0 : v->firstSector;
+    const uint64_t firstSector = kind == DriveNodeKind::ForensicVolume ? 0 : v->firstSector;
     if (firstSector > UINT64_MAX / bytesPerSector || v->sectorCount > UINT64_MAX / bytesPerSector)
         return false;
     out->start = firstSector * bytesPerSector;
@@ -56,7 +51,7 @@ bool DescribeDriveSource(const DriveNode* node, DriveSourceWindow* out)
     out->imagePath = backing;
     // A volume inside an image (kind 10) is always read through the image
     // file; the others through their disk when no file backs them.
-    if (backing.isEmpty() && kind != 10)
+    if (backing.isEmpty() && kind != DriveNodeKind::ImageVolume)
         out->diskNumber = DiskOfDrive(v->driveNumber);
     return !out->imagePath.isEmpty() || out->diskNumber >= 0;
 }

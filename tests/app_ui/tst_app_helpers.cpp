@@ -3,10 +3,10 @@
 // floating windows.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/ShellHelpers.h"
-#include "recovery/app/ui/ExtendedMessageDlg.h"
-#include "recovery/app/ui/MainWindowSeam.h"
-#include "recovery/app/ui/MessageShortcuts.h"
-#include "recovery/app/ui/Startup.h"
+#include "recovery/ui/startup/ExtendedMessageDlg.h"
+#include "recovery/ui/startup/MainWindowSeam.h"
+#include "recovery/ui/startup/MessageShortcuts.h"
+#include "recovery/ui/startup/Startup.h"
 #include "tests/app_ui/OffscreenLeaks.h"
 #include "tests/support/TestSupport.h"
 

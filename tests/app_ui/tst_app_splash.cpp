@@ -2,9 +2,9 @@
 // timers driven here, the device-loading thread, and device changes.
 #include "platform/Settings.h"
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ui/MainWindowSeam.h"
-#include "recovery/app/ui/Startup.h"
-#include "recovery/app/ui/WaitClass.h"
+#include "recovery/ui/startup/MainWindowSeam.h"
+#include "recovery/ui/startup/Startup.h"
+#include "recovery/ui/startup/WaitClass.h"
 #include "tests/app_ui/OffscreenLeaks.h"
 #include "tests/support/TestSupport.h"
 

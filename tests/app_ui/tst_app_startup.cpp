@@ -2,7 +2,7 @@
 // environment, language and theme from the settings, and the translators.
 #include "platform/Settings.h"
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ui/Startup.h"
+#include "recovery/ui/startup/Startup.h"
 #include "tests/app_ui/OffscreenLeaks.h"
 #include "tests/support/TestSupport.h"
 

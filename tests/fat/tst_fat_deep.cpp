@@ -809,7 +809,9 @@ private slots:
     }
 
     // A quick scan that cannot use the boot sector says that it becomes a
-    // deep scan, and the scan modes follow.
+    // deep scan, and the scan modes follow. The scan thread never pumps
+    // events for the notice: an event posted before the scan is still
+    // waiting after it.
     void quickScanAnnouncesTheSwitch()
     {
         QByteArray bytes = ReadAll(Fixture("fat16.img"));
@@ -822,7 +824,12 @@ private slots:
         gApp.bDeepScanMode = 0;
         FoundCollector found;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        bool posted = false;
+        QMetaObject::invokeMethod(&scanner, [&] { posted = true; }, Qt::QueuedConnection);
         scanner.StartQuickScan(found);
+        QVERIFY(!posted);
+        QCoreApplication::processEvents();
+        QVERIFY(posted);
         QVERIFY(scanner.DeepScanRan());
         QCOMPARE(shown.count(), 1);
         QCOMPARE(closed.count(), 1);

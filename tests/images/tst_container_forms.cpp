@@ -6,12 +6,24 @@
 // source -> reader) list what `fls -r -p` lists on the raw disk at the
 // partition's offset, with the bytes `icat` reads, and every form gives the
 // listing of the raw disk line for line. The SD-card row is a FAT32 card
-// (MBR, one partition) as a VMDK, compared with its raw copy.
+// (MBR, one partition) as a VMDK, compared with its raw copy. The FAT and
+// exFAT readers also open the drive-list node themselves, as the program's
+// scan does.
 #include "tests/support/TestSupport.h"
+
+#include "platform/DeviceRegistry.h"
+#include "recovery/disk/DeviceLoad.h"
+#include "recovery/disk/DriveRecords.h"
+#include "recovery/disk/SectorReader.h"
+#include "recovery/fs/fat/CDosPartition.h"
+#include "recovery/fs/fat/CexFAT.h"
+#include "recovery/fs/shared/FoundSink.h"
+#include "recovery/images/ImageContainers.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -113,6 +125,80 @@ private slots:
         QVERIFY2(QFileInfo(AgTest::ProbePath()).isExecutable(), "the probe is not built");
         for (const char* tool : {"fls", "icat"})
             QVERIFY2(AgTest::HaveTool(QLatin1String(tool)), tool);
+    }
+
+    static void AddForms()
+    {
+        QTest::addColumn<QString>("form");
+        for (const char* form : {"disk.raw", "fixed.vhd", "dynamic.vhd", "disk.vhdx", "sparse.vmdk", "flat/flat.vmdk",
+                                 "disk.vdi", "split/disk.001", "e01/disk.E01"})
+            QTest::newRow(form) << QString::fromLatin1(form);
+    }
+
+    // The program's path: the image mapped as a disk, its drive list, and
+    // each FAT or exFAT volume node handed to its reader, which opens the
+    // node's byte source itself.
+    void readersOpenDriveNodes_data() { AddForms(); }
+
+    void readersOpenDriveNodes()
+    {
+        QFETCH(QString, form);
+        RegisterImageContainers();
+        auto& registry = platform::DeviceRegistry::Instance();
+        registry.MapImageFiles({m_dir + QLatin1Char('/') + form});
+        registry.Refresh();
+        ResetSectorReaderCache();
+        DeviceLoadOptions options;
+        options.smart = false;
+        DriveList list = BuildDeviceLists(options);
+        struct Release {
+            DriveList& list;
+            ~Release()
+            {
+                FreeDriveList(list);
+                platform::DeviceRegistry::Instance().MapImageFiles({});
+                ResetSectorReaderCache();
+            }
+        } release{list};
+        QStringList scanned;
+        QSet<uint64_t> starts;
+        for (const DriveNode* n = list.head; n; n = n->next) {
+            if (!n->record || IsDiskKind(n->kind))
+                continue;
+            const VolumeRecord* v = VolumeOf(n);
+            const QString fs = Text16(v->fileSystemName, sizeof v->fileSystemName);
+            // A volume is listed once per way the list found it; scan it once.
+            const uint64_t first = v->firstSector; // a copy: the record is packed
+            if (starts.contains(first))
+                continue;
+            starts.insert(first);
+            FoundCollector found;
+            if (fs == QLatin1String("FAT16") || fs == QLatin1String("FAT32")) {
+                CDosPartition scanner;
+                QVERIFY2(scanner.InitScanSource(n), qPrintable(fs));
+                scanner.StartQuickScan(found);
+            } else if (fs == QLatin1String("exFAT")) {
+                CexFAT scanner;
+                QVERIFY2(scanner.InitScanSource(n), qPrintable(fs));
+                scanner.StartQuickScan(found);
+            } else {
+                continue;
+            }
+            QSet<QString> live;
+            int deleted = 0;
+            for (const FoundEntry& e : found.Entries()) {
+                if (e.IsDeleted())
+                    deleted += e.name.endsWith(QLatin1String("ONE.JPG")) ? 1 : 0;
+                else if (!e.IsFolder())
+                    live.insert(found.PathOf(e));
+            }
+            QCOMPARE(live, (QSet<QString>{QStringLiteral("IMG_0001.JPG"), QStringLiteral("IMG_0002.JPG"),
+                                          QStringLiteral("Holiday at the sea.jpg")}));
+            QCOMPARE(deleted, 1);
+            scanned << fs;
+        }
+        scanned.sort();
+        QCOMPARE(scanned, (QStringList{QStringLiteral("FAT16"), QStringLiteral("FAT32"), QStringLiteral("exFAT")}));
     }
 
     void sameListingAsSleuthKit_data()

@@ -363,7 +363,13 @@ private slots:
         connect(&fs, &NTFileSys::ShowSwitchToDeepScanModeClose, [&] { notices << "closed"; });
         gApp.bQuickScanMode = 0;
         gApp.bDeepScanMode = 0;
+        // The scan pumps no events, not even for the notice.
+        bool posted = false;
+        QMetaObject::invokeMethod(&fs, [&] { posted = true; }, Qt::QueuedConnection);
         fs.StartQuickScan(found);
+        QVERIFY(!posted);
+        QCoreApplication::processEvents();
+        QVERIFY(posted);
         QCOMPARE(fs.DeepScanRan(), !throughMirror);
         QCOMPARE(notices, throughMirror ? QStringList() : QStringList({"shown", "closed"}));
         QCOMPARE(int(gApp.bQuickScanMode.load()), throughMirror ? 1 : 0);

@@ -19,9 +19,6 @@
 #include "recovery/scan/FoundList.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QMetaMethod>
 #include <QThread>
 
 #include <algorithm>
@@ -55,7 +52,6 @@ constexpr uint32_t kMaxCandidates = 255;
 CDosPartition::CDosPartition()
 {
     InitMembers();
-    RouteLowMemoryToSignals(m_lowMemory, this);
 }
 
 CDosPartition::~CDosPartition() { ClearScanData(); }
@@ -152,22 +148,12 @@ void CDosPartition::ClearScanData()
     m_work.clear();
 }
 
-bool CDosPartition::StopRequested() const
-{
-    return ScanStopRequested();
-}
-
 void CDosPartition::SetPhase(int number, int code)
 {
     // A deep scan (or a chosen-folder scan) has seven phases, a quick scan five.
     const int total = (bDeepScan || gApp.nScanLocation != 0) ? 7 : 5;
-    emit PhaseStarted(tr("Phase %1 of %2").arg(number).arg(total), code);
+    StartPhase(number, total, code);
     emit ResetProgress();
-}
-
-void CDosPartition::NoteBadRead(uint32_t sectors)
-{
-    CountBadRead(sectors, &m_skipBadSectorAlerts, [this](int* answer) { emit BadSectorAlert(answer); });
 }
 
 // ---- Volume access --------------------------------------------------------
@@ -1484,23 +1470,6 @@ size_t CDosPartition::RunFinalPhase(FoundSink& sink)
 
 // ---- Scan entry points ----------------------------------------------------
 
-void CDosPartition::NoteSwitchToDeepScan()
-{
-    gApp.bQuickScanMode.store(0);
-    gApp.bDeepScanMode.store(1);
-    emit ShowSwitchToDeepScanMode(false);
-    // Let the page's notice stand a moment when a page listens.
-    if (isSignalConnected(QMetaMethod::fromSignal(&CDosPartition::ShowSwitchToDeepScanMode))) {
-        QElapsedTimer shown;
-        shown.start();
-        while (shown.elapsed() < 1000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(10);
-        }
-    }
-    emit ShowSwitchToDeepScanModeClose();
-}
-
 bool CDosPartition::UseFallbackGeometry()
 {
     FatGeometry g;
@@ -1544,7 +1513,7 @@ size_t CDosPartition::StartQuickScan(FoundSink& sink)
         const bool boot = TestBootSector(0, &g) || TestBootSector(6, &g);
         if (!boot) {
             if (!StopRequested()) {
-                NoteSwitchToDeepScan();
+                AnnounceSwitchToDeepScan();
                 return StartDeepScan(sink);
             }
             return 0;
@@ -1570,7 +1539,7 @@ size_t CDosPartition::StartQuickScan(FoundSink& sink)
     if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load()) {
         ClearScanData();
         InitMembers();
-        NoteSwitchToDeepScan();
+        AnnounceSwitchToDeepScan();
         return StartDeepScan(sink);
     }
     return filed;

@@ -11,7 +11,7 @@
 #include "recovery/fs/fat/FatScanStats.h"
 #include "recovery/fs/fat/FatScanRestore.h"
 #include "recovery/fs/shared/FoundFileFiling.h"
-#include "recovery/fs/shared/LowMemoryCheck.h"
+#include "recovery/fs/shared/ScannerBase.h"
 
 #include <QCryptographicHash>
 #include <QObject>
@@ -24,7 +24,7 @@
 class ByteSource;
 struct FoundFileRecord;
 
-class CDosPartition : public QObject {
+class CDosPartition : public ScannerBase {
     Q_OBJECT
 public:
     CDosPartition();
@@ -74,9 +74,6 @@ public:
     bool DeepScanRan() const { return bDeepScan; }
     uint32_t CarvedFiles() const { return m_carvedFiles; }
     const fatfs::FatScanStats& Stats() const { return m_stats; }
-    // The deep cluster pass runs this check; by default its questions go out
-    // as the signals below.
-    LowMemoryCheck& LowMemory() { return m_lowMemory; }
 
     uint64_t ClusterToSector(uint64_t cluster) const;
     // The chain from first; with limitBySize it ends when size is used up.
@@ -121,27 +118,6 @@ public:
     // no candidate holds.
     static bool VoteDataStart(std::vector<DirectoryPairRecord>& records, uint32_t unit, uint64_t* dataStart, uint32_t* sectorsPerCluster);
 
-signals:
-    void ProcessInfo(const QString& text);
-    void SetMaxProgressValue(unsigned long value);
-    void SetProgressValue(unsigned long value);
-    void ResetProgress();
-    // A new phase: its text ("Phase 2 of 7") and colour code.
-    void PhaseStarted(const QString& text, int code);
-    // Failed reads of the deep scan passed gApp.nBadSectorLimit: the handler
-    // (a direct connection) writes 1 to stop the scan or 2 to go on without
-    // asking again, before the emit returns.
-    void BadSectorAlert(int* answer);
-    // The low-memory check's questions (direct connections): the handler
-    // writes 1 to stop or 2 to go on; the notice follows when the user goes
-    // on while memory stays short.
-    void LowMemoryWarningAlert(int* answer);
-    void ContinueWithLowMemory();
-    // A quick scan found nothing usable and goes on as a deep scan: the
-    // page shows its notice between these two.
-    void ShowSwitchToDeepScanMode(bool close);
-    void ShowSwitchToDeepScanModeClose();
-
 private:
     struct DirWork {
         uint32_t ownId;
@@ -150,10 +126,8 @@ private:
         bool contiguous;   // read without the FAT
     };
 
-    bool StopRequested() const;
     void SetPhase(int number, int code);
     // Counts a failed read of the deep scan; may ask whether to go on.
-    void NoteBadRead(uint32_t sectors);
     bool TestBootSector(uint64_t sector, fatfs::FatGeometry* geo);
     // The recorded geometry of kinds 3, 14 and 19, with the FAT if usable.
     bool ApplyPresetGeometry();
@@ -197,7 +171,6 @@ private:
     // Files the folders from the root to the chosen one (its ancestors first).
     bool ResolveFolderPath(const QString& path, std::vector<FatDirItem>* chain);
     // Tells the result page that the quick scan becomes a deep scan.
-    void NoteSwitchToDeepScan();
     void RunWorkStack();
     void ListItems(const std::vector<FatDirItem>& items, uint32_t parentId, bool parentDeleted, uint32_t dirCluster);
     void AddDeletedFiles();
@@ -247,8 +220,6 @@ private:
     QHash<uint32_t, uint32_t> m_candidateFolders;         // own id -> cluster, folders found by their clusters
     QHash<uint32_t, uint32_t> m_placeholderByCluster;     // lost parent cluster -> placeholder id
     bool m_fallbackGeometry = false;
-    LowMemoryCheck m_lowMemory;
-    bool m_skipBadSectorAlerts = false;
     static constexpr size_t kMaxNtfsRemainsRecords = 1u << 20;
     std::vector<uint64_t> m_ntfsRecordOffsets;            // volume-relative bytes
     uint32_t m_ntfsClusterBytes = 0;

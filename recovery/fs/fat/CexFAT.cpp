@@ -17,9 +17,6 @@
 #include "recovery/scan/FoundList.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QMetaMethod>
 #include <QThread>
 
 #include <algorithm>
@@ -37,7 +34,6 @@ constexpr size_t kMaxBitmapBytes = 512u << 20;
 CexFAT::CexFAT()
 {
     InitMembers();
-    RouteLowMemoryToSignals(m_lowMemory, this);
 }
 CexFAT::~CexFAT() { ClearScanData(); }
 
@@ -111,20 +107,10 @@ void CexFAT::ClearScanData()
     m_listedRuns.shrink_to_fit();
 }
 
-bool CexFAT::StopRequested() const
-{
-    return ScanStopRequested();
-}
-
 void CexFAT::SetPhase(int number, int code)
 {
-    emit PhaseStarted(tr("Phase %1 of %2").arg(number).arg(bDeepScan ? 6 : 4), code);
+    StartPhase(number, bDeepScan ? 6 : 4, code);
     emit ResetProgress();
-}
-
-void CexFAT::NoteBadRead(uint32_t sectors)
-{
-    CountBadRead(sectors, &m_skipBadSectorAlerts, [this](int* answer) { emit BadSectorAlert(answer); });
 }
 
 bool CexFAT::ReadVolumeSectors(uint64_t sector, uint32_t count, void* buffer)
@@ -995,7 +981,7 @@ size_t CexFAT::RunQuickScan(FoundSink& sink)
     bDeepScan = 0;
     if (!m_source || !OpenVolumeStructures()) {
         if (!StopRequested()) {
-            NoteSwitchToDeepScan();
+            AnnounceSwitchToDeepScan();
             return RunDeepScan(sink);
         }
         return 0;
@@ -1013,7 +999,7 @@ size_t CexFAT::RunQuickScan(FoundSink& sink)
     if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load()) {
         ClearScanData();
         InitMembers();
-        NoteSwitchToDeepScan();
+        AnnounceSwitchToDeepScan();
         return RunDeepScan(sink);
     }
     return filed;
@@ -1041,23 +1027,6 @@ void CexFAT::UseFallbackGeometry()
     nFatCopyInUse = 2;
     pFatTable.clear();
     m_bitmap.clear();
-}
-
-void CexFAT::NoteSwitchToDeepScan()
-{
-    gApp.bQuickScanMode.store(0);
-    gApp.bDeepScanMode.store(1);
-    emit ShowSwitchToDeepScanMode(false);
-    // Let the page's notice stand a moment when a page listens.
-    if (isSignalConnected(QMetaMethod::fromSignal(&CexFAT::ShowSwitchToDeepScanMode))) {
-        QElapsedTimer shown;
-        shown.start();
-        while (shown.elapsed() < 1000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(10);
-        }
-    }
-    emit ShowSwitchToDeepScanModeClose();
 }
 
 size_t CexFAT::RunDeepScan(FoundSink& sink)

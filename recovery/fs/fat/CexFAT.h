@@ -13,7 +13,7 @@
 #include "recovery/fs/shared/FatRemains.h"
 #include "recovery/fs/fat/FatScanRestore.h"
 #include "recovery/fs/fat/FatScanStats.h"
-#include "recovery/fs/shared/LowMemoryCheck.h"
+#include "recovery/fs/shared/ScannerBase.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -28,7 +28,7 @@ class FoundFileFiling;
 struct FoundFileFilingSetup;
 struct FoundFileRecord;
 
-class CexFAT : public QObject {
+class CexFAT : public ScannerBase {
     Q_OBJECT
 public:
     CexFAT();
@@ -69,9 +69,6 @@ public:
     uint32_t CarvedFiles() const { return m_carvedFiles; }
     const fatfs::FatScanStats& Stats() const { return m_stats; }
     const fatfs::ExFatRootInfo& RootInfo() const { return m_rootInfo; }
-    // The deep cluster scan runs this check; by default its questions go
-    // out as the signals below.
-    LowMemoryCheck& LowMemory() { return m_lowMemory; }
     // Deep scan: directory clusters of an older FAT volume met in free
     // clusters (filed below "FAT Folders").
     size_t FatRemainsCandidates() const { return m_fatRemains ? m_fatRemains->Candidates().size() : 0; }
@@ -104,27 +101,6 @@ public:
     const QString& RestoreError() const { return m_restoreError; }
     bool HasSource() const { return m_source != nullptr; }
 
-signals:
-    void ProcessInfo(const QString& text);
-    void SetMaxProgressValue(unsigned long value);
-    void SetProgressValue(unsigned long value);
-    void ResetProgress();
-    // A new phase: its text ("Phase 2 of 7") and colour code.
-    void PhaseStarted(const QString& text, int code);
-    // Failed reads of the deep scan passed gApp.nBadSectorLimit: the handler
-    // (a direct connection) writes 1 to stop the scan or 2 to go on without
-    // asking again, before the emit returns.
-    void BadSectorAlert(int* answer);
-    // The low-memory check's questions (direct connections): the handler
-    // writes 1 to stop or 2 to go on; the notice follows when the user goes
-    // on while memory stays short.
-    void LowMemoryWarningAlert(int* answer);
-    void ContinueWithLowMemory();
-    // A quick scan found nothing usable and goes on as a deep scan: the
-    // page shows its notice between these two.
-    void ShowSwitchToDeepScanMode(bool close);
-    void ShowSwitchToDeepScanModeClose();
-
 private:
     struct DirWork {
         uint32_t ownId;
@@ -134,9 +110,7 @@ private:
         bool deleted;
     };
 
-    bool StopRequested() const;
     void SetPhase(int number, int code);
-    void NoteBadRead(uint32_t sectors);
     bool LoadFat();
     void LoadBitmap();
     bool IsClusterFree(uint32_t cluster) const;
@@ -154,7 +128,6 @@ private:
     size_t RunSpecificFolder(const QString& path, FoundSink& sink);
     template <class Run> size_t WithFileFiling(FoundSink& sink, Run run);
     void UseFallbackGeometry();
-    void NoteSwitchToDeepScan();
     size_t FileNtfsRemains(FoundSink& sink);
     // Marks the clusters a listed deleted file takes, so that carving does
     // not file its data a second time.
@@ -194,8 +167,6 @@ private:
     std::vector<DirWork> m_deletedFolders;
     std::vector<DirWork> m_work;
     std::unique_ptr<FatRemainsSearch> m_fatRemains;
-    LowMemoryCheck m_lowMemory;
-    bool m_skipBadSectorAlerts = false;
     std::mutex mtxSignature;
     fatfs::MountTableFn m_mountTable = fatfs::LiveMountTable();
     fatfs::RestoredExFatScan m_restored;

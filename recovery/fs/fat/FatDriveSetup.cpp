@@ -28,10 +28,12 @@ QString DevicePathOfDrive(uint8_t driveNumber)
     return disk.devicePath;
 }
 
-bool IsVolumeKind(uint8_t kind)
+bool IsVolumeKind(DriveNodeKind kind)
 {
+    using K = DriveNodeKind;
     switch (kind) {
-    case 0: case 4: case 5: case 6: case 8: case 9: case 16: case 20:
+    case K::FixedDisk: case K::RemovableDisk: case K::DiskRecordImage: case K::ForensicDisk: case K::OpticalImage:
+    case K::RemovableDiskImage: case K::RaidSetVolume16: case K::NoGeometry20:
         return false;
     default:
         return true;
@@ -45,31 +47,27 @@ bool DescribeDriveNode(const DriveNode* node, bool opticalSelected, FatDriveSetu
     if (!node || !out)
         return false;
     *out = FatDriveSetup();
-    const uint8_t kind = node->kind;
-    if (!node->record && kind != 6 && kind != 9)
+    const DriveNodeKind kind = KindOf(node);
+    if (!node->record && kind != DriveNodeKind::ForensicDisk && kind != DriveNodeKind::RemovableDiskImage)
         return false;
-    out->kind = kind;
-    if (kind == 5 || kind == 8 || kind == 16 || kind == 20)
+    out->kind = node->kind;
+    if (IsWindowlessKind(kind))
         return false;
 
     if (IsVolumeKind(kind)) {
         const VolumeRecord* v = VolumeOf(node);
         const QString driveType = Text16(v->driveTypeText, sizeof(v->driveTypeText));
-        out->removableSource = kind == 1 && driveType == QLatin1String("REMOVABLE");
-        out->removableVolume = !opticalSelected && (kind == 1 || kind == 7) && driveType.contains(QLatin1String("REMOVABLE"));
+        out->removableSource = kind == DriveNodeKind::Volume && driveType == QLatin1String("REMOVABLE");
+        out->removableVolume = !opticalSelected && (kind == DriveNodeKind::Volume || kind == DriveNodeKind::ForensicVolume) && driveType.contains(QLatin1String("REMOVABLE"));
         out->unit = v->sectorSizeFactor ? v->sectorSizeFactor : 1;
-        const uint64_t bytesPerSector = uint64_t(out->unit) * 512;
-        const uint64_t firstSector = kind == 7 ? 0 : v->firstSector;
-        out->volumeStart = firstSector * bytesPerSector;
-        out->volumeBytes = v->sectorCount * bytesPerSector;
         out->path = BackingPath(node);
         // A volume inside an image (kind 10) is always read through the image
         // file; the others through their disk when no file backs them.
-        if (out->path.isEmpty() && kind != 10)
+        if (out->path.isEmpty() && kind != DriveNodeKind::ImageVolume)
             out->path = DevicePathOfDrive(v->driveNumber);
         out->sourceFamily = opticalSelected ? 5 : (v->fileSystemSubCode == 4 ? 2 : v->family);
         out->sectorScanForDeep = v->rawVolumeMarker == 16 && v->family == 2;
-        if (kind == 3 || kind == 14 || kind == 19) {
+        if (kind == DriveNodeKind::LostVolume3 || kind == DriveNodeKind::LostVolume14 || kind == DriveNodeKind::LostVolume19) {
             FatPresetGeometry& p = out->preset;
             p.sectorsPerCluster = v->fatPreset4;
             p.fatSectors = v->fatPreset1;
@@ -84,20 +82,26 @@ bool DescribeDriveNode(const DriveNode* node, bool opticalSelected, FatDriveSetu
             if (values && count > 0)
                 out->recordedDirClusters.assign(values, values + std::min<uint32_t>(count, 1u << 20));
         }
-    } else if (kind == 0 || kind == 4) {
+    } else if (IsPhysicalDiskKind(kind)) {
         const DiskRecord* d = DiskOf(node);
-        out->removableSource = kind == 4;
+        out->removableSource = kind == DriveNodeKind::RemovableDisk;
         out->unit = d->sectorSizeFactor ? d->sectorSizeFactor : 1;
-        out->volumeBytes = d->sectorCount * uint64_t(out->unit) * 512;
         out->path = DevicePathOfDrive(d->driveNumber);
         out->sourceFamily = opticalSelected ? 5 : 2;
         out->sectorScanForDeep = true;
     } else { // 6 and 9: a disk image or another file, whole
-        const DiskRecord* d = kind == 6 ? DiskOf(node) : nullptr;
+        const DiskRecord* d = kind == DriveNodeKind::ForensicDisk ? DiskOf(node) : nullptr;
         out->unit = d && d->sectorSizeFactor ? d->sectorSizeFactor : 1;
         out->path = BackingPath(node);
         out->sourceFamily = opticalSelected ? 5 : 2;
         out->sectorScanForDeep = true;
+    }
+    // Where the volume lies (volumeStart, volumeBytes) is the disk layer's
+    // window, the one the node's byte source reads.
+    DriveSourceWindow window;
+    if (DescribeDriveSource(node, &window)) {
+        out->volumeStart = window.start;
+        out->volumeBytes = window.length;
     }
     return !out->path.isEmpty();
 }

@@ -19,9 +19,6 @@
 #include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/scan/FoundList.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QMetaMethod>
 #include <QSet>
 #include <QThread>
 #include <algorithm>
@@ -45,7 +42,6 @@ constexpr uint32_t kFirstFatRemainsId = 0x7E000000;
 // Ids of the carved part of the tree, above every record number.
 constexpr uint32_t kFirstCarvedId = ntfs::kCarvedIdFirst;
 // How long the notice of the switch to the deep scan stands.
-constexpr qint64 kSwitchNoticeMs = 1000;
 
 bool IsMetadataFileName(const QString& name)
 {
@@ -105,7 +101,6 @@ int64_t MftStartOfRecords(const std::vector<std::pair<uint32_t, uint64_t>>& numb
 NTFileSys::NTFileSys() : m_typeView(new TypeViewFiler(CarvingReader::Ntfs, uint8_t(::FoundFsCode::Ntfs)))
 {
     InitMembers();
-    RouteLowMemoryToSignals(m_lowMemory, this);
 }
 NTFileSys::~NTFileSys() = default;
 
@@ -154,13 +149,6 @@ bool NTFileSys::InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_
     const uint64_t rest = source->Size() - volumeStart;
     m_volumeBytes = volumeBytes == 0 || volumeBytes > rest ? rest : volumeBytes;
     return true;
-}
-
-bool NTFileSys::StopRequested() const
-{
-    while (gApp.bPauseScan.load() && !gApp.bStopScan.load())
-        QThread::msleep(20);
-    return gApp.bStopScan.load() != 0;
 }
 
 bool NTFileSys::ReadVolume(uint64_t offset, void* buffer, size_t len)
@@ -873,19 +861,7 @@ size_t NTFileSys::FinalPhase(FoundSink& sink)
 
 size_t NTFileSys::SwitchToDeepScan(FoundSink& sink)
 {
-    gApp.bQuickScanMode.store(0);
-    gApp.bDeepScanMode.store(1);
-    emit ShowSwitchToDeepScanMode(false);
-    // Let the notice stand a moment when a page shows it; the scan thread's
-    // own events go on meanwhile.
-    const bool shownByPage = isSignalConnected(QMetaMethod::fromSignal(&NTFileSys::ShowSwitchToDeepScanMode));
-    QElapsedTimer shown;
-    shown.start();
-    while (shownByPage && shown.elapsed() < kSwitchNoticeMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(10);
-    }
-    emit ShowSwitchToDeepScanModeClose();
+    AnnounceSwitchToDeepScan();
     gApp.nDeepScanRunning.store(1);
     return StartDeepScan(sink); // from a fresh reset of the scan data
 }

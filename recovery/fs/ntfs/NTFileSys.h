@@ -21,7 +21,7 @@
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "recovery/fs/ntfs/NtfsScanRestore.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
-#include "recovery/fs/shared/LowMemoryCheck.h"
+#include "recovery/fs/shared/ScannerBase.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 
 #include <QCryptographicHash>
@@ -74,7 +74,7 @@ struct NtfsScanStats {
 
 } // namespace ntfs
 
-class NTFileSys : public QObject {
+class NTFileSys : public ScannerBase {
     Q_OBJECT
 public:
     NTFileSys();
@@ -118,9 +118,6 @@ public:
     bool DeepScanRan() const { return bDeepScan; }
     // The last deep scan was stopped and listed what it had found by then.
     bool StoppedWithResults() const { return m_stoppedWithResults; }
-    // The low-memory check of the deep scan's long loops (its alert and
-    // continue hooks are the result page's).
-    LowMemoryCheck& LowMemory() { return m_lowMemory; }
     const ntfs::NtfsScanStats& Stats() const { return m_stats; }
     // The entry id that the last scan gave the record: in a deep scan the
     // id that the first record met with that number took (from 10 on; 0
@@ -200,27 +197,6 @@ public:
     uint64_t RecordByteOffset(uint32_t recordNumber) const;
 
 signals:
-    void ProcessInfo(const QString& text);
-    void SetMaxProgressValue(unsigned long value);
-    void SetProgressValue(unsigned long value);
-    void ResetProgress();
-    // A deep-scan phase begins ("Phase 1 of 5" ...) with its colour code
-    // (3, 6, 1, then 5 for the FAT folders, when there are any, and 2 for
-    // the tree).
-    void PhaseStarted(const QString& text, int colourCode);
-    // The cluster scan could not read more sectors than gApp.nBadSectorLimit
-    // allows: the handler (connected directly) writes 1 to stop the scan or
-    // 2 to go on without being asked again.
-    void BadSectorAlert(int* answer);
-    // The low-memory check of the long loops: the handler writes 1 (stop) or
-    // 2 (go on); ContinueWithLowMemory tells that the scan goes on with
-    // memory still low.
-    void LowMemoryWarningAlert(int* answer);
-    void ContinueWithLowMemory();
-    // A quick scan goes on as a deep scan: the result page shows its notice
-    // (false: not a restored scan) and takes it down again.
-    void ShowSwitchToDeepScanMode(bool restored);
-    void ShowSwitchToDeepScanModeClose();
     // The page's stop and pause buttons: 0 while a step that cannot be
     // stopped halfway runs (the cluster-size search, the journal analysis),
     // 1 again after it and at the start of each metadata pass.
@@ -247,7 +223,6 @@ private:
         uint8_t flags = 0;
     };
 
-    bool StopRequested() const;
     bool ReadVolume(uint64_t offset, void* buffer, size_t len);
     bool LoadBootSector();
     bool LoadMftRunTable();
@@ -378,9 +353,7 @@ private:
     std::vector<std::pair<uint64_t, uint64_t>> m_claimed; // cluster ranges of found records
     std::map<uint64_t, uint64_t> m_claimedMerged;         // the same, merged: first -> end
     uint16_t m_votedSectorsPerCluster = 0;
-    bool m_skipBadSectorAlerts = false;
     std::unique_ptr<TypeViewFiler> m_typeView;
-    LowMemoryCheck m_lowMemory;
     ntfs::RestoredNtfsScan m_restored;
     std::unique_ptr<FatRemainsSearch> m_fatRemains;
     std::vector<ntfs::LogCandidate> m_logCandidates;

@@ -86,9 +86,10 @@ ScanSourceLookup LookForScanSource(const SavedScanSource& saved, const ScanSourc
         return result;
     };
 
-    if (saved.sourceKind == 5 || (rules.noCheckFirst && saved.noCheck))
+    const DriveNodeKind kind = static_cast<DriveNodeKind>(saved.sourceKind);
+    if (kind == DriveNodeKind::DiskRecordImage || (rules.noCheckFirst && saved.noCheck))
         return found();
-    if (saved.sourceKind >= 6 && saved.sourceKind <= 10)
+    if (IsImageFileKind(kind) || kind == DriveNodeKind::OpticalImage) // kinds 6 to 10
         return exists(saved.imagePath) ? found() : missing(saved.imagePath);
     if (saved.virtualDiskType >= 1 && saved.virtualDiskType <= 4)
         return exists(env.virtualDiskPath) ? found() : missing(env.virtualDiskPath);

@@ -1,14 +1,12 @@
 #pragma once
 // What the scanners do alike: waiting out a pause and seeing a stop,
 // counting failed reads against the limit, placing the volume on its source,
-// routing the low-memory questions to the scanner's signals, and walking the
-// folder work stack and the deleted folders. The scanners keep their own state and pass it in; where they
-// differ (how one folder is listed) they pass a callable.
+// and walking the folder work stack and the deleted folders (their signals
+// and life cycle: ScannerBase.h). The scanners keep their own state and pass
+// it in; where they differ (how one folder is listed) they pass a callable.
 #include "recovery/fs/shared/FoundSink.h"
-#include "recovery/fs/shared/LowMemoryCheck.h"
 
 #include <QHash>
-#include <QObject>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -42,15 +40,6 @@ bool PlaceVolume(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes,
 // failed read count in *readErrors and give false.
 bool ReadVolumeRange(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes, uint64_t bytesPerSector,
                      uint64_t sector, uint32_t count, void* buffer, uint32_t* readErrors);
-
-// The low-memory check asks through the scanner's LowMemoryWarningAlert
-// and ContinueWithLowMemory signals.
-template <class Scanner>
-void RouteLowMemoryToSignals(LowMemoryCheck& check, Scanner* scanner)
-{
-    check.alert = [scanner](int* answer) { emit scanner->LowMemoryWarningAlert(answer); };
-    check.continueWithLowMemory = [scanner] { emit scanner->ContinueWithLowMemory(); };
-}
 
 // Lists the folders on the work stack until it is empty or the scan stops;
 // listOne lists one folder and pushes the folders it meets. Siblings keep

@@ -18,6 +18,7 @@
 #include "recovery/disk/DeviceLoad.h"
 #include "recovery/disk/DriveByteSource.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/disk/SectorReader.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/fat/ExFatOnDisk.h"
@@ -227,7 +228,8 @@ std::vector<OpenVolume> ImageVolumes(const QString& path, QString* error)
         volumes.clear();
         OpenVolume whole;
         whole.bytes = diskNode ? OpenDriveByteSource(diskNode, error) : nullptr;
-        if (!diskNode && error)
+        // Not listed: the container says why (a damaged or missing file).
+        if (!diskNode && error && SharedFileSource(path, error))
             *error = QStringLiteral("the image is not listed as a disk");
         if (whole.bytes) {
             whole.slot = VolumeSlot{0, whole.bytes->Size(), 0};

@@ -1,7 +1,7 @@
-#include "recovery/app/ui/MainWindowSeam.h"
+#include "recovery/ui/startup/MainWindowSeam.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ui/PlaceholderMainWindow.h"
+#include "recovery/ui/startup/PlaceholderMainWindow.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "recovery/app/ui/ExtendedMessageDlg.h"
+#include "recovery/ui/startup/ExtendedMessageDlg.h"
 
 #include "recovery/app/GlobalApp.h"
 

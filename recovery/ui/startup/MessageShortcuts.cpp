@@ -1,7 +1,7 @@
-#include "recovery/app/ui/MessageShortcuts.h"
+#include "recovery/ui/startup/MessageShortcuts.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ui/ExtendedMessageDlg.h"
+#include "recovery/ui/startup/ExtendedMessageDlg.h"
 
 #include <QPushButton>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "recovery/app/ui/Startup.h"
+#include "recovery/ui/startup/Startup.h"
 
 #include "platform/Settings.h"
 #include "platform/gui/Screen.h"

@@ -1,11 +1,11 @@
-#include "recovery/app/ui/WaitClass.h"
+#include "recovery/ui/startup/WaitClass.h"
 
 #include "platform/DeviceMonitor.h"
 #include "platform/Settings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/ScrollBarStyleSheet.h"
-#include "recovery/app/ui/MainWindowSeam.h"
-#include "recovery/app/ui/Startup.h"
+#include "recovery/ui/startup/MainWindowSeam.h"
+#include "recovery/ui/startup/Startup.h"
 #include "recovery/disk/DeviceLoad.h"
 
 #include <QBitmap>

@@ -4,7 +4,7 @@
 // in, loads the devices on QThreadDevicesLoad, fades out and opens the main
 // window; it then stays alive, hidden, to follow device changes and changes
 // of the screen's DPI for the rest of the run.
-#include "recovery/app/ui/WaitDlgForm.h"
+#include "recovery/ui/startup/WaitDlgForm.h"
 
 #include <QDialog>
 #include <QMutex>
