@@ -1,5 +1,11 @@
 # Helpers shared by every folder of the build.
 
+# Images made by others (each with a README): beside the repository unless
+# told otherwise, e.g. for a work tree that lies elsewhere.
+set(AG_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/../shared/testdata" CACHE PATH "Folder of the shared test images")
+
+include(AgTestTimeouts)
+
 # ag_add_library(NAME SOURCES ... [LIBS ...])
 # One static library per folder. Engine libraries link QtCore only; UI
 # libraries name Qt5::Widgets in LIBS.
@@ -10,9 +16,10 @@ function(ag_add_library name)
   target_link_libraries(${name} PUBLIC Qt5::Core ${ARG_LIBS})
 endfunction()
 
-# ag_add_qtest(NAME SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [FIXTURES ...])
+# ag_add_qtest(NAME SOURCES ... [LIBS ...] [LABELS ...] [FIXTURES ...])
 # A Qt Test executable run by CTest. Widgets run offscreen; settings and
-# temporary files go to a private folder below the build tree.
+# temporary files go to a private folder below the build tree. Its time
+# limit comes from cmake/AgTestTimeouts.cmake.
 function(ag_add_qtest name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -31,16 +38,16 @@ function(ag_add_qtest name)
     "AG_BINARY_DIR=${CMAKE_BINARY_DIR}"
     "AG_BIN_DIR=${AG_BIN_DIR}"
     "AG_FIXTURE_DIR=${CMAKE_BINARY_DIR}/fixtures"
-    "AG_TESTDATA_DIR=${CMAKE_SOURCE_DIR}/../shared/testdata"
+    "AG_TESTDATA_DIR=${AG_TESTDATA_DIR}"
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
   if(ARG_TIMEOUT)
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
-  else()
-    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+    message(AUTHOR_WARNING "${name}: time limits are kept in cmake/AgTestTimeouts.cmake; TIMEOUT ${ARG_TIMEOUT} is ignored")
   endif()
+  ag_test_timeout(${name} limit)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${limit})
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
@@ -56,10 +63,11 @@ endfunction()
 function(ag_add_fixture name script)
   add_test(NAME fixture_${name}
            COMMAND "${script}" "${CMAKE_BINARY_DIR}/fixtures" ${ARGN})
+  ag_test_timeout(fixture_${name} limit)
   set_tests_properties(fixture_${name} PROPERTIES
     FIXTURES_SETUP ${name}
-    TIMEOUT 600
-    ENVIRONMENT "AG_SOURCE_DIR=${CMAKE_SOURCE_DIR};AG_BINARY_DIR=${CMAKE_BINARY_DIR};AG_BIN_DIR=${AG_BIN_DIR};AG_PROBE=${CMAKE_BINARY_DIR}/tests/bin/ambergleam-probe")
+    TIMEOUT ${limit}
+    ENVIRONMENT "AG_SOURCE_DIR=${CMAKE_SOURCE_DIR};AG_BINARY_DIR=${CMAKE_BINARY_DIR};AG_BIN_DIR=${AG_BIN_DIR};AG_TESTDATA_DIR=${AG_TESTDATA_DIR};AG_PROBE=${CMAKE_BINARY_DIR}/tests/bin/ambergleam-probe")
 endfunction()
 
 # ag_add_fuzzer(NAME SOURCES ... [LIBS ...] [CORPUS dir])
@@ -81,7 +89,8 @@ function(ag_add_fuzzer name)
       set(corpus "${ARG_CORPUS}")
     endif()
     add_test(NAME ${name} COMMAND ${name} ${corpus})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS fuzz
+    ag_test_timeout(${name} limit)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${limit} LABELS fuzz
       ENVIRONMENT "AG_FIXTURE_DIR=${CMAKE_BINARY_DIR}/fixtures;ASAN_OPTIONS=detect_leaks=1")
   endif()
 endfunction()

@@ -413,7 +413,7 @@ void TestAppDateTime::randomAgainstPython_data()
 
 void TestAppDateTime::randomAgainstPython()
 {
-    if (!AgTest::HaveTool(QStringLiteral("python3"))) QSKIP("python3 is not installed");
+    AG_REQUIRE_TOOL(QStringLiteral("python3"));
     QFETCH(QByteArray, tz);
     SetTimeZone(tz.constData());
 

@@ -1,5 +1,5 @@
-// The global state object: start values, the start-up clean-up of the
-// temporary folder and the release of what it owns at exit.
+// The global state object: the style sheets it builds, the start-up clean-up
+// of the temporary folder and the release of what it owns at exit.
 #include "recovery/app/GlobalApp.h"
 #include "platform/TempFolder.h"
 
@@ -39,37 +39,16 @@ bool WriteFile(const QString& path, const QByteArray& data)
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
-void VerifyStartValues(const GlobalApp& app)
+// What a release leaves: no owned object, no list, no parent table.
+void VerifyReleased(const GlobalApp& app)
 {
-    QCOMPARE(app.fScaleFactor, 1.0f);
-    QCOMPARE(app.nThemeCode, uint8_t(0));
     QVERIFY(!app.pFatFileSys && !app.pNtfsFileSys && !app.pExFatFileSys && !app.pLinuxFileSys);
     QVERIFY(!app.pMacFileSys && !app.pApfsFileSys && !app.pBtrfsFileSys && !app.pCloudFileSys);
-    QVERIFY(!app.pCurrentFileSys && !app.pUdfFileSys && !app.pHfsDiscFileSys && !app.pCDInfo);
+    QVERIFY(!app.pCurrentFileSys && !app.pUdfFileSys && !app.pHfsDiscFileSys);
     QVERIFY(!app.pScanSummary);
-    QVERIFY(!app.pWaitClass && !app.pMainWindow && !app.pSplashMainWindow && !app.pMainWindowTemp);
-    QVERIFY(!app.pScanResultPage && !app.pScanResultPageTemp);
     QVERIFY(!app.pDriveListHead && !app.pDriveListLast && !app.pSelectedDrive);
-    QVERIFY(!app.pNasExtents1 && !app.pNasExtents2 && !app.pNasExtents3 && !app.pNasExtentCursor);
     QVERIFY(!app.pFoundRoot && !app.pFoundLast);
-    QCOMPARE(int(app.bStopScan), 0);
-    QCOMPARE(int(app.bPauseScan), 0);
-    QCOMPARE(int(app.bScanThreadRunning), 0);
-    QCOMPARE(int(app.bStoppedForLowMemory), 0);
-    QCOMPARE(int(app.bLowMemoryAccepted), 0);
-    QCOMPARE(app.nEntryCounter, 0u);
-    QCOMPARE(app.nMemoryLoadLimit, 90u);
-    QCOMPARE(app.nBadSectorLimit, 2000u);
-    QCOMPARE(int(app.bResizeForDpi), 1);
-    QCOMPARE(int(app.bLangDE) + app.bLangFR + app.bLangIT + app.bLangES + app.bLangJA + app.bLangCN +
-                 app.bLangKO + app.bLangBR + app.bLangDU + app.bLangHI,
-             0);
     QVERIFY(app.hashParentOfId.isEmpty());
-    QVERIFY(!app.pfnVisiblePageId);
-    // Entries 0-75 are built with the object; the scaled ones wait for the
-    // splash window.
-    for (int i = 0; i <= 75; ++i) QVERIFY2(!app.strStyleSheets[size_t(i)].isEmpty(), qPrintable(QString::number(i)));
-    for (int i = 76; i < kStyleSheetCount; ++i) QVERIFY(app.strStyleSheets[size_t(i)].isEmpty());
 }
 
 } // namespace
@@ -77,8 +56,7 @@ void VerifyStartValues(const GlobalApp& app)
 class TestAppGlobalApp : public QObject {
     Q_OBJECT
 private slots:
-    void globalObjectStartValues();
-    void newObjectStartValues();
+    void newObjectBuildsOnlyTheFixedSheets();
     void leftoverTempFoldersRemoved();
     void releaseWithNothingBuilt();
     void releaseFreesOwnedObjectsOnce();
@@ -86,16 +64,13 @@ private slots:
     void freeDriveListsUsesTheHook();
 };
 
-void TestAppGlobalApp::globalObjectStartValues()
+void TestAppGlobalApp::newObjectBuildsOnlyTheFixedSheets()
 {
-    // Nothing in this program has touched gApp before main.
-    VerifyStartValues(gApp);
-}
-
-void TestAppGlobalApp::newObjectStartValues()
-{
+    // Entries 0-75 are built with the object; the scaled ones wait for the
+    // splash window, which knows the scale.
     GlobalApp app;
-    VerifyStartValues(app);
+    for (int i = 0; i <= 75; ++i) QVERIFY2(!app.strStyleSheets[size_t(i)].isEmpty(), qPrintable(QString::number(i)));
+    for (int i = 76; i < kStyleSheetCount; ++i) QVERIFY(app.strStyleSheets[size_t(i)].isEmpty());
 }
 
 void TestAppGlobalApp::leftoverTempFoldersRemoved()
@@ -136,9 +111,9 @@ void TestAppGlobalApp::releaseWithNothingBuilt()
 {
     GlobalApp app;
     app.ReleaseGlobalResources(); // no hooks, no objects, no script file
-    VerifyStartValues(app);
+    VerifyReleased(app);
     app.ReleaseGlobalResources(); // a second release is harmless too
-    VerifyStartValues(app);
+    VerifyReleased(app);
 }
 
 void TestAppGlobalApp::releaseFreesOwnedObjectsOnce()

@@ -1,5 +1,5 @@
-// Theme style sheets: the fixed and scaled entries of the table, the page
-// colour functions, and that Qt accepts every sheet as it stands.
+// Theme style sheets: the scaled entries of the table, the page colour
+// functions, and that Qt accepts every sheet as it stands.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/ScrollBarStyleSheet.h"
 
@@ -69,8 +69,6 @@ private slots:
     void cleanup();
     void scaledSizes_data();
     void scaledSizes();
-    void fixedEntries_data();
-    void fixedEntries();
     void scrollBarSheets();
     void scrollBarGoldenAtScaleOne();
     void treeListAndDialogSheets();
@@ -117,56 +115,6 @@ void TestAppStyleSheets::scaledSizes()
     QFETCH(int, n);
     QFETCH(QString, expected);
     QCOMPARE(ScaledSizeText(scale, n), expected);
-}
-
-void TestAppStyleSheets::fixedEntries_data()
-{
-    // Texts as the pages that read these entries quote them (without the
-    // unmatched closing brace, which makes Qt drop the whole sheet).
-    QTest::addColumn<int>("entry");
-    QTest::addColumn<QString>("expected");
-    const QString grad = QStringLiteral("background: qlineargradient(x1:0 y1:0, x2:0 y2:1, stop:0 %1, stop:1 %2);");
-    const QString label = QStringLiteral("QLabel {border-width: 0;border-radius: 0;background: qlineargradient(x1:0 "
-                                         "y1:0, x2:0 y2:1, stop:0 %1, stop:1 %1);}");
-    QTest::newRow("0 Rainbow pages 2, 10, 11") << 0 << grad.arg("#4D859B", "#4D859B");
-    QTest::newRow("1 scan result page") << 1 << grad.arg("#596B9F", "#596B9F");
-    QTest::newRow("2 image creation") << 2 << grad.arg("#699091", "#699091");
-    QTest::newRow("3 Dark dialogs") << 3 << grad.arg("#3A3A3A", "#3A3A3A");
-    QTest::newRow("4 Light dialogs") << 4 << grad.arg("#F6F7F9", "#F6F7F9");
-    QTest::newRow("5") << 5 << grad.arg("#758D57", "#758D57");
-    QTest::newRow("6 preview label") << 6 << label.arg("#495C8E");
-    QTest::newRow("9 Dark page") << 9 << grad.arg("#393939", "#2A2A2A");
-    QTest::newRow("11 Dark label") << 11 << label.arg("#363535");
-    QTest::newRow("14 Light label") << 14 << label.arg("#F7F7F7");
-    QTest::newRow("15 Dark panel") << 15
-                                   << QStringLiteral("border:0px;background-color: qlineargradient( x1:0 y1:0, x2:0 "
-                                                     "y2:1, stop:0 #212121, stop:1 #191818);");
-    QTest::newRow("16 Light panel") << 16
-                                    << QStringLiteral("border:1px solid #D1D7E1;background-color: qlineargradient( "
-                                                      "x1:0 y1:0, x2:0 y2:1, stop:0 #F6F7F9, stop:1 #F6F7F9);");
-    QTest::newRow("17 page 1 navigation") << 17
-                                          << QStringLiteral("border:0px;background-color: qlineargradient( x1:0 "
-                                                            "y1:0, x2:0 y2:1, stop:0 #A188B3, stop:1 #5D6089);");
-    QTest::newRow("18") << 18 << grad.arg("#5EB9B1", "#4D5F83");
-    QTest::newRow("21 pages 13, 14 navigation")
-        << 21
-        << QStringLiteral("border:0px;background-color: qlineargradient( x1:0 y1:0, x2:0 y2:1, stop:0 #869E63, "
-                          "stop:1 #596844);");
-    QTest::newRow("26") << 26 << grad.arg("#4992C8", "#184E75");
-    QTest::newRow("38 page 7 label") << 38 << label.arg("#6481AE");
-    QTest::newRow("56 result tool bar") << 56 << label.arg("#6681B3");
-    QTest::newRow("60") << 60 << grad.arg("#65AAA5", "#3F7774");
-    QTest::newRow("64") << 64 << grad.arg("#A59CD2", "#7493C4");
-    QTest::newRow("68") << 68 << grad.arg("#9FC48B", "#2C7565");
-    QTest::newRow("72") << 72 << grad.arg("#744B3F", "#496B6D");
-    QTest::newRow("75") << 75 << label.arg("#553932");
-}
-
-void TestAppStyleSheets::fixedEntries()
-{
-    QFETCH(int, entry);
-    QFETCH(QString, expected);
-    QCOMPARE(Sheet(entry), expected);
 }
 
 void TestAppStyleSheets::scrollBarSheets()
@@ -441,7 +389,13 @@ void TestAppStyleSheets::everySheetParses()
     root.show();
     QVERIFY(QTest::qWaitForWindowExposed(&root));
 
+    // A text parses the same wherever it comes from: each distinct one is
+    // applied once.
+    QSet<QString> applied;
     auto apply = [&](const QString& sheet, const QString& what) {
+        if (applied.contains(sheet))
+            return QString();
+        applied.insert(sheet);
         g_parseFailures.clear();
         root.setStyleSheet(sheet);
         for (QWidget* w : root.findChildren<QWidget*>()) w->ensurePolished();

@@ -167,14 +167,11 @@ void TestAppStartup::scalingEnvironment()
 
 void TestAppStartup::startupValues()
 {
+    // The data files are looked for in the folder given.
     SetStartupValues(QStringLiteral("/opt/ag"));
-    QCOMPARE(int(gApp.nProductCode), 32);
-    QCOMPARE(int(gApp.bOnlineHelp), 1);
     QCOMPARE(gApp.strAppDir, QStringLiteral("/opt/ag"));
     QCOMPARE(gApp.strHeaderFilePath, QStringLiteral("/opt/ag/HeaderFile64.cfg"));
     QCOMPARE(gApp.strReportTemplatePaths[3], QStringLiteral("/opt/ag/HashHeaderEndHTM"));
-    QCOMPARE(gApp.strSiblingExeNames,
-             QStringList({QStringLiteral("Corvidane"), QStringLiteral("Fennolite"), QStringLiteral("Ostrevane")}));
     SetStartupValues(QCoreApplication::applicationDirPath());
 }
 

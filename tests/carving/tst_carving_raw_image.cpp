@@ -143,8 +143,7 @@ private slots:
     void peerCarversFindNothingMore()
     {
         QFETCH(QString, tool);
-        if (!AgTest::HaveTool(tool))
-            QSKIP("peer carver not installed");
+        AG_REQUIRE_TOOL(tool);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         AgTest::ProcessResult r;

@@ -100,7 +100,7 @@ void TestFileTypeDatabase::generatedDatabaseCoversEveryBuiltInId()
 
 void TestFileTypeDatabase::generatorIsReproducible()
 {
-    if (!AgTest::HaveTool(QStringLiteral("python3"))) QSKIP("python3 is missing");
+    AG_REQUIRE_TOOL(QStringLiteral("python3"));
     const QString again = m_dir.filePath(QStringLiteral("again.cfg"));
     const auto result = AgTest::Run(QStringLiteral("python3"),
         {AgTest::SourceDir() + QStringLiteral("/tools/make-headerfile/make_headerfile.py"),

@@ -130,7 +130,7 @@ void TestSignatureProbe::fileHeads()
     QFETCH(QString, tool);
     QFETCH(QStringList, args);
     QFETCH(int, expected);
-    if (!AgTest::HaveTool(tool)) QSKIP(qPrintable(tool + QStringLiteral(" is not installed")));
+    AG_REQUIRE_TOOL(tool);
 
     const QString out = QDir(m_dir.path()).filePath(file);
     for (QString& arg : args) {

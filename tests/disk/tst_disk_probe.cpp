@@ -80,7 +80,7 @@ class TestDiskProbe : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!AgTest::HaveTool(QStringLiteral("mmls"))) QSKIP("mmls (sleuthkit) is missing");
+        AG_REQUIRE_TOOL(QStringLiteral("mmls"));
         QVERIFY2(QFile::exists(Fixture("mbr-ebr.img")), "fixture disk-images not built");
     }
 

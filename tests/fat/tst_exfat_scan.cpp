@@ -4,6 +4,7 @@
 // directory cluster found by the deep scan, files beyond 2 TiB, and a
 // damaged entry set.
 #include "FatTestHelpers.h"
+#include "tests/support/FileTypesForTests.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/CexFAT.h"
@@ -70,8 +71,7 @@ private slots:
     {
         QFETCH(QString, image);
         QFETCH(bool, backup);
-        if (!AgTest::HaveTool(QStringLiteral("fls")))
-            QSKIP("The Sleuth Kit is not installed");
+        AG_REQUIRE_TOOL(QStringLiteral("fls"));
         const QString path = Fixture(image);
         Scan scan;
         QVERIFY(scan.Run(path, false));
@@ -143,8 +143,7 @@ private slots:
         QFETCH(QString, image);
         QFETCH(QString, lostPath);
         QFETCH(QString, liveFile);
-        if (!AgTest::HaveTool(QStringLiteral("fls")))
-            QSKIP("The Sleuth Kit is not installed");
+        AG_REQUIRE_TOOL(QStringLiteral("fls"));
         const QString path = Fixture(image);
         Scan scan;
         QVERIFY(scan.Run(path, true));
@@ -164,14 +163,7 @@ private slots:
     {
         // A JPEG in free clusters that no entry set names: the deep scan
         // files it below "Raw Data" and reads it back from its cluster.
-        const QString db = AgTest::BinDir() + QStringLiteral("/HeaderFile64.cfg");
-        if (!QFile::exists(db))
-            QSKIP("no file-type database beside the executables");
-        gApp.nProductCode = kProductDataRecovery;
-        gApp.strHeaderFilePath = db;
-        FileTypeLoadReport report;
-        LoadFileTypeSignatures(gApp, &report);
-        QVERIFY(report.opened);
+        QVERIFY2(AgTest::LoadBuiltFileTypes(), AgTest::FileTypesMissing());
         FreeFoundList();
         FileByteSource source;
         QVERIFY(source.Open(Fixture("lost.img")));

@@ -2,7 +2,7 @@
 // a boot region and directory clusters wiped out, directory chains cut,
 // parents lost, deleted folders whose first sector is gone, entries without
 // attributes, 4 KiB-sector volumes with a bad first sector, unreadable
-// sectors in a hashed file, and stops before the carving pass.
+// sectors in a hashed file.
 #include "FatTestHelpers.h"
 #include "tests/support/FileTypesForTests.h"
 
@@ -72,6 +72,27 @@ QString DataFile(const QString& name, int size, int seed)
 bool Copy(const QString& image, const QString& file, const QString& to)
 {
     return Tool(QStringLiteral("mcopy"), {QStringLiteral("-i"), image, file, to});
+}
+
+// Copies file into folder of the image count times, as F00.BIN, F01.BIN
+// and so on in that order, with one mcopy.
+bool CopyNumbered(const QString& image, const QString& file, int count, const QString& folder)
+{
+    const QString dir = Scratch(QStringLiteral("numbered"));
+    QDir(dir).removeRecursively();
+    if (!QDir().mkpath(dir))
+        return false;
+    QStringList args{QStringLiteral("-i"), image};
+    for (int i = 0; i < count; ++i) {
+        const QString copy = dir + QStringLiteral("/F%1.BIN").arg(i, 2, 10, QLatin1Char('0'));
+        if (!QFile::copy(file, copy))
+            return false;
+        args << copy;
+    }
+    args << folder + QLatin1Char('/');
+    const bool ok = Tool(QStringLiteral("mcopy"), args);
+    QDir(dir).removeRecursively();
+    return ok;
 }
 
 QByteArray ReadAll(const QString& path)
@@ -191,8 +212,7 @@ void BuildBrokenDirectory(const QString& image, int files, uint32_t* second, Fat
     QVERIFY(MakeImage(image, 8, {QStringLiteral("-F"), QStringLiteral("16"), QStringLiteral("-s"), QStringLiteral("1")}));
     QVERIFY(Tool(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/BIG")}));
     const QString data = DataFile(QStringLiteral("f.bin"), 600, 7);
-    for (int i = 0; i < files; ++i)
-        QVERIFY(Copy(image, data, QStringLiteral("::/BIG/F%1.BIN").arg(i, 2, 10, QLatin1Char('0'))));
+    QVERIFY(CopyNumbered(image, data, files, QStringLiteral("::/BIG")));
     Scan intact;
     QVERIFY(intact.Run(image, false));
     const FatGeometry geo = intact.scanner.Geometry();
@@ -233,8 +253,7 @@ private slots:
     // MFT records it meets to the NTFS reader.
     void wipedVolumeIsStillCarved()
     {
-        if (!LoadFileTypes())
-            QSKIP("no file-type database beside the executables");
+        QVERIFY2(LoadFileTypes(), AgTest::FileTypesMissing());
         QByteArray image = ReadAll(Fixture("carve16.img"));
         QVERIFY(!image.isEmpty());
         // Boot sector, FATs and root directory go.
@@ -271,59 +290,11 @@ private slots:
         FreeFileTypeLists();
     }
 
-    // The carving pass runs last; a stop (already turned into an abort by
-    // the final phase) or a stop for low memory leaves it out.
-    void carvingSkippedAfterStop_data()
-    {
-        QTest::addColumn<int>("how");
-        QTest::newRow("not stopped") << 0;
-        QTest::newRow("stopped") << 1;
-        QTest::newRow("stopped for low memory") << 2;
-        QTest::newRow("an earlier scan was stopped") << 3;
-    }
-    void carvingSkippedAfterStop()
-    {
-        QFETCH(int, how);
-        if (!LoadFileTypes())
-            QSKIP("no file-type database beside the executables");
-        FreeFoundList();
-        FileByteSource source;
-        QVERIFY(source.Open(Fixture("carve16.img")));
-        CDosPartition scanner;
-        QVERIFY(scanner.InitScanSource(&source, 0, 0));
-        if (how == 3)
-            gApp.bScanAborted = 1; // left from the scan before
-        // The stop arrives while the cluster pass runs (its progress range is
-        // the first sign of it).
-        connect(&scanner, &CDosPartition::ProcessInfo, [how](const QString& text) {
-            if (text == QStringLiteral("Searching lost folders...")) {
-                if (how == 1)
-                    gApp.bStopScan = 1;
-                if (how == 2)
-                    gApp.bStoppedForLowMemory = 1;
-            }
-        });
-        {
-            FoundListIntake intake(ScannerCode::Fat, QStringLiteral("carve16"));
-            scanner.StartDeepScan(intake);
-            ResultSink::Instance().Flush();
-        }
-        if (how == 0 || how == 3)
-            QVERIFY(scanner.CarvedFiles() >= 2);
-        else
-            QCOMPARE(scanner.CarvedFiles(), 0u);
-        QCOMPARE(bool(gApp.bScanAborted.load()), how == 1 || how == 3);
-        QVERIFY(!gApp.bStopScan.load());
-        FreeFoundList();
-        FreeFileTypeLists();
-    }
-
     // A deleted photo listed by its directory entry is not carved a second
     // time from its free first cluster.
     void listedDeletedFileIsNotCarvedAgain()
     {
-        if (!LoadFileTypes())
-            QSKIP("no file-type database beside the executables");
+        QVERIFY2(LoadFileTypes(), AgTest::FileTypesMissing());
         const QString image = fattest::CopyToTemp(Fixture("fat16.img"), QStringLiteral("deleted-photo.img"));
         QVERIFY(!image.isEmpty());
         QVERIFY(Tool(QStringLiteral("mdel"), {QStringLiteral("-i"), image, QStringLiteral("::/Photos 2024/IMG_0001.jpg")}));
@@ -493,8 +464,7 @@ private slots:
         QVERIFY(MakeImage(image, 16, {QStringLiteral("-F"), QStringLiteral("16"), QStringLiteral("-s"), QStringLiteral("4")}));
         QVERIFY(Tool(QStringLiteral("mmd"), {QStringLiteral("-i"), image, QStringLiteral("::/GONE")}));
         const QString data = DataFile(QStringLiteral("g.bin"), 700, 9);
-        for (int i = 0; i < 20; ++i)
-            QVERIFY(Copy(image, data, QStringLiteral("::/GONE/F%1.BIN").arg(i, 2, 10, QLatin1Char('0'))));
+        QVERIFY(CopyNumbered(image, data, 20, QStringLiteral("::/GONE")));
         Scan intact;
         QVERIFY(intact.Run(image, false));
         const FatGeometry geo = intact.scanner.Geometry();
@@ -646,8 +616,7 @@ private slots:
     {
         QFETCH(int, unit);
         QFETCH(bool, findsUnaligned);
-        if (!LoadFileTypes())
-            QSKIP("no file-type database beside the executables");
+        QVERIFY2(LoadFileTypes(), AgTest::FileTypesMissing());
         const QByteArray a = ReadAll(Fixture("carve-a.jpg"));
         const QByteArray b = ReadAll(Fixture("carve-b.jpg"));
         QVERIFY(!a.isEmpty() && !b.isEmpty());
@@ -709,8 +678,7 @@ private slots:
         QFETCH(QString, alert);
         QFETCH(int, answer);
         QFETCH(bool, finds);
-        if (!LoadFileTypes())
-            QSKIP("no file-type database beside the executables");
+        QVERIFY2(LoadFileTypes(), AgTest::FileTypesMissing());
         const QByteArray a = ReadAll(Fixture("carve-a.jpg"));
         // The first 8 MiB block holds an unreadable area; the photo lies in
         // the second block.
@@ -750,8 +718,7 @@ private slots:
     // that type opens the folder named by the label and "1".
     void sectorScanOverflowFolder()
     {
-        if (!LoadFileTypes())
-            QSKIP("no file-type database beside the executables");
+        QVERIFY2(LoadFileTypes(), AgTest::FileTypesMissing());
         const QString tiny = Scratch(QStringLiteral("tiny.jpg"));
         QVERIFY(Tool(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("8x8"), QStringLiteral("xc:red"), tiny}));
         const QByteArray jpeg = ReadAll(tiny);
@@ -839,76 +806,6 @@ private slots:
         });
         QCOMPARE(sha, AgTest::Sha256OfFile(Fixture("carve-a.jpg")));
         QFile::remove(image);
-    }
-
-    // A camera movie whose index part and media data lie apart in free
-    // clusters: on a removable volume the carving joins the pieces (the
-    // movie gets its whole length); on a fixed one it stays the first piece.
-    void moviePiecesJoinOnCameraCard_data()
-    {
-        QTest::addColumn<bool>("removable");
-        QTest::newRow("camera card") << true;
-        QTest::newRow("fixed volume") << false;
-    }
-    void moviePiecesJoinOnCameraCard()
-    {
-        QFETCH(bool, removable);
-        if (!LoadFileTypes())
-            QSKIP("no file-type database beside the executables");
-        const QByteArray movie = ReadAll(AgTest::FixtureDir() + QStringLiteral("/carving-media/split1.mp4"));
-        const int cut = movie.indexOf("mdat") - 4;
-        QVERIFY(cut > 0);
-        Scan probe;
-        QVERIFY(probe.Run(Fixture("carve16.img"), false));
-        const FatGeometry geo = probe.scanner.Geometry();
-        const uint64_t cb = geo.ClusterBytes();
-        const uint32_t index = 6000;
-        const uint32_t data = index + uint32_t((uint64_t(cut) + cb - 1) / cb) + 4;
-        QByteArray bytes = ReadAll(Fixture("carve16.img"));
-        const qint64 indexAt = ClusterOffset(geo, index);
-        const qint64 dataAt = ClusterOffset(geo, data);
-        QVERIFY(dataAt + movie.size() - cut + qint64(cb) <= bytes.size());
-        QVERIFY(bytes.mid(int(indexAt), int(dataAt - indexAt + movie.size() - cut)).count('\0') == int(dataAt - indexAt + movie.size() - cut));
-        bytes.replace(int(indexAt), cut, movie.left(cut));
-        bytes.replace(int(dataAt), movie.size() - cut, movie.mid(cut));
-        const QString path = Scratch(QStringLiteral("movie-card16.img"));
-        QVERIFY(WriteAll(path, bytes));
-
-        DriveNode* node = NewDriveNode(DriveNodeKind(1), 300, NewVolumeRecord());
-        VolumeRecord* v = VolumeOf(node);
-        v->sectorCount = uint64_t(bytes.size()) / 512;
-        v->sectorSizeFactor = 1;
-        v->family = 2;
-        v->fileSystemSubCode = 1;
-        const char16_t type[] = u"REMOVABLE";
-        char16_t text[32] = {};
-        if (removable)
-            std::memcpy(text, type, sizeof(type));
-        std::memcpy(v->driveTypeText, text, sizeof(text));
-        SetBackingPath(node, path);
-        FreeFoundList();
-        CDosPartition scanner;
-        const bool ok = scanner.InitScanSource(node);
-        FreeDriveNodes(node);
-        QVERIFY(ok);
-        QCOMPARE(scanner.DriveSetup().removableSource, removable);
-        {
-            FoundListIntake intake(ScannerCode::Fat, QStringLiteral("card"));
-            scanner.StartDeepScan(intake);
-            ResultSink::Instance().Flush();
-        }
-        QFile::remove(path);
-        int64_t size = -1;
-        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
-            if (!(rec->bAttributes & 0x10) && (rec->bFlags & kFoundBySignature) && rec->qwFirstUnit == index)
-                size = rec->nSize;
-        FreeFoundList();
-        FreeFileTypeLists();
-        QVERIFY(size > 0);
-        if (removable)
-            QCOMPARE(size, int64_t(movie.size()));
-        else
-            QVERIFY(size < int64_t(movie.size()));
     }
 
     // A quick scan that cannot use the boot sector says that it becomes a

@@ -3,6 +3,7 @@
 // deleted files, FAT copies that disagree, the deep scan of a volume whose
 // boot sectors and FATs are gone, and damaged structures.
 #include "FatTestHelpers.h"
+#include "tests/support/FileTypesForTests.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/CDosPartition.h"
@@ -152,8 +153,7 @@ private slots:
         QFETCH(int, fatCopy);
         QFETCH(QString, contentReference);
         const QString reference = Fixture(contentReference);
-        if (!AgTest::HaveTool(QStringLiteral("fls")))
-            QSKIP("The Sleuth Kit is not installed");
+        AG_REQUIRE_TOOL(QStringLiteral("fls"));
         const QString path = Fixture(image);
         Scan scan;
         QVERIFY(scan.Run(path, false));
@@ -403,8 +403,8 @@ private slots:
         // fragmented ones also the MD5 that a reader gets when it takes the
         // clusters after the first as the file's (no FAT chain is left).
         const QString zip = AgTest::TestDataDir() + QStringLiteral("/fs/dftt-6-undel-fat.zip");
-        if (!QFile::exists(zip) || !AgTest::HaveTool(QStringLiteral("unzip")))
-            QSKIP("DFTT #6 or unzip not available");
+        QVERIFY2(QFile::exists(zip), qPrintable(zip + QStringLiteral(" is missing from the shared test data")));
+        AG_REQUIRE_TOOL(QStringLiteral("unzip"));
         const QString dir = fattest::ScratchDir(QStringLiteral("dftt6"));
         QDir(dir).removeRecursively();
         QCOMPARE(AgTest::Run(QStringLiteral("unzip"), {QStringLiteral("-q"), zip, QStringLiteral("-d"), dir}).exitCode, 0);
@@ -437,14 +437,7 @@ private slots:
         // Two JPEGs lie in free clusters with no directory entry naming them:
         // the deep scan finds them by their signatures and files them below
         // "Raw Data"; their data reads back byte for byte.
-        const QString db = AgTest::BinDir() + QStringLiteral("/HeaderFile64.cfg");
-        if (!QFile::exists(db))
-            QSKIP("no file-type database beside the executables");
-        gApp.nProductCode = kProductDataRecovery;
-        gApp.strHeaderFilePath = db;
-        FileTypeLoadReport report;
-        LoadFileTypeSignatures(gApp, &report);
-        QVERIFY(report.opened);
+        QVERIFY2(AgTest::LoadBuiltFileTypes(), AgTest::FileTypesMissing());
         FreeFoundList();
         FileByteSource source;
         QVERIFY(source.Open(Fixture("carve16.img")));

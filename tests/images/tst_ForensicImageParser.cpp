@@ -295,7 +295,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(int, segments);
-        if (!AgTest::HaveTool("ewfinfo")) QSKIP("ewfinfo is not installed");
+        AG_REQUIRE_TOOL(QStringLiteral("ewfinfo"));
         const QMap<QString, QString> peer = EwfinfoValues(file);
         ForensicImageParser parser;
         parser.ReadE01Details(file);

@@ -145,7 +145,7 @@ private slots:
     void probeReadsContent()
     {
         QFETCH(QString, file);
-        if (!QFileInfo(AgTest::ProbePath()).isExecutable()) QSKIP("the probe is not built");
+        QVERIFY2(QFileInfo(AgTest::ProbePath()).isExecutable(), "the probe is not built beside the tests");
         // Sectors 10200..10299 cross the 5 MiB fragment boundary (10240).
         const auto r = AgTest::Run(AgTest::ProbePath(), {"read", Fix(file), "10200", "100"});
         QVERIFY2(r.exitCode == 0, r.err.constData());
@@ -235,7 +235,7 @@ private slots:
             QVERIFY(split);
             want = ReadAll(*split, 1 << 20);
         } else {
-            if (!AgTest::HaveTool(QStringLiteral("qemu-img"))) QSKIP("qemu-img is not installed");
+            AG_REQUIRE_TOOL(QStringLiteral("qemu-img"));
             QTemporaryDir tmp;
             const QString out = tmp.filePath(QStringLiteral("peer.raw"));
             const auto r = AgTest::Run(QStringLiteral("qemu-img"), {"convert", "-O", "raw", image, out});
@@ -558,7 +558,7 @@ private slots:
         QVERIFY(!f);
         QVERIFY2(containerError.contains(QStringLiteral("FIFO")), qPrintable(containerError));
         QVERIFY2(fileError.contains(QStringLiteral("FIFO")), qPrintable(fileError));
-        if (!QFileInfo(AgTest::ProbePath()).isExecutable()) QSKIP("the probe is not built");
+        QVERIFY2(QFileInfo(AgTest::ProbePath()).isExecutable(), "the probe is not built beside the tests");
         const auto r = AgTest::Run(AgTest::ProbePath(), {"read", fifo.Path(), "0", "1"}, 20000);
         QVERIFY2(!r.timedOut, "the probe waited for a writer");
         QVERIFY(r.exitCode != 0);

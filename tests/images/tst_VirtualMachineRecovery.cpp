@@ -208,7 +208,7 @@ private slots:
     // private header, the database at the disk end and its simple volume.
     void dynamicDiskSimpleVolume()
     {
-        if (!AgTest::HaveTool("tar")) QSKIP("tar is not installed");
+        AG_REQUIRE_TOOL(QStringLiteral("tar"));
         QTemporaryDir tmp;
         const auto r = AgTest::Run("tar", {"-xSJf", AgTest::TestDataDir() + "/volumes/ldm-2003r2.tar.xz", "-C", tmp.path(),
                                            "ldm-2003r2-simple-1.img"});

@@ -493,8 +493,7 @@ private slots:
         // unused clusters of the second block, another one in clusters that
         // the map marks used although no record names them.
         QFETCH(bool, bitmapReadable);
-        if (!LoadTypeDatabase())
-            QSKIP("no file-type database beside the executables");
+        QVERIFY2(LoadTypeDatabase(), AgTest::FileTypesMissing());
         const QByteArray jpeg = JpegBytes();
         QVERIFY(!jpeg.isEmpty());
         Image img;
@@ -558,8 +557,7 @@ private slots:
         // An unused cluster holds records in its first and third slots (the
         // second is empty, the fourth a damaged record); two unused clusters
         // hold FAT directories.
-        if (!LoadTypeDatabase())
-            QSKIP("no file-type database beside the executables");
+        QVERIFY2(LoadTypeDatabase(), AgTest::FileTypesMissing());
         Image img;
         QVERIFY(img.Load());
         const uint32_t rb = img.geo.recordBytes;
@@ -711,8 +709,7 @@ private slots:
         // over a cluster that now holds a PNG: metadata records are never
         // listed, and an older copy's runs do not keep the PNG from being
         // carved.
-        if (!LoadTypeDatabase())
-            QSKIP("no file-type database beside the executables");
+        QVERIFY2(LoadTypeDatabase(), AgTest::FileTypesMissing());
         Image img;
         QVERIFY(img.Load());
         const QByteArray png = TinyPng();
@@ -893,8 +890,7 @@ private slots:
         // A JPEG whose comment segment holds a whole PNG at the start of the
         // JPEG's second cluster: the JPEG's extent is known, so the walk goes
         // on behind it and the PNG inside it is not carved on its own.
-        if (!LoadTypeDatabase())
-            QSKIP("no file-type database beside the executables");
+        QVERIFY2(LoadTypeDatabase(), AgTest::FileTypesMissing());
         const QByteArray plain = JpegBytes();
         Image img;
         QVERIFY(img.Load());
@@ -943,8 +939,7 @@ private slots:
         // the second block) and reads back as the whole movie.
         QFETCH(bool, removable);
         QFETCH(bool, stop);
-        if (!LoadTypeDatabase())
-            QSKIP("no file-type database beside the executables");
+        QVERIFY2(LoadTypeDatabase(), AgTest::FileTypesMissing());
         QFile media(AgTest::FixtureDir() + QStringLiteral("/carving-media/split1.mp4"));
         QVERIFY(media.open(QIODevice::ReadOnly));
         const QByteArray movie = media.readAll();

@@ -711,8 +711,7 @@ private slots:
         // named below were read out of it independently; they lie on pages
         // of both rounds, and the walk must reach every one of them.
         const QString path = AgTest::FixtureDir() + QStringLiteral("/ntfs/velocidex-ntfs.raw");
-        if (!QFile::exists(path))
-            QSKIP("the Windows-made volume is not among the fixtures (ewfexport missing)");
+        QVERIFY2(QFile::exists(path), "the ntfs-images fixture did not make the Windows-made volume out of the shared test data");
         const AgTest::ProcessResult cat = AgTest::Run(QStringLiteral("icat"), {path, QStringLiteral("2")});
         QCOMPARE(cat.exitCode, 0);
         QCOMPARE(cat.out.size(), 2 << 20);

@@ -22,6 +22,7 @@
 #include "recovery/fs/shared/LowMemoryCheck.h"
 
 #include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QSet>
@@ -86,6 +87,41 @@ Listing OurListing(const FoundCollector& found)
         out.insert(found.PathOf(e), l);
     }
     return out;
+}
+
+// The kit's copy of a file: what tsk_recover writes out of the image (one
+// run per image for the whole test program), or icat's output for a path
+// it leaves out. Empty digests when neither gives the file.
+struct KitCopy {
+    QByteArray sha256, md5; // hex
+};
+KitCopy KitCopyOf(const QString& image, const QString& path, const QString& address)
+{
+    static QHash<QString, QHash<QString, KitCopy>> recovered;
+    if (!recovered.contains(image)) {
+        QHash<QString, KitCopy>& copies = recovered[image];
+        QTemporaryDir dir;
+        if (dir.isValid()) {
+            AgTest::Run(QStringLiteral("tsk_recover"), {"-e", image, dir.path()});
+            QDirIterator files(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                const QString file = files.next();
+                QFile f(file);
+                if (!f.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray data = f.readAll();
+                copies.insert(file.mid(dir.path().size() + 1),
+                              {AgTest::Sha256(data), QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex()});
+            }
+        }
+    }
+    const auto it = recovered.value(image).constFind(path);
+    if (it != recovered.value(image).constEnd())
+        return *it;
+    const AgTest::ProcessResult cat = AgTest::Run(QStringLiteral("icat"), {image, address});
+    if (cat.exitCode != 0)
+        return {};
+    return {AgTest::Sha256(cat.out), QCryptographicHash::hash(cat.out, QCryptographicHash::Md5).toHex()};
 }
 
 // Loads the file-type database that lies beside the executables (once).
@@ -207,9 +243,9 @@ class TestNtfsScan : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!AgTest::HaveTool(QStringLiteral("fls")) || !AgTest::HaveTool(QStringLiteral("icat"))
-            || !AgTest::HaveTool(QStringLiteral("tsk_recover")))
-            QSKIP("The Sleuth Kit is not installed");
+        AG_REQUIRE_TOOL(QStringLiteral("fls"));
+        AG_REQUIRE_TOOL(QStringLiteral("icat"));
+        AG_REQUIRE_TOOL(QStringLiteral("tsk_recover"));
     }
 
     void quickScanMatchesSleuthKit_data()
@@ -232,8 +268,9 @@ private slots:
         QFETCH(uint32_t, recordBytes);
         QFETCH(uint32_t, sectorBytes);
         const QString path = Img(image);
-        if (!QFile::exists(path))
-            QSKIP("image not available (the shared E01 needs ewfexport)");
+        // The Windows-made volumes come out of the shared test data by the
+        // fixture script (ewfexport, tar).
+        QVERIFY2(QFile::exists(path), qPrintable(path + QStringLiteral(" was not made by the ntfs-images fixture")));
         FileByteSource source;
         QVERIFY(source.Open(path));
         NTFileSys fs;
@@ -250,9 +287,6 @@ private slots:
         const Listing theirs = FlsListing(path);
         QVERIFY(theirs.size() >= 3);
         QCOMPARE(QStringList(ours.keys()), QStringList(theirs.keys()));
-        QTemporaryDir recovered;
-        QVERIFY(recovered.isValid());
-        AgTest::Run(QStringLiteral("tsk_recover"), {"-e", path, recovered.path()});
         int hashed = 0;
         for (auto it = theirs.constBegin(); it != theirs.constEnd(); ++it) {
             const Listed& a = ours.value(it.key());
@@ -265,14 +299,8 @@ private slots:
             if (b.deleted && b.size == 0 && a.size > 0)
                 continue;
             QVERIFY2(a.size == b.size, qPrintable(QStringLiteral("%1: %2 vs %3").arg(it.key()).arg(a.size).arg(b.size)));
-            // tsk_recover writes what icat would give for each path in one
-            // run; icat for a path it left out.
-            QByteArray want = AgTest::Sha256OfFile(recovered.path() + QLatin1Char('/') + it.key());
-            if (want.isEmpty()) {
-                const AgTest::ProcessResult cat = AgTest::Run(QStringLiteral("icat"), {path, b.address});
-                QCOMPARE(cat.exitCode, 0);
-                want = AgTest::Sha256(cat.out);
-            }
+            const QByteArray want = KitCopyOf(path, it.key(), b.address).sha256;
+            QVERIFY2(!want.isEmpty(), qPrintable(it.key()));
             QVERIFY2(OurSha256(fs, a.address) == want, qPrintable(it.key()));
             ++hashed;
         }
@@ -363,38 +391,59 @@ private slots:
         }
     }
 
-    void deepScanPhasesStopAndLowMemory_data()
+    // The phases of a quick scan (of the intact volume) and of a deep scan
+    // (of the copy without boot sector and $MFT head) when they run
+    // through, when the user stops them, and when memory runs short and the
+    // user aborts or goes on.
+    void scanPhasesStopAndLowMemory_data()
     {
+        QTest::addColumn<bool>("deep");
         QTest::addColumn<QString>("event");        // what happens during the scan
         QTest::addColumn<bool>("listsFiles");
         QTest::addColumn<bool>("aborted");
-        QTest::newRow("runs through") << "none" << true << false;
-        QTest::newRow("stop in phase 3 keeps what was found") << "stop" << true << true;
-        QTest::newRow("low memory, user aborts") << "abort" << false << false;
-        QTest::newRow("low memory, user goes on") << "continue" << true << false;
+        QTest::addColumn<QStringList>("phases");
+        QTest::addColumn<QList<int>>("colours");   // of the deep scan's phases
+        const QStringList quick{"Phase 1 of 2", "Phase 2 of 2"};
+        QTest::newRow("quick scan runs through") << false << "none" << true << false << quick << QList<int>();
+        QTest::newRow("quick scan, stop during the pass") << false << "stop" << false << true << quick << QList<int>();
+        QTest::newRow("quick scan, low memory, user aborts") << false << "abort" << false << false << quick << QList<int>();
+        QTest::newRow("quick scan, low memory, user goes on") << false << "continue" << true << false << quick << QList<int>();
+        // The volume holds no FAT folders: no phase 4. The tree (phase 5)
+        // comes after the cluster scan unless low memory stopped the scan.
+        const QStringList deep{"Phase 1 of 5", "Phase 2 of 5", "Phase 3 of 5", "Phase 5 of 5"};
+        const QList<int> deepColours{3, 6, 1, 2};
+        QTest::newRow("deep scan runs through") << true << "none" << true << false << deep << deepColours;
+        QTest::newRow("deep scan, stop in phase 3 keeps what was found") << true << "stop" << true << true << deep << deepColours;
+        QTest::newRow("deep scan, low memory, user aborts") << true << "abort" << false << false << QStringList(deep.mid(0, 3)) << deepColours.mid(0, 3);
+        QTest::newRow("deep scan, low memory, user goes on") << true << "continue" << true << false << deep << deepColours;
     }
-    void deepScanPhasesStopAndLowMemory()
+    void scanPhasesStopAndLowMemory()
     {
+        QFETCH(bool, deep);
         QFETCH(QString, event);
         QFETCH(bool, listsFiles);
         QFETCH(bool, aborted);
+        QFETCH(QStringList, phases);
+        QFETCH(QList<int>, colours);
         gApp.bScanAborted = 0;
         gApp.bStoppedForLowMemory = 0;
         gApp.bLowMemoryAccepted = 0;
         FileByteSource source;
-        QVERIFY(source.Open(Img(QStringLiteral("ntfs-4k-nohead.img"))));
+        QVERIFY(source.Open(Img(deep ? QStringLiteral("ntfs-4k-nohead.img") : QStringLiteral("ntfs-4k.img"))));
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
-        QStringList phases, texts;
-        QList<int> colours;
+        QStringList seenPhases, texts;
+        QList<int> seenColours;
+        int switches = 0;
         connect(&fs, &NTFileSys::PhaseStarted, [&](const QString& text, int colour) {
-            phases << text;
-            colours << colour;
+            seenPhases << text;
+            seenColours << colour;
         });
-        // The stop comes while phase 3 examines the records, after the
-        // first few hundred.
+        connect(&fs, &NTFileSys::ShowSwitchToDeepScanMode, [&](bool) { ++switches; });
+        // The quick scan's stop comes at its first progress; the deep scan's
+        // while phase 3 examines the records, after the first few hundred.
         connect(&fs, &NTFileSys::SetProgressValue, [&](unsigned long) {
-            if (event == QLatin1String("stop") && phases.size() == 3)
+            if (event == QLatin1String("stop") && (!deep || seenPhases.size() == 3))
                 gApp.bStopScan = 1;
         });
         connect(&fs, &NTFileSys::ProcessInfo, [&](const QString& text) { texts << text; });
@@ -408,33 +457,38 @@ private slots:
             };
         }
         FoundCollector found;
-        const size_t filed = fs.StartDeepScan(found);
+        const size_t filed = deep ? fs.StartDeepScan(found) : fs.StartQuickScan(found);
         SetMemoryLoadProbe({});
         gApp.bLowMemoryWarning = 0;
-        // The volume holds no FAT folders: no phase 4. The tree (phase 5)
-        // comes after the cluster scan unless low memory stopped the scan.
-        if (event == QLatin1String("abort")) {
-            QCOMPARE(phases, (QStringList{"Phase 1 of 5", "Phase 2 of 5", "Phase 3 of 5"}));
-            QCOMPARE(colours, (QList<int>{3, 6, 1}));
+        QCOMPARE(seenPhases, phases);
+        if (deep) {
+            QCOMPARE(seenColours, colours);
+            QVERIFY(texts.contains(QStringLiteral("Searching MetaData")));
+            if (event != QLatin1String("abort"))
+                QVERIFY(!texts.filter(QStringLiteral("Processing existing files ")).isEmpty());
         } else {
-            QCOMPARE(phases, (QStringList{"Phase 1 of 5", "Phase 2 of 5", "Phase 3 of 5", "Phase 5 of 5"}));
-            QCOMPARE(colours, (QList<int>{3, 6, 1, 2}));
+            // Neither a stop nor a lack of memory turns the scan into a deep scan.
+            QVERIFY(!fs.DeepScanRan());
+            QCOMPARE(switches, 0);
+            QVERIFY(!texts.isEmpty());
+            QVERIFY2(texts.first().startsWith(QLatin1String("Processing METADATA 0 of ")), qPrintable(texts.first()));
+            QVERIFY(texts.first().section(QLatin1Char(' '), -1).toUInt() >= 64);
         }
-        QVERIFY(texts.contains(QStringLiteral("Searching MetaData")));
-        if (event != QLatin1String("abort"))
-            QVERIFY(!texts.filter(QStringLiteral("Processing existing files ")).isEmpty());
         QCOMPARE(filed > 0, listsFiles);
         if (listsFiles && !aborted)
             QVERIFY(OurListing(found).contains(QStringLiteral("Docs/Sub/Long File Name Numbers.txt")));
+        if (!deep && !listsFiles)
+            QVERIFY(found.Entries().empty());
         QCOMPARE(int(gApp.bScanAborted.load()), aborted ? 1 : 0);
-        QCOMPARE(fs.StoppedWithResults(), aborted);
-        // A stop with results is taken back so that the tree is still filed;
-        // a low-memory abort before anything was found stays a stop.
+        if (deep)
+            QCOMPARE(fs.StoppedWithResults(), aborted);
+        // A user's stop is taken back by the final phase (so that the tree of
+        // what was found is still filed); a low-memory abort stays a stop.
         QCOMPARE(int(gApp.bStopScan.load()), event == QLatin1String("abort") ? 1 : 0);
-        gApp.bStopScan = 0;
         if (event == QLatin1String("abort") || event == QLatin1String("continue"))
             QCOMPARE(alerts, 1); // asked once; an accepted answer is not asked again
         QCOMPARE(int(gApp.bStoppedForLowMemory.load()), event == QLatin1String("abort") ? 1 : 0);
+        gApp.bStopScan = 0;
         gApp.bScanAborted = 0;
         gApp.bStoppedForLowMemory = 0;
         gApp.bLowMemoryAccepted = 0;
@@ -464,8 +518,7 @@ private slots:
         // "Raw Data/JPEG" of the found list and into the file-type view, and
         // its data reads back byte for byte.
         QFETCH(QString, image);
-        if (!LoadTypeDatabase())
-            QSKIP("no file-type database beside the executables");
+        QVERIFY2(LoadTypeDatabase(), AgTest::FileTypesMissing());
         QFile clusterFile(Img(QStringLiteral("carved.cluster")));
         QVERIFY(clusterFile.open(QIODevice::ReadOnly));
         const QString cluster = QString::fromLatin1(clusterFile.readAll()).trimmed();
@@ -1106,10 +1159,10 @@ private slots:
                 QVERIFY2(rec->dwTypeFolderId == fs.TypeView().TypeFolders().value(ext).ownId, qPrintable(p));
             if (!theirs.contains(p) || theirs.value(p).deleted)
                 continue;
-            const AgTest::ProcessResult cat = AgTest::Run(QStringLiteral("icat"), {path, theirs.value(p).address});
-            QCOMPARE(cat.exitCode, 0);
-            QVERIFY2(FoundFileDigest(*rec, 5).toLower() == AgTest::Sha256(cat.out), qPrintable(p));
-            QCOMPARE(FoundFileDigest(*rec, 2).toLower(), QCryptographicHash::hash(cat.out, QCryptographicHash::Md5).toHex());
+            const KitCopy want = KitCopyOf(path, p, theirs.value(p).address);
+            QVERIFY2(!want.sha256.isEmpty(), qPrintable(p));
+            QVERIFY2(FoundFileDigest(*rec, 5).toLower() == want.sha256, qPrintable(p));
+            QCOMPARE(FoundFileDigest(*rec, 2).toLower(), want.md5);
             ++checked;
         }
         QVERIFY(checked > 20);
@@ -1321,83 +1374,13 @@ private slots:
         QCOMPARE(QStringList(got.keys()).filter(QStringLiteral("tiny.txt")).size(), listed ? 1 : 0);
     }
 
-    void quickScanPhasesStopAndLowMemory_data()
-    {
-        QTest::addColumn<QString>("event");
-        QTest::addColumn<bool>("listsFiles");
-        QTest::addColumn<bool>("aborted");
-        QTest::newRow("runs through") << "none" << true << false;
-        QTest::newRow("stop during the pass") << "stop" << false << true;
-        QTest::newRow("low memory, user aborts") << "abort" << false << false;
-        QTest::newRow("low memory, user goes on") << "continue" << true << false;
-    }
-    void quickScanPhasesStopAndLowMemory()
-    {
-        QFETCH(QString, event);
-        QFETCH(bool, listsFiles);
-        QFETCH(bool, aborted);
-        gApp.bScanAborted = 0;
-        gApp.bStoppedForLowMemory = 0;
-        gApp.bLowMemoryAccepted = 0;
-        FileByteSource source;
-        QVERIFY(source.Open(Img(QStringLiteral("ntfs-4k.img"))));
-        NTFileSys fs;
-        QVERIFY(fs.InitScanSource(&source, 0, 0));
-        QStringList phases, texts;
-        int switches = 0;
-        connect(&fs, &NTFileSys::PhaseStarted, [&](const QString& text, int) { phases << text; });
-        connect(&fs, &NTFileSys::ShowSwitchToDeepScanMode, [&](bool) { ++switches; });
-        connect(&fs, &NTFileSys::SetProgressValue, [&](unsigned long) {
-            if (event == QLatin1String("stop"))
-                gApp.bStopScan = 1;
-        });
-        connect(&fs, &NTFileSys::ProcessInfo, [&](const QString& text) { texts << text; });
-        int alerts = 0;
-        if (event == QLatin1String("abort") || event == QLatin1String("continue")) {
-            gApp.bLowMemoryWarning = 1;
-            SetMemoryLoadProbe([] { return 99.0; });
-            fs.LowMemory().alert = [&](int* answer) {
-                ++alerts;
-                *answer = event == QLatin1String("abort") ? 1 : 2;
-            };
-        }
-        FoundCollector found;
-        const size_t filed = fs.StartQuickScan(found);
-        SetMemoryLoadProbe({});
-        gApp.bLowMemoryWarning = 0;
-        // Neither a stop nor a lack of memory turns the scan into a deep scan.
-        QVERIFY(!fs.DeepScanRan());
-        QCOMPARE(switches, 0);
-        QCOMPARE(phases, (QStringList{"Phase 1 of 2", "Phase 2 of 2"}));
-        QVERIFY(!texts.isEmpty());
-        QVERIFY2(texts.first().startsWith(QLatin1String("Processing METADATA 0 of ")), qPrintable(texts.first()));
-        QVERIFY(texts.first().section(QLatin1Char(' '), -1).toUInt() >= 64);
-        QCOMPARE(filed > 0, listsFiles);
-        if (listsFiles)
-            QVERIFY(OurListing(found).contains(QStringLiteral("Docs/Sub/Long File Name Numbers.txt")));
-        else
-            QVERIFY(found.Entries().empty());
-        QCOMPARE(int(gApp.bScanAborted.load()), aborted ? 1 : 0);
-        // A user's stop is taken back by the final phase; a low-memory abort
-        // stays a stop.
-        QCOMPARE(int(gApp.bStopScan.load()), event == QLatin1String("abort") ? 1 : 0);
-        QCOMPARE(int(gApp.bStoppedForLowMemory.load()), event == QLatin1String("abort") ? 1 : 0);
-        if (event == QLatin1String("abort") || event == QLatin1String("continue"))
-            QCOMPARE(alerts, 1);
-        gApp.bStopScan = 0;
-        gApp.bScanAborted = 0;
-        gApp.bStoppedForLowMemory = 0;
-        gApp.bLowMemoryAccepted = 0;
-    }
-
     void deletedPhotoGetsSignatureCheck()
     {
         // Two files renamed to photos with a JPEG written over their first
         // clusters: the deleted one gets the signature check of its first
         // sector and carries the finder's fragment record; the live one and
         // the other files get none.
-        if (!LoadTypeDatabase())
-            QSKIP("no file-type database beside the executables");
+        QVERIFY2(LoadTypeDatabase(), AgTest::FileTypesMissing());
         const QString path = Img(QStringLiteral("ntfs-4k.img"));
         const Listing fls = FlsListing(path);
         QFile jpegFile(Img(QStringLiteral("carved.jpg")));
@@ -1452,8 +1435,7 @@ private slots:
                 break;
             }
         }
-        if (deleted.isEmpty())
-            QSKIP("no deleted file of the fixture is followed by a free cluster");
+        QVERIFY2(!deleted.isEmpty(), "no deleted file of the fixture is followed by a free cluster");
         const QString photo = deleted.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/')
                               + deleted.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0).left(4) + QStringLiteral(".jpg");
         const QString photoName = photo.section(QLatin1Char('/'), -1);

@@ -118,8 +118,8 @@ private slots:
         // Nothing is installed before the start-up registration runs.
         QVERIFY(NtfsRemainsHandler() == nullptr && NtfsRemainsReader() == nullptr);
         ntfs::RegisterNtfsReader();
-        if (!AgTest::HaveTool(QStringLiteral("fls")) || !AgTest::HaveTool(QStringLiteral("icat")))
-            QSKIP("The Sleuth Kit is not installed");
+        AG_REQUIRE_TOOL(QStringLiteral("fls"));
+        AG_REQUIRE_TOOL(QStringLiteral("icat"));
         QVERIFY(QFile::exists(Img(QStringLiteral("ntfs-4k.img"))));
     }
     void cleanup()
@@ -435,8 +435,7 @@ private slots:
     void ntfsRemainsInFatFreeSpaceGoBelowNtfsFolders()
     {
         QFETCH(bool, filtered);
-        if (!AgTest::HaveTool(QStringLiteral("mkfs.fat")))
-            QSKIP("dosfstools is not installed");
+        AG_REQUIRE_TOOL(QStringLiteral("mkfs.fat"));
         // Registering the NTFS reader installed the handler and the reader.
         QVERIFY(NtfsRemainsHandler() != nullptr);
         QVERIFY(NtfsRemainsReader() != nullptr);

@@ -234,8 +234,8 @@ private slots:
         }
         const QString parted = MakeImage(m_work, QStringLiteral("loopparts.img"), 4 << 20);
         const QString sfdisk = FindProgram(QStringLiteral("sfdisk"));
-        if (sfdisk.isEmpty())
-            QSKIP("sfdisk is not installed");
+        // sfdisk comes with fdisk, which scripts/install-deps installs.
+        QVERIFY2(!sfdisk.isEmpty(), "sfdisk is not installed (scripts/install-deps installs it)");
         const ProcessResult table = RunProcess(sfdisk, { QStringLiteral("--quiet"), parted }, 20000,
                                                "label: dos\nstart=64, size=128, type=83\nstart=2048, size=4096, type=83\n");
         QCOMPARE(table.exitCode, 0);

@@ -109,8 +109,9 @@ private slots:
         // A virtual X server of known size and density answers the real query
         // (-noreset keeps the root properties set below between clients).
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty())
-            QSKIP("Xvfb is not installed");
+        // Xvfb and xprop are installed by scripts/install-deps; a server that
+        // cannot start on this machine is a matter of the machine.
+        QVERIFY2(!xvfb.isEmpty(), "Xvfb is not installed (scripts/install-deps installs it)");
         QProcess server;
         server.start(xvfb, { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                              QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
@@ -132,8 +133,7 @@ private slots:
 
             // A desktop's Xft.dpi resource and work area take precedence.
             const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
-            if (xprop.isEmpty())
-                QSKIP("xprop is not installed");
+            QVERIFY2(!xprop.isEmpty(), "xprop is not installed (scripts/install-deps installs it)");
             QCOMPARE(QProcess::execute(xprop, { "-root", "-f", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
                                                 "Xft.dpi:\t144\nXft.antialias:\t1\n" }), 0);
             QCOMPARE(QProcess::execute(xprop, { "-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA",

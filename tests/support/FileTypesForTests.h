@@ -11,6 +11,15 @@
 
 namespace AgTest {
 
+// What a test that carves reports when the database is missing: it is made
+// by the build (target headerfile64), so its absence is a build fault and
+// the test fails rather than skips.
+inline const char* FileTypesMissing()
+{
+    return "the file-type database HeaderFile64.cfg beside the executables is missing or unreadable "
+           "(a build fault: the headerfile64 target makes it)";
+}
+
 // False when the database is missing or cannot be opened. keepLoaded: a
 // database already in gApp is kept as it is.
 inline bool LoadBuiltFileTypes(bool keepLoaded = false)

@@ -29,6 +29,11 @@ ProcessResult Run(const QString& program, const QStringList& args, int timeoutMs
                   const QByteArray& input = QByteArray());
 // True when the program is found on PATH.
 bool HaveTool(const QString& program);
+// What a test reports for a program that is not on PATH.
+inline QByteArray MissingTool(const QString& program)
+{
+    return (program + QStringLiteral(" is not installed (scripts/install-deps installs it)")).toUtf8();
+}
 
 QByteArray Sha256OfFile(const QString& path); // hex, empty when unreadable
 QByteArray Sha256(const QByteArray& data);    // hex
@@ -57,3 +62,9 @@ void AnswerModals(std::function<void(QWidget*)> handler);
 void ClearModalAnswers();
 
 } // namespace AgTest
+
+// Fails the running test when a program it needs is missing. Every tool the
+// tests use is installed by scripts/install-deps, so a missing one is a
+// fault of the set-up that a skip would hide.
+#define AG_REQUIRE_TOOL(program) \
+    QVERIFY2(AgTest::HaveTool(program), AgTest::MissingTool(program).constData())

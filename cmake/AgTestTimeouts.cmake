@@ -1,0 +1,46 @@
+# Time limits of every CTest test, in seconds, in this one place.
+#
+# A limit is at least twenty times the test's time on an idle machine and
+# four times its time on two busy cores (taskset -c 0,1 while a build runs
+# on the whole machine), so that a CI machine of two cores that builds
+# something else at the same time still passes; the default covers every
+# test of up to three seconds. Tests above it are listed with the times
+# they were measured at. Fixture scripts (fixture_NAME) are measured with
+# an empty fixture folder, their slowest case.
+set(AG_TEST_TIMEOUT_DEFAULT 60)
+
+set(AG_TEST_TIMEOUTS
+  #                             idle     two busy cores
+  fuzz_ntfs_volume       240  #  7.1 s   57.9 s
+  tst_ntfs_scan          240  # 11.4 s   42.6 s
+  test_image_containers  180  #  6.1 s   24.4 s
+  test_platform_devices  180  #  6.8 s    7.8 s
+  tst_fat_deep           180  #  7.9 s   28.5 s
+  tst_container_forms    120  #  5.0 s   23.9 s
+  test_app_datetime       90  #  4.1 s   17.5 s
+  test_app_stylesheets    90  #  2.3 s   14.2 s (widgets scale worst under load)
+  fuzz_fat_volume         90  #  2.1 s   14.3 s
+  tst_found_list_stress   90  #  4.5 s   17.1 s
+  tst_ntfs_clusters       90  #  3.1 s   12.4 s
+  tst_signature_probe     90  #  4.4 s   12.9 s
+  # Fixture scripts, from an empty fixture folder.
+  fixture_carving_media      180  #  8.9 s
+  fixture_carving_raw        180  #  1.9 s
+  fixture_container-forms    180  #  ~4 s   10.0 s
+  fixture_disk-images        180  #  5.9 s    7.2 s
+  fixture_exfat_images       180  #  1.7 s    8.8 s
+  fixture_fat_images         180  #  5.8 s    9.1 s
+  fixture_images-containers  180  #  7.1 s   10.6 s
+  fixture_ntfs-images        180  #  6.4 s   12.6 s
+)
+
+# ag_test_timeout(NAME OUT_VAR): the limit of test NAME.
+function(ag_test_timeout name out)
+  set(limit ${AG_TEST_TIMEOUT_DEFAULT})
+  list(FIND AG_TEST_TIMEOUTS "${name}" at)
+  if(at GREATER_EQUAL 0)
+    math(EXPR at "${at} + 1")
+    list(GET AG_TEST_TIMEOUTS ${at} limit)
+  endif()
+  set(${out} ${limit} PARENT_SCOPE)
+endfunction()
