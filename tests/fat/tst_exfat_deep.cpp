@@ -589,8 +589,6 @@ private slots:
         if (removable) {
             QCOMPARE(size, int64_t(movie.size()));
             // Read back, the joined movie is the original one.
-            QEXPECT_FAIL("FAT16 camera card", "the FAT reader reads a joined movie on from its first cluster, "
-                                              "not through its pieces as the exFAT reader does", Continue);
             QCOMPARE(sha, Sha256Hex(movie));
         } else {
             QVERIFY(size < int64_t(movie.size()));

@@ -300,6 +300,17 @@ bool CDosPartition::ReadFileForHash(const FoundFileRecord& rec, FileHash& hash)
         ByteSourceCarveReader reader = CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes);
         return HashCarvedFileData(reader, 0, m_drive.unit ? m_drive.unit : 1, rec, hash);
     }
+    if (carved && ownCode && rec.dwVideoPieceKey != 0 && m_source && m_geo.sectorsPerCluster != 0
+        && rec.qwFirstUnit >= 2 && rec.qwFirstUnit <= m_geo.MaxCluster()) {
+        // A carved movie whose pieces were joined: its header piece from its
+        // cluster, then the piece the join found (in 512-byte units of the
+        // volume, as the carving recorded them).
+        std::lock_guard<std::mutex> lock(mtxSignature);
+        FoundFileRecord at = rec;
+        at.qwFirstUnit = ClusterToSector(rec.qwFirstUnit) * (m_geo.bytesPerSector / 512);
+        ByteSourceCarveReader reader = CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes);
+        return HashCarvedFileData(reader, 0, 1, at, hash);
+    }
     if (ownCode && m_source && m_geo.sectorsPerCluster != 0
         && UseCameraMovieHash(rec, m_drive.removableVolume, m_drive.sourceFamily)) {
         std::lock_guard<std::mutex> lock(mtxSignature);
