@@ -29,17 +29,7 @@ PY
     MTOOLS_SKIP_CHECK=1 mcopy -s -i "$img" "$tree"/* ::/
     touch "$img.done"
 fi
-measure() { # label command...
-    local label="$1"
-    shift
-    if [[ -x /usr/bin/time ]]; then
-        /usr/bin/time -f "$label: %e s, peak %M KiB" "$@" > "$work/$label.out"
-    else
-        local t0=$(date +%s.%N)
-        "$@" > "$work/$label.out"
-        echo "$label: $(echo "$(date +%s.%N) - $t0" | bc) s"
-    fi
-}
+source "$(dirname "$0")/measure.sh"
 measure fat_bench "$bench" "$img" --fat
 cat "$work/fat_bench.out"
 measure fat_bench_hash "$bench" "$img" --fat --hash

@@ -32,17 +32,7 @@ PY
     rmdir "$mnt"
     touch "$img.done"
 fi
-measure() { # label command...
-    local label="$1"
-    shift
-    if [[ -x /usr/bin/time ]]; then
-        /usr/bin/time -f "$label: %e s, peak %M KiB" "$@" > "$work/$label.out"
-    else
-        local t0=$(date +%s.%N)
-        "$@" > "$work/$label.out"
-        echo "$label: $(echo "$(date +%s.%N) - $t0" | bc) s"
-    fi
-}
+source "$(dirname "$0")/measure.sh"
 measure ntfs_bench "$bench" "$img"
 cat "$work/ntfs_bench.out"
 measure ntfs_bench_hash "$bench" "$img" --hash
