@@ -288,6 +288,9 @@ public:
             bLangCN = 0, bLangKO = 0, bLangBR = 0, bLangDU = 0, bLangHI = 0;
     std::array<uint8_t, kLanguageCount> bLanguageOffered{};
     uint8_t bLanguageListShown = 0;
+    // Small-partition threshold of the lost-partition search in 512-byte
+    // sectors; 0 hides no partition. The General page publishes it.
+    int64_t nSmallDiskSectors = 0;
     uint8_t bOnlineHelp = 0;
     uint8_t nProductCode = 0;
     QString strProductKey;
