@@ -1,6 +1,7 @@
 // Start-up decisions: the screen scale and its fit loop, the scaling
 // environment, language and theme from the settings, and the translators.
 #include "platform/Settings.h"
+#include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/startup/Startup.h"
 #include "tests/app_ui/OffscreenLeaks.h"
@@ -55,6 +56,8 @@ private slots:
     void translators_data();
     void translators();
     void translatorFilesMissingOrDamaged();
+    void switchLanguage_data();
+    void switchLanguage();
 };
 
 void TestAppStartup::initTestCase()
@@ -335,6 +338,81 @@ void TestAppStartup::translatorFilesMissingOrDamaged()
         QVERIFY(gApp.translators[2 * languageType + 1].isEmpty());
         ClearTranslators();
     }
+}
+
+void TestAppStartup::switchLanguage_data()
+{
+    QTest::addColumn<int>("startLanguage");
+    QTest::addColumn<QList<int>>("switches"); // in order; the last one holds
+    QTest::addColumn<QString>("runningText");
+    QTest::addColumn<QString>("qtCancelText");
+    const QString english = QStringLiteral("Veltran Zudev Ororudod is already running.");
+    const QString german = QStringLiteral("Veltran Zudev Ororudod wird bereits ausgeführt.");
+    QTest::newRow("German to English") << 1 << QList<int>{0} << english << QStringLiteral("Cancel");
+    QTest::newRow("English to German") << 0 << QList<int>{1} << german << QStringLiteral("Abbrechen");
+    QTest::newRow("German to English and back") << 1 << QList<int>{0, 1} << german << QStringLiteral("Abbrechen");
+    // Choosing the active language repeats the whole switch.
+    QTest::newRow("German again, then English") << 1 << QList<int>{1, 1, 0} << english << QStringLiteral("Cancel");
+    QTest::newRow("French to German") << 2 << QList<int>{1} << german << QStringLiteral("Abbrechen");
+}
+
+// Start-up loads the translators, then the settings page switches: the
+// product store and both sibling keys hold the new language, and only its
+// translators answer. Widgets are told by the language-change event.
+void TestAppStartup::switchLanguage()
+{
+    QFETCH(int, startLanguage);
+    QFETCH(QList<int>, switches);
+    QFETCH(QString, runningText);
+    QFETCH(QString, qtCancelText);
+    const QString binDir = AgTest::BinDir();
+
+    ClearTranslators();
+    {
+        auto settings = platform::OpenRegistryKey(kProductKey);
+        settings->setValue(QStringLiteral("ThemeType"), 2);
+        settings->setValue(QStringLiteral("LanguageType"), startLanguage);
+        ReadLanguageAndTheme(*settings);
+    }
+    for (const char* sibling : kSiblingLanguageKeys)
+        platform::OpenRegistryKey(QString::fromLatin1(sibling))->setValue(QStringLiteral("LanguageType"), 7);
+    LoadTranslators(binDir);
+
+    QWidget widget;
+    int languageChanges = 0;
+    struct Counter : QObject {
+        int* count;
+        explicit Counter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::LanguageChange)
+                ++*count;
+            return false;
+        }
+    } counter(&languageChanges);
+    widget.installEventFilter(&counter);
+
+    for (int language : switches)
+        QVERIFY(SwitchInterfaceLanguage(language));
+    const int chosen = switches.last();
+
+    QCOMPARE(ChosenLanguage(), chosen);
+    QCOMPARE(platform::OpenRegistryKey(kProductKey)->value(QStringLiteral("LanguageType")).toInt(), chosen);
+    for (const char* sibling : kSiblingLanguageKeys)
+        QCOMPARE(platform::OpenRegistryKey(QString::fromLatin1(sibling))->value(QStringLiteral("LanguageType")).toInt(),
+                 chosen);
+    QCOMPARE(QCoreApplication::translate("QObject", "Veltran Zudev Ororudod is already running."), runningText);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancelText);
+    QCoreApplication::processEvents(); // the widgets' event is posted
+    QVERIFY(languageChanges > 0);
+
+    // An index outside the table switches nothing.
+    QVERIFY(!SwitchInterfaceLanguage(11));
+    QVERIFY(!SwitchInterfaceLanguage(-1));
+    QCOMPARE(ChosenLanguage(), chosen);
+    QCOMPARE(QCoreApplication::translate("QObject", "Veltran Zudev Ororudod is already running."), runningText);
+    QCOMPARE(platform::OpenRegistryKey(kProductKey)->value(QStringLiteral("LanguageType")).toInt(), chosen);
+    ClearTranslators();
 }
 
 QTEST_MAIN(TestAppStartup)

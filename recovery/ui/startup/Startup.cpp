@@ -2,6 +2,7 @@
 
 #include "platform/Settings.h"
 #include "platform/gui/Screen.h"
+#include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/ShellHelpers.h"
 
@@ -261,6 +262,31 @@ void LoadTranslators(const QString& appDir)
     QCoreApplication::installTranslator(&QtTranslatorOf(chosen));
     loadProgram(chosen);
     QCoreApplication::installTranslator(&ProgramTranslatorOf(chosen));
+}
+
+bool SwitchInterfaceLanguage(int language)
+{
+    if (language < 0 || language >= kLanguageCount)
+        return false;
+    for (int other = 1; other < kLanguageCount; ++other)
+        *LanguageByte(other) = 0;
+    if (uint8_t* byte = LanguageByte(language))
+        *byte = 1;
+
+    {
+        auto product = platform::OpenRegistryKey(gApp.strProductKey);
+        product->setValue(QString::fromLatin1(settingkey::kLanguageType), language);
+        product->sync(); // not verified: the switch goes on without it
+    }
+    WriteLanguageToSuite(language);
+
+    // Every translator comes out, the chosen pair too, so that the pair is in
+    // the application's list once and in its order (the program's first).
+    for (QTranslator& translator : gApp.translators)
+        QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::installTranslator(&QtTranslatorOf(language));
+    QCoreApplication::installTranslator(&ProgramTranslatorOf(language));
+    return true;
 }
 
 void ShowAlreadyRunning()

@@ -73,6 +73,15 @@ const LanguageFiles& LanguageFilesOf(int language);
 // or unreadable file leaves its translator empty.
 void LoadTranslators(const QString& appDir);
 
+// Switches the running program to a language (0 English ... 10 Hindi): sets
+// the language bytes, writes "LanguageType" into the product store and into
+// the sibling programs' keys, then takes every translator out and installs
+// the chosen pair that LoadTranslators loaded (Qt's file first, the program's
+// last). The application sends the language-change event to every widget as
+// the translators change. Choosing the current language repeats the whole
+// switch. Any other index switches nothing and returns false.
+bool SwitchInterfaceLanguage(int language);
+
 // Tells the user that another instance runs: the text goes to standard error
 // and into a message box; the box is not waited for where no one can answer
 // it (the offscreen and minimal platforms).
