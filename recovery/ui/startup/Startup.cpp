@@ -70,11 +70,11 @@ void PrepareScreenScaling(const QString& productKey)
     bool resize = true;
     {
         auto settings = platform::OpenRegistryKey(productKey);
-        if (!settings->contains(QStringLiteral("ResizeAppforDPI"))) {
-            settings->setValue(QStringLiteral("ResizeAppforDPI"), true);
+        if (!settings->contains(QLatin1String(settingkey::kResizeAppforDPI))) {
+            settings->setValue(QLatin1String(settingkey::kResizeAppforDPI), true);
             platform::SyncSettings(*settings);
         }
-        resize = settings->value(QStringLiteral("ResizeAppforDPI"), true).toBool();
+        resize = settings->value(QLatin1String(settingkey::kResizeAppforDPI), true).toBool();
     }
     if (!resize) {
         qputenv("QT_SCALE_FACTOR", "1");
@@ -171,8 +171,8 @@ void ReadLanguageAndTheme(QSettings& settings)
         *LanguageByte(language) = 0;
 
     // Values that are not numbers read as 0, like missing ones.
-    const int languageType = settings.value(QStringLiteral("LanguageType"), 0).toInt();
-    const int themeType = settings.value(QStringLiteral("ThemeType"), 0).toInt();
+    const int languageType = settings.value(QLatin1String(settingkey::kLanguageType), 0).toInt();
+    const int themeType = settings.value(QLatin1String(settingkey::kThemeType), 0).toInt();
 
     switch (themeType) {
     case 1: gApp.nThemeCode = 3; break; // Vibrant
@@ -183,13 +183,13 @@ void ReadLanguageAndTheme(QSettings& settings)
         if (light < 0)
             light = 0; // unknown reads as a missing value
         if (light == 0) {
-            settings.setValue(QStringLiteral("ThemeType"), 2);
+            settings.setValue(QLatin1String(settingkey::kThemeType), 2);
             gApp.nThemeCode = 2;
         } else if (light == 1) {
-            settings.setValue(QStringLiteral("ThemeType"), 3);
+            settings.setValue(QLatin1String(settingkey::kThemeType), 3);
             gApp.nThemeCode = 1;
         } else {
-            settings.setValue(QStringLiteral("ThemeType"), 1);
+            settings.setValue(QLatin1String(settingkey::kThemeType), 1);
             gApp.nThemeCode = 3;
         }
         platform::SyncSettings(settings);

@@ -2,6 +2,7 @@
 
 #include "platform/DeviceMonitor.h"
 #include "platform/Settings.h"
+#include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/ScrollBarStyleSheet.h"
 #include "recovery/ui/startup/MainWindowSeam.h"
@@ -164,7 +165,7 @@ void QWaitClass::ApplyScreenScale()
     gApp.fScaleFactor = scale;
 
     auto settings = platform::OpenRegistryKey(gApp.strProductKey);
-    const bool resize = settings->value(QStringLiteral("ResizeAppforDPI"), true).toBool();
+    const bool resize = settings->value(QLatin1String(settingkey::kResizeAppforDPI), true).toBool();
     if (!resize)
         gApp.fScaleFactor = 1.0f;
     gApp.bResizeForDpi = resize ? 1 : 0;
