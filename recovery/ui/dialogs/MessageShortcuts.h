@@ -27,3 +27,12 @@ void ShowSmallMessage(uint32_t iconKind, const QString& title, const QString& te
 // Raises every visible floating window of GlobalApp::lstOpenPopups above the
 // main window, with its repaints held while it is raised.
 void RaiseOpenPopups();
+
+#include <functional>
+
+// Asks the user from any thread. `ask` runs on the user-interface thread and
+// writes its answer through the pointer, which starts at -1 (a box closed
+// without an answer leaves it there). A worker thread waits in a blocking
+// queued call until `ask` has returned; on the user-interface thread `ask`
+// runs at once.
+int AskOnUiThread(const std::function<void(int* answer)>& ask);

@@ -1,9 +1,11 @@
-#include "recovery/ui/startup/MessageShortcuts.h"
+#include "recovery/ui/dialogs/MessageShortcuts.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/ui/startup/ExtendedMessageDlg.h"
+#include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QThread>
 #include <QRect>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -21,7 +23,7 @@ QTextCharFormat RobotoFormat(int points, bool bold)
     return format;
 }
 
-void PrepareTextArea(ExtendedMessageFrame& box, Qt::Alignment vertical)
+void PrepareTextArea(MessageBoxBase& box, Qt::Alignment vertical)
 {
     box.textEdit->clear();
     box.textEdit->setAlignment(Qt::AlignLeft);
@@ -96,4 +98,15 @@ void RaiseOpenPopups()
         widget->raise();
         widget->setUpdatesEnabled(true);
     }
+}
+
+int AskOnUiThread(const std::function<void(int* answer)>& ask)
+{
+    int answer = -1;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        ask(&answer);
+    else
+        QMetaObject::invokeMethod(app, [&ask, &answer] { ask(&answer); }, Qt::BlockingQueuedConnection);
+    return answer;
 }
