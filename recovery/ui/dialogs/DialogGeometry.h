@@ -124,11 +124,13 @@ inline constexpr LanguageLayout kMediumRows[] = {
 inline constexpr DialogLayout kExtendedMediumMessageDlg = Table("ExtendedMediumMessageDlg", kMediumRows);
 
 // ---- Small information box (every language) -----------------------------------
-// The strip reaches past the right edge; it is transparent.
+// The strip reaches past the right edge; it is transparent. The details
+// button sits left of OK at the same scale.
 inline constexpr WidgetRect kSmallAll[] = {
     {"m_pBackgroundFrame", 0, 0, 402, 177, Fit::Place}, {"m_pTitleLabel", 0, 0, 402, 30, Fit::Place},
     {"PixmapLabel", 18, 45, 64, 64, Fit::PlaceAndFix},  {"frame", 5, 138, 492, 40, Fit::Place},
     {"OkButton", 286, 9, 103, 20, Fit::PlaceAndFix},    {"textEdit", 90, 36, 304, 100, Fit::Place},
+    {"ViewDetailsButton", 176, 9, 103, 20, Fit::PlaceAndFix},
 };
 inline constexpr LanguageLayout kSmallRows[] = {Row(kAllLanguages, 402, 177, kSmallAll)};
 inline constexpr DialogLayout kExtendedSmallMessageDlg = Table("ExtendedSmallMessageDlg", kSmallRows);

@@ -235,7 +235,6 @@ ExtendedSmallMessageDlg::ExtendedSmallMessageDlg(int pageId, int iconKind, QWidg
     OkButton->setAutoDefault(true);
     ViewDetailsButton = MakeButton("ViewDetailsButton");
     ViewDetailsButton->setAutoDefault(true);
-    ViewDetailsButton->setGeometry(176, 9, 103, 20);
     connect(OkButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ViewDetailsButton, &QPushButton::clicked, this, &ExtendedSmallMessageDlg::OnViewDetails);
     RetranslateUi();
@@ -243,6 +242,9 @@ ExtendedSmallMessageDlg::ExtendedSmallMessageDlg(int pageId, int iconKind, QWidg
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
 
     OkButton->setStyleSheet(DialogTheme::PrimaryButtonSheet());
+    // The details button is a secondary picture button, so that its white
+    // text shows under every theme.
+    ViewDetailsButton->setStyleSheet(DialogTheme::SecondaryButtonSheet());
     SetThemePicture(PixmapLabel, MessageIconFile(m_nIconKind));
     SetupTitleBar();
     ApplyBackgroundAndText();

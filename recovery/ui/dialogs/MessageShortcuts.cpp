@@ -50,11 +50,9 @@ void ShowMediumMessageCompact(uint32_t iconKind, const QString& title, const QSt
     box.exec();
 }
 
-void ShowMediumMessage(uint32_t iconKind, const QString& title, const QString& heading, const QString& body,
-                       const QRect& rect, QWidget* parent)
+void FillMediumMessage(ExtendedMediumMessageDlg& box, const QString& title, const QString& heading,
+                       const QString& body)
 {
-    ExtendedMediumMessageDlg box(gApp.CurrentPageId(), int(iconKind), parent);
-    CenterWidgetInRect(&box, rect);
     PrepareTextArea(box, Qt::AlignVCenter);
     box.SetTitle(title);
 
@@ -65,14 +63,19 @@ void ShowMediumMessage(uint32_t iconKind, const QString& title, const QString& h
     cursor.insertBlock();
     cursor.insertBlock();
     cursor.insertText(body, RobotoFormat(10, false));
+}
+
+void ShowMediumMessage(uint32_t iconKind, const QString& title, const QString& heading, const QString& body,
+                       const QRect& rect, QWidget* parent)
+{
+    ExtendedMediumMessageDlg box(gApp.CurrentPageId(), int(iconKind), parent);
+    CenterWidgetInRect(&box, rect);
+    FillMediumMessage(box, title, heading, body);
     box.exec();
 }
 
-void ShowSmallMessage(uint32_t iconKind, const QString& title, const QString& text, int layout,
-                      const QRect& rect, QWidget* parent)
+void FillSmallMessage(ExtendedSmallMessageDlg& box, const QString& title, const QString& text, int layout)
 {
-    ExtendedSmallMessageDlg box(gApp.CurrentPageId(), int(iconKind), parent);
-    CenterWidgetInRect(&box, rect);
     box.SetTitle(title);
     PrepareTextArea(box, Qt::AlignVCenter);
 
@@ -84,6 +87,14 @@ void ShowSmallMessage(uint32_t iconKind, const QString& title, const QString& te
     cursor.insertText(text, format);
     box.OkButton->setVisible(true);
     box.ViewDetailsButton->setVisible(layout == 100);
+}
+
+void ShowSmallMessage(uint32_t iconKind, const QString& title, const QString& text, int layout,
+                      const QRect& rect, QWidget* parent)
+{
+    ExtendedSmallMessageDlg box(gApp.CurrentPageId(), int(iconKind), parent);
+    CenterWidgetInRect(&box, rect);
+    FillSmallMessage(box, title, text, layout);
     box.exec();
 }
 

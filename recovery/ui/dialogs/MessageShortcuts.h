@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+class ExtendedMediumMessageDlg;
+class ExtendedSmallMessageDlg;
 class QRect;
 class QWidget;
 
@@ -17,6 +19,12 @@ void ShowMediumMessageCompact(uint32_t iconKind, const QString& title, const QSt
 // area aligned left and vertically centred.
 void ShowMediumMessage(uint32_t iconKind, const QString& title, const QString& heading, const QString& body,
                        const QRect& rect, QWidget* parent);
+
+// The filling steps of ShowMediumMessage and ShowSmallMessage, for callers
+// that run the box themselves.
+void FillMediumMessage(ExtendedMediumMessageDlg& box, const QString& title, const QString& heading,
+                       const QString& body);
+void FillSmallMessage(ExtendedSmallMessageDlg& box, const QString& title, const QString& text, int layout);
 
 // Layout 100: an empty first paragraph, the text, OK and view-details shown.
 // Layout below 3: an empty first paragraph, the text, only OK shown. Any
