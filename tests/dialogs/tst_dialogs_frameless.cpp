@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
@@ -72,6 +74,10 @@ private slots:
     void workerQuestionAnswers_data();
     void workerQuestionAnswers();
     void languageChangeRelaysOut();
+    void hitTestsAndCentring_data();
+    void hitTestsAndCentring();
+    void iconOfKind_data();
+    void iconOfKind();
     void buttonStripOrder();
 };
 
@@ -321,6 +327,72 @@ void TestDialogsFrameless::buttonStripOrder()
     QVERIFY(box.ProceedButton->x() < box.YesButton->x());
     QVERIFY(box.YesButton->x() < box.NoButton->x());
     QVERIFY(box.NoButton->x() < box.CancelButton->x());
+}
+
+// Hit tests on a 470 x 203 dialog as laid out at the scale (705 x 304 at
+// 1.5), and centring a 400-wide widget.
+void TestDialogsFrameless::hitTestsAndCentring_data()
+{
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<int>("test"); // 0 scaled widget, 1 widget, 2 dialog title bar
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("scaled, 1.5, far corner") << 1.5f << 0 << QPoint(1056, 455) << true;
+    QTest::newRow("scaled, 1.5, past it") << 1.5f << 0 << QPoint(1057, 10) << false;
+    QTest::newRow("widget, 1.5, unscaled edge") << 1.5f << 1 << QPoint(705, 10) << false;
+    QTest::newRow("widget, last pixel") << 1.0f << 1 << QPoint(469, 202) << true;
+    QTest::newRow("title bar, wider than the dialog") << 1.0f << 2 << QPoint(799, 29) << true;
+    QTest::newRow("title bar, below it") << 1.0f << 2 << QPoint(10, 30) << false;
+    QTest::newRow("title bar, 1.25") << 1.25f << 2 << QPoint(999, 36) << true;
+}
+
+void TestDialogsFrameless::hitTestsAndCentring()
+{
+    QFETCH(float, scale);
+    QFETCH(int, test);
+    QFETCH(QPoint, point);
+    QFETCH(bool, inside);
+    gApp.fScaleFactor = scale;
+    QWidget widget;
+    widget.resize(ScaledPixels(470), ScaledPixels(203));
+    const bool got = test == 0 ? IsPointInScaledWidget(&widget, point)
+                     : test == 1 ? IsPointInWidget(&widget, point)
+                                 : IsPointInDialogTitleBar(&widget, point);
+    QCOMPARE(got, inside);
+
+    widget.resize(400, 100);
+    CenterWidgetInRect(&widget, QRect(100, 50, 301, 99));
+    QCOMPARE(widget.pos(), QPoint(51, 50));
+}
+
+void TestDialogsFrameless::iconOfKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("question") << 1 << "img_Question.png";
+    QTest::newRow("information") << 2 << "img_Information.png";
+    QTest::newRow("warning") << 3 << "img_Warning.png";
+    QTest::newRow("kind 0") << 0 << "img_Information.png";
+    QTest::newRow("kind 7") << 7 << "img_Information.png";
+}
+
+void TestDialogsFrameless::iconOfKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, file);
+    Q_INIT_RESOURCE(ambergleam_resources);
+    for (int theme : {1, 2, 3}) {
+        gApp.nThemeCode = uint8_t(theme);
+        ExtendedMessageDlg box(0, kind);
+        const QImage shown = box.PixmapLabel->pixmap(Qt::ReturnByValue).toImage();
+        const QImage expected = QPixmap(DialogTheme::ImageFolder() + file).toImage();
+        QVERIFY(!expected.isNull());
+        QCOMPARE(shown, expected);
+    }
+    // An unknown theme shows no picture.
+    gApp.nThemeCode = 0;
+    ExtendedMessageDlg box(0, kind);
+    QVERIFY(box.PixmapLabel->pixmap(Qt::ReturnByValue).isNull());
 }
 
 QTEST_MAIN(TestDialogsFrameless)
