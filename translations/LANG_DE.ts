@@ -2,7 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="de">
 <context>
-    <name>ExtendedMessageFrame</name>
+    <name>ExtendedMessageDlg</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ExtendedMediumMessageDlg</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
@@ -10,6 +25,10 @@
 </context>
 <context>
     <name>ExtendedSmallMessageDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
     <message>
         <source>View Details</source>
         <translation>Details anzeigen</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="es">
 <context>
-    <name>ExtendedMessageFrame</name>
+    <name>ExtendedMediumMessageDlg</name>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
@@ -10,6 +10,10 @@
 </context>
 <context>
     <name>ExtendedSmallMessageDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
     <message>
         <source>View Details</source>
         <translation>Ver detalles</translation>

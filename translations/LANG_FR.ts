@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="fr">
 <context>
-    <name>ExtendedMessageFrame</name>
+    <name>ExtendedMediumMessageDlg</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
@@ -10,6 +10,10 @@
 </context>
 <context>
     <name>ExtendedSmallMessageDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
     <message>
         <source>View Details</source>
         <translation>Afficher les détails</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en" language="ko">
 <context>
-    <name>ExtendedMessageFrame</name>
+    <name>ExtendedMediumMessageDlg</name>
     <message>
         <source>OK</source>
         <translation>확인</translation>
@@ -10,6 +10,10 @@
 </context>
 <context>
     <name>ExtendedSmallMessageDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
     <message>
         <source>View Details</source>
         <translation>자세히 보기</translation>

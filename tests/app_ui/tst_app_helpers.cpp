@@ -3,9 +3,9 @@
 // floating windows.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/ShellHelpers.h"
-#include "recovery/ui/startup/ExtendedMessageDlg.h"
+#include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/startup/MainWindowSeam.h"
-#include "recovery/ui/startup/MessageShortcuts.h"
+#include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/startup/Startup.h"
 #include "tests/app_ui/OffscreenLeaks.h"
 #include "tests/support/TestSupport.h"

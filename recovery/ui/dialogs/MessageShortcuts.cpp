@@ -1,9 +1,11 @@
-#include "recovery/ui/startup/MessageShortcuts.h"
+#include "recovery/ui/dialogs/MessageShortcuts.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/ui/startup/ExtendedMessageDlg.h"
+#include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QThread>
 #include <QRect>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -21,7 +23,7 @@ QTextCharFormat RobotoFormat(int points, bool bold)
     return format;
 }
 
-void PrepareTextArea(ExtendedMessageFrame& box, Qt::Alignment vertical)
+void PrepareTextArea(MessageBoxBase& box, Qt::Alignment vertical)
 {
     box.textEdit->clear();
     box.textEdit->setAlignment(Qt::AlignLeft);
@@ -48,11 +50,9 @@ void ShowMediumMessageCompact(uint32_t iconKind, const QString& title, const QSt
     box.exec();
 }
 
-void ShowMediumMessage(uint32_t iconKind, const QString& title, const QString& heading, const QString& body,
-                       const QRect& rect, QWidget* parent)
+void FillMediumMessage(ExtendedMediumMessageDlg& box, const QString& title, const QString& heading,
+                       const QString& body)
 {
-    ExtendedMediumMessageDlg box(gApp.CurrentPageId(), int(iconKind), parent);
-    CenterWidgetInRect(&box, rect);
     PrepareTextArea(box, Qt::AlignVCenter);
     box.SetTitle(title);
 
@@ -63,14 +63,19 @@ void ShowMediumMessage(uint32_t iconKind, const QString& title, const QString& h
     cursor.insertBlock();
     cursor.insertBlock();
     cursor.insertText(body, RobotoFormat(10, false));
+}
+
+void ShowMediumMessage(uint32_t iconKind, const QString& title, const QString& heading, const QString& body,
+                       const QRect& rect, QWidget* parent)
+{
+    ExtendedMediumMessageDlg box(gApp.CurrentPageId(), int(iconKind), parent);
+    CenterWidgetInRect(&box, rect);
+    FillMediumMessage(box, title, heading, body);
     box.exec();
 }
 
-void ShowSmallMessage(uint32_t iconKind, const QString& title, const QString& text, int layout,
-                      const QRect& rect, QWidget* parent)
+void FillSmallMessage(ExtendedSmallMessageDlg& box, const QString& title, const QString& text, int layout)
 {
-    ExtendedSmallMessageDlg box(gApp.CurrentPageId(), int(iconKind), parent);
-    CenterWidgetInRect(&box, rect);
     box.SetTitle(title);
     PrepareTextArea(box, Qt::AlignVCenter);
 
@@ -82,6 +87,14 @@ void ShowSmallMessage(uint32_t iconKind, const QString& title, const QString& te
     cursor.insertText(text, format);
     box.OkButton->setVisible(true);
     box.ViewDetailsButton->setVisible(layout == 100);
+}
+
+void ShowSmallMessage(uint32_t iconKind, const QString& title, const QString& text, int layout,
+                      const QRect& rect, QWidget* parent)
+{
+    ExtendedSmallMessageDlg box(gApp.CurrentPageId(), int(iconKind), parent);
+    CenterWidgetInRect(&box, rect);
+    FillSmallMessage(box, title, text, layout);
     box.exec();
 }
 
@@ -96,4 +109,15 @@ void RaiseOpenPopups()
         widget->raise();
         widget->setUpdatesEnabled(true);
     }
+}
+
+int AskOnUiThread(const std::function<void(int* answer)>& ask)
+{
+    int answer = -1;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        ask(&answer);
+    else
+        QMetaObject::invokeMethod(app, [&ask, &answer] { ask(&answer); }, Qt::BlockingQueuedConnection);
+    return answer;
 }

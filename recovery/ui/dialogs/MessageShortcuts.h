@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+class ExtendedMediumMessageDlg;
+class ExtendedSmallMessageDlg;
 class QRect;
 class QWidget;
 
@@ -18,6 +20,12 @@ void ShowMediumMessageCompact(uint32_t iconKind, const QString& title, const QSt
 void ShowMediumMessage(uint32_t iconKind, const QString& title, const QString& heading, const QString& body,
                        const QRect& rect, QWidget* parent);
 
+// The filling steps of ShowMediumMessage and ShowSmallMessage, for callers
+// that run the box themselves.
+void FillMediumMessage(ExtendedMediumMessageDlg& box, const QString& title, const QString& heading,
+                       const QString& body);
+void FillSmallMessage(ExtendedSmallMessageDlg& box, const QString& title, const QString& text, int layout);
+
 // Layout 100: an empty first paragraph, the text, OK and view-details shown.
 // Layout below 3: an empty first paragraph, the text, only OK shown. Any
 // other layout: the text alone, only OK shown.
@@ -27,3 +35,12 @@ void ShowSmallMessage(uint32_t iconKind, const QString& title, const QString& te
 // Raises every visible floating window of GlobalApp::lstOpenPopups above the
 // main window, with its repaints held while it is raised.
 void RaiseOpenPopups();
+
+#include <functional>
+
+// Asks the user from any thread. `ask` runs on the user-interface thread and
+// writes its answer through the pointer, which starts at -1 (a box closed
+// without an answer leaves it there). A worker thread waits in a blocking
+// queued call until `ask` has returned; on the user-interface thread `ask`
+// runs at once.
+int AskOnUiThread(const std::function<void(int* answer)>& ask);

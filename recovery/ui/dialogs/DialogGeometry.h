@@ -1,0 +1,142 @@
+#pragma once
+// Layout tables of the program's dialogs: widget rectangles in unscaled
+// pixels, one row per group of interface languages. FramelessDialog applies a
+// row at the UI scale factor (each value times the factor, truncated toward
+// zero). The first row of every table holds English and is the fallback.
+#include <cstddef>
+#include <cstdint>
+
+namespace DialogGeometry {
+
+// Interface languages, in the order the language bytes of GlobalApp are tested.
+enum Language : uint16_t {
+    English = 1u << 0,
+    German = 1u << 1,
+    French = 1u << 2,
+    Italian = 1u << 3,
+    Spanish = 1u << 4,
+    Japanese = 1u << 5,
+    Chinese = 1u << 6,
+    Korean = 1u << 7,
+    Dutch = 1u << 8,
+    BrazilianPortuguese = 1u << 9,
+    Hindi = 1u << 10,
+};
+constexpr uint16_t kEuropeanLong = German | French | Italian | Spanish;
+constexpr uint16_t kAllLanguages = 0x07FF;
+
+// How a rectangle is applied to its widget.
+enum class Fit : uint8_t {
+    Place,         // setGeometry only
+    PlaceAndFix,   // setGeometry, then fixed to that size (buttons, pictures, sized text areas)
+    FixedSizeOnly, // fixed size; a layout places the widget
+};
+
+struct WidgetRect {
+    const char* objectName;
+    int x, y, w, h;
+    Fit fit;
+};
+
+struct LanguageLayout {
+    uint16_t languages;
+    int width, height;
+    const WidgetRect* widgets;
+    size_t widgetCount;
+};
+
+struct DialogLayout {
+    const char* dialog; // class name, used by tests and the gallery
+    const LanguageLayout* rows;
+    size_t rowCount;
+};
+
+template <size_t N>
+constexpr LanguageLayout Row(uint16_t languages, int width, int height, const WidgetRect (&widgets)[N])
+{
+    return {languages, width, height, widgets, N};
+}
+
+template <size_t N>
+constexpr DialogLayout Table(const char* dialog, const LanguageLayout (&rows)[N])
+{
+    return {dialog, rows, N};
+}
+
+// The row for a language: the first that lists it, else the first row.
+constexpr const LanguageLayout& RowFor(const DialogLayout& table, uint16_t language)
+{
+    for (size_t i = 0; i < table.rowCount; ++i)
+        if (table.rows[i].languages & language)
+            return table.rows[i];
+    return table.rows[0];
+}
+
+// ---- General question box ---------------------------------------------------
+// Icon (18, 50, 64, 64), text area at x 90, button strip at x 0, 40 high,
+// buttons 20 high with Yes and No 103 wide; the strip layout places them.
+#define AG_MESSAGE_ROW(w, h, textY, textW, textH, proceedW, cancelW, stripY)                                   \
+    {                                                                                                          \
+        {"m_pBackgroundFrame", 0, 0, w, h, Fit::Place}, {"m_pTitleLabel", 0, 0, w, 30, Fit::Place},           \
+            {"textEdit", 90, textY, textW, textH, Fit::Place}, {"frame", 0, stripY, w, 40, Fit::Place},        \
+            {"PixmapLabel", 18, 50, 64, 64, Fit::PlaceAndFix},                                                 \
+            {"ProceedButton", 0, 0, proceedW, 20, Fit::FixedSizeOnly},                                         \
+            {"YesButton", 0, 0, 103, 20, Fit::FixedSizeOnly}, {"NoButton", 0, 0, 103, 20, Fit::FixedSizeOnly}, \
+        {                                                                                                      \
+            "CancelButton", 0, 0, cancelW, 20, Fit::FixedSizeOnly                                              \
+        }                                                                                                      \
+    }
+inline constexpr WidgetRect kMessageEnglish[] = AG_MESSAGE_ROW(470, 203, 36, 375, 125, 122, 103, 163);
+inline constexpr WidgetRect kMessageGerman[] = AG_MESSAGE_ROW(480, 220, 26, 379, 140, 161, 113, 180);
+inline constexpr WidgetRect kMessageFrench[] = AG_MESSAGE_ROW(480, 220, 26, 379, 140, 185, 160, 180);
+inline constexpr WidgetRect kMessageItalian[] = AG_MESSAGE_ROW(480, 220, 26, 379, 140, 161, 145, 180);
+inline constexpr WidgetRect kMessageSpanish[] = AG_MESSAGE_ROW(480, 220, 26, 379, 140, 185, 141, 180);
+inline constexpr WidgetRect kMessageChinese[] = AG_MESSAGE_ROW(470, 203, 26, 375, 135, 122, 103, 163);
+inline constexpr WidgetRect kMessageJapanese[] = AG_MESSAGE_ROW(470, 203, 26, 375, 135, 150, 130, 163);
+inline constexpr WidgetRect kMessageKorean[] = AG_MESSAGE_ROW(470, 203, 26, 375, 140, 122, 123, 163);
+inline constexpr WidgetRect kMessageDutchHindi[] = AG_MESSAGE_ROW(470, 203, 26, 375, 140, 122, 103, 163);
+inline constexpr WidgetRect kMessageBrazilian[] = AG_MESSAGE_ROW(470, 203, 26, 375, 140, 122, 113, 163);
+#undef AG_MESSAGE_ROW
+inline constexpr LanguageLayout kMessageRows[] = {
+    Row(English, 470, 203, kMessageEnglish),     Row(German, 480, 220, kMessageGerman),
+    Row(French, 480, 220, kMessageFrench),       Row(Italian, 480, 220, kMessageItalian),
+    Row(Spanish, 480, 220, kMessageSpanish),     Row(Chinese, 470, 203, kMessageChinese),
+    Row(Japanese, 470, 203, kMessageJapanese),   Row(Korean, 470, 203, kMessageKorean),
+    Row(Dutch | Hindi, 470, 203, kMessageDutchHindi), Row(BrazilianPortuguese, 470, 203, kMessageBrazilian),
+};
+inline constexpr DialogLayout kExtendedMessageDlg = Table("ExtendedMessageDlg", kMessageRows);
+
+// ---- Medium information box ---------------------------------------------------
+inline constexpr WidgetRect kMediumShort[] = {
+    {"m_pBackgroundFrame", 0, 0, 470, 203, Fit::Place}, {"m_pTitleLabel", 0, 0, 470, 30, Fit::Place},
+    {"textEdit", 90, 36, 365, 125, Fit::PlaceAndFix},   {"frame", 5, 163, 470, 40, Fit::Place},
+    {"PixmapLabel", 18, 50, 64, 64, Fit::PlaceAndFix},  {"OkButton", 0, 0, 103, 20, Fit::FixedSizeOnly},
+};
+inline constexpr WidgetRect kMediumLong[] = {
+    {"m_pBackgroundFrame", 0, 0, 480, 220, Fit::Place}, {"m_pTitleLabel", 0, 0, 480, 30, Fit::Place},
+    {"textEdit", 90, 36, 379, 136, Fit::PlaceAndFix},   {"frame", 5, 179, 475, 40, Fit::Place},
+    {"PixmapLabel", 18, 50, 64, 64, Fit::PlaceAndFix},  {"OkButton", 0, 0, 103, 20, Fit::FixedSizeOnly},
+};
+inline constexpr LanguageLayout kMediumRows[] = {
+    Row(kAllLanguages & ~kEuropeanLong, 470, 203, kMediumShort),
+    Row(kEuropeanLong, 480, 220, kMediumLong),
+};
+inline constexpr DialogLayout kExtendedMediumMessageDlg = Table("ExtendedMediumMessageDlg", kMediumRows);
+
+// ---- Small information box (every language) -----------------------------------
+// The strip reaches past the right edge; it is transparent. The details
+// button sits left of OK at the same scale.
+inline constexpr WidgetRect kSmallAll[] = {
+    {"m_pBackgroundFrame", 0, 0, 402, 177, Fit::Place}, {"m_pTitleLabel", 0, 0, 402, 30, Fit::Place},
+    {"PixmapLabel", 18, 45, 64, 64, Fit::PlaceAndFix},  {"frame", 5, 138, 492, 40, Fit::Place},
+    {"OkButton", 286, 9, 103, 20, Fit::PlaceAndFix},    {"textEdit", 90, 36, 304, 100, Fit::Place},
+    {"ViewDetailsButton", 176, 9, 103, 20, Fit::PlaceAndFix},
+};
+inline constexpr LanguageLayout kSmallRows[] = {Row(kAllLanguages, 402, 177, kSmallAll)};
+inline constexpr DialogLayout kExtendedSmallMessageDlg = Table("ExtendedSmallMessageDlg", kSmallRows);
+
+// Every table, for the geometry test and the gallery.
+inline constexpr const DialogLayout* kAllTables[] = {&kExtendedMessageDlg, &kExtendedMediumMessageDlg,
+                                                     &kExtendedSmallMessageDlg};
+
+} // namespace DialogGeometry

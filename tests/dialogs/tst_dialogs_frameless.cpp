@@ -1,0 +1,399 @@
+// The frameless dialogs: layout tables at the UI scale factors, dragging,
+// keys that never close a box, answers from worker threads and the
+// re-layout on a language change.
+#include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/DialogGeometry.h"
+#include "recovery/ui/dialogs/ExtendedMessageDlg.h"
+#include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "tests/app_ui/OffscreenLeaks.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QImage>
+#include <QPixmap>
+#include <QLabel>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QThread>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace DialogGeometry;
+
+namespace {
+
+void SetLanguage(uint16_t language)
+{
+    gApp.bLangDE = language == German;
+    gApp.bLangFR = language == French;
+    gApp.bLangIT = language == Italian;
+    gApp.bLangES = language == Spanish;
+    gApp.bLangJA = language == Japanese;
+    gApp.bLangCN = language == Chinese;
+    gApp.bLangKO = language == Korean;
+    gApp.bLangDU = language == Dutch;
+    gApp.bLangBR = language == BrazilianPortuguese;
+    gApp.bLangHI = language == Hindi;
+}
+
+std::unique_ptr<FramelessDialog> MakeDialog(const QString& name)
+{
+    if (name == QLatin1String("ExtendedMessageDlg"))
+        return std::make_unique<ExtendedMessageDlg>(0, kMessageIconQuestion);
+    if (name == QLatin1String("ExtendedMediumMessageDlg"))
+        return std::make_unique<ExtendedMediumMessageDlg>(0, kMessageIconInformation);
+    if (name == QLatin1String("ExtendedSmallMessageDlg"))
+        return std::make_unique<ExtendedSmallMessageDlg>(0, kMessageIconWarning);
+    return nullptr;
+}
+
+int Scaled(int value, float scale)
+{
+    return int(float(value) * scale);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(const DialogGeometry::DialogLayout*)
+
+class TestDialogsFrameless : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void geometryMatchesTable_data();
+    void geometryMatchesTable();
+    void sizesOfTheForms_data();
+    void sizesOfTheForms();
+    void dragMovesOnlyWithLeftButton();
+    void keysNeverCloseABox_data();
+    void keysNeverCloseABox();
+    void workerQuestionAnswers_data();
+    void workerQuestionAnswers();
+    void languageChangeRelaysOut();
+    void hitTestsAndCentring_data();
+    void hitTestsAndCentring();
+    void iconOfKind_data();
+    void iconOfKind();
+    void buttonStripOrder();
+};
+
+void TestDialogsFrameless::init()
+{
+    gApp.fScaleFactor = 1.0f;
+    gApp.nThemeCode = 2;
+    SetLanguage(English);
+}
+
+// Every dialog, every language row of its table, three scale factors.
+void TestDialogsFrameless::geometryMatchesTable_data()
+{
+    QTest::addColumn<const DialogLayout*>("table");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<float>("scale");
+    for (const DialogLayout* table : kAllTables)
+        for (size_t row = 0; row < table->rowCount; ++row)
+            for (float scale : {1.0f, 1.25f, 1.5f})
+                QTest::addRow("%s row %d x%.2f", table->dialog, int(row), double(scale))
+                    << table << int(row) << scale;
+}
+
+void TestDialogsFrameless::geometryMatchesTable()
+{
+    QFETCH(const DialogLayout*, table);
+    QFETCH(int, row);
+    QFETCH(float, scale);
+    const LanguageLayout& layout = table->rows[row];
+    // The lowest language of the row selects it.
+    const uint16_t language = uint16_t(layout.languages & -int(layout.languages));
+    SetLanguage(language);
+    gApp.fScaleFactor = scale;
+    QVERIFY(&RowFor(*table, language) == &layout);
+
+    std::unique_ptr<FramelessDialog> dialog = MakeDialog(QLatin1String(table->dialog));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->GeometryTable(), table);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QCOMPARE(dialog->size(), QSize(Scaled(layout.width, scale), Scaled(layout.height, scale)));
+    for (size_t i = 0; i < layout.widgetCount; ++i) {
+        const WidgetRect& r = layout.widgets[i];
+        auto* widget = dialog->findChild<QWidget*>(QLatin1String(r.objectName));
+        QVERIFY2(widget, r.objectName);
+        const QRect want(Scaled(r.x, scale), Scaled(r.y, scale), Scaled(r.w, scale), Scaled(r.h, scale));
+        if (widget->parentWidget()->layout())
+            widget->parentWidget()->layout()->activate();
+        if (r.fit == Fit::FixedSizeOnly) {
+            if (widget->isVisible())
+                QCOMPARE(widget->size(), want.size());
+            QCOMPARE(widget->minimumSize(), want.size());
+        } else {
+            QCOMPARE(widget->geometry(), want);
+        }
+    }
+}
+
+// Sizes written out from the forms, independent of the table's own numbers.
+void TestDialogsFrameless::sizesOfTheForms_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("buttonWidth");
+    QTest::newRow("general, English, 1.5") << "ExtendedMessageDlg" << int(English) << 1.5f << QSize(705, 304)
+                                           << "ProceedButton" << 183;
+    QTest::newRow("general, German") << "ExtendedMessageDlg" << int(German) << 1.0f << QSize(480, 220)
+                                     << "ProceedButton" << 161;
+    QTest::newRow("general, Japanese") << "ExtendedMessageDlg" << int(Japanese) << 1.0f << QSize(470, 203)
+                                       << "ProceedButton" << 150;
+    QTest::newRow("general, French, 1.25") << "ExtendedMessageDlg" << int(French) << 1.25f << QSize(600, 275)
+                                           << "CancelButton" << 200;
+    QTest::newRow("medium, Spanish") << "ExtendedMediumMessageDlg" << int(Spanish) << 1.0f << QSize(480, 220)
+                                     << "OkButton" << 103;
+    QTest::newRow("medium, Hindi, 1.25") << "ExtendedMediumMessageDlg" << int(Hindi) << 1.25f << QSize(587, 253)
+                                         << "OkButton" << 128;
+    QTest::newRow("small, German, 1.5") << "ExtendedSmallMessageDlg" << int(German) << 1.5f << QSize(603, 265)
+                                        << "OkButton" << 154;
+}
+
+void TestDialogsFrameless::sizesOfTheForms()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, language);
+    QFETCH(float, scale);
+    QFETCH(QSize, size);
+    QFETCH(QString, button);
+    QFETCH(int, buttonWidth);
+    SetLanguage(uint16_t(language));
+    gApp.fScaleFactor = scale;
+    std::unique_ptr<FramelessDialog> box = MakeDialog(dialog);
+    QCOMPARE(box->size(), size);
+    QCOMPARE(box->findChild<QPushButton*>(button)->minimumWidth(), buttonWidth);
+    QCOMPARE(box->windowFlags() & (Qt::Tool | Qt::FramelessWindowHint), Qt::Tool | Qt::FramelessWindowHint);
+}
+
+void TestDialogsFrameless::dragMovesOnlyWithLeftButton()
+{
+    gApp.fScaleFactor = 1.5f;
+    ExtendedMediumMessageDlg box(0, kMessageIconInformation);
+    box.move(100, 100);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QPoint start = box.pos();
+    auto send = [&box](QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, local, box.mapToGlobal(local), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&box, &event);
+    };
+    // A right press starts nothing; moving with the right button held does not move.
+    send(QEvent::MouseButtonPress, QPoint(20, 20), Qt::RightButton, Qt::RightButton);
+    QVERIFY(!FramelessDialog::IsDragging());
+    send(QEvent::MouseMove, QPoint(60, 40), Qt::NoButton, Qt::RightButton);
+    QCOMPARE(box.pos(), start);
+    send(QEvent::MouseButtonRelease, QPoint(60, 40), Qt::RightButton, Qt::NoButton);
+    // A left press anywhere on the dialog starts a drag that follows the mouse.
+    send(QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(FramelessDialog::IsDragging());
+    send(QEvent::MouseMove, QPoint(50, 45), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(box.pos(), start + QPoint(30, 25));
+    send(QEvent::MouseButtonRelease, QPoint(50, 45), Qt::LeftButton, Qt::NoButton);
+    QVERIFY(!FramelessDialog::IsDragging());
+    const QPoint after = box.pos();
+    send(QEvent::MouseMove, QPoint(90, 90), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(box.pos(), after);
+}
+
+void TestDialogsFrameless::keysNeverCloseABox_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("closedWith"); // exec() result of the button that ends it
+    for (const char* dialog : {"ExtendedMessageDlg", "ExtendedMediumMessageDlg", "ExtendedSmallMessageDlg"})
+        QTest::newRow(dialog) << QString::fromLatin1(dialog)
+                              << (QByteArray(dialog) == "ExtendedSmallMessageDlg" ? 0 : 1);
+}
+
+void TestDialogsFrameless::keysNeverCloseABox()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, closedWith);
+    std::unique_ptr<FramelessDialog> box = MakeDialog(dialog);
+    auto* general = qobject_cast<ExtendedMessageDlg*>(box.get());
+    QPushButton* ending = general ? general->YesButton : box->findChild<QPushButton*>(QStringLiteral("OkButton"));
+    bool stayedOpen = false;
+    AgTest::AnswerModals([&](QWidget* w) {
+        QCOMPARE(w, box.get());
+        for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Y}) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+            QTest::keyClick(target, Qt::Key(key));
+            QTest::keyClick(w, Qt::Key(key));
+            QVERIFY2(w->isVisible(), qPrintable(QKeySequence(key).toString()));
+        }
+        QVERIFY(!ending->isChecked());
+        stayedOpen = true;
+        ending->click();
+    });
+    const int result = box->exec();
+    AgTest::ClearModalAnswers();
+    QVERIFY(stayedOpen);
+    QCOMPARE(result, closedWith);
+}
+
+// A worker thread asks through the general box and reads 1 (Yes), 2 (No) or
+// -1 (closed without an answer).
+void TestDialogsFrameless::workerQuestionAnswers_data()
+{
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << "YesButton" << 1;
+    QTest::newRow("no") << "NoButton" << 2;
+    QTest::newRow("closed") << "" << -1;
+}
+
+void TestDialogsFrameless::workerQuestionAnswers()
+{
+    QFETCH(QString, click);
+    QFETCH(int, answer);
+    Qt::HANDLE askedOn = nullptr;
+    AgTest::AnswerModals([&](QWidget* w) {
+        auto* box = qobject_cast<ExtendedMessageDlg*>(w);
+        QVERIFY(box);
+        if (click.isEmpty())
+            box->close();
+        else
+            box->findChild<QPushButton*>(click)->click();
+    });
+    int got = 0;
+    QThread* worker = QThread::create([&] {
+        got = AskOnUiThread([&](int* result) {
+            askedOn = QThread::currentThreadId();
+            ExtendedMessageDlg box(0, kMessageIconQuestion);
+            box.ProceedButton->hide();
+            box.CancelButton->hide();
+            if (box.exec() != QDialog::Accepted)
+                return;
+            if (box.YesButton->isChecked())
+                *result = 1;
+            else if (box.NoButton->isChecked())
+                *result = 2;
+        });
+    });
+    QEventLoop loop;
+    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    delete worker;
+    AgTest::ClearModalAnswers();
+    QCOMPARE(askedOn, QThread::currentThreadId());
+    QCOMPARE(got, answer);
+}
+
+void TestDialogsFrameless::languageChangeRelaysOut()
+{
+    ExtendedMessageDlg box(0, kMessageIconWarning);
+    box.SetTitle(QStringLiteral("Recover"));
+    box.textEdit->setPlainText(QStringLiteral("Some caller text"));
+    box.ProceedButton->setText(QStringLiteral("Recover"));
+    QCOMPARE(box.size(), QSize(470, 203));
+    SetLanguage(German);
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&box, &change);
+    QCOMPARE(box.size(), QSize(480, 220));
+    QCOMPARE(box.ProceedButton->minimumWidth(), 161);
+    QCOMPARE(box.m_pTitleText->text(), QStringLiteral("Recover"));
+    QVERIFY(box.textEdit->toPlainText().isEmpty());
+    QVERIFY(box.ProceedButton->text().isEmpty());
+}
+
+// Visible buttons sit together at the right end of the strip in the order
+// Proceed, Yes, No, Cancel; hidden ones take no room.
+void TestDialogsFrameless::buttonStripOrder()
+{
+    ExtendedMessageDlg box(0, kMessageIconQuestion);
+    box.ProceedButton->hide();
+    box.CancelButton->hide();
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.frame->layout()->activate();
+    QVERIFY(box.frame->width() - box.NoButton->geometry().right() - 1 <= 10 + 10 + 20);
+    QCOMPARE(box.NoButton->x() - box.YesButton->geometry().right() - 1, 20);
+    box.ProceedButton->show();
+    box.CancelButton->show();
+    box.frame->layout()->activate();
+    QVERIFY(box.ProceedButton->x() < box.YesButton->x());
+    QVERIFY(box.YesButton->x() < box.NoButton->x());
+    QVERIFY(box.NoButton->x() < box.CancelButton->x());
+}
+
+// Hit tests on a 470 x 203 dialog as laid out at the scale (705 x 304 at
+// 1.5), and centring a 400-wide widget.
+void TestDialogsFrameless::hitTestsAndCentring_data()
+{
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<int>("test"); // 0 scaled widget, 1 widget, 2 dialog title bar
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("scaled, 1.5, far corner") << 1.5f << 0 << QPoint(1056, 455) << true;
+    QTest::newRow("scaled, 1.5, past it") << 1.5f << 0 << QPoint(1057, 10) << false;
+    QTest::newRow("widget, 1.5, unscaled edge") << 1.5f << 1 << QPoint(705, 10) << false;
+    QTest::newRow("widget, last pixel") << 1.0f << 1 << QPoint(469, 202) << true;
+    QTest::newRow("title bar, wider than the dialog") << 1.0f << 2 << QPoint(799, 29) << true;
+    QTest::newRow("title bar, below it") << 1.0f << 2 << QPoint(10, 30) << false;
+    QTest::newRow("title bar, 1.25") << 1.25f << 2 << QPoint(999, 36) << true;
+}
+
+void TestDialogsFrameless::hitTestsAndCentring()
+{
+    QFETCH(float, scale);
+    QFETCH(int, test);
+    QFETCH(QPoint, point);
+    QFETCH(bool, inside);
+    gApp.fScaleFactor = scale;
+    QWidget widget;
+    widget.resize(ScaledPixels(470), ScaledPixels(203));
+    const bool got = test == 0 ? IsPointInScaledWidget(&widget, point)
+                     : test == 1 ? IsPointInWidget(&widget, point)
+                                 : IsPointInDialogTitleBar(&widget, point);
+    QCOMPARE(got, inside);
+
+    widget.resize(400, 100);
+    CenterWidgetInRect(&widget, QRect(100, 50, 301, 99));
+    QCOMPARE(widget.pos(), QPoint(51, 50));
+}
+
+void TestDialogsFrameless::iconOfKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("question") << 1 << "img_Question.png";
+    QTest::newRow("information") << 2 << "img_Information.png";
+    QTest::newRow("warning") << 3 << "img_Warning.png";
+    QTest::newRow("kind 0") << 0 << "img_Information.png";
+    QTest::newRow("kind 7") << 7 << "img_Information.png";
+}
+
+void TestDialogsFrameless::iconOfKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, file);
+    Q_INIT_RESOURCE(ambergleam_resources);
+    for (int theme : {1, 2, 3}) {
+        gApp.nThemeCode = uint8_t(theme);
+        ExtendedMessageDlg box(0, kind);
+        const QImage shown = box.PixmapLabel->pixmap(Qt::ReturnByValue).toImage();
+        const QImage expected = QPixmap(DialogTheme::ImageFolder() + file).toImage();
+        QVERIFY(!expected.isNull());
+        QCOMPARE(shown, expected);
+    }
+    // An unknown theme shows no picture.
+    gApp.nThemeCode = 0;
+    ExtendedMessageDlg box(0, kind);
+    QVERIFY(box.PixmapLabel->pixmap(Qt::ReturnByValue).isNull());
+}
+
+QTEST_MAIN(TestDialogsFrameless)
+#include "tst_dialogs_frameless.moc"

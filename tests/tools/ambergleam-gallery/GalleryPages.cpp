@@ -1,0 +1,87 @@
+#include "tests/tools/ambergleam-gallery/GalleryPages.h"
+
+#include "recovery/ui/dialogs/ExtendedMessageDlg.h"
+#include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/TitleLabels.h"
+
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+std::unique_ptr<QWidget> GeneralBox(const GalleryContext& c, bool proceed)
+{
+    auto box = std::make_unique<ExtendedMessageDlg>(0, proceed ? kMessageIconWarning : kMessageIconQuestion);
+    box->SetTitle(c.Text("Recover Data", "Daten wiederherstellen"));
+    box->textEdit->clear();
+    box->textEdit->setAlignment(Qt::AlignLeft);
+    QTextCursor cursor(box->textEdit->document());
+    QTextCharFormat heading;
+    heading.setFontFamily(QStringLiteral("Roboto"));
+    heading.setFontPointSize(11);
+    heading.setFontWeight(QFont::Bold);
+    QTextCharFormat body = heading;
+    body.setFontPointSize(10);
+    body.setFontWeight(QFont::Normal);
+    cursor.insertText(c.Text("Save to the same drive?", "Auf demselben Laufwerk speichern?"), heading);
+    cursor.insertBlock();
+    cursor.insertBlock();
+    cursor.insertText(c.Text("Saving recovered files to the drive they come from may overwrite data that "
+                             "is still recoverable.",
+                             "Wenn Sie wiederhergestellte Dateien auf dem Quelllaufwerk speichern, können "
+                             "noch wiederherstellbare Daten überschrieben werden."),
+                      body);
+    box->ProceedButton->setVisible(proceed);
+    box->ProceedButton->setText(c.Text("Recover", "Wiederherstellen"));
+    box->YesButton->setVisible(!proceed);
+    box->NoButton->setVisible(!proceed);
+    return box;
+}
+
+} // namespace
+
+const std::vector<GalleryPage>& GalleryPages()
+{
+    static const std::vector<GalleryPage> pages = {
+        {"message-yes-no-cancel", [](const GalleryContext& c) { return GeneralBox(c, false); }},
+        {"message-proceed-cancel", [](const GalleryContext& c) { return GeneralBox(c, true); }},
+        {"medium-message",
+         [](const GalleryContext& c) -> std::unique_ptr<QWidget> {
+             auto box = std::make_unique<ExtendedMediumMessageDlg>(0, kMessageIconInformation);
+             FillMediumMessage(*box, c.Text("Scan", "Scan"), c.Text("No files found", "Keine Dateien gefunden"),
+                               c.Text("Try Deep Scan to search the drive sector by sector.",
+                                      "Versuchen Sie den Tiefenscan, der das Laufwerk Sektor für Sektor "
+                                      "durchsucht."));
+             return box;
+         }},
+        {"small-message",
+         [](const GalleryContext& c) -> std::unique_ptr<QWidget> {
+             auto box = std::make_unique<ExtendedSmallMessageDlg>(0, kMessageIconWarning);
+             FillSmallMessage(*box, c.Text("Preview", "Vorschau"),
+                              c.Text("This file is too large to preview.",
+                                     "Diese Datei ist zu groß für die Vorschau."),
+                              100);
+             return box;
+         }},
+        {"title-labels",
+         [](const GalleryContext& c) -> std::unique_ptr<QWidget> {
+             auto widget = std::make_unique<QWidget>();
+             widget->setFixedSize(240, 80);
+             auto* column = new QVBoxLayout(widget.get());
+             auto* title = new MyTitleLabel(widget.get());
+             title->setText(c.Text("Title", "Titel"));
+             title->setAlignment(Qt::AlignCenter);
+             title->setFixedHeight(30);
+             auto* elided = new ElidedLabel(widget.get());
+             elided->setMinimumHeight(20);
+             elided->SetFullText(c.Text("WDC WD40EFRX-68N32N0 (3.64 TB) Basic Data Partition",
+                                        "WDC WD40EFRX-68N32N0 (3,64 TB) Basisdatenpartition"));
+             column->addWidget(title);
+             column->addWidget(elided);
+             return widget;
+         }},
+    };
+    return pages;
+}

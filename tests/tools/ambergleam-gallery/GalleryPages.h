@@ -1,0 +1,24 @@
+#pragma once
+// The pages of the gallery: every dialog and widget it renders. A page is a
+// name (the first part of its picture's file name) and a function that builds
+// the widget filled with sample texts of the language being rendered.
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+struct GalleryContext {
+    bool german = false; // German texts, else English
+    // The sample text of the language being rendered.
+    QString Text(const char* english, const char* german) const
+    {
+        return QString::fromUtf8(this->german ? german : english);
+    }
+};
+
+struct GalleryPage {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>(const GalleryContext&)> make;
+};
+
+const std::vector<GalleryPage>& GalleryPages();

@@ -1,0 +1,244 @@
+// ambergleam-gallery OUTDIR [--theme=Light|Dark|Vibrant] [--scale=1.0|1.5] [--lang=en|de] [--page=NAME]
+//
+// Renders every page of GalleryPages() offscreen to
+// OUTDIR/<page>-<theme>-<scale>-<lang>.png, by default in all three themes,
+// at 1.0 and 1.5 and in English and German. It exits with 1 when a style
+// sheet did not parse, when a text does not fit its widget at scale 1.0 in
+// English, or when a picture (the whole page or one shown by a label) has a
+// single colour.
+#include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/TitleLabels.h"
+#include "recovery/ui/startup/Startup.h"
+#include "tests/tools/ambergleam-gallery/GalleryPages.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <cstdio>
+
+namespace {
+
+QStringList g_sheetErrors;
+
+void CatchSheetErrors(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QLatin1String("Could not parse")))
+        g_sheetErrors << message;
+    if (type != QtDebugMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+bool SingleColour(const QImage& source)
+{
+    if (source.isNull())
+        return true;
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] != first)
+                return false;
+    }
+    return true;
+}
+
+QString Describe(const QWidget* w)
+{
+    return QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()), w->objectName());
+}
+
+// Texts that do not fit: labels and buttons wider (or, wrapped, taller) than
+// their rectangle, text areas that need to scroll.
+QStringList TextsThatDoNotFit(QWidget* page)
+{
+    QStringList faults;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(page))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->text().isEmpty() || qobject_cast<ElidedLabel*>(label))
+                continue;
+            const QRect room = label->contentsRect();
+            const QSize need = label->wordWrap()
+                                   ? QSize(room.width(), label->heightForWidth(room.width()))
+                                   : label->fontMetrics().size(Qt::TextSingleLine, label->text());
+            if (need.width() > room.width() || need.height() > room.height())
+                faults << QStringLiteral("%1: \"%2\" needs %3x%4, has %5x%6")
+                              .arg(Describe(w), label->text())
+                              .arg(need.width())
+                              .arg(need.height())
+                              .arg(room.width())
+                              .arg(room.height());
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            const int need = button->fontMetrics().horizontalAdvance(button->text());
+            if (need > button->width())
+                faults << QStringLiteral("%1: \"%2\" needs %3, has %4")
+                              .arg(Describe(w), button->text())
+                              .arg(need)
+                              .arg(button->width());
+        } else if (auto* text = qobject_cast<QTextEdit*>(w)) {
+            if (text->verticalScrollBar()->maximum() > 0 || text->horizontalScrollBar()->maximum() > 0)
+                faults << QStringLiteral("%1: text needs scrolling").arg(Describe(w));
+        }
+    }
+    return faults;
+}
+
+QStringList EmptyPictures(QWidget* page)
+{
+    QStringList faults;
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(page) || label->text().size() ||
+            label->pixmap(Qt::ReturnByValue).isNull())
+            continue;
+        if (SingleColour(label->pixmap(Qt::ReturnByValue).toImage()))
+            faults << QStringLiteral("%1: empty picture").arg(Describe(label));
+    }
+    return faults;
+}
+
+void SetGerman(bool german)
+{
+    static bool installed = false;
+    QTranslator& qtGerman = gApp.translators[2];
+    QTranslator& programGerman = gApp.translators[3];
+    gApp.bLangDE = german ? 1 : 0;
+    if (german && !installed) {
+        QCoreApplication::installTranslator(&qtGerman);
+        QCoreApplication::installTranslator(&programGerman);
+    } else if (!german && installed) {
+        QCoreApplication::removeTranslator(&programGerman);
+        QCoreApplication::removeTranslator(&qtGerman);
+    }
+    installed = german;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QString outDir;
+    QStringList themes{"Light", "Dark", "Vibrant"}, scales{"1.0", "1.5"}, langs{"en", "de"}, only;
+    for (const QString& a : args) {
+        if (a.startsWith(QLatin1String("--theme=")))
+            themes = QStringList{a.mid(8)};
+        else if (a.startsWith(QLatin1String("--scale=")))
+            scales = QStringList{a.mid(8)};
+        else if (a.startsWith(QLatin1String("--lang=")))
+            langs = QStringList{a.mid(7)};
+        else if (a.startsWith(QLatin1String("--page=")))
+            only << a.mid(7);
+        else if (!a.startsWith(QLatin1String("--")) && outDir.isEmpty())
+            outDir = a;
+        else {
+            std::fprintf(stderr, "unknown argument %s\n", qPrintable(a));
+            return 2;
+        }
+    }
+    if (outDir.isEmpty()) {
+        std::fprintf(stderr, "usage: ambergleam-gallery OUTDIR [--theme=Light|Dark|Vibrant] [--scale=1.0|1.5] "
+                             "[--lang=en|de] [--page=NAME]\n");
+        return 2;
+    }
+
+    // The program sets the font resolution of its scale before it starts, so
+    // each scale is rendered by a run of its own.
+    if (scales.size() > 1) {
+        QCoreApplication app(argc, argv);
+        int result = 0;
+        for (const QString& scale : scales) {
+            QStringList childArgs;
+            for (const QString& a : args)
+                if (!a.startsWith(QLatin1String("--scale=")))
+                    childArgs << a;
+            childArgs << QStringLiteral("--scale=") + scale;
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(), childArgs);
+            if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
+                return 1;
+            result = qMax(result, child.exitCode());
+        }
+        return result;
+    }
+    const float scale = scales.first().toFloat();
+    if (scale <= 0.0f) {
+        std::fprintf(stderr, "bad scale %s\n", qPrintable(scales.first()));
+        return 2;
+    }
+    qputenv("QT_FONT_DPI", FontDpiText(scale));
+    QApplication app(argc, argv);
+    qInstallMessageHandler(CatchSheetErrors);
+    QDir().mkpath(outDir);
+
+    InitProgramResources();
+    RegisterProgramFonts();
+    gApp.InitStyleSheetTable();
+    SetStartupValues(QStringLiteral(AG_GALLERY_BIN_DIR));
+    LoadTranslators(QStringLiteral(AG_GALLERY_BIN_DIR));
+
+    QStringList faults;
+    int written = 0;
+    for (const QString& lang : langs) {
+        if (lang != QLatin1String("en") && lang != QLatin1String("de")) {
+            std::fprintf(stderr, "unknown language %s\n", qPrintable(lang));
+            return 2;
+        }
+        SetGerman(lang == QLatin1String("de"));
+        for (const QString& theme : themes) {
+            const int code = theme == QLatin1String("Light") ? 1 : theme == QLatin1String("Dark") ? 2
+                             : theme == QLatin1String("Vibrant")                                 ? 3
+                                                                                                 : 0;
+            if (!code) {
+                std::fprintf(stderr, "unknown theme %s\n", qPrintable(theme));
+                return 2;
+            }
+            gApp.nThemeCode = uint8_t(code);
+            for (const QString& scaleText : scales) {
+                gApp.fScaleFactor = scaleText.toFloat();
+                for (const GalleryPage& page : GalleryPages()) {
+                    if (!only.isEmpty() && !only.contains(QLatin1String(page.name)))
+                        continue;
+                    const QString name = QStringLiteral("%1-%2-%3-%4").arg(QLatin1String(page.name), theme,
+                                                                           scaleText, lang);
+                    g_sheetErrors.clear();
+                    GalleryContext context;
+                    context.german = lang == QLatin1String("de");
+                    std::unique_ptr<QWidget> widget = page.make(context);
+                    widget->show();
+                    QApplication::processEvents();
+                    const QImage image = widget->grab().toImage();
+                    for (const QString& e : g_sheetErrors)
+                        faults << name + QStringLiteral(": ") + e;
+                    if (SingleColour(image))
+                        faults << name + QStringLiteral(": the picture has a single colour");
+                    for (const QString& e : EmptyPictures(widget.get()))
+                        faults << name + QStringLiteral(": ") + e;
+                    if (lang == QLatin1String("en") && gApp.fScaleFactor == 1.0f)
+                        for (const QString& e : TextsThatDoNotFit(widget.get()))
+                            faults << name + QStringLiteral(": ") + e;
+                    const QString path = outDir + QLatin1Char('/') + name + QStringLiteral(".png");
+                    if (!image.save(path))
+                        faults << QStringLiteral("cannot write ") + path;
+                    ++written;
+                }
+            }
+        }
+    }
+    for (const QString& f : faults)
+        std::fprintf(stderr, "FAULT %s\n", qPrintable(f));
+    std::printf("%d pictures in %s, %d faults\n", written, qPrintable(outDir), int(faults.size()));
+    return faults.isEmpty() && written > 0 ? 0 : 1;
+}
