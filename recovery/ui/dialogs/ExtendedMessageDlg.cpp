@@ -74,9 +74,9 @@ QPushButton* MessageBoxBase::MakeButton(const char* objectName)
         palette.setColor(group, QPalette::ButtonText, QColor(255, 255, 255));
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(106, 104, 100));
     button->setPalette(palette);
-    // Buttons take no keyboard focus, so Enter, Return and Space never click
-    // them: only the mouse answers a box.
-    button->setFocusPolicy(Qt::NoFocus);
+    // A button keeps its keyboard focus: a key press the focused button takes
+    // (Space, or Enter on it) is an answer like a click; the box itself
+    // closes on no key.
     return button;
 }
 
