@@ -3,6 +3,8 @@
 //
 //   render_images svg <in.svg> <out.png> <width> <height> [font.ttf ...]
 //   render_images progress-gif <out.gif> <width> <height>
+//   render_images spinner-gif <out.gif> <size> <#rrggbb>
+#include <QColor>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -10,6 +12,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QByteArray>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -175,6 +178,47 @@ int WriteProgressGif(const QString& out, int width, int height)
     return 0;
 }
 
+// A ring of eight dots in the given colour; a bright dot runs round it and
+// leaves a fading trail. Index 0 is transparent.
+int WriteSpinnerGif(const QString& out, int size, const QString& colour)
+{
+    constexpr int kLevels = 8, kDots = 8, kFrames = 16;
+    const QColor bright(colour), dim(0x9A, 0xA0, 0xAA);
+    std::vector<uint32_t> palette{0x000000};
+    for (int i = 0; i < kLevels; ++i) {
+        const double t = double(i) / (kLevels - 1);
+        auto mix = [&](int a, int b) { return uint32_t(std::lround(a + (b - a) * t)); };
+        palette.push_back(mix(dim.red(), bright.red()) << 16 | mix(dim.green(), bright.green()) << 8 |
+                          mix(dim.blue(), bright.blue()));
+    }
+    GifWriter gif(size, size, palette, 0);
+    const double centre = (size - 1) / 2.0, ring = size * 0.36, dot = size * 0.11;
+    std::vector<uint8_t> pixels(size_t(size) * size_t(size));
+    for (int f = 0; f < kFrames; ++f) {
+        std::fill(pixels.begin(), pixels.end(), uint8_t(0));
+        const double head = double(f) * kDots / kFrames;
+        for (int d = 0; d < kDots; ++d) {
+            const double angle = 2 * M_PI * d / kDots - M_PI / 2;
+            const double cx = centre + ring * std::cos(angle), cy = centre + ring * std::sin(angle);
+            double behind = head - d;
+            while (behind < 0)
+                behind += kDots;
+            const int level = 1 + int(std::lround((kLevels - 1) * std::max(0.0, 1.0 - behind / 4.0)));
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    if (std::hypot(x - cx, y - cy) <= dot)
+                        pixels[size_t(y) * size_t(size) + size_t(x)] = uint8_t(level);
+        }
+        gif.AddFrame(pixels, 6);
+    }
+    QFile file(out);
+    if (!file.open(QIODevice::WriteOnly) || file.write(gif.Finish()) < 0) {
+        std::fprintf(stderr, "render_images: cannot write %s\n", qPrintable(out));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -186,6 +230,8 @@ int main(int argc, char** argv)
         return RenderSvg(args[2], args[3], args[4].toInt(), args[5].toInt(), args.mid(6));
     if (args.size() == 5 && args[1] == "progress-gif")
         return WriteProgressGif(args[2], args[3].toInt(), args[4].toInt());
-    std::fprintf(stderr, "usage: render_images svg IN OUT W H [FONT...] | progress-gif OUT W H\n");
+    if (args.size() == 5 && args[1] == "spinner-gif")
+        return WriteSpinnerGif(args[2], args[3].toInt(), args[4]);
+    std::fprintf(stderr, "usage: render_images svg IN OUT W H [FONT...] | progress-gif OUT W H | spinner-gif OUT SIZE COLOUR\n");
     return 2;
 }

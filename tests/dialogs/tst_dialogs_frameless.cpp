@@ -2,6 +2,7 @@
 // keys that never close a box, answers from worker threads and the
 // re-layout on a language change.
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/DeepScanNotices.h"
 #include "recovery/ui/dialogs/DialogGeometry.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
@@ -48,6 +49,10 @@ std::unique_ptr<FramelessDialog> MakeDialog(const QString& name)
         return std::make_unique<ExtendedMediumMessageDlg>(0, kMessageIconInformation);
     if (name == QLatin1String("ExtendedSmallMessageDlg"))
         return std::make_unique<ExtendedSmallMessageDlg>(0, kMessageIconWarning);
+    if (name == QLatin1String("SwitchToDeepScanDialog"))
+        return std::make_unique<SwitchToDeepScanDialog>();
+    if (name == QLatin1String("ImageCreatedMessageDlg"))
+        return std::make_unique<ImageCreatedMessageDlg>(0);
     return nullptr;
 }
 
@@ -107,6 +112,7 @@ void TestDialogsFrameless::geometryMatchesTable()
     QFETCH(int, row);
     QFETCH(float, scale);
     const LanguageLayout& layout = table->rows[row];
+    const float applied = table->scaled ? scale : 1.0f; // some tables are plain pixels
     // The lowest language of the row selects it.
     const uint16_t language = uint16_t(layout.languages & -int(layout.languages));
     SetLanguage(language);
@@ -118,12 +124,12 @@ void TestDialogsFrameless::geometryMatchesTable()
     QCOMPARE(dialog->GeometryTable(), table);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    QCOMPARE(dialog->size(), QSize(Scaled(layout.width, scale), Scaled(layout.height, scale)));
+    QCOMPARE(dialog->size(), QSize(Scaled(layout.width, applied), Scaled(layout.height, applied)));
     for (size_t i = 0; i < layout.widgetCount; ++i) {
         const WidgetRect& r = layout.widgets[i];
         auto* widget = dialog->findChild<QWidget*>(QLatin1String(r.objectName));
         QVERIFY2(widget, r.objectName);
-        const QRect want(Scaled(r.x, scale), Scaled(r.y, scale), Scaled(r.w, scale), Scaled(r.h, scale));
+        const QRect want(Scaled(r.x, applied), Scaled(r.y, applied), Scaled(r.w, applied), Scaled(r.h, applied));
         if (widget->parentWidget()->layout())
             widget->parentWidget()->layout()->activate();
         if (r.fit == Fit::FixedSizeOnly) {
@@ -174,7 +180,8 @@ void TestDialogsFrameless::sizesOfTheForms()
     std::unique_ptr<FramelessDialog> box = MakeDialog(dialog);
     QCOMPARE(box->size(), size);
     QCOMPARE(box->findChild<QPushButton*>(button)->minimumWidth(), buttonWidth);
-    QCOMPARE(box->windowFlags() & (Qt::Tool | Qt::FramelessWindowHint), Qt::Tool | Qt::FramelessWindowHint);
+    const Qt::WindowFlags type = dialog == QLatin1String("ImageCreatedMessageDlg") ? Qt::Window : Qt::Tool;
+    QCOMPARE(box->windowFlags() & (Qt::WindowType_Mask | Qt::FramelessWindowHint), type | Qt::FramelessWindowHint);
 }
 
 void TestDialogsFrameless::dragMovesOnlyWithLeftButton()
@@ -211,9 +218,12 @@ void TestDialogsFrameless::keysNeverCloseABox_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<int>("closedWith"); // exec() result of the button that ends it
-    for (const char* dialog : {"ExtendedMessageDlg", "ExtendedMediumMessageDlg", "ExtendedSmallMessageDlg"})
+    for (const char* dialog :
+         {"ExtendedMessageDlg", "ExtendedMediumMessageDlg", "ExtendedSmallMessageDlg", "ImageCreatedMessageDlg"})
         QTest::newRow(dialog) << QString::fromLatin1(dialog)
-                              << (QByteArray(dialog) == "ExtendedSmallMessageDlg" ? 0 : 1);
+                              << (QByteArray(dialog).startsWith("Extended") && QByteArray(dialog) != "ExtendedSmallMessageDlg"
+                                      ? 1
+                                      : 0);
 }
 
 void TestDialogsFrameless::keysNeverCloseABox()

@@ -49,6 +49,7 @@ struct DialogLayout {
     const char* dialog; // class name, used by tests and the gallery
     const LanguageLayout* rows;
     size_t rowCount;
+    bool scaled; // false: plain pixels whatever the UI scale factor
 };
 
 template <size_t N>
@@ -58,9 +59,9 @@ constexpr LanguageLayout Row(uint16_t languages, int width, int height, const Wi
 }
 
 template <size_t N>
-constexpr DialogLayout Table(const char* dialog, const LanguageLayout (&rows)[N])
+constexpr DialogLayout Table(const char* dialog, const LanguageLayout (&rows)[N], bool scaled = true)
 {
-    return {dialog, rows, N};
+    return {dialog, rows, N, scaled};
 }
 
 // The row for a language: the first that lists it, else the first row.
@@ -135,8 +136,36 @@ inline constexpr WidgetRect kSmallAll[] = {
 inline constexpr LanguageLayout kSmallRows[] = {Row(kAllLanguages, 402, 177, kSmallAll)};
 inline constexpr DialogLayout kExtendedSmallMessageDlg = Table("ExtendedSmallMessageDlg", kSmallRows);
 
+// ---- Deep Scan switch popup (plain pixels, never scaled) -----------------------
+#define AG_DEEP_SCAN_ROW(detailsH)                                                                            \
+    {                                                                                                         \
+        {"m_pBackgroundFrame", 0, 0, 410, 170, Fit::Place}, {"DetailsLabel", 82, 44, 311, detailsH, Fit::Place}, \
+            {"ProgressLabel", 40, 64, 36, 36, Fit::Place},                                                    \
+        {                                                                                                     \
+            "m_pTitleLabel", 0, 0, 410, 30, Fit::Place                                                        \
+        }                                                                                                     \
+    }
+inline constexpr WidgetRect kDeepScanJapanese[] = AG_DEEP_SCAN_ROW(90);
+inline constexpr WidgetRect kDeepScanOther[] = AG_DEEP_SCAN_ROW(81);
+#undef AG_DEEP_SCAN_ROW
+inline constexpr LanguageLayout kDeepScanRows[] = {
+    Row(kAllLanguages & ~Japanese, 410, 170, kDeepScanOther),
+    Row(Japanese, 410, 170, kDeepScanJapanese),
+};
+inline constexpr DialogLayout kSwitchToDeepScanDialog = Table("SwitchToDeepScanDialog", kDeepScanRows, false);
+
+// ---- Image created notice (every language) -------------------------------------
+inline constexpr WidgetRect kImageCreatedAll[] = {
+    {"m_pBackgroundFrame", 0, 0, 410, 177, Fit::Place}, {"frame", 1, 138, 409, 40, Fit::Place},
+    {"OkButton", 312, 9, 80, 20, Fit::PlaceAndFix},     {"label", 20, 44, 64, 64, Fit::PlaceAndFix},
+    {"textEdit", 95, 36, 304, 100, Fit::Place},         {"m_pTitleLabel", 0, 0, 410, 30, Fit::Place},
+};
+inline constexpr LanguageLayout kImageCreatedRows[] = {Row(kAllLanguages, 410, 177, kImageCreatedAll)};
+inline constexpr DialogLayout kImageCreatedMessageDlg = Table("ImageCreatedMessageDlg", kImageCreatedRows);
+
 // Every table, for the geometry test and the gallery.
 inline constexpr const DialogLayout* kAllTables[] = {&kExtendedMessageDlg, &kExtendedMediumMessageDlg,
-                                                     &kExtendedSmallMessageDlg};
+                                                     &kExtendedSmallMessageDlg, &kSwitchToDeepScanDialog,
+                                                     &kImageCreatedMessageDlg};
 
 } // namespace DialogGeometry

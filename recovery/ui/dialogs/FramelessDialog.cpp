@@ -189,13 +189,14 @@ void FramelessDialog::ApplyLanguageGeometry()
         return;
     using namespace DialogGeometry;
     const LanguageLayout& row = RowFor(*m_geometry, CurrentInterfaceLanguage());
-    setFixedSize(ScaledPixels(row.width), ScaledPixels(row.height));
+    const auto px = [this](int value) { return m_geometry->scaled ? ScaledPixels(value) : value; };
+    setFixedSize(px(row.width), px(row.height));
     for (size_t i = 0; i < row.widgetCount; ++i) {
         const WidgetRect& r = row.widgets[i];
         auto* widget = findChild<QWidget*>(QLatin1String(r.objectName));
         if (!widget)
             continue;
-        const QRect scaled(ScaledPixels(r.x), ScaledPixels(r.y), ScaledPixels(r.w), ScaledPixels(r.h));
+        const QRect scaled(px(r.x), px(r.y), px(r.w), px(r.h));
         switch (r.fit) {
         case Fit::Place: widget->setGeometry(scaled); break;
         case Fit::PlaceAndFix:

@@ -1,5 +1,6 @@
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
+#include "recovery/ui/dialogs/DeepScanNotices.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
@@ -63,6 +64,24 @@ const std::vector<GalleryPage>& GalleryPages()
                               c.Text("This file is too large to preview.",
                                      "Diese Datei ist zu groß für die Vorschau."),
                               100);
+             return box;
+         }},
+        {"deep-scan-switch",
+         [](const GalleryContext& c) -> std::unique_ptr<QWidget> {
+             auto popup = std::make_unique<SwitchToDeepScanDialog>();
+             popup->StartAnimation();
+             popup->DetailsLabel->setText(
+                 c.Text("No data found in quick scan!\nSwitching to deep scan to find data in selected drive.",
+                        "Bei der Schnellsuche wurden keine Daten gefunden!\nWechsel zum Tiefenscan, um Daten "
+                        "auf dem ausgewählten Laufwerk zu finden."));
+             return popup;
+         }},
+        {"image-created",
+         [](const GalleryContext& c) -> std::unique_ptr<QWidget> {
+             auto box = std::make_unique<ImageCreatedMessageDlg>(5);
+             box->SetTitle(c.Text("Imaging Successful", "Abbild erfolgreich"));
+             box->textEdit->clear();
+             box->textEdit->append(c.Text("Image created successfully.", "Abbild erfolgreich erstellt."));
              return box;
          }},
         {"title-labels",
