@@ -6,6 +6,7 @@
 #include "recovery/ui/dialogs/DialogGeometry.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/SaveMessageWdgt.h"
 #include "tests/app_ui/OffscreenLeaks.h"
 #include "tests/support/TestSupport.h"
 
@@ -53,6 +54,8 @@ std::unique_ptr<FramelessDialog> MakeDialog(const QString& name)
         return std::make_unique<SwitchToDeepScanDialog>();
     if (name == QLatin1String("ImageCreatedMessageDlg"))
         return std::make_unique<ImageCreatedMessageDlg>(0);
+    if (name == QLatin1String("SaveMessageWdgt"))
+        return std::make_unique<SaveMessageWdgt>(0);
     return nullptr;
 }
 
@@ -219,11 +222,12 @@ void TestDialogsFrameless::keysNeverCloseABox_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<int>("closedWith"); // exec() result of the button that ends it
     for (const char* dialog :
-         {"ExtendedMessageDlg", "ExtendedMediumMessageDlg", "ExtendedSmallMessageDlg", "ImageCreatedMessageDlg"})
-        QTest::newRow(dialog) << QString::fromLatin1(dialog)
-                              << (QByteArray(dialog).startsWith("Extended") && QByteArray(dialog) != "ExtendedSmallMessageDlg"
-                                      ? 1
-                                      : 0);
+         {"ExtendedMessageDlg", "ExtendedMediumMessageDlg", "ExtendedSmallMessageDlg", "ImageCreatedMessageDlg",
+          "SaveMessageWdgt"}) {
+        const QByteArray name(dialog);
+        const bool closes = name == "ExtendedSmallMessageDlg" || name == "ImageCreatedMessageDlg";
+        QTest::newRow(dialog) << QString::fromLatin1(dialog) << (closes ? 0 : 1);
+    }
 }
 
 void TestDialogsFrameless::keysNeverCloseABox()

@@ -163,9 +163,45 @@ inline constexpr WidgetRect kImageCreatedAll[] = {
 inline constexpr LanguageLayout kImageCreatedRows[] = {Row(kAllLanguages, 410, 177, kImageCreatedAll)};
 inline constexpr DialogLayout kImageCreatedMessageDlg = Table("ImageCreatedMessageDlg", kImageCreatedRows);
 
+// ---- Data saved message ------------------------------------------------------------
+// Only the widths of the two link buttons differ by language; the frame's
+// grid places the labels and links.
+#define AG_SAVED_ROW(dataW, hashW)                                                                              \
+    {                                                                                                           \
+        {"m_pBackgroundFrame", 0, 0, 445, 193, Fit::Place}, {"m_pTitleLabel", 0, 0, 445, 30, Fit::Place},      \
+            {"frame", 90, 31, 348, 123, Fit::Place}, {"OkButton", 354, 164, 81, 20, Fit::PlaceAndFix},          \
+            {"PixmapLabel", 15, 52, 70, 70, Fit::PlaceAndFix},                                                  \
+            {"DataRecoveryDescLabel", 0, 0, 341, 36, Fit::FixedSizeOnly},                                       \
+            {"HashDescLabel", 0, 0, 339, 36, Fit::FixedSizeOnly},                                               \
+            {"RecoverDataClickButton", 0, 0, dataW, 23, Fit::FixedSizeOnly},                                    \
+        {                                                                                                       \
+            "HashClickButton", 0, 0, hashW, 23, Fit::FixedSizeOnly                                              \
+        }                                                                                                       \
+    }
+inline constexpr WidgetRect kSavedEnglish[] = AG_SAVED_ROW(81, 81);
+inline constexpr WidgetRect kSavedGerman[] = AG_SAVED_ROW(111, 100);
+inline constexpr WidgetRect kSavedFrench[] = AG_SAVED_ROW(131, 90);
+inline constexpr WidgetRect kSavedItalian[] = AG_SAVED_ROW(111, 140);
+inline constexpr WidgetRect kSavedJapanese[] = AG_SAVED_ROW(91, 90);
+inline constexpr WidgetRect kSavedKoreanBrazilian[] = AG_SAVED_ROW(91, 81);
+inline constexpr WidgetRect kSavedDutch[] = AG_SAVED_ROW(101, 120);
+inline constexpr WidgetRect kSavedHindi[] = AG_SAVED_ROW(66, 81);
+#undef AG_SAVED_ROW
+inline constexpr LanguageLayout kSavedRows[] = {
+    Row(English | Spanish | Chinese, 445, 193, kSavedEnglish),
+    Row(German, 445, 193, kSavedGerman),
+    Row(French, 445, 193, kSavedFrench),
+    Row(Italian, 445, 193, kSavedItalian),
+    Row(Japanese, 445, 193, kSavedJapanese),
+    Row(Korean | BrazilianPortuguese, 445, 193, kSavedKoreanBrazilian),
+    Row(Dutch, 445, 193, kSavedDutch),
+    Row(Hindi, 445, 193, kSavedHindi),
+};
+inline constexpr DialogLayout kSaveMessageWdgt = Table("SaveMessageWdgt", kSavedRows);
+
 // Every table, for the geometry test and the gallery.
 inline constexpr const DialogLayout* kAllTables[] = {&kExtendedMessageDlg, &kExtendedMediumMessageDlg,
                                                      &kExtendedSmallMessageDlg, &kSwitchToDeepScanDialog,
-                                                     &kImageCreatedMessageDlg};
+                                                     &kImageCreatedMessageDlg, &kSaveMessageWdgt};
 
 } // namespace DialogGeometry

@@ -3,6 +3,7 @@
 #include "recovery/ui/dialogs/DeepScanNotices.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/SaveMessageWdgt.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 
 #include <QPushButton>
@@ -82,6 +83,14 @@ const std::vector<GalleryPage>& GalleryPages()
              box->SetTitle(c.Text("Imaging Successful", "Abbild erfolgreich"));
              box->textEdit->clear();
              box->textEdit->append(c.Text("Image created successfully.", "Abbild erfolgreich erstellt."));
+             return box;
+         }},
+        {"data-saved",
+         [](const GalleryContext& c) -> std::unique_ptr<QWidget> {
+             auto box = std::make_unique<SaveMessageWdgt>(9);
+             box->HashDescLabel->setText(c.Text("Hash values of the saved files were written next to them.",
+                                                "Die Hashwerte der gespeicherten Dateien wurden daneben "
+                                                "geschrieben."));
              return box;
          }},
         {"title-labels",
