@@ -1,7 +1,9 @@
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
+#include "recovery/ui/dialogs/LowMemoryDlgs.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/ProceedCancelDlgs.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 
 #include <QPushButton>
@@ -65,6 +67,14 @@ const std::vector<GalleryPage>& GalleryPages()
                               100);
              return box;
          }},
+        {"low-memory-warning",
+         [](const GalleryContext&) -> std::unique_ptr<QWidget> { return std::make_unique<MemoryWarning>(9, nullptr); }},
+        {"low-memory-confirm",
+         [](const GalleryContext&) -> std::unique_ptr<QWidget> { return std::make_unique<MemoryWarnConfirm>(9); }},
+        {"physical-disk-scan",
+         [](const GalleryContext&) -> std::unique_ptr<QWidget> { return std::make_unique<RawRecoveryMessage>(9); }},
+        {"large-file-preview",
+         [](const GalleryContext&) -> std::unique_ptr<QWidget> { return std::make_unique<FullVersionDlg>(9); }},
         {"title-labels",
          [](const GalleryContext& c) -> std::unique_ptr<QWidget> {
              auto widget = std::make_unique<QWidget>();
