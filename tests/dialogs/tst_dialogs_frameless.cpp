@@ -4,13 +4,16 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/DeepScanNotices.h"
 #include "recovery/ui/dialogs/DialogGeometry.h"
+#include "recovery/ui/dialogs/LowMemoryDlgs.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/ProceedCancelDlgs.h"
 #include "recovery/ui/dialogs/SaveMessageWdgt.h"
 #include "tests/app_ui/OffscreenLeaks.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QImage>
 #include <QPixmap>
@@ -50,6 +53,14 @@ std::unique_ptr<FramelessDialog> MakeDialog(const QString& name)
         return std::make_unique<ExtendedMediumMessageDlg>(0, kMessageIconInformation);
     if (name == QLatin1String("ExtendedSmallMessageDlg"))
         return std::make_unique<ExtendedSmallMessageDlg>(0, kMessageIconWarning);
+    if (name == QLatin1String("MemoryWarning"))
+        return std::make_unique<MemoryWarning>(9, nullptr);
+    if (name == QLatin1String("MemoryWarnConfirm"))
+        return std::make_unique<MemoryWarnConfirm>(9);
+    if (name == QLatin1String("RawRecoveryMessage"))
+        return std::make_unique<RawRecoveryMessage>(9);
+    if (name == QLatin1String("FullVersionDlg"))
+        return std::make_unique<FullVersionDlg>(9);
     if (name == QLatin1String("SwitchToDeepScanDialog"))
         return std::make_unique<SwitchToDeepScanDialog>();
     if (name == QLatin1String("ImageCreatedMessageDlg"))
@@ -81,6 +92,12 @@ private slots:
     void keysNeverCloseABox();
     void workerQuestionAnswers_data();
     void workerQuestionAnswers();
+    void lowMemoryAnswerToScanner_data();
+    void lowMemoryAnswerToScanner();
+    void proceedCancelLayouts_data();
+    void proceedCancelLayouts();
+    void proceedCancelAnswers_data();
+    void proceedCancelAnswers();
     void languageChangeRelaysOut();
     void hitTestsAndCentring_data();
     void hitTestsAndCentring();
@@ -132,7 +149,9 @@ void TestDialogsFrameless::geometryMatchesTable()
         const WidgetRect& r = layout.widgets[i];
         auto* widget = dialog->findChild<QWidget*>(QLatin1String(r.objectName));
         QVERIFY2(widget, r.objectName);
-        const QRect want(Scaled(r.x, applied), Scaled(r.y, applied), Scaled(r.w, applied), Scaled(r.h, applied));
+        QRect want(Scaled(r.x, applied), Scaled(r.y, applied), Scaled(r.w, applied), Scaled(r.h, applied));
+        // A form's maximum size (the low-memory button bars) caps the scaled rectangle.
+        want.setSize(want.size().boundedTo(widget->maximumSize()));
         if (widget->parentWidget()->layout())
             widget->parentWidget()->layout()->activate();
         if (r.fit == Fit::FixedSizeOnly) {
@@ -168,6 +187,14 @@ void TestDialogsFrameless::sizesOfTheForms_data()
                                          << "OkButton" << 128;
     QTest::newRow("small, German, 1.5") << "ExtendedSmallMessageDlg" << int(German) << 1.5f << QSize(603, 265)
                                         << "OkButton" << 154;
+    QTest::newRow("low memory, English") << "MemoryWarning" << int(English) << 1.0f << QSize(465, 203)
+                                         << "AbortImmediatelyBtn" << 105;
+    QTest::newRow("low memory, German") << "MemoryWarning" << int(German) << 1.0f << QSize(465, 203)
+                                        << "AbortImmediatelyBtn" << 165;
+    QTest::newRow("low memory, Japanese, 1.25") << "MemoryWarning" << int(Japanese) << 1.25f << QSize(581, 253)
+                                                << "AbortImmediatelyBtn" << 156;
+    QTest::newRow("low memory follow-up, 1.25") << "MemoryWarnConfirm" << int(French) << 1.25f << QSize(581, 253)
+                                                << "OkBtn" << 103;
 }
 
 void TestDialogsFrameless::sizesOfTheForms()
@@ -183,8 +210,12 @@ void TestDialogsFrameless::sizesOfTheForms()
     std::unique_ptr<FramelessDialog> box = MakeDialog(dialog);
     QCOMPARE(box->size(), size);
     QCOMPARE(box->findChild<QPushButton*>(button)->minimumWidth(), buttonWidth);
-    const Qt::WindowFlags type = dialog == QLatin1String("ImageCreatedMessageDlg") ? Qt::Window : Qt::Tool;
-    QCOMPARE(box->windowFlags() & (Qt::WindowType_Mask | Qt::FramelessWindowHint), type | Qt::FramelessWindowHint);
+    const bool window = dialog.startsWith(QLatin1String("MemoryWarn")) || dialog == QLatin1String("ImageCreatedMessageDlg");
+    QCOMPARE(box->windowFlags() & (Qt::WindowType_Mask | Qt::FramelessWindowHint),
+             (window ? Qt::Window : Qt::Tool) | Qt::FramelessWindowHint);
+    // The button bar of the low-memory questions stops at its form width.
+    if (auto* bar = box->findChild<QFrame*>(QStringLiteral("frame")); bar && dialog.startsWith(QLatin1String("MemoryWarn")))
+        QCOMPARE(bar->size(), QSize(qMin(492, Scaled(465, scale)), Scaled(32, scale)));
 }
 
 void TestDialogsFrameless::dragMovesOnlyWithLeftButton()
@@ -221,22 +252,26 @@ void TestDialogsFrameless::keysNeverCloseABox_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<int>("closedWith"); // exec() result of the button that ends it
-    for (const char* dialog :
-         {"ExtendedMessageDlg", "ExtendedMediumMessageDlg", "ExtendedSmallMessageDlg", "ImageCreatedMessageDlg",
-          "SaveMessageWdgt"}) {
-        const QByteArray name(dialog);
-        const bool closes = name == "ExtendedSmallMessageDlg" || name == "ImageCreatedMessageDlg";
-        QTest::newRow(dialog) << QString::fromLatin1(dialog) << (closes ? 0 : 1);
-    }
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("ExtendedMessageDlg") << "ExtendedMessageDlg" << 1 << "YesButton";
+    QTest::newRow("ExtendedMediumMessageDlg") << "ExtendedMediumMessageDlg" << 1 << "OkButton";
+    QTest::newRow("ExtendedSmallMessageDlg") << "ExtendedSmallMessageDlg" << 0 << "OkButton";
+    QTest::newRow("MemoryWarning") << "MemoryWarning" << 1 << "AbortImmediatelyBtn";
+    QTest::newRow("MemoryWarnConfirm") << "MemoryWarnConfirm" << 1 << "OkBtn";
+    QTest::newRow("RawRecoveryMessage") << "RawRecoveryMessage" << 1 << "ProceedButton";
+    QTest::newRow("FullVersionDlg") << "FullVersionDlg" << 1 << "CancelButton";
+    QTest::newRow("ImageCreatedMessageDlg") << "ImageCreatedMessageDlg" << 0 << "OkButton";
+    QTest::newRow("SaveMessageWdgt") << "SaveMessageWdgt" << 1 << "OkButton";
 }
 
 void TestDialogsFrameless::keysNeverCloseABox()
 {
     QFETCH(QString, dialog);
     QFETCH(int, closedWith);
+    QFETCH(QString, ending);
     std::unique_ptr<FramelessDialog> box = MakeDialog(dialog);
-    auto* general = qobject_cast<ExtendedMessageDlg*>(box.get());
-    QPushButton* ending = general ? general->YesButton : box->findChild<QPushButton*>(QStringLiteral("OkButton"));
+    auto* endingButton = box->findChild<QPushButton*>(ending);
+    QVERIFY(endingButton);
     bool stayedOpen = false;
     AgTest::AnswerModals([&](QWidget* w) {
         QCOMPARE(w, box.get());
@@ -246,9 +281,9 @@ void TestDialogsFrameless::keysNeverCloseABox()
             QTest::keyClick(w, Qt::Key(key));
             QVERIFY2(w->isVisible(), qPrintable(QKeySequence(key).toString()));
         }
-        QVERIFY(!ending->isChecked());
+        QVERIFY(!endingButton->isChecked());
         stayedOpen = true;
-        ending->click();
+        endingButton->click();
     });
     const int result = box->exec();
     AgTest::ClearModalAnswers();
@@ -304,6 +339,149 @@ void TestDialogsFrameless::workerQuestionAnswers()
     AgTest::ClearModalAnswers();
     QCOMPARE(askedOn, QThread::currentThreadId());
     QCOMPARE(got, answer);
+}
+
+// A scanner thread waits in a blocking queued call while the warning runs on
+// the user-interface thread; its answer variable starts at -1 and is left
+// there when the warning is closed without a button.
+void TestDialogsFrameless::lowMemoryAnswerToScanner_data()
+{
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("result"); // exec()
+    QTest::newRow("abort scan") << "AbortImmediatelyBtn" << kLowMemoryAbortScan << int(QDialog::Accepted);
+    QTest::newRow("continue") << "ContinueAnywayBtn" << kLowMemoryContinueScan << int(QDialog::Rejected);
+    QTest::newRow("closed by the window system") << "" << -1 << int(QDialog::Rejected);
+}
+
+void TestDialogsFrameless::lowMemoryAnswerToScanner()
+{
+    QFETCH(QString, click);
+    QFETCH(int, answer);
+    QFETCH(int, result);
+    AgTest::AnswerModals([&](QWidget* w) {
+        auto* warning = qobject_cast<MemoryWarning*>(w);
+        QVERIFY(warning);
+        QVERIFY(w->isModal());
+        if (click.isEmpty())
+            w->close();
+        else
+            warning->findChild<QPushButton*>(click)->click();
+    });
+    int got = 0;
+    int execResult = -5;
+    Qt::HANDLE askedOn = nullptr;
+    QThread* scanner = QThread::create([&] {
+        got = AskOnUiThread([&](int* choice) {
+            askedOn = QThread::currentThreadId();
+            MemoryWarning warning(9, choice);
+            execResult = warning.exec();
+            QVERIFY(warning.isHidden());
+        });
+    });
+    QEventLoop loop;
+    connect(scanner, &QThread::finished, &loop, &QEventLoop::quit);
+    scanner->start();
+    loop.exec();
+    scanner->wait();
+    delete scanner;
+    AgTest::ClearModalAnswers();
+    QCOMPARE(askedOn, QThread::currentThreadId());
+    QCOMPARE(got, answer);
+    QCOMPARE(execResult, result);
+}
+
+// Sizes and places written out from the forms for the two Proceed/Cancel questions.
+void TestDialogsFrameless::proceedCancelLayouts_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("proceedAt");
+    QTest::addColumn<int>("titleWidth");
+    QTest::newRow("disk, German") << "RawRecoveryMessage" << int(German) << 1.0f << QSize(550, 260)
+                                  << QPoint(413, 220) << 540;
+    QTest::newRow("disk, Chinese") << "RawRecoveryMessage" << int(Chinese) << 1.0f << QSize(540, 240)
+                                   << QPoint(393, 200) << 540;
+    QTest::newRow("disk, Hindi, 1.25") << "RawRecoveryMessage" << int(Hindi) << 1.25f << QSize(687, 325)
+                                       << QPoint(516, 275) << 675;
+    QTest::newRow("preview, 1.5") << "FullVersionDlg" << int(Korean) << 1.5f << QSize(696, 330)
+                                  << QPoint(510, 270) << 693;
+}
+
+void TestDialogsFrameless::proceedCancelLayouts()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, language);
+    QFETCH(float, scale);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, proceedAt);
+    QFETCH(int, titleWidth);
+    SetLanguage(uint16_t(language));
+    gApp.fScaleFactor = scale;
+    std::unique_ptr<FramelessDialog> box = MakeDialog(dialog);
+    auto* question = qobject_cast<ProceedCancelDlgBase*>(box.get());
+    QVERIFY(question);
+    QCOMPARE(box->size(), size);
+    QCOMPARE(question->ProceedButton->pos(), proceedAt);
+    QCOMPARE(box->m_pTitleLabel->width(), titleWidth);
+    QCOMPARE(box->windowFlags() & (Qt::Tool | Qt::FramelessWindowHint), Qt::Tool | Qt::FramelessWindowHint);
+    if (auto* preview = qobject_cast<FullVersionDlg*>(box.get())) {
+        // The indicator grows with the scale factor: 24 x 24 at 1.5.
+        QVERIFY(preview->MessageCheck->styleSheet().startsWith(
+            QStringLiteral("QCheckBox::indicator { width: 24px; height:24px;}")));
+        QVERIFY(!preview->MessageCheck->isChecked());
+    }
+}
+
+// Both questions report the button that closed them; the preview question
+// also its check box. Closed any other way, exec() gives 0 and nothing proceeds.
+void TestDialogsFrameless::proceedCancelAnswers_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("proceeded");
+    QTest::newRow("disk, proceed") << "RawRecoveryMessage" << "ProceedButton" << false << 1 << true;
+    QTest::newRow("disk, cancel") << "RawRecoveryMessage" << "CancelButton" << false << 1 << false;
+    QTest::newRow("disk, closed") << "RawRecoveryMessage" << "" << false << 0 << false;
+    QTest::newRow("preview, proceed, box ticked") << "FullVersionDlg" << "ProceedButton" << true << 1 << true;
+    QTest::newRow("preview, proceed, box clear") << "FullVersionDlg" << "ProceedButton" << false << 1 << true;
+    QTest::newRow("preview, cancel, box ticked") << "FullVersionDlg" << "CancelButton" << true << 1 << false;
+    QTest::newRow("preview, closed, box ticked") << "FullVersionDlg" << "" << true << 0 << false;
+}
+
+void TestDialogsFrameless::proceedCancelAnswers()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, click);
+    QFETCH(bool, tick);
+    QFETCH(int, result);
+    QFETCH(bool, proceeded);
+    std::unique_ptr<FramelessDialog> box = MakeDialog(dialog);
+    auto* question = qobject_cast<ProceedCancelDlgBase*>(box.get());
+    QVERIFY(question);
+    auto* preview = qobject_cast<FullVersionDlg*>(box.get());
+    AgTest::AnswerModals([&](QWidget* w) {
+        QCOMPARE(w, box.get());
+        if (preview && tick)
+            QTest::mouseClick(preview->MessageCheck, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(5, preview->MessageCheck->height() / 2));
+        if (click.isEmpty())
+            w->close();
+        else
+            QTest::mouseClick(w->findChild<QPushButton*>(click), Qt::LeftButton);
+    });
+    const int got = box->exec();
+    AgTest::ClearModalAnswers();
+    QCOMPARE(got, result);
+    QCOMPARE(question->Proceeded(got), proceeded);
+    if (!click.isEmpty())
+        QVERIFY(box->findChild<QPushButton*>(click)->isChecked());
+    if (preview)
+        QCOMPARE(preview->MessageCheck->isChecked(), tick);
 }
 
 void TestDialogsFrameless::languageChangeRelaysOut()

@@ -136,6 +136,85 @@ inline constexpr WidgetRect kSmallAll[] = {
 inline constexpr LanguageLayout kSmallRows[] = {Row(kAllLanguages, 402, 177, kSmallAll)};
 inline constexpr DialogLayout kExtendedSmallMessageDlg = Table("ExtendedSmallMessageDlg", kSmallRows);
 
+// ---- Low-memory warning and its follow-up ------------------------------------
+// The button bar keeps its form's maximum size 492 x 40; its grid layout
+// places the buttons at the right.
+#define AG_MEMORY_ROW(textY, textH, abortW)                                                                \
+    {                                                                                                      \
+        {"m_pBackgroundFrame", 0, 0, 465, 203, Fit::Place}, {"m_pTitleLabel", 0, 0, 465, 30, Fit::Place},  \
+            {"PixmapLabel", 18, 46, 64, 64, Fit::PlaceAndFix}, {"frame", 0, 166, 465, 32, Fit::Place},     \
+            {"TopDescLabel", 96, textY, 360, textH, Fit::Place},                                           \
+            {"ContinueAnywayBtn", 0, 0, 105, 20, Fit::FixedSizeOnly},                                      \
+        {                                                                                                  \
+            "AbortImmediatelyBtn", 0, 0, abortW, 20, Fit::FixedSizeOnly                                    \
+        }                                                                                                  \
+    }
+inline constexpr WidgetRect kMemoryEnglish[] = AG_MEMORY_ROW(46, 110, 105);
+inline constexpr WidgetRect kMemoryGerman[] = AG_MEMORY_ROW(36, 120, 165);
+inline constexpr WidgetRect kMemoryFrenchItalian[] = AG_MEMORY_ROW(36, 120, 160);
+inline constexpr WidgetRect kMemorySpanishJapanese[] = AG_MEMORY_ROW(36, 120, 125);
+inline constexpr WidgetRect kMemoryBrazilian[] = AG_MEMORY_ROW(36, 120, 115);
+inline constexpr WidgetRect kMemoryOther[] = AG_MEMORY_ROW(36, 120, 105);
+#undef AG_MEMORY_ROW
+inline constexpr LanguageLayout kMemoryRows[] = {
+    Row(English, 465, 203, kMemoryEnglish),
+    Row(German, 465, 203, kMemoryGerman),
+    Row(French | Italian, 465, 203, kMemoryFrenchItalian),
+    Row(Spanish | Japanese, 465, 203, kMemorySpanishJapanese),
+    Row(BrazilianPortuguese, 465, 203, kMemoryBrazilian),
+    Row(Chinese | Korean | Dutch | Hindi, 465, 203, kMemoryOther),
+};
+inline constexpr DialogLayout kMemoryWarning = Table("MemoryWarning", kMemoryRows);
+
+// The follow-up's OK button keeps its unscaled form size (set by the dialog).
+#define AG_MEMORY_CONFIRM_ROW(textY, textH)                                                                \
+    {                                                                                                      \
+        {"m_pBackgroundFrame", 0, 0, 465, 203, Fit::Place}, {"m_pTitleLabel", 0, 0, 465, 30, Fit::Place},  \
+            {"PixmapLabel", 18, 46, 64, 64, Fit::Place}, {"frame", 0, 166, 465, 32, Fit::Place},           \
+        {                                                                                                  \
+            "TopDescLabel", 96, textY, 360, textH, Fit::Place                                              \
+        }                                                                                                  \
+    }
+inline constexpr WidgetRect kMemoryConfirmEnglish[] = AG_MEMORY_CONFIRM_ROW(46, 95);
+inline constexpr WidgetRect kMemoryConfirmOther[] = AG_MEMORY_CONFIRM_ROW(36, 120);
+#undef AG_MEMORY_CONFIRM_ROW
+inline constexpr LanguageLayout kMemoryConfirmRows[] = {
+    Row(English, 465, 203, kMemoryConfirmEnglish),
+    Row(kAllLanguages & ~English, 465, 203, kMemoryConfirmOther),
+};
+inline constexpr DialogLayout kMemoryWarnConfirm = Table("MemoryWarnConfirm", kMemoryConfirmRows);
+
+// ---- Physical-disk scan question ------------------------------------------------
+// The title strip stays 540 wide in the large row.
+#define AG_RAW_ROW(w, h, buttonX, buttonY, textW, textH)                                                  \
+    {                                                                                                     \
+        {"m_pBackgroundFrame", 0, 0, w, h, Fit::Place}, {"m_pTitleLabel", 0, 0, 540, 30, Fit::Place},     \
+            {"CancelButton", buttonX, buttonY, 110, 20, Fit::Place},                                      \
+            {"ProceedButton", buttonX + 123, buttonY, 110, 20, Fit::Place},                               \
+            {"PixmapLabel", 20, 50, 72, 72, Fit::PlaceAndFix},                                            \
+        {                                                                                                 \
+            "label", 96, 40, textW, textH, Fit::Place                                                     \
+        }                                                                                                 \
+    }
+inline constexpr WidgetRect kRawRecoverySmall[] = AG_RAW_ROW(540, 240, 270, 200, 420, 151);
+inline constexpr WidgetRect kRawRecoveryLarge[] = AG_RAW_ROW(550, 260, 290, 220, 430, 171);
+#undef AG_RAW_ROW
+inline constexpr LanguageLayout kRawRecoveryRows[] = {
+    Row(English | Chinese | Japanese | Korean, 540, 240, kRawRecoverySmall),
+    Row(kEuropeanLong | Dutch | BrazilianPortuguese | Hindi, 550, 260, kRawRecoveryLarge),
+};
+inline constexpr DialogLayout kRawRecoveryMessage = Table("RawRecoveryMessage", kRawRecoveryRows);
+
+// ---- Large-file preview question (every language) -----------------------------------
+inline constexpr WidgetRect kFullVersionAll[] = {
+    {"m_pBackgroundFrame", 0, 0, 464, 220, Fit::Place}, {"CancelButton", 220, 180, 103, 20, Fit::Place},
+    {"ProceedButton", 340, 180, 103, 20, Fit::Place},   {"MessageCheck", 90, 143, 351, 21, Fit::Place},
+    {"PixmapLabel", 18, 49, 70, 70, Fit::PlaceAndFix},  {"label", 93, 47, 351, 91, Fit::Place},
+    {"m_pTitleLabel", 0, 0, 462, 30, Fit::Place},
+};
+inline constexpr LanguageLayout kFullVersionRows[] = {Row(kAllLanguages, 464, 220, kFullVersionAll)};
+inline constexpr DialogLayout kFullVersionDlg = Table("FullVersionDlg", kFullVersionRows);
+
 // ---- Deep Scan switch popup (plain pixels, never scaled) -----------------------
 #define AG_DEEP_SCAN_ROW(detailsH)                                                                            \
     {                                                                                                         \
@@ -200,8 +279,9 @@ inline constexpr LanguageLayout kSavedRows[] = {
 inline constexpr DialogLayout kSaveMessageWdgt = Table("SaveMessageWdgt", kSavedRows);
 
 // Every table, for the geometry test and the gallery.
-inline constexpr const DialogLayout* kAllTables[] = {&kExtendedMessageDlg, &kExtendedMediumMessageDlg,
-                                                     &kExtendedSmallMessageDlg, &kSwitchToDeepScanDialog,
-                                                     &kImageCreatedMessageDlg, &kSaveMessageWdgt};
+inline constexpr const DialogLayout* kAllTables[] = {
+    &kExtendedMessageDlg,    &kExtendedMediumMessageDlg, &kExtendedSmallMessageDlg, &kMemoryWarning,
+    &kMemoryWarnConfirm,     &kRawRecoveryMessage,       &kFullVersionDlg,          &kSwitchToDeepScanDialog,
+    &kImageCreatedMessageDlg, &kSaveMessageWdgt};
 
 } // namespace DialogGeometry

@@ -2,8 +2,10 @@
 
 #include "recovery/ui/dialogs/DeepScanNotices.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
+#include "recovery/ui/dialogs/LowMemoryDlgs.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/SaveMessageWdgt.h"
+#include "recovery/ui/dialogs/ProceedCancelDlgs.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 
 #include <QPushButton>
@@ -67,6 +69,14 @@ const std::vector<GalleryPage>& GalleryPages()
                               100);
              return box;
          }},
+        {"low-memory-warning",
+         [](const GalleryContext&) -> std::unique_ptr<QWidget> { return std::make_unique<MemoryWarning>(9, nullptr); }},
+        {"low-memory-confirm",
+         [](const GalleryContext&) -> std::unique_ptr<QWidget> { return std::make_unique<MemoryWarnConfirm>(9); }},
+        {"physical-disk-scan",
+         [](const GalleryContext&) -> std::unique_ptr<QWidget> { return std::make_unique<RawRecoveryMessage>(9); }},
+        {"large-file-preview",
+         [](const GalleryContext&) -> std::unique_ptr<QWidget> { return std::make_unique<FullVersionDlg>(9); }},
         {"deep-scan-switch",
          [](const GalleryContext& c) -> std::unique_ptr<QWidget> {
              auto popup = std::make_unique<SwitchToDeepScanDialog>();
