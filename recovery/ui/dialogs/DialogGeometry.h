@@ -215,7 +215,7 @@ inline constexpr WidgetRect kFullVersionAll[] = {
 inline constexpr LanguageLayout kFullVersionRows[] = {Row(kAllLanguages, 464, 220, kFullVersionAll)};
 inline constexpr DialogLayout kFullVersionDlg = Table("FullVersionDlg", kFullVersionRows);
 
-// ---- Deep Scan switch popup (plain pixels, never scaled) -----------------------
+// ---- Deep Scan switch popup (scaled like the others: its text grows with the font) --
 #define AG_DEEP_SCAN_ROW(detailsH)                                                                            \
     {                                                                                                         \
         {"m_pBackgroundFrame", 0, 0, 410, 170, Fit::Place}, {"DetailsLabel", 82, 44, 311, detailsH, Fit::Place}, \
@@ -231,7 +231,7 @@ inline constexpr LanguageLayout kDeepScanRows[] = {
     Row(kAllLanguages & ~Japanese, 410, 170, kDeepScanOther),
     Row(Japanese, 410, 170, kDeepScanJapanese),
 };
-inline constexpr DialogLayout kSwitchToDeepScanDialog = Table("SwitchToDeepScanDialog", kDeepScanRows, false);
+inline constexpr DialogLayout kSwitchToDeepScanDialog = Table("SwitchToDeepScanDialog", kDeepScanRows);
 
 // ---- Image created notice (every language) -------------------------------------
 inline constexpr WidgetRect kImageCreatedAll[] = {
