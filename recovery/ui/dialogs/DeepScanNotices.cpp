@@ -27,16 +27,6 @@ QString HeaderSheet(size_t vibrantEntry)
     return gApp.nThemeCode == 3 ? gApp.strStyleSheets[vibrantEntry] : DialogTheme::BackgroundSheet(0);
 }
 
-void SetFormPalette(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, colour);
-        palette.setColor(group, QPalette::Window, colour);
-    }
-    widget->setPalette(palette);
-}
-
 void SetTextGrey(QLabel* label)
 {
     const int grey = gApp.nThemeCode == 2 || gApp.nThemeCode == 3 ? 255 : 0;

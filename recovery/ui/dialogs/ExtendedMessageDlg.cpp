@@ -32,12 +32,7 @@ MessageBoxBase::MessageBoxBase(const char* formName, int pageId, int iconKind, i
 {
     setObjectName(QLatin1String(formName));
     setWindowModality(Qt::ApplicationModal);
-    QPalette palette = this->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, QColor(250, 250, 250, 254));
-        palette.setColor(group, QPalette::Window, QColor(250, 250, 250, 254));
-    }
-    setPalette(palette);
+    SetFormPalette(this, QColor(250, 250, 250, 254));
 
     textEdit = new QTextEdit(m_pBackgroundFrame);
     textEdit->setObjectName(QStringLiteral("textEdit"));

@@ -76,6 +76,16 @@ int ScaledPixels(int value)
     return int(float(value) * gApp.fScaleFactor);
 }
 
+void SetFormPalette(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, colour);
+        palette.setColor(group, QPalette::Window, colour);
+    }
+    widget->setPalette(palette);
+}
+
 DialogGeometry::Language CurrentInterfaceLanguage()
 {
     using namespace DialogGeometry;

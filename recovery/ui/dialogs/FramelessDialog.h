@@ -23,6 +23,10 @@ void CenterWidgetInRect(QWidget* widget, const QRect& rect);
 // A value in unscaled pixels times the UI scale factor, truncated toward zero.
 int ScaledPixels(int value);
 
+// The face colour of a dialog's form: its base and window colours in every
+// colour group.
+void SetFormPalette(QWidget* widget, const QColor& colour);
+
 // The interface language chosen by the language bytes of GlobalApp.
 DialogGeometry::Language CurrentInterfaceLanguage();
 

@@ -31,12 +31,7 @@ LowMemoryDlgBase::LowMemoryDlgBase(const char* formName, int pageId, const Dialo
 {
     setObjectName(QLatin1String(formName));
     setWindowModality(Qt::ApplicationModal);
-    QPalette palette = this->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, QColor(250, 250, 250, 254));
-        palette.setColor(group, QPalette::Window, QColor(250, 250, 250, 254));
-    }
-    setPalette(palette);
+    SetFormPalette(this, QColor(250, 250, 250, 254));
 
     frame = new QFrame(m_pBackgroundFrame);
     frame->setObjectName(QStringLiteral("frame"));

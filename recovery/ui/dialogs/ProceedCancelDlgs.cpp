@@ -37,12 +37,7 @@ ProceedCancelDlgBase::ProceedCancelDlgBase(const char* formName, int pageId,
 {
     setObjectName(QLatin1String(formName));
     setWindowModality(Qt::ApplicationModal);
-    QPalette palette = this->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, QColor(254, 254, 254, 254));
-        palette.setColor(group, QPalette::Window, QColor(254, 254, 254, 254));
-    }
-    setPalette(palette);
+    SetFormPalette(this, QColor(254, 254, 254, 254));
     m_pBackgroundFrame->setFont(QFont(QStringLiteral("Helvetica Neue")));
 
     PixmapLabel = new QLabel(m_pBackgroundFrame);

@@ -35,12 +35,7 @@ SaveMessageWdgt::SaveMessageWdgt(int pageId, QWidget* parent)
 {
     setObjectName(QStringLiteral("SaveMessageDlg"));
     setWindowModality(Qt::ApplicationModal);
-    QPalette palette = this->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, QColor(254, 254, 254, 254));
-        palette.setColor(group, QPalette::Window, QColor(254, 254, 254, 254));
-    }
-    setPalette(palette);
+    SetFormPalette(this, QColor(254, 254, 254, 254));
     m_pBackgroundFrame->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
     m_pTitleLabel->setFont(RobotoTen());
     m_pTitleLabel->setAttribute(Qt::WA_TranslucentBackground);
