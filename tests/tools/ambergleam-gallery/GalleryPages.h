@@ -21,4 +21,11 @@ struct GalleryPage {
     std::function<std::unique_ptr<QWidget>(const GalleryContext&)> make;
 };
 
+// Every page: the dialogs' own list, then the pages other areas add.
 const std::vector<GalleryPage>& GalleryPages();
+
+// An area adds its pages from a file of its own in this folder with one
+// static object:  static const GalleryPageList kHomePages({{"name", make}, ...});
+struct GalleryPageList {
+    explicit GalleryPageList(std::vector<GalleryPage> pages);
+};
