@@ -12,6 +12,8 @@
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -95,7 +97,10 @@ QPixmap Glyph(const QString& kind, int side)
         p.setBrush(QColor(0xFF, 0xBF, 0x6B));
         p.drawEllipse(QRectF(3, 3, 38, 38));
         p.setPen(Qt::white);
-        p.setFont(QFont(QStringLiteral("Roboto"), 9, QFont::Bold));
+        QFont font(QStringLiteral("Roboto"));
+        font.setPixelSize(11);
+        font.setBold(true);
+        p.setFont(font);
         p.drawText(QRectF(3, 3, 38, 38), Qt::AlignCenter, QStringLiteral("Scan"));
     } else {
         p.setPen(QPen(ink, 4, Qt::SolidLine, Qt::RoundCap));
@@ -111,11 +116,25 @@ QPixmap Glyph(const QString& kind, int side)
     return pixmap;
 }
 
+// The mouse over a widget: its enter handling runs.
 void Hover(QWidget* widget)
 {
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(widget, &enter);
-    widget->setAttribute(Qt::WA_UnderMouse, true);
+}
+
+// What an owner does with the reports of a button: a face of its own that it
+// swaps while the mouse is over the button, and a darker one while pressed.
+void OwnButtonFace(MouseReportingButton* button)
+{
+    const QString text = TextColour().name();
+    const QString rest = QStringLiteral("QPushButton{background-color: transparent; border: 0px; color: %1;}"
+                                        "QPushButton:pressed{border:none; background-color: rgba(0,0,0,60);}")
+                             .arg(text);
+    const QString hover = rest + QStringLiteral("QPushButton{background-color: rgba(127,127,127,70);}");
+    button->setStyleSheet(rest);
+    QObject::connect(button, &MouseReportingButton::MouseEnter, button, [button, hover] { button->setStyleSheet(hover); });
+    QObject::connect(button, &MouseReportingButton::MouseLeave, button, [button, rest] { button->setStyleSheet(rest); });
 }
 
 void SetCheckPictures(QPushButton* check, bool checked)
@@ -159,12 +178,14 @@ std::unique_ptr<QWidget> TitleButtons(const GalleryContext& c)
                 button = new MyOverrideButton(face.get());
             if (kind == QLatin1String("button") || kind == QLatin1String("override")) {
                 button->setText(c.Text("Browse", "Durchsuchen"));
-                button->setFixedSize(S(100), S(24));
+                button->setFont(QFont(QStringLiteral("Roboto"), 10));
+                button->setFixedSize(S(110), S(24));
             } else {
                 button->setIcon(Glyph(kind, S(12)));
                 button->setFixedSize(S(24), S(24));
             }
             button->setToolTip(c.Text(r.english, r.german));
+            OwnButtonFace(button);
             if (state == 1)
                 Hover(button);
             if (state == 2)
@@ -184,7 +205,8 @@ std::unique_ptr<QWidget> DropLabel(const GalleryContext& c)
     label->setText(c.Text("Drop sample files here", "Beispieldateien hier ablegen"));
     label->setAlignment(Qt::AlignCenter);
     label->setFixedSize(S(240), S(60));
-    label->setStyleSheet(QStringLiteral("QLabel{border: 1px dashed %1;}").arg(TextColour().name()));
+    label->setFont(QFont(QStringLiteral("Roboto"), 10));
+    label->setStyleSheet(QStringLiteral("QLabel{border: 1px dashed %1; color: %1;}").arg(TextColour().name()));
     column->addWidget(label);
     return face;
 }
@@ -233,7 +255,7 @@ std::unique_ptr<QWidget> VolumeTiles(const GalleryContext& c)
         tile->m_pIconLabel->setPixmap(Glyph(QStringLiteral("volume"), S(44)));
         if (state == 3) {
             tile->m_pTitleLabel->setText(c.Text("Can't Find Drive", "Laufwerk nicht gefunden"));
-            tile->m_pSubtitleLabel->setText(c.Text("Search for lost partitions", "Nach verlorenen Partitionen suchen"));
+            tile->m_pSubtitleLabel->setText(c.Text("Search for lost partitions", "Verlorene Partitionen suchen"));
         } else {
             tile->m_pNameLabel->setFont(QFont(QStringLiteral("Roboto"), 10));
             tile->m_pNameLabel->SetFullText(c.Text("Local Disk (/media/data)", "Lokaler Datenträger (/media/data)"));
@@ -418,8 +440,13 @@ std::unique_ptr<QWidget> SizeEditors(const GalleryContext& c)
     for (QWidget* w : {static_cast<QWidget*>(open->m_pSizeEdit), static_cast<QWidget*>(open->m_pUnitBox),
                        static_cast<QWidget*>(open->m_pApplyButton), static_cast<QWidget*>(open->m_pCancelButton)})
         w->show();
+    // A sheet's hover rule follows the real pointer, which the offscreen
+    // gallery has not got: the hovered pencil shows its hover picture as the
+    // normal one.
     auto* hovered = new EditSizeWidget(face.get());
-    Hover(hovered->m_pEditButton);
+    QString pencil = hovered->m_pEditButton->styleSheet();
+    pencil.replace(pencil.indexOf(QLatin1String("img_EditSize.png")), 16, QStringLiteral("img_EditSizeHover.png"));
+    hovered->m_pEditButton->setStyleSheet(pencil);
     QPalette black = face->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     const QStringList captions{c.Text("at rest", "Ruhezustand"), c.Text("pencil hovered", "Stift mit Maus darüber"),
