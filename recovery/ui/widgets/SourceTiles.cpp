@@ -393,6 +393,7 @@ void CustomWhatToRecoverButton::mousePressEvent(QMouseEvent* event)
 
 CustomRoundButton::CustomRoundButton(QWidget* parent) : QPushButton(parent)
 {
+    setFlat(true);
     setFixedSize(S(kRoundButton), S(kRoundButton));
     setStyleSheet(QLatin1String(kTileSheet));
     connect(this, &QPushButton::clicked, this, &CustomRoundButton::OnCustomRoundButtonClicked);
