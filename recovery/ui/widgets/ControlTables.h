@@ -46,12 +46,15 @@ inline constexpr DiskTile kDiskTile = {{341, 57}, {293, 57}, {44, 44}, 24, 13, 1
 
 struct VolumeTile {
     Size tile, frame, icon;
-    int nameHeight, gapHeight, detailHeight; // volume layout
+    // Volume layout. The detail line is one line of Roboto 9 (the pages'
+    // font for it) high, 17; the gap below the name gives up what that adds
+    // to a 14 px line, so the block keeps its 34 px.
+    int nameHeight, gapHeight, detailHeight;
     int captionHeight, captionTopRow;        // caption layout
     int captionPoint, subtitlePoint;         // fonts of the caption layout (Roboto)
     int leftColumn, iconGap, rightColumn, rightMargin, spacing, checkGap;
 };
-inline constexpr VolumeTile kVolumeTile = {{341, 57}, {293, 57}, {44, 44}, 16, 4, 14, 24, 1, 10, 9, 10, 5, 25, 10, 2, 10};
+inline constexpr VolumeTile kVolumeTile = {{341, 57}, {293, 57}, {44, 44}, 16, 1, 17, 24, 1, 10, 9, 10, 5, 25, 10, 2, 10};
 
 struct DataTypeTile {
     Size tile, frame, icon;
