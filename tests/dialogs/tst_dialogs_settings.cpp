@@ -17,6 +17,8 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +116,7 @@ private slots:
     void smallPartitionRow();
     void restartNoticeOnEveryDpiClick();
     void noUpdateCheckWhenSwitchedOff();
+    void unwritableStoreIsReported();
     void themeSwitch_data();
     void themeSwitch();
     void languageSwitch_data();
@@ -391,6 +394,33 @@ void TestDialogsSettings::restartNoticeOnEveryDpiClick()
     const QString notice = QStringLiteral("Restart app|Restart app to let the changes take effect.");
     QCOMPARE(notices, QStringList({notice, notice}));
     QCOMPARE(gApp.fScaleFactor, 1.0f);
+}
+
+// A store that cannot be written (here a folder stands where its file
+// belongs) is reported instead of being taken as saved.
+void TestDialogsSettings::unwritableStoreIsReported()
+{
+    GeneralWdgt page;
+    page.show();
+    page.LoadSettings();
+    std::unique_ptr<QSettings> holder;
+    const QString path = Store(holder, SettingsStore::User).fileName();
+    holder.reset();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+    QStringList notices;
+    AgTest::AnswerModals([&notices](QWidget* modal) {
+        auto* box = qobject_cast<ExtendedSmallMessageDlg*>(modal);
+        QVERIFY(box);
+        notices << box->Title();
+        box->OkButton->click();
+    });
+    const bool saved = page.SaveSettings();
+    QVERIFY(QDir(path).removeRecursively());
+    QVERIFY(!saved);
+    QCOMPARE(notices, QStringList({QStringLiteral("Settings")}));
+    QVERIFY(page.SaveSettings()); // writable again: saved, nothing shown
+    QCOMPARE(notices.size(), 1);
 }
 
 void TestDialogsSettings::noUpdateCheckWhenSwitchedOff()

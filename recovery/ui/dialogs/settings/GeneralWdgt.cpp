@@ -529,7 +529,7 @@ void GeneralWdgt::LoadSettings()
     HidePartitionLabel->setVisible(partitionRow);
 }
 
-void GeneralWdgt::SaveSettings()
+bool GeneralWdgt::SaveSettings()
 {
     gApp.nSmallDiskSectors = 0;
     auto user = OpenGeneralStore(SettingsStore::User);
@@ -556,8 +556,17 @@ void GeneralWdgt::SaveSettings()
     user->setValue(key(settingkey::kFullDonotAskAgain), !FullVersionCheckBox->isChecked());
     user->setValue(key(settingkey::kShowPreviewDuringScanning), false);
     user->setValue(key(settingkey::kCovertThumbPreview), ThumbConvertCheckBox->isChecked());
-    user->sync(); // not verified: an unwritable store keeps its values
+    user->sync();
     product->sync();
+    if (user->status() == QSettings::NoError && product->status() == QSettings::NoError)
+        return true;
+    // An unwritable store keeps its old values while the page already shows
+    // the new ones: say so rather than pretend the change was kept.
+    QWidget* owner = window();
+    ShowSmallMessage(kMessageIconWarning, tr("Settings"),
+                     tr("The settings could not be saved. The change lasts until the program closes."), 1,
+                     owner->geometry(), owner);
+    return false;
 }
 
 bool GeneralWdgt::RunAutoUpdateCheck()

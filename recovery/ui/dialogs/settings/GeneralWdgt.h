@@ -21,7 +21,9 @@ public:
     // that are missing; the main window calls it before it shows the page.
     void LoadSettings();
     // Writes every option (and publishes the small-partition threshold).
-    void SaveSettings();
+    // When a store cannot be written the user is told that the change lasts
+    // only until the program closes; returns whether both stores were saved.
+    bool SaveSettings();
     // Starts the update check once after the main window is first shown,
     // when the user wants it and a network is usable. Returns whether it did.
     bool RunAutoUpdateCheck();
