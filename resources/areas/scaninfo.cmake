@@ -5,7 +5,7 @@
 #   theme|ray|glass|edge|base|close disc|close cross|hover disc|hover cross
 set(scaninfo_themes
   "Rainbow|#FFE27A|#FFD54A|#8A6A10|#D8DCEB|#C9D2EE|#46557F|#FFFFFF|#D2453C"
-  "Dark|#F2C94C|#F5C842|#7A5C0A|#9A9A9A|#6E7275|#E6E6E6|#D9534F|#FFFFFF"
+  "Dark|#F2C94C|#F5C842|#7A5C0A|#9A9A9A|#A3A7AB|#2E3032|#D9534F|#FFFFFF"
   "Light|#F0B429|#FFD54A|#8A6A10|#7C8494|#A7A1A1|#FFFFFF|#D9534F|#FFFFFF")
 set(scaninfo_src "${CMAKE_CURRENT_SOURCE_DIR}/images/scaninfo")
 foreach(scaninfo_row IN LISTS scaninfo_themes)

@@ -361,6 +361,8 @@ void TestDialogsScanInfo::optionCaptionColours()
         QCOMPARE(entry.m_pTextLabel->palette().color(group, QPalette::ButtonText), Grey(grey));
     }
     QCOMPARE(entry.m_pTextLabel->font().pointSize(), 9);
+    QVERIFY(entry.styleSheet().endsWith(
+        QLatin1String("QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}")));
     // "More ..." takes the colour of a theme set later when asked to.
     gApp.nThemeCode = 2;
     OtherMenuButton more;

@@ -8,6 +8,12 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+namespace {
+
+const QString kOptionButtonSheet = QStringLiteral("QPushButton{background-color: transparent; border: 0px;}");
+
+} // namespace
+
 int OptionCaptionGrey()
 {
     switch (gApp.nThemeCode) {
@@ -34,6 +40,9 @@ void OptionButtonBase::InitLabels(const OptionButtonGeometry::Shape& shape, Qt::
     setFixedSize(ScaledPixels(shape.button.w), ScaledPixels(shape.button.h));
     setCheckable(true);
     setChecked(false);
+    // Picture buttons: the panel shows the chosen option by its picture and
+    // sheet; the platform's pressed panel would hide a light caption.
+    setStyleSheet(kOptionButtonSheet);
 
     m_pIconLabel = new QLabel(this);
     m_pIconLabel->setObjectName(QStringLiteral("m_pIconLabel"));
@@ -146,7 +155,8 @@ MenuItemsButton::MenuItemsButton(QWidget* parent) : OptionButtonBase(parent)
     InitLabels(OptionButtonGeometry::kMenuItem, Qt::AlignCenter);
     m_pTextLabel->setFont(QFont(QStringLiteral("Roboto"), 9));
     ApplyCaptionPalette();
-    setStyleSheet(QStringLiteral("QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}"));
+    setStyleSheet(kOptionButtonSheet +
+                  QStringLiteral("QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}"));
     // Picture above caption, both centred, the pair in the vertical middle:
     // 30 + 4 + 25 of the 64 pixels (spacer rows of 10 above, between and
     // below would need 85).

@@ -48,14 +48,22 @@ std::unique_ptr<QWidget> OptionButtons(const GalleryContext& c)
         bool enabled;
     } options[] = {
         {"Recover Photos", "Fotos wiederherstellen", false, true},
-        {"Recover Videos (checked)", "Videos wiederherstellen (gewählt)", true, true},
-        {"Recover Audio (disabled)", "Audio wiederherstellen (gesperrt)", false, false},
+        {"Recover Videos", "Videos wiederherstellen", true, true},
+        {"Recover Audio", "Audio wiederherstellen", false, false},
     };
     int row = 0;
     for (const auto& o : options) {
         auto* option = new CustomOptionButton(host.get());
         option->m_pIconLabel->setPixmap(o.checked ? bulb : done);
         option->SetCaption(c.Text(o.english, o.german));
+        // Caption font and colour as the navigation panel sets them.
+        option->m_pTextLabel->setFont(QFont(QStringLiteral("Roboto"), 10));
+        QPalette caption = option->m_pTextLabel->palette();
+        const int grey = OptionCaptionGrey();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+                caption.setColor(group, role, QColor(grey, grey, grey));
+        option->m_pTextLabel->setPalette(caption);
         option->setChecked(o.checked);
         option->setEnabled(o.enabled);
         grid->addWidget(option, row++, 0, 1, 2);
@@ -63,6 +71,7 @@ std::unique_ptr<QWidget> OptionButtons(const GalleryContext& c)
     auto* more = new OtherMenuButton(host.get());
     more->m_pIconLabel->setPixmap(done);
     more->SetCaption(c.Text("More ...", "Mehr ..."));
+    more->m_pTextLabel->setFont(QFont(QStringLiteral("Roboto"), 10));
     grid->addWidget(more, row++, 0, 1, 2);
     const struct {
         const char* english;
