@@ -132,6 +132,7 @@ private slots:
     void summaryShowsAndDeletesItself();
     void summaryThemes_data();
     void summaryThemes();
+    void summaryLanguageChange();
 
     void keysCloseNothing_data();
     void keysCloseNothing();
@@ -517,6 +518,23 @@ void TestDialogsScanInfo::summaryThemes()
         QVERIFY(image.pixel(image.width() / 2, image.height() / 2) != image.pixel(0, 0));
     }
     QCOMPARE(QImage(DialogTheme::ImageFolder() + "img_Bulb.png").isNull(), false);
+}
+
+// The headline and title are set again and the hint takes the new
+// language's rectangle; the caller's lines stay.
+void TestDialogsScanInfo::summaryLanguageChange()
+{
+    MsgInfoDlg box(9);
+    FillScanSummary(box, ScanCompletedFigures{2, 1, 2048, ScanCompletedFigures::Kind::Quick});
+    const QString found = box.DataFoundLabel->text();
+    SetLanguage(French);
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&box, &change);
+    QCOMPARE(box.DeepScanInfoLabel->geometry(), QRect(90, 130, 456, 57));
+    QCOMPARE(box.DataFoundLabel->text(), found);
+    QVERIFY(!box.DeepScanInfoLabel->text().isEmpty());
+    QCOMPARE(box.ScanCompleteLabel->text(), QStringLiteral("Scanning Completed Successfully!"));
+    QCOMPARE(box.m_pTitleText->text(), QStringLiteral("Scan Completed"));
 }
 
 // Shown without exec() (summary, progress) or run by exec(): no key ends them.
