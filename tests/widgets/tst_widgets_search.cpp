@@ -244,7 +244,7 @@ void TestSearchBox::placeholderAndFrame()
 {
     QVERIFY(m_box->styleSheet().contains(QLatin1String("img_SearchBoundry.png")));
     QVERIFY(!m_box->Placeholder()->isHidden());
-    QVERIFY(m_box->Placeholder()->text().contains(QLatin1String("color:#BFD5FF;\">Search</span>")));
+    QCOMPARE(m_box->Placeholder()->text(), QStringLiteral("Search"));
     // A press in the line edit: active frame, no placeholder.
     QTest::mousePress(m_box->LineEdit(), Qt::LeftButton);
     QVERIFY(m_box->styleSheet().contains(QLatin1String("img_SearchBoundryHover.png")));
@@ -289,8 +289,12 @@ void TestSearchBox::themedPieces()
                  + "img_SearchBoundry.png);border: 0px;border-radius:3px;}QLabel:hover { border-image: url(" + res
                  + "img_SearchBoundry.png)}QLabel:pressed { border-image: url(" + res
                  + "img_SearchBoundry.png);}QLabel:checked { border-image: url(" + res + "img_SearchBoundry.png);}");
-    QCOMPARE(box.Placeholder()->text(), "<html><head/><body><p><span style=\" color:" + placeholderColour
-                                            + ";\">Search</span></p></body></html>");
+    QCOMPARE(box.Placeholder()->text(), QStringLiteral("Search"));
+    // Drawn in its colour, whatever the box's frame sheet says.
+    box.resize(220, 28);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.Placeholder()->palette().color(QPalette::Active, QPalette::WindowText), QColor(placeholderColour));
     for (QPushButton* b : {box.FindButton(), box.FindNextButton(), static_cast<QPushButton*>(box.ClearTextButton())}) {
         QCOMPARE(b->size(), QSize(14, 14));
         QCOMPARE(b->focusPolicy(), Qt::NoFocus);

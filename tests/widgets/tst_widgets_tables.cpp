@@ -47,10 +47,11 @@ void TestWidgetTables::popupColoursByPage_data()
     auto standard = [&](const char* name, int page, const char* bg, int task = 0) {
         QTest::newRow(name) << true << page << task << QString(bg) << sText << sBorder << sDisabled;
     };
+    // Disabled items of the coloured families: halfway between text and background.
     auto family = [&](const char* name, int page, const char* bg, const char* text, const char* border,
-                      int task = 0) {
+                      const char* disabled, int task = 0) {
         QTest::newRow(name) << true << page << task << QString(bg) << QString(text) << QString(border)
-                            << QString("#ECFBE8");
+                            << QString(disabled);
     };
     auto kept = [&](const char* name, int page) {
         QTest::newRow(name) << true << page << 0 << QString() << QString() << QString() << QString();
@@ -72,7 +73,7 @@ void TestWidgetTables::popupColoursByPage_data()
     standard("page 11 task 4", 11, "#9F769E", 4);
     standard("page 11 task 14", 11, "#758D57", 14);
     standard("page 11 task 16", 11, "#216CA4", 16);
-    family("page 11 task 22 green", 11, "#789D6D", "#ECFBE8", "#A2C797", 22);
+    family("page 11 task 22 green", 11, "#789D6D", "#ECFBE8", "#A2C797", "#B2CCAA", 22);
     standard("page 11 other task", 11, "#4D859B", 3);
     standard("page 11 no task", 11, "#4D859B", 0);
     standard("page 12", 12, "#699091");
@@ -80,13 +81,13 @@ void TestWidgetTables::popupColoursByPage_data()
     standard("page 14", 14, "#758D57");
     standard("page 15", 15, "#216CA4");
     standard("page 16", 16, "#216CA4");
-    family("page 17 teal", 17, "#347A76", "#BEE6E4", "#59A29D");
-    family("page 18 lilac", 18, "#817CB5", "#E2E0F8", "#A7A4D2");
-    family("page 21 lilac", 21, "#817CB5", "#E2E0F8", "#A7A4D2");
-    family("page 19 green", 19, "#789D6D", "#ECFBE8", "#A2C797");
-    family("page 22 green", 22, "#789D6D", "#ECFBE8", "#A2C797");
+    family("page 17 teal", 17, "#347A76", "#BEE6E4", "#59A29D", "#79B0AD");
+    family("page 18 lilac", 18, "#817CB5", "#E2E0F8", "#A7A4D2", "#B1AED6");
+    family("page 21 lilac", 21, "#817CB5", "#E2E0F8", "#A7A4D2", "#B1AED6");
+    family("page 19 green", 19, "#789D6D", "#ECFBE8", "#A2C797", "#B2CCAA");
+    family("page 22 green", 22, "#789D6D", "#ECFBE8", "#A2C797", "#B2CCAA");
     for (int page : {23, 24, 25, 26})
-        family(qPrintable(QStringLiteral("page %1 brown").arg(page)), page, "#66544D", "#ECFBE8", "#A8897E");
+        family(qPrintable(QStringLiteral("page %1 brown").arg(page)), page, "#66544D", "#ECFBE8", "#A8897E", "#A9A79A");
     kept("page 20", 20);
     kept("page 27", 27);
     kept("page 28", 28);
@@ -138,7 +139,7 @@ void TestWidgetTables::wholeSheets_data()
            "3px;padding-right: 3px;border-radius: 4px;spacing: 5px;padding-top: 3px;padding-bottom: 3px;}"
            "QMenu::item {background-color:#596B9F;color:#E2EAFF;padding:3px 4px;border-radius: 4px;}"
            "QMenu::item:selected {background-color:#01A9FF;color:#FFFFFF;border-radius: 4px;}"
-           "QMenu::item:disabled{background-color:#ECE8E8;color:#89A2B8;border-radius: 4px;}";
+           "QMenu::item:disabled{background-color:#596B9F;color:#89A2B8;border-radius: 4px;}";
     QTest::newRow("result menu, Light")
         << ResultMenuSheet(1, false)
         << "QMenu {background-color:#ECE8E8;color:#616161;border: 1px solid;border-color: #5D5D5D;padding-left: "

@@ -30,8 +30,10 @@ struct ResultMenuColours {
     const char* selected;
     const char* disabledBackground;
 };
+// Disabled items keep the menu's own background under every theme (a light
+// #ECE8E8 box under Vibrant would mark them like a selection).
 constexpr ResultMenuColours kResultMenuColours[] = {
-    {3, "#596B9F", "#E2EAFF", "#7A8FC4", "5px", "#01A9FF", "#ECE8E8"},
+    {3, "#596B9F", "#E2EAFF", "#7A8FC4", "5px", "#01A9FF", "#596B9F"},
     {2, "#3A3A3A", "#BFBFBF", "#5D5D5D", "3px", "#285BB7", "#3A3A3A"},
     {1, "#ECE8E8", "#616161", "#5D5D5D", "3px", "#285BB7", "#ECE8E8"},
 };
@@ -78,11 +80,14 @@ struct MenuFamily {
     const char* disabledText;
 };
 constexpr MenuFamily kStandardFamily = {nullptr, "#E2EAFF", "#7A8FC4", "#89A2B8"};
+// Disabled items of the coloured families are drawn halfway between the
+// text and the background colour: a fixed #ECFBE8 would make them as bright
+// as (green, brown) or brighter than (teal, lilac) the items that work.
 constexpr MenuFamily kMenuFamilies[] = {
-    {"#789D6D", "#ECFBE8", "#A2C797", "#ECFBE8"}, // green
-    {"#347A76", "#BEE6E4", "#59A29D", "#ECFBE8"}, // teal
-    {"#817CB5", "#E2E0F8", "#A7A4D2", "#ECFBE8"}, // lilac
-    {"#66544D", "#ECFBE8", "#A8897E", "#ECFBE8"}, // brown
+    {"#789D6D", "#ECFBE8", "#A2C797", "#B2CCAA"}, // green
+    {"#347A76", "#BEE6E4", "#59A29D", "#79B0AD"}, // teal
+    {"#817CB5", "#E2E0F8", "#A7A4D2", "#B1AED6"}, // lilac
+    {"#66544D", "#ECFBE8", "#A8897E", "#A9A79A"}, // brown
 };
 
 struct PageBackground {
@@ -161,9 +166,6 @@ constexpr const SearchBoxTheme* SearchBoxThemeFor(int theme)
             return &t;
     return nullptr;
 }
-// %1 the placeholder colour, %2 the translated "Search".
-constexpr const char* kPlaceholderTemplate =
-    "<html><head/><body><p><span style=\" color:%1;\">%2</span></p></body></html>";
 // %1 folder, %2 picture base name (img_FindIcon, img_FindNext, img_ClearIcon).
 constexpr const char* kSearchButtonTemplate =
     "QPushButton{background-color: transparent; border: 0px}"

@@ -183,9 +183,15 @@ void CustomSearchWidget::SetFrame(bool active)
 
 void CustomSearchWidget::SetPlaceholderText()
 {
+    // The word in the theme's placeholder colour. Its own sheet keeps the
+    // box's frame sheet (a QLabel rule) from reaching it.
     const SearchBoxTheme* theme = SearchBoxThemeFor(gApp.nThemeCode);
-    const QLatin1String colour(theme ? theme->placeholderColour : "#BFD5FF");
-    m_placeholder->setText(QString::fromLatin1(kPlaceholderTemplate).arg(colour, tr("Search")));
+    if (theme)
+        m_placeholder->setStyleSheet(QStringLiteral("QLabel{background:transparent;border-image:none;border:0px;"
+                                                    "color:%1;}")
+                                         .arg(QLatin1String(theme->placeholderColour)));
+    m_placeholder->setTextFormat(Qt::PlainText);
+    m_placeholder->setText(tr("Search"));
 }
 
 void CustomSearchWidget::SetToolTips()

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+class MainWindow;
+
 namespace {
 
 // The face of the page a widget sits on: the result page's colour under the
@@ -36,6 +38,14 @@ std::unique_ptr<QWidget> Host(int w, int h)
     host->setFixedSize(ScaledPixels(w), ScaledPixels(h));
     host->setAutoFillBackground(true);
     SetFormPalette(host.get(), PageFace());
+    // Text of the plain views in the page's colours (the result page gives
+    // its views their tree sheets).
+    QPalette palette = host->palette();
+    const QColor text = gApp.nThemeCode == 1 ? QColor(0x30, 0x30, 0x30) : QColor(0xE6, 0xE6, 0xE6);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+            palette.setColor(group, role, text);
+    host->setPalette(palette);
     return host;
 }
 
@@ -63,15 +73,19 @@ void FillMoreOptions(QMenu* menu, const GalleryContext& c)
 
 std::unique_ptr<QWidget> PopupMenus(const GalleryContext& c)
 {
-    auto host = Host(680, 170);
-    QWidget* pages[] = {nullptr, nullptr, nullptr};
-    const int ids[] = {9, 8, 17};
-    for (int i = 0; i < 3; ++i) {
-        auto* menu = new PopupMenu(host.get(), ids[i], host.get());
+    // The result page (9), the page of id 8 and the teal page 17, as the
+    // menus look once the main window exists.
+    auto host = Host(820, 170);
+    gApp.pMainWindow = reinterpret_cast<MainWindow*>(host.get());
+    int x = 15;
+    for (int page : {9, 8, 17}) {
+        auto* menu = new PopupMenu(host.get(), page, host.get());
         FillMoreOptions(menu, c);
-        pages[i] = Embed(menu, host.get(), 20 + 225 * i, 15);
+        Embed(menu, host.get(), x, 10);
+        x += menu->width() * 100 / ScaledPixels(100) + 25;
     }
-    Q_UNUSED(pages);
+    gApp.pMainWindow = nullptr;
+    host->setFixedWidth(ScaledPixels(x));
     return host;
 }
 
@@ -102,12 +116,13 @@ QWidgetAction* DetailsAction(QMenu* menu, const QString& text)
 {
     auto* label = new QLabel(text);
     label->setWordWrap(true);
-    label->setFixedWidth(ScaledPixels(240));
-    label->setMargin(ScaledPixels(8));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedWidth(ScaledPixels(250));
+    label->setFixedHeight(label->heightForWidth(label->width()) + ScaledPixels(16));
     label->setStyleSheet(gApp.nThemeCode == 1
-                             ? QStringLiteral("QLabel{background:#F2F2F2;color:#303030;border:1px solid #BDBDBD;"
+                             ? QStringLiteral("QLabel{background:#F2F2F2;color:#303030;"
                                               "border-radius:6px;}")
-                             : QStringLiteral("QLabel{background:#2A2A2A;color:#E6E6E6;border:1px solid #5D5D5D;"
+                             : QStringLiteral("QLabel{background:#2A2A2A;color:#E6E6E6;"
                                               "border-radius:6px;}"));
     auto* action = new QWidgetAction(menu);
     action->setDefaultWidget(label);
@@ -124,13 +139,17 @@ std::unique_ptr<QWidget> TransparentPopups(const GalleryContext& c)
     info->SetDriveNumber(130);
     DetailsAction(info, c.Text("Disk 2 \xE2\x80\x94 ST500DM002\n500 GB, SMART: good, 34 \xC2\xB0""C",
                                "Datenträger 2 \xE2\x80\x94 ST500DM002\n500 GB, SMART: gut, 34 \xC2\xB0""C"));
+    // The menus move themselves from where they are shown by plain-pixel
+    // offsets (see their show events); place them so they land at 20, 20.
     Embed(info, host.get(), 20, 20);
+    info->move(info->pos() + QPoint(250, 32 - tile->height()));
     auto* entry = new QLabel(host.get());
     entry->resize(ScaledPixels(100), ScaledPixels(40));
     auto* more = new CustomPopupMenu(entry, host.get());
     DetailsAction(more, c.Text("Create Image\nRecover from Image\nMonitor Drive",
                                "Image erstellen\nAus Image wiederherstellen\nLaufwerk überwachen"));
     Embed(more, host.get(), 300, 20);
+    more->move(more->pos() + QPoint(0, entry->height() - 20));
     return host;
 }
 
