@@ -3,9 +3,12 @@
 // stop them, the clear button, the placeholder, the frame and the answers of
 // the search object.
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/widgets/SearchBox.h"
+#include "tests/support/TestSupport.h"
 
 #include <QShortcut>
+#include <QTextEdit>
 #include <QSignalSpy>
 #include "tests/app_ui/OffscreenLeaks.h"
 
@@ -238,6 +241,23 @@ void TestSearchBox::searchObjectAnswers()
     QVERIFY(!m_box->FindNextButton()->isHidden());
     emit m_search->ClearSearchBox();
     QVERIFY(m_box->LineEdit()->text().isEmpty());
+
+    // A message of the search shows in the small message box titled "Find".
+    QString title, text;
+    bool okOnly = false;
+    AgTest::AnswerModals([&](QWidget* modal) {
+        auto* box = qobject_cast<ExtendedSmallMessageDlg*>(modal);
+        QVERIFY(box);
+        title = box->Title();
+        text = box->textEdit->toPlainText().trimmed();
+        okOnly = !box->OkButton->isHidden() && box->ViewDetailsButton->isHidden();
+        box->reject();
+    });
+    emit m_search->InfoSignal(QStringLiteral("No matching entries found."));
+    AgTest::ClearModalAnswers();
+    QCOMPARE(title, QStringLiteral("Find"));
+    QCOMPARE(text, QStringLiteral("No matching entries found."));
+    QVERIFY(okOnly);
 }
 
 void TestSearchBox::placeholderAndFrame()
