@@ -31,6 +31,7 @@
 #include <QTranslator>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace DialogGeometry;
 
@@ -120,6 +121,7 @@ private slots:
     void documentOfLanguage();
     void eulaReadsAgreement_data();
     void eulaReadsAgreement();
+    void pipesAreNotOpened();
     void eulaDragsByTitleStrip_data();
     void eulaDragsByTitleStrip();
     void keysNeverCloseAViewer_data();
@@ -436,6 +438,22 @@ void TestDialogsViewers::eulaReadsAgreement()
     } else {
         QVERIFY2(plain.contains(shown), qPrintable(plain));
     }
+}
+
+// A document name that is a named pipe: opening it for reading would wait
+// for a writer that never comes. Both viewers refuse it at once.
+void TestDialogsViewers::pipesAreNotOpened()
+{
+    const QString pipe = m_docs + QStringLiteral("/pipe.pdf");
+    QFile::remove(pipe);
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    RL_HelpDialog help(0);
+    QVERIFY(!help.OpenDocument(pipe));
+    QVERIFY(help.m_pPageView->text().contains(pipe));
+    EulaDialog eula(0);
+    QVERIFY(!eula.LoadAgreement(pipe));
+    QVERIFY(eula.textEdit->toPlainText().contains(pipe));
+    QVERIFY(QFile::remove(pipe));
 }
 
 // The drag strip is the dialog's scaled width and 30 scaled pixels high.

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -137,7 +138,8 @@ bool EulaDialog::LoadAgreement(const QString& path)
 {
     QFile file(path);
     QByteArray bytes;
-    bool ok = file.open(QIODevice::ReadOnly) && file.size() <= kMaxAgreementBytes;
+    // Only a regular file: opening a named pipe would wait for a writer.
+    bool ok = QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && file.size() <= kMaxAgreementBytes;
     if (ok) {
         // Read one byte past the limit: a file that grows or lies about its
         // size is refused as well.

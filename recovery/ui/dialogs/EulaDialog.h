@@ -26,8 +26,8 @@ public:
     static QString AgreementFilePath();
     // Reads the agreement file (UTF-8, or UTF-16 with a byte-order mark) and
     // shows it, rich text formatted and other text as it is. A file that is
-    // missing, unreadable or too large leaves a message naming it instead;
-    // false then.
+    // missing, unreadable, too large or not a regular file leaves a message
+    // naming it instead; false then.
     bool LoadAgreement(const QString& path);
 
     QFrame* CentralFrame = nullptr;

@@ -212,6 +212,7 @@ bool RL_HelpDialog::LoadDocument(const QString& path)
     m_document.reset();
     m_strLoadedPath.clear();
     m_nPageCount = 0;
+    // Only a regular file: opening a named pipe would wait for a writer.
     if (!QFileInfo(path).isFile())
         return false;
     std::unique_ptr<Poppler::Document> document(Poppler::Document::load(path));
