@@ -157,9 +157,11 @@ void RL_HelpDialog::SetTextPalette()
         label->setPalette(palette);
         label->setAttribute(Qt::WA_TranslucentBackground);
     }
-    for (QWidget* w : {static_cast<QWidget*>(CentralFrame), static_cast<QWidget*>(m_pPageView),
-                       static_cast<QWidget*>(m_pPDfViewFrame)})
+    for (QWidget* w : {static_cast<QWidget*>(CentralFrame), static_cast<QWidget*>(m_pPDfViewFrame)})
         w->setStyleSheet(QStringLiteral("border: 0px;"));
+    // The page area's message wears the counter's colour, readable on the
+    // dialog face of every theme (its own sheet would hide a palette colour).
+    m_pPageView->setStyleSheet(QStringLiteral("border: 0px;color:%1;").arg(grey.name()));
 }
 
 void RL_HelpDialog::RetranslateUi()

@@ -1,7 +1,8 @@
 // Gallery pages of the document viewers, each showing the document that the
 // build put beside the program in the language being rendered: the help
 // viewer at the manual's second page (both step buttons active), the licence
-// viewer with the opening of the agreement that fits its text area.
+// viewer with the opening of the agreement that fits its text area; and the
+// help viewer without its manual.
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -22,6 +23,16 @@ std::unique_ptr<QWidget> HelpViewer(const GalleryContext&)
     auto viewer = std::make_unique<RL_HelpDialog>(0);
     viewer->OpenHelpDocument();
     viewer->ShowPDFNextPage();
+    return viewer;
+}
+
+// The manual missing from the program's folder: the message in its place.
+std::unique_ptr<QWidget> HelpViewerWithoutManual(const GalleryContext&)
+{
+    gApp.strAppDir = QStringLiteral("/opt/ambergleam");
+    auto viewer = std::make_unique<RL_HelpDialog>(0);
+    viewer->OpenHelpDocument();
+    gApp.strAppDir = QStringLiteral(AG_GALLERY_BIN_DIR);
     return viewer;
 }
 
@@ -46,5 +57,6 @@ std::unique_ptr<QWidget> LicenceViewer(const GalleryContext&)
 
 static const GalleryPageList kPages({
     {"help-viewer", HelpViewer},
+    {"help-viewer-missing", HelpViewerWithoutManual},
     {"licence-viewer", LicenceViewer},
 });
