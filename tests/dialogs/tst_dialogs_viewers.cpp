@@ -560,6 +560,8 @@ void TestDialogsViewers::documentsBesideProgram_data()
     QTest::addColumn<QString>("licenceWord");
     QTest::newRow("English") << uint16_t(English) << "Help" << "License";
     QTest::newRow("German") << uint16_t(German) << "Hilfe" << "Lizenz";
+    // No French documents are built: the English ones stand in.
+    QTest::newRow("French") << uint16_t(French) << "Help" << "License";
 }
 
 void TestDialogsViewers::documentsBesideProgram()
@@ -586,6 +588,7 @@ void TestDialogsViewers::documentsBesideProgram()
 
     // The agreement as a PDF, for opening in the system's viewer.
     const QString code = language == German ? QStringLiteral("DE") : QStringLiteral("EN");
+    QVERIFY(help.DocumentPath().endsWith(QStringLiteral("_%1.pdf").arg(code)));
     std::unique_ptr<Poppler::Document> agreement(
         Poppler::Document::load(AgTest::BinDir() + QStringLiteral("/Eula_%1.pdf").arg(code)));
     QVERIFY(agreement);

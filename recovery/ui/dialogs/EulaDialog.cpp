@@ -131,7 +131,10 @@ QString EulaDialog::AgreementFileName()
 QString EulaDialog::AgreementFilePath()
 {
     const QString folder = gApp.strAppDir.isEmpty() ? QCoreApplication::applicationDirPath() : gApp.strAppDir;
-    return QDir(folder).filePath(AgreementFileName());
+    // A language without an agreement text of its own gets the English one.
+    const QString path = QDir(folder).filePath(AgreementFileName());
+    const QString english = QDir(folder).filePath(QStringLiteral("RL_Eula_EN.dat"));
+    return !QFileInfo(path).isFile() && QFileInfo(english).isFile() ? english : path;
 }
 
 bool EulaDialog::LoadAgreement(const QString& path)

@@ -192,7 +192,12 @@ QString RL_HelpDialog::HelpDocumentName()
 
 void RL_HelpDialog::OpenHelpDocument()
 {
-    OpenDocument(QDir(ProgramFolder()).filePath(HelpDocumentName()));
+    // A language without a manual of its own gets the English one.
+    const QDir folder(ProgramFolder());
+    QString path = folder.filePath(HelpDocumentName());
+    if (!QFileInfo(path).isFile() && QFileInfo(folder.filePath(QStringLiteral("RL_HelpPro_EN.pdf"))).isFile())
+        path = folder.filePath(QStringLiteral("RL_HelpPro_EN.pdf"));
+    OpenDocument(path);
 }
 
 bool RL_HelpDialog::OpenDocument(const QString& path)
