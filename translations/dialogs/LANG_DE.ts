@@ -153,4 +153,23 @@
             <translation>Wechsel zum Tiefenscan, um Daten auf dem ausgewählten Laufwerk zu finden.</translation>
         </message>
     </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Total </source>
+        <translation>Insgesamt </translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation> in </translation>
+    </message>
+    <message>
+        <source> Files</source>
+        <translation> Dateien</translation>
+    </message>
+    <message>
+        <source> Folders</source>
+        <translation> Ordnern</translation>
+    </message>
+</context>
 </TS>
