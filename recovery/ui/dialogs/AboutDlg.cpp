@@ -187,7 +187,7 @@ void AboutDlg::FillProductTexts()
     const auto store = platform::OpenRegistryKey(gApp.strProductKey);
     QString copyright = store->value(QStringLiteral("AboutCopyrightText")).toString();
     if (copyright.trimmed().isEmpty())
-        copyright = tr("Copyright \u00A9 Veltran Data Recovery. All rights reserved.");
+        copyright = tr("\u00A9 Veltran Data Recovery. All rights reserved.");
     label_12->setText(copyright);
 }
 
@@ -240,6 +240,9 @@ void AboutDlg::SetLabelColours()
             palette.setColor(group, QPalette::WindowText, QColor(grey, grey, grey));
         label->setPalette(palette);
     }
+    // The dialog's border sheet must not frame the texts of the panel.
+    frame->setStyleSheet(QStringLiteral("QLabel{border: 0px; background: transparent; color: rgb(%1, %1, %1);}")
+                             .arg(grey));
 }
 
 void AboutDlg::OpenLicense()

@@ -282,16 +282,19 @@ inline constexpr DialogLayout kSaveMessageWdgt = Table("SaveMessageWdgt", kSaved
 // The picture and the panel sit on the face; the texts and buttons inside
 // the panel ("frame"). Only the widths of the copyright line, the two
 // headings, the support link and the buttons (and Close's place) differ.
+// The panel reaches the right edge of the box (344 wide), so that the
+// copyright line, 320 or 330 wide from x 24, is not cut off; the one-line
+// texts are 17 high, the height of a Roboto 10 pt line.
 #define AG_ABOUT_ROW(copyW, productW, systemW, supportW, licenceW, closeX, closeW)                           \
     {                                                                                                         \
         {"m_pBackgroundFrame", 0, 0, 526, 360, Fit::Place}, {"m_pTitleLabel", 0, 0, 526, 30, Fit::Place},    \
-            {"LabelPixmap", 10, 43, 169, 276, Fit::Place}, {"frame", 182, 32, 321, 321, Fit::Place},          \
-            {"label_18", 24, 15, 251, 20, Fit::Place}, {"label_6", 24, 111, 100, 16, Fit::Place},             \
-            {"label_17", 130, 111, 169, 16, Fit::Place}, {"label_22", 24, 176, 100, 16, Fit::Place},          \
-            {"OSLabel", 130, 177, 181, 16, Fit::Place}, {"label_15", 24, 197, 100, 16, Fit::Place},           \
-            {"VersionLabel", 130, 197, 141, 16, Fit::Place},                                                  \
-            {"label_12", 24, 35, copyW, 30, Fit::PlaceAndFix}, {"label_20", 24, 72, productW, 15, Fit::Place}, \
-            {"label_16", 24, 157, systemW, 16, Fit::Place}, {"SupportBtn", 24, 225, supportW, 32, Fit::Place}, \
+            {"LabelPixmap", 10, 43, 169, 276, Fit::Place}, {"frame", 182, 32, 344, 321, Fit::Place},          \
+            {"label_18", 24, 15, 251, 20, Fit::Place}, {"label_6", 24, 111, 100, 17, Fit::Place},             \
+            {"label_17", 130, 111, 169, 17, Fit::Place}, {"label_22", 24, 176, 100, 17, Fit::Place},          \
+            {"OSLabel", 130, 177, 181, 17, Fit::Place}, {"label_15", 24, 197, 100, 17, Fit::Place},           \
+            {"VersionLabel", 130, 197, 141, 17, Fit::Place},                                                  \
+            {"label_12", 24, 35, copyW, 30, Fit::PlaceAndFix}, {"label_20", 24, 72, productW, 17, Fit::Place}, \
+            {"label_16", 24, 157, systemW, 17, Fit::Place}, {"SupportBtn", 24, 225, supportW, 32, Fit::Place}, \
             {"LicenseButton", 24, 270, licenceW, 20, Fit::Place},                                             \
         {                                                                                                     \
             "CloseButton", closeX, 270, closeW, 20, Fit::Place                                                \
@@ -339,11 +342,12 @@ inline constexpr DialogLayout kFileMask = Table("FileMask", kFileMaskRows, false
 
 // ---- More Tools popup ---------------------------------------------------------------
 // Rectangles on the popup's frame; the popup's own size follows its growing
-// and shrinking. German gives the Drive Monitor description more lines.
+// and shrinking. German gives the Drive Monitor description more lines. The
+// title is 21 high, the height of a Roboto 12 pt line.
 #define AG_MORE_TOOLS_ROW(monitorY, monitorH)                                                                   \
     {                                                                                                          \
         {"OptionsFrame", 0, 0, 500, 550, Fit::Place}, {"CloseButton", 404, 10, 86, 20, Fit::Place},            \
-            {"label", 20, 70, 141, 20, Fit::Place}, {"frame", 20, 440, 120, 80, Fit::Place},                   \
+            {"label", 20, 70, 141, 21, Fit::Place}, {"frame", 20, 440, 120, 80, Fit::Place},                   \
             {"DriveMonitorGroupBox", 0, 0, 150, 151, Fit::FixedSizeOnly},                                      \
             {"PhotoRepairGroupBox", 0, 0, 150, 151, Fit::FixedSizeOnly},                                       \
             {"VideoRepairGroupBox", 0, 0, 150, 151, Fit::FixedSizeOnly},                                       \
