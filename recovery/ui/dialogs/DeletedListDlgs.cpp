@@ -8,6 +8,8 @@
 #include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 namespace {
 
@@ -181,6 +183,11 @@ int MySlider::ValueAt(int x, int width, int minimum, int maximum)
     return qBound(minimum, int(value), maximum);
 }
 
+// After the jump the slider's own press handling grabs the handle, so that
+// the user can go on dragging. Near the ends the handle (whose travel is the
+// width less its own) need not lie under the pointer, and the slider would
+// then page away from the value just reported: the press is handed on at the
+// handle's centre instead.
 void MySlider::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
@@ -188,6 +195,16 @@ void MySlider::mousePressEvent(QMouseEvent* event)
             const int value = ValueAt(event->pos().x(), width(), minimum(), maximum());
             setValue(value);
             emit emitClicked(value);
+            QStyleOptionSlider option;
+            initStyleOption(&option);
+            const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+            if (!handle.contains(event->pos())) {
+                QMouseEvent onHandle(event->type(), QPointF(handle.center()), event->windowPos(),
+                                     event->screenPos(), event->button(), event->buttons(), event->modifiers());
+                QSlider::mousePressEvent(&onHandle);
+                event->accept();
+                return;
+            }
         }
         event->accept();
     }
