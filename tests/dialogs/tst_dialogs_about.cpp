@@ -69,6 +69,10 @@ private slots:
     void moreToolsStartsSibling_data();
     void moreToolsStartsSibling();
     void moreToolsKeys();
+    void moreToolsLanguageChange();
+    void moreToolsLastCloseWins();
+    void moreToolsDocuments_data();
+    void moreToolsDocuments();
 
     void deepScanAnswers_data();
     void deepScanAnswers();
@@ -626,6 +630,111 @@ void TestDialogsAbout::moreToolsKeys()
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
     QApplication::sendEvent(&popup, &space);
     QVERIFY(!space.isAccepted());
+}
+
+// A language change re-lays the tiles: German gives the Drive Monitor text
+// its taller place, and back.
+void TestDialogsAbout::moreToolsLanguageChange()
+{
+    gApp.nProductCode = kProductDataRecovery;
+    MoreToolsWdgt popup;
+    QLabel* monitor = popup.TileLabel(MoreToolsWdgt::kDriveMonitor);
+    QCOMPARE(monitor->geometry(), QRect(18, 31, 110, 61));
+    for (uint16_t language : {German, English}) {
+        SetLanguage(language);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&popup, &change);
+        QCOMPARE(monitor->geometry(), language == German ? QRect(18, 21, 110, 81) : QRect(18, 31, 110, 61));
+        QCOMPARE(popup.TileBox(MoreToolsWdgt::kVideoRepair)->pos(), QPoint(340, 110));
+    }
+}
+
+// A closing request while the popup is closing starts again from full size,
+// and only the last request runs: here a close after a tile, so nothing
+// starts although the program is there.
+void TestDialogsAbout::moreToolsLastCloseWins()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    gApp.strAppDir = folder.path();
+    QFile script(folder.filePath(QStringLiteral("Fennolite")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ntouch started\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QWidget main;
+    main.setGeometry(100, 80, 1200, 800);
+    main.show();
+    auto* popup = new MoreToolsWdgt(&main);
+    popup->show();
+    popup->OnPhotoRepair();
+    for (int i = 0; i < 5; ++i)
+        popup->OnOptionsTimer();
+    QCOMPARE(popup->CurrentSize(), QSize(250, 360));
+    popup->OnClose();
+    QCOMPARE(popup->CurrentSize(), QSize(500, 610));
+    QCOMPARE(popup->PendingAction(), int(MoreToolsWdgt::kCloseOnly));
+    int steps = 0;
+    while (popup->ClosingTimer()->isActive() && steps < 100) {
+        popup->OnOptionsTimer();
+        ++steps;
+    }
+    QCOMPARE(steps, 13);
+    QVERIFY(popup->isHidden());
+    // A started program hides the main window before the program quits.
+    QVERIFY(main.isVisible());
+}
+
+// The two password tiles open their document from the program's folder and
+// the program goes on; a missing document is reported.
+void TestDialogsAbout::moreToolsDocuments_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("Windows password, present") << int(MoreToolsWdgt::kWindowsPassword) << "Windows_Password.pdf"
+                                               << true;
+    QTest::newRow("server password, present") << int(MoreToolsWdgt::kServerPassword) << "Server_Password.pdf"
+                                              << true;
+    QTest::newRow("server password, missing") << int(MoreToolsWdgt::kServerPassword) << "Server_Password.pdf"
+                                              << false;
+}
+
+void TestDialogsAbout::moreToolsDocuments()
+{
+    QFETCH(int, tool);
+    QFETCH(QString, document);
+    QFETCH(bool, present);
+    gApp.nProductCode = kProductDataRecovery;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    gApp.strAppDir = folder.path();
+    if (present) {
+        QFile pdf(folder.filePath(document));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n");
+    }
+    QWidget main;
+    main.show();
+    auto* popup = new MoreToolsWdgt(&main);
+    popup->show();
+    QString said;
+    AgTest::AnswerModals([&](QWidget* w) {
+        said = w->findChild<QTextEdit*>()->toPlainText();
+        w->close();
+    });
+    popup->TileButton(tool)->click();
+    while (popup->ClosingTimer()->isActive())
+        popup->OnOptionsTimer();
+    AgTest::ClearModalAnswers();
+    QVERIFY(main.isVisible());
+    if (present) {
+        QCOMPARE(m_recorder.opened, QList<QUrl>{QUrl::fromLocalFile(folder.filePath(document))});
+        QVERIFY(said.isEmpty());
+    } else {
+        QVERIFY(m_recorder.opened.isEmpty());
+        QVERIFY2(said.contains(QLatin1String("could not be found")), qPrintable(said));
+    }
 }
 
 // ---- Deep Scan question, deleted-list popup, seek slider -------------------------------------
