@@ -380,6 +380,13 @@ void TestDialogsAbout::licenceOfTheLanguage()
     box.LicenseButton->click();
     QCOMPARE(m_recorder.opened, QList<QUrl>{QUrl::fromLocalFile(AboutDlg::LicensePath())});
     QFile::remove(AboutDlg::LicensePath());
+
+    // The build writes the agreement of every language beside the program.
+    for (const char* code : {"EN", "DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"}) {
+        QFile built(AgTest::BinDir() + QStringLiteral("/Eula_%1.pdf").arg(QLatin1String(code)));
+        QVERIFY2(built.open(QIODevice::ReadOnly), qPrintable(built.fileName()));
+        QVERIFY(built.read(5) == "%PDF-");
+    }
 }
 
 // ---- More Tools --------------------------------------------------------------------------
