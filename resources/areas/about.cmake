@@ -39,23 +39,3 @@ foreach(row IN LISTS about_themes)
   string(APPEND qrc_entries "    <file alias=\"Res/${theme}/img_Button.png\">${out}</file>\n")
 endforeach()
 
-# The licence agreements that the About box opens, written beside the
-# program as Eula_<language>.pdf from our own texts: German has its own
-# text, the other languages show the English one until theirs are written.
-add_executable(ag_make_licence_pdf "${CMAKE_CURRENT_SOURCE_DIR}/documents/about/make_licence_pdf.cpp")
-target_link_libraries(ag_make_licence_pdf PRIVATE Qt5::Gui)
-set_target_properties(ag_make_licence_pdf PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
-set(licence_pdfs "")
-foreach(code IN ITEMS EN DE FR IT ES JA CN KO DU BR HI)
-  set(text "${CMAKE_CURRENT_SOURCE_DIR}/documents/about/licence-en.txt")
-  if(code STREQUAL "DE")
-    set(text "${CMAKE_CURRENT_SOURCE_DIR}/documents/about/licence-de.txt")
-  endif()
-  set(out "${AG_BIN_DIR}/Eula_${code}.pdf")
-  add_custom_command(OUTPUT "${out}"
-    COMMAND ${render_env} $<TARGET_FILE:ag_make_licence_pdf> "${text}" "${out}" ${font_files}
-    DEPENDS ag_make_licence_pdf "${text}" ${font_files}
-    VERBATIM)
-  list(APPEND licence_pdfs "${out}")
-endforeach()
-add_custom_target(ag_licence_documents ALL DEPENDS ${licence_pdfs})

@@ -139,7 +139,12 @@ QString AboutDlg::LanguageCode()
 
 QString AboutDlg::LicensePath()
 {
-    return gApp.strAppDir + QStringLiteral("/Eula_") + LanguageCode() + QStringLiteral(".pdf");
+    const QString own = gApp.strAppDir + QStringLiteral("/Eula_") + LanguageCode() + QStringLiteral(".pdf");
+    const QString english = gApp.strAppDir + QStringLiteral("/Eula_EN.pdf");
+    // A language without an agreement of its own shows the English one.
+    if (!QFileInfo(own).isFile() && QFileInfo(english).isFile())
+        return english;
+    return own;
 }
 
 QString AboutDlg::SupportLink()

@@ -24,7 +24,8 @@ public:
     // Two-letter code of the interface language in the product store's keys
     // and the licence file names ("EN" when no language byte is set).
     static QString LanguageCode();
-    // The licence agreement of the interface language beside the program.
+    // The licence agreement of the interface language beside the program,
+    // or the English one when that language has none.
     static QString LicensePath();
     // The support address of the interface language from the product store.
     static QString SupportLink();
