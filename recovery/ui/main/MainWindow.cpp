@@ -1144,9 +1144,13 @@ void MainWindow::ApplyChrome(const ChromeSet& set)
         if (w->styleSheet() != sheet)
             w->setStyleSheet(sheet);
     };
-    apply(m_frame, gApp.strStyleSheets[size_t(set.frameEntry)]);
-    apply(m_title, gApp.strStyleSheets[size_t(set.stripEntry)]);
+    // The gradients belong to the frame and the strip themselves, not to
+    // every widget inside them, hence the selectors.
+    apply(m_frame, QStringLiteral("#WindowFrame{") + gApp.strStyleSheets[size_t(set.frameEntry)] + QStringLiteral("}"));
+    apply(m_title, QStringLiteral("#TitleStrip{") + gApp.strStyleSheets[size_t(set.stripEntry)] + QStringLiteral("}"));
     apply(m_header, gApp.strStyleSheets[size_t(set.headerEntry)]);
+    // The bar stands near the frame's bottom, whose colour is the gradient's end.
+    m_actionBar->SetBackdrop(QColor(QLatin1String(set.b)));
 }
 
 void MainWindow::ApplyChromeForPage(uint32_t page)

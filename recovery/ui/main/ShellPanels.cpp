@@ -67,9 +67,11 @@ void ShellNavigationPanel::SetBackgroundSheet(const QString& sheet)
     setStyleSheet(QStringLiteral("QFrame#NavigationPanel{") + sheet + QStringLiteral("}") +
                   QStringLiteral("QPushButton{text-align: left; padding-left: 10px; border: 0px;"
                                  "font-family: Roboto; font-size: %1px;}"
-                                 "QPushButton:checked{background-color: rgba(255,255,255,60);}"
-                                 "QPushButton:hover{background-color: rgba(255,255,255,35);}")
-                      .arg(int(13 * Scale())));
+                                 "QPushButton:checked{background-color: %2;}"
+                                 "QPushButton:hover{background-color: %3;}")
+                      .arg(int(13 * Scale()))
+                      .arg(gApp.nThemeCode == 1 ? QLatin1String("rgba(47,111,208,40)") : QLatin1String("rgba(255,255,255,60)"))
+                      .arg(gApp.nThemeCode == 1 ? QLatin1String("rgba(47,111,208,20)") : QLatin1String("rgba(255,255,255,35)")));
     ApplyTextPalette();
 }
 
@@ -104,7 +106,8 @@ void ShellNavigationPanel::Retranslate()
 ShellActionBar::ShellActionBar(QWidget* parent) : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("ActionBar"));
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Not translucent: without a compositor translucent windows show black.
+    setAutoFillBackground(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_progress = new QProgressBar(this);
@@ -125,13 +128,22 @@ void ShellActionBar::Expand()
 {
     const float s = Scale();
     m_collapsed = false;
-    setFixedSize(int(190 * s), int(50 * s));
+    setFixedSize(int(95 * s), int(40 * s));
     m_round->setFixedSize(int(95 * s), int(40 * s));
     m_round->setStyleSheet(QStringLiteral("QPushButton{border-radius: %1px; background-color: #F0B54A;"
                                           "color: #202020; font-family: Roboto; font-size: %2px;}"
                                           "QPushButton:hover{background-color: #F6C978;}")
                                .arg(int(20 * s))
                                .arg(int(14 * s)));
+}
+
+void ShellActionBar::SetBackdrop(const QColor& colour)
+{
+    QPalette pal = palette();
+    if (pal.color(QPalette::Window) == colour)
+        return;
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
 }
 
 void ShellActionBar::SetActionId(int mode)

@@ -5,6 +5,7 @@
 // asks of them: options that report the page chosen, an action mode, a
 // progress form and a collapsed form.
 #include <QFrame>
+#include <QColor>
 #include <QHash>
 #include <cstdint>
 
@@ -47,6 +48,8 @@ public:
     QPushButton* RoundButton() const { return m_round; }
     QProgressBar* ProgressFrame() const { return m_progress; }
 
+    // The colour behind the round button's corners: the window's below it.
+    void SetBackdrop(const QColor& colour);
     void SetActionId(int mode); // on the round action button
     int ActionId() const { return m_actionId; }
     void SetMode(int mode);
