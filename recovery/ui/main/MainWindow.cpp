@@ -40,6 +40,7 @@ namespace {
 constexpr int kMinimumWidth = 1050;
 constexpr int kMinimumHeight = 690;
 int g_animationMs = 180;
+bool g_fitToScreen = true;
 // Set by a left press inside the window, cleared by a press outside and by every release.
 bool g_dragging = false;
 
@@ -413,9 +414,14 @@ QPushButton* MainWindow::HeaderButton(const char* objectName) const
 
 // ---- Window --------------------------------------------------------------------------
 
+void MainWindow::SetFitToScreenEnabled(bool enabled)
+{
+    g_fitToScreen = enabled;
+}
+
 void MainWindow::FitScaleToScreen(QWidget* window)
 {
-    if (!window)
+    if (!window || !g_fitToScreen)
         return;
     const QSize minimum(kMinimumWidth, kMinimumHeight);
     const std::vector<ShellGeometry::FitStep> steps =

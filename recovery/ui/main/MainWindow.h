@@ -45,6 +45,8 @@ public:
 
     // ---- Window ----
     static void FitScaleToScreen(QWidget* window);
+    // Off-screen renderers that draw at a chosen scale turn the fit off.
+    static void SetFitToScreenEnabled(bool enabled);
     static void MoveToScreenCenter(QWidget* widget, int screen);
     void RunAutoUpdateCheck();
     void ShowActionBar();

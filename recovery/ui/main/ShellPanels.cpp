@@ -22,7 +22,7 @@ ShellNavigationPanel::ShellNavigationPanel(QWidget* parent) : QFrame(parent, Qt:
 {
     setObjectName(QStringLiteral("NavigationPanel"));
     const float s = Scale();
-    setFixedSize(int(180 * s), int(570 * s));
+    setFixedSize(int(200 * s), int(570 * s));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(int(8 * s), int(16 * s), int(8 * s), int(16 * s));
     layout->setSpacing(int(4 * s));
@@ -35,6 +35,9 @@ ShellNavigationPanel::ShellNavigationPanel(QWidget* parent) : QFrame(parent, Qt:
         button->setFlat(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumHeight(int(34 * s));
+        QFont font(QStringLiteral("Roboto"));
+        font.setPixelSize(int(13 * s));
+        button->setFont(font);
         m_group->addButton(button, int(option.page));
         m_options.insert(option.page, button);
         layout->addWidget(button);
@@ -66,10 +69,9 @@ void ShellNavigationPanel::SetBackgroundSheet(const QString& sheet)
 {
     setStyleSheet(QStringLiteral("QFrame#NavigationPanel{") + sheet + QStringLiteral("}") +
                   QStringLiteral("QPushButton{text-align: left; padding-left: 10px; border: 0px;"
-                                 "font-family: Roboto; font-size: %1px;}"
-                                 "QPushButton:checked{background-color: %2;}"
-                                 "QPushButton:hover{background-color: %3;}")
-                      .arg(int(13 * Scale()))
+                                 "}"
+                                 "QPushButton:checked{background-color: %1;}"
+                                 "QPushButton:hover{background-color: %2;}")
                       .arg(gApp.nThemeCode == 1 ? QLatin1String("rgba(47,111,208,40)") : QLatin1String("rgba(255,255,255,60)"))
                       .arg(gApp.nThemeCode == 1 ? QLatin1String("rgba(47,111,208,20)") : QLatin1String("rgba(255,255,255,35)")));
     ApplyTextPalette();
