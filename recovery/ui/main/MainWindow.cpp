@@ -8,6 +8,7 @@
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
+#include "recovery/ui/main/DriveListCleanup.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellPanels.h"
 #include "recovery/ui/main/ShellTheme.h"
@@ -506,8 +507,9 @@ void MainWindow::RunStep(const char* step)
         operation.truncate(eq);
     }
     if (owner == QLatin1String("MainWindow")) {
-        // The drive-list clean-ups come with the drive list's own work.
         m_ownSteps << operation;
+        if (operation == QLatin1String("RemoveAddedDrives"))
+            RemoveGlobalDriveNodes(DriveCleanup::AddedDrives);
         return;
     }
     for (ShellPage* page : m_pages)
@@ -943,8 +945,10 @@ void MainWindow::RightToLeftPhase1()
     const int mode = ModeOf(kBackwardModes, std::size(kBackwardModes), c, -1);
     if (arriving && (mode >= 0 || c == kForensicImaging)) {
         ApplyPageLayout(c);
-        if (c == kVirtualMachine)
+        if (c == kVirtualMachine) {
             m_ownSteps << QStringLiteral("RemoveDrivesFoundInImages");
+            RemoveGlobalDriveNodes(DriveCleanup::DrivesFoundInImages);
+        }
         arriving->show();
         Animate(arriving, QPoint(-arriving->width(), 0), QPoint(0, 0), nullptr);
         MoveActionBar();
