@@ -1,6 +1,8 @@
 // Where the main window and its floating windows go: the fit of the scale to
 // the screen and the placement arithmetic, as tables of cases.
+#include "recovery/app/GlobalApp.h"
 #include "recovery/ui/main/ShellGeometry.h"
+#include "recovery/ui/main/ShellSupport.h"
 #include "tests/app_ui/OffscreenLeaks.h"
 
 #include <QtTest>
@@ -135,6 +137,70 @@ private slots:
     {
         QCOMPARE(CenteredPos(QRect(0, 0, 1920, 1080), QSize(1050, 690)), QPoint(435, 170));
         QCOMPARE(CenteredPos(QRect(1920, 0, 1280, 1024), QSize(1051, 691)), QPoint(1920 + 114, 166 - 25));
+    }
+
+    // The More Tools popup grows from the corner: full width after 10 ticks,
+    // full height after 13 at scale 1.
+    void moreToolsGrowth()
+    {
+        const std::vector<QSize> one = ShellSupport::MoreToolsGrowth(1.0f);
+        QCOMPARE(one.size(), size_t(13));
+        QCOMPARE(one[0], QSize(50, 50));
+        QCOMPARE(one[9], QSize(500, 500));
+        QCOMPARE(one[11], QSize(500, 600));
+        QCOMPARE(one[12], QSize(500, 610));
+        const std::vector<QSize> big = ShellSupport::MoreToolsGrowth(1.5f);
+        QCOMPARE(big.back(), QSize(750, 915));
+        QCOMPARE(big.size(), size_t(13));
+    }
+
+    void languageCodes_data()
+    {
+        QTest::addColumn<int>("language"); // index into the flags below, -1 English
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("English") << -1 << "EN" << "en";
+        QTest::newRow("German") << 0 << "DE" << "de";
+        QTest::newRow("Japanese") << 4 << "JA" << "jp";
+        QTest::newRow("Dutch") << 8 << "DU" << "nl";
+        QTest::newRow("Brazilian Portuguese") << 9 << "BR" << "pt";
+        QTest::newRow("Hindi") << 7 << "HI" << "hi";
+    }
+    void languageCodes()
+    {
+        QFETCH(int, language);
+        uint8_t* flags[] = {&gApp.bLangDE, &gApp.bLangFR, &gApp.bLangIT, &gApp.bLangES, &gApp.bLangJA,
+                            &gApp.bLangCN, &gApp.bLangKO, &gApp.bLangHI, &gApp.bLangDU, &gApp.bLangBR};
+        for (int i = 0; i < 10; ++i)
+            *flags[i] = i == language;
+        QTEST(ShellSupport::LanguageKeyPrefix(), "prefix");
+        QTEST(ShellSupport::HelpLanguageCode(), "help");
+        for (uint8_t* f : flags)
+            *f = 0;
+    }
+
+    void ticketUrl()
+    {
+        using ShellSupport::SupportTicketUrl;
+        ShellSupport::TicketFields f;
+        f.os = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
+        f.scanType = QStringLiteral("Deep Scan");
+        f.deviceName = QStringLiteral("/home/anna/private/disk.img");
+        f.fileSystem = QStringLiteral("NTFS");
+        const QUrl url = SupportTicketUrl(QStringLiteral("https://support.example.org/ticket"), f);
+        QCOMPARE(url.toString(QUrl::FullyDecoded),
+                 QStringLiteral("https://support.example.org/ticket?os=Debian GNU/Linux 12 (bookworm)&scantype=Deep "
+                                "Scan&devicetype=&devicename=disk.img&devicesize=&filesystem=NTFS"));
+        // Other schemes and empty links give no address at all.
+        QVERIFY(SupportTicketUrl(QStringLiteral("file:///etc/passwd"), f).isEmpty());
+        QVERIFY(SupportTicketUrl(QStringLiteral("javascript:alert(1)"), f).isEmpty());
+        QVERIFY(SupportTicketUrl(QString(), f).isEmpty());
+        // Long names are cut at a character boundary within 31 bytes.
+        QCOMPARE(ShellSupport::Utf8Prefix(QString::fromUtf8("\xc3\xa4\xc3\xa4\xc3\xa4"), 5).size(), 4);
+        QCOMPARE(ShellSupport::Utf8Prefix(QString(40, QLatin1Char('x')), 31).size(), 31);
+        QCOMPARE(ShellSupport::OsNameFromOsRelease("NAME=x\nPRETTY_NAME=\"Debian GNU/Linux 12\"\n"),
+                 QStringLiteral("Debian GNU/Linux 12"));
+        QVERIFY(ShellSupport::OsNameFromOsRelease("NAME=x").isEmpty());
     }
 };
 

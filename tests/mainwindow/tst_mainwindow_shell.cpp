@@ -574,6 +574,28 @@ private slots:
         QCOMPARE(VisibleCount(w), 1); // the switch hid the result page
     }
 
+    // More Tools opens only on the pages the navigation panel leads to and
+    // grows to its full size at the window's top-right corner.
+    void moreTools()
+    {
+        MainWindow& w = *m_window;
+        QWidget* popup = w.MoreToolsPopup();
+        Run("SelectRecoverFromPage");
+        Run("NextToLostVolumeSearchPage");
+        Run("NextToLostVolumeScanPage");
+        w.OnMoreToolsOption();
+        QVERIFY(!popup->isVisible());
+        Run("SelectWhatToRecoverPage");
+        w.OnMoreToolsOption();
+        QVERIFY(popup->isVisible());
+        for (int tick = 0; tick < 13; ++tick)
+            w.ShowMoreToolsOptions();
+        QCOMPARE(popup->size(), QSize(500, 610));
+        QCOMPARE(popup->pos(), QPoint(w.x() + w.width() - 500 - 10, w.y() + 10));
+        Run("SelectGeneralPage"); // a page change closes it
+        QVERIFY(!popup->isVisible());
+    }
+
     void keys()
     {
         MainWindow& w = *m_window;

@@ -1,6 +1,8 @@
 #include "recovery/ui/main/MainWindow.h"
 
 #include "platform/Settings.h"
+#include "platform/gui/Screen.h"
+#include "recovery/app/ShellHelpers.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/fs/fat/CDosPartition.h"
@@ -11,13 +13,18 @@
 #include "recovery/ui/main/DriveListCleanup.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellPanels.h"
+#include "recovery/ui/main/ShellSupport.h"
 #include "recovery/ui/main/ShellTheme.h"
 #include "recovery/ui/startup/MainWindowSeam.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDesktopWidget>
+#include <QFile>
+#include <QTimer>
+#include <QUrlQuery>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -322,7 +329,7 @@ void MainWindow::CreatePages()
         return popup;
     };
     m_moreToolsPopup = makePopup("MoreToolsPopup");
-    m_moreToolsTargetWidth = Scaled(260);
+    m_moreToolsTargetWidth = Scaled(500);
     m_scanDetails = makePopup("ScanDetailsPopup");
     m_actionBar = new ShellActionBar(this);
     m_panel = new ShellNavigationPanel(this);
@@ -1320,14 +1327,42 @@ void MainWindow::OnDoubleClickedTitle()
 
 void MainWindow::OnCreateRecoveryDrive()
 {
-    if (MenuSeam().createRecoveryDrive)
-        MenuSeam().createRecoveryDrive(this);
+    // The recovery-drive tool is a program of its own; this one ends.
+    hide();
+    LaunchSiblingTool(2, 4);
+    QCoreApplication::exit(0);
 }
 
 void MainWindow::OnMoreToolsOption()
 {
-    if (MenuSeam().showMoreTools)
-        MenuSeam().showMoreTools(this);
+    static constexpr PageSet kMoreToolsPages =
+        Pages({1, 2, 3, 4, 5, 6, 7, 8, 13, 15, 17, 18, 19, 20, 23, 27, 28});
+    if (!Has(kMoreToolsPages, m_currentPage))
+        return;
+    if (MenuSeam().fillMoreTools)
+        MenuSeam().fillMoreTools(m_moreToolsPopup);
+    m_moreToolsPopup->setFixedSize(0, 0);
+    m_moreToolsPopup->move(x() + width() - Scaled(10), y() + Scaled(10));
+    m_moreToolsPopup->show();
+    m_moreToolsPopup->raise();
+    if (!m_moreToolsTimer) {
+        m_moreToolsTimer = new QTimer(this);
+        m_moreToolsTimer->setInterval(10);
+        connect(m_moreToolsTimer, &QTimer::timeout, this, &MainWindow::ShowMoreToolsOptions);
+    }
+    m_moreToolsTick = 0;
+    m_moreToolsTimer->start();
+}
+
+void MainWindow::ShowMoreToolsOptions()
+{
+    const std::vector<QSize> sizes = ShellSupport::MoreToolsGrowth(Scale());
+    const QSize size = sizes[std::min(m_moreToolsTick, sizes.size() - 1)];
+    ++m_moreToolsTick;
+    m_moreToolsPopup->setFixedSize(size);
+    m_moreToolsPopup->move(x() + width() - size.width() - Scaled(10), y() + Scaled(10));
+    if (m_moreToolsTick >= sizes.size())
+        m_moreToolsTimer->stop();
 }
 
 void MainWindow::OnLabServices()
@@ -1342,16 +1377,60 @@ void MainWindow::OnAbout()
         MenuSeam().showAbout(this);
 }
 
+QString MainWindow::LanguageSetting(const char* key)
+{
+    if (gApp.strProductKey.isEmpty())
+        return QString();
+    auto settings = platform::OpenRegistryKey(gApp.strProductKey);
+    return settings->value(ShellSupport::LanguageKeyPrefix() + QLatin1Char('/') + QLatin1String(key)).toString();
+}
+
 void MainWindow::OnGenerateTicket()
 {
-    if (MenuSeam().submitTicket)
-        MenuSeam().submitTicket(this);
+    ShellSupport::TicketFields fields;
+    QFile osRelease(QStringLiteral("/etc/os-release"));
+    if (osRelease.open(QIODevice::ReadOnly))
+        fields.os = ShellSupport::OsNameFromOsRelease(osRelease.read(64 * 1024));
+    // The scan fields stay empty until the scan summary is kept by the scan's own work.
+    const QUrl url = ShellSupport::SupportTicketUrl(LanguageSetting("SubmitSupportTicketLink"), fields);
+    if (!url.isEmpty())
+        platform::OpenWebAddress(url);
 }
 
 void MainWindow::OpenMainHelp()
 {
     if (MenuSeam().openHelp)
-        MenuSeam().openHelp(this);
+        MenuSeam().openHelp(this, ShellSupport::HelpLanguageCode());
+}
+
+void MainWindow::OnViewSupport()
+{
+    const QString link = LanguageSetting("SupportLink");
+    if (!link.isEmpty())
+        platform::OpenWebAddress(QUrl(link));
+}
+
+void MainWindow::OnEmailSupport()
+{
+    const QString address = LanguageSetting("SupportLink").trimmed();
+    if (!address.contains(QLatin1Char('@')) || address.contains(QLatin1Char(':')))
+        return; // only a plain mail address becomes a mail link
+    QUrl mail;
+    mail.setScheme(QStringLiteral("mailto"));
+    mail.setPath(address);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("subject"), LanguageSetting("SubjectLink"));
+    mail.setQuery(query);
+    QDesktopServices::openUrl(mail);
+}
+
+void MainWindow::QuitApplication()
+{
+    close();
+    for (const OpenPopupEntry& entry : gApp.lstOpenPopups)
+        if (auto* w = qobject_cast<QWidget*>(entry.widget.data()))
+            w->close();
+    QCoreApplication::exit(0);
 }
 
 // ---- Events ----------------------------------------------------------------------------------
@@ -1452,7 +1531,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
             break; // confirmed: the program ends below
         return;
     }
-    // The program ends: the floating windows go with the window.
+    // The program ends, after the lab consultation is offered where asked for.
+    if (ReadProductFlag("LabConsultation") && MenuSeam().offerLabConsultation) {
+        m_panel->show();
+        ShowActionBar();
+        if (!MenuSeam().offerLabConsultation(this)) {
+            event->ignore();
+            return;
+        }
+    }
     HideFloatingWindows();
     for (const OpenPopupEntry& entry : gApp.lstOpenPopups)
         if (auto* w = qobject_cast<QWidget*>(entry.widget.data()))

@@ -18,6 +18,7 @@ class QGridLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 class ShellActionBar;
 class ShellNavigationPanel;
 class ShellPage;
@@ -25,12 +26,16 @@ class ShellPage;
 // What the header buttons and menu open, set by the dialogs' and tools' code;
 // a null member does nothing.
 struct ShellMenuSeam {
+    // The About box, modal, centred on the window.
     void (*showAbout)(QWidget* window) = nullptr;
-    void (*showMoreTools)(QWidget* window) = nullptr;
+    // Fills the More Tools popup with the suite's other programs.
+    void (*fillMoreTools)(QWidget* popup) = nullptr;
+    // The lab-services dialog, not modal.
     void (*showLabServices)(QWidget* window) = nullptr;
-    void (*openHelp)(QWidget* window) = nullptr;
-    void (*submitTicket)(QWidget* window) = nullptr;
-    void (*createRecoveryDrive)(QWidget* window) = nullptr;
+    // The program's help in a language ("de", ... "jp", "nl", "pt", "en").
+    void (*openHelp)(QWidget* window, const QString& languageCode) = nullptr;
+    // The lab-consultation offer on exit; true when the program is to end.
+    bool (*offerLabConsultation)(QWidget* window) = nullptr;
 };
 void InstallShellMenuSeam(const ShellMenuSeam& seam);
 
@@ -64,6 +69,9 @@ public:
     // ---- Navigation ----
     // Runs a navigation operation of the table by its name; false when unknown.
     bool Navigate(const char* operation);
+    // A value of the product store for the interface language ("SupportLink"
+    // reads LL/SupportLink); empty when missing.
+    static QString LanguageSetting(const char* key);
     void SwitchToLostVolumeScanPage(uint32_t originPage);
     void SwitchToVirtualMachineDrivePage(uint32_t originPage);
     void NextToLostVolumeScanPageFromResumeRecovery(const QString& scanFile);
@@ -139,6 +147,10 @@ public slots:
     void OnAbout();
     void OnGenerateTicket();
     void OpenMainHelp();
+    void ShowMoreToolsOptions();
+    void OnViewSupport();
+    void OnEmailSupport();
+    void QuitApplication();
 
 protected:
     bool event(QEvent* event) override;
@@ -204,6 +216,8 @@ private:
     uint32_t m_popupActionPage = 1;
     QString m_imageSavePath;
     int m_moreToolsTargetWidth = 0;
+    QTimer* m_moreToolsTimer = nullptr;
+    size_t m_moreToolsTick = 0;
     bool m_labService = false;
     QStringList m_ownSteps;
 };

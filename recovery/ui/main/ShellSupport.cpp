@@ -1,0 +1,117 @@
+#include "recovery/ui/main/ShellSupport.h"
+
+#include "recovery/app/GlobalApp.h"
+
+#include <QUrlQuery>
+
+namespace ShellSupport {
+
+QString LanguageKeyPrefix()
+{
+    const struct {
+        uint8_t GlobalApp::*flag;
+        const char* prefix;
+    } rows[] = {{&GlobalApp::bLangDE, "DE"}, {&GlobalApp::bLangFR, "FR"}, {&GlobalApp::bLangIT, "IT"},
+                {&GlobalApp::bLangES, "ES"}, {&GlobalApp::bLangJA, "JA"}, {&GlobalApp::bLangCN, "CN"},
+                {&GlobalApp::bLangKO, "KO"}, {&GlobalApp::bLangHI, "HI"}, {&GlobalApp::bLangDU, "DU"},
+                {&GlobalApp::bLangBR, "BR"}};
+    for (const auto& row : rows)
+        if (gApp.*row.flag)
+            return QLatin1String(row.prefix);
+    return QStringLiteral("EN");
+}
+
+QString HelpLanguageCode()
+{
+    const QString prefix = LanguageKeyPrefix();
+    if (prefix == QLatin1String("JA"))
+        return QStringLiteral("jp");
+    if (prefix == QLatin1String("DU"))
+        return QStringLiteral("nl");
+    if (prefix == QLatin1String("BR"))
+        return QStringLiteral("pt");
+    return prefix.toLower();
+}
+
+QString OsNameFromOsRelease(const QByteArray& osRelease)
+{
+    for (const QByteArray& rawLine : osRelease.split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        if (!line.startsWith("PRETTY_NAME="))
+            continue;
+        QByteArray value = line.mid(12);
+        if (value.size() >= 2 && (value.startsWith('"') || value.startsWith('\'')) && value.endsWith(value.at(0)))
+            value = value.mid(1, value.size() - 2);
+        return QString::fromUtf8(value);
+    }
+    return QString();
+}
+
+QByteArray Utf8Prefix(const QString& text, int maxBytes)
+{
+    QByteArray out;
+    for (int i = 0; i < text.size();) {
+        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QByteArray piece = text.mid(i, length).toUtf8();
+        if (out.size() + piece.size() > maxBytes)
+            break;
+        out += piece;
+        i += length;
+    }
+    return out;
+}
+
+QUrl SupportTicketUrl(const QString& link, const TicketFields& fields)
+{
+    QUrl url(link.trimmed());
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QUrl();
+    constexpr int kFieldBytes = 31; // 32-byte fields with their terminating zero
+    QString device = fields.deviceName;
+    device.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (device.endsWith(QLatin1Char('/')))
+        device.chop(1);
+    if (device.contains(QLatin1Char('/')))
+        device = device.mid(device.lastIndexOf(QLatin1Char('/')) + 1);
+    const std::pair<const char*, QString> items[] = {
+        {"os", fields.os},
+        {"scantype", fields.scanType},
+        {"devicetype", fields.deviceType},
+        {"devicename", device},
+        {"devicesize", fields.deviceSize},
+        {"filesystem", fields.fileSystem},
+    };
+    QUrlQuery query;
+    for (const auto& item : items) {
+        QString value = QString::fromUtf8(Utf8Prefix(item.second, kFieldBytes));
+        if (value.isNull())
+            value = QLatin1String(""); // an empty item is still sent as "name="
+        query.addQueryItem(QLatin1String(item.first), value);
+    }
+    url.setQuery(query);
+    return url;
+}
+
+std::vector<QSize> MoreToolsGrowth(float scale)
+{
+    const int targetW = int(500.0f * scale);
+    const int targetH = int(610.0f * scale);
+    const int step = int(50.0f * scale);
+    std::vector<QSize> sizes;
+    if (step <= 0)
+        return {QSize(targetW, targetH)};
+    int w = 0, h = 0;
+    for (;;) {
+        w += step;
+        h += step;
+        if (h < targetH) {
+            sizes.emplace_back(w < targetW ? w : targetW, h);
+        } else {
+            sizes.emplace_back(targetW, targetH);
+            return sizes;
+        }
+    }
+}
+
+} // namespace ShellSupport
