@@ -2,6 +2,8 @@
 // factors, the navigation operations and the page transitions (exactly one
 // page visible after any sequence) and the chrome per theme.
 #include "recovery/app/GlobalApp.h"
+#include "recovery/disk/DriveRecords.h"
+#include "recovery/ui/main/ShellSupport.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellPanels.h"
@@ -594,6 +596,95 @@ private slots:
         QCOMPARE(popup->pos(), QPoint(w.x() + w.width() - 500 - 10, w.y() + 10));
         Run("SelectGeneralPage"); // a page change closes it
         QVERIFY(!popup->isVisible());
+    }
+
+    void scanChoice_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("lostDrive");
+        QTest::addColumn<bool>("deep");
+        QTest::addColumn<bool>("optical");
+        QTest::addColumn<int>("scan"); // ShellSupport::ScanStart
+        using S = ShellSupport::ScanStart;
+        QTest::newRow("disk, switch on: RAW") << 0 << false << true << false << int(S::Raw);
+        QTest::newRow("disk image: RAW") << 6 << false << false << false << int(S::Raw);
+        QTest::newRow("other file: RAW") << 9 << false << true << false << int(S::Raw);
+        QTest::newRow("volume, switch off: quick") << 1 << false << false << false << int(S::Quick);
+        QTest::newRow("volume, switch on: deep") << 24 << false << true << false << int(S::Deep);
+        QTest::newRow("Lost Drive, switch off: deep") << 1 << true << false << false << int(S::Deep);
+        QTest::newRow("optical drive, switch off: quick") << 8 << false << false << true << int(S::Quick);
+        QTest::newRow("optical image: nothing") << 8 << false << true << false << int(S::None);
+        QTest::newRow("RAID set 16: nothing") << 16 << false << true << false << int(S::None);
+    }
+    void scanChoice()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, lostDrive);
+        QFETCH(bool, deep);
+        QFETCH(bool, optical);
+        QFETCH(int, scan);
+        void* record = nullptr;
+        if (IsDiskKind(uint8_t(kind))) {
+            record = NewDiskRecord();
+        } else if (kind != 8) {
+            VolumeRecord* v = NewVolumeRecord();
+            if (lostDrive) {
+                v->family = 2;
+                v->rawVolumeMarker = 16;
+            }
+            record = v;
+        }
+        DriveNode* node = NewDriveNode(static_cast<DriveNodeKind>(kind), 1, record);
+        QCOMPARE(int(ShellSupport::ChooseScan(node, deep, optical)), scan);
+        FreeDriveNodes(node);
+    }
+
+    // Every scan gets a new result page; going back returns to the page the
+    // scan was started from, with the panel and the header strip again.
+    void resultPage()
+    {
+        MainWindow& w = *m_window;
+        Run("SelectRecoverFromPage");
+        DriveNode* disk = NewDriveNode(DriveNodeKind::FixedDisk, 1, NewDiskRecord());
+        gApp.pSelectedDrive = disk;
+        w.ShowScanResultPage();
+        QPointer<ShellPage> first = w.Page(kScanResult);
+        QCOMPARE(w.VisiblePageId(), uint32_t(kScanResult));
+        QCOMPARE(VisibleCount(w), 1);
+        QVERIFY(first->StepsRun().contains(QStringLiteral("OnHardDriveRawScan")));
+        QVERIFY(w.NavigationPanel()->isHidden());
+        QVERIFY(w.HeaderStrip()->isHidden());
+        QCOMPARE(w.ActionBar()->ProgressKind(), 15);
+        QVERIFY(w.TitleStrip()->styleSheet().contains(QStringLiteral("#6D8DBD")));
+        QCOMPARE(w.PreviousPageId(), 2u);
+
+        w.ShowScanResultPage();
+        ShellPage* second = w.Page(kScanResult);
+        QVERIFY(second != first.data());
+        QCOMPARE(VisibleCount(w), 1);
+        emit first->GoBack(); // the old page no longer reaches the window
+        QCOMPARE(w.VisiblePageId(), uint32_t(kScanResult));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+
+        emit second->GoBack();
+        QCOMPARE(w.VisiblePageId(), 2u);
+        QCOMPARE(VisibleCount(w), 1);
+        QVERIFY(!w.NavigationPanel()->isHidden());
+        QVERIFY(!w.HeaderStrip()->isHidden());
+        QVERIFY(w.NavigationPanel()->OptionButton(2)->isChecked());
+
+        // From the partition list the flow's start page decides the bar.
+        Run("SelectResumeRecoveryPage");
+        gApp.bPageSwitching = 1;
+        w.NextToLostVolumeScanPageFromResumeRecovery(QString());
+        w.FinishTransitions();
+        w.ShowScanResultPage();
+        emit w.Page(kScanResult)->GoBack();
+        QCOMPARE(w.VisiblePageId(), uint32_t(kLostVolumeScan));
+        QCOMPARE(w.ActionBar()->GetMode(), 11); // resumed flow under Vibrant
+        gApp.pSelectedDrive = nullptr;
+        FreeDriveNodes(disk);
     }
 
     void keys()

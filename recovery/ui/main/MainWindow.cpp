@@ -5,6 +5,7 @@
 #include "recovery/app/ShellHelpers.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
+#include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
@@ -734,6 +735,172 @@ void MainWindow::ReshowHomePage()
     Page(kWhatToRecover)->show();
     gApp.bPageSwitching = 0;
     CheckCurrentPageOption();
+}
+
+// ---- Scans on the result page ----------------------------------------------------------
+
+void MainWindow::SaveGeometrySetting()
+{
+    QSettings geometry(QStringLiteral("Veltran"), gApp.nProductCode == kProductDataRecovery
+                                                      ? QStringLiteral("DataRecoveryGeometrySettings")
+                                                      : QStringLiteral("ZudevOrorudodGeometrySettings"));
+    geometry.setValue(QStringLiteral("geometry"), saveGeometry());
+}
+
+void MainWindow::RecreateResultPage()
+{
+    FinishTransitions();
+    if (ShellPage* old = m_pages[kScanResult - 1]) {
+        disconnect(old, nullptr, this, nullptr);
+        m_pageGrid->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+    ShellPage* page = CreateShellPage(kScanResult, m_content);
+    m_pages[kScanResult - 1] = page;
+    m_pageGrid->addWidget(page, 0, PageRowOf(kScanResult)->column);
+    m_moreTools->hide();
+    page->RunStep(QStringLiteral("OnInitScanningPage"), QString());
+    connect(page, &ShellPage::GoBack, this, &MainWindow::OnThisPage);
+}
+
+void MainWindow::ShowResultChromeAndPage()
+{
+    if (m_moreToolsPopup->isVisible())
+        m_moreToolsPopup->hide();
+    ApplyChromeForPage(kScanResult);
+    HideAllPagesExcept(kScanResult);
+    m_currentPage = kScanResult;
+    m_popupActionPage = kScanResult;
+    PlaceResultActionBar();
+    m_actionBar->RoundButton()->hide();
+    m_actionBar->SetProgressMode(15, int(kScanResult));
+    m_actionBar->ProgressFrame()->show();
+    m_actionBar->show();
+}
+
+void MainWindow::ShowScanResultPage()
+{
+    RecreateResultPage();
+    ShowResultChromeAndPage();
+    m_panel->hide();
+    StartScanOfSelectedSource();
+}
+
+void MainWindow::StartScanOfSelectedSource()
+{
+    SaveGeometrySetting();
+    ShellPage* page = Page(kScanResult);
+    switch (ShellSupport::ChooseScan(gApp.pSelectedDrive, gApp.bDeepScan != 0, gApp.bOpticalDriveSelected != 0)) {
+    case ShellSupport::ScanStart::Quick:
+        page->RunStep(QStringLiteral("OnStartQuickScan"), QString());
+        break;
+    case ShellSupport::ScanStart::Deep:
+        page->RunStep(QStringLiteral("OnDeepScanStart"), QString());
+        break;
+    case ShellSupport::ScanStart::Raw:
+        page->RunStep(QStringLiteral("OnHardDriveRawScan"), QString());
+        break;
+    case ShellSupport::ScanStart::None:
+        break;
+    }
+    ApplyFramePalette();
+    m_header->hide();
+    page->move(0, 0);
+    page->show();
+}
+
+void MainWindow::SwitchToScanResultPageAndScan()
+{
+    RecreateResultPage();
+    ShowResultChromeAndPage();
+    m_panel->hide();
+    SaveGeometrySetting();
+    ApplyFramePalette();
+    m_header->hide();
+    ShellPage* page = Page(kScanResult);
+    if (gApp.pSelectedDrive && gApp.pSelectedDrive->kind == 6)
+        page->RunStep(QStringLiteral("OnHardDriveRawScan"), QString());
+    else
+        page->RunStep(QStringLiteral("OnScanStart"), QString::number(gApp.bDeepScan));
+    page->move(0, 0);
+    page->show();
+}
+
+void MainWindow::PrepareScanResultPage()
+{
+    ShowResultChromeAndPage();
+}
+
+void MainWindow::ResumeSavedScan(const QString& path)
+{
+    PrepareScanResultPage();
+    RecreateResultPage();
+    SaveGeometrySetting();
+    Page(kScanResult)->RunStep(QStringLiteral("OnStartLoadScanInfo"), path);
+    ApplyFramePalette();
+    m_header->hide();
+    Page(kScanResult)->show();
+}
+
+void MainWindow::ResumeSavedScanWithOptions(const QString& path, const QString& key, int keyKind)
+{
+    PrepareScanResultPage();
+    RecreateResultPage();
+    SaveGeometrySetting();
+    // The key itself is handed to the page and never recorded.
+    Page(kScanResult)->RunStep(QStringLiteral("OnStartLoadLostVolumeScan"), path);
+    Q_UNUSED(key);
+    Q_UNUSED(keyKind);
+    ApplyFramePalette();
+    m_header->hide();
+    Page(kScanResult)->show();
+}
+
+void MainWindow::OnThisPage()
+{
+    m_header->show();
+    m_moreTools->show();
+    PlaceActionBar();
+    const uint32_t back = m_previousPage;
+    const struct {
+        uint32_t page;
+        const char* operation;
+    } switches[] = {{2, "SwitchToRecoverFromPage"},     {4, "SwitchToResumeRecoveryPage"},
+                    {6, "SwitchToRecoveryFromImagePage"}, {12, "SwitchToImageCreationPage"},
+                    {16, "SwitchToRAIDRecoveryPage"},    {19, "SwitchToForensicLoadImagePage"},
+                    {22, "SwitchToForensicDiskImagePage"}};
+    for (const auto& row : switches)
+        if (row.page == back) {
+            Navigate(row.operation);
+            if (QAbstractButton* option = m_panel->OptionButton(back))
+                option->setChecked(true);
+        }
+    if (back == kLostVolumeScan)
+        SwitchToLostVolumeScanPage(m_flowStartPage);
+    else if (back == kVirtualMachineDrive)
+        SwitchToVirtualMachineDrivePage(m_flowStartPage);
+    PlaceNavigationPanel();
+}
+
+void MainWindow::RecoverFromResultPage()
+{
+    ShellPage* page = Page(kScanResult);
+    if (page && page->isVisible())
+        page->RunStep(QStringLiteral("OnRecover"), QString());
+}
+
+void MainWindow::ShowScanDetails()
+{
+    m_scanDetails->move(x() + Scaled(200), y() + height() - Scaled(200));
+    m_scanDetails->show();
+    m_scanDetails->raise();
+}
+
+void MainWindow::ClearSelectedLocation()
+{
+    m_locationFlag = 0;
+    m_location.clear();
 }
 
 // ---- Transitions ----------------------------------------------------------------------

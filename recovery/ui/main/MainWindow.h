@@ -80,6 +80,19 @@ public:
     void CheckCurrentPageOption();
     void ReshowHomePage();
 
+    // ---- Scans on the result page ----
+    void ShowScanResultPage();
+    void StartScanOfSelectedSource();
+    void SwitchToScanResultPageAndScan();
+    void PrepareScanResultPage();
+    void ResumeSavedScan(const QString& path);
+    void ResumeSavedScanWithOptions(const QString& path, const QString& key, int keyKind);
+    void RecreateResultPage();
+    void RecoverFromResultPage();
+    void ShowScanDetails();
+    void ClearSelectedLocation();
+    const QString& SelectedLocation() const { return m_location; }
+
     // ---- Transitions ----
     // Length of every page animation; tests set 0 or finish them explicitly.
     static void SetAnimationDuration(int milliseconds);
@@ -151,6 +164,7 @@ public slots:
     void OnViewSupport();
     void OnEmailSupport();
     void QuitApplication();
+    void OnThisPage();
 
 protected:
     bool event(QEvent* event) override;
@@ -184,6 +198,8 @@ private:
     void SetMaximizeOnly(uint32_t page);
     void Animate(ShellPage* page, QPoint from, QPoint to, void (MainWindow::*done)());
     int SourceModeOfPartitionPage() const;
+    void ShowResultChromeAndPage();
+    void SaveGeometrySetting();
 
     QPoint m_dragOffset;
     QFrame* m_frame = nullptr;
@@ -215,6 +231,8 @@ private:
     uint32_t m_flowStartPage = 0;
     uint32_t m_popupActionPage = 1;
     QString m_imageSavePath;
+    QString m_location;
+    uint8_t m_locationFlag = 0;
     int m_moreToolsTargetWidth = 0;
     QTimer* m_moreToolsTimer = nullptr;
     size_t m_moreToolsTick = 0;

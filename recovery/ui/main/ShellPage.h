@@ -36,6 +36,10 @@ public:
     const QStringList& StepsRun() const { return m_steps; }
     void ClearStepsRun() { m_steps.clear(); }
 
+signals:
+    // The user leaves the page (the result page's way back).
+    void GoBack();
+
 protected:
     void changeEvent(QEvent* event) override;
 

@@ -1,6 +1,7 @@
 #include "recovery/ui/main/ShellSupport.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/disk/DriveRecords.h"
 
 #include <QUrlQuery>
 
@@ -111,6 +112,26 @@ std::vector<QSize> MoreToolsGrowth(float scale)
             sizes.emplace_back(targetW, targetH);
             return sizes;
         }
+    }
+}
+
+ScanStart ChooseScan(const DriveNode* source, bool deepScan, bool opticalDrive)
+{
+    if (opticalDrive)
+        return deepScan ? ScanStart::Deep : ScanStart::Quick;
+    if (!source)
+        return ScanStart::None;
+    switch (source->kind) {
+    case 0: case 4: case 6: case 9:
+        return ScanStart::Raw;
+    case 1: case 2: case 3: case 7: case 10: case 13: case 14: case 17: case 18: case 19:
+    case 24: case 25: case 26: case 27: {
+        const VolumeRecord* volume = VolumeOf(source);
+        const bool lostDrive = volume && volume->family == 2 && volume->rawVolumeMarker == 16;
+        return lostDrive || deepScan ? ScanStart::Deep : ScanStart::Quick;
+    }
+    default:
+        return ScanStart::None;
     }
 }
 

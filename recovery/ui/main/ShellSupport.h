@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <vector>
 
+struct DriveNode;
+
 namespace ShellSupport {
 
 // The prefix of the per-language keys of the product store ("DE", ... "EN").
@@ -34,5 +36,12 @@ QByteArray Utf8Prefix(const QString& text, int maxBytes);
 // The sizes the More Tools popup takes, one per tick of its timer, growing
 // by 50 x scale in both directions up to 500 x 610 (times the scale).
 std::vector<QSize> MoreToolsGrowth(float scale);
+
+// The scan a source gets: physical disks, disk images and other files the
+// RAW scan; volumes the quick or the deep scan by the Deep Scan switch (a
+// Lost Drive entry always the deep scan); an optical drive the quick or the
+// deep scan; any other source none.
+enum class ScanStart { None, Quick, Deep, Raw };
+ScanStart ChooseScan(const DriveNode* source, bool deepScan, bool opticalDrive);
 
 } // namespace ShellSupport
