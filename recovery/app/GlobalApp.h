@@ -303,6 +303,11 @@ public:
     // Id of the visible main-window page (1-28), 0 when none of the listed
     // pages is visible; installed by the main window, which knows its pages.
     int (*pfnVisiblePageId)() = nullptr;
+
+signals:
+    // nThemeCode has changed while the program runs (the General page's theme
+    // switch): every open window re-applies its sheets, palettes and pictures.
+    void ThemeChanged();
 };
 
 // The one instance, built during static initialisation.

@@ -278,6 +278,81 @@ inline constexpr LanguageLayout kSavedRows[] = {
 };
 inline constexpr DialogLayout kSaveMessageWdgt = Table("SaveMessageWdgt", kSavedRows);
 
+// ---- Scan completed summary ---------------------------------------------------------
+// Only the Deep Scan hint differs: two lines higher up where its text runs long.
+#define AG_SCAN_DONE_ROW(hintY, hintH)                                                                         \
+    {                                                                                                          \
+        {"m_pBackgroundFrame", 0, 0, 558, 241, Fit::Place}, {"BulbLabel", 48, 138, 36, 36, Fit::PlaceAndFix},  \
+            {"CloseButton", 468, 194, 80, 25, Fit::PlaceAndFix}, {"DataFoundLabel", 108, 82, 438, 44, Fit::Place}, \
+            {"ImageLabel", 35, 40, 58, 58, Fit::PlaceAndFix}, {"ScanCompleteLabel", 108, 42, 437, 32, Fit::Place}, \
+            {"m_pTitleLabel", 0, 0, 558, 30, Fit::Place},                                                       \
+        {                                                                                                      \
+            "DeepScanInfoLabel", 90, hintY, 456, hintH, Fit::Place                                             \
+        }                                                                                                      \
+    }
+inline constexpr WidgetRect kScanDoneShortHint[] = AG_SCAN_DONE_ROW(142, 37);
+inline constexpr WidgetRect kScanDoneLongHint[] = AG_SCAN_DONE_ROW(130, 57);
+#undef AG_SCAN_DONE_ROW
+inline constexpr LanguageLayout kScanDoneRows[] = {
+    Row(kAllLanguages & ~(French | Dutch | BrazilianPortuguese | Hindi), 558, 241, kScanDoneShortHint),
+    Row(French | Dutch | BrazilianPortuguese | Hindi, 558, 241, kScanDoneLongHint),
+};
+inline constexpr DialogLayout kMsgInfoDlg = Table("MsgInfoDlg", kScanDoneRows);
+
+// ---- Progress dialog -------------------------------------------------------------------
+// The message at x 78 and the animation at x 28, 41 x 41; the bar is 14 high.
+#define AG_PROGRESS_ROW(infoY, infoW, infoH, movieY, barX, barY, barW)                                         \
+    {                                                                                                          \
+        {"m_pBackgroundFrame", 0, 0, 400, 160, Fit::Place}, {"m_pTitleLabel", 0, 0, 400, 30, Fit::Place},     \
+            {"InfoLabel", 78, infoY, infoW, infoH, Fit::PlaceAndFix},                                          \
+            {"MovieLabel", 28, movieY, 41, 41, Fit::PlaceAndFix},                                              \
+        {                                                                                                      \
+            "progressBar", barX, barY, barW, 14, Fit::PlaceAndFix                                              \
+        }                                                                                                      \
+    }
+inline constexpr WidgetRect kProgressEnglish[] = AG_PROGRESS_ROW(50, 265, 43, 58, 80, 102, 270);
+inline constexpr WidgetRect kProgressGerman[] = AG_PROGRESS_ROW(50, 305, 43, 56, 80, 100, 305);
+inline constexpr WidgetRect kProgressFrench[] = AG_PROGRESS_ROW(50, 299, 43, 56, 78, 100, 297);
+inline constexpr WidgetRect kProgressItalian[] = AG_PROGRESS_ROW(50, 309, 45, 56, 80, 100, 299);
+inline constexpr WidgetRect kProgressSpanish[] = AG_PROGRESS_ROW(50, 304, 43, 56, 80, 100, 303);
+inline constexpr WidgetRect kProgressDutch[] = AG_PROGRESS_ROW(62, 265, 43, 58, 80, 102, 270);
+#undef AG_PROGRESS_ROW
+inline constexpr LanguageLayout kProgressRows[] = {
+    Row(English | Chinese | Japanese | Korean | BrazilianPortuguese | Hindi, 400, 160, kProgressEnglish),
+    Row(German, 400, 160, kProgressGerman),
+    Row(French, 400, 160, kProgressFrench),
+    Row(Italian, 400, 160, kProgressItalian),
+    Row(Spanish, 400, 160, kProgressSpanish),
+    Row(Dutch, 400, 160, kProgressDutch),
+};
+inline constexpr DialogLayout kProgressDlg = Table("ProgressDlg", kProgressRows);
+
+// ---- Scan details popup ------------------------------------------------------------------
+// Four lines of 20 under each other; the face is 4 lower for Brazilian Portuguese.
+#define AG_SCAN_DETAILS_ROW(frameH)                                                                            \
+    {                                                                                                          \
+        {"OptionsFrame", 0, 0, 382, frameH, Fit::Place}, {"CloseButton", 363, 6, 14, 14, Fit::PlaceAndFix},   \
+            {"m_pDrivePathValueLabel", 10, 8, 350, 20, Fit::Place},                                            \
+            {"m_pRightScanningStepText", 10, 30, 350, 20, Fit::Place},                                         \
+            {"m_pFileFoundValueLabel", 10, 52, 350, 20, Fit::Place},                                           \
+        {                                                                                                      \
+            "m_pReadingSectorValueLabel", 10, 74, 350, 20, Fit::Place                                          \
+        }                                                                                                      \
+    }
+inline constexpr WidgetRect kScanDetailsAll[] = AG_SCAN_DETAILS_ROW(100);
+inline constexpr WidgetRect kScanDetailsBrazilian[] = AG_SCAN_DETAILS_ROW(96);
+#undef AG_SCAN_DETAILS_ROW
+inline constexpr LanguageLayout kScanDetailsRows[] = {
+    Row(kAllLanguages & ~BrazilianPortuguese, 382, 100, kScanDetailsAll),
+    Row(BrazilianPortuguese, 382, 100, kScanDetailsBrazilian),
+};
+inline constexpr DialogLayout kScanDetailsWdgt = Table("ScanDetailsWdgt", kScanDetailsRows);
+
+// The scan summary, the progress dialog and the scan details popup (the
+// popup is a tool window, not a frameless dialog, so it stays out of the
+// dialogs' common list).
+inline constexpr const DialogLayout* kScanInfoTables[] = {&kMsgInfoDlg, &kProgressDlg, &kScanDetailsWdgt};
+
 // Every table, for the geometry test and the gallery.
 inline constexpr const DialogLayout* kAllTables[] = {
     &kExtendedMessageDlg,    &kExtendedMediumMessageDlg, &kExtendedSmallMessageDlg, &kMemoryWarning,

@@ -115,8 +115,8 @@ void RawRecoveryMessage::RetranslateUi()
     label->setText(tr("<html><head/><body><p>In this case, selected physical disk will be scanned using the file "
                       "signatures.</p><p>Scan results will show file names as a combination of alphanumeric "
                       "characters in place of original names.</p><p>This option is useful when no other "
-                      "recovery option is successful. It is highly recommended to scan \u2018Connected "
-                      "Drives\u2019 before scanning a physical disk.</p></body></html>"));
+                      "recovery option is successful. It is highly recommended to scan ‘Connected "
+                      "Drives’ before scanning a physical disk.</p></body></html>"));
     // The base puts the title text back after this.
     SetTitle(tr("Confirm Physical Disk Scan"));
 }
