@@ -482,7 +482,7 @@ private slots:
         MainWindow& w = *m_window;
         Run("SelectGeneralPage");
         gApp.nThemeCode = uint8_t(theme);
-        w.ApplyTheme();
+        emit gApp.ThemeChanged(); // as the settings page announces a new theme
         QVERIFY(w.WindowFrame()->styleSheet().contains(frame));
         QVERIFY(w.HeaderStrip()->styleSheet().contains(header));
         QCOMPARE(w.TitleText()->palette().color(QPalette::WindowText), QColor(grey, grey, grey));

@@ -10,6 +10,7 @@
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/ScanDetailsWdgt.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/main/DriveListCleanup.h"
 #include "recovery/ui/main/ShellPage.h"
@@ -147,6 +148,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     CreateScanners();
     SetupCentralFrame();
     ApplyChromeForPage(1);
+    // A theme chosen on the settings page re-themes the running window.
+    connect(&gApp, &GlobalApp::ThemeChanged, this, &MainWindow::ApplyTheme);
 }
 
 MainWindow::~MainWindow()
@@ -331,7 +334,10 @@ void MainWindow::CreatePages()
     };
     m_moreToolsPopup = makePopup("MoreToolsPopup");
     m_moreToolsTargetWidth = Scaled(500);
-    m_scanDetails = makePopup("ScanDetailsPopup");
+    auto* details = new ScanDetailsWdgt(this);
+    details->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    details->hide();
+    m_scanDetails = details;
     m_actionBar = new ShellActionBar(this);
     m_panel = new ShellNavigationPanel(this);
     connect(m_panel, &ShellNavigationPanel::OptionChosen, this, [this](uint32_t page) {
@@ -893,6 +899,10 @@ void MainWindow::RecoverFromResultPage()
 void MainWindow::ShowScanDetails()
 {
     m_scanDetails->move(x() + Scaled(200), y() + height() - Scaled(200));
+    if (auto* details = qobject_cast<ScanDetailsWdgt*>(m_scanDetails)) {
+        details->SetBackgroundForPage(int(kScanResult));
+        details->SetTextPalette();
+    }
     m_scanDetails->show();
     m_scanDetails->raise();
 }

@@ -70,6 +70,8 @@ void ShellPage::Retranslate()
     m_caption->setText(row ? QCoreApplication::translate("ShellPage", row->title) : QString());
 }
 
+ShellPage* MakeGeneralPage(QWidget* parent); // BuiltPages.cpp
+
 namespace {
 
 // Each page's stand-in is a class of its own until the page's work lands.
@@ -86,9 +88,12 @@ ShellPage* MakeEmpty(QWidget* parent)
 }
 
 template <size_t... I>
-constexpr std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_sequence<I...>)
+std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_sequence<I...>)
 {
-    return {{&MakeEmpty<uint32_t(I + 1)>...}};
+    std::array<PageFactory, ShellTables::kPageCount> factories{{&MakeEmpty<uint32_t(I + 1)>...}};
+    // Pages whose own work has landed.
+    factories[ShellTables::kGeneral - 1] = &MakeGeneralPage;
+    return factories;
 }
 
 std::array<PageFactory, ShellTables::kPageCount>& Factories()

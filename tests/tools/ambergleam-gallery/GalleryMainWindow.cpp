@@ -22,6 +22,8 @@ std::unique_ptr<QWidget> WindowWithPage(uint32_t id)
         window->Page(other)->setVisible(other == id);
     if (id == ShellTables::kLostVolumeScan)
         window->Page(id)->RunStep(QStringLiteral("SetPageId"), QStringLiteral("2"));
+    if (id == ShellTables::kGeneral)
+        window->Page(id)->RunStep(QStringLiteral("LoadSettings"), QString()); // as its arrival does
     window->ApplyChromeForPage(id);
     window->ApplyPageLayout(id);
     return window;
