@@ -44,6 +44,13 @@ QPropertyAnimation* RunningAnimation(MainWindow& w)
     return nullptr;
 }
 
+// A partition list whose work is under way and whose user keeps it.
+class KeptPartitionPage final : public ShellPage {
+public:
+    explicit KeptPartitionPage(QWidget* parent) : ShellPage(kLostVolumeScan, parent) {}
+    bool ConfirmExit() override { return false; }
+};
+
 } // namespace
 
 class TestMainWindowShell : public QObject {
@@ -696,6 +703,35 @@ private slots:
         QVERIFY(!space.isAccepted());
         QCoreApplication::sendEvent(&w, &letter);
         QVERIFY(letter.isAccepted());
+    }
+
+    // The window never closes while work is under way.
+    void closeRoad()
+    {
+        MainWindow* saved = gApp.pMainWindow;
+        SetPageFactory(kLostVolumeScan, [](QWidget* parent) -> ShellPage* { return new KeptPartitionPage(parent); });
+        {
+            MainWindow w;
+            w.show();
+            w.SetupFloatingPanels();
+            w.FinishTransitions();
+            gApp.bScanThreadRunning = 1;
+            QVERIFY(!w.close());
+            QVERIFY(w.isVisible());
+            QVERIFY(w.ActionBar()->isVisible());
+            gApp.bScanThreadRunning = 0;
+            w.SwitchToLostVolumeScanPage(2);
+            QVERIFY(!w.close()); // the page's confirmation kept it
+            QVERIFY(w.isVisible());
+            w.Navigate("SwitchToRecoverFromPage");
+            QVERIFY(w.close());
+            QVERIFY(!w.isVisible());
+            QVERIFY(!w.ActionBar()->isVisible());
+            QVERIFY(!w.NavigationPanel()->isVisible());
+        }
+        SetPageFactory(kLostVolumeScan, nullptr);
+        gApp.pMainWindow = saved;
+        gApp.pfnVisiblePageId = [] { return int(gApp.pMainWindow->VisiblePageId()); };
     }
 
     void minimizeHidesFloatingWindows()

@@ -1494,7 +1494,10 @@ void MainWindow::OnMousePressed()
 
 void MainWindow::OnEventMenuShow()
 {
-    RaiseOpenPopups();
+    // The button drops its hover picture while the menu is open.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(m_moreOptions, &leave);
+    m_moreOptions->repaint();
 }
 
 void MainWindow::OnDoubleClickedTitle()
