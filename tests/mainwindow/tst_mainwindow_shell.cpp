@@ -8,6 +8,7 @@
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellPanels.h"
 #include "recovery/ui/main/ShellTheme.h"
+#include "recovery/ui/dialogs/TitleLabels.h"
 #include "tests/app_ui/OffscreenLeaks.h"
 
 #include <QAbstractButton>
@@ -703,6 +704,24 @@ private slots:
         QVERIFY(!space.isAccepted());
         QCoreApplication::sendEvent(&w, &letter);
         QVERIFY(letter.isAccepted());
+    }
+
+    // The title strip's double click toggles the state like the maximize
+    // button; the page's maximize-only widget and the panel follow.
+    void maximize()
+    {
+        MainWindow& w = *m_window;
+        Run("SelectWhatToRecoverPage");
+        QWidget* onlyMaximized = w.Page(1)->MaximizeOnlyWidget();
+        QVERIFY(!w.isMaximized());
+        emit qobject_cast<MyTitleLabel*>(w.TitleStrip())->MouseDoubleClicked();
+        QVERIFY(w.isMaximized());
+        QVERIFY(!onlyMaximized->isHidden());
+        QCOMPARE(w.NavigationPanel()->x(), w.frameGeometry().x());
+        w.OnMaximized();
+        QVERIFY(!w.isMaximized());
+        QVERIFY(onlyMaximized->isHidden());
+        QCOMPARE(w.NavigationPanel()->x(), w.frameGeometry().x() - 30);
     }
 
     // The window never closes while work is under way.
