@@ -199,6 +199,17 @@ public:
     // what was found is still built, and the worker reports the scan stopped.
     std::atomic<uint8_t> bScanAborted{0};
 
+    // ---- Result page and preview busy bytes ---------------------------
+    // Set by the saving thread, the result page, the preview readers and the
+    // check propagation; the result views, the archive tree, the search box
+    // and the main window only read them and do nothing, or less, meanwhile.
+    std::atomic<uint8_t> bSavingFiles{0};    // the saving thread writes files
+    std::atomic<uint8_t> bResultPageBusy{0}; // the result page fills its views
+    std::atomic<uint8_t> bPreviewBusy{0};    // a preview or thumbnail reads a file
+    std::atomic<uint8_t> bCheckingItems{0};  // check states are being spread
+    uint8_t bTreeListView = 0;               // the detailed file list is shown
+    uint32_t nSearchCount = 0;               // searches since the text last changed (search box)
+
     // ---- NTFS reader ---------------------------------------------------
     // The scan mode that runs: the quick scan sets the first; its switch to
     // the deep scan clears it and sets the second with nDeepScanRunning.

@@ -1,0 +1,290 @@
+#include "recovery/ui/widgets/ResultViews.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/ui/widgets/MenuTables.h"
+#include "recovery/ui/widgets/PopupMenus.h"
+
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPainter>
+
+namespace {
+
+ResultPageRelay& Relay()
+{
+    static ResultPageRelay relay;
+    return relay;
+}
+
+// Busy guard of the result views' keys: true when the key was refused.
+bool RefuseWhileBusy(QKeyEvent* event)
+{
+    if (!ResultViewsBusy())
+        return false;
+    event->ignore();
+    return true;
+}
+
+void Call(const std::function<void()>& f)
+{
+    if (f)
+        f();
+}
+
+QFont MenuFont()
+{
+    QFont font(QStringLiteral("Roboto"));
+    font.setPointSize(10);
+    return font;
+}
+
+// The menu: "&Recover...", and for a file entry the tag sub-menu after it.
+std::unique_ptr<QMenu> ResultContextMenu(QWidget* view, bool fileEntry)
+{
+    auto menu = std::make_unique<QMenu>(view);
+    menu->setStyleSheet(ResultMenuSheet(gApp.nThemeCode, false));
+    menu->setFont(MenuFont());
+    const ResultPageRelay& relay = Relay();
+    if (relay.recoverAction)
+        menu->addAction(relay.recoverAction);
+    if (fileEntry && relay.tagMenu) {
+        relay.tagMenu->setStyleSheet(ResultMenuSheet(gApp.nThemeCode, true));
+        relay.tagMenu->setFont(MenuFont());
+        menu->addMenu(relay.tagMenu);
+    }
+    return menu;
+}
+
+} // namespace
+
+void InstallResultPageRelay(const ResultPageRelay& relay)
+{
+    Relay() = relay;
+}
+
+const ResultPageRelay& CurrentResultPageRelay()
+{
+    return Relay();
+}
+
+bool ResultViewsBusy()
+{
+    return gApp.bSavingFiles || gApp.bScanThreadRunning || gApp.bResultPageBusy || gApp.bPreviewBusy
+        || gApp.bCheckingItems;
+}
+
+// ---- Folder tree ------------------------------------------------------------
+
+MyLeftTreeWidget::MyLeftTreeWidget(QWidget* parent) : QTreeWidget(parent) {}
+
+void MyLeftTreeWidget::mousePressEvent(QMouseEvent* event)
+{
+    QTreeWidget::mousePressEvent(event);
+    emit MousePressed();
+}
+
+void MyLeftTreeWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (RefuseWhileBusy(event))
+        return;
+    QTreeWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Space)
+        Call(Relay().leftTreeKeyPress);
+}
+
+void MyLeftTreeWidget::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+}
+
+// ---- File list --------------------------------------------------------------
+
+MyRightTreeWidget::MyRightTreeWidget(QWidget* parent) : QTreeWidget(parent) {}
+
+void MyRightTreeWidget::mousePressEvent(QMouseEvent* event)
+{
+    QTreeWidget::mousePressEvent(event);
+    emit MousePressed();
+}
+
+void MyRightTreeWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (RefuseWhileBusy(event))
+        return;
+    QTreeWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Space)
+        Call(Relay().rightTreeKeyPress);
+    if (gApp.bTreeListView && currentItem()) {
+        QTreeWidgetItem* next = nullptr;
+        if (event->key() == Qt::Key_Right)
+            next = itemBelow(currentItem());
+        else if (event->key() == Qt::Key_Left)
+            next = itemAbove(currentItem());
+        if (next)
+            setCurrentItem(next);
+    }
+}
+
+std::unique_ptr<QMenu> MyRightTreeWidget::BuildContextMenu(const QPoint& pos)
+{
+    QTreeWidgetItem* item = itemAt(pos);
+    if (!item || !item->isSelected())
+        return nullptr;
+    const int kind = item->text(ResultColumns::kRowKind).toInt();
+    return ResultContextMenu(this, kind == 2 || kind == 4);
+}
+
+void MyRightTreeWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (auto menu = BuildContextMenu(viewport()->mapFrom(this, event->pos())))
+        menu->exec(QCursor::pos());
+}
+
+bool MyRightTreeWidgetItem::operator<(const QTreeWidgetItem& other) const
+{
+    const QTreeWidget* tree = treeWidget();
+    const int column = tree ? tree->sortColumn() : 0;
+    if (column == ResultColumns::kSize)
+        return text(ResultColumns::kSizeBytes).toULongLong() < other.text(ResultColumns::kSizeBytes).toULongLong();
+    const int key = column == ResultColumns::kModified  ? ResultColumns::kModifiedSortText
+                  : column == ResultColumns::kCreated   ? ResultColumns::kCreatedSortText
+                                                        : column;
+    return text(key).toLower() < other.text(key).toLower();
+}
+
+// ---- Thumbnail view -----------------------------------------------------------
+
+MyListWidget::MyListWidget(QWidget* parent) : QListWidget(parent) {}
+
+void MyListWidget::mousePressEvent(QMouseEvent* event)
+{
+    QListWidget::mousePressEvent(event);
+    emit MousePressed();
+}
+
+void MyListWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (RefuseWhileBusy(event))
+        return;
+    QListWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Space)
+        Call(Relay().listWidgetKeyPress);
+}
+
+std::unique_ptr<QMenu> MyListWidget::BuildContextMenu(const QPoint& pos)
+{
+    QListWidgetItem* item = itemAt(pos);
+    if (!item || !item->isSelected())
+        return nullptr;
+    // Entries of this view are ImageItems; another item counts as a file.
+    const auto* image = dynamic_cast<ImageItem*>(item);
+    const bool folder = image && (image->GetAttributes() & 0x10);
+    return ResultContextMenu(this, !folder);
+}
+
+void MyListWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (auto menu = BuildContextMenu(viewport()->mapFrom(this, event->pos())))
+        menu->exec(QCursor::pos());
+}
+
+ImageItem::ImageItem(uint32_t fileSystemCode, uint32_t value1, uint32_t value2, const QString& fileName,
+                     const QString& extension, uint8_t attributes, uint8_t flags, uint8_t thumbnailState,
+                     uint32_t parentId, uint32_t fileId, const QIcon& icon, const QString& text,
+                     QListWidget* view, int type)
+    : QListWidgetItem(text, view, type),
+      m_thumbnailState(thumbnailState),
+      m_text(text),
+      m_extension(extension),
+      m_fileName(fileName),
+      m_value1(value1),
+      m_value2(value2),
+      m_flags(flags),
+      m_parentId(parentId),
+      m_fileId(fileId),
+      m_fileSystemCode(fileSystemCode),
+      m_attributes(attributes)
+{
+    setIcon(icon);
+    QFont f = font();
+    f.setPointSize(10);
+    setFont(f);
+}
+
+// ---- Header, plain views ----------------------------------------------------------
+
+CustomHeader::CustomHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent), m_checkBox(new QCheckBox(this))
+{
+    m_checkBox->setFocusPolicy(Qt::NoFocus);
+    m_checkBox->move(m_checkBox->x() + 8, m_checkBox->y() + 5);
+    m_checkBox->hide();
+}
+
+void CustomHeader::mousePressEvent(QMouseEvent* event)
+{
+    QHeaderView::mousePressEvent(event);
+    emit MousePressed();
+}
+
+MyTreeWidget::MyTreeWidget(QWidget* parent) : QTreeWidget(parent) {}
+
+void MyTreeWidget::mousePressEvent(QMouseEvent* event)
+{
+    QTreeWidget::mousePressEvent(event);
+    emit MousePressed();
+}
+
+CustomListWidget::CustomListWidget(QWidget* parent) : QListWidget(parent) {}
+
+void CustomListWidget::mousePressEvent(QMouseEvent* event)
+{
+    QListWidget::mousePressEvent(event);
+    emit MousePressed();
+}
+
+// ---- Splitter ---------------------------------------------------------------------
+
+MacSplitterHandle::MacSplitterHandle(Qt::Orientation orientation, QSplitter* parent)
+    : QSplitterHandle(orientation, parent)
+{
+}
+
+void MacSplitterHandle::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const int grey = MenuTables::SplitterGrey(gApp.nThemeCode);
+    const QColor lightGrey(Qt::lightGray);
+    if (orientation() == Qt::Horizontal) {
+        painter.setPen(lightGrey);
+        painter.drawLine(0, 0, 0, height());
+        return;
+    }
+    painter.setPen(lightGrey);
+    painter.drawLine(0, 0, width(), 0);
+    painter.setPen(QColor(Qt::gray));
+    painter.drawLine(0, height() - 1, width(), height() - 1);
+    QLinearGradient gradient(0, 0, 0, height() - 3);
+    gradient.setColorAt(0, QColor(grey, grey, grey));
+    gradient.setColorAt(1, QColor(grey, grey, grey));
+    painter.fillRect(QRect(0, 1, width(), height() - 2), gradient);
+}
+
+QSize MacSplitterHandle::sizeHint() const
+{
+    QSize size = QSplitterHandle::sizeHint();
+    if (orientation() == Qt::Horizontal)
+        size.setWidth(1);
+    else
+        size.setHeight(size.height() + 3);
+    return size;
+}
+
+MacSplitter::MacSplitter(QWidget* parent) : QSplitter(parent) {}
+
+QSplitterHandle* MacSplitter::createHandle()
+{
+    return new MacSplitterHandle(orientation(), this);
+}

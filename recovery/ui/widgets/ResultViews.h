@@ -1,0 +1,179 @@
+#pragma once
+// The views of the scan result page and their small relatives: the folder
+// tree (MyLeftTreeWidget), the file list (MyRightTreeWidget with
+// MyRightTreeWidgetItem rows), the thumbnail view (MyListWidget with
+// ImageItem entries), a header with a select-all check box (CustomHeader),
+// plain views that report mouse presses (MyTreeWidget, CustomListWidget) and
+// the splitter between the result views (MacSplitter).
+//
+// The result views refuse keys while the page is busy, hand the space key to
+// the result page, open the themed right-click menu and sort file rows by
+// their hidden columns.
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPointer>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QMenu;
+
+// What the result views reach of the scan result page; the page installs it
+// when it builds its views (each member may be left empty).
+struct ResultPageRelay {
+    std::function<void()> leftTreeKeyPress;  // show the current folder's content
+    std::function<void()> rightTreeKeyPress; // toggle the current row's check state
+    std::function<void()> listWidgetKeyPress; // handle the selected thumbnail
+    QPointer<QAction> recoverAction;         // "&Recover..."
+    QPointer<QMenu> tagMenu;                 // "Tag/bookmark"
+};
+void InstallResultPageRelay(const ResultPageRelay& relay);
+const ResultPageRelay& CurrentResultPageRelay();
+
+// True while one of the busy bytes that freeze the result views is set.
+bool ResultViewsBusy();
+
+// Hidden columns of the file list.
+namespace ResultColumns {
+constexpr int kSize = 4;
+constexpr int kModified = 7;
+constexpr int kCreated = 8;
+constexpr int kModifiedSortText = 12;
+constexpr int kCreatedSortText = 13;
+constexpr int kSizeBytes = 14;
+constexpr int kRowKind = 16;
+} // namespace ResultColumns
+
+class MyLeftTreeWidget : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit MyLeftTreeWidget(QWidget* parent = nullptr);
+signals:
+    void MousePressed();
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+class MyRightTreeWidget : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit MyRightTreeWidget(QWidget* parent = nullptr);
+    // The right-click menu for a press at pos (viewport coordinates); null
+    // when no selected item lies there.
+    std::unique_ptr<QMenu> BuildContextMenu(const QPoint& pos);
+signals:
+    void MousePressed();
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+class MyRightTreeWidgetItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& other) const override;
+};
+
+class MyListWidget : public QListWidget {
+    Q_OBJECT
+public:
+    explicit MyListWidget(QWidget* parent = nullptr);
+    std::unique_ptr<QMenu> BuildContextMenu(const QPoint& pos);
+signals:
+    void MousePressed();
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+// One thumbnail of the thumbnail view.
+class ImageItem : public QObject, public QListWidgetItem {
+    Q_OBJECT
+public:
+    ImageItem(uint32_t fileSystemCode, uint32_t value1, uint32_t value2, const QString& fileName,
+              const QString& extension, uint8_t attributes, uint8_t flags, uint8_t thumbnailState,
+              uint32_t parentId, uint32_t fileId, const QIcon& icon, const QString& text,
+              QListWidget* view = nullptr, int type = QListWidgetItem::Type);
+
+    uint8_t GetAttributes() const { return m_attributes; }
+    uint32_t GetIndex() const { return m_fileSystemCode; }
+    uint8_t GetThumbnailState() const { return m_thumbnailState; }
+    void SetThumbnailState(uint8_t state) { m_thumbnailState = state; }
+    uint32_t GetFileId() const { return m_fileId; }
+    uint32_t GetParentId() const { return m_parentId; }
+    const QString& FileName() const { return m_fileName; }
+    const QString& Extension() const { return m_extension; }
+    uint8_t Flags() const { return m_flags; }
+    uint32_t Value1() const { return m_value1; }
+    uint32_t Value2() const { return m_value2; }
+
+private:
+    uint8_t m_thumbnailState;
+    QString m_text;
+    QString m_extension;
+    QString m_fileName;
+    uint32_t m_value1;
+    uint32_t m_value2;
+    uint8_t m_flags;
+    uint32_t m_parentId;
+    uint32_t m_fileId;
+    uint32_t m_fileSystemCode;
+    uint8_t m_attributes;
+};
+
+class CustomHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit CustomHeader(QWidget* parent = nullptr);
+    QCheckBox* CheckBox() const { return m_checkBox; }
+signals:
+    void MousePressed();
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+private:
+    QCheckBox* m_checkBox;
+};
+
+class MyTreeWidget : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit MyTreeWidget(QWidget* parent = nullptr);
+signals:
+    void MousePressed();
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+class CustomListWidget : public QListWidget {
+    Q_OBJECT
+public:
+    explicit CustomListWidget(QWidget* parent = nullptr);
+signals:
+    void MousePressed();
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+class MacSplitterHandle : public QSplitterHandle {
+    Q_OBJECT
+public:
+    MacSplitterHandle(Qt::Orientation orientation, QSplitter* parent);
+    QSize sizeHint() const override;
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class MacSplitter : public QSplitter {
+    Q_OBJECT
+public:
+    explicit MacSplitter(QWidget* parent = nullptr);
+protected:
+    QSplitterHandle* createHandle() override;
+};
