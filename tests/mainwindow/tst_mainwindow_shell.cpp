@@ -8,6 +8,7 @@
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellPanels.h"
 #include "recovery/ui/main/ShellTheme.h"
+#include "recovery/ui/widgets/PopupMenus.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "tests/app_ui/OffscreenLeaks.h"
 
@@ -693,6 +694,19 @@ private slots:
         QCOMPARE(w.ActionBar()->GetMode(), 11); // resumed flow under Vibrant
         gApp.pSelectedDrive = nullptr;
         FreeDriveNodes(disk);
+    }
+
+    // The options menu takes the colours of the page shown.
+    void optionsMenuColours()
+    {
+        MainWindow& w = *m_window;
+        Run("SelectWhatToRecoverPage");
+        const QString home = w.OptionsMenu()->styleSheet();
+        QVERIFY(!home.isEmpty());
+        Run("SelectCreateImagePage");
+        QVERIFY(w.OptionsMenu()->styleSheet() != home);
+        Run("SelectWhatToRecoverPage");
+        QCOMPARE(w.OptionsMenu()->styleSheet(), home);
     }
 
     void keys()

@@ -18,6 +18,7 @@
 #include "recovery/ui/main/ShellSupport.h"
 #include "recovery/ui/main/ShellTheme.h"
 #include "recovery/ui/startup/MainWindowSeam.h"
+#include "recovery/ui/widgets/PopupMenus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -127,6 +128,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
     gApp.pMainWindow = this;
     gApp.pfnVisiblePageId = [] { return int(VisiblePageOfMainWindow()); };
+    // The partition list takes the colours of the page its task came from.
+    PopupMenu::pfnScanProgressTaskPageId = [] {
+        ShellPage* page = gApp.pMainWindow ? gApp.pMainWindow->Page(kLostVolumeScan) : nullptr;
+        return page ? int(page->SourcePageId()) : 0;
+    };
 
     if (QDesktopWidget* desktop = QApplication::desktop()) {
         const QRect all = desktop->geometry();
@@ -136,7 +142,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     SetupTitleBar();
     CreateMenuActions();
 
-    m_optionsMenu = new QMenu(this);
+    m_optionsMenu = new PopupMenu(m_moreOptions, 1, this);
     m_optionsMenu->setObjectName(QStringLiteral("OptionsMenu"));
     m_optionsMenu->setFont(QFont(QStringLiteral("Roboto"), 10));
     m_optionsMenu->addAction(m_ticketAction);
@@ -724,6 +730,7 @@ void MainWindow::ApplyPageLayout(uint32_t id)
     ApplyFramePalette();
     if (id != kWhatToRecover)
         page->ApplyPageTheme();
+    m_optionsMenu->ApplyPageColours(int(id));
 }
 
 void MainWindow::CheckCurrentPageOption()
@@ -795,6 +802,7 @@ void MainWindow::ShowScanResultPage()
 
 void MainWindow::StartScanOfSelectedSource()
 {
+    m_optionsMenu->ApplyPageColours(int(kScanResult));
     SaveGeometrySetting();
     ShellPage* page = Page(kScanResult);
     switch (ShellSupport::ChooseScan(gApp.pSelectedDrive, gApp.bDeepScan != 0, gApp.bOpticalDriveSelected != 0)) {
@@ -1443,6 +1451,7 @@ void MainWindow::ApplyTheme()
     for (ShellPage* page : m_pages)
         if (page && page->PageId() != kScanResult && page->PageId() != kOnlineNasRecovery)
             page->ApplyFullTheme();
+    m_optionsMenu->ApplyPageColours(gApp.CurrentPageId());
 }
 
 // ---- Slots -------------------------------------------------------------------------------

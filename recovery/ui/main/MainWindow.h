@@ -16,7 +16,7 @@ class MyTitleLabel;
 class QFrame;
 class QGridLayout;
 class QLabel;
-class QMenu;
+class PopupMenu;
 class QPushButton;
 class QTimer;
 class ShellActionBar;
@@ -140,6 +140,7 @@ public:
     QWidget* ScanDetailsPopup() const { return m_scanDetails; }
     QPushButton* HeaderButton(const char* objectName) const;
     QPushButton* MaximizeButton() const { return m_maximize; }
+    PopupMenu* OptionsMenu() const { return m_optionsMenu; }
 
 public slots:
     void OnMinimized();
@@ -218,7 +219,7 @@ private:
     QPushButton* m_minimize = nullptr;
     QPushButton* m_maximize = nullptr;
     QPushButton* m_close = nullptr;
-    QMenu* m_optionsMenu = nullptr;
+    PopupMenu* m_optionsMenu = nullptr;
     QAction* m_aboutAction = nullptr;
     QAction* m_ticketAction = nullptr;
     QWidget* m_moreToolsPopup = nullptr;
