@@ -13,6 +13,7 @@
 #include "tests/app_ui/OffscreenLeaks.h"
 
 #include <QAbstractButton>
+#include <QMouseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -707,6 +708,31 @@ private slots:
         QVERIFY(w.OptionsMenu()->styleSheet() != home);
         Run("SelectWhatToRecoverPage");
         QCOMPARE(w.OptionsMenu()->styleSheet(), home);
+    }
+
+    // Dragging upwards past the top edge at scale 1.0 keeps the window's top
+    // at 0, the panel 30 pixels left of it and 10 below the header strip.
+    void dragPastTop()
+    {
+        MainWindow& w = *m_window;
+        Run("SelectWhatToRecoverPage");
+        w.move(200, 100);
+        const QPoint pressGlobal = w.frameGeometry().topLeft() + QPoint(300, 15);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(300, 15), QPointF(pressGlobal), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &press);
+        const QPoint target = pressGlobal + QPoint(40, -300);
+        QMouseEvent move(QEvent::MouseMove, QPointF(w.mapFromGlobal(target)), QPointF(target), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &move);
+        QCOMPARE(w.frameGeometry().topLeft(), QPoint(240, 0));
+        const int top = std::max(0, QGuiApplication::screens().first()->availableGeometry().top());
+        QCOMPARE(w.NavigationPanel()->pos(), QPoint(210, top + 10 + 40 + 28));
+        QCOMPARE(w.ActionBar()->pos().x(), ShellGeometry::DragActionBarPos(w.Facts(), 240).x());
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(340, 15), QPointF(target), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &release);
+        QCOMPARE(w.frameGeometry().top(), 0);
     }
 
     void keys()
