@@ -79,7 +79,7 @@ bool StartDetached(const QString& program, const QStringList& args, const QStrin
     return QProcess::startDetached(program, args, workingDir, &pid);
 }
 
-QString SiblingExecutablePath(const QString& exeName)
+QString SiblingExecutablePath(const QString& exeName, const QString& folder)
 {
     QString name = exeName;
     // Program names keep no Windows suffix here.
@@ -88,7 +88,7 @@ QString SiblingExecutablePath(const QString& exeName)
     if (name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1Char('/'))
         || name.contains(QLatin1Char('\\')) || name.contains(QLatin1String("..")) || name.contains(QChar(0)))
         return QString();
-    const QString dir = RunningProgramDir();
+    const QString dir = folder.isEmpty() ? RunningProgramDir() : folder;
     if (dir.isEmpty())
         return QString();
     return dir + QLatin1Char('/') + name;

@@ -25,9 +25,9 @@ ProcessResult RunProcess(const QString& program, const QStringList& args, int ti
 // Starts a program detached with its working folder; false when it could not start.
 bool StartDetached(const QString& program, const QStringList& args, const QString& workingDir);
 
-// Absolute path of a sibling executable in the running program's folder
-// ("Fennolite" -> "<appdir>/Fennolite").
-QString SiblingExecutablePath(const QString& exeName);
+// Absolute path of a sibling executable in the running program's folder, or
+// in the given folder ("Fennolite" -> "<appdir>/Fennolite").
+QString SiblingExecutablePath(const QString& exeName, const QString& folder = QString());
 
 // Looks a program up on PATH; empty when absent.
 QString FindProgram(const QString& name);

@@ -16,13 +16,14 @@ bool StartSiblingProgram(const QString& exeName)
         || exeName.contains(QLatin1Char('/')) || exeName.contains(QLatin1Char('\\'))
         || exeName.contains(QChar(0)))
         return false;
-    const QString path = platform::SiblingExecutablePath(exeName);
+    const QString folder = gApp.strAppDir.isEmpty() ? QCoreApplication::applicationDirPath() : gApp.strAppDir;
+    const QString path = platform::SiblingExecutablePath(exeName, folder);
     if (path.isEmpty())
         return false;
-    return platform::StartDetached(path, QStringList(), QCoreApplication::applicationDirPath());
+    return platform::StartDetached(path, QStringList(), folder);
 }
 
-void LaunchSiblingTool(int kind, int tool)
+bool LaunchSiblingTool(int kind, int tool)
 {
     int index = -1;
     if (kind == kSiblingKindRepair && tool == kSiblingToolVideoRepair)
@@ -32,10 +33,10 @@ void LaunchSiblingTool(int kind, int tool)
     else if (kind == kSiblingKindMedia && tool == kSiblingToolMediaCreator)
         index = 2;
     if (index < 0)
-        return;
+        return false;
     const QStringList names = gApp.strSiblingExeNames.size() > index ? gApp.strSiblingExeNames
                                                                       : DefaultSiblingExeNames();
-    StartSiblingProgram(names.at(index));
+    return StartSiblingProgram(names.at(index));
 }
 
 void RunSilent(const QString& program, const QStringList& arguments, int timeoutMs)

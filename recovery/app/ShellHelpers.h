@@ -27,11 +27,13 @@ QStringList DefaultSiblingExeNames();
 
 // Kind 1 with tool 2 starts the video repair program, kind 1 with tool 3 the
 // photo repair program, kind 2 with tool 4 the recovery-media creator; any
-// other pair does nothing. A program that cannot start is not reported.
-void LaunchSiblingTool(int kind, int tool);
+// other pair does nothing. Returns whether the program started: false for a
+// pair that names no program and for one that is missing or cannot start.
+bool LaunchSiblingTool(int kind, int tool);
 
-// Starts the named program from the running program's folder by its absolute
-// path, detached. Refuses (false) an empty name or one that holds a path
+// Starts the named program from the program's folder (GlobalApp::strAppDir,
+// else the running executable's) by its absolute path, detached, with that
+// folder as its working folder and no arguments. Refuses (false) an empty name or one that holds a path
 // separator or is "." or "..", so only a file beside this program can start.
 bool StartSiblingProgram(const QString& exeName);
 

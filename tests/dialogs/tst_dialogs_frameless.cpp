@@ -2,7 +2,9 @@
 // keys that never close a box, answers from worker threads and the
 // re-layout on a language change.
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/AboutDlg.h"
 #include "recovery/ui/dialogs/DeepScanNotices.h"
+#include "recovery/ui/dialogs/DeletedListDlgs.h"
 #include "recovery/ui/dialogs/DialogGeometry.h"
 #include "recovery/ui/dialogs/LowMemoryDlgs.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
@@ -67,6 +69,12 @@ std::unique_ptr<FramelessDialog> MakeDialog(const QString& name)
         return std::make_unique<ImageCreatedMessageDlg>(0);
     if (name == QLatin1String("SaveMessageWdgt"))
         return std::make_unique<SaveMessageWdgt>(0);
+    if (name == QLatin1String("AboutDlg"))
+        return std::make_unique<AboutDlg>(0, platform::OsRelease(), platform::KernelFacts());
+    if (name == QLatin1String("DeepScanInfoDlg"))
+        return std::make_unique<DeepScanInfoDlg>(9);
+    if (name == QLatin1String("FileMask"))
+        return std::make_unique<FileMask>(9);
     return nullptr;
 }
 
@@ -262,6 +270,8 @@ void TestDialogsFrameless::keysNeverCloseABox_data()
     QTest::newRow("FullVersionDlg") << "FullVersionDlg" << 1 << "CancelButton";
     QTest::newRow("ImageCreatedMessageDlg") << "ImageCreatedMessageDlg" << 0 << "OkButton";
     QTest::newRow("SaveMessageWdgt") << "SaveMessageWdgt" << 1 << "OkButton";
+    QTest::newRow("AboutDlg") << "AboutDlg" << 0 << "CloseButton";
+    QTest::newRow("DeepScanInfoDlg") << "DeepScanInfoDlg" << 1 << "NoButton";
 }
 
 void TestDialogsFrameless::keysNeverCloseABox()

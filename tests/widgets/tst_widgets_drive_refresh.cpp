@@ -201,6 +201,9 @@ void TestDriveRefresh::heldOldListSurvivesRefresh()
     // A second refresh while the first old list is still held keeps it too.
     DriveListHold holdOnSecond;
     QVERIFY(holdOnSecond.Head() == gApp.pDriveListHead);
+    // The list arrives while the first run may still be ending; a start
+    // before it has ended would be taken as part of that run.
+    QVERIFY(thread.wait(30000));
     thread.start();
     QVERIFY(loading.wait(30000));
     QCOMPARE(HeldDriveListsPending(), 2);

@@ -278,6 +278,119 @@ inline constexpr LanguageLayout kSavedRows[] = {
 };
 inline constexpr DialogLayout kSaveMessageWdgt = Table("SaveMessageWdgt", kSavedRows);
 
+// ---- About box ---------------------------------------------------------------------
+// The picture and the panel sit on the face; the texts and buttons inside
+// the panel ("frame"). Only the widths of the copyright line, the two
+// headings, the support link and the buttons (and Close's place) differ.
+// The panel reaches the right edge of the box (344 wide), so that the
+// copyright line, 320 or 330 wide from x 24, is not cut off; the one-line
+// texts are 17 high, the height of a Roboto 10 pt line.
+#define AG_ABOUT_ROW(copyW, productW, systemW, supportW, licenceW, closeX, closeW)                           \
+    {                                                                                                         \
+        {"m_pBackgroundFrame", 0, 0, 526, 360, Fit::Place}, {"m_pTitleLabel", 0, 0, 526, 30, Fit::Place},    \
+            {"LabelPixmap", 10, 43, 169, 276, Fit::Place}, {"frame", 182, 32, 344, 321, Fit::Place},          \
+            {"label_18", 24, 15, 251, 20, Fit::Place}, {"label_6", 24, 111, 100, 17, Fit::Place},             \
+            {"label_17", 130, 111, 169, 17, Fit::Place}, {"label_22", 24, 176, 100, 17, Fit::Place},          \
+            {"OSLabel", 130, 177, 181, 17, Fit::Place}, {"label_15", 24, 197, 100, 17, Fit::Place},           \
+            {"VersionLabel", 130, 197, 141, 17, Fit::Place},                                                  \
+            {"label_12", 24, 35, copyW, 30, Fit::PlaceAndFix}, {"label_20", 24, 72, productW, 17, Fit::Place}, \
+            {"label_16", 24, 157, systemW, 17, Fit::Place}, {"SupportBtn", 24, 225, supportW, 32, Fit::Place}, \
+            {"LicenseButton", 24, 270, licenceW, 20, Fit::Place},                                             \
+        {                                                                                                     \
+            "CloseButton", closeX, 270, closeW, 20, Fit::Place                                                \
+        }                                                                                                     \
+    }
+inline constexpr WidgetRect kAboutEnglish[] = AG_ABOUT_ROW(320, 135, 128, 130, 180, 210, 90);
+inline constexpr WidgetRect kAboutGerman[] = AG_ABOUT_ROW(320, 135, 140, 145, 170, 210, 103);
+inline constexpr WidgetRect kAboutFrench[] = AG_ABOUT_ROW(330, 230, 190, 146, 170, 210, 103);
+inline constexpr WidgetRect kAboutItalian[] = AG_ABOUT_ROW(320, 230, 181, 140, 170, 210, 103);
+inline constexpr WidgetRect kAboutSpanish[] = AG_ABOUT_ROW(320, 230, 181, 200, 150, 190, 103);
+inline constexpr WidgetRect kAboutJapaneseChinese[] = AG_ABOUT_ROW(320, 230, 181, 96, 150, 190, 103);
+inline constexpr WidgetRect kAboutKorean[] = AG_ABOUT_ROW(320, 135, 128, 100, 150, 190, 103);
+inline constexpr WidgetRect kAboutDutch[] = AG_ABOUT_ROW(320, 135, 128, 120, 180, 210, 96);
+#undef AG_ABOUT_ROW
+inline constexpr LanguageLayout kAboutRows[] = {
+    Row(English | BrazilianPortuguese | Hindi, 526, 360, kAboutEnglish),
+    Row(German, 526, 360, kAboutGerman),
+    Row(French, 526, 360, kAboutFrench),
+    Row(Italian, 526, 360, kAboutItalian),
+    Row(Spanish, 526, 360, kAboutSpanish),
+    Row(Japanese | Chinese, 526, 360, kAboutJapaneseChinese),
+    Row(Korean, 526, 360, kAboutKorean),
+    Row(Dutch, 526, 360, kAboutDutch),
+};
+inline constexpr DialogLayout kAboutDlg = Table("AboutDlg", kAboutRows);
+
+// ---- Deep Scan question (every language) ------------------------------------------
+inline constexpr WidgetRect kDeepScanInfoAll[] = {
+    {"m_pBackgroundFrame", 0, 0, 440, 190, Fit::Place}, {"m_pTitleLabel", 0, 0, 440, 30, Fit::Place},
+    {"NoButton", 330, 156, 95, 20, Fit::PlaceAndFix},   {"YesButton", 225, 156, 95, 20, Fit::Place},
+    {"label", 95, 36, 330, 110, Fit::Place},            {"PixmapLabel", 15, 52, 70, 70, Fit::PlaceAndFix},
+};
+inline constexpr LanguageLayout kDeepScanInfoRows[] = {Row(kAllLanguages, 440, 190, kDeepScanInfoAll)};
+inline constexpr DialogLayout kDeepScanInfoDlg = Table("DeepScanInfoDlg", kDeepScanInfoRows);
+
+// ---- Deleted-list wait popup (plain pixels, every language) ---------------------------
+// The bar keeps its form height of 16.
+inline constexpr WidgetRect kFileMaskAll[] = {
+    {"m_pBackgroundFrame", 0, 0, 400, 151, Fit::Place}, {"MovieLabel", 43, 50, 41, 41, Fit::Place},
+    {"SearchLabel", 90, 51, 301, 35, Fit::Place},       {"progressBar", 90, 90, 270, 16, Fit::Place},
+    {"m_pTitleLabel", 0, 0, 400, 30, Fit::Place},
+};
+inline constexpr LanguageLayout kFileMaskRows[] = {Row(kAllLanguages, 400, 151, kFileMaskAll)};
+inline constexpr DialogLayout kFileMask = Table("FileMask", kFileMaskRows, false);
+
+// ---- More Tools popup ---------------------------------------------------------------
+// Rectangles on the popup's frame; the popup's own size follows its growing
+// and shrinking. German gives the Drive Monitor description more lines. The
+// title is 21 high, the height of a Roboto 12 pt line.
+#define AG_MORE_TOOLS_ROW(monitorY, monitorH)                                                                   \
+    {                                                                                                          \
+        {"OptionsFrame", 0, 0, 500, 550, Fit::Place}, {"CloseButton", 404, 10, 86, 20, Fit::Place},            \
+            {"label", 20, 70, 141, 21, Fit::Place}, {"frame", 20, 440, 120, 80, Fit::Place},                   \
+            {"DriveMonitorGroupBox", 0, 0, 150, 151, Fit::FixedSizeOnly},                                      \
+            {"PhotoRepairGroupBox", 0, 0, 150, 151, Fit::FixedSizeOnly},                                       \
+            {"VideoRepairGroupBox", 0, 0, 150, 151, Fit::FixedSizeOnly},                                       \
+            {"ExtractorBackUpWindowsGroupBox", 0, 0, 150, 151, Fit::FixedSizeOnly},                            \
+            {"iPhoneRecoveryGroupBox", 0, 0, 150, 151, Fit::FixedSizeOnly},                                    \
+            {"AndroidRecoveryGroupBox", 0, 0, 150, 151, Fit::FixedSizeOnly},                                   \
+            {"WindowsPasswordRecoveryGroupBox", 0, 0, 150, 151, Fit::FixedSizeOnly},                           \
+            {"ServerPasswordGroupBox", 0, 0, 150, 151, Fit::FixedSizeOnly},                                    \
+            {"RemoteImagingGroupBox", 0, 0, 150, 151, Fit::FixedSizeOnly},                                     \
+            {"DriveMonitorButton", 10, 100, 130, 32, Fit::Place},                                              \
+            {"DriveMonitorLabel", 18, monitorY, 110, monitorH, Fit::Place},                                    \
+            {"PhotoRepairButton", 9, 100, 130, 32, Fit::Place}, {"PhotoRepairLabel", 18, 30, 111, 61, Fit::Place}, \
+            {"VideoRepairButton", 11, 100, 130, 32, Fit::Place}, {"VideoRepairLabel", 18, 30, 110, 61, Fit::Place}, \
+            {"ExtractorforWindowsBackupButton", 5, 100, 140, 32, Fit::Place},                                  \
+            {"ExtractorforWindowsBackupLabel", 18, 31, 110, 61, Fit::Place},                                   \
+            {"iPhoneRecoveryButton", 5, 100, 140, 32, Fit::Place},                                             \
+            {"iPhoneRecoveryLabel", 18, 31, 110, 61, Fit::Place},                                              \
+            {"AndroidRecoveryButton", 5, 100, 140, 32, Fit::Place},                                            \
+            {"AndroidRecoveryLabel", 18, 31, 110, 61, Fit::Place},                                             \
+            {"WindowsPasswordRecoveryButton", 5, 100, 140, 32, Fit::Place},                                    \
+            {"WindowsPasswordRecoveryLabel", 18, 31, 110, 61, Fit::Place},                                     \
+            {"ServerPasswordButton", 5, 100, 140, 32, Fit::Place},                                             \
+            {"ServerPasswordLabel", 18, 31, 110, 61, Fit::Place},                                              \
+            {"RemoteImagingButton", 5, 100, 140, 32, Fit::Place},                                              \
+        {                                                                                                      \
+            "RemoteImagingLabel", 18, 31, 110, 61, Fit::Place                                                  \
+        }                                                                                                      \
+    }
+inline constexpr WidgetRect kMoreToolsDefault[] = AG_MORE_TOOLS_ROW(31, 61);
+inline constexpr WidgetRect kMoreToolsGerman[] = AG_MORE_TOOLS_ROW(21, 81);
+#undef AG_MORE_TOOLS_ROW
+inline constexpr LanguageLayout kMoreToolsRows[] = {
+    Row(kAllLanguages & ~German, 500, 610, kMoreToolsDefault),
+    Row(German, 500, 610, kMoreToolsGerman),
+};
+inline constexpr DialogLayout kMoreToolsWdgt = Table("MoreToolsWdgt", kMoreToolsRows);
+// Top-left corners of the six tile places on the frame: three a row, two rows.
+struct TileSlot {
+    int x, y;
+};
+inline constexpr TileSlot kMoreToolsSlots[6] = {{10, 110}, {175, 110}, {340, 110},
+                                                 {10, 275}, {175, 275}, {340, 275}};
+
 // ---- Scan completed summary ---------------------------------------------------------
 // Only the Deep Scan hint differs: two lines higher up where its text runs long.
 #define AG_SCAN_DONE_ROW(hintY, hintH)                                                                         \
@@ -357,6 +470,7 @@ inline constexpr const DialogLayout* kScanInfoTables[] = {&kMsgInfoDlg, &kProgre
 inline constexpr const DialogLayout* kAllTables[] = {
     &kExtendedMessageDlg,    &kExtendedMediumMessageDlg, &kExtendedSmallMessageDlg, &kMemoryWarning,
     &kMemoryWarnConfirm,     &kRawRecoveryMessage,       &kFullVersionDlg,          &kSwitchToDeepScanDialog,
-    &kImageCreatedMessageDlg, &kSaveMessageWdgt};
+    &kImageCreatedMessageDlg, &kSaveMessageWdgt,
+    &kAboutDlg,              &kDeepScanInfoDlg,          &kFileMask};
 
 } // namespace DialogGeometry

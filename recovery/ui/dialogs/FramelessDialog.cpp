@@ -201,9 +201,17 @@ void FramelessDialog::ApplyLanguageGeometry()
     const LanguageLayout& row = RowFor(*m_geometry, CurrentInterfaceLanguage());
     const auto px = [this](int value) { return m_geometry->scaled ? ScaledPixels(value) : value; };
     setFixedSize(px(row.width), px(row.height));
+    ApplyLayoutRow(this, *m_geometry, row);
+}
+
+void ApplyLayoutRow(QWidget* root, const DialogGeometry::DialogLayout& table,
+                    const DialogGeometry::LanguageLayout& row)
+{
+    using namespace DialogGeometry;
+    const auto px = [&table](int value) { return table.scaled ? ScaledPixels(value) : value; };
     for (size_t i = 0; i < row.widgetCount; ++i) {
         const WidgetRect& r = row.widgets[i];
-        auto* widget = findChild<QWidget*>(QLatin1String(r.objectName));
+        auto* widget = root->findChild<QWidget*>(QLatin1String(r.objectName));
         if (!widget)
             continue;
         const QRect scaled(px(r.x), px(r.y), px(r.w), px(r.h));

@@ -27,6 +27,12 @@ int ScaledPixels(int value);
 // colour group.
 void SetFormPalette(QWidget* widget, const QColor& colour);
 
+// Places and sizes the named children of root as one row of a layout table
+// says (each value times the UI scale factor when the table is scaled); root
+// itself keeps its size.
+void ApplyLayoutRow(QWidget* root, const DialogGeometry::DialogLayout& table,
+                    const DialogGeometry::LanguageLayout& row);
+
 // The interface language chosen by the language bytes of GlobalApp.
 DialogGeometry::Language CurrentInterfaceLanguage();
 
