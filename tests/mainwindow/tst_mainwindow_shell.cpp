@@ -8,6 +8,7 @@
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellPanels.h"
 #include "recovery/ui/main/ShellTheme.h"
+#include "recovery/ui/dialogs/MoreToolsWdgt.h"
 #include "recovery/ui/widgets/PopupMenus.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "tests/app_ui/OffscreenLeaks.h"
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -591,7 +593,7 @@ private slots:
     void moreTools()
     {
         MainWindow& w = *m_window;
-        QWidget* popup = w.MoreToolsPopup();
+        MoreToolsWdgt* popup = w.MoreToolsPopup();
         Run("SelectRecoverFromPage");
         Run("NextToLostVolumeSearchPage");
         Run("NextToLostVolumeScanPage");
@@ -604,8 +606,10 @@ private slots:
             w.ShowMoreToolsOptions();
         QCOMPARE(popup->size(), QSize(500, 610));
         QCOMPARE(popup->pos(), QPoint(w.x() + w.width() - 500 - 10, w.y() + 10));
-        Run("SelectGeneralPage"); // a page change closes it
-        QVERIFY(!popup->isVisible());
+        Run("SelectGeneralPage"); // a page change closes it (it shrinks back by itself)
+        QVERIFY(popup->ClosingTimer()->isActive());
+        QCOMPARE(popup->PendingAction(), int(MoreToolsWdgt::kCloseOnly));
+        popup->hide();
     }
 
     void scanChoice_data()

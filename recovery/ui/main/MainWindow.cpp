@@ -9,7 +9,10 @@
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/ui/dialogs/AboutDlg.h"
+#include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/MoreToolsWdgt.h"
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/main/DriveListCleanup.h"
@@ -332,13 +335,8 @@ void MainWindow::CreatePages()
     m_content->setScaledContents(true);
     LoadFileTypeSignatures(gApp);
 
-    auto makePopup = [&](const char* name) {
-        auto* popup = new QFrame(this, Qt::Tool | Qt::FramelessWindowHint);
-        popup->setObjectName(QLatin1String(name));
-        popup->hide();
-        return popup;
-    };
-    m_moreToolsPopup = makePopup("MoreToolsPopup");
+    m_moreToolsPopup = new MoreToolsWdgt(this);
+    m_moreToolsPopup->hide();
     m_moreToolsTargetWidth = Scaled(500);
     auto* details = new ScanDetailsWdgt(this);
     details->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -578,7 +576,7 @@ void MainWindow::RunNavOp(const NavOp& op)
     // cannot show a second page.
     FinishTransitions();
     if (m_moreToolsPopup->isVisible())
-        m_moreToolsPopup->hide();
+        m_moreToolsPopup->OnClose();
     if (op.bar.kind != BarKind::UnchangedNoMove) {
         if (op.bar.kind != BarKind::Unchanged)
             m_actionBar->ProgressFrame()->hide();
@@ -780,7 +778,7 @@ void MainWindow::RecreateResultPage()
 void MainWindow::ShowResultChromeAndPage()
 {
     if (m_moreToolsPopup->isVisible())
-        m_moreToolsPopup->hide();
+        m_moreToolsPopup->OnClose();
     ApplyChromeForPage(kScanResult);
     HideAllPagesExcept(kScanResult);
     m_currentPage = kScanResult;
@@ -1528,10 +1526,12 @@ void MainWindow::OnMoreToolsOption()
         Pages({1, 2, 3, 4, 5, 6, 7, 8, 13, 15, 17, 18, 19, 20, 23, 27, 28});
     if (!Has(kMoreToolsPages, m_currentPage))
         return;
-    if (MenuSeam().fillMoreTools)
-        MenuSeam().fillMoreTools(m_moreToolsPopup);
+    m_moreToolsPopup->SetBackgroundForPage(int(m_currentPage));
     m_moreToolsPopup->setFixedSize(0, 0);
+    m_moreToolsPopup->OptionsFrame->setFixedSize(0, 0);
     m_moreToolsPopup->move(x() + width() - Scaled(10), y() + Scaled(10));
+    m_moreToolsPopup->SetTextPalette();
+    m_moreToolsPopup->ShowToolGroups();
     m_moreToolsPopup->show();
     m_moreToolsPopup->raise();
     if (!m_moreToolsTimer) {
@@ -1549,6 +1549,7 @@ void MainWindow::ShowMoreToolsOptions()
     const QSize size = sizes[std::min(m_moreToolsTick, sizes.size() - 1)];
     ++m_moreToolsTick;
     m_moreToolsPopup->setFixedSize(size);
+    m_moreToolsPopup->OptionsFrame->setFixedSize(size);
     m_moreToolsPopup->move(x() + width() - size.width() - Scaled(10), y() + Scaled(10));
     if (m_moreToolsTick >= sizes.size())
         m_moreToolsTimer->stop();
@@ -1562,8 +1563,13 @@ void MainWindow::OnLabServices()
 
 void MainWindow::OnAbout()
 {
-    if (MenuSeam().showAbout)
+    if (MenuSeam().showAbout) {
         MenuSeam().showAbout(this);
+        return;
+    }
+    AboutDlg about(gApp.CurrentPageId(), this);
+    CenterWidgetInRect(&about, frameGeometry());
+    about.exec();
 }
 
 QString MainWindow::LanguageSetting(const char* key)
@@ -1637,7 +1643,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event)
             g_dragging = true;
             m_dragOffset = event->globalPos() - frameGeometry().topLeft();
             if (m_moreToolsPopup->isVisible())
-                m_moreToolsPopup->hide();
+                m_moreToolsPopup->OnClose();
             RaiseOpenPopups();
         }
     }

@@ -17,6 +17,7 @@ class QFrame;
 class QGridLayout;
 class QLabel;
 class PopupMenu;
+class MoreToolsWdgt;
 class QPushButton;
 class QTimer;
 class ShellActionBar;
@@ -26,10 +27,8 @@ class ShellPage;
 // What the header buttons and menu open, set by the dialogs' and tools' code;
 // a null member does nothing.
 struct ShellMenuSeam {
-    // The About box, modal, centred on the window.
+    // The About box; none set: the program's own, modal, centred on the window.
     void (*showAbout)(QWidget* window) = nullptr;
-    // Fills the More Tools popup with the suite's other programs.
-    void (*fillMoreTools)(QWidget* popup) = nullptr;
     // The lab-services dialog, not modal.
     void (*showLabServices)(QWidget* window) = nullptr;
     // The program's help in a language ("de", ... "jp", "nl", "pt", "en").
@@ -136,7 +135,7 @@ public:
     QLabel* HeaderStrip() const { return m_header; }
     QLabel* TitleText() const { return m_titleText; }
     QLabel* ContentFrame() const { return m_content; }
-    QWidget* MoreToolsPopup() const { return m_moreToolsPopup; }
+    MoreToolsWdgt* MoreToolsPopup() const { return m_moreToolsPopup; }
     QWidget* ScanDetailsPopup() const { return m_scanDetails; }
     QPushButton* HeaderButton(const char* objectName) const;
     QPushButton* MaximizeButton() const { return m_maximize; }
@@ -222,7 +221,7 @@ private:
     PopupMenu* m_optionsMenu = nullptr;
     QAction* m_aboutAction = nullptr;
     QAction* m_ticketAction = nullptr;
-    QWidget* m_moreToolsPopup = nullptr;
+    MoreToolsWdgt* m_moreToolsPopup = nullptr;
     QWidget* m_scanDetails = nullptr;
     ShellNavigationPanel* m_panel = nullptr;
     ShellActionBar* m_actionBar = nullptr;
