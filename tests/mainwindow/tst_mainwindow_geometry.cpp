@@ -198,9 +198,6 @@ private slots:
         // Long names are cut at a character boundary within 31 bytes.
         QCOMPARE(ShellSupport::Utf8Prefix(QString::fromUtf8("\xc3\xa4\xc3\xa4\xc3\xa4"), 5).size(), 4);
         QCOMPARE(ShellSupport::Utf8Prefix(QString(40, QLatin1Char('x')), 31).size(), 31);
-        QCOMPARE(ShellSupport::OsNameFromOsRelease("NAME=x\nPRETTY_NAME=\"Debian GNU/Linux 12\"\n"),
-                 QStringLiteral("Debian GNU/Linux 12"));
-        QVERIFY(ShellSupport::OsNameFromOsRelease("NAME=x").isEmpty());
     }
 };
 

@@ -9,6 +9,8 @@
 #include "recovery/ui/main/ShellPanels.h"
 #include "recovery/ui/main/ShellTheme.h"
 #include "recovery/ui/dialogs/MoreToolsWdgt.h"
+#include "recovery/ui/dialogs/RL_HelpDialog.h"
+#include "tests/support/TestSupport.h"
 #include "recovery/ui/widgets/PopupMenus.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "tests/app_ui/OffscreenLeaks.h"
@@ -610,6 +612,29 @@ private slots:
         QVERIFY(popup->ClosingTimer()->isActive());
         QCOMPARE(popup->PendingAction(), int(MoreToolsWdgt::kCloseOnly));
         popup->hide();
+    }
+
+    // Help opens the manual of the interface language that lies beside the
+    // program in the program's own viewer, on its first page.
+    void help()
+    {
+        gApp.strAppDir = AgTest::BinDir();
+        QString document;
+        unsigned page = 0, pages = 0;
+        AgTest::AnswerModals([&](QWidget* modal) {
+            auto* viewer = qobject_cast<RL_HelpDialog*>(modal);
+            QVERIFY(viewer);
+            document = viewer->DocumentPath();
+            page = viewer->CurrentPage();
+            pages = viewer->PageCount();
+            viewer->CloseButton->click();
+        });
+        m_window->OpenMainHelp();
+        AgTest::ClearModalAnswers();
+        gApp.strAppDir.clear();
+        QCOMPARE(document, AgTest::BinDir() + QStringLiteral("/RL_HelpPro_EN.pdf"));
+        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+        QCOMPARE(page, 1u);
     }
 
     void scanChoice_data()

@@ -2,8 +2,10 @@
 
 #include "platform/Settings.h"
 #include "platform/gui/Screen.h"
+#include "platform/OsRelease.h"
 #include "recovery/app/ShellHelpers.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/RL_HelpDialog.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
@@ -1583,9 +1585,7 @@ QString MainWindow::LanguageSetting(const char* key)
 void MainWindow::OnGenerateTicket()
 {
     ShellSupport::TicketFields fields;
-    QFile osRelease(QStringLiteral("/etc/os-release"));
-    if (osRelease.open(QIODevice::ReadOnly))
-        fields.os = ShellSupport::OsNameFromOsRelease(osRelease.read(64 * 1024));
+    fields.os = platform::SystemDisplayName(platform::ReadOsRelease(), platform::ReadKernelFacts());
     // The scan fields stay empty until the scan summary is kept by the scan's own work.
     const QUrl url = ShellSupport::SupportTicketUrl(LanguageSetting("SubmitSupportTicketLink"), fields);
     if (!url.isEmpty())
@@ -1594,8 +1594,16 @@ void MainWindow::OnGenerateTicket()
 
 void MainWindow::OpenMainHelp()
 {
-    if (MenuSeam().openHelp)
+    if (MenuSeam().openHelp) {
         MenuSeam().openHelp(this, ShellSupport::HelpLanguageCode());
+        return;
+    }
+    // The help manual of the interface language that lies beside the
+    // program, in the program's own viewer: it needs no network.
+    RL_HelpDialog help(gApp.CurrentPageId(), this);
+    help.OpenHelpDocument();
+    CenterWidgetInRect(&help, frameGeometry());
+    help.exec();
 }
 
 void MainWindow::OnViewSupport()

@@ -34,20 +34,6 @@ QString HelpLanguageCode()
     return prefix.toLower();
 }
 
-QString OsNameFromOsRelease(const QByteArray& osRelease)
-{
-    for (const QByteArray& rawLine : osRelease.split('\n')) {
-        const QByteArray line = rawLine.trimmed();
-        if (!line.startsWith("PRETTY_NAME="))
-            continue;
-        QByteArray value = line.mid(12);
-        if (value.size() >= 2 && (value.startsWith('"') || value.startsWith('\'')) && value.endsWith(value.at(0)))
-            value = value.mid(1, value.size() - 2);
-        return QString::fromUtf8(value);
-    }
-    return QString();
-}
-
 QByteArray Utf8Prefix(const QString& text, int maxBytes)
 {
     QByteArray out;

@@ -21,9 +21,6 @@ QString HelpLanguageCode();
 struct TicketFields {
     QString os, scanType, deviceType, deviceName, deviceSize, fileSystem;
 };
-// The operating system's name: PRETTY_NAME of an os-release text, empty when
-// it has none.
-QString OsNameFromOsRelease(const QByteArray& osRelease);
 // The ticket form's address with the fields as query items, in their order.
 // Only http and https addresses are accepted (else an empty URL). The
 // location is reduced to its last path element, so that no folder names of
