@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/startup/Startup.h"
 #include "recovery/ui/startup/WaitClass.h"
 #include "recovery/fs/fat/FatRegistration.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    MainWindow::InstallAsProgramMainWindow();
     QWaitClass splash(nullptr);
     splash.show();
     splash.raise();
