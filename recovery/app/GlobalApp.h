@@ -144,6 +144,7 @@ public:
     uint8_t bSourceIsFile = 0;
     QString strSourceFilePath;
     uint32_t bOpticalDriveSelected = 0;
+    uint32_t bRemovablePromptAnswered = 0; // the removable-media prompt was answered since the last refresh
     int hOpticalDevice = -1; // descriptor of the opened optical device
     uint8_t bOpticalSource = 0;
     void* pNasExtents1 = nullptr;

@@ -1,11 +1,19 @@
 // The pages whose own work has landed, each wrapped in the main window's page
 // interface: the wrapper maps the window's named operations and theme steps
 // onto the page's members.
+#include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/settings/GeneralWdgt.h"
+#include "recovery/ui/home/RecoverFromWdgt.h"
+#include "recovery/ui/home/WhatToRecoverWdgt.h"
+#include "recovery/ui/main/ShellPanels.h"
+#include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellTables.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,7 +56,129 @@ private:
     GeneralWdgt* m_page = nullptr;
 };
 
+class RecoverFromPage final : public ShellPage {
+public:
+    explicit RecoverFromPage(QWidget* parent) : ShellPage(ShellTables::kRecoverFrom, parent)
+    {
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            child->hide();
+        m_page = new RecoverFromWdgt(this);
+        delete layout();
+        auto* box = new QVBoxLayout(this);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(m_page);
+        m_page->SetScanStarter([this] {
+            if (MainWindow* window = Window())
+                window->ShowScanResultPage();
+        });
+        m_page->SetLocationClearer([this] {
+            if (MainWindow* window = Window())
+                window->ClearSelectedLocation();
+        });
+        m_page->SetCentreProvider([this] { return Window() ? Window()->geometry() : window()->geometry(); });
+    }
+
+    RecoverFromWdgt* Page() const { return m_page; }
+    QWidget* MaximizeOnlyWidget() override { return m_page->m_pSpacerLabel; }
+    void ApplyPageTheme() override { m_page->SetTextPalette(); }
+    void ApplyFullTheme() override
+    {
+        m_page->SetTextPalette();
+        m_page->SetScrollBarStyle();
+    }
+    void RunStep(const QString& operation, const QString& argument) override
+    {
+        ShellPage::RunStep(operation, argument);
+        if (operation == QLatin1String("RefreshPage")) {
+            m_page->RefreshPage();
+        } else if (operation == QLatin1String("ResetDeepScanSwitch")) {
+            m_page->EnterPage();
+        } else if (operation == QLatin1String("CheckRemovableMedia")) {
+            // The prompt is modal: it opens once the page change under way
+            // has ended, never inside it.
+            QPointer<RecoverFromWdgt> page = m_page;
+            QTimer::singleShot(0, m_page, [page] {
+                if (page && page->isVisible())
+                    page->CheckRemovableMedia();
+            });
+        } else if (operation == QLatin1String("OnDriveRefresh")) {
+            m_page->OnDriveRefresh();
+        } else if (operation == QLatin1String("StartScan")) {
+            m_page->StartScan();
+        }
+    }
+
+private:
+    MainWindow* Window() const
+    {
+        if (auto* w = qobject_cast<MainWindow*>(window()))
+            return w;
+        return gApp.pMainWindow;
+    }
+
+    RecoverFromWdgt* m_page = nullptr;
+};
+
+class WhatToRecoverPage final : public ShellPage {
+public:
+    explicit WhatToRecoverPage(QWidget* parent) : ShellPage(ShellTables::kWhatToRecover, parent)
+    {
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            child->hide();
+        m_page = new WhatToRecoverWdgt(this);
+        delete layout();
+        auto* box = new QVBoxLayout(this);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(m_page);
+        m_page->SetNextEnabler([this](bool enabled) {
+            MainWindow* window = qobject_cast<MainWindow*>(this->window());
+            if (!window)
+                window = gApp.pMainWindow;
+            if (!window)
+                return;
+            if (enabled) {
+                window->ActionBar()->RoundButton()->setEnabled(true);
+                window->NavigationPanel()->EnableOptions();
+            } else {
+                window->NavigationPanel()->DisableOptions();
+                window->ActionBar()->RoundButton()->setEnabled(false);
+            }
+        });
+    }
+
+    QWidget* MaximizeOnlyWidget() override { return m_page->m_pSpacerLabel; }
+    void ApplyPageTheme() override
+    {
+        m_page->SetTileImages();
+        m_page->SetTextPalette();
+    }
+    void ApplyFullTheme() override
+    {
+        m_page->UpdateSelectionIcons();
+        ApplyPageTheme();
+    }
+    void RunStep(const QString& operation, const QString& argument) override
+    {
+        ShellPage::RunStep(operation, argument);
+        if (operation == QLatin1String("OnDriveRefresh"))
+            m_page->OnDriveRefresh();
+    }
+
+private:
+    WhatToRecoverWdgt* m_page = nullptr;
+};
+
 } // namespace
+
+ShellPage* MakeWhatToRecoverPage(QWidget* parent)
+{
+    return new WhatToRecoverPage(parent);
+}
+
+ShellPage* MakeRecoverFromPage(QWidget* parent)
+{
+    return new RecoverFromPage(parent);
+}
 
 ShellPage* MakeGeneralPage(QWidget* parent)
 {

@@ -71,6 +71,8 @@ void ShellPage::Retranslate()
 }
 
 ShellPage* MakeGeneralPage(QWidget* parent); // BuiltPages.cpp
+ShellPage* MakeRecoverFromPage(QWidget* parent);
+ShellPage* MakeWhatToRecoverPage(QWidget* parent);
 
 namespace {
 
@@ -93,6 +95,8 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     std::array<PageFactory, ShellTables::kPageCount> factories{{&MakeEmpty<uint32_t(I + 1)>...}};
     // Pages whose own work has landed.
     factories[ShellTables::kGeneral - 1] = &MakeGeneralPage;
+    factories[ShellTables::kRecoverFrom - 1] = &MakeRecoverFromPage;
+    factories[ShellTables::kWhatToRecover - 1] = &MakeWhatToRecoverPage;
     return factories;
 }
 

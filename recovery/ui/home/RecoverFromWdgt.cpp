@@ -1,0 +1,876 @@
+#include "recovery/ui/home/RecoverFromWdgt.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/disk/DriveRecords.h"
+#include "recovery/ui/dialogs/FramelessDialog.h"
+#include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/ProgressDlg.h"
+#include "recovery/ui/dialogs/TitleLabels.h"
+#include "recovery/ui/home/RemovableRecoveryDlg.h"
+#include "recovery/ui/home/SourceTileTables.h"
+#include "recovery/ui/widgets/DeepScanSwitch.h"
+#include "recovery/ui/widgets/ResultViews.h"
+#include "recovery/ui/widgets/SourceTiles.h"
+#include "recovery/ui/widgets/ThemedButtons.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidgetItem>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTimer>
+#include <cstring>
+
+using namespace SourceTiles;
+
+namespace {
+
+int Sc(int base)
+{
+    return int(float(base) * gApp.fScaleFactor);
+}
+
+QFont Roboto(int points)
+{
+    QFont font(QStringLiteral("Roboto"));
+    font.setPointSize(points);
+    return font;
+}
+
+void SetGrey(QWidget* widget, int grey)
+{
+    QPalette pal = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setBrush(group, QPalette::WindowText, QColor(grey, grey, grey));
+    widget->setPalette(pal);
+}
+
+void SetupList(CustomListWidget* list)
+{
+    list->setViewMode(QListView::IconMode);
+    list->setSpacing(0);
+    list->setAutoFillBackground(true);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setFrameShadow(QFrame::Plain);
+    list->setAttribute(Qt::WA_MacShowFocusRect, false);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setStyleSheet(QStringLiteral("border: 0px;background-color: transparent;"));
+    list->setSelectionRectVisible(true);
+    list->setMovement(QListView::Static);
+    list->setResizeMode(QListView::Adjust);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setWrapping(true);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setMinimumWidth(Sc(762));
+    list->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+// Ids are unsigned decimal numbers: "07" and "7" are one id, no number is 0.
+uint32_t IdOf(const QString& text)
+{
+    bool ok = false;
+    const uint32_t id = text.trimmed().toUInt(&ok, 10);
+    return ok ? id : 0;
+}
+
+DriveNode* FindNode(uint32_t id, bool volume)
+{
+    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next) {
+        if (n->nodeNumber != id || !n->record)
+            continue;
+        const uint8_t k = n->kind;
+        if (volume ? (k == 1 || (k >= 24 && k <= 27)) : (k == 0 || k == 4))
+            return n;
+    }
+    return nullptr;
+}
+
+// The display name goes into the node's name field (207 units and the
+// terminator: the field is stored whole in scan files).
+void WriteDisplayName(DriveNode* node, const QString& name)
+{
+    const QString cut = name.left(int(sizeof node->fileName / 2) - 1);
+    SetText16(node->fileName, sizeof node->fileName, cut);
+    node->fileNameLength = uint32_t(cut.size() * 2);
+}
+
+QString HealthToolTip(uint8_t smartKnown, uint16_t temperature, uint8_t healthCode, bool* set)
+{
+    *set = true;
+    if (smartKnown == 0)
+        return RecoverFromWdgt::tr("SMART: Not Supported");
+    if (smartKnown != 1) {
+        *set = false;
+        return QString();
+    }
+    QString tip = RecoverFromWdgt::tr("Temperature: ") + QString::number(temperature) + QChar(0xB0)
+                + QStringLiteral("C\n");
+    if (healthCode == 2)
+        tip += RecoverFromWdgt::tr("Health: Good");
+    else if (healthCode == 3)
+        tip += RecoverFromWdgt::tr("Health: Bad");
+    return tip;
+}
+
+QAbstractButton* MarkOf(QWidget* tile)
+{
+    if (auto* v = qobject_cast<CustomVolumeButton*>(tile))
+        return v->m_pCheckButton;
+    if (auto* d = qobject_cast<CustomHardDriveButton*>(tile))
+        return d->m_pCheckButton;
+    return nullptr;
+}
+
+QString IdOfTile(QWidget* tile)
+{
+    if (auto* v = qobject_cast<CustomVolumeButton*>(tile))
+        return v->GetDriveId();
+    if (auto* d = qobject_cast<CustomHardDriveButton*>(tile))
+        return d->GetDriveNumber();
+    return QString();
+}
+
+template <class Tile>
+QList<Tile*> TilesOf(CustomListWidget* list)
+{
+    QList<Tile*> tiles;
+    for (int i = 0; i < list->count(); ++i)
+        if (auto* t = qobject_cast<Tile*>(list->itemWidget(list->item(i))))
+            tiles << t;
+    return tiles;
+}
+
+// Heading, gap row and list: the grids of one tile section.
+void MakeSection(QLabel* heading, CustomListWidget* list, QGridLayout* section)
+{
+    heading->setFixedHeight(Sc(24));
+    heading->setFont(Roboto(12));
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setAttribute(Qt::WA_TranslucentBackground);
+    SetupList(list);
+    auto* inner = new QGridLayout;
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(0);
+    inner->addWidget(list, 0, 0);
+    inner->setColumnMinimumWidth(0, Sc(762));
+    inner->setColumnStretch(0, 1);
+    inner->setRowStretch(0, 1);
+    auto* head = new QGridLayout;
+    head->setContentsMargins(0, 0, 0, 0);
+    head->setSpacing(0);
+    head->addWidget(heading, 0, 0, Qt::AlignLeft);
+    head->setRowMinimumHeight(1, Sc(10));
+    head->addLayout(inner, 2, 0, Qt::AlignLeft);
+    section->setContentsMargins(0, 0, 0, 0);
+    section->setSpacing(0);
+    section->addLayout(head, 0, 0);
+    section->setColumnStretch(0, 1);
+}
+
+const char* ThemeFolderName()
+{
+    switch (gApp.nThemeCode) {
+    case 3: return "Rainbow";
+    case 2: return "Dark";
+    case 1: return "Light";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+RecoverFromWdgt::RecoverFromWdgt(QWidget* parent) : QMainWindow(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("RecoverFromWidget"));
+    resize(1050, 553);
+    setMinimumSize(1050, 553);
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    setCentralWidget(central);
+    setWindowTitle(QString());
+    InitPage();
+    setWindowFlags(Qt::FramelessWindowHint);
+}
+
+RecoverFromWdgt::~RecoverFromWdgt() = default;
+
+void RecoverFromWdgt::InitPage()
+{
+    CreateConnectedDrivesSection();
+    CreatePhysicalDisksSection();
+    SetTextPalette();
+    SetScrollBarStyle();
+    CreateDeepScanSwitch();
+    CreatePageLayout();
+    ConnectPageSignals();
+}
+
+void RecoverFromWdgt::CreateConnectedDrivesSection()
+{
+    m_pRecoverFromLabel = new QLabel;
+    m_pRecoverFromLabel->setFixedHeight(Sc(30));
+    m_pRecoverFromLabel->setText(tr("Recover From"));
+    m_pRecoverFromLabel->setFont(Roboto(16));
+    m_pRecoverFromLabel->setAttribute(Qt::WA_TranslucentBackground);
+    m_pRecoverFromLabel->setAlignment(Qt::AlignCenter);
+    m_pConnectedDrivesLabel = new QLabel(tr("Connected Drives"));
+    m_pVolumeList = new CustomListWidget(this);
+    m_pVolumeList->setObjectName(QStringLiteral("VolumeList"));
+    m_pConnectedSection = new QGridLayout;
+    MakeSection(m_pConnectedDrivesLabel, m_pVolumeList, m_pConnectedSection);
+}
+
+void RecoverFromWdgt::CreatePhysicalDisksSection()
+{
+    m_pPhysicalDisksLabel = new QLabel(tr("Physical Disks"));
+    m_pDiskList = new CustomListWidget(this);
+    m_pDiskList->setObjectName(QStringLiteral("DiskList"));
+    m_pDisksSection = new QGridLayout;
+    MakeSection(m_pPhysicalDisksLabel, m_pDiskList, m_pDisksSection);
+}
+
+void RecoverFromWdgt::CreateDeepScanSwitch()
+{
+    m_pSliderImageLabel = new QLabel(this);
+    m_pSliderImageLabel->setObjectName(QStringLiteral("DeepScanTrack"));
+    m_pSliderImageLabel->setFixedSize(Sc(33), Sc(19));
+    m_pSliderImageLabel->setScaledContents(true);
+    m_pSliderImageLabel->setAttribute(Qt::WA_TranslucentBackground);
+
+    m_pDeepScanLabel = new QLabel(tr("Deep Scan"), this);
+    m_pDeepScanLabel->setObjectName(QStringLiteral("DeepScanText"));
+    m_pDeepScanLabel->setFont(Roboto(10));
+    m_pDeepScanLabel->setAttribute(Qt::WA_TranslucentBackground);
+    SetSliderLabelPalette();
+    ApplyDeepScanLabelSize();
+    m_pDeepScanLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_pSlider = new DeepScanSwitch(m_pSliderImageLabel);
+    m_pSlider->setRange(0, 100);
+    m_pSlider->setOrientation(Qt::Horizontal);
+    m_pSlider->setFixedSize(Sc(33), Sc(19));
+    m_pSlider->setAttribute(Qt::WA_TranslucentBackground);
+    m_pSlider->setValue(100);
+    gApp.bDeepScan = 1;
+    OnSetSliderImage();
+
+    connect(m_pSlider, &DeepScanSwitch::SliderPressed, this, qOverload<>(&RecoverFromWdgt::OnMousePressed));
+    connect(m_pSlider, &DeepScanSwitch::toggled, this, &RecoverFromWdgt::OnSetSliderImage);
+
+    m_pSliderFrame = new QFrame(this);
+    m_pSliderFrame->setObjectName(QStringLiteral("DeepScanFrame"));
+    m_pSliderFrame->setFixedSize(Sc(300), Sc(19));
+    m_pSliderFrame->setAttribute(Qt::WA_TranslucentBackground);
+    auto* grid = new QGridLayout(m_pSliderFrame);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->setColumnMinimumWidth(0, Sc(7));
+    grid->addWidget(m_pSliderImageLabel, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->setColumnMinimumWidth(2, Sc(12));
+    grid->addWidget(m_pDeepScanLabel, 0, 3, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->setColumnStretch(4, 1);
+}
+
+void RecoverFromWdgt::ApplyDeepScanLabelSize()
+{
+    const int h = Sc(19);
+    m_pDeepScanLabel->setMinimumWidth(0);
+    m_pDeepScanLabel->setMaximumWidth(QWIDGETSIZE_MAX);
+    if (gApp.bLangDE)
+        m_pDeepScanLabel->setFixedSize(Sc(160), h);
+    else if (gApp.bLangFR)
+        m_pDeepScanLabel->setFixedSize(Sc(220), h);
+    else if (gApp.bLangES)
+        m_pDeepScanLabel->setFixedSize(Sc(210), h);
+    else if (gApp.bLangIT)
+        m_pDeepScanLabel->setFixedHeight(h);
+    else
+        m_pDeepScanLabel->setFixedSize(Sc(120), h);
+}
+
+void RecoverFromWdgt::CreatePageLayout()
+{
+    auto* title = new QGridLayout;
+    title->addWidget(m_pRecoverFromLabel, 0, 0);
+    title->setColumnStretch(1, 1);
+
+    auto* content = new QGridLayout;
+    content->setRowMinimumHeight(0, Sc(30));
+    content->addLayout(title, 1, 0);
+    content->setRowMinimumHeight(2, Sc(30));
+    content->addLayout(m_pConnectedSection, 3, 0);
+    content->addLayout(m_pDisksSection, 4, 0);
+    content->setRowStretch(5, 1);
+    content->addWidget(m_pSliderFrame, 6, 0);
+    content->setRowMinimumHeight(6, Sc(19));
+    content->setRowMinimumHeight(7, Sc(40));
+
+    m_pSpacerLabel = new QLabel(this);
+    m_pSpacerLabel->setFixedHeight(Sc(1));
+    m_pSpacerLabel->setFixedWidth(Sc(30));
+    m_pSpacerLabel->setAttribute(Qt::WA_TranslucentBackground);
+
+    auto* outer = new QGridLayout;
+    outer->setColumnMinimumWidth(0, Sc(260));
+    outer->addWidget(m_pSpacerLabel, 0, 1);
+    outer->addLayout(content, 0, 2);
+    outer->setColumnMinimumWidth(3, Sc(40));
+    m_pSpacerLabel->hide();
+
+    m_pBackgroundLabel = new QLabel(this);
+    m_pBackgroundLabel->setScaledContents(true);
+    m_pBackgroundLabel->setAttribute(Qt::WA_TranslucentBackground);
+    m_pBackgroundLabel->setLayout(outer);
+    setCentralWidget(m_pBackgroundLabel);
+
+    setAttribute(Qt::WA_TranslucentBackground);
+    for (QGridLayout* grid : {title, content, outer}) {
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(0);
+    }
+}
+
+void RecoverFromWdgt::ConnectPageSignals()
+{
+    connect(&m_threadLoad, &QThreadLoad::OnRefreshing, this, &RecoverFromWdgt::OnDriveRefreshingStart);
+    connect(&m_threadLoad, &QThreadLoad::OnLoading, this, &RecoverFromWdgt::OnDriveRefreshingEnd);
+    for (CustomListWidget* list : {m_pVolumeList, m_pDiskList}) {
+        connect(list, &CustomListWidget::MousePressed, this, qOverload<>(&RecoverFromWdgt::OnMousePressed));
+        for (QScrollBar* bar : {list->verticalScrollBar(), list->horizontalScrollBar()}) {
+            bar->setContextMenuPolicy(Qt::NoContextMenu);
+            connect(bar, &QScrollBar::sliderPressed, this, qOverload<>(&RecoverFromWdgt::OnMousePressed));
+            connect(bar, &QScrollBar::valueChanged, this, &RecoverFromWdgt::OnSliderMoved);
+        }
+    }
+}
+
+// ---- Tiles ---------------------------------------------------------------------------
+
+void RecoverFromWdgt::SetMarkIcon(QWidget* tile, const char* image)
+{
+    QAbstractButton* mark = MarkOf(tile);
+    const QString path = ThemedImage("Res", gApp.nThemeCode, QLatin1String(image));
+    if (mark && !path.isEmpty())
+        mark->setIcon(QIcon(path));
+}
+
+void RecoverFromWdgt::FillVolumeTiles()
+{
+    m_pVolumeList->clear();
+    const QFont nameFont = Roboto(10);
+    const QFont sizeFont = Roboto(gApp.bLangHI ? 8 : 9);
+
+    int count = 0;
+    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
+        if (HasVolumeTile(n))
+            ++count;
+    m_pVolumeList->setFixedHeight(Sc(ListHeight(count)));
+
+    const QString desktopMount = DesktopMountPoint();
+    const QSize cell(TileCellWidth(gApp.fScaleFactor), TileCellHeight(gApp.fScaleFactor));
+    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next) {
+        if (!HasVolumeTile(n))
+            continue;
+        VolumeRecord* v = VolumeOf(n);
+        const QString id = QString::number(n->nodeNumber);
+        const QString name = Text16(v->name, sizeof v->name);
+        const QString label = Text16(v->label, sizeof v->label);
+        VolumeLook look;
+        look.removable = Text16(v->driveTypeText, sizeof v->driveTypeText)
+                             .left(32)
+                             .contains(QLatin1String("REMOVABLE"), Qt::CaseInsensitive);
+        if (look.removable)
+            ++nRemovableVolumeCount;
+        // On this system the mount point stands where a drive letter would.
+        look.systemVolume = !desktopMount.isEmpty() && name == desktopMount;
+        look.lostDrive = v->rawVolumeMarker == 16;
+        look.bitLocker = v->bitLockerFlag == 1;
+        look.health = HealthOf(v->smartPresent, v->smartState);
+        const QString tileName = VolumeTileName(label, name, look.lostDrive);
+        WriteDisplayName(n, tileName);
+
+        auto* item = new QListWidgetItem(m_pVolumeList);
+        auto* tile = new CustomVolumeButton(0, m_pVolumeList);
+        m_pVolumeList->setItemWidget(item, tile);
+        tile->setCheckable(true);
+        tile->setChecked(false);
+        tile->SetDriveId(id);
+        tile->SetOpticalDrive(0);
+        SetMarkIcon(tile, "img_Unselect.png");
+
+        const uint64_t freeBytes = n->kind >= 24 ? v->freeBytes : MountFreeBytes(name);
+        const uint64_t total = v->sectorCount * uint64_t(v->sectorSizeFactor) * 512u;
+        const QString image = ThemedImage("Drive", gApp.nThemeCode, VolumeImageName(look));
+        if (!image.isEmpty())
+            tile->m_pIconLabel->setPixmap(QPixmap(image));
+
+        tile->m_pNameLabel->setFont(nameFont);
+        tile->m_pNameLabel->SetFullText(
+            tile->m_pNameLabel->fontMetrics().elidedText(tileName, Qt::ElideMiddle, Sc(250)));
+        tile->m_pNameLabel->setToolTip(tileName);
+        tile->m_pDetailLabel->setFont(sizeFont);
+        tile->m_pDetailLabel->setText(SizeText(freeBytes, total));
+        tile->m_pGapLabel->setAutoFillBackground(true);
+        tile->m_pGapLabel->setStyleSheet(UsageBarSheet(UsedShare(freeBytes, total), gApp.nThemeCode));
+
+        m_pVolumeList->setGridSize(cell);
+        item->setSizeHint(cell);
+
+        connect(tile->m_pCheckButton, &MyButton::MousePressed, this, qOverload<>(&RecoverFromWdgt::OnMousePressed));
+        connect(tile, qOverload<QString>(&CustomVolumeButton::MousePressed), this,
+                qOverload<const QString&>(&RecoverFromWdgt::OnMousePressed));
+        connect(tile, &CustomVolumeButton::OnItemClicked, this, &RecoverFromWdgt::OnButtonItemClicked);
+        connect(tile, &CustomVolumeButton::OnMouseEnter, this, &RecoverFromWdgt::OnMouseEntered);
+        connect(tile, &CustomVolumeButton::OnMouseLeave, this, &RecoverFromWdgt::OnMouseLeaved);
+    }
+    m_pVolumeList->viewport()->update();
+}
+
+void RecoverFromWdgt::FillDiskTiles()
+{
+    m_pDiskList->clear();
+    const QFont nameFont = Roboto(10);
+    const QFont sizeFont = Roboto(9);
+
+    int count = 0;
+    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
+        if (HasDiskTile(n))
+            ++count;
+    m_pDiskList->setFixedHeight(Sc(ListHeight(count)));
+
+    const QSize cell(TileCellWidth(gApp.fScaleFactor), TileCellHeight(gApp.fScaleFactor));
+    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next) {
+        if (!HasDiskTile(n))
+            continue;
+        const DiskRecord* d = DiskOf(n);
+        const DiskIdentity* identity = d->identity;
+        const QString id = QString::number(n->nodeNumber);
+        const QString tileName =
+            identity ? DiskTileName(Text8(identity->model, sizeof identity->model).trimmed(),
+                                    Text8(identity->serialNumber, sizeof identity->serialNumber).trimmed())
+                     : DiskTileName(QByteArray(), QByteArray());
+        WriteDisplayName(n, tileName);
+
+        auto* item = new QListWidgetItem(m_pDiskList);
+        auto* tile = new CustomHardDriveButton(m_pDiskList);
+        m_pDiskList->setItemWidget(item, tile);
+        tile->setCheckable(true);
+        tile->setChecked(false);
+        SetMarkIcon(tile, "img_Unselect.png");
+        tile->SetDriveNumber(id);
+
+        const Health health = identity ? HealthOf(identity->smartAvailable, identity->smartState) : Health::Blue;
+        const QString image = ThemedImage("Drive", gApp.nThemeCode, DiskImageName(n->kind == 4, health));
+        if (!image.isEmpty())
+            tile->m_pIconLabel->setPixmap(QPixmap(image));
+
+        tile->m_pNameLabel->setFont(nameFont);
+        tile->m_pNameLabel->SetFullText(
+            tile->m_pNameLabel->fontMetrics().elidedText(tileName, Qt::ElideRight, Sc(190)));
+        tile->m_pNameLabel->setToolTip(tileName);
+        tile->m_pDetailLabel->setFont(sizeFont);
+        tile->m_pDetailLabel->setText(Text16(d->sizeText, sizeof d->sizeText));
+        // The details popup of a disk tile is not offered on this page yet.
+        tile->m_pInfoButton->hide();
+
+        m_pDiskList->setGridSize(cell);
+        item->setSizeHint(cell);
+
+        connect(tile, qOverload<>(&CustomHardDriveButton::MousePressed), this,
+                qOverload<>(&RecoverFromWdgt::OnMousePressed));
+        connect(tile, &CustomHardDriveButton::OnItemClicked, this, &RecoverFromWdgt::OnButtonItemClicked);
+        connect(tile, &CustomHardDriveButton::OnMouseEnter, this, &RecoverFromWdgt::OnMouseEntered);
+        connect(tile, &CustomHardDriveButton::OnMouseLeave, this, &RecoverFromWdgt::OnMouseLeaved);
+        connect(tile, qOverload<QString>(&CustomHardDriveButton::MousePressed), this,
+                qOverload<const QString&>(&RecoverFromWdgt::OnMousePressed));
+    }
+    m_pDiskList->viewport()->update();
+}
+
+QList<CustomVolumeButton*> RecoverFromWdgt::VolumeTiles() const
+{
+    return TilesOf<CustomVolumeButton>(m_pVolumeList);
+}
+
+QList<CustomHardDriveButton*> RecoverFromWdgt::DiskTiles() const
+{
+    return TilesOf<CustomHardDriveButton>(m_pDiskList);
+}
+
+void RecoverFromWdgt::RefreshPage()
+{
+    // Entering the page again after a scan started from the removable-media
+    // prompt, which hid the page.
+    if (isHidden())
+        show();
+    nRemovableVolumeCount = 0;
+    gApp.pSelectedDrive = nullptr;
+    FillVolumeTiles();
+    FillDiskTiles();
+}
+
+// ---- Refresh ---------------------------------------------------------------------------
+
+QRect RecoverFromWdgt::CentreRect() const
+{
+    if (m_centre)
+        return m_centre();
+    return window()->geometry();
+}
+
+void RecoverFromWdgt::OnDriveRefresh()
+{
+    if (isVisible() && !m_threadLoad.isRunning())
+        m_threadLoad.start(QThread::InheritPriority);
+}
+
+void RecoverFromWdgt::OnDriveRefreshingStart()
+{
+    if (!isVisible())
+        return;
+    const int pageId = gApp.CurrentPageId();
+    if (m_pRefreshDlg)
+        m_pRefreshDlg->deleteLater(); // the dialog of an earlier refresh
+    m_pRefreshDlg = new ProgressDlg(pageId, window());
+    CenterWidgetInRect(m_pRefreshDlg, CentreRect());
+    m_pRefreshDlg->SetPageStyle(pageId);
+    m_pRefreshDlg->progressBar->reset();
+    m_pRefreshDlg->progressBar->hide();
+    m_pRefreshDlg->InfoLabel->setText(tr("Refreshing drive list, Please wait..."));
+    m_pRefreshDlg->SetTitle(tr("Refreshing drive"));
+    m_pRefreshDlg->StartAnimation();
+    m_pRefreshDlg->SetTextPalette();
+    m_pRefreshDlg->show();
+}
+
+void RecoverFromWdgt::OnDriveRefreshingEnd()
+{
+    if (!isVisible()) {
+        if (m_pRefreshDlg)
+            m_pRefreshDlg->OnWaitFinished();
+        return;
+    }
+    HideDeepScanSlider();
+    RefreshPage();
+    if (m_pRefreshDlg) {
+        m_pRefreshDlg->StopAnimation();
+        m_pRefreshDlg->hide();
+    }
+    gApp.bRemovablePromptAnswered = 0;
+    if (gApp.nProductCode == kProductZudevOrorudod)
+        OfferRemovableRecovery();
+}
+
+// ---- Choosing the source ---------------------------------------------------------------
+
+void RecoverFromWdgt::OnButtonItemClicked(const QString& strID)
+{
+    if (gApp.bScanThreadRunning)
+        return;
+    gApp.bOpticalDriveSelected = 0;
+    const uint32_t id = IdOf(strID);
+    const QList<CustomVolumeButton*> volumes = VolumeTiles();
+    const QList<CustomHardDriveButton*> disks = DiskTiles();
+    QList<QPushButton*> allTiles;
+    for (CustomVolumeButton* tile : volumes)
+        allTiles << tile;
+    for (CustomHardDriveButton* tile : disks)
+        allTiles << tile;
+    for (QPushButton* tile : allTiles) {
+        if (IdOf(IdOfTile(tile)) == id)
+            continue;
+        tile->setChecked(false);
+        if (QAbstractButton* mark = MarkOf(tile))
+            mark->setChecked(false);
+        SetMarkIcon(tile, "img_Unselect.png");
+    }
+    HideDeepScanSlider();
+    gApp.pSelectedDrive = nullptr;
+
+    bool decided = false;
+    for (CustomVolumeButton* tile : volumes) {
+        if (!tile->isChecked()) {
+            SetMarkIcon(tile, "img_Unselect.png");
+            continue;
+        }
+        if (IdOf(tile->GetDriveId()) != id)
+            continue;
+        SetMarkIcon(tile, "img_Select.png");
+        // No optical layer on this system: an optical tile is never made.
+        if (tile->IsOpticalDrive())
+            break;
+        DriveNode* node = FindNode(id, true);
+        if (!node)
+            break;
+        gApp.pSelectedDrive = node;
+        const VolumeRecord* v = VolumeOf(node);
+        // A volume of unknown file system stays unknown: the scan start sends
+        // it to the deep scan rather than reading it as FAT.
+        if (v->rawVolumeMarker == 16 && v->family == uint8_t(VolumeFamily::Fat))
+            HideDeepScanSlider();
+        else
+            ShowDeepScanSlider();
+        decided = true;
+        break;
+    }
+    if (!decided) {
+        gApp.pSelectedDrive = nullptr;
+        bool found = false;
+        for (CustomHardDriveButton* tile : disks) {
+            if (!tile->isChecked()) {
+                SetMarkIcon(tile, "img_Unselect.png");
+                continue;
+            }
+            if (found || IdOf(tile->GetDriveNumber()) != id)
+                continue;
+            found = true;
+            SetMarkIcon(tile, "img_Select.png");
+            if (DriveNode* node = FindNode(id, false))
+                gApp.pSelectedDrive = node;
+        }
+    }
+    RaiseOpenPopups();
+}
+
+void RecoverFromWdgt::OnMouseEntered(const QString& strSelectedDriveID)
+{
+    const uint32_t id = IdOf(strSelectedDriveID);
+    for (CustomVolumeButton* tile : VolumeTiles()) {
+        if (IdOf(tile->GetDriveId()) != id)
+            continue;
+        SetMarkIcon(tile, tile->isChecked() ? "img_SelectHover.png" : "img_UnselectHover.png");
+        if (tile->IsOpticalDrive())
+            return;
+        if (DriveNode* node = FindNode(id, true)) {
+            const VolumeRecord* v = VolumeOf(node);
+            bool set = false;
+            const QString tip = HealthToolTip(v->smartPresent, v->temperature, v->smartState, &set);
+            if (set)
+                tile->setToolTip(tip);
+        }
+        return;
+    }
+    for (CustomHardDriveButton* tile : DiskTiles()) {
+        if (IdOf(tile->GetDriveNumber()) != id)
+            continue;
+        SetMarkIcon(tile, tile->isChecked() ? "img_SelectHover.png" : "img_UnselectHover.png");
+        if (DriveNode* node = FindNode(id, false)) {
+            const DiskIdentity* identity = DiskOf(node)->identity;
+            bool set = true;
+            const QString tip = identity
+                                    ? HealthToolTip(identity->smartAvailable, identity->temperature, identity->smartState, &set)
+                                    : tr("SMART: Not Supported");
+            if (set)
+                tile->setToolTip(tip);
+        }
+        return;
+    }
+}
+
+void RecoverFromWdgt::OnMouseLeaved(const QString& strSelectedDriveID)
+{
+    const uint32_t id = IdOf(strSelectedDriveID);
+    for (CustomVolumeButton* tile : VolumeTiles())
+        if (IdOf(tile->GetDriveId()) == id) {
+            SetMarkIcon(tile, tile->isChecked() ? "img_Select.png" : "img_Unselect.png");
+            return;
+        }
+    for (CustomHardDriveButton* tile : DiskTiles())
+        if (IdOf(tile->GetDriveNumber()) == id) {
+            SetMarkIcon(tile, tile->isChecked() ? "img_Select.png" : "img_Unselect.png");
+            return;
+        }
+}
+
+void RecoverFromWdgt::OnMousePressed(const QString& strSelectedDriveID)
+{
+    OnMouseLeaved(strSelectedDriveID);
+    RaiseOpenPopups();
+}
+
+void RecoverFromWdgt::OnMousePressed()
+{
+    RaiseOpenPopups();
+}
+
+void RecoverFromWdgt::OnSliderMoved(int)
+{
+    RaiseOpenPopups();
+}
+
+void RecoverFromWdgt::OnDrivesFocous()
+{
+    gApp.pSelectedDrive = nullptr;
+}
+
+bool RecoverFromWdgt::CheckSourceSelected()
+{
+    gApp.bSourceIsFile = 0;
+    if (m_clearLocation)
+        m_clearLocation();
+    gApp.nScanLocation = 0;
+    if (!gApp.bOpticalDriveSelected && !gApp.pSelectedDrive) {
+        ShowSmallMessage(2, QString(), tr("Choose a source to scan for data."), 1, CentreRect(), window());
+        return false;
+    }
+    return true;
+}
+
+bool RecoverFromWdgt::StartScan()
+{
+    if (!CheckSourceSelected())
+        return false;
+    if (m_scanStarter)
+        m_scanStarter();
+    return true;
+}
+
+void RecoverFromWdgt::OnStartScanClicked()
+{
+    hide();
+    // A refused check leaves the page where it was instead of no page at all.
+    if (!StartScan())
+        show();
+}
+
+// ---- Deep Scan switch ------------------------------------------------------------------
+
+void RecoverFromWdgt::OnSetSliderImage()
+{
+    const bool on = m_pSlider->value() >= 50;
+    m_pDeepScanLabel->setText(tr("Deep Scan"));
+    if (const char* folder = ThemeFolderName()) {
+        const QString base = QStringLiteral(":/images/Res/%1/").arg(QLatin1String(folder));
+        // The pictures named ...Off show the switched-on look.
+        const QString handle = base + (on ? QStringLiteral("img_SliderOff.png") : QStringLiteral("img_SliderOn.png"));
+        m_pSliderImageLabel->setPixmap(
+            QPixmap(base + (on ? QStringLiteral("img_SliderOffBackground.png") : QStringLiteral("img_SliderOnBackground.png"))));
+        const QString n = QString::number(double(19.0f * gApp.fScaleFactor), 'g', 6);
+        m_pSlider->setStyleSheet(QStringLiteral("QSlider{background-color: transparent; border: 0px}")
+                                 + QStringLiteral("QSlider::groove:horizontal {border: 1px;height: ") + n
+                                 + QStringLiteral("px;}") + QStringLiteral("QSlider::handle:horizontal {image: url(")
+                                 + handle + QStringLiteral(");width: ") + n + QStringLiteral("px; height:") + n
+                                 + QStringLiteral("px; margin: -5px 0;border-radius: 0px;}"));
+    }
+    m_pSlider->setValue(on ? 100 : 0);
+    gApp.bDeepScan = on ? 1 : 0;
+}
+
+void RecoverFromWdgt::ResetDeepScanSwitch()
+{
+    gApp.bDeepScan = 1;
+    m_pSlider->setValue(100);
+}
+
+void RecoverFromWdgt::HideDeepScanSlider()
+{
+    if (gApp.nProductCode != 16 && gApp.nProductCode != kProductZudevOrorudod)
+        return;
+    m_pSliderImageLabel->hide();
+    m_pDeepScanLabel->hide();
+}
+
+void RecoverFromWdgt::ShowDeepScanSlider()
+{
+    if (gApp.nProductCode != 16 && gApp.nProductCode != kProductZudevOrorudod)
+        return;
+    SetSliderLabelPalette();
+    m_pSliderImageLabel->show();
+    m_pDeepScanLabel->show();
+}
+
+void RecoverFromWdgt::EnterPage()
+{
+    ResetDeepScanSwitch();
+    OnSetSliderImage();
+    HideDeepScanSlider();
+}
+
+// ---- Removable-media prompt ------------------------------------------------------------
+
+void RecoverFromWdgt::CheckRemovableMedia()
+{
+    if (gApp.nProductCode == kProductZudevOrorudod && gApp.bRemovablePromptAnswered == 0)
+        OfferRemovableRecovery();
+}
+
+void RecoverFromWdgt::OfferRemovableRecovery()
+{
+    if (nRemovableVolumeCount != 1)
+        return;
+    gApp.bSourceIsFile = 0;
+    DriveNode* found = nullptr;
+    for (DriveNode* n = gApp.pDriveListHead; n && !found; n = n->next) {
+        if (n->kind != 1 || !n->record)
+            continue;
+        const VolumeRecord* v = VolumeOf(n);
+        if (Text16(v->driveTypeText, sizeof v->driveTypeText).left(32).contains(QLatin1String("REMOVABLE"), Qt::CaseInsensitive))
+            found = n;
+    }
+    if (!found)
+        return;
+    gApp.pSelectedDrive = found;
+    const VolumeRecord* v = VolumeOf(found);
+    const int pageId = gApp.CurrentPageId();
+    QRemovableRecovery prompt(pageId, this);
+    prompt.SetDrive(Text16(v->label, sizeof v->label), Text16(v->sizeText, sizeof v->sizeText),
+                    Text16(v->fileSystemName, sizeof v->fileSystemName).left(32));
+    const QRect centre = CentreRect();
+    prompt.move(centre.x() + (centre.width() - prompt.width()) / 2, centre.y() + (centre.height() - prompt.height()) / 2);
+    // Scan Now starts the scan once the prompt's modal loop has ended, not
+    // inside it.
+    bool startScan = false;
+    connect(&prompt, &QRemovableRecovery::StartRecovery, this, [&startScan] { startScan = true; });
+    connect(&prompt, &QRemovableRecovery::ShowAllDrives, this, &RecoverFromWdgt::OnDrivesFocous);
+    if (m_promptRunner)
+        m_promptRunner(prompt);
+    else
+        prompt.exec();
+    if (startScan)
+        OnStartScanClicked();
+}
+
+// ---- Theme and language ----------------------------------------------------------------
+
+void RecoverFromWdgt::SetTextPalette()
+{
+    const int grey = gApp.nThemeCode == 3 || gApp.nThemeCode == 2 ? 255 : gApp.nThemeCode == 1 ? 19 : 0;
+    for (QLabel* label : {m_pRecoverFromLabel, m_pConnectedDrivesLabel, m_pPhysicalDisksLabel})
+        if (label)
+            SetGrey(label, grey);
+}
+
+void RecoverFromWdgt::SetScrollBarStyle()
+{
+    const QString sheet = gApp.nThemeCode >= 1 && gApp.nThemeCode <= 3 ? gApp.GetPageScrollBarStyle(2) : QString();
+    for (CustomListWidget* list : {m_pVolumeList, m_pDiskList})
+        if (list) {
+            list->verticalScrollBar()->setStyleSheet(sheet);
+            list->horizontalScrollBar()->setStyleSheet(sheet);
+        }
+}
+
+void RecoverFromWdgt::SetSliderLabelPalette()
+{
+    const int grey = gApp.nThemeCode == 3 || gApp.nThemeCode == 2 ? 255 : gApp.nThemeCode == 1 ? 80 : 0;
+    if (m_pDeepScanLabel)
+        SetGrey(m_pDeepScanLabel, grey);
+}
+
+void RecoverFromWdgt::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_pRecoverFromLabel) {
+        setWindowTitle(QString());
+        m_pRecoverFromLabel->setText(tr("Recover From"));
+        m_pConnectedDrivesLabel->setText(tr("Connected Drives"));
+        m_pPhysicalDisksLabel->setText(tr("Physical Disks"));
+        m_pDeepScanLabel->setText(tr("Deep Scan"));
+        ApplyDeepScanLabelSize();
+    }
+    QMainWindow::changeEvent(event);
+}

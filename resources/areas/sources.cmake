@@ -1,0 +1,95 @@
+# Pictures of the Recover From page: the volume and disk tiles in the three
+# health colours, the selection marks, the Deep Scan switch and the
+# removable-media prompt; drawn at twice their size at scale 1.
+#   theme|tile body|tile edge|mark fill|(unused)|mark hovered edge|tick|switch on|switch off|handle
+set(sources_themes
+  "Rainbow|#E9F3FF|#3E5F8A|#FFFFFF|#C9D6EA|#FFFFFF|#01A9FF|#00C6A7|#8C9AAE|#FFFFFF"
+  "Dark|#D9D9D9|#4A4A4A|#2E2E2E|#8A8A8A|#E0E0E0|#67C2FF|#3C9BE0|#5C5C5C|#F0F0F0"
+  "Light|#FFFFFF|#5B6B82|#FFFFFF|#9AA6B8|#285BB7|#026FF3|#026FF3|#B8C0CC|#FFFFFF")
+set(sources_health "Blue=#3D8BFF" "Green=#2FB866" "Red=#E0474C")
+set(sources_src "${CMAKE_CURRENT_SOURCE_DIR}/images/sources")
+
+# sources_picture(folder theme name template width height)
+function(sources_picture folder theme name template width height)
+  set(svg "${CMAKE_CURRENT_BINARY_DIR}/svg/sources/${folder}/${theme}/${name}.svg")
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/${folder}/${theme}/${name}.png")
+  configure_file("${sources_src}/${template}" "${svg}" @ONLY)
+  ag_render_svg("${svg}" "${out}" ${width} ${height})
+  set(image_files ${image_files} "${out}" PARENT_SCOPE)
+  set(qrc_entries "${qrc_entries}    <file alias=\"${folder}/${theme}/${name}.png\">${out}</file>\n" PARENT_SCOPE)
+endfunction()
+
+foreach(row IN LISTS sources_themes)
+  string(REPLACE "|" ";" cols "${row}")
+  list(GET cols 0 theme)
+  list(GET cols 1 BODY)
+  list(GET cols 2 EDGE)
+  list(GET cols 3 mark_fill)
+  list(GET cols 4 mark_edge)
+  list(GET cols 5 mark_hover)
+  list(GET cols 6 tick)
+  list(GET cols 7 switch_on)
+  list(GET cols 8 switch_off)
+  list(GET cols 9 handle)
+
+  # Badges on the tile pictures (44 x 44 drawing).
+  set(badge_system "<path d=\"M2 11 L8 5 L14 11 V15 H2 Z\" fill=\"${EDGE}\"/>")
+  set(badge_lock "<path d=\"M31.5 8 v-2.5 a3.5 3.5 0 0 1 7 0 v2.5\" fill=\"none\" stroke=\"${EDGE}\" stroke-width=\"1.8\"/><rect x=\"29\" y=\"7.5\" width=\"12\" height=\"8\" rx=\"1.5\" fill=\"${EDGE}\"/>")
+  set(badge_lost "<path d=\"M18.5 4.5 a3.5 3.5 0 1 1 3.5 3.5 v1.2\" fill=\"none\" stroke=\"${EDGE}\" stroke-width=\"2\" stroke-linecap=\"round\"/><circle cx=\"22\" cy=\"11.3\" r=\"1.2\" fill=\"${EDGE}\"/>")
+  set(badge_usb "<path d=\"M33 12 V6 H41\" fill=\"none\" stroke=\"${EDGE}\" stroke-width=\"2\"/><rect x=\"38\" y=\"3\" width=\"5\" height=\"6\" rx=\"1\" fill=\"${EDGE}\"/>")
+
+  foreach(h IN LISTS sources_health)
+    string(REPLACE "=" ";" hv "${h}")
+    list(GET hv 0 colour)
+    list(GET hv 1 COLOUR)
+    set(BADGE "")
+    sources_picture(Drive ${theme} img_DriveLayout_Drive${colour} volume.svg 88 88)
+    sources_picture(Drive ${theme} img_PhysicalDiskLayout${colour} disk.svg 88 88)
+    set(BADGE "${badge_system}")
+    sources_picture(Drive ${theme} img_SystemDriveLayout_Drive${colour} volume.svg 88 88)
+    set(BADGE "${badge_system}${badge_lock}")
+    sources_picture(Drive ${theme} img_SystemDriveLayout_Bitlocker${colour} volume.svg 88 88)
+    set(BADGE "${badge_lock}")
+    sources_picture(Drive ${theme} img_DriveLayout_Bitlocker${colour} volume.svg 88 88)
+    set(BADGE "${badge_lost}")
+    sources_picture(Drive ${theme} img_LostDrive${colour} volume.svg 88 88)
+    set(BADGE "${badge_usb}")
+    sources_picture(Drive ${theme} img_ExternalDriveLayout${colour} disk.svg 88 88)
+  endforeach()
+  set(COLOUR "#3D8BFF")
+  set(BADGE "${badge_usb}")
+  sources_picture(Drive ${theme} img_DriveLayout_ExternalBlue volume.svg 88 88)
+  sources_picture(Res ${theme} img_ExternalDrive external-drive.svg 162 162)
+
+  # The data-type tiles of the What To Recover page.
+  set(ACCENT "${tick}")
+  sources_picture(Res ${theme} img_Everything everything.svg 86 86)
+  sources_picture(Res ${theme} img_PhotoScan photo.svg 86 86)
+  sources_picture(Res ${theme} img_AudioScan audio.svg 86 86)
+  sources_picture(Res ${theme} img_VideoScan video.svg 86 86)
+
+  # Selection marks under the pointer (the plain ones are the dialogs').
+  set(FILL "${mark_fill}")
+  set(TICK "")
+  set(EDGE "${mark_hover}")
+  sources_picture(Res ${theme} img_UnselectHover mark.svg 32 32)
+  set(FILL "${tick}")
+  set(TICK "<path d=\"M4.6 8.2 L7 10.6 L11.6 5.6\" fill=\"none\" stroke=\"#FFFFFF\" stroke-width=\"1.8\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>")
+  set(EDGE "${mark_hover}")
+  sources_picture(Res ${theme} img_SelectHover mark.svg 32 32)
+
+  # The Deep Scan switch: the pictures named ...Off show it switched on.
+  set(FILL "${switch_on}")
+  set(EDGE "${switch_on}")
+  sources_picture(Res ${theme} img_SliderOffBackground switch-track.svg 66 38)
+  set(FILL "${switch_off}")
+  set(EDGE "${switch_off}")
+  sources_picture(Res ${theme} img_SliderOnBackground switch-track.svg 66 38)
+  set(FILL "${handle}")
+  set(EDGE "${switch_on}")
+  set(TICK "<path d=\"M5.8 9.6 L8.4 12.2 L13.4 6.8\" fill=\"none\" stroke=\"${switch_on}\" stroke-width=\"1.8\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>")
+  sources_picture(Res ${theme} img_SliderOff switch-handle.svg 38 38)
+  set(EDGE "${switch_off}")
+  set(TICK "")
+  sources_picture(Res ${theme} img_SliderOn switch-handle.svg 38 38)
+endforeach()
