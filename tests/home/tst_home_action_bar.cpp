@@ -9,6 +9,8 @@
 #include "recovery/ui/home/ActionBarTables.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/CustomScanWidget.h"
+#include "recovery/ui/widgets/QRoundProgressBar.h"
+#include "recovery/ui/widgets/SourceTiles.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -193,9 +195,10 @@ private slots:
         QCOMPARE(bar.size(), size);
         QCOMPARE(bar.ProgressFrame()->styleSheet(),
                  QStringLiteral("background: qlineargradient(x1:0 y1:0, x2:0 y2:1, stop:0 %1, stop:1 %2);").arg(top, bottom));
-        QCOMPARE(bar.ProgressGauge()->property("colorMode").toUInt(), kind);
-        QCOMPARE(bar.ProgressGauge()->property("outlinePenWidth").toDouble(), 14.0 * double(scale));
-        QCOMPARE(bar.ProgressGauge()->property("dataPenWidth").toDouble(), 8.0 * double(scale));
+        QCOMPARE(bar.ProgressGauge()->maximum(), 100.0);
+        QCOMPARE(bar.ProgressGauge()->value(), 0.0);
+        QCOMPARE(bar.ProgressGauge()->decimals(), 0);
+        QCOMPARE(gApp.nProgressColour, 2u);
         QCOMPARE(bar.ProgressGauge()->geometry(), QRect(QPoint(0, 0), bar.ProgressFrame()->size()));
     }
 

@@ -8,6 +8,7 @@
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/CustomScanWidget.h"
+#include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/dialogs/OptionButtons.h"
 #include "recovery/ui/main/ShellTheme.h"
 #include "recovery/ui/dialogs/MoreToolsWdgt.h"

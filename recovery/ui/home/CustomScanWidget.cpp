@@ -6,6 +6,8 @@
 #include "recovery/ui/home/ActionBarTables.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/NavigationHost.h"
+#include "recovery/ui/widgets/QRoundProgressBar.h"
+#include "recovery/ui/widgets/SourceTiles.h"
 
 #include <QBitmap>
 #include <QCoreApplication>
@@ -70,13 +72,11 @@ CustomScanWidget::CustomScanWidget(QWidget* parent, NavigationHost* host) : QMai
     m_stopOnOther = new QPushButton(central);
     m_stopOnOther->setObjectName(QStringLiteral("StopButtonOnOther"));
 
-    pRoundButton = new QPushButton(this);
+    pRoundButton = new CustomRoundButton(this);
     pRoundButton->setObjectName(QStringLiteral("RoundActionButton"));
-    pRoundButton->setFlat(true);
     pRoundButton->setFocusPolicy(Qt::NoFocus);
     pRoundButton->move(0, 0);
-    pRoundButton->setFixedSize(ScaledPixels(kRoundSize), ScaledPixels(kRoundSize));
-    connect(pRoundButton, &QPushButton::clicked, this, [this] { SetItemClicked(m_actionId); });
+    connect(pRoundButton, &CustomRoundButton::OnItemClicked, this, &CustomScanWidget::SetItemClicked);
 
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover); // hover events for the round button's sheets
@@ -105,7 +105,7 @@ CustomScanWidget::CustomScanWidget(QWidget* parent, NavigationHost* host) : QMai
 
 void CustomScanWidget::CreateProgressGauge()
 {
-    pProgressGauge = new QWidget(m_progressFrame);
+    pProgressGauge = new QRoundProgressBar(m_progressFrame);
     pProgressGauge->setObjectName(QStringLiteral("ProgressGauge"));
     m_progressFrame->setAttribute(Qt::WA_TranslucentBackground);
     const char* image = gApp.nThemeCode == 3   ? ":/images/Res/Rainbow/img_RecoveryStyledButtonDark.png"
@@ -209,12 +209,25 @@ void CustomScanWidget::SetProgressMode(unsigned int kind, unsigned int pageId)
     const QString sheet = ProgressFrameSheet(kind, pageId);
     if (!sheet.isEmpty())
         m_progressFrame->setStyleSheet(sheet);
-    pProgressGauge->setProperty("colorMode", kind);
-    pProgressGauge->setProperty("outlinePenWidth", kOutlinePenWidth * double(gApp.fScaleFactor));
-    pProgressGauge->setProperty("dataPenWidth", kDataPenWidth * double(gApp.fScaleFactor));
-    pProgressGauge->setProperty("maximum", 100.0);
-    pProgressGauge->setProperty("value", 0);
+    pProgressGauge->SetColorMode(int(kind));
+    pProgressGauge->setDecimals(0);
+    pProgressGauge->setBarStyle(QRoundProgressBar::StyleLine);
+    pProgressGauge->setOutlinePenWidth(kOutlinePenWidth * double(gApp.fScaleFactor));
+    pProgressGauge->setDataPenWidth(kDataPenWidth * double(gApp.fScaleFactor));
+    gApp.nProgressColour = 2; // the stage whose arc gradient the gauge draws
     pProgressGauge->setGeometry(0, 0, m_progressFrame->width(), m_progressFrame->height());
+    pProgressGauge->setMaximum(100.0);
+    pProgressGauge->setValue(0);
+}
+
+void CustomScanWidget::SetActionId(unsigned int id)
+{
+    pRoundButton->SetActionId(id);
+}
+
+unsigned int CustomScanWidget::ActionId() const
+{
+    return pRoundButton->ActionId();
 }
 
 void CustomScanWidget::Collapse(const QSize& bar, const QSize& button)

@@ -11,8 +11,10 @@
 #include <cstdint>
 
 class CustomRecoveryOptionWidget;
+class CustomRoundButton;
 class NavigationHost;
 class QPushButton;
+class QRoundProgressBar;
 
 class CustomScanWidget : public QMainWindow {
     Q_OBJECT
@@ -28,8 +30,8 @@ public:
     void SetProgressMode(unsigned int kind, unsigned int pageId);
     void SetPauseStopButtonStyle();
     // The action id of the round button, which its click reports.
-    void SetActionId(unsigned int id) { m_actionId = id; }
-    unsigned int ActionId() const { return m_actionId; }
+    void SetActionId(unsigned int id);
+    unsigned int ActionId() const;
 
     // The normal and hover sheets of the round button for a mode under the
     // current theme; empty for an unknown theme.
@@ -48,9 +50,9 @@ public:
     unsigned int ProgressKind() const { return m_progressKind; }
     unsigned int ProgressPage() const { return m_progressPage; }
 
-    QPushButton* RoundButton() const { return pRoundButton; }
+    CustomRoundButton* RoundButton() const { return pRoundButton; }
     QWidget* ProgressFrame() const { return m_progressFrame; }
-    QWidget* ProgressGauge() const { return pProgressGauge; }
+    QRoundProgressBar* ProgressGauge() const { return pProgressGauge; }
     QPushButton* PauseButton() const { return m_pause; }
     QPushButton* StopButtonOnResult() const { return m_stopOnResult; }
     QPushButton* StopButtonOnOther() const { return m_stopOnOther; }
@@ -88,13 +90,12 @@ private:
     NavigationHost* m_host = nullptr;
     CustomRecoveryOptionWidget* m_panel = nullptr;
     unsigned int nMode = 0;
-    unsigned int m_actionId = 0;
     unsigned int m_progressKind = 0;
     unsigned int m_progressPage = 0;
     bool m_collapsed = false;
     QWidget* m_progressFrame = nullptr;
-    QWidget* pProgressGauge = nullptr;
-    QPushButton* pRoundButton = nullptr;
+    QRoundProgressBar* pProgressGauge = nullptr;
+    CustomRoundButton* pRoundButton = nullptr;
     QPushButton* m_pause = nullptr;
     QPushButton* m_stopOnResult = nullptr;
     QPushButton* m_stopOnOther = nullptr;

@@ -19,6 +19,7 @@
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/CustomScanWidget.h"
+#include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/dialogs/OptionButtons.h"
 #include "recovery/ui/home/myCustomWidgetAction.h"
 #include "recovery/ui/main/DriveListCleanup.h"
