@@ -578,6 +578,10 @@ private slots:
     {
         CustomRecoveryOptionWidget& panel = Make(3, 16);
         myCustomWidgetAction* action = panel.OtherOptionsAction();
+        // The bar the menu shows is the one the action fills.
+        QCOMPARE(action->Container()->parentWidget(), static_cast<QWidget*>(panel.OtherOptionsMenu()));
+        QCOMPARE(action->LeftButton()->parentWidget(), static_cast<QWidget*>(action->Container()));
+        QVERIFY(!action->createWidget(&panel));
         action->SetCurrentPage(2);
         QVERIFY(action->LeftButton()->styleSheet().contains(QLatin1String("url(:/images/Res/Rainbow/img_RecoverFromOptions.png)")));
         QVERIFY(action->LeftButton()->styleSheet().contains(QLatin1String("border-top-left-radius: 10px")));

@@ -153,8 +153,8 @@ void CustomRecoveryOptionWidget::CreateOptions()
                        static_cast<QWidget*>(m_pOtherMenuButton->m_pTextLabel)})
         w->setAttribute(Qt::WA_TranslucentBackground);
 
+    // Adding the action to the menu builds its bar (createWidget), once.
     m_pOtherOptionsAction = new myCustomWidgetAction(this);
-    m_pOtherOptionsAction->setDefaultWidget(m_pOtherOptionsAction->createWidget(this));
     m_pOtherOptionsMenu = new CustomPopupMenu(m_pOtherMenuButton, this);
     m_pOtherOptionsMenu->setFont(font);
     m_pOtherOptionsMenu->addAction(m_pOtherOptionsAction);

@@ -40,6 +40,10 @@ myCustomWidgetAction::myCustomWidgetAction(CustomRecoveryOptionWidget* panel) : 
 
 QWidget* myCustomWidgetAction::createWidget(QWidget* parent)
 {
+    // One bar per action: its buttons are the ones the slots fill. (Qt asks
+    // createWidget for every container the action is added to.)
+    if (pContainer)
+        return nullptr;
     pContainer = new QFrame(parent);
     pContainer->setObjectName(QStringLiteral("OtherOptionsBar"));
     for (const OtherOptionEntry& entry : OtherOptionList()) {

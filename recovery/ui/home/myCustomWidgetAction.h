@@ -17,6 +17,7 @@ class myCustomWidgetAction : public QWidgetAction {
 public:
     explicit myCustomWidgetAction(CustomRecoveryOptionWidget* panel);
 
+    // Builds the bar the first time; null afterwards (one bar per action).
     QWidget* createWidget(QWidget* parent) override;
     void SetCurrentPage(uint32_t pageId);
     void SetTextPalette();
@@ -25,6 +26,7 @@ public:
     void UpdateEntryIcons();
 
     uint32_t CurrentPage() const { return nCurrentPage; }
+    QFrame* Container() const { return pContainer; }
     MenuItemsButton* LeftButton() const { return pOption1Button; }
     MenuItemsButton* RightButton() const { return pOption2Button; }
     QLabel* Separator() const { return m_separator; }
