@@ -836,6 +836,55 @@ private slots:
         QVERIFY(!w.NavigationPanel()->isVisible());
         w.showNormal();
     }
+
+    // The navigation panel and the action bar drive the window: an option
+    // click under Vibrant colours the panel's frame and runs the page's
+    // select operation; a click during a page change changes nothing; the
+    // bar's Next on page 1 leads to page 2 through the panel; returning from
+    // the result page marks the option of the page before it.
+    void panelAndBarDriveTheWindow()
+    {
+        MainWindow& w = *m_window;
+        gApp.nThemeCode = 3;
+        Run("SelectWhatToRecoverPage");
+        gApp.bPageSwitching = 0;
+        CustomRecoveryOptionWidget* panel = w.NavigationPanel();
+        panel->Option(NavTables::kRecoverFrom)->click();
+        QCOMPARE(gApp.bPageSwitching, uint8_t(1));
+        w.FinishTransitions();
+        QCOMPARE(w.CurrentPageId(), 2u);
+        QCOMPARE(w.VisiblePageId(), 2u);
+        QCOMPARE(gApp.bPageSwitching, uint8_t(0));
+        QCOMPARE(int(w.ActionBar()->GetMode()), 2);
+        QVERIFY(panel->OptionsFrame()->styleSheet().contains(QLatin1String("stop:0 #5EB9B1, stop:1 #4D5F83")));
+
+        gApp.bPageSwitching = 1;
+        panel->Option(NavTables::kGeneral)->click();
+        w.FinishTransitions();
+        QCOMPARE(w.CurrentPageId(), 2u);
+        QVERIFY(!panel->Option(NavTables::kGeneral)->isChecked());
+        QVERIFY(panel->Option(NavTables::kRecoverFrom)->isChecked());
+        gApp.bPageSwitching = 0;
+
+        Run("SelectWhatToRecoverPage");
+        gApp.bPageSwitching = 0;
+        w.ActionBar()->RoundButton()->click();
+        w.FinishTransitions();
+        QCOMPARE(w.CurrentPageId(), 2u);
+        QVERIFY(panel->Option(NavTables::kRecoverFrom)->isChecked());
+
+        panel->ShowScanResultPage();
+        QCOMPARE(w.CurrentPageId(), 9u);
+        QVERIFY(panel->isHidden());
+        for (int i = 0; i < NavTables::kOptionCount; ++i)
+            QVERIFY(!panel->Option(i)->isChecked());
+        w.OnThisPage();
+        w.FinishTransitions();
+        QCOMPARE(w.CurrentPageId(), 2u);
+        QVERIFY(panel->Option(NavTables::kRecoverFrom)->isChecked());
+        QVERIFY(!panel->isHidden());
+        gApp.bPageSwitching = 0;
+    }
 };
 
 QTEST_MAIN(TestMainWindowShell)
