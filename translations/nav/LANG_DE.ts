@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Resume Recovery</source>
-        <translation>Wiederherstellung fortsetzen</translation>
+        <translation>Rettung fortsetzen</translation>
     </message>
     <message>
         <source>Recover NAS Online</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Add Raw File Formats</source>
-        <translation>Rohdatenformate hinzufügen</translation>
+        <translation>Rohformate hinzufügen</translation>
     </message>
     <message>
         <source>Virtual Machine Recovery</source>

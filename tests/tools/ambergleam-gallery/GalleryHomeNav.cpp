@@ -92,7 +92,12 @@ std::unique_ptr<QWidget> MorePopup(const GalleryContext&)
     auto* column = new QVBoxLayout(host.get());
     column->setContentsMargins(ScaledPixels(10), ScaledPixels(10), ScaledPixels(10), ScaledPixels(10));
     column->setSpacing(ScaledPixels(12));
-    column->addWidget(bar, 0, Qt::AlignLeft);
+    // The menu's bar in a holder of its own (the menu keeps placing it at
+    // its parent's corner).
+    auto* holder = new QWidget(host.get());
+    bar->setParent(holder);
+    holder->setFixedSize(bar->sizeHint());
+    column->addWidget(holder, 0, Qt::AlignLeft);
     column->addWidget(other, 0, Qt::AlignLeft);
     column->addStretch(1);
     bar->show();
