@@ -8,6 +8,7 @@
 #include "recovery/ui/dialogs/OptionButtons.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/myCustomWidgetAction.h"
+#include "recovery/ui/main/ShellTables.h"
 #include "recovery/ui/widgets/PopupMenus.h"
 
 #include <QFrame>
@@ -412,6 +413,26 @@ private slots:
             QVERIFY(m_panel->Option(kGeneral)->isChecked());
             QVERIFY(m_panel->OptionsEnabled());
         }
+    }
+
+    // Every window step that the panel's tables name is one the main window
+    // knows: a navigation operation of its table or one of its own steps.
+    void windowStepsExist()
+    {
+        const QStringList own = {"ShowScanResultPage", "SwitchToScanResultPageAndScan", "ResumeSavedScan",
+                                 "ResumeSavedScanWithOptions", "SwitchToLostVolumeScanPage",
+                                 "SwitchToVirtualMachineDrivePage", "NextToLostVolumeScanPageFromResumeRecovery",
+                                 "NextToImageCreationPage"};
+        QStringList steps;
+        for (const OptionRow& row : kOptions)
+            if (row.windowStep)
+                steps << QLatin1String(row.windowStep);
+        for (const EntryRow& row : kEntries)
+            steps << QLatin1String(row.windowStep);
+        for (const FlowRow& row : kFlows)
+            steps << QLatin1String(row.windowStep);
+        for (const QString& step : steps)
+            QVERIFY2(own.contains(step) || ShellTables::FindNavOp(step.toLatin1().constData()), qPrintable(step));
     }
 
     void unknownFlow()
