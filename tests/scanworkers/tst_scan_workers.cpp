@@ -248,6 +248,7 @@ private slots:
         Seen failed(worker.get(), &ScanWorker::OnFailedToScan);
         Seen stopButton(worker.get(), &ScanWorker::OnStopProcess);
         Seen totals(worker.get(), &ScanWorker::HideMacFileSysWidget);
+        Seen messages(worker.get(), &ScanWorker::ShowProcessInfo);
         worker->StartScan(false);
         QVERIFY(WaitForEnd(ends, *worker));
                 QCOMPARE(failed.count(), 0);
@@ -258,6 +259,17 @@ private slots:
         QCOMPARE(totals.count(), 1);
         QCOMPARE(FoundLiveFiles(), expected);
         QVERIFY(!gApp.bScanThreadRunning.load());
+        // A second job on the same thread and scanner relays each of the
+        // scanner's messages once, as the first did.
+        const int firstJobMessages = messages.count();
+        QVERIFY(firstJobMessages > 0);
+        FreeFoundList();
+        worker->StartScan(false);
+        QVERIFY(ends.Wait(2));
+        QVERIFY(worker->wait(kScanLimitMs));
+        QCoreApplication::processEvents();
+        QCOMPARE(messages.count(), 2 * firstJobMessages);
+        QCOMPARE(FoundLiveFiles(), expected);
     }
 
     // A source that cannot be opened: the job says so and still ends.
