@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QLayout>
 #include <QTest>
 #include <memory>
 
@@ -72,13 +73,14 @@ private slots:
         QTest::addColumn<int>("headingX");
         QTest::addColumn<QSize>("optionSize");
         QTest::addColumn<int>("headingHeight");
+        QTest::addColumn<int>("rowsHeight"); // the visible rows stacked, the stretching one at its minimum
         // Data Recovery, 3 options, Disk Image, 2 options, Settings, 2 options.
         QTest::newRow("scale 1") << 1.0f << QSize(245, 590)
                                  << QList<int>{10, 40, 71, 102, 148, 178, 209, 255, 285, 316} << 11 << 23
-                                 << QSize(224, 26) << 25;
+                                 << QSize(224, 26) << 25 << 432;
         QTest::newRow("scale 1.5") << 1.5f << QSize(367, 885)
                                    << QList<int>{14, 58, 104, 150, 219, 263, 309, 378, 422, 468} << 16 << 34
-                                   << QSize(336, 39) << 37;
+                                   << QSize(336, 39) << 37 << 638;
     }
     void layout()
     {
@@ -89,10 +91,12 @@ private slots:
         QFETCH(int, headingX);
         QFETCH(QSize, optionSize);
         QFETCH(int, headingHeight);
+        QFETCH(int, rowsHeight);
         CustomRecoveryOptionWidget& panel = Make(3, 32, scale);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         QCOMPARE(panel.size(), panelSize);
+        QCOMPARE(panel.OptionsFrame()->layout()->minimumSize().height(), rowsHeight);
 
         const QList<QWidget*> expected = {
             panel.HeadingLabel(kDataRecovery), panel.Option(kWhatToRecover),  panel.Option(kRecoverFrom),
