@@ -99,4 +99,77 @@
         <translation>Veltran Zudev Ororudod</translation>
     </message>
 </context>
+<context>
+    <name>WhatToRecoverWdgt</name>
+    <message>
+        <source>What To Recover</source>
+        <translation>Was wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Recover Everything</source>
+        <translation>Alles wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Customize Your Scan</source>
+        <translation>Scan anpassen</translation>
+    </message>
+    <message>
+        <source>All Data</source>
+        <translation>Alle Daten</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Refreshing drive list, Please wait...</source>
+        <translation>Laufwerksliste wird aktualisiert, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Refreshing drive</source>
+        <translation>Laufwerke werden aktualisiert</translation>
+    </message>
+</context>
+<context>
+    <name>CreateRecoveryDriveWdgt</name>
+    <message>
+        <source>Recover Data From Non Booting PC</source>
+        <translation>Daten von nicht startendem PC wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>Hier klicken</translation>
+    </message>
+    <message>
+        <source>The recovery drive tool is not available on this system. Create a bootable medium with your distribution's tools and run this program from it.</source>
+        <translation>Das Werkzeug für Wiederherstellungslaufwerke ist auf diesem System nicht verfügbar. Erstellen Sie ein startfähiges Medium mit den Werkzeugen Ihrer Distribution und starten Sie dieses Programm davon.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateRecoveryDriveWidget</name>
+    <message>
+        <source>Create a recovery drive to recover data from a non booting computer.</source>
+        <translation>Erstellen Sie ein Wiederherstellungslaufwerk, um Daten eines nicht startenden Computers wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>You need to connect an external USB storage to create the recovery drive.</source>
+        <translation>Zum Erstellen des Wiederherstellungslaufwerks muss ein externer USB-Speicher angeschlossen sein.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;to Create Recovery Drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;um ein Wiederherstellungslaufwerk zu erstellen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>Hier klicken</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,8 @@
 // onto the page's members.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/settings/GeneralWdgt.h"
+#include "recovery/ui/home/CreateRecoveryDriveWdgt.h"
+#include "recovery/ui/home/NavigationHost.h"
 #include "recovery/ui/home/RecoverFromWdgt.h"
 #include "recovery/ui/home/WhatToRecoverWdgt.h"
 #include "recovery/ui/main/ShellPanels.h"
@@ -76,7 +78,12 @@ public:
                 window->ClearSelectedLocation();
         });
         m_page->SetCentreProvider([this] { return Window() ? Window()->geometry() : window()->geometry(); });
+        // The action bar's Scan asks the page before the result page opens.
+        QPointer<RecoverFromWdgt> page = m_page;
+        PageChecks::Install("RecoverFromWdgt::CheckSourceSelected",
+                            [page] { return page && page->CheckSourceSelected(); });
     }
+    ~RecoverFromPage() override { PageChecks::Remove("RecoverFromWdgt::CheckSourceSelected"); }
 
     RecoverFromWdgt* Page() const { return m_page; }
     QWidget* MaximizeOnlyWidget() override { return m_page->m_pSpacerLabel; }
@@ -168,7 +175,38 @@ private:
     WhatToRecoverWdgt* m_page = nullptr;
 };
 
+class CreateRecoveryDrivePage final : public ShellPage {
+public:
+    explicit CreateRecoveryDrivePage(QWidget* parent) : ShellPage(ShellTables::kCreateRecoveryDrive, parent)
+    {
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            child->hide();
+        m_page = new CreateRecoveryDriveWdgt(this);
+        delete layout();
+        auto* box = new QVBoxLayout(this);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(m_page);
+        m_page->SetCentreProvider([this] { return window()->geometry(); });
+    }
+
+    QWidget* MaximizeOnlyWidget() override { return m_page->m_pSpacerLabel; }
+    void ApplyPageTheme() override { m_page->SetTextPalette(); }
+    void ApplyFullTheme() override
+    {
+        m_page->SetTextPalette();
+        m_page->SetLinkButtonStyle();
+    }
+
+private:
+    CreateRecoveryDriveWdgt* m_page = nullptr;
+};
+
 } // namespace
+
+ShellPage* MakeCreateRecoveryDrivePage(QWidget* parent)
+{
+    return new CreateRecoveryDrivePage(parent);
+}
 
 ShellPage* MakeWhatToRecoverPage(QWidget* parent)
 {

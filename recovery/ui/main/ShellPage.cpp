@@ -73,6 +73,7 @@ void ShellPage::Retranslate()
 ShellPage* MakeGeneralPage(QWidget* parent); // BuiltPages.cpp
 ShellPage* MakeRecoverFromPage(QWidget* parent);
 ShellPage* MakeWhatToRecoverPage(QWidget* parent);
+ShellPage* MakeCreateRecoveryDrivePage(QWidget* parent);
 
 namespace {
 
@@ -97,6 +98,7 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     factories[ShellTables::kGeneral - 1] = &MakeGeneralPage;
     factories[ShellTables::kRecoverFrom - 1] = &MakeRecoverFromPage;
     factories[ShellTables::kWhatToRecover - 1] = &MakeWhatToRecoverPage;
+    factories[ShellTables::kCreateRecoveryDrive - 1] = &MakeCreateRecoveryDrivePage;
     return factories;
 }
 
