@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTest>
 
 class TestHomeWhatToRecover : public QObject {
@@ -132,6 +133,8 @@ private slots:
         AgTest::AnswerModals([&told](QWidget* box) {
             for (QLabel* label : box->findChildren<QLabel*>())
                 told += label->text();
+            for (QTextEdit* edit : box->findChildren<QTextEdit*>())
+                told += edit->toPlainText();
             box->close();
         });
         page.LinkButton->click();

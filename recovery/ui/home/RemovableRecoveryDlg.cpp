@@ -112,7 +112,7 @@ QRemovableRecovery::QRemovableRecovery(int pageId, QWidget* parent) : QDialog(pa
     }
     if (!face.isEmpty()) {
         const QString sheet =
-            QStringLiteral("background: qlineargradient(x1:0 y1:0, x2:0 y2:1, stop:0 %1, stop:1 %1);}").arg(face);
+            QStringLiteral("background: qlineargradient(x1:0 y1:0, x2:0 y2:1, stop:0 %1, stop:1 %1);").arg(face);
         m_pBackgroundFrame->setStyleSheet(sheet);
         m_pTitleLabel->setStyleSheet(sheet);
     }
