@@ -2,11 +2,21 @@
 // interface: the wrapper maps the window's named operations and theme steps
 // onto the page's members.
 #include "recovery/ui/dialogs/settings/GeneralWdgt.h"
+#include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/ScanDetailsWdgt.h"
+#include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
+#include "recovery/ui/main/ShellPanels.h"
+#include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/main/ShellTables.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -48,7 +58,73 @@ private:
     GeneralWdgt* m_page = nullptr;
 };
 
+// The action bar's progress bar seen as the scan gauge of the result page.
+class ActionBarGauge final : public ScanGauge {
+public:
+    explicit ActionBarGauge(QProgressBar* bar) : m_bar(bar) {}
+    void SetNullPosition(double) override {}
+    void SetDecimals(int) override {}
+    void SetMaximum(double maximum) override
+    {
+        if (m_bar) m_bar->setMaximum(int(std::min(maximum, 2147483647.0)));
+    }
+    void SetValue(double value) override
+    {
+        if (m_bar) m_bar->setValue(int(std::min(std::max(value, double(m_bar->minimum())), double(m_bar->maximum()))));
+    }
+    void SetColorScheme(int) override {}
+
+private:
+    QPointer<QProgressBar> m_bar;
+};
+
+class ScanResultPage final : public ShellPage {
+public:
+    explicit ScanResultPage(QWidget* parent) : ShellPage(ShellTables::kScanResult, parent)
+    {
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            child->hide();
+        m_page = new ScanResultPageWdgt(this);
+        m_page->setWindowFlags(Qt::Widget);
+        delete layout();
+        auto* box = new QVBoxLayout(this);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(m_page);
+        connect(m_page, &ScanResultPageWdgt::OnGoBack, this, &ShellPage::GoBack);
+        if (MainWindow* window = gApp.pMainWindow) {
+            ScanActionBar bar;
+            if (ShellActionBar* actionBar = window->ActionBar()) {
+                bar.startButton = actionBar->RoundButton();
+                m_gauge = std::make_unique<ActionBarGauge>(actionBar->ProgressFrame());
+                bar.gauge = m_gauge.get();
+            }
+            m_page->SetActionBar(bar);
+            m_page->SetScanDetails(qobject_cast<ScanDetailsWdgt*>(window->ScanDetailsPopup()));
+        }
+    }
+    ~ScanResultPage() override { m_page->SetActionBar(ScanActionBar()); }
+
+    ScanResultPageWdgt* Page() const { return m_page; }
+    void RunStep(const QString& operation, const QString& argument) override
+    {
+        ShellPage::RunStep(operation, argument);
+        if (operation == QLatin1String("OnInitScanningPage"))
+            m_page->OnInitScanningPage();
+        else if (operation == QLatin1String("InitDeepRescanPage"))
+            m_page->InitDeepRescanPage();
+    }
+
+private:
+    ScanResultPageWdgt* m_page = nullptr;
+    std::unique_ptr<ActionBarGauge> m_gauge;
+};
+
 } // namespace
+
+ShellPage* MakeScanResultPage(QWidget* parent)
+{
+    return new ScanResultPage(parent);
+}
 
 ShellPage* MakeGeneralPage(QWidget* parent)
 {

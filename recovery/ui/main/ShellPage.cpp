@@ -70,7 +70,8 @@ void ShellPage::Retranslate()
     m_caption->setText(row ? QCoreApplication::translate("ShellPage", row->title) : QString());
 }
 
-ShellPage* MakeGeneralPage(QWidget* parent); // BuiltPages.cpp
+ShellPage* MakeGeneralPage(QWidget* parent);    // BuiltPages.cpp
+ShellPage* MakeScanResultPage(QWidget* parent); // BuiltPages.cpp
 
 namespace {
 
@@ -93,6 +94,7 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     std::array<PageFactory, ShellTables::kPageCount> factories{{&MakeEmpty<uint32_t(I + 1)>...}};
     // Pages whose own work has landed.
     factories[ShellTables::kGeneral - 1] = &MakeGeneralPage;
+    factories[ShellTables::kScanResult - 1] = &MakeScanResultPage;
     return factories;
 }
 
