@@ -301,7 +301,9 @@ void TestResultsPage::scanShowsRecordsInOrder()
     QCOMPARE(details.m_pFileFoundValueLabel->toolTip().isEmpty() ? details.m_pFileFoundValueLabel->text()
                                                                  : details.m_pFileFoundValueLabel->toolTip(),
              page.m_pFoundLabel->toolTip().isEmpty() ? page.m_pFoundLabel->text() : page.m_pFoundLabel->toolTip());
-    QVERIFY(!page.m_pDetailsGroup->isHidden());
+    // A completed quick scan offers the deep scan in the links' shared cell.
+    QVERIFY(!page.m_pDeepScanGroup->isHidden());
+    QVERIFY(page.m_pDetailsGroup->isHidden());
     QVERIFY(page.m_pSaveScanAction->isEnabled());
 }
 

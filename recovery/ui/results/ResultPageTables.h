@@ -86,7 +86,9 @@ struct ThemeTexts {
     }
 };
 
-constexpr Rgb kCentralPanel{96, 96, 109};
+// The central panel shows behind the status row: the multi-colour theme's
+// grey, the tool-bar strip's colour in the other two.
+constexpr ThemeColours kCentralPanel{{96, 96, 109}, {54, 53, 53}, {247, 247, 247}};
 constexpr ThemeColours kTreeText{{255, 255, 255}, {191, 191, 191}, {60, 60, 60}};
 constexpr ThemeColours kTreeHighlight{{1, 169, 255}, {20, 146, 230}, {1, 169, 255}};
 constexpr ThemeColours kTreeBase{{70, 125, 168}, {50, 49, 49}, {70, 125, 168}};

@@ -539,7 +539,6 @@ void ScanResultPageWdgt::BuildStatusPanel()
     m_pCounterLabel->setObjectName(QStringLiteral("CounterLabel"));
     m_pCounterLabel->setFixedSize(S(kCounterWidth), S(kCounterHeight));
     m_pCounterLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_pCounterLabel->setStyleSheet(QLatin1String(kToolTipSheet));
 
     // Labels of the scan's state that no layout places; the scan details
     // popup shows their texts.
@@ -599,12 +598,13 @@ void ScanResultPageWdgt::BuildCentralPanel()
     m_pCentralPanel = new QLabel(this);
     m_pCentralPanel->setObjectName(QStringLiteral("ResultCentralPanel"));
     m_pCentralPanel->setScaledContents(true);
+    // Filled with its own colour: a translucent panel would leave the status
+    // row without a background of its own.
     m_pCentralPanel->setAutoFillBackground(true);
-    m_pCentralPanel->setAttribute(Qt::WA_TranslucentBackground);
     QPalette palette = m_pCentralPanel->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, ToColour(kCentralPanel));
-        palette.setColor(group, QPalette::Window, ToColour(kCentralPanel));
+        palette.setColor(group, QPalette::Base, ToColour(kCentralPanel.For(gApp.nThemeCode)));
+        palette.setColor(group, QPalette::Window, ToColour(kCentralPanel.For(gApp.nThemeCode)));
     }
     m_pCentralPanel->setPalette(palette);
 
@@ -764,12 +764,29 @@ void ScanResultPageWdgt::ApplyTheme()
             link->setStyleSheet(LinkSheet(theme));
         const int row = ThemeRow(theme);
         const QString scrollBars = gApp.GetPageScrollBarStyle(kPageId);
-        const QString treeSheet = gApp.strStyleSheets[size_t(kTreeSheetEntry[size_t(row)])] + scrollBars;
+        // The multi-colour tree sheet colours only the selection; the body
+        // takes the tree colours of the table, given as a rule because a
+        // palette gives way to the sheets around it.
+        QString body;
+        if (theme == 3) {
+            const Rgb base = kTreeBase.For(theme), alt = kTreeAlternate.For(theme), text = kTreeText.For(theme);
+            body = QStringLiteral("QTreeView, QListView{background-color: rgb(%1,%2,%3);"
+                                  "alternate-background-color: rgba(%4,%5,%6,%7);color: rgb(%8,%9,%10);}")
+                       .arg(base.r).arg(base.g).arg(base.b)
+                       .arg(alt.r).arg(alt.g).arg(alt.b).arg(int(kTreeAlternateAlpha * 255))
+                       .arg(text.r).arg(text.g).arg(text.b);
+        }
+        const QString treeSheet = gApp.strStyleSheets[size_t(kTreeSheetEntry[size_t(row)])] + body + scrollBars;
         for (QTreeWidget* tree : {static_cast<QTreeWidget*>(pFolderTree), static_cast<QTreeWidget*>(pTypeTree),
                                   static_cast<QTreeWidget*>(pDeletedTree), static_cast<QTreeWidget*>(pTagTree),
                                   static_cast<QTreeWidget*>(pRightTree)})
             tree->setStyleSheet(treeSheet);
-        pThumbList->setStyleSheet(gApp.strStyleSheets[size_t(kListSheetEntry[size_t(row)])] + scrollBars);
+        pThumbList->setStyleSheet(gApp.strStyleSheets[size_t(kListSheetEntry[size_t(row)])] + body + scrollBars);
+        const Rgb panel = kCentralPanel.For(theme);
+        m_pCentralPanel->setStyleSheet(QStringLiteral("QLabel#ResultCentralPanel{background-color: rgb(%1,%2,%3);}")
+                                           .arg(panel.r)
+                                           .arg(panel.g)
+                                           .arg(panel.b));
     }
     for (QWidget* view : std::initializer_list<QWidget*>{pFolderTree, pTypeTree, pDeletedTree, pTagTree, pRightTree,
                                                          pThumbList})
@@ -781,6 +798,16 @@ void ScanResultPageWdgt::ApplyTheme()
     for (QLabel* caption : m_captions)
         SetTextColour(caption, kStatusLabels);
     SetTextColour(m_pStatusTextLabel, kStatusText);
+    // Labels that carry the tool-tip sheet need their text colour as a rule
+    // as well (the sheet takes over from the palette).
+    const auto colourRule = [theme](QLabel* label, const ThemeColours& colours) {
+        const Rgb c = colours.For(theme);
+        label->setStyleSheet(QStringLiteral("QLabel{color: rgb(%1,%2,%3);}").arg(c.r).arg(c.g).arg(c.b) +
+                             QLatin1String(kToolTipSheet));
+    };
+    colourRule(m_pCounterLabel, kStatusLabels);
+    colourRule(m_pDeepScanLabel, kDeepScanLabel);
+    colourRule(m_pDetailsLabel, kDetailsLabel);
     for (QLabel* label : {m_pDeletedNotice, m_pTagNotice, m_pRunLabel})
         SetTextColour(label, kNoticeText);
     m_pSearchBox->ApplyTheme();
@@ -1269,8 +1296,11 @@ void ScanResultPageWdgt::ShowRootChild(bool completed)
     // and leave the scanning state.
     OnRecordsAdded(m_recordsShown, FoundRecordCount());
     m_pCounterLabel->show();
-    m_pDetailsGroup->show();
-    m_pDeepScanGroup->setVisible(completed && gApp.bDeepScan == 0);
+    // The two link groups share one cell: after a completed quick scan the
+    // page offers the deep scan, otherwise the scanning details.
+    const bool offerDeepScan = completed && gApp.bDeepScan == 0;
+    m_pDeepScanGroup->setVisible(offerDeepScan);
+    m_pDetailsGroup->setVisible(!offerDeepScan);
     m_pSaveScanAction->setEnabled(true);
     if (m_pAboutAction)
         m_pAboutAction->setEnabled(true);

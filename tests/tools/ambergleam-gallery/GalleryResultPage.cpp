@@ -1,6 +1,7 @@
 // Gallery pages of the scan result page: while a scan runs (phase, time
 // texts, the records found so far) and after it ended (counts, links).
 #include "recovery/app/GlobalApp.h"
+#include "recovery/app/ScrollBarStyleSheet.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
@@ -33,6 +34,7 @@ void FillSampleRecords(ScanResultPageWdgt& page)
 
 std::unique_ptr<ScanResultPageWdgt> MakePage()
 {
+    { ScrollBarStyleSheet sheets; } // the trees' and lists' sheets, as the start-up builds them
     auto page = std::make_unique<ScanResultPageWdgt>();
     page->resize(int(1100 * gApp.fScaleFactor), int(620 * gApp.fScaleFactor));
     return page;
@@ -57,6 +59,10 @@ std::unique_ptr<QWidget> Finished(const GalleryContext& c)
     Q_UNUSED(c);
     auto page = MakePage();
     page->OnInitScanningPage();
+    page->OnPhaseStarted(c.Text("Phase 5 of 5", "Phase 5 von 5"), 2);
+    page->SetMaxProgress_NTFS(1000);
+    page->SetElapsedClock([] { return qint64(754000); });
+    page->SetSearchFoldersProgress_NTFS(1000);
     FillSampleRecords(*page);
     page->ShowRootChild(true);
     FreeFoundList();
