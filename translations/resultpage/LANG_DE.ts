@@ -239,5 +239,53 @@
         <source>left</source>
         <translation>verbleibend</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Scan Process Running.</source>
+        <translation>Scan läuft.</translation>
+    </message>
+    <message>
+        <source>You need to abort scanning to go back.</source>
+        <translation>Brechen Sie den Scan ab, um zurückzugehen.</translation>
+    </message>
+    <message>
+        <source>Scan result will be lost if you move away from this page.</source>
+        <translation>Das Scan-Ergebnis geht verloren, wenn Sie diese Seite verlassen.</translation>
+    </message>
+    <message>
+        <source>Are you sure to close this screen?</source>
+        <translation>Möchten Sie diese Ansicht wirklich schließen?</translation>
+    </message>
+    <message>
+        <source>Save Scan Information?</source>
+        <translation>Scan-Informationen speichern?</translation>
+    </message>
+    <message>
+        <source>Click Yes if you wish to resume recovery at a later stage.</source>
+        <translation>Klicken Sie auf Ja, wenn Sie die Wiederherstellung später fortsetzen möchten.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Application Running.</source>
+        <translation>Die Anwendung arbeitet.</translation>
+    </message>
+    <message>
+        <source>Please halt the current process to Exit.</source>
+        <translation>Bitte halten Sie den laufenden Vorgang an, um zu beenden.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Do you want to close Veltran Zudev Ororudod ?</source>
+        <translation>Möchten Sie Veltran Zudev Ororudod schließen?</translation>
+    </message>
 </context>
 </TS>

@@ -105,6 +105,13 @@ QString LinkSheet(int theme)
            QStringLiteral(";border-radius: 0px;}QPushButton:pressed{border:none;}") + QLatin1String(kToolTipSheet);
 }
 
+QString HelpLink(Language language, bool scanRunning)
+{
+    const char* code = language < kLanguageCount ? kHelpLanguageCodes[language] : "en";
+    return QLatin1String(kHelpSite) + QLatin1String(kHelpPathStart) + QLatin1String(code) + QLatin1Char('-') +
+           QLatin1String(scanRunning ? kHelpTopicScanning : kHelpTopicResults) + QStringLiteral(".html");
+}
+
 Language CurrentLanguage()
 {
     if (gApp.bLangDE) return kGerman;

@@ -256,6 +256,16 @@ constexpr std::array<uint32_t, 15> kTypeFolderIdStarts{{
     2100000000u, 2200000000u, 2300000000u, 2400000000u, 2500000000u, 2600000000u, 2700000000u,
 }};
 
+// ---- Help ------------------------------------------------------------------------
+
+// Language codes of the online help, by interface language.
+constexpr std::array<const char*, kLanguageCount> kHelpLanguageCodes{
+    {"en", "de", "fr", "it", "es", "jp", "cn", "ko", "pt", "nl", "hi"}};
+constexpr const char* kHelpSite = "https://help.veltran.com";
+constexpr const char* kHelpPathStart = "/help/veltran-zudev-ororudod-12-windows-standard-";
+constexpr const char* kHelpTopicResults = "previewing-scan-results";
+constexpr const char* kHelpTopicScanning = "recovering-data-from-existing-volume";
+
 } // namespace ResultPageTables
 
 #include <QString>
@@ -269,4 +279,6 @@ QString SeparatorSheet(int theme);
 QString LinkSheet(int theme);
 // The language row of the interface language flags of GlobalApp.
 Language CurrentLanguage();
+// The online help page for a language while a scan runs or not.
+QString HelpLink(Language language, bool scanRunning);
 } // namespace ResultPageTables

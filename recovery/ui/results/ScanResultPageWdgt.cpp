@@ -3,6 +3,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
+#include "recovery/ui/dialogs/AboutDlg.h"
 #include "recovery/ui/dialogs/DeepScanNotices.h"
 #include "recovery/ui/dialogs/DeletedListDlgs.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
@@ -22,6 +23,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QUrl>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -674,6 +678,9 @@ void ScanResultPageWdgt::ConnectSignals()
             Qt::QueuedConnection);
 
     // Widgets.
+    connect(m_pBackBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OnBack);
+    connect(m_pHelpBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OpenHelp);
+    connect(m_pAboutAction, &QAction::triggered, this, [this] { OnAbout(); });
     connect(m_pFindBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OnFindExpand);
     connect(m_pSmallFindBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OnFindReduce);
     connect(m_pDetailsLink, &QPushButton::clicked, this, &ScanResultPageWdgt::OpenScanningDetails);
@@ -1485,4 +1492,217 @@ void ScanResultPageWdgt::OpenScanningDetails()
     if (!m_details)
         return;
     ShowScanDetails(*m_details, window() ? window()->geometry() : geometry());
+}
+
+// ---- Help ---------------------------------------------------------------------------
+
+void ScanResultPageWdgt::SetUrlOpener(std::function<bool(const QUrl&)> opener)
+{
+    m_urlOpener = std::move(opener);
+}
+
+void ScanResultPageWdgt::OpenHelp()
+{
+    const QUrl link(HelpLink(CurrentLanguage(), gApp.bScanThreadRunning != 0));
+    if (m_urlOpener)
+        m_urlOpener(link);
+    else
+        QDesktopServices::openUrl(link); // nothing is reported when no browser takes it
+}
+
+// ---- Leaving the page and the program ---------------------------------------------------
+
+void ScanResultPageWdgt::SetLabOffer(std::function<bool()> offer)
+{
+    m_labOffer = std::move(offer);
+}
+
+bool ScanResultPageWdgt::PageBusy() const
+{
+    return gApp.bSavingFiles || gApp.bPreviewBusy || gApp.bCheckingItems || gApp.bResultPageBusy;
+}
+
+bool ScanResultPageWdgt::HasUnsavedResults() const
+{
+    if (m_resultsFromFile || m_scanInfoSaved)
+        return false;
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    return !gApp.hashFoundRecords.isEmpty();
+}
+
+void ScanResultPageWdgt::SaveGeometrySetting()
+{
+    QSettings geometry(QStringLiteral("Veltran"), QStringLiteral("ZudevOrorudodGeometrySettings"));
+    geometry.setValue(QStringLiteral("geometry"), saveGeometry());
+}
+
+namespace {
+QString MessageHtml(const QString& heading, const QString& body)
+{
+    return QStringLiteral("<p style=\"margin:0px;font-family:Roboto;font-size:11pt;font-weight:bold;\">%1</p>"
+                          "<p style=\"margin:0px;\">&nbsp;</p>"
+                          "<p style=\"margin:0px;font-family:Roboto;font-size:10pt;\">%2</p>")
+        .arg(heading.toHtmlEscaped(), body.toHtmlEscaped());
+}
+} // namespace
+
+void ScanResultPageWdgt::ShowNotice(const QString& title, const QString& heading, const QString& body)
+{
+    ExtendedSmallMessageDlg box(gApp.CurrentPageId(), kMessageIconInformation, this);
+    box.setWindowTitle(title);
+    box.textEdit->setHtml(MessageHtml(heading, body));
+    box.ViewDetailsButton->hide();
+    if (QWidget* top = window())
+        CenterWidgetInRect(&box, top->geometry());
+    box.exec();
+}
+
+int ScanResultPageWdgt::Ask(const QString& title, const QString& heading, const QString& body, bool withCancel)
+{
+    ExtendedMessageDlg box(gApp.CurrentPageId(), kMessageIconQuestion, this);
+    box.setWindowTitle(title);
+    box.textEdit->setHtml(MessageHtml(heading, body));
+    box.YesButton->show();
+    box.NoButton->show();
+    box.CancelButton->setVisible(withCancel);
+    box.ProceedButton->hide();
+    if (QWidget* top = window())
+        CenterWidgetInRect(&box, top->geometry());
+    if (box.exec() != QDialog::Accepted)
+        return -1;
+    return box.YesButton->isChecked() ? 1 : box.NoButton->isChecked() ? 0 : -1;
+}
+
+void ScanResultPageWdgt::CleanScanResults()
+{
+    for (MyLeftTreeWidget* tree : {pFolderTree, pTypeTree, pDeletedTree, pTagTree})
+        tree->clear();
+    for (MyLeftTreeWidget* spare : m_spareTrees)
+        spare->clear();
+    pRightTree->clear();
+    pThumbList->clear();
+    m_recordsShown = 0;
+    if (!gApp.bScanThreadRunning)
+        FreeFoundList();
+}
+
+void ScanResultPageWdgt::LeavePage()
+{
+    CleanScanResults();
+    SaveGeometrySetting();
+    hide();
+    gApp.bBitLockerMode = 0;
+    m_resultPageActive = false;
+    emit OnGoBack();
+}
+
+void ScanResultPageWdgt::OnBack()
+{
+    if (PageBusy())
+        return;
+    if (gApp.bScanThreadRunning) {
+        ShowNotice(Tr("Back"), Tr("Scan Process Running."), Tr("You need to abort scanning to go back."));
+        return;
+    }
+    SaveGeometrySetting();
+    if (gApp.bOpticalDriveSelected) {
+        if (Ask(Tr("Back"), Tr("Scan result will be lost if you move away from this page."),
+                Tr("Are you sure to close this screen?"), false) == 1)
+            LeavePage();
+        return;
+    }
+    if (!HasUnsavedResults()) {
+        if (m_resultsFromFile) {
+            gApp.bVmMode = 0;
+            gApp.nVmImageType = 0;
+            gApp.strVmImagePath.clear();
+        }
+        LeavePage();
+        return;
+    }
+    switch (Ask(Tr("Save Scan"), Tr("Save Scan Information?"),
+                Tr("Click Yes if you wish to resume recovery at a later stage."), true)) {
+    case 1: emit SaveScanInfo(1); break; // the save leaves the page when it ends
+    case 0: LeavePage(); break;
+    default: break;
+    }
+}
+
+void ScanResultPageWdgt::OnClose()
+{
+    if (gApp.bResultPageBusy || gApp.bPreviewBusy || gApp.bCheckingItems)
+        return;
+    if (m_exitSaveState == 2) {
+        ExitApplication();
+        return;
+    }
+    if (gApp.bScanThreadRunning) {
+        ShowNotice(Tr("Exit"), Tr("Application Running."), Tr("Please halt the current process to Exit."));
+        return;
+    }
+    if (gApp.bOpticalDriveSelected) {
+        if (Ask(Tr("Close"), Tr("Scan result will be lost if you move away from this page."),
+                Tr("Are you sure to close this screen?"), false) == 1)
+            ClosingSequence();
+        return;
+    }
+    if (HasUnsavedResults()) {
+        switch (Ask(Tr("Save Scan"), Tr("Save Scan Information?"),
+                    Tr("Click Yes if you wish to resume recovery at a later stage."), true)) {
+        case 1:
+            m_exitSaveState = 1;
+            emit SaveScanInfo(0);
+            break;
+        case 0: ClosingSequence(); break;
+        default: break;
+        }
+        return;
+    }
+    if (Ask(Tr("Exit"), QString(), Tr("Do you want to close Veltran Zudev Ororudod ?"), false) == 1)
+        ClosingSequence();
+}
+
+void ScanResultPageWdgt::ClosingSequence()
+{
+    CleanScanResults();
+    // The offer closed without its close button keeps the program open.
+    const QSettings product(gApp.strProductKey, QSettings::NativeFormat);
+    const bool offer = !gApp.strProductKey.isEmpty() &&
+                       product.value(QStringLiteral("LabConsultationForData"), false).toBool();
+    if (!offer || !m_labOffer || m_labOffer())
+        ExitApplication();
+}
+
+void ScanResultPageWdgt::ExitApplication()
+{
+    emit ApplicationExiting();
+    close();
+    const QList<OpenPopupEntry> popups = gApp.lstOpenPopups;
+    for (const OpenPopupEntry& entry : popups)
+        if (auto* widget = qobject_cast<QWidget*>(entry.widget.data()))
+            widget->close();
+    if (m_programExit)
+        m_programExit();
+    else
+        QCoreApplication::exit(0);
+}
+
+void ScanResultPageWdgt::SetProgramExit(std::function<void()> exit)
+{
+    m_programExit = std::move(exit);
+}
+
+int ScanResultPageWdgt::OnAbout()
+{
+    AboutDlg about(gApp.CurrentPageId(), this);
+    if (QWidget* top = window())
+        CenterWidgetInRect(&about, top->geometry());
+    return about.exec();
+}
+
+void ScanResultPageWdgt::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
+        RaiseOpenPopups();
+    QMainWindow::mousePressEvent(event);
 }

@@ -38,6 +38,7 @@ class QLabel;
 class QProgressBar;
 class ScanDetailsWdgt;
 class SwitchToDeepScanDialog;
+class QUrl;
 
 class ScanResultPageWdgt : public QMainWindow {
     Q_OBJECT
@@ -70,6 +71,27 @@ public:
     // Replaces the elapsed-time clock (milliseconds since the scan start);
     // an empty function restores the page's own.
     void SetElapsedClock(std::function<qint64()> clock);
+
+    // ---- Leaving the page and the program ----
+    void OnClose();
+    void ExitApplication();
+    // Drops the results of the last scan: the found list and the views.
+    void CleanScanResults();
+    // Where the help link goes (the desktop's URL handler unless replaced).
+    void SetUrlOpener(std::function<bool(const QUrl&)> opener);
+    // The in-lab offer on exit; true when the program is to end. None set:
+    // the program ends.
+    void SetLabOffer(std::function<bool()> offer);
+    // How the program leaves its event loop (QCoreApplication::exit(0)
+    // unless replaced, as tests do).
+    void SetProgramExit(std::function<void()> exit);
+    // What the scan-information code tells the page: the results came from a
+    // file, the results were saved, the exit waits for a save (0 none, 1 the
+    // user chose to save first, 2 the exit is pending after the save).
+    void SetResultsFromFile(bool fromFile) { m_resultsFromFile = fromFile; }
+    void SetScanInfoSaved(bool saved) { m_scanInfoSaved = saved; }
+    void SetExitSaveState(uint32_t state) { m_exitSaveState = state; }
+    uint32_t ExitSaveState() const { return m_exitSaveState; }
 
     // ---- State read by the views, the tests and the gallery ----
     uint32_t ProgressMaximum() const { return m_progressMaximum; }
@@ -155,6 +177,9 @@ signals:
     void ShowSwitchToDeepScanModeClose();
     // A batch of found records reached the list (append sequence numbers).
     void FoundRecordsShown(quint32 from, quint32 to);
+    void SaveScanInfo(unsigned int mode);
+    // The program is about to leave its event loop.
+    void ApplicationExiting();
 
 public slots:
     // ---- Progress, status and phases ----
@@ -205,9 +230,13 @@ public slots:
     void OnSectionClicked(int index);
     void OnSectionResized(int index, int oldSize, int newSize);
     void OpenScanningDetails();
+    void OpenHelp();
+    void OnBack();
+    int OnAbout();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -238,6 +267,15 @@ private:
     // The first running thread of the resume order, null when none runs.
     ScanWorker* FirstRunningWorker() const;
     void ResumeWorker(ScanWorker* worker);
+    bool PageBusy() const;
+    bool HasUnsavedResults() const;
+    void SaveGeometrySetting();
+    // A notice (second button hidden) or a Yes/No(/Cancel) question with a
+    // heading and a body; the answer: 1 Yes, 0 No, -1 Cancel or closed.
+    void ShowNotice(const QString& title, const QString& heading, const QString& body);
+    int Ask(const QString& title, const QString& heading, const QString& body, bool withCancel);
+    void LeavePage();
+    void ClosingSequence();
 
     ScanActionBar m_bar;
     QPointer<ScanDetailsWdgt> m_details;
@@ -264,4 +302,10 @@ private:
     bool m_labService = false;
     uint32_t m_recordsShown = 0;
     std::array<uint8_t, 3> m_listModes{};
+    std::function<bool(const QUrl&)> m_urlOpener;
+    std::function<bool()> m_labOffer;
+    std::function<void()> m_programExit;
+    bool m_resultsFromFile = false;
+    bool m_scanInfoSaved = false;
+    uint32_t m_exitSaveState = 0;
 };
