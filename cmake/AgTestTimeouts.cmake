@@ -20,7 +20,9 @@ set(AG_TEST_TIMEOUTS
   test_app_datetime       90  #  4.1 s   17.5 s
   test_app_stylesheets    90  #  2.3 s   14.2 s (widgets scale worst under load)
   tst_mainwindow_shell   240  #  6-10 s (28-page window built three times, 250 scripted page changes)
-  gallery_dialogs        360  # 16.7 s   50.0 s under a full parallel ctest (with the main window pictures)
+  gallery_Light          360  # one theme of every page: about a third of 27 s
+  gallery_Dark           360
+  gallery_Vibrant        360
   fuzz_fat_volume         90  #  2.1 s   14.3 s
   tst_found_list_stress   90  #  4.5 s   17.1 s
   tst_ntfs_clusters       90  #  3.1 s   12.4 s

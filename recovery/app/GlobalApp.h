@@ -194,6 +194,11 @@ public:
     QList<int> lstHashAlgorithms;
     uint8_t bNoByteSwap = 0;
 
+    // ---- Progress display (the action bar's round gauge reads them) ---
+    uint32_t nProgressColour = 0;  // arc gradient 1-6; the scanners and the action bar set it
+    uint8_t bRestoredSource = 0;   // set by the restores of saved APFS, Btrfs, HFS+ and cloud scans
+    uint8_t bResultRootShown = 0;  // a scan's root item is in the result trees
+
     // ---- FAT and exFAT readers ----------------------------------------
     // Set by a reader's final phase when it met a stop request: the tree of
     // what was found is still built, and the worker reports the scan stopped.

@@ -3,6 +3,7 @@
 // animation, starting a sibling from the program's folder or reporting it
 // missing) and the Deep Scan question, the deleted-list popup and the seek
 // slider.
+#include "tests/dialogs/LanguageFlags.h"
 #include "platform/OsRelease.h"
 #include "platform/Settings.h"
 #include "recovery/app/GlobalApp.h"
@@ -87,20 +88,6 @@ private:
 };
 
 namespace {
-
-void SetLanguage(uint16_t language)
-{
-    gApp.bLangDE = language == German;
-    gApp.bLangFR = language == French;
-    gApp.bLangIT = language == Italian;
-    gApp.bLangES = language == Spanish;
-    gApp.bLangJA = language == Japanese;
-    gApp.bLangCN = language == Chinese;
-    gApp.bLangKO = language == Korean;
-    gApp.bLangDU = language == Dutch;
-    gApp.bLangBR = language == BrazilianPortuguese;
-    gApp.bLangHI = language == Hindi;
-}
 
 int Scaled(int value, float scale)
 {

@@ -1,6 +1,7 @@
 // The frameless dialogs: layout tables at the UI scale factors, dragging,
 // keys that never close a box, answers from worker threads and the
 // re-layout on a language change.
+#include "tests/dialogs/LanguageFlags.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/AboutDlg.h"
 #include "recovery/ui/dialogs/DeepScanNotices.h"
@@ -32,20 +33,6 @@
 using namespace DialogGeometry;
 
 namespace {
-
-void SetLanguage(uint16_t language)
-{
-    gApp.bLangDE = language == German;
-    gApp.bLangFR = language == French;
-    gApp.bLangIT = language == Italian;
-    gApp.bLangES = language == Spanish;
-    gApp.bLangJA = language == Japanese;
-    gApp.bLangCN = language == Chinese;
-    gApp.bLangKO = language == Korean;
-    gApp.bLangDU = language == Dutch;
-    gApp.bLangBR = language == BrazilianPortuguese;
-    gApp.bLangHI = language == Hindi;
-}
 
 std::unique_ptr<FramelessDialog> MakeDialog(const QString& name)
 {

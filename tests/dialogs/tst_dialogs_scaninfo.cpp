@@ -3,6 +3,7 @@
 // factors, texts and colours per theme, keys that close nothing, a worker
 // thread driving the progress dialog, and the sound handling of empty and
 // very large scans.
+#include "tests/dialogs/LanguageFlags.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/DialogGeometry.h"
 #include "recovery/ui/dialogs/MsgInfoDlg.h"
@@ -30,20 +31,6 @@
 using namespace DialogGeometry;
 
 namespace {
-
-void SetLanguage(uint16_t language)
-{
-    gApp.bLangDE = language == German;
-    gApp.bLangFR = language == French;
-    gApp.bLangIT = language == Italian;
-    gApp.bLangES = language == Spanish;
-    gApp.bLangJA = language == Japanese;
-    gApp.bLangCN = language == Chinese;
-    gApp.bLangKO = language == Korean;
-    gApp.bLangDU = language == Dutch;
-    gApp.bLangBR = language == BrazilianPortuguese;
-    gApp.bLangHI = language == Hindi;
-}
 
 std::unique_ptr<QWidget> MakeWidget(const QString& name)
 {

@@ -3,6 +3,7 @@
 // licence viewer reading its agreement file and dragged by its title strip,
 // both viewers' layout tables and re-translation, and the documents the
 // build puts beside the program.
+#include "tests/dialogs/LanguageFlags.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/EulaDialog.h"
 #include "recovery/ui/dialogs/RL_HelpDialog.h"
@@ -38,20 +39,6 @@ using namespace DialogGeometry;
 Q_DECLARE_METATYPE(const DialogGeometry::DialogLayout*)
 
 namespace {
-
-void SetLanguage(uint16_t language)
-{
-    gApp.bLangDE = (language & German) != 0;
-    gApp.bLangFR = (language & French) != 0;
-    gApp.bLangIT = (language & Italian) != 0;
-    gApp.bLangES = (language & Spanish) != 0;
-    gApp.bLangJA = (language & Japanese) != 0;
-    gApp.bLangCN = (language & Chinese) != 0;
-    gApp.bLangKO = (language & Korean) != 0;
-    gApp.bLangDU = (language & Dutch) != 0;
-    gApp.bLangBR = (language & BrazilianPortuguese) != 0;
-    gApp.bLangHI = (language & Hindi) != 0;
-}
 
 int Scaled(int value, float scale)
 {
@@ -370,7 +357,7 @@ void TestDialogsViewers::documentOfLanguage_data()
     QTest::newRow("Korean") << uint16_t(Korean) << "RL_HelpPro_KO.pdf" << "RL_Eula_KO.dat";
     QTest::newRow("Brazilian") << uint16_t(BrazilianPortuguese) << "RL_HelpPro_BR.pdf" << "RL_Eula_BR.dat";
     QTest::newRow("Hindi") << uint16_t(Hindi) << "RL_HelpPro_HI.pdf" << "RL_Eula_HI.dat";
-    QTest::newRow("Chinese and Japanese") << uint16_t(Chinese | Japanese) << "RL_HelpPro_CN.pdf"
+    QTest::newRow("Chinese and Japanese") << uint16_t(Chinese | Japanese) << "RL_HelpPro_JA.pdf"
                                           << "RL_Eula_JA.dat";
     QTest::newRow("Dutch and Hindi") << uint16_t(Dutch | Hindi) << "RL_HelpPro_DU.pdf" << "RL_Eula_DU.dat";
 }

@@ -112,20 +112,7 @@ void EulaDialog::mousePressEvent(QMouseEvent* event)
 
 QString EulaDialog::AgreementFileName()
 {
-    // The order in which the language bytes are tested.
-    const struct {
-        uint8_t set;
-        const char* code;
-    } order[] = {{gApp.bLangDE, "DE"}, {gApp.bLangFR, "FR"}, {gApp.bLangIT, "IT"}, {gApp.bLangES, "ES"},
-                 {gApp.bLangJA, "JA"}, {gApp.bLangCN, "CN"}, {gApp.bLangKO, "KO"}, {gApp.bLangDU, "DU"},
-                 {gApp.bLangBR, "BR"}, {gApp.bLangHI, "HI"}};
-    const char* code = "EN";
-    for (const auto& entry : order)
-        if (entry.set) {
-            code = entry.code;
-            break;
-        }
-    return QStringLiteral("RL_Eula_%1.dat").arg(QLatin1String(code));
+    return QStringLiteral("RL_Eula_%1.dat").arg(InterfaceLanguageCode());
 }
 
 QString EulaDialog::AgreementFilePath()

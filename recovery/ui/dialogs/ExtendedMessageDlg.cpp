@@ -255,23 +255,9 @@ void ExtendedSmallMessageDlg::RetranslateUi()
 
 QString ExtendedSmallMessageDlg::DetailsLink()
 {
-    const struct {
-        uint8_t set;
-        const char* key;
-    } order[] = {{gApp.bLangDE, "DE/ViewDetails"}, {gApp.bLangFR, "FR/ViewDetails"},
-                 {gApp.bLangIT, "IT/ViewDetails"}, {gApp.bLangES, "ES/ViewDetails"},
-                 {gApp.bLangJA, "JA/ViewDetails"}, {gApp.bLangCN, "CN/ViewDetails"},
-                 {gApp.bLangKO, "KO/ViewDetails"}, {gApp.bLangDU, "DU/ViewDetails"},
-                 {gApp.bLangBR, "BR/ViewDetails"}, {gApp.bLangHI, "HI/ViewDetails"}};
-    const char* key = "EN/ViewDetails";
-    for (const auto& entry : order) {
-        if (entry.set) {
-            key = entry.key;
-            break;
-        }
-    }
+    const QString key = InterfaceLanguageCode() + QStringLiteral("/ViewDetails");
     const auto store = platform::OpenRegistryKey(gApp.strProductKey);
-    return store ? store->value(QLatin1String(key)).toString() : QString();
+    return store ? store->value(key).toString() : QString();
 }
 
 void ExtendedSmallMessageDlg::OnViewDetails()

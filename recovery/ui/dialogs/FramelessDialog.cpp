@@ -102,6 +102,24 @@ DialogGeometry::Language CurrentInterfaceLanguage()
     return English;
 }
 
+QString InterfaceLanguageCode()
+{
+    using namespace DialogGeometry;
+    switch (CurrentInterfaceLanguage()) {
+    case German: return QStringLiteral("DE");
+    case French: return QStringLiteral("FR");
+    case Italian: return QStringLiteral("IT");
+    case Spanish: return QStringLiteral("ES");
+    case Japanese: return QStringLiteral("JA");
+    case Chinese: return QStringLiteral("CN");
+    case Korean: return QStringLiteral("KO");
+    case Dutch: return QStringLiteral("DU");
+    case BrazilianPortuguese: return QStringLiteral("BR");
+    case Hindi: return QStringLiteral("HI");
+    default: return QStringLiteral("EN");
+    }
+}
+
 namespace DialogTheme {
 
 QString ImageFolder()

@@ -35,6 +35,9 @@ void ApplyLayoutRow(QWidget* root, const DialogGeometry::DialogLayout& table,
 
 // The interface language chosen by the language bytes of GlobalApp.
 DialogGeometry::Language CurrentInterfaceLanguage();
+// Its two-letter code in file names and store keys: "EN", "DE", "FR", "IT",
+// "ES", "JA", "CN", "KO", "DU", "BR", "HI".
+QString InterfaceLanguageCode();
 
 // Theme pieces shared by every dialog (empty under an unknown theme code).
 namespace DialogTheme {

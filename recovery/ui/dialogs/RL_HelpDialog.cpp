@@ -174,20 +174,7 @@ void RL_HelpDialog::RetranslateUi()
 
 QString RL_HelpDialog::HelpDocumentName()
 {
-    // The order in which the language bytes are tested.
-    const struct {
-        uint8_t set;
-        const char* code;
-    } order[] = {{gApp.bLangDE, "DE"}, {gApp.bLangFR, "FR"}, {gApp.bLangIT, "IT"}, {gApp.bLangES, "ES"},
-                 {gApp.bLangCN, "CN"}, {gApp.bLangJA, "JA"}, {gApp.bLangKO, "KO"}, {gApp.bLangDU, "DU"},
-                 {gApp.bLangBR, "BR"}, {gApp.bLangHI, "HI"}};
-    const char* code = "EN";
-    for (const auto& entry : order)
-        if (entry.set) {
-            code = entry.code;
-            break;
-        }
-    return QStringLiteral("RL_HelpPro_%1.pdf").arg(QLatin1String(code));
+    return QStringLiteral("RL_HelpPro_%1.pdf").arg(InterfaceLanguageCode());
 }
 
 void RL_HelpDialog::OpenHelpDocument()

@@ -1071,24 +1071,15 @@ void MainWindow::ShowArrivingAtOnce(uint32_t id)
 
 void MainWindow::BottomToTop()
 {
-    PageOut();
-    const uint32_t c = m_currentPage;
-    ShellPage* arriving = Page(c);
-    if (arriving && Has(kVerticalPhase2, c)) {
-        RunArrivalWork(c, ArrivalWhen::VerticalBeforeLayout);
-        ApplyPageLayout(c);
-        RunArrivalWork(c, ArrivalWhen::VerticalAfterLayout);
-        arriving->show();
-        Animate(arriving, QPoint(0, arriving->height()), QPoint(0, 0), nullptr);
-        RunArrivalWork(c, ArrivalWhen::VerticalAfterStart);
-    } else {
-        ShowArrivingAtOnce(c);
-    }
-    gApp.bPageSwitching = 0;
-    CheckCurrentPageOption();
+    VerticalArrival(true);
 }
 
 void MainWindow::TopToBottom()
+{
+    VerticalArrival(false);
+}
+
+void MainWindow::VerticalArrival(bool fromBelow)
 {
     PageOut();
     const uint32_t c = m_currentPage;
@@ -1098,7 +1089,9 @@ void MainWindow::TopToBottom()
         ApplyPageLayout(c);
         RunArrivalWork(c, ArrivalWhen::VerticalAfterLayout);
         arriving->show();
-        Animate(arriving, QPoint(0, -(arriving->height() / 2)), QPoint(0, 0), nullptr);
+        // From below the page rises its whole height; from above it drops half.
+        const QPoint start(0, fromBelow ? arriving->height() : -(arriving->height() / 2));
+        Animate(arriving, start, QPoint(0, 0), nullptr);
         RunArrivalWork(c, ArrivalWhen::VerticalAfterStart);
     } else {
         ShowArrivingAtOnce(c);

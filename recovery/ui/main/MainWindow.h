@@ -156,6 +156,8 @@ public slots:
     void PageOut();
     void TopToBottom();
     void BottomToTop();
+    // Phase 2 of both vertical slides.
+    void VerticalArrival(bool fromBelow);
     void OnLabServices();
     void OnAbout();
     void OnGenerateTicket();

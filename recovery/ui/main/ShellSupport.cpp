@@ -2,6 +2,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/ui/dialogs/FramelessDialog.h"
 
 #include <QUrlQuery>
 
@@ -9,17 +10,7 @@ namespace ShellSupport {
 
 QString LanguageKeyPrefix()
 {
-    const struct {
-        uint8_t GlobalApp::*flag;
-        const char* prefix;
-    } rows[] = {{&GlobalApp::bLangDE, "DE"}, {&GlobalApp::bLangFR, "FR"}, {&GlobalApp::bLangIT, "IT"},
-                {&GlobalApp::bLangES, "ES"}, {&GlobalApp::bLangJA, "JA"}, {&GlobalApp::bLangCN, "CN"},
-                {&GlobalApp::bLangKO, "KO"}, {&GlobalApp::bLangHI, "HI"}, {&GlobalApp::bLangDU, "DU"},
-                {&GlobalApp::bLangBR, "BR"}};
-    for (const auto& row : rows)
-        if (gApp.*row.flag)
-            return QLatin1String(row.prefix);
-    return QStringLiteral("EN");
+    return InterfaceLanguageCode();
 }
 
 QString HelpLanguageCode()

@@ -1,0 +1,241 @@
+#include "recovery/ui/widgets/EditSizeWidget.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/app/ScrollBarStyleSheet.h"
+#include "recovery/ui/dialogs/FramelessDialog.h"
+#include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/widgets/ControlTables.h"
+#include "recovery/ui/widgets/ThemedButtons.h"
+
+#include <QAbstractItemView>
+#include <climits>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+using namespace ControlTables;
+
+constexpr uint8_t kLight = 1, kVibrant = 3;
+
+int S(int value)
+{
+    return ScaledPixels(value);
+}
+
+// Rows of the unit list: scaled height, text at the left, vertically centred.
+class UnitRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(S(kUnitRowHeight));
+        return size;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    }
+};
+
+// The list style of the theme's lists that every drop-down shares.
+QString SharedListSheet()
+{
+    switch (gApp.nThemeCode) {
+    case kVibrant: return gApp.strStyleSheets[110];
+    case 2: return gApp.strStyleSheets[111];
+    case kLight: return gApp.strStyleSheets[112];
+    default: return QString();
+    }
+}
+
+MyButton* MakeButton(QWidget* parent, int side)
+{
+    auto* button = new MyButton(parent);
+    button->setFixedSize(S(side), S(side));
+    return button;
+}
+
+} // namespace
+
+EditSizeWidget::EditSizeWidget(QWidget* parent) : QFrame(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+    const QFont font(QStringLiteral("Roboto"), kEditFontPoint);
+
+    m_pEditButton = MakeButton(this, kEditButton);
+    m_pEditButton->setFlat(true);
+    m_pEditButton->setIconSize(QSize(S(kEditButtonIcon), S(kEditButtonIcon)));
+    m_pEditButton->setAccessibleName(tr("Edit size"));
+
+    m_pSizeEdit = new QLineEdit(this);
+    m_pSizeEdit->setFixedWidth(S(kSizeFieldWidth));
+    m_pSizeEdit->setAlignment(Qt::AlignRight);
+    m_pSizeEdit->setFont(font);
+    // Whole numbers: a size is never negative.
+    m_pSizeEdit->setValidator(new QIntValidator(0, INT_MAX, m_pSizeEdit));
+    m_pSizeEdit->setMaxLength(kSizeFieldMaxLength);
+    m_pSizeEdit->setAccessibleName(tr("Size"));
+    m_pSizeEdit->hide();
+
+    m_pUnitBox = new QComboBox(this);
+    m_pUnitBox->setFixedWidth(S(kUnitBoxWidth));
+    m_pUnitBox->setAttribute(Qt::WA_TranslucentBackground);
+    m_pUnitBox->setFont(font);
+    m_pUnitBox->addItem(tr("KB"));
+    m_pUnitBox->addItem(tr("MB"));
+    m_pUnitBox->setEditable(true);
+    m_pUnitBox->lineEdit()->setReadOnly(true);
+    m_pUnitBox->lineEdit()->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    m_pUnitBox->lineEdit()->setFont(font);
+    m_pUnitBox->setAccessibleName(tr("Unit"));
+    QAbstractItemView* list = m_pUnitBox->view();
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setItemDelegate(new UnitRowDelegate(list));
+    if (QWidget* popup = list->window()) {
+        popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+        popup->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    m_pUnitBox->hide();
+
+    m_pCancelButton = MakeButton(this, kEditSmallButton);
+    m_pCancelButton->setToolTip(tr("Cancel"));
+    m_pCancelButton->setAccessibleName(tr("Cancel"));
+    m_pCancelButton->hide();
+    m_pApplyButton = MakeButton(this, kEditSmallButton);
+    m_pApplyButton->setToolTip(tr("Apply changes"));
+    m_pApplyButton->setAccessibleName(tr("Apply changes"));
+    m_pApplyButton->hide();
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(m_pEditButton, 0, 0);
+    grid->addWidget(m_pSizeEdit, 0, 1);
+    grid->addWidget(m_pUnitBox, 0, 2);
+    grid->setColumnMinimumWidth(3, S(kEditGap));
+    grid->addWidget(m_pApplyButton, 0, 4);
+    grid->setColumnMinimumWidth(5, S(kEditGap));
+    grid->addWidget(m_pCancelButton, 0, 6);
+
+    ApplyTheme();
+
+    connect(m_pEditButton, &QPushButton::clicked, this, qOverload<>(&EditSizeWidget::OnEditSizeClicked));
+    connect(m_pCancelButton, &QPushButton::clicked, this, qOverload<>(&EditSizeWidget::OnCancelClicked));
+    connect(m_pApplyButton, &QPushButton::clicked, this, qOverload<>(&EditSizeWidget::OnApplyClicked));
+    connect(m_pUnitBox, qOverload<int>(&QComboBox::activated), this, &EditSizeWidget::OnComboItemChanged);
+    connect(m_pUnitBox->lineEdit(), &QLineEdit::selectionChanged, this,
+            &EditSizeWidget::OnComboSizeSelectionChanged);
+
+    m_pSizeEdit->installEventFilter(this);
+    m_pUnitBox->installEventFilter(this);
+    m_pUnitBox->lineEdit()->installEventFilter(this);
+    list->installEventFilter(this);
+}
+
+void EditSizeWidget::ApplyTheme()
+{
+    const QString folder = DialogTheme::ImageFolder();
+    if (folder.isEmpty()) {
+        for (QWidget* w : {static_cast<QWidget*>(m_pEditButton), static_cast<QWidget*>(m_pCancelButton),
+                           static_cast<QWidget*>(m_pApplyButton), static_cast<QWidget*>(m_pSizeEdit),
+                           static_cast<QWidget*>(m_pUnitBox)})
+            w->setStyleSheet(QString());
+        return;
+    }
+    m_pEditButton->setStyleSheet(QString::fromLatin1(kEditSizeButtonSheet).arg(folder));
+    m_pCancelButton->setStyleSheet(
+        QString::fromLatin1(gApp.nThemeCode == kVibrant ? kEditCancelSheetVibrant : kEditCancelSheet).arg(folder));
+    m_pApplyButton->setStyleSheet(QString::fromLatin1(kEditApplySheet).arg(folder));
+    m_pSizeEdit->setStyleSheet(QLatin1String(kSizeFieldSheet));
+    m_pUnitBox->setStyleSheet(
+        QString::fromLatin1(kUnitBoxSheet).arg(folder, ScaledSizeText(gApp.fScaleFactor, kUnitArrow)));
+    m_pUnitBox->view()->setStyleSheet(
+        QLatin1String(gApp.nThemeCode == kLight ? kUnitListSheetLight : kUnitListSheet) + SharedListSheet());
+}
+
+void EditSizeWidget::SetGroupAndRow(char groupId, ushort row)
+{
+    m_nGroupId = groupId;
+    m_nRow = row;
+}
+
+void EditSizeWidget::OnEditSizeClicked()
+{
+    emit OnItemClicked(m_nGroupId, m_nRow);
+}
+
+void EditSizeWidget::OnCancelClicked()
+{
+    emit OnCancelClicked(m_nGroupId, m_nRow);
+}
+
+void EditSizeWidget::OnApplyClicked()
+{
+    emit OnApplyClicked(m_nGroupId, m_nRow);
+}
+
+void EditSizeWidget::LeaveUnitBox()
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(m_pUnitBox, &leave);
+    // The hover look follows the under-mouse mark, which a sent leave event
+    // does not clear; the next real entry sets it again.
+    m_pUnitBox->setAttribute(Qt::WA_UnderMouse, false);
+    m_pUnitBox->repaint();
+}
+
+void EditSizeWidget::OnComboItemChanged(int)
+{
+    LeaveUnitBox();
+}
+
+void EditSizeWidget::OnComboSizeSelectionChanged()
+{
+    if (m_pUnitBox->lineEdit()->hasSelectedText())
+        m_pUnitBox->lineEdit()->deselect();
+}
+
+void EditSizeWidget::enterEvent(QEvent* event)
+{
+    QFrame::enterEvent(event);
+    emit MouseEnter();
+}
+
+void EditSizeWidget::leaveEvent(QEvent* event)
+{
+    QFrame::leaveEvent(event);
+    emit MouseLeave();
+}
+
+void EditSizeWidget::mousePressEvent(QMouseEvent* event)
+{
+    QFrame::mousePressEvent(event);
+    emit MousePressed();
+}
+
+bool EditSizeWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // The unit box's text part takes the presses on it, so it is watched too.
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == m_pSizeEdit || watched == m_pUnitBox || watched == m_pUnitBox->lineEdit())) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton)
+            RaiseOpenPopups();
+    } else if (event->type() == QEvent::FocusOut && watched == m_pUnitBox->view() && m_pUnitBox->view()->isVisible()) {
+        m_pUnitBox->hidePopup();
+        LeaveUnitBox();
+    }
+    return QFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The size editor in a row of the file-type tables: at rest a pencil button;
+// opened by the page, a size field (whole numbers, at most 7 digits), a unit
+// box (KB, MB) and Apply and Cancel buttons. It knows its group and row and
+// reports every button with them; the page fills and reads the field and the
+// unit and shows or hides the parts.
+#include <QFrame>
+#include <cstdint>
+
+class MyButton;
+class QComboBox;
+class QLineEdit;
+
+class EditSizeWidget : public QFrame {
+    Q_OBJECT
+public:
+    explicit EditSizeWidget(QWidget* parent = nullptr);
+
+    void SetGroupAndRow(char groupId, ushort row);
+    char GroupId() const { return m_nGroupId; }
+    ushort Row() const { return m_nRow; }
+
+    MyButton* m_pEditButton = nullptr;
+    QLineEdit* m_pSizeEdit = nullptr;
+    QComboBox* m_pUnitBox = nullptr;
+    MyButton* m_pCancelButton = nullptr;
+    MyButton* m_pApplyButton = nullptr;
+
+signals:
+    void MouseEnter();
+    void MouseLeave();
+    void MousePressed();
+    void OnItemClicked(char groupId, ushort row);
+    void OnCancelClicked(char groupId, ushort row);
+    void OnApplyClicked(char groupId, ushort row);
+
+public slots:
+    void OnEditSizeClicked();
+    void OnCancelClicked();
+    void OnApplyClicked();
+    void OnComboItemChanged(int index);
+    void OnComboSizeSelectionChanged();
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ApplyTheme();
+    // Ends the unit box's hover look.
+    void LeaveUnitBox();
+
+    ushort m_nRow = 0;
+    char m_nGroupId = 0;
+};
