@@ -2,7 +2,7 @@
 // page has them, the composed sheets, and what the tool bar holds with and
 // without the lab-service setting.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/ui/results/PageButtons.h"
+#include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/ui/results/ResultPageTables.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"

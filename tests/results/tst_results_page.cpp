@@ -7,7 +7,7 @@
 
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
-#include "recovery/ui/results/PageButtons.h"
+#include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/ui/results/ResultPageWiring.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"

@@ -5,6 +5,7 @@
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/results/ScanTimeText.h"
+#include "recovery/ui/widgets/QRoundProgressBar.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -38,6 +39,7 @@ private slots:
     void phasesAndGauge();
     void phaseNotices_data();
     void phaseNotices();
+    void drivesTheRoundGauge();
     void longTextsAreElided();
     void foundSoFarIgnoresItsArgument();
 };
@@ -155,6 +157,31 @@ void TestResultsProgress::phaseNotices()
     QVERIFY(page.LastNotice().contains(heading));
     QVERIFY(page.LastNotice().contains(QLatin1String("font-size:15pt;color:#ffffff")));
     QVERIFY(page.LastNotice().contains(QLatin1String("font-size:13pt;color:#dfdfdf")));
+}
+
+void TestResultsProgress::drivesTheRoundGauge()
+{
+    ScanResultPageWdgt page;
+    QRoundProgressBar round;
+    ScanGaugeOf<QRoundProgressBar> gauge(&round);
+    page.SetActionBar({nullptr, nullptr, nullptr, nullptr, &gauge});
+    page.OnInitScanningPage();
+    QCOMPARE(round.maximum(), 100.0);
+    QCOMPARE(gApp.nProgressColour, 2u);
+    page.OnPhaseStarted(QStringLiteral("Phase 2 of 3"), 5);
+    QCOMPARE(gApp.nProgressColour, 5u);
+    page.SetMaxProgress_NTFS(200);
+    page.SetSearchFoldersProgress_NTFS(50);
+    QCOMPARE(round.nullPosition(), -90.0);
+    QCOMPARE(round.decimals(), 0);
+    QCOMPARE(round.maximum(), 200.0);
+    QCOMPARE(round.value(), 50.0);
+    // A value past the maximum is held at the maximum by the gauge.
+    page.SetSearchFoldersProgress_NTFS(500);
+    QCOMPARE(round.value(), 200.0);
+    // A scheme outside 1 to 6 leaves the colour as it was.
+    page.OnPhaseStarted(QStringLiteral("Phase 3 of 3"), 9);
+    QCOMPARE(gApp.nProgressColour, 5u);
 }
 
 void TestResultsProgress::longTextsAreElided()

@@ -4,7 +4,7 @@
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
-#include "recovery/ui/results/PageButtons.h"
+#include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/ui/results/ResultPageTables.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "tests/support/TestSupport.h"

@@ -12,7 +12,7 @@
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
-#include "recovery/ui/results/PageButtons.h"
+#include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/ui/results/ResultPageTables.h"
 #include "recovery/ui/results/ResultPageWiring.h"
 #include "recovery/ui/results/ScanTimeText.h"
@@ -684,20 +684,20 @@ void ScanResultPageWdgt::ConnectSignals()
     connect(m_pFindBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OnFindExpand);
     connect(m_pSmallFindBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OnFindReduce);
     connect(m_pDetailsLink, &QPushButton::clicked, this, &ScanResultPageWdgt::OpenScanningDetails);
-    connect(m_pDetailsLink, &MyButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
+    connect(m_pDetailsLink, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
     connect(m_pListingStopBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OnItemStop);
-    connect(m_pListingStopBtn, &MyButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
-    connect(m_pLabBtn, &MyButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
-    connect(m_pMoreOptionsBtn, &MyButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
-    connect(m_pMoreOptionsBtn, &MyButton::MousePressed, this, &ScanResultPageWdgt::OnMenuBtnEventMenuShow);
+    connect(m_pListingStopBtn, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
+    connect(m_pLabBtn, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
+    connect(m_pMoreOptionsBtn, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
+    connect(m_pMoreOptionsBtn, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMenuBtnEventMenuShow);
     connect(m_pViewMenu, &PopupMenu::EventMenuShow, this, &ScanResultPageWdgt::OnEventMenuShow);
-    for (MyButton* button : {static_cast<MyButton*>(m_pBackBtn), m_pViewTypeBtn, m_pHelpBtn, m_pFindBtn,
-                             m_pSmallFindBtn})
-        connect(button, &MyButton::MousePressed, this, &ScanResultPageWdgt::OnEventMenuShow);
+    for (MouseReportingButton* button : std::initializer_list<MouseReportingButton*>{
+             m_pBackBtn, m_pViewTypeBtn, m_pHelpBtn, m_pFindBtn, m_pSmallFindBtn})
+        connect(button, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnEventMenuShow);
 
     // Keeping the floating panels on top.
     for (MyOverrideButton* button : m_listButtons)
-        connect(button, &MyButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
+        connect(button, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
     connect(pRightHeader, &CustomHeader::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
     for (MyLeftTreeWidget* tree : {pFolderTree, pTypeTree, pDeletedTree, pTagTree})
         connect(tree, &MyLeftTreeWidget::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
@@ -966,6 +966,7 @@ void ScanResultPageWdgt::OnInitScanningPage()
     m_pSearchSpacer->hide();
 
     m_gaugeScheme = kGaugeSchemeAtStart;
+    gApp.nProgressColour = kGaugeSchemeAtStart;
     if (m_bar.gauge)
         m_bar.gauge->SetColorScheme(m_gaugeScheme);
     m_phaseText = Tr("Phase 1 of 1");
@@ -1056,6 +1057,7 @@ void ScanResultPageWdgt::InitDeepRescanPage()
     SizeScanningPanel();
 
     m_gaugeScheme = kGaugeSchemeAtStart;
+    gApp.nProgressColour = kGaugeSchemeAtStart;
     if (m_bar.gauge) {
         m_bar.gauge->SetColorScheme(m_gaugeScheme);
         m_bar.gauge->SetMaximum(100);
@@ -1155,8 +1157,11 @@ void ScanResultPageWdgt::OnPhaseStarted(const QString& text, int gaugeScheme)
 {
     m_phaseText = text;
     m_gaugeScheme = gaugeScheme;
-    if (m_bar.gauge && gaugeScheme >= kGaugeSchemeMin && gaugeScheme <= kGaugeSchemeMax)
-        m_bar.gauge->SetColorScheme(gaugeScheme);
+    if (gaugeScheme >= kGaugeSchemeMin && gaugeScheme <= kGaugeSchemeMax) {
+        gApp.nProgressColour = uint32_t(gaugeScheme);
+        if (m_bar.gauge)
+            m_bar.gauge->SetColorScheme(gaugeScheme);
+    }
 }
 
 void ScanResultPageWdgt::SetMaxProgress_NTFS(unsigned long maximum)

@@ -54,6 +54,8 @@ public:
     virtual void SetDecimals(int count) = 0;
     virtual void SetMaximum(double maximum) = 0;
     virtual void SetValue(double value) = 0; // clamped to the range by the gauge
+    // The colour scheme (1 orange, 2 green, 3 red, 4 blue, 5 yellow, 6 teal)
+    // is already in gApp.nProgressColour when this is called.
     virtual void SetColorScheme(int scheme) = 0;
 };
 
@@ -78,9 +80,11 @@ public:
     {
         if (m_gauge) m_gauge->setValue(value);
     }
-    void SetColorScheme(int scheme) override
+    // The gauge draws its arc in the program-wide colour scheme, which the
+    // page has set; it only needs a repaint.
+    void SetColorScheme(int) override
     {
-        if (m_gauge) m_gauge->SetColorMode(scheme);
+        if (m_gauge) m_gauge->update();
     }
 
 private:
