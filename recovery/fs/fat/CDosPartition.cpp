@@ -58,6 +58,7 @@ CDosPartition::~CDosPartition() { ClearScanData(); }
 
 void CDosPartition::InitMembers()
 {
+    m_skipBadSectorAlerts = false; // "go on" holds for one scan
     m_dirBudget = 4 * m_volumeBytes + (16u << 20);
     m_geo = FatGeometry();
     nFatCopyInUse = 2;

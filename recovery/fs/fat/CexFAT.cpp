@@ -39,6 +39,7 @@ CexFAT::~CexFAT() { ClearScanData(); }
 
 void CexFAT::InitMembers()
 {
+    m_skipBadSectorAlerts = false; // "go on" holds for one scan
     m_dirBudget = 4 * m_volumeBytes + (16u << 20);
     m_geo = ExFatGeometry();
     m_geometryValid = false;

@@ -13,10 +13,10 @@ std::function<double()>& Probe()
 
 void SetRunning(bool running)
 {
-    // Running and stop change together; stop first when stopping, so that a
-    // loop never sees "not running" without the stop.
+    // Stop first when stopping, so that a loop never sees "not running"
+    // without the stop. Going on leaves the stop byte alone: a stop the user
+    // confirmed while the question was up still ends the scan.
     if (running) {
-        gApp.bStopScan.store(0);
         gApp.bScanThreadRunning.store(1);
     } else {
         gApp.bStopScan.store(1);

@@ -6,6 +6,7 @@
 #include "recovery/app/ShellHelpers.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/RL_HelpDialog.h"
+#include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
@@ -202,8 +203,7 @@ void MainWindow::SetupTitleBar()
     auto* boxGrid = new QGridLayout(buttonBox);
     boxGrid->setContentsMargins(0, 0, 0, 0);
     boxGrid->setSpacing(0);
-    auto makeWindowButton = [&](const char* name, const QString& accessible) {
-        auto* b = new QPushButton(buttonBox);
+    auto makeWindowButton = [&](QPushButton* b, const char* name, const QString& accessible) {
         b->setObjectName(QLatin1String(name));
         b->setFixedSize(Scaled(40), Scaled(21));
         b->setFocusPolicy(Qt::NoFocus);
@@ -211,9 +211,9 @@ void MainWindow::SetupTitleBar()
         b->setAccessibleName(accessible);
         return b;
     };
-    m_minimize = makeWindowButton("MinimizeButton", tr("Minimize"));
-    m_maximize = makeWindowButton("MaximizeButton", tr("Maximize"));
-    m_close = makeWindowButton("CloseTitleButton", tr("Close"));
+    m_minimize = makeWindowButton(new MinimizeButton(buttonBox), "MinimizeButton", tr("Minimize"));
+    m_maximize = makeWindowButton(new ::MaximizeButton(buttonBox), "MaximizeButton", tr("Maximize"));
+    m_close = makeWindowButton(new CloseTitleButton(buttonBox), "CloseTitleButton", tr("Close"));
     m_close->setFlat(true);
     boxGrid->addWidget(m_minimize, 0, 0, Qt::AlignCenter);
     boxGrid->addWidget(m_maximize, 0, 1, Qt::AlignCenter);
@@ -269,7 +269,7 @@ void MainWindow::SetupTitleBar()
     m_header->setFixedHeight(Scaled(ShellGeometry::kHeaderStripHeight));
 
     auto makeHeaderButton = [&](const char* name) {
-        auto* b = new QPushButton(this);
+        auto* b = new MyButton(this);
         b->setObjectName(QLatin1String(name));
         b->setFixedSize(Scaled(25), Scaled(25));
         b->setFocusPolicy(Qt::NoFocus);

@@ -1,0 +1,405 @@
+#include "recovery/scanning/ScanWorker.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/disk/ByteSource.h"
+#include "recovery/disk/DriveByteSource.h"
+#include "recovery/disk/DriveRecords.h"
+#include "recovery/fs/fat/CDosPartition.h"
+#include "recovery/fs/fat/CexFAT.h"
+#include "recovery/fs/fat/FatDriveSetup.h"
+#include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/fs/shared/FoundListIntake.h"
+#include "recovery/fs/shared/LowMemoryCheck.h"
+#include "recovery/fs/shared/ScanSourcePresence.h"
+#include "recovery/fs/shared/ScannerBase.h"
+#include "recovery/scan/ResultSink.h"
+#include "recovery/scan/VolumeDisplayName.h"
+
+#include <QMutexLocker>
+
+namespace {
+
+QString Text16(const char16_t* p, size_t maxChars)
+{
+    size_t n = 0;
+    while (n < maxChars && p[n])
+        ++n;
+    return QString::fromUtf16(p, int(n));
+}
+
+} // namespace
+
+// ---- ScanWorker ------------------------------------------------------------
+
+ScanWorker::ScanWorker(QObject* parent) : QThread(parent) {}
+
+ScanWorker::~ScanWorker()
+{
+    StopAndWait();
+}
+
+void ScanWorker::StopAndWait()
+{
+    if (!isRunning() && !m_jobActive.load())
+        return;
+    RequestStop();
+    // Bounded: nothing the job waits on (a pause, a question) outlasts the
+    // stop, and no relay blocks on this thread.
+    wait();
+}
+
+void ScanWorker::StartScan(bool deep)
+{
+    if (m_jobActive.load()) {
+        // A busy thread is never given a second job.
+        m_deep = deep;
+        RequestStop();
+        return;
+    }
+    // The previous run is past its end (it only returns now).
+    wait();
+    m_deep = deep;
+    {
+        QMutexLocker lock(&m_questionLock);
+        m_stopAsked = false;
+        m_pendingQuestion = 0;
+        m_answered = false;
+    }
+    m_jobActive = true;
+    start(QThread::LowPriority);
+}
+
+void ScanWorker::RequestStop()
+{
+    // Under the lock that the end of the job takes to clear the bytes: a
+    // stop never outlives the job it was meant for.
+    QMutexLocker lock(&m_questionLock);
+    if (!m_jobActive.load())
+        return;
+    gApp.bStopScan.store(1);
+    gApp.bPauseScan.store(0); // a paused scanner wakes and sees the stop
+    m_stopAsked = true;
+    m_questionWake.wakeAll();
+}
+
+void ScanWorker::AnswerQuestion(quint64 question, int answer)
+{
+    QMutexLocker lock(&m_questionLock);
+    if (question == 0 || question != m_pendingQuestion || m_answered)
+        return;
+    m_answer = answer;
+    m_answered = true;
+    m_questionWake.wakeAll();
+}
+
+quint64 ScanWorker::PendingQuestion() const
+{
+    QMutexLocker lock(&m_questionLock);
+    return m_pendingQuestion;
+}
+
+void ScanWorker::Ask(Question kind, int* answer)
+{
+    QMutexLocker lock(&m_questionLock);
+    if (m_stopAsked) {
+        *answer = 0; // a confirmed stop stands: neither stop again nor go on
+        return;
+    }
+    const quint64 id = ++m_questionCount;
+    m_pendingQuestion = id;
+    m_answered = false;
+    m_answer = -1;
+    lock.unlock();
+    if (kind == Question::BadSector)
+        emit OnBadSectorAlert(id);
+    else
+        emit OnLowMemoryWarningAlert(id);
+    lock.relock();
+    while (!m_answered && !m_stopAsked)
+        m_questionWake.wait(&m_questionLock);
+    m_pendingQuestion = 0;
+    *answer = m_stopAsked ? 0 : m_answer;
+}
+
+void ScanWorker::RelayScanner(ScannerBase* scanner)
+{
+    if (!scanner || m_relayed == scanner)
+        return;
+    for (const QMetaObject::Connection& c : m_relays)
+        disconnect(c);
+    m_relays.clear();
+    m_relayed = scanner;
+    // Automatic connections: the scanner emits on this thread, the thread
+    // object lives on the user-interface thread, so they are queued there.
+    m_relays << connect(scanner, &ScannerBase::SetMaxProgressValue, this, &ScanWorker::SetProgressMaxValueForFile)
+             << connect(scanner, &ScannerBase::SetProgressValue, this, &ScanWorker::SetProgressValueForSearching)
+             << connect(scanner, &ScannerBase::ProcessInfo, this, &ScanWorker::ShowProcessInfo)
+             << connect(scanner, &ScannerBase::ResetProgress, this, &ScanWorker::OnResetProgress)
+             << connect(scanner, &ScannerBase::PhaseStarted, this, &ScanWorker::PhaseStarted)
+             << connect(scanner, &ScannerBase::ShowSwitchToDeepScanMode, this, &ScanWorker::ShowSwitchToDeepScanMode)
+             << connect(scanner, &ScannerBase::ShowSwitchToDeepScanModeClose, this,
+                        &ScanWorker::ShowSwitchToDeepScanModeClose)
+             << connect(scanner, &ScannerBase::ContinueWithLowMemory, this, &ScanWorker::OnContinueWithLowMemory);
+    if (auto* ntfs = qobject_cast<NTFileSys*>(scanner)) {
+        m_relays << connect(ntfs, &NTFileSys::StopProcess, this, &ScanWorker::OnStopProcess)
+                 << connect(ntfs, &NTFileSys::PhaseMsgStart, this, &ScanWorker::PhaseMsgStart)
+                 << connect(ntfs, &NTFileSys::PhaseMsgEnd, this, &ScanWorker::PhaseMsgEnd);
+    }
+    // The questions are answered on the scanner's thread before its emit
+    // returns (Ask waits for them there).
+    m_relays << connect(
+        scanner, &ScannerBase::BadSectorAlert, this, [this](int* a) { Ask(Question::BadSector, a); },
+        Qt::DirectConnection)
+             << connect(
+                    scanner, &ScannerBase::LowMemoryWarningAlert, this,
+                    [this](int* a) { Ask(Question::LowMemory, a); }, Qt::DirectConnection);
+}
+
+void ScanWorker::run()
+{
+    gApp.bScanThreadRunning.store(1);
+    const DriveNode* node = gApp.pSelectedDrive;
+    if (!gApp.bStopScan.load()) {
+        RelayScanner(Scanner());
+        RunScan(m_deep.load(), node);
+        ResultSink::Instance().Flush();
+    }
+    const QString totals =
+        gApp.FormatTotalFilesText(gApp.nFoundBytes.load(), gApp.nFoundFiles.load(), gApp.nFoundFolders.load());
+    const bool completed = !gApp.bScanAborted.load() && !gApp.bStopScan.load() && !gApp.bStoppedForLowMemory.load();
+    emit HideMacFileSysWidget(totals);
+    emit SetExpandedTree();
+    emit ShowRootChildItems(completed);
+    QMutexLocker lock(&m_questionLock);
+    gApp.bStopScan.store(0);
+    gApp.bScanAborted.store(0);
+    gApp.bStoppedForLowMemory.store(0);
+    gApp.bScanThreadRunning.store(0);
+    m_pendingQuestion = 0;
+    m_jobActive = false;
+}
+
+void ScanWorker::TakeSourceOfNode()
+{
+    GetSelectedSourceDisk();
+}
+
+QString ScanWorker::RootNameOfNode(const DriveNode* node)
+{
+    VolumeNameSource s;
+    if (!node)
+        return QString();
+    s.kind = node->kind;
+    s.fileName = Text16(node->fileName, std::min<size_t>(node->fileNameLength / 2, 208));
+    if (node->record && !IsDiskKind(node->kind)) {
+        const auto* v = static_cast<const VolumeRecord*>(node->record);
+        s.label = Text16(v->label, 33);
+        s.volumeName = Text16(v->name, 32);
+    } else if (node->record && (node->kind == 0 || node->kind == 4)) {
+        const auto* d = static_cast<const DiskRecord*>(node->record);
+        if (d->identity) {
+            s.hasIdentity = true;
+            s.model = QByteArray(d->identity->model, int(qstrnlen(d->identity->model, sizeof d->identity->model)));
+            s.serial = QByteArray(d->identity->serialNumber, int(qstrnlen(d->identity->serialNumber, sizeof d->identity->serialNumber)));
+        }
+    }
+    return VolumeDisplayName(s, true);
+}
+
+// ---- FAT -------------------------------------------------------------------
+
+QFileSysThread::QFileSysThread(CDosPartition* scanner, QObject* parent)
+    : ScanWorker(parent), m_scanner(scanner)
+{
+}
+
+QFileSysThread::~QFileSysThread()
+{
+    StopAndWait();
+}
+
+ScannerBase* QFileSysThread::Scanner() const
+{
+    return m_scanner ? m_scanner : gApp.pFatFileSys.get();
+}
+
+void QFileSysThread::RunScan(bool deep, const DriveNode* node)
+{
+    auto* fs = static_cast<CDosPartition*>(Scanner());
+    if (!fs) {
+        emit OnFailedToScan();
+        return;
+    }
+    TakeSourceOfNode();
+    if (deep) {
+        fs->ClearScanData();
+        fs->InitMembers();
+        if (!fs->InitScanSource(node)) {
+            emit OnFailedToScan();
+            return;
+        }
+        gApp.nDeepScanRunning.store(1);
+        emit OnStopProcess(1);
+        const fatfs::FatDriveSetup& drive = fs->DriveSetup();
+        // Disks, disk images and unlettered FAT regions: every sector.
+        if (drive.sectorScanForDeep) {
+            fs->StartSectorScan(RootNameOfNode(node), drive.removableSource);
+        } else {
+            FoundListIntake intake(ScannerCode::Fat, RootNameOfNode(node));
+            fs->StartDeepScan(intake);
+        }
+    } else {
+        emit OnStopProcess(1);
+        fs->InitMembers();
+        if (!fs->InitScanSource(node)) {
+            emit OnFailedToScan();
+            return;
+        }
+        FoundListIntake intake(ScannerCode::Fat, RootNameOfNode(node));
+        fs->StartQuickScan(intake);
+    }
+    if (node && IsWholeDiskSource(node->kind))
+        emit OnFileFoundForPID();
+}
+
+// ---- exFAT -----------------------------------------------------------------
+
+QExFatThread::QExFatThread(CexFAT* scanner, QObject* parent) : ScanWorker(parent), m_scanner(scanner) {}
+
+QExFatThread::~QExFatThread()
+{
+    StopAndWait();
+}
+
+ScannerBase* QExFatThread::Scanner() const
+{
+    return m_scanner ? m_scanner : gApp.pExFatFileSys.get();
+}
+
+void QExFatThread::RunScan(bool deep, const DriveNode* node)
+{
+    auto* fs = static_cast<CexFAT*>(Scanner());
+    if (!fs) {
+        emit OnFailedToScan();
+        return;
+    }
+    TakeSourceOfNode();
+    if (deep)
+        fs->ClearScanData();
+    fs->InitMembers();
+    if (!fs->InitScanSource(node)) {
+        emit OnFailedToScan();
+        return;
+    }
+    if (deep)
+        gApp.nDeepScanRunning.store(1);
+    emit OnStopProcess(1);
+    FoundListIntake intake(ScannerCode::ExFat, RootNameOfNode(node));
+    if (deep)
+        fs->StartDeepScan(intake);
+    else
+        fs->StartQuickScan(intake);
+}
+
+// ---- NTFS ------------------------------------------------------------------
+
+QNTFSThread::QNTFSThread(NTFileSys* scanner, QObject* parent) : ScanWorker(parent), m_scanner(scanner) {}
+
+QNTFSThread::~QNTFSThread()
+{
+    StopAndWait();
+}
+
+ScannerBase* QNTFSThread::Scanner() const
+{
+    return m_scanner ? m_scanner : gApp.pNtfsFileSys.get();
+}
+
+void QNTFSThread::RunScan(bool deep, const DriveNode* node)
+{
+    auto* fs = static_cast<NTFileSys*>(Scanner());
+    if (!fs) {
+        emit OnFailedToScan();
+        return;
+    }
+    TakeSourceOfNode();
+    if (deep)
+        fs->ClearScanData();
+    fs->InitMembers();
+    QString why;
+    std::unique_ptr<ByteSource> source = OpenDriveByteSource(node, &why);
+    if (!source || !fs->InitScanSource(source.get(), 0, source->Size())) {
+        if (!why.isEmpty())
+            emit ShowProcessInfo(why);
+        emit OnFailedToScan();
+        return;
+    }
+    m_source = std::move(source); // the previous job's source goes only now
+    // Camera movies on removable media are hashed and joined their own way.
+    fatfs::FatDriveSetup drive;
+    if (DescribeDriveNode(node, gApp.bOpticalDriveSelected != 0, &drive))
+        fs->SetRemovableMedia(drive.removableVolume, drive.sourceFamily);
+    else
+        fs->SetRemovableMedia(false, 0);
+    if (deep)
+        gApp.nDeepScanRunning.store(1);
+    emit OnStopProcess(1);
+    FoundListIntake intake(ScannerCode::Ntfs, RootNameOfNode(node));
+    if (deep)
+        fs->StartDeepScan(intake);
+    else
+        fs->StartQuickScan(intake);
+}
+
+// ---- Readers not built yet -------------------------------------------------
+
+PendingReaderThread::~PendingReaderThread()
+{
+    StopAndWait();
+}
+
+void PendingReaderThread::RunScan(bool, const DriveNode*)
+{
+    emit OnFailedToScan();
+}
+
+void APFSThread::StartScanWithText(const QString& password, bool deep)
+{
+    if (!JobActive()) {
+        m_password = password;
+        m_hasPassword = true;
+    }
+    ScanWorker::StartScan(deep);
+}
+
+void APFSThread::StartScan(bool deep)
+{
+    if (!JobActive()) {
+        m_password.clear();
+        m_hasPassword = false;
+    }
+    ScanWorker::StartScan(deep);
+}
+
+// ---- The missing-source hint -----------------------------------------------
+
+ScanSourceHintRelay::ScanSourceHintRelay(QObject* parent) : QObject(parent)
+{
+    // The lookup calls a copy of the handler outside its own lock; the
+    // target is cleared under its lock by the destructor, so a hint never
+    // reaches a relay that is gone.
+    m_target->relay = this;
+    std::shared_ptr<Target> target = m_target;
+    SetScanSourceHintHandler([target](const QString& hint) {
+        std::lock_guard<std::mutex> lock(target->lock);
+        if (target->relay)
+            emit target->relay->ScanSourceHint(hint);
+    });
+}
+
+ScanSourceHintRelay::~ScanSourceHintRelay()
+{
+    SetScanSourceHintHandler(nullptr);
+    std::lock_guard<std::mutex> lock(m_target->lock);
+    m_target->relay = nullptr;
+}

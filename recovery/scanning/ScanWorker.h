@@ -1,0 +1,264 @@
+#pragma once
+// The scan threads of the result page: one per volume scanner. A thread runs
+// one scan job per start (prepare the scanner's source from the selected
+// drive node, run its quick or deep scan, tell the end of the job) and ends;
+// the next start runs it afresh.
+//
+// The user-interface thread never waits on a running job:
+//  - StartScan on a busy thread does not queue a second job: it asks the
+//    running one to stop, as RequestStop does;
+//  - RequestStop sets the stop byte, clears the pause byte (a paused scanner
+//    wakes and sees the stop) and answers a pending question "stop", so the
+//    job ends by itself soon after;
+//  - the scanner's questions (bad sectors, low memory) do not block the
+//    user-interface thread either: the thread announces a question by a
+//    queued signal carrying its number and waits on its own condition until
+//    AnswerQuestion brings the answer or a stop releases it. Destroying the
+//    thread object therefore never deadlocks: the destructor stops the job
+//    and waits for an end that nothing can hold up.
+//
+// What the result page connects (all queued onto the user-interface thread,
+// in the order the scanner emitted them):
+//   SetProgressMaxValueForFile(ulong), SetProgressValueForSearching(ulong),
+//   ShowProcessInfo(QString), OnResetProgress(), PhaseStarted(QString, int),
+//   PhaseMsgStart(uint), PhaseMsgEnd(), OnStopProcess(int),
+//   ShowSwitchToDeepScanMode(bool), ShowSwitchToDeepScanModeClose(),
+//   OnBadSectorAlert(quint64), OnLowMemoryWarningAlert(quint64) (answer with
+//   AnswerQuestion), OnContinueWithLowMemory(), OnFailedToScan(),
+//   OnFileFoundForPID(), and at the end of each job HideMacFileSysWidget
+//   (totals text), SetExpandedTree(), ShowRootChildItems(completed).
+#include <QList>
+#include <QMutex>
+#include <QPointer>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class ByteSource;
+class ScannerBase;
+struct DriveNode;
+
+class ScanWorker : public QThread {
+    Q_OBJECT
+public:
+    // Answers of the two questions (as the dialogs write them).
+    static constexpr int kAnswerStop = 1;
+    static constexpr int kAnswerContinue = 2;
+
+    ~ScanWorker() override;
+
+    // Starts a job on the selected drive node (gApp.pSelectedDrive): the
+    // deep scan or the quick scan. On a thread whose job still runs it only
+    // asks that job to stop (the parameters are kept for the next start).
+    void StartScan(bool deep);
+    // Asks the running job to stop (see above). Returns at once.
+    void RequestStop();
+    // Answers question number `question` (from the alert signal) with
+    // kAnswerStop or kAnswerContinue. An answer to a question that is no
+    // longer asked is dropped; an answer given after a stop was asked for
+    // never turns the stop into a continue.
+    void AnswerQuestion(quint64 question, int answer);
+    // The number of the question the job waits on; 0 when none.
+    quint64 PendingQuestion() const;
+    // Whether a job was started and has not yet sent its end.
+    bool JobActive() const { return m_jobActive.load(); }
+    bool DeepScan() const { return m_deep.load(); }
+
+signals:
+    void SetProgressMaxValueForFile(unsigned long value);
+    void SetProgressValueForSearching(unsigned long value);
+    void ShowProcessInfo(const QString& text);
+    void OnResetProgress();
+    // A phase begins: its text ("Phase 2 of 7") and colour code.
+    void PhaseStarted(const QString& text, int code);
+    // The NTFS reader's step that cannot be stopped halfway.
+    void PhaseMsgStart(unsigned int phase);
+    void PhaseMsgEnd();
+    // The page's stop and pause buttons: enabled (1) or not (0).
+    void OnStopProcess(int enabled);
+    // The quick scan goes on as a deep scan; the close follows at once (the
+    // notice keeps itself up for its minimum time).
+    void ShowSwitchToDeepScanMode(bool restored);
+    void ShowSwitchToDeepScanModeClose();
+    // Questions: the job waits until AnswerQuestion(question, ...) or a stop.
+    void OnBadSectorAlert(quint64 question);
+    void OnLowMemoryWarningAlert(quint64 question);
+    // The user went on while memory stays short: a notice, nothing waits.
+    void OnContinueWithLowMemory();
+    // The source of the selected node could not be opened or placed, or no
+    // reader of this kind is built yet; the job scans nothing.
+    void OnFailedToScan();
+    // FAT thread: the job read a whole disk or a file (disk kinds 0, 4, 6, 9).
+    void OnFileFoundForPID();
+    // End of the job, in this order.
+    void HideMacFileSysWidget(const QString& totalsText);
+    void SetExpandedTree();
+    void ShowRootChildItems(bool completed);
+
+protected:
+    explicit ScanWorker(QObject* parent);
+    // Every final class calls this first in its destructor, so that the job
+    // has ended before the class that runs it is gone.
+    void StopAndWait();
+
+    // The scanner whose signals are relayed (null: none built); relays are
+    // made once per scanner object.
+    virtual ScannerBase* Scanner() const = 0;
+    // The scan body of one job, on this thread.
+    virtual void RunScan(bool deep, const DriveNode* node) = 0;
+
+    // The source step: records a file-backed node's path in
+    // gApp.strSourceFilePath and sets gApp.bSourceIsFile.
+    static void TakeSourceOfNode();
+    // The name of the scan's root: the display name of the node.
+    static QString RootNameOfNode(const DriveNode* node);
+
+private:
+    void run() final;
+    void RelayScanner(ScannerBase* scanner);
+    enum class Question { BadSector, LowMemory };
+    // On this thread: announces the question and waits for its answer or a
+    // stop; writes the answer, or 0 (neither stop nor continue) after a stop.
+    void Ask(Question kind, int* answer);
+
+    std::atomic<bool> m_deep{false};
+    std::atomic<bool> m_jobActive{false};
+    QPointer<ScannerBase> m_relayed;
+    QList<QMetaObject::Connection> m_relays;
+
+    mutable QMutex m_questionLock;
+    QWaitCondition m_questionWake;
+    quint64 m_questionCount = 0;
+    quint64 m_pendingQuestion = 0;
+    bool m_answered = false;
+    int m_answer = -1;
+    bool m_stopAsked = false; // by RequestStop in this job
+};
+
+// FAT12/16/32 volumes, and the sector-by-sector scan of disks, disk images
+// and lost FAT regions (the deep and the raw scan).
+class CDosPartition;
+class QFileSysThread final : public ScanWorker {
+    Q_OBJECT
+public:
+    // scanner null: the program's scanner (gApp.pFatFileSys).
+    explicit QFileSysThread(CDosPartition* scanner = nullptr, QObject* parent = nullptr);
+    ~QFileSysThread() override;
+
+protected:
+    ScannerBase* Scanner() const override;
+    void RunScan(bool deep, const DriveNode* node) override;
+
+private:
+    CDosPartition* m_scanner;
+};
+
+class CexFAT;
+class QExFatThread final : public ScanWorker {
+    Q_OBJECT
+public:
+    explicit QExFatThread(CexFAT* scanner = nullptr, QObject* parent = nullptr);
+    ~QExFatThread() override;
+
+protected:
+    ScannerBase* Scanner() const override;
+    void RunScan(bool deep, const DriveNode* node) override;
+
+private:
+    CexFAT* m_scanner;
+};
+
+class NTFileSys;
+class QNTFSThread final : public ScanWorker {
+    Q_OBJECT
+public:
+    explicit QNTFSThread(NTFileSys* scanner = nullptr, QObject* parent = nullptr);
+    ~QNTFSThread() override;
+
+protected:
+    ScannerBase* Scanner() const override;
+    void RunScan(bool deep, const DriveNode* node) override;
+
+private:
+    NTFileSys* m_scanner;
+    // The volume's byte source: the scanner reads through it after the scan
+    // too (preview, saving), until the next job replaces it.
+    std::unique_ptr<ByteSource> m_source;
+};
+
+// The threads of the readers that are not built yet (HFS+, APFS, ext,
+// Btrfs, optical discs). They have the shape of the others; a job reports
+// that nothing could be scanned and ends. Each takes its reader's scan body
+// when the reader lands.
+class PendingReaderThread : public ScanWorker {
+    Q_OBJECT
+public:
+    ~PendingReaderThread() override;
+
+protected:
+    using ScanWorker::ScanWorker;
+    ScannerBase* Scanner() const override { return nullptr; }
+    void RunScan(bool deep, const DriveNode* node) override;
+};
+
+class ThreadMacFileSys final : public PendingReaderThread {
+    Q_OBJECT
+public:
+    explicit ThreadMacFileSys(QObject* parent = nullptr) : PendingReaderThread(parent) {}
+};
+
+class APFSThread final : public PendingReaderThread {
+    Q_OBJECT
+public:
+    explicit APFSThread(QObject* parent = nullptr) : PendingReaderThread(parent) {}
+    // The volume password of an encrypted volume, then the start.
+    void StartScanWithText(const QString& password, bool deep);
+    // A start without a password (the stored one is dropped).
+    void StartScan(bool deep);
+
+private:
+    QString m_password;
+    bool m_hasPassword = false;
+};
+
+class QLinuxFileSysThread final : public PendingReaderThread {
+    Q_OBJECT
+public:
+    explicit QLinuxFileSysThread(QObject* parent = nullptr) : PendingReaderThread(parent) {}
+};
+
+class BTRFSThread final : public PendingReaderThread {
+    Q_OBJECT
+public:
+    explicit BTRFSThread(QObject* parent = nullptr) : PendingReaderThread(parent) {}
+};
+
+class QCDDVDScanThread final : public PendingReaderThread {
+    Q_OBJECT
+public:
+    explicit QCDDVDScanThread(QObject* parent = nullptr) : PendingReaderThread(parent) {}
+};
+
+// The receiver of the missing-source hint that the scan-source lookup sends
+// (from any thread) while a saved scan is resumed: installed while the
+// object lives; the hint reaches its connections queued.
+class ScanSourceHintRelay : public QObject {
+    Q_OBJECT
+public:
+    explicit ScanSourceHintRelay(QObject* parent = nullptr);
+    ~ScanSourceHintRelay() override;
+
+signals:
+    void ScanSourceHint(const QString& hint);
+
+private:
+    struct Target {
+        std::mutex lock;
+        ScanSourceHintRelay* relay = nullptr;
+    };
+    std::shared_ptr<Target> m_target = std::make_shared<Target>();
+};
