@@ -16,7 +16,7 @@
 #include <cstring>
 #include <vector>
 
-class FakeScanThread : public QThread, public ScanWorker {
+class FakeScanThread : public QThread, public PageScanWorker {
     Q_OBJECT
 public:
     ~FakeScanThread() override

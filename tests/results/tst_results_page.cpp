@@ -9,6 +9,7 @@
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/ui/results/ResultPageWiring.h"
+#include "recovery/ui/results/ScanThreadLink.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "tests/support/TestSupport.h"
@@ -81,6 +82,7 @@ private slots:
     void stopWhilePausedEndsTheScan();
     void stopAnsweredNoKeepsTheScan();
     void questionAnsweredAcrossThreads();
+    void scanThreadsOfTheScanningLibraryJoin();
 };
 
 void TestResultsPage::constructionAndKeys()
@@ -414,6 +416,39 @@ void TestResultsPage::questionAnsweredAcrossThreads()
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
     QVERIFY(thread.wait(30000));
     QCOMPARE(thread.badSectorAnswer, 2);
+}
+
+void TestResultsPage::scanThreadsOfTheScanningLibraryJoin()
+{
+    // The FAT thread of the scanning library, seen through its link: its
+    // progress and phase signals reach the page, and a question it asks by
+    // number is answered through the link.
+    struct RecordingLink : ScanThreadLink {
+        using ScanThreadLink::ScanThreadLink;
+        void AnswerQuestion(quint64 question, int answer) override
+        {
+            answers.append({question, answer});
+            ScanThreadLink::AnswerQuestion(question, answer);
+        }
+        QList<QPair<quint64, int>> answers;
+    };
+    ScanResultPageWdgt page;
+    page.OnInitScanningPage();
+    QFileSysThread thread;
+    RecordingLink link(&thread);
+    page.AttachWorker(ScanWorkerKind::Fat, &link);
+    QVERIFY(!link.IsRunning());
+    emit thread.PhaseStarted(QStringLiteral("Phase 2 of 3"), 3);
+    emit thread.SetProgressMaxValueForFile(40);
+    QCOMPARE(page.PhaseText(), QStringLiteral("Phase 2 of 3"));
+    QCOMPARE(page.ProgressMaximum(), 40u);
+
+    AgTest::AnswerModals([](QWidget* modal) { qobject_cast<ExtendedMessageDlg*>(modal)->NoButton->click(); });
+    emit thread.OnBadSectorAlert(quint64(5));
+    QCOMPARE(link.answers.size(), 1);
+    QCOMPARE(link.answers.at(0).first, quint64(5));
+    QCOMPARE(link.answers.at(0).second, 1); // No: stop the scan
+    page.DetachWorker(ScanWorkerKind::Fat);
 }
 
 QTEST_MAIN(TestResultsPage)

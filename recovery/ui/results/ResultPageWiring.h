@@ -27,7 +27,7 @@ struct WorkerConnection {
     bool blocking;
 };
 
-constexpr std::array<WorkerConnection, 21> kWorkerConnections{{
+constexpr std::array<WorkerConnection, 25> kWorkerConnections{{
     {"HideMacFileSysWidget(QString)", nullptr, "OnHideMacFileSysWidget(QString)", kAllThreads, false},
     {"SetProgressValueForSearching(ulong)", "SetProgress(ulong)", "SetSearchFoldersProgress_NTFS(ulong)",
      kAllThreads, false},
@@ -53,6 +53,15 @@ constexpr std::array<WorkerConnection, 21> kWorkerConnections{{
      uint16_t(kFileSystemThreads | Bit(ScanWorkerKind::Cloud)), true},
     {"OnContinueWithLowMemory()", nullptr, "ContinueWithLowMemory()",
      uint16_t(kFileSystemThreads | Bit(ScanWorkerKind::Cloud)), true},
+    // The same questions from threads that wait on their own condition: the
+    // page answers through PageScanWorker::AnswerQuestion.
+    {"OnBadSectorAlert(quint64)", nullptr, "BadSectorQuestion(quint64)",
+     uint16_t(kFileSystemThreads & ~Bit(ScanWorkerKind::Apfs)), false},
+    {"OnLowMemoryWarningAlert(quint64)", nullptr, "LowMemoryQuestion(quint64)",
+     uint16_t(kFileSystemThreads | Bit(ScanWorkerKind::Cloud)), false},
+    // A quick scan that goes on as a deep scan, relayed by its thread.
+    {"ShowSwitchToDeepScanMode(bool)", nullptr, "OnSwitchToDeepScanMode(bool)", kFileSystemThreads, false},
+    {"ShowSwitchToDeepScanModeClose()", nullptr, "OnSwitchToDeepScanModeClose()", kFileSystemThreads, false},
     {"OnNTFSRunningPreview(void*,QString)", nullptr, "NTFSRunningPreview(void*,QString)", Bit(ScanWorkerKind::Ntfs),
      false},
     {"OnFATRunningPreview(void*,QString)", nullptr, "FATRunningPreview(void*,QString)", Bit(ScanWorkerKind::Fat),

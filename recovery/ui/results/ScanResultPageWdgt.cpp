@@ -191,7 +191,7 @@ void ScanResultPageWdgt::SetScanDetails(ScanDetailsWdgt* details)
     ShowInLabel(details->m_pFileFoundValueLabel, m_pFoundLabel->text());
 }
 
-void ScanResultPageWdgt::AttachWorker(ScanWorkerKind kind, ScanWorker* worker)
+void ScanResultPageWdgt::AttachWorker(ScanWorkerKind kind, PageScanWorker* worker)
 {
     DetachWorker(kind);
     if (!worker || kind == ScanWorkerKind::Count)
@@ -1243,17 +1243,17 @@ void ScanResultPageWdgt::OnPhaseMsgEnd()
             SetLabelRichText(Tr(notice.heading), Tr(notice.body));
 }
 
-ScanWorker* ScanResultPageWdgt::FirstRunningWorker() const
+PageScanWorker* ScanResultPageWdgt::FirstRunningWorker() const
 {
     for (ScanWorkerKind kind : ResultPageWiring::kResumeOrder) {
-        ScanWorker* worker = m_workers[size_t(kind)];
+        PageScanWorker* worker = m_workers[size_t(kind)];
         if (worker && worker->IsRunning())
             return worker;
     }
     return nullptr;
 }
 
-void ScanResultPageWdgt::ResumeWorker(ScanWorker* worker)
+void ScanResultPageWdgt::ResumeWorker(PageScanWorker* worker)
 {
     gApp.bScanThreadRunning = 1;
     gApp.bPauseScan = 0;
@@ -1266,7 +1266,7 @@ void ScanResultPageWdgt::OnPause()
         gApp.bPauseScan = 1;
         return;
     }
-    if (ScanWorker* worker = FirstRunningWorker())
+    if (PageScanWorker* worker = FirstRunningWorker())
         ResumeWorker(worker);
 }
 
@@ -1294,7 +1294,7 @@ void ScanResultPageWdgt::OnStop()
         return;
     if (gApp.bPauseScan) {
         gApp.bPauseScan = 0;
-        if (ScanWorker* worker = FirstRunningWorker())
+        if (PageScanWorker* worker = FirstRunningWorker())
             worker->WakePaused();
     }
     gApp.bStopScan = 1;
@@ -1373,6 +1373,36 @@ void ScanResultPageWdgt::LowMemoryWarningAlert(int* answer)
     if (QWidget* top = window())
         CenterWidgetInRect(&box, top->geometry());
     box.exec();
+}
+
+namespace {
+// The thread whose signal is being delivered, among the attached ones.
+template <class Workers>
+PageScanWorker* SenderWorker(const Workers& workers, QObject* sender)
+{
+    for (PageScanWorker* worker : workers)
+        if (worker && worker->SignalSource() == sender)
+            return worker;
+    return nullptr;
+}
+} // namespace
+
+void ScanResultPageWdgt::BadSectorQuestion(quint64 question)
+{
+    PageScanWorker* worker = SenderWorker(m_workers, sender());
+    int answer = -1;
+    BadSectorAlert(&answer);
+    if (worker && (answer == 1 || answer == 2))
+        worker->AnswerQuestion(question, answer);
+}
+
+void ScanResultPageWdgt::LowMemoryQuestion(quint64 question)
+{
+    PageScanWorker* worker = SenderWorker(m_workers, sender());
+    int answer = -1;
+    LowMemoryWarningAlert(&answer);
+    if (worker && (answer == 1 || answer == 2))
+        worker->AnswerQuestion(question, answer);
 }
 
 void ScanResultPageWdgt::ContinueWithLowMemory()

@@ -54,9 +54,9 @@ public:
     void SetScanDetails(ScanDetailsWdgt* details);
     // Connects a scan thread's signals to the page (once per thread; a second
     // thread of the same kind replaces the first, whose connections go).
-    void AttachWorker(ScanWorkerKind kind, ScanWorker* worker);
+    void AttachWorker(ScanWorkerKind kind, PageScanWorker* worker);
     void DetachWorker(ScanWorkerKind kind);
-    ScanWorker* Worker(ScanWorkerKind kind) const { return m_workers[size_t(kind)]; }
+    PageScanWorker* Worker(ScanWorkerKind kind) const { return m_workers[size_t(kind)]; }
 
     // ---- Scanning state (set-up before a scan) ----
     void OnInitScanningPage();
@@ -206,6 +206,8 @@ public slots:
     void BadSectorAlert(int* answer);
     void LowMemoryWarningAlert(int* answer);
     void ContinueWithLowMemory();
+    void BadSectorQuestion(quint64 question);
+    void LowMemoryQuestion(quint64 question);
     void OnSwitchToDeepScanMode(bool restored);
     void OnSwitchToDeepScanModeClose();
     // Running previews of the scanners: nothing to show while a scan runs.
@@ -265,8 +267,8 @@ private:
     void ShowPhaseText();
     void PrepareGauge(double maximum);
     // The first running thread of the resume order, null when none runs.
-    ScanWorker* FirstRunningWorker() const;
-    void ResumeWorker(ScanWorker* worker);
+    PageScanWorker* FirstRunningWorker() const;
+    void ResumeWorker(PageScanWorker* worker);
     bool PageBusy() const;
     bool HasUnsavedResults() const;
     void SaveGeometrySetting();
@@ -279,7 +281,7 @@ private:
 
     ScanActionBar m_bar;
     QPointer<ScanDetailsWdgt> m_details;
-    std::array<ScanWorker*, kScanWorkerKindCount> m_workers{};
+    std::array<PageScanWorker*, kScanWorkerKindCount> m_workers{};
     std::array<QList<QMetaObject::Connection>, kScanWorkerKindCount> m_workerLinks;
     std::unique_ptr<SwitchToDeepScanDialog> m_switchToDeepScanDlg;
     QGridLayout* m_pToolGrid = nullptr;

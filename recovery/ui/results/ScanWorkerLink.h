@@ -2,7 +2,7 @@
 // How the scan result page meets the scan worker threads and the main
 // window's action bar, without knowing their classes.
 //
-// ScanWorker: one scan thread (one per scanner). The page connects the
+// PageScanWorker: one scan thread (one per scanner). The page connects the
 // thread's own signals to its slots by signature, once, when the thread is
 // attached (ScanResultPageWdgt::AttachWorker); a thread needs only the
 // signals of its row in kWorkerConnections (ResultPageWiring.h):
@@ -17,7 +17,11 @@
 //   alerts     OnBadSectorAlert(int*), OnLowMemoryWarningAlert(int*),
 //              OnContinueWithLowMemory() -- emitted on the worker thread and
 //              connected blocking: the answer (1 abort, 2 continue) is written
-//              through the pointer before the emit returns.
+//              through the pointer before the emit returns; or, from threads
+//              that never block on the page, OnBadSectorAlert(quint64) and
+//              OnLowMemoryWarningAlert(quint64), queued, answered through
+//              PageScanWorker::AnswerQuestion.
+//   deep scan  ShowSwitchToDeepScanMode(bool), ShowSwitchToDeepScanModeClose()
 // Found records do not pass through the thread: the headless result sink
 // (ResultSink) announces them in batches, which the page takes on the UI
 // thread in append order.
@@ -26,6 +30,7 @@
 // gApp.bStopScan, which the scanners poll; a paused scanner waits at its
 // thread's pause gate until Resume or Stop wakes it (WakePaused).
 #include <QPointer>
+#include <QtGlobal>
 #include <cstdint>
 
 #include <QAbstractButton>
@@ -35,15 +40,23 @@ class QObject;
 enum class ScanWorkerKind : uint8_t { Ntfs, Fat, ExFat, Ext, Hfs, Apfs, Btrfs, Cloud, Optical, Count };
 constexpr int kScanWorkerKindCount = int(ScanWorkerKind::Count);
 
-class ScanWorker {
+class PageScanWorker {
 public:
-    virtual ~ScanWorker() = default;
+    virtual ~PageScanWorker() = default;
     // The object whose signals are listed above (usually the QThread itself).
     virtual QObject* SignalSource() = 0;
     // True while the thread runs a scan job.
     virtual bool IsRunning() const = 0;
     // Wakes every scanner that waits at this thread's pause gate.
     virtual void WakePaused() = 0;
+    // Threads that ask by question number (OnBadSectorAlert(quint64),
+    // OnLowMemoryWarningAlert(quint64)) take the answer here: 1 stop,
+    // 2 continue.
+    virtual void AnswerQuestion(quint64 question, int answer)
+    {
+        Q_UNUSED(question);
+        Q_UNUSED(answer);
+    }
 };
 
 // The round gauge of the action bar, as the page drives it.
