@@ -6,7 +6,10 @@
 #include "recovery/ui/main/ShellSupport.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
-#include "recovery/ui/main/ShellPanels.h"
+#include "recovery/ui/home/CustomRecoveryOptionWidget.h"
+#include "recovery/ui/home/CustomScanWidget.h"
+#include "recovery/ui/widgets/SourceTiles.h"
+#include "recovery/ui/dialogs/OptionButtons.h"
 #include "recovery/ui/main/ShellTheme.h"
 #include "recovery/ui/dialogs/MoreToolsWdgt.h"
 #include "recovery/ui/dialogs/RL_HelpDialog.h"
@@ -251,7 +254,7 @@ private slots:
         QFETCH(QString, header);
         QFETCH(int, panel);
         MainWindow& w = *m_window;
-        ShellActionBar* bar = w.ActionBar();
+        CustomScanWidget* bar = w.ActionBar();
         // Start from a page with a mode of its own, the panel disabled so that
         // re-enabling shows.
         Run("SwitchToRecoverFromPage");
@@ -267,12 +270,12 @@ private slots:
         QCOMPARE(w.FlowStartPageId(), flowStart ? uint32_t(target) : flowBefore);
         QCOMPARE(bar->IsCollapsed(), collapsed);
         if (mode >= 0) {
-            QCOMPARE(bar->GetMode(), mode);
-            QCOMPARE(bar->ActionId(), mode);
+            QCOMPARE(int(bar->GetMode()), mode);
+            QCOMPARE(int(bar->ActionId()), mode);
             QVERIFY(!bar->RoundButton()->isHidden());
         }
         if (progress) {
-            QCOMPARE(bar->ProgressKind(), progress);
+            QCOMPARE(int(bar->ProgressKind()), progress);
             QVERIFY(!bar->ProgressFrame()->isHidden());
             QVERIFY(bar->RoundButton()->isHidden());
         }
@@ -312,14 +315,14 @@ private slots:
         // Placing the panels while page 11 shows takes the mode of its source.
         gApp.bScanThreadRunning = 0;
         w.PlaceFloatingPanels();
-        QCOMPARE(w.ActionBar()->GetMode(), 8);
+        QCOMPARE(int(w.ActionBar()->GetMode()), 8);
         // ...but not while its scan runs.
         Run("SwitchToRecoverFromPage");
         w.SwitchToLostVolumeScanPage(5);
         w.ActionBar()->SetMode(99);
         gApp.bScanThreadRunning = 1;
         w.PlaceFloatingPanels();
-        QCOMPARE(w.ActionBar()->GetMode(), 99);
+        QCOMPARE(int(w.ActionBar()->GetMode()), 99);
         gApp.bScanThreadRunning = 0;
 
         // Cancelling the image's save dialog changes nothing and frees the panel.
@@ -328,7 +331,7 @@ private slots:
         w.NextToImageCreationPage();
         w.FinishTransitions();
         QCOMPARE(w.VisiblePageId(), 5u);
-        QCOMPARE(w.ActionBar()->GetMode(), 3);
+        QCOMPARE(int(w.ActionBar()->GetMode()), 3);
         QCOMPARE(gApp.bPageSwitching, uint8_t(0));
     }
 
@@ -355,7 +358,7 @@ private slots:
         Run("SwitchToRecoverFromPage");
         w.SwitchToLostVolumeScanPage(origin);
         gApp.nThemeCode = 3;
-        QCOMPARE(w.ActionBar()->GetMode(), mode);
+        QCOMPARE(int(w.ActionBar()->GetMode()), mode);
         QCOMPARE(w.VisiblePageId(), 11u);
         QCOMPARE(VisibleCount(w), 1);
     }
@@ -575,7 +578,7 @@ private slots:
         Run("SelectWhatToRecoverPage");
         w.PlaceFloatingPanels();
         QCOMPARE(w.ActionBar()->pos(), ShellGeometry::ActionBarPos(w.Facts()));
-        QCOMPARE(w.ActionBar()->GetMode(), 1);
+        QCOMPARE(int(w.ActionBar()->GetMode()), 1);
         w.ApplyWindowStateToPages();
         QCOMPARE(w.NavigationPanel()->pos(), ShellGeometry::NavigationPanelPos(w.Facts(), true));
         QVERIFY(!w.NavigationPanel()->isHidden());
@@ -584,7 +587,7 @@ private slots:
         w.Page(kScanResult)->show();
         w.PlaceFloatingPanels();
         QVERIFY(w.NavigationPanel()->isHidden());
-        QCOMPARE(w.ActionBar()->GetMode(), 4);
+        QCOMPARE(int(w.ActionBar()->GetMode()), 4);
         QCOMPARE(w.ActionBar()->pos(), ShellGeometry::ResultActionBarPos(w.Facts(), w.Facts().frame.x()));
         Run("SwitchToRecoverFromPage");
         QCOMPARE(VisibleCount(w), 1); // the switch hid the result page
@@ -693,7 +696,7 @@ private slots:
         QVERIFY(first->StepsRun().contains(QStringLiteral("OnHardDriveRawScan")));
         QVERIFY(w.NavigationPanel()->isHidden());
         QVERIFY(w.HeaderStrip()->isHidden());
-        QCOMPARE(w.ActionBar()->ProgressKind(), 15);
+        QCOMPARE(int(w.ActionBar()->ProgressKind()), 15);
         QVERIFY(w.TitleStrip()->styleSheet().contains(QStringLiteral("#6D8DBD")));
         QCOMPARE(w.PreviousPageId(), 2u);
 
@@ -721,7 +724,7 @@ private slots:
         w.ShowScanResultPage();
         emit w.Page(kScanResult)->GoBack();
         QCOMPARE(w.VisiblePageId(), uint32_t(kLostVolumeScan));
-        QCOMPARE(w.ActionBar()->GetMode(), 11); // resumed flow under Vibrant
+        QCOMPARE(int(w.ActionBar()->GetMode()), 11); // resumed flow under Vibrant
         gApp.pSelectedDrive = nullptr;
         FreeDriveNodes(disk);
     }
@@ -832,6 +835,55 @@ private slots:
         QVERIFY(!w.ActionBar()->isVisible());
         QVERIFY(!w.NavigationPanel()->isVisible());
         w.showNormal();
+    }
+
+    // The navigation panel and the action bar drive the window: an option
+    // click under Vibrant colours the panel's frame and runs the page's
+    // select operation; a click during a page change changes nothing; the
+    // bar's Next on page 1 leads to page 2 through the panel; returning from
+    // the result page marks the option of the page before it.
+    void panelAndBarDriveTheWindow()
+    {
+        MainWindow& w = *m_window;
+        gApp.nThemeCode = 3;
+        Run("SelectWhatToRecoverPage");
+        gApp.bPageSwitching = 0;
+        CustomRecoveryOptionWidget* panel = w.NavigationPanel();
+        panel->Option(NavTables::kRecoverFrom)->click();
+        QCOMPARE(gApp.bPageSwitching, uint8_t(1));
+        w.FinishTransitions();
+        QCOMPARE(w.CurrentPageId(), 2u);
+        QCOMPARE(w.VisiblePageId(), 2u);
+        QCOMPARE(gApp.bPageSwitching, uint8_t(0));
+        QCOMPARE(int(w.ActionBar()->GetMode()), 2);
+        QVERIFY(panel->OptionsFrame()->styleSheet().contains(QLatin1String("stop:0 #5EB9B1, stop:1 #4D5F83")));
+
+        gApp.bPageSwitching = 1;
+        panel->Option(NavTables::kGeneral)->click();
+        w.FinishTransitions();
+        QCOMPARE(w.CurrentPageId(), 2u);
+        QVERIFY(!panel->Option(NavTables::kGeneral)->isChecked());
+        QVERIFY(panel->Option(NavTables::kRecoverFrom)->isChecked());
+        gApp.bPageSwitching = 0;
+
+        Run("SelectWhatToRecoverPage");
+        gApp.bPageSwitching = 0;
+        w.ActionBar()->RoundButton()->click();
+        w.FinishTransitions();
+        QCOMPARE(w.CurrentPageId(), 2u);
+        QVERIFY(panel->Option(NavTables::kRecoverFrom)->isChecked());
+
+        panel->ShowScanResultPage();
+        QCOMPARE(w.CurrentPageId(), 9u);
+        QVERIFY(panel->isHidden());
+        for (int i = 0; i < NavTables::kOptionCount; ++i)
+            QVERIFY(!panel->Option(i)->isChecked());
+        w.OnThisPage();
+        w.FinishTransitions();
+        QCOMPARE(w.CurrentPageId(), 2u);
+        QVERIFY(panel->Option(NavTables::kRecoverFrom)->isChecked());
+        QVERIFY(!panel->isHidden());
+        gApp.bPageSwitching = 0;
     }
 };
 

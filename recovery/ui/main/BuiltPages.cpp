@@ -6,13 +6,14 @@
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
-#include "recovery/ui/main/ShellPanels.h"
+#include "recovery/ui/home/CustomScanWidget.h"
+#include "recovery/ui/widgets/QRoundProgressBar.h"
+#include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/main/ShellTables.h"
 
 #include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -58,26 +59,6 @@ private:
     GeneralWdgt* m_page = nullptr;
 };
 
-// The action bar's progress bar seen as the scan gauge of the result page.
-class ActionBarGauge final : public ScanGauge {
-public:
-    explicit ActionBarGauge(QProgressBar* bar) : m_bar(bar) {}
-    void SetNullPosition(double) override {}
-    void SetDecimals(int) override {}
-    void SetMaximum(double maximum) override
-    {
-        if (m_bar) m_bar->setMaximum(int(std::min(maximum, 2147483647.0)));
-    }
-    void SetValue(double value) override
-    {
-        if (m_bar) m_bar->setValue(int(std::min(std::max(value, double(m_bar->minimum())), double(m_bar->maximum()))));
-    }
-    void SetColorScheme(int) override {}
-
-private:
-    QPointer<QProgressBar> m_bar;
-};
-
 class ScanResultPage final : public ShellPage {
 public:
     explicit ScanResultPage(QWidget* parent) : ShellPage(ShellTables::kScanResult, parent)
@@ -93,9 +74,12 @@ public:
         connect(m_page, &ScanResultPageWdgt::OnGoBack, this, &ShellPage::GoBack);
         if (MainWindow* window = gApp.pMainWindow) {
             ScanActionBar bar;
-            if (ShellActionBar* actionBar = window->ActionBar()) {
+            if (CustomScanWidget* actionBar = window->ActionBar()) {
+                bar.pauseButton = actionBar->PauseButton();
+                bar.stopButton = actionBar->StopButtonOnResult();
+                bar.secondStop = actionBar->StopButtonOnOther();
                 bar.startButton = actionBar->RoundButton();
-                m_gauge = std::make_unique<ActionBarGauge>(actionBar->ProgressFrame());
+                m_gauge = std::make_unique<ScanGaugeOf<QRoundProgressBar>>(actionBar->ProgressGauge());
                 bar.gauge = m_gauge.get();
             }
             m_page->SetActionBar(bar);
@@ -116,7 +100,7 @@ public:
 
 private:
     ScanResultPageWdgt* m_page = nullptr;
-    std::unique_ptr<ActionBarGauge> m_gauge;
+    std::unique_ptr<ScanGauge> m_gauge;
 };
 
 } // namespace

@@ -18,9 +18,13 @@
 #include "recovery/ui/dialogs/MoreToolsWdgt.h"
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
+#include "recovery/ui/home/CustomRecoveryOptionWidget.h"
+#include "recovery/ui/home/CustomScanWidget.h"
+#include "recovery/ui/widgets/SourceTiles.h"
+#include "recovery/ui/dialogs/OptionButtons.h"
+#include "recovery/ui/home/myCustomWidgetAction.h"
 #include "recovery/ui/main/DriveListCleanup.h"
 #include "recovery/ui/main/ShellPage.h"
-#include "recovery/ui/main/ShellPanels.h"
 #include "recovery/ui/main/ShellSupport.h"
 #include "recovery/ui/main/ShellTheme.h"
 #include "recovery/ui/startup/MainWindowSeam.h"
@@ -344,18 +348,9 @@ void MainWindow::CreatePages()
     details->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     details->hide();
     m_scanDetails = details;
-    m_actionBar = new ShellActionBar(this);
-    m_panel = new ShellNavigationPanel(this);
-    connect(m_panel, &ShellNavigationPanel::OptionChosen, this, [this](uint32_t page) {
-        if (gApp.bPageSwitching)
-            return; // a change is under way
-        for (const PanelOption& option : kPanelOptions) {
-            if (option.page == page) {
-                gApp.bPageSwitching = 1;
-                Navigate(option.operation);
-            }
-        }
-    });
+    m_actionBar = new CustomScanWidget(this, this);
+    m_panel = new CustomRecoveryOptionWidget(this, this);
+    m_actionBar->SetNavigationPanel(m_panel);
 
     for (uint32_t id : kCreationOrder)
         m_pages[id - 1] = CreateShellPage(id, m_content);
@@ -592,7 +587,8 @@ void MainWindow::RunNavOp(const NavOp& op)
                           : gApp.nThemeCode == 1 ? kPanelSheetLight
                                                  : -1;
         if (entry >= 0)
-            m_panel->SetBackgroundSheet(gApp.strStyleSheets[size_t(entry)]);
+            m_panel->OptionsFrame()->setStyleSheet(gApp.strStyleSheets[size_t(entry)]);
+        m_panel->SetTextPalette();
     }
     if (op.flags & kStepsBeforeLayout)
         for (const char* step : op.steps)
@@ -612,8 +608,10 @@ void MainWindow::RunNavOp(const NavOp& op)
     if (op.flags & kFlowStart)
         m_flowStartPage = op.target;
     m_currentPage = op.target;
-    if (!(op.flags & kNoPopupPage))
+    if (!(op.flags & kNoPopupPage)) {
         m_popupActionPage = op.target;
+        m_panel->OtherOptionsAction()->SetCurrentPage(op.target);
+    }
 
     switch (op.transition) {
     case Transition::Vertical:
@@ -723,7 +721,7 @@ void MainWindow::ApplyPageLayout(uint32_t id)
     if (!page || id == kScanResult)
         return;
     SetMaximizeOnly(id);
-    m_panel->ApplyTextPalette();
+    m_panel->SetTextPalette();
     if (id == kWhatToRecover)
         page->ApplyPageTheme();
     ApplyThemeLogo();
@@ -748,6 +746,50 @@ void MainWindow::ReshowHomePage()
     Page(kWhatToRecover)->show();
     gApp.bPageSwitching = 0;
     CheckCurrentPageOption();
+}
+
+// ---- Steps asked by the navigation panel and the action bar ---------------------------
+
+void MainWindow::RunWindowStep(const char* step, const QStringList& arguments)
+{
+    const QLatin1String name(step);
+    const QString first = arguments.value(0);
+    if (name == QLatin1String("ShowScanResultPage"))
+        ShowScanResultPage();
+    else if (name == QLatin1String("SwitchToScanResultPageAndScan"))
+        SwitchToScanResultPageAndScan();
+    else if (name == QLatin1String("ResumeSavedScan"))
+        ResumeSavedScan(first);
+    else if (name == QLatin1String("ResumeSavedScanWithOptions"))
+        ResumeSavedScanWithOptions(first, arguments.value(1), arguments.value(2).toInt());
+    else if (name == QLatin1String("SwitchToLostVolumeScanPage"))
+        SwitchToLostVolumeScanPage(first.toUInt());
+    else if (name == QLatin1String("SwitchToVirtualMachineDrivePage"))
+        SwitchToVirtualMachineDrivePage(first.toUInt());
+    else if (name == QLatin1String("NextToLostVolumeScanPageFromResumeRecovery"))
+        NextToLostVolumeScanPageFromResumeRecovery(first);
+    else if (name == QLatin1String("NextToImageCreationPage"))
+        NextToImageCreationPage();
+    else if (name == QLatin1String("RecoverFromResultPage"))
+        RecoverFromResultPage();
+    else
+        Navigate(step);
+}
+
+void MainWindow::RunPageStep(const char* step)
+{
+    RunStep(step);
+}
+
+bool MainWindow::RunPageCheck(const char* check)
+{
+    return PageChecks::Run(check);
+}
+
+bool MainWindow::PageVisible(uint32_t page) const
+{
+    const ShellPage* p = Page(page);
+    return p && p->isVisible();
 }
 
 // ---- Scans on the result page ----------------------------------------------------------
@@ -885,15 +927,12 @@ void MainWindow::OnThisPage()
                     {16, "SwitchToRAIDRecoveryPage"},    {19, "SwitchToForensicLoadImagePage"},
                     {22, "SwitchToForensicDiskImagePage"}};
     for (const auto& row : switches)
-        if (row.page == back) {
-            Navigate(row.operation);
-            if (QAbstractButton* option = m_panel->OptionButton(back))
-                option->setChecked(true);
-        }
+        if (row.page == back)
+            m_panel->RunFlow(row.operation);
     if (back == kLostVolumeScan)
-        SwitchToLostVolumeScanPage(m_flowStartPage);
+        m_panel->SwitchToLostVolumeScanPage(m_flowStartPage);
     else if (back == kVirtualMachineDrive)
-        SwitchToVirtualMachineDrivePage(m_flowStartPage);
+        m_panel->SwitchToVirtualMachineDrivePage(m_flowStartPage);
     PlaceNavigationPanel();
 }
 
@@ -1185,10 +1224,7 @@ void MainWindow::SetupFloatingPanels()
         PlaceActionBar();
     }
     m_panel->move(ShellGeometry::NavigationPanelPos(Facts(), true));
-    gApp.bPageSwitching = 1;
-    Navigate("SelectWhatToRecoverPage");
-    if (QAbstractButton* home = m_panel->OptionButton(kWhatToRecover))
-        home->setChecked(true);
+    m_panel->OnWhatToRecoverClicked();
     m_panel->show();
     m_actionBar->show();
     m_actionBar->raise();
@@ -1439,12 +1475,18 @@ void MainWindow::ApplyTheme()
                       : gApp.nThemeCode == 1 ? kPanelSheetLight
                                              : -1;
     if (entry >= 0)
-        m_panel->SetBackgroundSheet(gApp.strStyleSheets[size_t(entry)]);
-    m_panel->ApplyTextPalette();
+        m_panel->OptionsFrame()->setStyleSheet(gApp.strStyleSheets[size_t(entry)]);
+    m_panel->SetOptionButtonStyle();
+    m_panel->SetTextPalette();
+    m_panel->UpdateOptionIcons();
+    m_panel->UpdateOtherOptionButton();
+    m_actionBar->SetPauseStopButtonStyle();
+    m_actionBar->SetModeImage(m_actionBar->GetMode());
     for (ShellPage* page : m_pages)
         if (page && page->PageId() != kScanResult && page->PageId() != kOnlineNasRecovery)
             page->ApplyFullTheme();
     m_optionsMenu->ApplyPageColours(gApp.CurrentPageId());
+    m_panel->OtherOptionsAction()->SetCurrentPage(uint32_t(gApp.CurrentPageId()));
 }
 
 // ---- Slots -------------------------------------------------------------------------------

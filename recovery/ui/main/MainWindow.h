@@ -5,6 +5,7 @@
 // floating navigation panel and action bar beside itself and themes its
 // chrome per theme and page. Pages change only through its navigation
 // operations (Select..., NextTo..., BackTo..., SwitchTo...).
+#include "recovery/ui/home/NavigationHost.h"
 #include "recovery/ui/main/ShellGeometry.h"
 #include "recovery/ui/main/ShellTables.h"
 
@@ -20,8 +21,8 @@ class PopupMenu;
 class MoreToolsWdgt;
 class QPushButton;
 class QTimer;
-class ShellActionBar;
-class ShellNavigationPanel;
+class CustomScanWidget;
+class CustomRecoveryOptionWidget;
 class ShellPage;
 
 // What the header buttons and menu open, set by the dialogs' and tools' code;
@@ -38,7 +39,7 @@ struct ShellMenuSeam {
 };
 void InstallShellMenuSeam(const ShellMenuSeam& seam);
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public NavigationHost {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -78,6 +79,11 @@ public:
     void ApplyPageLayout(uint32_t page);
     void CheckCurrentPageOption();
     void ReshowHomePage();
+    // What the navigation panel and the action bar ask of the window.
+    void RunWindowStep(const char* step, const QStringList& arguments = {}) override;
+    void RunPageStep(const char* step) override;
+    bool RunPageCheck(const char* check) override;
+    bool PageVisible(uint32_t page) const override;
 
     // ---- Scans on the result page ----
     void ShowScanResultPage();
@@ -128,8 +134,8 @@ public:
     void ApplyChromeForPage(uint32_t page);
 
     // ---- Parts for tests and the gallery ----
-    ShellActionBar* ActionBar() const { return m_actionBar; }
-    ShellNavigationPanel* NavigationPanel() const { return m_panel; }
+    CustomScanWidget* ActionBar() const { return m_actionBar; }
+    CustomRecoveryOptionWidget* NavigationPanel() const { return m_panel; }
     QFrame* WindowFrame() const { return m_frame; }
     QLabel* TitleStrip() const;
     QLabel* HeaderStrip() const { return m_header; }
@@ -225,8 +231,8 @@ private:
     QAction* m_ticketAction = nullptr;
     MoreToolsWdgt* m_moreToolsPopup = nullptr;
     QWidget* m_scanDetails = nullptr;
-    ShellNavigationPanel* m_panel = nullptr;
-    ShellActionBar* m_actionBar = nullptr;
+    CustomRecoveryOptionWidget* m_panel = nullptr;
+    CustomScanWidget* m_actionBar = nullptr;
     std::array<ShellPage*, ShellTables::kPageCount> m_pages{};
     uint32_t m_currentPage = 1;
     uint32_t m_previousPage = 1;

@@ -486,19 +486,3 @@ constexpr ArrivalWork kArrivalWork[] = {
 constexpr uint32_t kConfirmExitPages[] = {11, 12, 13, 14, 16, 21, 26};
 
 } // namespace ShellTables
-
-namespace ShellTables {
-
-// The options of the navigation panel and the operation each one runs.
-struct PanelOption {
-    uint32_t page;
-    const char* operation;
-};
-constexpr PanelOption kPanelOptions[] = {
-    {1, "SelectWhatToRecoverPage"},   {2, "SelectRecoverFromPage"},     {6, "SelectRecoveryFromImagePage"},
-    {4, "SelectResumeRecoveryPage"},  {5, "SelectCreateImagePage"},     {13, "SelectVirtualMachinePage"},
-    {15, "SelectRAIDMainPage"},       {20, "SelectOnlineNASRecoveryPage"}, {23, "SelectForensicDriveListPage"},
-    {3, "SelectCreateRecoveryDrivePage"}, {8, "SelectRawFileFormatsPage"}, {7, "SelectGeneralPage"},
-};
-
-} // namespace ShellTables
