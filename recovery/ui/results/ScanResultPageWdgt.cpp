@@ -1292,12 +1292,14 @@ void ScanResultPageWdgt::OnStop()
         CenterWidgetInRect(&box, top->geometry());
     if (box.exec() != QDialog::Accepted || !box.YesButton->isChecked())
         return;
+    // The stop byte first: a paused scanner woken before it is set would
+    // go on scanning instead of ending.
+    gApp.bStopScan = 1;
     if (gApp.bPauseScan) {
         gApp.bPauseScan = 0;
         if (PageScanWorker* worker = FirstRunningWorker())
             worker->WakePaused();
     }
-    gApp.bStopScan = 1;
 }
 
 // ---- End of a listing and alerts -------------------------------------------------------
