@@ -13,6 +13,8 @@
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "tests/support/TestSupport.h"
+#include "recovery/disk/DriveListHold.h"
+#include "recovery/disk/DriveRecords.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -83,7 +85,41 @@ private slots:
     void stopAnsweredNoKeepsTheScan();
     void questionAnsweredAcrossThreads();
     void scanThreadsOfTheScanningLibraryJoin();
+    void refreshKeepsThePagesDriveList();
 };
+
+// A drive-list refresh while a result page is open swaps in the new list but
+// leaves every byte of the list the page's scan reads from until the page goes
+// (ASan reports any read of a freed node).
+void TestResultsPage::refreshKeepsThePagesDriveList()
+{
+    const auto makeList = [](const char* label) {
+        DriveList list;
+        DiskRecord* disk = NewDiskRecord();
+        disk->driveNumber = 131;
+        disk->sectorCount = 4096;
+        AppendDriveNode(list, NewDriveNode(DriveNodeKind::FixedDisk, 2, disk));
+        VolumeRecord* volume = NewVolumeRecord();
+        SetText16(volume->label, sizeof volume->label, QString::fromLatin1(label));
+        volume->driveNumber = 131;
+        volume->sectorCount = 4000;
+        AppendDriveNode(list, NewDriveNode(DriveNodeKind::Volume, 257, volume));
+        return list;
+    };
+    InstallHeldDeviceLists(makeList("SCANNED"));
+    DriveNode* source = gApp.pDriveListHead->next;
+    gApp.pSelectedDrive = source;
+    {
+        ScanResultPageWdgt page;
+        InstallHeldDeviceLists(makeList("REFRESHED"));
+        QVERIFY(gApp.pDriveListHead->next != source);
+        QCOMPARE(HeldDriveListsPending(), 1);
+        QCOMPARE(Text16(VolumeOf(source)->label, sizeof(VolumeRecord::label)), QStringLiteral("SCANNED"));
+        QCOMPARE(int(VolumeOf(source)->sectorCount), 4000);
+    }
+    QCOMPARE(HeldDriveListsPending(), 0);
+    gApp.FreeDriveLists();
+}
 
 void TestResultsPage::constructionAndKeys()
 {

@@ -9,6 +9,7 @@
 // The worker threads are not owned here: whoever makes them attaches them
 // (AttachWorker) and keeps them alive longer than the page, or detaches them
 // first; the page only connects to their signals and wakes their pause gates.
+#include "recovery/disk/DriveListHold.h"
 #include "recovery/ui/results/ScanWorkerLink.h"
 
 #include <QElapsedTimer>
@@ -242,6 +243,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The drive list the page's scan reads its source from (a fresh page is
+    // made for every scan): a refresh meanwhile swaps in a new list but keeps
+    // this one, unchanged, until the page goes.
+    DriveListHold m_driveListHold;
+
     // Build steps, in the order the constructor runs them.
     void BuildToolBar();
     void BuildMenuActions();
