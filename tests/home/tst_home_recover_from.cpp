@@ -84,6 +84,18 @@ QImage ImageOf(const QString& path)
     return QPixmap(path).toImage();
 }
 
+// The result page stands in as a page that only records the operations the
+// window asks of it (the scan it was told to start).
+class RecordingResultPage final : public ShellPage {
+public:
+    explicit RecordingResultPage(QWidget* parent) : ShellPage(ShellTables::kScanResult, parent) {}
+};
+
+ShellPage* MakeRecordingResultPage(QWidget* parent)
+{
+    return new RecordingResultPage(parent);
+}
+
 } // namespace
 
 class TestHomeRecoverFrom : public QObject {
@@ -117,6 +129,7 @@ private slots:
         gApp.nProductCode = kProductZudevOrorudod;
         gApp.bRemovablePromptAnswered = 1; // no prompt while the other cases run
         MainWindow::SetAnimationDuration(0);
+        SetPageFactory(ShellTables::kScanResult, &MakeRecordingResultPage);
         LoadFixtureList();
         m_window = std::make_unique<MainWindow>();
         m_window->show();

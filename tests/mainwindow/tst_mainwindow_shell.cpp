@@ -15,6 +15,7 @@
 #include "recovery/ui/dialogs/RL_HelpDialog.h"
 #include "tests/support/TestSupport.h"
 #include "recovery/ui/widgets/PopupMenus.h"
+#include "recovery/ui/widgets/QRoundProgressBar.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "tests/app_ui/OffscreenLeaks.h"
 
@@ -638,6 +639,26 @@ private slots:
         QCOMPARE(document, AgTest::BinDir() + QStringLiteral("/RL_HelpPro_EN.pdf"));
         QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
         QCOMPARE(page, 1u);
+    }
+
+    // The gauge's repaint request reaches the program's main window, its
+    // current page and its action bar; nothing once that window is gone.
+    void gaugeRefreshTargets()
+    {
+        Run("SelectWhatToRecoverPage");
+        gApp.pMainWindow = m_window.get();
+        const QList<QWidget*> targets = QRoundProgressBar::RefreshTargets();
+        QCOMPARE(targets.size(), 3);
+        QCOMPARE(targets.at(0), static_cast<QWidget*>(m_window.get()));
+        QVERIFY(!targets.at(1)->isHidden());
+        QCOMPARE(targets.at(1), static_cast<QWidget*>(m_window->Page(kWhatToRecover)));
+        QCOMPARE(targets.at(2), static_cast<QWidget*>(m_window->ActionBar()));
+        {
+            MainWindow other; // the newest window is the program's main window
+            QCOMPARE(QRoundProgressBar::RefreshTargets().value(0), static_cast<QWidget*>(&other));
+        }
+        QVERIFY(QRoundProgressBar::RefreshTargets().isEmpty());
+        gApp.pMainWindow = m_window.get();
     }
 
     void scanChoice_data()

@@ -6,6 +6,7 @@
 #include "recovery/app/ShellHelpers.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/RL_HelpDialog.h"
+#include "recovery/ui/widgets/QRoundProgressBar.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/disk/DriveRecords.h"
@@ -166,6 +167,21 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     ApplyChromeForPage(1);
     // A theme chosen on the settings page re-themes the running window.
     connect(&gApp, &GlobalApp::ThemeChanged, this, &MainWindow::ApplyTheme);
+    // The action bar's gauge asks the windows that show the same progress to
+    // repaint after it has painted: the program's main window, its current
+    // page and its action bar (none while there is no main window).
+    QRoundProgressBar::SetRefreshProvider([] {
+        QList<QWidget*> targets;
+        MainWindow* window = gApp.pMainWindow;
+        if (!window)
+            return targets;
+        targets << window;
+        if (ShellPage* page = window->Page(window->m_currentPage))
+            targets << page;
+        if (window->m_actionBar)
+            targets << window->m_actionBar;
+        return targets;
+    });
 }
 
 MainWindow::~MainWindow()

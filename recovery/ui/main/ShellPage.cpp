@@ -70,7 +70,8 @@ void ShellPage::Retranslate()
     m_caption->setText(row ? QCoreApplication::translate("ShellPage", row->title) : QString());
 }
 
-ShellPage* MakeGeneralPage(QWidget* parent); // BuiltPages.cpp
+ShellPage* MakeGeneralPage(QWidget* parent);    // BuiltPages.cpp
+ShellPage* MakeScanResultPage(QWidget* parent); // BuiltPages.cpp
 ShellPage* MakeRecoverFromPage(QWidget* parent);
 ShellPage* MakeWhatToRecoverPage(QWidget* parent);
 ShellPage* MakeCreateRecoveryDrivePage(QWidget* parent);
@@ -99,6 +100,7 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     factories[ShellTables::kRecoverFrom - 1] = &MakeRecoverFromPage;
     factories[ShellTables::kWhatToRecover - 1] = &MakeWhatToRecoverPage;
     factories[ShellTables::kCreateRecoveryDrive - 1] = &MakeCreateRecoveryDrivePage;
+    factories[ShellTables::kScanResult - 1] = &MakeScanResultPage;
     return factories;
 }
 

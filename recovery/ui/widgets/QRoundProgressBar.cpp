@@ -68,6 +68,11 @@ void QRoundProgressBar::SetRefreshProvider(ProgressRefreshProvider provider)
     Provider() = std::move(provider);
 }
 
+QList<QWidget*> QRoundProgressBar::RefreshTargets()
+{
+    return Provider() ? Provider()() : QList<QWidget*>();
+}
+
 QSize QRoundProgressBar::minimumSizeHint() const
 {
     return QSize(32, 32);

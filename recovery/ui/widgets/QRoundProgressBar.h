@@ -44,6 +44,8 @@ public:
     int heightForWidth(int width) const override;
 
     static void SetRefreshProvider(ProgressRefreshProvider provider);
+    // The widgets the installed provider names now (none without one).
+    static QList<QWidget*> RefreshTargets();
 
 public slots:
     void setRange(double min, double max);

@@ -449,9 +449,34 @@ void BuildLinkTile(QPushButton* tile, const LinkTile& t, QLabel*& image, QLabel*
 
 } // namespace
 
-CustomAdvancedSettingsButton::CustomAdvancedSettingsButton(QWidget* parent) : QPushButton(parent)
+LinkTileButton::LinkTileButton(const LinkTile& tile, QWidget* parent) : QPushButton(parent), m_tile(tile)
 {
-    BuildLinkTile(this, kAdvancedSettingsTile, m_pImageLabel, m_pTextLabel);
+    BuildLinkTile(this, m_tile, m_pImageLabel, m_pTextLabel);
+}
+
+void LinkTileButton::enterEvent(QEvent* event)
+{
+    QPushButton::enterEvent(event);
+    ShowThemePicture(m_pImageLabel, m_tile.hoverPicture);
+    emit OnMouseEnter();
+}
+
+void LinkTileButton::leaveEvent(QEvent* event)
+{
+    QPushButton::leaveEvent(event);
+    ShowThemePicture(m_pImageLabel, m_tile.picture);
+    emit OnMouseLeave();
+}
+
+void LinkTileButton::mousePressEvent(QMouseEvent* event)
+{
+    QPushButton::mousePressEvent(event);
+    emit MousePressed();
+}
+
+CustomAdvancedSettingsButton::CustomAdvancedSettingsButton(QWidget* parent)
+    : LinkTileButton(kAdvancedSettingsTile, parent)
+{
     connect(this, &QPushButton::clicked, this, &CustomAdvancedSettingsButton::OnAdvancedSettingsButtonClicked);
 }
 
@@ -460,53 +485,12 @@ void CustomAdvancedSettingsButton::OnAdvancedSettingsButtonClicked()
     emit OnItemClicked();
 }
 
-void CustomAdvancedSettingsButton::enterEvent(QEvent* event)
+CustomVMFindButton::CustomVMFindButton(QWidget* parent) : LinkTileButton(kVMFindTile, parent)
 {
-    QPushButton::enterEvent(event);
-    ShowThemePicture(m_pImageLabel, kAdvancedSettingsTile.hoverPicture);
-    emit OnMouseEnter();
-}
-
-void CustomAdvancedSettingsButton::leaveEvent(QEvent* event)
-{
-    QPushButton::leaveEvent(event);
-    ShowThemePicture(m_pImageLabel, kAdvancedSettingsTile.picture);
-    emit OnMouseLeave();
-}
-
-void CustomAdvancedSettingsButton::mousePressEvent(QMouseEvent* event)
-{
-    QPushButton::mousePressEvent(event);
-    emit MousePressed();
-}
-
-CustomVMFindButton::CustomVMFindButton(QWidget* parent) : QPushButton(parent)
-{
-    BuildLinkTile(this, kVMFindTile, m_pImageLabel, m_pTextLabel);
     connect(this, &QPushButton::clicked, this, &CustomVMFindButton::OnVMFindButtonClicked);
 }
 
 void CustomVMFindButton::OnVMFindButtonClicked()
 {
     emit OnItemClicked();
-}
-
-void CustomVMFindButton::enterEvent(QEvent* event)
-{
-    QPushButton::enterEvent(event);
-    ShowThemePicture(m_pImageLabel, kVMFindTile.hoverPicture);
-    emit OnMouseEnter();
-}
-
-void CustomVMFindButton::leaveEvent(QEvent* event)
-{
-    QPushButton::leaveEvent(event);
-    ShowThemePicture(m_pImageLabel, kVMFindTile.picture);
-    emit OnMouseLeave();
-}
-
-void CustomVMFindButton::mousePressEvent(QMouseEvent* event)
-{
-    QPushButton::mousePressEvent(event);
-    emit MousePressed();
 }

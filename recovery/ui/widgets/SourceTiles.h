@@ -156,48 +156,46 @@ private:
 };
 
 // The wide link tiles: a picture that changes while hovered, and a text.
-class CustomAdvancedSettingsButton : public QPushButton {
+namespace ControlTables {
+struct LinkTile;
+}
+class LinkTileButton : public QPushButton {
+    Q_OBJECT
+public:
+    LinkTileButton(const ControlTables::LinkTile& tile, QWidget* parent);
+
+    QLabel* m_pImageLabel = nullptr;
+    QLabel* m_pTextLabel = nullptr;
+
+signals:
+    void OnMouseLeave();
+    void OnMouseEnter();
+    void OnItemClicked();
+    void MousePressed();
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const ControlTables::LinkTile& m_tile;
+};
+
+class CustomAdvancedSettingsButton : public LinkTileButton {
     Q_OBJECT
 public:
     explicit CustomAdvancedSettingsButton(QWidget* parent = nullptr);
 
-    QLabel* m_pImageLabel = nullptr;
-    QLabel* m_pTextLabel = nullptr;
-
-signals:
-    void OnMouseLeave();
-    void OnMouseEnter();
-    void OnItemClicked();
-    void MousePressed();
-
 private slots:
     void OnAdvancedSettingsButtonClicked();
-
-protected:
-    void enterEvent(QEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 };
 
-class CustomVMFindButton : public QPushButton {
+class CustomVMFindButton : public LinkTileButton {
     Q_OBJECT
 public:
     explicit CustomVMFindButton(QWidget* parent = nullptr);
 
-    QLabel* m_pImageLabel = nullptr;
-    QLabel* m_pTextLabel = nullptr;
-
-signals:
-    void OnMouseLeave();
-    void OnMouseEnter();
-    void OnItemClicked();
-    void MousePressed();
-
 private slots:
     void OnVMFindButtonClicked();
-
-protected:
-    void enterEvent(QEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 };

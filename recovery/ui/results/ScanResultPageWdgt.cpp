@@ -1,0 +1,1745 @@
+#include "recovery/ui/results/ScanResultPageWdgt.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/ResultSink.h"
+#include "recovery/ui/dialogs/AboutDlg.h"
+#include "recovery/ui/dialogs/DeepScanNotices.h"
+#include "recovery/ui/dialogs/DeletedListDlgs.h"
+#include "recovery/ui/dialogs/ExtendedMessageDlg.h"
+#include "recovery/ui/dialogs/FramelessDialog.h"
+#include "recovery/ui/dialogs/LowMemoryDlgs.h"
+#include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/ProgressDlg.h"
+#include "recovery/ui/dialogs/ScanDetailsWdgt.h"
+#include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/ui/results/ResultPageTables.h"
+#include "recovery/ui/results/ResultPageWiring.h"
+#include "recovery/ui/results/ScanTimeText.h"
+#include "recovery/ui/widgets/PopupMenus.h"
+#include "recovery/ui/widgets/ResultViews.h"
+#include "recovery/ui/widgets/SearchBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QUrl>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using namespace ResultPageTables;
+
+namespace {
+
+float Scale()
+{
+    return gApp.fScaleFactor;
+}
+
+int S(int design)
+{
+    return Scaled(design, Scale());
+}
+
+QFont Roboto(int points, bool bold = false, bool underline = false)
+{
+    QFont font(QStringLiteral("Roboto"), points);
+    if (bold)
+        font.setWeight(QFont::Bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+QColor ToColour(Rgb c)
+{
+    return QColor(c.r, c.g, c.b);
+}
+
+void SetTextColour(QWidget* widget, const ThemeColours& colours)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ToColour(colours.For(gApp.nThemeCode)));
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, int points, bool bold = false)
+{
+    auto* label = new QLabel(parent);
+    label->setFont(Roboto(points, bold));
+    return label;
+}
+
+MyButton* MakeToolButton(QWidget* parent, const char* objectName, int width, int height)
+{
+    auto* button = new MyButton(parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setFixedSize(S(width), S(height));
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// Connects a signal to a slot by signature when the sender has the signal.
+QMetaObject::Connection ConnectBySignature(QObject* sender, const char* signal, QObject* receiver, const char* slot,
+                                           Qt::ConnectionType type)
+{
+    const QMetaObject* from = sender->metaObject();
+    const int signalIndex = from->indexOfSignal(QMetaObject::normalizedSignature(signal).constData());
+    const int slotIndex = receiver->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot).constData());
+    if (signalIndex < 0 || slotIndex < 0)
+        return QMetaObject::Connection();
+    return QObject::connect(sender, from->method(signalIndex), receiver,
+                            receiver->metaObject()->method(slotIndex), type);
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ScanResultPageWdgt", text);
+}
+
+} // namespace
+
+// ---- Construction -------------------------------------------------------------------
+
+ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent)
+    : QMainWindow(parent, Qt::WindowFlags())
+{
+    m_switchToDeepScanDlg = std::make_unique<SwitchToDeepScanDialog>();
+    m_switchToDeepScanDlg->hide();
+
+    // Form set-up.
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("ScanResultPageWidget"));
+    resize(kPageMinWidth, kPageMinHeight);
+    setMinimumSize(kPageMinWidth, kPageMinHeight);
+    setCentralWidget(new QWidget(this));
+    centralWidget()->setObjectName(QStringLiteral("centralwidget"));
+    setWindowTitle(QString());
+    setWindowFlags(Qt::FramelessWindowHint);
+
+    gApp.pScanResultPage = this;
+    gApp.lstTypeViewIds.clear();
+    m_elapsed.start();
+
+    BuildToolBar();
+    BuildMenuActions();
+    BuildMoreOptionsMenu();
+    BuildViewMenu();
+    BuildResultViews();
+    BuildListSwitcher();
+
+    pSplitter = new MacSplitter(nullptr);
+    pSplitter->setChildrenCollapsible(false);
+
+    BuildStatusPanel();
+    BuildCentralPanel();
+    BuildSplitterPanes();
+    ConnectSignals();
+    InstallCentralWidget();
+    ApplyTheme();
+    Retranslate();
+}
+
+ScanResultPageWdgt::~ScanResultPageWdgt()
+{
+    for (int kind = 0; kind < kScanWorkerKindCount; ++kind)
+        DetachWorker(ScanWorkerKind(kind));
+    if (gApp.pScanResultPage == this)
+        gApp.pScanResultPage = nullptr;
+}
+
+void ScanResultPageWdgt::SetActionBar(const ScanActionBar& bar)
+{
+    if (m_bar.pauseButton)
+        disconnect(m_bar.pauseButton, nullptr, this, nullptr);
+    if (m_bar.stopButton)
+        disconnect(m_bar.stopButton, nullptr, this, nullptr);
+    m_bar = bar;
+    if (m_bar.secondStop)
+        m_bar.secondStop->hide();
+    if (m_bar.stopButton) {
+        m_bar.stopButton->show();
+        connect(m_bar.stopButton, &QAbstractButton::clicked, this, &ScanResultPageWdgt::OnStop);
+        ConnectBySignature(m_bar.stopButton, "MousePressed()", this, "OnMousePressed()", Qt::AutoConnection);
+    }
+    if (m_bar.pauseButton) {
+        m_bar.pauseButton->show();
+        m_bar.pauseButton->setChecked(false);
+        connect(m_bar.pauseButton, &QAbstractButton::clicked, this, &ScanResultPageWdgt::OnPause);
+        ConnectBySignature(m_bar.pauseButton, "MousePressed()", this, "OnMousePressed()", Qt::AutoConnection);
+    }
+}
+
+void ScanResultPageWdgt::SetScanDetails(ScanDetailsWdgt* details)
+{
+    m_details = details;
+    if (!details)
+        return;
+    ShowInLabel(details->m_pRightScanningStepText, m_phaseText);
+    ShowInLabel(details->m_pReadingSectorValueLabel, m_pNoteLabel->text());
+    ShowInLabel(details->m_pFileFoundValueLabel, m_pFoundLabel->text());
+}
+
+void ScanResultPageWdgt::AttachWorker(ScanWorkerKind kind, PageScanWorker* worker)
+{
+    DetachWorker(kind);
+    if (!worker || kind == ScanWorkerKind::Count)
+        return;
+    m_workers[size_t(kind)] = worker;
+    QObject* sender = worker->SignalSource();
+    if (!sender)
+        return;
+    auto& links = m_workerLinks[size_t(kind)];
+    auto connectRows = [&](const auto& rows) {
+        for (const ResultPageWiring::WorkerConnection& row : rows) {
+            if (!(row.threads & ResultPageWiring::Bit(kind)))
+                continue;
+            const QMetaObject::Connection link =
+                ConnectBySignature(sender, ResultPageWiring::SignalOf(row, kind), this, row.slot,
+                                   row.blocking ? Qt::BlockingQueuedConnection : Qt::AutoConnection);
+            if (link)
+                links.append(link);
+        }
+    };
+    connectRows(ResultPageWiring::kWorkerConnections);
+    connectRows(ResultPageWiring::kApfsConnections);
+}
+
+void ScanResultPageWdgt::DetachWorker(ScanWorkerKind kind)
+{
+    if (kind == ScanWorkerKind::Count)
+        return;
+    for (const QMetaObject::Connection& link : m_workerLinks[size_t(kind)])
+        disconnect(link);
+    m_workerLinks[size_t(kind)].clear();
+    m_workers[size_t(kind)] = nullptr;
+}
+
+// ---- Build steps --------------------------------------------------------------------
+
+void ScanResultPageWdgt::BuildToolBar()
+{
+    m_pListingGroup = new QWidget(this);
+    auto* listingGrid = new QGridLayout(m_pListingGroup);
+    listingGrid->setContentsMargins(0, 0, 0, 0);
+    listingGrid->setSpacing(0);
+    m_pListingStopBtn = MakeToolButton(m_pListingGroup, "ListingStopButton", kListingStop, kListingStop);
+    m_pListingStopBtn->setFocusPolicy(Qt::StrongFocus);
+    m_pListingProgress = new QProgressBar(m_pListingGroup);
+    m_pListingProgress->setFixedSize(S(kListingBarWidth), S(kListingBarHeight));
+    m_pListingProgress->setTextVisible(false);
+    m_pListingProgress->setStyleSheet(QLatin1String(kListingBarSheet));
+    listingGrid->addWidget(m_pListingStopBtn, 0, 0, Qt::AlignVCenter);
+    listingGrid->setColumnMinimumWidth(1, S(5));
+    listingGrid->addWidget(m_pListingProgress, 0, 2, Qt::AlignVCenter);
+    m_pListingGroup->hide();
+
+    m_pRecoverAction = new QAction(this);
+    m_pRecoverAction->setFont(Roboto(11));
+
+    m_pToolBar = new QLabel(this);
+    m_pToolBar->setObjectName(QStringLiteral("ResultToolBar"));
+    m_pToolBar->setScaledContents(true);
+    m_pToolBar->setFixedHeight(S(nToolBarHeight));
+
+    m_pMoreOptionsBtn = MakeToolButton(m_pToolBar, "MoreOptionsButton", kToolButton, kToolButton);
+    m_pBackBtn = new MyOverrideButton(m_pToolBar);
+    m_pBackBtn->setObjectName(QStringLiteral("BackButton"));
+    m_pBackBtn->setFixedSize(S(kToolButton), S(kToolButton));
+    m_pBackBtn->setFocusPolicy(Qt::NoFocus);
+    m_pViewTypeBtn = MakeToolButton(m_pToolBar, "ViewTypeButton", kToolButton, kToolButton);
+    m_pFindBtn = MakeToolButton(m_pToolBar, "FindButton", kToolButton, kToolButton);
+    m_pSmallFindBtn = MakeToolButton(m_pToolBar, "SmallFindButton", kSmallFindWidth, kSmallFindHeight);
+    m_pFindBtn->hide();
+    m_pSmallFindBtn->hide();
+    m_pSearchSpacer = new QLabel(m_pToolBar);
+    m_pSearchSpacer->setFixedWidth(S(kSearchSpacer));
+    m_pSearchSpacer->setAttribute(Qt::WA_TranslucentBackground);
+    m_pSearchSpacer->hide();
+    m_pSearchBox = new CustomSearchWidget(m_pToolBar);
+    m_pSearchBox->setFixedSize(S(kSearchWidth), S(kSearchHeight));
+    m_pSearchBox->hide();
+    m_pHelpBtn = MakeToolButton(m_pToolBar, "HelpButton", kToolButton, kToolButton);
+
+    const QSettings product(gApp.strProductKey, QSettings::NativeFormat);
+    m_labService = !gApp.strProductKey.isEmpty() && product.value(QStringLiteral("LabService"), false).toBool();
+    m_pLabBtn = MakeToolButton(m_pToolBar, "LabServiceButton", kToolButton, kToolButton);
+
+    m_pToolGrid = new QGridLayout(m_pToolBar);
+    m_pToolGrid->setContentsMargins(0, 0, 0, 0);
+    m_pToolGrid->setSpacing(0);
+    m_pToolGrid->setColumnMinimumWidth(0, S(kToolGap));
+    auto* moreGrid = new QGridLayout();
+    moreGrid->addWidget(m_pMoreOptionsBtn, 0, 0, Qt::AlignCenter);
+    m_pToolGrid->addLayout(moreGrid, 0, 1);
+    m_pToolGrid->setColumnMinimumWidth(2, S(kToolGap));
+    m_pToolGrid->addWidget(m_pBackBtn, 0, 3, Qt::AlignVCenter);
+    m_pToolGrid->setColumnMinimumWidth(4, S(kViewTypeGap));
+    m_pToolGrid->addWidget(m_pViewTypeBtn, 0, 5, Qt::AlignVCenter);
+    m_pToolGrid->setColumnStretch(6, 1);
+    m_pToolGrid->addWidget(m_pListingGroup, 0, 7, Qt::AlignVCenter);
+    m_pToolGrid->setColumnMinimumWidth(8, S(kToolGap));
+    m_pToolGrid->addWidget(m_pFindBtn, 0, 9, Qt::AlignVCenter);
+    m_pToolGrid->addWidget(m_pSmallFindBtn, 0, 9, Qt::AlignCenter);
+    m_pToolGrid->addWidget(m_pSearchSpacer, 0, 10);
+    m_pToolGrid->addWidget(m_pSearchBox, 0, 11, Qt::AlignVCenter);
+    m_pToolGrid->setColumnMinimumWidth(12, S(kToolGap));
+    m_pToolGrid->addWidget(m_pHelpBtn, 0, 15, Qt::AlignVCenter);
+    if (m_labService) {
+        m_pToolGrid->setColumnMinimumWidth(16, S(kToolGap));
+        m_pToolGrid->addWidget(m_pLabBtn, 0, 17, Qt::AlignCenter);
+    } else {
+        m_pLabBtn->hide();
+    }
+    m_pToolGrid->setColumnMinimumWidth(20, S(kToolGap));
+}
+
+void ScanResultPageWdgt::BuildMenuActions()
+{
+    m_pSaveScanAction = new QAction(this);
+    m_pExportListAction = new QAction(this);
+    m_pGenerateHashAction = new QAction(this);
+    m_pTicketAction = new QAction(this);
+    m_pAboutAction = new QAction(this);
+    m_pSaveScanAction->setVisible(false);
+    m_pExportListAction->setVisible(false);
+}
+
+void ScanResultPageWdgt::BuildMoreOptionsMenu()
+{
+    m_pMoreOptionsMenu = new PopupMenu(m_pMoreOptionsBtn, kPageId, this);
+    m_pMoreOptionsMenu->setFont(Roboto(10));
+    const std::array<QAction*, 5> entries{
+        {m_pSaveScanAction, m_pExportListAction, m_pGenerateHashAction, m_pTicketAction, m_pAboutAction}};
+    for (size_t i = 0; i < entries.size(); ++i) {
+        m_pMoreOptionsMenu->addAction(entries[i]);
+        if (i + 1 < entries.size())
+            m_pMoreOptionsMenu->addSeparator();
+    }
+    m_pGenerateHashAction->setVisible(!gApp.bHashDuringScanning);
+    m_pMoreOptionsBtn->setMenu(m_pMoreOptionsMenu);
+}
+
+void ScanResultPageWdgt::BuildViewMenu()
+{
+    m_pViewMenu = new PopupMenu(m_pViewTypeBtn, kPageId, this);
+    m_pViewMenu->setFont(Roboto(10));
+    m_pDetailsAction = m_pViewMenu->addAction(QString());
+    m_pIconsAction = m_pViewMenu->addAction(QString());
+    m_pListAction = m_pViewMenu->addAction(QString());
+    for (QAction* action : {m_pDetailsAction, m_pIconsAction, m_pListAction})
+        action->setCheckable(true);
+    m_pDetailsAction->setChecked(true);
+    m_pViewMenu->addSeparator();
+    m_pViewTypeBtn->setMenu(m_pViewMenu);
+}
+
+void ScanResultPageWdgt::BuildResultViews()
+{
+    pProgressDlg = new ProgressDlg(kPageId, this);
+    pProgressDlg->hide();
+    pFileMask = new FileMask(kPageId, this);
+    pFileMask->hide();
+
+    const LanguageSizes& lang = kLanguageSizes[CurrentLanguage()];
+    auto makeLinkGroup = [&](QWidget*& group, QLabel*& label, MyButton*& link, const char* name, int width,
+                             int labelPoints) {
+        group = new QWidget(this);
+        auto* box = new QHBoxLayout(group);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(S(2));
+        label = MakeLabel(group, labelPoints);
+        label->setStyleSheet(QLatin1String(kToolTipSheet));
+        link = new MyButton(group);
+        link->setObjectName(QLatin1String(name));
+        link->setFlat(true);
+        link->setFont(Roboto(lang.linkPoints, false, true));
+        link->setCursor(Qt::PointingHandCursor);
+        link->setFixedSize(S(width), S(kLinkHeight));
+        box->addWidget(label, 0, Qt::AlignVCenter);
+        box->addWidget(link, 0, Qt::AlignVCenter);
+        box->addStretch(1);
+        group->hide();
+    };
+    makeLinkGroup(m_pDeepScanGroup, m_pDeepScanLabel, m_pDeepScanLink, "DeepScanLink", lang.deepScanLinkWidth,
+                  lang.deepScanLabelPoints);
+    makeLinkGroup(m_pDetailsGroup, m_pDetailsLabel, m_pDetailsLink, "ScanningDetailsLink", lang.detailsLinkWidth,
+                  lang.detailsLabelPoints);
+
+    auto makeLeftTree = [this](const char* name) {
+        auto* tree = new MyLeftTreeWidget(this);
+        tree->setObjectName(QLatin1String(name));
+        tree->setColumnCount(kLeftTreeColumns);
+        for (int c = 1; c < kLeftTreeColumns; ++c)
+            tree->setColumnHidden(c, true);
+        tree->header()->hide();
+        tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        tree->setSelectionMode(QAbstractItemView::SingleSelection);
+        tree->setFrameShape(QFrame::NoFrame);
+        tree->setFrameShadow(QFrame::Plain);
+        tree->setAutoFillBackground(true);
+        tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        tree->setFont(Roboto(10));
+        tree->setTextElideMode(Qt::ElideMiddle);
+        tree->setMinimumWidth(S(kLeftTreeMinWidth));
+        tree->setFocusPolicy(Qt::StrongFocus);
+        tree->hide();
+        return tree;
+    };
+    pFolderTree = makeLeftTree("FolderTree");
+    pTypeTree = makeLeftTree("TypeTree");
+    pDeletedTree = makeLeftTree("DeletedTree");
+    pTagTree = makeLeftTree("TagTree");
+    for (auto*& spare : m_spareTrees) {
+        spare = new MyLeftTreeWidget(this);
+        spare->hide();
+    }
+
+    pRightTree = new MyRightTreeWidget(this);
+    pRightTree->setObjectName(QStringLiteral("RightTree"));
+    pRightHeader = new CustomHeader(pRightTree);
+    pRightHeader->setAttribute(Qt::WA_TranslucentBackground);
+    pRightTree->setHeader(pRightHeader);
+    pRightTree->setColumnCount(nRightTreeColumns);
+    pRightTree->setFrameShape(QFrame::NoFrame);
+    pRightTree->setFrameShadow(QFrame::Plain);
+    pRightTree->setAutoFillBackground(true);
+    pRightTree->setAlternatingRowColors(true);
+    pRightTree->setTextElideMode(Qt::ElideMiddle);
+    pRightTree->setRootIsDecorated(false);
+    pRightTree->setSortingEnabled(true);
+    pRightTree->sortByColumn(0, Qt::AscendingOrder);
+    pRightTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pRightTree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pRightHeader->setStretchLastSection(true);
+    pRightHeader->setCascadingSectionResizes(false);
+    pRightHeader->setTextElideMode(Qt::ElideRight);
+    pRightHeader->setMinimumSectionSize(S(15));
+    for (int c = 0; c < kRightTreeColumns; ++c)
+        pRightTree->setColumnHidden(c, !kRightColumns[size_t(c)].shown);
+    for (int c : {kColumnName, kColumnType, kColumnSize, 7, 8})
+        pRightTree->headerItem()->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    pRightTree->setColumnWidth(kColumnName, S(260));
+
+    pThumbList = new MyListWidget(this);
+    pThumbList->setObjectName(QStringLiteral("ThumbList"));
+    pThumbList->setViewMode(QListView::IconMode);
+    pThumbList->setIconSize(QSize(S(kThumbIcon), S(kThumbIcon)));
+    pThumbList->setSpacing(S(kThumbSpacing));
+    pThumbList->setAutoFillBackground(true);
+    pThumbList->setFrameShape(QFrame::StyledPanel);
+    pThumbList->setFrameShadow(QFrame::Sunken);
+    pThumbList->setFocusPolicy(Qt::StrongFocus);
+    pThumbList->setResizeMode(QListView::Adjust);
+    pThumbList->setUniformItemSizes(true);
+    pThumbList->setSelectionRectVisible(true);
+    pThumbList->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    // The deleted-list and tag-list notices over their trees.
+    auto makeNotice = [this](MyLeftTreeWidget* tree, QLabel*& notice, bool withRun) {
+        auto* grid = new QGridLayout(tree);
+        notice = new QLabel(tree);
+        notice->setAttribute(Qt::WA_TranslucentBackground);
+        notice->setAlignment(Qt::AlignCenter);
+        notice->setWordWrap(true);
+        notice->setFont(Roboto(10));
+        grid->setRowStretch(0, 1);
+        grid->setColumnStretch(0, 1);
+        grid->addWidget(notice, 1, 1, Qt::AlignCenter);
+        if (withRun) {
+            auto* row = new QHBoxLayout();
+            const LanguageSizes& lang = kLanguageSizes[CurrentLanguage()];
+            m_pRunLabel = MakeLabel(tree, 10);
+            m_pRunLabel->setAlignment(Qt::AlignCenter);
+            m_pRunLabel->setFixedWidth(S(lang.runLabelWidth));
+            m_pNoticeDeepScanBtn = new MyButton(tree);
+            m_pNoticeDeepScanBtn->setFlat(true);
+            m_pNoticeDeepScanBtn->setFont(Roboto(10, false, true));
+            m_pNoticeDeepScanBtn->setCursor(Qt::PointingHandCursor);
+            m_pNoticeDeepScanBtn->setMouseTracking(true);
+            m_pNoticeDeepScanBtn->setFixedWidth(S(lang.noticeDeepScanWidth));
+            row->addWidget(m_pRunLabel);
+            row->addWidget(m_pNoticeDeepScanBtn);
+            grid->addLayout(row, 2, 1, Qt::AlignCenter);
+            m_pRunLabel->hide();
+            m_pNoticeDeepScanBtn->hide();
+        }
+        grid->setRowStretch(3, 1);
+        grid->setColumnStretch(2, 1);
+        notice->hide();
+    };
+    makeNotice(pDeletedTree, m_pDeletedNotice, true);
+    makeNotice(pTagTree, m_pTagNotice, false);
+}
+
+void ScanResultPageWdgt::BuildListSwitcher()
+{
+    const LanguageSizes& lang = kLanguageSizes[CurrentLanguage()];
+    m_pListSwitchBar = new QFrame(this);
+    m_pListSwitchBar->setFixedHeight(S(kBarHeight));
+    m_pListSwitchGrid = new QGridLayout(m_pListSwitchBar);
+    m_pListSwitchGrid->setContentsMargins(0, 0, 0, 0);
+    m_pListSwitchGrid->setSpacing(0);
+    const std::array<int, 4> widths{{lang.classicListWidth, lang.fileListWidth, lang.deletedListWidth, kTagButton}};
+    const char* names[] = {"ClassicListButton", "FileListButton", "DeletedListButton", "TagListButton"};
+    int column = 0;
+    for (size_t i = 0; i < m_listButtons.size(); ++i) {
+        m_pListSwitchGrid->setColumnMinimumWidth(column, S(lang.listGap));
+        ++column;
+        auto* button = new MyOverrideButton(m_pListSwitchBar);
+        button->setObjectName(QLatin1String(names[i]));
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedSize(S(widths[i]), S(i == 3 ? kTagButton : kListButtonHeight));
+        button->setFont(Roboto(lang.listButtonPoints));
+        button->hide();
+        m_listButtons[i] = button;
+        m_pListSwitchGrid->addWidget(button, 0, column++, Qt::AlignVCenter);
+        if (i < 3) {
+            m_pListSwitchGrid->setColumnMinimumWidth(column, S(lang.listGap));
+            auto* separator = new QLabel(m_pListSwitchBar);
+            separator->setFixedSize(S(kSeparatorWidth), S(kBarHeight));
+            m_separators[i] = separator;
+            m_pListSwitchGrid->addWidget(separator, 0, column, Qt::AlignVCenter);
+            ++column;
+        }
+    }
+    m_pListSwitchGrid->setColumnMinimumWidth(column++, S(lang.listGap));
+    m_pListSwitchGrid->setColumnStretch(column, 1);
+
+    m_pListBar = new QFrame(this);
+    m_pListBar->setFixedHeight(S(kBarHeight));
+    m_pListBar->hide();
+}
+
+void ScanResultPageWdgt::BuildStatusPanel()
+{
+    m_pRightPane = new QFrame(this);
+    m_pRightPane->setMinimumWidth(S(kRightPaneMinWidth));
+
+    m_pStatusTextLabel = MakeLabel(this, 10);
+    m_pStatusTextLabel->setWordWrap(true);
+    m_pStatusTextLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pStatusTextLabel->setAttribute(Qt::WA_TranslucentBackground);
+    m_pStatusTextLabel->setFixedWidth(S(kStatusTextWidth));
+
+    m_pFoundLabel = MakeLabel(this, 10);
+    m_pFoundLabel->setObjectName(QStringLiteral("FoundLabel"));
+    m_pFoundLabel->setFixedSize(S(kFoundLabelWidth), S(kFoundLabelHeight));
+    m_pFoundLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pFoundLabel->hide();
+    m_pCounterLabel = MakeLabel(this, 10);
+    m_pCounterLabel->setObjectName(QStringLiteral("CounterLabel"));
+    m_pCounterLabel->setFixedSize(S(kCounterWidth), S(kCounterHeight));
+    m_pCounterLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    // Labels of the scan's state that no layout places; the scan details
+    // popup shows their texts.
+    m_pPhaseLabel = MakeLabel(this, 10);
+    m_pPhaseLabel->setFixedHeight(S(kPhaseLabelHeight));
+    m_pPhaseLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pPhaseLabel->hide();
+    m_pLocationLabel = MakeLabel(this, 10);
+    m_pLocationLabel->setFixedSize(S(350), S(24));
+    m_pLocationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pLocationLabel->hide();
+    m_pNoteLabel = MakeLabel(this, 10);
+    m_pNoteLabel->setFixedSize(kCounterWidth, kCounterHeight); // unscaled, as the panel has it
+    m_pNoteLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pNoteLabel->hide();
+    for (auto*& caption : m_captions) {
+        caption = MakeLabel(this, 10, true);
+        caption->hide();
+    }
+    m_captions[0]->setFixedHeight(S(24));
+
+    m_phaseText = Tr("Phase 1 of 1");
+    ShowPhaseText();
+
+    m_pStatusGrid = new QGridLayout();
+    m_pStatusGrid->setContentsMargins(0, 0, 0, 0);
+    m_pStatusGrid->setSpacing(0);
+    m_pStatusGrid->setColumnMinimumWidth(0, S(kToolGap));
+    m_pStatusGrid->addWidget(m_pStatusTextLabel, 0, 1, Qt::AlignVCenter);
+    auto* counterGrid = new QGridLayout();
+    counterGrid->setContentsMargins(0, 0, 0, 0);
+    counterGrid->setSpacing(0);
+    counterGrid->addWidget(m_pFoundLabel, 0, 0, Qt::AlignRight | Qt::AlignTop);
+    counterGrid->addWidget(m_pCounterLabel, 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    m_pStatusGrid->addLayout(counterGrid, 0, 1);
+    m_pStatusGrid->setColumnMinimumWidth(2, S(kStatusColumnGap));
+    m_pStatusGrid->addWidget(m_pDeepScanGroup, 0, 3, Qt::AlignVCenter);
+    m_pStatusGrid->addWidget(m_pDetailsGroup, 0, 3, Qt::AlignVCenter);
+    m_pStatusGrid->setColumnStretch(4, 1);
+    m_pStatusGrid->setColumnMinimumWidth(5, S(kToolGap));
+
+    auto* rightGrid = new QGridLayout(m_pRightPane);
+    rightGrid->setContentsMargins(0, 0, 0, 0);
+    rightGrid->setSpacing(0);
+    auto* treeBox = new QVBoxLayout();
+    treeBox->addWidget(pRightTree);
+    rightGrid->addLayout(treeBox, 0, 0);
+    auto* listBox = new QVBoxLayout();
+    listBox->setSpacing(0);
+    listBox->addWidget(m_pListBar);
+    listBox->addWidget(pThumbList);
+    rightGrid->addLayout(listBox, 1, 0);
+}
+
+void ScanResultPageWdgt::BuildCentralPanel()
+{
+    m_pCentralPanel = new QLabel(this);
+    m_pCentralPanel->setObjectName(QStringLiteral("ResultCentralPanel"));
+    m_pCentralPanel->setScaledContents(true);
+    // Filled with its own colour: a translucent panel would leave the status
+    // row without a background of its own.
+    m_pCentralPanel->setAutoFillBackground(true);
+    QPalette palette = m_pCentralPanel->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, ToColour(kCentralPanel.For(gApp.nThemeCode)));
+        palette.setColor(group, QPalette::Window, ToColour(kCentralPanel.For(gApp.nThemeCode)));
+    }
+    m_pCentralPanel->setPalette(palette);
+
+    auto* grid = new QGridLayout(m_pCentralPanel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(m_pToolBar, 1, 0);
+    grid->addWidget(pSplitter, 2, 0);
+    grid->setRowStretch(2, 1);
+    auto* statusRow = new QGridLayout();
+    statusRow->setContentsMargins(0, 0, 0, 0);
+    statusRow->setSpacing(0);
+    statusRow->setRowMinimumHeight(0, 1);
+    statusRow->setRowMinimumHeight(1, S(kStatusRowHeight));
+    statusRow->addLayout(m_pStatusGrid, 1, 0);
+    grid->addLayout(statusRow, 3, 0);
+}
+
+void ScanResultPageWdgt::BuildSplitterPanes()
+{
+    m_pLeftPane = new QFrame(this);
+    m_pLeftPane->setFrameShape(QFrame::NoFrame);
+    m_pLeftPane->setMinimumWidth(S(kLeftPaneMinWidth));
+    auto* leftGrid = new QGridLayout(m_pLeftPane);
+    leftGrid->setContentsMargins(0, 0, 0, 0);
+    leftGrid->setSpacing(0);
+    leftGrid->addWidget(m_pListSwitchBar, 0, 0);
+    auto* treeGrid = new QGridLayout();
+    treeGrid->setContentsMargins(0, 0, 0, 0);
+    treeGrid->setColumnMinimumWidth(0, 0);
+    for (MyLeftTreeWidget* tree : {pFolderTree, pTypeTree, pDeletedTree, pTagTree})
+        treeGrid->addWidget(tree, 0, 1);
+    leftGrid->addLayout(treeGrid, 1, 0);
+    leftGrid->setRowStretch(1, 1);
+
+    pSplitter->addWidget(m_pLeftPane);
+    pSplitter->addWidget(m_pRightPane);
+    pSplitter->setStretchFactor(0, 0);
+    pSplitter->setStretchFactor(1, 1);
+    m_pLeftPane->hide();
+    for (MyLeftTreeWidget* tree : {pFolderTree, pTypeTree, pDeletedTree, pTagTree})
+        tree->hide();
+    for (MyOverrideButton* button : m_listButtons)
+        button->hide();
+}
+
+void ScanResultPageWdgt::ConnectSignals()
+{
+    const std::array<QAbstractScrollArea*, 6> views{
+        {pFolderTree, pTypeTree, pDeletedTree, pTagTree, pRightTree, pThumbList}};
+    for (QAbstractScrollArea* view : views) {
+        view->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+        view->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+
+    // The page's own signals.
+    connect(this, &ScanResultPageWdgt::SearchFoldersProgress, this,
+            &ScanResultPageWdgt::SetSearchFoldersProgress_NTFS);
+    connect(this, &ScanResultPageWdgt::OnSetStatusMsg, this, &ScanResultPageWdgt::SetStatusMsg_NTFS);
+    connect(this, &ScanResultPageWdgt::ShowSwitchToDeepScanMode, this, &ScanResultPageWdgt::OnSwitchToDeepScanMode);
+    connect(this, &ScanResultPageWdgt::ShowSwitchToDeepScanModeClose, this,
+            &ScanResultPageWdgt::OnSwitchToDeepScanModeClose);
+
+    // Found records: the sink announces batches from the scan thread; they
+    // are taken here, on the UI thread, in append order.
+    connect(&ResultSink::Instance(), &ResultSink::RecordsAdded, this, &ScanResultPageWdgt::OnRecordsAdded,
+            Qt::QueuedConnection);
+
+    // Widgets.
+    connect(m_pBackBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OnBack);
+    connect(m_pHelpBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OpenHelp);
+    connect(m_pAboutAction, &QAction::triggered, this, [this] { OnAbout(); });
+    connect(m_pFindBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OnFindExpand);
+    connect(m_pSmallFindBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OnFindReduce);
+    connect(m_pDetailsLink, &QPushButton::clicked, this, &ScanResultPageWdgt::OpenScanningDetails);
+    connect(m_pDetailsLink, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
+    connect(m_pListingStopBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OnItemStop);
+    connect(m_pListingStopBtn, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
+    connect(m_pLabBtn, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
+    connect(m_pMoreOptionsBtn, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
+    connect(m_pMoreOptionsBtn, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMenuBtnEventMenuShow);
+    connect(m_pViewMenu, &PopupMenu::EventMenuShow, this, &ScanResultPageWdgt::OnEventMenuShow);
+    for (MouseReportingButton* button : std::initializer_list<MouseReportingButton*>{
+             m_pBackBtn, m_pViewTypeBtn, m_pHelpBtn, m_pFindBtn, m_pSmallFindBtn})
+        connect(button, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnEventMenuShow);
+
+    // Keeping the floating panels on top.
+    for (MyOverrideButton* button : m_listButtons)
+        connect(button, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
+    connect(pRightHeader, &CustomHeader::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
+    for (MyLeftTreeWidget* tree : {pFolderTree, pTypeTree, pDeletedTree, pTagTree})
+        connect(tree, &MyLeftTreeWidget::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
+    connect(pRightTree, &MyRightTreeWidget::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
+    connect(pThumbList, &MyListWidget::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
+    for (QAbstractScrollArea* view : views)
+        for (QScrollBar* bar : {view->horizontalScrollBar(), view->verticalScrollBar()}) {
+            connect(bar, &QScrollBar::sliderPressed, this, &ScanResultPageWdgt::OnMousePressed);
+            connect(bar, &QScrollBar::valueChanged, this, &ScanResultPageWdgt::OnSectionPressed);
+            connect(bar, &QScrollBar::valueChanged, this, &ScanResultPageWdgt::OnSliderMoved);
+        }
+    connect(pRightHeader, &QHeaderView::sectionPressed, this, &ScanResultPageWdgt::OnSectionPressed);
+    connect(pRightHeader, &QHeaderView::sectionClicked, this, &ScanResultPageWdgt::OnSectionClicked);
+    connect(pRightHeader, &QHeaderView::sectionDoubleClicked, this, &ScanResultPageWdgt::OnSectionClicked);
+    connect(pRightHeader, &QHeaderView::sectionResized, this, &ScanResultPageWdgt::OnSectionResized);
+    connect(pRightHeader, &QHeaderView::sectionMoved, this, &ScanResultPageWdgt::OnSectionResized);
+
+    pThumbList->clear();
+    pThumbList->hide();
+    m_pListBar->hide();
+}
+
+void ScanResultPageWdgt::InstallCentralWidget()
+{
+    setStyleSheet(QStringLiteral("border: 0px;"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setCentralWidget(m_pCentralPanel); // the form's plain central widget goes
+}
+
+// ---- Theme and language ---------------------------------------------------------------
+
+void ScanResultPageWdgt::ApplyTreePalette(QWidget* view) const
+{
+    const int theme = gApp.nThemeCode;
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, ToColour(kTreeText.For(theme)));
+    palette.setColor(QPalette::Active, QPalette::Text, ToColour(kTreeText.For(theme)));
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Highlight, ToColour(kTreeHighlight.For(theme)));
+    QColor alternate = ToColour(kTreeAlternate.For(theme));
+    alternate.setAlphaF(kTreeAlternateAlpha);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, ToColour(kTreeBase.For(theme)));
+        palette.setColor(group, QPalette::Window, ToColour(kTreeBase.For(theme)));
+        palette.setColor(group, QPalette::AlternateBase, alternate);
+    }
+    view->setPalette(palette);
+}
+
+void ScanResultPageWdgt::ApplyTheme()
+{
+    const int theme = gApp.nThemeCode;
+    const bool known = theme >= 1 && theme <= 3;
+    if (known) {
+        m_pToolBar->setStyleSheet(StripSheet(theme));
+        m_pMoreOptionsBtn->setStyleSheet(ToolButtonSheet(kMoreOptions, theme));
+        m_pBackBtn->setStyleSheet(ToolButtonSheet(kBack, theme));
+        m_pViewTypeBtn->setStyleSheet(ToolButtonSheet(kViewType, theme));
+        m_pFindBtn->setStyleSheet(ToolButtonSheet(kFind, theme));
+        m_pSmallFindBtn->setStyleSheet(ToolButtonSheet(kSmallFind, theme));
+        m_pHelpBtn->setStyleSheet(ToolButtonSheet(kHelp, theme));
+        m_pLabBtn->setStyleSheet(ToolButtonSheet(kLabService, theme));
+        m_pListingStopBtn->setStyleSheet(ToolButtonSheet(kListingStopButton, theme));
+        m_pListSwitchBar->setStyleSheet(BarSheet(theme));
+        m_pListBar->setStyleSheet(BarSheet(theme));
+        for (QLabel* separator : m_separators)
+            separator->setStyleSheet(SeparatorSheet(theme));
+        for (size_t i = 0; i < 3; ++i)
+            m_listButtons[i]->setStyleSheet(ListButtonSheet(theme));
+        for (MyButton* link : {m_pDeepScanLink, m_pDetailsLink, m_pNoticeDeepScanBtn})
+            link->setStyleSheet(LinkSheet(theme));
+        const int row = ThemeRow(theme);
+        const QString scrollBars = gApp.GetPageScrollBarStyle(kPageId);
+        // The multi-colour tree sheet colours only the selection; the body
+        // takes the tree colours of the table, given as a rule because a
+        // palette gives way to the sheets around it.
+        QString body;
+        if (theme == 3) {
+            const Rgb base = kTreeBase.For(theme), alt = kTreeAlternate.For(theme), text = kTreeText.For(theme);
+            body = QStringLiteral("QTreeView, QListView{background-color: rgb(%1,%2,%3);"
+                                  "alternate-background-color: rgba(%4,%5,%6,%7);color: rgb(%8,%9,%10);}")
+                       .arg(base.r).arg(base.g).arg(base.b)
+                       .arg(alt.r).arg(alt.g).arg(alt.b).arg(int(kTreeAlternateAlpha * 255))
+                       .arg(text.r).arg(text.g).arg(text.b);
+        }
+        const QString treeSheet = gApp.strStyleSheets[size_t(kTreeSheetEntry[size_t(row)])] + body + scrollBars;
+        for (QTreeWidget* tree : {static_cast<QTreeWidget*>(pFolderTree), static_cast<QTreeWidget*>(pTypeTree),
+                                  static_cast<QTreeWidget*>(pDeletedTree), static_cast<QTreeWidget*>(pTagTree),
+                                  static_cast<QTreeWidget*>(pRightTree)})
+            tree->setStyleSheet(treeSheet);
+        pThumbList->setStyleSheet(gApp.strStyleSheets[size_t(kListSheetEntry[size_t(row)])] + body + scrollBars);
+        const Rgb panel = kCentralPanel.For(theme);
+        m_pCentralPanel->setStyleSheet(QStringLiteral("QLabel#ResultCentralPanel{background-color: rgb(%1,%2,%3);}")
+                                           .arg(panel.r)
+                                           .arg(panel.g)
+                                           .arg(panel.b));
+    }
+    for (QWidget* view : std::initializer_list<QWidget*>{pFolderTree, pTypeTree, pDeletedTree, pTagTree, pRightTree,
+                                                         pThumbList})
+        ApplyTreePalette(view);
+    SetTextColour(m_pDeepScanLabel, kDeepScanLabel);
+    SetTextColour(m_pDetailsLabel, kDetailsLabel);
+    for (QLabel* label : {m_pPhaseLabel, m_pLocationLabel, m_pNoteLabel, m_pFoundLabel, m_pCounterLabel})
+        SetTextColour(label, kStatusLabels);
+    for (QLabel* caption : m_captions)
+        SetTextColour(caption, kStatusLabels);
+    SetTextColour(m_pStatusTextLabel, kStatusText);
+    // Labels that carry the tool-tip sheet need their text colour as a rule
+    // as well (the sheet takes over from the palette).
+    const auto colourRule = [theme](QLabel* label, const ThemeColours& colours) {
+        const Rgb c = colours.For(theme);
+        label->setStyleSheet(QStringLiteral("QLabel{color: rgb(%1,%2,%3);}").arg(c.r).arg(c.g).arg(c.b) +
+                             QLatin1String(kToolTipSheet));
+    };
+    colourRule(m_pCounterLabel, kStatusLabels);
+    colourRule(m_pDeepScanLabel, kDeepScanLabel);
+    colourRule(m_pDetailsLabel, kDetailsLabel);
+    for (QLabel* label : {m_pDeletedNotice, m_pTagNotice, m_pRunLabel})
+        SetTextColour(label, kNoticeText);
+    m_pSearchBox->ApplyTheme();
+}
+
+void ScanResultPageWdgt::Retranslate()
+{
+    m_pMoreOptionsBtn->setToolTip(Tr("More Options"));
+    m_pMoreOptionsBtn->setAccessibleName(Tr("More Options"));
+    m_pBackBtn->setToolTip(Tr("Go back"));
+    m_pBackBtn->setAccessibleName(Tr("Go back"));
+    m_pViewTypeBtn->setToolTip(Tr("Change the item view type"));
+    m_pViewTypeBtn->setAccessibleName(Tr("Change the item view type"));
+    m_pListingStopBtn->setToolTip(Tr("Stop showing items"));
+    m_pListingStopBtn->setAccessibleName(Tr("Stop showing items"));
+    m_pFindBtn->setToolTip(Tr("Find"));
+    m_pFindBtn->setAccessibleName(Tr("Find"));
+    m_pSmallFindBtn->setAccessibleName(Tr("Close Find"));
+    m_pHelpBtn->setToolTip(Tr("Help"));
+    m_pHelpBtn->setAccessibleName(Tr("Help"));
+    m_pLabBtn->setToolTip(Tr("Veltran Laboratory Services"));
+    m_pLabBtn->setAccessibleName(Tr("Veltran Laboratory Services"));
+    m_pSaveScanAction->setText(Tr("Save Scan"));
+    m_pExportListAction->setText(Tr("Export File List"));
+    m_pGenerateHashAction->setText(Tr("Generate Hash"));
+    m_pTicketAction->setText(Tr("Submit Support Ticket"));
+    m_pAboutAction->setText(Tr("&About"));
+    m_pDetailsAction->setText(Tr("Details"));
+    m_pIconsAction->setText(Tr("Icons"));
+    m_pListAction->setText(Tr("List"));
+    m_pRecoverAction->setText(Tr("&Recover..."));
+    m_listButtons[0]->setText(Tr("Classic List"));
+    m_listButtons[1]->setText(Tr("File List"));
+    m_listButtons[2]->setText(Tr("Deleted List"));
+    m_listButtons[3]->setAccessibleName(Tr("Tag List"));
+    m_pDeletedNotice->setText(Tr("No deleted data found..."));
+    m_pTagNotice->setText(Tr("No tagged items found..."));
+    m_pRunLabel->setText(Tr("Run"));
+    m_pNoticeDeepScanBtn->setText(Tr("Deep Scan"));
+    m_pDeepScanLabel->setText(Tr("Deep Scan"));
+    m_pDeepScanLink->setText(Tr("Click here"));
+    m_pDetailsLabel->setText(Tr("Scanning details"));
+    m_pDetailsLink->setText(Tr("Click here"));
+    const QString deepTip =
+        Tr("If you can't find the desired files in the search result above, click on 'Deep Scan' to run more "
+           "thorough scan.");
+    const QString detailsTip = Tr("Click here to show the complete scanning details");
+    m_pDeepScanLabel->setToolTip(deepTip);
+    m_pDeepScanLink->setToolTip(deepTip);
+    m_pDetailsLabel->setToolTip(detailsTip);
+    m_pDetailsLink->setToolTip(detailsTip);
+    m_captions[0]->setText(Tr("Looking In:"));
+    m_captions[1]->setText(Tr("Scanning Status:"));
+    m_captions[2]->setText(Tr("Files Found:"));
+    m_pFoundLabel->setText(Tr("Scanning for files & folders..."));
+    m_pCounterLabel->setText(Tr("Calculating..."));
+    ShowInLabel(m_pNoteLabel, Tr("Scanning under progress, please wait..."));
+    for (int c = 0; c < kRightTreeColumns; ++c) {
+        const RightColumn& column = kRightColumns[size_t(c)];
+        const QString text = column.leadingSpaces > 0
+                                 ? QString(column.leadingSpaces, QLatin1Char(' ')) + Tr(column.header)
+                                 : QLatin1String(column.header);
+        pRightTree->headerItem()->setText(c, text);
+    }
+}
+
+void ScanResultPageWdgt::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_pCentralPanel)
+        Retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void ScanResultPageWdgt::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        event->ignore(); // Escape goes on to the parent
+    else
+        event->accept();
+}
+
+// ---- Scanning state --------------------------------------------------------------------
+
+void ScanResultPageWdgt::ResetScanState()
+{
+    m_typeFolderIds = kTypeFolderIdStarts;
+    m_thumbCellWidth = S(kThumbCell);
+    m_thumbCellHeight = S(kThumbCell);
+    gApp.nEntryCounter = 0;
+    gApp.bPauseScan = 0;
+    gApp.bStoppedForLowMemory = 0;
+    gApp.bStopScan = 0;
+    gApp.bScanThreadRunning = 0;
+    gApp.bSavingFiles = 0;
+    gApp.bPreviewBusy = 0;
+    gApp.bCheckingItems = 0;
+    gApp.bResultPageBusy = 0;
+    m_recordsShown = 0;
+    m_stopItemListing = 0;
+    m_listModes = {{1, 0, 0}};
+    gApp.nResultViewMode = 1;
+    m_resultPageActive = true;
+    m_pStatusTextLabel->clear();
+    m_progressMaximum = 0;
+    m_elapsedText.clear();
+    m_remainingText.clear();
+}
+
+void ScanResultPageWdgt::ResetResultPage()
+{
+    gApp.bPauseScan = 0;
+    gApp.bStoppedForLowMemory = 0;
+    gApp.bStopScan = 0;
+    gApp.bScanThreadRunning = 0;
+    gApp.bSavingFiles = 0;
+    gApp.bLoadingSavedScan = 0;
+    for (MyLeftTreeWidget* tree : {pFolderTree, pTypeTree, pDeletedTree, pTagTree})
+        tree->clear();
+    pRightTree->clear();
+    m_pStatusTextLabel->clear();
+    for (MyLeftTreeWidget* spare : m_spareTrees) {
+        spare->clear();
+        spare->hide();
+    }
+    for (MyOverrideButton* button : m_listButtons)
+        button->setChecked(false);
+    m_pListingStopBtn->setEnabled(false);
+    if (m_pAboutAction)
+        m_pAboutAction->setEnabled(false);
+}
+
+void ScanResultPageWdgt::OnInitScanningPage()
+{
+    ResetScanState();
+    ResetResultPage();
+
+    if (m_bar.startButton)
+        m_bar.startButton->hide();
+    if (m_bar.stopButton)
+        m_bar.stopButton->show();
+    if (m_bar.pauseButton) {
+        m_bar.pauseButton->show();
+        m_bar.pauseButton->setChecked(false);
+    }
+
+    m_pDeepScanGroup->hide();
+    m_pDetailsGroup->hide();
+    m_pSearchBox->hide();
+    m_pSearchSpacer->hide();
+
+    m_gaugeScheme = kGaugeSchemeAtStart;
+    gApp.nProgressColour = kGaugeSchemeAtStart;
+    if (m_bar.gauge)
+        m_bar.gauge->SetColorScheme(m_gaugeScheme);
+    m_phaseText = Tr("Phase 1 of 1");
+    ShowPhaseText();
+    if (m_bar.gauge) {
+        m_bar.gauge->SetMaximum(100);
+        m_bar.gauge->SetValue(0);
+    }
+    m_pStatusTextLabel->clear();
+
+    SizeScanningPanel();
+    m_pLocationLabel->clear();
+
+    ShowInLabel(m_pNoteLabel, Tr("Scanning under progress, please wait..."));
+    ShowInLabel(m_pFoundLabel, Tr("Scanning for files & folders..."));
+    ShowInLabel(m_pCounterLabel, Tr("Calculating..."));
+    if (m_details) {
+        ShowInLabel(m_details->m_pReadingSectorValueLabel, m_pNoteLabel->toolTip().isEmpty()
+                                                               ? m_pNoteLabel->text()
+                                                               : m_pNoteLabel->toolTip());
+        ShowInLabel(m_details->m_pFileFoundValueLabel, Tr("Scanning for files & folders..."));
+    }
+
+    for (MyLeftTreeWidget* tree : {pFolderTree, pTypeTree, pDeletedTree, pTagTree})
+        tree->hide();
+    for (MyOverrideButton* button : m_listButtons)
+        button->show();
+    for (MyLeftTreeWidget* spare : m_spareTrees)
+        spare->clear();
+    m_pPhaseLabel->hide();
+    m_pLocationLabel->hide();
+    m_pNoteLabel->hide();
+    m_pFoundLabel->hide();
+    // The captions belong to no layout: shown, they would sit over the tool
+    // bar, so they stay hidden like the value labels they name.
+    m_pCounterLabel->show();
+
+    m_pExportListAction->setVisible(false);
+    m_pSaveScanAction->setVisible(true);
+    m_pSaveScanAction->setEnabled(false);
+}
+
+void ScanResultPageWdgt::SizeScanningPanel()
+{
+    // The panel's fonts and sizes come before its texts, which are measured
+    // against them.
+    for (QLabel* caption : m_captions)
+        caption->setFont(Roboto(10, true));
+    for (QLabel* label : {m_pLocationLabel, m_pNoteLabel, m_pFoundLabel, m_pCounterLabel, m_pPhaseLabel})
+        label->setFont(Roboto(10));
+    m_captions[0]->setFixedHeight(S(kCaptionHeight));
+    m_pLocationLabel->setFixedSize(S(kPanelValueWidth), S(kPanelValueHeight));
+    m_pPhaseLabel->setFixedSize(S(kPanelValueWidth), S(kPanelValueHeight));
+    m_pNoteLabel->setFixedSize(S(kPanelStatusWidth), S(kPanelStatusHeight));
+    m_pCounterLabel->setFixedSize(S(kPanelStatusWidth), S(kPanelStatusHeight));
+}
+
+void ScanResultPageWdgt::InitDeepRescanPage()
+{
+    ResetScanState();
+    ResetResultPage();
+    m_pDetailsAction->setChecked(true);
+    m_pIconsAction->setChecked(false);
+    m_pListAction->setChecked(false);
+    m_pSearchSpacer->hide();
+    m_pFindBtn->hide();
+    m_pSmallFindBtn->hide();
+    m_pSearchBox->hide();
+    m_pSearchBox->OnClearSearchBox();
+    m_pSearchBox->ApplyTheme();
+
+    if (m_bar.startButton)
+        m_bar.startButton->hide();
+    if (m_bar.secondStop)
+        m_bar.secondStop->hide();
+    if (m_bar.stopButton)
+        m_bar.stopButton->show();
+    if (m_bar.pauseButton) {
+        m_bar.pauseButton->show();
+        m_bar.pauseButton->setChecked(false);
+    }
+
+    pThumbList->clear();
+    pThumbList->hide();
+    m_pDeletedNotice->hide();
+    pRightTree->clear();
+    m_pLocationLabel->clear();
+    SizeScanningPanel();
+
+    m_gaugeScheme = kGaugeSchemeAtStart;
+    gApp.nProgressColour = kGaugeSchemeAtStart;
+    if (m_bar.gauge) {
+        m_bar.gauge->SetColorScheme(m_gaugeScheme);
+        m_bar.gauge->SetMaximum(100);
+        m_bar.gauge->SetValue(0);
+    }
+    m_phaseText = Tr("Phase 1 of 1");
+    ShowPhaseText();
+    ShowInLabel(m_pNoteLabel, Tr("Scanning under progress, please wait..."));
+    ShowInLabel(m_pFoundLabel, Tr("Scanning for files & folders..."));
+    ShowInLabel(m_pCounterLabel, Tr("Calculating..."));
+    if (m_details) {
+        ShowInLabel(m_details->m_pReadingSectorValueLabel, Tr("Scanning under progress, please wait..."));
+        ShowInLabel(m_details->m_pFileFoundValueLabel, Tr("Scanning for files & folders..."));
+    }
+    SetLabelRichText(Tr("Software is looking for your recoverable files."),
+                     Tr("This may take some time depending on the size and condition of your storage media."));
+
+    pFolderTree->hide();
+    pDeletedTree->hide();
+    pTagTree->hide();
+    pTypeTree->show();
+    for (MyOverrideButton* button : m_listButtons)
+        button->show();
+    m_pPhaseLabel->hide();
+    m_pLocationLabel->hide();
+    m_pNoteLabel->hide();
+    m_pFoundLabel->hide();
+    // The captions belong to no layout: shown, they would sit over the tool
+    // bar, so they stay hidden like the value labels they name.
+    m_pCounterLabel->show();
+}
+
+void ScanResultPageWdgt::OnItemStop()
+{
+    m_stopItemListing = 1;
+}
+
+void ScanResultPageWdgt::SetLabelRichText(const QString& heading, const QString& body)
+{
+    // Composed as the two-part notice and kept: the page has no place of its
+    // own for it; the status row shows it while the scan runs.
+    m_lastNotice = QStringLiteral("<p style=\"margin:0px;font-family:Roboto;font-size:%1pt;color:%2;\">%3</p>"
+                                  "<p style=\"margin:0px;font-family:Roboto;font-size:%4pt;color:%5;\">%6</p>")
+                       .arg(kNoticeHeadingPoints)
+                       .arg(QLatin1String(kNoticeHeadingColour))
+                       .arg(heading.toHtmlEscaped())
+                       .arg(kNoticeBodyPoints)
+                       .arg(QLatin1String(kNoticeBodyColour))
+                       .arg(body.toHtmlEscaped());
+}
+
+void ScanResultPageWdgt::RestartElapsedClock()
+{
+    m_elapsed.restart();
+}
+
+void ScanResultPageWdgt::SetElapsedClock(std::function<qint64()> clock)
+{
+    m_elapsedClock = std::move(clock);
+}
+
+// ---- Progress, status and phases ------------------------------------------------------
+
+void ScanResultPageWdgt::ShowInLabel(QLabel* label, const QString& text) const
+{
+    if (!label)
+        return;
+    const int width = label->width();
+    if (label->fontMetrics().horizontalAdvance(text) > width) {
+        label->setToolTip(text);
+        label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width));
+    } else {
+        // A text that fits needs no tool tip; an older one would show a stale text.
+        label->setToolTip(QString());
+        label->setText(text);
+    }
+}
+
+void ScanResultPageWdgt::ShowPhaseText()
+{
+    ShowInLabel(m_pPhaseLabel, m_phaseText);
+    if (m_details)
+        ShowInLabel(m_details->m_pRightScanningStepText, m_phaseText);
+}
+
+void ScanResultPageWdgt::PrepareGauge(double maximum)
+{
+    if (!m_bar.gauge)
+        return;
+    m_bar.gauge->SetNullPosition(kGaugeNullPosition);
+    m_bar.gauge->SetDecimals(0);
+    m_bar.gauge->SetMaximum(maximum);
+    m_bar.gauge->SetValue(0.0);
+}
+
+void ScanResultPageWdgt::OnPhaseStarted(const QString& text, int gaugeScheme)
+{
+    m_phaseText = text;
+    m_gaugeScheme = gaugeScheme;
+    if (gaugeScheme >= kGaugeSchemeMin && gaugeScheme <= kGaugeSchemeMax) {
+        gApp.nProgressColour = uint32_t(gaugeScheme);
+        if (m_bar.gauge)
+            m_bar.gauge->SetColorScheme(gaugeScheme);
+    }
+}
+
+void ScanResultPageWdgt::SetMaxProgress_NTFS(unsigned long maximum)
+{
+    m_progressMaximum = uint32_t(maximum);
+    if (m_gaugeScheme < kGaugeSchemeMin || m_gaugeScheme > kGaugeSchemeMax)
+        return;
+    PrepareGauge(double(m_progressMaximum));
+    ShowPhaseText();
+}
+
+void ScanResultPageWdgt::ResetProgress()
+{
+    ShowInLabel(m_pCounterLabel, Tr("Calculating..."));
+    if (m_gaugeScheme < kGaugeSchemeMin || m_gaugeScheme > kGaugeSchemeMax)
+        return;
+    PrepareGauge(0.0);
+    ShowPhaseText();
+}
+
+void ScanResultPageWdgt::SetSearchFoldersProgress_NTFS(unsigned long value)
+{
+    const uint32_t current = uint32_t(value);
+    if (m_bar.gauge)
+        m_bar.gauge->SetValue(double(current));
+    const qint64 millis = m_elapsedClock ? m_elapsedClock() : m_elapsed.elapsed();
+    const int64_t wholeSeconds = millis / 1000;
+    const int32_t seconds = wholeSeconds > INT32_MAX ? INT32_MAX : int32_t(wholeSeconds);
+    m_elapsedText = ScanTimeText::Elapsed(seconds);
+    m_remainingText = ScanTimeText::Remaining(ScanTimeText::SecondsLeft(m_progressMaximum, current, seconds));
+    QString shown = m_elapsedText;
+    if (!m_remainingText.isEmpty()) {
+        if (!shown.isEmpty())
+            shown += QStringLiteral(", ");
+        shown += m_remainingText;
+    }
+    ShowInLabel(m_pCounterLabel, shown);
+}
+
+void ScanResultPageWdgt::ProcessInfo(const QString& text)
+{
+    ShowInLabel(m_pNoteLabel, text);
+    if (m_details)
+        ShowInLabel(m_details->m_pReadingSectorValueLabel, text);
+}
+
+void ScanResultPageWdgt::OnScanFileStatus(const QString& text)
+{
+    ProcessInfo(text);
+}
+
+void ScanResultPageWdgt::SetStatusMsg_NTFS(bool)
+{
+    const QString text = gApp.FormatTotalFilesText(gApp.nFoundBytes, gApp.nFoundFiles, gApp.nFoundFolders);
+    ShowInLabel(m_pFoundLabel, text);
+    m_pFoundLabel->show();
+    if (m_details)
+        ShowInLabel(m_details->m_pFileFoundValueLabel, text);
+}
+
+void ScanResultPageWdgt::StopProcessNTFS(int nCheck)
+{
+    for (QAbstractButton* button : {m_bar.pauseButton.data(), m_bar.stopButton.data()})
+        if (button)
+            button->setEnabled(nCheck != 0);
+}
+
+void ScanResultPageWdgt::OnPhaseMsgStart(unsigned int nStep)
+{
+    for (const PhaseNotice& notice : kPhaseNotices)
+        if (notice.step != 0 && notice.step == nStep)
+            SetLabelRichText(Tr(notice.heading), Tr(notice.body));
+}
+
+void ScanResultPageWdgt::OnPhaseMsgEnd()
+{
+    for (const PhaseNotice& notice : kPhaseNotices)
+        if (notice.step == 0)
+            SetLabelRichText(Tr(notice.heading), Tr(notice.body));
+}
+
+PageScanWorker* ScanResultPageWdgt::FirstRunningWorker() const
+{
+    for (ScanWorkerKind kind : ResultPageWiring::kResumeOrder) {
+        PageScanWorker* worker = m_workers[size_t(kind)];
+        if (worker && worker->IsRunning())
+            return worker;
+    }
+    return nullptr;
+}
+
+void ScanResultPageWdgt::ResumeWorker(PageScanWorker* worker)
+{
+    gApp.bScanThreadRunning = 1;
+    gApp.bPauseScan = 0;
+    worker->WakePaused();
+}
+
+void ScanResultPageWdgt::OnPause()
+{
+    if (gApp.bPauseScan == 0) {
+        gApp.bPauseScan = 1;
+        return;
+    }
+    if (PageScanWorker* worker = FirstRunningWorker())
+        ResumeWorker(worker);
+}
+
+void ScanResultPageWdgt::OnStop()
+{
+    if (!isVisible())
+        return;
+    ExtendedMessageDlg box(gApp.CurrentPageId(), kMessageIconQuestion, this);
+    box.setWindowTitle(Tr("Abort Scan"));
+    box.setAccessibleName(Tr("Abort Scan"));
+    box.textEdit->setHtml(
+        QStringLiteral("<p style=\"margin:0px;font-family:Roboto;font-size:11pt;font-weight:bold;\">%1</p>"
+                       "<p style=\"margin:0px;\">&nbsp;</p>"
+                       "<p style=\"margin:0px;font-family:Roboto;font-size:10pt;\">%2</p>")
+            .arg(Tr("Scanning process cannot be resumed from the current stage.").toHtmlEscaped(),
+                 Tr("Do you wish to abort the scanning process?").toHtmlEscaped()));
+    box.textEdit->setAlignment(Qt::AlignLeft);
+    box.YesButton->show();
+    box.NoButton->show();
+    box.ProceedButton->hide();
+    box.CancelButton->hide();
+    if (QWidget* top = window())
+        CenterWidgetInRect(&box, top->geometry());
+    if (box.exec() != QDialog::Accepted || !box.YesButton->isChecked())
+        return;
+    // The stop byte first: a paused scanner woken before it is set would
+    // go on scanning instead of ending.
+    gApp.bStopScan = 1;
+    if (gApp.bPauseScan) {
+        gApp.bPauseScan = 0;
+        if (PageScanWorker* worker = FirstRunningWorker())
+            worker->WakePaused();
+    }
+}
+
+// ---- End of a listing and alerts -------------------------------------------------------
+
+void ScanResultPageWdgt::ShowRootChild(bool completed)
+{
+    // The scan thread's job ended: take what the sink has not announced yet
+    // and leave the scanning state.
+    OnRecordsAdded(m_recordsShown, FoundRecordCount());
+    m_pCounterLabel->show();
+    // The two link groups share one cell: after a completed quick scan the
+    // page offers the deep scan, otherwise the scanning details.
+    const bool offerDeepScan = completed && gApp.bDeepScan == 0;
+    m_pDeepScanGroup->setVisible(offerDeepScan);
+    m_pDetailsGroup->setVisible(!offerDeepScan);
+    m_pSaveScanAction->setEnabled(true);
+    if (m_pAboutAction)
+        m_pAboutAction->setEnabled(true);
+    if (m_bar.pauseButton)
+        m_bar.pauseButton->setEnabled(false);
+    if (m_bar.stopButton)
+        m_bar.stopButton->setEnabled(false);
+    SetStatusMsg_NTFS(true);
+    ShowInLabel(m_pNoteLabel, completed ? Tr("Scanning Completed Successfully!") : Tr("Scanning Aborted"));
+    if (m_details)
+        ShowInLabel(m_details->m_pReadingSectorValueLabel, m_pNoteLabel->toolTip().isEmpty()
+                                                               ? m_pNoteLabel->text()
+                                                               : m_pNoteLabel->toolTip());
+}
+
+void ScanResultPageWdgt::OnHideMacFileSysWidget(const QString& totals)
+{
+    if (!totals.isEmpty())
+        ShowInLabel(m_pFoundLabel, totals);
+}
+
+void ScanResultPageWdgt::OnExpandedTree() {}
+void ScanResultPageWdgt::OnAPFSExpandedTree() {}
+void ScanResultPageWdgt::SetFileFoundForPID() {}
+
+void ScanResultPageWdgt::FailedToScan()
+{
+    ShowInLabel(m_pNoteLabel, Tr("The source could not be scanned."));
+}
+
+void ScanResultPageWdgt::BadSectorAlert(int* answer)
+{
+    if (!answer)
+        return;
+    ExtendedMessageDlg box(gApp.CurrentPageId(), kMessageIconWarning, this);
+    box.setWindowTitle(Tr("Bad Sectors"));
+    box.textEdit->setHtml(
+        QStringLiteral("<p style=\"margin:0px;font-family:Roboto;font-size:11pt;font-weight:bold;\">%1</p>"
+                       "<p style=\"margin:0px;\">&nbsp;</p>"
+                       "<p style=\"margin:0px;font-family:Roboto;font-size:10pt;\">%2</p>")
+            .arg(Tr("Too many sectors of the source could not be read.").toHtmlEscaped(),
+                 Tr("Do you wish to continue the scanning process?").toHtmlEscaped()));
+    box.YesButton->show();
+    box.NoButton->show();
+    box.ProceedButton->hide();
+    box.CancelButton->hide();
+    if (QWidget* top = window())
+        CenterWidgetInRect(&box, top->geometry());
+    const bool accepted = box.exec() == QDialog::Accepted;
+    *answer = accepted && box.YesButton->isChecked() ? 2 : accepted && box.NoButton->isChecked() ? 1 : -1;
+}
+
+void ScanResultPageWdgt::LowMemoryWarningAlert(int* answer)
+{
+    if (!answer)
+        return;
+    MemoryWarning box(gApp.CurrentPageId(), answer, this);
+    if (QWidget* top = window())
+        CenterWidgetInRect(&box, top->geometry());
+    box.exec();
+}
+
+namespace {
+// The thread whose signal is being delivered, among the attached ones.
+template <class Workers>
+PageScanWorker* SenderWorker(const Workers& workers, QObject* sender)
+{
+    for (PageScanWorker* worker : workers)
+        if (worker && worker->SignalSource() == sender)
+            return worker;
+    return nullptr;
+}
+} // namespace
+
+void ScanResultPageWdgt::BadSectorQuestion(quint64 question)
+{
+    PageScanWorker* worker = SenderWorker(m_workers, sender());
+    int answer = -1;
+    BadSectorAlert(&answer);
+    if (worker && (answer == 1 || answer == 2))
+        worker->AnswerQuestion(question, answer);
+}
+
+void ScanResultPageWdgt::LowMemoryQuestion(quint64 question)
+{
+    PageScanWorker* worker = SenderWorker(m_workers, sender());
+    int answer = -1;
+    LowMemoryWarningAlert(&answer);
+    if (worker && (answer == 1 || answer == 2))
+        worker->AnswerQuestion(question, answer);
+}
+
+void ScanResultPageWdgt::ContinueWithLowMemory()
+{
+    MemoryWarnConfirm box(gApp.CurrentPageId(), this);
+    if (QWidget* top = window())
+        CenterWidgetInRect(&box, top->geometry());
+    box.exec();
+}
+
+void ScanResultPageWdgt::OnSwitchToDeepScanMode(bool restored)
+{
+    m_switchToDeepScanDlg->OnSwitchToDeepScanMode(restored, window() ? window()->geometry() : QRect());
+}
+
+void ScanResultPageWdgt::OnSwitchToDeepScanModeClose()
+{
+    m_switchToDeepScanDlg->OnSwitchToDeepScanModeClose();
+}
+
+void ScanResultPageWdgt::NTFSRunningPreview(void*, QString) {}
+void ScanResultPageWdgt::FATRunningPreview(void*, QString) {}
+void ScanResultPageWdgt::ExFATRunningPreview(void*, QString) {}
+void ScanResultPageWdgt::APFSRunningPreview(void*, QString) {}
+void ScanResultPageWdgt::OnHFS_PLUSRunningPreview(void*, QString) {}
+
+// ---- Found records ---------------------------------------------------------------------
+
+void ScanResultPageWdgt::OnRecordsAdded(quint32 from, quint32 to)
+{
+    // Batches arrive in order; a batch that overlaps what is shown (the end of
+    // a scan takes the rest at once) starts where the list stands.
+    const quint32 first = std::max(from, m_recordsShown);
+    if (to <= first)
+        return;
+    pRightTree->setSortingEnabled(false);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(int(to - first));
+    quint32 seq = first;
+    for (; seq < to; ++seq) {
+        const FoundFileRecord* rec = FoundRecordAt(seq);
+        if (!rec)
+            break;
+        auto* item = new MyRightTreeWidgetItem();
+        const bool folder = rec->bAttributes & 0x10;
+        const QString name = FoundRecordName(*rec);
+        item->setText(kColumnName, name);
+        item->setData(kColumnName, Qt::UserRole, seq);
+        item->setText(kColumnType, folder ? Tr("Folder") : name.section(QLatin1Char('.'), -1).toUpper());
+        item->setText(kColumnId, QString::number(rec->dwOwnId));
+        item->setText(kColumnParentId, QString::number(rec->dwParentId));
+        item->setText(kColumnSize, folder ? QString() : gApp.FormatSize(uint64_t(std::max<int64_t>(rec->nSize, 0))));
+        item->setText(ResultColumns::kSizeBytes, QString::number(rec->nSize));
+        items.append(item);
+    }
+    pRightTree->addTopLevelItems(items);
+    pRightTree->setSortingEnabled(true);
+    const quint32 shownFrom = first;
+    m_recordsShown = seq;
+    emit FoundRecordsShown(shownFrom, seq);
+}
+
+// ---- Page controls ---------------------------------------------------------------------
+
+void ScanResultPageWdgt::OnFindExpand()
+{
+    m_pFindBtn->hide();
+    m_pSmallFindBtn->show();
+    m_pSearchSpacer->show();
+    m_pSearchBox->show();
+}
+
+void ScanResultPageWdgt::OnFindReduce()
+{
+    m_pSmallFindBtn->hide();
+    m_pSearchSpacer->hide();
+    m_pSearchBox->hide();
+    m_pFindBtn->show();
+}
+
+void ScanResultPageWdgt::OnEventMenuShow()
+{
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(m_pViewTypeBtn, &leave);
+    m_pViewTypeBtn->update();
+}
+
+void ScanResultPageWdgt::OnMenuBtnEventMenuShow()
+{
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(m_pMoreOptionsBtn, &leave);
+    m_pMoreOptionsBtn->update();
+}
+
+void ScanResultPageWdgt::OnMousePressed()
+{
+    RaiseOpenPopups();
+}
+
+void ScanResultPageWdgt::OnSliderMoved(int)
+{
+    RaiseOpenPopups();
+}
+
+void ScanResultPageWdgt::OnSectionPressed(int)
+{
+    RaiseOpenPopups();
+}
+
+void ScanResultPageWdgt::OnSectionClicked(int)
+{
+    RaiseOpenPopups();
+}
+
+void ScanResultPageWdgt::OnSectionResized(int, int, int)
+{
+    RaiseOpenPopups();
+}
+
+void ScanResultPageWdgt::OpenScanningDetails()
+{
+    if (!m_details)
+        return;
+    ShowScanDetails(*m_details, window() ? window()->geometry() : geometry());
+}
+
+// ---- Help ---------------------------------------------------------------------------
+
+void ScanResultPageWdgt::SetUrlOpener(std::function<bool(const QUrl&)> opener)
+{
+    m_urlOpener = std::move(opener);
+}
+
+void ScanResultPageWdgt::OpenHelp()
+{
+    const QUrl link(HelpLink(CurrentLanguage(), gApp.bScanThreadRunning != 0));
+    if (m_urlOpener)
+        m_urlOpener(link);
+    else
+        QDesktopServices::openUrl(link); // nothing is reported when no browser takes it
+}
+
+// ---- Leaving the page and the program ---------------------------------------------------
+
+void ScanResultPageWdgt::SetLabOffer(std::function<bool()> offer)
+{
+    m_labOffer = std::move(offer);
+}
+
+bool ScanResultPageWdgt::PageBusy() const
+{
+    return gApp.bSavingFiles || gApp.bPreviewBusy || gApp.bCheckingItems || gApp.bResultPageBusy;
+}
+
+bool ScanResultPageWdgt::HasUnsavedResults() const
+{
+    if (m_resultsFromFile || m_scanInfoSaved)
+        return false;
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    return !gApp.hashFoundRecords.isEmpty();
+}
+
+void ScanResultPageWdgt::SaveGeometrySetting()
+{
+    QSettings geometry(QStringLiteral("Veltran"), QStringLiteral("ZudevOrorudodGeometrySettings"));
+    geometry.setValue(QStringLiteral("geometry"), saveGeometry());
+}
+
+namespace {
+QString MessageHtml(const QString& heading, const QString& body)
+{
+    return QStringLiteral("<p style=\"margin:0px;font-family:Roboto;font-size:11pt;font-weight:bold;\">%1</p>"
+                          "<p style=\"margin:0px;\">&nbsp;</p>"
+                          "<p style=\"margin:0px;font-family:Roboto;font-size:10pt;\">%2</p>")
+        .arg(heading.toHtmlEscaped(), body.toHtmlEscaped());
+}
+} // namespace
+
+void ScanResultPageWdgt::ShowNotice(const QString& title, const QString& heading, const QString& body)
+{
+    ExtendedSmallMessageDlg box(gApp.CurrentPageId(), kMessageIconInformation, this);
+    box.setWindowTitle(title);
+    box.textEdit->setHtml(MessageHtml(heading, body));
+    box.ViewDetailsButton->hide();
+    if (QWidget* top = window())
+        CenterWidgetInRect(&box, top->geometry());
+    box.exec();
+}
+
+int ScanResultPageWdgt::Ask(const QString& title, const QString& heading, const QString& body, bool withCancel)
+{
+    ExtendedMessageDlg box(gApp.CurrentPageId(), kMessageIconQuestion, this);
+    box.setWindowTitle(title);
+    box.textEdit->setHtml(MessageHtml(heading, body));
+    box.YesButton->show();
+    box.NoButton->show();
+    box.CancelButton->setVisible(withCancel);
+    box.ProceedButton->hide();
+    if (QWidget* top = window())
+        CenterWidgetInRect(&box, top->geometry());
+    if (box.exec() != QDialog::Accepted)
+        return -1;
+    return box.YesButton->isChecked() ? 1 : box.NoButton->isChecked() ? 0 : -1;
+}
+
+void ScanResultPageWdgt::CleanScanResults()
+{
+    for (MyLeftTreeWidget* tree : {pFolderTree, pTypeTree, pDeletedTree, pTagTree})
+        tree->clear();
+    for (MyLeftTreeWidget* spare : m_spareTrees)
+        spare->clear();
+    pRightTree->clear();
+    pThumbList->clear();
+    m_recordsShown = 0;
+    if (!gApp.bScanThreadRunning)
+        FreeFoundList();
+}
+
+void ScanResultPageWdgt::LeavePage()
+{
+    CleanScanResults();
+    SaveGeometrySetting();
+    hide();
+    gApp.bBitLockerMode = 0;
+    m_resultPageActive = false;
+    emit OnGoBack();
+}
+
+void ScanResultPageWdgt::OnBack()
+{
+    if (PageBusy())
+        return;
+    if (gApp.bScanThreadRunning) {
+        ShowNotice(Tr("Back"), Tr("Scan Process Running."), Tr("You need to abort scanning to go back."));
+        return;
+    }
+    SaveGeometrySetting();
+    if (gApp.bOpticalDriveSelected) {
+        if (Ask(Tr("Back"), Tr("Scan result will be lost if you move away from this page."),
+                Tr("Are you sure to close this screen?"), false) == 1)
+            LeavePage();
+        return;
+    }
+    if (!HasUnsavedResults()) {
+        if (m_resultsFromFile) {
+            gApp.bVmMode = 0;
+            gApp.nVmImageType = 0;
+            gApp.strVmImagePath.clear();
+        }
+        LeavePage();
+        return;
+    }
+    switch (Ask(Tr("Save Scan"), Tr("Save Scan Information?"),
+                Tr("Click Yes if you wish to resume recovery at a later stage."), true)) {
+    case 1: emit SaveScanInfo(1); break; // the save leaves the page when it ends
+    case 0: LeavePage(); break;
+    default: break;
+    }
+}
+
+void ScanResultPageWdgt::OnClose()
+{
+    if (gApp.bResultPageBusy || gApp.bPreviewBusy || gApp.bCheckingItems)
+        return;
+    if (m_exitSaveState == 2) {
+        ExitApplication();
+        return;
+    }
+    if (gApp.bScanThreadRunning) {
+        ShowNotice(Tr("Exit"), Tr("Application Running."), Tr("Please halt the current process to Exit."));
+        return;
+    }
+    if (gApp.bOpticalDriveSelected) {
+        if (Ask(Tr("Close"), Tr("Scan result will be lost if you move away from this page."),
+                Tr("Are you sure to close this screen?"), false) == 1)
+            ClosingSequence();
+        return;
+    }
+    if (HasUnsavedResults()) {
+        switch (Ask(Tr("Save Scan"), Tr("Save Scan Information?"),
+                    Tr("Click Yes if you wish to resume recovery at a later stage."), true)) {
+        case 1:
+            m_exitSaveState = 1;
+            emit SaveScanInfo(0);
+            break;
+        case 0: ClosingSequence(); break;
+        default: break;
+        }
+        return;
+    }
+    if (Ask(Tr("Exit"), QString(), Tr("Do you want to close Veltran Zudev Ororudod ?"), false) == 1)
+        ClosingSequence();
+}
+
+void ScanResultPageWdgt::ClosingSequence()
+{
+    CleanScanResults();
+    // The offer closed without its close button keeps the program open.
+    const QSettings product(gApp.strProductKey, QSettings::NativeFormat);
+    const bool offer = !gApp.strProductKey.isEmpty() &&
+                       product.value(QStringLiteral("LabConsultationForData"), false).toBool();
+    if (!offer || !m_labOffer || m_labOffer())
+        ExitApplication();
+}
+
+void ScanResultPageWdgt::ExitApplication()
+{
+    emit ApplicationExiting();
+    close();
+    const QList<OpenPopupEntry> popups = gApp.lstOpenPopups;
+    for (const OpenPopupEntry& entry : popups)
+        if (auto* widget = qobject_cast<QWidget*>(entry.widget.data()))
+            widget->close();
+    if (m_programExit)
+        m_programExit();
+    else
+        QCoreApplication::exit(0);
+}
+
+void ScanResultPageWdgt::SetProgramExit(std::function<void()> exit)
+{
+    m_programExit = std::move(exit);
+}
+
+int ScanResultPageWdgt::OnAbout()
+{
+    AboutDlg about(gApp.CurrentPageId(), this);
+    if (QWidget* top = window())
+        CenterWidgetInRect(&about, top->geometry());
+    return about.exec();
+}
+
+void ScanResultPageWdgt::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
+        RaiseOpenPopups();
+    QMainWindow::mousePressEvent(event);
+}

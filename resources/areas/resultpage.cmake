@@ -1,0 +1,65 @@
+# Pictures of the scan result page: the tool-bar buttons (view type, Back,
+# Find in four states; the small find button) and the list-switch buttons
+# (normal, hover, checked), per theme. Each drawing is a template whose
+# colours are filled in per theme and state at configure time.
+# Included by resources/CMakeLists.txt (ag_render_svg, image_files, qrc_entries).
+#   theme|normal|hover|pressed|disabled|small find|small find dark|tab|tab edge|tab hover|tab checked
+set(rp_themes
+  "Rainbow|#FFFFFF|#FFE2A6|#FFD27A|#A9AEC8|#E2EAFF|#FFD27A|#5B72AA|#7A8FC4|#6A82BD|#3D5791"
+  "Dark|#D2D2D2|#FFFFFF|#E6C27C|#6E6E6E|#BFBFBF|#FFFFFF|#2E2E2E|#3D3D3D|#3A3A3A|#285BB7"
+  "Light|#4A5468|#2F6FD0|#2458A8|#B0B6C2|#4A5468|#2F6FD0|#5E5E5E|#979797|#6E6E6E|#3F6FB5")
+set(rp_src "${CMAKE_CURRENT_SOURCE_DIR}/images/resultpage")
+foreach(rp_row IN LISTS rp_themes)
+  string(REPLACE "|" ";" rp_cols "${rp_row}")
+  list(GET rp_cols 0 rp_theme)
+  set(rp_svg_dir "${CMAKE_CURRENT_BINARY_DIR}/svg/resultpage/${rp_theme}")
+  set(rp_outputs "")
+  # Tool-bar buttons in four states.
+  foreach(rp_pair IN ITEMS list-view=img_ListView back=img_BackButton find=img_FindButton)
+    string(REPLACE "=" ";" rp_kv "${rp_pair}")
+    list(GET rp_kv 0 rp_drawing)
+    list(GET rp_kv 1 rp_base)
+    foreach(rp_state IN ITEMS 1= 2=Hover 3=Pressed 4=Disabled)
+      string(REPLACE "=" ";" rp_skv "${rp_state}")
+      list(GET rp_skv 0 rp_index)
+      list(LENGTH rp_skv rp_len)
+      set(rp_suffix "")
+      if(rp_len GREATER 1)
+        list(GET rp_skv 1 rp_suffix)
+      endif()
+      list(GET rp_cols ${rp_index} RP_FG)
+      configure_file("${rp_src}/${rp_drawing}.svg" "${rp_svg_dir}/${rp_base}${rp_suffix}.svg" @ONLY)
+      list(APPEND rp_outputs "${rp_base}${rp_suffix}=75=75")
+    endforeach()
+  endforeach()
+  # The small find button.
+  list(GET rp_cols 5 RP_FG)
+  configure_file("${rp_src}/find-expand.svg" "${rp_svg_dir}/img_FindExpand.svg" @ONLY)
+  list(GET rp_cols 6 RP_FG)
+  configure_file("${rp_src}/find-expand.svg" "${rp_svg_dir}/img_FindExpandDark.svg" @ONLY)
+  list(APPEND rp_outputs "img_FindExpand=36=39" "img_FindExpandDark=36=39")
+  # The list-switch buttons.
+  list(GET rp_cols 8 RP_EDGE)
+  foreach(rp_state IN ITEMS 7= 9=Hover 10=Pressed)
+    string(REPLACE "=" ";" rp_skv "${rp_state}")
+    list(GET rp_skv 0 rp_index)
+    list(LENGTH rp_skv rp_len)
+    set(rp_suffix "")
+    if(rp_len GREATER 1)
+      list(GET rp_skv 1 rp_suffix)
+    endif()
+    list(GET rp_cols ${rp_index} RP_FILL)
+    configure_file("${rp_src}/tree-list.svg" "${rp_svg_dir}/img_TreeList${rp_suffix}.svg" @ONLY)
+    list(APPEND rp_outputs "img_TreeList${rp_suffix}=300=84")
+  endforeach()
+  foreach(rp_out_spec IN LISTS rp_outputs)
+    string(REPLACE "=" ";" rp_ov "${rp_out_spec}")
+    list(GET rp_ov 0 rp_name)
+    list(GET rp_ov 1 rp_w)
+    list(GET rp_ov 2 rp_h)
+    set(rp_out "${CMAKE_CURRENT_BINARY_DIR}/Res/${rp_theme}/${rp_name}.png")
+    ag_render_svg("${rp_svg_dir}/${rp_name}.svg" "${rp_out}" ${rp_w} ${rp_h})
+    list(APPEND image_files "${rp_out}")
+    string(APPEND qrc_entries "    <file alias=\"Res/${rp_theme}/${rp_name}.png\">${rp_out}</file>\n")
+  endforeach()
+endforeach()

@@ -1,0 +1,239 @@
+// Leaving the result page and the program: Back and Close with their
+// questions, the exit, the in-lab offer setting, and the help link.
+#include "recovery/app/GlobalApp.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/ResultSink.h"
+#include "recovery/ui/dialogs/ExtendedMessageDlg.h"
+#include "recovery/ui/widgets/ThemedButtons.h"
+#include "recovery/ui/results/ResultPageTables.h"
+#include "recovery/ui/results/ScanResultPageWdgt.h"
+#include "tests/support/TestSupport.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+#include <cstring>
+
+using namespace ResultPageTables;
+
+namespace {
+
+void FileOneResult()
+{
+    FoundFileRecord* root = ResultSink::Instance().CreateRootItem(ScannerCode::Fat, QStringLiteral("Card"));
+    FoundFileRecord rec;
+    std::memset(&rec, 0, sizeof rec);
+    rec.dwOwnId = 77;
+    rec.dwParentId = root->dwOwnId;
+    rec.nSize = 10;
+    AppendFoundFile(rec, QStringLiteral("a.jpg"));
+}
+
+// Answers the next question with a button ("Yes", "No", "Cancel") or closes
+// it (""), and remembers its title.
+void Answer(const QString& button, QString* title)
+{
+    AgTest::AnswerModals([button, title](QWidget* modal) {
+        if (title)
+            *title = modal->windowTitle();
+        auto* box = qobject_cast<ExtendedMessageDlg*>(modal);
+        if (!box || button.isEmpty()) {
+            static_cast<QDialog*>(modal)->reject();
+            return;
+        }
+        QPushButton* b = button == QLatin1String("Yes") ? box->YesButton
+                         : button == QLatin1String("No") ? box->NoButton
+                                                         : box->CancelButton;
+        QVERIFY(b->isVisible());
+        b->click();
+    });
+}
+
+} // namespace
+
+class TestResultsShell : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(ambergleam_resources); }
+    void init()
+    {
+        gApp.fScaleFactor = 1.0f;
+        gApp.nThemeCode = 1;
+        gApp.bScanThreadRunning = 0;
+        gApp.bOpticalDriveSelected = 0;
+        gApp.strProductKey.clear();
+        FreeFoundList();
+    }
+    void cleanup()
+    {
+        AgTest::ClearModalAnswers();
+        gApp.bScanThreadRunning = 0;
+        FreeFoundList();
+    }
+
+    void helpLink_data();
+    void helpLink();
+    void back_data();
+    void back();
+    void close_data();
+    void close();
+};
+
+void TestResultsShell::helpLink_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("English, results") << int(kEnglish) << false
+                                      << "/help/veltran-zudev-ororudod-12-windows-standard-en-previewing-scan-results.html";
+    QTest::newRow("German, scanning")
+        << int(kGerman) << true
+        << "/help/veltran-zudev-ororudod-12-windows-standard-de-recovering-data-from-existing-volume.html";
+    QTest::newRow("Japanese") << int(kJapanese) << false
+                              << "/help/veltran-zudev-ororudod-12-windows-standard-jp-previewing-scan-results.html";
+    QTest::newRow("Dutch") << int(kDutch) << false
+                           << "/help/veltran-zudev-ororudod-12-windows-standard-nl-previewing-scan-results.html";
+    QTest::newRow("Brazilian") << int(kBrazilian) << true
+                               << "/help/veltran-zudev-ororudod-12-windows-standard-pt-recovering-data-from-existing-volume.html";
+}
+
+void TestResultsShell::helpLink()
+{
+    QFETCH(int, language);
+    QFETCH(bool, running);
+    QFETCH(QString, path);
+    const QUrl link(HelpLink(Language(language), running));
+    QCOMPARE(link.scheme(), QStringLiteral("https"));
+    QCOMPARE(link.path(), path);
+
+    // The Help button opens it for the interface language and the scan state.
+    gApp.bLangDE = language == kGerman;
+    gApp.bLangJA = language == kJapanese;
+    gApp.bLangDU = language == kDutch;
+    gApp.bLangBR = language == kBrazilian;
+    gApp.bScanThreadRunning = running;
+    ScanResultPageWdgt page;
+    QUrl opened;
+    page.SetUrlOpener([&opened](const QUrl& url) {
+        opened = url;
+        return true;
+    });
+    page.m_pHelpBtn->click();
+    QCOMPARE(opened, link);
+    gApp.bLangDE = gApp.bLangJA = gApp.bLangDU = gApp.bLangBR = 0;
+}
+
+void TestResultsShell::back_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("optical");
+    QTest::addColumn<bool>("results");
+    QTest::addColumn<QString>("answer");   // to the question, "" closes it
+    QTest::addColumn<QString>("title");    // of the dialog shown, "" none
+    QTest::addColumn<bool>("leaves");      // OnGoBack emitted
+    QTest::addColumn<int>("saveMode");     // SaveScanInfo argument, -1 none
+    QTest::newRow("scan running") << true << false << true << "" << "Back" << false << -1;
+    QTest::newRow("no results") << false << false << false << "" << "" << true << -1;
+    QTest::newRow("unsaved, Yes") << false << false << true << "Yes" << "Save Scan" << false << 1;
+    QTest::newRow("unsaved, No") << false << false << true << "No" << "Save Scan" << true << -1;
+    QTest::newRow("unsaved, Cancel") << false << false << true << "Cancel" << "Save Scan" << false << -1;
+    QTest::newRow("unsaved, closed") << false << false << true << "" << "Save Scan" << false << -1;
+    QTest::newRow("optical, Yes") << false << true << true << "Yes" << "Back" << true << -1;
+    QTest::newRow("optical, No") << false << true << true << "No" << "Back" << false << -1;
+}
+
+void TestResultsShell::back()
+{
+    QFETCH(bool, running);
+    QFETCH(bool, optical);
+    QFETCH(bool, results);
+    QFETCH(QString, answer);
+    QFETCH(QString, title);
+    QFETCH(bool, leaves);
+    QFETCH(int, saveMode);
+    if (results)
+        FileOneResult();
+    gApp.bOpticalDriveSelected = optical;
+    ScanResultPageWdgt page;
+    page.show();
+    gApp.bScanThreadRunning = running;
+    QSignalSpy back(&page, &ScanResultPageWdgt::OnGoBack);
+    QSignalSpy save(&page, &ScanResultPageWdgt::SaveScanInfo);
+    QString shown;
+    if (!title.isEmpty())
+        Answer(answer, &shown);
+    page.m_pBackBtn->click();
+    QCOMPARE(shown, title);
+    QCOMPARE(back.count(), leaves ? 1 : 0);
+    QCOMPARE(page.isVisible(), !leaves);
+    QCOMPARE(save.count(), saveMode < 0 ? 0 : 1);
+    if (saveMode >= 0)
+        QCOMPARE(save.at(0).at(0).toUInt(), uint(saveMode));
+    // Leaving drops the results; staying keeps them.
+    QCOMPARE(FoundRecordCount() > 0, results && !leaves);
+}
+
+void TestResultsShell::close_data()
+{
+    QTest::addColumn<int>("exitState");
+    QTest::addColumn<bool>("results");
+    QTest::addColumn<QString>("offerSetting"); // "" missing
+    QTest::addColumn<bool>("offerEnds");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("exits");
+    QTest::newRow("exit pending after a save") << 2 << true << "" << false << "" << "" << true;
+    QTest::newRow("no results, Yes") << 0 << false << "" << false << "Yes" << "Exit" << true;
+    QTest::newRow("no results, No") << 0 << false << "" << false << "No" << "Exit" << false;
+    QTest::newRow("unsaved, Yes saves first") << 0 << true << "" << false << "Yes" << "Save Scan" << false;
+    QTest::newRow("unsaved, No") << 0 << true << "" << false << "No" << "Save Scan" << true;
+    QTest::newRow("offer kept open") << 0 << false << "true" << false << "Yes" << "Exit" << false;
+    QTest::newRow("offer closed") << 0 << false << "true" << true << "Yes" << "Exit" << true;
+    QTest::newRow("offer switched off") << 0 << false << "false" << false << "Yes" << "Exit" << true;
+}
+
+void TestResultsShell::close()
+{
+    QFETCH(int, exitState);
+    QFETCH(bool, results);
+    QFETCH(QString, offerSetting);
+    QFETCH(bool, offerEnds);
+    QFETCH(QString, answer);
+    QFETCH(QString, title);
+    QFETCH(bool, exits);
+    QTemporaryDir dir;
+    if (!offerSetting.isEmpty()) {
+        gApp.strProductKey = dir.filePath(QStringLiteral("product.conf"));
+        QSettings(gApp.strProductKey, QSettings::NativeFormat)
+            .setValue(QStringLiteral("LabConsultationForData"), offerSetting == QLatin1String("true"));
+    }
+    if (results)
+        FileOneResult();
+    ScanResultPageWdgt page;
+    page.show();
+    page.SetExitSaveState(uint32_t(exitState));
+    page.SetProgramExit([] {});
+    bool offered = false;
+    page.SetLabOffer([&offered, offerEnds] {
+        offered = true;
+        return offerEnds;
+    });
+    QSignalSpy exiting(&page, &ScanResultPageWdgt::ApplicationExiting);
+    QSignalSpy save(&page, &ScanResultPageWdgt::SaveScanInfo);
+    QString shown;
+    if (!title.isEmpty())
+        Answer(answer, &shown);
+    page.OnClose();
+    QCOMPARE(shown, title);
+    QCOMPARE(exiting.count(), exits ? 1 : 0);
+    QCOMPARE(offered, offerSetting == QLatin1String("true"));
+    if (title == QLatin1String("Save Scan") && answer == QLatin1String("Yes")) {
+        QCOMPARE(page.ExitSaveState(), 1u);
+        QCOMPARE(save.count(), 1);
+        QCOMPARE(save.at(0).at(0).toUInt(), 0u);
+    }
+}
+
+QTEST_MAIN(TestResultsShell)
+#include "tst_results_shell.moc"
