@@ -10,16 +10,16 @@
 
 namespace {
 
-struct NodeSpec {
+struct NodeRow {
     uint8_t kind;
     uint8_t marker; // virtual-disk marker of the record
 };
 
-DriveList Build(const std::vector<NodeSpec>& specs)
+DriveList Build(const std::vector<NodeRow>& rows)
 {
     DriveList list;
     uint16_t number = 1;
-    for (const NodeSpec& s : specs) {
+    for (const NodeRow& s : rows) {
         void* record = nullptr;
         if (IsDiskKind(s.kind)) {
             DiskRecord* disk = NewDiskRecord();

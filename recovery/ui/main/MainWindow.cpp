@@ -556,7 +556,7 @@ void MainWindow::SetBarMode(int mode)
     m_actionBar->show();
 }
 
-void MainWindow::SetBar(const BarSpec& bar)
+void MainWindow::SetBar(const BarSetting& bar)
 {
     switch (bar.kind) {
     case BarKind::Mode:

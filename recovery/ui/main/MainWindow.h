@@ -196,7 +196,7 @@ private:
 
     void RunNavOp(const ShellTables::NavOp& op);
     void RunStep(const char* step);
-    void SetBar(const ShellTables::BarSpec& bar);
+    void SetBar(const ShellTables::BarSetting& bar);
     void SetBarMode(int mode);
     void ApplyChrome(const ShellTables::ChromeSet& set);
     void HideAllPagesExcept(uint32_t page);

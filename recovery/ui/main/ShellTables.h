@@ -275,19 +275,19 @@ enum class BarKind : uint8_t {
     ByOrigin,        // chosen by the origin page (switches to pages 11 and 14)
 };
 
-struct BarSpec {
+struct BarSetting {
     BarKind kind;
     int mode;         // Mode
     int progressKind; // Progress
     int progressPage; // Progress
 };
-constexpr BarSpec Mode(int m) { return {BarKind::Mode, m, 0, 0}; }
-constexpr BarSpec Progress(int kind, int page) { return {BarKind::Progress, 0, kind, page}; }
-constexpr BarSpec kCollapsedScale = {BarKind::CollapsedScale, 0, 0, 0};
-constexpr BarSpec kCollapsedPixel = {BarKind::CollapsedPixel, 0, 0, 0};
-constexpr BarSpec kUnchanged = {BarKind::Unchanged, 0, 0, 0};
-constexpr BarSpec kUnchangedNoMove = {BarKind::UnchangedNoMove, 0, 0, 0};
-constexpr BarSpec kByOrigin = {BarKind::ByOrigin, 0, 0, 0};
+constexpr BarSetting Mode(int m) { return {BarKind::Mode, m, 0, 0}; }
+constexpr BarSetting Progress(int kind, int page) { return {BarKind::Progress, 0, kind, page}; }
+constexpr BarSetting kCollapsedScale = {BarKind::CollapsedScale, 0, 0, 0};
+constexpr BarSetting kCollapsedPixel = {BarKind::CollapsedPixel, 0, 0, 0};
+constexpr BarSetting kUnchanged = {BarKind::Unchanged, 0, 0, 0};
+constexpr BarSetting kUnchangedNoMove = {BarKind::UnchangedNoMove, 0, 0, 0};
+constexpr BarSetting kByOrigin = {BarKind::ByOrigin, 0, 0, 0};
 
 enum class PanelChange : uint8_t { None, Enable, Disable };
 
@@ -311,7 +311,7 @@ constexpr int kMaxSteps = 4;
 struct NavOp {
     const char* name;
     uint32_t target;
-    BarSpec bar;
+    BarSetting bar;
     uint32_t colourPage; // whose Vibrant set colours the chrome; 0: by origin
     uint16_t flags;
     Transition transition;
