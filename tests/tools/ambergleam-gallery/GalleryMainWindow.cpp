@@ -33,7 +33,7 @@ std::unique_ptr<QWidget> WindowWithPage(uint32_t id)
 // settings, the result page, the shared partition list, RAID and forensic
 // pages): the pages differ only in their caption and colour set, whose
 // tables the tests check, and every picture of the whole window is large.
-constexpr uint32_t kShownPages[] = {1, 2, 5, 7, 9, 11, 15, 23};
+constexpr uint32_t kShownPages[] = {1, 2, 3, 5, 7, 9, 11, 15, 23};
 
 std::vector<GalleryPage> Pages()
 {
