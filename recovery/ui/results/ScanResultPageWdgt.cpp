@@ -149,6 +149,12 @@ ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent)
     InstallCentralWidget();
     ApplyTheme();
     Retranslate();
+    InitScanStarts();
+    InitScanEnd();
+    InitResultTrees();
+    InitCheckStates();
+    InitListModes();
+    InitDetailsRows();
 }
 
 ScanResultPageWdgt::~ScanResultPageWdgt()

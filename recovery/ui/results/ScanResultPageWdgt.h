@@ -316,4 +316,37 @@ private:
     bool m_resultsFromFile = false;
     bool m_scanInfoSaved = false;
     uint32_t m_exitSaveState = 0;
+
+    // The page's work areas below each keep their members together; each
+    // area's Init step runs at the end of the constructor.
+
+    // ==== scan starts and the scan summary ====
+private:
+    void InitScanStarts();
+    // ==== end of scan starts and the scan summary ====
+
+    // ==== end of a scan and the scan alerts ====
+private:
+    void InitScanEnd();
+    // ==== end of the end-of-scan area ====
+
+    // ==== result trees: top items, file-type tree, expansion, signature folders ====
+private:
+    void InitResultTrees();
+    // ==== end of result trees ====
+
+    // ==== check states and list check boxes ====
+private:
+    void InitCheckStates();
+    // ==== end of check states and list check boxes ====
+
+    // ==== list modes, the Deleted List and the tagged list ====
+private:
+    void InitListModes();
+    // ==== end of list modes, the Deleted List and the tagged list ====
+
+    // ==== details rows, item icons and the header ====
+private:
+    void InitDetailsRows();
+    // ==== end of details rows, item icons and the header ====
 };
