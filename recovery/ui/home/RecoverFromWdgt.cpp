@@ -9,6 +9,8 @@
 #include "recovery/ui/home/RemovableRecoveryDlg.h"
 #include "recovery/ui/home/SourceTileTables.h"
 #include "recovery/ui/widgets/DeepScanSwitch.h"
+#include "recovery/ui/widgets/DriveInfoWidgetAction.h"
+#include "recovery/ui/widgets/PopupMenus.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
@@ -434,6 +436,9 @@ void RecoverFromWdgt::FillVolumeTiles()
 void RecoverFromWdgt::FillDiskTiles()
 {
     m_pDiskList->clear();
+    // The old tiles go later with their menus; their actions go now.
+    qDeleteAll(m_driveInfoActions);
+    m_driveInfoActions.clear();
     const QFont nameFont = Roboto(10);
     const QFont sizeFont = Roboto(9);
 
@@ -475,8 +480,7 @@ void RecoverFromWdgt::FillDiskTiles()
         tile->m_pNameLabel->setToolTip(tileName);
         tile->m_pDetailLabel->setFont(sizeFont);
         tile->m_pDetailLabel->setText(Text16(d->sizeText, sizeof d->sizeText));
-        // The details popup of a disk tile is not offered on this page yet.
-        tile->m_pInfoButton->hide();
+        AddDriveInfoMenu(tile, n->nodeNumber);
 
         m_pDiskList->setGridSize(cell);
         item->setSizeHint(cell);
@@ -490,6 +494,22 @@ void RecoverFromWdgt::FillDiskTiles()
                 qOverload<const QString&>(&RecoverFromWdgt::OnMousePressed));
     }
     m_pDiskList->viewport()->update();
+}
+
+// The tile's info button opens a menu whose one action shows the disk's
+// details, written by DriveInfoMenu whenever the menu is about to show.
+void RecoverFromWdgt::AddDriveInfoMenu(CustomHardDriveButton* tile, uint32_t driveNumber)
+{
+    auto* action = new DriveInfoWidgetAction(0, this);
+    action->SetDriveNumber(driveNumber);
+    action->setDefaultWidget(action->createWidget(this));
+    m_driveInfoActions.append(action);
+    auto* menu = new DriveInfoPopupMenu(tile, tile);
+    menu->setFont(Roboto(10));
+    menu->SetDriveNumber(driveNumber);
+    menu->addAction(action);
+    tile->m_pInfoButton->setMenu(menu);
+    connect(menu, qOverload<uint>(&DriveInfoPopupMenu::OnAboutToShow), this, &RecoverFromWdgt::DriveInfoMenu);
 }
 
 QList<CustomVolumeButton*> RecoverFromWdgt::VolumeTiles() const
@@ -706,6 +726,20 @@ void RecoverFromWdgt::OnSliderMoved(int)
 void RecoverFromWdgt::OnDrivesFocous()
 {
     gApp.pSelectedDrive = nullptr;
+}
+
+void RecoverFromWdgt::DriveInfoMenu(unsigned int n)
+{
+    RaiseOpenPopups();
+    ShowDriveDetails(m_driveInfoActions, n, gApp.pDriveListHead);
+    // Whether or not there was anything to show, the tile whose popup opens
+    // loses its hover look.
+    OnMouseLeaved(QString::number(n));
+    for (CustomHardDriveButton* tile : DiskTiles())
+        if (IdOf(tile->GetDriveNumber()) == n) {
+            tile->m_pFrameLabel->clear();
+            break;
+        }
 }
 
 bool RecoverFromWdgt::CheckSourceSelected()

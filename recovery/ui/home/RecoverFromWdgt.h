@@ -20,6 +20,7 @@ class CustomHardDriveButton;
 class CustomListWidget;
 class CustomVolumeButton;
 class DeepScanSwitch;
+class DriveInfoWidgetAction;
 class QFrame;
 class QGridLayout;
 class QLabel;
@@ -75,6 +76,8 @@ public:
     QLabel* SwitchTextLabel() const { return m_pDeepScanLabel; }
     QThreadLoad& RefreshThread() { return m_threadLoad; }
     ProgressDlg* RefreshDialog() const { return m_pRefreshDlg; }
+    // The details actions of the disk tiles, one per tile in list order.
+    const QList<DriveInfoWidgetAction*>& DriveInfoActions() const { return m_driveInfoActions; }
     uint32_t nRemovableVolumeCount = 0;
     uint32_t nOpticalDriveCount = 0;
     QLabel* m_pSpacerLabel = nullptr;
@@ -83,6 +86,9 @@ public slots:
     void OnDriveRefresh();
     void OnStartScanClicked();
     void OnDrivesFocous();
+    // Writes the details of disk node n into its tile's popup, empties every
+    // other popup and ends the tile's hover look.
+    void DriveInfoMenu(unsigned int n);
 
 private slots:
     void OnSliderMoved(int value);
@@ -107,6 +113,7 @@ private:
     void ConnectPageSignals();
     void FillVolumeTiles();
     void FillDiskTiles();
+    void AddDriveInfoMenu(CustomHardDriveButton* tile, uint32_t driveNumber);
     void ApplyDeepScanLabelSize();
     void SetMarkIcon(QWidget* tile, const char* image);
     QRect CentreRect() const;
@@ -128,5 +135,6 @@ private:
     std::function<QRect()> m_centre;
     std::function<void()> m_clearLocation;
     std::function<void(QRemovableRecovery&)> m_promptRunner;
+    QList<DriveInfoWidgetAction*> m_driveInfoActions; // rebuilt with the disk tiles
     QThreadLoad m_threadLoad; // last member: destroyed first, waits for the run
 };

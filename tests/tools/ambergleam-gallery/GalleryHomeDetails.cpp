@@ -1,0 +1,130 @@
+// The Recover From page inside the main window with a disk tile's details
+// popup open (a disk like the MBR test disk: two partitions, SMART read), and
+// the sample-file drop list holding a few files.
+#include "recovery/app/GlobalApp.h"
+#include "recovery/disk/DriveRecords.h"
+#include "recovery/ui/dialogs/FramelessDialog.h"
+#include "recovery/ui/home/RecoverFromWdgt.h"
+#include "recovery/ui/main/MainWindow.h"
+#include "recovery/ui/main/ShellPage.h"
+#include "recovery/ui/widgets/CustomAddFileListWidget.h"
+#include "recovery/ui/widgets/PopupMenus.h"
+#include "recovery/ui/widgets/SourceTiles.h"
+#include "tests/tools/ambergleam-gallery/GalleryPages.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace {
+
+void AddDisk(DriveList& list, uint16_t number, const char* model, const char* serial, uint64_t sectors,
+             const char* size, uint8_t smart, uint16_t temperature, uint8_t health)
+{
+    DiskRecord* d = NewDiskRecord();
+    d->driveNumber = uint8_t(number);
+    d->sectorCount = sectors;
+    d->sectorSizeFactor = 1;
+    SetText16(d->sizeText, sizeof d->sizeText, QString::fromLatin1(size));
+    d->identity = NewDiskIdentity();
+    SetText8(d->identity->model, sizeof d->identity->model, model);
+    SetText8(d->identity->serialNumber, sizeof d->identity->serialNumber, serial);
+    d->identity->smartAvailable = smart;
+    d->identity->temperature = temperature;
+    d->identity->smartState = health;
+    AppendDriveNode(list, NewDriveNode(DriveNodeKind::FixedDisk, number, d));
+}
+
+void AddVolume(DriveList& list, uint8_t disk, const char* name, const char* fileSystem, uint64_t megabytes)
+{
+    VolumeRecord* v = NewVolumeRecord();
+    SetText16(v->name, sizeof v->name, QString::fromLatin1(name));
+    SetText16(v->label, sizeof v->label, QStringLiteral("Local Disk"));
+    SetText16(v->driveTypeText, sizeof v->driveTypeText, QStringLiteral("FIXED"));
+    SetText16(v->fileSystemName, sizeof v->fileSystemName, QString::fromLatin1(fileSystem));
+    v->driveNumber = disk;
+    v->sectorSizeFactor = 1;
+    v->sectorCount = megabytes * 2048;
+    v->sizeBytes = megabytes << 20;
+    v->family = 2;
+    SetText16(v->sizeText, sizeof v->sizeText, gApp.FormatSize(v->sizeBytes));
+    AppendDriveNode(list, NewDriveNode(DriveNodeKind::Volume, list.nextNodeNumber++, v));
+}
+
+std::unique_ptr<QWidget> DrivePopup(const GalleryContext&)
+{
+    DriveList list;
+    AddDisk(list, 128, "  QEMU HARDDISK  ", "QM00001  7", 131072, "64.00 MB", 1, 38, 2);
+    AddDisk(list, 129, "Samsung SSD 870 EVO 500GB", "S6PXNM0T312345", 976773168, "465.76 GB", 0, 0, 0);
+    AddVolume(list, 128, "/media/agfat32", "FAT32", 40);
+    AddVolume(list, 128, "/dev/sdb2", "NTFS", 16);
+    AddVolume(list, 129, "/", "EXT4", 476000);
+    gApp.pSelectedDrive = nullptr;
+    InstallDriveList(std::move(list));
+
+    MainWindow::SetFitToScreenEnabled(false);
+    const QString headerFile = gApp.strHeaderFilePath;
+    gApp.strHeaderFilePath.clear();
+    auto window = std::make_unique<MainWindow>();
+    gApp.strHeaderFilePath = headerFile;
+    MainWindow::SetAnimationDuration(0);
+    for (uint32_t other = 1; other <= ShellTables::kPageCount; ++other)
+        window->Page(other)->setVisible(other == ShellTables::kRecoverFrom);
+    window->ApplyChromeForPage(ShellTables::kRecoverFrom);
+    window->ApplyPageLayout(ShellTables::kRecoverFrom);
+    ShellPage* shell = window->Page(ShellTables::kRecoverFrom);
+    shell->RunStep(QStringLiteral("ResetDeepScanSwitch"), QString());
+    shell->RunStep(QStringLiteral("RefreshPage"), QString());
+    auto* page = shell->findChild<RecoverFromWdgt*>();
+    if (!page)
+        return window;
+    window->show();
+    QApplication::processEvents();
+    CustomHardDriveButton* tile = page->DiskTiles().value(0);
+    if (!tile)
+        return window;
+    auto* menu = qobject_cast<DriveInfoPopupMenu*>(tile->m_pInfoButton->menu());
+    if (!menu)
+        return window;
+    // What opening the menu writes, then the menu drawn inside the window
+    // where it would open: below the info button, moved by its show event.
+    page->DriveInfoMenu(menu->DriveNumber());
+    const QPoint below = tile->m_pInfoButton->mapTo(window.get(), QPoint(0, tile->m_pInfoButton->height()));
+    menu->setWindowFlags(Qt::Widget);
+    menu->setParent(window.get());
+    menu->adjustSize();
+    menu->move(below + QPoint(-250, -32 + tile->height()));
+    menu->show();
+    menu->raise();
+    return window;
+}
+
+std::unique_ptr<QWidget> SampleDropList(const GalleryContext& c)
+{
+    auto host = std::make_unique<QWidget>();
+    host->setFixedSize(ScaledPixels(360), ScaledPixels(220));
+    host->setAutoFillBackground(true);
+    const QColor face = gApp.nThemeCode == 3 ? QColor(0x59, 0x6B, 0x9F)
+                      : gApp.nThemeCode == 2 ? QColor(0x39, 0x39, 0x39)
+                                             : QColor(0xFF, 0xFF, 0xFF);
+    SetFormPalette(host.get(), face);
+    auto* grid = new QGridLayout(host.get());
+    grid->setContentsMargins(ScaledPixels(12), ScaledPixels(12), ScaledPixels(12), ScaledPixels(12));
+    auto* heading = new QLabel(c.Text("Drop sample files here", "Beispieldateien hier ablegen"));
+    QPalette palette = heading->palette();
+    palette.setColor(QPalette::WindowText, gApp.nThemeCode == 1 ? QColor(0x30, 0x30, 0x30) : QColor(0xE6, 0xE6, 0xE6));
+    heading->setPalette(palette);
+    grid->addWidget(heading, 0, 0);
+    auto* list = new CustomAddFileListWidget;
+    list->addItems({QStringLiteral("/home/user/samples/drawing-01.xyz"), QStringLiteral("/home/user/samples/drawing-02.xyz"),
+                    QStringLiteral("/media/card/DCIM/scan 2026-11-03.xyz"), QStringLiteral("/home/user/Desktop/plan.xyz")});
+    list->setCurrentRow(1);
+    grid->addWidget(list, 1, 0);
+    return host;
+}
+
+static const GalleryPageList kPages({
+    {"HomeDetails-DrivePopup", DrivePopup},
+    {"HomeDetails-SampleDropList", SampleDropList},
+});
+
+} // namespace
