@@ -238,6 +238,8 @@ private slots:
             "Capacity :|931.51 GB",         "Partition :|" + values[2],     "Temperature :|" + values[3],
             "Health :|" + values[4]};
         QCOMPARE(Rows(box), expected);
+        // All seven rows show in the box, without scrolling.
+        QVERIFY(box->document()->size().height() <= box->contentsRect().height());
 
         // Each label reaches the widest label's width, by less than one more
         // space, so the values start in one column.

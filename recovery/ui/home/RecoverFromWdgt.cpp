@@ -509,6 +509,9 @@ void RecoverFromWdgt::AddDriveInfoMenu(CustomHardDriveButton* tile, uint32_t dri
     menu->SetDriveNumber(driveNumber);
     menu->addAction(action);
     tile->m_pInfoButton->setMenu(menu);
+    // The button's picture is the whole button: no menu arrow over it.
+    tile->m_pInfoButton->setStyleSheet(tile->m_pInfoButton->styleSheet()
+                                       + QStringLiteral("QPushButton::menu-indicator{image: none;width: 0px;}"));
     connect(menu, qOverload<uint>(&DriveInfoPopupMenu::OnAboutToShow), this, &RecoverFromWdgt::DriveInfoMenu);
 }
 

@@ -8,9 +8,13 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <QTextDocument>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,6 +88,26 @@ const DriveNode* FindDisk(const DriveNode* head, unsigned int number)
         if (IsPhysicalDiskKind(KindOf(n)) && n->nodeNumber == number)
             return n->record ? n : nullptr;
     return nullptr;
+}
+
+// Where the rows as laid out are taller than the box (fonts here often take
+// more room per line than the box was sized for), they are set closer so
+// that all of them show without a scroll bar; never further apart, and never
+// below three quarters of their height.
+void FitRows(QTextEdit* box)
+{
+    box->ensurePolished();
+    QTextDocument* document = box->document();
+    const qreal margins = 2 * document->documentMargin();
+    const qreal room = box->contentsRect().height() - margins;
+    const qreal rows = document->size().height() - margins;
+    if (room <= 0 || rows <= room)
+        return;
+    QTextBlockFormat closer;
+    closer.setLineHeight(std::max(75, int(100 * room / rows)), QTextBlockFormat::ProportionalHeight);
+    QTextCursor all(document);
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(closer);
 }
 
 } // namespace
@@ -242,6 +266,7 @@ bool ShowDriveDetails(const QList<DriveInfoWidgetAction*>& actions, unsigned int
         if (row + 1 < labels.size())
             cursor.insertBlock();
     }
+    FitRows(box);
     if (chosen->pContainer)
         chosen->pContainer->show();
     box->show();

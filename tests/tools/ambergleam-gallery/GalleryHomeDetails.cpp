@@ -12,6 +12,7 @@
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -110,13 +111,19 @@ std::unique_ptr<QWidget> SampleDropList(const GalleryContext& c)
     auto* grid = new QGridLayout(host.get());
     grid->setContentsMargins(ScaledPixels(12), ScaledPixels(12), ScaledPixels(12), ScaledPixels(12));
     auto* heading = new QLabel(c.Text("Drop sample files here", "Beispieldateien hier ablegen"));
-    QPalette palette = heading->palette();
-    palette.setColor(QPalette::WindowText, gApp.nThemeCode == 1 ? QColor(0x30, 0x30, 0x30) : QColor(0xE6, 0xE6, 0xE6));
-    heading->setPalette(palette);
+    // The owning page gives the list its colours; here those of the form.
+    QPalette palette = host->palette();
+    const QColor text = gApp.nThemeCode == 1 ? QColor(0x30, 0x30, 0x30) : QColor(0xE6, 0xE6, 0xE6);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::Base, face.lighter(gApp.nThemeCode == 1 ? 100 : 120));
+    }
+    host->setPalette(palette);
     grid->addWidget(heading, 0, 0);
     auto* list = new CustomAddFileListWidget;
-    list->addItems({QStringLiteral("/home/user/samples/drawing-01.xyz"), QStringLiteral("/home/user/samples/drawing-02.xyz"),
-                    QStringLiteral("/media/card/DCIM/scan 2026-11-03.xyz"), QStringLiteral("/home/user/Desktop/plan.xyz")});
+    list->addItems({QStringLiteral("drawing-01.xyz"), QStringLiteral("drawing-02.xyz"),
+                    QStringLiteral("scan 2026-11-03.xyz"), QStringLiteral("plan.xyz")});
     list->setCurrentRow(1);
     grid->addWidget(list, 1, 0);
     return host;
