@@ -28,7 +28,7 @@ namespace {
 
 const QString kNoSmart = QStringLiteral("SMART Not Supported");
 
-struct DiskSpec {
+struct DiskSample {
     uint16_t number = 128;
     bool identity = true;
     QByteArray model;
@@ -38,22 +38,22 @@ struct DiskSpec {
     uint8_t health = 0;
 };
 
-DriveNode* AddDisk(DriveList& list, const DiskSpec& spec)
+DriveNode* AddDisk(DriveList& list, const DiskSample& sample)
 {
     DiskRecord* d = NewDiskRecord();
-    d->driveNumber = uint8_t(spec.number);
+    d->driveNumber = uint8_t(sample.number);
     d->sectorCount = 1953525168;
     d->sectorSizeFactor = 1;
     SetText16(d->sizeText, sizeof d->sizeText, QStringLiteral("931.51 GB"));
-    if (spec.identity) {
+    if (sample.identity) {
         d->identity = NewDiskIdentity();
-        SetText8(d->identity->model, sizeof d->identity->model, spec.model);
-        SetText8(d->identity->serialNumber, sizeof d->identity->serialNumber, spec.serial);
-        d->identity->smartAvailable = spec.smart;
-        d->identity->temperature = spec.temperature;
-        d->identity->smartState = spec.health;
+        SetText8(d->identity->model, sizeof d->identity->model, sample.model);
+        SetText8(d->identity->serialNumber, sizeof d->identity->serialNumber, sample.serial);
+        d->identity->smartAvailable = sample.smart;
+        d->identity->temperature = sample.temperature;
+        d->identity->smartState = sample.health;
     }
-    DriveNode* n = NewDriveNode(DriveNodeKind::FixedDisk, spec.number, d);
+    DriveNode* n = NewDriveNode(DriveNodeKind::FixedDisk, sample.number, d);
     AppendDriveNode(list, n);
     return n;
 }
@@ -207,15 +207,15 @@ private slots:
         QFETCH(QStringList, volumes);
         QFETCH(QStringList, values);
         DriveList list;
-        DiskSpec spec;
-        spec.identity = identity;
-        spec.model = model;
-        spec.serial = serial;
-        spec.smart = uint8_t(smart);
-        spec.temperature = uint16_t(temperature);
-        spec.health = uint8_t(health);
-        AddDisk(list, spec);
-        DiskSpec other;
+        DiskSample sample;
+        sample.identity = identity;
+        sample.model = model;
+        sample.serial = serial;
+        sample.smart = uint8_t(smart);
+        sample.temperature = uint16_t(temperature);
+        sample.health = uint8_t(health);
+        AddDisk(list, sample);
+        DiskSample other;
         other.number = 129;
         AddDisk(list, other);
         AddVolume(list, 129, QStringLiteral("F:\\"));
@@ -263,10 +263,10 @@ private slots:
     void onlyTheOpenPopupHoldsText()
     {
         DriveList list;
-        DiskSpec first;
+        DiskSample first;
         first.model = "First";
         AddDisk(list, first);
-        DiskSpec second;
+        DiskSample second;
         second.number = 129;
         second.model = "Second";
         AddDisk(list, second);
@@ -300,8 +300,8 @@ private slots:
     {
         QFETCH(QString, situation);
         DriveList list;
-        AddDisk(list, DiskSpec());
-        DiskSpec second;
+        AddDisk(list, DiskSample());
+        DiskSample second;
         second.number = 129;
         AddDisk(list, second);
         Install(std::move(list));
@@ -338,8 +338,8 @@ private slots:
     void tileWiring()
     {
         DriveList list;
-        AddDisk(list, DiskSpec());
-        DiskSpec second;
+        AddDisk(list, DiskSample());
+        DiskSample second;
         second.number = 129;
         AddDisk(list, second);
         Install(std::move(list));
