@@ -16,7 +16,9 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/scan/FoundFileRecord.h"
 #include "recovery/scan/FoundList.h"
+#include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/home/RecoverFromWdgt.h"
+#include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
@@ -32,6 +34,8 @@
 #include <QtTest>
 #include <memory>
 
+Q_DECLARE_METATYPE(ScanWorkerKind)
+
 namespace {
 
 constexpr int kScanLimitMs = 120000; // sanitizers on two busy cores
@@ -41,12 +45,13 @@ QString Fixture(const QString& relative)
     return AgTest::FixtureDir() + QLatin1Char('/') + relative;
 }
 
+// The live files of the volume that starts at sector 2048 of the disk.
 int FlsLiveFiles(const QString& image, bool withEmpty)
 {
     static const QSet<QString> metadata{"$MFT",    "$MFTMirr", "$LogFile", "$Volume", "$AttrDef",
                                         "$Bitmap", "$Boot",    "$BadClus", "$Secure", "$UpCase",
                                         "$Extend", "$OrphanFiles"};
-    const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("fls"), {"-r", "-p", "-l", image});
+    const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("fls"), {"-o", "2048", "-r", "-p", "-l", image});
     if (r.exitCode != 0)
         return -1;
     int n = 0;
@@ -165,6 +170,11 @@ private:
             gApp.FormatTotalFilesText(gApp.nFoundBytes.load(), gApp.nFoundFiles.load(), gApp.nFoundFolders.load());
         QTRY_COMPARE_WITH_TIMEOUT(FullText(results->m_pFoundLabel), totals, kScanLimitMs);
         QCOMPARE(results->RecordsShown(), FoundRecordCount());
+        // The files the label counts are the file records of the found list.
+        uint32_t files = 0;
+        for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r))
+            files += (r->bAttributes & kFoundAttrFolder) ? 0 : 1;
+        QCOMPARE(gApp.nFoundFiles.load(), files);
     }
 
 private slots:
@@ -175,9 +185,14 @@ private slots:
         gApp.InitStyleSheetTable();
         gApp.nThemeCode = 3;
         gApp.fScaleFactor = 1.0f;
-        gApp.nProductCode = kProductZudevOrorudod;
+        // The data-recovery product with All Data chosen: every file is
+        // listed (the media product lists pictures, movies and music only).
+        gApp.nProductCode = kProductDataRecovery;
         gApp.bRemovablePromptAnswered = 1;
-        gApp.bDataTypeChoice = {1, 0, 0, 1, 1, 1};
+        gApp.bDataTypeChoice = {1, 0, 0, 0, 0, 0};
+        // The signature database beside the program, as the start-up finds it.
+        gApp.strHeaderFilePath = AgTest::BinDir() + QStringLiteral("/HeaderFile64.cfg");
+        QVERIFY2(QFile::exists(gApp.strHeaderFilePath), qPrintable(gApp.strHeaderFilePath));
         MainWindow::SetAnimationDuration(0);
         m_window = std::make_unique<MainWindow>();
         m_window->show();
@@ -185,6 +200,7 @@ private slots:
         m_window->FinishTransitions();
         QVERIFY(RecoverFrom());
         QVERIFY(gApp.pScanSummary);
+        QVERIFY(gApp.pFileTypeList);
         // Whatever the end of a scan shows modally is closed, as a user
         // would close it; the scan's results stay.
         connect(&m_modalCloser, &QTimer::timeout, this, [this] {
@@ -208,6 +224,27 @@ private slots:
 
     void init() { gApp.bRemovablePromptAnswered = 1; }
 
+    // Back from the results as a user goes back: the question whether to
+    // save the scan is answered No, the results go, the source page returns.
+    void cleanup()
+    {
+        ScanResultPageWdgt* results = ResultPage();
+        if (!results || !results->isVisible() || gApp.bScanThreadRunning.load())
+            return;
+        m_modalCloser.stop();
+        AgTest::AnswerModals([](QWidget* modal) {
+            if (auto* box = qobject_cast<ExtendedMessageDlg*>(modal))
+                box->NoButton->click();
+            else
+                modal->close();
+        });
+        QTest::mouseClick(results->m_pBackBtn, Qt::LeftButton);
+        AgTest::ClearModalAnswers();
+        m_window->FinishTransitions();
+        m_modalCloser.start(50);
+        QCOMPARE(FoundRecordCount(), 0u);
+    }
+
     // A volume image mapped as a disk: the quick scan of its volume lists
     // the files fls lists; the summary names the scan.
     void volumeScanMatchesSleuthKit_data()
@@ -216,9 +253,9 @@ private slots:
         QTest::addColumn<bool>("emptyListed");
         QTest::addColumn<ScanWorkerKind>("thread");
         QTest::addColumn<QString>("fileSystem");
-        QTest::newRow("FAT32") << "fat/fat32.img" << false << ScanWorkerKind::Fat << "FAT32";
-        QTest::newRow("NTFS") << "ntfs/ntfs-4k.img" << true << ScanWorkerKind::Ntfs << "NTFS";
-        QTest::newRow("exFAT") << "exfat/basic.img" << false << ScanWorkerKind::ExFat << "exFAT";
+        QTest::newRow("FAT32") << "e2e/fat32-disk.img" << false << ScanWorkerKind::Fat << "FAT32";
+        QTest::newRow("NTFS") << "e2e/ntfs-disk.img" << true << ScanWorkerKind::Ntfs << "NTFS";
+        QTest::newRow("exFAT") << "e2e/exfat-disk.img" << false << ScanWorkerKind::ExFat << "exFAT";
     }
     void volumeScanMatchesSleuthKit()
     {

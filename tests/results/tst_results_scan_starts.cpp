@@ -424,19 +424,34 @@ private slots:
     // list before the thread starts.
     void dataTypeChoiceBecomesTypeList_data()
     {
+        QTest::addColumn<int>("product");
         QTest::addColumn<QList<int>>("choice"); // All, Office, Emails, Videos, Audio, Photos
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("photos only") << QList<int>{0, 0, 0, 0, 0, 1} << QStringList{"JPG", "PNG"}
-                                     << QStringList{"MP4", "MP3"};
-        QTest::newRow("videos and audio") << QList<int>{0, 0, 0, 1, 1, 0} << QStringList{"MP4", "MP3"}
-                                          << QStringList{"JPG"};
+        QTest::addColumn<bool>("everyFile"); // the all-data byte: no list, no filtering
+        const int photo = kProductZudevOrorudod, data = kProductDataRecovery;
+        QTest::newRow("photos only") << photo << QList<int>{0, 0, 0, 0, 0, 1} << QStringList{"JPG", "PNG"}
+                                     << QStringList{"MP4", "MP3"} << false;
+        QTest::newRow("videos and audio") << photo << QList<int>{0, 0, 0, 1, 1, 0} << QStringList{"MP4", "MP3"}
+                                          << QStringList{"JPG"} << false;
+        QTest::newRow("media product, all data: media only")
+            << photo << QList<int>{1, 0, 0, 1, 1, 1} << QStringList{"JPG", "MP4", "MP3"} << QStringList{"DOCX", "PST"}
+            << false;
+        QTest::newRow("data product, documents and e-mails")
+            << data << QList<int>{0, 1, 1, 0, 0, 0} << QStringList{"DOCX", "PST"} << QStringList{"JPG", "MP4"}
+            << false;
+        QTest::newRow("data product, all data: every file") << data << QList<int>{1, 0, 0, 0, 0, 0} << QStringList{}
+                                                            << QStringList{"JPG"} << true;
     }
     void dataTypeChoiceBecomesTypeList()
     {
+        QFETCH(int, product);
         QFETCH(QList<int>, choice);
         QFETCH(QStringList, present);
         QFETCH(QStringList, absent);
+        QFETCH(bool, everyFile);
+        const uint8_t savedProduct = gApp.nProductCode;
+        gApp.nProductCode = uint8_t(product);
         for (int i = 0; i < 6; ++i)
             gApp.bDataTypeChoice[size_t(i)] = uint8_t(choice.at(i));
         Source src;
@@ -445,9 +460,9 @@ private slots:
         ScanResultPageWdgt page;
         page.OnInitScanningPage();
         page.OnHardDriveRawScan();
-        QCOMPARE(int(gApp.bScanCategory[5]), choice.at(5));
-        QCOMPARE(int(gApp.bScanCategory[6]), choice.at(3));
-        QCOMPARE(int(gApp.bScanCategory[7]), choice.at(4));
+        gApp.nProductCode = savedProduct;
+        QCOMPARE(int(gApp.bScanCategory[0]), everyFile ? 1 : 0);
+        QCOMPARE(gApp.pSelectedExtensions == nullptr, everyFile);
         QStringList selected;
         for (SelectedExtensionNode* n = gApp.pSelectedExtensions; n; n = n->pNext)
             selected << QString::fromLatin1(n->szExtension);
