@@ -195,6 +195,15 @@ public:
     QList<int> lstHashAlgorithms;
     uint8_t bNoByteSwap = 0;
 
+    // ---- Scan starts (the result page) --------------------------------
+    // The kind of scan that runs, set by every start: quick scans 1 and 0;
+    // deep, optical and raw scans 0 and 1. A quick scan that goes on as a
+    // deep scan sets the second from its worker; the end-of-scan texts read
+    // them. The folder chosen on the source page (scan location 3).
+    std::atomic<uint8_t> bScanKindQuick{0};
+    std::atomic<uint8_t> bScanKindDeep{0};
+    QString strChosenFolder;
+
     // ---- Progress display (the action bar's round gauge reads them) ---
     uint32_t nProgressColour = 0;  // arc gradient 1-6; the scanners and the action bar set it
     uint8_t bRestoredSource = 0;   // set by the restores of saved APFS, Btrfs, HFS+ and cloud scans

@@ -87,6 +87,22 @@ void SetScanCategoryFlags()
     enum { kAllData, kOffice, kEmails, kVideos, kAudio, kPhotos };
     auto& category = gApp.bScanCategory;
     const auto& choice = gApp.bDataTypeChoice;
+    if (gApp.nProductCode == kProductDataRecovery) {
+        // The data-recovery product offers documents and e-mails too; its
+        // "All Data" sets the all-data byte, which means no filtering at all.
+        category[0] = category[3] = category[7] = 0;
+        if (choice[kAllData]) {
+            category[0] = category[1] = 1;
+            category[4] = category[5] = category[6] = category[7] = 1;
+            return;
+        }
+        category[1] = choice[kOffice] ? 1 : 0;
+        category[4] = choice[kEmails] ? 1 : 0;
+        category[5] = choice[kPhotos] ? 1 : 0;
+        category[6] = choice[kVideos] ? 1 : 0;
+        category[7] = choice[kAudio] ? 1 : 0;
+        return;
+    }
     category[0] = 0;
     category[1] = 0;
     category[3] = 0;

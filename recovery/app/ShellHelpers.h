@@ -53,5 +53,7 @@ bool MatchesExtensionList(const char16_t* fileName, const SaveFilterNode* list, 
 // Recomputes GlobalApp::bScanCategory from GlobalApp::bDataTypeChoice (All
 // Data, Office Documents, Emails, Videos, Audio, Photos): bytes 1, 2, 4 and 5
 // are cleared, byte 3 is left as it is, bytes 6, 7 and 8 carry photos, videos
-// and audio (all three with All Data).
+// and audio (all three with All Data). Under the data-recovery product code
+// bytes 2 and 5 carry documents and e-mails as well, and All Data sets byte 1
+// (every file, no filtering) together with the category bytes.
 void SetScanCategoryFlags();

@@ -19,12 +19,11 @@
 
 namespace {
 
+// At most maxChars characters of a UTF-16 field of a packed record (read
+// byte by byte: the field need not be aligned).
 QString Text16(const char16_t* p, size_t maxChars)
 {
-    size_t n = 0;
-    while (n < maxChars && p[n])
-        ++n;
-    return QString::fromUtf16(p, int(n));
+    return ::Text16(p, maxChars * 2);
 }
 
 } // namespace

@@ -243,6 +243,14 @@ public:
     explicit QCDDVDScanThread(QObject* parent = nullptr) : PendingReaderThread(parent) {}
 };
 
+// Logical (cloud) images: a search of the image's file list, always deep.
+class QCloudThread final : public PendingReaderThread {
+    Q_OBJECT
+public:
+    explicit QCloudThread(QObject* parent = nullptr) : PendingReaderThread(parent) {}
+    void StartSearch() { StartScan(true); }
+};
+
 // The receiver of the missing-source hint that the scan-source lookup sends
 // (from any thread) while a saved scan is resumed: installed while the
 // object lives; the hint reaches its connections queued.

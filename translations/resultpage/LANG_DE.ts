@@ -4,6 +4,18 @@
 <context>
     <name>ScanResultPageWdgt</name>
     <message>
+        <source>Scanning</source>
+        <translation>Durchsuche</translation>
+    </message>
+    <message>
+        <source>Untitled Disk</source>
+        <translation>Unbenannter Datenträger</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
         <source>Phase 1 of 1</source>
         <translation>Phase 1 von 1</translation>
     </message>

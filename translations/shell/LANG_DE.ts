@@ -166,6 +166,14 @@
         <source>Submit Support Ticket</source>
         <translation>Supportanfrage senden</translation>
     </message>
+    <message>
+        <source>Include the name of the scanned drive in the ticket?</source>
+        <translation>Den Namen des durchsuchten Laufwerks in die Anfrage aufnehmen?</translation>
+    </message>
+    <message>
+        <source>It can contain a disk serial number or a folder path. Without your Yes it is not sent.</source>
+        <translation>Er kann eine Seriennummer oder einen Ordnerpfad enthalten. Ohne Ihr Ja wird er nicht gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>ShellActionBar</name>

@@ -102,6 +102,19 @@ public:
             m_page->OnInitScanningPage();
         else if (operation == QLatin1String("InitDeepRescanPage"))
             m_page->InitDeepRescanPage();
+        // The scan starts (the source is the one the source pages chose).
+        else if (operation == QLatin1String("OnStartQuickScan"))
+            m_page->OnStartQuickScan();
+        else if (operation == QLatin1String("OnDeepScanStart"))
+            m_page->OnDeepScanStart();
+        else if (operation == QLatin1String("OnDeepScan"))
+            m_page->OnDeepScan();
+        else if (operation == QLatin1String("OnHardDriveRawScan"))
+            m_page->OnHardDriveRawScan();
+        else if (operation == QLatin1String("OnScanStart"))
+            m_page->OnScanStart(argument.toInt() != 0);
+        else if (operation == QLatin1String("SetDefaultViewMode"))
+            m_page->SetDefaultViewMode();
     }
 
 private:

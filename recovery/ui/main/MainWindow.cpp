@@ -28,6 +28,9 @@
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellSupport.h"
 #include "recovery/ui/main/ShellTheme.h"
+#include "recovery/ui/main/TicketConsent.h"
+#include "recovery/app/ScanSummary.h"
+#include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/startup/MainWindowSeam.h"
 #include "recovery/ui/widgets/PopupMenus.h"
 
@@ -391,6 +394,7 @@ void MainWindow::CreateScanners()
     if (!gApp.pExFatFileSys)
         gApp.pExFatFileSys.Reset(new CexFAT);
     LoadFileTypeSignatures(gApp);
+    EnsureScanSummary();
 }
 
 void MainWindow::SetupCentralFrame()
@@ -863,7 +867,18 @@ void MainWindow::StartScanOfSelectedSource()
     m_optionsMenu->ApplyPageColours(int(kScanResult));
     SaveGeometrySetting();
     ShellPage* page = Page(kScanResult);
-    switch (ShellSupport::ChooseScan(gApp.pSelectedDrive, gApp.bDeepScan != 0, gApp.bOpticalDriveSelected != 0)) {
+    const ShellSupport::ScanStart start =
+        ShellSupport::ChooseScan(gApp.pSelectedDrive, gApp.bDeepScan != 0, gApp.bOpticalDriveSelected != 0);
+    // A volume's scan takes the stored APFS password along (the page hands
+    // it to the APFS thread for an encrypted volume only).
+    const VolumeRecord* volume =
+        gApp.pSelectedDrive && !IsDiskKind(gApp.pSelectedDrive->kind) ? VolumeOf(gApp.pSelectedDrive) : nullptr;
+    const bool lostFatDrive = volume && volume->family == 2 && volume->rawVolumeMarker == 16;
+    if (m_apfsPasswordSet && !gApp.bOpticalDriveSelected && volume && !lostFatDrive
+        && (start == ShellSupport::ScanStart::Quick || start == ShellSupport::ScanStart::Deep))
+        if (auto* results = page ? page->findChild<ScanResultPageWdgt*>() : nullptr)
+            results->SetApfsPassword(m_apfsPassword);
+    switch (start) {
     case ShellSupport::ScanStart::Quick:
         page->RunStep(QStringLiteral("OnStartQuickScan"), QString());
         break;
@@ -1635,10 +1650,18 @@ QString MainWindow::LanguageSetting(const char* key)
 
 void MainWindow::OnGenerateTicket()
 {
-    ShellSupport::TicketFields fields;
-    fields.os = platform::SystemDisplayName(platform::ReadOsRelease(), platform::ReadKernelFacts());
-    // The scan fields stay empty until the scan summary is kept by the scan's own work.
-    const QUrl url = ShellSupport::SupportTicketUrl(LanguageSetting("SubmitSupportTicketLink"), fields);
+    const QString link = LanguageSetting("SubmitSupportTicketLink");
+    if (ShellSupport::SupportTicketUrl(link, ShellSupport::TicketFields()).isEmpty())
+        return; // no usable ticket address: nothing to ask, nothing to send
+    ScanSummary* summary = EnsureScanSummary();
+    WriteScanSummaryField(summary->os,
+                          platform::SystemDisplayName(platform::ReadOsRelease(), platform::ReadKernelFacts()));
+    // The scanned source's name (a disk serial number, a folder path) goes
+    // along only when the user says so; the other fields always do.
+    const QString deviceName = QString::fromUtf8(ReadScanSummaryField(summary->deviceName));
+    const bool withDeviceName = !deviceName.isEmpty() && ShellSupport::AskToSendDeviceName(this, deviceName);
+    const ShellSupport::TicketFields fields = ShellSupport::TicketFieldsOfSummary(summary, withDeviceName);
+    const QUrl url = ShellSupport::SupportTicketUrl(link, fields);
     if (!url.isEmpty())
         platform::OpenWebAddress(url);
 }

@@ -246,4 +246,8 @@ private:
     size_t m_moreToolsTick = 0;
     bool m_labService = false;
     QStringList m_ownSteps;
+    // The password handed to the result page for an encrypted APFS volume
+    // when the flag is set (kept in memory only, never recorded).
+    QString m_apfsPassword;
+    bool m_apfsPasswordSet = false;
 };

@@ -10,6 +10,7 @@
 // (AttachWorker) and keeps them alive longer than the page, or detaches them
 // first; the page only connects to their signals and wakes their pause gates.
 #include "recovery/disk/DriveListHold.h"
+#include "recovery/ui/results/ScanThreadLink.h"
 #include "recovery/ui/results/ScanWorkerLink.h"
 
 #include <QElapsedTimer>
@@ -321,8 +322,64 @@ private:
     // area's Init step runs at the end of the constructor.
 
     // ==== scan starts and the scan summary ====
+    // The page's scan threads, one per scanner, are created with the page
+    // and attached to it; destroying the page stops a running job (its
+    // thread's destructor asks it to stop and waits for its end, which
+    // nothing the job waits on can hold up).
+public:
+    // Reads the selected source (gApp.pSelectedDrive or the optical drive),
+    // records it in the scan summary, writes the header, applies the
+    // data-type choice, chooses the result view and starts the thread of
+    // the source's file system.
+    void OnStartQuickScan();
+    void OnDeepScanStart();
+    void OnHardDriveRawScan();
+    void OnScanStart(bool deep);
+    // Chooses and shows the result view (gApp.nResultViewMode: 1 folder
+    // tree, 2 file-type tree).
+    void SetDefaultViewMode();
+    // The password handed to the APFS thread for an encrypted volume. It is
+    // kept only in memory and never written anywhere.
+    void SetApfsPassword(const QString& password) { m_strApfsPassword = password; }
+    // "Scanning" and the source name, as the header shows it.
+    const QString& ScanTitle() const { return m_strTitle; }
+    // The page's own thread of a kind (null for Count).
+    ScanWorker* ScanThread(ScanWorkerKind kind);
+    // Drops the results of the quick scan before the deep scan replaces them.
+    void CleanScanResultsForDeepScan();
+
+public slots:
+    // The Deep Scan link: the deep scan of the same source after a quick scan.
+    void OnDeepScan();
+
+signals:
+    void CleanListStarted(unsigned long count);
+    void CleanListProgress(unsigned long value);
+    void CleanListFinished();
+
 private:
     void InitScanStarts();
+    void SetScanKind(bool deep);
+    void ApplyDataTypeChoice();
+    // Shows the title in the "Looking In" label (or the bare name) and in
+    // the main window's scan details.
+    void ShowScanTitle(const QString& name, bool bareNameOnPage);
+    // Starts the thread of the volume's family; false when none scans it.
+    bool StartVolumeThread(const DriveNode* node, bool deep, bool recordFileSystem);
+
+    QString m_strTitle;
+    QString m_strApfsPassword;
+    QNTFSThread ntfsThread;
+    QFileSysThread fatThread;
+    QExFatThread exfatThread;
+    ThreadMacFileSys hfsThread;
+    APFSThread apfsThread;
+    QLinuxFileSysThread extThread;
+    BTRFSThread btrfsThread;
+    QCloudThread cloudThread;
+    QCDDVDScanThread cdDvdThread;
+    // Declared after the threads: gone before them.
+    std::array<std::unique_ptr<ScanThreadLink>, kScanWorkerKindCount> m_threadLinks;
     // ==== end of scan starts and the scan summary ====
 
     // ==== end of a scan and the scan alerts ====
