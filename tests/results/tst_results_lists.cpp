@@ -136,14 +136,36 @@ bool OpenDeletedList(ScanResultPageWdgt& page)
     const bool builds = page.DeletedListStore()->topLevelItemCount() == 0;
     QSignalSpy started(page.FilterThread(), &QThread::started);
     page.m_listButtons[2]->click();
-    if (!builds)
-        return started.isEmpty();
-    if (started.isEmpty())
-        return false;
+    if (!builds) // copied from the store at once: no wait popup, no build
+        return page.pFileMask->isHidden() && !page.FilterThread()->isRunning() && started.isEmpty();
     // The build runs on this thread after the click returned; it ends with
     // the wait popup hidden.
-    QTRY_VERIFY_WITH_TIMEOUT(page.FilterThread()->isFinished() && page.pFileMask->isHidden(), 30000);
-    return true;
+    return QTest::qWaitFor(
+        [&] { return !started.isEmpty() && page.FilterThread()->isFinished() && page.pFileMask->isHidden(); },
+        30000);
+}
+
+// A drive-list node with its record, freed with it.
+using NodeHold = std::unique_ptr<DriveNode, void (*)(DriveNode*)>;
+NodeHold MakeNode(DriveNodeKind kind, bool disk)
+{
+    return NodeHold(NewDriveNode(kind, 1, disk ? static_cast<void*>(NewDiskRecord()) : static_cast<void*>(NewVolumeRecord())),
+                    [](DriveNode* node) { FreeDriveNodes(node); });
+}
+
+// Answers the deep-scan question when it comes; the build's wait popup, a
+// modal window too, is passed over.
+void AnswerDeepScanQuestion(bool yes, bool* asked)
+{
+    AgTest::AnswerModals([yes, asked](QWidget* modal) {
+        auto* question = qobject_cast<DeepScanInfoDlg*>(modal);
+        if (!question) {
+            AnswerDeepScanQuestion(yes, asked);
+            return;
+        }
+        *asked = true;
+        (yes ? question->YesButton : question->NoButton)->click();
+    });
 }
 
 struct ResetGlobals {
@@ -315,8 +337,8 @@ private slots:
         QFETCH(bool, loaded);
         QFETCH(bool, offer);
         const bool disk = kind == 0 || kind == 4;
-        DriveNode* node = NewDriveNode(DriveNodeKind(kind), 1,
-                                       disk ? static_cast<void*>(NewDiskRecord()) : static_cast<void*>(NewVolumeRecord()));
+        NodeHold hold = MakeNode(DriveNodeKind(kind), disk);
+        DriveNode* node = hold.get();
         if (!disk) {
             VolumeOf(node)->family = uint8_t(family);
             VolumeOf(node)->fileSystemSubCode = uint8_t(subCode);
@@ -333,12 +355,7 @@ private slots:
         gApp.bQuickScanDone = quick ? 1 : 0;
         gApp.bScanLoadedFromFile = loaded ? 1 : 0;
         bool asked = false;
-        AgTest::AnswerModals([&](QWidget* modal) {
-            asked = true;
-            auto* question = qobject_cast<DeepScanInfoDlg*>(modal);
-            QVERIFY(question);
-            question->NoButton->click();
-        });
+        AnswerDeepScanQuestion(false, &asked);
         QVERIFY(OpenDeletedList(*page));
         QTRY_VERIFY_WITH_TIMEOUT(!page->m_pDeletedNotice->isHidden(), 30000);
         QCOMPARE(asked, offer);
@@ -348,8 +365,6 @@ private slots:
         QCOMPARE(!page->m_pNoticeDeepScanBtn->isHidden(), offer);
         QCOMPARE(page->pDeletedTree->topLevelItemCount(), 0);
         QCOMPARE(page->DeletedListStore()->topLevelItemCount(), 0);
-        gApp.pSelectedDrive = nullptr;
-        FreeDriveNodes(node);
     }
 
     void deepScanOfferReportsTheAnswer_data()
@@ -361,19 +376,15 @@ private slots:
     void deepScanOfferReportsTheAnswer()
     {
         QFETCH(bool, yes);
-        DriveNode* node = NewDriveNode(DriveNodeKind::Volume, 1, NewVolumeRecord());
-        VolumeOf(node)->family = 4;
-        gApp.pSelectedDrive = node;
+        NodeHold node = MakeNode(DriveNodeKind::Volume, false);
+        VolumeOf(node.get())->family = 4;
+        gApp.pSelectedDrive = node.get();
         gApp.bQuickScanDone = 1;
         auto page = MakePage();
-        AgTest::AnswerModals([yes](QWidget* modal) {
-            auto* question = qobject_cast<DeepScanInfoDlg*>(modal);
-            QVERIFY(question);
-            (yes ? question->YesButton : question->NoButton)->click();
-        });
+        bool asked = false;
+        AnswerDeepScanQuestion(yes, &asked);
         QCOMPARE(page->ShowDeletedEmptyNotice(), yes);
-        gApp.pSelectedDrive = nullptr;
-        FreeDriveNodes(node);
+        QVERIFY(asked);
     }
 
     void emptyBuildIsRepeatedAndAFullOneIsNot()
