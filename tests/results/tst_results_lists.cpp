@@ -449,6 +449,24 @@ private slots:
         QCOMPARE(gApp.nResultViewMode, uint32_t(button + 1));
     }
 
+    void switchWaitsForAPendingBuild()
+    {
+        // The click on "Deleted List" defers the build to the event loop; a
+        // click on another list before it ran is refused.
+        Results r;
+        r.File(100, 1, "gone.txt", 5, kFoundDeleted);
+        auto page = MakePage();
+        BuildFolderTree(*page);
+        page->m_listButtons[2]->click();
+        page->m_listButtons[0]->click();
+        QVERIFY(!page->m_listButtons[0]->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(page->pFileMask->isHidden() && page->pDeletedTree->topLevelItemCount() == 1, 30000);
+        QCOMPARE(gApp.nResultViewMode, 3u);
+        QVERIFY(!page->pDeletedTree->isHidden());
+        QVERIFY(page->pFolderTree->isHidden());
+        QVERIFY(page->m_listButtons[2]->isChecked());
+    }
+
     void clickOnTheShownListChangesNothing()
     {
         Results r;

@@ -156,7 +156,7 @@ void ScanResultPageWdgt::ShowListButtonsFor(uint32_t mode)
 
 bool ScanResultPageWdgt::ListSwitchRefused() const
 {
-    return gApp.bPreviewBusy || gApp.bResultPageBusy || gApp.bCheckingItems || m_buildingList;
+    return gApp.bPreviewBusy || gApp.bResultPageBusy || gApp.bCheckingItems || m_buildingList || m_filterPending;
 }
 
 QTreeWidgetItem* ScanResultPageWdgt::FirstSelectedItem(QTreeWidget* tree)
@@ -323,8 +323,9 @@ void ScanResultPageWdgt::CopyTagTopLevelItemsToList()
 
 void ScanResultPageWdgt::StartDeletedFilter()
 {
-    if (m_pFilterThread->isRunning() || m_buildingList)
+    if (m_filterPending || m_buildingList)
         return;
+    m_filterPending = true;
     m_lstMarkedFolderIds.clear();
     if (QWidget* top = window())
         CenterWidgetInRect(pFileMask, top->geometry());
@@ -335,6 +336,7 @@ void ScanResultPageWdgt::StartDeletedFilter()
 
 void ScanResultPageWdgt::OnFilterStart()
 {
+    m_filterPending = false;
     if (m_buildingList)
         return;
     m_buildingList = true;

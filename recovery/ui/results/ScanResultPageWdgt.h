@@ -425,6 +425,7 @@ private:
     QFilterThread* m_pFilterThread = nullptr;
     QFilterThread* m_pTagThread = nullptr;
     bool m_buildingList = false;
+    bool m_filterPending = false; // the Deleted List's build is started, not yet run
     // ==== end of list modes, the Deleted List and the tagged list ====
 
     // ==== details rows, item icons and the header ====

@@ -107,6 +107,7 @@ std::unique_ptr<QWidget> DeletedList(const GalleryContext& c)
     page->pFolderTree->hide();
     page->pDeletedTree->show();
     page->pDeletedTree->expandAll();
+    page->pRightTree->clear(); // the rows of a folder are the details view's
     FreeFoundList();
     return page;
 }
@@ -136,10 +137,10 @@ std::unique_ptr<QWidget> TagList(const GalleryContext& c)
     page->pFolderTree->hide();
     page->pTagTree->show();
     page->pTagTree->expandAll();
+    page->pRightTree->clear();
     gApp.nResultViewMode = 4;
     page->m_listButtons[0]->setChecked(false);
     page->m_listButtons[3]->setChecked(true);
-    gApp.nResultViewMode = 1;
     FreeFoundList();
     return page;
 }
