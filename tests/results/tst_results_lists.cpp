@@ -22,6 +22,7 @@
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -465,6 +466,40 @@ private slots:
         QVERIFY(!page->pDeletedTree->isHidden());
         QVERIFY(page->pFolderTree->isHidden());
         QVERIFY(page->m_listButtons[2]->isChecked());
+    }
+
+    void switchToAnEmptyListLeavesTheRightSideEmpty_data()
+    {
+        QTest::addColumn<int>("view"); // 0 details, 1 icons, 2 list
+        QTest::addColumn<bool>("treeShown");
+        QTest::addColumn<bool>("listShown");
+        QTest::newRow("details") << 0 << true << false;
+        QTest::newRow("icons") << 1 << false << false;
+        QTest::newRow("list") << 2 << false << true;
+    }
+    void switchToAnEmptyListLeavesTheRightSideEmpty()
+    {
+        QFETCH(int, view);
+        QFETCH(bool, treeShown);
+        QFETCH(bool, listShown);
+        Results r;
+        auto page = MakePage();
+        BuildFolderTree(*page);
+        page->m_pDetailsAction->setChecked(view == 0);
+        page->m_pIconsAction->setChecked(view == 1);
+        page->m_pListAction->setChecked(view == 2);
+        if (view != 0)
+            page->pRightTree->hide();
+        page->pRightTree->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("old row")}));
+        new QListWidgetItem(QStringLiteral("old item"), page->pThumbList);
+        page->m_listButtons[1]->click(); // the File List has no items
+        QCOMPARE(gApp.nResultViewMode, 2u);
+        if (view != 0)
+            QCOMPARE(page->pThumbList->count(), 0);
+        QCOMPARE(!page->pRightTree->isHidden(), treeShown);
+        QCOMPARE(!page->pThumbList->isHidden(), listShown);
+        if (treeShown)
+            QCOMPARE(page->pRightTree->topLevelItemCount(), 0);
     }
 
     void clickOnTheShownListChangesNothing()
