@@ -261,6 +261,18 @@ public:
     // Frees the found list and its tables; installed by recovery/scan.
     void (*pfnFreeFoundList)() = nullptr;
 
+    // ---- Result lists: the Deleted List and the tag list ---------------
+    // Working sets of the last build of either list, used on the
+    // user-interface thread only: the ids of the records it marked, and one
+    // entry per marked file naming its folder (parent id -> file-system code).
+    QHash<uint32_t, uint32_t> hashMarkedIds;
+    QMultiHash<uint32_t, uint32_t> hashDeletedParents;
+    // What the shown results come from; the scan starts and the loading of a
+    // saved scan set them. The empty Deleted List offers a deep scan only
+    // after a quick scan whose results were not loaded from a file.
+    uint8_t bQuickScanDone = 0;
+    uint8_t bScanLoadedFromFile = 0;
+
     // ---- File types and signatures (recovery/carving) -----------------
     // Built on the user-interface thread before a scan; scans only read them.
     FileTypeRecord* pFileTypeList = nullptr;        // every record of HeaderFile64.cfg

@@ -299,5 +299,29 @@
         <source>Do you want to close Veltran Zudev Ororudod ?</source>
         <translation>Möchten Sie Veltran Zudev Ororudod schließen?</translation>
     </message>
+    <message>
+        <source>To list deleted data,</source>
+        <translation>Um gelöschte Daten aufzulisten,</translation>
+    </message>
+    <message>
+        <source>Creating fresh filter list...</source>
+        <translation>Neue Filterliste wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Removing duplicate entries...</source>
+        <translation>Doppelte Einträge werden entfernt...</translation>
+    </message>
+    <message>
+        <source>Filtering files...</source>
+        <translation>Dateien werden gefiltert...</translation>
+    </message>
+    <message>
+        <source>Marking items...</source>
+        <translation>Einträge werden markiert...</translation>
+    </message>
+    <message>
+        <source>Updating list...</source>
+        <translation>Liste wird aktualisiert...</translation>
+    </message>
 </context>
 </TS>

@@ -41,6 +41,13 @@ class QProgressBar;
 class ScanDetailsWdgt;
 class SwitchToDeepScanDialog;
 class QUrl;
+// Used by the list modes, the Deleted List and the tagged list.
+class ImageItem;
+class QFilterThread;
+class QModelIndex;
+class QTreeWidget;
+class QTreeWidgetItem;
+enum class DeletedNotice : uint8_t;
 
 class ScanResultPageWdgt : public QMainWindow {
     Q_OBJECT
@@ -398,8 +405,84 @@ private:
     // ==== end of check states and list check boxes ====
 
     // ==== list modes, the Deleted List and the tagged list ====
+public:
+    // Counters of the Deleted List and of the tag list: their files, the
+    // files' total size and the items of the shown list at all levels.
+    uint32_t nDeletedFileCount = 0;
+    uint64_t nDeletedTotalSize = 0;
+    uint32_t nDeletedItemCount = 0;
+    uint32_t nTaggedFileCount = 0;
+    uint64_t nTaggedTotalSize = 0; // 64 bits: tagged files may pass 4 GiB
+    uint32_t nTaggedItemCount = 0;
+    // Tag numbers (1-8) chosen for the tag list; the tag-list button fills it.
+    QList<uint8_t> m_lstChosenTags;
+    // Folder ids put into a list by the last FilterDeletedItems or
+    // FilterTaggedItems, to take their marks off again.
+    QList<uint32_t> m_lstMarkedFolderIds;
+
+    // The master copies of the Deleted List and the tag list (never shown).
+    MyLeftTreeWidget* DeletedListStore() const { return m_spareTrees[0]; }
+    MyLeftTreeWidget* TagListStore() const { return m_spareTrees[1]; }
+    QFilterThread* FilterThread() const { return m_pFilterThread; }
+
+    void CopyTopLevelItemsToList();
+    void CopyTagTopLevelItemsToList();
+    void StartDeletedFilter();
+    void CreateListOfDeletedItems();
+    void FilterDeletedItems();
+    void FillDeletedListFromStore();
+    void ResetDeletedMarks();
+    void SetDeletedMarkOnRecord(uint32_t ownId, uint8_t flag, uint8_t attribute, uint32_t fileSystemCode);
+    // The notice over the empty Deleted List; true when it offered a deep
+    // scan and the user asked for it.
+    bool ShowDeletedEmptyNotice();
+    // The notice's texts alone: the plain message or the deep-scan offer.
+    void ShowDeletedNotice(DeletedNotice notice);
+    void CountDeletedList();
+    // The tag list, built when the tag choice is confirmed: the tagged files
+    // and their folders marked, the store made from the marked folders, the
+    // store's folders marked and the shown list copied from it.
+    void CreateListOfTagItems();
+    void BuildTagListStore();
+    void FilterTaggedItems();
+    void FillTagListFromStore();
+    void ResetTagMarks();
+    void SetTagOnRecord(uint32_t ownId, uint8_t flag, uint8_t attribute, uint32_t fileSystemCode);
+    void SetTagOnItem(ImageItem* item, uint8_t tag);
+    void ShowTaggedItems(uint32_t folderId, uint32_t fileSystemCode);
+
+public slots:
+    void OnNormalList();
+    void OnFileList();
+    void OnFilteredList();
+    void OnFilterStart();
+    void NormalList_scroll_area(const QModelIndex& index);
+    void FileList_scroll_area(const QModelIndex& index);
+    void DeletedList_scroll_area(const QModelIndex& index);
+    void TagList_scroll_area(const QModelIndex& index);
+
 private:
     void InitListModes();
+    // The check marks of the four list buttons for a list mode (left as
+    // they are for a mode outside 1 to 4).
+    void ShowListButtonsFor(uint32_t mode);
+    // A list switch must wait: a preview, a fill, a check walk or a build of
+    // a derived list is under way.
+    bool ListSwitchRefused() const;
+    void SwitchToList(uint32_t mode);
+    void ResetSearchBox();
+    // Replaces a store's items by the folders that lead to marked files,
+    // in found order under their ancestors, all checked.
+    void BuildStoreFromMarks(MyLeftTreeWidget* store);
+    void MarkFolderTreeLeading();
+    // The first item of a list, in tree order, that is selected.
+    static QTreeWidgetItem* FirstSelectedItem(QTreeWidget* tree);
+    static uint32_t CountItems(QTreeWidget* tree);
+
+    QFilterThread* m_pFilterThread = nullptr;
+    QFilterThread* m_pTagThread = nullptr;
+    bool m_buildingList = false;
+    bool m_filterPending = false; // the Deleted List's build is started, not yet run
     // ==== end of list modes, the Deleted List and the tagged list ====
 
     // ==== details rows, item icons and the header ====
