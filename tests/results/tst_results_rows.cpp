@@ -666,7 +666,7 @@ void TestResultsRows::hashCells()
     QCOMPARE(plain->columnCount(), 20);
     // With hash columns the folder fill takes their layout.
     QCOMPARE(page.pRightHeader->sectionSize(0), 155);
-    QCOMPARE(page.pRightHeader->sectionSize(7), 90);
+    QCOMPARE(page.pRightHeader->sectionSize(18), 80);
     gApp.lstHashAlgorithms.clear();
 }
 
@@ -794,12 +794,28 @@ void TestResultsRows::headerLayouts()
     const int plain[] = {300, 80, 80, 130, 110, 15};
     const int tags[] = {155, 80, 80, 90, 90, 15};
 
+    // The name and tag columns take the layout's widths; the type, size and
+    // date columns at least theirs, and enough for their longest texts.
+    const QFontMetrics rowFont(QFont(QStringLiteral("Roboto"), 10));
+    const int longestDate = rowFont.horizontalAdvance(QStringLiteral("Sep 28, 2000 11:59 PM"));
+    const int longestType = rowFont.horizontalAdvance(QStringLiteral("   Deleted Folder"));
+    auto checkLayout = [&](const int* units) {
+        for (int i = 0; i < 6; ++i) {
+            const int c = columns[i];
+            const int layout = int(float(units[i]) * scale);
+            if (c == 0 || c == 17)
+                QCOMPARE(header->sectionSize(c), layout);
+            else
+                QVERIFY2(header->sectionSize(c) >= layout, qPrintable(QString::number(c)));
+        }
+        QVERIFY(header->sectionSize(7) > longestDate);
+        QVERIFY(header->sectionSize(8) > longestDate);
+        QVERIFY(header->sectionSize(1) > longestType);
+    };
     page.InitSectionSizesForView();
-    for (int i = 0; i < 6; ++i)
-        QCOMPARE(header->sectionSize(columns[i]), int(float(plain[i]) * scale));
+    checkLayout(plain);
     page.InitSectionSizesForTags();
-    for (int i = 0; i < 6; ++i)
-        QCOMPARE(header->sectionSize(columns[i]), int(float(tags[i]) * scale));
+    checkLayout(tags);
     QCOMPARE(header->sectionSize(18), int(80 * scale));
 
     page.InitHeaderFont();

@@ -287,5 +287,17 @@
         <source>Do you want to close Veltran Zudev Ororudod ?</source>
         <translation>Möchten Sie Veltran Zudev Ororudod schließen?</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Deleted File</source>
+        <translation>Gelöschte Datei</translation>
+    </message>
+    <message>
+        <source>Deleted Folder</source>
+        <translation>Gelöschter Ordner</translation>
+    </message>
 </context>
 </TS>

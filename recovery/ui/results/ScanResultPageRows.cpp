@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileIconProvider>
+#include <QFontMetrics>
 #include <QHash>
 #include <QIcon>
 #include <QMimeDatabase>
@@ -128,6 +129,46 @@ int SortedPlace(const QTreeWidget& tree, const QTreeWidgetItem& row)
             lo = mid + 1;
     }
     return lo;
+}
+
+// The width that the type, size and date columns need for their longest
+// text and their header label, so that no date or type word is cut short
+// (0 for the other columns, whose layout widths stand).
+int FittingWidth(const QTreeWidget& tree, int column)
+{
+    QStringList samples;
+    switch (column) {
+    case kColType:
+        for (int kind = 1; kind <= 4; ++kind)
+            samples << QStringLiteral("   ") + Tr(TypeWord(kind));
+        break;
+    case kColSize:
+        samples << gApp.FormatSize(1073731379ull) /* 1023.99 MB */ + QStringLiteral("    ");
+        break;
+    case kColCreated:
+    case kColModified: {
+        const bool asian = gApp.bLangJA || gApp.bLangKO;
+        for (int month = 1; month <= 12; ++month) {
+            const QDateTime sample(QDate(2000, month, 28), QTime(23, 59));
+            samples << DateText(sample, false);
+            if (asian)
+                samples << DateText(sample, true);
+        }
+        break;
+    }
+    default:
+        return 0;
+    }
+    const QFontMetrics rowMetrics(RowFont());
+    int width = 0;
+    for (const QString& sample : samples)
+        width = std::max(width, rowMetrics.horizontalAdvance(sample) + S(12));
+    if (const QTreeWidgetItem* header = tree.headerItem()) {
+        const QFontMetrics headerMetrics(header->font(column));
+        // Room for the sort arrow beside the label.
+        width = std::max(width, headerMetrics.horizontalAdvance(header->text(column)) + S(28));
+    }
+    return width;
 }
 
 QTreeWidgetItem* FindItemWithId(QTreeWidget* tree, uint32_t id)
@@ -523,7 +564,7 @@ void ScanResultPageWdgt::InitSectionSizesForView()
 {
     for (const SectionWidth& w : kSectionWidths) {
         if (w.plain > 0 && w.column < pRightTree->columnCount())
-            pRightHeader->resizeSection(w.column, S(w.plain));
+            pRightHeader->resizeSection(w.column, std::max(S(w.plain), FittingWidth(*pRightTree, w.column)));
     }
 }
 
@@ -531,7 +572,7 @@ void ScanResultPageWdgt::InitSectionSizesForTags()
 {
     for (const SectionWidth& w : kSectionWidths) {
         if (w.withHashes > 0 && w.column < pRightTree->columnCount())
-            pRightHeader->resizeSection(w.column, S(w.withHashes));
+            pRightHeader->resizeSection(w.column, std::max(S(w.withHashes), FittingWidth(*pRightTree, w.column)));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "recovery/ui/widgets/ResultViews.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
+#include <QCoreApplication>
 #include <QTreeWidget>
 #include <cstring>
 
@@ -81,18 +82,13 @@ std::unique_ptr<QWidget> Rows(const GalleryContext& c, bool hashes)
     page->OnInitScanningPage();
     FillSampleCard();
 
+    ResultSink::Instance().Flush();
+    QCoreApplication::processEvents();
+    // The folder tree's top item, as the tree builders make it.
     auto* top = new QTreeWidgetItem(page->pFolderTree);
     top->setText(0, QStringLiteral("CARD (E:)"));
     top->setText(1, QStringLiteral("1"));
     top->setText(8, QStringLiteral("1"));
-    top->setCheckState(0, Qt::PartiallyChecked);
-    for (const char* name : {"DCIM", "MISC", "OLD PHOTOS"}) {
-        auto* child = new QTreeWidgetItem(top);
-        child->setText(0, QString::fromLatin1(name));
-        child->setCheckState(0, Qt::Checked);
-    }
-    top->setExpanded(true);
-    page->pFolderTree->show();
 
     if (hashes) {
         gApp.lstHashAlgorithms = {2, 5};
