@@ -539,7 +539,8 @@ void TestResultsRows::sortBySizeAndDate_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("order");
     QTest::addColumn<QStringList>("names");
-    // Rows: big 5 GiB 2021, small 10 B 2019, empty 0 B no date, DIR folder 2020.
+    // Rows (size, created, modified): big 5 GiB 2021 2019, small 10 B 2019
+    // 2021, empty 0 B without dates, DIR a folder 2020 2020.
     QTest::newRow("size ascending") << 4 << int(Qt::AscendingOrder)
                                     << QStringList{"DIR", "empty", "small", "big"};
     QTest::newRow("size descending") << 4 << int(Qt::DescendingOrder)
@@ -547,7 +548,7 @@ void TestResultsRows::sortBySizeAndDate_data()
     QTest::newRow("created ascending") << 7 << int(Qt::AscendingOrder)
                                        << QStringList{"empty", "small", "DIR", "big"};
     QTest::newRow("modified descending") << 8 << int(Qt::DescendingOrder)
-                                         << QStringList{"big", "DIR", "small", "empty"};
+                                         << QStringList{"small", "DIR", "big", "empty"};
     QTest::newRow("name ascending") << 0 << int(Qt::AscendingOrder)
                                     << QStringList{"big", "DIR", "empty", "small"};
 }
@@ -564,18 +565,17 @@ void TestResultsRows::sortBySizeAndDate()
         const char* name;
         int64_t size;
         uint8_t attributes;
-        uint16_t year; // 0: no date
+        uint16_t created; // years; 0: no date
+        uint16_t modified;
     };
-    const Row rows[] = {{"big", 5ll << 30, 0x20, 2021}, {"small", 10, 0x20, 2019}, {"empty", 0, 0x20, 0},
-                        {"DIR", 0, 0x10, 2020}};
+    const Row rows[] = {{"big", 5ll << 30, 0x20, 2021, 2019}, {"small", 10, 0x20, 2019, 2021},
+                        {"empty", 0, 0x20, 0, 0}, {"DIR", 0, 0x10, 2020, 2020}};
+    auto dosDate = [](uint16_t year) { return year ? uint32_t((year - 1980) << 9 | 1 << 5 | 1) : 0u; };
     uint32_t id = 100;
     for (const Row& r : rows) {
         FoundFileRecord rec = Record(id++, 1, 1, r.size, r.attributes);
-        if (r.year) {
-            const uint32_t date = uint32_t((r.year - 1980) << 9 | 1 << 5 | 1);
-            rec.dwCreatedLow = rec.dwModifiedLow = 0;
-            rec.dwCreatedHigh = rec.dwModifiedHigh = date;
-        }
+        rec.dwCreatedHigh = dosDate(r.created);
+        rec.dwModifiedHigh = dosDate(r.modified);
         AppendFoundFile(rec, QString::fromLatin1(r.name));
     }
     page.pRightTree->sortByColumn(column, Qt::SortOrder(order));
@@ -601,10 +601,17 @@ void TestResultsRows::stopShowingItems()
     // before the next record, with the rows made so far.
     QList<int> points;
     bool listingShown = false;
+    bool sortedMeanwhile = true;
     const QMetaObject::Connection watch =
         connect(page.m_pListingProgress, &QProgressBar::valueChanged, &page, [&](int value) {
             points << value;
             listingShown = page.m_pListingProgress->isVisibleTo(&page);
+            // Rows stand in their sorted place while the fill goes on.
+            const QTreeWidget& tree = *page.pRightTree;
+            for (int i = 1; i < tree.topLevelItemCount(); ++i) {
+                if (MyRightTreeWidgetItem::LessInColumn(*tree.topLevelItem(i), *tree.topLevelItem(i - 1), 0))
+                    sortedMeanwhile = false;
+            }
             if (value == 1024)
                 page.OnItemStop();
         });
@@ -614,6 +621,7 @@ void TestResultsRows::stopShowingItems()
     QCOMPARE(page.pRightTree->topLevelItemCount(), 1025);
     QCOMPARE(points, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 512, 1024}));
     QVERIFY(listingShown);
+    QVERIFY(sortedMeanwhile);
     QVERIFY(!page.m_pListingProgress->isVisibleTo(&page));
     QVERIFY(!page.m_pListingStopBtn->isVisibleTo(&page));
     QVERIFY(!gApp.bResultPageBusy);
