@@ -3,7 +3,6 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 
-#include <cstdio>
 
 namespace DetailsRows {
 
@@ -135,12 +134,17 @@ QString RowName(const FoundFileRecord& rec)
 
 QDateTime DateValue(const FileDateTime& dt)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2d%.2d%d %.2d%.2d%.2d", int(dt.wMonth), int(dt.wDay), int(dt.wYear),
-                  int(dt.wHour), int(dt.wMinute), int(dt.wSecond));
-    QDateTime value = QDateTime::fromString(QLatin1String(text), QStringLiteral("MMddyyyy' 'hhmmss"));
-    value.setTimeSpec(Qt::LocalTime);
-    return value;
+    // The same value as printing "%.2d%.2d%d %.2d%.2d%.2d" (month, day,
+    // year, hour, minute, second) and reading it back with
+    // "MMddyyyy' 'hhmmss": a four-digit year and a real date and time, or
+    // no value; built directly, as a fill makes two per row.
+    if (dt.wYear < 1000 || dt.wYear > 9999)
+        return QDateTime();
+    const QDate date(dt.wYear, dt.wMonth, dt.wDay);
+    const QTime time(dt.wHour, dt.wMinute, dt.wSecond);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::LocalTime);
 }
 
 QString DateText(const QDateTime& value, bool asianPattern)

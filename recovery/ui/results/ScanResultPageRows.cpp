@@ -83,9 +83,16 @@ QIcon DesktopIconForExtension(const QString& key)
     return icon;
 }
 
+// The fixed pictures, each loaded once (reading a picture's header for
+// every row would cost more than the rest of the row).
 QIcon FixedIcon(const ItemPicture& picture)
 {
-    return QIcon(QLatin1String(gApp.bThumbView ? picture.thumb : picture.small));
+    static QHash<const char*, QIcon> loaded;
+    const char* path = gApp.bThumbView ? picture.thumb : picture.small;
+    auto it = loaded.find(path);
+    if (it == loaded.end())
+        it = loaded.insert(path, QIcon(QLatin1String(path)));
+    return it.value();
 }
 
 // The hash texts of a row: the digests stored for the record (matched by
@@ -203,6 +210,9 @@ void ScanResultPageWdgt::InitDetailsRows()
     connect(pTypeTree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnLeftItemChosen(current); });
     pRightTree->setIconSize(QSize(S(kRowIcon), S(kRowIcon)));
+    // Every row has the same height: the view then lays out a long list
+    // without asking each row.
+    pRightTree->setUniformRowHeights(true);
 }
 
 void ScanResultPageWdgt::OnLeftItemChosen(QTreeWidgetItem* item)
@@ -395,6 +405,8 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::AddDetailsRow(const FoundFileRecord& 
     const QFont font = RowFont();
     const QSize rowSize(S(kRowHeight), S(kRowHeight));
     const RowColours colours = RowColoursFor(gApp.nThemeCode);
+    const QBrush nameBrush(Colour(colours.name));
+    const QBrush detailBrush(Colour(colours.detail));
 
     auto* row = new MyRightTreeWidgetItem();
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
@@ -424,9 +436,9 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::AddDetailsRow(const FoundFileRecord& 
     row->setText(kColParentId, QString::number(fileList ? rec.dwTypeFolderId : rec.dwParentId));
     row->setText(kColFileSystem, QString::number(rec.bFileSystemCode));
 
-    row->setForeground(kColName, Colour(colours.name));
+    row->setForeground(kColName, nameBrush);
     for (int c = 1; c <= kColSizeBytes; ++c)
-        row->setForeground(c, Colour(colours.detail));
+        row->setForeground(c, detailBrush);
 
     DateContext dates;
     dates.family = family;
@@ -459,7 +471,7 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::AddDetailsRow(const FoundFileRecord& 
         row->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
         row->setFont(c, font);
         row->setSizeHint(c, rowSize);
-        row->setForeground(c, Colour(colours.detail));
+        row->setForeground(c, detailBrush);
     }
 
     if (fileList) {

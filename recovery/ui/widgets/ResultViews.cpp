@@ -172,7 +172,7 @@ bool MyRightTreeWidgetItem::LessInColumn(const QTreeWidgetItem& a, const QTreeWi
             return da < db;
         }
     }
-    return a.text(key).toLower() < b.text(key).toLower();
+    return a.text(key).compare(b.text(key), Qt::CaseInsensitive) < 0;
 }
 
 // ---- Thumbnail view -----------------------------------------------------------
