@@ -30,6 +30,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
+#include <iterator>
 #include <functional>
 
 using namespace DetailsRows;
@@ -178,6 +180,37 @@ int FittingWidth(const QTreeWidget& tree, int column)
     return width;
 }
 
+// Puts the pending rows in their sorted places among the rows of tree (the
+// order of SortedPlace: a row after those that do not sort after it, rows
+// of a batch in the order they were made). A few rows go in one by one; a
+// batch is merged with the rows shown in one pass, which keeps a fill of a
+// large folder from moving the whole list once per row.
+void MergeRows(QTreeWidget& tree, QList<QTreeWidgetItem*>& pending)
+{
+    if (pending.isEmpty())
+        return;
+    const int column = tree.sortColumn();
+    const bool ascending = tree.header()->sortIndicatorOrder() == Qt::AscendingOrder;
+    auto less = [column, ascending](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        return ascending ? MyRightTreeWidgetItem::LessInColumn(*a, *b, column)
+                         : MyRightTreeWidgetItem::LessInColumn(*b, *a, column);
+    };
+    std::stable_sort(pending.begin(), pending.end(), less);
+    if (tree.topLevelItemCount() == 0) {
+        tree.addTopLevelItems(pending);
+    } else if (pending.size() <= 16) {
+        for (QTreeWidgetItem* row : pending)
+            tree.insertTopLevelItem(SortedPlace(tree, *row), row);
+    } else {
+        const QList<QTreeWidgetItem*> shown = tree.invisibleRootItem()->takeChildren();
+        QList<QTreeWidgetItem*> merged;
+        merged.reserve(shown.size() + pending.size());
+        std::merge(shown.begin(), shown.end(), pending.begin(), pending.end(), std::back_inserter(merged), less);
+        tree.addTopLevelItems(merged);
+    }
+    pending.clear();
+}
+
 QTreeWidgetItem* FindItemWithId(QTreeWidget* tree, uint32_t id)
 {
     const QString text = QString::number(id);
@@ -252,7 +285,10 @@ void ScanResultPageWdgt::RunDetailsFill(DetailsFill& fill)
     const FoundFileRecord* headAtStart = FoundListHead();
     const uint32_t countAtStart = FoundRecordCount();
     QPointer<ScanResultPageWdgt> alive(this);
-    MyRightTreeWidgetItem* lastRow = nullptr;
+    // Rows made since the event loop last ran; they join the tree in their
+    // sorted places before it runs again and when the walk is over.
+    QList<QTreeWidgetItem*> pending;
+    QTreeWidgetItem* lastRow = nullptr;
     uint32_t shown = 0;
 
     // Shows progress at the counter's batch points and lets the event loop
@@ -260,12 +296,14 @@ void ScanResultPageWdgt::RunDetailsFill(DetailsFill& fill)
     auto progress = [&](uint32_t counter) {
         if (!IsProgressPoint(counter, batch))
             return true;
+        MergeRows(*pRightTree, pending);
         m_pListingProgress->setValue(int(std::min<uint32_t>(counter, INT32_MAX)));
         if (fill.followNewRows && lastRow)
             pRightTree->scrollToItem(lastRow, QAbstractItemView::EnsureVisible);
         QCoreApplication::processEvents();
         if (!alive)
             return false;
+        lastRow = nullptr; // the rows may have gone meanwhile
         return FoundListHead() == headAtStart && FoundRecordCount() >= countAtStart;
     };
 
@@ -286,7 +324,8 @@ void ScanResultPageWdgt::RunDetailsFill(DetailsFill& fill)
         }
         if (fill.filter && !fill.filter(*rec))
             continue;
-        lastRow = AddDetailsRow(*rec, fill.list, family.code);
+        lastRow = MakeDetailsRow(*rec, fill.list, family.code);
+        pending.append(lastRow);
         ++shown;
         if (!fill.progressBeforeFilter && !progress(fill.countShownOnly ? shown : i)) {
             pageGone = !alive;
@@ -294,9 +333,11 @@ void ScanResultPageWdgt::RunDetailsFill(DetailsFill& fill)
         }
     }
     if (pageGone) {
+        qDeleteAll(pending);
         gApp.bResultPageBusy = 0;
         return;
     }
+    MergeRows(*pRightTree, pending);
 
     m_pListingStopBtn->hide();
     m_pListingProgress->hide();
@@ -401,6 +442,13 @@ void ScanResultPageWdgt::ShowFileListItems(uint32_t typeFolderId, uint32_t)
 
 MyRightTreeWidgetItem* ScanResultPageWdgt::AddDetailsRow(const FoundFileRecord& rec, RowList list, uint8_t family)
 {
+    MyRightTreeWidgetItem* row = MakeDetailsRow(rec, list, family);
+    pRightTree->insertTopLevelItem(SortedPlace(*pRightTree, *row), row);
+    return row;
+}
+
+MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord& rec, RowList list, uint8_t family)
+{
     const bool fileList = list == RowList::FileList;
     const QFont font = RowFont();
     const QSize rowSize(S(kRowHeight), S(kRowHeight));
@@ -500,7 +548,6 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::AddDetailsRow(const FoundFileRecord& 
         row->setSizeHint(c, rowSize);
     }
 
-    pRightTree->insertTopLevelItem(SortedPlace(*pRightTree, *row), row);
     return row;
 }
 

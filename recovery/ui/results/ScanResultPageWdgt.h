@@ -388,5 +388,7 @@ private:
     void OnLeftItemChosen(QTreeWidgetItem* item);
     struct DetailsFill;
     void RunDetailsFill(DetailsFill& fill);
+    // A row as AddDetailsRow makes it, not yet in the tree.
+    MyRightTreeWidgetItem* MakeDetailsRow(const FoundFileRecord& rec, RowList list, uint8_t family);
     // ==== end of details rows, item icons and the header ====
 };
