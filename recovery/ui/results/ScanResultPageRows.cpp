@@ -246,6 +246,9 @@ void ScanResultPageWdgt::InitDetailsRows()
     // Every row has the same height: the view then lays out a long list
     // without asking each row.
     pRightTree->setUniformRowHeights(true);
+    // The header as the page shows it before any hash column is chosen.
+    InitHeaderTextAlignment();
+    InitSectionSizesForView();
 }
 
 void ScanResultPageWdgt::OnLeftItemChosen(QTreeWidgetItem* item)
