@@ -25,6 +25,7 @@ set(AG_TEST_TIMEOUTS
   gallery_Vibrant        360
   fuzz_fat_volume         90  #  2.1 s   14.3 s
   tst_found_list_stress   90  #  4.5 s   17.1 s
+  tst_results_rows       120  #  3.9 s    7.0 s (5,000-row fills under the sanitizers)
   tst_ntfs_clusters       90  #  3.1 s   12.4 s
   tst_signature_probe     90  #  4.4 s   12.9 s
   tst_e2e_scans          240  #  7-9 s (four scans through the main window)

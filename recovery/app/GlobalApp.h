@@ -319,6 +319,11 @@ public:
     uint8_t bIgnoreSystemFilesHash = 0;
     uint8_t bLoadingSavedScan = 0;
 
+    // ---- Result page: details rows and item icons ----------------------
+    uint64_t nCurrentFolderId = 0;             // id of the left item whose rows the right side shows
+    uint8_t bThumbView = 0;                    // the thumbnail view is shown (large fixed icons)
+    std::atomic<uint8_t> bClearingResults{0};  // the results are being cleared: fills stop
+
     // ---- Interface, language and product ------------------------------
     float fScaleFactor = 1.0f;
     uint8_t nThemeCode = 0;

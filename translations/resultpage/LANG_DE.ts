@@ -323,5 +323,17 @@
         <source>Updating list...</source>
         <translation>Liste wird aktualisiert...</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Deleted File</source>
+        <translation>Gelöschte Datei</translation>
+    </message>
+    <message>
+        <source>Deleted Folder</source>
+        <translation>Gelöschter Ordner</translation>
+    </message>
 </context>
 </TS>

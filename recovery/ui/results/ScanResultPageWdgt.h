@@ -48,6 +48,11 @@ class QModelIndex;
 class QTreeWidget;
 class QTreeWidgetItem;
 enum class DeletedNotice : uint8_t;
+// Details rows and item icons.
+class QIcon;
+class QTreeWidgetItem;
+class MyRightTreeWidgetItem;
+struct FoundFileRecord;
 
 class ScanResultPageWdgt : public QMainWindow {
     Q_OBJECT
@@ -486,7 +491,44 @@ private:
     // ==== end of list modes, the Deleted List and the tagged list ====
 
     // ==== details rows, item icons and the header ====
+public:
+    // The fills of the details view: each replaces every row of pRightTree
+    // with the entries of one left item (see ScanResultPageRows.cpp).
+    void DisplayRootChildItems();
+    void ShowRightTreeWidgetItems(QTreeWidgetItem* folderItem);
+    void ShowFilteredListItems(uint32_t folderId, uint32_t fsCode);
+    void ShowFileListItems(uint32_t typeFolderId, uint32_t fsCode = 0);
+    // How a fill reads a record: the list whose check-state byte it shows,
+    // and the File List's own columns.
+    enum class RowList : uint8_t { Classic, FileList, Deleted, Tagged };
+    // One details row for rec, made by the row format every fill shares and
+    // added to pRightTree; family is the source family code of the fill.
+    MyRightTreeWidgetItem* AddDetailsRow(const FoundFileRecord& rec, RowList list, uint8_t family);
+    // The icon of a found entry by name, attribute byte and flag byte.
+    QIcon GetItemIcon(const QString& name, uint8_t attributes, uint8_t flags);
+    bool IsIconCached(const QString& key) const;
+    // Empties the icon cache (the results are cleared).
+    static void ClearItemIconCache();
+    // Header of the right-hand tree: styling and the two width layouts.
+    void InitHeaderTextAlignment();
+    void InitHeaderFont();
+    void InitSectionSizesForView();
+    void InitSectionSizesForTags();
+    // Called by a scanner on its worker thread: a quick scan turns into a
+    // deep scan, and that switch is done.
+    void SwitchToDeepScanMode(bool foundNothing);
+    void SwitchToDeepScanModeClose();
+    // Number of fixed columns of pRightTree, also the first hash column.
+    uint32_t m_nFirstHashColumn = nRightTreeColumns;
+
 private:
     void InitDetailsRows();
+    // A left item became current in the folder tree or the file-type tree:
+    // its rows are shown.
+    void OnLeftItemChosen(QTreeWidgetItem* item);
+    struct DetailsFill;
+    void RunDetailsFill(DetailsFill& fill);
+    // A row as AddDetailsRow makes it, not yet in the tree.
+    MyRightTreeWidgetItem* MakeDetailsRow(const FoundFileRecord& rec, RowList list, uint8_t family);
     // ==== end of details rows, item icons and the header ====
 };

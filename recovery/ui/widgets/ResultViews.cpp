@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMenu>
@@ -146,13 +147,32 @@ void MyRightTreeWidget::contextMenuEvent(QContextMenuEvent* event)
 bool MyRightTreeWidgetItem::operator<(const QTreeWidgetItem& other) const
 {
     const QTreeWidget* tree = treeWidget();
-    const int column = tree ? tree->sortColumn() : 0;
+    return LessInColumn(*this, other, tree ? tree->sortColumn() : 0);
+}
+
+bool MyRightTreeWidgetItem::LessInColumn(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column)
+{
     if (column == ResultColumns::kSize)
-        return text(ResultColumns::kSizeBytes).toULongLong() < other.text(ResultColumns::kSizeBytes).toULongLong();
+        return a.text(ResultColumns::kSizeBytes).toULongLong() < b.text(ResultColumns::kSizeBytes).toULongLong();
     const int key = column == ResultColumns::kModified  ? ResultColumns::kModifiedSortText
                   : column == ResultColumns::kCreated   ? ResultColumns::kCreatedSortText
                                                         : column;
-    return text(key).toLower() < other.text(key).toLower();
+    if (key != column) {
+        const QVariant va = a.data(key, Qt::DisplayRole);
+        const QVariant vb = b.data(key, Qt::DisplayRole);
+        const bool dateA = va.type() == QVariant::DateTime;
+        const bool dateB = vb.type() == QVariant::DateTime;
+        if (dateA || dateB) {
+            // A row without a date value (none stored, or not a real date)
+            // goes before every dated row.
+            const QDateTime da = dateA ? va.toDateTime() : QDateTime();
+            const QDateTime db = dateB ? vb.toDateTime() : QDateTime();
+            if (!da.isValid() || !db.isValid())
+                return !da.isValid() && db.isValid();
+            return da < db;
+        }
+    }
+    return a.text(key).compare(b.text(key), Qt::CaseInsensitive) < 0;
 }
 
 // ---- Thumbnail view -----------------------------------------------------------

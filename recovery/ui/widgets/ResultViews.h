@@ -78,6 +78,12 @@ class MyRightTreeWidgetItem : public QTreeWidgetItem {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
     bool operator<(const QTreeWidgetItem& other) const override;
+    // The row order for a sort by column, also for rows not yet in a tree:
+    // the size column by the byte count, the two date columns by the
+    // date-time values of their data columns (a cell without a valid value
+    // first) or, where a row holds a text there, by that text; every other
+    // column by its text without case.
+    static bool LessInColumn(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int column);
 };
 
 class MyListWidget : public QListWidget {

@@ -1,0 +1,318 @@
+#include "recovery/ui/results/DetailsRowText.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/disk/DriveRecords.h"
+
+
+namespace DetailsRows {
+
+namespace {
+
+constexpr uint64_t kNtfsStructureBase = 0xFFFFFE;
+
+bool IsVolumeKind(uint8_t kind)
+{
+    switch (kind) {
+    case 1: case 2: case 3: case 7: case 10: case 13: case 14: case 17: case 18: case 19:
+    case 24: case 25: case 26: case 27:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One time slot: its two 32-bit halves, the first at the lower field.
+struct Slot {
+    uint32_t first;
+    uint32_t second;
+    bool Empty() const { return first == 0 && second == 0; }
+};
+
+QDateTime FromFileTime(Slot s)
+{
+    FileDateTime dt{};
+    FileTimeToSystemTimeParts(&dt, s.first, s.second);
+    return DateValue(dt);
+}
+
+QDateTime FromDos(Slot s)
+{
+    FileDateTime dt{};
+    DosDateTimeToDateTime(&dt, s.first, s.second);
+    return DateValue(dt);
+}
+
+// The common form of the FAT-like rules: a FILETIME for entries of an NTFS
+// structure found in the volume, FAT words for other foreign entries, and
+// the family's own form otherwise.
+template <typename Own>
+QDateTime ByForeignBase(uint64_t foreignBase, Slot s, Own own)
+{
+    if (foreignBase == kNtfsStructureBase)
+        return FromFileTime(s);
+    if (foreignBase != 0)
+        return FromDos(s);
+    return own(s);
+}
+
+void SetBoth(DateCells& cells, const QDateTime& created, const QDateTime& modified, bool asian)
+{
+    cells.setCreated = cells.setModified = true;
+    cells.createdText = DateText(created, asian);
+    cells.createdValue = created;
+    cells.modifiedText = DateText(modified, asian);
+    cells.modifiedValue = modified;
+}
+
+} // namespace
+
+SourceFamily SelectedSourceFamily()
+{
+    SourceFamily family;
+    if (gApp.bOpticalDriveSelected) {
+        family.code = 5;
+        family.optical = true;
+        return family;
+    }
+    const DriveNode* node = gApp.pSelectedDrive;
+    if (!node)
+        return family;
+    if (IsVolumeKind(node->kind)) {
+        const auto* volume = static_cast<const VolumeRecord*>(node->record);
+        if (volume)
+            family.code = volume->fileSystemSubCode == uint8_t(VolumeSubCode::Raw) ? 2 : volume->family;
+        return family;
+    }
+    switch (node->kind) {
+    case 0: case 4: case 6: case 9:
+        family.code = 2;
+        break;
+    default:
+        break;
+    }
+    return family;
+}
+
+int RowKind(uint8_t attributes, uint8_t flags)
+{
+    const bool folder = attributes & kFoundAttrFolder;
+    const bool deleted = flags & kFoundDeleted;
+    if (folder)
+        return deleted ? 3 : 1;
+    return deleted ? 4 : 2;
+}
+
+const char* TypeWord(int kind)
+{
+    switch (kind) {
+    case 1: return "Folder";
+    case 3: return "Deleted Folder";
+    case 4: return "Deleted File";
+    default: return "File";
+    }
+}
+
+CheckCell CheckCellOf(uint8_t checkByte)
+{
+    if (checkByte == kCheckChecked)
+        return {Qt::Checked, QStringLiteral("1")};
+    if (checkByte == kCheckPartly)
+        return {Qt::PartiallyChecked, QStringLiteral("2")};
+    return {Qt::Unchecked, QStringLiteral("0")};
+}
+
+QString RowName(const FoundFileRecord& rec)
+{
+    QString name = FoundRecordName(rec);
+    const int zero = name.indexOf(QChar(0));
+    if (zero >= 0)
+        name.truncate(zero);
+    if (name.size() > kMaxNameLength)
+        name.truncate(kMaxNameLength);
+    return name;
+}
+
+QDateTime DateValue(const FileDateTime& dt)
+{
+    // The same value as printing "%.2d%.2d%d %.2d%.2d%.2d" (month, day,
+    // year, hour, minute, second) and reading it back with
+    // "MMddyyyy' 'hhmmss": a four-digit year and a real date and time, or
+    // no value; built directly, as a fill makes two per row.
+    if (dt.wYear < 1000 || dt.wYear > 9999)
+        return QDateTime();
+    const QDate date(dt.wYear, dt.wMonth, dt.wDay);
+    const QTime time(dt.wHour, dt.wMinute, dt.wSecond);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::LocalTime);
+}
+
+QString DateText(const QDateTime& value, bool asianPattern)
+{
+    if (!value.isValid())
+        return QString();
+    return value.toString(asianPattern ? QStringLiteral("yyyy.MMM.dd AP hh:mm")
+                                       : QStringLiteral("MMM dd, yyyy hh:mm AP"));
+}
+
+DateCells RowDateCells(const FoundFileRecord& rec, const DateContext& ctx)
+{
+    DateCells cells;
+    const Slot created{rec.dwCreatedLow, rec.dwCreatedHigh};
+    const Slot modified{rec.dwModifiedLow, rec.dwModifiedHigh};
+    const bool asian = ctx.asianPattern;
+
+    if (rec.bFlags & kFoundBySignature) {
+        cells.setCreated = cells.setModified = true;
+        if (created.Empty()) {
+            cells.createdText = cells.modifiedText = NoDateText();
+            return cells;
+        }
+        const QDateTime value = FromFileTime(created);
+        SetBoth(cells, value, value, asian);
+        return cells;
+    }
+
+    const uint64_t base = rec.qwForeignBase;
+    switch (ctx.family) {
+    case 2: {
+        // FAT, RAW volumes, disks and disk images: an empty slot stays empty.
+        auto one = [&](Slot s, bool& set, QString& text, QVariant& data) {
+            if (s.Empty())
+                return;
+            const QDateTime value = base == kNtfsStructureBase ? FromFileTime(s) : FromDos(s);
+            set = true;
+            text = DateText(value, asian);
+            data = value;
+        };
+        one(created, cells.setCreated, cells.createdText, cells.createdValue);
+        one(modified, cells.setModified, cells.modifiedText, cells.modifiedValue);
+        return cells;
+    }
+    case 3: {
+        auto own = [](Slot s) {
+            FileDateTime dt{};
+            DosDateTimeToSystemTime(&dt, s.second);
+            return DateValue(dt);
+        };
+        SetBoth(cells, ByForeignBase(base, created, own), ByForeignBase(base, modified, own), asian);
+        return cells;
+    }
+    case 4: {
+        auto value = [&](Slot s) { return base != 0 ? FromDos(s) : FromFileTime(s); };
+        SetBoth(cells, value(created), value(modified), asian);
+        return cells;
+    }
+    case 5: {
+        // Optical discs: one value, from the modification slot, for both.
+        QDateTime value;
+        if (ctx.scannerCurrent) {
+            FileDateTime dt{};
+            if ((rec.bReaderFlags & 0x0F) == 5)
+                HfsTimeToLocalDateTime(&dt, modified.first);
+            else
+                DecimalDateTimeToDateTime(&dt, modified.second, modified.first);
+            value = DateValue(dt);
+        } else {
+            // Without a current scanner the disc's own forms cannot be read:
+            // the cells stay empty.
+            return cells;
+        }
+        const bool always = ctx.fill == DateFill::Always;
+        if (always || modified.second != 0) {
+            cells.setCreated = true;
+            cells.createdText = DateText(value, asian);
+            cells.createdValue = value;
+        }
+        if (always || modified.first != 0) {
+            cells.setModified = true;
+            cells.modifiedText = DateText(value, asian);
+            cells.modifiedValue = value;
+        }
+        return cells;
+    }
+    case 6: {
+        auto own = [](Slot s) {
+            if (s.first == 0)
+                return QDateTime();
+            FileDateTime dt{};
+            UnixTimeToDateTime(&dt, int64_t(s.first));
+            return DateValue(dt);
+        };
+        SetBoth(cells, ByForeignBase(base, created, own), ByForeignBase(base, modified, own), asian);
+        if (cells.createdText.isEmpty())
+            cells.createdText = NoDateText();
+        if (cells.modifiedText.isEmpty())
+            cells.modifiedText = NoDateText();
+        return cells;
+    }
+    case 7:
+    case 8: {
+        auto own = [](Slot s) {
+            FileDateTime dt{};
+            HfsTimeToDateTime(&dt, s.first);
+            return DateValue(dt);
+        };
+        SetBoth(cells, ByForeignBase(base, created, own), ByForeignBase(base, modified, own), asian);
+        return cells;
+    }
+    case 9:
+    case 10: {
+        // APFS and Btrfs: Unix seconds in local time, always in the western
+        // pattern; a zero time leaves its cells empty.
+        auto one = [](Slot s, bool& set, QString& text, QVariant& data) {
+            if (s.first == 0)
+                return;
+            FileDateTime dt{};
+            UnixTimeToDateTime(&dt, int64_t(s.first));
+            const QDateTime value = DateValue(dt);
+            set = true;
+            text = DateText(value, false);
+            data = value;
+        };
+        one(created, cells.setCreated, cells.createdText, cells.createdValue);
+        one(modified, cells.setModified, cells.modifiedText, cells.modifiedValue);
+        return cells;
+    }
+    default:
+        // Cloud images and unknown sources: no dates.
+        return cells;
+    }
+}
+
+IconChoice ChooseItemIcon(const QString& name, uint8_t attributes, uint8_t flags)
+{
+    const bool audio = attributes & 0xC0;
+    const bool folder = attributes & kFoundAttrFolder;
+    const bool deleted = flags & kFoundDeleted;
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (dot < 0) {
+        if (audio)
+            return {IconSource::AudioTrack, QString()};
+        if (folder)
+            return {deleted ? IconSource::DeletedFolder : IconSource::Folder, QString()};
+        return {deleted ? IconSource::DeletedFile : IconSource::File, QString()};
+    }
+    if (folder)
+        return {deleted ? IconSource::DeletedFolder : IconSource::Folder, QString()};
+    if (deleted)
+        return {IconSource::DeletedFile, QString()};
+    const QString key = QStringLiteral("1.") + name.mid(dot + 1);
+    return {audio ? IconSource::AudioWithExtension : IconSource::ForExtension, key};
+}
+
+uint32_t FillBatchSize(uint32_t n)
+{
+    if (n < 512)
+        return 128;
+    if (n < 1024)
+        return 256;
+    return 512;
+}
+
+bool IsProgressPoint(uint32_t counter, uint32_t batch)
+{
+    return counter <= 10 || (batch != 0 && counter % batch == 0);
+}
+
+} // namespace DetailsRows
