@@ -130,6 +130,8 @@ void ScanResultPageWdgt::InitListModes()
     connect(m_listButtons[0], &QAbstractButton::clicked, this, &ScanResultPageWdgt::OnNormalList);
     connect(m_listButtons[1], &QAbstractButton::clicked, this, &ScanResultPageWdgt::OnFileList);
     connect(m_listButtons[2], &QAbstractButton::clicked, this, &ScanResultPageWdgt::OnFilteredList);
+    // The empty Deleted List's offer starts the deep scan of the same source.
+    connect(m_pNoticeDeepScanBtn, &QAbstractButton::clicked, this, &ScanResultPageWdgt::OnDeepScan);
 
     const std::array<std::pair<MyLeftTreeWidget*, void (ScanResultPageWdgt::*)(const QModelIndex&)>, 4> fits{{
         {pFolderTree, &ScanResultPageWdgt::NormalList_scroll_area},
@@ -221,13 +223,14 @@ void ScanResultPageWdgt::SwitchToList(uint32_t mode)
         ShowListButtonsFor(3);
         FillDeletedListFromStore();
         if (QTreeWidgetItem* first = pDeletedTree->topLevelItem(0)) {
-            // Rows of the first folder: ShowFilteredListItems (details) or
-            // ShowRightThumbAndListWidgetItem (icons, list) of the view areas.
+            // Rows of the first folder (the icon and column views come with
+            // their own fills).
             first->setExpanded(true);
+            ShowFilteredListItems(first->text(kColId).toUInt(), first->text(kColFsCode).toUInt());
         }
         nDeletedItemCount = CountItems(pDeletedTree);
-        if (nDeletedItemCount == 0)
-            ShowDeletedEmptyNotice();
+        if (nDeletedItemCount == 0 && ShowDeletedEmptyNotice())
+            OnDeepScan();
         if (nDeletedFileCount == 0 && nDeletedTotalSize == 0)
             CountDeletedList();
         ResetSearchBox();
@@ -263,13 +266,16 @@ void ScanResultPageWdgt::SwitchToList(uint32_t mode)
         break;
     }
     if (QTreeWidgetItem* first = shown->topLevelItem(0)) {
-        // Rows of the first item come from the view areas: in the details
-        // view ShowRightTreeWidgetItems (Classic List) or, by the item's
-        // level in column 7, ShowTypeVolumeRows, ShowTypeCategoryRows or
-        // ShowFileListItems (File List); otherwise
-        // ShowRightThumbAndListWidgetItem.
-        if (mode == 1 && view == ViewKind::Details)
+        // Rows of the first item in the details view: the folder's entries
+        // (Classic List) or, for an extension folder, its files (File List).
+        // The icon and column views and the type-folder rows come with their
+        // own fills.
+        if (mode == 1 && view == ViewKind::Details) {
             first->setExpanded(true);
+            ShowRightTreeWidgetItems(first);
+        } else if (mode == 2 && view == ViewKind::Details && first->text(7) == QLatin1String("2")) {
+            ShowFileListItems(first->text(kColId).toUInt(), first->text(kColFsCode).toUInt());
+        }
     }
     ResetSearchBox();
 }
@@ -390,9 +396,9 @@ void ScanResultPageWdgt::OnFilterStart()
             pThumbList->show();
         }
         if (QTreeWidgetItem* first = pDeletedTree->topLevelItem(0)) {
-            // Rows of the first folder: ShowFilteredListItems (details) or
-            // ShowRightThumbAndListWidgetItem (icons, list) of the view areas.
             first->setExpanded(true);
+            if (details)
+                ShowFilteredListItems(first->text(kColId).toUInt(), first->text(kColFsCode).toUInt());
         }
     }
     pFileMask->StopAnimation();
@@ -400,8 +406,8 @@ void ScanResultPageWdgt::OnFilterStart()
     m_buildingList = false;
 
     nDeletedItemCount = CountItems(pDeletedTree);
-    if (nDeletedItemCount == 0)
-        ShowDeletedEmptyNotice();
+    if (nDeletedItemCount == 0 && ShowDeletedEmptyNotice())
+        OnDeepScan();
 }
 
 void ScanResultPageWdgt::CreateListOfDeletedItems()
