@@ -5,7 +5,9 @@
 // list; the trees are small synthetic ones with the item column layout the
 // tree builders use.
 #include "recovery/app/GlobalApp.h"
+#include "recovery/disk/DriveRecords.h"
 #include "recovery/scan/CheckStateRules.h"
+#include "recovery/scan/CurrentSourceFamily.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
@@ -234,6 +236,10 @@ private slots:
     void imageItemClicks();
     void imageFolderEntries_data();
     void imageFolderEntries();
+    void sourceFamilyOfTheSelection_data();
+    void sourceFamilyOfTheSelection();
+    void familyRootTakesEveryFileSystem_data();
+    void familyRootTakesEveryFileSystem();
 
 private:
     // A page whose views take no records from the sink: the tests build the
@@ -711,6 +717,97 @@ void TestResultsChecks::imageFolderEntries()
     QCOMPARE(f.items[f.ids.x]->checkState(0), Qt::Checked);
     QCOMPARE(f.items[f.ids.top]->checkState(0), Qt::Checked);
     QCOMPARE(gApp.nMarkedBytes[list - 1], all);
+}
+
+void TestResultsChecks::sourceFamilyOfTheSelection_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("subCode");
+    QTest::addColumn<int>("volumeFamily");
+    QTest::addColumn<bool>("opticalDrive");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("fixed disk") << 0 << 0 << 0 << false << 2;
+    QTest::newRow("removable disk") << 4 << 0 << 0 << false << 2;
+    QTest::newRow("disk image") << 6 << 0 << 0 << false << 2;
+    QTest::newRow("whole disk from a file") << 9 << 0 << 0 << false << 2;
+    QTest::newRow("NTFS volume") << 1 << 7 << 4 << false << 4;
+    QTest::newRow("raw volume of an NTFS family") << 1 << 4 << 4 << false << 2;
+    QTest::newRow("lost ext volume") << 13 << 131 << 6 << false << 6;
+    QTest::newRow("APFS volume") << 26 << 16 << 9 << false << 9;
+    QTest::newRow("Btrfs NAS volume") << 27 << 0 << 10 << false << 10;
+    QTest::newRow("optical image: no family") << 8 << 0 << 0 << false << 0;
+    QTest::newRow("optical drive") << 1 << 7 << 4 << true << 5;
+    QTest::newRow("nothing chosen") << -1 << 0 << 0 << false << 0;
+}
+
+void TestResultsChecks::sourceFamilyOfTheSelection()
+{
+    QFETCH(int, kind);
+    QFETCH(int, subCode);
+    QFETCH(int, volumeFamily);
+    QFETCH(bool, opticalDrive);
+    QFETCH(int, code);
+
+    DriveNode* node = nullptr;
+    if (kind >= 0) {
+        void* record = nullptr;
+        if (kind == 0 || kind == 4 || kind == 6) {
+            record = NewDiskRecord();
+        } else if (kind != 8) {
+            VolumeRecord* volume = NewVolumeRecord();
+            volume->fileSystemSubCode = uint8_t(subCode);
+            volume->family = uint8_t(volumeFamily);
+            record = volume;
+        }
+        node = NewDriveNode(DriveNodeKind(kind), 1, record);
+    }
+    gApp.pSelectedDrive = node;
+    gApp.bOpticalDriveSelected = opticalDrive ? 1 : 0;
+    const SourceFamily family = CurrentSourceFamily();
+    gApp.pSelectedDrive = nullptr;
+    FreeDriveNodes(node);
+    QCOMPARE(int(family.code), code);
+    QCOMPARE(family.optical, opticalDrive);
+}
+
+// A file of another file system directly in the root of the source's family
+// belongs to the root: it keeps the top item partly checked when every
+// folder is unchecked. Under a source of another family it does not.
+void TestResultsChecks::familyRootTakesEveryFileSystem_data()
+{
+    QTest::addColumn<int>("volumeFamily");
+    QTest::addColumn<Qt::CheckState>("topState");
+    QTest::newRow("FAT volume: root 1 is the family root") << 2 << Qt::PartiallyChecked;
+    QTest::newRow("NTFS volume: root 1 is a plain folder") << 4 << Qt::Unchecked;
+}
+
+void TestResultsChecks::familyRootTakesEveryFileSystem()
+{
+    QFETCH(int, volumeFamily);
+    QFETCH(Qt::CheckState, topState);
+    VolumeRecord* volume = NewVolumeRecord();
+    volume->family = uint8_t(volumeFamily);
+    volume->fileSystemSubCode = volumeFamily == 2 ? 2 : 7;
+    DriveNode* node = NewDriveNode(DriveNodeKind::Volume, 1, volume);
+    gApp.pSelectedDrive = node;
+
+    auto page = MakePage();
+    Fixture f = Build(*page, 1);
+    FoundFileRecord foreign{};
+    foreign.dwOwnId = 150;
+    foreign.dwParentId = 1;
+    foreign.nSize = 10;
+    foreign.bAttributes = kFoundAttrArchive;
+    foreign.bFileSystemCode = 2;
+    AppendFoundFile(foreign, QStringLiteral("foreign"));
+    ClickLeft(*page, f.items[f.ids.top]);
+    ClickLeft(*page, f.items[f.ids.x]);
+    ClickLeft(*page, f.items[f.ids.z]);
+    QCOMPARE(f.items[f.ids.top]->checkState(0), topState);
+
+    gApp.pSelectedDrive = nullptr;
+    FreeDriveNodes(node);
 }
 
 QTEST_MAIN(TestResultsChecks)
