@@ -39,14 +39,14 @@ Ids IdsFor(uint32_t list)
 
 // File records: own id, folder (by letter), size, file-system code, in the
 // Deleted List and tag list.
-struct FileSpec {
+struct FileEntry {
     uint32_t id;
     char folder;
     uint64_t size;
     uint8_t fs;
     bool listed;
 };
-const FileSpec kFiles[] = {
+const FileEntry kFiles[] = {
     {111, 'y', 100, 1, true}, {112, 'y', 200, 1, true}, {113, 'y', 300, 2, true},
     {114, 'y', 400, 1, false}, {101, 'x', 1000, 1, true}, {201, 'z', kBigFile, 1, true},
 };
@@ -128,20 +128,20 @@ Fixture Build(ScanResultPageWdgt& page, uint32_t list, bool withY = true)
     for (FoundFileRecord* folder : f.folders)
         MarkListed(folder, list, true);
 
-    for (const FileSpec& spec : kFiles) {
+    for (const FileEntry& entry : kFiles) {
         FoundFileRecord rec{};
-        rec.dwOwnId = spec.id;
-        rec.dwParentId = spec.folder == 'x' ? 10 : spec.folder == 'y' ? 11 : 20;
-        rec.nSize = int64_t(spec.size);
+        rec.dwOwnId = entry.id;
+        rec.dwParentId = entry.folder == 'x' ? 10 : entry.folder == 'y' ? 11 : 20;
+        rec.nSize = int64_t(entry.size);
         rec.bAttributes = kFoundAttrArchive;
-        rec.bFileSystemCode = spec.fs;
-        FoundFileRecord* stored = AppendFoundFile(rec, QStringLiteral("f%1").arg(spec.id));
+        rec.bFileSystemCode = entry.fs;
+        FoundFileRecord* stored = AppendFoundFile(rec, QStringLiteral("f%1").arg(entry.id));
         if (list == 2) {
-            stored->dwTypeFolderId = spec.folder == 'x' ? f.ids.x : spec.folder == 'y' ? f.ids.y : f.ids.z;
+            stored->dwTypeFolderId = entry.folder == 'x' ? f.ids.x : entry.folder == 'y' ? f.ids.y : f.ids.z;
             ListRecordUnderFolder(stored, stored->dwTypeFolderId);
         }
-        MarkListed(stored, list, spec.listed);
-        f.files[spec.id] = stored;
+        MarkListed(stored, list, entry.listed);
+        f.files[entry.id] = stored;
     }
 
     QTreeWidget* tree = page.CurrentLeftTree();
@@ -362,8 +362,8 @@ void TestResultsChecks::propagationInEachList()
     ClickLeft(*page, f.items[f.ids.top]);
     for (QTreeWidgetItem* item : f.items)
         QCOMPARE(item->checkState(0), Qt::Checked);
-    for (const FileSpec& spec : kFiles)
-        QCOMPARE(Code(f.files[spec.id], list), uint8_t(list >= 3 && !spec.listed ? 0 : kCheckChecked));
+    for (const FileEntry& entry : kFiles)
+        QCOMPARE(Code(f.files[entry.id], list), uint8_t(list >= 3 && !entry.listed ? 0 : kCheckChecked));
     QVERIFY(totalsAre(allBytes, allFiles));
     QCOMPARE(gApp.nMarkedFolders[i], 4u);
 
@@ -419,8 +419,8 @@ void TestResultsChecks::propagationInEachList()
     page->ApplyLeftTreeClick(f.items[f.ids.top], 0);
     for (QTreeWidgetItem* item : f.items)
         QCOMPARE(item->checkState(0), Qt::Unchecked);
-    for (const FileSpec& spec : kFiles)
-        QCOMPARE(Code(f.files[spec.id], list), uint8_t(list >= 3 && !spec.listed ? 0 : kCheckUnchecked));
+    for (const FileEntry& entry : kFiles)
+        QCOMPARE(Code(f.files[entry.id], list), uint8_t(list >= 3 && !entry.listed ? 0 : kCheckUnchecked));
     QVERIFY(totalsAre(0, 0));
     QCOMPARE(gApp.nMarkedFolders[i], 0u);
 }
