@@ -272,6 +272,13 @@ public:
     // after a quick scan whose results were not loaded from a file.
     uint8_t bQuickScanDone = 0;
     uint8_t bScanLoadedFromFile = 0;
+    // ---- Result page: check states and marked totals -----------------------
+    // One entry per list (Classic List, File List, Deleted List, tag list):
+    // the marked size, file count and checked or partly checked folder items,
+    // as the status line shows them; written by the check-state code.
+    std::array<uint64_t, 4> nMarkedBytes{};
+    std::array<uint32_t, 4> nMarkedFiles{};
+    std::array<uint32_t, 4> nMarkedFolders{};
 
     // ---- File types and signatures (recovery/carving) -----------------
     // Built on the user-interface thread before a scan; scans only read them.

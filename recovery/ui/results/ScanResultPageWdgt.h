@@ -37,7 +37,9 @@ class QAction;
 class QFrame;
 class QGridLayout;
 class QLabel;
+class QListWidgetItem;
 class QProgressBar;
+class QTreeWidgetItem;
 class ScanDetailsWdgt;
 class SwitchToDeepScanDialog;
 class QUrl;
@@ -405,8 +407,64 @@ private:
     // ==== end of result trees ====
 
     // ==== check states and list check boxes ====
+public:
+    // Marked totals per list (index: list mode - 1; Classic List, File List,
+    // Deleted List, tag list): files whose code in the list is checked or
+    // partly checked, their size, and the checked or partly checked items of
+    // the list's left tree. The to-save copies are what the recover flow
+    // reads (0 bytes: nothing marked).
+    std::array<uint32_t, 4> nMarkedFileCount{};
+    std::array<uint64_t, 4> nMarkedTotalSize{};
+    std::array<uint32_t, 4> nMarkedItemCount{};
+    uint64_t nToSaveSize = 0;
+    uint64_t nToSaveFileCount = 0;
+
+    // The left tree of the current list mode (gApp.nResultViewMode); null
+    // outside 1 to 4.
+    MyLeftTreeWidget* CurrentLeftTree() const;
+    // The record with the own id in the folder that holds it gets the code
+    // (1, 2, 3), a folder as well as a file; the list's totals follow.
+    void SetFolderCheckOnRecord(uint32_t ownId, uint8_t code, uint32_t fsCode);
+    // A left item's box has just been set: its record, its subtree, its
+    // ancestors and the stored numbers follow; a top item checks or unchecks
+    // the whole list.
+    void ApplyLeftItemCheck(QTreeWidgetItem* item);
+    void SetSubtreeCheck(QTreeWidgetItem* item, uint8_t code);
+    void UpdateParentCheck(QTreeWidgetItem* item);
+    void SetAllChecks(uint8_t code);
+    // Parent id (column 2) of the left tree's first item; 0 when empty.
+    qint64 GetTopParentId() const;
+    void CountMarkedItems();
+    void RefreshCheckNumbers();
+    // RefreshCheckNumbers, but not while a save, a preview or a walk runs.
+    void RefreshCheckNumbersWhenIdle();
+    // Copies the current list's totals to the to-save and status copies.
+    void PublishMarkedCounters();
+    // The check step of a click on a left item: a changed box (column 0
+    // against the stored number) is applied and the totals published.
+    void ApplyLeftTreeClick(QTreeWidgetItem* item, int column);
+    // Space key in the file list or the thumbnail list: the first selected
+    // entry's box (already toggled by the view) is applied.
+    void OnRightTreeKeyPress();
+    void OnListWidgetKeyPress();
+    void ApplyListItemCheck(QListWidgetItem* item);
+
+public slots:
+    void CheckedRightTreeWidgetItem(QTreeWidgetItem* pItem, int col);
+    void UpdateLinkListOnRightFileCheck(unsigned long fileId, char bCheckState, unsigned int nFileSystemType);
+    void ListItemSelectionChanged(QListWidgetItem* Listitem);
+
 private:
     void InitCheckStates();
+    // Steps shared by the record updates: the record with ownId under the
+    // folder that holds it, files only or any, gets the code.
+    void ApplyCodeToHeldRecord(uint32_t ownId, uint8_t code, uint32_t fsCode, bool filesOnly);
+    // The records of a folder's subtree (by the folder tables) get the code;
+    // answers the folders met, own id to file-system code.
+    QHash<uint32_t, uint32_t> CheckSubtreeRecords(uint32_t rootId, uint8_t fs, uint8_t code);
+    // A folder entry whose folder has no item in the left tree (not opened
+    // yet): its record and its subtree's records get the code.
+    void CheckFolderWithoutItem(uint32_t ownId, uint8_t code, uint32_t fsCode);
     // ==== end of check states and list check boxes ====
 
     // ==== list modes, the Deleted List and the tagged list ====

@@ -120,6 +120,10 @@ public:
     uint32_t Value1() const { return m_value1; }
     uint32_t Value2() const { return m_value2; }
 
+    // The check state last applied to the entry (0 unchecked, 1 checked, 2
+    // partly checked); a click whose box differs from it changed the box.
+    int nCheckNumber = 0;
+
 private:
     uint8_t m_thumbnailState;
     QString m_text;
