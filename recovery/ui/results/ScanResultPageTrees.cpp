@@ -72,7 +72,15 @@ QIcon FolderIcon(bool deleted)
                             : QStringLiteral(":/images/Resources/img_Folder.png"));
     if (!own.availableSizes().isEmpty())
         return own;
-    return QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+    // Without the program's own pictures: the style's folder, greyed out for
+    // a deleted one.
+    const QIcon folder = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+    if (!deleted)
+        return folder;
+    QIcon greyed;
+    for (const int side : {16, 24, 32})
+        greyed.addPixmap(folder.pixmap(side, side, QIcon::Disabled));
+    return greyed;
 }
 
 // The looks every left-tree folder item shares.

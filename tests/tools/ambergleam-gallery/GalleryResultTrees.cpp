@@ -22,6 +22,8 @@ std::unique_ptr<ScanResultPageWdgt> MakePage()
     auto page = std::make_unique<ScanResultPageWdgt>();
     page->resize(int(1100 * gApp.fScaleFactor), int(620 * gApp.fScaleFactor));
     page->OnInitScanningPage();
+    // The left pane as the end of a scan shows it.
+    page->m_pLeftPane->show();
     return page;
 }
 
