@@ -142,6 +142,9 @@ void ScanResultPageWdgt::InitResultTrees()
 
 void ScanResultPageWdgt::ResetResultTrees()
 {
+    // The items are gone with the trees' contents: no record keeps one.
+    for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
+        rec->pTreeItem = nullptr;
     m_folderItems.clear();
     m_typeItems.clear();
     m_pFolderTop = nullptr;
