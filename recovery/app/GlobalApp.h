@@ -330,6 +330,18 @@ public:
     uint64_t nCurrentFolderId = 0;             // id of the left item whose rows the right side shows
     uint8_t bThumbView = 0;                    // the thumbnail view is shown (large fixed icons)
     std::atomic<uint8_t> bClearingResults{0};  // the results are being cleared: fills stop
+    // ---- Result trees (the result page's folder and file-type trees) --
+    // Signature scans: entries handed over under each parent id, in order of
+    // first appearance (the labels "Name (n)" of the folder tree read them),
+    // and where each parent stands in that list. User-interface thread only.
+    struct ParentCount {
+        uint32_t parentId = 0;
+        uint32_t count = 0;
+    };
+    QVector<ParentCount> lstParentCounts;
+    QHash<uint32_t, int> hashCountedParents;
+    // A top item was made while a deep scan ran (the round gauge reads it).
+    uint8_t bListingStarted = 0;
 
     // ---- Interface, language and product ------------------------------
     float fScaleFactor = 1.0f;

@@ -103,7 +103,9 @@ private slots:
             QVERIFY2(bySha.contains(e.sha), qPrintable(e.name));
             const DumpLine d = bySha.value(e.sha);
             QCOMPARE(d.size, e.length);
-            QVERIFY2(d.path.startsWith(QLatin1String("Raw Data/")), qPrintable(d.path));
+            // A whole source's type folders stand below their category folder.
+            QVERIFY2(d.path.startsWith(QLatin1String("Photos/")) || d.path.startsWith(QLatin1String("Video/")),
+                     qPrintable(d.path));
         }
     }
 
@@ -112,14 +114,15 @@ private slots:
         QStringList paths;
         for (const DumpLine& d : m_removable)
             paths << d.path;
-        for (const char* folder : {"Raw Data", "Raw Data/JPEG", "Raw Data/PNG", "Raw Data/MNG", "Raw Data/MP4",
-                                   "Raw Data/MOV", "Raw Data/3GP"})
+        for (const char* folder : {"Photos", "Photos/JPEG", "Photos/PNG", "Photos/MNG", "Video", "Video/MP4",
+                                   "Video/MOV", "Video/3GP"})
             QVERIFY2(paths.contains(QLatin1String(folder)), folder);
+        QVERIFY(!paths.contains(QStringLiteral("Raw Data")));
         // Names from the files' own data, or the start sector and the label.
-        QVERIFY(paths.contains(QStringLiteral("Raw Data/JPEG/Canon PowerShot S95 -320x240-128.JPEG")));
-        QVERIFY(paths.contains(QStringLiteral("Raw Data/PNG/300x200-800.PNG")));
-        QVERIFY(paths.contains(QStringLiteral("Raw Data/MOV/2 sec-2200.MOV")));
-        QVERIFY(paths.contains(QStringLiteral("Raw Data/MP4/1800.MP4")));
+        QVERIFY(paths.contains(QStringLiteral("Photos/JPEG/Canon PowerShot S95 -320x240-128.JPEG")));
+        QVERIFY(paths.contains(QStringLiteral("Photos/PNG/300x200-800.PNG")));
+        QVERIFY(paths.contains(QStringLiteral("Video/MOV/2 sec-2200.MOV")));
+        QVERIFY(paths.contains(QStringLiteral("Video/MP4/1800.MP4")));
     }
 
     // On a source that is not removable the movie pieces are not joined:

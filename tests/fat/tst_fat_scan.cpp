@@ -466,13 +466,14 @@ private slots:
         FreeFoundList();
 
         // The whole-source sector scan of the same image (as for a disk
-        // without a file system) finds both as well, and the listed JPEGs.
+        // without a file system) finds both as well, and the listed JPEGs,
+        // in a type folder below the Photos category folder.
         CDosPartition sectors;
         QVERIFY(sectors.InitScanSource(&source, 0, 0));
         QVERIFY(sectors.StartSectorScan(QStringLiteral("carve16"), false) >= 4);
         int jpegs = 0;
         for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
-            if (!(rec->bAttributes & 0x10) && FoundRecordPath(*rec).startsWith(QLatin1String("Raw Data/JPEG/")))
+            if (!(rec->bAttributes & 0x10) && FoundRecordPath(*rec).startsWith(QLatin1String("Photos/JPEG/")))
                 ++jpegs;
         QVERIFY(jpegs >= 4);
         FreeFoundList();

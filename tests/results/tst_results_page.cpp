@@ -38,18 +38,14 @@ public:
     int decimals = -1, scheme = 0;
 };
 
-// The ids shown in the file list, in the order the records arrived.
+// The ids of the records the page has taken from the sink, in the order the
+// records arrived.
 std::vector<uint32_t> ShownIds(const ScanResultPageWdgt& page)
 {
-    std::vector<std::pair<uint32_t, uint32_t>> bySeq;
-    for (int i = 0; i < page.pRightTree->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = page.pRightTree->topLevelItem(i);
-        bySeq.emplace_back(item->data(0, Qt::UserRole).toUInt(), item->text(2).toUInt());
-    }
-    std::sort(bySeq.begin(), bySeq.end());
     std::vector<uint32_t> ids;
-    for (const auto& p : bySeq)
-        ids.push_back(p.second);
+    for (uint32_t seq = 0; seq < page.RecordsShown(); ++seq)
+        if (const FoundFileRecord* rec = FoundRecordAt(seq))
+            ids.push_back(rec->dwOwnId);
     return ids;
 }
 

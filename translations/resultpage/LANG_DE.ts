@@ -335,5 +335,45 @@
         <source>Deleted Folder</source>
         <translation>Gelöschter Ordner</translation>
     </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>NO EXTENSION FILES</source>
+        <translation>DATEIEN OHNE ERWEITERUNG</translation>
+    </message>
+    <message>
+        <source>Software is listing all recoverable data for your preview.</source>
+        <translation>Die Software listet alle wiederherstellbaren Daten für Ihre Vorschau auf.</translation>
+    </message>
 </context>
 </TS>

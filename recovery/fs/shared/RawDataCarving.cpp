@@ -7,6 +7,8 @@
 #include "recovery/carving/VideoFragments.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
+#include "recovery/scan/SignatureFolders.h"
+#include "recovery/carving/ExtensionCatalogue.h"
 #include "recovery/app/GlobalApp.h"
 
 #include <QCoreApplication>
@@ -53,9 +55,25 @@ uint32_t RawDataFiler::MakeFolder(uint32_t parentId, const QString& name)
     return rec.dwOwnId;
 }
 
+uint32_t RawDataFiler::MakeCategoryTypeFolder(const QString& name, const QString& label)
+{
+    const uint8_t code =
+        CategoryCodeOfTypeCategory(uint32_t(GetCategoryOfExtension(QStringLiteral("x.") + label)));
+    FoundFileRecord rec{};
+    rec.bAttributes = kFoundAttrFolder;
+    rec.bFlags = kFoundBySignature;
+    rec.dwOwnId = (*m_nextOwnId)++;
+    rec.dwParentId = SignatureCategoryId(code);
+    rec.bCategoryCode = code;
+    rec.bParentResolved = 1;
+    rec.bFileSystemCode = uint8_t(m_fsCode);
+    AddSignatureFolderItem(&rec, name);
+    return rec.dwOwnId;
+}
+
 FoundFileRecord* RawDataFiler::AddRawDataFolder(const RawDataHit& hit)
 {
-    if (!bRawDataMade) {
+    if (!bRawDataMade && !bByCategory) {
         bRawDataMade = 1;
         nRawDataId = MakeFolder(m_rootId, QCoreApplication::translate("RawDataFiler", "Raw Data"));
     }
@@ -67,7 +85,7 @@ FoundFileRecord* RawDataFiler::AddRawDataFolder(const RawDataHit& hit)
         auto it = m_typeFolders.find(name);
         if (it == m_typeFolders.end()) {
             TypeFolder folder;
-            folder.id = MakeFolder(nRawDataId, name);
+            folder.id = bByCategory ? MakeCategoryTypeFolder(name, hit.label) : MakeFolder(nRawDataId, name);
             m_typeFolders.insert(name, folder);
             folderId = folder.id;
             break;
@@ -221,6 +239,7 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
     ResultSink::Instance().SetFolderTreeTop(rootId);
     uint32_t nextOwnId = rootId + 1;
     RawDataFiler filer(ScannerFsCode(ScannerCode::Fat), rootId, &nextOwnId);
+    filer.bByCategory = true;
     TypeViewFiler typeView(CarvingReader::Fat, uint8_t(ScannerFsCode(ScannerCode::Fat)));
     gApp.bSignatureRootMade = 0;
 

@@ -47,9 +47,13 @@ public:
     uint8_t bRawDataMade = 0;
     uint32_t nRawDataId = 0;
     uint32_t nCarvedFiles = 0;
+    // A pass over a whole source: the type folders stand below the category
+    // folders of the folder tree (Photos, Audio, ...) instead of "Raw Data".
+    bool bByCategory = false;
 
 private:
     uint32_t MakeFolder(uint32_t parentId, const QString& name);
+    uint32_t MakeCategoryTypeFolder(const QString& name, const QString& label);
     struct TypeFolder {
         uint32_t id = 0;
         uint32_t files = 0;

@@ -939,6 +939,7 @@ void ScanResultPageWdgt::ResetResultPage()
     gApp.bLoadingSavedScan = 0;
     for (MyLeftTreeWidget* tree : {pFolderTree, pTypeTree, pDeletedTree, pTagTree})
         tree->clear();
+    ResetResultTrees();
     pRightTree->clear();
     m_pStatusTextLabel->clear();
     for (MyLeftTreeWidget* spare : m_spareTrees) {
@@ -1342,10 +1343,6 @@ void ScanResultPageWdgt::OnHideMacFileSysWidget(const QString& totals)
         ShowInLabel(m_pFoundLabel, totals);
 }
 
-void ScanResultPageWdgt::OnExpandedTree() {}
-void ScanResultPageWdgt::OnAPFSExpandedTree() {}
-void ScanResultPageWdgt::SetFileFoundForPID() {}
-
 void ScanResultPageWdgt::FailedToScan()
 {
     ShowInLabel(m_pNoteLabel, Tr("The source could not be scanned."));
@@ -1437,59 +1434,7 @@ void ScanResultPageWdgt::ExFATRunningPreview(void*, QString) {}
 void ScanResultPageWdgt::APFSRunningPreview(void*, QString) {}
 void ScanResultPageWdgt::OnHFS_PLUSRunningPreview(void*, QString) {}
 
-// ---- Found records ---------------------------------------------------------------------
-
-void ScanResultPageWdgt::OnRecordsAdded(quint32 from, quint32 to)
-{
-    // Batches arrive in order; a batch that overlaps what is shown (the end of
-    // a scan takes the rest at once) starts where the list stands.
-    const quint32 first = std::max(from, m_recordsShown);
-    if (to <= first)
-        return;
-    pRightTree->setSortingEnabled(false);
-    QList<QTreeWidgetItem*> items;
-    items.reserve(int(to - first));
-    quint32 seq = first;
-    for (; seq < to; ++seq) {
-        const FoundFileRecord* rec = FoundRecordAt(seq);
-        if (!rec)
-            break;
-        auto* item = new MyRightTreeWidgetItem();
-        const bool folder = rec->bAttributes & 0x10;
-        const QString name = FoundRecordName(*rec);
-        item->setText(kColumnName, name);
-        item->setData(kColumnName, Qt::UserRole, seq);
-        item->setText(kColumnType, folder ? Tr("Folder") : name.section(QLatin1Char('.'), -1).toUpper());
-        item->setText(kColumnId, QString::number(rec->dwOwnId));
-        item->setText(kColumnParentId, QString::number(rec->dwParentId));
-        item->setText(kColumnSize, folder ? QString() : gApp.FormatSize(uint64_t(std::max<int64_t>(rec->nSize, 0))));
-        item->setText(ResultColumns::kSizeBytes, QString::number(rec->nSize));
-        items.append(item);
-    }
-    pRightTree->addTopLevelItems(items);
-    pRightTree->setSortingEnabled(true);
-    const quint32 shownFrom = first;
-    m_recordsShown = seq;
-    emit FoundRecordsShown(shownFrom, seq);
-}
-
 // ---- Page controls ---------------------------------------------------------------------
-
-void ScanResultPageWdgt::OnFindExpand()
-{
-    m_pFindBtn->hide();
-    m_pSmallFindBtn->show();
-    m_pSearchSpacer->show();
-    m_pSearchBox->show();
-}
-
-void ScanResultPageWdgt::OnFindReduce()
-{
-    m_pSmallFindBtn->hide();
-    m_pSearchSpacer->hide();
-    m_pSearchBox->hide();
-    m_pFindBtn->show();
-}
 
 void ScanResultPageWdgt::OnEventMenuShow()
 {
@@ -1625,6 +1570,7 @@ void ScanResultPageWdgt::CleanScanResults()
     pRightTree->clear();
     pThumbList->clear();
     m_recordsShown = 0;
+    ResetResultTrees();
     if (!gApp.bScanThreadRunning)
         FreeFoundList();
 }

@@ -14,6 +14,7 @@
 #include "recovery/ui/results/ScanWorkerLink.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -54,6 +55,8 @@ enum class DeletedNotice : uint8_t;
 class QIcon;
 class QTreeWidgetItem;
 class MyRightTreeWidgetItem;
+class QTreeExpandThread;
+class QTreeWidgetItem;
 struct FoundFileRecord;
 
 class ScanResultPageWdgt : public QMainWindow {
@@ -402,8 +405,47 @@ private:
     // ==== end of the end-of-scan area ====
 
     // ==== result trees: top items, file-type tree, expansion, signature folders ====
+public:
+    // Top items, each a top-level item of its tree, expanded, named after the
+    // scan's root record: the folder tree's (made for the root record) and
+    // the file-type tree's (made for the first extension folder).
+    QTreeWidgetItem* AddDirectoryRootItem();
+    QTreeWidgetItem* AddSignatureRootItem();
+    // The folder-tree item of a folder (own id and file-system code), or the
+    // top item when it shows that id; null when the tree has none.
+    QTreeWidgetItem* FolderTreeItem(uint32_t ownId, uint8_t fsCode) const;
+    // The file-type tree item of a category or extension folder id, or null.
+    QTreeWidgetItem* TypeTreeItem(uint32_t folderId) const { return m_typeItems.value(folderId, nullptr); }
+    // Whether the chosen source is scanned by signature only (disks, images,
+    // file-backed sources, FAT volumes marked for a raw scan).
+    static bool IsSignatureSource();
+    uint32_t nRecordsSinceExpand = 0;
+
+public slots:
+    void OnTreeItemExpand(unsigned long llFileID);
+    void SetExpandedCreatingTree();
+
 private:
     void InitResultTrees();
+    // Clears what the trees keep beside their items (before a scan, when
+    // the results go).
+    void ResetResultTrees();
+    void TakeFoundRecord(FoundFileRecord* rec);
+    void TakeFolderRecord(FoundFileRecord* rec);
+    void FileIntoTypeTree(FoundFileRecord* rec);
+    QTreeWidgetItem* TypeCategoryItem(uint32_t categoryId);
+    QTreeWidgetItem* MakeTopItem(MyLeftTreeWidget* tree, const FoundFileRecord* root, bool typeTree);
+    QTreeWidgetItem* MakeFolderItem(QTreeWidgetItem* parent, const QString& label, uint32_t ownId, uint32_t parentId,
+                                    uint8_t fsCode, bool deleted) const;
+    void CountChildOfParent(uint32_t parentId);
+    void ListingStarted();
+
+    QTreeExpandThread* m_treeExpandThread = nullptr;
+    QHash<quint64, QTreeWidgetItem*> m_folderItems; // file-system code << 32 | own id -> folder-tree item
+    QHash<uint32_t, QTreeWidgetItem*> m_typeItems;   // category or extension id -> file-type tree item
+    QTreeWidgetItem* m_pFolderTop = nullptr;
+    QTreeWidgetItem* m_pTypeTop = nullptr;
+    bool m_expandDuringScan = false; // the ShowPreviewDuringScanning setting, read once per scan
     // ==== end of result trees ====
 
     // ==== check states and list check boxes ====
