@@ -307,7 +307,7 @@ void TestResultsRows::sourceFamily()
     if (kind >= 0)
         source = std::make_unique<SelectedSource>(uint8_t(kind), uint8_t(family), uint8_t(subCode));
     gApp.bOpticalDriveSelected = optical ? 1 : 0;
-    const SourceFamily f = SelectedSourceFamily();
+    const SourceFamily f = CurrentSourceFamily();
     QCOMPARE(int(f.code), expected);
     QCOMPARE(f.optical, optical);
     gApp.bOpticalDriveSelected = 0;

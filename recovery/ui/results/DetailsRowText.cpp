@@ -66,33 +66,6 @@ void SetBoth(DateCells& cells, const QDateTime& created, const QDateTime& modifi
 
 } // namespace
 
-SourceFamily SelectedSourceFamily()
-{
-    SourceFamily family;
-    if (gApp.bOpticalDriveSelected) {
-        family.code = 5;
-        family.optical = true;
-        return family;
-    }
-    const DriveNode* node = gApp.pSelectedDrive;
-    if (!node)
-        return family;
-    if (IsVolumeKind(node->kind)) {
-        const auto* volume = static_cast<const VolumeRecord*>(node->record);
-        if (volume)
-            family.code = volume->fileSystemSubCode == uint8_t(VolumeSubCode::Raw) ? 2 : volume->family;
-        return family;
-    }
-    switch (node->kind) {
-    case 0: case 4: case 6: case 9:
-        family.code = 2;
-        break;
-    default:
-        break;
-    }
-    return family;
-}
-
 int RowKind(uint8_t attributes, uint8_t flags)
 {
     const bool folder = attributes & kFoundAttrFolder;

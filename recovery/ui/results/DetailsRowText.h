@@ -6,6 +6,7 @@
 // use these; nothing here touches a widget.
 #include "recovery/app/DateTime.h"
 #include "recovery/scan/FoundFileRecord.h"
+#include "recovery/scan/CurrentSourceFamily.h"
 #include "recovery/scan/FoundList.h"
 
 #include <QDateTime>
@@ -101,12 +102,6 @@ inline QString NoDateText()
 {
     return QStringLiteral("--  ");
 }
-
-// The source family of the chosen scan source (gApp.pSelectedDrive and
-// gApp.bOpticalDriveSelected): 5 for an optical drive; for a volume node
-// its family byte, 2 when its file-system sub-code is RAW; 2 for disks and
-// disk images; 0 for anything else or no source.
-SourceFamily SelectedSourceFamily();
 
 // Row kind by attribute byte and deleted flag: 1 folder, 2 file, 3 deleted
 // folder, 4 deleted file.

@@ -1,20 +1,12 @@
 #pragma once
 // Rules of the result page's lists that depend on the chosen scan source:
-// its family code (for the folder-match rule) and the notice over an empty
-// Deleted List.
-#include "recovery/scan/FoundList.h"
+// the notice over an empty Deleted List. (The source family of the
+// folder-match rule: recovery/scan/CurrentSourceFamily.h.)
+#include "recovery/scan/CurrentSourceFamily.h"
 
 #include <cstdint>
 
 struct DriveNode;
-
-// The source family of a drive-list node: 5 for an optical drive; for a
-// volume node (kinds 1, 2, 3, 7, 10, 13, 14, 17, 18, 19, 24 to 27) 2 when the
-// volume is RAW, else its family byte; 2 for the disk and image kinds 0, 4, 6
-// and 9; 0 for any other node or none.
-SourceFamily SourceFamilyOf(const DriveNode* node, bool opticalSelected);
-// The same for gApp's chosen source.
-SourceFamily SelectedSourceFamily();
 
 // What the notice over an empty Deleted List says.
 enum class DeletedNotice : uint8_t {

@@ -492,7 +492,7 @@ void ScanResultPageWdgt::BuildStoreFromMarks(MyLeftTreeWidget* store)
 void ScanResultPageWdgt::FilterDeletedItems()
 {
     m_lstMarkedFolderIds.clear();
-    const SourceFamily family = SelectedSourceFamily();
+    const SourceFamily family = CurrentSourceFamily();
     for (QTreeWidgetItemIterator it(DeletedListStore()); *it; ++it) {
         QTreeWidgetItem* item = *it;
         if (item->text(kColMark) == QLatin1String("1"))
@@ -528,7 +528,7 @@ void ScanResultPageWdgt::ResetDeletedMarks()
 void ScanResultPageWdgt::SetDeletedMarkOnRecord(uint32_t ownId, uint8_t flag, uint8_t attribute,
                                                 uint32_t fileSystemCode)
 {
-    SetListMarkOnRecord(MarkedList::Deleted, ownId, flag, attribute, fileSystemCode, SelectedSourceFamily());
+    SetListMarkOnRecord(MarkedList::Deleted, ownId, flag, attribute, fileSystemCode, CurrentSourceFamily());
 }
 
 void ScanResultPageWdgt::ShowDeletedNotice(DeletedNotice notice)
@@ -555,7 +555,7 @@ bool ScanResultPageWdgt::ShowDeletedEmptyNotice()
 
 void ScanResultPageWdgt::CountDeletedList()
 {
-    const SourceFamily family = SelectedSourceFamily();
+    const SourceFamily family = CurrentSourceFamily();
     QSet<const FoundFileRecord*> counted;
     for (QTreeWidgetItemIterator it(pDeletedTree); *it; ++it) {
         const uint32_t id = (*it)->text(kColId).toUInt();
@@ -606,7 +606,7 @@ void ScanResultPageWdgt::BuildTagListStore()
 void ScanResultPageWdgt::FilterTaggedItems()
 {
     m_lstMarkedFolderIds.clear();
-    const SourceFamily family = SelectedSourceFamily();
+    const SourceFamily family = CurrentSourceFamily();
     for (QTreeWidgetItemIterator it(TagListStore()); *it; ++it) {
         QTreeWidgetItem* item = *it;
         if (item->text(kColMark) == QLatin1String("1"))
@@ -643,7 +643,7 @@ void ScanResultPageWdgt::ResetTagMarks()
 
 void ScanResultPageWdgt::SetTagOnRecord(uint32_t ownId, uint8_t flag, uint8_t attribute, uint32_t fileSystemCode)
 {
-    SetListMarkOnRecord(MarkedList::Tagged, ownId, flag, attribute, fileSystemCode, SelectedSourceFamily());
+    SetListMarkOnRecord(MarkedList::Tagged, ownId, flag, attribute, fileSystemCode, CurrentSourceFamily());
 }
 
 void ScanResultPageWdgt::SetTagOnItem(ImageItem* item, uint8_t tag)
@@ -665,7 +665,7 @@ void ScanResultPageWdgt::ShowTaggedItems(uint32_t folderId, uint32_t fileSystemC
     if (!folder || gApp.nResultViewMode != 4)
         return;
     const QVector<FoundFileRecord*> records =
-        ListedRecordsOfFolder(MarkedList::Tagged, folderId, fileSystemCode, SelectedSourceFamily());
+        ListedRecordsOfFolder(MarkedList::Tagged, folderId, fileSystemCode, CurrentSourceFamily());
     pRightTree->setSortingEnabled(false);
     QList<QTreeWidgetItem*> rows;
     rows.reserve(records.size());

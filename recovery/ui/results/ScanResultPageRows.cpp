@@ -267,7 +267,7 @@ void ScanResultPageWdgt::OnLeftItemChosen(QTreeWidgetItem* item)
 
 void ScanResultPageWdgt::RunDetailsFill(DetailsFill& fill)
 {
-    const SourceFamily family = SelectedSourceFamily();
+    const SourceFamily family = CurrentSourceFamily();
     pRightTree->setIconSize(QSize(S(kRowIcon), S(kRowIcon)));
     pRightTree->clear();
 
@@ -360,7 +360,7 @@ void ScanResultPageWdgt::DisplayRootChildItems()
     const uint32_t id = root->text(1).toUInt();
     const uint8_t fs = uint8_t(root->text(8).toUInt());
     gApp.nCurrentFolderId = id;
-    const SourceFamily family = SelectedSourceFamily();
+    const SourceFamily family = CurrentSourceFamily();
 
     DetailsFill fill;
     fill.records = RecordsInFolder(id);
@@ -392,7 +392,7 @@ void ScanResultPageWdgt::ShowRightTreeWidgetItems(QTreeWidgetItem* folderItem)
     const uint32_t id = folderItem->text(1).toUInt();
     const uint8_t fs = uint8_t(folderItem->text(8).toUInt());
     gApp.nCurrentFolderId = id;
-    const SourceFamily family = SelectedSourceFamily();
+    const SourceFamily family = CurrentSourceFamily();
 
     DetailsFill fill;
     fill.records = RecordsInFolder(id);
@@ -415,7 +415,7 @@ void ScanResultPageWdgt::ShowFilteredListItems(uint32_t folderId, uint32_t fsCod
     pRightTree->clear();
     if (!FindItemWithId(pDeletedTree, folderId))
         return;
-    const SourceFamily family = SelectedSourceFamily();
+    const SourceFamily family = CurrentSourceFamily();
 
     DetailsFill fill;
     fill.records = RecordsInFolder(folderId);

@@ -1563,6 +1563,8 @@ int ScanResultPageWdgt::Ask(const QString& title, const QString& heading, const 
 
 void ScanResultPageWdgt::CleanScanResults()
 {
+    // A fill that lets the event loop run stops at its next record.
+    gApp.bClearingResults = 1;
     for (MyLeftTreeWidget* tree : {pFolderTree, pTypeTree, pDeletedTree, pTagTree})
         tree->clear();
     for (MyLeftTreeWidget* spare : m_spareTrees)
@@ -1571,8 +1573,10 @@ void ScanResultPageWdgt::CleanScanResults()
     pThumbList->clear();
     m_recordsShown = 0;
     ResetResultTrees();
+    ClearItemIconCache();
     if (!gApp.bScanThreadRunning)
         FreeFoundList();
+    gApp.bClearingResults = 0;
 }
 
 void ScanResultPageWdgt::LeavePage()
