@@ -158,6 +158,10 @@ void ScanWorker::RelayScanner(ScannerBase* scanner)
 void ScanWorker::run()
 {
     gApp.bScanThreadRunning.store(1);
+    // The alerts start afresh with every job: no failed reads counted yet,
+    // and the memory check on again.
+    gApp.nBadSectorCount.store(0);
+    gApp.bLowMemoryAccepted.store(0);
     const DriveNode* node = gApp.pSelectedDrive;
     if (!gApp.bStopScan.load()) {
         RelayScanner(Scanner());

@@ -51,12 +51,16 @@ public:
     virtual void WakePaused() = 0;
     // Threads that ask by question number (OnBadSectorAlert(quint64),
     // OnLowMemoryWarningAlert(quint64)) take the answer here: 1 stop,
-    // 2 continue.
+    // 2 continue, anything else no answer (the scanner asks again later).
     virtual void AnswerQuestion(quint64 question, int answer)
     {
         Q_UNUSED(question);
         Q_UNUSED(answer);
     }
+    // Threads that stop their own job (stop byte, pause cleared, a pending
+    // question released, all under their lock) do it here and return true;
+    // false leaves the stop to the page's bytes.
+    virtual bool RequestStop() { return false; }
 };
 
 // The round gauge of the action bar, as the page drives it.
