@@ -5,6 +5,8 @@
 // up (a Continue given after it does not count); the page can go in each of
 // those states. Then the end-of-scan notices as a table, and the buttons of
 // the bad-sector offer.
+#include "FakeScanThread.h"
+
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
@@ -209,6 +211,7 @@ private slots:
     void lowMemoryQuestion();
     void stopEndsTheScan_data();
     void stopEndsTheScan();
+    void stopWinsOverALateContinueOnAWaitingThread();
     void destroyingThePageEndsTheScan_data();
     void destroyingThePageEndsTheScan();
     void endOfScanNotices_data();
@@ -395,6 +398,41 @@ void TestResultsScanEnd::stopEndsTheScan()
     QVERIFY(!gApp.bPauseScan.load());
     QVERIFY(!gApp.bStopScan.load());
     QVERIFY(!worker.JobActive());
+}
+
+// A thread that waits in its emit for the answer (the answer pointer): the
+// offer is up, Stop is confirmed, then Continue is clicked on the offer. The
+// thread reads "stop".
+void TestResultsScanEnd::stopWinsOverALateContinueOnAWaitingThread()
+{
+    ScanResultPageWdgt page;
+    page.resize(1100, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.OnInitScanningPage();
+    FakeScanThread thread;
+    thread.files = 2;
+    thread.askBadSectors = true;
+    page.AttachWorker(ScanWorkerKind::Fat, &thread);
+    QList<Shown> shown;
+    AgTest::AnswerModals([&](QWidget* modal) {
+        shown.append({KindOf(modal), TitleOf(modal)});
+        QPointer<LabConsultDlgForBadSectorData> lab(qobject_cast<LabConsultDlgForBadSectorData*>(modal));
+        QVERIFY(lab);
+        QTimer::singleShot(0, &page, [&shown] {
+            if (QWidget* confirm = QApplication::activeModalWidget())
+                Answer(&shown, QStringLiteral("yes"))(confirm);
+        });
+        page.OnStop();
+        QVERIFY(lab && lab->isHidden());
+        lab->ContinueBtn->click();
+    });
+    AgTest::AnswerModals(Answer(&shown, QStringLiteral("ok")));
+    thread.start();
+    QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), kScanLimitMs); // it waits on this thread's loop
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 3, kScanLimitMs);
+    QCOMPARE(thread.badSectorAnswer, kBadSectorAbortScan);
+    QCOMPARE(shown.last(), (Shown{QStringLiteral("notice"), QStringLiteral("Scan Aborted")}));
 }
 
 // The page goes while its scan is paused, while the offer is up, or while

@@ -19,24 +19,24 @@ constexpr uint8_t kDarkTheme = 2, kVibrantTheme = 3;
 
 using namespace DialogGeometry;
 
-// The languages whose button texts run long get wider buttons.
-#define AG_LAB_ROW(labW, buttonW)                                                                           \
+// The languages whose texts run long get a taller text and wider buttons.
+#define AG_LAB_ROW(h, textH, labW, buttonW)                                                                 \
     {                                                                                                       \
-        {"m_pBackgroundFrame", 0, 0, 520, 214, Fit::Place}, {"m_pTitleLabel", 0, 0, 520, 30, Fit::Place},  \
-            {"PixmapLabel", 20, 48, 64, 64, Fit::PlaceAndFix}, {"frame", 14, 172, 492, 30, Fit::Place},     \
-            {"TopDescLabel", 100, 42, 400, 118, Fit::Place},                                                \
+        {"m_pBackgroundFrame", 0, 0, 520, h, Fit::Place}, {"m_pTitleLabel", 0, 0, 520, 30, Fit::Place},    \
+            {"PixmapLabel", 20, 48, 64, 64, Fit::PlaceAndFix}, {"frame", 14, h - 42, 492, 30, Fit::Place},  \
+            {"TopDescLabel", 100, 42, 400, textH, Fit::Place},                                              \
             {"GoToLabButton", 0, 0, labW, 22, Fit::FixedSizeOnly},                                          \
             {"ContinueBtn", 0, 0, buttonW, 22, Fit::FixedSizeOnly},                                         \
         {                                                                                                   \
             "AbortBtn", 0, 0, buttonW, 22, Fit::FixedSizeOnly                                               \
         }                                                                                                   \
     }
-constexpr WidgetRect kLabEnglish[] = AG_LAB_ROW(150, 120);
-constexpr WidgetRect kLabLong[] = AG_LAB_ROW(170, 150);
+constexpr WidgetRect kLabEnglish[] = AG_LAB_ROW(214, 118, 150, 120);
+constexpr WidgetRect kLabLong[] = AG_LAB_ROW(250, 154, 170, 150);
 #undef AG_LAB_ROW
 constexpr LanguageLayout kLabRows[] = {
     Row(English, 520, 214, kLabEnglish),
-    Row(kAllLanguages & ~English, 520, 214, kLabLong),
+    Row(kAllLanguages & ~English, 520, 250, kLabLong),
 };
 constexpr DialogLayout kLabConsultDlg = Table("LabConsultDlgForBadSectorData", kLabRows);
 

@@ -160,6 +160,10 @@ ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent)
 ScanResultPageWdgt::~ScanResultPageWdgt()
 {
     StopScanOnTeardown();
+    // Hidden while still whole: the base class would hide the children
+    // later, and their signals (a header's resize) would reach a page that
+    // is half gone.
+    hide();
     for (int kind = 0; kind < kScanWorkerKindCount; ++kind)
         DetachWorker(ScanWorkerKind(kind));
     if (gApp.pScanResultPage == this)

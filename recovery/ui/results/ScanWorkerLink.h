@@ -14,13 +14,14 @@
 //              PhaseMsgStart(uint), PhaseMsgEnd()
 //   finished   ShowRootChildItems(bool) (true: the scan completed),
 //              HideMacFileSysWidget(QString), SetExpandedTree()
-//   alerts     OnBadSectorAlert(int*), OnLowMemoryWarningAlert(int*),
-//              OnContinueWithLowMemory() -- emitted on the worker thread and
-//              connected blocking: the answer (1 abort, 2 continue) is written
-//              through the pointer before the emit returns; or, from threads
-//              that never block on the page, OnBadSectorAlert(quint64) and
+//   alerts     OnBadSectorAlert(int*), OnLowMemoryWarningAlert(int*) --
+//              emitted on the worker thread and connected blocking: the
+//              answer (1 abort, 2 continue) is written through the pointer
+//              before the emit returns; or, from threads that never block on
+//              the page, OnBadSectorAlert(quint64) and
 //              OnLowMemoryWarningAlert(quint64), queued, answered through
-//              PageScanWorker::AnswerQuestion.
+//              PageScanWorker::AnswerQuestion. OnContinueWithLowMemory() is a
+//              notice, queued: nothing waits for it.
 //   deep scan  ShowSwitchToDeepScanMode(bool), ShowSwitchToDeepScanModeClose()
 // Found records do not pass through the thread: the headless result sink
 // (ResultSink) announces them in batches, which the page takes on the UI
