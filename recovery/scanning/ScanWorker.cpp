@@ -15,7 +15,6 @@
 #include "recovery/scan/ResultSink.h"
 #include "recovery/scan/VolumeDisplayName.h"
 
-#include <QMutexLocker>
 
 namespace {
 
@@ -59,7 +58,7 @@ void ScanWorker::StartScan(bool deep)
     wait();
     m_deep = deep;
     {
-        QMutexLocker lock(&m_questionLock);
+        std::unique_lock<std::mutex> lock(m_questionLock);
         m_stopAsked = false;
         m_pendingQuestion = 0;
         m_answered = false;
@@ -72,34 +71,34 @@ void ScanWorker::RequestStop()
 {
     // Under the lock that the end of the job takes to clear the bytes: a
     // stop never outlives the job it was meant for.
-    QMutexLocker lock(&m_questionLock);
+    std::unique_lock<std::mutex> lock(m_questionLock);
     if (!m_jobActive.load())
         return;
     gApp.bStopScan.store(1);
     gApp.bPauseScan.store(0); // a paused scanner wakes and sees the stop
     m_stopAsked = true;
-    m_questionWake.wakeAll();
+    m_questionWake.notify_all();
 }
 
 void ScanWorker::AnswerQuestion(quint64 question, int answer)
 {
-    QMutexLocker lock(&m_questionLock);
+    std::unique_lock<std::mutex> lock(m_questionLock);
     if (question == 0 || question != m_pendingQuestion || m_answered)
         return;
     m_answer = answer;
     m_answered = true;
-    m_questionWake.wakeAll();
+    m_questionWake.notify_all();
 }
 
 quint64 ScanWorker::PendingQuestion() const
 {
-    QMutexLocker lock(&m_questionLock);
+    std::unique_lock<std::mutex> lock(m_questionLock);
     return m_pendingQuestion;
 }
 
 void ScanWorker::Ask(Question kind, int* answer)
 {
-    QMutexLocker lock(&m_questionLock);
+    std::unique_lock<std::mutex> lock(m_questionLock);
     if (m_stopAsked) {
         *answer = 0; // a confirmed stop stands: neither stop again nor go on
         return;
@@ -113,9 +112,8 @@ void ScanWorker::Ask(Question kind, int* answer)
         emit OnBadSectorAlert(id);
     else
         emit OnLowMemoryWarningAlert(id);
-    lock.relock();
-    while (!m_answered && !m_stopAsked)
-        m_questionWake.wait(&m_questionLock);
+    lock.lock();
+    m_questionWake.wait(lock, [this] { return m_answered || m_stopAsked; });
     m_pendingQuestion = 0;
     *answer = m_stopAsked ? 0 : m_answer;
 }
@@ -157,6 +155,10 @@ void ScanWorker::RelayScanner(ScannerBase* scanner)
 void ScanWorker::run()
 {
     gApp.bScanThreadRunning.store(1);
+    // The alerts start afresh with every job: no failed reads counted yet,
+    // and the memory check on again.
+    gApp.nBadSectorCount.store(0);
+    gApp.bLowMemoryAccepted.store(0);
     const DriveNode* node = gApp.pSelectedDrive;
     if (!gApp.bStopScan.load()) {
         RelayScanner(Scanner());
@@ -169,7 +171,7 @@ void ScanWorker::run()
     emit HideMacFileSysWidget(totals);
     emit SetExpandedTree();
     emit ShowRootChildItems(completed);
-    QMutexLocker lock(&m_questionLock);
+    std::unique_lock<std::mutex> lock(m_questionLock);
     gApp.bStopScan.store(0);
     gApp.bScanAborted.store(0);
     gApp.bStoppedForLowMemory.store(0);

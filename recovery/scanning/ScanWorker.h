@@ -34,6 +34,7 @@
 #include <QThread>
 #include <QWaitCondition>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -130,8 +131,9 @@ private:
     QPointer<ScannerBase> m_relayed;
     QList<QMetaObject::Connection> m_relays;
 
-    mutable QMutex m_questionLock;
-    QWaitCondition m_questionWake;
+    // Standard primitives: the thread checker sees their hand-overs.
+    mutable std::mutex m_questionLock;
+    std::condition_variable m_questionWake;
     quint64 m_questionCount = 0;
     quint64 m_pendingQuestion = 0;
     bool m_answered = false;

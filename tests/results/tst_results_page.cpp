@@ -6,6 +6,7 @@
 #include "FakeScanThread.h"
 
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
+#include "recovery/ui/dialogs/LabConsultDlgs.h"
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/ui/results/ResultPageWiring.h"
@@ -47,6 +48,15 @@ std::vector<uint32_t> ShownIds(const ScanResultPageWdgt& page)
         if (const FoundFileRecord* rec = FoundRecordAt(seq))
             ids.push_back(rec->dwOwnId);
     return ids;
+}
+
+// A root item in the folder tree, as the tree building gives the page: a
+// completed scan then ends with the summary, which does not wait, rather
+// than with the "No Data Found" notice.
+void GiveFolderTreeARoot(ScanResultPageWdgt& page)
+{
+    if (page.pFolderTree->topLevelItemCount() == 0)
+        page.pFolderTree->addTopLevelItem(new QTreeWidgetItem(QStringList(QStringLiteral("Card"))));
 }
 
 } // namespace
@@ -310,6 +320,7 @@ void TestResultsPage::scanShowsRecordsInOrder()
     page.SetActionBar({&pause, &stop, nullptr, nullptr, &gauge});
     page.SetScanDetails(&details);
     page.OnInitScanningPage();
+    GiveFolderTreeARoot(page);
     FakeScanThread thread;
     thread.files = 700; // more than one batch of the sink
     page.AttachWorker(ScanWorkerKind::Fat, &thread);
@@ -345,6 +356,7 @@ void TestResultsPage::pauseWaitsUntilResume()
 {
     ScanResultPageWdgt page;
     page.OnInitScanningPage();
+    GiveFolderTreeARoot(page);
     FakeScanThread thread;
     thread.files = 6;
     thread.pauseAfter = 2;
@@ -399,6 +411,13 @@ void TestResultsPage::stopWhilePausedEndsTheScan()
         QVERIFY(!box->ProceedButton->isVisible() && !box->CancelButton->isVisible());
         box->YesButton->click();
     });
+    QString endTitle;
+    AgTest::AnswerModals([&endTitle](QWidget* modal) {
+        auto* box = qobject_cast<ExtendedSmallMessageDlg*>(modal);
+        QVERIFY(box);
+        endTitle = box->Title();
+        box->OkButton->click();
+    });
     page.OnStop();
     QCOMPARE(title, QStringLiteral("Abort Scan"));
     QVERIFY(thread.wait(30000));
@@ -407,6 +426,7 @@ void TestResultsPage::stopWhilePausedEndsTheScan()
     QCOMPARE(gApp.bPauseScan.load(), uint8_t(0));
     QCOMPARE(thread.filedIds.size(), size_t(4)); // the root and three files
     QTRY_COMPARE(page.RecordsShown(), 4u);
+    QTRY_COMPARE(endTitle, QStringLiteral("Scan Aborted"));
 }
 
 void TestResultsPage::stopAnsweredNoKeepsTheScan()
@@ -434,14 +454,15 @@ void TestResultsPage::questionAnsweredAcrossThreads()
 {
     ScanResultPageWdgt page;
     page.OnInitScanningPage();
+    GiveFolderTreeARoot(page);
     FakeScanThread thread;
     thread.files = 2;
     thread.askBadSectors = true;
     page.AttachWorker(ScanWorkerKind::ExFat, &thread);
     AgTest::AnswerModals([](QWidget* modal) {
-        auto* box = qobject_cast<ExtendedMessageDlg*>(modal);
+        auto* box = qobject_cast<LabConsultDlgForBadSectorData*>(modal);
         QVERIFY(box);
-        box->YesButton->click(); // continue
+        box->ContinueBtn->click();
     });
     QSignalSpy ended(&thread, &FakeScanThread::ShowRootChildItems);
     thread.start();
@@ -475,11 +496,12 @@ void TestResultsPage::scanThreadsOfTheScanningLibraryJoin()
     QCOMPARE(page.PhaseText(), QStringLiteral("Phase 2 of 3"));
     QCOMPARE(page.ProgressMaximum(), 40u);
 
-    AgTest::AnswerModals([](QWidget* modal) { qobject_cast<ExtendedMessageDlg*>(modal)->NoButton->click(); });
+    AgTest::AnswerModals(
+        [](QWidget* modal) { qobject_cast<LabConsultDlgForBadSectorData*>(modal)->AbortBtn->click(); });
     emit thread.OnBadSectorAlert(quint64(5));
     QCOMPARE(link.answers.size(), 1);
     QCOMPARE(link.answers.at(0).first, quint64(5));
-    QCOMPARE(link.answers.at(0).second, 1); // No: stop the scan
+    QCOMPARE(link.answers.at(0).second, 1); // Abort Scan: stop the scan
     page.DetachWorker(ScanWorkerKind::Fat);
 }
 

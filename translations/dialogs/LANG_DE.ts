@@ -172,4 +172,27 @@
         <translation> Ordnern</translation>
     </message>
 </context>
+    <context>
+        <name>LabConsultDlgForBadSectorData</name>
+        <message>
+            <source>Bad Sectors Found</source>
+            <translation>Fehlerhafte Sektoren gefunden</translation>
+        </message>
+        <message>
+            <source>Go to Lab Services</source>
+            <translation>Zum Labor-Service</translation>
+        </message>
+        <message>
+            <source>Continue Scan</source>
+            <translation>Scan fortsetzen</translation>
+        </message>
+        <message>
+            <source>Abort Scan</source>
+            <translation>Scan abbrechen</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Many sectors of the drive could not be read.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The drive may be physically damaged, and scanning it further can make the damage worse. Our data recovery lab can recover data from damaged drives.&lt;/p&gt;&lt;p&gt;Do you wish to continue the scan?&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Viele Sektoren des Laufwerks konnten nicht gelesen werden.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Das Laufwerk ist möglicherweise physisch beschädigt, und ein weiterer Scan kann den Schaden vergrößern. Unser Datenrettungslabor kann Daten von beschädigten Laufwerken wiederherstellen.&lt;/p&gt;&lt;p&gt;Möchten Sie den Scan fortsetzen?&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+    </context>
 </TS>

@@ -376,4 +376,35 @@
         <translation>Die Software listet alle wiederherstellbaren Daten für Ihre Vorschau auf.</translation>
     </message>
 </context>
+<context>
+    <name>ScanResultPageWdgt</name>
+    <message>
+        <source>No Data Found</source>
+        <translation>Keine Daten gefunden</translation>
+    </message>
+    <message>
+        <source>No data found after scanning media.</source>
+        <translation>Nach dem Scannen des Mediums wurden keine Daten gefunden.</translation>
+    </message>
+    <message>
+        <source>Scan Aborted</source>
+        <translation>Scan abgebrochen</translation>
+    </message>
+    <message>
+        <source>Scanning process aborted.</source>
+        <translation>Der Scanvorgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Scan Failed</source>
+        <translation>Scan fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to scan encrypted drive.</source>
+        <translation>Das verschlüsselte Laufwerk konnte nicht gescannt werden.</translation>
+    </message>
+    <message>
+        <source>Failed to validate the structure of APFS encrypted drive. Either the drive structure is corrupted or the password is invalid.</source>
+        <translation>Die Struktur des verschlüsselten APFS-Laufwerks konnte nicht geprüft werden. Entweder ist die Laufwerksstruktur beschädigt oder das Kennwort ist ungültig.</translation>
+    </message>
+</context>
 </TS>

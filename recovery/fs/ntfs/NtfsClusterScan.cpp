@@ -375,8 +375,9 @@ void NTFileSys::ReportClusterBlock(ClusterWalk& walk, uint64_t firstCluster)
         int answer = 0;
         emit BadSectorAlert(&answer);
         if (answer == 2) {
+            // Going on leaves the stop byte alone: a Stop the user confirmed
+            // while the question was up still ends the scan.
             gApp.bScanThreadRunning = 1;
-            gApp.bStopScan = 0;
             m_skipBadSectorAlerts = true;
         } else if (answer == 1) {
             gApp.bScanThreadRunning = 0;

@@ -257,8 +257,8 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
             o.badSectorAlert(&answer);
             if (answer == 1)
                 gApp.bStopScan.store(1);
-            else
-                skipAlerts = true;
+            else if (answer == 2)
+                skipAlerts = true; // no answer: asked again at the next check
         }
         if (o.lowMemory)
             o.lowMemory->Check();

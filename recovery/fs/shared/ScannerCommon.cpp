@@ -19,12 +19,14 @@ void CountBadRead(uint32_t sectors, bool* skipAlerts, const std::function<void(i
     const uint32_t limit = gApp.nBadSectorLimit ? gApp.nBadSectorLimit : 2000;
     if (*skipAlerts || count < limit)
         return;
-    int answer = 0;
+    int answer = -1;
     ask(&answer);
     if (answer == 1)
         gApp.bStopScan.store(1);
-    else
+    else if (answer == 2)
         *skipAlerts = true; // go on, and do not ask again in this scan
+    // Any other value: no answer (the question was closed, or a stop the
+    // user confirmed released it); ask again at the next failed read.
 }
 
 void NoteStopAsAborted()

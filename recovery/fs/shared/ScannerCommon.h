@@ -22,8 +22,9 @@ class ByteSource;
 bool ScanStopRequested();
 
 // Adds sectors to the scan's failed-read count. Past the limit (2000 unless
-// set) ask is called once: an answer of 1 stops the scan, any other makes
-// *skipAlerts true so the scan goes on without asking again.
+// set) ask is called: an answer of 1 stops the scan, 2 makes *skipAlerts
+// true so the scan goes on without asking again; no answer (any other
+// value) changes nothing, and the next failed read asks again.
 void CountBadRead(uint32_t sectors, bool* skipAlerts, const std::function<void(int*)>& ask);
 
 // A stop asked for before the final phase marks the scan as aborted and is

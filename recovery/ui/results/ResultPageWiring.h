@@ -51,8 +51,10 @@ constexpr std::array<WorkerConnection, 25> kWorkerConnections{{
      uint16_t(kFileSystemThreads & ~Bit(ScanWorkerKind::Apfs)), true},
     {"OnLowMemoryWarningAlert(int*)", nullptr, "LowMemoryWarningAlert(int*)",
      uint16_t(kFileSystemThreads | Bit(ScanWorkerKind::Cloud)), true},
+    // A notice whose answer nobody reads: the thread does not wait for it
+    // (a thread that relays it on the user-interface thread could not).
     {"OnContinueWithLowMemory()", nullptr, "ContinueWithLowMemory()",
-     uint16_t(kFileSystemThreads | Bit(ScanWorkerKind::Cloud)), true},
+     uint16_t(kFileSystemThreads | Bit(ScanWorkerKind::Cloud)), false},
     // The same questions from threads that wait on their own condition: the
     // page answers through PageScanWorker::AnswerQuestion.
     {"OnBadSectorAlert(quint64)", nullptr, "BadSectorQuestion(quint64)",

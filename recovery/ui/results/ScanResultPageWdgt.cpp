@@ -159,6 +159,11 @@ ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent)
 
 ScanResultPageWdgt::~ScanResultPageWdgt()
 {
+    StopScanOnTeardown();
+    // Hidden while still whole: the base class would hide the children
+    // later, and their signals (a header's resize) would reach a page that
+    // is half gone.
+    hide();
     for (int kind = 0; kind < kScanWorkerKindCount; ++kind)
         DetachWorker(ScanWorkerKind(kind));
     if (gApp.pScanResultPage == this)
@@ -1281,61 +1286,35 @@ void ScanResultPageWdgt::OnStop()
 {
     if (!isVisible())
         return;
-    ExtendedMessageDlg box(gApp.CurrentPageId(), kMessageIconQuestion, this);
-    box.setWindowTitle(Tr("Abort Scan"));
-    box.setAccessibleName(Tr("Abort Scan"));
-    box.textEdit->setHtml(
+    // On the heap: the page may go while the question is up (the box goes
+    // with it), and a scan question may come up over it meanwhile.
+    QPointer<ScanResultPageWdgt> page(this);
+    QPointer<ExtendedMessageDlg> box(new ExtendedMessageDlg(gApp.CurrentPageId(), kMessageIconQuestion, this));
+    box->setWindowTitle(Tr("Abort Scan"));
+    box->setAccessibleName(Tr("Abort Scan"));
+    box->textEdit->setHtml(
         QStringLiteral("<p style=\"margin:0px;font-family:Roboto;font-size:11pt;font-weight:bold;\">%1</p>"
                        "<p style=\"margin:0px;\">&nbsp;</p>"
                        "<p style=\"margin:0px;font-family:Roboto;font-size:10pt;\">%2</p>")
             .arg(Tr("Scanning process cannot be resumed from the current stage.").toHtmlEscaped(),
                  Tr("Do you wish to abort the scanning process?").toHtmlEscaped()));
-    box.textEdit->setAlignment(Qt::AlignLeft);
-    box.YesButton->show();
-    box.NoButton->show();
-    box.ProceedButton->hide();
-    box.CancelButton->hide();
+    box->textEdit->setAlignment(Qt::AlignLeft);
+    box->YesButton->show();
+    box->NoButton->show();
+    box->ProceedButton->hide();
+    box->CancelButton->hide();
     if (QWidget* top = window())
-        CenterWidgetInRect(&box, top->geometry());
-    if (box.exec() != QDialog::Accepted || !box.YesButton->isChecked())
+        CenterWidgetInRect(box, top->geometry());
+    const int result = box->exec();
+    if (!page)
         return;
-    // The stop byte first: a paused scanner woken before it is set would
-    // go on scanning instead of ending.
-    gApp.bStopScan = 1;
-    if (gApp.bPauseScan) {
-        gApp.bPauseScan = 0;
-        if (PageScanWorker* worker = FirstRunningWorker())
-            worker->WakePaused();
-    }
+    const bool confirmed = result == QDialog::Accepted && box && box->YesButton->isChecked();
+    delete box.data();
+    if (confirmed)
+        StopConfirmed();
 }
 
 // ---- End of a listing and alerts -------------------------------------------------------
-
-void ScanResultPageWdgt::ShowRootChild(bool completed)
-{
-    // The scan thread's job ended: take what the sink has not announced yet
-    // and leave the scanning state.
-    OnRecordsAdded(m_recordsShown, FoundRecordCount());
-    m_pCounterLabel->show();
-    // The two link groups share one cell: after a completed quick scan the
-    // page offers the deep scan, otherwise the scanning details.
-    const bool offerDeepScan = completed && gApp.bDeepScan == 0;
-    m_pDeepScanGroup->setVisible(offerDeepScan);
-    m_pDetailsGroup->setVisible(!offerDeepScan);
-    m_pSaveScanAction->setEnabled(true);
-    if (m_pAboutAction)
-        m_pAboutAction->setEnabled(true);
-    if (m_bar.pauseButton)
-        m_bar.pauseButton->setEnabled(false);
-    if (m_bar.stopButton)
-        m_bar.stopButton->setEnabled(false);
-    SetStatusMsg_NTFS(true);
-    ShowInLabel(m_pNoteLabel, completed ? Tr("Scanning Completed Successfully!") : Tr("Scanning Aborted"));
-    if (m_details)
-        ShowInLabel(m_details->m_pReadingSectorValueLabel, m_pNoteLabel->toolTip().isEmpty()
-                                                               ? m_pNoteLabel->text()
-                                                               : m_pNoteLabel->toolTip());
-}
 
 void ScanResultPageWdgt::OnHideMacFileSysWidget(const QString& totals)
 {
@@ -1343,90 +1322,7 @@ void ScanResultPageWdgt::OnHideMacFileSysWidget(const QString& totals)
         ShowInLabel(m_pFoundLabel, totals);
 }
 
-void ScanResultPageWdgt::FailedToScan()
-{
-    ShowInLabel(m_pNoteLabel, Tr("The source could not be scanned."));
-}
-
-void ScanResultPageWdgt::BadSectorAlert(int* answer)
-{
-    if (!answer)
-        return;
-    ExtendedMessageDlg box(gApp.CurrentPageId(), kMessageIconWarning, this);
-    box.setWindowTitle(Tr("Bad Sectors"));
-    box.textEdit->setHtml(
-        QStringLiteral("<p style=\"margin:0px;font-family:Roboto;font-size:11pt;font-weight:bold;\">%1</p>"
-                       "<p style=\"margin:0px;\">&nbsp;</p>"
-                       "<p style=\"margin:0px;font-family:Roboto;font-size:10pt;\">%2</p>")
-            .arg(Tr("Too many sectors of the source could not be read.").toHtmlEscaped(),
-                 Tr("Do you wish to continue the scanning process?").toHtmlEscaped()));
-    box.YesButton->show();
-    box.NoButton->show();
-    box.ProceedButton->hide();
-    box.CancelButton->hide();
-    if (QWidget* top = window())
-        CenterWidgetInRect(&box, top->geometry());
-    const bool accepted = box.exec() == QDialog::Accepted;
-    *answer = accepted && box.YesButton->isChecked() ? 2 : accepted && box.NoButton->isChecked() ? 1 : -1;
-}
-
-void ScanResultPageWdgt::LowMemoryWarningAlert(int* answer)
-{
-    if (!answer)
-        return;
-    MemoryWarning box(gApp.CurrentPageId(), answer, this);
-    if (QWidget* top = window())
-        CenterWidgetInRect(&box, top->geometry());
-    box.exec();
-}
-
-namespace {
-// The thread whose signal is being delivered, among the attached ones.
-template <class Workers>
-PageScanWorker* SenderWorker(const Workers& workers, QObject* sender)
-{
-    for (PageScanWorker* worker : workers)
-        if (worker && worker->SignalSource() == sender)
-            return worker;
-    return nullptr;
-}
-} // namespace
-
-void ScanResultPageWdgt::BadSectorQuestion(quint64 question)
-{
-    PageScanWorker* worker = SenderWorker(m_workers, sender());
-    int answer = -1;
-    BadSectorAlert(&answer);
-    if (worker && (answer == 1 || answer == 2))
-        worker->AnswerQuestion(question, answer);
-}
-
-void ScanResultPageWdgt::LowMemoryQuestion(quint64 question)
-{
-    PageScanWorker* worker = SenderWorker(m_workers, sender());
-    int answer = -1;
-    LowMemoryWarningAlert(&answer);
-    if (worker && (answer == 1 || answer == 2))
-        worker->AnswerQuestion(question, answer);
-}
-
-void ScanResultPageWdgt::ContinueWithLowMemory()
-{
-    MemoryWarnConfirm box(gApp.CurrentPageId(), this);
-    if (QWidget* top = window())
-        CenterWidgetInRect(&box, top->geometry());
-    box.exec();
-}
-
-void ScanResultPageWdgt::OnSwitchToDeepScanMode(bool restored)
-{
-    m_switchToDeepScanDlg->OnSwitchToDeepScanMode(restored, window() ? window()->geometry() : QRect());
-}
-
-void ScanResultPageWdgt::OnSwitchToDeepScanModeClose()
-{
-    m_switchToDeepScanDlg->OnSwitchToDeepScanModeClose();
-}
+// FailedToScan, the questions and the switch to deep scan: ScanResultPageEnd.cpp.
 
 void ScanResultPageWdgt::NTFSRunningPreview(void*, QString) {}
 void ScanResultPageWdgt::FATRunningPreview(void*, QString) {}

@@ -400,8 +400,60 @@ private:
     // ==== end of scan starts and the scan summary ====
 
     // ==== end of a scan and the scan alerts ====
+public:
+    // What one result view found, kept for the status line of the views:
+    // the size and the files found, and the folders of that view.
+    struct ViewTotals {
+        uint64_t bytes = 0;
+        uint32_t files = 0;
+        uint32_t folders = 0;
+    };
+    const ViewTotals& FolderViewTotals() const { return m_folderViewTotals; }
+    const ViewTotals& TypeViewTotals() const { return m_typeViewTotals; }
+    // (The dialog classes are declared here by name only: "class X" in a
+    // member declaration names the class of the global namespace.)
+    // The summary of the last completed scan while it is open, else null.
+    class MsgInfoDlg* ScanSummaryDialog() const;
+    SwitchToDeepScanDialog* SwitchToDeepScanPopup() const { return m_switchToDeepScanDlg.get(); }
+    // The question dialog the page shows now (bad sectors or low memory),
+    // else null.
+    class QDialog* OpenAlertDialog() const;
+
 private:
     void InitScanEnd();
+    // The user confirmed Stop: every running job is asked to stop, a paused
+    // scanner is woken and a question the page holds is answered "stop".
+    void StopConfirmed();
+    // The page goes while a scan may still run: the job is stopped as by a
+    // confirmed Stop, so that nothing waits on a page that is gone.
+    void StopScanOnTeardown();
+    // A completed scan with results: the view totals and the summary.
+    void ShowCompletedScan();
+    // The action bar of the main window above the dialog just shown.
+    void RaiseActionBar();
+    // Runs a question dialog modally on the heap: false when the page was
+    // destroyed meanwhile (the caller must then not touch it).
+    bool RunAlertDialog(QDialog* dialog);
+    // The attached thread of a kind while its signals are still connected
+    // (a thread destroyed without being detached first is gone), else null.
+    PageScanWorker* LiveWorker(size_t kind) const;
+    bool IsLiveWorker(const PageScanWorker* worker) const;
+    // A question of a thread that waits by number, answered or not yet.
+    struct HeldQuestion {
+        PageScanWorker* worker = nullptr;
+        quint64 id = 0;
+        bool answered = false;
+    };
+    void AnswerHeldQuestions(int answer);
+    void AskByNumber(quint64 question, void (ScanResultPageWdgt::*ask)(int*));
+
+    QList<HeldQuestion> m_heldQuestions;
+    QPointer<QDialog> m_alertDlg;
+    QPointer<MsgInfoDlg> m_summaryDlg;
+    ViewTotals m_folderViewTotals;
+    ViewTotals m_typeViewTotals;
+    bool m_stopConfirmed = false;    // by the user, for the job that runs
+    bool m_sourceFailedShown = false; // FailedToScan told the user in this job
     // ==== end of the end-of-scan area ====
 
     // ==== result trees: top items, file-type tree, expansion, signature folders ====

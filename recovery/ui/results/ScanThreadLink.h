@@ -18,6 +18,13 @@ public:
         if (m_thread)
             m_thread->AnswerQuestion(question, answer);
     }
+    bool RequestStop() override
+    {
+        if (!m_thread)
+            return false;
+        m_thread->RequestStop();
+        return true;
+    }
 
 private:
     QPointer<::ScanWorker> m_thread;

@@ -14,13 +14,14 @@
 //              PhaseMsgStart(uint), PhaseMsgEnd()
 //   finished   ShowRootChildItems(bool) (true: the scan completed),
 //              HideMacFileSysWidget(QString), SetExpandedTree()
-//   alerts     OnBadSectorAlert(int*), OnLowMemoryWarningAlert(int*),
-//              OnContinueWithLowMemory() -- emitted on the worker thread and
-//              connected blocking: the answer (1 abort, 2 continue) is written
-//              through the pointer before the emit returns; or, from threads
-//              that never block on the page, OnBadSectorAlert(quint64) and
+//   alerts     OnBadSectorAlert(int*), OnLowMemoryWarningAlert(int*) --
+//              emitted on the worker thread and connected blocking: the
+//              answer (1 abort, 2 continue) is written through the pointer
+//              before the emit returns; or, from threads that never block on
+//              the page, OnBadSectorAlert(quint64) and
 //              OnLowMemoryWarningAlert(quint64), queued, answered through
-//              PageScanWorker::AnswerQuestion.
+//              PageScanWorker::AnswerQuestion. OnContinueWithLowMemory() is a
+//              notice, queued: nothing waits for it.
 //   deep scan  ShowSwitchToDeepScanMode(bool), ShowSwitchToDeepScanModeClose()
 // Found records do not pass through the thread: the headless result sink
 // (ResultSink) announces them in batches, which the page takes on the UI
@@ -51,12 +52,16 @@ public:
     virtual void WakePaused() = 0;
     // Threads that ask by question number (OnBadSectorAlert(quint64),
     // OnLowMemoryWarningAlert(quint64)) take the answer here: 1 stop,
-    // 2 continue.
+    // 2 continue, anything else no answer (the scanner asks again later).
     virtual void AnswerQuestion(quint64 question, int answer)
     {
         Q_UNUSED(question);
         Q_UNUSED(answer);
     }
+    // Threads that stop their own job (stop byte, pause cleared, a pending
+    // question released, all under their lock) do it here and return true;
+    // false leaves the stop to the page's bytes.
+    virtual bool RequestStop() { return false; }
 };
 
 // The round gauge of the action bar, as the page drives it.

@@ -5,6 +5,7 @@
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
+#include "recovery/ui/widgets/ResultViews.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
 #include <cstring>
@@ -64,6 +65,10 @@ std::unique_ptr<QWidget> Finished(const GalleryContext& c)
     page->SetElapsedClock([] { return qint64(754000); });
     page->SetSearchFoldersProgress_NTFS(1000);
     FillSampleRecords(*page);
+    // The end of the scan shows the summary over a page with results (not
+    // the notice that nothing was found, which would wait for an answer).
+    if (page->pFolderTree->topLevelItemCount() == 0)
+        page->pFolderTree->addTopLevelItem(new QTreeWidgetItem(QStringList(QStringLiteral("CARD (E:)"))));
     page->ShowRootChild(true);
     FreeFoundList();
     return page;
