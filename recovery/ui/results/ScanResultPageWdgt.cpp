@@ -155,6 +155,11 @@ ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent)
     InitCheckStates();
     InitListModes();
     InitDetailsRows();
+    InitCompletion();
+    InitViewModes();
+    InitThumbLists();
+    InitSearch();
+    InitOpticalItems();
 }
 
 ScanResultPageWdgt::~ScanResultPageWdgt()

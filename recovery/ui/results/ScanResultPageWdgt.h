@@ -683,4 +683,28 @@ private:
     // A row as AddDetailsRow makes it, not yet in the tree.
     MyRightTreeWidgetItem* MakeDetailsRow(const FoundFileRecord& rec, RowList list, uint8_t family);
     // ==== end of details rows, item icons and the header ====
+    // ==== scan completion, the marked-status line and clearing the results ====
+private:
+    void InitCompletion();
+    // ==== end of scan completion ====
+
+    // ==== view modes, file-type folder rows and opening a folder ====
+private:
+    void InitViewModes();
+    // ==== end of view modes ====
+
+    // ==== thumbnail and column lists ====
+private:
+    void InitThumbLists();
+    // ==== end of thumbnail and column lists ====
+
+    // ==== search by name ====
+private:
+    void InitSearch();
+    // ==== end of search by name ====
+
+    // ==== optical disc items ====
+private:
+    void InitOpticalItems();
+    // ==== end of optical disc items ====
 };
