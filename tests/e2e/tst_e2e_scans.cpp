@@ -24,6 +24,7 @@
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/widgets/SourceTiles.h"
+#include "tests/support/LiveFileCounts.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -43,44 +44,6 @@ constexpr int kScanLimitMs = 120000; // sanitizers on two busy cores
 QString Fixture(const QString& relative)
 {
     return AgTest::FixtureDir() + QLatin1Char('/') + relative;
-}
-
-// The live files of the volume that starts at sector 2048 of the disk.
-int FlsLiveFiles(const QString& image, bool withEmpty)
-{
-    static const QSet<QString> metadata{"$MFT",    "$MFTMirr", "$LogFile", "$Volume", "$AttrDef",
-                                        "$Bitmap", "$Boot",    "$BadClus", "$Secure", "$UpCase",
-                                        "$Extend", "$OrphanFiles"};
-    const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("fls"), {"-o", "2048", "-r", "-p", "-l", image});
-    if (r.exitCode != 0)
-        return -1;
-    int n = 0;
-    for (const QString& line : QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const int tab = line.indexOf(QLatin1Char('\t'));
-        if (tab < 0 || !line.startsWith(QLatin1String("r/r")) || line.left(tab).contains(QLatin1Char('*')))
-            continue;
-        const QStringList fields = line.mid(tab + 1).split(QLatin1Char('\t'));
-        if (fields.size() < 6 || (!withEmpty && fields[5].toLongLong() == 0))
-            continue;
-        const QString path = fields[0];
-        if (path.contains(QLatin1String("(Volume Label Entry)")))
-            continue;
-        const QString top = path.section(QLatin1Char('/'), 0, 0);
-        if (metadata.contains(top) || path.contains(QLatin1Char(':'))
-            || (top.startsWith(QLatin1Char('$')) && !path.contains(QLatin1Char('/'))))
-            continue;
-        ++n;
-    }
-    return n;
-}
-
-int FoundLiveFiles()
-{
-    int n = 0;
-    for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r))
-        if (!(r->bAttributes & kFoundAttrFolder) && !(r->bFlags & (kFoundDeleted | kFoundBySignature)))
-            ++n;
-    return n;
 }
 
 QString FullText(const QLabel* label)
@@ -265,7 +228,7 @@ private slots:
         QFETCH(QString, fileSystem);
         const QString path = Fixture(image);
         QVERIFY2(QFile::exists(path), qPrintable(path));
-        const int expected = FlsLiveFiles(path, emptyListed);
+        const int expected = AgTest::FlsLiveFiles(path, emptyListed, 2048);
         QVERIFY(expected > 0);
         MapAndShow(path);
         // The volume at the start of the disk (not its lost-drive entry).
@@ -281,7 +244,7 @@ private slots:
         }
         QVERIFY(tile);
         ScanFromTile(tile, thread);
-        QCOMPARE(FoundLiveFiles(), expected);
+        QCOMPARE(AgTest::FoundLiveFiles(), expected);
         CheckPageTotals();
         QVERIFY(ResultPage()->ScanTitle().startsWith(QStringLiteral("Scanning ")));
         QCOMPARE(QString::fromUtf8(ReadScanSummaryField(gApp.pScanSummary->scanType)), QStringLiteral("Quick Scan"));

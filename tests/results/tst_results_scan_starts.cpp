@@ -137,6 +137,10 @@ private slots:
     }
     void init()
     {
+        // The synthetic sources hold nothing: each scan that ends shows
+        // its "No Data Found" notice, which is closed.
+        for (int i = 0; i < 4; ++i)
+            AgTest::AnswerModals([](QWidget* modal) { modal->close(); });
         gApp.pSelectedDrive = nullptr;
         gApp.bOpticalDriveSelected = 0;
         gApp.nScanLocation = 0;
@@ -144,7 +148,11 @@ private slots:
         gApp.bDataTypeChoice = {1, 0, 0, 1, 1, 1};
         FillSummaryWithOldScan();
     }
-    void cleanup() { gApp.pSelectedDrive = nullptr; }
+    void cleanup()
+    {
+        gApp.pSelectedDrive = nullptr;
+        AgTest::ClearModalAnswers();
+    }
     void cleanupTestCase() { gApp.pScanSummary.Reset(); }
 
     // The field rule: zeroed, then the UTF-8 text only when it is shorter

@@ -537,11 +537,14 @@ void TestResultsScanEnd::endOfScanNotices()
     QFETCH(QString, summary);
     QFETCH(QString, hint);
 
-    // Found so far: a root and three files in the found list, the counters
-    // of the readers and the file-type view's folders.
-    FoundFileRecord* root = ResultSink::Instance().CreateRootItem(ScannerCode::Fat, QStringLiteral("CARD"));
-    QVERIFY(root);
-    for (uint32_t i = 0; i < 3; ++i) {
+    // Found so far: the counters of the readers and the file-type view's
+    // folders; with a folder tree, a root and three files in the found list
+    // (the page makes the tree's top item from the root).
+    const bool folderTree = trees == QLatin1String("folder");
+    FoundFileRecord* root =
+        folderTree ? ResultSink::Instance().CreateRootItem(ScannerCode::Fat, QStringLiteral("CARD")) : nullptr;
+    QVERIFY(root || !folderTree);
+    for (uint32_t i = 0; root && i < 3; ++i) {
         FoundFileRecord rec;
         std::memset(&rec, 0, sizeof rec);
         rec.dwOwnId = 100 + i;
@@ -561,8 +564,6 @@ void TestResultsScanEnd::endOfScanNotices()
     gApp.hashTypeViewCategories = {{10, 10}, {20, 20}};
     gApp.bDeepScan = scanKind == QLatin1String("deep") ? 1 : 0;
     page.SetResultsFromFile(scanKind == QLatin1String("loaded"));
-    if (trees == QLatin1String("folder"))
-        page.pFolderTree->addTopLevelItem(new QTreeWidgetItem(QStringList(QStringLiteral("CARD"))));
     if (trees == QLatin1String("type"))
         page.pTypeTree->addTopLevelItem(new QTreeWidgetItem(QStringList(QStringLiteral("Photos"))));
 
@@ -582,7 +583,8 @@ void TestResultsScanEnd::endOfScanNotices()
     for (const Shown& s : shown)
         titles << s.title;
     QCOMPARE(titles, notices);
-    QCOMPARE(page.RecordsShown(), 4u); // the results stay in the page
+    QCOMPARE(page.RecordsShown(), folderTree ? 4u : 0u); // the results stay in the page
+    QCOMPARE(page.pFolderTree->topLevelItemCount() > 0, folderTree);
     MsgInfoDlg* box = page.ScanSummaryDialog();
     QCOMPARE(box != nullptr, !summary.isEmpty());
     if (box) {

@@ -17,6 +17,7 @@
 #include "recovery/scan/FoundList.h"
 #include "recovery/scanning/ScanWorker.h"
 #include "tests/scanworkers/SelectedImage.h"
+#include "tests/support/LiveFileCounts.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -29,46 +30,6 @@ namespace {
 constexpr int kScanLimitMs = 120000; // generous: sanitizers on a busy machine
 
 QString Fixture(const QString& relative) { return AgTest::FixtureDir() + QLatin1Char('/') + relative; }
-
-// The image's live regular files as fls lists them, without the file
-// systems' own metadata files, streams and volume labels; empty files only
-// when the reader lists them (the FAT readers do not).
-int FlsLiveFiles(const QString& image, bool withEmpty)
-{
-    static const QSet<QString> metadata{"$MFT",    "$MFTMirr", "$LogFile", "$Volume", "$AttrDef",
-                                        "$Bitmap", "$Boot",    "$BadClus", "$Secure", "$UpCase",
-                                        "$Extend", "$OrphanFiles"};
-    const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("fls"), {"-r", "-p", "-l", image});
-    if (r.exitCode != 0)
-        return -1;
-    int n = 0;
-    for (const QString& line : QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const int tab = line.indexOf(QLatin1Char('\t'));
-        if (tab < 0 || !line.startsWith(QLatin1String("r/r")) || line.left(tab).contains(QLatin1Char('*')))
-            continue;
-        const QStringList fields = line.mid(tab + 1).split(QLatin1Char('\t'));
-        if (fields.size() < 6 || (!withEmpty && fields[5].toLongLong() == 0))
-            continue;
-        const QString path = fields[0];
-        if (path.contains(QLatin1String("(Volume Label Entry)")))
-            continue;
-        const QString top = path.section(QLatin1Char('/'), 0, 0);
-        if (metadata.contains(top) || path.contains(QLatin1Char(':'))
-            || (top.startsWith(QLatin1Char('$')) && !path.contains(QLatin1Char('/'))))
-            continue;
-        ++n;
-    }
-    return n;
-}
-
-int FoundLiveFiles()
-{
-    int n = 0;
-    for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r))
-        if (!(r->bAttributes & kFoundAttrFolder) && !(r->bFlags & (kFoundDeleted | kFoundBySignature)))
-            ++n;
-    return n;
-}
 
 enum class Reader { Fat, ExFat, Ntfs };
 
@@ -173,7 +134,7 @@ private slots:
         QFETCH(bool, emptyListed);
         const QString path = Fixture(image);
         QVERIFY2(QFile::exists(path), qPrintable(path));
-        const int expected = FlsLiveFiles(path, emptyListed);
+        const int expected = AgTest::FlsLiveFiles(path, emptyListed);
         QVERIFY(expected > 0);
         SelectedImage selected(path);
         QVERIFY(selected.node);
@@ -191,7 +152,7 @@ private slots:
         QVERIFY(stopButton.count() > 0);
         QCOMPARE(stopButton.values.at(0).toInt(), 1);
         QCOMPARE(totals.count(), 1);
-        QCOMPARE(FoundLiveFiles(), expected);
+        QCOMPARE(AgTest::FoundLiveFiles(), expected);
         QVERIFY(!gApp.bScanThreadRunning.load());
         // A second job on the same thread and scanner relays each of the
         // scanner's messages once, as the first did.
@@ -203,7 +164,7 @@ private slots:
         QVERIFY(worker->wait(kScanLimitMs));
         QCoreApplication::processEvents();
         QCOMPARE(messages.count(), 2 * firstJobMessages);
-        QCOMPARE(FoundLiveFiles(), expected);
+        QCOMPARE(AgTest::FoundLiveFiles(), expected);
     }
 
     // A source that cannot be opened: the job says so and still ends.

@@ -118,6 +118,38 @@ QString FirstListMarker(QTreeWidget* tree)
     return QString();
 }
 
+// Writes a list store's folder items onto their folder records: each item not
+// yet marked (column 7) marks the records of its folder as members of the
+// list with the item's check state, and their ids are collected.
+void MarkStoreFolders(QTreeWidget* store, MarkedList list, QList<uint32_t>& markedIds)
+{
+    markedIds.clear();
+    const SourceFamily family = CurrentSourceFamily();
+    for (QTreeWidgetItemIterator it(store); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        if (item->text(kColMark) == QLatin1String("1"))
+            continue;
+        item->setText(kColMark, QStringLiteral("1"));
+        const uint32_t id = item->text(kColId).toUInt();
+        const uint32_t code = item->text(kColFsCode).toUInt();
+        for (FoundFileRecord* r : RecordsWithId(id)) {
+            if (!r || !(r->bAttributes & kFoundAttrFolder) ||
+                !MatchesFolderItem(r->bFileSystemCode, id, uint8_t(code), family))
+                continue;
+            QApplication::processEvents();
+            const uint8_t check = CheckCodeOf(item->checkState(kColName));
+            if (list == MarkedList::Deleted) {
+                r->bInDeletedList = 1;
+                r->bCheckDeleted = check;
+            } else {
+                r->bInTagList = 1;
+                r->bCheckTagList = check;
+            }
+            markedIds.append(id);
+        }
+    }
+}
+
 } // namespace
 
 void ScanResultPageWdgt::InitListModes()
@@ -491,25 +523,7 @@ void ScanResultPageWdgt::BuildStoreFromMarks(MyLeftTreeWidget* store)
 
 void ScanResultPageWdgt::FilterDeletedItems()
 {
-    m_lstMarkedFolderIds.clear();
-    const SourceFamily family = CurrentSourceFamily();
-    for (QTreeWidgetItemIterator it(DeletedListStore()); *it; ++it) {
-        QTreeWidgetItem* item = *it;
-        if (item->text(kColMark) == QLatin1String("1"))
-            continue;
-        item->setText(kColMark, QStringLiteral("1"));
-        const uint32_t id = item->text(kColId).toUInt();
-        const uint32_t code = item->text(kColFsCode).toUInt();
-        for (FoundFileRecord* r : RecordsWithId(id)) {
-            if (!r || !(r->bAttributes & kFoundAttrFolder) ||
-                !MatchesFolderItem(r->bFileSystemCode, id, uint8_t(code), family))
-                continue;
-            QApplication::processEvents();
-            r->bInDeletedList = 1;
-            r->bCheckDeleted = CheckCodeOf(item->checkState(kColName));
-            m_lstMarkedFolderIds.append(id);
-        }
-    }
+    MarkStoreFolders(DeletedListStore(), MarkedList::Deleted, m_lstMarkedFolderIds);
 }
 
 void ScanResultPageWdgt::FillDeletedListFromStore()
@@ -605,25 +619,7 @@ void ScanResultPageWdgt::BuildTagListStore()
 
 void ScanResultPageWdgt::FilterTaggedItems()
 {
-    m_lstMarkedFolderIds.clear();
-    const SourceFamily family = CurrentSourceFamily();
-    for (QTreeWidgetItemIterator it(TagListStore()); *it; ++it) {
-        QTreeWidgetItem* item = *it;
-        if (item->text(kColMark) == QLatin1String("1"))
-            continue;
-        item->setText(kColMark, QStringLiteral("1"));
-        const uint32_t id = item->text(kColId).toUInt();
-        const uint32_t code = item->text(kColFsCode).toUInt();
-        for (FoundFileRecord* r : RecordsWithId(id)) {
-            if (!r || !(r->bAttributes & kFoundAttrFolder) ||
-                !MatchesFolderItem(r->bFileSystemCode, id, uint8_t(code), family))
-                continue;
-            QApplication::processEvents();
-            r->bInTagList = 1;
-            r->bCheckTagList = CheckCodeOf(item->checkState(kColName));
-            m_lstMarkedFolderIds.append(id);
-        }
-    }
+    MarkStoreFolders(TagListStore(), MarkedList::Tagged, m_lstMarkedFolderIds);
 }
 
 void ScanResultPageWdgt::FillTagListFromStore()
