@@ -329,6 +329,9 @@ public:
     // ---- Result page: details rows and item icons ----------------------
     uint64_t nCurrentFolderId = 0;             // id of the left item whose rows the right side shows
     uint8_t bThumbView = 0;                    // the thumbnail view is shown (large fixed icons)
+    // ---- Result page: view modes (with bThumbView above; one of them is 1 after a switch)
+    uint8_t bDetailsView = 0;                  // the details rows are shown
+    uint8_t bColumnView = 0;                   // the column list (small icons in columns) is shown
     std::atomic<uint8_t> bClearingResults{0};  // the results are being cleared: fills stop
     // ---- Result trees (the result page's folder and file-type trees) --
     // Signature scans: entries handed over under each parent id, in order of

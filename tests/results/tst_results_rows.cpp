@@ -152,7 +152,7 @@ private slots:
     void headerLayouts_data();
     void headerLayouts();
     void deepScanSwitchFromWorker();
-    void currentLeftItemShowsItsRows();
+    void leftClickShowsItsRows();
 };
 
 // ---- Date cells ----------------------------------------------------------------------
@@ -864,7 +864,7 @@ void TestResultsRows::deepScanSwitchFromWorker()
         20000);
 }
 
-void TestResultsRows::currentLeftItemShowsItsRows()
+void TestResultsRows::leftClickShowsItsRows()
 {
     SelectedSource fat(1, 2);
     ScanResultPageWdgt page;
@@ -875,20 +875,22 @@ void TestResultsRows::currentLeftItemShowsItsRows()
     gApp.hashTypeViewRecords.insert(typed.dwTypeFolderId, AppendFoundFile(typed, QStringLiteral("two.txt")));
 
     Settle();
-    page.pFolderTree->setCurrentItem(LeftItem(page.pFolderTree, 1, 1));
+    page.OnRightTreeWidgetItemShow(LeftItem(page.pFolderTree, 1, 1), 0);
     QCOMPARE(Ids(*page.pRightTree), (QSet<QString>{"90", "91"}));
 
+    // A category lists its extension folders.
+    gApp.hashTypeViewIdsByCategory.insert(0x800F3B09u, typed.dwTypeFolderId);
     QTreeWidgetItem* category = LeftItem(page.pTypeTree, 0x800F3B09u, 1, QStringLiteral("2"), 1);
-    page.pTypeTree->setCurrentItem(category);
-    // A category belongs to another view: the rows stay.
-    QCOMPARE(page.pRightTree->topLevelItemCount(), 2);
-    page.pTypeTree->setCurrentItem(LeftItem(page.pTypeTree, typed.dwTypeFolderId, 1, QStringLiteral("2"), 2));
+    page.OnRightTreeWidgetItemShow(category, 0);
+    QCOMPARE(Column(*page.pRightTree, 2), QStringList{QString::number(typed.dwTypeFolderId)});
+    gApp.hashTypeViewIdsByCategory.clear();
+    page.OnRightTreeWidgetItemShow(LeftItem(page.pTypeTree, typed.dwTypeFolderId, 1, QStringLiteral("2"), 2), 0);
     QCOMPARE(Column(*page.pRightTree, 2), QStringList{"91"});
     QCOMPARE(page.pRightTree->topLevelItem(0)->text(3), QString::number(typed.dwTypeFolderId));
 
-    // While a fill runs, a change of the current item is refused.
+    // While a fill runs, a click is undone.
     gApp.bResultPageBusy = 1;
-    page.pFolderTree->setCurrentItem(page.pFolderTree->topLevelItem(0));
+    page.OnRightTreeWidgetItemShow(page.pFolderTree->topLevelItem(0), 0);
     QCOMPARE(page.pRightTree->topLevelItemCount(), 1);
     gApp.bResultPageBusy = 0;
 }

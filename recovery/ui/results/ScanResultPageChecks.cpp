@@ -144,8 +144,8 @@ void ScanResultPageWdgt::InitCheckStates()
 {
     connect(pRightTree, &QTreeWidget::itemClicked, this, &ScanResultPageWdgt::CheckedRightTreeWidgetItem);
     connect(pThumbList, &QListWidget::itemClicked, this, &ScanResultPageWdgt::ListItemSelectionChanged);
-    for (MyLeftTreeWidget* tree : {pFolderTree, pTypeTree, pDeletedTree, pTagTree})
-        connect(tree, &QTreeWidget::itemClicked, this, &ScanResultPageWdgt::ApplyLeftTreeClick);
+    // Left-tree clicks reach ApplyLeftTreeClick through the left-click
+    // dispatcher (ScanResultPageViews.cpp).
 
     // The Space key of the two right-hand views; the relay outlives pages.
     ResultPageRelay relay = CurrentResultPageRelay();

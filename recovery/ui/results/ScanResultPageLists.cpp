@@ -255,10 +255,12 @@ void ScanResultPageWdgt::SwitchToList(uint32_t mode)
         ShowListButtonsFor(3);
         FillDeletedListFromStore();
         if (QTreeWidgetItem* first = pDeletedTree->topLevelItem(0)) {
-            // Rows of the first folder (the icon and column views come with
-            // their own fills).
+            // The first folder's entries, as rows or as the list.
             first->setExpanded(true);
-            ShowFilteredListItems(first->text(kColId).toUInt(), first->text(kColFsCode).toUInt());
+            if (m_pIconsAction->isChecked() || m_pListAction->isChecked())
+                StartListFill(first);
+            else
+                ShowFilteredListItems(first->text(kColId).toUInt(), first->text(kColFsCode).toUInt());
         }
         nDeletedItemCount = CountItems(pDeletedTree);
         if (nDeletedItemCount == 0 && ShowDeletedEmptyNotice())
@@ -298,15 +300,18 @@ void ScanResultPageWdgt::SwitchToList(uint32_t mode)
         break;
     }
     if (QTreeWidgetItem* first = shown->topLevelItem(0)) {
-        // Rows of the first item in the details view: the folder's entries
-        // (Classic List) or, for an extension folder, its files (File List).
-        // The icon and column views and the type-folder rows come with their
-        // own fills.
+        // The first item's entries: in the details view the folder's rows
+        // (Classic List) or the rows of the item's level (File List); in
+        // the icon and column views the list.
         if (mode == 1 && view == ViewKind::Details) {
             first->setExpanded(true);
             ShowRightTreeWidgetItems(first);
-        } else if (mode == 2 && view == ViewKind::Details && first->text(7) == QLatin1String("2")) {
-            ShowFileListItems(first->text(kColId).toUInt(), first->text(kColFsCode).toUInt());
+        } else if (mode == 2 && view == ViewKind::Details) {
+            StartDetailsFill(first, 2);
+        } else if (view != ViewKind::Details) {
+            if (mode == 1)
+                first->setExpanded(true);
+            StartListFill(first);
         }
     }
     ResetSearchBox();
@@ -431,6 +436,8 @@ void ScanResultPageWdgt::OnFilterStart()
             first->setExpanded(true);
             if (details)
                 ShowFilteredListItems(first->text(kColId).toUInt(), first->text(kColFsCode).toUInt());
+            else
+                StartListFill(first);
         }
     }
     pFileMask->StopAnimation();

@@ -236,12 +236,8 @@ struct ScanResultPageWdgt::DetailsFill {
 
 void ScanResultPageWdgt::InitDetailsRows()
 {
-    // Until the left-click dispatcher exists, the folder tree and the file-
-    // type tree show the rows of the item that becomes current.
-    connect(pFolderTree, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnLeftItemChosen(current); });
-    connect(pTypeTree, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnLeftItemChosen(current); });
+    // A click on a left item reaches these fills through the left-click
+    // dispatcher (ScanResultPageViews.cpp).
     pRightTree->setIconSize(QSize(S(kRowIcon), S(kRowIcon)));
     // Every row has the same height: the view then lays out a long list
     // without asking each row.
@@ -249,18 +245,6 @@ void ScanResultPageWdgt::InitDetailsRows()
     // The header as the page shows it before any hash column is chosen.
     InitHeaderTextAlignment();
     InitSectionSizesForView();
-}
-
-void ScanResultPageWdgt::OnLeftItemChosen(QTreeWidgetItem* item)
-{
-    if (!item || gApp.bResultPageBusy || gApp.bSavingFiles || gApp.bPreviewBusy || gApp.bCheckingItems)
-        return;
-    if (item->treeWidget() == pFolderTree) {
-        ShowRightTreeWidgetItems(item);
-    } else if (item->treeWidget() == pTypeTree && item->text(7).toInt() == 2) {
-        // Category and volume rows of the file-type tree are another view's.
-        ShowFileListItems(item->text(1).toUInt(), item->text(8).toUInt());
-    }
 }
 
 // ---- Fills ---------------------------------------------------------------------------

@@ -675,9 +675,6 @@ public:
 
 private:
     void InitDetailsRows();
-    // A left item became current in the folder tree or the file-type tree:
-    // its rows are shown.
-    void OnLeftItemChosen(QTreeWidgetItem* item);
     struct DetailsFill;
     void RunDetailsFill(DetailsFill& fill);
     // A row as AddDetailsRow makes it, not yet in the tree.
@@ -689,8 +686,58 @@ private:
     // ==== end of scan completion ====
 
     // ==== view modes, file-type folder rows and opening a folder ====
+public:
+    // The view mode of the right-hand side (gApp.bDetailsView, bThumbView,
+    // bColumnView; none set counts as the details view).
+    enum class ViewMode : uint8_t { Details, Thumbnails, Columns };
+    static ViewMode CurrentViewMode();
+    // A fill, a preview, a check walk or a save is under way: the view
+    // switches refuse and a left click is undone.
+    static bool ViewBusy();
+    // The details view with its menu mark (scan preparation, the switch to a
+    // deep scan and the end of a scan).
+    void ShowDetailsViewMode();
+    // Space in a left tree (after the view toggled the box): the dispatcher
+    // on the first selected item of the current left tree.
+    void OnLeftTreeKeyPress();
+    // Rows of the file-type tree's folders in the details view: the
+    // categories under the volume's top item, the extension folders of a
+    // category. The file-system code is passed on to no lookup: the rows
+    // take it from the records.
+    void ShowTypeVolumeRows(uint32_t topId, uint32_t fsCode);
+    void ShowTypeCategoryRows(uint32_t categoryId, uint32_t fsCode);
+    // Selects, expands and shows the current left tree's first item with the
+    // id, its ancestors expanded; only the cleared selection without one.
+    void RevealFolderItem(uint32_t id);
+    // The details rows of the entries under a left item of any list; an
+    // item fully checked or unchecked passes its state to its entries.
+    void ShowFolderRowsForItem(QTreeWidgetItem* item);
+    // Where a double-clicked file goes (own id, attribute byte 0x20,
+    // file-system code); nothing is done with it until a preview is set.
+    void SetPreviewOpener(std::function<void(uint32_t, uint8_t, uint32_t)> opener);
+
+public slots:
+    void OnDetailsViewClicked();
+    void OnThumbViewClicked();
+    void OnColumnViewClicked();
+    // The left-click dispatcher of the four left trees.
+    void OnRightTreeWidgetItemShow(QTreeWidgetItem* pItem, int nColumn);
+    void OpenFolderContents(QTreeWidgetItem* row, int column);
+    void OpenFolderContentsInColumnView(QListWidgetItem* pClickedItem);
+
 private:
     void InitViewModes();
+    void SwitchViewMode(ViewMode mode);
+    // The fill of the details view for a left item, by the tree that holds
+    // it (list mode: 1 folder tree, 2 file-type tree, 3 Deleted List, 4 tag
+    // list); true when a fill of the file-type tree ran.
+    bool StartDetailsFill(QTreeWidgetItem* item, uint32_t list);
+    // The icon or column list of a left item's entries.
+    void StartListFill(QTreeWidgetItem* item);
+    // Undoes a left click that came while the view was busy.
+    void UndoLeftClick(QTreeWidgetItem* item, bool reselectCurrent);
+    void OpenPreview(uint32_t id, uint8_t attributes, uint32_t fsCode);
+    std::function<void(uint32_t, uint8_t, uint32_t)> m_previewOpener;
     // ==== end of view modes ====
 
     // ==== thumbnail and column lists ====
