@@ -21,6 +21,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QProgressBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTreeWidgetItemIterator>
@@ -302,7 +303,7 @@ private slots:
         });
         std::unique_ptr<QTreeWidgetItem> root(LeftItem(1, kFat));
         page->ShowRightThumbAndListWidgetItem(root.get());
-        QCOMPARE(page->pThumbList->count(), 255);
+        QCOMPARE(page->pThumbList->count(), 256); // the record of the press is still listed
         QVERIFY(!gApp.bResultPageBusy);
         QVERIFY(page->m_pListingProgress->isHidden());
     }

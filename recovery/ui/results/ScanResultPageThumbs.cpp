@@ -80,7 +80,7 @@ bool ReadRecordData(const FoundFileRecord& rec, const std::function<bool(const c
 
 QPixmap NoPreviewPixmap(int edge)
 {
-    const char* folder = PreviewFolder(gApp.nThemeCode);
+    const char* folder = MenuTables::PreviewFolder(gApp.nThemeCode);
     QPixmap picture(QLatin1String(folder ? folder : ":/images/Preview/Light/") + QLatin1String("NoPreview.png"));
     if (picture.isNull())
         return picture;
@@ -91,14 +91,19 @@ QPixmap NoPreviewPixmap(int edge)
 
 void ScanResultPageWdgt::InitThumbLists()
 {
-    m_thumbThread = new QThumbnailThread(this);
-    connect(m_thumbThread, &QThumbnailThread::ThumbnailMade, this, &ScanResultPageWdgt::OnThumbnailMade,
+    m_thumbThread.reset(new QThumbnailThread);
+    connect(m_thumbThread.get(), &QThumbnailThread::ThumbnailMade, this, &ScanResultPageWdgt::OnThumbnailMade,
             Qt::QueuedConnection);
     // Scrolling brings other entries into sight.
     connect(pThumbList->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (gApp.bThumbView && !gApp.bResultPageBusy && ReadGeneralSetting(settingkey::kShowThumbPreview).toBool())
             QTimer::singleShot(0, this, &ScanResultPageWdgt::OnVerticalSliderChangedThread);
     });
+}
+
+void ScanResultPageWdgt::ThumbThreadStop::operator()(QThumbnailThread* thread) const
+{
+    delete thread; // its end stops the run and waits for it
 }
 
 void ScanResultPageWdgt::SetThumbnailReader(
@@ -179,9 +184,9 @@ void ScanResultPageWdgt::ShowRightThumbAndListWidgetItem(QTreeWidgetItem* item)
                 gApp.bResultPageBusy = 0;
                 return;
             }
-            // The results went or were replaced meanwhile: rec is gone.
-            if (m_stopItemListing || gApp.bClearingResults || FoundListHead() != headAtStart
-                || FoundRecordCount() < countAtStart)
+            // The results went or were replaced meanwhile: rec is gone. A
+            // stop ends the fill after this record.
+            if (gApp.bClearingResults || FoundListHead() != headAtStart || FoundRecordCount() < countAtStart)
                 break;
         }
         const bool isFolder = (rec->bAttributes & kFoundAttrFolder) != 0;

@@ -701,7 +701,7 @@ public:
     void SetThumbnailReader(std::function<bool(const FoundFileRecord&, const std::function<bool(const char*, size_t)>&)> reader);
     // Stops a thumbnail run and waits for its end (before the results go).
     void StopThumbnails();
-    class QThumbnailThread* ThumbnailThread() const { return m_thumbThread; }
+    class QThumbnailThread* ThumbnailThread() const { return m_thumbThread.get(); }
     // Entries of the thumbnail list whose thumbnail has been made (or found
     // impossible: the "no preview" picture).
     static bool HasThumbnail(const QListWidgetItem* item);
@@ -723,7 +723,11 @@ public slots:
 private:
     void InitThumbLists();
     void OnThumbnailMade(quint64 generation, int index, const class QImage& image);
-    class QThumbnailThread* m_thumbThread = nullptr;
+    // Stops a run and waits for it before the page's other members go.
+    struct ThumbThreadStop {
+        void operator()(class QThumbnailThread* thread) const;
+    };
+    std::unique_ptr<class QThumbnailThread, ThumbThreadStop> m_thumbThread;
     quint64 m_thumbGeneration = 0;
     QList<QPointer<ImageItem>> m_thumbTargets;
     std::function<bool(const FoundFileRecord&, const std::function<bool(const char*, size_t)>&)> m_thumbReader;
