@@ -57,11 +57,10 @@ struct Results {
         ResultSink::Instance().SetFolderTreeTop(1);
     }
     ~Results() { FreeFoundList(); }
-    FoundFileRecord* Folder(uint32_t id, uint32_t parent, const QString& name, uint8_t check = kCheckChecked)
+    FoundFileRecord* Folder(uint32_t id, uint32_t parent, const QString& name)
     {
         FoundFileRecord rec = Blank(id, parent, kFat);
         rec.bAttributes = kFoundAttrFolder;
-        rec.bCheckClassic = check;
         return ResultSink::Instance().InsertFoundRecord(&rec, name);
     }
     FoundFileRecord* File(uint32_t id, uint32_t parent, const QString& name, int64_t size,
@@ -248,7 +247,10 @@ private slots:
         QFETCH(bool, thumbView);
         gApp.bThumbView = thumbView ? 1 : 0;
         Results results;
-        results.Folder(2, 1, QStringLiteral("Photos"), kCheckPartly);
+        // The intake gives a new folder its own check code: set it after.
+        FoundFileRecord* photos = results.Folder(2, 1, QStringLiteral("Photos"));
+        QVERIFY(photos);
+        photos->bCheckClassic = kCheckPartly;
         results.File(10, 1, QStringLiteral("photo.jpeg"), 100, kCheckChecked);
         results.File(11, 1, QStringLiteral("README"), 100, kCheckUnchecked);
         const QString longName = QString(300, QLatin1Char('n')) + QStringLiteral(".txt");

@@ -168,6 +168,7 @@ void ScanResultPageWdgt::ShowRightThumbAndListWidgetItem(QTreeWidgetItem* item)
     const int grey = TextGrey(gApp.nThemeCode);
     const QColor foreground(grey, grey, grey);
     uint32_t kept = 0;
+    QPixmap generic; // the picture of a file without an icon, loaded when first needed
 
     for (uint32_t i = 0; i < n; ++i) {
         if (m_stopItemListing || gApp.bClearingResults)
@@ -194,9 +195,12 @@ void ScanResultPageWdgt::ShowRightThumbAndListWidgetItem(QTreeWidgetItem* item)
         const QString text = metrics.elidedText(name, Qt::ElideMiddle, textWidth);
         const uint8_t code = ThumbList::CheckCodeOf(*rec, listMode);
         QPixmap pixmap = GetItemIcon(name, rec->bAttributes, rec->bFlags).pixmap(QSize(edge, edge), QIcon::Active);
-        if (pixmap.isNull() && !isFolder)
-            pixmap = QPixmap(QStringLiteral(":/images/Resources/img_File.png"))
-                         .scaled(edge, edge, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (pixmap.isNull() && !isFolder) {
+            if (generic.isNull())
+                generic = QPixmap(QStringLiteral(":/images/Resources/img_File.png"));
+            if (!generic.isNull())
+                pixmap = generic.scaled(edge, edge, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        }
         const uint32_t parentId = listMode == 2 ? rec->dwTypeFolderId : rec->dwParentId;
         auto* entry = new ImageItem(rec->bFileSystemCode, uint32_t(edge), uint32_t(edge), name,
                                     ThumbList::TypeText(name, isFolder), rec->bAttributes, rec->bFlags,
