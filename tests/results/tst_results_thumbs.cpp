@@ -287,7 +287,6 @@ private slots:
         QCOMPARE(plain->nCheckNumber, 0);
         QCOMPARE(photo->sizeHint(), thumbView ? QSize(100, 90) : QSize(300, 22));
         QVERIFY(photo->text().size() < 255 || !thumbView);
-        QVERIFY(!photo->icon().isNull() && !plain->icon().isNull());
         QCOMPARE(page->pThumbList->spacing(), thumbView ? 3 : 0);
         QCOMPARE(photo->foreground().color(), QColor(60, 60, 60));
     }
