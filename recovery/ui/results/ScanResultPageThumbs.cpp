@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -238,11 +239,14 @@ void ScanResultPageWdgt::OnVerticalSliderChangedThread()
     // The entries in sight whose pictures are still to be made, each with
     // a copy of its record (the records may go while the run reads).
     const QRect sight = pThumbList->viewport()->rect();
+    // Only pictures the decoder knows get a thumbnail; other files keep their icon.
+    static const QList<QByteArray> decodable = QImageReader::supportedImageFormats();
     QVector<FoundFileRecord> copies;
     QList<QPointer<ImageItem>> targets;
     for (int i = 0; i < pThumbList->count(); ++i) {
         auto* entry = dynamic_cast<ImageItem*>(pThumbList->item(i));
         if (!entry || entry->GetThumbnailState() != 0 || HasThumbnail(entry)
+            || !decodable.contains(entry->Extension().toLower().toLatin1())
             || !pThumbList->visualItemRect(entry).intersects(sight))
             continue;
         const QVector<FoundFileRecord*> held = RecordsWithId(entry->GetFileId());

@@ -118,6 +118,10 @@ std::unique_ptr<QWidget> Lists(const GalleryContext& c, bool thumbs)
     const uint32_t listMode = gApp.nResultViewMode;
     gApp.bThumbView = thumbs ? 1 : 0;
     gApp.nResultViewMode = 1;
+    // The view switch's settings of the list for the view shown.
+    page->pThumbList->setViewMode(thumbs ? QListView::IconMode : QListView::ListMode);
+    page->pThumbList->setFlow(thumbs ? QListView::LeftToRight : QListView::TopToBottom);
+    page->pThumbList->setUniformItemSizes(true);
     page->show();
     page->ShowRightThumbAndListWidgetItem(top);
     if (thumbs) {
