@@ -741,8 +741,43 @@ private:
     // ==== end of view modes ====
 
     // ==== thumbnail and column lists ====
+public:
+    // Reader of a found record's data for the thumbnails (the reader of the
+    // record's file system unless replaced, as tests do; an empty function
+    // restores it).
+    void SetThumbnailReader(std::function<bool(const FoundFileRecord&, const std::function<bool(const char*, size_t)>&)> reader);
+    // Stops a thumbnail run and waits for its end (before the results go).
+    void StopThumbnails();
+    class QThumbnailThread* ThumbnailThread() const { return m_thumbThread.get(); }
+    // Entries of the thumbnail list whose thumbnail has been made (or found
+    // impossible: the "no preview" picture).
+    static bool HasThumbnail(const QListWidgetItem* item);
+    // The picture made for an entry; null for the "no preview" picture and
+    // for entries without a thumbnail yet.
+    static class QImage ThumbnailOf(const QListWidgetItem* item);
+
+signals:
+    // A list fill showed progress after keeping its kept-th entry.
+    void ThumbFillProgress(quint32 kept);
+
+public slots:
+    // Fills pThumbList with the entries of a left item, in the thumbnail or
+    // the column view (gApp.bThumbView).
+    void ShowRightThumbAndListWidgetItem(QTreeWidgetItem* item);
+    // Starts the thumbnails of the list entries in sight.
+    void OnVerticalSliderChangedThread();
+
 private:
     void InitThumbLists();
+    void OnThumbnailMade(quint64 generation, int index, const class QImage& image);
+    // Stops a run and waits for it before the page's other members go.
+    struct ThumbThreadStop {
+        void operator()(class QThumbnailThread* thread) const;
+    };
+    std::unique_ptr<class QThumbnailThread, ThumbThreadStop> m_thumbThread;
+    quint64 m_thumbGeneration = 0;
+    QList<QPointer<ImageItem>> m_thumbTargets;
+    std::function<bool(const FoundFileRecord&, const std::function<bool(const char*, size_t)>&)> m_thumbReader;
     // ==== end of thumbnail and column lists ====
 
     // ==== search by name ====
