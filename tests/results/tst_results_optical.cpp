@@ -324,8 +324,6 @@ void TestResultsOptical::typeTreeTopKeepsTheList()
     FileStructure(page, 101, 1);
     FileStructure(page, 201, 0, QStringLiteral("ISO"), 1);
     FoundFileRecord* root = FoundListHead();
-    const char16_t* oldName = root->pName;
-    Q_UNUSED(oldName);
 
     QTreeWidgetItem* top = page.AddOpticalRootItem();
     QVERIFY(top);
