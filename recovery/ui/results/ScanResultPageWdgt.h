@@ -786,7 +786,34 @@ private:
     // ==== end of search by name ====
 
     // ==== optical disc items ====
+public:
+    // Called by the optical reader, on this thread, while its worker waits.
+    // The disc's top item and root record, at the start of each disc scan.
+    void AddOpticalDriveItem();
+    // A session (kind 1), track (kind 101) or file-system root folder (kind
+    // 201) of the disc; number is the session or track number, name the
+    // root folder's name (zero-terminated).
+    void AddOpticalSessionItem(FoundFileRecord* rec, uint8_t kind, uint8_t number, const char16_t* name);
+    // A file or folder of a file system on the disc. The stored copy's
+    // address goes back to the reader in rec->pLink.
+    void AddOpticalFolderItem(FoundFileRecord* rec, const char16_t* name);
+    // After the HFS pass; relink when that pass rebuilt the disc as a lost
+    // HFS disc.
+    void UpdateOpticalMediaItem(bool relink);
+    // The disc's top item of the file-type tree.
+    QTreeWidgetItem* AddOpticalRootItem();
+    // Files a disc's file into the file-type view (the optical reader's
+    // type-view filing); without it files get no type folder.
+    std::function<void(FoundFileRecord*)> fileOpticalTypeView;
+
 private:
     void InitOpticalItems();
+    QTreeWidgetItem* MakeOpticalItem(QTreeWidgetItem* parent, const QString& text, const FoundFileRecord& rec,
+                                     uint8_t fsCode);
+    QTreeWidgetItem* OpticalItemWithId(uint32_t ownId) const;
+    // Keeps the batch intake from filing the disc's records a second time.
+    void OpticalRecordsShown();
+    // Items of the disc by own id, the first made for each id.
+    QHash<uint32_t, QTreeWidgetItem*> m_opticalItems;
     // ==== end of optical disc items ====
 };
