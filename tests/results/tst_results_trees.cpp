@@ -82,6 +82,14 @@ void TakeAll(ScanResultPageWdgt& page)
     QTRY_COMPARE_WITH_TIMEOUT(page.RecordsShown(), FoundRecordCount(), 30000);
 }
 
+// Opens every folder of the folder tree, as a user would one by one: the
+// tree makes a folder's items when it opens.
+void OpenAll(ScanResultPageWdgt& page)
+{
+    for (QTreeWidgetItemIterator it(page.pFolderTree); *it; ++it)
+        (*it)->setExpanded(true);
+}
+
 QStringList ChildLabels(const QTreeWidgetItem* item)
 {
     QStringList out;
@@ -341,6 +349,7 @@ void TestResultsTrees::foundCountLabels()
     page.SetFileFoundForPID();
     QTreeWidgetItem* photos = page.FolderTreeItem(SignatureCategoryId(1), 1);
     QVERIFY(photos);
+    photos->setExpanded(true); // its folders' items, made now, take their counts
     QTreeWidgetItem* folder = ChildLabelled(photos, QStringLiteral("JPEG (3)"));
     QVERIFY2(folder, qPrintable(ChildLabels(photos).join(',')));
     QCOMPARE(photos->text(0), QStringLiteral("Photos (3)"));
@@ -396,6 +405,7 @@ void TestResultsTrees::signatureTypeFoldersGoBelowTheirCategory()
         QVERIFY(BuildFileTypeTree(&rec, QString::fromLatin1(f.name), ScannerCode::Fat, true));
     }
     TakeAll(page);
+    OpenAll(page);
     QTreeWidgetItem* top = page.pFolderTree->topLevelItem(0);
     QCOMPARE(ChildLabels(top), (QStringList{"Audio", "Video", "Others"}));
     QCOMPARE(ChildLabels(top->child(0)), (QStringList{"MP3", "WAV"}));
@@ -483,6 +493,7 @@ void TestResultsTrees::loadedFatScanMakesPlaceholder()
         rec.dwParentId = 8;
         QVERIFY(BuildFileTypeTree(&rec, QStringLiteral("Music"), code, false));
         TakeAll(page);
+        OpenAll(page);
         QTreeWidgetItem* top = page.pFolderTree->topLevelItem(0);
         QCOMPARE(ChildLabels(top), QStringList{"Folder 7"});
         QCOMPARE(top->child(0)->text(1), QStringLiteral("7"));
@@ -651,6 +662,7 @@ void TestResultsTrees::fatImageTypeTreeMatchesTheFiles()
         }
     QCOMPARE(got, expected);
     // The folder tree: the image's folders, below the top item.
+    OpenAll(page);
     QCOMPARE(ChildLabels(page.pFolderTree->topLevelItem(0)),
              (QStringList{"DCIM", "Docs", "Misc"}));
     QTreeWidgetItem* deeper = ChildLabelled(ChildLabelled(page.pFolderTree->topLevelItem(0), QStringLiteral("Misc")),
