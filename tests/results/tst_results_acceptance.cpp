@@ -17,6 +17,7 @@
 #include "recovery/scan/ResultListMarks.h"
 #include "recovery/scan/ResultSink.h"
 #include "recovery/scanning/PageThreads.h"
+#include "recovery/ui/dialogs/DeletedListDlgs.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
@@ -139,6 +140,8 @@ private slots:
         uint64_t expectedBytes = 0;
         uint32_t expectedCount = 0;
         for (FoundFileRecord* rec = NextFoundRecord(FoundListHead()); rec; rec = NextFoundRecord(rec)) {
+            if (rec->bTypeTreeLevel == 1 || rec->bTypeTreeLevel == 2)
+                continue; // a folder of the file-type tree
             QTreeWidgetItem* parent = page->FolderTreeItem(rec->dwParentId, rec->bFileSystemCode);
             QVERIFY2(parent, qPrintable(FoundRecordName(*rec)));
             if (rec->bAttributes & kFoundAttrFolder) {
@@ -147,7 +150,12 @@ private slots:
                 QCOMPARE(item->parent(), parent);
                 QCOMPARE(item->text(2).toUInt(), rec->dwParentId);
                 folders.insert(ItemPath(item));
-                QCOMPARE(item->checkState(0), isBelow(ItemPath(item)) ? Qt::Checked : Qt::Unchecked);
+                // Folders that hold the checked one are partly checked.
+                const QString path = ItemPath(item);
+                const Qt::CheckState want = isBelow(path) ? Qt::Checked
+                                            : checkedPath.startsWith(path + QLatin1Char('/')) ? Qt::PartiallyChecked
+                                                                                              : Qt::Unchecked;
+                QCOMPARE(item->checkState(0), want);
                 continue;
             }
             const bool isDeleted = rec->bFlags & kFoundDeleted;
