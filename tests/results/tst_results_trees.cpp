@@ -10,6 +10,7 @@
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
+#include "recovery/scan/CheckStateRules.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
 #include "recovery/scan/SignatureFolders.h"
@@ -81,6 +82,14 @@ void TakeAll(ScanResultPageWdgt& page)
     QTRY_COMPARE_WITH_TIMEOUT(page.RecordsShown(), FoundRecordCount(), 30000);
 }
 
+// Opens every folder of the folder tree, as a user would one by one: the
+// tree makes a folder's items when it opens.
+void OpenAll(ScanResultPageWdgt& page)
+{
+    for (QTreeWidgetItemIterator it(page.pFolderTree); *it; ++it)
+        (*it)->setExpanded(true);
+}
+
 QStringList ChildLabels(const QTreeWidgetItem* item)
 {
     QStringList out;
@@ -137,6 +146,7 @@ private slots:
     void loadedRecordCorrections();
     void loadedFatScanMakesPlaceholder();
     void expansionSlots();
+    void lazyFolderItemsFollowTheRecords();
     void findBarOpensAndFolds();
     void fatImageTypeTreeMatchesTheFiles();
 };
@@ -183,6 +193,31 @@ void TestResultsTrees::folderTreeFollowsTheWorkersOrder()
     QVERIFY(top->flags() & Qt::ItemIsUserCheckable);
     QCOMPARE(top->checkState(0), Qt::Unchecked);
     QCOMPARE(FoundListHead()->pTreeItem, static_cast<void*>(top));
+
+    // Items are made lazily: the top item's folders have theirs, each with a
+    // placeholder child (no own id, no check box) when it holds folders; the
+    // deeper folders have none until their parent opens.
+    for (uint32_t id = 10; id < 10 + kFolders; ++id) {
+        const FoundFileRecord* rec = RecordsWithId(id).value(0);
+        QVERIFY(rec);
+        QCOMPARE(rec->pTreeItem != nullptr, parentOf[id] == 1);
+    }
+    for (int i = 0; i < top->childCount(); ++i) {
+        const QTreeWidgetItem* child = top->child(i);
+        const bool holdsFolders = childrenOf.count(child->text(1).toUInt()) > 0;
+        QCOMPARE(child->childCount(), holdsFolders ? 1 : 0);
+        if (holdsFolders) {
+            QVERIFY(child->child(0)->text(1).isEmpty());
+            QVERIFY(!child->child(0)->data(0, Qt::CheckStateRole).isValid());
+        }
+    }
+    // Opening a folder makes its children and drops the placeholder.
+    QTreeWidgetItem* opened = top->child(0);
+    opened->setExpanded(true);
+    QCOMPARE(opened->childCount(), int(childrenOf[opened->text(1).toUInt()].size()));
+    // Asking for a folder by id makes it and its ancestors' children.
+    for (uint32_t id = 10; id < 10 + kFolders; ++id)
+        QVERIFY(page.FolderTreeItem(id, uint8_t(FoundFsCode::Fat)));
 
     // Every folder stands below its parent, children in filing order; the
     // item is the record's (field 48), with its ids and code.
@@ -314,6 +349,7 @@ void TestResultsTrees::foundCountLabels()
     page.SetFileFoundForPID();
     QTreeWidgetItem* photos = page.FolderTreeItem(SignatureCategoryId(1), 1);
     QVERIFY(photos);
+    photos->setExpanded(true); // its folders' items, made now, take their counts
     QTreeWidgetItem* folder = ChildLabelled(photos, QStringLiteral("JPEG (3)"));
     QVERIFY2(folder, qPrintable(ChildLabels(photos).join(',')));
     QCOMPARE(photos->text(0), QStringLiteral("Photos (3)"));
@@ -369,6 +405,7 @@ void TestResultsTrees::signatureTypeFoldersGoBelowTheirCategory()
         QVERIFY(BuildFileTypeTree(&rec, QString::fromLatin1(f.name), ScannerCode::Fat, true));
     }
     TakeAll(page);
+    OpenAll(page);
     QTreeWidgetItem* top = page.pFolderTree->topLevelItem(0);
     QCOMPARE(ChildLabels(top), (QStringList{"Audio", "Video", "Others"}));
     QCOMPARE(ChildLabels(top->child(0)), (QStringList{"MP3", "WAV"}));
@@ -456,6 +493,7 @@ void TestResultsTrees::loadedFatScanMakesPlaceholder()
         rec.dwParentId = 8;
         QVERIFY(BuildFileTypeTree(&rec, QStringLiteral("Music"), code, false));
         TakeAll(page);
+        OpenAll(page);
         QTreeWidgetItem* top = page.pFolderTree->topLevelItem(0);
         QCOMPARE(ChildLabels(top), QStringList{"Folder 7"});
         QCOMPARE(top->child(0)->text(1), QStringLiteral("7"));
@@ -501,6 +539,62 @@ void TestResultsTrees::expansionSlots()
     QVERIFY(thread);
     thread->StartExpand(12);
     QTRY_VERIFY_WITH_TIMEOUT(page.FolderTreeItem(12, 1)->isExpanded(), 30000);
+}
+
+void TestResultsTrees::lazyFolderItemsFollowTheRecords()
+{
+    ScanResultPageWdgt page;
+    StartScan(QStringLiteral("Vol"));
+    FileFolder(10, 1, QStringLiteral("a"));
+    FileFolder(11, 10, QStringLiteral("b"));
+    FileFolder(12, 11, QStringLiteral("c"));
+    FileFolder(15, 10, QStringLiteral("e"));
+    TakeAll(page);
+    QTreeWidgetItem* a = page.pFolderTree->topLevelItem(0)->child(0);
+    QCOMPARE(a->text(1), QStringLiteral("10"));
+    QCOMPARE(a->childCount(), 1); // the placeholder
+
+    // Marks given to records without an item show on the items made later;
+    // the marked-folder count takes them before they have items.
+    gApp.nResultViewMode = 1;
+    *CheckRules::CheckByte(*RecordsWithId(11).first(), 1) = kCheckChecked;
+    *CheckRules::CheckByte(*RecordsWithId(12).first(), 1) = kCheckChecked;
+    *CheckRules::CheckByte(*RecordsWithId(15).first(), 1) = kCheckPartly;
+    page.CountMarkedItems();
+    QCOMPARE(page.nMarkedItemCount[0], 3u);
+
+    page.pFolderTree->expandItem(a);
+    QCOMPARE(ChildLabels(a), (QStringList{"b", "e"}));
+    QTreeWidgetItem* b = a->child(0);
+    QCOMPARE(b->checkState(0), Qt::Checked);
+    QCOMPARE(b->text(5), QStringLiteral("1"));
+    QCOMPARE(a->child(1)->checkState(0), Qt::PartiallyChecked);
+    QCOMPARE(b->childCount(), 1);
+    QVERIFY(b->child(0)->text(1).isEmpty());
+    QVERIFY(!RecordsWithId(12).first()->pTreeItem);
+    page.CountMarkedItems();
+    QCOMPARE(page.nMarkedItemCount[0], 3u);
+
+    // Later records: below an opened folder at once, below a closed one (or
+    // one without item) on opening; a second placeholder is never added.
+    FileFolder(13, 10, QStringLiteral("d"));
+    FileFolder(14, 12, QStringLiteral("x"));
+    FileFolder(16, 11, QStringLiteral("f"));
+    TakeAll(page);
+    QCOMPARE(ChildLabels(a), (QStringList{"b", "e", "d"}));
+    QCOMPARE(b->childCount(), 1);
+    QTreeWidgetItem* x = page.FolderTreeItem(14, 1);
+    QVERIFY(x);
+    QCOMPARE(x->text(2), QStringLiteral("12"));
+    QCOMPARE(ChildLabels(b), (QStringList{"c", "f"}));
+    QCOMPARE(x->parent(), b->child(0));
+    QVERIFY(!b->isExpanded()); // made, not opened
+    // Unknown ids have no item; the expand slot makes and opens a folder.
+    QVERIFY(!page.FolderTreeItem(4242, 1));
+    page.pFolderTree->collapseAll();
+    page.OnTreeItemExpand(14);
+    QVERIFY(x->isExpanded());
+    gApp.nResultViewMode = 0;
 }
 
 void TestResultsTrees::findBarOpensAndFolds()
@@ -568,6 +662,7 @@ void TestResultsTrees::fatImageTypeTreeMatchesTheFiles()
         }
     QCOMPARE(got, expected);
     // The folder tree: the image's folders, below the top item.
+    OpenAll(page);
     QCOMPARE(ChildLabels(page.pFolderTree->topLevelItem(0)),
              (QStringList{"DCIM", "Docs", "Misc"}));
     QTreeWidgetItem* deeper = ChildLabelled(ChildLabelled(page.pFolderTree->topLevelItem(0), QStringLiteral("Misc")),

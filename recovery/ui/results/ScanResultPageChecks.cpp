@@ -423,6 +423,9 @@ void ScanResultPageWdgt::CountMarkedItems()
     for (QTreeWidgetItemIterator it(const_cast<MyLeftTreeWidget*>(tree)); *it; ++it)
         if (IsFolderItem(*it) && (*it)->checkState(0) != Qt::Unchecked)
             ++marked;
+    // The folder tree makes its items lazily: marked folders without one count too.
+    if (tree == pFolderTree)
+        marked += MarkedFoldersWithoutItem();
     nMarkedItemCount[list - 1] = marked;
     if (marked == 0) {
         nMarkedFileCount[list - 1] = 0;

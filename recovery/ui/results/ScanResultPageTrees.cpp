@@ -4,9 +4,15 @@
 // the readers' type-view filing); the page takes the sink's batches here, on
 // the user-interface thread, in append order, and grows its trees from them:
 // - the scan's root record becomes the folder tree's top item;
-// - every folder goes below the item of its parent (the top item when that
-//   shows the parent's id, else the newest folder item of the parent's id
-//   and file-system code); a folder whose parent has no item gets none;
+// - every folder goes below its parent (the top item when that shows the
+//   parent's id, else the newest folder of the parent's id and file-system
+//   code); a folder whose parent is unknown gets no item;
+// - folder items are made lazily, so that a scan of a million records stays
+//   light: a folder's item is made when its parent opens (the top item is
+//   open from the start), or when something asks for it by id; until then
+//   the parent item carries a placeholder child. A made item takes its check
+//   box from the record's Classic List byte, so marks given to the records
+//   meanwhile show;
 // - every file that the type-view filing gave an extension folder makes that
 //   folder (and its category folder, and the file-type tree's top item) on
 //   first need, with a found record of its own;
@@ -18,6 +24,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/ExtensionCatalogue.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/scan/CheckStateRules.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/SignatureFolders.h"
 #include "recovery/scanning/PageThreads.h"
@@ -31,6 +38,9 @@
 #include <QIcon>
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -55,6 +65,33 @@ constexpr int kColFsCode = 8;
 constexpr int kColCount = 9; // beyond the declared columns: never shown
 // The name of a counted folder without its count.
 constexpr int kBaseNameRole = Qt::UserRole + 9;
+// A folder item's found-list number, and whether its children are made.
+constexpr int kSeqRole = Qt::UserRole + 10;
+constexpr int kChildrenMadeRole = Qt::UserRole + 11;
+// The Classic List: the folder tree's list.
+constexpr uint32_t kFolderTreeList = 1;
+
+bool IsPlaceholder(const QTreeWidgetItem* item)
+{
+    return item->text(kColOwnId).isEmpty();
+}
+
+bool HasPlaceholder(const QTreeWidgetItem* item)
+{
+    return item->childCount() > 0 && IsPlaceholder(item->child(0));
+}
+
+void AddPlaceholder(QTreeWidgetItem* item)
+{
+    if (!HasPlaceholder(item))
+        item->insertChild(0, new QTreeWidgetItem(QStringList{QString()}));
+}
+
+void DropPlaceholder(QTreeWidgetItem* item)
+{
+    if (HasPlaceholder(item))
+        delete item->takeChild(0);
+}
 
 QColor ThemeGrey()
 {
@@ -134,6 +171,7 @@ void FoldToTop(QTreeWidget* tree, QAbstractItemView::ScrollHint hint)
 
 void ScanResultPageWdgt::InitResultTrees()
 {
+    connect(pFolderTree, &QTreeWidget::itemExpanded, this, &ScanResultPageWdgt::OnFolderItemExpanded);
     m_treeExpandThread = new QTreeExpandThread(this);
     connect(m_treeExpandThread, &QTreeExpandThread::SetExpandTree, this, &ScanResultPageWdgt::OnTreeItemExpand,
             Qt::QueuedConnection);
@@ -145,7 +183,10 @@ void ScanResultPageWdgt::ResetResultTrees()
     // The items are gone with the trees' contents: no record keeps one.
     for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
         rec->pTreeItem = nullptr;
-    m_folderItems.clear();
+    m_folderSeqs.clear();
+    m_waitingFolders.clear();
+    m_parentSeqOf.clear();
+    m_labelCounts.clear();
     m_typeItems.clear();
     m_pFolderTop = nullptr;
     m_pTypeTop = nullptr;
@@ -198,55 +239,156 @@ void ScanResultPageWdgt::OnRecordsAdded(quint32 from, quint32 to)
         if (rec->pTreeItem)
             continue; // a folder of the file-type tree, made here
         if (rec == root) {
-            AddDirectoryRootItem();
+            if (QTreeWidgetItem* top = AddDirectoryRootItem())
+                top->setData(kColName, kSeqRole, seq);
+            m_folderSeqs.insert(FolderKey(rec->bFileSystemCode, rec->dwOwnId), seq);
             continue;
         }
         ++nRecordsSinceExpand;
         if (signature && !(skipRootParent && rec->dwParentId == kRootIdFatExFatExt))
             CountChildOfParent(rec->dwParentId);
-        TakeFoundRecord(rec);
+        if (rec->bAttributes & kFoundAttrFolder)
+            TakeFolderRecord(rec, seq);
+        else if (rec->bTypeTreeLevel == 3 && rec->dwTypeFolderId != 0)
+            FileIntoTypeTree(rec);
     }
     const quint32 shownFrom = first;
     m_recordsShown = seq;
     emit FoundRecordsShown(shownFrom, seq);
 }
 
-void ScanResultPageWdgt::TakeFoundRecord(FoundFileRecord* rec)
-{
-    if (rec->bAttributes & kFoundAttrFolder)
-        TakeFolderRecord(rec);
-    else if (rec->bTypeTreeLevel == 3 && rec->dwTypeFolderId != 0)
-        FileIntoTypeTree(rec);
-}
-
-QTreeWidgetItem* ScanResultPageWdgt::FolderTreeItem(uint32_t ownId, uint8_t fsCode) const
+QTreeWidgetItem* ScanResultPageWdgt::FolderTreeItem(uint32_t ownId, uint8_t fsCode)
 {
     if (m_pFolderTop && m_pFolderTop->text(kColOwnId).toUInt() == ownId)
         return m_pFolderTop;
-    return m_folderItems.value(FolderKey(fsCode, ownId), nullptr);
+    const auto it = m_folderSeqs.constFind(FolderKey(fsCode, ownId));
+    return it == m_folderSeqs.constEnd() ? nullptr : EnsureFolderItem(it.value());
 }
 
-void ScanResultPageWdgt::TakeFolderRecord(FoundFileRecord* rec)
+void ScanResultPageWdgt::TakeFolderRecord(FoundFileRecord* rec, quint32 seq)
 {
     const uint32_t parentId = rec->dwParentId;
-    QTreeWidgetItem* parent = nullptr;
+    quint32 parentSeq = 0;
     if (m_pFolderTop && m_pFolderTop->text(kColOwnId).toUInt() == parentId) {
-        parent = m_pFolderTop;
+        parentSeq = m_pFolderTop->data(kColName, kSeqRole).toUInt();
     } else {
-        parent = m_folderItems.value(FolderKey(rec->bFileSystemCode, parentId), nullptr);
+        const auto it = m_folderSeqs.constFind(FolderKey(rec->bFileSystemCode, parentId));
+        if (it == m_folderSeqs.constEnd())
+            return; // kept in the found list, without an item
+        parentSeq = it.value();
         // Unfold a folder that keeps growing, when the user asked to watch
         // the scan (the expand thread hands the request back queued).
-        if (parent && m_expandDuringScan && nRecordsSinceExpand >= 512) {
+        if (m_expandDuringScan && nRecordsSinceExpand >= 512) {
             nRecordsSinceExpand = 0;
             m_treeExpandThread->StartExpand(parentId);
         }
     }
-    if (!parent)
-        return; // kept in the found list, without an item
-    QTreeWidgetItem* item = MakeFolderItem(parent, FoundRecordName(*rec), rec->dwOwnId, parentId,
+    m_folderSeqs.insert(FolderKey(rec->bFileSystemCode, rec->dwOwnId), seq);
+    const FoundFileRecord* parentRec = FoundRecordAt(parentSeq);
+    auto* parent = parentRec ? static_cast<QTreeWidgetItem*>(parentRec->pTreeItem) : nullptr;
+    if (parent && parent->data(kColName, kChildrenMadeRole).toBool()) {
+        MakeFolderRecordItem(seq, parent); // the parent shows its children already
+        return;
+    }
+    // Waits for its parent to open.
+    m_waitingFolders[parentSeq].append(seq);
+    m_parentSeqOf.insert(seq, parentSeq);
+    if (parent)
+        AddPlaceholder(parent);
+}
+
+QTreeWidgetItem* ScanResultPageWdgt::MakeFolderRecordItem(quint32 seq, QTreeWidgetItem* parent)
+{
+    FoundFileRecord* rec = FoundRecordAt(seq);
+    if (!rec || !parent)
+        return nullptr;
+    if (rec->pTreeItem)
+        return static_cast<QTreeWidgetItem*>(rec->pTreeItem);
+    QTreeWidgetItem* item = MakeFolderItem(parent, FoundRecordName(*rec), rec->dwOwnId, rec->dwParentId,
                                            rec->bFileSystemCode, rec->bFlags & kFoundDeleted);
+    item->setData(kColName, kSeqRole, seq);
+    const Qt::CheckState state = CheckRules::StateOfCode(CheckRules::CheckCode(*rec, kFolderTreeList));
+    item->setCheckState(kColName, state);
+    item->setText(kColCheckNumber, QString::number(CheckRules::NumberOfState(state)));
+    const auto count = m_labelCounts.constFind(rec->dwOwnId);
+    if (count != m_labelCounts.constEnd())
+        ShowCount(item, count.value());
+    if (m_waitingFolders.contains(seq))
+        AddPlaceholder(item);
     rec->pTreeItem = item;
-    m_folderItems.insert(FolderKey(rec->bFileSystemCode, rec->dwOwnId), item);
+    return item;
+}
+
+void ScanResultPageWdgt::MakeWaitingChildren(QTreeWidgetItem* parentItem)
+{
+    if (!parentItem || parentItem->data(kColName, kChildrenMadeRole).toBool())
+        return;
+    const QVariant seqData = parentItem->data(kColName, kSeqRole);
+    if (!seqData.isValid())
+        return; // not a folder item of this tree
+    parentItem->setData(kColName, kChildrenMadeRole, true);
+    const QVector<quint32> waiting = m_waitingFolders.take(seqData.toUInt());
+    DropPlaceholder(parentItem);
+    for (const quint32 child : waiting) {
+        m_parentSeqOf.remove(child);
+        MakeFolderRecordItem(child, parentItem);
+    }
+}
+
+QTreeWidgetItem* ScanResultPageWdgt::EnsureFolderItem(quint32 seq)
+{
+    const FoundFileRecord* rec = FoundRecordAt(seq);
+    if (!rec)
+        return nullptr;
+    if (rec->pTreeItem)
+        return static_cast<QTreeWidgetItem*>(rec->pTreeItem);
+    // The chain up to the nearest folder that has an item; every folder of a
+    // chain waits under its parent, so the walk ends (a visited set guards
+    // against damaged links all the same).
+    QVector<quint32> chain{seq};
+    QSet<quint32> seen{seq};
+    QTreeWidgetItem* anchor = nullptr;
+    for (quint32 at = seq;;) {
+        const auto up = m_parentSeqOf.constFind(at);
+        if (up == m_parentSeqOf.constEnd() || seen.contains(up.value()))
+            return nullptr;
+        const FoundFileRecord* parentRec = FoundRecordAt(up.value());
+        if (!parentRec)
+            return nullptr;
+        if (parentRec->pTreeItem) {
+            anchor = static_cast<QTreeWidgetItem*>(parentRec->pTreeItem);
+            break;
+        }
+        at = up.value();
+        seen.insert(at);
+        chain.append(at);
+    }
+    // Down again: each level's children are made, unexpanded.
+    MakeWaitingChildren(anchor);
+    for (int i = chain.size() - 1; i > 0; --i) {
+        auto* item = static_cast<QTreeWidgetItem*>(FoundRecordAt(chain.at(i))->pTreeItem);
+        if (!item)
+            return nullptr;
+        MakeWaitingChildren(item);
+    }
+    return static_cast<QTreeWidgetItem*>(rec->pTreeItem);
+}
+
+void ScanResultPageWdgt::OnFolderItemExpanded(QTreeWidgetItem* item)
+{
+    MakeWaitingChildren(item);
+}
+
+uint32_t ScanResultPageWdgt::MarkedFoldersWithoutItem() const
+{
+    uint32_t marked = 0;
+    for (auto it = m_parentSeqOf.constBegin(); it != m_parentSeqOf.constEnd(); ++it) {
+        const FoundFileRecord* rec = FoundRecordAt(it.key());
+        if (rec && !rec->pTreeItem
+            && CheckRules::StateOfCode(CheckRules::CheckCode(*rec, kFolderTreeList)) != Qt::Unchecked)
+            ++marked;
+    }
+    return marked;
 }
 
 QTreeWidgetItem* ScanResultPageWdgt::MakeFolderItem(QTreeWidgetItem* parent, const QString& label, uint32_t ownId,
@@ -299,7 +441,8 @@ QTreeWidgetItem* ScanResultPageWdgt::AddDirectoryRootItem()
     QTreeWidgetItem* item = MakeTopItem(pFolderTree, root, false);
     root->pTreeItem = item;
     m_pFolderTop = item;
-    m_folderItems.insert(FolderKey(root->bFileSystemCode, root->dwOwnId), item);
+    // Open from the start: its folders get items as they come.
+    item->setData(kColName, kChildrenMadeRole, true);
     ListingStarted();
     m_listButtons[0]->setChecked(true);
     return item;
@@ -390,26 +533,37 @@ void ScanResultPageWdgt::CountChildOfParent(uint32_t parentId)
 
 void ScanResultPageWdgt::SetFileFoundForPID()
 {
-    // One walk of the tree, then the counts by id.
-    QHash<uint32_t, QVector<QTreeWidgetItem*>> byId;
-    QHash<uint32_t, QVector<QTreeWidgetItem*>> byParent;
+    // The counts by id; a category shows the sum of its folders' counts,
+    // taken from the folder records (a closed category has no child items).
+    QHash<uint32_t, uint32_t> counts;
+    for (const GlobalApp::ParentCount& node : gApp.lstParentCounts)
+        counts.insert(node.parentId, node.count);
+    QHash<uint32_t, uint32_t> categorySums;
+    for (uint32_t id = kSignatureCategoryPhotos; id <= kSignatureCategoryOthers; ++id)
+        categorySums.insert(id, 0);
+    for (auto it = m_folderSeqs.constBegin(); it != m_folderSeqs.constEnd(); ++it) {
+        const FoundFileRecord* rec = FoundRecordAt(it.value());
+        if (rec && SignatureCategoryCode(rec->dwParentId) && categorySums.contains(rec->dwParentId))
+            categorySums[rec->dwParentId] += counts.value(rec->dwOwnId);
+    }
+    m_labelCounts = counts;
+    // Items made later take their count from here.
+    for (auto it = categorySums.constBegin(); it != categorySums.constEnd(); ++it)
+        m_labelCounts.insert(it.key(), it.value());
+    // One walk of the items made so far.
     for (QTreeWidgetItemIterator it(pFolderTree); *it; ++it) {
-        byId[(*it)->text(kColOwnId).toUInt()].append(*it);
-        const uint32_t parentId = (*it)->text(kColParentId).toUInt();
-        if (SignatureCategoryCode(parentId))
-            byParent[parentId].append(*it);
-    }
-    for (const GlobalApp::ParentCount& node : gApp.lstParentCounts) {
-        for (QTreeWidgetItem* item : byId.value(node.parentId))
-            if (item->text(kColCount).toUInt() != node.count || item->text(kColCount).isEmpty())
-                ShowCount(item, node.count);
-    }
-    for (uint32_t id = kSignatureCategoryPhotos; id <= kSignatureCategoryOthers; ++id) {
-        uint32_t sum = 0;
-        for (const QTreeWidgetItem* child : byParent.value(id))
-            sum += child->text(kColCount).toUInt();
-        for (QTreeWidgetItem* item : byId.value(id))
-            ShowCount(item, sum);
+        QTreeWidgetItem* item = *it;
+        if (IsPlaceholder(item))
+            continue;
+        const uint32_t id = item->text(kColOwnId).toUInt();
+        if (categorySums.contains(id)) {
+            ShowCount(item, categorySums.value(id));
+            continue;
+        }
+        const auto count = counts.constFind(id);
+        if (count != counts.constEnd()
+            && (item->text(kColCount).toUInt() != count.value() || item->text(kColCount).isEmpty()))
+            ShowCount(item, count.value());
     }
 }
 
@@ -440,14 +594,24 @@ void ScanResultPageWdgt::SetExpandedCreatingTree()
 
 void ScanResultPageWdgt::OnTreeItemExpand(unsigned long llFileID)
 {
-    for (QTreeWidgetItemIterator it(pFolderTree); *it; ++it) {
-        if ((*it)->text(kColOwnId).toULong() != llFileID)
-            continue;
-        if (!(*it)->isExpanded())
-            pFolderTree->expandItem(*it);
-        pFolderTree->scrollToItem(*it, QAbstractItemView::EnsureVisible);
-        return;
+    QTreeWidgetItem* found = nullptr;
+    for (QTreeWidgetItemIterator it(pFolderTree); *it && !found; ++it)
+        if (!IsPlaceholder(*it) && (*it)->text(kColOwnId).toULong() == llFileID)
+            found = *it;
+    if (!found) {
+        // A folder of the id that has no item yet: the first one found.
+        quint32 first = std::numeric_limits<quint32>::max();
+        for (auto it = m_folderSeqs.constBegin(); it != m_folderSeqs.constEnd(); ++it)
+            if ((it.key() & 0xFFFFFFFFu) == llFileID)
+                first = std::min(first, it.value());
+        if (first != std::numeric_limits<quint32>::max())
+            found = EnsureFolderItem(first);
     }
+    if (!found)
+        return;
+    if (!found->isExpanded())
+        pFolderTree->expandItem(found);
+    pFolderTree->scrollToItem(found, QAbstractItemView::EnsureVisible);
 }
 
 // ---- The find bar ----------------------------------------------------------------------

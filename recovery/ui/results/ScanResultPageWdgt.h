@@ -464,8 +464,14 @@ public:
     QTreeWidgetItem* AddDirectoryRootItem();
     QTreeWidgetItem* AddSignatureRootItem();
     // The folder-tree item of a folder (own id and file-system code), or the
-    // top item when it shows that id; null when the tree has none.
-    QTreeWidgetItem* FolderTreeItem(uint32_t ownId, uint8_t fsCode) const;
+    // top item when it shows that id; null when the tree has none. Items are
+    // made lazily: a folder not opened yet gets its item (and its ancestors
+    // theirs) here, unexpanded.
+    QTreeWidgetItem* FolderTreeItem(uint32_t ownId, uint8_t fsCode);
+    // Folders of the folder tree that are marked in the Classic List but have
+    // no item yet (their records hold the code); the marked-folder count adds
+    // them to the marked items.
+    uint32_t MarkedFoldersWithoutItem() const;
     // The file-type tree item of a category or extension folder id, or null.
     QTreeWidgetItem* TypeTreeItem(uint32_t folderId) const { return m_typeItems.value(folderId, nullptr); }
     // Whether the chosen source is scanned by signature only (disks, images,
@@ -476,14 +482,15 @@ public:
 public slots:
     void OnTreeItemExpand(unsigned long llFileID);
     void SetExpandedCreatingTree();
+    // Makes the children of a folder item on its first opening.
+    void OnFolderItemExpanded(QTreeWidgetItem* item);
 
 private:
     void InitResultTrees();
     // Clears what the trees keep beside their items (before a scan, when
     // the results go).
     void ResetResultTrees();
-    void TakeFoundRecord(FoundFileRecord* rec);
-    void TakeFolderRecord(FoundFileRecord* rec);
+    void TakeFolderRecord(FoundFileRecord* rec, quint32 seq);
     void FileIntoTypeTree(FoundFileRecord* rec);
     QTreeWidgetItem* TypeCategoryItem(uint32_t categoryId);
     QTreeWidgetItem* MakeTopItem(MyLeftTreeWidget* tree, const FoundFileRecord* root, bool typeTree);
@@ -491,9 +498,19 @@ private:
                                     uint8_t fsCode, bool deleted) const;
     void CountChildOfParent(uint32_t parentId);
     void ListingStarted();
+    // Lazy folder items. A folder record is known by its found-list number;
+    // its item is made when its parent item opens (or when asked for by id),
+    // and a folder item whose children wait carries one placeholder child
+    // (no own id in column 1, no check box) so it shows as openable.
+    QTreeWidgetItem* EnsureFolderItem(quint32 seq);
+    QTreeWidgetItem* MakeFolderRecordItem(quint32 seq, QTreeWidgetItem* parent);
+    void MakeWaitingChildren(QTreeWidgetItem* parentItem);
+    QHash<quint64, quint32> m_folderSeqs;             // file-system code << 32 | own id -> newest folder record
+    QHash<quint32, QVector<quint32>> m_waitingFolders; // parent record -> its folder records without item
+    QHash<quint32, quint32> m_parentSeqOf;             // folder record without item -> its parent record
+    QHash<uint32_t, uint32_t> m_labelCounts;           // signature scan: id -> count shown on its label
 
     QTreeExpandThread* m_treeExpandThread = nullptr;
-    QHash<quint64, QTreeWidgetItem*> m_folderItems; // file-system code << 32 | own id -> folder-tree item
     QHash<uint32_t, QTreeWidgetItem*> m_typeItems;   // category or extension id -> file-type tree item
     QTreeWidgetItem* m_pFolderTop = nullptr;
     QTreeWidgetItem* m_pTypeTop = nullptr;

@@ -1,0 +1,203 @@
+// The result page end to end on a FAT32 image (folders nested four deep,
+// deleted files at several depths) scanned headlessly by the FAT reader and
+// fed to a real page through the record intake: the folder tree, made
+// lazily, equals the found list and The Sleuth Kit's listing; checking a
+// folder checks exactly the files below it, also in sub-folders that had no
+// item yet, and the marked totals are their sizes; the Deleted List holds
+// exactly the deleted records.
+#include "tests/fat/FatTestHelpers.h"
+#include "tests/support/TestSupport.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/disk/ByteSource.h"
+#include "recovery/fs/fat/CDosPartition.h"
+#include "recovery/fs/shared/FoundListIntake.h"
+#include "recovery/scan/CheckStateRules.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/ResultListMarks.h"
+#include "recovery/scan/ResultSink.h"
+#include "recovery/scanning/PageThreads.h"
+#include "recovery/ui/dialogs/DeletedListDlgs.h"
+#include "recovery/ui/results/ScanResultPageWdgt.h"
+#include "recovery/ui/widgets/ResultViews.h"
+#include "recovery/ui/widgets/ThemedButtons.h"
+
+#include <QSignalSpy>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// "a/b/c" of a folder item, without the top item's name.
+QString ItemPath(const QTreeWidgetItem* item)
+{
+    QStringList parts;
+    for (; item && item->parent(); item = item->parent())
+        parts.prepend(item->text(0));
+    return parts.join(QLatin1Char('/'));
+}
+
+// A deleted short name has lost its first character, which the reader and
+// The Sleuth Kit replace differently: deleted names compare without it.
+QString FileKey(const QString& folder, const QString& name, bool deleted, qint64 size)
+{
+    return (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) + (deleted ? name.mid(1) : name)
+           + QLatin1Char('|') + QString::number(size);
+}
+
+} // namespace
+
+class TestResultsAcceptance : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        FreeFoundList();
+        gApp.nResultViewMode = 0;
+    }
+
+    void fat32TreeChecksAndDeletedList()
+    {
+        AG_REQUIRE_TOOL(QStringLiteral("fls"));
+        const QString image = AgTest::FixtureDir() + QStringLiteral("/acceptance/fat32.img");
+        QVERIFY2(QFile::exists(image), qPrintable(image));
+
+        auto page = std::make_unique<ScanResultPageWdgt>();
+        page->OnInitScanningPage();
+        gApp.nResultViewMode = 1;
+        page->m_listButtons[0]->setChecked(true);
+        page->pFolderTree->show();
+
+        FreeFoundList();
+        FileByteSource source;
+        QVERIFY(source.Open(image));
+        CDosPartition scanner;
+        QVERIFY(scanner.InitScanSource(&source, 0, 0));
+        {
+            FoundListIntake intake(ScannerCode::Fat, QStringLiteral("ACCEPT"));
+            scanner.StartQuickScan(intake);
+            QCOMPARE(intake.Refused(), 0u);
+        }
+        ResultSink::Instance().Flush();
+        QTRY_COMPARE_WITH_TIMEOUT(page->RecordsShown(), FoundRecordCount(), 30000);
+
+        // The Sleuth Kit's view of the image.
+        QSet<QString> expectedFolders, expectedFiles, expectedDeleted;
+        QHash<QString, qint64> sizeOf;
+        for (const fattest::FlsEntry& e : fattest::Fls(image)) {
+            if (e.path.startsWith(QLatin1Char('$')))
+                continue;
+            const int slash = e.path.lastIndexOf(QLatin1Char('/'));
+            const QString folder = slash < 0 ? QString() : e.path.left(slash);
+            const QString name = e.path.mid(slash + 1);
+            if (e.dir) {
+                expectedFolders.insert(e.path);
+                continue;
+            }
+            const QString key = FileKey(folder, name, e.deleted, e.size);
+            expectedFiles.insert(key);
+            if (e.deleted)
+                expectedDeleted.insert(key);
+            sizeOf.insert(key, e.size);
+        }
+        QCOMPARE(expectedFolders.size(), 8);
+        QCOMPARE(expectedDeleted.size(), 4);
+
+        // Lazily made: the top item's folders only, until asked for.
+        int made = 0;
+        for (QTreeWidgetItemIterator it(page->pFolderTree); *it; ++it)
+            made += (*it)->text(1).isEmpty() ? 0 : 1;
+        QCOMPARE(made, 1 + 3); // the top item, Work, Photos, Music
+
+        // Checking a folder while its sub-folders have no item yet.
+        QTreeWidgetItem* top = page->pFolderTree->topLevelItem(0);
+        auto childNamed = [](QTreeWidgetItem* parent, const QString& name) -> QTreeWidgetItem* {
+            for (int i = 0; parent && i < parent->childCount(); ++i)
+                if (parent->child(i)->text(0) == name)
+                    return parent->child(i);
+            return nullptr;
+        };
+        QTreeWidgetItem* work = childNamed(top, QStringLiteral("Work"));
+        QVERIFY(work);
+        page->pFolderTree->expandItem(work);
+        QTreeWidgetItem* reports = childNamed(work, QStringLiteral("Reports"));
+        QVERIFY(reports);
+        QVERIFY(reports->child(0)->text(1).isEmpty()); // its sub-folders wait
+        reports->setCheckState(0, Qt::Checked);
+        page->ApplyLeftItemCheck(reports);
+
+        // Every found record under its parent's item; the paths are the
+        // image's; a folder's item shows the check of its record, files below
+        // the checked folder are checked and no others.
+        const QString checkedPath = QStringLiteral("Work/Reports");
+        auto isBelow = [&](const QString& path) {
+            return path == checkedPath || path.startsWith(checkedPath + QLatin1Char('/'));
+        };
+        QSet<QString> folders, files, deleted;
+        QHash<const FoundFileRecord*, QString> keyOf;
+        uint64_t expectedBytes = 0;
+        uint32_t expectedCount = 0;
+        for (FoundFileRecord* rec = NextFoundRecord(FoundListHead()); rec; rec = NextFoundRecord(rec)) {
+            if (rec->bTypeTreeLevel == 1 || rec->bTypeTreeLevel == 2)
+                continue; // a folder of the file-type tree
+            QTreeWidgetItem* parent = page->FolderTreeItem(rec->dwParentId, rec->bFileSystemCode);
+            QVERIFY2(parent, qPrintable(FoundRecordName(*rec)));
+            if (rec->bAttributes & kFoundAttrFolder) {
+                QTreeWidgetItem* item = page->FolderTreeItem(rec->dwOwnId, rec->bFileSystemCode);
+                QVERIFY(item);
+                QCOMPARE(item->parent(), parent);
+                QCOMPARE(item->text(2).toUInt(), rec->dwParentId);
+                folders.insert(ItemPath(item));
+                // Folders that hold the checked one are partly checked.
+                const QString path = ItemPath(item);
+                const Qt::CheckState want = isBelow(path) ? Qt::Checked
+                                            : checkedPath.startsWith(path + QLatin1Char('/')) ? Qt::PartiallyChecked
+                                                                                              : Qt::Unchecked;
+                QCOMPARE(item->checkState(0), want);
+                continue;
+            }
+            const bool isDeleted = rec->bFlags & kFoundDeleted;
+            const QString key = FileKey(ItemPath(parent), FoundRecordName(*rec), isDeleted, rec->nSize);
+            keyOf.insert(rec, key);
+            files.insert(key);
+            if (isDeleted)
+                deleted.insert(key);
+            const bool below = isBelow(ItemPath(parent));
+            QCOMPARE(CheckRules::CheckCode(*rec, 1) == kCheckChecked, below);
+            if (below) {
+                expectedBytes += uint64_t(sizeOf.value(key));
+                ++expectedCount;
+            }
+        }
+        QCOMPARE(folders, expectedFolders);
+        QCOMPARE(files, expectedFiles);
+        QCOMPARE(deleted, expectedDeleted);
+        // Asked for one by one, every folder has its item now: no placeholder is left.
+        for (QTreeWidgetItemIterator it(page->pFolderTree); *it; ++it)
+            QVERIFY(!(*it)->text(1).isEmpty());
+        QCOMPARE(expectedCount, 7u);
+        QCOMPARE(page->nMarkedTotalSize[0], expectedBytes);
+        QCOMPARE(page->nMarkedFileCount[0], expectedCount);
+
+        // The Deleted List: exactly the deleted records.
+        QSignalSpy started(page->FilterThread(), &QThread::started);
+        page->m_listButtons[2]->click();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return !started.isEmpty() && page->FilterThread()->isFinished() && page->pFileMask->isHidden();
+            },
+            30000));
+        QSet<QString> listed;
+        for (QTreeWidgetItemIterator it(page->pDeletedTree); *it; ++it)
+            for (const FoundFileRecord* rec : ListedRecordsOfFolder(MarkedList::Deleted, (*it)->text(1).toUInt(),
+                                                                    (*it)->text(8).toUInt(), SourceFamily{}))
+                if (!(rec->bAttributes & kFoundAttrFolder))
+                    listed.insert(keyOf.value(rec));
+        QCOMPARE(listed, expectedDeleted);
+    }
+};
+
+QTEST_MAIN(TestResultsAcceptance)
+#include "tst_results_acceptance.moc"
