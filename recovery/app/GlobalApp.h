@@ -346,6 +346,11 @@ public:
     // A top item was made while a deep scan ran (the round gauge reads it).
     uint8_t bListingStarted = 0;
 
+    // ---- Result page: search by name ------------------------------------
+    // Entries of hashFoundRecords that the walks since the last new search
+    // have passed, the entry of the last hit included (user-interface thread).
+    int32_t nFindPosition = 0;
+
     // ---- Interface, language and product ------------------------------
     float fScaleFactor = 1.0f;
     uint8_t nThemeCode = 0;
