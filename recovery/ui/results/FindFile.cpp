@@ -133,20 +133,35 @@ void FindFile::ShowFoundItem(const NameSearchHit& hit)
 void FindFile::FillRightSide(QTreeWidgetItem* folderItem, uint32_t folderId, uint8_t fileSystemCode, bool listView)
 {
     ScanResultPageWdgt* page = m_page;
-    if (listView) {
-        // The thumbnail and column lists are filled by their own view code;
-        // the entry is then selected among what they show.
-        return;
-    }
     // The fills set and clear the busy byte themselves.
     gApp.bResultPageBusy = 0;
+    if (listView) {
+        // The thumbnail and column lists show the folder's entries; the
+        // entry is then selected among them.
+        page->ShowRightThumbAndListWidgetItem(folderItem);
+        gApp.bResultPageBusy = 1;
+        return;
+    }
     switch (gApp.nResultViewMode) {
     case 1:
         page->ShowRightTreeWidgetItems(folderItem);
         break;
     case 2:
-        if (folderItem->text(7).toInt() == 2)
+        // By the folder's level in the file-type tree: the top item's
+        // categories, a category's extension folders, an extension's files.
+        switch (folderItem->text(7).toInt()) {
+        case 0:
+            page->ShowTypeVolumeRows(folderId, fileSystemCode);
+            break;
+        case 1:
+            page->ShowTypeCategoryRows(folderId, fileSystemCode);
+            break;
+        case 2:
             page->ShowFileListItems(folderId, fileSystemCode);
+            break;
+        default:
+            break;
+        }
         break;
     case 3:
         page->ShowFilteredListItems(folderId, fileSystemCode);

@@ -357,9 +357,10 @@ bool ScanResultPageWdgt::StartDetailsFill(QTreeWidgetItem* item, uint32_t list)
 
 void ScanResultPageWdgt::StartListFill(QTreeWidgetItem* item)
 {
-    // The icon and column lists are made by the thumbnail list's fill
-    // (ShowRightThumbAndListWidgetItem), which shows the item's entries.
+    // The icon and column lists are made by the thumbnail list's fill, which
+    // shows the item's entries and records the folder shown.
     gApp.nCurrentFolderId = item->text(kLeftId).toULongLong();
+    ShowRightThumbAndListWidgetItem(item);
 }
 
 // ---- The left-click dispatcher --------------------------------------------------------

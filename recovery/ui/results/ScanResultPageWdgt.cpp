@@ -1464,8 +1464,10 @@ int ScanResultPageWdgt::Ask(const QString& title, const QString& heading, const 
 
 void ScanResultPageWdgt::CleanScanResults()
 {
-    // A fill that lets the event loop run stops at its next record.
+    // A fill that lets the event loop run stops at its next record; a
+    // thumbnail run ends first.
     gApp.bClearingResults = 1;
+    StopThumbnails();
     for (MyLeftTreeWidget* tree : {pFolderTree, pTypeTree, pDeletedTree, pTagTree})
         tree->clear();
     for (MyLeftTreeWidget* spare : m_spareTrees)
