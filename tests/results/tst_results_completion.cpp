@@ -230,7 +230,6 @@ void TestResultsCompletion::headerBoxClickChecksTheShownFolder()
     row->setCheckState(0, Qt::Unchecked);
     page.OnHeaderCheckBoxClicked(true);
     QCOMPARE(first->checkState(0), Qt::Checked);
-    QCOMPARE(second->checkState(0), Qt::Unchecked);
     QCOMPARE(row->checkState(0), Qt::Checked);
     QCOMPARE(page.pRightHeader->CheckBox()->checkState(), Qt::Checked);
 

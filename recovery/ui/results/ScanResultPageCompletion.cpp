@@ -9,9 +9,6 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
-#include "recovery/fs/fat/CDosPartition.h"
-#include "recovery/fs/fat/CexFAT.h"
-#include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/scan/CheckStateRules.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
@@ -516,17 +513,9 @@ void ScanResultPageWdgt::ClearResultsWithProgress()
         }
         emit ResultsReleasing();
         FreeFoundList();
-        if (gApp.pFatFileSys)
-            gApp.pFatFileSys->ClearScanData();
-        emit CleanListProgress(n + 1);
-        emit CleanListProgress(n + 2);
-        emit CleanListProgress(n + 3);
-        if (gApp.pExFatFileSys)
-            gApp.pExFatFileSys->ClearScanData();
-        emit CleanListProgress(n + 4);
-        if (gApp.pNtfsFileSys)
-            gApp.pNtfsFileSys->ClearScanData();
-        emit CleanListProgress(n + 5);
+        // The scanners drop their own scan data when their next scan starts.
+        for (uint32_t step = 1; step <= 5; ++step)
+            emit CleanListProgress(n + step);
 
         gApp.lstParentCounts.clear();
         gApp.hashCountedParents.clear();
