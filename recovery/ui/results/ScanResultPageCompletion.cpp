@@ -487,8 +487,8 @@ void ScanResultPageWdgt::ClearResultsWithProgress()
     const uint32_t records = freeRecords ? FoundRecordCount() : 0;
     emit CleanListStarted(records + kCleanExtraSteps);
     gApp.bClearingResults = 1;
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    // No turn of the event loop here: it would deliver a scan's queued end
+    // (with its modal notices) or a fill in the middle of the clean-up.
 
     // The views first: no item or row may outlive the records it shows.
     for (MyLeftTreeWidget* tree : {pFolderTree, pTypeTree, pDeletedTree, pTagTree})
@@ -505,10 +505,8 @@ void ScanResultPageWdgt::ClearResultsWithProgress()
     uint32_t n = 0;
     if (freeRecords) {
         for (uint32_t i = 0; i < records; ++i) {
-            if (i % kCleanStep == 0) {
-                QCoreApplication::processEvents();
+            if (i % kCleanStep == 0)
                 emit CleanListProgress(i);
-            }
             ++n;
         }
         emit ResultsReleasing();
