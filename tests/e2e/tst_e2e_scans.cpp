@@ -23,12 +23,14 @@
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/DeepScanSwitch.h"
+#include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "tests/support/LiveFileCounts.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QSet>
 #include <QTimer>
@@ -246,6 +248,16 @@ private slots:
         ScanFromTile(tile, thread);
         QCOMPARE(AgTest::FoundLiveFiles(), expected);
         CheckPageTotals();
+        // The page switched to browsing: the folder tree shows the found
+        // folders, every one checked, and the status line what is marked.
+        ScanResultPageWdgt* results = ResultPage();
+        QTRY_VERIFY_WITH_TIMEOUT(!results->m_pLeftPane->isHidden(), kScanLimitMs);
+        QVERIFY(!results->pFolderTree->isHidden());
+        QVERIFY(results->pFolderTree->topLevelItemCount() > 0);
+        QVERIFY(results->pFolderTree->topLevelItem(0)->childCount() > 0);
+        QCOMPARE(results->pFolderTree->topLevelItem(0)->checkState(0), Qt::Checked);
+        QTRY_VERIFY_WITH_TIMEOUT(results->m_pStatusTextLabel->text().startsWith(QStringLiteral("Marked ")),
+                                 kScanLimitMs);
         QVERIFY(ResultPage()->ScanTitle().startsWith(QStringLiteral("Scanning ")));
         QCOMPARE(QString::fromUtf8(ReadScanSummaryField(gApp.pScanSummary->scanType)), QStringLiteral("Quick Scan"));
         QCOMPARE(QString::fromUtf8(ReadScanSummaryField(gApp.pScanSummary->fileSystem)), fileSystem);

@@ -4,6 +4,7 @@
 // result view it chooses; the summary's field rule; the deep rescan after a
 // quick scan; the data-type choice turned into the carving type list.
 #include "recovery/app/GlobalApp.h"
+#include "recovery/scan/FoundList.h"
 #include "recovery/app/ScanSummary.h"
 #include "recovery/carving/FileTypeRecord.h"
 #include "recovery/disk/DriveRecords.h"
@@ -414,9 +415,12 @@ private slots:
         QSignalSpy finished(&page, &ScanResultPageWdgt::CleanListFinished);
         QSignalSpy started(exfat, &QThread::started);
         page.m_pDeepScanLink->setEnabled(true);
+        const uint32_t quickRecords = FoundRecordCount();
         page.m_pDeepScanLink->click();
-        QCOMPARE(progress.size(), 1);
-        QCOMPARE(progress.at(0).at(0).toULongLong(), 6ull);
+        // The clean-up's own steps, then the switch's last step and the end.
+        QVERIFY(progress.size() >= 6);
+        QCOMPARE(progress.at(progress.size() - 2).at(0).toULongLong(), qulonglong(quickRecords + 5));
+        QCOMPARE(progress.last().at(0).toULongLong(), 6ull);
         QCOMPARE(finished.size(), 1);
         QVERIFY(!page.m_pDeepScanLink->isEnabled());
         QCOMPARE(page.m_pLocationLabel->text(), QStringLiteral("Local Disk (exFAT)"));

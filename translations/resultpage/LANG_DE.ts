@@ -407,4 +407,47 @@
         <translation>Die Struktur des verschlüsselten APFS-Laufwerks konnte nicht geprüft werden. Entweder ist die Laufwerksstruktur beschädigt oder das Kennwort ist ungültig.</translation>
     </message>
 </context>
+<context>
+    <name>ScanResultPageWdgt</name>
+    <message>
+        <source>Marked </source>
+        <translation>Markiert </translation>
+    </message>
+    <message>
+        <source> in</source>
+        <translation> in</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>folders</source>
+        <translation>Ordnern</translation>
+    </message>
+    <message>
+        <source>files found in</source>
+        <translation>Dateien gefunden in</translation>
+    </message>
+    <message>
+        <source>of Data Recoverable.</source>
+        <translation>Daten wiederherstellbar.</translation>
+    </message>
+    <message>
+        <source>Updating list, Please wait...</source>
+        <translation>Liste wird aktualisiert, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Updating list</source>
+        <translation>Liste wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>Cleaning temporary list, Please wait...</source>
+        <translation>Temporäre Liste wird bereinigt, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Cleaning List</source>
+        <translation>Liste bereinigen</translation>
+    </message>
+</context>
 </TS>

@@ -228,8 +228,7 @@ void ScanResultPageWdgt::OnDeepScanStart()
 
 void ScanResultPageWdgt::CleanScanResultsForDeepScan()
 {
-    emit CleanListStarted(FoundRecordCount());
-    CleanScanResults();
+    ClearResultsWithProgress();
     std::lock_guard<std::mutex> lock(gApp.mtxDynamicExtensionId);
     gApp.hashDynamicExtensionId.clear();
 }

@@ -1321,11 +1321,7 @@ void ScanResultPageWdgt::OnStop()
 
 // ---- End of a listing and alerts -------------------------------------------------------
 
-void ScanResultPageWdgt::OnHideMacFileSysWidget(const QString& totals)
-{
-    if (!totals.isEmpty())
-        ShowInLabel(m_pFoundLabel, totals);
-}
+// OnHideMacFileSysWidget, the switch to browsing: ScanResultPageCompletion.cpp.
 
 // FailedToScan, the questions and the switch to deep scan: ScanResultPageEnd.cpp.
 
@@ -1462,25 +1458,7 @@ int ScanResultPageWdgt::Ask(const QString& title, const QString& heading, const 
     return box.YesButton->isChecked() ? 1 : box.NoButton->isChecked() ? 0 : -1;
 }
 
-void ScanResultPageWdgt::CleanScanResults()
-{
-    // A fill that lets the event loop run stops at its next record; a
-    // thumbnail run ends first.
-    gApp.bClearingResults = 1;
-    StopThumbnails();
-    for (MyLeftTreeWidget* tree : {pFolderTree, pTypeTree, pDeletedTree, pTagTree})
-        tree->clear();
-    for (MyLeftTreeWidget* spare : m_spareTrees)
-        spare->clear();
-    pRightTree->clear();
-    pThumbList->clear();
-    m_recordsShown = 0;
-    ResetResultTrees();
-    ClearItemIconCache();
-    if (!gApp.bScanThreadRunning)
-        FreeFoundList();
-    gApp.bClearingResults = 0;
-}
+// CleanScanResults: ScanResultPageCompletion.cpp.
 
 void ScanResultPageWdgt::LeavePage()
 {

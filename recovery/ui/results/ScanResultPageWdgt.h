@@ -698,8 +698,49 @@ private:
     MyRightTreeWidgetItem* MakeDetailsRow(const FoundFileRecord& rec, RowList list, uint8_t family);
     // ==== end of details rows, item icons and the header ====
     // ==== scan completion, the marked-status line and clearing the results ====
+public:
+    // Items, at all levels, of the folder tree and of the file-type tree,
+    // counted when a scan ends.
+    uint32_t nClassicItemCount = 0;
+    uint32_t nFileListItemCount = 0;
+    // Every record, tree item, list entry and row checked in the Classic
+    // List and the File List (the first step when a scan ends).
+    void MarkAllItemsChecked();
+    // The list shown counts everything it holds as marked.
+    void StoreViewCounters();
+    // The status line: what is marked in the list shown, else what it found.
+    void UpdateMarkedStatusText();
+    // The header's box from the rows of the right-hand tree.
+    void UpdateHeaderCheckBox();
+    // The dialog that shows the progress of clearing or unchecking the lists.
+    ProgressDlg* ListProgressDialog() const { return pProgressDlg; }
+
+signals:
+    void UncheckAllSelectedItemForPreviewSaving(unsigned long total);
+    void UncheckAllProgress(unsigned long value);
+    void UncheckAllFinish();
+    // The action bar's round button is to take another mode (4: Recover).
+    void ActionBarModeRequested(unsigned int mode);
+    // The records are about to be freed: a worker of the page that reads
+    // them (thumbnails, previews) must let go of them before its slot returns.
+    void ResultsReleasing();
+
+public slots:
+    void OnHeaderCheckBoxClicked(bool bChecked);
+    void OnUncheckAllSelectedItemForPreviewSaving(unsigned long total);
+    void OnUncheckAllProgress(unsigned long value);
+    void OnUncheckAllFinish();
+    void OnCleanListStarted(unsigned long total);
+    void OnCleanListProgress(unsigned long value);
+    void OnCleanListFinished();
+
 private:
     void InitCompletion();
+    // Frees the results and empties the tables with progress, without the
+    // finished signal (the deep scan's switch sends it itself).
+    void ClearResultsWithProgress();
+    // The list buttons and the list shown once the results can be browsed.
+    void ShowResultLists();
     // ==== end of scan completion ====
 
     // ==== view modes, file-type folder rows and opening a folder ====
