@@ -78,6 +78,11 @@ public:
         box->setContentsMargins(0, 0, 0, 0);
         box->addWidget(m_page);
         connect(m_page, &ScanResultPageWdgt::OnGoBack, this, &ShellPage::GoBack);
+        // After a scan the round button becomes Recover.
+        connect(m_page, &ScanResultPageWdgt::ActionBarModeRequested, this, [](unsigned int mode) {
+            if (MainWindow* window = gApp.pMainWindow)
+                window->SetBarMode(int(mode));
+        });
         if (MainWindow* window = gApp.pMainWindow) {
             ScanActionBar bar;
             if (CustomScanWidget* actionBar = window->ActionBar()) {

@@ -42,6 +42,9 @@ void InstallShellMenuSeam(const ShellMenuSeam& seam);
 class MainWindow : public QMainWindow, public NavigationHost {
     Q_OBJECT
 public:
+    // Shows the action bar in one of its modes (the round button's action
+    // follows the mode).
+    void SetBarMode(int mode);
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -197,7 +200,6 @@ private:
     void RunNavOp(const ShellTables::NavOp& op);
     void RunStep(const char* step);
     void SetBar(const ShellTables::BarSetting& bar);
-    void SetBarMode(int mode);
     void ApplyChrome(const ShellTables::ChromeSet& set);
     void HideAllPagesExcept(uint32_t page);
     void HideFloatingWindows();

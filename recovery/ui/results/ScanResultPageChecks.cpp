@@ -475,6 +475,8 @@ void ScanResultPageWdgt::ApplyLeftTreeClick(QTreeWidgetItem* item, int column)
     }
     PublishMarkedCounters();
     RefreshCheckNumbersWhenIdle();
+    UpdateMarkedStatusText();
+    UpdateHeaderCheckBox();
 }
 
 // ---- File list rows ---------------------------------------------------------------
@@ -538,6 +540,8 @@ void ScanResultPageWdgt::CheckedRightTreeWidgetItem(QTreeWidgetItem* pItem, int 
     }
     PublishMarkedCounters();
     RefreshCheckNumbersWhenIdle();
+    UpdateMarkedStatusText();
+    UpdateHeaderCheckBox();
 }
 
 void ScanResultPageWdgt::OnRightTreeKeyPress()
@@ -587,6 +591,7 @@ void ScanResultPageWdgt::ListItemSelectionChanged(QListWidgetItem* Listitem)
     }
     PublishMarkedCounters();
     RefreshCheckNumbersWhenIdle();
+    UpdateMarkedStatusText();
 }
 
 void ScanResultPageWdgt::ApplyListItemCheck(QListWidgetItem* item)
