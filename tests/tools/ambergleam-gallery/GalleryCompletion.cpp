@@ -8,6 +8,7 @@
 #include "recovery/scan/ResultSink.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
+#include "recovery/ui/widgets/ResultViews.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
 #include <QProgressBar>
