@@ -88,6 +88,7 @@ std::unique_ptr<ScanResultPageWdgt> MakePage()
     auto page = std::make_unique<ScanResultPageWdgt>();
     page->OnInitScanningPage();
     gApp.nResultViewMode = 1;
+    gApp.bThumbView = 1; // the page starts in the details view; these tests show icons
     page->resize(1200, 800);
     page->show();
     page->pThumbList->show();
@@ -259,6 +260,8 @@ private slots:
         foreign.bAttributes = kFoundAttrArchive;
         AppendFoundFile(foreign, QStringLiteral("other.txt"));
         auto page = MakePage();
+        // The page starts in the details view; the case picks its own.
+        gApp.bThumbView = thumbView ? 1 : 0;
         std::unique_ptr<QTreeWidgetItem> root(LeftItem(1, kFat));
         page->ShowRightThumbAndListWidgetItem(root.get());
 
@@ -327,6 +330,8 @@ private slots:
         Results results;
         results.File(10, 1, QStringLiteral("a.jpg"), 100);
         auto page = MakePage();
+        // The page starts in the details view; the case picks its own.
+        gApp.bThumbView = thumbView ? 1 : 0;
         std::atomic<int> calls{0};
         page->SetThumbnailReader(BytesReader({{10, QByteArray(100, 'x')}}, &calls));
         QSignalSpy started(page->ThumbnailThread(), &QThread::started);
@@ -441,7 +446,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(entered.load(), 30000);
         page->CleanScanResults();
         QCOMPARE(page->pThumbList->count(), 0);
-        QVERIFY(page->ThumbnailThread()->isRunning());
+        // Clearing stops the run before the records go.
+        QTRY_VERIFY_WITH_TIMEOUT(!page->ThumbnailThread()->isRunning(), 30000);
         // New results and a new fill replace the stalled run.
         Results again;
         again.File(20, 1, QStringLiteral("c.jpg"), 1000);

@@ -115,6 +115,21 @@ Volume BuildVolume(ScanResultPageWdgt& page, bool typed = false)
     ResultSink::Instance().Flush();
     // The tests then look up the items the page made.
     QTest::qWaitFor([&] { return page.RecordsShown() == FoundRecordCount(); }, 30000);
+    // The folder tree makes a folder's items when it opens: open every folder
+    // once (and close it again) so that each has its item.
+    for (;;) {
+        int count = 0;
+        for (QTreeWidgetItemIterator it(page.pFolderTree); *it; ++it, ++count)
+            if ((*it)->childCount() > 0 && !(*it)->isExpanded()) {
+                (*it)->setExpanded(true);
+                (*it)->setExpanded(false);
+            }
+        int after = 0;
+        for (QTreeWidgetItemIterator it(page.pFolderTree); *it; ++it)
+            ++after;
+        if (after == count)
+            break;
+    }
     gApp.nResultViewMode = 1;
     page.pFolderTree->show();
     return v;
@@ -352,15 +367,19 @@ void TestResultsViews::clickInTheListViewsOnTheListedFolder()
 {
     ScanResultPageWdgt page;
     BuildVolume(page);
-    page.OnThumbViewClicked();
     QTreeWidgetItem* a = ItemWithId(page.pFolderTree, 10);
-    // The entries of A as the list fill makes them.
-    auto* first = new ImageItem(kFat, 62, 62, QStringLiteral("B"), QString(), 0x10, 0, 1, 10, 11, QIcon(),
-                                QStringLiteral("B"), page.pThumbList);
-    auto* second = new ImageItem(kFat, 62, 62, QStringLiteral("a.txt"), QStringLiteral("TXT"), 0x20, 0, 0, 10, 20,
-                                 QIcon(), QStringLiteral("a.txt"), page.pThumbList);
-    for (ImageItem* e : {first, second})
+    a->setSelected(true);
+    page.OnThumbViewClicked(); // the list fill shows A's entries
+    QCOMPARE(page.pThumbList->count(), 2);
+    ImageItem* first = nullptr;
+    ImageItem* second = nullptr;
+    for (int i = 0; i < page.pThumbList->count(); ++i) {
+        auto* e = dynamic_cast<ImageItem*>(page.pThumbList->item(i));
+        QVERIFY(e);
+        (e->GetFileId() == 11 ? first : second) = e;
         e->setCheckState(Qt::Unchecked);
+    }
+    QVERIFY(first && second);
 
     page.OnRightTreeWidgetItemShow(a, 0); // box unchanged
     QCOMPARE(page.pThumbList->count(), 2);

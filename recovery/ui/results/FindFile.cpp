@@ -107,7 +107,11 @@ void FindFile::ShowFoundItem(const NameSearchHit& hit)
     else if (mode == 2)
         folderId = hit.typeFolderId;
 
-    QTreeWidgetItem* item = LeftItemWithId(tree, folderId, hit.fileSystemCode);
+    // The folder tree makes a folder's item (and its ancestors') on demand.
+    QTreeWidgetItem* item = tree == page->pFolderTree ? page->FolderTreeItem(folderId, hit.fileSystemCode)
+                                                      : nullptr;
+    if (!item)
+        item = LeftItemWithId(tree, folderId, hit.fileSystemCode);
     if (!item)
         return;
     // The page's own reaction to a new current item stays away while the
