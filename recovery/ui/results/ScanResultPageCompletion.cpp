@@ -232,7 +232,8 @@ void ScanResultPageWdgt::OnHideMacFileSysWidget(const QString& totals)
 
     // The progress panel gives way to the result controls.
     m_pPhaseLabel->setFont(QFont(QStringLiteral("Roboto"), 10));
-    for (QLabel* label : {m_pLocationLabel, m_pNoteLabel, m_pFoundLabel, m_pPhaseLabel})
+    // The time texts share their cell with the status line.
+    for (QLabel* label : {m_pLocationLabel, m_pNoteLabel, m_pFoundLabel, m_pPhaseLabel, m_pCounterLabel})
         label->hide();
     if (m_bar.secondStop)
         m_bar.secondStop->hide();

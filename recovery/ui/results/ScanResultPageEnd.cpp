@@ -101,7 +101,6 @@ void ScanResultPageWdgt::ShowRootChild(bool completed)
     // The scan thread's job ended: take what the sink has not announced yet
     // and leave the scanning state.
     OnRecordsAdded(m_recordsShown, FoundRecordCount());
-    m_pCounterLabel->show();
     // The two link groups share one cell: after a completed quick scan the
     // page offers the deep scan, otherwise the scanning details.
     const bool offerDeepScan = completed && gApp.bDeepScan == 0;
