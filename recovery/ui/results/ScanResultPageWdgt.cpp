@@ -804,7 +804,16 @@ void ScanResultPageWdgt::ApplyTheme()
                                   static_cast<QTreeWidget*>(pDeletedTree), static_cast<QTreeWidget*>(pTagTree),
                                   static_cast<QTreeWidget*>(pRightTree)})
             tree->setStyleSheet(treeSheet);
-        pThumbList->setStyleSheet(gApp.strStyleSheets[size_t(kListSheetEntry[size_t(row)])] + body + scrollBars);
+        // The dark list sheet leaves the list's ground to the platform (white):
+        // the item texts, drawn light, need the dark ground of the trees.
+        QString listBody = body;
+        if (theme == 2) {
+            const Rgb base = kTreeBase.For(theme), text = kTreeText.For(theme);
+            listBody = QStringLiteral("QListView{background-color: rgb(%1,%2,%3);color: rgb(%4,%5,%6);}")
+                           .arg(base.r).arg(base.g).arg(base.b)
+                           .arg(text.r).arg(text.g).arg(text.b);
+        }
+        pThumbList->setStyleSheet(gApp.strStyleSheets[size_t(kListSheetEntry[size_t(row)])] + listBody + scrollBars);
         const Rgb panel = kCentralPanel.For(theme);
         m_pCentralPanel->setStyleSheet(QStringLiteral("QLabel#ResultCentralPanel{background-color: rgb(%1,%2,%3);}")
                                            .arg(panel.r)
