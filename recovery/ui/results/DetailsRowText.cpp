@@ -10,17 +10,6 @@ namespace {
 
 constexpr uint64_t kNtfsStructureBase = 0xFFFFFE;
 
-bool IsVolumeKind(uint8_t kind)
-{
-    switch (kind) {
-    case 1: case 2: case 3: case 7: case 10: case 13: case 14: case 17: case 18: case 19:
-    case 24: case 25: case 26: case 27:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // One time slot: its two 32-bit halves, the first at the lower field.
 struct Slot {
     uint32_t first;
