@@ -205,15 +205,10 @@ bool ScanResultPageWdgt::IsSignatureSource()
         return false;
     if (IsWholeDiskSource(node->kind))
         return true;
-    switch (node->kind) {
-    case 1: case 2: case 3: case 7: case 10: case 13: case 14: case 17: case 18: case 19:
-    case 24: case 25: case 26: case 27: {
-        const auto* volume = static_cast<const VolumeRecord*>(node->record);
-        return volume && volume->rawVolumeMarker == 16 && volume->family == 2;
-    }
-    default:
+    if (!IsVolumeSource(node->kind))
         return false;
-    }
+    const auto* volume = static_cast<const VolumeRecord*>(node->record);
+    return volume && volume->rawVolumeMarker == 16 && volume->family == 2;
 }
 
 // ---- Found records ---------------------------------------------------------------------
