@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 
 namespace platform {
@@ -248,6 +250,7 @@ bool WritableFile::Create(const QString& path, bool truncate)
     Close();
     m_error.clear();
     m_pos = 0;
+    m_diskFull = false;
     if (path.isEmpty()) {
         m_error = QStringLiteral("No path given");
         return false;
@@ -286,6 +289,15 @@ void WritableFile::Close()
     }
 }
 
+namespace {
+std::atomic<int64_t> g_writeLimit{-1};
+} // namespace
+
+void WritableFile::SetWriteLimitForTests(int64_t bytes)
+{
+    g_writeLimit.store(bytes);
+}
+
 bool WritableFile::WriteAt(uint64_t offset, const void* data, size_t len)
 {
     if (m_fd < 0) {
@@ -301,15 +313,31 @@ bool WritableFile::WriteAt(uint64_t offset, const void* data, size_t len)
     const auto* in = static_cast<const unsigned char*>(data);
     size_t done = 0;
     while (done < len) {
-        const size_t want = std::min(len - done, kMaxChunk);
-        const ssize_t put = ::pwrite(m_fd, in + done, want, off_t(offset + done));
+        size_t want = std::min(len - done, kMaxChunk);
+        int64_t limit = g_writeLimit.load();
+        while (limit >= 0) {
+            const int64_t take = std::min<int64_t>(limit, int64_t(want));
+            if (g_writeLimit.compare_exchange_weak(limit, limit - take)) {
+                want = size_t(take);
+                break;
+            }
+        }
+        ssize_t put;
+        if (want == 0) {
+            put = -1;
+            errno = ENOSPC;
+        } else {
+            put = ::pwrite(m_fd, in + done, want, off_t(offset + done));
+        }
         if (put < 0) {
             if (errno == EINTR)
                 continue;
+            m_diskFull = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
             m_error = QStringLiteral("Write error: %1").arg(QString::fromLocal8Bit(strerror(errno)));
             return false;
         }
         if (put == 0) {
+            m_diskFull = true;
             m_error = QStringLiteral("Write error: no space left");
             return false;
         }
@@ -323,6 +351,17 @@ bool WritableFile::WriteAt(uint64_t offset, const void* data, size_t len)
 bool WritableFile::Append(const void* data, size_t len)
 {
     return WriteAt(m_pos, data, len);
+}
+
+bool SetFileTimes(const QString& path, int64_t modified, int64_t accessed)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct timespec times[2];
+    times[0].tv_sec = time_t(accessed);
+    times[0].tv_nsec = 0;
+    times[1].tv_sec = time_t(modified);
+    times[1].tv_nsec = 0;
+    return ::utimensat(AT_FDCWD, native.constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 } // namespace platform

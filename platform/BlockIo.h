@@ -72,11 +72,25 @@ public:
     bool WriteAt(uint64_t offset, const void* data, size_t len);
     bool Append(const void* data, size_t len);
     QString ErrorString() const { return m_error; }
+    // The last failed write found the destination full (ENOSPC, EDQUOT, EFBIG).
+    bool DiskFull() const { return m_diskFull; }
+    uint64_t Position() const { return m_pos; }
+
+    // Tests only: after this many more bytes written through any
+    // WritableFile of the process, writes fail as on a full disk. A negative
+    // value lifts the limit.
+    static void SetWriteLimitForTests(int64_t bytes);
 
 private:
     int m_fd = -1;
     uint64_t m_pos = 0;
     QString m_error;
+    bool m_diskFull = false;
 };
+
+// Sets the modification and access times of a file (seconds since 1970,
+// UTC) without following a final link. Linux keeps no settable creation
+// time. False when the file cannot be stamped.
+bool SetFileTimes(const QString& path, int64_t modified, int64_t accessed);
 
 } // namespace platform

@@ -58,6 +58,7 @@ struct FileTypeRecord;
 struct VmdkExtent;         // recovery/images
 struct VirtualPartitionNode;
 struct SelectedExtensionNode;
+struct SaveFilterNode;
 struct VideoHeaderPiece;
 struct VideoDataPiece;
 struct VideoMoovPiece;
@@ -345,6 +346,33 @@ public:
     QHash<uint32_t, int> hashCountedParents;
     // A top item was made while a deep scan ran (the round gauge reads it).
     uint8_t bListingStarted = 0;
+
+    // ---- Saving (the saving thread and the recover dialogs) -----------
+    // Stop and running bytes of a save: the progress dialog's stop and a
+    // second start set bStopSaving; the saving thread polls it before every
+    // unit and clears both at its end.
+    std::atomic<uint8_t> bStopSaving{0};
+    std::atomic<uint8_t> bSavingRunning{0};
+    // Answer bytes of the file-exists question: exactly one is 1 after an
+    // answer; the "All" answers hold for the rest of the run.
+    uint8_t bFileExistSkip = 0, bFileExistSkipAll = 0, bFileExistRename = 0, bFileExistRenameAll = 0,
+            bFileExistOverwrite = 0, bFileExistOverwriteAll = 0;
+    uint8_t bSaveTopLevel = 0;        // the next folder the walk makes is "#Root"
+    // Saving options of the saving settings dialog.
+    uint8_t bCreateZip = 0;
+    uint8_t bZipSingleFile = 0;
+    uint32_t nRecoveryOption = 1;     // 0 no deleted, 1 all, 2 deleted only
+    uint8_t bSelectionIsAll = 0;      // the selection covers every found byte
+    // The saving filter: extensions and whether they are left out (1) or the
+    // only ones saved (0). Empty: everything passes.
+    SaveFilterNode* pSaveFilterList = nullptr;
+    uint8_t bSaveExtensionsExclude = 1;
+    // Product mode; 6 and 7 are the forensic modes (hash logs, report).
+    uint32_t nProductMode = 0;
+    uint8_t bHashDuringSaving = 0;
+    // Ids of the checked and partly checked folder-tree items, filled by the
+    // recover flow before a save.
+    QHash<uint32_t, uint32_t> setCheckedTreeIds;
 
     // ---- Result page: search by name ------------------------------------
     // Entries of hashFoundRecords that the walks since the last new search

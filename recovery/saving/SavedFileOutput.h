@@ -1,0 +1,88 @@
+#pragma once
+// Where the bytes of one saved file go. Every item saver writes through this
+// class, so the rules of the destination hold for all of them:
+// - nothing is created outside the destination the user chose: the folder
+//   being filled must resolve (links followed) to a folder inside it, and a
+//   name must be one plain path component;
+// - a link in the destination is never written through: the final name is
+//   opened without following links, and an overwrite answer replaces the
+//   link itself;
+// - a write the destination refuses (disk full, device gone) stops the run
+//   with its reason, and the partial file is removed, so no file stands in
+//   the destination claiming to be whole when it is not.
+// Three forms: a file in the current destination folder, an archive of its
+// own (name + ".zip" holding one entry), or an entry of the open single
+// archive "Recovered Data.zip" named by the folder path of the walk.
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class QIODevice;
+class QuaZip;
+class QuaZipFile;
+class QSavingFilesThread;
+namespace platform {
+class WritableFile;
+}
+
+class SavedFileOutput {
+public:
+    explicit SavedFileOutput(QSavingFilesThread& job);
+    ~SavedFileOutput();
+    SavedFileOutput(const SavedFileOutput&) = delete;
+    SavedFileOutput& operator=(const SavedFileOutput&) = delete;
+
+    // A file named destName in the job's current folder, created empty (an
+    // existing file of that name is replaced: the caller asked first).
+    bool OpenFile(const QString& destName);
+    // destName + ".zip" in the job's current folder with one deflated entry
+    // named destName.
+    bool OpenOwnArchive(const QString& destName);
+    // An entry of the job's open single archive: the walk's folder names
+    // below the scan root joined by "/", then fileName. The folder's own
+    // entry is added first (empty for a file of the top folder).
+    bool OpenArchiveEntry(const QString& fileName);
+
+    // Appends data. False when the destination refused it: the job has then
+    // been told (QSavingFilesThread::DestinationFailed) and the output is
+    // failed; later writes do nothing.
+    bool Write(const char* data, size_t len);
+    uint64_t Written() const { return m_written; }
+    bool IsOpen() const;
+    bool Failed() const { return m_failed; }
+    // Path of the folder-mode file or of the own archive (empty for an
+    // entry of the single archive).
+    QString Path() const { return m_path; }
+
+    // Ends the file. A failed output removes its file (or own archive).
+    void Close();
+    // Removes what was written: the file is left out (read-error answer
+    // "Ignore"). An entry of the single archive is closed empty.
+    void Discard();
+
+    // Entry name of fileName in the single archive for the job's folder path.
+    static QString ArchiveEntryName(const QSavingFilesThread& job, const QString& fileName);
+    // Whether folder (absolute) lies inside root, links resolved; both must exist.
+    static bool FolderInside(const QString& root, const QString& folder);
+    // A plain, non-empty path component: no separator, not "." or "..", no
+    // control character.
+    static bool IsPlainName(const QString& name);
+    // A write device on a new file at path (never following a final link),
+    // for an archive; null with *error set when it cannot be created.
+    static std::unique_ptr<QIODevice> CreateDestinationDevice(const QString& path, QString* error);
+
+private:
+    bool Fail(const QString& reason);
+    bool PrepareName(const QString& destName, QString* path);
+
+    QSavingFilesThread& m_job;
+    enum class Form { None, File, OwnArchive, Entry } m_form = Form::None;
+    std::unique_ptr<platform::WritableFile> m_file;
+    std::unique_ptr<QIODevice> m_device;
+    std::unique_ptr<QuaZip> m_ownArchive;
+    std::unique_ptr<QuaZipFile> m_entry;
+    QString m_path;
+    uint64_t m_written = 0;
+    bool m_failed = false;
+};
