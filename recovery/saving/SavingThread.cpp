@@ -12,6 +12,7 @@
 #include <quazip/quazip.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -40,9 +41,11 @@ void QSavingFilesThread::DeriveSourceData(const DriveNode* node, bool opticalDri
             const auto* volume = static_cast<const VolumeRecord*>(node->record);
             dwSectorFactor = volume->sectorSizeFactor ? volume->sectorSizeFactor : 1;
             if (node->kind == 1 || node->kind == 7) {
-                const QString type = QString::fromUtf16(volume->driveTypeText,
-                                                        int(std::find(volume->driveTypeText, volume->driveTypeText + 32, u'\0')
-                                                            - volume->driveTypeText));
+                // The record is packed: copy the text out before reading it.
+                char16_t text[32];
+                std::memcpy(text, reinterpret_cast<const char*>(volume) + offsetof(VolumeRecord, driveTypeText),
+                            sizeof text);
+                const QString type = QString::fromUtf16(text, int(std::find(text, text + 32, u'\0') - text));
                 if (type.toUpper().contains(QLatin1String("REMOVABLE")))
                     bRemovableSource = 1;
             }

@@ -1,0 +1,238 @@
+// ambergleam-probe recover IMAGE DEST [--deep] [--volume=N] [--zip|--zip-each]:
+// scans a volume of an image on the scan thread of its reader, as the
+// program does after the user chose the volume, checks every found file and
+// saves them through the saving thread into DEST: as a folder tree below
+// "#Root", as "Recovered Data.zip" (--zip) or as one archive per file
+// (--zip-each). Deleted files are saved too.
+//
+// The volume is the N-th volume of the image's drive list (0 when not
+// given); an image without volumes is scanned as a whole disk. A name that
+// exists already in DEST is saved under a new name ("Rename All"); unreadable
+// parts are saved as zeros and the file is listed as incomplete.
+//
+// --write-limit=BYTES (tests): the destination refuses writes after that
+// many bytes, as a full disk does.
+//
+// Standard output: "saved N", then "incomplete PATH" for each file saved with
+// unreadable parts; standard error tells why the destination refused a
+// write. The exit status is 0 when the save ran to its end, 1 when it did
+// not, 2 for wrong arguments.
+#include "tests/tools/ambergleam-probe/ProbeCommand.h"
+
+#include "platform/BlockIo.h"
+#include "platform/DeviceRegistry.h"
+#include "recovery/app/GlobalApp.h"
+#include "recovery/carving/FileTypeDatabase.h"
+#include "recovery/disk/DeviceLoad.h"
+#include "recovery/disk/DriveByteSource.h"
+#include "recovery/disk/DriveRecords.h"
+#include "recovery/fs/fat/CDosPartition.h"
+#include "recovery/fs/fat/CexFAT.h"
+#include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/saving/QSavingFilesThread.h"
+#include "recovery/scan/CheckStateRules.h"
+#include "recovery/scan/CurrentSourceFamily.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/ResultSink.h"
+#include "recovery/scanning/ScanWorker.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+struct RecoverArgs {
+    QString image;
+    QString dest;
+    bool deep = false;
+    int volume = 0;
+    bool zip = false;
+    bool zipEach = false;
+    int64_t writeLimit = -1;
+};
+
+bool ParseArgs(const QStringList& args, RecoverArgs* out)
+{
+    for (const QString& a : args) {
+        if (a == QLatin1String("--deep")) {
+            out->deep = true;
+        } else if (a == QLatin1String("--zip")) {
+            out->zip = true;
+        } else if (a == QLatin1String("--zip-each")) {
+            out->zipEach = true;
+        } else if (a.startsWith(QLatin1String("--write-limit="))) {
+            bool ok = false;
+            out->writeLimit = a.mid(14).toLongLong(&ok);
+            if (!ok || out->writeLimit < 0)
+                return false;
+        } else if (a.startsWith(QLatin1String("--volume="))) {
+            bool ok = false;
+            out->volume = a.mid(9).toInt(&ok);
+            if (!ok || out->volume < 0)
+                return false;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return false;
+        } else if (out->image.isEmpty()) {
+            out->image = a;
+        } else if (out->dest.isEmpty()) {
+            out->dest = a;
+        } else {
+            return false;
+        }
+    }
+    return !out->image.isEmpty() && !out->dest.isEmpty() && !(out->zip && out->zipEach);
+}
+
+// The N-th volume node of the list, or the first disk node when the list
+// has no volume.
+DriveNode* ChooseNode(const DriveList& list, int volume)
+{
+    DriveNode* disk = nullptr;
+    int seen = 0;
+    for (DriveNode* n = list.head; n; n = n->next) {
+        if (!n->record)
+            continue;
+        if (IsDiskKind(n->kind)) {
+            disk = disk ? disk : n;
+            continue;
+        }
+        if (IsVolumeSource(n->kind) && seen++ == volume)
+            return n;
+    }
+    return seen == 0 && volume == 0 ? disk : nullptr;
+}
+
+std::unique_ptr<ScanWorker> WorkerFor(uint8_t family)
+{
+    switch (family) {
+    case savefamily::kExFat:
+        return std::make_unique<QExFatThread>();
+    case savefamily::kNtfs:
+        return std::make_unique<QNTFSThread>();
+    case savefamily::kFat:
+        return std::make_unique<QFileSysThread>();
+    default:
+        return nullptr;
+    }
+}
+
+bool LoadSignatures()
+{
+    const QString bin = QString::fromLocal8Bit(qgetenv("AG_BIN_DIR"));
+    const QString db = QDir::cleanPath((bin.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin") : bin)
+                                       + QStringLiteral("/HeaderFile64.cfg"));
+    if (!QFile::exists(db))
+        return false;
+    gApp.nProductCode = kProductDataRecovery;
+    gApp.strHeaderFilePath = db;
+    FileTypeLoadReport report;
+    LoadFileTypeSignatures(gApp, &report);
+    return report.opened;
+}
+
+// Every found record checked in the folder view, and the number of files.
+uint32_t CheckEverything()
+{
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    uint32_t files = 0;
+    CheckRules::MarkedTotals totals;
+    for (FoundFileRecord* r = gApp.pFoundRoot; r; r = r->pNext) {
+        CheckRules::ApplyCode(*r, 1, 1, totals);
+        if (!(r->bAttributes & kFoundAttrFolder))
+            ++files;
+    }
+    return files;
+}
+
+int RunRecover(const QStringList& args)
+{
+    RecoverArgs a;
+    if (!ParseArgs(args, &a)) {
+        ProbeErr(QStringLiteral("usage: recover IMAGE DEST [--deep] [--volume=N] [--zip|--zip-each] [--write-limit=BYTES]"));
+        return 2;
+    }
+    auto& registry = platform::DeviceRegistry::Instance();
+    registry.MapImageFiles({a.image});
+    registry.Refresh();
+    DeviceLoadOptions options;
+    options.smart = false;
+    DriveList list = BuildDeviceLists(options);
+    DriveNode* node = ChooseNode(list, a.volume);
+    if (!node) {
+        ProbeErr(QStringLiteral("recover: %1 has no volume %2").arg(a.image).arg(a.volume));
+        FreeDriveList(list);
+        return 1;
+    }
+    gApp.pSelectedDrive = node;
+    const SourceFamily family = SourceFamilyOf(node, false);
+    gApp.pFatFileSys.Reset(new CDosPartition);
+    gApp.pExFatFileSys.Reset(new CexFAT);
+    gApp.pNtfsFileSys.Reset(new NTFileSys);
+    const bool typesLoaded = a.deep && LoadSignatures();
+
+    int rc = 0;
+    std::unique_ptr<ScanWorker> worker = WorkerFor(family.code);
+    if (!worker) {
+        ProbeErr(QStringLiteral("recover: no reader for file-system family %1").arg(family.code));
+        rc = 1;
+    } else {
+        bool failed = false;
+        QObject::connect(worker.get(), &ScanWorker::OnFailedToScan, [&failed] { failed = true; });
+        worker->StartScan(a.deep);
+        worker->wait();
+        QCoreApplication::processEvents();
+        ResultSink::Instance().Flush();
+        if (failed || !gApp.pFoundRoot) {
+            ProbeErr(QStringLiteral("recover: the scan of %1 found nothing to save").arg(a.image));
+            rc = 1;
+        }
+    }
+    if (rc == 0) {
+        gApp.nResultViewMode = 1;
+        gApp.bSelectionIsAll = 1;
+        const uint32_t files = CheckEverything();
+        QSavingFilesThread saver;
+        // Names that exist already get new ones, as "Rename All" gives them.
+        QObject::connect(&saver, &QSavingFilesThread::FileExistAction, &saver,
+                         [](QString*, const QString&) {
+                             gApp.bFileExistSkip = gApp.bFileExistSkipAll = gApp.bFileExistRename = 0;
+                             gApp.bFileExistOverwrite = gApp.bFileExistOverwriteAll = 0;
+                             gApp.bFileExistRenameAll = 1;
+                         },
+                         Qt::DirectConnection);
+        QObject::connect(&saver, &QSavingFilesThread::SaveDestinationError, &saver,
+                         [](const QString& text) { ProbeErr(QStringLiteral("recover: %1").arg(text)); },
+                         Qt::DirectConnection);
+        QDir().mkpath(a.dest);
+        if (a.writeLimit >= 0)
+            platform::WritableFile::SetWriteLimitForTests(a.writeLimit);
+        saver.StartSaving(QDir(a.dest).absolutePath(), uint8_t(a.zip || a.zipEach), uint8_t(a.zip), 1, 1, 0,
+                          gApp.pFoundRoot, files);
+        saver.wait();
+        QCoreApplication::processEvents();
+        ProbeOut(QStringLiteral("saved %1").arg(saver.nSavedFiles));
+        for (const QString& path : saver.lstIncompleteFiles)
+            ProbeOut(QStringLiteral("incomplete %1").arg(path));
+        if (!saver.strDestinationError.isEmpty())
+            rc = 1;
+    }
+    worker.reset();
+    FreeFoundList();
+    if (typesLoaded)
+        FreeFileTypeLists();
+    gApp.pSelectedDrive = nullptr;
+    gApp.pFatFileSys.Reset();
+    gApp.pExFatFileSys.Reset();
+    gApp.pNtfsFileSys.Reset();
+    FreeDriveList(list);
+    registry.ClearImageMapping();
+    return rc;
+}
+
+} // namespace
+
+const ProbeCommand kProbeRecover{"recover", "IMAGE DEST [--deep] [--volume=N] [--zip|--zip-each] [--write-limit=BYTES]  save every found file",
+                                 RunRecover};
