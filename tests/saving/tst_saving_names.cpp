@@ -3,6 +3,10 @@
 #include "SavingTestHelpers.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/disk/ByteSource.h"
+#include "recovery/fs/fat/CDosPartition.h"
+#include "recovery/fs/shared/FoundListIntake.h"
+#include "recovery/fs/shared/FoundSink.h"
 #include "recovery/saving/DestinationNames.h"
 #include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/saving/SavedFileOutput.h"
@@ -11,7 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include "tests/support/TestSupport.h"
+
 #include <QtTest>
 #include <cstring>
 #include <ctime>
@@ -94,6 +101,7 @@ private slots:
     void localTimeFormsFollowTheTimeZone();
     void applyFileTimesStampsTheSavedFile();
     void applyFileTimesLeavesLinksAndArchivesAlone();
+    void fatTimesMatchThePeerTool();
 
 private:
     void Prepare(QSavingFilesThread& job);
@@ -519,6 +527,53 @@ void TestSavingNames::applyFileTimesLeavesLinksAndArchivesAlone()
     job.ApplyFileTimes(rec, QStringLiteral("entry.txt"));
     job.pArchive = nullptr;
     QCOMPARE(QFileInfo(job.strCurrentFolder + "entry.txt").lastModified().toSecsSinceEpoch(), entryBefore);
+}
+
+// The modification time a file saved from a scanned FAT image gets is the
+// one The Sleuth Kit reads from its directory entry.
+void TestSavingNames::fatTimesMatchThePeerTool()
+{
+    AG_REQUIRE_TOOL("fls");
+    AG_REQUIRE_TOOL("istat");
+    const QString path = AgTest::FixtureDir() + "/fat/fat12.img";
+    QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    FileByteSource source;
+    CDosPartition scanner;
+    FoundCollector found;
+    QVERIFY(source.Open(path) && scanner.InitScanSource(&source, 0, 0));
+    scanner.StartQuickScan(found);
+
+    // Live files by path, with their inode numbers.
+    QHash<QString, QString> inodes;
+    const AgTest::ProcessResult fls = AgTest::Run("fls", {"-r", "-p", "-F", "-u", path});
+    QCOMPARE(fls.exitCode, 0);
+    for (const QString& line : QString::fromUtf8(fls.out).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList f = line.split('\t');
+        if (f.size() == 2 && line.startsWith("r/r "))
+            inodes.insert(f[1], f[0].section(' ', -1).remove(':'));
+    }
+    QSavingFilesThread job;
+    Prepare(job);
+    job.bySourceFamily = savefamily::kFat;
+    QVERIFY(WriteFile(job.strCurrentFolder + "saved", "x"));
+    const QRegularExpression written(QStringLiteral("Written:\\s+(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)"));
+    int compared = 0;
+    for (const FoundEntry& e : found.Entries()) {
+        const QString inode = inodes.value(found.PathOf(e));
+        if (e.IsFolder() || e.IsDeleted() || inode.isEmpty())
+            continue;
+        if (compared == 6)
+            break; // enough to show the reading; each look is a run of istat
+        const AgTest::ProcessResult istat = AgTest::Run("istat", {"-z", "UTC", path, inode});
+        const QRegularExpressionMatch m = written.match(QString::fromUtf8(istat.out));
+        QVERIFY2(m.hasMatch(), istat.out.constData());
+        QDateTime peer = QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        peer.setTimeSpec(Qt::UTC);
+        job.ApplyFileTimes(FoundListIntake::ToRecord(e), QStringLiteral("saved"));
+        QCOMPARE(QFileInfo(job.strCurrentFolder + "saved").lastModified().toUTC(), peer);
+        ++compared;
+    }
+    QCOMPARE(compared, 6);
 }
 
 QTEST_GUILESS_MAIN(TestSavingNames)
