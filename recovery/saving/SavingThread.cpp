@@ -173,6 +173,8 @@ void QSavingFilesThread::run()
         emit HashProcessFinish(gApp.bStopSaving != 0);
     } else {
         emit ProcessStart();
+        // An empty path would mean the process's current directory.
+        const bool noDestination = strDestPath.trimmed().isEmpty();
         // Absolute, so that nothing depends on the process's current directory.
         strDestPath = QDir(strDestPath).absolutePath();
         if (!strDestPath.endsWith(QLatin1Char('/')))
@@ -181,7 +183,9 @@ void QSavingFilesThread::run()
         emit SetProgressMsg1(tr("Saving Files..."));
         emit SetProgressRange(dwTotalItems);
         bool walked = false;
-        if (!QDir().mkpath(strDestPath)) {
+        if (noDestination) {
+            DestinationFailed(tr("No destination folder was chosen."));
+        } else if (!QDir().mkpath(strDestPath)) {
             DestinationFailed(tr("The destination folder \"%1\" cannot be created.")
                                   .arg(QDir::toNativeSeparators(strDestPath)));
         } else if (bCreateZip && bZipSingleFile) {

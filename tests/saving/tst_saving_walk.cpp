@@ -646,14 +646,16 @@ void TestSavingWalk::existingArchiveNeedsAnAnswer()
 
 void TestSavingWalk::unusableDestinationKeepsTheSelection()
 {
-    for (int single = 0; single < 2; ++single) {
-        const QString blocked = m_dir->path() + "/file" + QString::number(single);
+    // Below a file (folder mode, single archive), or no path at all (which
+    // must not mean the process's current directory).
+    for (int form = 0; form < 3; ++form) {
+        const QString blocked = m_dir->path() + "/file" + QString::number(form);
         QVERIFY(WriteFile(blocked, "x"));
         QSavingFilesThread job;
         InstallSaver(job);
         QSignalSpy error(&job, &QSavingFilesThread::SaveDestinationError);
         QSignalSpy finished(&job, &QSavingFilesThread::ProcessFinish);
-        job.StartSaving(blocked + "/inside", 1, uint8_t(single), 0, 1, 0, m_root, 10);
+        job.StartSaving(form == 2 ? QString() : blocked + "/inside", 1, uint8_t(form == 1), 0, 1, 0, m_root, 10);
         QVERIFY(RunToEnd(job));
         QCOMPARE(error.size(), 1);
         QVERIFY(!job.strDestinationError.isEmpty());
