@@ -218,7 +218,12 @@ public:
     // ==== names and times (SavingNames.cpp, SavingTimes.cpp) ====
     // Destination name of a found file in strCurrentFolder; 0 when the name
     // is free (out holds it), 1 when it existed (out holds the name to write
-    // to, or the caller skips by the answer bytes).
+    // to, or the caller skips by the answer bytes). The found name is made
+    // safe first (SafeDestinationName, DestinationNames.h); an existing name
+    // asks the file-exists question unless an "All" answer holds, and a typed
+    // "Rename" name is made safe and tested the same way. A question nobody
+    // answers keeps both files (the first free "CopyN_" name); one asked
+    // while the object closes skips the file.
     uint32_t MakeDestinationName(QString& out, const QString& foundName, uint64_t size);
     // Whether the caller must skip the file after MakeDestinationName.
     static bool SkipByExistAnswer(uint32_t existed);

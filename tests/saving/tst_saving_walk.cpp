@@ -8,7 +8,11 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/ShellHelpers.h"
+#include "recovery/disk/ByteSource.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/fs/fat/CDosPartition.h"
+#include "recovery/fs/fat/CexFAT.h"
+#include "recovery/fs/shared/FoundSink.h"
 #include "recovery/saving/DestinationNames.h"
 #include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/saving/SavedFileOutput.h"
@@ -119,6 +123,7 @@ private slots:
     void destroyedWhileAQuestionWaits();
     void sourceData_data();
     void sourceData();
+    void readerGeometryAtRunStart();
 
 private:
     // The test tree (see BuildTree) and the saver that records what it saves.
@@ -890,6 +895,42 @@ void TestSavingWalk::sourceData()
     QCOMPARE(job.bRemovableSource != 0, expRemovable);
     QCOMPARE(job.qwLargeFileSize, uint64_t(fileSource ? 1048576 : 512000));
     QCOMPARE(job.dwProgressStep, fileSource ? 50u : 20u);
+}
+
+// The run copies the geometry of its family's reader: sectors per cluster
+// and the FAT in use of a scanned FAT16 volume (4 sectors a cluster) and of
+// a scanned exFAT volume (8).
+void TestSavingWalk::readerGeometryAtRunStart()
+{
+    FileByteSource fatSource;
+    FileByteSource exfatSource;
+    QVERIFY(fatSource.Open(AgTest::FixtureDir() + "/fat/fat16.img"));
+    QVERIFY(exfatSource.Open(AgTest::FixtureDir() + "/exfat/basic.img"));
+    auto* fat = new CDosPartition;
+    auto* exfat = new CexFAT;
+    gApp.pFatFileSys.Reset(fat);
+    gApp.pExFatFileSys.Reset(exfat);
+    FoundCollector found;
+    QVERIFY(fat->InitScanSource(&fatSource, 0, 0) && exfat->InitScanSource(&exfatSource, 0, 0));
+    fat->StartQuickScan(found);
+    exfat->StartQuickScan(found);
+
+    QSavingFilesThread job;
+    job.bySourceFamily = savefamily::kFat;
+    job.CopyReaderGeometry();
+    QCOMPARE(int(job.bySectorsPerCluster), 4);
+    QCOMPARE(int(job.byFatState), 0);
+    job.byFatState = 9;
+    job.bySourceFamily = savefamily::kExFat;
+    job.CopyReaderGeometry();
+    QCOMPARE(int(job.wClusterSectors), 8);
+    QCOMPARE(int(job.byFatState), 0);
+    // Without the family's reader the job keeps what it had.
+    gApp.pFatFileSys.Reset();
+    gApp.pExFatFileSys.Reset();
+    job.bySourceFamily = savefamily::kFat;
+    job.CopyReaderGeometry();
+    QCOMPARE(int(job.bySectorsPerCluster), 4);
 }
 
 QTEST_GUILESS_MAIN(TestSavingWalk)
