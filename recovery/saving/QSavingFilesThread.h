@@ -211,6 +211,15 @@ private:
     bool IsCheckedTreeId(uint32_t id) const;
     bool TakenInView(const FoundFileRecord& rec, uint32_t parentId, uint8_t selectionIsAll, uint8_t folderFs) const;
     std::vector<uint32_t> m_walkIds; // folder ids from the top to the folder being saved
+    // Check bytes that the walk cleared for files put into the single
+    // archive, with their values before: an archive that cannot be completed
+    // holds none of them, so they are set back.
+    struct ClearedCheck {
+        FoundFileRecord* rec;
+        uint8_t* byte;
+        uint8_t before;
+    };
+    std::vector<ClearedCheck> m_archiveChecks;
 
 public:
     // ==== end of walk ====

@@ -243,6 +243,7 @@ bool QSavingFilesThread::SaveIntoSingleArchive()
         return false;
     }
     pArchive = archive.get();
+    m_archiveChecks.clear();
     SaveCheckedItems(pFoundList, qwCallerValue, dwRootId, strDestPath, bParentDeleted);
     FreeArchivePath();
     pArchive = nullptr;
@@ -251,10 +252,14 @@ bool QSavingFilesThread::SaveIntoSingleArchive()
     archive.reset();
     device.reset();
     if (!closed) {
-        // Without its directory the archive holds nothing readable.
+        // Without its directory the archive holds nothing readable: the
+        // files put into it are not saved and stay checked.
         QFile::remove(strArchivePath);
+        for (const ClearedCheck& c : m_archiveChecks)
+            *c.byte = c.before;
         DestinationFailed(tr("The archive \"%1\" cannot be completed.").arg(QDir::toNativeSeparators(strArchivePath)));
     }
+    m_archiveChecks.clear();
     return true;
 }
 

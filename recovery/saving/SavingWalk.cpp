@@ -299,8 +299,11 @@ bool QSavingFilesThread::SaveItem(const std::vector<FoundFileRecord*>& children,
         if (rec->bFlags & kFolderUpdateBits)
             SendDirUpdate(rec->dwOwnId, 0, rec->bFileSystemCode);
         if (uint8_t* byte = CheckRules::CheckByte(*rec, view)) {
-            if (CheckRules::InList(*rec, view))
+            if (CheckRules::InList(*rec, view)) {
+                if (pArchive)
+                    m_archiveChecks.push_back({rec, byte, *byte});
                 *byte = kCheckUnchecked;
+            }
         }
         if (IsCheckedTreeId(rec->dwOwnId))
             SendListUpdate(FoundRecordName(*rec), rec->dwOwnId, 0, 0);

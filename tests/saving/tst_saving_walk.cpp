@@ -6,6 +6,7 @@
 #include "SavingTestHelpers.h"
 #include "tests/support/TestSupport.h"
 
+#include "platform/BlockIo.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/ShellHelpers.h"
 #include "recovery/disk/ByteSource.h"
@@ -115,6 +116,8 @@ private slots:
     void existingArchiveNeedsAnAnswer_data();
     void existingArchiveNeedsAnAnswer();
     void unusableDestinationKeepsTheSelection();
+    void fullDestinationStopsTheSave_data();
+    void fullDestinationStopsTheSave();
     void overwriteAllHoldsForOneRun();
     void abortAnswers_data();
     void abortAnswers();
@@ -684,6 +687,55 @@ void TestSavingWalk::unusableDestinationKeepsTheSelection()
     QFile::setPermissions(Dest(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(error.size(), 1);
     QCOMPARE(RecordsWithId(10).value(0)->bCheckClassic, kCheckChecked);
+}
+
+void TestSavingWalk::fullDestinationStopsTheSave_data()
+{
+    QTest::addColumn<bool>("single");
+    QTest::newRow("folder tree") << false;
+    QTest::newRow("single archive") << true;
+}
+
+// The destination fills up during the save: one clear message, the run
+// ends as stopped, no unfinished archive stays, and the selection is kept
+// for another destination.
+void TestSavingWalk::fullDestinationStopsTheSave()
+{
+    QFETCH(bool, single);
+    QSavingFilesThread job;
+    InstallSaver(job);
+    QSignalSpy error(&job, &QSavingFilesThread::SaveDestinationError);
+    QSignalSpy finished(&job, &QSavingFilesThread::ProcessFinish);
+    platform::WritableFile::SetWriteLimitForTests(single ? 600 : 40);
+    job.StartSaving(Dest(), uint8_t(single), uint8_t(single), 0, 1, 0, m_root, 10);
+    const bool ended = RunToEnd(job);
+    platform::WritableFile::SetWriteLimitForTests(-1);
+    QVERIFY(ended);
+    QCOMPARE(error.size(), 1);
+    QVERIFY(!job.strDestinationError.isEmpty());
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    if (single) {
+        // Nothing of the archive stays, so every file stays checked.
+        QVERIFY(!QFileInfo::exists(Dest() + "Recovered Data.zip"));
+        for (uint32_t id : {10, 11, 12, 20, 21, 22, 23, 24, 25, 26})
+            QCOMPARE(RecordsWithId(id).value(0)->bCheckClassic, kCheckChecked);
+        return;
+    }
+    QVERIFY(m_saved.size() < 10);
+    // The files written before stay whole and are unchecked; none stands
+    // there half written; what was not saved stays checked.
+    const QStringList files = FilesBelow(Dest());
+    QVERIFY(!files.isEmpty());
+    for (const QString& file : files)
+        QCOMPARE(QString::fromUtf8(ReadAll(Dest() + file)), QFileInfo(file).fileName().replace('-', '_'));
+    for (uint32_t id : {10, 11, 12, 20, 21, 22, 23, 24, 25, 26}) {
+        const FoundFileRecord* rec = RecordsWithId(id).value(0);
+        const bool written = std::any_of(files.cbegin(), files.cend(), [&](const QString& f) {
+            return QFileInfo(f).fileName() == SafeDestinationName(FoundRecordName(*rec));
+        });
+        QCOMPARE(rec->bCheckClassic, written ? kCheckUnchecked : kCheckChecked);
+    }
 }
 
 void TestSavingWalk::overwriteAllHoldsForOneRun()
