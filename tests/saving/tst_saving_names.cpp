@@ -22,6 +22,7 @@
 #include <QtTest>
 #include <cstring>
 #include <ctime>
+#include <quazip/quazip.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -523,7 +524,8 @@ void TestSavingNames::applyFileTimesLeavesLinksAndArchivesAlone()
     // Entries of the single archive are not files of the destination.
     QVERIFY(WriteFile(job.strCurrentFolder + "entry.txt", "e"));
     const qint64 entryBefore = QFileInfo(job.strCurrentFolder + "entry.txt").lastModified().toSecsSinceEpoch();
-    job.pArchive = reinterpret_cast<QuaZip*>(&job); // any non-null archive
+    QuaZip archive;
+    job.pArchive = &archive;
     job.ApplyFileTimes(rec, QStringLiteral("entry.txt"));
     job.pArchive = nullptr;
     QCOMPARE(QFileInfo(job.strCurrentFolder + "entry.txt").lastModified().toSecsSinceEpoch(), entryBefore);
