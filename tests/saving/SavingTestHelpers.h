@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the saving-thread tests: found records kept by the test
+// Shared helpers of the saving-thread tests: found records kept by the test
 // and entered into the found-record tables, and a scripted receiver that
 // answers the thread's questions from another thread, as the result page
 // does from the user-interface thread.
