@@ -84,8 +84,13 @@ class QSavingFilesThread : public QThread {
     Q_OBJECT
 public:
     explicit QSavingFilesThread(QObject* parent = nullptr);
-    // Asks a running job to stop, answers nothing itself (the page's slots
-    // answer pending questions) and waits for the thread.
+    // Asks a running job to stop and waits for the thread. The receivers of
+    // the blocking signals are the parent's (the page's) slots: while the
+    // thread still runs, the parent's pending calls are dropped when the
+    // parent lives on the destroying thread, so that a question the thread
+    // waits on ends unanswered instead of waiting for a page that is going
+    // away. Unanswered and later questions then mean stop: "Abort
+    // Immediately", skip the file, leave out unreadable data.
     ~QSavingFilesThread() override;
 
     // ==== job: start operations and run (SavingThread.cpp) ====
@@ -157,6 +162,22 @@ public:
     static bool ReadWithSectorFallback(const std::function<bool(void* buffer)>& read,
                                        const std::function<bool(uint32_t sector, void* buffer)>& readSector,
                                        uint32_t sectors, uint32_t sectorBytes, void* buffer);
+    // The reader geometry of the job's family, copied at run start.
+    void CopyReaderGeometry();
+    // True once the object is being destroyed: questions are not asked any
+    // more and their answers mean stop.
+    bool ClosingDown() const { return m_closing.load() != 0; }
+    // Name of the single archive.
+    static QString SingleArchiveName() { return QStringLiteral("Recovered Data.zip"); }
+
+private:
+    // The single-archive form of a save: creates the archive in the
+    // destination (an existing one is replaced only by the file-exists
+    // answer), walks into it and closes it. False when the walk did not run.
+    bool SaveIntoSingleArchive();
+    std::atomic<int> m_closing{0};
+
+public:
     // ==== end of job ====
 
     // ==== walk (SavingWalk.cpp) ====
@@ -167,16 +188,71 @@ public:
     void UncheckAllAfterSave();
     // The item saver of the job's family; 0 when the family has none.
     uint8_t DispatchItem(FoundFileRecord& rec, uint8_t parentDeleted);
+    // When set, DispatchItem calls this instead of the family's saver (tests
+    // of the walk).
+    std::function<uint8_t(FoundFileRecord& rec, uint8_t parentDeleted)> itemSaverOverride;
+    // Folder levels the walk enters at most (damaged folder trees can nest
+    // without end or loop).
+    static constexpr int kMaxWalkDepth = 512;
+    // Makes (or takes, when it is a real folder already) the folder name in
+    // the absolute folder parent, inside the destination. A name that is a
+    // link, a file or anything but a folder there is never entered: the
+    // folder gets the first free alternative name + "-1", "-2", .... Returns
+    // the folder's absolute path ending in "/", empty when none could be made.
+    QString EnterDestinationFolder(const QString& parent, const QString& name);
+
+private:
+    void PushArchiveFolder(const QString& name);
+    void PopArchiveFolder();
+    void FreeArchivePath();
+    // The tree updates (blocking signals), skipped once the object closes.
+    void SendListUpdate(const QString& name, uint32_t id, uint64_t callerValue, int state);
+    void SendDirUpdate(uint32_t folderId, int entering, uint8_t fsCode);
+    bool IsCheckedTreeId(uint32_t id) const;
+    bool TakenInView(const FoundFileRecord& rec, uint32_t parentId, uint8_t selectionIsAll, uint8_t folderFs) const;
+    std::vector<uint32_t> m_walkIds; // folder ids from the top to the folder being saved
+    // Check bytes that the walk cleared for files put into the single
+    // archive, with their values before: an archive that cannot be completed
+    // holds none of them, so they are set back.
+    struct ClearedCheck {
+        FoundFileRecord* rec;
+        uint8_t* byte;
+        uint8_t before;
+    };
+    std::vector<ClearedCheck> m_archiveChecks;
+
+public:
     // ==== end of walk ====
 
     // ==== names and times (SavingNames.cpp, SavingTimes.cpp) ====
     // Destination name of a found file in strCurrentFolder; 0 when the name
     // is free (out holds it), 1 when it existed (out holds the name to write
-    // to, or the caller skips by the answer bytes).
+    // to, or the caller skips by the answer bytes). The found name is made
+    // safe first (SafeDestinationName, DestinationNames.h); an existing name
+    // asks the file-exists question unless an "All" answer holds, and a typed
+    // "Rename" name is made safe and tested the same way. A question nobody
+    // answers keeps both files (the first free "CopyN_" name); one asked
+    // while the object closes skips the file.
     uint32_t MakeDestinationName(QString& out, const QString& foundName, uint64_t size);
     // Whether the caller must skip the file after MakeDestinationName.
     static bool SkipByExistAnswer(uint32_t existed);
+    // Stamps the saved file destName of strCurrentFolder with the record's
+    // modification time (also as its access time; Linux keeps no settable
+    // creation time). Nothing happens when the record holds no time or the
+    // file is not there.
     void ApplyFileTimes(const FoundFileRecord& rec, const QString& destName);
+    // Whether name (one component) is taken in strCurrentFolder: anything of
+    // that name, a dangling link too; in per-file archive mode also the
+    // name + ".zip".
+    bool DestinationNameTaken(const QString& name) const;
+    // Whether the entry of that name in strCurrentFolder may be written over:
+    // a regular file or a link (replaced, never followed), not a folder, a
+    // pipe or a device.
+    bool DestinationNameReplaceable(const QString& name) const;
+    // Renames the file-exists question gets at most for one file before the
+    // file is skipped, and names "Rename All" tries.
+    static constexpr int kMaxRenameAsks = 100;
+    static constexpr uint32_t kMaxCopyNumber = 100000;
     // ==== end of names and times ====
 
     // ==== hash pass (HashPass.cpp) ====

@@ -5,30 +5,59 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/scan/CurrentSourceFamily.h"
+#include "recovery/fs/fat/CDosPartition.h"
+#include "recovery/fs/fat/CexFAT.h"
+#include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/saving/SavedFileOutput.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 #include <QMutexLocker>
 #include <quazip/quazip.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 QSavingFilesThread::QSavingFilesThread(QObject* parent) : QThread(parent)
 {
+    qRegisterMetaType<SaveTreeUpdate>("SaveTreeUpdate");
     gApp.bStopSaving = 0;
 }
 
 QSavingFilesThread::~QSavingFilesThread()
 {
-    if (isRunning()) {
-        gApp.bStopSaving = 1;
-        waitCondition.wakeAll();
-        wait();
+    m_closing = 1;
+    if (!isRunning())
+        return;
+    gApp.bStopSaving = 1;
+    waitCondition.wakeAll();
+    // The thread may wait in a blocking signal whose slot would run on this
+    // very thread: drop the parent's pending calls so that the wait ends.
+    // Questions asked after m_closing was set are not sent at all; the loop
+    // covers one that was on its way while this started.
+    QObject* owner = parent();
+    while (!wait(20)) {
+        if (owner && owner->thread() == QThread::currentThread())
+            QCoreApplication::removePostedEvents(owner, QEvent::MetaCall);
     }
 }
+
+namespace {
+
+// Sector size of a source in 512-byte units as a record states it: 1, 2, 4
+// or 8; anything else (an unfilled or damaged record) counts as 1.
+uint32_t SaneSectorFactor(uint32_t factor)
+{
+    return factor == 2 || factor == 4 || factor == 8 ? factor : 1;
+}
+
+} // namespace
 
 void QSavingFilesThread::DeriveSourceData(const DriveNode* node, bool opticalDrive)
 {
@@ -39,19 +68,19 @@ void QSavingFilesThread::DeriveSourceData(const DriveNode* node, bool opticalDri
     if (node && node->record && !family.optical) {
         if (IsVolumeSource(node->kind)) {
             const auto* volume = static_cast<const VolumeRecord*>(node->record);
-            dwSectorFactor = volume->sectorSizeFactor ? volume->sectorSizeFactor : 1;
+            dwSectorFactor = SaneSectorFactor(volume->sectorSizeFactor);
             if (node->kind == 1 || node->kind == 7) {
-                // The record is packed: copy the text out before reading it.
-                char16_t text[32];
-                std::memcpy(text, reinterpret_cast<const char*>(volume) + offsetof(VolumeRecord, driveTypeText),
-                            sizeof text);
-                const QString type = QString::fromUtf16(text, int(std::find(text, text + 32, u'\0') - text));
-                if (type.toUpper().contains(QLatin1String("REMOVABLE")))
+                // The drive list writes the drive type in capitals ("REMOVABLE", "FIXED").
+                // The packed record's text is not aligned: read it by bytes.
+                const QString type = Text16(volume->driveTypeText, sizeof volume->driveTypeText);
+                if (type.contains(QLatin1String("REMOVABLE")))
                     bRemovableSource = 1;
             }
         } else if (IsWholeDiskSource(node->kind)) {
-            const auto* disk = static_cast<const DiskRecord*>(node->record);
-            dwSectorFactor = disk->sectorSizeFactor ? disk->sectorSizeFactor : 1;
+            // Only disks carry a disk record; a removable disk read from a
+            // file (kind 9) is read in 512-byte sectors, as its reader does.
+            if (IsDiskKind(node->kind))
+                dwSectorFactor = SaneSectorFactor(static_cast<const DiskRecord*>(node->record)->sectorSizeFactor);
         }
     }
     if (gApp.bSourceIsFile) {
@@ -100,6 +129,31 @@ void QSavingFilesThread::StartHashing()
     start(QThread::LowPriority);
 }
 
+void QSavingFilesThread::CopyReaderGeometry()
+{
+    switch (bySourceFamily) {
+    case savefamily::kFat:
+        if (CDosPartition* fat = gApp.pFatFileSys.get()) {
+            bySectorsPerCluster = uint8_t(std::min<uint32_t>(fat->Geometry().sectorsPerCluster, 255));
+            byFatState = fat->FatCopyInUse() < 2 ? fat->FatCopyInUse() : 2;
+        }
+        break;
+    case savefamily::kExFat:
+        if (CexFAT* exfat = gApp.pExFatFileSys.get()) {
+            wClusterSectors = uint16_t(std::min<uint32_t>(exfat->Geometry().sectorsPerCluster, 0xFFFF));
+            byFatState = exfat->HasUsableFat() ? 0 : 2;
+        }
+        break;
+    case savefamily::kNtfs:
+        if (NTFileSys* ntfs = gApp.pNtfsFileSys.get())
+            wClusterSectors = uint16_t(std::min<uint32_t>(ntfs->Geometry().sectorsPerCluster, 0xFFFF));
+        break;
+    default:
+        // The readers of the other families keep their geometry themselves.
+        break;
+    }
+}
+
 void QSavingFilesThread::run()
 {
     QMutexLocker lock(&mutex);
@@ -111,6 +165,7 @@ void QSavingFilesThread::run()
     nReadErrorChoice = kReadErrorContinue;
     nReadErrorForAll = 0;
     m_pendingAbortAfterFile = 0;
+    CopyReaderGeometry();
 
     if (bHashOnly) {
         emit HashProcessStart();
@@ -119,12 +174,32 @@ void QSavingFilesThread::run()
         emit HashProcessFinish(gApp.bStopSaving != 0);
     } else {
         emit ProcessStart();
+        // An empty path would mean the process's current directory.
+        const bool noDestination = strDestPath.trimmed().isEmpty();
+        // Absolute, so that nothing depends on the process's current directory.
+        strDestPath = QDir(strDestPath).absolutePath();
         if (!strDestPath.endsWith(QLatin1Char('/')))
             strDestPath += QLatin1Char('/');
+        strCurrentFolder = strDestPath;
         emit SetProgressMsg1(tr("Saving Files..."));
         emit SetProgressRange(dwTotalItems);
-        SaveCheckedItems(pFoundList, qwCallerValue, dwRootId, strDestPath, bParentDeleted);
-        UncheckAllAfterSave();
+        bool walked = false;
+        if (noDestination) {
+            DestinationFailed(tr("No destination folder was chosen."));
+        } else if (!QDir().mkpath(strDestPath)) {
+            DestinationFailed(tr("The destination folder \"%1\" cannot be created.")
+                                  .arg(QDir::toNativeSeparators(strDestPath)));
+        } else if (bCreateZip && bZipSingleFile) {
+            walked = SaveIntoSingleArchive();
+        } else {
+            SaveCheckedItems(pFoundList, qwCallerValue, dwRootId, strDestPath, bParentDeleted);
+            walked = true;
+        }
+        // A destination that could not be used, or an existing archive the
+        // user kept, leaves the selection as it was, so that it can be saved
+        // elsewhere.
+        if (walked && strDestinationError.isEmpty())
+            UncheckAllAfterSave();
         emit ProcessFinish(gApp.bStopSaving != 0);
     }
     gApp.bSavingRunning = 0;
@@ -132,12 +207,72 @@ void QSavingFilesThread::run()
     gApp.bSavingFiles = 0;
 }
 
+bool QSavingFilesThread::SaveIntoSingleArchive()
+{
+    strArchivePath.clear();
+    strCurrentFolder = strDestPath;
+    QString name;
+    const uint32_t existed = MakeDestinationName(name, SingleArchiveName(), 0);
+    const bool skip = SkipByExistAnswer(existed);
+    // The answer concerned the archive; the entries inside ask nothing.
+    gApp.bFileExistSkip = gApp.bFileExistSkipAll = gApp.bFileExistRename = gApp.bFileExistRenameAll = 0;
+    gApp.bFileExistOverwrite = gApp.bFileExistOverwriteAll = 0;
+    if (skip) {
+        // The user kept the existing archive: nothing is saved.
+        gApp.bStopSaving = 1;
+        gApp.bSavingRunning = 0;
+        return false;
+    }
+    strArchivePath = strDestPath + name;
+    if (QFileInfo(strArchivePath).isSymLink())
+        QFile::remove(strArchivePath); // replaced, never written through
+    QString error;
+    std::unique_ptr<QIODevice> device = SavedFileOutput::CreateDestinationDevice(strArchivePath, &error);
+    if (!device) {
+        DestinationFailed(tr("The archive \"%1\" cannot be created: %2")
+                              .arg(QDir::toNativeSeparators(strArchivePath), error));
+        return false;
+    }
+    auto archive = std::make_unique<QuaZip>(device.get());
+    archive->setZip64Enabled(true);
+    archive->setUtf8Enabled(true);
+    if (!archive->open(QuaZip::mdCreate)) {
+        archive.reset();
+        device.reset();
+        QFile::remove(strArchivePath);
+        DestinationFailed(tr("The archive \"%1\" cannot be created.").arg(QDir::toNativeSeparators(strArchivePath)));
+        return false;
+    }
+    pArchive = archive.get();
+    m_archiveChecks.clear();
+    SaveCheckedItems(pFoundList, qwCallerValue, dwRootId, strDestPath, bParentDeleted);
+    FreeArchivePath();
+    pArchive = nullptr;
+    archive->close();
+    const bool closed = archive->getZipError() == 0;
+    archive.reset();
+    device.reset();
+    if (!closed) {
+        // Without its directory the archive holds nothing readable: the
+        // files put into it are not saved and stay checked.
+        QFile::remove(strArchivePath);
+        for (const ClearedCheck& c : m_archiveChecks)
+            *c.byte = c.before;
+        DestinationFailed(tr("The archive \"%1\" cannot be completed.").arg(QDir::toNativeSeparators(strArchivePath)));
+    }
+    m_archiveChecks.clear();
+    return true;
+}
+
 bool QSavingFilesThread::ContinueAfterStopTest(const QString& fileName)
 {
     if (!gApp.bStopSaving)
         return true;
     int answer = -1;
-    emit AbortSaving(fileName, &answer);
+    if (!ClosingDown())
+        emit AbortSaving(fileName, &answer);
+    if (ClosingDown())
+        answer = kAbortNow;
     if (answer == kAbortNow || answer < 0) {
         // No answer (nobody asked) stops as the stop request meant.
         gApp.bStopSaving = 1;
@@ -161,12 +296,16 @@ void QSavingFilesThread::FinishFileAbort()
 
 bool QSavingFilesThread::ContinueAfterReadError(const QString& fileName)
 {
+    if (ClosingDown())
+        return false;
     if (!nReadErrorForAll) {
         int choice = nReadErrorChoice;
         int forAll = nReadErrorForAll;
         emit ErrorInfoMsg(&choice, &forAll,
                           tr("Some sectors of %1 cannot be read. Save the file with the unreadable parts left empty?")
                               .arg(fileName));
+        if (ClosingDown())
+            return false;
         nReadErrorChoice = choice;
         nReadErrorForAll = forAll;
     }

@@ -1,4 +1,21 @@
 // File times of saved files, converted by the source's family.
 #include "recovery/saving/QSavingFilesThread.h"
 
-void QSavingFilesThread::ApplyFileTimes(const FoundFileRecord&, const QString&) {}
+#include "platform/BlockIo.h"
+#include "recovery/saving/DestinationNames.h"
+#include "recovery/saving/SavedFileOutput.h"
+
+void QSavingFilesThread::ApplyFileTimes(const FoundFileRecord& rec, const QString& destName)
+{
+    // Entries of the single archive carry no file times of their own here.
+    if (pArchive || !SavedFileOutput::IsPlainName(destName))
+        return;
+    const SavedFileTimes times = ChooseSavedFileTimes(rec, bySourceFamily);
+    if (!times.hasModified)
+        return;
+    if (!SavedFileOutput::FolderInside(strDestPath, strCurrentFolder))
+        return;
+    // The modification time stands for the access time as well; the stamp
+    // never follows a link.
+    platform::SetFileTimes(strCurrentFolder + destName, times.modified, times.modified);
+}
