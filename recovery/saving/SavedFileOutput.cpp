@@ -1,6 +1,7 @@
 #include "recovery/saving/SavedFileOutput.h"
 
 #include "platform/BlockIo.h"
+#include "recovery/saving/DestinationNames.h"
 #include "recovery/saving/QSavingFilesThread.h"
 
 #include <QDir>
@@ -168,12 +169,10 @@ QString SavedFileOutput::ArchiveEntryName(const QSavingFilesThread& job, const Q
 {
     QString name;
     // The first node holds the destination itself.
-    for (const SavePathNode* n = job.pPathHead ? job.pPathHead->pNext : nullptr; n; n = n->pNext) {
-        const QString part = n->pName ? QString::fromUtf16(n->pName) : QString();
-        if (IsPlainName(part))
-            name += part + QLatin1Char('/');
-    }
-    return name + (IsPlainName(fileName) ? fileName : QStringLiteral("unnamed"));
+    for (const SavePathNode* n = job.pPathHead ? job.pPathHead->pNext : nullptr; n; n = n->pNext)
+        name += SafeDestinationName(n->pName ? QString::fromUtf16(n->pName) : QString()) + QLatin1Char('/');
+    // The file keeps its own name where it is one plain component.
+    return name + (IsPlainName(fileName) ? fileName : SafeDestinationName(fileName));
 }
 
 bool SavedFileOutput::OpenArchiveEntry(const QString& fileName)
@@ -191,8 +190,14 @@ bool SavedFileOutput::OpenArchiveEntry(const QString& fileName)
             folder.close();
     }
     auto entry = std::make_unique<QuaZipFile>(m_job.pArchive);
-    if (!entry->open(QIODevice::WriteOnly, QuaZipNewInfo(entryName)))
+    if (!entry->open(QIODevice::WriteOnly, QuaZipNewInfo(entryName))) {
+        // A destination that refuses the entry's header is full: the run
+        // stops; any other refusal skips this file only.
+        const auto* device = dynamic_cast<const DestinationDevice*>(m_job.pArchive->getIoDevice());
+        if (device && device->DiskFull())
+            return Fail(FailureText(m_job.strArchivePath, device->FileError()));
         return false;
+    }
     m_entry = std::move(entry);
     m_form = Form::Entry;
     m_path.clear();
