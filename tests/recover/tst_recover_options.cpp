@@ -98,6 +98,7 @@ private slots:
     void cancelWritesNothing();
     void removeFilterDeletesOnlyTheFilter();
     void sheetsFollowTheScale();
+    void languageChangeRebuildsTheTypes();
 };
 
 void TestRecoverOptions::initTestCase()
@@ -598,6 +599,34 @@ void TestRecoverOptions::sheetsFollowTheScale()
     QVERIFY(QFile::exists(":/images/Preview/Vibrant/img_CompressionSelected.png"));
     QVERIFY(QFile::exists(":/images/Res/Dark/img_RadioButtonOff.png"));
     QCOMPARE(settings->size(), QSize(532, 531));
+}
+
+// A language change puts the form's texts back, rebuilds the type groups
+// and keeps the working list.
+void TestRecoverOptions::languageChangeRebuildsTheTypes()
+{
+    gApp.pSaveFilterList = BuildSaveFilterList({"*.png"});
+    auto settings = OpenSettings();
+    settings->AddFilterComboBox->setCurrentIndex(2);
+    settings->AddFilterComboBox->setEditText(QStringLiteral("*.mov"));
+    settings->AddFilterFileToList();
+    SetLanguage(Dutch);
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(settings.get(), &change);
+    QCOMPARE(settings->m_pTitleText->text(), QStringLiteral("Advanced Settings"));
+    QCOMPARE(settings->AddButton->text(), QStringLiteral("Modify"));
+    QCOMPARE(settings->AddFilterComboBox->count(), 3);
+    QCOMPARE(settings->AddFilterComboBox->currentIndex(), 0);
+    QVERIFY(settings->AddFilterComboBox->currentText().startsWith(QStringLiteral("Graphics Files(")));
+    QCOMPARE(settings->FilterEntries(), (QStringList{"*.png", "*.mov"}));
+    QCOMPARE(settings->AddFilterTabButton->geometry(), QRect(266, 50, 120, 27));
+    QCOMPARE(settings->IncludeButton->geometry(), QRect(16, 232, 230, 17));
+    // The data-recovery product offers its eight groups.
+    gApp.nProductCode = 16;
+    const QStringList groups = SavingSettingsWindow::FilterTypes();
+    QCOMPARE(groups.size(), 8);
+    QVERIFY(groups.first().startsWith(QStringLiteral("Document Files(")));
+    QVERIFY(groups.last().startsWith(QStringLiteral("Application Files(")));
 }
 
 QTEST_MAIN(TestRecoverOptions)

@@ -4,6 +4,14 @@
 <context>
     <name>QSavingProgress</name>
     <message>
+        <source>Current file</source>
+        <translation>Aktuelle Datei</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
@@ -124,6 +132,10 @@
 <context>
     <name>QSavingMainWindow</name>
     <message>
+        <source>Destination</source>
+        <translation>Zielordner</translation>
+    </message>
+    <message>
         <source>Select Destination path and click &apos;Save&apos;.</source>
         <translation>Wählen Sie den Zielordner und klicken Sie auf „Speichern“.</translation>
     </message>
@@ -154,6 +166,14 @@
 </context>
 <context>
     <name>SavingSettingsWindow</name>
+    <message>
+        <source>Filter entries</source>
+        <translation>Filtereinträge</translation>
+    </message>
+    <message>
+        <source>File types</source>
+        <translation>Dateitypen</translation>
+    </message>
     <message>
         <source>Compression </source>
         <translation>Komprimierung </translation>

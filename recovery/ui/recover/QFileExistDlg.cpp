@@ -141,6 +141,7 @@ void QFileExistDlg::RetranslateUi()
 {
     FileNameLabel->setText(tr("File Name:"));
     RenameToLabel->setText(tr("Rename To:"));
+    RenameToValueLabel->setAccessibleName(RenameToLabel->text());
     RenameBtn->setText(tr("Rename"));
     OverBtn->setText(tr("Overwrite"));
     SkipBtn->setText(tr("Skip"));

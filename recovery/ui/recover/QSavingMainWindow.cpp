@@ -101,6 +101,7 @@ QSavingMainWindow::QSavingMainWindow(int pageId, QWidget* parent)
 void QSavingMainWindow::RetranslateUi()
 {
     DestinationLabel->setText(tr("Select Destination path and click 'Save'."));
+    DestinationLineEdit->setAccessibleName(tr("Destination"));
     BrowseButton->setText(tr("Browse..."));
     AdvancedSettingsButton->setText(tr("More Options"));
     StartRecoveryButton->setText(tr("Save"));

@@ -102,6 +102,8 @@ void QSavingProgress::RetranslateUi()
 {
     stopBtn->setText(tr("Stop"));
     stopBtn->setToolTip(tr("Stop"));
+    prgBarMain->setAccessibleName(tr("All files"));
+    prgBarTemp->setAccessibleName(tr("Current file"));
     m_strTitle = m_bHashMode ? tr("Generate the hash") : tr("Saving Data");
 }
 

@@ -237,6 +237,8 @@ void SavingSettingsWindow::RetranslateUi()
            "your file extensions delimited by comma in below editbox (e.g. *.jpg, *.bmp, *.tiff)</p></body></html>"));
     AddButton->setText(gApp.pSaveFilterList ? tr("Modify") : tr("Add"));
     RemoveButton->setText(tr("Remove"));
+    AddFilterComboBox->setAccessibleName(tr("File types"));
+    listWidget->setAccessibleName(tr("Filter entries"));
     IncludeButton->setText(tr("Include these files only"));
     ExcludeButton->setText(tr("Exclude these files only"));
     RemoveFileFilterButton->setText(tr("Remove Filter"));
