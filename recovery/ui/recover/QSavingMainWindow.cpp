@@ -1,0 +1,182 @@
+#include "recovery/ui/recover/QSavingMainWindow.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/ui/recover/RecoverGeometry.h"
+#include "recovery/ui/recover/SavingSettingsWindow.h"
+#include "recovery/ui/recover/SavingSheets.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+QString FirstExisting(QStandardPaths::StandardLocation location)
+{
+    const QStringList places = QStandardPaths::standardLocations(location);
+    if (places.isEmpty() || !QFileInfo(places.first()).isDir())
+        return QString();
+    return places.first();
+}
+
+} // namespace
+
+QSavingMainWindow::QSavingMainWindow(int pageId, QWidget* parent)
+    : FramelessDialog(pageId, DragArea::Widget, &RecoverGeometry::kQSavingMainWindow, parent)
+{
+    setObjectName(QStringLiteral("SavingDlg"));
+    setWindowModality(Qt::ApplicationModal);
+    SetFormPalette(this, QColor(254, 254, 254, 254));
+    setAutoFillBackground(true);
+    m_pBackgroundFrame->setFrameShadow(QFrame::Plain);
+
+    const QFont roboto10(QStringLiteral("Roboto"), 10);
+    ImageLabel = new QLabel(m_pBackgroundFrame);
+    ImageLabel->setObjectName(QStringLiteral("ImageLabel"));
+    ImageLabel->setScaledContents(true);
+    DestinationLabel = new QLabel(m_pBackgroundFrame);
+    DestinationLabel->setObjectName(QStringLiteral("DestinationLabel"));
+    DestinationLabel->setFont(roboto10);
+    DestinationLabel->setWordWrap(true);
+    DestinationLineEdit = new QLineEdit(m_pBackgroundFrame);
+    DestinationLineEdit->setObjectName(QStringLiteral("DestinationLineEdit"));
+    DestinationLineEdit->setFont(roboto10);
+    DestinationLineEdit->setReadOnly(true);
+    DestinationLineEdit->setFrame(false);
+    DestinationLineEdit->setAutoFillBackground(false);
+    const auto button = [&](const char* name, bool checkable) {
+        auto* b = new QPushButton(m_pBackgroundFrame);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(roboto10);
+        b->setCheckable(checkable);
+        return b;
+    };
+    BrowseButton = button("BrowseButton", false);
+    AdvancedSettingsButton = button("AdvancedSettingsButton", true);
+    QFont underlined = roboto10;
+    underlined.setUnderline(true);
+    AdvancedSettingsButton->setFont(underlined);
+    AdvancedSettingsButton->setCursor(Qt::PointingHandCursor);
+    StartRecoveryButton = button("StartRecoveryButton", true);
+    CloseButton = button("CloseButton", true);
+    connect(StartRecoveryButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    m_pTitleLabel->raise();
+
+    RetranslateUi();
+    ApplyLanguageGeometry();
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setMouseTracking(true);
+
+    StartRecoveryButton->setStyleSheet(DialogTheme::PrimaryButtonSheet());
+    BrowseButton->setStyleSheet(DialogTheme::SecondaryButtonSheet());
+    CloseButton->setStyleSheet(DialogTheme::SecondaryButtonSheet());
+    AdvancedSettingsButton->setStyleSheet(SavingSheets::LinkSheet());
+    SetThemePicture(ImageLabel, QStringLiteral("img_Information.png"));
+    const int grey = SavingSheets::TextGrey();
+    for (QLabel* label : {ImageLabel, DestinationLabel}) {
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setStyleSheet(SavingSheets::PlainLabelSheet(grey));
+    }
+    connect(BrowseButton, &QPushButton::clicked, this, &QSavingMainWindow::OnBrowsePath);
+    connect(AdvancedSettingsButton, &QPushButton::clicked, this, &QSavingMainWindow::OnAdvanceSettings);
+    StartRecoveryButton->setEnabled(false);
+    DestinationLineEdit->setStyleSheet(SavingSheets::FieldSheet(true));
+    SavingSheets::SetTextGrey(DestinationLabel, grey);
+
+    SetupTitleBar();
+    m_pTitleLabel->setAttribute(Qt::WA_TranslucentBackground);
+    const QString face = SavingSheets::FaceSheet();
+    m_pBackgroundFrame->setStyleSheet(face);
+    m_pTitleLabel->setStyleSheet(face);
+    FinishFrame();
+}
+
+void QSavingMainWindow::RetranslateUi()
+{
+    DestinationLabel->setText(tr("Select Destination path and click 'Save'."));
+    DestinationLineEdit->setAccessibleName(tr("Destination"));
+    BrowseButton->setText(tr("Browse..."));
+    AdvancedSettingsButton->setText(tr("More Options"));
+    StartRecoveryButton->setText(tr("Save"));
+    CloseButton->setText(tr("Cancel"));
+    // The chosen folder stays: Save may already be enabled for it.
+    m_strTitle = tr("Recover");
+}
+
+QList<QUrl> QSavingMainWindow::FolderSidebar()
+{
+    QList<QUrl> sidebar;
+    for (QStandardPaths::StandardLocation location : {QStandardPaths::HomeLocation, QStandardPaths::DesktopLocation,
+                                                     QStandardPaths::DownloadLocation,
+                                                     QStandardPaths::DocumentsLocation}) {
+        const QString place = FirstExisting(location);
+        const QUrl url = QUrl::fromLocalFile(place);
+        if (!place.isEmpty() && !sidebar.contains(url))
+            sidebar << url;
+    }
+    // The folder of the users' homes.
+    const QString homes = QFileInfo(QDir::homePath()).absolutePath();
+    if (QFileInfo(homes).isDir() && !sidebar.contains(QUrl::fromLocalFile(homes)))
+        sidebar << QUrl::fromLocalFile(homes);
+    return sidebar;
+}
+
+QString QSavingMainWindow::AskWithPlatformPicker()
+{
+    return QFileDialog::getExistingDirectory(this, tr("Open Directory"), QDir::homePath(),
+                                             QFileDialog::ShowDirsOnly);
+}
+
+QString QSavingMainWindow::AskWithThemedDialog()
+{
+    QFileDialog dialog(nullptr, tr("Open Directory"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialog.setDirectory(QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    dialog.setNameFilter(QString());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
+    dialog.setFont(QFont(QStringLiteral("Roboto"), 10));
+    dialog.setStyleSheet(SavingSheets::FileDialogSheet());
+    dialog.setSidebarUrls(FolderSidebar());
+    const QString desktop = FirstExisting(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty())
+        dialog.setDirectory(desktop);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+void QSavingMainWindow::OnBrowsePath()
+{
+    const QString path =
+        CurrentInterfaceLanguage() == DialogGeometry::English ? AskWithPlatformPicker() : AskWithThemedDialog();
+    StartRecoveryButton->setEnabled(false);
+    if (!path.isEmpty()) {
+        DestinationLineEdit->setText(path);
+        DestinationLineEdit->setToolTip(DestinationLineEdit->text());
+        StartRecoveryButton->setEnabled(true);
+    } else {
+        DestinationLineEdit->clear();
+        DestinationLineEdit->setToolTip(QString());
+    }
+}
+
+void QSavingMainWindow::OnAdvanceSettings()
+{
+    const QRect mainWindow = SavingSheets::MainWindowRect(this);
+    auto* settings = new SavingSettingsWindow(gApp.CurrentPageId(), this);
+    settings->LoadZipOptions();
+    settings->LoadRecoveryOption();
+    settings->LoadFilterState();
+    CenterWidgetInRect(settings, mainWindow);
+    settings->show();
+}

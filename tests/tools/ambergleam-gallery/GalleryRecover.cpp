@@ -1,0 +1,115 @@
+// Gallery pages of the saving step: the progress dialog (save and hash), the
+// file-exists, abort and reading-error questions, the save destination
+// dialog and the three pages of the advanced saving settings.
+#include "recovery/app/GlobalApp.h"
+#include "recovery/app/ShellHelpers.h"
+#include "recovery/ui/recover/QAbortSaving.h"
+#include "recovery/ui/recover/QFileExistDlg.h"
+#include "recovery/ui/recover/QInfoDlg.h"
+#include "recovery/ui/recover/QSavingMainWindow.h"
+#include "recovery/ui/recover/QSavingProgress.h"
+#include "recovery/ui/recover/SaveFilterList.h"
+#include "recovery/ui/recover/SavingSettingsWindow.h"
+#include "tests/tools/ambergleam-gallery/GalleryPages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace {
+
+std::unique_ptr<QWidget> Progress(const GalleryContext& c, bool hash)
+{
+    auto dialog = std::make_unique<QSavingProgress>(9, hash);
+    dialog->prgBarMain->setRange(0, 1284);
+    dialog->prgBarMain->setValue(517);
+    dialog->prgBarTemp->setRange(0, 100);
+    dialog->prgBarTemp->setValue(64);
+    dialog->prgMsg1->setText(hash ? c.Text("Creating hash of selected files...", "Hashwerte der gewählten Dateien...")
+                                  : c.Text("Saving Files...", "Dateien werden gespeichert..."));
+    dialog->prgMsg2->setText(c.Text("Saving: /Photos/2024/Summer/IMG_20240712_183455.jpg",
+                                    "Speichern: /Photos/2024/Summer/IMG_20240712_183455.jpg"));
+    dialog->prgMsg3->setText(c.Text("517 of 1284 files", "517 von 1284 Dateien"));
+    return dialog;
+}
+
+std::unique_ptr<QWidget> FileExists(const GalleryContext&)
+{
+    static QString name;
+    return std::make_unique<QFileExistDlg>(9, &name, QStringLiteral("IMG_20240712_183455.jpg"), QString());
+}
+
+std::unique_ptr<QWidget> AbortSaving(const GalleryContext&)
+{
+    static int answer = -1;
+    return std::make_unique<QAbortSaving>(9, QStringLiteral("VID_20240712_190102.mp4"), &answer);
+}
+
+std::unique_ptr<QWidget> ReadingError(const GalleryContext& c)
+{
+    static int reply = 10, forAll = 0;
+    auto dialog = std::make_unique<QInfoDlg>(
+        9, &reply, &forAll,
+        c.Text("Some sectors of IMG_0042.CR2 cannot be read. Save the file with the unreadable parts left empty?",
+               "Einige Sektoren von IMG_0042.CR2 sind nicht lesbar. Die Datei mit leeren unlesbaren Teilen "
+               "speichern?"));
+    dialog->CheckForAll->setChecked(true);
+    return dialog;
+}
+
+std::unique_ptr<QWidget> Destination(const GalleryContext&)
+{
+    auto dialog = std::make_unique<QSavingMainWindow>(9);
+    dialog->DestinationLineEdit->setText(QStringLiteral("/media/backup/Recovered Photos"));
+    dialog->StartRecoveryButton->setEnabled(true);
+    return dialog;
+}
+
+enum class SettingsPage { Compression, Recovery, Filter };
+
+std::unique_ptr<QWidget> Settings(const GalleryContext&, SettingsPage page)
+{
+    // A saved filter and archive choice, as a second visit shows them.
+    gApp.bCreateZip = 1;
+    gApp.bZipSingleFile = 1;
+    gApp.nRecoveryOption = 0;
+    FreeSaveFilterList(gApp.pSaveFilterList);
+    gApp.pSaveFilterList = BuildSaveFilterList({"*.jpg", "*.png", "*.cr2", "*.nef", "*.mov", "*.mp4", "*.gif"});
+    gApp.bSaveExtensionsExclude = 1;
+    auto dialog = std::make_unique<SavingSettingsWindow>(9);
+    dialog->LoadZipOptions();
+    dialog->LoadRecoveryOption();
+    dialog->LoadFilterState();
+    FreeSaveFilterList(gApp.pSaveFilterList);
+    gApp.bCreateZip = gApp.bZipSingleFile = 0;
+    gApp.nRecoveryOption = 1;
+    switch (page) {
+    case SettingsPage::Compression: break;
+    case SettingsPage::Recovery: dialog->OnRecoveryTabClicked(); break;
+    case SettingsPage::Filter:
+        dialog->OnAddFilterTabClicked();
+        dialog->listWidget->setCurrentRow(2);
+        break;
+    }
+    return dialog;
+}
+
+static const GalleryPageList kPages({
+    {"saving-progress", [](const GalleryContext& c) { return Progress(c, false); }},
+    {"saving-progress-hash", [](const GalleryContext& c) { return Progress(c, true); }},
+    {"file-exists", [](const GalleryContext& c) { return FileExists(c); }},
+    {"abort-saving", [](const GalleryContext& c) { return AbortSaving(c); }},
+    {"reading-error", [](const GalleryContext& c) { return ReadingError(c); }},
+    {"save-destination", [](const GalleryContext& c) { return Destination(c); }},
+    {"saving-settings-compression",
+     [](const GalleryContext& c) { return Settings(c, SettingsPage::Compression); }},
+    {"saving-settings-recovery", [](const GalleryContext& c) { return Settings(c, SettingsPage::Recovery); }},
+    {"saving-settings-filter", [](const GalleryContext& c) { return Settings(c, SettingsPage::Filter); }},
+});
+
+} // namespace
