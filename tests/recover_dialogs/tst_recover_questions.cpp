@@ -83,11 +83,6 @@ bool Touch(const QString& path)
 }
 
 // Whether the engine's name rule is in place (it turns "_" into "-").
-bool NameRuleLinked()
-{
-    return SaveNameRule(QStringLiteral("_")) != QLatin1String("_");
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(const DialogGeometry::DialogLayout*)
@@ -427,8 +422,6 @@ void TestRecoverQuestions::fileExistNameRule_data()
 
 void TestRecoverQuestions::fileExistNameRule()
 {
-    if (!NameRuleLinked())
-        QSKIP("the saving engine's name rule is not linked in yet");
     QFETCH(QString, name);
     QFETCH(QString, proposal);
     QString out;
@@ -503,8 +496,6 @@ void TestRecoverQuestions::renameRefusesNamesThatAreNotFree_data()
     QTest::newRow("the existing file") << "photo.jpg";
     QTest::newRow("an existing folder") << "Album";
     QTest::newRow("a dangling link") << "gone.jpg";
-    if (!NameRuleLinked())
-        QTest::newRow("a path") << "sub/x.jpg";
 }
 
 void TestRecoverQuestions::renameRefusesNamesThatAreNotFree()

@@ -1,24 +1,19 @@
 #include "recovery/ui/recover/SaveNameRule.h"
 
+#include "recovery/saving/DestinationNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 QString SaveNameRule(const QString& name)
 {
-    return name; // switch to the engine's ReplaceDestinationChars(name) from recovery/saving/DestinationNames.h
+    return ReplaceDestinationChars(name);
 }
 
 QString CutToNameLimit(const QString& name)
 {
-    constexpr int kLimit = 255;
-    QString cut = name.left(kLimit);
-    while (!cut.isEmpty() && (cut.size() > kLimit || QFile::encodeName(cut).size() > kLimit))
-        cut.chop(1);
-    // Never leave half of a surrogate pair at the end.
-    if (!cut.isEmpty() && cut.at(cut.size() - 1).isHighSurrogate())
-        cut.chop(1);
-    return cut;
+    return CutToUtf8Bytes(name, kMaxDestinationNameBytes);
 }
 
 bool IsFreeSaveName(const QString& folder, const QString& name)
