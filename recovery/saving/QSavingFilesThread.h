@@ -256,9 +256,46 @@ public:
     // ==== end of names and times ====
 
     // ==== hash pass (HashPass.cpp) ====
-    void ComputeItemHashes(const FoundFileRecord& rec, uint8_t readerSelector);
+    // Digests go to the found-hash store of the global state
+    // (gApp.pFoundHashFirst / hashFoundHashOfId, FoundFileHashes.h): its
+    // FoundHashRecord is the digest entry of a found file and FoundHashEntry
+    // one digest node of it.
+    //
+    // Hash reader selectors: 1 FAT, 2 NTFS, 3 exFAT, 4 ext, 5 HFS+ (also HFS
+    // standard), 6 APFS, 7 Btrfs, 8 optical, 9 logical image.
+    //
+    // A hash reader (HashFatFile and its siblings) feeds the file's bytes into
+    // pCurrentHash and returns nonzero when it read the file to its end. With
+    // ask-on-stop 1 a stop request asks the abort question
+    // (ContinueAfterStopTest); with 0 it ends the file at once. A digest is
+    // stored only for a read that ran to the end: a reader that returned 0,
+    // or a read that a stop cut short (the stop byte still set after it),
+    // leaves no digest, so a partial digest never stands for the file.
+    //
+    // Forensic hashing of one file just before it is saved: every chosen
+    // algorithm that the file has no digest of yet, read through the reader
+    // of the selector with ask-on-stop 1.
+    void ComputeItemHashes(FoundFileRecord& rec, uint8_t readerSelector);
+    // The hash-only run: every file checked in the current view, through
+    // the reader of the job's source family with ask-on-stop 0.
     void HashSelectedFiles();
+    // The text log beside a saved file (folder mode): its name with ".cfg"
+    // added, UTF-8, with the origin path, name, size, dates and digests.
     void WriteHashLog(const FoundFileRecord& rec);
+    // Reader selector of a source family (bySourceFamily); 0 for none.
+    static uint8_t HashReaderOfFamily(uint8_t family);
+    // Runs the hash reader of selector over rec; 0 when the selector has no
+    // reader.
+    uint32_t RunHashReader(FoundFileRecord& rec, uint8_t readerSelector, uint8_t askOnStop);
+    // Hashes rec with every chosen algorithm it has no digest of yet.
+    void HashWithChosenAlgorithms(FoundFileRecord& rec, uint8_t readerSelector, uint8_t askOnStop);
+    // "File Path: " of the log: the source's name, the folders of the saved
+    // file below "#Root", then the file's name.
+    QString HashLogOriginPath(const QString& fileName) const;
+    // Stands in for the hash readers when set (tests): called with the
+    // selector that chose the reader, otherwise as a reader is, and feeds
+    // pCurrentHash.
+    std::function<uint32_t(FoundFileRecord& rec, uint8_t readerSelector, uint8_t askOnStop)> hashReaderStandIn;
     // ==== end of hash pass ====
 
     // ==== FAT and shared archive writers (SaveFat.cpp, SaveArchives.cpp) ====

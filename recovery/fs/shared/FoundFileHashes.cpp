@@ -113,3 +113,15 @@ void FreeFoundHashes()
     gApp.pFoundHashFirst = gApp.pFoundHashLast = nullptr;
     gApp.hashFoundHashOfId.clear();
 }
+
+// ---- For the saving thread's hash pass --------------------------------
+
+const FoundHashRecord* FoundFileHashRecord(const FoundFileRecord& rec)
+{
+    return FindStored(rec);
+}
+
+void StoreFoundFileDigest(const FoundFileRecord& rec, int code, const QByteArray& text)
+{
+    StoreDigest(rec, code, text);
+}

@@ -36,3 +36,13 @@ QByteArray FoundFileDigest(const FoundFileRecord& rec, int code);
 
 // Frees the store (at a scan start).
 void FreeFoundHashes();
+
+// ---- For the saving thread's hash pass --------------------------------
+// The stored digests of a found file: the entry whose parent id, attributes
+// and file-system code equal the record's, so that another file sharing the
+// own id (another file system, a carved running number) is not taken for
+// it; null when it has none.
+const FoundHashRecord* FoundFileHashRecord(const FoundFileRecord& rec);
+// Appends the digest text (upper-case hexadecimal) of code to rec's entry,
+// making the entry when it has none.
+void StoreFoundFileDigest(const FoundFileRecord& rec, int code, const QByteArray& text);
