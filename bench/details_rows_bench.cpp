@@ -80,13 +80,14 @@ int main(int argc, char** argv)
     page.show();
     for (uint32_t n : sizes) {
         FillFolder(n);
-        page.pFolderTree->clear();
-        auto* root = new QTreeWidgetItem(page.pFolderTree);
-        root->setText(1, QStringLiteral("1"));
-        root->setText(8, QStringLiteral("1"));
+        // The folder as a left item of its own: the page's trees are its own
+        // business (they follow the found list).
+        QTreeWidgetItem root;
+        root.setText(1, QStringLiteral("1"));
+        root.setText(8, QStringLiteral("1"));
         QElapsedTimer clock;
         clock.start();
-        page.ShowRightTreeWidgetItems(root);
+        page.ShowRightTreeWidgetItems(&root);
         QCoreApplication::processEvents();
         const double fill = clock.nsecsElapsed() / 1e9;
         clock.restart();
