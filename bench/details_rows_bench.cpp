@@ -1,8 +1,8 @@
 // Times the details fill of the result page for one folder of N synthetic
 // files (offscreen), filed through the program's found list:
 //   details_rows_bench [N ...]      (default: 1000 10000 100000)
-// Prints per N the seconds of the fill, of a re-sort by size, and the
-// process's peak resident size.
+// Prints per N the seconds of the fill (and the processor time it took), of
+// a re-sort by size, and the process's peak resident size.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/scan/FoundList.h"
@@ -15,9 +15,19 @@
 #include <QFile>
 #include <QTreeWidget>
 #include <cstdio>
+#include <ctime>
 #include <cstring>
 
 namespace {
+
+// Processor seconds of the process: on a busy machine the wall-clock
+// times grow with the load, these do not.
+double CpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
 
 long PeakResidentKiB()
 {
@@ -80,21 +90,24 @@ int main(int argc, char** argv)
     page.show();
     for (uint32_t n : sizes) {
         FillFolder(n);
-        page.pFolderTree->clear();
-        auto* root = new QTreeWidgetItem(page.pFolderTree);
-        root->setText(1, QStringLiteral("1"));
-        root->setText(8, QStringLiteral("1"));
+        // The folder as a left item of its own: the page's trees are its own
+        // business (they follow the found list).
+        QTreeWidgetItem root;
+        root.setText(1, QStringLiteral("1"));
+        root.setText(8, QStringLiteral("1"));
         QElapsedTimer clock;
         clock.start();
-        page.ShowRightTreeWidgetItems(root);
+        const double cpu = CpuSeconds();
+        page.ShowRightTreeWidgetItems(&root);
         QCoreApplication::processEvents();
         const double fill = clock.nsecsElapsed() / 1e9;
+        const double fillCpu = CpuSeconds() - cpu;
         clock.restart();
         page.pRightTree->sortByColumn(4, Qt::DescendingOrder);
         QCoreApplication::processEvents();
         const double sort = clock.nsecsElapsed() / 1e9;
-        std::printf("rows %d of %u records: fill %.3f s, re-sort by size %.3f s, peak %ld KiB\n",
-                    page.pRightTree->topLevelItemCount(), n, fill, sort, PeakResidentKiB());
+        std::printf("rows %d of %u records: fill %.3f s (cpu %.3f s), re-sort by size %.3f s, peak %ld KiB\n",
+                    page.pRightTree->topLevelItemCount(), n, fill, fillCpu, sort, PeakResidentKiB());
         page.pRightTree->sortByColumn(0, Qt::AscendingOrder);
     }
     page.pRightTree->clear();

@@ -5,7 +5,8 @@
 // Prints the seconds of the headless intake, of the views' fill up to the
 // first paint of the page, of opening one folder of FILES_PER_FOLDER files
 // and showing its rows, the resident memory per found record the views add,
-// and the process's peak resident size.
+// and the process's peak resident size; beside each time, the processor
+// time it took.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/scan/FoundList.h"
@@ -20,8 +21,18 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <cstdio>
+#include <ctime>
 
 namespace {
+
+// Processor seconds of the process: on a busy machine the wall-clock
+// times grow with the load, these do not.
+double CpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
 
 long StatusKiB(const char* key)
 {
@@ -108,22 +119,27 @@ int main(int argc, char** argv)
 
     QElapsedTimer clock;
     clock.start();
+    double cpu = CpuSeconds();
     const uint32_t records = FileRecords(folders, filesPerFolder);
     const double intake = clock.nsecsElapsed() / 1e9;
+    const double intakeCpu = CpuSeconds() - cpu;
     const long afterIntakeKiB = StatusKiB("VmRSS:");
 
     // The views take the sink's batches on this thread; then the page paints.
     clock.restart();
+    cpu = CpuSeconds();
     ResultSink::Instance().Flush();
     while (page.RecordsShown() < records)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     const QPixmap firstPaint = page.grab();
     const double fill = clock.nsecsElapsed() / 1e9;
+    const double fillCpu = CpuSeconds() - cpu;
     const long afterFillKiB = StatusKiB("VmRSS:");
 
     // Opening a folder of filesPerFolder files and showing its rows.
     const uint32_t middle = kFirstFolderId + 3 * (folders / 2);
     clock.restart();
+    cpu = CpuSeconds();
     QTreeWidgetItem* folder = page.FolderTreeItem(middle, uint8_t(FoundFsCode::Fat));
     if (!folder) {
         std::fprintf(stderr, "no item for folder %u\n", middle);
@@ -135,16 +151,19 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     const QPixmap opened = page.grab();
     const double open = clock.nsecsElapsed() / 1e9;
+    const double openCpu = CpuSeconds() - cpu;
 
     int items = 0;
     for (QTreeWidgetItemIterator it(page.pFolderTree); *it; ++it)
         ++items;
-    std::printf("records %u (%u folders x %u files, nested): intake %.3f s (%.1f bytes/record)\n", records,
-                folders, filesPerFolder, intake, records ? (afterIntakeKiB - baseKiB) * 1024.0 / records : 0.0);
-    std::printf("views filled and first paint: %.3f s; folder-tree items made %d; views add %.1f bytes/record\n",
-                fill, items, records ? (afterFillKiB - afterIntakeKiB) * 1024.0 / records : 0.0);
-    std::printf("open a folder of %u files and show its rows: %.3f s (%d rows)\n", filesPerFolder, open,
-                page.pRightTree->topLevelItemCount());
+    std::printf("records %u (%u folders x %u files, nested): intake %.3f s (cpu %.3f s, %.1f bytes/record)\n",
+                records, folders, filesPerFolder, intake, intakeCpu,
+                records ? (afterIntakeKiB - baseKiB) * 1024.0 / records : 0.0);
+    std::printf("views filled and first paint: %.3f s (cpu %.3f s); folder-tree items made %d; views add %.1f "
+                "bytes/record\n",
+                fill, fillCpu, items, records ? (afterFillKiB - afterIntakeKiB) * 1024.0 / records : 0.0);
+    std::printf("open a folder of %u files and show its rows: %.3f s (cpu %.3f s, %d rows)\n", filesPerFolder, open,
+                openCpu, page.pRightTree->topLevelItemCount());
     std::printf("peak resident %ld KiB (found record: %zu bytes)\n", StatusKiB("VmHWM:"),
                 sizeof(FoundFileRecord));
     Q_UNUSED(firstPaint);

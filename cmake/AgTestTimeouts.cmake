@@ -31,6 +31,8 @@ set(AG_TEST_TIMEOUTS
   tst_e2e_scans          240  #  7-9 s (four scans through the main window)
   tst_recover_questions  120  # 15 s with the machine shared by several builds (geometry at three scales)
   tst_recover_options     90  #  8 s with the machine shared by several builds
+  tst_results_acceptance 300  # ~16 s CPU (20,000-file NTFS image: 10,000-row fills and searches under the sanitizers)
+  tst_results_search     240  # ~16 s CPU (every hit of an NTFS image revealed under the sanitizers)
   # Fixture scripts, from an empty fixture folder.
   fixture_carving_media      180  #  8.9 s
   fixture_carving_raw        180  #  1.9 s

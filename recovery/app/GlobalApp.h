@@ -209,6 +209,9 @@ public:
     uint32_t nProgressColour = 0;  // arc gradient 1-6; the scanners and the action bar set it
     uint8_t bRestoredSource = 0;   // set by the restores of saved APFS, Btrfs, HFS+ and cloud scans
     uint8_t bResultRootShown = 0;  // a scan's root item is in the result trees
+    // Display mode of the scan progress gauge; the end of a scan on the
+    // result page sets 2.
+    uint32_t nProgressDisplayMode = 0;
 
     // ---- FAT and exFAT readers ----------------------------------------
     // Set by a reader's final phase when it met a stop request: the tree of

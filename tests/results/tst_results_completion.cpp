@@ -312,7 +312,9 @@ void TestResultsCompletion::scanEndMarksEverythingAndShowsTheResults()
         QVERIFY(AppendFoundFile(file, QStringLiteral("f%1.txt").arg(id)));
     }
     // The records are announced only inside the slot: it takes them first.
+    gApp.nProgressDisplayMode = 0;
     page.OnHideMacFileSysWidget(QStringLiteral("Total"));
+    QCOMPARE(gApp.nProgressDisplayMode, 2u);
 
     QCOMPARE(gApp.nResultViewMode, 1u);
     QVERIFY(page.nClassicItemCount >= 2);

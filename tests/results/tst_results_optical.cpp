@@ -2,7 +2,7 @@
 // file-system root items with their running ids, the entries of a file
 // system with the scan's extension filter, the disc's top item of the
 // file-type tree, and the HFS pass's entries moved under the last root
-// folder together with their table entries.
+// folder together with their table entries; the German texts of the items.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/ExtensionCatalogue.h"
 #include "recovery/carving/FileTypeDatabase.h"
@@ -12,7 +12,9 @@
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "tests/support/TestSupport.h"
 
+#include <QTranslator>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 #include <cstdlib>
@@ -99,6 +101,7 @@ private slots:
     void iconsByOwnId_data();
     void iconsByOwnId();
     void twoSessionsWithIsoAndJoliet();
+    void germanItemTexts();
     void entriesOfAFileSystem();
     void extensionFilter_data();
     void extensionFilter();
@@ -223,6 +226,29 @@ void TestResultsOptical::twoSessionsWithIsoAndJoliet()
         QCOMPARE(OpticalItemIconPath(*RecordsWithId(203).value(0)), QStringLiteral(":/images/CDDVD/iso.png"));
         QCOMPARE(OpticalItemIconPath(*RecordsWithId(204).value(0)), QStringLiteral(":/images/CDDVD/jol.png"));
     }
+}
+
+// With the German catalogue the drive, blank medium, session and track
+// items read as a German user expects.
+void TestResultsOptical::germanItemTexts()
+{
+    QTranslator german;
+    QVERIFY(german.load(AgTest::BinDir() + QStringLiteral("/Translation/DE/LANG_DE.qm")));
+    QCoreApplication::installTranslator(&german);
+    QCOMPARE(OpticalDiscName({QStringLiteral("DVD"), QString(), false, false}),
+             QStringLiteral("DVD Laufwerk-Leeres Medium"));
+    QCOMPARE(OpticalDiscName({QStringLiteral("DVD"), QStringLiteral("DATA"), true, false}),
+             QStringLiteral("DVD Laufwerk-DATA"));
+    ScanResultPageWdgt page;
+    FreeFoundList();
+    page.pFolderTree->clear();
+    page.AddOpticalDriveItem();
+    FileStructure(page, 1, 1);
+    FileStructure(page, 101, 1);
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(ItemWithId(page.pFolderTree, 2)->text(0), QStringLiteral("Sitzung 1"));
+    QCOMPARE(ItemWithId(page.pFolderTree, 101)->text(0), QStringLiteral("Spur 1"));
+    FreeFoundList();
 }
 
 void TestResultsOptical::entriesOfAFileSystem()

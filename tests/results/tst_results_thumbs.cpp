@@ -3,7 +3,8 @@
 // a fill makes, and the thumbnails made off the user-interface thread (the
 // photos of a FAT32 image read through the FAT reader equal a decode of the
 // files' own bytes; a damaged or oversized picture gives the "no preview"
-// picture; clearing the results or closing the page during a run is clean).
+// picture; clearing the results, the end of a scan or closing the page
+// during a run is clean).
 #include "tests/support/TestSupport.h"
 
 #include "recovery/app/GeneralSettings.h"
@@ -458,6 +459,65 @@ private slots:
         // The page goes while the new run stalls: its end stops the run.
         page.reset();
         QCOMPARE(reads.load(), 2);
+    }
+
+    // A scan whose worker files more records and ends while a thumbnail run
+    // stalls on its first file: the end of the scan empties the thumbnail
+    // list, so it ends the run first; nothing of the run outlives its
+    // entries, and a new fill lists the old and the new records.
+    void scanEndDuringRun()
+    {
+        SetThumbPreview(true);
+        Results results;
+        results.File(10, 1, QStringLiteral("a.jpg"), 1000);
+        results.File(11, 1, QStringLiteral("b.jpg"), 1000);
+        auto page = MakePage();
+        std::atomic<bool> entered{false};
+        std::atomic<int> leftByStop{0};
+        page->SetThumbnailReader([&](const FoundFileRecord&, const std::function<bool(const char*, size_t)>& consume) {
+            entered = true;
+            char none = 0;
+            while (consume(&none, 0))
+                std::this_thread::yield();
+            ++leftByStop;
+            return false;
+        });
+        std::unique_ptr<QTreeWidgetItem> root(LeftItem(1, kFat));
+        page->ShowRightThumbAndListWidgetItem(root.get());
+        QTRY_VERIFY_WITH_TIMEOUT(entered.load(), 30000);
+
+        bool ended = false;
+        std::unique_ptr<QThread> scan(QThread::create([] {
+            for (uint32_t i = 0; i < 300; ++i) {
+                FoundFileRecord rec = Blank(100 + i, 1, kFat);
+                rec.bAttributes = kFoundAttrArchive;
+                rec.nSize = 10 + i;
+                AppendFoundFile(rec, QStringLiteral("late %1.jpg").arg(i));
+            }
+            ResultSink::Instance().Flush();
+        }));
+        connect(scan.get(), &QThread::finished, page.get(), [&] {
+            page->OnHideMacFileSysWidget(QString());
+            ended = true;
+        });
+        scan->start();
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 60000);
+        QVERIFY(!page->ThumbnailThread()->isRunning());
+        QCOMPARE(leftByStop.load(), 1);
+        QCOMPARE(page->pThumbList->count(), 0);
+        QCOMPARE(page->RecordsShown(), FoundRecordCount());
+        for (FoundFileRecord* rec = NextFoundRecord(FoundListHead()); rec; rec = NextFoundRecord(rec))
+            QCOMPARE(int(rec->bCheckClassic), int(kCheckChecked));
+
+        // Back in the thumbnail view: every record listed, a new run started.
+        gApp.bThumbView = 1;
+        entered = false;
+        page->pThumbList->show();
+        page->ShowRightThumbAndListWidgetItem(root.get());
+        QCOMPARE(page->pThumbList->count(), 302);
+        QTRY_VERIFY_WITH_TIMEOUT(entered.load(), 30000);
+        page.reset();
+        QCOMPARE(leftByStop.load(), 2);
     }
 };
 

@@ -25,6 +25,7 @@
 #include <QThread>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -141,6 +142,9 @@ private slots:
     void typeTreeFilesByExtension_data();
     void typeTreeFilesByExtension();
     void foundCountLabels();
+    void scanRootItemByListMode_data();
+    void scanRootItemByListMode();
+    void rootItemAndSelectView();
     void signatureTypeFoldersGoBelowTheirCategory();
     void loadedRecordCorrections_data();
     void loadedRecordCorrections();
@@ -322,6 +326,73 @@ void TestResultsTrees::typeTreeFilesByExtension()
     // A file's listing in the File List's button: File List checked.
     QVERIFY(page.m_listButtons[1]->isChecked());
     QVERIFY(!page.m_listButtons[0]->isChecked());
+}
+
+void TestResultsTrees::scanRootItemByListMode_data()
+{
+    QTest::addColumn<uint>("mode");
+    QTest::addColumn<int>("tree"); // 0 folder, 1 file type, 2 Deleted List, 3 tag
+    QTest::newRow("Classic List") << 1u << 0;
+    QTest::newRow("File List") << 2u << 1;
+    QTest::newRow("Deleted List") << 3u << 2;
+    QTest::newRow("tag list") << 4u << 3;
+}
+
+// A scan without a root record gets one, named after the volume, with its
+// top item in the tree of the list mode; the batches that announce it
+// later add no second one.
+void TestResultsTrees::scanRootItemByListMode()
+{
+    QFETCH(uint, mode);
+    QFETCH(int, tree);
+    ScanResultPageWdgt page;
+    FreeFoundList();
+    gApp.nResultViewMode = mode;
+    page.m_listButtons[0]->setChecked(false);
+    QTreeWidgetItem* item = page.AddScanRootItem(ScannerCode::Fat, QStringLiteral("CARD (E:)"));
+    QVERIFY(item);
+    const std::array<QTreeWidget*, 4> trees{page.pFolderTree, page.pTypeTree, page.pDeletedTree, page.pTagTree};
+    QCOMPARE(item->treeWidget(), trees[size_t(tree)]);
+    QCOMPARE(item->text(0), QStringLiteral("CARD (E:)"));
+    QCOMPARE(item->text(1).toUInt(), ScannerRootId(ScannerCode::Fat));
+    QCOMPARE(item->text(2), QStringLiteral("0"));
+    QVERIFY(item->isExpanded());
+    FoundFileRecord* root = FoundListHead();
+    QVERIFY(root);
+    QCOMPARE(root->dwOwnId, ScannerRootId(ScannerCode::Fat));
+    QCOMPARE(int(root->bAttributes), int(kFoundAttrFolder));
+    QCOMPARE(int(root->bCheckClassic), int(kCheckUnchecked));
+    QCOMPARE(RecordsWithId(root->dwOwnId).value(0), root);
+    QVERIFY(page.m_listButtons[0]->isChecked());
+    // The intake's announcement arrives: still one top item per tree.
+    QCoreApplication::processEvents();
+    QCOMPARE(page.pFolderTree->topLevelItemCount(), 1);
+    QCOMPARE(trees[size_t(tree)]->topLevelItemCount(), 1);
+    // A second scan root cannot be made on a list that has one.
+    QVERIFY(!page.AddScanRootItem(ScannerCode::Fat, QStringLiteral("AGAIN")));
+}
+
+void TestResultsTrees::rootItemAndSelectView()
+{
+    ScanResultPageWdgt page;
+    FreeFoundList();
+    QVERIFY(!page.AddRootItemAndSelectView()); // no root record: nothing
+    QCOMPARE(page.pFolderTree->topLevelItemCount(), 0);
+    StartScan(QStringLiteral("DISK"));
+    TakeAll(page);
+    FoundFileRecord* root = FoundListHead();
+    root->dwTypeFolderId = 77;
+    page.m_listButtons[0]->setChecked(true);
+    page.m_listButtons[2]->setChecked(true);
+    QTreeWidgetItem* item = page.AddRootItemAndSelectView();
+    QVERIFY(item);
+    QCOMPARE(item->treeWidget(), page.pFolderTree);
+    QCOMPARE(page.pFolderTree->topLevelItemCount(), 2); // every call adds one
+    QCOMPARE(item->text(0), QStringLiteral("DISK"));
+    QCOMPARE(item->text(2), QStringLiteral("77"));
+    QVERIFY(page.m_listButtons[1]->isChecked());
+    QVERIFY(!page.m_listButtons[0]->isChecked());
+    QVERIFY(!page.m_listButtons[2]->isChecked());
 }
 
 void TestResultsTrees::foundCountLabels()

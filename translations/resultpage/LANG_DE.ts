@@ -450,4 +450,19 @@
         <translation>Liste bereinigen</translation>
     </message>
 </context>
+<context>
+    <name>ScanResultPageWdgt</name>
+    <message>
+        <source>Session</source>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Spur</translation>
+    </message>
+    <message>
+        <source>Blank Media</source>
+        <translation>Leeres Medium</translation>
+    </message>
+</context>
 </TS>

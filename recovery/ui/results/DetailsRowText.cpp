@@ -3,6 +3,8 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 
+#include <QHash>
+
 
 namespace DetailsRows {
 
@@ -16,6 +18,20 @@ struct Slot {
     uint32_t second;
     bool Empty() const { return first == 0 && second == 0; }
 };
+
+// Recent date values and texts, per thread (fills run on the user-interface
+// thread; the helpers are plain functions that any thread may call).
+constexpr int kDateMemorySize = 4096;
+struct DateMemory {
+    QHash<quint64, QDateTime> values;
+    QHash<qint64, QString> texts[2]; // plain and Asian pattern
+};
+
+DateMemory& Memory()
+{
+    thread_local DateMemory memory;
+    return memory;
+}
 
 QDateTime FromFileTime(Slot s)
 {
@@ -106,15 +122,42 @@ QDateTime DateValue(const FileDateTime& dt)
     const QTime time(dt.wHour, dt.wMinute, dt.wSecond);
     if (!date.isValid() || !time.isValid())
         return QDateTime();
-    return QDateTime(date, time, Qt::LocalTime);
+    DateMemory& memory = Memory();
+    const quint64 key = quint64(dt.wYear) << 32 | quint64(dt.wMonth) << 24 | quint64(dt.wDay) << 16
+                        | quint64(dt.wHour) << 12 | quint64(dt.wMinute) << 6 | quint64(dt.wSecond);
+    const auto known = memory.values.constFind(key);
+    if (known != memory.values.constEnd())
+        return known.value();
+    if (memory.values.size() >= kDateMemorySize)
+        memory.values.clear();
+    const QDateTime value(date, time, Qt::LocalTime);
+    memory.values.insert(key, value);
+    return value;
 }
 
 QString DateText(const QDateTime& value, bool asianPattern)
 {
     if (!value.isValid())
         return QString();
-    return value.toString(asianPattern ? QStringLiteral("yyyy.MMM.dd AP hh:mm")
-                                       : QStringLiteral("MMM dd, yyyy hh:mm AP"));
+    QHash<qint64, QString>& texts = Memory().texts[asianPattern ? 1 : 0];
+    const qint64 key = value.toMSecsSinceEpoch();
+    const auto known = texts.constFind(key);
+    if (known != texts.constEnd())
+        return known.value();
+    if (texts.size() >= kDateMemorySize)
+        texts.clear();
+    const QString text = value.toString(asianPattern ? QStringLiteral("yyyy.MMM.dd AP hh:mm")
+                                                     : QStringLiteral("MMM dd, yyyy hh:mm AP"));
+    texts.insert(key, text);
+    return text;
+}
+
+void ForgetDateMemory()
+{
+    DateMemory& memory = Memory();
+    memory.values.clear();
+    memory.texts[0].clear();
+    memory.texts[1].clear();
 }
 
 DateCells RowDateCells(const FoundFileRecord& rec, const DateContext& ctx)

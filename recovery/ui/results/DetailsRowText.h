@@ -128,6 +128,11 @@ QDateTime DateValue(const FileDateTime& dt);
 // The text of a date value: "yyyy.MMM.dd AP hh:mm" with asianPattern,
 // "MMM dd, yyyy hh:mm AP" otherwise; empty for an invalid value.
 QString DateText(const QDateTime& value, bool asianPattern);
+// DateValue and DateText remember their recent answers (a folder's files
+// often share their times, and a local time costs a time-zone look-up);
+// a fill starts with an empty memory, so that a change of the time zone
+// shows in the next fill.
+void ForgetDateMemory();
 
 // The fills that differ in the optical rule: the Classic List and File List
 // fills always set both cells; the Deleted List and the tagged rows set

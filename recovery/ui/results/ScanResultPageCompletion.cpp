@@ -229,6 +229,7 @@ void ScanResultPageWdgt::OnHideMacFileSysWidget(const QString& totals)
         StoreViewCounters();
     }
     gApp.nResultViewMode = shownMode;
+    gApp.nProgressDisplayMode = 2;
 
     // The progress panel gives way to the result controls.
     m_pPhaseLabel->setFont(QFont(QStringLiteral("Roboto"), 10));
@@ -257,6 +258,9 @@ void ScanResultPageWdgt::OnHideMacFileSysWidget(const QString& totals)
     m_pDetailsAction->setChecked(true);
     m_pIconsAction->setChecked(false);
     m_pListAction->setChecked(false);
+    // A thumbnail run of the emptied list ends first: it would go on
+    // reading the source for entries that are gone.
+    StopThumbnails();
     pThumbList->clear();
     pThumbList->hide();
     m_pListBar->hide();

@@ -7,9 +7,14 @@
 // re-tests the stop bytes before every record and leaves when the found list
 // it started on is gone, so it never touches a freed record.
 //
-// Rows are put in their sorted place as they are added (by the order of
+// Rows stand in their sorted place among the rows shown (by the order of
 // MyRightTreeWidgetItem, for the header's sort column and order); the tree's
-// own sorting is switched on again when the walk is over.
+// own sorting is switched on again when the walk is over. A large folder
+// must fill quickly, so the walk keeps its costs per row small: the cell
+// attributes every row shares are set once on a model row that each row is
+// copied from, the sort key of a row is read once, and the rows made join
+// those shown in a few merges rather than one move of the whole list per
+// batch.
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -33,6 +38,7 @@
 #include <algorithm>
 #include <iterator>
 #include <functional>
+#include <memory>
 
 using namespace DetailsRows;
 
@@ -180,35 +186,131 @@ int FittingWidth(const QTreeWidget& tree, int column)
     return width;
 }
 
-// Puts the pending rows in their sorted places among the rows of tree (the
-// order of SortedPlace: a row after those that do not sort after it, rows
-// of a batch in the order they were made). A few rows go in one by one; a
-// batch is merged with the rows shown in one pass, which keeps a fill of a
-// large folder from moving the whole list once per row.
-void MergeRows(QTreeWidget& tree, QList<QTreeWidgetItem*>& pending)
-{
-    if (pending.isEmpty())
-        return;
-    const int column = tree.sortColumn();
-    const bool ascending = tree.header()->sortIndicatorOrder() == Qt::AscendingOrder;
-    auto less = [column, ascending](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-        return ascending ? MyRightTreeWidgetItem::LessInColumn(*a, *b, column)
-                         : MyRightTreeWidgetItem::LessInColumn(*b, *a, column);
-    };
-    std::stable_sort(pending.begin(), pending.end(), less);
-    if (tree.topLevelItemCount() == 0) {
-        tree.addTopLevelItems(pending);
-    } else if (pending.size() <= 16) {
-        for (QTreeWidgetItem* row : pending)
-            tree.insertTopLevelItem(SortedPlace(tree, *row), row);
-    } else {
-        const QList<QTreeWidgetItem*> shown = tree.invisibleRootItem()->takeChildren();
-        QList<QTreeWidgetItem*> merged;
-        merged.reserve(shown.size() + pending.size());
-        std::merge(shown.begin(), shown.end(), pending.begin(), pending.end(), std::back_inserter(merged), less);
-        tree.addTopLevelItems(merged);
+// A row's sort key for the header's sort column, read once: what
+// MyRightTreeWidgetItem::LessInColumn compares, without reading the row's
+// cells again for every comparison.
+struct RowKey {
+    QTreeWidgetItem* row = nullptr;
+    quint64 number = 0;  // the byte count, or the date in ms since the epoch
+    bool hasDate = false; // a date-time value stands in the date's data column
+    bool validDate = false;
+    QString text;
+};
+
+class RowOrder {
+public:
+    explicit RowOrder(const QTreeWidget& tree)
+        : m_column(tree.sortColumn())
+        , m_ascending(tree.header()->sortIndicatorOrder() == Qt::AscendingOrder)
+    {
     }
-    pending.clear();
+
+    RowKey KeyOf(QTreeWidgetItem* row) const
+    {
+        RowKey key;
+        key.row = row;
+        if (m_column == kColSize) {
+            key.number = row->text(kColSizeBytes).toULongLong();
+            return key;
+        }
+        const int column = m_column == kColModified ? kColModifiedValue
+                           : m_column == kColCreated ? kColCreatedValue
+                                                     : m_column;
+        if (column != m_column) {
+            const QVariant value = row->data(column, Qt::DisplayRole);
+            key.hasDate = value.type() == QVariant::DateTime;
+            if (key.hasDate) {
+                const QDateTime date = value.toDateTime();
+                key.validDate = date.isValid();
+                // Signed milliseconds in unsigned order: the sign bit flipped.
+                key.number = key.validDate ? quint64(date.toMSecsSinceEpoch()) ^ (quint64(1) << 63) : 0;
+                return key;
+            }
+        }
+        key.text = row->text(column);
+        return key;
+    }
+
+    // a before b in the tree's order.
+    bool operator()(const RowKey& a, const RowKey& b) const { return m_ascending ? Less(a, b) : Less(b, a); }
+
+private:
+    bool Less(const RowKey& a, const RowKey& b) const
+    {
+        if (m_column == kColSize)
+            return a.number < b.number;
+        if (a.hasDate || b.hasDate) {
+            // A row without a valid date goes before every dated row.
+            if (!a.validDate || !b.validDate)
+                return !a.validDate && b.validDate;
+            return a.number < b.number;
+        }
+        return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
+    }
+
+    int m_column;
+    bool m_ascending;
+};
+
+// The rows of one fill: those in the tree, in its order, and those made
+// since they last joined it.
+struct FillRows {
+    QVector<RowKey> shown;
+    QVector<RowKey> pending;
+};
+
+constexpr int kFewRows = 16;
+
+// Puts the pending rows in their sorted places among the rows of tree (a
+// row after those that do not sort after it, rows of a batch in the order
+// they were made). A few rows go in one by one; more are merged with the
+// rows shown in one pass. Rows wait while they are fewer than joinAt and
+// than half the rows shown, so that a fill of n rows moves the rows shown
+// a few times in all (joinAt 0: they join now). True when rows joined.
+bool MergeRows(QTreeWidget& tree, FillRows& rows, const RowOrder& order, int joinAt)
+{
+    if (rows.pending.isEmpty())
+        return false;
+    // Something else changed the rows shown (a clear, a fill of its own):
+    // take them as they are now.
+    if (tree.topLevelItemCount() != rows.shown.size()
+        || (!rows.shown.isEmpty() && tree.topLevelItem(0) != rows.shown.first().row)) {
+        rows.shown.clear();
+        for (int i = 0; i < tree.topLevelItemCount(); ++i)
+            rows.shown.append(order.KeyOf(tree.topLevelItem(i)));
+    }
+    if (joinAt > 0 && rows.pending.size() < std::max(joinAt, rows.shown.size() / 2))
+        return false;
+    std::stable_sort(rows.pending.begin(), rows.pending.end(), order);
+    auto items = [](const QVector<RowKey>& keys) {
+        QList<QTreeWidgetItem*> list;
+        list.reserve(keys.size());
+        for (const RowKey& k : keys)
+            list.append(k.row);
+        return list;
+    };
+    if (rows.shown.isEmpty()) {
+        tree.addTopLevelItems(items(rows.pending));
+        rows.shown = rows.pending;
+    } else if (rows.pending.size() <= kFewRows) {
+        for (const RowKey& k : rows.pending) {
+            const auto at = std::upper_bound(rows.shown.begin(), rows.shown.end(), k, order);
+            const int place = int(at - rows.shown.begin());
+            tree.insertTopLevelItem(place, k.row);
+            rows.shown.insert(place, k);
+        }
+    } else {
+        QVector<RowKey> merged;
+        merged.reserve(rows.shown.size() + rows.pending.size());
+        std::merge(rows.shown.begin(), rows.shown.end(), rows.pending.begin(), rows.pending.end(),
+                   std::back_inserter(merged), order);
+        const QList<QTreeWidgetItem*> taken = tree.invisibleRootItem()->takeChildren();
+        Q_UNUSED(taken);
+        tree.addTopLevelItems(items(merged));
+        rows.shown = std::move(merged);
+    }
+    rows.pending.clear();
+    return true;
 }
 
 QTreeWidgetItem* FindItemWithId(QTreeWidget* tree, uint32_t id)
@@ -233,6 +335,63 @@ struct ScanResultPageWdgt::DetailsFill {
     std::function<bool(const FoundFileRecord&)> filter;
     std::function<void()> closing;
 };
+
+// What every row of a fill shares: the cell attributes that do not depend on
+// the record, set once on a model row, and the translated type words.
+struct ScanResultPageWdgt::RowStyle {
+    RowList list = RowList::Classic;
+    QFont font;
+    QSize rowSize;
+    QBrush detailBrush;
+    std::unique_ptr<MyRightTreeWidgetItem> model;
+    QHash<int, QString> typeTexts; // by row kind, as column 1 shows them
+
+    QString TypeText(int kind)
+    {
+        auto it = typeTexts.constFind(kind);
+        if (it == typeTexts.constEnd()) {
+            const QString word = Tr(TypeWord(kind));
+            it = typeTexts.insert(kind, list == RowList::FileList ? word : QStringLiteral("   ") + word);
+        }
+        return it.value();
+    }
+};
+
+std::unique_ptr<ScanResultPageWdgt::RowStyle> ScanResultPageWdgt::MakeRowStyle(RowList list)
+{
+    auto style = std::make_unique<RowStyle>();
+    style->list = list;
+    style->font = RowFont();
+    style->rowSize = QSize(S(kRowHeight), S(kRowHeight));
+    const RowColours colours = RowColoursFor(gApp.nThemeCode);
+    style->detailBrush = QBrush(Colour(colours.detail));
+
+    auto* row = new MyRightTreeWidgetItem();
+    style->model.reset(row);
+    row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    // Every row has texts up to this column: room for them from the start.
+    row->setText(kColKind, QString());
+    row->setTextAlignment(kColSize, Qt::AlignRight | Qt::AlignVCenter);
+    row->setForeground(kColName, QBrush(Colour(colours.name)));
+    for (int c = 1; c <= kColSizeBytes; ++c)
+        row->setForeground(c, style->detailBrush);
+    for (int c : {kColCreated, kColModified, kColCreatedValue, kColModifiedValue})
+        row->setTextAlignment(c, Qt::AlignVCenter);
+    if (list == RowList::FileList) {
+        row->setTextAlignment(kColName, Qt::AlignVCenter);
+        row->setTextAlignment(kColType, Qt::AlignVCenter);
+        row->setTextAlignment(kColId, Qt::AlignRight);
+        row->setTextAlignment(kColParentId, Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+        for (int c = kColName; c <= kColParentId; ++c)
+            row->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    for (int c = 0; c <= kColSizeBytes; ++c) {
+        row->setFont(c, style->font);
+        row->setSizeHint(c, style->rowSize);
+    }
+    return style;
+}
 
 void ScanResultPageWdgt::InitDetailsRows()
 {
@@ -269,29 +428,35 @@ void ScanResultPageWdgt::RunDetailsFill(DetailsFill& fill)
     m_pListingProgress->setMaximum(int(std::min<uint32_t>(n, INT32_MAX)));
 
     const uint32_t batch = FillBatchSize(n);
+    ForgetDateMemory();
     const FoundFileRecord* headAtStart = FoundListHead();
     const uint32_t countAtStart = FoundRecordCount();
     QPointer<ScanResultPageWdgt> alive(this);
-    // Rows made since the event loop last ran; they join the tree in their
-    // sorted places before it runs again and when the walk is over.
-    QList<QTreeWidgetItem*> pending;
+    // Rows made since they last joined the tree; they join it in their
+    // sorted places at batch points and when the walk is over.
+    FillRows rows;
+    const std::unique_ptr<RowStyle> style = MakeRowStyle(fill.list);
+    const RowOrder order(*pRightTree);
     QTreeWidgetItem* lastRow = nullptr;
     uint32_t shown = 0;
+    bool listGone = false;
 
     // Shows progress at the counter's batch points and lets the event loop
     // run; false when the walk must end (page gone or results cleared).
     auto progress = [&](uint32_t counter) {
         if (!IsProgressPoint(counter, batch))
             return true;
-        MergeRows(*pRightTree, pending);
+        const bool joined = MergeRows(*pRightTree, rows, order, int(batch));
         m_pListingProgress->setValue(int(std::min<uint32_t>(counter, INT32_MAX)));
-        if (fill.followNewRows && lastRow)
+        if (fill.followNewRows && lastRow && joined)
             pRightTree->scrollToItem(lastRow, QAbstractItemView::EnsureVisible);
         QCoreApplication::processEvents();
         if (!alive)
             return false;
-        lastRow = nullptr; // the rows may have gone meanwhile
-        return FoundListHead() == headAtStart && FoundRecordCount() >= countAtStart;
+        if (joined)
+            lastRow = nullptr; // the rows may have gone meanwhile
+        listGone = FoundListHead() != headAtStart || FoundRecordCount() < countAtStart;
+        return !listGone;
     };
 
     bool pageGone = false;
@@ -311,20 +476,25 @@ void ScanResultPageWdgt::RunDetailsFill(DetailsFill& fill)
         }
         if (fill.filter && !fill.filter(*rec))
             continue;
-        lastRow = MakeDetailsRow(*rec, fill.list, family.code);
-        pending.append(lastRow);
+        lastRow = MakeDetailsRow(*rec, family.code, *style);
+        rows.pending.append(order.KeyOf(lastRow));
         ++shown;
         if (!fill.progressBeforeFilter && !progress(fill.countShownOnly ? shown : i)) {
             pageGone = !alive;
             break;
         }
     }
-    if (pageGone) {
-        qDeleteAll(pending);
-        gApp.bResultPageBusy = 0;
-        return;
+    if (pageGone || listGone) {
+        // Rows of records that are gone are not shown.
+        for (const RowKey& k : rows.pending)
+            delete k.row;
+        rows.pending.clear();
+        if (pageGone) {
+            gApp.bResultPageBusy = 0;
+            return;
+        }
     }
-    MergeRows(*pRightTree, pending);
+    MergeRows(*pRightTree, rows, order, 0);
 
     m_pListingStopBtn->hide();
     m_pListingProgress->hide();
@@ -436,15 +606,16 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::AddDetailsRow(const FoundFileRecord& 
 
 MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord& rec, RowList list, uint8_t family)
 {
-    const bool fileList = list == RowList::FileList;
-    const QFont font = RowFont();
-    const QSize rowSize(S(kRowHeight), S(kRowHeight));
-    const RowColours colours = RowColoursFor(gApp.nThemeCode);
-    const QBrush nameBrush(Colour(colours.name));
-    const QBrush detailBrush(Colour(colours.detail));
+    const std::unique_ptr<RowStyle> style = MakeRowStyle(list);
+    return MakeDetailsRow(rec, family, *style);
+}
 
-    auto* row = new MyRightTreeWidgetItem();
-    row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord& rec, uint8_t family, RowStyle& style)
+{
+    const RowList list = style.list;
+    const bool fileList = list == RowList::FileList;
+    // The shared attributes come with the copy.
+    auto* row = new MyRightTreeWidgetItem(*style.model);
 
     const QString name = RowName(rec);
     row->setText(kColName, name);
@@ -452,8 +623,7 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord&
         row->setToolTip(kColName, name);
 
     const int kind = RowKind(rec.bAttributes, rec.bFlags);
-    const QString word = Tr(TypeWord(kind));
-    row->setText(kColType, fileList ? word : QStringLiteral("   ") + word);
+    row->setText(kColType, style.TypeText(kind));
     row->setText(kColKind, QString::number(kind));
     // The colour tag's icon (column 17) comes with the forensic tag pictures.
 
@@ -465,15 +635,10 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord&
     const uint64_t size = rec.nSize > 0 ? uint64_t(rec.nSize) : 0;
     row->setText(kColSize, folder ? QStringLiteral("--    ") : gApp.FormatSize(size) + QStringLiteral("    "));
     row->setText(kColSizeBytes, folder ? QStringLiteral("0") : QString::number(size));
-    row->setTextAlignment(kColSize, Qt::AlignRight | Qt::AlignVCenter);
 
     row->setText(kColId, QString::number(rec.dwOwnId));
     row->setText(kColParentId, QString::number(fileList ? rec.dwTypeFolderId : rec.dwParentId));
     row->setText(kColFileSystem, QString::number(rec.bFileSystemCode));
-
-    row->setForeground(kColName, nameBrush);
-    for (int c = 1; c <= kColSizeBytes; ++c)
-        row->setForeground(c, detailBrush);
 
     DateContext dates;
     dates.family = family;
@@ -491,32 +656,22 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord&
         if (!cells.modifiedValue.isNull())
             row->setData(kColModifiedValue, Qt::DisplayRole, cells.modifiedValue);
     }
-    for (int c : {kColCreated, kColModified, kColCreatedValue, kColModifiedValue})
-        row->setTextAlignment(c, Qt::AlignVCenter);
 
     // Hash cells, as far as the header has columns for them.
-    const QStringList hashes = HashTexts(rec);
     const int columns = pRightTree->columnCount();
-    for (int i = 0; i < hashes.size(); ++i) {
-        const int c = int(m_nFirstHashColumn) + i;
-        if (c >= columns)
-            break;
-        row->setText(c, hashes[i]);
-        row->setToolTip(c, hashes[i]);
-        row->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-        row->setFont(c, font);
-        row->setSizeHint(c, rowSize);
-        row->setForeground(c, detailBrush);
-    }
-
-    if (fileList) {
-        row->setTextAlignment(kColName, Qt::AlignVCenter);
-        row->setTextAlignment(kColType, Qt::AlignVCenter);
-        row->setTextAlignment(kColId, Qt::AlignRight);
-        row->setTextAlignment(kColParentId, Qt::AlignLeft | Qt::AlignVCenter);
-    } else {
-        for (int c = kColName; c <= kColParentId; ++c)
+    if (int(m_nFirstHashColumn) < columns) {
+        const QStringList hashes = HashTexts(rec);
+        for (int i = 0; i < hashes.size(); ++i) {
+            const int c = int(m_nFirstHashColumn) + i;
+            if (c >= columns)
+                break;
+            row->setText(c, hashes[i]);
+            row->setToolTip(c, hashes[i]);
             row->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+            row->setFont(c, style.font);
+            row->setSizeHint(c, style.rowSize);
+            row->setForeground(c, style.detailBrush);
+        }
     }
 
     uint8_t checkByte = rec.bCheckClassic;
@@ -529,12 +684,6 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord&
     const CheckCell check = CheckCellOf(checkByte);
     row->setText(kColCheck, check.text);
     row->setCheckState(kColName, check.state);
-
-    for (int c = 0; c <= kColSizeBytes; ++c) {
-        row->setFont(c, font);
-        row->setSizeHint(c, rowSize);
-    }
-
     return row;
 }
 

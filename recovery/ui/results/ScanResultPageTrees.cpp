@@ -26,6 +26,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/scan/CheckStateRules.h"
 #include "recovery/scan/FoundList.h"
+#include "recovery/scan/ResultSink.h"
 #include "recovery/scan/SignatureFolders.h"
 #include "recovery/scanning/PageThreads.h"
 #include "recovery/ui/results/ResultPageTables.h"
@@ -440,6 +441,44 @@ QTreeWidgetItem* ScanResultPageWdgt::AddDirectoryRootItem()
     item->setData(kColName, kChildrenMadeRole, true);
     ListingStarted();
     m_listButtons[0]->setChecked(true);
+    return item;
+}
+
+QTreeWidgetItem* ScanResultPageWdgt::AddScanRootItem(ScannerCode code, const QString& volumeName)
+{
+    FoundFileRecord* root = ResultSink::Instance().CreateRootItem(code, volumeName);
+    if (!root)
+        return nullptr;
+    root->bCheckClassic = kCheckUnchecked;
+    // The folder tree takes the new record now (its announcement, when it
+    // arrives, finds it shown).
+    OnRecordsAdded(m_recordsShown, FoundRecordCount());
+    QTreeWidgetItem* item = m_pFolderTop;
+    MyLeftTreeWidget* tree = nullptr;
+    switch (gApp.nResultViewMode) {
+    case 2: tree = pTypeTree; break;
+    case 3: tree = pDeletedTree; break;
+    case 4: tree = pTagTree; break;
+    default: break;
+    }
+    if (tree)
+        item = MakeTopItem(tree, root, false);
+    ListingStarted();
+    m_listButtons[0]->setChecked(true);
+    return item;
+}
+
+QTreeWidgetItem* ScanResultPageWdgt::AddRootItemAndSelectView()
+{
+    FoundFileRecord* root = FoundListHead();
+    if (!root)
+        return nullptr;
+    QTreeWidgetItem* item = MakeTopItem(pFolderTree, root, false);
+    item->setText(kColParentId, QString::number(root->dwTypeFolderId));
+    ListingStarted();
+    m_listButtons[1]->setChecked(true);
+    m_listButtons[0]->setChecked(false);
+    m_listButtons[2]->setChecked(false);
     return item;
 }
 

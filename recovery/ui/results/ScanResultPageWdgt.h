@@ -23,6 +23,8 @@
 #include <functional>
 #include <memory>
 
+enum class ScannerCode : uint8_t; // recovery/scan/FoundFileRecord.h
+
 class CustomHeader;
 class CustomSearchWidget;
 class FileMask;
@@ -463,6 +465,15 @@ public:
     // the file-type tree's (made for the first extension folder).
     QTreeWidgetItem* AddDirectoryRootItem();
     QTreeWidgetItem* AddSignatureRootItem();
+    // The root record of a scan that starts without one (made through the
+    // record intake, named volumeName) with its top item in the tree of the
+    // list mode (1 folder tree, 2 file-type tree, 3 Deleted List tree, 4 tag
+    // tree; the folder tree has one in any case); "Classic List" checked.
+    QTreeWidgetItem* AddScanRootItem(ScannerCode code, const QString& volumeName);
+    // One more top item of the folder tree for the existing root record,
+    // its type-folder id in column 2; "File List" checked, "Classic List"
+    // and "Deleted List" unchecked. Null without a root record.
+    QTreeWidgetItem* AddRootItemAndSelectView();
     // The folder-tree item of a folder (own id and file-system code), or the
     // top item when it shows that id; null when the tree has none. Items are
     // made lazily: a folder not opened yet gets its item (and its ancestors
@@ -696,6 +707,10 @@ private:
     void RunDetailsFill(DetailsFill& fill);
     // A row as AddDetailsRow makes it, not yet in the tree.
     MyRightTreeWidgetItem* MakeDetailsRow(const FoundFileRecord& rec, RowList list, uint8_t family);
+    // What the rows of one fill share, made once per fill.
+    struct RowStyle;
+    std::unique_ptr<RowStyle> MakeRowStyle(RowList list);
+    MyRightTreeWidgetItem* MakeDetailsRow(const FoundFileRecord& rec, uint8_t family, RowStyle& style);
     // ==== end of details rows, item icons and the header ====
     // ==== scan completion, the marked-status line and clearing the results ====
 public:
