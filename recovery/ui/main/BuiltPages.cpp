@@ -120,6 +120,9 @@ public:
             m_page->OnScanStart(argument.toInt() != 0);
         else if (operation == QLatin1String("SetDefaultViewMode"))
             m_page->SetDefaultViewMode();
+        // The action bar's Recover button.
+        else if (operation == QLatin1String("OnRecover"))
+            m_page->OnRecover();
     }
 
 private:

@@ -160,6 +160,7 @@ ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent)
     InitThumbLists();
     InitSearch();
     InitOpticalItems();
+    InitSaving();
 }
 
 ScanResultPageWdgt::~ScanResultPageWdgt()

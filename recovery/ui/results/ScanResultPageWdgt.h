@@ -10,6 +10,7 @@
 // (AttachWorker) and keeps them alive longer than the page, or detaches them
 // first; the page only connects to their signals and wakes their pause gates.
 #include "recovery/disk/DriveListHold.h"
+#include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/ui/results/ScanThreadLink.h"
 #include "recovery/ui/results/ScanWorkerLink.h"
 
@@ -36,6 +37,7 @@ class MyOverrideButton;
 class MyRightTreeWidget;
 class PopupMenu;
 class ProgressDlg;
+class QSavingProgress;
 class QAction;
 class QFrame;
 class QGridLayout;
@@ -857,6 +859,62 @@ private:
 private:
     void InitSearch();
     // ==== end of search by name ====
+
+    // ==== saving: the recover flow, the saving relay and the marks after saving ====
+public:
+    QSavingFilesThread* SavingThread() const { return m_savingThread; }
+    // Refuse a destination on the scanned source, unwritable or without room
+    // (each refusal shows its message).
+    bool CheckSaveDestination(const QString& destination, const DriveNode* source, int64_t requiredBytes);
+    bool CheckOpticalSaveDestination(const QString& destination, int64_t requiredBytes);
+    // Entry kinds: 1 the preview window (only the item), 2 the context menu
+    // (the item in addition to the marks).
+    void RecoverSelectedItem(int entryKind);
+    void UncheckAllForPreviewSaving();
+    // Every mark of every view cleared, the totals zeroed, the status line anew.
+    void ClearMarksAfterSave();
+
+signals:
+    void SetCheckUNCHECKEDListAfterSave(const SaveTreeUpdate& entry, int bSetGray);
+    void SetCheckUNCHECKEDDirAfterSave(ulong llFileID, int bSetGray, uchar bFileSystemType);
+    void StatusUpdateAfterSave(bool bMarked);
+
+public slots:
+    void OnRecover();
+    void OnRecoverFilesOnRightClick();
+    void OnRecoverSelectedFiles();
+    void OnSavingProcessStart();
+    void onSavingSetProgressRange(ulong max);
+    void onSavingStepPrgValue();
+    void onSavingSetProgressMsg1(const QString& text);
+    void onSavingSetProgressMsg2(const QString& text);
+    void onSavingSetProgressMsg3(const QString& text);
+    void onSavingSetProgressTemp(ulong max);
+    void onSavingStepPrgTemp();
+    void OnStepPrgTempVal(ulong step);
+    void OnStepPrgTempCurrVal(ulong value);
+    void OnSavingProgress(ulong value);
+    void onSavingShowHideProgressTemp(bool show);
+    void onCheckUNCHECKEDListAfterSave(const SaveTreeUpdate& entry, int setGray);
+    void onCheckUNCHECKEDDirAfterSave(ulong id, int setGray, uchar fsCode);
+    void onFileExistAction(QString* out, const QString& name);
+    void onAbortSaving(const QString& name, int* answer);
+    void onErrorInfoMsg(int* reply, int* forAll, const QString& text);
+    void OnSavingProcessFinish(bool aborted);
+    void OnSaveDestinationError(const QString& text);
+    void OnSetCheckUNCHECKEDListAfterSave(const SaveTreeUpdate& entry, int setGray);
+    void OnSetCheckUNCHECKEDDirAfterSave(ulong id, int setGray, uchar fsCode);
+    void OnSetStatusUpdateAfterSave(bool marked);
+
+private:
+    void InitSaving();
+    bool RecoverFlowDestination(QString* destination);
+    void StartSaveAfterChecks(const QString& destination, int64_t bytes, uint32_t files);
+    void SetWholeResultFlag(int64_t markedBytes);
+    QSavingFilesThread* m_savingThread = nullptr; // child of the page
+    QPointer<QSavingProgress> m_pSavingProgress;
+    QString m_strSaveError;
+    // ==== end of saving ====
 
     // ==== optical disc items ====
 public:
