@@ -50,7 +50,10 @@ QString QSavingFilesThread::SavedRecordName(const FoundFileRecord& rec)
 
 bool QSavingFilesThread::IsNtfsRemainsRecord(const FoundFileRecord& rec)
 {
-    return rec.qwForeignBase == kNtfsRemainsBase || rec.bFileSystemCode == uint8_t(FoundFsCode::Ntfs);
+    // The marker value is also a possible base of FAT remains, which always
+    // carry their cluster size.
+    return rec.bFileSystemCode == uint8_t(FoundFsCode::Ntfs)
+           || (rec.qwForeignBase == kNtfsRemainsBase && rec.bForeignSectorsPerCluster == 0);
 }
 
 bool QSavingFilesThread::HashWhileSaving() const
