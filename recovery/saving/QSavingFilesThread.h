@@ -299,17 +299,112 @@ public:
     // ==== end of hash pass ====
 
     // ==== FAT and shared archive writers (SaveFat.cpp, SaveArchives.cpp) ====
+    // The item saver of FAT volumes, RAW volumes, lost drives, disks and
+    // disk images. Nonzero when the item counts as saved: the whole file
+    // was written, or written with zeros where it could not be read after
+    // the read-error answer "Continue". A skip answer, an "Ignore" answer,
+    // "Abort Immediately" (the partial file is removed) and a destination
+    // that refuses the file leave it unsaved.
     uint8_t SaveFatItem(FoundFileRecord& rec, uint8_t parentDeleted);
+    // Feeds the file's bytes into pCurrentHash. Nonzero only when every byte
+    // of the file was read and fed: a stop, an unreadable sector or a chain
+    // that ends before the size give 0, so that no digest of a part is kept.
     uint32_t HashFatFile(FoundFileRecord& rec, uint8_t askOnStop);
+
+    // Where the shared writers read a file's units from: unitBytes per unit
+    // of the list (a whole number of sectors of sectorBytes); read fills
+    // buffer with `sectors` sectors of unit `unit`, from its sector
+    // `firstSector` on, and is false when they could not be read. Each
+    // family gives its own (FamilyUnitSource serves FAT and exFAT; NTFS
+    // cluster runs and optical discs pass theirs).
+    struct ClusterUnitSource {
+        uint32_t unitBytes = 0;
+        uint32_t sectorBytes = 512;
+        std::function<bool(uint32_t unit, uint32_t firstSector, uint32_t sectors, void* buffer)> read;
+    };
+    // The unit source of the job's family for rec, with the list of units to
+    // read (in file order) in *units. Empty units when the file's data cannot
+    // be placed.
+    ClusterUnitSource FamilyUnitSource(const FoundFileRecord& rec, uint8_t parentDeleted, std::vector<uint32_t>* units);
+    // FAT volumes: clusters along the chain (live files in a live folder
+    // with a usable FAT) or consecutive from the first cluster. Sources
+    // scanned sector by sector (disks, images, RAW volumes): the file's
+    // sectors from its first one, in runs of 8 MiB.
+    ClusterUnitSource FatUnitSource(const FoundFileRecord& rec, uint8_t parentDeleted, std::vector<uint32_t>* units);
+
+    // The shared archive writers: an entry of the single archive pArchive
+    // (named by the walk's folder path) or an archive of its own, destName +
+    // ".zip" in strCurrentFolder holding the entry destName. *readOk is 0
+    // when part of the file could not be read (or the list ended before the
+    // size); *saved is 1 only when the entry was written and closed whole
+    // (or with zeros after "Continue"). Resident data, when given, is written
+    // instead of units, cut at the record's size and never beyond the bytes
+    // given; the record is not changed. The forms without a source read
+    // through the job's family (FAT, exFAT).
     void AddClusterFileToZip(FoundFileRecord& rec, const std::vector<uint32_t>& units, uint8_t* readOk, uint8_t* saved,
                              const QByteArray* resident);
     void WriteClusterFileAsZip(const QString& destName, FoundFileRecord& rec, const std::vector<uint32_t>& units,
                                uint8_t* readOk, uint8_t* saved, const QByteArray* resident);
+    void AddClusterFileToZip(FoundFileRecord& rec, const std::vector<uint32_t>& units, uint8_t* readOk, uint8_t* saved,
+                             const QByteArray* resident, const ClusterUnitSource& source);
+    void WriteClusterFileAsZip(const QString& destName, FoundFileRecord& rec, const std::vector<uint32_t>& units,
+                               uint8_t* readOk, uint8_t* saved, const QByteArray* resident,
+                               const ClusterUnitSource& source);
+
+    // How a walk over a file's units ended.
+    enum class UnitWalkEnd {
+        Complete,   // every byte of the size was handed on
+        Short,      // the units ended before the size (and "Continue" was answered)
+        Stopped,    // "Abort Immediately", or a stop without the question
+        Ignored,    // the read-error answer "Ignore"
+        SinkFailed, // the destination refused a write
+    };
+    // Reads the units in order and hands min(left, unit) bytes of each to
+    // sink. A unit that fails is read again sector by sector; what stays
+    // unreadable is zeros (*unreadable set). The stop test comes before
+    // every unit and every single-sector reread: with askOnStop it asks the
+    // abort question, else it stops at once. With askOnReadError the
+    // read-error question comes at the first unreadable sector (or when the
+    // units end before the size).
+    UnitWalkEnd WalkClusterUnits(const FoundFileRecord& rec, const std::vector<uint32_t>& units,
+                                 const ClusterUnitSource& source, const QString& name, bool askOnStop,
+                                 bool askOnReadError, const std::function<bool(const char*, size_t)>& sink,
+                                 bool* unreadable);
+    // The stop test of the read loops (see WalkClusterUnits).
+    bool ContinueReading(const QString& name, bool askOnStop);
+    // Writes a file of the job's current folder, an own archive or an entry
+    // of the single archive from the units: the common tail of the cluster
+    // savers (steps of naming, writing, times and embedded previews).
+    uint8_t SaveClusterFile(FoundFileRecord& rec, const QString& name, const std::vector<uint32_t>& units,
+                            const ClusterUnitSource& source);
+    // Feeds the units into pCurrentHash (the hash readers' common tail).
+    uint32_t HashClusterFile(const FoundFileRecord& rec, const QString& name, const std::vector<uint32_t>& units,
+                             const ClusterUnitSource& source, bool askOnStop);
+    // The name a cluster saver gives a record (at most 255 characters; the
+    // own id for a record without a name).
+    static QString SavedRecordName(const FoundFileRecord& rec);
+    // A record of an older NTFS volume found in a FAT or exFAT volume's
+    // unused space (saved through the NTFS saver).
+    static bool IsNtfsRemainsRecord(const FoundFileRecord& rec);
+    // Whether the forensic hashing runs while saving (product modes 6 and
+    // 7, "HashDuringSaving", folder mode, no scan running).
+    bool HashWhileSaving() const;
+    // Points the NTFS reader at a FAT or exFAT reader's source before an
+    // NTFS record found in its unused space is saved or hashed; false when
+    // there is no source.
+    static bool PointNtfsReaderAt(class ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes);
     // ==== end of FAT ====
 
     // ==== exFAT (SaveExFat.cpp) ====
+    // The item saver and hash reader of exFAT volumes, with the results of
+    // SaveFatItem and HashFatFile.
     uint8_t SaveExFatItem(FoundFileRecord& rec, uint8_t parentDeleted);
     uint32_t HashExFatFile(FoundFileRecord& rec, uint8_t askOnStop);
+    // exFAT files: clusters along the FAT chain (live files whose data
+    // follows it, with a kept FAT and a live folder) or consecutive from the
+    // first cluster. Files of an older FAT volume found in unused space:
+    // their sectors in a row, read in runs of 8 MiB.
+    ClusterUnitSource ExFatUnitSource(const FoundFileRecord& rec, uint8_t parentDeleted, std::vector<uint32_t>* units);
     // ==== end of exFAT ====
 
     // ==== NTFS (SaveNtfs.cpp, SaveNtfsJournal.cpp) ====

@@ -165,6 +165,12 @@ bool CDosPartition::ReadVolumeSectors(uint64_t sector, uint32_t count, void* buf
     return ReadVolumeRange(m_source, m_volumeStart, m_volumeBytes, bps, sector, count, buffer, &m_stats.readErrors);
 }
 
+bool CDosPartition::ReadSourceSectors(uint64_t sector, uint32_t count, void* buffer)
+{
+    return ReadVolumeRange(m_source, m_volumeStart, m_volumeBytes, SourceSectorBytes(), sector, count, buffer,
+                           &m_stats.readErrors);
+}
+
 uint64_t CDosPartition::ClusterToSector(uint64_t cluster) const
 {
     return m_geo.dataStart + (cluster - 2) * m_geo.sectorsPerCluster;

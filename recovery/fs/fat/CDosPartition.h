@@ -111,6 +111,18 @@ public:
     ByteSource* Source() const { return m_source; }
     uint64_t VolumeStart() const { return m_volumeStart; }
 
+    // ---- Reads for the saving engine ----
+    // The deep scan of this source is the whole-source sector scan (disks,
+    // disk images, RAW regions): its found files are placed by their first
+    // sector of the source, in sectors of SourceSectorBytes.
+    bool WholeSourceScan() const { return m_drive.sectorScanForDeep; }
+    uint32_t SourceSectorBytes() const { return 512u * (m_drive.unit ? m_drive.unit : 1); }
+    // Reads count sectors of SourceSectorBytes from sector on (counted from
+    // the volume start); false (zeros) when they cannot all be read or lie
+    // outside the volume.
+    bool ReadSourceSectors(uint64_t sector, uint32_t count, void* buffer);
+    // ---- end of reads for the saving engine ----
+
     // Pure helpers of the deep scan, public for tests.
     struct DirectoryPairRecord { uint32_t sector; uint32_t cluster; uint32_t estimate; };
     static uint32_t EstimateSectorsPerCluster(std::vector<DirectoryPairRecord>& records);

@@ -100,6 +100,11 @@ public:
     const fatfs::RestoredExFatScan& Restored() const { return m_restored; }
     const QString& RestoreError() const { return m_restoreError; }
     bool HasSource() const { return m_source != nullptr; }
+    // ---- The source, for the saving engine's hand-over of NTFS remains ----
+    ByteSource* Source() const { return m_source; }
+    uint64_t VolumeStart() const { return m_volumeStart; }
+    uint64_t VolumeBytes() const { return m_volumeBytes; }
+    // ---- end of the source ----
 
 private:
     struct DirWork {
