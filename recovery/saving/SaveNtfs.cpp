@@ -329,7 +329,7 @@ uint32_t QSavingFilesThread::HashNtfsFile(FoundFileRecord& rec, uint8_t askOnSto
             return true;
         },
         askOnStop != 0, false);
-    if (askOnStop)
-        FinishFileAbort();
+    // A "Save File && Abort" answer given here (the hashing while saving)
+    // is applied by the saver once the file is written.
     return end == NtfsWalkEnd::Whole ? 1 : 0;
 }

@@ -22,6 +22,7 @@
 #include "recovery/scan/FoundListDump.h"
 #include "recovery/scan/ResultSink.h"
 #include "platform/Settings.h"
+#include "tests/support/FileTypesForTests.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -46,15 +47,23 @@ QByteArray ReadAll(const QString& path)
 
 QByteArray Icat(const QString& image, uint32_t record)
 {
-    const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("icat"), {image, QString::number(record)});
-    return r.exitCode == 0 ? r.out : QByteArray("icat failed");
+    static QHash<QString, QByteArray> cache;
+    const QString key = image + QLatin1Char('#') + QString::number(record);
+    if (!cache.contains(key)) {
+        const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("icat"), {image, QString::number(record)});
+        cache.insert(key, r.exitCode == 0 ? r.out : QByteArray("icat failed"));
+    }
+    return cache.value(key);
 }
 
 // What the kit recovers of every file of an image, by path (tsk_recover -e:
 // live and deleted files in one run).
 QHash<QString, QByteArray> KitFiles(const QString& image)
 {
-    QHash<QString, QByteArray> out;
+    static QHash<QString, QHash<QString, QByteArray>> cache;
+    if (cache.contains(image))
+        return cache.value(image);
+    QHash<QString, QByteArray>& out = cache[image];
     QTemporaryDir dir;
     if (!dir.isValid())
         return out;
@@ -124,7 +133,10 @@ private:
 
 std::vector<uint8_t> Bytes(const QString& path)
 {
-    const QByteArray all = ReadAll(path);
+    static QHash<QString, QByteArray> cache;
+    if (!cache.contains(path))
+        cache.insert(path, ReadAll(path));
+    const QByteArray& all = cache[path];
     return std::vector<uint8_t>(all.begin(), all.end());
 }
 
@@ -189,6 +201,25 @@ struct ScannedVolume {
     }
 };
 
+// Entry ids of the quick scan of ntfs-4k.img (its record numbers), by
+// path; one scan for the whole program. The found list is left empty.
+uint32_t RecordNumberOf(const QString& path)
+{
+    static QHash<QString, uint32_t> ids;
+    if (ids.isEmpty()) {
+        FileByteSource plain;
+        if (!plain.Open(Img(QStringLiteral("ntfs-4k.img"))))
+            return 0;
+        ScannedVolume vol;
+        vol.Scan(plain);
+        for (auto it = vol.files.constBegin(); it != vol.files.constEnd(); ++it)
+            ids.insert(it.key(), it.value()->dwOwnId);
+        FreeFoundList();
+        gApp.pNtfsFileSys.Reset();
+    }
+    return ids.value(path);
+}
+
 // The saving job pointed at a folder, in one of the three output forms.
 struct Job {
     QSavingFilesThread thread;
@@ -237,32 +268,47 @@ struct Job {
     }
 };
 
-// What the archives hold, entry name -> bytes, read back by Python's
-// zipfile after its own check of every entry's CRC.
-QHash<QString, QByteArray> ZipEntries(const QString& zipPath, QString* problem)
+// What archives hold, archive path -> entry name -> bytes, read back by
+// Python's zipfile after its own check of every entry's CRC (one run for
+// all of them).
+using ZipContents = QHash<QString, QHash<QString, QByteArray>>;
+ZipContents ZipEntries(const QStringList& zipPaths, QString* problem)
 {
     const char* script =
         "import sys, zipfile, base64\n"
-        "z = zipfile.ZipFile(sys.argv[1])\n"
-        "bad = z.testzip()\n"
-        "print('BAD' if bad else 'OK')\n"
-        "for i in z.infolist():\n"
-        "    print(base64.b64encode(i.filename.encode()).decode(), base64.b64encode(z.read(i)).decode())\n";
-    const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("python3"), {"-c", script, zipPath});
-    QHash<QString, QByteArray> out;
-    const QList<QByteArray> lines = r.out.split('\n');
-    if (r.exitCode != 0 || lines.isEmpty() || lines.first() != "OK") {
+        "for path in sys.argv[1:]:\n"
+        "    z = zipfile.ZipFile(path)\n"
+        "    bad = z.testzip()\n"
+        "    print('BAD' if bad else 'ZIP', base64.b64encode(path.encode()).decode())\n"
+        "    for i in z.infolist():\n"
+        "        print(base64.b64encode(i.filename.encode()).decode(), base64.b64encode(z.read(i)).decode())\n";
+    QStringList args{"-c", script};
+    args += zipPaths;
+    const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("python3"), args);
+    ZipContents out;
+    if (r.exitCode != 0) {
         *problem = QString::fromUtf8(r.out + r.err);
         return out;
     }
-    for (int i = 1; i < lines.size(); ++i) {
-        const QList<QByteArray> f = lines[i].split(' ');
-        if (f.size() == 2)
-            out.insert(QString::fromUtf8(QByteArray::fromBase64(f[0])), QByteArray::fromBase64(f[1]));
-        else if (f.size() == 1 && !f[0].isEmpty())
-            out.insert(QString::fromUtf8(QByteArray::fromBase64(f[0])), QByteArray());
+    QHash<QString, QByteArray>* current = nullptr;
+    for (const QByteArray& line : r.out.split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() == 2 && (f[0] == "ZIP" || f[0] == "BAD")) {
+            const QString path = QString::fromUtf8(QByteArray::fromBase64(f[1]));
+            if (f[0] == "BAD")
+                *problem += path + QStringLiteral(": an entry fails its CRC check\n");
+            current = &out[path];
+        } else if (current && f.size() == 2) {
+            current->insert(QString::fromUtf8(QByteArray::fromBase64(f[0])), QByteArray::fromBase64(f[1]));
+        } else if (current && f.size() == 1 && !f[0].isEmpty()) {
+            current->insert(QString::fromUtf8(QByteArray::fromBase64(f[0])), QByteArray());
+        }
     }
     return out;
+}
+QHash<QString, QByteArray> ZipEntries(const QString& zipPath, QString* problem)
+{
+    return ZipEntries(QStringList{zipPath}, problem).value(zipPath);
 }
 
 SavePathNode* PathNode(const QString& name)
@@ -383,21 +429,31 @@ private slots:
         }
         job.thread.pPathHead = job.thread.pPathTail = nullptr;
         QCOMPARE(int(job.thread.nSavedFiles), files.size());
+        auto ownArchive = [&](const QString& f) {
+            return job.dir.path() + QLatin1Char('/') + f.section(QLatin1Char('/'), -1) + QStringLiteral(".zip");
+        };
+        QStringList archives{job.archivePath};
+        if (form == QLatin1String("own archive")) {
+            archives.clear();
+            for (const QString& f : files)
+                archives << ownArchive(f);
+        }
+        QString problem;
+        const ZipContents contents = ZipEntries(archives, &problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         for (const QString& f : files) {
             const QString name = f.section(QLatin1Char('/'), -1);
-            QString problem;
             QHash<QString, QByteArray> entries;
             QString entryName;
             if (form == QLatin1String("own archive")) {
-                entries = ZipEntries(job.dir.path() + QLatin1Char('/') + name + QStringLiteral(".zip"), &problem);
+                entries = contents.value(ownArchive(f));
                 entryName = name;
                 QCOMPARE(entries.size(), 1);
             } else {
-                entries = ZipEntries(job.archivePath, &problem);
+                entries = contents.value(job.archivePath);
                 entryName = QStringLiteral("Recovered/") + name;
                 QVERIFY(entries.contains(QStringLiteral("Recovered/")));
             }
-            QVERIFY2(problem.isEmpty(), qPrintable(problem));
             QVERIFY2(entries.contains(entryName), qPrintable(entryName));
             QVERIFY2(entries.value(entryName) == kit.value(f), qPrintable(f));
         }
@@ -478,6 +534,62 @@ private slots:
         QVERIFY(QDir(job.dir.path()).entryList(QDir::Files).isEmpty());
     }
 
+    // What a deep scan finds: a JPEG carved from free clusters (one
+    // contiguous extent) and files whose records were found by searching
+    // the volume when neither boot sector nor $MFT head is left.
+    void deepScanFilesAreSaved_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("carved JPEG") << "ntfs-4k-jpeg.img" << QStringList();
+        QTest::newRow("records found by searching")
+            << "ntfs-4k-noboot.img"
+            << QStringList{"hello.txt", "Docs/tiny.txt", "Comp/c.txt", "sparse.bin", "Docs/fragmented file.bin"};
+    }
+    void deepScanFilesAreSaved()
+    {
+        QFETCH(QString, image);
+        QFETCH(QStringList, files);
+        QVERIFY2(AgTest::LoadBuiltFileTypes(true), AgTest::FileTypesMissing());
+        FileByteSource source;
+        QVERIFY(source.Open(Img(image)));
+        ScannedVolume vol;
+        QVERIFY(vol.Scan(source, true));
+        for (const QString form : {"folder", "single archive"}) {
+            Job job(form);
+            QHash<QString, QByteArray> want;
+            if (files.isEmpty()) {
+                FoundFileRecord* carved = nullptr;
+                for (FoundFileRecord* rec : vol.files)
+                    if (rec->bFlags & kFoundBySignature)
+                        carved = rec;
+                QVERIFY(carved);
+                QCOMPARE(int(job.thread.SaveNtfsItem(*carved, 0)), 1);
+                want.insert(QString::fromUtf16(carved->pName), ReadAll(Img(QStringLiteral("carved.jpg"))));
+            } else {
+                const QHash<QString, QByteArray> kit = KitFiles(Img(QStringLiteral("ntfs-4k.img")));
+                for (const QString& f : files) {
+                    QVERIFY2(vol.files.contains(f), qPrintable(f));
+                    QCOMPARE(int(job.thread.SaveNtfsItem(*vol.files.value(f), 0)), 1);
+                    want.insert(f.section(QLatin1Char('/'), -1), kit.value(f));
+                }
+            }
+            job.CloseArchive();
+            QString problem;
+            const QHash<QString, QByteArray> entries =
+                form == QLatin1String("folder") ? QHash<QString, QByteArray>() : ZipEntries(job.archivePath, &problem);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            for (auto it = want.constBegin(); it != want.constEnd(); ++it) {
+                QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
+                const QByteArray got = form == QLatin1String("folder")
+                                           ? ReadAll(job.dir.path() + QLatin1Char('/') + it.key())
+                                           : entries.value(it.key());
+                QVERIFY2(got == it.value(), qPrintable(it.key()));
+            }
+            QVERIFY(job.thread.lstIncompleteFiles.isEmpty());
+        }
+    }
+
     // Damaged data: a sector that stays unreadable, and a compression unit
     // that does not decode. The file keeps its length and layout (zeros for
     // the sector, the unit padded to its 64 KiB), the question comes once,
@@ -507,15 +619,8 @@ private slots:
         std::vector<uint8_t> image = Bytes(path);
         QVERIFY(!image.empty());
         // Record numbers of the quick scan are the entry ids.
-        uint32_t record = 0;
-        {
-            FileByteSource plain;
-            QVERIFY(plain.Open(path));
-            ScannedVolume vol;
-            QVERIFY(vol.Scan(plain));
-            QVERIFY(vol.files.contains(file));
-            record = vol.files.value(file)->dwOwnId;
-        }
+        const uint32_t record = RecordNumberOf(file);
+        QVERIFY(record != 0);
         QByteArray expected = Icat(path, record);
         const auto runs = RunsOf(image, record);
         QVERIFY(!runs.empty() && !runs.front().Sparse());
@@ -588,6 +693,37 @@ private slots:
         job.thread.pCurrentHash = nullptr;
     }
 
+    // A resident value whose length field reaches past the record (the
+    // record changed after the scan) is refused, never read past the
+    // record: the file is unreadable data, asked about, and kept as zeros
+    // of its listed size at "Continue".
+    void residentValuePastTheRecordIsRefused()
+    {
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        MemoryByteSource source(Bytes(path));
+        ScannedVolume vol;
+        QVERIFY(vol.Scan(source));
+        FoundFileRecord* rec = vol.files.value(QStringLiteral("Docs/tiny.txt"));
+        QVERIFY(rec && rec->nSize > 0);
+        ntfs::NtfsGeometry geo;
+        const uint64_t at = RecordAt(source.Bytes(), rec->dwOwnId, &geo);
+        QVERIFY(at);
+        std::vector<uint8_t> copy(source.Bytes().begin() + long(at), source.Bytes().begin() + long(at + 1024));
+        const ntfs::MftRecord parsed = ntfs::ParseMftRecord(copy.data(), copy.size());
+        const ntfs::MftAttribute* d = parsed.Find(ntfs::kAttrData);
+        QVERIFY(d && !d->nonResident && d->offset + 20 < 510);
+        platform::StoreLE32(source.Bytes().data() + at + d->offset + 16, 0xFFFF);
+        Job job;
+        int questions = 0;
+        connect(&job.thread, &QSavingFilesThread::ErrorInfoMsg, this, [&](int* c, int*, const QString&) {
+            ++questions;
+            *c = kReadErrorContinue;
+        }, Qt::DirectConnection);
+        QCOMPARE(int(job.thread.SaveNtfsItem(*rec, 0)), 1);
+        QCOMPARE(questions, 1);
+        QCOMPARE(ReadAll(job.dir.path() + QStringLiteral("/tiny.txt")), QByteArray(int(rec->nSize), '\0'));
+    }
+
     // The hash reader feeds exactly the file's bytes; in an archive mode it
     // hashes nothing.
     void hashReaderFeedsTheFileBytes()
@@ -652,15 +788,8 @@ private slots:
         const QString path = Img(QStringLiteral("ntfs-4k.img"));
         std::vector<uint8_t> image = Bytes(path);
         QVERIFY(!image.empty());
-        uint32_t n = 0;
-        {
-            FileByteSource plain;
-            QVERIFY(plain.Open(path));
-            ScannedVolume vol;
-            QVERIFY(vol.Scan(plain));
-            QVERIFY(vol.files.contains(file));
-            n = vol.files.value(file)->dwOwnId;
-        }
+        const uint32_t n = RecordNumberOf(file);
+        QVERIFY(n != 0);
         const QByteArray want = Icat(path, n);
         ntfs::NtfsGeometry geo;
         const uint64_t recordAt = RecordAt(image, n, &geo);
@@ -777,15 +906,8 @@ private slots:
         const QString path = Img(QStringLiteral("ntfs-4k.img"));
         const std::vector<uint8_t> ntfsImage = Bytes(path);
         QVERIFY(!ntfsImage.empty());
-        uint32_t n = 0;
-        {
-            FileByteSource plain;
-            QVERIFY(plain.Open(path));
-            ScannedVolume vol;
-            QVERIFY(vol.Scan(plain));
-            QVERIFY(vol.files.contains(file));
-            n = vol.files.value(file)->dwOwnId;
-        }
+        const uint32_t n = RecordNumberOf(file);
+        QVERIFY(n != 0);
         QByteArray want = Icat(path, n);
         // A volume of zeros (no boot sector, no FAT) holding what is left of
         // the NTFS volume: $MFT's own record (it tells the old cluster
