@@ -27,6 +27,9 @@ set(AG_TEST_TIMEOUTS
   tst_found_list_stress   90  #  4.5 s   17.1 s
   tst_results_rows       120  #  3.9 s    7.0 s (5,000-row fills under the sanitizers)
   tst_ntfs_clusters       90  #  3.1 s   12.4 s
+  # ==== NTFS saver ====
+  tst_save_ntfs          300  # 58 s with the machine at load 20 on 8 cores (no idle time to be had)
+  # ==== end of NTFS saver ====
   tst_signature_probe     90  #  4.4 s   12.9 s
   tst_e2e_scans          240  #  7-9 s (four scans through the main window)
   tst_recover_questions  120  # 15 s with the machine shared by several builds (geometry at three scales)

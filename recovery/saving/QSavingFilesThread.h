@@ -408,9 +408,44 @@ public:
     // ==== end of exFAT ====
 
     // ==== NTFS (SaveNtfs.cpp, SaveNtfsJournal.cpp) ====
+    // Item saver of NTFS sources and of the NTFS remains that FAT and exFAT
+    // deep scans found. 1: saved, or skipped at the file-exists question
+    // (the item counts as handled); 0: not saved.
     uint8_t SaveNtfsItem(FoundFileRecord& rec, uint8_t parentDeleted);
+    // Feeds the file's bytes into pCurrentHash; 1 only when every byte was
+    // read (no digest of a partial or damaged read is made).
     uint32_t HashNtfsFile(FoundFileRecord& rec, uint8_t askOnStop);
+    // Files whose runs and size the journal gave back (bReserved101 set).
     uint8_t SaveNtfsJournalItem(FoundFileRecord& rec, uint8_t parentDeleted);
+    // Archive writers: an entry of the single archive, and an archive of its
+    // own named destName + ".zip". readOk: every byte read (or kept at the
+    // read-error answer); saved: the entry holds the file.
+    void AddNtfsFileToZip(FoundFileRecord& rec, uint8_t* readOk, uint8_t* saved);
+    void WriteNtfsFileAsZip(const QString& destName, FoundFileRecord& rec, uint8_t* readOk, uint8_t* saved);
+    void AddNtfsJournalFileToZip(FoundFileRecord& rec, uint8_t* readOk, uint8_t* saved);
+    void WriteNtfsJournalFileAsZip(const QString& destName, FoundFileRecord& rec, uint8_t* readOk, uint8_t* saved);
+
+    // How a walk over an NTFS file's data ended.
+    enum class NtfsWalkEnd : uint8_t {
+        Whole,      // every byte read and handed on
+        Damaged,    // unreadable parts handed on as zeros, kept at the read-error answer
+        Refused,    // the read-error answer left the file out
+        Stopped,    // "Abort Immediately", or a stop in a run that asks nothing
+        SinkFailed, // the destination refused a write
+    };
+    // Reads the file's nSize bytes in order into sink (through the NTFS
+    // reader, or through the host reader for NTFS remains). What cannot be
+    // read goes on as zeros; at the first of it the read-error question is
+    // asked when askOnReadError. The stop test comes before each read unit.
+    NtfsWalkEnd WalkNtfsFileData(FoundFileRecord& rec, const QString& name,
+                                 const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
+                                 bool askOnReadError);
+    // The saver's body after the routing, for files with or without
+    // journal runs.
+    uint8_t SaveNtfsFileData(FoundFileRecord& rec, bool journalRuns);
+    // The shared body of the four archive writers.
+    void WriteNtfsEntry(SavedFileOutput& out, bool opened, FoundFileRecord& rec, const QString& name,
+                        uint8_t* readOk, uint8_t* saved);
     // ==== end of NTFS ====
 
     // ==== raw, fragmented movies, embedded previews (SaveRaw.cpp, SaveFragmentedMovie.cpp,

@@ -1,5 +1,335 @@
 // Saving the files of NTFS volumes and the NTFS remains found by other scans.
+//
+// The NTFS reader knows every form an NTFS file's data takes (resident in
+// its record, data runs with sparse runs and LZNT1 compression units, runs
+// that the journal gave back, the contiguous extent of a carved file) and
+// hands it over in order, with zeros standing for what cannot be read: a
+// failed read is tried again sector by sector, and a compression unit that
+// does not decode is padded to its full length, so what follows stays in
+// place. The saver only tests for a stop before each unit, asks about the
+// first damage, and writes the bytes to one of the three outputs or into the
+// hash.
 #include "recovery/saving/QSavingFilesThread.h"
 
-uint8_t QSavingFilesThread::SaveNtfsItem(FoundFileRecord&, uint8_t) { return 0; }
-uint32_t QSavingFilesThread::HashNtfsFile(FoundFileRecord&, uint8_t) { return 0; }
+#include "recovery/app/FileHash.h"
+#include "recovery/app/GlobalApp.h"
+#include "recovery/fs/fat/CDosPartition.h"
+#include "recovery/fs/fat/CexFAT.h"
+#include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/fs/shared/CameraMovieHash.h"
+#include "recovery/fs/shared/FoundListIntake.h"
+#include "recovery/saving/SavedFileOutput.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Hash reader selector of NTFS for the hashing while saving.
+constexpr uint8_t kNtfsHashReader = 2;
+
+QString RecordName(const FoundFileRecord& rec)
+{
+    if (!rec.pName)
+        return QString();
+    size_t len = 0;
+    while (len < 255 && rec.pName[len])
+        ++len;
+    return QString::fromUtf16(rec.pName, int(len));
+}
+
+bool HasEmbeddedPreviews(const FoundFileRecord& rec)
+{
+    if (!rec.pFragments)
+        return false;
+    uint32_t v[3];
+    std::memcpy(v, rec.pFragments, sizeof v);
+    return v[0] || v[1] || v[2];
+}
+
+bool HashWhileSaving(const QSavingFilesThread& job)
+{
+    return (gApp.nProductMode == 6 || gApp.nProductMode == 7) && gApp.bHashDuringSaving && !job.bCreateZip
+           && !gApp.bScanThreadRunning.load();
+}
+
+} // namespace
+
+QSavingFilesThread::NtfsWalkEnd QSavingFilesThread::WalkNtfsFileData(
+    FoundFileRecord& rec, const QString& name, const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
+    bool askOnReadError)
+{
+    const int64_t size = std::max<int64_t>(rec.nSize, 0);
+    int64_t left = size;
+    uint64_t walked = 0;
+    bool damaged = false;
+    NtfsWalkEnd end = NtfsWalkEnd::Whole;
+    const bool showProgress = uint64_t(size) > qwLargeFileSize;
+
+    // The stop test before a read unit: the abort question, or in a run
+    // that asks nothing an immediate end.
+    auto goOn = [&]() {
+        if (askOnStop)
+            return ContinueAfterStopTest(name);
+        if (!gApp.bStopSaving)
+            return true;
+        gApp.bSavingRunning = 0;
+        return false;
+    };
+    // The first damage of the file: asked about once.
+    auto noteDamage = [&]() {
+        if (damaged)
+            return true;
+        damaged = true;
+        if (askOnReadError && !ContinueAfterReadError(name)) {
+            end = NtfsWalkEnd::Refused;
+            return false;
+        }
+        return true;
+    };
+    auto take = [&](const char* data, size_t len, bool readWell) {
+        if (!readWell && !noteDamage())
+            return false;
+        const size_t n = size_t(std::min<int64_t>(left, int64_t(len)));
+        if (n && !sink(data, n)) {
+            end = NtfsWalkEnd::SinkFailed;
+            return false;
+        }
+        left -= int64_t(n);
+        walked += len;
+        if (showProgress)
+            emit StepPrgTempCurrVal(ulong(std::min<uint64_t>(100, walked * 100 / uint64_t(size))));
+        // Past nSize nothing more is written; the reader ends on its own, so
+        // that its answer still tells whether it read everything.
+        if (left <= 0)
+            return true;
+        if (!goOn()) {
+            end = NtfsWalkEnd::Stopped;
+            return false;
+        }
+        return true;
+    };
+
+    emit ShowHideProgressTemp(true);
+    emit SetProgressTemp(100);
+    if (size == 0)
+        return NtfsWalkEnd::Whole;
+    if (!goOn())
+        return NtfsWalkEnd::Stopped;
+
+    const bool remains = rec.bFileSystemCode == uint8_t(FoundFsCode::Ntfs)
+                         && (bySourceFamily == savefamily::kFat || bySourceFamily == savefamily::kExFat);
+    bool readerDone = false;
+    if (remains) {
+        // A record of an older NTFS volume in a FAT or exFAT volume's free
+        // space: the host reader hands the NTFS reader its source, its
+        // volume and the old volume's cluster size, and learns only at the
+        // end whether every part could be read.
+        const FoundEntry entry = FoundListIntake::FromRecord(rec);
+        auto plain = [&](const char* data, size_t len) { return take(data, len, true); };
+        if (bySourceFamily == savefamily::kFat && gApp.pFatFileSys)
+            readerDone = gApp.pFatFileSys->ReadFileForHash(entry, plain);
+        else if (bySourceFamily == savefamily::kExFat && gApp.pExFatFileSys)
+            readerDone = gApp.pExFatFileSys->HashFileData(entry, plain);
+    } else if (gApp.pNtfsFileSys) {
+        readerDone = gApp.pNtfsFileSys->ReadFileDataChecked(rec.dwOwnId, take);
+    }
+    if (end != NtfsWalkEnd::Whole)
+        return end;
+    if (left > 0) {
+        // The reader gave less than nSize (unreadable record, runs that end
+        // early, a read that failed part way): the rest stays zeros, so the
+        // file keeps its length, and it counts as damaged.
+        if (!noteDamage())
+            return end;
+        static const std::vector<char> zeros(64 * 1024, 0);
+        while (left > 0) {
+            const size_t n = size_t(std::min<int64_t>(left, int64_t(zeros.size())));
+            if (!sink(zeros.data(), n))
+                return NtfsWalkEnd::SinkFailed;
+            left -= int64_t(n);
+        }
+    } else if (remains && !readerDone) {
+        // Every byte arrived, but the host reader met a part it could not
+        // read (handed on as zeros).
+        if (!noteDamage())
+            return end;
+    }
+    return damaged ? NtfsWalkEnd::Damaged : NtfsWalkEnd::Whole;
+}
+
+void QSavingFilesThread::WriteNtfsEntry(SavedFileOutput& out, bool opened, FoundFileRecord& rec, const QString& name,
+                                        uint8_t* readOk, uint8_t* saved)
+{
+    // An entry that cannot be opened stores nothing: the item is not saved
+    // and stays checked; the archive stays open for the next file.
+    if (!opened) {
+        *readOk = 0;
+        *saved = 0;
+        return;
+    }
+    const NtfsWalkEnd end = WalkNtfsFileData(
+        rec, name, [&out](const char* data, size_t len) { return out.Write(data, len); }, true, true);
+    switch (end) {
+    case NtfsWalkEnd::Whole:
+    case NtfsWalkEnd::Damaged:
+        out.Close();
+        if (out.Failed()) {
+            *readOk = *saved = 0;
+            return;
+        }
+        *readOk = *saved = 1;
+        return;
+    case NtfsWalkEnd::Refused:
+        out.Discard();
+        *readOk = *saved = 0;
+        return;
+    case NtfsWalkEnd::Stopped:
+    case NtfsWalkEnd::SinkFailed:
+        // A partial entry is kept (as the partial file of the folder mode)
+        // but does not count as saved.
+        out.Close();
+        *readOk = *saved = 0;
+        return;
+    }
+}
+
+void QSavingFilesThread::AddNtfsFileToZip(FoundFileRecord& rec, uint8_t* readOk, uint8_t* saved)
+{
+    if (gApp.bStopSaving)
+        return;
+    const QString name = RecordName(rec);
+    SavedFileOutput out(*this);
+    const bool opened = out.OpenArchiveEntry(name);
+    WriteNtfsEntry(out, opened, rec, name, readOk, saved);
+}
+
+void QSavingFilesThread::WriteNtfsFileAsZip(const QString& destName, FoundFileRecord& rec, uint8_t* readOk,
+                                            uint8_t* saved)
+{
+    if (gApp.bStopSaving)
+        return;
+    SavedFileOutput out(*this);
+    const bool opened = out.OpenOwnArchive(destName);
+    WriteNtfsEntry(out, opened, rec, destName, readOk, saved);
+}
+
+uint8_t QSavingFilesThread::SaveNtfsFileData(FoundFileRecord& rec, bool journalRuns)
+{
+    if (gApp.bStopSaving)
+        return 0;
+    const QString name = RecordName(rec);
+    emit StepPrgValue();
+    strCurrentFile = name;
+    emit SetProgressMsg3(tr("File") + QStringLiteral(": ") + name);
+    gApp.bFileExistSkip = 0;
+    const uint64_t size = uint64_t(std::max<int64_t>(rec.nSize, 0));
+
+    uint8_t result = 0;
+    QString savedName = name;
+    bool wrote = false;
+    if (bCreateZip && bZipSingleFile) {
+        // The single archive asks nothing: its entry names follow the walk.
+        uint8_t readOk = 0, saved = 0;
+        if (journalRuns)
+            AddNtfsJournalFileToZip(rec, &readOk, &saved);
+        else
+            AddNtfsFileToZip(rec, &readOk, &saved);
+        result = readOk && saved;
+        wrote = result;
+    } else {
+        QString dest;
+        const uint32_t existed = MakeDestinationName(dest, name, size);
+        if (SkipByExistAnswer(existed)) {
+            // Skipped at the file-exists question: handled, nothing written.
+            FinishFileAbort();
+            return 1;
+        }
+        savedName = dest;
+        if (bCreateZip) {
+            uint8_t readOk = 0, saved = 0;
+            if (journalRuns)
+                WriteNtfsJournalFileAsZip(dest, rec, &readOk, &saved);
+            else
+                WriteNtfsFileAsZip(dest, rec, &readOk, &saved);
+            result = readOk && saved;
+            wrote = result;
+        } else {
+            SavedFileOutput out(*this);
+            if (!out.OpenFile(dest)) {
+                FinishFileAbort();
+                return 0;
+            }
+            const NtfsWalkEnd end = WalkNtfsFileData(
+                rec, name, [&out](const char* data, size_t len) { return out.Write(data, len); }, true, true);
+            switch (end) {
+            case NtfsWalkEnd::Whole:
+            case NtfsWalkEnd::Damaged:
+                out.Close();
+                result = out.Failed() ? 0 : 1;
+                break;
+            case NtfsWalkEnd::Stopped:
+                // "Abort Immediately": the part written so far stays, with
+                // its times, but the item is not saved.
+                out.Close();
+                result = 0;
+                break;
+            case NtfsWalkEnd::Refused:
+                out.Discard();
+                result = 0;
+                break;
+            case NtfsWalkEnd::SinkFailed:
+                out.Close(); // removes the partial file
+                result = 0;
+                break;
+            }
+            if (end == NtfsWalkEnd::Whole || end == NtfsWalkEnd::Damaged || end == NtfsWalkEnd::Stopped)
+                if (!out.Failed())
+                    ApplyFileTimes(rec, dest);
+            wrote = result;
+        }
+    }
+    if (wrote) {
+        ++nSavedFiles;
+        if (HasEmbeddedPreviews(rec))
+            SaveEmbeddedPreviews(rec, savedName);
+    }
+    FinishFileAbort();
+    return result;
+}
+
+uint8_t QSavingFilesThread::SaveNtfsItem(FoundFileRecord& rec, uint8_t parentDeleted)
+{
+    if (HashWhileSaving(*this))
+        ComputeItemHashes(rec, kNtfsHashReader);
+    if (bRemovableSource && IsCameraMovieRecord(rec))
+        return bCreateZip ? ZipFragmentedMovieItem(rec) : SaveFragmentedMovieItem(rec);
+    if (rec.bReserved101 == 1 && rec.bFileSystemCode == uint8_t(FoundFsCode::Ntfs))
+        return SaveNtfsJournalItem(rec, parentDeleted);
+    return SaveNtfsFileData(rec, false);
+}
+
+uint32_t QSavingFilesThread::HashNtfsFile(FoundFileRecord& rec, uint8_t askOnStop)
+{
+    if (bRemovableSource && IsCameraMovieRecord(rec) && !bCreateZip)
+        return HashFragmentedMovieFile(rec, askOnStop);
+    // Nothing is hashed in an archive mode, and nothing without a hash.
+    if (bCreateZip || !pCurrentHash)
+        return 0;
+    const QString name = RecordName(rec);
+    emit StepPrgValue();
+    strCurrentFile = name;
+    emit SetProgressMsg3(tr("File") + QStringLiteral(": ") + name);
+    FileHash* hash = pCurrentHash;
+    const NtfsWalkEnd end = WalkNtfsFileData(
+        rec, name,
+        [hash](const char* data, size_t len) {
+            hash->AddData(data, len);
+            return true;
+        },
+        askOnStop != 0, false);
+    // A "Save File && Abort" answer given here (the hashing while saving)
+    // is applied by the saver once the file is written.
+    return end == NtfsWalkEnd::Whole ? 1 : 0;
+}

@@ -222,10 +222,10 @@ bool NTFileSys::ReadRuns(const std::vector<RunEntry>& runs, uint64_t offset, uin
         } else {
             const uint64_t at = uint64_t(run->lcn) * cb + (pos - run->vcn * cb);
             if (!ReadVolume(at, out + done, n)) {
-                // Again in pieces of a cluster (at most 4 KiB), so that a bad
-                // spot costs only the pieces it lies in (they stay zero).
+                // Again sector by sector, so that a bad spot costs only the
+                // sectors it lies in (they stay zero).
                 ok = false;
-                const uint64_t piece = std::min<uint64_t>(cb, 4096);
+                const uint64_t piece = std::min<uint64_t>(cb, m_geo.bytesPerSector ? m_geo.bytesPerSector : 512);
                 for (size_t part = 0; part < n;) {
                     const size_t take = size_t(std::min<uint64_t>(n - part, piece - (at + part) % piece));
                     ReadVolume(at + part, out + done + part, take);
@@ -1577,8 +1577,17 @@ bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const
                 if (StopRequested())
                     return false;
                 const size_t n = size_t(std::min<uint64_t>(chunk.size(), extent.second - pos));
-                if (!ReadVolume(extent.first + pos, chunk.data(), n))
+                if (!ReadVolume(extent.first + pos, chunk.data(), n)) {
+                    // Again sector by sector: a bad sector costs only itself.
                     *whole = false;
+                    const uint64_t at = extent.first + pos;
+                    const uint64_t sector = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
+                    for (size_t part = 0; part < n;) {
+                        const size_t take = size_t(std::min<uint64_t>(n - part, sector - (at + part) % sector));
+                        ReadVolume(at + part, chunk.data() + part, take);
+                        part += take;
+                    }
+                }
                 if (!consume(reinterpret_cast<const char*>(chunk.data()), n))
                     return false;
             }
@@ -1727,3 +1736,13 @@ QByteArray NTFileSys::StoredHash(uint32_t ownId, QCryptographicHash::Algorithm a
 {
     return m_hashes.value((quint64(ownId) << 8) | quint64(algorithm));
 }
+
+// ==== saving engine ====
+bool NTFileSys::ReadFileDataChecked(uint32_t ownId, const std::function<bool(const char*, size_t, bool)>& consume)
+{
+    // ReadFileDataParts clears whole before it hands on the piece that holds
+    // the first zeros of something unreadable.
+    bool whole = true;
+    return ReadFileDataParts(ownId, [&](const char* data, size_t len) { return consume(data, len, whole); }, &whole);
+}
+// ==== end of saving engine ====

@@ -196,6 +196,15 @@ public:
     // 0 when the runs do not map it.
     uint64_t RecordByteOffset(uint32_t recordNumber) const;
 
+    // ==== saving engine ====
+    // ReadFileData for the saving engine: consume also learns whether all
+    // the data handed so far was read (false from the piece on that holds
+    // the first zeros standing for something unreadable), so that the
+    // saver can ask about a damaged file when it meets the damage. A run
+    // list that was cut marks the first piece already.
+    bool ReadFileDataChecked(uint32_t ownId, const std::function<bool(const char*, size_t, bool readWell)>& consume);
+    // ==== end of saving engine ====
+
 signals:
     // The page's stop and pause buttons: 0 while a step that cannot be
     // stopped halfway runs (the cluster-size search, the journal analysis),

@@ -395,6 +395,7 @@ bool ReadNtfsRemainsFile(const NtfsRemainsContext& context, uint64_t recordOffse
         return false;
     std::vector<uint8_t> chunk(size_t(std::min<uint64_t>(kReadChunk, std::max<uint64_t>(size, 1))));
     uint64_t pos = 0;
+    bool whole = true;
     for (const RunEntry& run : runs) {
         if (pos >= size)
             break;
@@ -410,9 +411,20 @@ bool ReadNtfsRemainsFile(const NtfsRemainsContext& context, uint64_t recordOffse
                 std::memset(chunk.data(), 0, n);
             } else {
                 const uint64_t disk = uint64_t(run.lcn) * cb + done;
-                if (disk > context.volumeBytes || n > context.volumeBytes - disk
-                    || !context.source->ReadExact(context.volumeStart + disk, chunk.data(), n))
+                if (disk > context.volumeBytes || n > context.volumeBytes - disk)
                     return false;
+                if (!context.source->ReadExact(context.volumeStart + disk, chunk.data(), n)) {
+                    // Again sector by sector: what stays unreadable is zeros
+                    // and the data goes on, so the file keeps its layout; the
+                    // answer tells that a part was not read.
+                    whole = false;
+                    const uint64_t sector = context.bytesPerSector ? context.bytesPerSector : 512;
+                    for (size_t part = 0; part < n;) {
+                        const size_t piece = size_t(std::min<uint64_t>(n - part, sector - (disk + part) % sector));
+                        context.source->ReadExact(context.volumeStart + disk + part, chunk.data() + part, piece);
+                        part += piece;
+                    }
+                }
                 if (at + n > initialised)
                     std::memset(chunk.data() + (initialised - at), 0, size_t(at + n - initialised));
             }
@@ -422,7 +434,7 @@ bool ReadNtfsRemainsFile(const NtfsRemainsContext& context, uint64_t recordOffse
         }
         pos += runBytes;
     }
-    return pos == size;
+    return whole && pos == size;
 }
 
 void InstallNtfsRemainsHandler()

@@ -40,7 +40,8 @@ PfnFileNtfsRemains NtfsRemainsHandler();
 // the handler): its 1024-byte MFT record lies at recordOffset bytes of the
 // volume (a filed file's location is that offset / 512) and the old volume
 // is taken to begin where this one does. False when the record or part of
-// the data cannot be read, or consume asked to stop.
+// the data cannot be read (sectors that stay unreadable are handed on as
+// zeros and the data goes on), or consume asked to stop.
 using NtfsRemainsConsumer = std::function<bool(const char* data, size_t len)>;
 using PfnReadNtfsRemainsFile = bool (*)(const NtfsRemainsContext& context, uint64_t recordOffset,
                                         uint32_t clusterBytes, const NtfsRemainsConsumer& consume);

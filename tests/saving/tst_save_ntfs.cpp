@@ -1,0 +1,973 @@
+// The NTFS item saver on real NTFS images (mkntfs + ntfs-3g, and a volume
+// made by Windows), scanned by the real scanner: every file saved into a
+// folder equals what The Sleuth Kit reads of it (resident, fragmented,
+// LZNT1-compressed, sparse and deleted files, 512 B to 64 KiB clusters and
+// 4 KiB sectors); the two archive forms hold the same bytes; the stop and
+// read-error answers give the outcomes the user chose; files whose runs the
+// journal gave back, also runs past sector 2^32, and NTFS records found in a
+// FAT volume's free space are saved from where their data lies.
+#include "tests/ntfs/NtfsJournalWriter.h"
+#include "platform/Endian.h"
+#include "recovery/app/FileHash.h"
+#include "recovery/app/GlobalApp.h"
+#include "recovery/disk/ByteSource.h"
+#include "recovery/fs/fat/CDosPartition.h"
+#include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/fs/ntfs/NtfsOnDisk.h"
+#include "recovery/fs/ntfs/NtfsRemains.h"
+#include "recovery/fs/shared/FoundListIntake.h"
+#include "recovery/saving/QSavingFilesThread.h"
+#include "recovery/saving/SavedFileOutput.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/FoundListDump.h"
+#include "recovery/scan/ResultSink.h"
+#include "platform/Settings.h"
+#include "tests/support/FileTypesForTests.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <quazip/quazip.h>
+#include <cstring>
+#include <map>
+
+namespace {
+
+QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/ntfs/") + name; }
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray Icat(const QString& image, uint32_t record)
+{
+    static QHash<QString, QByteArray> cache;
+    const QString key = image + QLatin1Char('#') + QString::number(record);
+    if (!cache.contains(key)) {
+        const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("icat"), {image, QString::number(record)});
+        cache.insert(key, r.exitCode == 0 ? r.out : QByteArray("icat failed"));
+    }
+    return cache.value(key);
+}
+
+// What the kit recovers of every file of an image, by path (tsk_recover -e:
+// live and deleted files in one run).
+QHash<QString, QByteArray> KitFiles(const QString& image)
+{
+    static QHash<QString, QHash<QString, QByteArray>> cache;
+    if (cache.contains(image))
+        return cache.value(image);
+    QHash<QString, QByteArray>& out = cache[image];
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return out;
+    AgTest::Run(QStringLiteral("tsk_recover"), {"-e", image, dir.path()});
+    QDirIterator files(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        out.insert(file.mid(dir.path().size() + 1), ReadAll(file));
+    }
+    return out;
+}
+
+// An image in memory whose reads fail wherever they touch one byte range.
+class BadSpotSource : public ByteSource {
+public:
+    BadSpotSource(std::vector<uint8_t> bytes, uint64_t badFrom, uint64_t badTo)
+        : m_bytes(std::move(bytes)), m_badFrom(badFrom), m_badTo(badTo) {}
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
+    {
+        if (offset > m_bytes.size() || len > m_bytes.size() - offset || (offset < m_badTo && offset + len > m_badFrom)) {
+            std::memset(buffer, 0, len);
+            return -1;
+        }
+        std::memcpy(buffer, m_bytes.data() + offset, len);
+        return int64_t(len);
+    }
+    uint64_t Size() const override { return m_bytes.size(); }
+    QString Name() const override { return QStringLiteral("bad spot"); }
+
+private:
+    std::vector<uint8_t> m_bytes;
+    uint64_t m_badFrom, m_badTo;
+};
+
+// A volume far larger than memory: the first bytes are an image, a few
+// ranges far out hold data, the rest reads as zeros.
+class SparseSource : public ByteSource {
+public:
+    SparseSource(std::vector<uint8_t> head, uint64_t size) : m_head(std::move(head)), m_size(size) {}
+    void Put(uint64_t at, QByteArray data) { m_far[at] = std::move(data); }
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
+    {
+        if (offset >= m_size)
+            return 0;
+        len = size_t(std::min<uint64_t>(len, m_size - offset));
+        auto* out = static_cast<uint8_t*>(buffer);
+        std::memset(out, 0, len);
+        if (offset < m_head.size())
+            std::memcpy(out, m_head.data() + offset, size_t(std::min<uint64_t>(len, m_head.size() - offset)));
+        for (const auto& [at, data] : m_far) {
+            const uint64_t end = at + uint64_t(data.size());
+            if (offset + len <= at || offset >= end)
+                continue;
+            const uint64_t from = std::max(offset, at), to = std::min<uint64_t>(offset + len, end);
+            std::memcpy(out + (from - offset), data.constData() + (from - at), size_t(to - from));
+        }
+        return int64_t(len);
+    }
+    uint64_t Size() const override { return m_size; }
+    QString Name() const override { return QStringLiteral("sparse"); }
+
+private:
+    std::vector<uint8_t> m_head;
+    uint64_t m_size;
+    std::map<uint64_t, QByteArray> m_far;
+};
+
+std::vector<uint8_t> Bytes(const QString& path)
+{
+    static QHash<QString, QByteArray> cache;
+    if (!cache.contains(path))
+        cache.insert(path, ReadAll(path));
+    const QByteArray& all = cache[path];
+    return std::vector<uint8_t>(all.begin(), all.end());
+}
+
+// Writes a fixed-up record back into its on-disk form.
+void UndoFixup(uint8_t* rec, size_t len)
+{
+    const uint16_t arrayOffset = platform::LoadLE16(rec + 4);
+    const uint16_t count = platform::LoadLE16(rec + 6);
+    for (size_t i = 0; i + 1 < count && (i + 1) * 512 <= len; ++i) {
+        uint8_t* tail = rec + (i + 1) * 512 - 2;
+        std::memcpy(rec + arrayOffset + 2 * (i + 1), tail, 2);
+        std::memcpy(tail, rec + arrayOffset, 2);
+    }
+}
+
+// Where record n of the (contiguous) $MFT head of a small image lies.
+uint64_t RecordAt(const std::vector<uint8_t>& image, uint32_t n, ntfs::NtfsGeometry* geo)
+{
+    if (!ntfs::ParseBootSector(image.data(), image.size(), geo))
+        return 0;
+    return geo->mftCluster * geo->clusterBytes + uint64_t(n) * geo->recordBytes;
+}
+
+// The data runs of record n's unnamed $DATA (empty when resident).
+std::vector<ntfs::RunEntry> RunsOf(const std::vector<uint8_t>& image, uint32_t n)
+{
+    ntfs::NtfsGeometry geo;
+    const uint64_t at = RecordAt(image, n, &geo);
+    if (!at)
+        return {};
+    std::vector<uint8_t> copy(image.begin() + long(at), image.begin() + long(at + geo.recordBytes));
+    const ntfs::MftRecord rec = ntfs::ParseMftRecord(copy.data(), copy.size());
+    const ntfs::MftAttribute* d = rec.Find(ntfs::kAttrData);
+    if (!d || !d->nonResident)
+        return {};
+    return ntfs::DecodeRunList(copy.data() + d->runListOffset, d->runListLength, 0, 0);
+}
+
+// A scan of a source into the program's found list, with the scanner in
+// gApp for the saver.
+struct ScannedVolume {
+    QHash<QString, FoundFileRecord*> files; // by path below the root
+    bool Scan(ByteSource& source, bool deep = false)
+    {
+        FreeFoundList();
+        auto* fs = new NTFileSys;
+        gApp.pNtfsFileSys.Reset(fs);
+        if (!fs->InitScanSource(&source, 0, 0))
+            return false;
+        {
+            FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("ntfs"));
+            if (deep)
+                fs->StartDeepScan(intake);
+            else
+                fs->StartQuickScan(intake);
+            ResultSink::Instance().Flush();
+        }
+        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
+            if (!(rec->bAttributes & kFoundAttrFolder))
+                files.insert(FoundRecordPath(*rec), rec);
+        return !files.isEmpty();
+    }
+};
+
+// Entry ids of the quick scan of ntfs-4k.img (its record numbers), by
+// path; one scan for the whole program. The found list is left empty.
+uint32_t RecordNumberOf(const QString& path)
+{
+    static QHash<QString, uint32_t> ids;
+    if (ids.isEmpty()) {
+        FileByteSource plain;
+        if (!plain.Open(Img(QStringLiteral("ntfs-4k.img"))))
+            return 0;
+        ScannedVolume vol;
+        vol.Scan(plain);
+        for (auto it = vol.files.constBegin(); it != vol.files.constEnd(); ++it)
+            ids.insert(it.key(), it.value()->dwOwnId);
+        FreeFoundList();
+        gApp.pNtfsFileSys.Reset();
+    }
+    return ids.value(path);
+}
+
+// The saving job pointed at a folder, in one of the three output forms.
+struct Job {
+    QSavingFilesThread thread;
+    QTemporaryDir dir;
+    QuaZip* archive = nullptr;
+    std::unique_ptr<QIODevice> archiveDevice;
+    QString archivePath;
+
+    explicit Job(const QString& form = QStringLiteral("folder"))
+    {
+        thread.bySourceFamily = savefamily::kNtfs;
+        thread.strDestPath = dir.path() + QLatin1Char('/');
+        thread.strCurrentFolder = thread.strDestPath;
+        thread.bCreateZip = form != QLatin1String("folder");
+        thread.bZipSingleFile = form == QLatin1String("single archive");
+        if (thread.bZipSingleFile) {
+            archivePath = dir.path() + QStringLiteral("/Recovered Data.zip");
+            QString error;
+            archiveDevice = SavedFileOutput::CreateDestinationDevice(archivePath, &error);
+            archive = new QuaZip(archiveDevice.get());
+            archive->setZip64Enabled(true);
+            archive->open(QuaZip::mdCreate);
+            thread.pArchive = archive;
+            thread.strArchivePath = archivePath;
+        }
+        gApp.bStopSaving = 0;
+        gApp.bSavingRunning = 1;
+        gApp.bFileExistSkip = gApp.bFileExistSkipAll = 0;
+    }
+    ~Job() { CloseArchive(); }
+    void CloseArchive()
+    {
+        if (!archive)
+            return;
+        archive->close();
+        delete archive;
+        archive = nullptr;
+        thread.pArchive = nullptr;
+        archiveDevice.reset();
+    }
+    // A folder of its own for the next file (names repeat across folders).
+    void IntoFolder(const QString& name)
+    {
+        QDir(dir.path()).mkpath(name);
+        thread.strCurrentFolder = dir.path() + QLatin1Char('/') + name + QLatin1Char('/');
+    }
+};
+
+// What archives hold, archive path -> entry name -> bytes, read back by
+// Python's zipfile after its own check of every entry's CRC (one run for
+// all of them).
+using ZipContents = QHash<QString, QHash<QString, QByteArray>>;
+ZipContents ZipEntries(const QStringList& zipPaths, QString* problem)
+{
+    const char* script =
+        "import sys, zipfile, base64\n"
+        "for path in sys.argv[1:]:\n"
+        "    z = zipfile.ZipFile(path)\n"
+        "    bad = z.testzip()\n"
+        "    print('BAD' if bad else 'ZIP', base64.b64encode(path.encode()).decode())\n"
+        "    for i in z.infolist():\n"
+        "        print(base64.b64encode(i.filename.encode()).decode(), base64.b64encode(z.read(i)).decode())\n";
+    QStringList args{"-c", script};
+    args += zipPaths;
+    const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("python3"), args);
+    ZipContents out;
+    if (r.exitCode != 0) {
+        *problem = QString::fromUtf8(r.out + r.err);
+        return out;
+    }
+    QHash<QString, QByteArray>* current = nullptr;
+    for (const QByteArray& line : r.out.split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() == 2 && (f[0] == "ZIP" || f[0] == "BAD")) {
+            const QString path = QString::fromUtf8(QByteArray::fromBase64(f[1]));
+            if (f[0] == "BAD")
+                *problem += path + QStringLiteral(": an entry fails its CRC check\n");
+            current = &out[path];
+        } else if (current && f.size() == 2) {
+            current->insert(QString::fromUtf8(QByteArray::fromBase64(f[0])), QByteArray::fromBase64(f[1]));
+        } else if (current && f.size() == 1 && !f[0].isEmpty()) {
+            current->insert(QString::fromUtf8(QByteArray::fromBase64(f[0])), QByteArray());
+        }
+    }
+    return out;
+}
+QHash<QString, QByteArray> ZipEntries(const QString& zipPath, QString* problem)
+{
+    return ZipEntries(QStringList{zipPath}, problem).value(zipPath);
+}
+
+SavePathNode* PathNode(const QString& name)
+{
+    auto* n = new SavePathNode{};
+    const std::u16string s = name.toStdU16String();
+    n->pName = new char16_t[s.size() + 1];
+    std::copy(s.begin(), s.end(), n->pName);
+    n->pName[s.size()] = 0;
+    return n;
+}
+
+} // namespace
+
+class TestSaveNtfs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        qputenv("TZ", "UTC");
+        AG_REQUIRE_TOOL(QStringLiteral("icat"));
+        AG_REQUIRE_TOOL(QStringLiteral("tsk_recover"));
+        AG_REQUIRE_TOOL(QStringLiteral("python3"));
+    }
+    void init()
+    {
+        gApp.bStopScan = 0;
+        gApp.bStopSaving = 0;
+    }
+    void cleanup()
+    {
+        FreeFoundList();
+        gApp.pNtfsFileSys.Reset();
+        gApp.pFatFileSys.Reset();
+    }
+
+    void savedFilesEqualSleuthKit_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QStringList>("mustHave");
+        const QStringList hard{"hello.txt", "Docs/tiny.txt", "Docs/fragmented file.bin", "Comp/c.txt", "sparse.bin",
+                               "Docs/deleted.txt"};
+        QTest::newRow("4 KiB clusters") << "ntfs-4k.img" << hard;
+        QTest::newRow("512-byte clusters") << "ntfs-512.img" << hard;
+        QTest::newRow("64 KiB clusters") << "ntfs-64k.img" << hard;
+        QTest::newRow("4096-byte sectors") << "ntfs-s4096.img" << hard;
+        QTest::newRow("Windows-made volume") << "velocidex-ntfs.raw" << QStringList();
+    }
+    void savedFilesEqualSleuthKit()
+    {
+        QFETCH(QString, image);
+        QFETCH(QStringList, mustHave);
+        const QString path = Img(image);
+        QVERIFY2(QFile::exists(path), qPrintable(path + QStringLiteral(" was not made by the ntfs-images fixture")));
+        FileByteSource source;
+        QVERIFY(source.Open(path));
+        ScannedVolume vol;
+        QVERIFY(vol.Scan(source));
+        const QHash<QString, QByteArray> kit = KitFiles(path);
+        QVERIFY(!kit.isEmpty());
+        Job job;
+        int compared = 0, folder = 0;
+        QStringList met;
+        for (auto it = vol.files.constBegin(); it != vol.files.constEnd(); ++it) {
+            FoundFileRecord& rec = *it.value();
+            // A record freed without its folder index: the kit reads
+            // nothing for it.
+            if (!kit.contains(it.key()) || (kit.value(it.key()).isEmpty() && rec.nSize > 0))
+                continue;
+            job.IntoFolder(QString::number(++folder));
+            QCOMPARE(int(job.thread.SaveNtfsItem(rec, 0)), 1);
+            const QString saved = job.thread.strCurrentFolder + QString::fromUtf16(rec.pName);
+            QVERIFY2(ReadAll(saved) == kit.value(it.key()), qPrintable(it.key()));
+            met << it.key();
+            ++compared;
+        }
+        QVERIFY(compared >= 3);
+        for (const QString& name : mustHave)
+            QVERIFY2(met.contains(name), qPrintable(name));
+        QVERIFY(job.thread.lstIncompleteFiles.isEmpty());
+        QCOMPARE(int(job.thread.nSavedFiles), compared);
+    }
+
+    // The archive forms hold the bytes the folder form writes; the single
+    // archive names entries by the walk's folders with "/".
+    void archiveFormsHoldTheSameBytes_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("archive of its own") << "own archive";
+        QTest::newRow("single archive") << "single archive";
+    }
+    void archiveFormsHoldTheSameBytes()
+    {
+        QFETCH(QString, form);
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        FileByteSource source;
+        QVERIFY(source.Open(path));
+        ScannedVolume vol;
+        QVERIFY(vol.Scan(source));
+        const QHash<QString, QByteArray> kit = KitFiles(path);
+        const QStringList files{"Docs/tiny.txt", "Docs/fragmented file.bin", "Comp/c.txt", "sparse.bin",
+                                "Docs/deleted.txt"};
+        Job job(form);
+        SavePathNode* head = PathNode(job.dir.path());
+        SavePathNode* docs = PathNode(QStringLiteral("Recovered"));
+        head->pNext = docs;
+        docs->pPrev = head;
+        job.thread.pPathHead = head;
+        job.thread.pPathTail = docs;
+        for (const QString& f : files) {
+            QVERIFY2(vol.files.contains(f), qPrintable(f));
+            QCOMPARE(int(job.thread.SaveNtfsItem(*vol.files.value(f), 0)), 1);
+        }
+        job.CloseArchive();
+        for (SavePathNode* n : {head, docs}) {
+            delete[] n->pName;
+            delete n;
+        }
+        job.thread.pPathHead = job.thread.pPathTail = nullptr;
+        QCOMPARE(int(job.thread.nSavedFiles), files.size());
+        auto ownArchive = [&](const QString& f) {
+            return job.dir.path() + QLatin1Char('/') + f.section(QLatin1Char('/'), -1) + QStringLiteral(".zip");
+        };
+        QStringList archives{job.archivePath};
+        if (form == QLatin1String("own archive")) {
+            archives.clear();
+            for (const QString& f : files)
+                archives << ownArchive(f);
+        }
+        QString problem;
+        const ZipContents contents = ZipEntries(archives, &problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        for (const QString& f : files) {
+            const QString name = f.section(QLatin1Char('/'), -1);
+            QHash<QString, QByteArray> entries;
+            QString entryName;
+            if (form == QLatin1String("own archive")) {
+                entries = contents.value(ownArchive(f));
+                entryName = name;
+                QCOMPARE(entries.size(), 1);
+            } else {
+                entries = contents.value(job.archivePath);
+                entryName = QStringLiteral("Recovered/") + name;
+                QVERIFY(entries.contains(QStringLiteral("Recovered/")));
+            }
+            QVERIFY2(entries.contains(entryName), qPrintable(entryName));
+            QVERIFY2(entries.value(entryName) == kit.value(f), qPrintable(f));
+        }
+    }
+
+    // A stop asked for while a file is read: the abort question comes before
+    // the next unit and its three answers end as the user chose.
+    void stopQuestionAnswers_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("stopAfter");
+        QTest::newRow("continue saving") << "folder" << kAbortContinue << 1 << false;
+        QTest::newRow("save file and abort") << "folder" << kAbortAfterFile << 1 << true;
+        QTest::newRow("abort immediately") << "folder" << kAbortNow << 0 << true;
+        QTest::newRow("abort immediately, archive of its own") << "own archive" << kAbortNow << 0 << true;
+    }
+    void stopQuestionAnswers()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, answer);
+        QFETCH(int, result);
+        QFETCH(bool, stopAfter);
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        FileByteSource source;
+        QVERIFY(source.Open(path));
+        ScannedVolume vol;
+        QVERIFY(vol.Scan(source));
+        // Three compression units of 64 KiB: the question comes after the
+        // first.
+        FoundFileRecord* rec = vol.files.value(QStringLiteral("Comp/c.txt"));
+        QVERIFY(rec);
+        const QByteArray want = Icat(path, rec->dwOwnId);
+        QVERIFY(want.size() > 2 * 65536);
+        Job job(form);
+        job.thread.qwLargeFileSize = 0;
+        QStringList asked;
+        connect(&job.thread, &QSavingFilesThread::StepPrgTempCurrVal, this, [] { gApp.bStopSaving = 1; },
+                Qt::DirectConnection);
+        connect(&job.thread, &QSavingFilesThread::AbortSaving, this, [&](const QString& name, int* a) {
+            asked << name;
+            *a = answer;
+            QObject::disconnect(&job.thread, &QSavingFilesThread::StepPrgTempCurrVal, this, nullptr);
+        }, Qt::DirectConnection);
+        QCOMPARE(int(job.thread.SaveNtfsItem(*rec, 0)), result);
+        QCOMPARE(asked, QStringList{QStringLiteral("c.txt")});
+        QCOMPARE(gApp.bStopSaving != 0, stopAfter);
+        if (form == QLatin1String("folder")) {
+            const QByteArray got = ReadAll(job.dir.path() + QStringLiteral("/c.txt"));
+            // "Abort Immediately" keeps the part written so far.
+            QVERIFY(got == (answer == kAbortNow ? want.left(65536) : want));
+        }
+        QCOMPARE(int(job.thread.nSavedFiles), result);
+        // A stop in a run without questions ends the hash at once.
+        gApp.bStopSaving = 1;
+        FileHash hash(QCryptographicHash::Sha256);
+        job.thread.pCurrentHash = &hash;
+        job.thread.bCreateZip = 0;
+        asked.clear();
+        QCOMPARE(int(job.thread.HashNtfsFile(*rec, 0)), 0);
+        QVERIFY(asked.isEmpty());
+        QCOMPARE(int(gApp.bSavingRunning), 0);
+        job.thread.pCurrentHash = nullptr;
+    }
+
+    // A stop that is already set when the file comes: nothing is created.
+    void stopBeforeTheFileCreatesNothing()
+    {
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        FileByteSource source;
+        QVERIFY(source.Open(path));
+        ScannedVolume vol;
+        QVERIFY(vol.Scan(source));
+        Job job;
+        gApp.bStopSaving = 1;
+        QCOMPARE(int(job.thread.SaveNtfsItem(*vol.files.value(QStringLiteral("hello.txt")), 0)), 0);
+        QVERIFY(QDir(job.dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    // What a deep scan finds: a JPEG carved from free clusters (one
+    // contiguous extent) and files whose records were found by searching
+    // the volume when neither boot sector nor $MFT head is left.
+    void deepScanFilesAreSaved_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("carved JPEG") << "ntfs-4k-jpeg.img" << QStringList();
+        QTest::newRow("records found by searching")
+            << "ntfs-4k-noboot.img"
+            << QStringList{"hello.txt", "Docs/tiny.txt", "Comp/c.txt", "sparse.bin", "Docs/fragmented file.bin"};
+    }
+    void deepScanFilesAreSaved()
+    {
+        QFETCH(QString, image);
+        QFETCH(QStringList, files);
+        QVERIFY2(AgTest::LoadBuiltFileTypes(true), AgTest::FileTypesMissing());
+        FileByteSource source;
+        QVERIFY(source.Open(Img(image)));
+        ScannedVolume vol;
+        QVERIFY(vol.Scan(source, true));
+        for (const QString form : {"folder", "single archive"}) {
+            Job job(form);
+            QHash<QString, QByteArray> want;
+            if (files.isEmpty()) {
+                FoundFileRecord* carved = nullptr;
+                for (FoundFileRecord* rec : vol.files)
+                    if (rec->bFlags & kFoundBySignature)
+                        carved = rec;
+                QVERIFY(carved);
+                QCOMPARE(int(job.thread.SaveNtfsItem(*carved, 0)), 1);
+                want.insert(QString::fromUtf16(carved->pName), ReadAll(Img(QStringLiteral("carved.jpg"))));
+            } else {
+                const QHash<QString, QByteArray> kit = KitFiles(Img(QStringLiteral("ntfs-4k.img")));
+                for (const QString& f : files) {
+                    QVERIFY2(vol.files.contains(f), qPrintable(f));
+                    QCOMPARE(int(job.thread.SaveNtfsItem(*vol.files.value(f), 0)), 1);
+                    want.insert(f.section(QLatin1Char('/'), -1), kit.value(f));
+                }
+            }
+            job.CloseArchive();
+            QString problem;
+            const QHash<QString, QByteArray> entries =
+                form == QLatin1String("folder") ? QHash<QString, QByteArray>() : ZipEntries(job.archivePath, &problem);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            for (auto it = want.constBegin(); it != want.constEnd(); ++it) {
+                QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
+                const QByteArray got = form == QLatin1String("folder")
+                                           ? ReadAll(job.dir.path() + QLatin1Char('/') + it.key())
+                                           : entries.value(it.key());
+                QVERIFY2(got == it.value(), qPrintable(it.key()));
+            }
+            QVERIFY(job.thread.lstIncompleteFiles.isEmpty());
+        }
+    }
+
+    // Damaged data: a sector that stays unreadable, and a compression unit
+    // that does not decode. The file keeps its length and layout (zeros for
+    // the sector, the unit padded to its 64 KiB), the question comes once,
+    // and its answers keep or leave out the file in every form.
+    void readErrorAnswers_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("choice");
+        for (const QString form : {"folder", "own archive", "single archive"}) {
+            QTest::addRow("unreadable sector, continue, %s", qPrintable(form))
+                << "Docs/Sub/Long File Name Numbers.txt" << "sector" << form << kReadErrorContinue;
+            QTest::addRow("unreadable sector, ignore, %s", qPrintable(form))
+                << "Docs/Sub/Long File Name Numbers.txt" << "sector" << form << kReadErrorIgnore;
+        }
+        QTest::newRow("malformed compressed chunk, continue") << "Comp/c.txt" << "chunk" << "folder" << kReadErrorContinue;
+        QTest::newRow("malformed compressed chunk, ignore") << "Comp/c.txt" << "chunk" << "folder" << kReadErrorIgnore;
+    }
+    void readErrorAnswers()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, damage);
+        QFETCH(QString, form);
+        QFETCH(int, choice);
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        std::vector<uint8_t> image = Bytes(path);
+        QVERIFY(!image.empty());
+        // Record numbers of the quick scan are the entry ids.
+        const uint32_t record = RecordNumberOf(file);
+        QVERIFY(record != 0);
+        QByteArray expected = Icat(path, record);
+        const auto runs = RunsOf(image, record);
+        QVERIFY(!runs.empty() && !runs.front().Sparse());
+        const uint64_t cb = 4096;
+        uint64_t badFrom = 0, badTo = 0;
+        if (damage == QLatin1String("sector")) {
+            // One byte of the third sector of the second cluster: only that
+            // sector is lost.
+            QVERIFY(runs.front().length >= 2);
+            badFrom = (uint64_t(runs.front().lcn) + 1) * cb + 2 * 512 + 7;
+            badTo = badFrom + 1;
+            expected.replace(int(cb + 1024), 512, QByteArray(512, '\0'));
+        } else {
+            // The second chunk of the first unit begins with a
+            // back-reference: the unit keeps what its first chunk gave and
+            // the rest of it is zeros, so the next unit stays at 64 KiB.
+            uint8_t* packed = image.data() + uint64_t(runs.front().lcn) * cb;
+            const uint16_t first = platform::LoadLE16(packed);
+            QVERIFY(first & 0x8000);
+            uint8_t* second = packed + 2 + (first & 0x0FFF) + 1;
+            QVERIFY(platform::LoadLE16(second) & 0x8000);
+            second[2] = 0x01;
+            expected.replace(4096, 65536 - 4096, QByteArray(65536 - 4096, '\0'));
+        }
+        BadSpotSource source(std::move(image), badFrom, badTo);
+        ScannedVolume vol;
+        QVERIFY(vol.Scan(source));
+        FoundFileRecord* rec = vol.files.value(file);
+        QVERIFY(rec);
+        const QString name = file.section(QLatin1Char('/'), -1);
+        Job job(form);
+        QStringList questions;
+        connect(&job.thread, &QSavingFilesThread::ErrorInfoMsg, this, [&](int* c, int* forAll, const QString& text) {
+            questions << text;
+            *c = choice;
+            *forAll = 0;
+        }, Qt::DirectConnection);
+        const int result = job.thread.SaveNtfsItem(*rec, 0);
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(questions.first().contains(name));
+        const bool kept = choice == kReadErrorContinue;
+        QCOMPARE(result, kept ? 1 : 0);
+        QCOMPARE(job.thread.lstIncompleteFiles.size(), kept ? 1 : 0);
+        job.CloseArchive();
+        if (form == QLatin1String("folder")) {
+            const QString saved = job.dir.path() + QLatin1Char('/') + name;
+            QCOMPARE(QFile::exists(saved), kept);
+            if (kept)
+                QVERIFY(ReadAll(saved) == expected);
+        } else if (form == QLatin1String("own archive")) {
+            const QString zip = job.dir.path() + QLatin1Char('/') + name + QStringLiteral(".zip");
+            QCOMPARE(QFile::exists(zip), kept);
+            if (kept) {
+                QString problem;
+                QVERIFY(ZipEntries(zip, &problem).value(name) == expected);
+            }
+        } else {
+            QString problem;
+            const QHash<QString, QByteArray> entries = ZipEntries(job.archivePath, &problem);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            // A left-out file stays at most an empty entry.
+            QVERIFY(entries.value(name) == (kept ? expected : QByteArray()));
+        }
+        // The hash reader makes no digest of damaged data, and asks nothing.
+        FileHash hash(QCryptographicHash::Sha256);
+        job.thread.pCurrentHash = &hash;
+        job.thread.bCreateZip = 0;
+        QCOMPARE(int(job.thread.HashNtfsFile(*rec, 1)), 0);
+        QCOMPARE(questions.size(), 1);
+        job.thread.pCurrentHash = nullptr;
+    }
+
+    // A resident value whose length field reaches past the record (the
+    // record changed after the scan) is refused, never read past the
+    // record: the file is unreadable data, asked about, and kept as zeros
+    // of its listed size at "Continue".
+    void residentValuePastTheRecordIsRefused()
+    {
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        MemoryByteSource source(Bytes(path));
+        ScannedVolume vol;
+        QVERIFY(vol.Scan(source));
+        FoundFileRecord* rec = vol.files.value(QStringLiteral("Docs/tiny.txt"));
+        QVERIFY(rec && rec->nSize > 0);
+        ntfs::NtfsGeometry geo;
+        const uint64_t at = RecordAt(source.Bytes(), rec->dwOwnId, &geo);
+        QVERIFY(at);
+        std::vector<uint8_t> copy(source.Bytes().begin() + long(at), source.Bytes().begin() + long(at + 1024));
+        const ntfs::MftRecord parsed = ntfs::ParseMftRecord(copy.data(), copy.size());
+        const ntfs::MftAttribute* d = parsed.Find(ntfs::kAttrData);
+        QVERIFY(d && !d->nonResident && d->offset + 20 < 510);
+        platform::StoreLE32(source.Bytes().data() + at + d->offset + 16, 0xFFFF);
+        Job job;
+        int questions = 0;
+        connect(&job.thread, &QSavingFilesThread::ErrorInfoMsg, this, [&](int* c, int*, const QString&) {
+            ++questions;
+            *c = kReadErrorContinue;
+        }, Qt::DirectConnection);
+        QCOMPARE(int(job.thread.SaveNtfsItem(*rec, 0)), 1);
+        QCOMPARE(questions, 1);
+        QCOMPARE(ReadAll(job.dir.path() + QStringLiteral("/tiny.txt")), QByteArray(int(rec->nSize), '\0'));
+    }
+
+    // The hash reader feeds exactly the file's bytes; in an archive mode it
+    // hashes nothing.
+    void hashReaderFeedsTheFileBytes()
+    {
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        FileByteSource source;
+        QVERIFY(source.Open(path));
+        ScannedVolume vol;
+        QVERIFY(vol.Scan(source));
+        Job job;
+        for (const QString f : {"Comp/c.txt", "sparse.bin", "Docs/tiny.txt"}) {
+            FoundFileRecord* rec = vol.files.value(f);
+            QVERIFY(rec);
+            FileHash hash(QCryptographicHash::Sha256);
+            job.thread.pCurrentHash = &hash;
+            QCOMPARE(int(job.thread.HashNtfsFile(*rec, 0)), 1);
+            QCOMPARE(hash.Result().toHex(), AgTest::Sha256(Icat(path, rec->dwOwnId)));
+        }
+        job.thread.bCreateZip = 1;
+        FileHash hash(QCryptographicHash::Sha256);
+        job.thread.pCurrentHash = &hash;
+        QCOMPARE(int(job.thread.HashNtfsFile(*vol.files.value(QStringLiteral("hello.txt")), 0)), 0);
+        job.thread.pCurrentHash = nullptr;
+    }
+
+    // A file skipped at the file-exists question counts as handled and the
+    // file that stood there stays as it was.
+    void skippedFileCountsAsHandled()
+    {
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        FileByteSource source;
+        QVERIFY(source.Open(path));
+        ScannedVolume vol;
+        QVERIFY(vol.Scan(source));
+        Job job;
+        QFile existing(job.dir.path() + QStringLiteral("/hello.txt"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("mine");
+        existing.close();
+        gApp.bFileExistSkipAll = 1;
+        QCOMPARE(int(job.thread.SaveNtfsItem(*vol.files.value(QStringLiteral("hello.txt")), 0)), 1);
+        gApp.bFileExistSkipAll = 0;
+        QCOMPARE(ReadAll(existing.fileName()), QByteArray("mine"));
+        QCOMPARE(int(job.thread.nSavedFiles), 0);
+    }
+
+    // Deleted files whose record was emptied get their runs and size back
+    // from the journal; the saver writes them from those runs, also when
+    // the runs lie past sector 2^32 of a volume larger than 2 TiB.
+    void journalRunFilesAreSavedFromTheirRuns_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("farOut");
+        QTest::newRow("runs of the file") << "keep1.bin" << false;
+        QTest::newRow("compressed file") << "Comp/c.txt" << false;
+        QTest::newRow("runs past sector 2^32") << "keep1.bin" << true;
+    }
+    void journalRunFilesAreSavedFromTheirRuns()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, farOut);
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        std::vector<uint8_t> image = Bytes(path);
+        QVERIFY(!image.empty());
+        const uint32_t n = RecordNumberOf(file);
+        QVERIFY(n != 0);
+        const QByteArray want = Icat(path, n);
+        ntfs::NtfsGeometry geo;
+        const uint64_t recordAt = RecordAt(image, n, &geo);
+        QVERIFY(recordAt);
+        const uint32_t cb = geo.clusterBytes;
+        // Empty the record's $DATA and free it; keep the old run list for
+        // the journal.
+        std::vector<uint8_t> runList;
+        uint64_t allocated = 0, size = 0;
+        ntfs::LogCandidate c;
+        std::vector<uint8_t> copy(image.begin() + long(recordAt), image.begin() + long(recordAt + geo.recordBytes));
+        {
+            const ntfs::MftRecord rec = ntfs::ParseMftRecord(copy.data(), copy.size());
+            const ntfs::MftAttribute* d = rec.Find(ntfs::kAttrData);
+            QVERIFY(d && d->nonResident);
+            runList.assign(copy.begin() + d->runListOffset, copy.begin() + d->runListOffset + d->runListLength);
+            allocated = platform::LoadLE64(copy.data() + d->offset + 40);
+            size = platform::LoadLE64(copy.data() + d->offset + 48);
+            for (int at : {40, 48, 56})
+                platform::StoreLE64(copy.data() + d->offset + at, 0);
+            copy[d->runListOffset] = 0;
+            platform::StoreLE16(copy.data() + 22, platform::LoadLE16(copy.data() + 22) & ~1u);
+            c.dataOffset = uint16_t(d->offset);
+            c.runListOffset = uint16_t(d->runListOffset - d->offset);
+            UndoFixup(copy.data(), copy.size());
+            std::memcpy(image.data() + recordAt, copy.data(), copy.size());
+        }
+        QCOMPARE(size, uint64_t(want.size()));
+        // The volume of the far case: 3 TiB, the file's one cluster run at
+        // cluster 0x28000000 (sector 0x140000000).
+        const uint64_t volumeBytes = farOut ? (uint64_t(3) << 40) : image.size();
+        const uint64_t farCluster = 0x28000000;
+        if (farOut) {
+            const uint64_t clusters = (uint64_t(want.size()) + cb - 1) / cb;
+            QVERIFY(clusters < 128);
+            // Mapping pairs: length in one byte, cluster in four.
+            runList = {0x41, uint8_t(clusters), 0x00, 0x00, 0x00, 0x28, 0x00};
+            platform::StoreLE64(image.data() + 40, volumeBytes / 512 - 1); // the boot sector's sector count
+        }
+        c.record = n;
+        c.recordLcn = recordAt / cb;
+        c.clusterIndex = uint16_t((recordAt % cb) / 512);
+        c.mftVcn = uint64_t(n) * geo.recordBytes / cb;
+        ntfstest::JournalWriter w;
+        w.Add({100, ntfs::kLogUpdateMappingPairs, &c, c.runListOffset, {0}, runList});
+        w.Add({101, ntfs::kLogSetNewAttributeSizes, &c, 0, ntfstest::SizesImage(0, 0),
+               ntfstest::SizesImage(allocated, size)});
+        const std::vector<uint8_t> journal = w.Bytes();
+        const auto logRuns = RunsOf(image, 2);
+        QVERIFY(!logRuns.empty() && logRuns.front().length * cb >= journal.size());
+        std::memcpy(image.data() + uint64_t(logRuns.front().lcn) * cb, journal.data(), journal.size());
+        SparseSource source(std::move(image), volumeBytes);
+        if (farOut)
+            source.Put(farCluster * cb, want);
+        ScannedVolume vol;
+        QVERIFY(vol.Scan(source));
+        FoundFileRecord* rec = vol.files.value(file);
+        QVERIFY(rec);
+        QCOMPARE(int(rec->bReserved101), 1);
+        QCOMPARE(uint64_t(rec->nSize), size);
+        for (const QString form : {"folder", "own archive"}) {
+            Job job(form);
+            QCOMPARE(int(job.thread.SaveNtfsItem(*rec, 0)), 1);
+            const QString name = file.section(QLatin1Char('/'), -1);
+            if (form == QLatin1String("folder")) {
+                QVERIFY(ReadAll(job.dir.path() + QLatin1Char('/') + name) == want);
+            } else {
+                QString problem;
+                QVERIFY(ZipEntries(job.dir.path() + QLatin1Char('/') + name + QStringLiteral(".zip"), &problem).value(name)
+                        == want);
+            }
+            QVERIFY(job.thread.lstIncompleteFiles.isEmpty());
+        }
+        // A record marked as given back by the journal whose runs the reader
+        // does not hold (a scan restored without them) is unreadable data:
+        // zeros at its size only at the "Continue" answer, never an empty
+        // file that counts as saved.
+        FoundFileRecord orphan = *rec;
+        orphan.dwOwnId = vol.files.value(QStringLiteral("hello.txt"))->dwOwnId;
+        orphan.nSize = 20000;
+        for (int choice : {kReadErrorContinue, kReadErrorIgnore}) {
+            Job job;
+            connect(&job.thread, &QSavingFilesThread::ErrorInfoMsg, this, [choice](int* c, int*, const QString&) {
+                *c = choice;
+            }, Qt::DirectConnection);
+            const bool kept = choice == kReadErrorContinue;
+            QCOMPARE(int(job.thread.SaveNtfsItem(orphan, 0)), kept ? 1 : 0);
+            const QString saved = job.dir.path() + QLatin1Char('/') + file.section(QLatin1Char('/'), -1);
+            QCOMPARE(QFile::exists(saved), kept);
+            if (kept) {
+                const QByteArray hello = Icat(path, orphan.dwOwnId);
+                QVERIFY(ReadAll(saved) == hello + QByteArray(20000 - hello.size(), '\0'));
+            }
+        }
+    }
+
+    // NTFS records that a FAT deep scan met in the free space of its volume
+    // (an older NTFS volume's remains) are read through the NTFS reader
+    // with the FAT volume's source: resident data, and runs in the old
+    // volume's clusters; an unreadable sector there is zeros and asked
+    // about.
+    void ntfsRemainsOfFatScanAreSaved_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("badSector");
+        QTest::newRow("resident file") << "Docs/tiny.txt" << false;
+        QTest::newRow("file in clusters") << "Docs/Sub/Long File Name Numbers.txt" << false;
+        QTest::newRow("file in clusters, one sector unreadable") << "Docs/Sub/Long File Name Numbers.txt" << true;
+    }
+    void ntfsRemainsOfFatScanAreSaved()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, badSector);
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        const std::vector<uint8_t> ntfsImage = Bytes(path);
+        QVERIFY(!ntfsImage.empty());
+        const uint32_t n = RecordNumberOf(file);
+        QVERIFY(n != 0);
+        QByteArray want = Icat(path, n);
+        // A volume of zeros (no boot sector, no FAT) holding what is left of
+        // the NTFS volume: $MFT's own record (it tells the old cluster
+        // size), the file's record and its clusters, where they were.
+        ntfs::NtfsGeometry geo;
+        std::vector<uint8_t> image(ntfsImage.size(), 0);
+        for (uint32_t r : {0u, n}) {
+            const uint64_t at = RecordAt(ntfsImage, r, &geo);
+            QVERIFY(at);
+            std::copy(ntfsImage.begin() + long(at), ntfsImage.begin() + long(at + 1024), image.begin() + long(at));
+        }
+        const auto runs = RunsOf(ntfsImage, n);
+        for (const ntfs::RunEntry& run : runs)
+            if (!run.Sparse()) {
+                const uint64_t at = uint64_t(run.lcn) * geo.clusterBytes, len = run.length * geo.clusterBytes;
+                std::copy(ntfsImage.begin() + long(at), ntfsImage.begin() + long(at + len), image.begin() + long(at));
+            }
+        uint64_t badFrom = 0, badTo = 0;
+        if (badSector) {
+            QVERIFY(!runs.empty() && runs.front().length >= 2);
+            badFrom = uint64_t(runs.front().lcn) * geo.clusterBytes + 4096 + 3 * 512 + 1;
+            badTo = badFrom + 1;
+            want.replace(4096 + 3 * 512, 512, QByteArray(512, '\0'));
+        }
+        BadSpotSource source(std::move(image), badFrom, badTo);
+        ntfs::InstallNtfsRemainsHandler();
+        FreeFoundList();
+        auto* fat = new CDosPartition;
+        gApp.pFatFileSys.Reset(fat);
+        QVERIFY(fat->InitScanSource(&source, 0, 0));
+        {
+            FoundListIntake intake(ScannerCode::Fat, QStringLiteral("fat"));
+            fat->StartDeepScan(intake);
+            ResultSink::Instance().Flush();
+        }
+        const QString name = file.section(QLatin1Char('/'), -1);
+        FoundFileRecord* rec = nullptr;
+        for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r))
+            if (r->bFileSystemCode == uint8_t(FoundFsCode::Ntfs) && r->pName && QString::fromUtf16(r->pName) == name)
+                rec = r;
+        QVERIFY2(rec, "the FAT deep scan lists the NTFS record");
+        QCOMPARE(uint64_t(rec->nSize), uint64_t(want.size()));
+        Job job;
+        job.thread.bySourceFamily = savefamily::kFat;
+        int questions = 0;
+        connect(&job.thread, &QSavingFilesThread::ErrorInfoMsg, this, [&](int* c, int*, const QString&) {
+            ++questions;
+            *c = kReadErrorContinue;
+        }, Qt::DirectConnection);
+        QCOMPARE(int(job.thread.SaveNtfsItem(*rec, 0)), 1);
+        QCOMPARE(questions, badSector ? 1 : 0);
+        QVERIFY(ReadAll(job.dir.path() + QLatin1Char('/') + name) == want);
+        FileHash hash(QCryptographicHash::Sha256);
+        job.thread.pCurrentHash = &hash;
+        QCOMPARE(int(job.thread.HashNtfsFile(*rec, 0)), badSector ? 0 : 1);
+        if (!badSector)
+            QCOMPARE(hash.Result().toHex(), AgTest::Sha256(want));
+        job.thread.pCurrentHash = nullptr;
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSaveNtfs)
+#include "tst_save_ntfs.moc"
