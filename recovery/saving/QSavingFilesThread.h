@@ -33,6 +33,7 @@
 
 class QuaZip;
 class FileHash;
+struct CameraMovieSource;
 struct DriveNode;
 
 // Source family of a saving job: chooses the item saver. The numbers of the
@@ -450,12 +451,54 @@ public:
 
     // ==== raw, fragmented movies, embedded previews (SaveRaw.cpp, SaveFragmentedMovie.cpp,
     //      SaveEmbeddedPreviews.cpp) ====
+    // A file found by its signature on a source without a file system: its
+    // first unit is a sector of the source (the scan's whole source), a
+    // joined movie is copied from its pieces. Result 1 when the file was
+    // saved whole (or with unreadable parts as zeros, see
+    // ContinueAfterReadError); 0 when it was skipped, left out, stopped or
+    // refused (a partial output is removed). Embedded previews are written
+    // also for a file that the file-exists answer skipped.
     uint8_t SaveRawItem(FoundFileRecord& rec, uint8_t parentDeleted);
+    // The archive forms of SaveRawItem: an entry of the single archive, or
+    // an archive of its own named destName + ".zip". *opened is set once the
+    // entry is open, *saved once the data went in (unreadable parts as zeros
+    // when the read-error answer kept the file).
+    void AddRawFileToZip(FoundFileRecord& rec, uint8_t* opened, uint8_t* saved);
+    void WriteRawFileAsZip(const QString& destName, FoundFileRecord& rec, uint8_t* opened, uint8_t* saved);
+    // The same bytes into pCurrentHash (folder mode only). askOnStop 0: a stop
+    // request ends the walk without a question. 1 when every byte was fed
+    // (unreadable sectors as zeros), 0 in archive mode, without a source or
+    // hash, or when stopped.
     uint32_t HashRawFile(FoundFileRecord& rec, uint8_t askOnStop);
+    // A camera movie of a removable source whose media data lie apart from
+    // its header: the header atoms, then the media-data atom (and a "skip"
+    // atom right after it) found from the header's values; the record's own
+    // run when the media data are not there. The first data sector comes
+    // from the reader of the job's family. Results as SaveRawItem; 0 also
+    // when the first block cannot be read (nothing is created).
     uint8_t SaveFragmentedMovieItem(FoundFileRecord& rec);
     uint8_t ZipFragmentedMovieItem(FoundFileRecord& rec);
     uint32_t HashFragmentedMovieFile(FoundFileRecord& rec, uint8_t askOnStop);
+    // The JPEG previews listed in rec's preview list, written beside the
+    // saved photo as <name>-T1.jpg and <name>-T2.jpg (a free name is found
+    // when one exists). Previews outside the file are left out.
     void SaveEmbeddedPreviews(const FoundFileRecord& rec, const QString& savedName);
+    // Writes length bytes starting offset bytes into block startBlock of
+    // source as previewName (folder file, own archive or single-archive
+    // entry by the job's mode); nameTail (the photo name's last four
+    // characters) selects the byte fixes of ERF and MRW previews. Returns
+    // the name written in the current folder (the archive's in own-archive
+    // mode, the entry's in the single archive); empty when nothing was
+    // written.
+    QString WriteEmbeddedPreview(const CameraMovieSource& source, uint64_t startBlock, uint32_t length,
+                                 uint32_t offset, const QString& previewName, const QString& nameTail);
+    // The reader of the job's family: where rec's data begin.
+    bool FoundDataStartOfJob(const FoundFileRecord& rec, CameraMovieSource* source, uint64_t* firstBlock);
+    // The source of raw files (the FAT reader's whole source) in units of
+    // dwSectorFactor sectors, and its length in bytes.
+    bool RawSourceOfJob(CameraMovieSource* source, uint64_t* sourceBytes);
+    void SaveEmbeddedPreviewsFrom(const FoundFileRecord& rec, const QString& name, const CameraMovieSource& source,
+                                  uint64_t firstBlock);
     // ==== end of raw ====
 
 signals:

@@ -318,22 +318,46 @@ bool CDosPartition::ReadFileForHash(const FoundFileRecord& rec, FileHash& hash)
         ByteSourceCarveReader reader = CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes);
         return HashCarvedFileData(reader, 0, 1, at, hash);
     }
-    if (ownCode && m_source && m_geo.sectorsPerCluster != 0
-        && UseCameraMovieHash(rec, m_drive.removableVolume, m_drive.sourceFamily)) {
+    if (ownCode && UseCameraMovieHash(rec, m_drive.removableVolume, m_drive.sourceFamily)) {
         std::lock_guard<std::mutex> lock(mtxSignature);
-        const uint32_t cluster = uint32_t(std::min<uint64_t>(rec.qwFirstUnit, 0xFFFFFFFFu));
-        if (cluster >= 2 && cluster <= m_geo.MaxCluster()) {
-            ByteSourceCarveReader reader = CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes);
-            const uint32_t unit = m_geo.bytesPerSector / 512;
-            const CameraMovieSource source = CameraMovieSourceOf(reader, 0, unit);
-            return HashCameraMovieFile(rec, source, CameraMovieBlockOfClusterSector(rec, ClusterToSector(cluster), 0), hash);
-        }
+        CameraMovieSource source;
+        uint64_t first = 0;
+        if (FoundDataStart(rec, &source, &first))
+            return HashCameraMovieFile(rec, source, first, hash);
     }
     // Unreadable parts are fed as zeros; the digest still stands for the file.
     ReadFileForHash(FoundListIntake::FromRecord(rec), [&hash](const char* p, size_t n) {
         hash.AddData(p, n);
         return true;
     });
+    return true;
+}
+
+// ---- Where a found file's data begin ---------------------------------------
+
+bool CDosPartition::FoundDataStart(const FoundFileRecord& rec, CameraMovieSource* source, uint64_t* firstBlock)
+{
+    if (!m_source || !source || !firstBlock || rec.bFileSystemCode != uint8_t(::FoundFsCode::Fat))
+        return false;
+    uint32_t unit = 0;
+    uint64_t block = 0;
+    if ((rec.bFlags & ::kFoundBySignature) && m_drive.sectorScanForDeep) {
+        unit = m_drive.unit ? m_drive.unit : 1;
+        block = rec.qwFirstUnit;
+    } else {
+        if (m_geo.sectorsPerCluster == 0 || m_geo.bytesPerSector < 512 || rec.qwFirstUnit < 2
+            || rec.qwFirstUnit > m_geo.MaxCluster())
+            return false;
+        unit = m_geo.bytesPerSector / 512;
+        block = CameraMovieBlockOfClusterSector(rec, ClusterToSector(rec.qwFirstUnit), 0);
+    }
+    auto reader = std::make_shared<ByteSourceCarveReader>(CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes));
+    source->unit = unit;
+    source->read = [reader, unit](uint64_t at, void* buffer, uint32_t bytes) {
+        return reader->ReadUnits(0, unit, at, buffer, bytes);
+    };
+    source->readData = nullptr;
+    *firstBlock = block;
     return true;
 }
 

@@ -7,6 +7,7 @@
 // cluster routines serve the preview, the saving engine and the hashing.
 #include "recovery/app/FileHash.h"
 #include "recovery/fs/fat/FatDriveSetup.h"
+#include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/fat/FatOnDisk.h"
 #include "recovery/fs/fat/FatScanStats.h"
@@ -94,6 +95,15 @@ public:
     // source family 2 to 4 by its header and media-data atoms; anything
     // else as the entry above. False only when nothing could be fed.
     bool ReadFileForHash(const FoundFileRecord& rec, FileHash& hash);
+
+    // ---- where a found file's data begin (hashing and saving of carved
+    // files, camera movies and embedded previews) ----
+    // The block source of the scan and the first block of rec's data on it:
+    // a file of the whole-source sector scan at its sector, a file of this
+    // volume at its first cluster's sector (plus the record's sector
+    // offset). False for records of other structures.
+    bool FoundDataStart(const FoundFileRecord& rec, CameraMovieSource* source, uint64_t* firstBlock);
+    // ---- end of where a found file's data begin ----
 
     // Takes back a saved scan from the header record of its
     // scan-information file (len bytes): the volume geometry, the source

@@ -347,24 +347,11 @@ bool CexFAT::HashFileData(const FoundFileRecord& rec, FileHash& hash)
         ByteSourceCarveReader reader = CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes);
         return HashCarvedFileData(reader, 0, 1, at, hash);
     }
-    if (m_source && m_geometryValid && UseCameraMovieHash(rec, m_drive.removableVolume, m_drive.sourceFamily)) {
-        // Blocks are volume-relative sectors here (the reader starts at the
-        // volume).
+    if (UseCameraMovieHash(rec, m_drive.removableVolume, m_drive.sourceFamily)) {
+        CameraMovieSource source;
         uint64_t block = 0;
-        bool placed = false;
-        if (rec.bFileSystemCode == uint8_t(::FoundFsCode::Fat) && rec.bForeignSectorsPerCluster != 0) {
-            block = CameraMovieBlockOfForeignRecord(rec, 0);
-            placed = true;
-        } else if (rec.bFileSystemCode == uint8_t(::FoundFsCode::ExFat) && rec.qwFirstUnit >= 2
-                   && rec.qwFirstUnit <= m_geo.MaxCluster()) {
-            block = CameraMovieBlockOfClusterSector(rec, ClusterToSector(uint32_t(rec.qwFirstUnit)), 0);
-            placed = true;
-        }
-        if (placed) {
-            ByteSourceCarveReader reader = CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes);
-            const CameraMovieSource source = CameraMovieSourceOf(reader, 0, m_geo.bytesPerSector / 512);
+        if (FoundDataStart(rec, &source, &block))
             return HashCameraMovieFile(rec, source, block, hash);
-        }
     }
     // Unreadable parts are fed as zeros; the digest still stands for the file.
     HashFileData(FoundListIntake::FromRecord(rec), [&hash](const char* p, size_t n) {
@@ -1065,4 +1052,32 @@ size_t CexFAT::RunDeepScan(FoundSink& sink)
     filed += FileNtfsRemains(sink);
     CarveUnusedClusters();
     return filed + m_carvedFiles;
+}
+
+// ---- Where a found file's data begin ---------------------------------------
+
+bool CexFAT::FoundDataStart(const FoundFileRecord& rec, CameraMovieSource* source, uint64_t* firstBlock)
+{
+    if (!m_source || !m_geometryValid || !source || !firstBlock || m_geo.bytesPerSector < 512)
+        return false;
+    // Blocks are volume-relative sectors here (the reader starts at the
+    // volume).
+    uint64_t block = 0;
+    if (rec.bFileSystemCode == uint8_t(::FoundFsCode::Fat) && rec.bForeignSectorsPerCluster != 0) {
+        block = CameraMovieBlockOfForeignRecord(rec, 0);
+    } else if (rec.bFileSystemCode == uint8_t(::FoundFsCode::ExFat) && rec.qwFirstUnit >= 2
+               && rec.qwFirstUnit <= m_geo.MaxCluster()) {
+        block = CameraMovieBlockOfClusterSector(rec, ClusterToSector(uint32_t(rec.qwFirstUnit)), 0);
+    } else {
+        return false;
+    }
+    const uint32_t unit = m_geo.bytesPerSector / 512;
+    auto reader = std::make_shared<ByteSourceCarveReader>(CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes));
+    source->unit = unit;
+    source->read = [reader, unit](uint64_t at, void* buffer, uint32_t bytes) {
+        return reader->ReadUnits(0, unit, at, buffer, bytes);
+    };
+    source->readData = nullptr;
+    *firstBlock = block;
+    return true;
 }

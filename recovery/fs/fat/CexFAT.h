@@ -10,6 +10,7 @@
 #include "recovery/app/FileHash.h"
 #include "recovery/fs/fat/ExFatOnDisk.h"
 #include "recovery/fs/fat/FatDriveSetup.h"
+#include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/FatRemains.h"
 #include "recovery/fs/fat/FatScanRestore.h"
@@ -88,6 +89,15 @@ public:
     // 4 by its header and media-data atoms, anything else as the entry
     // above. False only when nothing could be fed.
     bool HashFileData(const FoundFileRecord& rec, FileHash& hash);
+
+    // ---- where a found file's data begin (hashing and saving of camera
+    // movies and embedded previews) ----
+    // The block source of the volume and the first block of rec's data on
+    // it: a record of FAT remains by its cluster size, location and base; a
+    // file of this volume at its first cluster's sector (plus the record's
+    // sector offset). False for records of other structures.
+    bool FoundDataStart(const FoundFileRecord& rec, CameraMovieSource* source, uint64_t* firstBlock);
+    // ---- end of where a found file's data begin ----
 
     // Takes back a saved scan from the header record of its
     // scan-information file: the geometry, the source (looked for again;

@@ -1483,8 +1483,18 @@ bool NTFileSys::HashFoundFile(const FoundFileRecord& rec, FileHash& hash)
 bool NTFileSys::HashCameraMovie(const FoundFileRecord& rec, FileHash& hash)
 {
     // NTFS is family 4; the volume's own family is what the drive list says.
-    if (!UseCameraMovieHash(rec, m_removableVolume, m_sourceFamily) || !m_source || !m_geo.clusterBytes
-        || m_volumeStart % 512 != 0)
+    if (!UseCameraMovieHash(rec, m_removableVolume, m_sourceFamily))
+        return false;
+    CameraMovieSource source;
+    uint64_t first = 0;
+    if (!FoundDataStart(rec, &source, &first))
+        return false;
+    return HashCameraMovieFile(rec, source, first, hash);
+}
+
+bool NTFileSys::FoundDataStart(const FoundFileRecord& rec, CameraMovieSource* out, uint64_t* firstBlock)
+{
+    if (!out || !firstBlock || !m_source || !m_geo.clusterBytes || m_volumeStart % 512 != 0)
         return false;
     CameraMovieSource source;
     source.unit = 1;
@@ -1513,7 +1523,9 @@ bool NTFileSys::HashCameraMovie(const FoundFileRecord& rec, FileHash& hash)
             return false;
         first = CameraMovieBlockOfClusterSector(rec, clusterBlocks * rec.qwFirstUnit, volumeBlock);
     }
-    return HashCameraMovieFile(rec, source, first, hash);
+    *out = source;
+    *firstBlock = first;
+    return true;
 }
 
 void NTFileSys::FileFoundFilesIntoTypeView()

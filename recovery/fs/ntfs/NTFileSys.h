@@ -17,6 +17,7 @@
 // the preview, the saving engine and the hashing can read a found file's
 // data (resident, through run lists with sparse runs, or LZNT1-compressed).
 #include "recovery/app/FileHash.h"
+#include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/ntfs/NtfsLogFile.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
@@ -184,6 +185,16 @@ public:
     // atoms and media data, anything else through ReadFileData. False when a
     // read failed.
     bool HashFoundFile(const FoundFileRecord& rec, FileHash& hash);
+
+    // ---- where a found file's data begin (hashing and saving of camera
+    // movies and embedded previews) ----
+    // The source in 512-byte blocks and the first block of rec's data on
+    // it: a record of FAT remains by its cluster size, location and base; a
+    // deleted file by the first run of its file record; any other at its
+    // first cluster (plus the record's sector offset). False when the place
+    // cannot be worked out.
+    bool FoundDataStart(const FoundFileRecord& rec, CameraMovieSource* source, uint64_t* firstBlock);
+    // ---- end of where a found file's data begin ----
 
     // The file-type view of the last scan into the program's found list:
     // its found files and carved files by extension.

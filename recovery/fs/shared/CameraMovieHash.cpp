@@ -33,14 +33,21 @@ bool StopRequested()
 class ByteReader {
 public:
     explicit ByteReader(const CameraMovieSource& source)
-        : m_read(source.read), m_unit(source.unit == 0 ? 1 : source.unit), m_blockBytes(uint64_t(m_unit) * 512)
+        : m_read(source.read), m_readData(source.readData ? source.readData : source.read),
+          m_unit(source.unit == 0 ? 1 : source.unit), m_blockBytes(uint64_t(m_unit) * 512)
     {
     }
 
     bool Usable() const { return bool(m_read) && m_unit <= kMaxUnit; }
     uint64_t BlockBytes() const { return m_blockBytes; }
 
-    bool Read(uint64_t address, uint8_t* out, uint32_t bytes)
+    // A look at the source (searches, header values).
+    bool Read(uint64_t address, uint8_t* out, uint32_t bytes) { return ReadWith(m_read, address, out, bytes); }
+    // The movie's own bytes.
+    bool ReadData(uint64_t address, uint8_t* out, uint32_t bytes) { return ReadWith(m_readData, address, out, bytes); }
+
+private:
+    bool ReadWith(const CameraMovieReadFn& read, uint64_t address, uint8_t* out, uint32_t bytes)
     {
         if (!Usable() || address > std::numeric_limits<uint64_t>::max() - 2 * uint64_t(kPage) - m_blockBytes)
             return false;
@@ -48,33 +55,50 @@ public:
         const uint32_t offset = uint32_t(address % m_blockBytes);
         const uint64_t span = (uint64_t(offset) + bytes + m_blockBytes - 1) / m_blockBytes * m_blockBytes;
         if (offset == 0 && span == bytes)
-            return m_read(block, out, bytes);
+            return read(block, out, bytes);
         m_scratch.assign(size_t(span), 0);
-        if (!m_read(block, m_scratch.data(), uint32_t(span)))
+        if (!read(block, m_scratch.data(), uint32_t(span)))
             return false;
         std::memcpy(out, m_scratch.data() + offset, bytes);
         return true;
     }
 
-private:
     CameraMovieReadFn m_read;
+    CameraMovieReadFn m_readData;
     uint32_t m_unit;
     uint64_t m_blockBytes;
     std::vector<uint8_t> m_scratch;
 };
 
-// Feeds `bytes` bytes from `address` on, one page per read. The stop byte or
-// a failed read ends it.
-void FeedRun(ByteReader& reader, uint64_t address, uint64_t bytes, FileHash& hash)
+// The walk's feed with the note that it was ended.
+struct Feed {
+    const CameraMovieFeed& feed;
+    bool ended = false;
+    bool GoOn()
+    {
+        if (!ended && feed.goOn && !feed.goOn())
+            ended = true;
+        return !ended;
+    }
+    void Take(const uint8_t* data, size_t len)
+    {
+        if (!ended && !feed.take(reinterpret_cast<const char*>(data), len))
+            ended = true;
+    }
+};
+
+// Feeds `bytes` bytes from `address` on, one page per read. The feed or a
+// failed read ends it.
+void FeedRun(ByteReader& reader, uint64_t address, uint64_t bytes, Feed& feed)
 {
     uint8_t page[kPage];
     while (bytes > 0) {
-        if (StopRequested())
+        if (!feed.GoOn())
             return;
-        if (!reader.Read(address, page, kPage))
+        if (!reader.ReadData(address, page, kPage))
             return;
         const uint32_t take = uint32_t(std::min<uint64_t>(bytes, kPage));
-        hash.AddData(reinterpret_cast<const char*>(page), take);
+        feed.Take(page, take);
         bytes -= take;
         address += kPage;
     }
@@ -125,17 +149,17 @@ bool FindMediaData(ByteReader& reader, uint64_t start, int64_t pagesBack, uint64
 
 // Feeds the media-data atom at `at` of (signed) size s, and a "skip" atom
 // that follows it.
-void FeedMediaData(ByteReader& reader, uint64_t at, int32_t s, FileHash& hash)
+void FeedMediaData(ByteReader& reader, uint64_t at, int32_t s, Feed& feed)
 {
     uint8_t page[kPage];
     int64_t left = s;
     while (left > 0) {
-        if (StopRequested())
+        if (!feed.GoOn())
             return;
-        if (!reader.Read(at, page, kPage))
+        if (!reader.ReadData(at, page, kPage))
             return;
         if (left >= kPage) {
-            hash.AddData(reinterpret_cast<const char*>(page), kPage);
+            feed.Take(page, kPage);
             left -= kPage;
             at += kPage;
             continue;
@@ -155,9 +179,9 @@ void FeedMediaData(ByteReader& reader, uint64_t at, int32_t s, FileHash& hash)
         }
         if (haveNext && std::memcmp(next + 4, "skip", 4) == 0) {
             const uint64_t skip = std::min<uint64_t>(LoadBE32(next), kCameraMovieMaxAtomBytes);
-            FeedRun(reader, at, tail + skip, hash);
+            FeedRun(reader, at, tail + skip, feed);
         } else {
-            hash.AddData(reinterpret_cast<const char*>(page), tail);
+            feed.Take(page, tail);
         }
         return;
     }
@@ -287,7 +311,21 @@ bool CameraMovieBlockFromNtfsRecordAt(const CameraMovieSource& source, const Fou
 bool HashCameraMovieFile(const FoundFileRecord& rec, const CameraMovieSource& source, uint64_t firstBlock,
                          FileHash& hash)
 {
+    CameraMovieFeed feed;
+    feed.take = [&hash](const char* data, size_t len) {
+        hash.AddData(data, len);
+        return true;
+    };
+    feed.goOn = [] { return !StopRequested(); };
+    WalkCameraMovieFile(rec, source, firstBlock, feed);
+    return true;
+}
+
+bool WalkCameraMovieFile(const FoundFileRecord& rec, const CameraMovieSource& source, uint64_t firstBlock,
+                         const CameraMovieFeed& movieFeed)
+{
     ByteReader reader(source);
+    Feed feed{movieFeed};
     // Byte addresses stay far below the top of the 64-bit range, so that the
     // page arithmetic below cannot wrap.
     if (!reader.Usable() || firstBlock > (std::numeric_limits<uint64_t>::max() / 4) / reader.BlockBytes())
@@ -296,8 +334,8 @@ bool HashCameraMovieFile(const FoundFileRecord& rec, const CameraMovieSource& so
 
     const auto fallback = [&]() {
         if (rec.nSize > 0)
-            FeedRun(reader, start, uint64_t(rec.nSize), hash);
-        return true;
+            FeedRun(reader, start, uint64_t(rec.nSize), feed);
+        return !feed.ended;
     };
 
     const uint32_t valueOffset = MediaValueOffset(rec.bReaderDetail);
@@ -318,12 +356,14 @@ bool HashCameraMovieFile(const FoundFileRecord& rec, const CameraMovieSource& so
     if (!reader.Read(media, page, kPage) || LoadBE32(page) == 0)
         return fallback();
 
-    FeedRun(reader, start, std::min<uint64_t>(uint64_t(h) + 24, kCameraMovieMaxAtomBytes), hash);
+    FeedRun(reader, start, std::min<uint64_t>(uint64_t(h) + 24, kCameraMovieMaxAtomBytes), feed);
+    if (feed.ended)
+        return false;
 
     if (!FindMediaData(reader, start, pagesBack, &media) || !reader.Read(media, page, kPage))
         return true;
     const int32_t s = int32_t(LoadBE32(page));
     if (s > 0)
-        FeedMediaData(reader, media, s, hash);
-    return true;
+        FeedMediaData(reader, media, s, feed);
+    return !feed.ended;
 }

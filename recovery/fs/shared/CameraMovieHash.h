@@ -25,6 +25,20 @@ using CameraMovieReadFn = std::function<bool(uint64_t block, void* buffer, uint3
 struct CameraMovieSource {
     CameraMovieReadFn read;
     uint32_t unit = 1; // sector-size factor of the source; 0 counts as 1
+    // Reads of the movie's bytes themselves (the header, media-data and
+    // "skip" runs and the fallback run); empty: read. The searches and the
+    // header's values always go through read, so that a copy can answer a
+    // failed data read differently (sector by sector, zeros) from a failed
+    // look at a place where the data might be.
+    CameraMovieReadFn readData;
+};
+
+// Where the bytes of a walked movie go. take receives them in file order and
+// goOn is asked before every read of the movie's bytes; either returning
+// false ends the walk at once.
+struct CameraMovieFeed {
+    std::function<bool(const char* data, size_t len)> take;
+    std::function<bool()> goOn;
 };
 
 // A source served by a carving sector reader for one drive.
@@ -80,3 +94,10 @@ constexpr uint64_t kCameraMovieMaxAtomBytes = 256ull << 20;
 // digest's input. Returns true (the digest is always stored).
 bool HashCameraMovieFile(const FoundFileRecord& rec, const CameraMovieSource& source, uint64_t firstBlock,
                          FileHash& hash);
+
+// The same walk handing the movie's bytes to feed (HashCameraMovieFile is
+// this walk with the digest as take and the scan's stop byte as goOn).
+// Returns false when feed ended the walk, true when it ran to its end
+// (a failed read ends only the part it belongs to).
+bool WalkCameraMovieFile(const FoundFileRecord& rec, const CameraMovieSource& source, uint64_t firstBlock,
+                         const CameraMovieFeed& feed);

@@ -344,24 +344,85 @@ bool HashRange(CarveSectorReader& reader, uint8_t drive, uint32_t factor, uint64
 }
 } // namespace
 
+std::vector<CarvedFilePiece> CarvedFilePieces(const FoundFileRecord& rec, uint32_t sectorFactor)
+{
+    std::vector<CarvedFilePiece> pieces;
+    const uint64_t U = 512ull * (sectorFactor ? sectorFactor : 1);
+    if (rec.nSize <= 0 || rec.qwFirstUnit > UINT64_MAX / U)
+        return pieces;
+    const uint64_t start = rec.qwFirstUnit * U;
+    auto add = [&pieces](uint64_t offset, uint64_t length) {
+        if (length > 0)
+            pieces.push_back({offset, length});
+    };
+    // Unit numbers of a damaged or loaded header piece stay far below the
+    // top of the 64-bit range before they are turned into bytes.
+    auto bytesOf = [U](uint64_t unit, uint64_t* out) {
+        if (unit > (UINT64_MAX / 4) / U)
+            return false;
+        *out = unit * U;
+        return true;
+    };
+    const VideoHeaderPiece* h =
+        rec.dwVideoPieceKey ? gApp.hashVideoHeaderByIndex.value(uint32_t(rec.dwVideoPieceKey), nullptr) : nullptr;
+    uint64_t second = 0;
+    uint64_t third = 0;
+    if (h) {
+        switch (h->bKind) {
+        case kVideoIndexFirstJoined:
+            if (h->qwDataPosition != 0 && bytesOf(h->qwDataPosition, &second)) {
+                add(start, h->dwHeaderLength);
+                add(second, h->dwMdatSize);
+                return pieces;
+            }
+            break;
+        case kVideoIndexFirstJoined500:
+            if (h->qwDataPosition != 0 && bytesOf(h->qwDataPosition, &second)) {
+                // The atom's type lies second offset bytes into its sector, its
+                // size 4 bytes before; the piece starts on the sector that holds
+                // the byte 131,568 bytes before the type.
+                constexpr uint64_t kLead = 131568;
+                const uint64_t type = second + h->dwDataMdatOffset;
+                const uint64_t from = type >= kLead ? (type - kLead) / U * U : 0;
+                const uint64_t end = type >= 4 ? type - 4 + h->dwMdatSize : 0;
+                add(start, h->dwHeaderLength);
+                if (end > from)
+                    add(from, end - from);
+                return pieces;
+            }
+            break;
+        case kVideoDataFirst:
+            if (h->qwMoovBlock != 0 && bytesOf(h->qwMoovBlock, &third)) {
+                add(start, uint64_t(h->dwHeaderLength) + h->dwMdatSize);
+                add(third, h->dwMoovLength);
+                return pieces;
+            }
+            break;
+        case kVideoDataFirstAt500:
+            if (h->qwMoovBlock != 0 && bytesOf(h->qwMoovBlock, &third)) {
+                // The header piece ends with the atom's 16-byte header; the
+                // content runs up to the index atom.
+                add(start, h->dwHeaderLength);
+                if (h->dwMdatSize > 16 && third >= h->dwMdatSize - 16)
+                    add(third - (h->dwMdatSize - 16), h->dwMdatSize - 16);
+                add(third, h->dwMoovLength);
+                return pieces;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    add(start, uint64_t(rec.nSize));
+    return pieces;
+}
+
 bool HashCarvedFileData(CarveSectorReader& reader, uint8_t driveNo, uint32_t sectorFactor,
                         const FoundFileRecord& rec, FileHash& hash)
 {
     const uint32_t factor = sectorFactor ? sectorFactor : 1;
-    const uint64_t U = 512u * factor;
-    if (rec.nSize <= 0)
-        return true;
-    const uint64_t start = rec.qwFirstUnit * U;
-    if (rec.dwVideoPieceKey != 0) {
-        const VideoHeaderPiece* h = gApp.hashVideoHeaderByIndex.value(uint32_t(rec.dwVideoPieceKey), nullptr);
-        if (h) {
-            if (h->bKind == kVideoIndexFirstJoined && h->qwDataPosition != 0)
-                return HashRange(reader, driveNo, factor, start, h->dwHeaderLength, hash)
-                       && HashRange(reader, driveNo, factor, h->qwDataPosition * U, h->dwMdatSize, hash);
-            if (h->bKind == kVideoDataFirst && h->qwMoovBlock != 0)
-                return HashRange(reader, driveNo, factor, start, uint64_t(h->dwHeaderLength) + h->dwMdatSize, hash)
-                       && HashRange(reader, driveNo, factor, h->qwMoovBlock * U, h->dwMoovLength, hash);
-        }
-    }
-    return HashRange(reader, driveNo, factor, start, uint64_t(rec.nSize), hash);
+    for (const CarvedFilePiece& piece : CarvedFilePieces(rec, factor))
+        if (!HashRange(reader, driveNo, factor, piece.offset, piece.length, hash))
+            return false;
+    return true;
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "recovery/fs/shared/LowMemoryCheck.h"
 
@@ -111,6 +112,30 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& options);
 // pieces exist, else the data join), updating the sizes of the found
 // records. Clears a pending stop first. Returns the records updated.
 uint32_t JoinRecordedVideoPieces(RawFileSys& rawFs, uint8_t driveNo);
+
+// One run of bytes of a carved file on its source.
+struct CarvedFilePiece {
+    uint64_t offset = 0; // bytes from the source's start
+    uint64_t length = 0;
+};
+
+// The runs of bytes a carved file stands for, in file order; its first
+// unit is rec.qwFirstUnit (units of sectorFactor x 512 bytes). A movie whose
+// pieces were joined (a header piece under its video piece key) is made of
+// them by the join's kind:
+// - index first, joined with a data piece whose "mdat" opens a sector: the
+//   header, then the media-data atom from that sector;
+// - index first, joined with a data piece whose "mdat" type lies at byte 500
+//   of its sector: the header, then the run from the sector that holds the
+//   byte 131,568 bytes before that atom's type up to the atom's end;
+// - data first: the header with its media data, then the index atom;
+// - data first with the "mdat" type at byte 500 of a sector (its 16-byte
+//   atom header closes the header piece): the header, the media content
+//   that ends where the index atom begins, then the index atom.
+// A join that was never completed (no data or index piece paired) and a
+// record without a known header piece stand for the record's own run;
+// pieces of no length are left out.
+std::vector<CarvedFilePiece> CarvedFilePieces(const FoundFileRecord& rec, uint32_t sectorFactor);
 
 // The bytes a carved file stands for (a joined movie from its pieces),
 // fed into hash; false on a read error.

@@ -1,0 +1,64 @@
+#pragma once
+// What the savers of carved files, camera movies and embedded previews
+// share: the name of a record, reading byte runs of a block source in large
+// chunks (the last read clamped to the source's end, a failed read read
+// again block by block with zeros where a block stays unreadable), and how
+// an output ends by the way its copy ended.
+#include "recovery/fs/shared/CameraMovieHash.h"
+#include "recovery/fs/shared/RawDataCarving.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QSavingFilesThread;
+class SavedFileOutput;
+struct FoundFileRecord;
+
+namespace carvedsave {
+
+// How a copy ended.
+enum class End {
+    Whole,      // every byte read
+    Incomplete, // unreadable parts written as zeros (the user chose to keep the file)
+    Dropped,    // unreadable parts and the user chose to leave the file out
+    Stopped,    // "Abort Immediately"
+    Refused,    // the destination refused a write
+};
+
+// The record's name (at most 255 characters).
+QString RecordName(const FoundFileRecord& rec);
+
+// Where the bytes of one file go.
+struct Feed {
+    // Asked before each read; false: stop now.
+    std::function<bool()> goOn;
+    // The bytes in file order; false: the destination refused them.
+    std::function<bool(const char* data, size_t len)> take;
+    // Asked once, at the first block that stays unreadable; false: leave the
+    // file out. Empty: go on with zeros.
+    std::function<bool()> unreadable;
+    // After each chunk with the bytes handed over so far.
+    std::function<void(uint64_t done)> progress;
+};
+
+// Reads the runs (byte offsets on the source) in chunks of chunkBytes.
+// sourceBytes (0: unknown) clamps the reads: bytes past the source's end
+// are unreadable.
+End FeedRuns(const CameraMovieSource& source, uint64_t sourceBytes, const std::vector<CarvedFilePiece>& runs,
+             uint32_t chunkBytes, const Feed& feed);
+
+// A read function over source that answers a failed read block by block:
+// blocks that stay unreadable are zeros, and the first one of the file asks
+// unreadable (false: the read fails and *dropped is set).
+CameraMovieReadFn WithBlockFallback(const CameraMovieSource& source, const std::function<bool()>& unreadable,
+                                    bool* asked, bool* incomplete, bool* dropped);
+
+// Ends out by how its copy ended: a whole or kept copy is closed (times
+// applied in folder mode, counted as saved); a dropped or stopped one is
+// removed. Returns 1 when the file stands saved.
+uint8_t FinishOutput(QSavingFilesThread& job, SavedFileOutput& out, End end, const FoundFileRecord& rec,
+                     const QString& destName, bool folderMode);
+
+} // namespace carvedsave
