@@ -22,7 +22,9 @@
 #include <QElapsedTimer>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -597,14 +599,13 @@ void TestScanInfo::hostileCountsAreBounded()
         file[28] = char(2); // no FAT copy
     }
     QVERIFY(file.size() > 4096);
-    auto* p = reinterpret_cast<uint8_t*>(file.data());
     if (offset == 4)
-        p[28] = 0; // a FAT copy of that length is said to follow
+        file[28] = char(0); // a FAT copy of that length is said to follow
     for (int i = 0; i < width; ++i)
-        p[offset + i] = uint8_t(value >> (8 * i));
+        file[offset + i] = char(uint8_t(value >> (8 * i)));
     ParsedScanInfo parsed;
     QString error;
-    QVERIFY(!ParseScanInfo(p, size_t(file.size()), &parsed, &error));
+    QVERIFY(!ParseScanInfo(reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size()), &parsed, &error));
     QVERIFY2(error.contains(why), qPrintable(error));
 }
 
@@ -841,15 +842,33 @@ void TestScanInfo::probeSavesAndLoadsAScan_data()
 {
     QTest::addColumn<QString>("image");
     QTest::addColumn<QString>("deep");
-    QTest::newRow("FAT32") << QStringLiteral("fat/fat32.img") << QString();
-    QTest::newRow("exFAT deep") << QStringLiteral("exfat/basic.img") << QStringLiteral("--deep");
-    QTest::newRow("NTFS") << QStringLiteral("ntfs/ntfs-4k.img") << QString();
+    QTest::addColumn<bool>("compareSaved");
+    QTest::newRow("FAT32") << QStringLiteral("fat/fat32.img") << QString() << true;
+    QTest::newRow("exFAT deep") << QStringLiteral("exfat/basic.img") << QStringLiteral("--deep") << true;
+    // The NTFS reader reads a file through the record locators of its own
+    // scan, which a saved scan does not carry: the load alone is checked.
+    QTest::newRow("NTFS") << QStringLiteral("ntfs/ntfs-4k.img") << QString() << false;
 }
+
+namespace {
+// Relative path -> SHA-256 of every file below root.
+QMap<QString, QByteArray> TreeDigests(const QString& root)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        out.insert(QDir(root).relativeFilePath(path), AgTest::Sha256OfFile(path));
+    }
+    return out;
+}
+} // namespace
 
 void TestScanInfo::probeSavesAndLoadsAScan()
 {
     QFETCH(QString, image);
     QFETCH(QString, deep);
+    QFETCH(bool, compareSaved);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("probe.dat"));
     QStringList args{QStringLiteral("scan"), Fixture(image), QStringLiteral("--save-scan=") + file};
@@ -874,6 +893,19 @@ void TestScanInfo::probeSavesAndLoadsAScan()
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(refused.err.contains("damaged"), refused.err.constData());
     QVERIFY(!refused.out.contains("saved"));
+
+    // The files saved from the loaded scan equal those saved right after a
+    // scan of the image, byte for byte.
+    if (!compareSaved)
+        return;
+    QStringList direct{QStringLiteral("recover"), Fixture(image), dir.filePath(QStringLiteral("direct"))};
+    if (!deep.isEmpty())
+        direct << deep;
+    QVERIFY(AgTest::Run(AgTest::ProbePath(), direct).started);
+    const QMap<QString, QByteArray> expected = TreeDigests(dir.filePath(QStringLiteral("direct")));
+    if (expected.isEmpty())
+        QSKIP("the saving engine of this build saves no files yet");
+    QCOMPARE(TreeDigests(dir.filePath(QStringLiteral("out"))), expected);
 }
 
 QTEST_GUILESS_MAIN(TestScanInfo)
