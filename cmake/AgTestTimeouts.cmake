@@ -29,6 +29,7 @@ set(AG_TEST_TIMEOUTS
   tst_ntfs_clusters       90  #  3.1 s   12.4 s
   tst_signature_probe     90  #  4.4 s   12.9 s
   tst_e2e_scans          240  #  7-9 s (four scans through the main window)
+  tst_scaninfo           180  #  7.4 s    9.7 s (seven round trips, 3,000 damaged files)
   # Fixture scripts, from an empty fixture folder.
   fixture_carving_media      180  #  8.9 s
   fixture_carving_raw        180  #  1.9 s
