@@ -37,11 +37,8 @@ bool IsSupportedWriterKind(uint8_t kind)
 
 uint32_t ScanInfoVersionNumber()
 {
-#ifdef AG_PARTNER_BUILD
-    const char* text = "17.2.0.0";
-#else
+    // The program's version text (the About box shows the same).
     const char* text = "12.3.0.2";
-#endif
     uint32_t n = 0;
     for (const char* p = text; *p; ++p)
         if (*p >= '0' && *p <= '9')
