@@ -189,7 +189,7 @@ struct SaveResult {
 // older file there stays until the new one replaces it whole).
 SaveResult WriteScanInfoFile(const ScanInfoSaveInput& input, const QString& path);
 
-// The pieces, public for tests.
+// The steps of a save, public for tests.
 // The second block for the input at the given local time text.
 void BuildSourceBlock(const ScanInfoSaveInput& input, const QString& dateText, ScanInfoSourceBlock* out);
 QString ScanInfoDateText(); // now, "2026-12-17 Thu 14:03:09" (day name of the locale)
