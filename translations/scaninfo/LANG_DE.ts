@@ -43,4 +43,107 @@
         <translation>Schließen</translation>
     </message>
 </context>
+<context>
+    <name>ScanInfoText</name>
+    <message>
+        <source>Untitled Disk</source>
+        <translation>Unbenannter Datenträger</translation>
+    </message>
+    <message>
+        <source>Saving the scan of this file system is not supported yet.</source>
+        <translation>Das Speichern des Scans dieses Dateisystems wird noch nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>There is no scan to save.</source>
+        <translation>Es gibt keinen Scan zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Invalid Handle</source>
+        <translation>Ungültiges Handle</translation>
+    </message>
+    <message>
+        <source>The scan information could not be written: %1</source>
+        <translation>Die Scan-Informationen konnten nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The scan file is damaged: %1</source>
+        <translation>Die Scan-Datei ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>the FAT copy is cut short.</source>
+        <translation>die FAT-Kopie ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>the cluster map is cut short.</source>
+        <translation>die Cluster-Tabelle ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>the folder records are cut short.</source>
+        <translation>die Ordnereinträge sind abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>the $MFT run list is cut short.</source>
+        <translation>die Run-Liste von $MFT ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>the journal records are cut short.</source>
+        <translation>die Journaleinträge sind abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>out of memory.</source>
+        <translation>nicht genügend Speicher.</translation>
+    </message>
+    <message>
+        <source>the drive records are cut short.</source>
+        <translation>die Laufwerkseinträge sind abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>the selected source is cut short.</source>
+        <translation>die gewählte Quelle ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>it ends inside a found record.</source>
+        <translation>sie endet innerhalb eines gefundenen Eintrags.</translation>
+    </message>
+    <message>
+        <source>the sector size is not possible.</source>
+        <translation>die Sektorgröße ist nicht möglich.</translation>
+    </message>
+    <message>
+        <source>the volume position is not possible.</source>
+        <translation>die Lage des Volumes ist nicht möglich.</translation>
+    </message>
+    <message>
+        <source>The file is not a scan information file.</source>
+        <translation>Die Datei ist keine Scan-Informationsdatei.</translation>
+    </message>
+    <message>
+        <source>Loading a saved scan of this file system is not supported yet.</source>
+        <translation>Das Laden eines gespeicherten Scans dieses Dateisystems wird noch nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The source of the saved scan was not found.</source>
+        <translation>Die Quelle des gespeicherten Scans wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The source of the saved scan was not found. Please attach %1.</source>
+        <translation>Die Quelle des gespeicherten Scans wurde nicht gefunden. Bitte schließen Sie %1 an.</translation>
+    </message>
+    <message>
+        <source>The source of the saved scan could not be opened: %1</source>
+        <translation>Die Quelle des gespeicherten Scans konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>The BitLocker volume of the saved scan could not be unlocked.</source>
+        <translation>Das BitLocker-Volume des gespeicherten Scans konnte nicht entsperrt werden.</translation>
+    </message>
+    <message>
+        <source>Error in Scan File</source>
+        <translation>Fehler in der Scan-Datei</translation>
+    </message>
+    <message>
+        <source>Entries Found</source>
+        <translation>Einträge gefunden</translation>
+    </message>
+</context>
 </TS>

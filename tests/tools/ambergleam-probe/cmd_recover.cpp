@@ -10,6 +10,11 @@
 // exists already in DEST is saved under a new name ("Rename All"); unreadable
 // parts are saved as zeros and the file is listed as incomplete.
 //
+// recover --from-scan=FILE DEST [...]: the found list, the drive list and
+// the reader come from a saved scan-information file instead of a scan (the
+// saved source must be there again); "loaded N" on standard output tells
+// how many found records the file gave back.
+//
 // --write-limit=BYTES (tests): the destination refuses writes after that
 // many bytes, as a full disk does.
 //
@@ -34,6 +39,7 @@
 #include "recovery/scan/CurrentSourceFamily.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
+#include "recovery/scanning/ScanInfoReader.h"
 #include "recovery/scanning/ScanWorker.h"
 
 #include <QCoreApplication>
@@ -47,6 +53,7 @@ namespace {
 struct RecoverArgs {
     QString image;
     QString dest;
+    QString fromScan;
     bool deep = false;
     int volume = 0;
     bool zip = false;
@@ -68,6 +75,10 @@ bool ParseArgs(const QStringList& args, RecoverArgs* out)
             out->writeLimit = a.mid(14).toLongLong(&ok);
             if (!ok || out->writeLimit < 0)
                 return false;
+        } else if (a.startsWith(QLatin1String("--from-scan="))) {
+            out->fromScan = a.mid(12);
+            if (out->fromScan.isEmpty())
+                return false;
         } else if (a.startsWith(QLatin1String("--volume="))) {
             bool ok = false;
             out->volume = a.mid(9).toInt(&ok);
@@ -75,7 +86,7 @@ bool ParseArgs(const QStringList& args, RecoverArgs* out)
                 return false;
         } else if (a.startsWith(QLatin1String("--"))) {
             return false;
-        } else if (out->image.isEmpty()) {
+        } else if (out->image.isEmpty() && out->fromScan.isEmpty()) {
             out->image = a;
         } else if (out->dest.isEmpty()) {
             out->dest = a;
@@ -83,7 +94,22 @@ bool ParseArgs(const QStringList& args, RecoverArgs* out)
             return false;
         }
     }
-    return !out->image.isEmpty() && !out->dest.isEmpty() && !(out->zip && out->zipEach);
+    return (!out->image.isEmpty() || !out->fromScan.isEmpty()) && !out->dest.isEmpty() && !(out->zip && out->zipEach);
+}
+
+// Loads the saved scan into the program's state as resuming it does.
+bool LoadSavedScan(const QString& file)
+{
+    scaninfo::ScanInfoLoadOptions options;
+    options.env = DefaultScanSourceEnvironment();
+    const scaninfo::ScanInfoLoadResult r = scaninfo::ReadScanInfoFile(file, options);
+    QCoreApplication::processEvents();
+    if (!r.loaded) {
+        ProbeErr(QStringLiteral("recover: %1: %2").arg(file, r.error));
+        return false;
+    }
+    ProbeOut(QStringLiteral("loaded %1").arg(r.filed));
+    return true;
 }
 
 // The N-th volume node of the list, or the first disk node when the list
@@ -147,13 +173,68 @@ uint32_t CheckEverything()
     return files;
 }
 
+// Checks every found record and saves them into a.dest; 0 when the save ran
+// to its end.
+int SaveEverything(const RecoverArgs& a)
+{
+    int rc = 0;
+    gApp.nResultViewMode = 1;
+    gApp.bSelectionIsAll = 1;
+    const uint32_t files = CheckEverything();
+    QSavingFilesThread saver;
+    // Names that exist already get new ones, as "Rename All" gives them.
+    QObject::connect(&saver, &QSavingFilesThread::FileExistAction, &saver,
+                     [](QString*, const QString&) {
+                         gApp.bFileExistSkip = gApp.bFileExistSkipAll = gApp.bFileExistRename = 0;
+                         gApp.bFileExistOverwrite = gApp.bFileExistOverwriteAll = 0;
+                         gApp.bFileExistRenameAll = 1;
+                     },
+                     Qt::DirectConnection);
+    QObject::connect(&saver, &QSavingFilesThread::SaveDestinationError, &saver,
+                     [](const QString& text) { ProbeErr(QStringLiteral("recover: %1").arg(text)); },
+                     Qt::DirectConnection);
+    QDir().mkpath(a.dest);
+    if (a.writeLimit >= 0)
+        platform::WritableFile::SetWriteLimitForTests(a.writeLimit);
+    saver.StartSaving(QDir(a.dest).absolutePath(), uint8_t(a.zip || a.zipEach), uint8_t(a.zip), 1, 1, 0,
+                      gApp.pFoundRoot, files);
+    saver.wait();
+    QCoreApplication::processEvents();
+    ProbeOut(QStringLiteral("saved %1").arg(saver.nSavedFiles));
+    for (const QString& path : saver.lstIncompleteFiles)
+        ProbeOut(QStringLiteral("incomplete %1").arg(path));
+    if (!saver.strDestinationError.isEmpty())
+        rc = 1;
+    return rc;
+}
+
+int RecoverFromScan(const RecoverArgs& a)
+{
+    int rc = LoadSavedScan(a.fromScan) ? 0 : 1;
+    if (rc == 0 && !gApp.pFoundRoot) {
+        ProbeErr(QStringLiteral("recover: the saved scan %1 holds nothing to save").arg(a.fromScan));
+        rc = 1;
+    }
+    if (rc == 0)
+        rc = SaveEverything(a);
+    FreeFoundList();
+    gApp.pFatFileSys.Reset();
+    gApp.pExFatFileSys.Reset();
+    gApp.pNtfsFileSys.Reset();
+    scaninfo::ReleaseLoadedScanSource();
+    InstallDriveList(DriveList());
+    return rc;
+}
+
 int RunRecover(const QStringList& args)
 {
     RecoverArgs a;
     if (!ParseArgs(args, &a)) {
-        ProbeErr(QStringLiteral("usage: recover IMAGE DEST [--deep] [--volume=N] [--zip|--zip-each] [--write-limit=BYTES]"));
+        ProbeErr(QStringLiteral("usage: recover IMAGE|--from-scan=FILE DEST [--deep] [--volume=N] [--zip|--zip-each] [--write-limit=BYTES]"));
         return 2;
     }
+    if (!a.fromScan.isEmpty())
+        return RecoverFromScan(a);
     auto& registry = platform::DeviceRegistry::Instance();
     registry.MapImageFiles({a.image});
     registry.Refresh();
@@ -190,35 +271,8 @@ int RunRecover(const QStringList& args)
             rc = 1;
         }
     }
-    if (rc == 0) {
-        gApp.nResultViewMode = 1;
-        gApp.bSelectionIsAll = 1;
-        const uint32_t files = CheckEverything();
-        QSavingFilesThread saver;
-        // Names that exist already get new ones, as "Rename All" gives them.
-        QObject::connect(&saver, &QSavingFilesThread::FileExistAction, &saver,
-                         [](QString*, const QString&) {
-                             gApp.bFileExistSkip = gApp.bFileExistSkipAll = gApp.bFileExistRename = 0;
-                             gApp.bFileExistOverwrite = gApp.bFileExistOverwriteAll = 0;
-                             gApp.bFileExistRenameAll = 1;
-                         },
-                         Qt::DirectConnection);
-        QObject::connect(&saver, &QSavingFilesThread::SaveDestinationError, &saver,
-                         [](const QString& text) { ProbeErr(QStringLiteral("recover: %1").arg(text)); },
-                         Qt::DirectConnection);
-        QDir().mkpath(a.dest);
-        if (a.writeLimit >= 0)
-            platform::WritableFile::SetWriteLimitForTests(a.writeLimit);
-        saver.StartSaving(QDir(a.dest).absolutePath(), uint8_t(a.zip || a.zipEach), uint8_t(a.zip), 1, 1, 0,
-                          gApp.pFoundRoot, files);
-        saver.wait();
-        QCoreApplication::processEvents();
-        ProbeOut(QStringLiteral("saved %1").arg(saver.nSavedFiles));
-        for (const QString& path : saver.lstIncompleteFiles)
-            ProbeOut(QStringLiteral("incomplete %1").arg(path));
-        if (!saver.strDestinationError.isEmpty())
-            rc = 1;
-    }
+    if (rc == 0)
+        rc = SaveEverything(a);
     worker.reset();
     FreeFoundList();
     if (typesLoaded)
@@ -234,5 +288,5 @@ int RunRecover(const QStringList& args)
 
 } // namespace
 
-const ProbeCommand kProbeRecover{"recover", "IMAGE DEST [--deep] [--volume=N] [--zip|--zip-each] [--write-limit=BYTES]  save every found file",
+const ProbeCommand kProbeRecover{"recover", "IMAGE|--from-scan=FILE DEST [--deep] [--volume=N] [--zip|--zip-each] [--write-limit=BYTES]  save every found file",
                                  RunRecover};

@@ -1,8 +1,11 @@
-// ambergleam-probe scan IMAGE [--deep] [--folder=PATH]: scans the volume of an
-// image, or each volume of a disk image, with the reader of its file system
-// and prints the found-list dump of each (recovery/scan/FoundListDump.h:
-// volume, path, size, deleted, sha256 of the data a save would write); a
-// line of counts per volume goes to standard error.
+// ambergleam-probe scan IMAGE [--deep] [--folder=PATH] [--save-scan=FILE]:
+// scans the volume of an image, or each volume of a disk image, with the
+// reader of its file system and prints the found-list dump of each
+// (recovery/scan/FoundListDump.h: volume, path, size, deleted, sha256 of the
+// data a save would write); a line of counts per volume goes to standard
+// error. --save-scan writes the scan of the first volume into a
+// scan-information file, as the program saves a scan of that volume opened
+// from its image file.
 //
 // The image is opened as the program opens it: mapped as a disk, read
 // through its container (raw, split raw, E01, AFF, VMDK, VDI, VHD, VHDX),
@@ -30,10 +33,12 @@
 #include "recovery/scan/ResultSink.h"
 #include "tests/tools/ambergleam-probe/ProbeFoundDump.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/scanning/ScanInfoFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -56,6 +61,61 @@ struct ScanReport {
 
 // --folder=PATH: only that folder of the volume and what lies below it.
 QString g_chosenFolder;
+// --save-scan=FILE, the image, and whether the scan was saved (or failed to).
+QString g_saveScanPath;
+QString g_imagePath;
+bool g_saveDone = false;
+bool g_saveFailed = false;
+
+void PutSaveScanner(CDosPartition& s, scaninfo::ScanInfoSaveInput* in) { in->kind = scaninfo::WriterKind::Fat; in->fat = &s; }
+void PutSaveScanner(CexFAT& s, scaninfo::ScanInfoSaveInput* in) { in->kind = scaninfo::WriterKind::ExFat; in->exfat = &s; }
+void PutSaveScanner(NTFileSys& s, scaninfo::ScanInfoSaveInput* in) { in->kind = scaninfo::WriterKind::Ntfs; in->ntfs = &s; }
+
+// The scan of the volume at slot, saved as a scan of the volume opened from
+// the image file: one file-backed volume node (a volume of an image, or the
+// image itself when it is the volume) in a drive list of its own.
+template <typename Scanner>
+void SaveScan(Scanner& scanner, const VolumeSlot& slot, uint8_t family)
+{
+    g_saveDone = true;
+    DriveList list;
+    VolumeRecord* v = NewVolumeRecord();
+    const DriveNodeKind kind = slot.firstSector ? DriveNodeKind::ImageVolume : DriveNodeKind::ForensicVolume;
+    DriveNode* node = NewDriveNode(kind, 257, v);
+    AppendDriveNode(list, node);
+    SetBackingPath(node, QFileInfo(g_imagePath).absoluteFilePath());
+    v->firstSector = slot.firstSector;
+    v->sectorCount = slot.length / 512;
+    v->lastSector = slot.firstSector + v->sectorCount - 1;
+    v->family = family;
+    v->sectorSizeFactor = 1;
+    scaninfo::ScanInfoSaveInput in;
+    PutSaveScanner(scanner, &in);
+    in.driveList = list.head;
+    in.selected = node;
+    in.volumeStartSector = slot.firstSector;
+    in.sourcePath = QFileInfo(g_imagePath).absoluteFilePath();
+    in.sourceIsFile = true;
+    in.foundBytes = gApp.nFoundBytes.load();
+    in.entryCount = gApp.nFoundEntries.load();
+    const scaninfo::SaveResult r = scaninfo::WriteScanInfoFile(in, g_saveScanPath);
+    if (r.outcome != scaninfo::SaveOutcome::Saved) {
+        ProbeErr(QStringLiteral("scan: the scan could not be saved: %1").arg(r.error));
+        g_saveFailed = true;
+    } else {
+        ProbeErr(QStringLiteral("# saved %1 records into %2").arg(r.recordsWritten).arg(g_saveScanPath));
+    }
+    FreeDriveList(list);
+}
+
+uint8_t FamilyOf(ScannerCode code)
+{
+    switch (code) {
+    case ScannerCode::ExFat: return uint8_t(VolumeFamily::ExFat);
+    case ScannerCode::Ntfs: return uint8_t(VolumeFamily::Ntfs);
+    default: return uint8_t(VolumeFamily::Fat);
+    }
+}
 
 // Runs a scanner into the found list (emptied first) and writes the dump;
 // the scanner stays alive for the dump, which reads every file through it.
@@ -72,6 +132,8 @@ ScanReport ScanAndDump(Scanner& scanner, ScannerCode code, ByteSource& source, c
               : deep                   ? scanner.StartDeepScan(intake)
                                        : scanner.StartQuickScan(intake);
     ResultSink::Instance().Flush();
+    if (!g_saveScanPath.isEmpty() && !g_saveDone)
+        SaveScan(scanner, slot, FamilyOf(code));
     const FoundDataReader reader = [&](const FoundFileRecord& rec, FileHash& hash) {
         return read(rec, [&](const char* p, size_t n) {
             hash.AddData(p, n);
@@ -254,15 +316,18 @@ int RunScan(const QStringList& args)
             deep = true;
         else if (a.startsWith(QLatin1String("--folder=")))
             g_chosenFolder = a.mid(9);
+        else if (a.startsWith(QLatin1String("--save-scan=")))
+            g_saveScanPath = a.mid(12);
         else if (path.isEmpty())
             path = a;
         else
             return 2;
     }
     if (path.isEmpty()) {
-        ProbeErr(QStringLiteral("usage: scan IMAGE [--deep] [--folder=PATH]"));
+        ProbeErr(QStringLiteral("usage: scan IMAGE [--deep] [--folder=PATH] [--save-scan=FILE]"));
         return 2;
     }
+    g_imagePath = path;
     QString error;
     bool failed = false; // a volume could not be opened or scanned
     std::vector<OpenVolume> volumes = ImageVolumes(path, &error, &failed);
@@ -323,9 +388,9 @@ int RunScan(const QStringList& args)
     FreeFoundList();
     if (typesLoaded)
         FreeFileTypeLists();
-    return failed || scanned == 0 ? 1 : 0;
+    return failed || g_saveFailed || scanned == 0 ? 1 : 0;
 }
 
 } // namespace
 
-const ProbeCommand kProbeScan{"scan", "IMAGE [--deep]  found list of the volume(s) of an image", RunScan};
+const ProbeCommand kProbeScan{"scan", "IMAGE [--deep] [--save-scan=FILE]  found list of the volume(s) of an image", RunScan};
