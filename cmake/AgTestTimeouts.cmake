@@ -38,6 +38,7 @@ set(AG_TEST_TIMEOUTS
   tst_results_search     240  # ~16 s CPU (every hit of an NTFS image revealed under the sanitizers)
   tst_save_fat           120  #  ~8 s   11.3 s (tsk_recover runs, 16 MiB images copied under the sanitizers)
   tst_scaninfo           180  #  7.4 s    9.7 s (seven round trips, 3,000 damaged files)
+  tst_recover_acceptance 300  # eight images saved whole by the probe and compared with the kit
   # Fixture scripts, from an empty fixture folder.
   fixture_carving_media      180  #  8.9 s
   fixture_carving_raw        180  #  1.9 s

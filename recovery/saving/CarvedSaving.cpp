@@ -11,12 +11,7 @@ namespace carvedsave {
 
 QString RecordName(const FoundFileRecord& rec)
 {
-    if (!rec.pName)
-        return QString();
-    int n = 0;
-    while (n < 255 && rec.pName[n])
-        ++n;
-    return QString::fromUtf16(rec.pName, n);
+    return QSavingFilesThread::SavedRecordName(rec);
 }
 
 namespace {

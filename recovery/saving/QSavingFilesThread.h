@@ -384,6 +384,9 @@ public:
     // The name a cluster saver gives a record (at most 255 characters; the
     // own id for a record without a name).
     static QString SavedRecordName(const FoundFileRecord& rec);
+    // Whether a preview list names an embedded picture (first offset, first
+    // length or second offset not zero).
+    static bool HasEmbeddedPreviews(const FoundFileRecord& rec);
     // A record of an older NTFS volume found in a FAT or exFAT volume's
     // unused space (saved through the NTFS saver).
     static bool IsNtfsRemainsRecord(const FoundFileRecord& rec);

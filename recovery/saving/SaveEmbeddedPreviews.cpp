@@ -143,3 +143,12 @@ QString QSavingFilesThread::WriteEmbeddedPreview(const CameraMovieSource& source
     out.Close();
     return out.Failed() ? QString() : written;
 }
+
+bool QSavingFilesThread::HasEmbeddedPreviews(const FoundFileRecord& rec)
+{
+    if (!rec.pFragments)
+        return false;
+    uint32_t v[3];
+    std::memcpy(v, rec.pFragments, sizeof v);
+    return v[0] != 0 || v[1] != 0 || v[2] != 0;
+}

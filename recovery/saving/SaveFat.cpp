@@ -27,17 +27,6 @@ constexpr uint64_t kNtfsRemainsBase = 0xFFFFFE;
 // A unit larger than this is refused (exFAT clusters reach 32 MiB).
 constexpr uint32_t kMaxUnitBytes = 64u << 20;
 
-// Whether a preview list names an embedded picture (first offset, first
-// length or second offset not zero).
-bool HasEmbeddedPreviews(const FoundFileRecord& rec)
-{
-    if (!rec.pFragments)
-        return false;
-    uint32_t v[3];
-    std::memcpy(v, rec.pFragments, sizeof v);
-    return v[0] != 0 || v[1] != 0 || v[2] != 0;
-}
-
 } // namespace
 
 QString QSavingFilesThread::SavedRecordName(const FoundFileRecord& rec)

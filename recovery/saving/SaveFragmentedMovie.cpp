@@ -143,7 +143,16 @@ uint8_t QSavingFilesThread::ZipFragmentedMovieItem(FoundFileRecord& rec)
     // Nothing is created for a movie whose first block cannot be read.
     if (StartMovie(*this, rec, name, &source, &first)) {
         SavedFileOutput out(*this);
-        const bool opened = bZipSingleFile ? out.OpenArchiveEntry(name) : out.OpenOwnArchive(name);
+        bool opened = false;
+        if (bZipSingleFile) {
+            opened = out.OpenArchiveEntry(name);
+        } else {
+            // An archive of that name is never replaced without an answer.
+            gApp.bFileExistSkip = 0;
+            QString destName;
+            const uint32_t existed = MakeDestinationName(destName, name, uint64_t(rec.nSize > 0 ? rec.nSize : 0));
+            opened = !SkipByExistAnswer(existed) && out.OpenOwnArchive(destName);
+        }
         if (opened) {
             const End end = WalkMovie(
                 *this, rec, source, first, [&out](const char* d, size_t n) { return out.Write(d, n); },

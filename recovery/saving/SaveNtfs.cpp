@@ -29,30 +29,6 @@ namespace {
 // Hash reader selector of NTFS for the hashing while saving.
 constexpr uint8_t kNtfsHashReader = 2;
 
-QString RecordName(const FoundFileRecord& rec)
-{
-    if (!rec.pName)
-        return QString();
-    size_t len = 0;
-    while (len < 255 && rec.pName[len])
-        ++len;
-    return QString::fromUtf16(rec.pName, int(len));
-}
-
-bool HasEmbeddedPreviews(const FoundFileRecord& rec)
-{
-    if (!rec.pFragments)
-        return false;
-    uint32_t v[3];
-    std::memcpy(v, rec.pFragments, sizeof v);
-    return v[0] || v[1] || v[2];
-}
-
-bool HashWhileSaving(const QSavingFilesThread& job)
-{
-    return (gApp.nProductMode == 6 || gApp.nProductMode == 7) && gApp.bHashDuringSaving && !job.bCreateZip
-           && !gApp.bScanThreadRunning.load();
-}
 
 } // namespace
 
@@ -199,7 +175,7 @@ void QSavingFilesThread::AddNtfsFileToZip(FoundFileRecord& rec, uint8_t* readOk,
 {
     if (gApp.bStopSaving)
         return;
-    const QString name = RecordName(rec);
+    const QString name = SavedRecordName(rec);
     SavedFileOutput out(*this);
     const bool opened = out.OpenArchiveEntry(name);
     WriteNtfsEntry(out, opened, rec, name, readOk, saved);
@@ -219,7 +195,7 @@ uint8_t QSavingFilesThread::SaveNtfsFileData(FoundFileRecord& rec, bool journalR
 {
     if (gApp.bStopSaving)
         return 0;
-    const QString name = RecordName(rec);
+    const QString name = SavedRecordName(rec);
     emit StepPrgValue();
     strCurrentFile = name;
     emit SetProgressMsg3(tr("File") + QStringLiteral(": ") + name);
@@ -301,7 +277,7 @@ uint8_t QSavingFilesThread::SaveNtfsFileData(FoundFileRecord& rec, bool journalR
 
 uint8_t QSavingFilesThread::SaveNtfsItem(FoundFileRecord& rec, uint8_t parentDeleted)
 {
-    if (HashWhileSaving(*this))
+    if (HashWhileSaving())
         ComputeItemHashes(rec, kNtfsHashReader);
     if (bRemovableSource && IsCameraMovieRecord(rec))
         return bCreateZip ? ZipFragmentedMovieItem(rec) : SaveFragmentedMovieItem(rec);
@@ -317,7 +293,7 @@ uint32_t QSavingFilesThread::HashNtfsFile(FoundFileRecord& rec, uint8_t askOnSto
     // Nothing is hashed in an archive mode, and nothing without a hash.
     if (bCreateZip || !pCurrentHash)
         return 0;
-    const QString name = RecordName(rec);
+    const QString name = SavedRecordName(rec);
     emit StepPrgValue();
     strCurrentFile = name;
     emit SetProgressMsg3(tr("File") + QStringLiteral(": ") + name);

@@ -43,12 +43,12 @@ QList<BodyEntry> FlsBody(const QString& image)
             continue;
         BodyEntry e;
         e.path = f[1];
-        if (e.path.endsWith(QLatin1String(" ($FILE_NAME)")) || e.path.contains(QLatin1String("(Volume Label Entry)")))
-            continue;
         if (e.path.endsWith(QLatin1String(" (deleted)"))) {
             e.deleted = true;
             e.path.chop(10);
         }
+        if (e.path.endsWith(QLatin1String(" ($FILE_NAME)")) || e.path.contains(QLatin1String("(Volume Label Entry)")))
+            continue;
         if (e.path.startsWith(QLatin1Char('/')))
             e.path.remove(0, 1);
         const QString top = e.path.section(QLatin1Char('/'), 0, 0);
@@ -153,9 +153,12 @@ private slots:
         QTest::addColumn<QString>("image");
         QTest::addColumn<bool>("emptyListed"); // the reader lists empty files
         QTest::addColumn<QStringList>("reusedDeleted"); // deleted files whose clusters another file took
-        QTest::newRow("FAT12") << "fat/fat12.img" << false << QStringList();
-        QTest::newRow("FAT16") << "fat/fat16.img" << false << QStringList();
-        QTest::newRow("FAT32") << "fat/fat32.img" << false << QStringList{QStringLiteral("GAP1.BIN")};
+        // GAP1.BIN's clusters were taken by a fragmented file after it was
+        // deleted: what lies there now is not what the kit skips to.
+        const QStringList gap{QStringLiteral("AP1.BIN")};
+        QTest::newRow("FAT12") << "fat/fat12.img" << false << gap;
+        QTest::newRow("FAT16") << "fat/fat16.img" << false << gap;
+        QTest::newRow("FAT32") << "fat/fat32.img" << false << gap;
         QTest::newRow("exFAT") << "exfat/basic.img" << false << QStringList();
         QTest::newRow("NTFS 4 KiB clusters") << "ntfs/ntfs-4k.img" << true << QStringList();
         QTest::newRow("NTFS 512-byte clusters") << "ntfs/ntfs-512.img" << true << QStringList();
@@ -192,7 +195,7 @@ private slots:
             const SavedFile& s = saved[key];
             QVERIFY2(s.size == e.size, qPrintable(what));
             QVERIFY2(s.mtime == e.mtime, qPrintable(QStringLiteral("%1: time %2, the kit says %3").arg(what).arg(s.mtime).arg(e.mtime)));
-            if (!(e.deleted && reusedDeleted.contains(e.path.section(QLatin1Char('/'), -1))))
+            if (!(e.deleted && reusedDeleted.contains(e.path.section(QLatin1Char('/'), -1).mid(1))))
                 QVERIFY2(AgTest::Sha256OfFile(s.path) == IcatSha(path, e.inode, e.deleted), qPrintable(what));
             ++compared;
         }

@@ -9,6 +9,7 @@
 #include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/fs/shared/FoundSink.h"
+#include "recovery/saving/DestinationNames.h"
 #include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/saving/SavedFileOutput.h"
 #include "platform/BlockIo.h"
@@ -72,7 +73,8 @@ struct Job {
         job.strCurrentFolder = job.strDestPath;
         job.bySourceFamily = family;
     }
-    QString Path(const QString& name) const { return job.strCurrentFolder + name; }
+    // Where a file of that found name is saved (names are made safe first).
+    QString Path(const QString& name) const { return job.strCurrentFolder + SafeDestinationName(name); }
     // Saves into the folder of a record's path (made below the destination).
     void EnterFolderOf(const QString& path)
     {

@@ -16,6 +16,7 @@
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "recovery/fs/ntfs/NtfsRemains.h"
 #include "recovery/fs/shared/FoundListIntake.h"
+#include "recovery/saving/DestinationNames.h"
 #include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/saving/SavedFileOutput.h"
 #include "recovery/scan/FoundList.h"
@@ -380,7 +381,7 @@ private slots:
                 continue;
             job.IntoFolder(QString::number(++folder));
             QCOMPARE(int(job.thread.SaveNtfsItem(rec, 0)), 1);
-            const QString saved = job.thread.strCurrentFolder + QString::fromUtf16(rec.pName);
+            const QString saved = job.thread.strCurrentFolder + SafeDestinationName(QString::fromUtf16(rec.pName));
             QVERIFY2(ReadAll(saved) == kit.value(it.key()), qPrintable(it.key()));
             met << it.key();
             ++compared;

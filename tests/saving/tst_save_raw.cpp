@@ -644,21 +644,32 @@ private slots:
         const QString folder = m_dest.path() + QStringLiteral("/movie/") + QTest::currentDataTag();
         std::unique_ptr<QSavingFilesThread> job(NewJob(folder));
         QCOMPARE(job->SaveFragmentedMovieItem(rec), uint8_t(1));
-        QCOMPARE(ReadAll(folder + QStringLiteral("/MVI_0001.MOV")), expected);
+        QCOMPARE(ReadAll(folder + QStringLiteral("/MVI-0001.MOV")), expected); // "_" is one of the replaced characters
 
         FileHash hash(QCryptographicHash::Sha256);
         job->pCurrentHash = &hash;
         QCOMPARE(job->HashFragmentedMovieFile(rec, 0), 1u);
         QCOMPARE(hash.Result().toHex(), AgTest::Sha256(expected));
 
+        // The archive of its own, where the plain file no longer stands
+        // (a file of that name would make the archive take a copy name).
+        QVERIFY(QFile::remove(folder + QStringLiteral("/MVI-0001.MOV")));
         job->bCreateZip = 1;
         QCOMPARE(job->ZipFragmentedMovieItem(rec), uint8_t(1));
-        QuaZip zip(folder + QStringLiteral("/MVI_0001.MOV.zip"));
+        QuaZip zip(folder + QStringLiteral("/MVI-0001.MOV.zip"));
         QVERIFY(zip.open(QuaZip::mdUnzip));
-        QVERIFY(zip.setCurrentFile(QStringLiteral("MVI_0001.MOV")));
+        QVERIFY(zip.setCurrentFile(QStringLiteral("MVI-0001.MOV")));
         QuaZipFile entry(&zip);
         QVERIFY(entry.open(QIODevice::ReadOnly));
         QCOMPARE(entry.readAll(), expected);
+        entry.close();
+        zip.close();
+        // The same movie archived again never replaces the first archive:
+        // nobody answers the file-exists question, so both are kept.
+        const QByteArray firstArchive = ReadAll(folder + QStringLiteral("/MVI-0001.MOV.zip"));
+        QCOMPARE(job->ZipFragmentedMovieItem(rec), uint8_t(1));
+        QCOMPARE(ReadAll(folder + QStringLiteral("/MVI-0001.MOV.zip")), firstArchive);
+        QVERIFY(QFile::exists(folder + QStringLiteral("/Copy1_MVI-0001.MOV.zip")));
         gApp.pFatFileSys.Reset();
         delete volume;
     }
