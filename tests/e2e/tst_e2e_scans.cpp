@@ -21,6 +21,7 @@
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
+#include "recovery/ui/recover/QSavingMainWindow.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/widgets/ResultViews.h"
@@ -29,7 +30,11 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QFrame>
 #include <QLabel>
 #include <QSet>
@@ -126,6 +131,19 @@ private:
         // The end of the job and the last batch reach the page.
         QTRY_COMPARE_WITH_TIMEOUT(results->RecordsShown(), FoundRecordCount(), kScanLimitMs);
         QVERIFY(!thread->DeepScan() || expectedThread == ScanWorkerKind::Fat);
+    }
+
+    // The tile of the volume at the start of the disk (not its lost-drive entry).
+    QPushButton* VolumeTile() const
+    {
+        for (CustomVolumeButton* t : RecoverFrom()->VolumeTiles()) {
+            const uint32_t number = t->GetDriveId().toUInt();
+            for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
+                if (n->nodeNumber == number && IsVolumeSource(n->kind) && n->record
+                    && VolumeOf(n)->rawVolumeMarker != 16)
+                    return t;
+        }
+        return nullptr;
     }
 
     void CheckPageTotals()
@@ -233,17 +251,7 @@ private slots:
         const int expected = AgTest::FlsLiveFiles(path, emptyListed, 2048);
         QVERIFY(expected > 0);
         MapAndShow(path);
-        // The volume at the start of the disk (not its lost-drive entry).
-        QPushButton* tile = nullptr;
-        for (CustomVolumeButton* t : RecoverFrom()->VolumeTiles()) {
-            const uint32_t number = t->GetDriveId().toUInt();
-            for (DriveNode* n = gApp.pDriveListHead; n && !tile; n = n->next)
-                if (n->nodeNumber == number && IsVolumeSource(n->kind) && n->record
-                    && VolumeOf(n)->rawVolumeMarker != 16)
-                    tile = t;
-            if (tile)
-                break;
-        }
+        QPushButton* tile = VolumeTile();
         QVERIFY(tile);
         ScanFromTile(tile, thread);
         QCOMPARE(AgTest::FoundLiveFiles(), expected);
@@ -261,6 +269,70 @@ private slots:
         QVERIFY(ResultPage()->ScanTitle().startsWith(QStringLiteral("Scanning ")));
         QCOMPARE(QString::fromUtf8(ReadScanSummaryField(gApp.pScanSummary->scanType)), QStringLiteral("Quick Scan"));
         QCOMPARE(QString::fromUtf8(ReadScanSummaryField(gApp.pScanSummary->fileSystem)), fileSystem);
+    }
+
+    // Recover from the action bar after a scan: the destination dialog is
+    // answered with a folder, the saving thread saves every checked file,
+    // and the live files hold what The Sleuth Kit reads from the volume.
+    void recoverSavesWhatTheKitReads()
+    {
+        AG_REQUIRE_TOOL(QStringLiteral("tsk_recover"));
+        const QString path = Fixture(QStringLiteral("e2e/fat32-disk.img"));
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QTemporaryDir kit;
+        QCOMPARE(AgTest::Run(QStringLiteral("tsk_recover"), {QStringLiteral("-a"), QStringLiteral("-o"), QStringLiteral("2048"),
+                                                             path, kit.path()})
+                     .exitCode,
+                 0);
+        QMultiHash<QByteArray, QString> expected;
+        QDirIterator k(kit.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (k.hasNext()) {
+            const QString f = k.next();
+            if (QFileInfo(f).size() > 0)
+                expected.insert(AgTest::Sha256OfFile(f), f.mid(kit.path().size()));
+        }
+        QVERIFY(expected.size() > 3);
+
+        MapAndShow(path);
+        QPushButton* tile = VolumeTile();
+        QVERIFY(tile);
+        ScanFromTile(tile, ScanWorkerKind::Fat);
+        ScanResultPageWdgt* results = ResultPage();
+        QTRY_VERIFY_WITH_TIMEOUT(results->m_pStatusTextLabel->text().startsWith(QStringLiteral("Marked ")),
+                                 kScanLimitMs);
+
+        QTemporaryDir dest;
+        m_modalCloser.stop();
+        AgTest::AnswerModals([&dest](QWidget* modal) {
+            auto* dialog = qobject_cast<QSavingMainWindow*>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            dialog->DestinationLineEdit->setText(dest.path());
+            dialog->StartRecoveryButton->setEnabled(true);
+            dialog->StartRecoveryButton->click();
+        });
+        m_window->RecoverFromResultPage();
+        AgTest::ClearModalAnswers();
+        QSavingFilesThread* saver = results->SavingThread();
+        QVERIFY(saver->isRunning() || saver->isFinished());
+        // Questions of the save (deleted files whose clusters lie past the
+        // volume ask about unreadable data) are closed unanswered: the
+        // thread keeps such files with zeros.
+        m_modalCloser.start(50);
+        QTRY_VERIFY_WITH_TIMEOUT(saver->isFinished(), kScanLimitMs);
+        QCoreApplication::processEvents();
+        QVERIFY2(saver->strDestinationError.isEmpty(), qPrintable(saver->strDestinationError));
+
+        QSet<QByteArray> saved;
+        QDirIterator it(dest.path() + QStringLiteral("/#Root"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            saved.insert(AgTest::Sha256OfFile(it.next()));
+        for (auto e = expected.constBegin(); e != expected.constEnd(); ++e)
+            QVERIFY2(saved.contains(e.key()), qPrintable(e.value() + QStringLiteral(" was not saved whole")));
+        // After the save nothing is marked any more.
+        QCOMPARE(results->pFolderTree->topLevelItem(0)->checkState(0), Qt::Unchecked);
     }
 
     // The whole disk of a carving fixture: the raw scan finds every file

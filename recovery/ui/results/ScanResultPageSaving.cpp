@@ -92,10 +92,15 @@ bool ScanResultPageWdgt::RecoverFlowDestination(QString* destination)
     auto* dialog = new QSavingMainWindow(gApp.CurrentPageId(), this);
     dialog->AdvancedSettingsButton->setEnabled(true);
     dialog->AdvancedSettingsButton->show();
+    // The dialog is the page's child: should the page go during the modal
+    // loop, the dialog goes with it and the flow ends.
+    QPointer<ScanResultPageWdgt> page(this);
     QPointer<QSavingMainWindow> box(dialog);
-    if (!RunAlertDialog(dialog) || !box)
+    CenterWidgetInRect(dialog, MainRect(this));
+    const int result = dialog->exec();
+    if (!page || !box)
         return false;
-    const bool start = box->result() == QDialog::Accepted && box->StartRecoveryButton->isChecked();
+    const bool start = result == QDialog::Accepted && box->StartRecoveryButton->isChecked();
     const QString text = box->DestinationLineEdit->text();
     delete box.data();
     if (!start)
