@@ -72,6 +72,7 @@ void ScanResultPageWdgt::InitSaving()
     connect(t, &T::StepPrgTempCurrVal, this, &P::OnStepPrgTempCurrVal);
     connect(t, &T::SavingProgress, this, &P::OnSavingProgress);
     connect(t, &T::ShowHideProgressTemp, this, &P::onSavingShowHideProgressTemp);
+    connect(t, &T::OnUncheckAllSelectedItem, this, &P::OnUncheckAllSelectedItems);
     connect(t, &T::ProcessFinish, this, &P::OnSavingProcessFinish);
     connect(t, &T::SaveDestinationError, this, &P::OnSaveDestinationError);
     // The thread waits in these until the page has answered or updated.
@@ -365,6 +366,15 @@ void ScanResultPageWdgt::OnSavingProgress(ulong value)
 {
     if (m_pSavingProgress)
         m_pSavingProgress->prgBarTemp->setValue(int(value));
+}
+
+void ScanResultPageWdgt::OnUncheckAllSelectedItems(ulong total)
+{
+    if (!m_pSavingProgress)
+        return;
+    m_pSavingProgress->prgMsg3->setPlainText(tr("Updating list..."));
+    m_pSavingProgress->prgBarTemp->reset();
+    m_pSavingProgress->prgBarTemp->setRange(0, int(std::min<ulong>(total, INT32_MAX)));
 }
 
 void ScanResultPageWdgt::onSavingShowHideProgressTemp(bool show)

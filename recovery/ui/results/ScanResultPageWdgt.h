@@ -895,6 +895,9 @@ public slots:
     void OnStepPrgTempCurrVal(ulong value);
     void OnSavingProgress(ulong value);
     void onSavingShowHideProgressTemp(bool show);
+    // The thread unchecks every record after a save: the progress dialog
+    // says so and counts the records.
+    void OnUncheckAllSelectedItems(ulong total);
     void onCheckUNCHECKEDListAfterSave(const SaveTreeUpdate& entry, int setGray);
     void onCheckUNCHECKEDDirAfterSave(ulong id, int setGray, uchar fsCode);
     void onFileExistAction(QString* out, const QString& name);
