@@ -753,7 +753,7 @@ void TestScanInfo::threadSavesAndLoads()
     QSignalSpy complete(&thread, &ThreadForSavingScanInfo::CompleteProcess);
     QSignalSpy status(&thread, &ThreadForSavingScanInfo::ScanFileStatus);
     QVERIFY(thread.Start(path, ThreadForSavingScanInfo::kModeSave, 3));
-    QVERIFY(complete.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!complete.isEmpty(), 60000); // the signal may come before a wait would start
     QCOMPARE(complete.at(0).at(0).toUInt(), 3u);
     QVERIFY(thread.ScanInfoSaved());
     QVERIFY(status.isEmpty());
@@ -765,7 +765,7 @@ void TestScanInfo::threadSavesAndLoads()
     QSignalSpy expanded(&thread, &ThreadForSavingScanInfo::SetExpandedTree);
     QSignalSpy shown(&thread, &ThreadForSavingScanInfo::ShowRootChildItems);
     QVERIFY(thread.StartBitLockerLoad(path, ThreadForSavingScanInfo::kModeLoad, QStringLiteral("123456-654321"), 0, 0));
-    QVERIFY(shown.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 60000); // the signal may come before a wait would start
     QVERIFY(thread.wait(60000));
     QCOMPARE(expanded.size(), 1);
     QCOMPARE(shown.at(0).at(0).toBool(), true);
@@ -806,7 +806,7 @@ void TestScanInfo::secondStartStopsTheRunningJobOnly()
     QVERIFY(!thread.Start(dir.filePath(QStringLiteral("other.dat")), ThreadForSavingScanInfo::kModeSave, 0));
     QVERIFY(t.elapsed() < 5000); // refused at once, not after the job
     proceed.release();
-    QVERIFY(aborted.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!aborted.isEmpty(), 60000); // the signal may come before a wait would start
     QVERIFY(thread.wait(60000));
     QCOMPARE(aborted.at(0).at(0).toUInt(), 1u);
     QVERIFY(complete.isEmpty());
@@ -816,7 +816,7 @@ void TestScanInfo::secondStartStopsTheRunningJobOnly()
     QCOMPARE(gApp.bStopScan.load(), uint8_t(0));
     disconnect(hold);
     QVERIFY(thread.Start(path, ThreadForSavingScanInfo::kModeSave, 1));
-    QVERIFY(complete.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!complete.isEmpty(), 60000); // the signal may come before a wait would start
     QVERIFY(QFileInfo::exists(path));
 }
 
@@ -828,7 +828,7 @@ void TestScanInfo::threadLoadOfMissingFileStillEnds()
     QSignalSpy expanded(&thread, &ThreadForSavingScanInfo::SetExpandedTree);
     QSignalSpy shown(&thread, &ThreadForSavingScanInfo::ShowRootChildItems);
     QVERIFY(thread.Start(QStringLiteral("/nonexistent/scan.dat"), ThreadForSavingScanInfo::kModeLoad, 0));
-    QVERIFY(shown.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 60000); // the signal may come before a wait would start
     QVERIFY(thread.wait(60000));
     QCOMPARE(status.size(), 1);
     QVERIFY(status.at(0).at(0).toString().contains(QStringLiteral("Error in Scan File")));
