@@ -499,7 +499,7 @@ void TestSavingHash::interruptedHashOnlyRun()
     QSignalSpy finished(m_thread.get(), &QSavingFilesThread::HashProcessFinish);
 
     m_thread->StartHashing();
-    QVERIFY(finished.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000); // the run may end before a wait would start
 
     QCOMPARE(finished.at(0).at(0).toBool(), stopInsideFirstFile);
     if (stopInsideFirstFile) {
