@@ -146,6 +146,9 @@ public:
     // ("Abort Immediately"); true to go on. A "Save File && Abort" answer is
     // remembered and ends the run after the current file (FinishFileAbort).
     bool ContinueAfterStopTest(const QString& fileName);
+    // A saver starts a file: its name becomes the current file and the
+    // progress dialog's file line.
+    void AnnounceFile(const QString& name);
     // After each file: applies a pending "Save File && Abort".
     void FinishFileAbort();
     // A part of fileName stayed unreadable after the sector-by-sector

@@ -98,8 +98,7 @@ uint8_t QSavingFilesThread::SaveExFatItem(FoundFileRecord& rec, uint8_t parentDe
     emit StepPrgValue();
     emit ShowHideProgressTemp(true);
     const QString name = SavedRecordName(rec);
-    strCurrentFile = name;
-    emit SetProgressMsg3(tr("File") + QLatin1String(": ") + name);
+    AnnounceFile(name);
     gApp.bFileExistSkip = 0;
     const uint8_t result = SaveClusterFile(rec, name, units, source);
     FinishFileAbort();
@@ -127,8 +126,7 @@ uint32_t QSavingFilesThread::HashExFatFile(FoundFileRecord& rec, uint8_t askOnSt
     emit StepPrgValue();
     emit ShowHideProgressTemp(true);
     const QString name = SavedRecordName(rec);
-    strCurrentFile = name;
-    emit SetProgressMsg3(tr("File") + QLatin1String(": ") + name);
+    AnnounceFile(name);
     if (bCreateZip)
         return 0;
     return HashClusterFile(rec, name, units, source, askOnStop != 0);

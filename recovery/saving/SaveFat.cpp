@@ -384,8 +384,7 @@ uint8_t QSavingFilesThread::SaveFatItem(FoundFileRecord& rec, uint8_t parentDele
     const ClusterUnitSource source = FatUnitSource(rec, parentDeleted, &units);
     emit ShowHideProgressTemp(true);
     const QString name = SavedRecordName(rec);
-    strCurrentFile = name;
-    emit SetProgressMsg3(tr("File") + QLatin1String(": ") + name);
+    AnnounceFile(name);
     gApp.bFileExistSkip = 0;
     const uint8_t result = SaveClusterFile(rec, name, units, source);
     FinishFileAbort();
@@ -418,8 +417,7 @@ uint32_t QSavingFilesThread::HashFatFile(FoundFileRecord& rec, uint8_t askOnStop
     const ClusterUnitSource source = FatUnitSource(rec, 0, &units);
     emit ShowHideProgressTemp(true);
     const QString name = SavedRecordName(rec);
-    strCurrentFile = name;
-    emit SetProgressMsg3(tr("File") + QLatin1String(": ") + name);
+    AnnounceFile(name);
     if (bCreateZip)
         return 0;
     return HashClusterFile(rec, name, units, source, askOnStop != 0);

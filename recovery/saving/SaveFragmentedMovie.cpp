@@ -93,8 +93,7 @@ bool StartMovie(QSavingFilesThread& job, const FoundFileRecord& rec, const QStri
 {
     emit job.StepPrgValue();
     emit job.ShowHideProgressTemp(true);
-    job.strCurrentFile = name;
-    emit job.SetProgressMsg3(QSavingFilesThread::tr("File") + QStringLiteral(": ") + name);
+    job.AnnounceFile(name);
     emit job.SetProgressTemp(100);
     if (!job.FoundDataStartOfJob(rec, source, first))
         return false;

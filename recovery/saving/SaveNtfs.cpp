@@ -197,8 +197,7 @@ uint8_t QSavingFilesThread::SaveNtfsFileData(FoundFileRecord& rec, bool journalR
         return 0;
     const QString name = SavedRecordName(rec);
     emit StepPrgValue();
-    strCurrentFile = name;
-    emit SetProgressMsg3(tr("File") + QStringLiteral(": ") + name);
+    AnnounceFile(name);
     gApp.bFileExistSkip = 0;
     const uint64_t size = uint64_t(std::max<int64_t>(rec.nSize, 0));
 
@@ -295,8 +294,7 @@ uint32_t QSavingFilesThread::HashNtfsFile(FoundFileRecord& rec, uint8_t askOnSto
         return 0;
     const QString name = SavedRecordName(rec);
     emit StepPrgValue();
-    strCurrentFile = name;
-    emit SetProgressMsg3(tr("File") + QStringLiteral(": ") + name);
+    AnnounceFile(name);
     FileHash* hash = pCurrentHash;
     const NtfsWalkEnd end = WalkNtfsFileData(
         rec, name,

@@ -76,8 +76,7 @@ uint8_t QSavingFilesThread::SaveRawItem(FoundFileRecord& rec, uint8_t)
     const QString name = carvedsave::RecordName(rec);
     emit StepPrgValue();
     emit ShowHideProgressTemp(true);
-    strCurrentFile = name;
-    emit SetProgressMsg3(tr("File") + QStringLiteral(": ") + name);
+    AnnounceFile(name);
     emit SetProgressTemp(100);
 
     CameraMovieSource source;
@@ -158,8 +157,7 @@ uint32_t QSavingFilesThread::HashRawFile(FoundFileRecord& rec, uint8_t askOnStop
     const QString name = carvedsave::RecordName(rec);
     emit StepPrgValue();
     emit ShowHideProgressTemp(true);
-    strCurrentFile = name;
-    emit SetProgressMsg3(tr("File") + QStringLiteral(": ") + name);
+    AnnounceFile(name);
     emit SetProgressTemp(100);
     if (bCreateZip || !pCurrentHash)
         return 0;

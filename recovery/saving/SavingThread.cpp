@@ -286,6 +286,12 @@ bool QSavingFilesThread::ContinueAfterStopTest(const QString& fileName)
     return true;
 }
 
+void QSavingFilesThread::AnnounceFile(const QString& name)
+{
+    strCurrentFile = name;
+    emit SetProgressMsg3(tr("File") + QLatin1String(": ") + name);
+}
+
 void QSavingFilesThread::FinishFileAbort()
 {
     if (m_pendingAbortAfterFile.exchange(0)) {
