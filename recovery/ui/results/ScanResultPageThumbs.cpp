@@ -14,10 +14,7 @@
 
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
-#include "recovery/fs/fat/CDosPartition.h"
-#include "recovery/fs/fat/CexFAT.h"
-#include "recovery/fs/ntfs/NTFileSys.h"
-#include "recovery/fs/shared/FoundListIntake.h"
+#include "recovery/preview/FoundFileData.h"
 #include "recovery/scan/CurrentSourceFamily.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/ui/results/QThumbnailThread.h"
@@ -62,21 +59,11 @@ int TextGrey(int theme)
     return theme == 2 || theme == 3 ? 255 : theme == 1 ? 60 : 0;
 }
 
-// The data of a found record, read by the reader of its file system.
+// The data of a found record, read by the reader of its file system; only a
+// whole file makes a thumbnail.
 bool ReadRecordData(const FoundFileRecord& rec, const std::function<bool(const char*, size_t)>& consume)
 {
-    switch (FoundFsCode(rec.bFileSystemCode)) {
-    case FoundFsCode::Fat:
-        return gApp.pFatFileSys && gApp.pFatFileSys->ReadFileForHash(FoundListIntake::FromRecord(rec), consume);
-    case FoundFsCode::ExFat:
-        return gApp.pExFatFileSys && gApp.pExFatFileSys->HashFileData(FoundListIntake::FromRecord(rec), consume);
-    case FoundFsCode::Ntfs: {
-        bool complete = false;
-        return gApp.pNtfsFileSys && gApp.pNtfsFileSys->ReadFileData(rec.dwOwnId, consume, &complete) && complete;
-    }
-    default:
-        return false;
-    }
+    return preview::ReadFoundFileData(rec, consume) == preview::DataOutcome::Complete;
 }
 
 QPixmap NoPreviewPixmap(int edge)
