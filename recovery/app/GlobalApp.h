@@ -376,6 +376,12 @@ public:
     // Ids of the checked and partly checked folder-tree items, filled by the
     // recover flow before a save.
     QHash<uint32_t, uint32_t> setCheckedTreeIds;
+    // Forensic report: the case details that the evidence dialog of the
+    // recover flow stored, and the details of the evidence source that the
+    // forensic pages entered, as (label, value) pairs. Written on the
+    // user-interface thread before a save starts; the report reads them.
+    QList<QPair<QString, QString>> lstCaseDetails;
+    QList<QPair<QString, QString>> lstEvidenceDetails;
 
     // ---- Result page: search by name ------------------------------------
     // Entries of hashFoundRecords that the walks since the last new search

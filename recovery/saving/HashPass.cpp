@@ -404,3 +404,19 @@ void QSavingFilesThread::WriteHashLog(const FoundFileRecord& rec)
     out.Write(bytes.constData(), size_t(bytes.size()));
     out.Close();
 }
+
+// ---- Shared with the forensic report ---------------------------------------
+
+QString SavingSourceName(const DriveNode* node)
+{
+    return SourceName(node);
+}
+
+void SavingFileDates(const FoundFileRecord& rec, uint8_t family, QDateTime* created, QDateTime* modified)
+{
+    const LogDates dates = HashLogDates(rec, family);
+    if (created)
+        *created = dates.created;
+    if (modified)
+        *modified = dates.modified;
+}

@@ -19,6 +19,7 @@
 //
 // The class is split by area; each area has its own source file and its own
 // block below.
+#include "recovery/saving/ForensicReportLayout.h"
 #include "recovery/scan/FoundFileRecord.h"
 
 #include <QMutex>
@@ -506,6 +507,38 @@ public:
     void SaveEmbeddedPreviewsFrom(const FoundFileRecord& rec, const QString& name, const CameraMovieSource& source,
                                   uint64_t firstBlock);
     // ==== end of raw ====
+
+    // ==== forensic report (ForensicReport.cpp, ForensicReportLayout.cpp) ====
+    // In the forensic product modes (6 and 7) a save ends with a PDF report,
+    // "Forensic Report.pdf" in the folder "#Forensic Report" of the
+    // destination: the case and evidence details, the report information,
+    // and one record block per file that the run saved, under the category
+    // headings of the file types. The digests of a block are those of the
+    // saved copy (read back from the destination), so that they equal what
+    // any checksum tool gives for it; a file saved into an archive shows the
+    // digests that the forensic hashing stored for it. The report is made
+    // through the destination rules (inside the destination, no link
+    // followed) and never replaces an earlier report.
+    void WriteForensicReport(uint32_t rootId);
+    // Page layout values of the report; StartSaving resets them.
+    ReportLayoutState reportLayout;
+    // One file of the run, in the order it was saved: the record and the
+    // path of its saved copy (empty when it went into an archive), with the
+    // origin path of the hash log ("File Location").
+    struct ReportedFile {
+        FoundFileRecord* rec = nullptr;
+        QString savedPath;
+        QString location;
+    };
+    std::vector<ReportedFile> lstReportedFiles;
+    // Set by SavedFileOutput when a folder-mode file closes whole: the first
+    // one after the walk cleared it is the saved copy of the item.
+    QString strLastSavedCopy;
+    // The walk: an item counts as saved; remembers it for the report.
+    void NoteReportedFile(FoundFileRecord& rec);
+    // Path of the last report written (empty when none was).
+    QString strReportPath;
+    // ==== end of forensic report ====
 
 signals:
     void ProcessStart();

@@ -253,6 +253,8 @@ void SavedFileOutput::Close()
         m_file.reset();
         if (m_failed)
             QFile::remove(m_path);
+        else if (m_job.strLastSavedCopy.isEmpty())
+            m_job.strLastSavedCopy = m_path; // the item's saved copy, for the report
         break;
     case Form::OwnArchive:
         m_entry->close();

@@ -105,6 +105,9 @@ void QSavingFilesThread::StartSaving(const QString& destPath, uint8_t createZip,
     nSavedFiles = 0;
     lstIncompleteFiles.clear();
     strDestinationError.clear();
+    reportLayout = ReportLayoutState();
+    lstReportedFiles.clear();
+    strReportPath.clear();
     strDestPath = destPath;
     bCreateZip = createZip;
     bZipSingleFile = zipSingleFile;
@@ -198,6 +201,16 @@ void QSavingFilesThread::run()
         // A destination that could not be used, or an existing archive the
         // user kept, leaves the selection as it was, so that it can be saved
         // elsewhere.
+        // The forensic modes document what the run saved, also when the
+        // user stopped it: the stop request ended the saving, not the
+        // report, which a new stop request ends early.
+        const bool stopped = gApp.bStopSaving != 0;
+        if (walked && strDestinationError.isEmpty() && (gApp.nProductMode == 6 || gApp.nProductMode == 7)) {
+            gApp.bStopSaving = 0;
+            WriteForensicReport(dwRootId);
+            if (stopped)
+                gApp.bStopSaving = 1;
+        }
         if (walked && strDestinationError.isEmpty())
             UncheckAllAfterSave();
         emit ProcessFinish(gApp.bStopSaving != 0);

@@ -289,9 +289,11 @@ bool QSavingFilesThread::SaveItem(const std::vector<FoundFileRecord*>& children,
         default: continue; // no such option: nothing is done with the file
         }
         if (wanted) {
+            strLastSavedCopy.clear();
             const uint8_t saved = DispatchItem(*rec, parentDeleted);
             if (!saved)
                 continue; // stays checked
+            NoteReportedFile(*rec);
             if ((gApp.nProductMode == 6 || gApp.nProductMode == 7) && !bCreateZip && !gApp.bScanThreadRunning)
                 WriteHashLog(*rec);
         }

@@ -75,6 +75,7 @@ void ScanResultPageWdgt::InitSaving()
     connect(t, &T::OnUncheckAllSelectedItem, this, &P::OnUncheckAllSelectedItems);
     connect(t, &T::ProcessFinish, this, &P::OnSavingProcessFinish);
     connect(t, &T::SaveDestinationError, this, &P::OnSaveDestinationError);
+    connect(t, &T::OnReportSaveInit, this, &P::ForensicReportSaveInit);
     // The thread waits in these until the page has answered or updated.
     connect(t, &T::CheckUncheckListAfterSave, this, &P::onCheckUNCHECKEDListAfterSave, Qt::BlockingQueuedConnection);
     connect(t, &T::CheckUncheckDirAfterSave, this, &P::onCheckUNCHECKEDDirAfterSave, Qt::BlockingQueuedConnection);
@@ -375,6 +376,17 @@ void ScanResultPageWdgt::OnUncheckAllSelectedItems(ulong total)
     m_pSavingProgress->prgMsg3->setPlainText(tr("Updating list..."));
     m_pSavingProgress->prgBarTemp->reset();
     m_pSavingProgress->prgBarTemp->setRange(0, int(std::min<ulong>(total, INT32_MAX)));
+}
+
+void ScanResultPageWdgt::ForensicReportSaveInit(ulong count)
+{
+    if (!m_pSavingProgress)
+        return;
+    m_pSavingProgress->SetTitle(tr("Forensic Report"));
+    m_pSavingProgress->prgMsg1->setPlainText(tr("Saving Forensic Report..."));
+    m_pSavingProgress->prgMsg3->setPlainText(tr("Getting file details..."));
+    m_pSavingProgress->prgBarTemp->reset();
+    m_pSavingProgress->prgBarTemp->setRange(0, int(std::min<ulong>(count, INT32_MAX)));
 }
 
 void ScanResultPageWdgt::onSavingShowHideProgressTemp(bool show)

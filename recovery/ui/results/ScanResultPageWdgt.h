@@ -908,6 +908,8 @@ public slots:
     void OnSetCheckUNCHECKEDListAfterSave(const SaveTreeUpdate& entry, int setGray);
     void OnSetCheckUNCHECKEDDirAfterSave(ulong id, int setGray, uchar fsCode);
     void OnSetStatusUpdateAfterSave(bool marked);
+    // The forensic report starts: the progress dialog counts its file records.
+    void ForensicReportSaveInit(ulong count);
 
 private:
     void InitSaving();

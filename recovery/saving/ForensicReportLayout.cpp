@@ -1,0 +1,257 @@
+// The pure rules of the forensic report's layout and texts.
+#include "recovery/saving/ForensicReportLayout.h"
+
+#include "recovery/carving/ExtensionCatalogue.h"
+#include "recovery/scan/FoundFileRecord.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("QSavingFilesThread", text);
+}
+
+// Cuts a line that is too long into 63-character pieces, each but the last
+// ending in "-".
+void EmitLine(const QString& line, QStringList* out)
+{
+    constexpr int kPiece = 63;
+    if (line.size() <= reportlayout::kCaseValueLimit) {
+        out->append(line);
+        return;
+    }
+    for (int at = 0; at < line.size(); at += kPiece) {
+        const bool last = at + kPiece >= line.size();
+        out->append(last ? line.mid(at) : line.mid(at, kPiece) + QLatin1Char('-'));
+    }
+}
+
+} // namespace
+
+void ReportLayoutState::StartReport(int printableWidth, int printableHeight)
+{
+    nFooterLineY = 13150;
+    nFooterLineY2 = 13150;
+    nFooterLineRight = RightEdge(printableWidth);
+    nWatermarkX = printableWidth / 2 - 1500;
+    nWatermarkY = printableHeight / 2 - 2600;
+    nWatermarkW = 3500;
+    nWatermarkH = 4500;
+    nWatermarkSrcW = 289;
+    nWatermarkSrcH = 420;
+    qwRecordNumber = 1;
+    nReportProgress = 0;
+}
+
+namespace reportlayout {
+
+QString CutCaseValue(const QString& value)
+{
+    if (value.size() > kCaseValueLimit)
+        return value.left(61) + QStringLiteral("...");
+    return value;
+}
+
+QStringList WrapNoteLines(const QString& value)
+{
+    QStringList out;
+    if (value.size() <= kCaseValueLimit) {
+        out.append(value);
+        return out;
+    }
+    const QStringList words = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() < 2) {
+        EmitLine(words.isEmpty() ? value : words.first(), &out);
+        return out;
+    }
+    QString line;
+    for (const QString& word : words) {
+        if (line.isEmpty()) {
+            line = word;
+        } else if (line.size() + word.size() < kCaseValueLimit) {
+            line += QLatin1Char(' ') + word;
+        } else {
+            EmitLine(line, &out);
+            line = word;
+        }
+    }
+    if (!line.isEmpty())
+        EmitLine(line, &out);
+    return out;
+}
+
+PreviewBox PreviewBoxFor(const QSize& image, int rowHeight)
+{
+    PreviewBox box;
+    const int h = rowHeight > 0 ? rowHeight : 250;
+    const int limit = kPreviewRows * h;
+    if (image.isEmpty())
+        return box;
+    if (image.width() > limit || image.height() > limit) {
+        // Aspect kept, the shorter side rounded to the nearest unit.
+        if (image.width() >= image.height())
+            box.drawn = QSize(limit, std::max(1, int((qint64(image.height()) * limit * 2 + image.width()) / (2 * image.width()))));
+        else
+            box.drawn = QSize(std::max(1, int((qint64(image.width()) * limit * 2 + image.height()) / (2 * image.height()))), limit);
+        box.boxHeight = limit;
+    } else {
+        box.drawn = image;
+        box.boxHeight = std::max(1, (image.height() + h - 1) / h) * h;
+    }
+    return box;
+}
+
+QString ExtensionText(const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return QStringLiteral("No Extension");
+    return name.mid(dot + 1);
+}
+
+QString FileStatusText(uint8_t foundFlags)
+{
+    if (foundFlags & kFoundDeleted)
+        return QStringLiteral("Deleted File");
+    if (foundFlags & kFoundBySignature)
+        return QStringLiteral("Raw File");
+    return QStringLiteral("Existing File");
+}
+
+QString DigestRowLabel(int code)
+{
+    static const char* const labels[] = {
+        "MD4 Hash",      "MD5 Hash",        "SHA1 Hash",       "SHA224 Hash",     "SHA256 Hash",
+        "SHA384 Hash",   "SHA512 Hash",     "SHA3_224 Hash",   "SHA3_384 Hash",   "SHA3_256 Hash",
+        "SHA3_512 Hash", "KECCAK_224 Hash", "KECCAK_256 Hash", "KECCAK_384 Hash", "KECCAK_512 Hash",
+    };
+    if (code < 1 || code > 15)
+        return QString();
+    return QString::fromLatin1(labels[code - 1]);
+}
+
+QString FileOffsetText(uint64_t firstUnit, uint32_t sectorFactor)
+{
+    // Printed as a signed 64-bit number; a unit past that range gives its
+    // wrapped value rather than an overflow.
+    const uint64_t bytes = firstUnit * uint64_t(sectorFactor) * 512u;
+    return QString::number(qint64(bytes));
+}
+
+QString ReportDateText(const QDateTime& value, bool eastAsianOrder)
+{
+    if (!value.isValid())
+        return QString();
+    return value.toString(eastAsianOrder ? QStringLiteral("yyyy.MMM.dd AP hh:mm") : QStringLiteral("MMM dd, yyyy hh:mm AP"));
+}
+
+int CategoryIndexOfName(const QString& name)
+{
+    switch (GetCategoryOfExtension(name)) {
+    case FileTypeCategory::Photos: return 0;
+    case FileTypeCategory::Video: return 1;
+    case FileTypeCategory::Document: return 2;
+    case FileTypeCategory::Text: return 3;
+    case FileTypeCategory::Archive: return 4;
+    case FileTypeCategory::Audio: return 5;
+    case FileTypeCategory::Application: return 6;
+    default: return 7;
+    }
+}
+
+QString CategoryHeading(int index)
+{
+    static const char* const headings[kCategoryCount] = {"Pictures", "Video",  "Document",     "Text",
+                                                         "Archive",  "Audio", "Applications", "Others"};
+    return index >= 0 && index < kCategoryCount ? QString::fromLatin1(headings[index]) : QString();
+}
+
+TextPairs DefaultCasePairs()
+{
+    const QString na = Tr("NA");
+    return {{Tr("Case Number"), na},   {Tr("Evidence Number"), na},   {Tr("Examiner Name"), na},
+            {Tr("Unique Description"), na}, {Tr("Notes"), na}};
+}
+
+TextPairs DefaultEvidencePairs(const EvidenceSource& s)
+{
+    TextPairs out;
+    const QString untitled = Tr("Untitled Disk");
+    const QString noSerial = Tr("000000000000");
+    auto diskPairs = [&] {
+        out.append({Tr("Model Number"), s.model.isEmpty() ? untitled : s.model});
+        out.append({Tr("Serial Number"), s.serial.isEmpty() ? noSerial : s.serial});
+        out.append({Tr("Capacity"), s.capacity});
+        out.append({Tr("Partition"), s.partitions});
+        out.append({Tr("Total Sectors"), QString::number(s.totalSectors)});
+    };
+    const bool letterKinds = s.kind == 1 || (s.kind >= 24 && s.kind <= 27);
+    auto volumePairs = [&] {
+        if (letterKinds)
+            out.append({Tr("Drive Letter"), s.volumeName.left(2)});
+        out.append({Tr("Type"), s.removable ? Tr("Removable") : Tr("Fixed")});
+        out.append({Tr("Partition Label"), s.label});
+        out.append({Tr("File System"), s.fileSystem});
+        out.append({Tr("Capacity"), s.capacity});
+        out.append({Tr("Free Space"), s.freeSpace});
+        out.append({Tr("Total Sectors"), QString::number(s.totalSectors)});
+        if (s.parentKind == 0 || s.parentKind == 4) {
+            out.append({Tr("Partition Of"), s.parentKind == 0 ? Tr("Physical Disk") : Tr("Removable Disk")});
+            out.append({Tr("Disk Model Number"), s.parentModel.isEmpty() ? untitled : s.parentModel});
+            out.append({Tr("Serial Number"), s.parentSerial.isEmpty() ? noSerial : s.parentSerial});
+            out.append({Tr("Capacity"), s.parentCapacity});
+        }
+    };
+    switch (s.kind) {
+    case 0:
+        out.append({Tr("Evidence"), Tr("Physical Disk")});
+        out.append({Tr("Type"), Tr("Fixed")});
+        diskPairs();
+        break;
+    case 4:
+        out.append({Tr("Evidence"), Tr("Removable Disk")});
+        out.append({Tr("Type"), Tr("Removable")});
+        diskPairs();
+        break;
+    case 16:
+        out.append({Tr("Evidence"), Tr("RAID Physical Disk")});
+        if (s.raidLevel == 0 || s.raidLevel == 5 || s.raidLevel == 6)
+            out.append({Tr("RAID Type"), Tr("RAID %1").arg(s.raidLevel)});
+        diskPairs();
+        break;
+    case 2:
+    case 3:
+    case 13:
+    case 14:
+        out.append({Tr("Evidence"), Tr("Lost/Deleted Volumes on Local Disk")});
+        volumePairs();
+        break;
+    case 17:
+    case 18:
+    case 19:
+        out.append({Tr("Evidence"), Tr("RAID Drive")});
+        volumePairs();
+        break;
+    case 1:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+        out.append({Tr("Evidence"), Tr("Local Disk")});
+        volumePairs();
+        break;
+    default:
+        break;
+    }
+    static const char* const vmTypes[] = {"VMWare (VMDK)", "VirtualBox (VDI)", "VirtualPC (VHD)", "Hyper-V (VHDX)"};
+    if (s.virtualDiskType >= 1 && s.virtualDiskType <= 4) {
+        out.append({Tr("Evidence Source"), Tr("Virtual Machine")});
+        out.append({Tr("VM Type"), QString::fromLatin1(vmTypes[s.virtualDiskType - 1])});
+    }
+    return out;
+}
+
+} // namespace reportlayout
