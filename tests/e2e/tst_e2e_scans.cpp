@@ -21,7 +21,11 @@
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
+#include "recovery/ui/recover/QAbortSaving.h"
+#include "recovery/ui/recover/QFileExistDlg.h"
 #include "recovery/ui/recover/QSavingMainWindow.h"
+#include "recovery/ui/recover/QSavingProgress.h"
+#include "platform/DestinationDevice.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/widgets/ResultViews.h"
@@ -38,6 +42,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QSet>
+#include <QScopeGuard>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -159,6 +165,122 @@ private:
             files += (r->bAttributes & kFoundAttrFolder) ? 0 : 1;
         QCOMPARE(gApp.nFoundFiles.load(), files);
     }
+
+
+    // ==== recover flow through the window: questions, stop, destination on the source ====
+    // What a save through the window is answered with, and what it showed.
+    struct SaveAnswers {
+        QString dest;
+        // The file-exists question: the button to press.
+        std::function<QPushButton*(QFileExistDlg*)> exists;
+        // The abort question: the button to press.
+        std::function<QPushButton*(QAbortSaving*)> abort;
+        // Press Stop (and confirm) while the file-exists question waits.
+        bool stopAtExists = false;
+        bool stopPressed = false;
+        int existsAsked = 0;
+        int abortAsked = 0;
+        QString proposedName; // the file-exists question's proposal
+        QStringList texts;    // texts of the other boxes
+    };
+
+    // Answers the window's dialogs as they come: the destination dialog with
+    // the folder, the questions of the save as the answers say; the progress
+    // dialog stays; other boxes are closed with their texts kept.
+    void AnswerSaveDialogs(SaveAnswers* a)
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto* dialog = qobject_cast<QSavingMainWindow*>(modal)) {
+            dialog->DestinationLineEdit->setText(a->dest);
+            dialog->StartRecoveryButton->setEnabled(true);
+            dialog->StartRecoveryButton->click();
+        } else if (auto* exists = qobject_cast<QFileExistDlg*>(modal)) {
+            if (a->stopAtExists && !a->stopPressed) {
+                // Stop pressed while the thread waits: the confirmation runs
+                // its own loop, so the click is posted.
+                a->stopPressed = true;
+                QSavingProgress* progress = ResultPage()->findChild<QSavingProgress*>();
+                QVERIFY(progress);
+                QTimer::singleShot(0, progress->stopBtn, &QPushButton::click);
+                return;
+            }
+            ++a->existsAsked;
+            a->proposedName = exists->RenameToValueLabel->text();
+            a->exists(exists)->click();
+        } else if (auto* confirm = qobject_cast<ExtendedMessageDlg*>(modal); confirm && a->stopPressed
+                   && gApp.bSavingRunning.load() && !gApp.bStopSaving.load()) {
+            confirm->YesButton->click();
+        } else if (auto* abort = qobject_cast<QAbortSaving*>(modal)) {
+            ++a->abortAsked;
+            a->abort(abort)->click();
+        } else if (!qobject_cast<QSavingProgress*>(modal)) {
+            for (QLabel* l : modal->findChildren<QLabel*>())
+                a->texts << l->text();
+            for (QTextEdit* e : modal->findChildren<QTextEdit*>())
+                a->texts << e->toPlainText();
+            modal->close();
+        }
+    }
+
+    // Recover from the action bar with the answers; waits for the thread's
+    // end (*started: a save ran) and, when given, for a box with that text.
+    void RecoverThroughWindow(SaveAnswers* a, QSignalSpy* finished, bool* started, const QString& message = QString())
+    {
+        m_modalCloser.stop();
+        QTimer answering;
+        connect(&answering, &QTimer::timeout, this, [this, a] { AnswerSaveDialogs(a); });
+        answering.start(20);
+        m_window->RecoverFromResultPage();
+        *started = gApp.bSavingRunning.load() || ResultPage()->SavingThread()->isRunning() || finished->count() > 0;
+        if (*started) {
+            QTRY_VERIFY_WITH_TIMEOUT(finished->count() == 1, kScanLimitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!ResultPage()->SavingThread()->isRunning(), kScanLimitMs);
+        }
+        if (!message.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(TextShown(*a, message), kScanLimitMs);
+        answering.stop();
+        m_modalCloser.start(50);
+    }
+
+    static bool TextShown(const SaveAnswers& a, const QString& text)
+    {
+        for (const QString& t : a.texts)
+            if (t.contains(text))
+                return true;
+        return false;
+    }
+
+    // The live files of the FAT32 disk fixture as the kit saves them:
+    // relative path -> SHA-256.
+    QHash<QString, QByteArray> KitFiles(const QString& image)
+    {
+        QHash<QString, QByteArray> out;
+        QTemporaryDir kit;
+        if (AgTest::Run(QStringLiteral("tsk_recover"), {QStringLiteral("-a"), QStringLiteral("-o"), QStringLiteral("2048"),
+                                                        image, kit.path()})
+                .exitCode != 0)
+            return out;
+        QDirIterator k(kit.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (k.hasNext()) {
+            const QString f = k.next();
+            out.insert(f.mid(kit.path().size() + 1), AgTest::Sha256OfFile(f));
+        }
+        return out;
+    }
+
+    // The FAT32 disk fixture scanned through the window, everything marked.
+    void ScanFat32Disk()
+    {
+        MapAndShow(Fixture(QStringLiteral("e2e/fat32-disk.img")));
+        QPushButton* tile = VolumeTile();
+        QVERIFY(tile);
+        ScanFromTile(tile, ScanWorkerKind::Fat);
+        QTRY_VERIFY_WITH_TIMEOUT(ResultPage()->m_pStatusTextLabel->text().startsWith(QStringLiteral("Marked ")),
+                                 kScanLimitMs);
+    }
+    // ==== end of recover flow through the window ====
 
 private slots:
     void initTestCase()
@@ -334,6 +456,190 @@ private slots:
         // After the save nothing is marked any more.
         QCOMPARE(results->pFolderTree->topLevelItem(0)->checkState(0), Qt::Unchecked);
     }
+
+    // ==== recover flow through the window: questions, stop, destination on the source ====
+    // A file of the save is in the destination already: the question's
+    // answer reaches the thread. Rename keeps both, Skip keeps the old file,
+    // Overwrite replaces it; every other file is saved whole.
+    void fileExistsAnswersReachTheThread_data()
+    {
+        QTest::addColumn<int>("answer"); // 0 Rename, 1 Skip, 2 Overwrite
+        QTest::newRow("Rename") << 0;
+        QTest::newRow("Skip") << 1;
+        QTest::newRow("Overwrite") << 2;
+    }
+    void fileExistsAnswersReachTheThread()
+    {
+        AG_REQUIRE_TOOL(QStringLiteral("tsk_recover"));
+        QFETCH(int, answer);
+        const QHash<QString, QByteArray> kit = KitFiles(Fixture(QStringLiteral("e2e/fat32-disk.img")));
+        QVERIFY(kit.contains(QStringLiteral("HELLO.TXT")));
+        ScanFat32Disk();
+        QTemporaryDir dest;
+        const QString root = dest.path() + QStringLiteral("/#Root");
+        QVERIFY(QDir().mkpath(root));
+        const QByteArray old("the file that was there before\n");
+        QFile present(root + QStringLiteral("/HELLO.TXT"));
+        QVERIFY(present.open(QIODevice::WriteOnly));
+        present.write(old);
+        present.close();
+
+        SaveAnswers a;
+        a.dest = dest.path();
+        a.exists = [answer](QFileExistDlg* d) { return answer == 0 ? d->RenameBtn : answer == 1 ? d->SkipBtn : d->OverBtn; };
+        a.abort = [](QAbortSaving* d) { return d->continueSaveBtn; };
+        QSignalSpy finished(ResultPage()->SavingThread(), &QSavingFilesThread::ProcessFinish);
+        bool ran = false;
+        RecoverThroughWindow(&a, &finished, &ran);
+        QVERIFY(ran);
+        QCOMPARE(finished.first().first().toBool(), false);
+        QCOMPARE(a.existsAsked, 1);
+        QCOMPARE(a.abortAsked, 0);
+
+        const QByteArray oldSha = QCryptographicHash::hash(old, QCryptographicHash::Sha256).toHex();
+        const QByteArray kitSha = kit.value(QStringLiteral("HELLO.TXT"));
+        const QByteArray nowSha = AgTest::Sha256OfFile(root + QStringLiteral("/HELLO.TXT"));
+        QCOMPARE(nowSha, answer == 2 ? kitSha : oldSha);
+        const QString renamed = root + QLatin1Char('/') + a.proposedName;
+        QVERIFY(!a.proposedName.isEmpty());
+        QVERIFY(a.proposedName != QLatin1String("HELLO.TXT"));
+        if (answer == 0)
+            QCOMPARE(AgTest::Sha256OfFile(renamed), kitSha);
+        else
+            QVERIFY(!QFileInfo::exists(renamed));
+        // The rest of the save went on: every other live file, whole.
+        QSet<QByteArray> saved;
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            saved.insert(AgTest::Sha256OfFile(it.next()));
+        for (auto e = kit.constBegin(); e != kit.constEnd(); ++e)
+            if (e.key() != QLatin1String("HELLO.TXT") && !e.value().isEmpty())
+                QVERIFY2(saved.contains(e.value()), qPrintable(e.key()));
+    }
+
+    // Stop in the middle, confirmed, while a file waits at the file-exists
+    // question; it is renamed, and the abort question comes at its first
+    // read. "Abort Immediately" leaves no partial copy, "Save File && Abort"
+    // saves it whole; either way the run ends with that file, what was saved
+    // before stays whole, the folders after it are not made, and the window
+    // says the save was aborted.
+    void stopKeepsWhatWasSaved_data()
+    {
+        QTest::addColumn<bool>("saveFile");
+        QTest::newRow("Abort Immediately") << false;
+        QTest::newRow("Save File && Abort") << true;
+    }
+    void stopKeepsWhatWasSaved()
+    {
+        AG_REQUIRE_TOOL(QStringLiteral("tsk_recover"));
+        QFETCH(bool, saveFile);
+        const QHash<QString, QByteArray> kit = KitFiles(Fixture(QStringLiteral("e2e/fat32-disk.img")));
+        QVERIFY(kit.contains(QStringLiteral("HELLO.TXT")));
+        QVERIFY(kit.contains(QStringLiteral("Photos 2024/IMG_0002.jpg")));
+        ScanFat32Disk();
+        QTemporaryDir dest;
+        const QString root = dest.path() + QStringLiteral("/#Root");
+        // The question comes at the photo folder: the root files and DOCS
+        // are saved before it.
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/Photos 2024")));
+        QFile present(root + QStringLiteral("/Photos 2024/IMG-0002.jpg"));
+        QVERIFY(present.open(QIODevice::WriteOnly));
+        present.write("before");
+        present.close();
+
+        SaveAnswers a;
+        a.dest = dest.path();
+        a.stopAtExists = true;
+        a.exists = [](QFileExistDlg* d) { return d->RenameBtn; };
+        a.abort = [saveFile](QAbortSaving* d) { return saveFile ? d->saveAbortBtn : d->AbortNowBtn; };
+        QSignalSpy finished(ResultPage()->SavingThread(), &QSavingFilesThread::ProcessFinish);
+        bool ran = false;
+        RecoverThroughWindow(&a, &finished, &ran, QStringLiteral("Saving process aborted"));
+        QVERIFY(ran);
+        QVERIFY(a.stopPressed);
+        QCOMPARE(a.existsAsked, 1);
+        QCOMPARE(a.abortAsked, 1);
+        QCOMPARE(finished.first().first().toBool(), true);
+
+        QCOMPARE(AgTest::Sha256OfFile(root + QStringLiteral("/HELLO.TXT")), kit.value(QStringLiteral("HELLO.TXT")));
+        QCOMPARE(QFile(root + QStringLiteral("/Photos 2024/IMG-0002.jpg")).size(), qint64(6));
+        const QString renamed = root + QStringLiteral("/Photos 2024/") + a.proposedName;
+        if (saveFile)
+            QCOMPARE(AgTest::Sha256OfFile(renamed), kit.value(QStringLiteral("Photos 2024/IMG_0002.jpg")));
+        else
+            QVERIFY2(!QFileInfo::exists(renamed), qPrintable(renamed));
+        // Every file saved before the stop holds the kit's data (or is a
+        // deleted file, which the kit leaves out); none is partial.
+        int savedLive = 0;
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            const QString rel = f.mid(root.size() + 1);
+            if (kit.contains(rel)) {
+                QVERIFY2(AgTest::Sha256OfFile(f) == kit.value(rel), qPrintable(rel));
+                ++savedLive;
+            }
+        }
+        QVERIFY(savedLive >= 2);
+        QVERIFY(savedLive < kit.size());
+        // A whole save makes three top folders (DOCS, the photos and the
+        // deleted one); the walk ended in the photo folder, so a folder that
+        // comes after it was not made.
+        const QStringList top = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY2(top.size() < 3, qPrintable(top.join(QLatin1Char('|'))));
+    }
+
+    // A destination on the disk being recovered is refused by the window
+    // before anything is written. The image is not a device, so the
+    // destination check of the window is driven with the machine's disk
+    // that holds the temporary folder as the selected source (the device
+    // numbers compared are real ones).
+    void destinationOnTheSourceIsRefused()
+    {
+        ScanFat32Disk();
+        QTemporaryDir dest;
+        const platform::DeviceId destDisk = platform::WholeDiskOf(platform::DeviceOfPath(dest.path()));
+        auto& registry = platform::DeviceRegistry::Instance();
+        registry.ClearImageMapping();
+        registry.Refresh();
+        int diskNumber = -1;
+        for (const platform::BlockDevice& d : registry.Disks())
+            if (platform::DeviceOfBlockNode(d.devicePath) == destDisk)
+                diskNumber = d.diskNumber;
+        DriveNode* scanned = gApp.pSelectedDrive;
+        if (diskNumber < 0 || diskNumber > 127) {
+            registry.MapImageFiles({Fixture(QStringLiteral("e2e/fat32-disk.img"))});
+            QSKIP("the temporary folder lies on no block device of this machine");
+        }
+        DiskRecord* record = NewDiskRecord();
+        record->driveNumber = uint8_t(128 + diskNumber);
+        record->sectorCount = 1u << 20;
+        DriveNode* machineDisk = NewDriveNode(DriveNodeKind::FixedDisk, 900, record);
+        gApp.pSelectedDrive = machineDisk;
+        // The scanned source and the image mapping come back however the test ends.
+        auto restore = qScopeGuard([&] {
+            gApp.pSelectedDrive = scanned;
+            registry.MapImageFiles({Fixture(QStringLiteral("e2e/fat32-disk.img"))});
+            machineDisk->next = nullptr;
+            FreeDriveNodes(machineDisk);
+        });
+
+        SaveAnswers a;
+        a.dest = dest.path();
+        a.exists = [](QFileExistDlg* d) { return d->SkipBtn; };
+        a.abort = [](QAbortSaving* d) { return d->AbortNowBtn; };
+        QSignalSpy started(ResultPage()->SavingThread(), &QSavingFilesThread::ProcessStart);
+        QSignalSpy finished(ResultPage()->SavingThread(), &QSavingFilesThread::ProcessFinish);
+        bool ran = false;
+        RecoverThroughWindow(&a, &finished, &ran,
+                             QStringLiteral("You can't save on the partition from which you are recovering data"));
+        QVERIFY(!ran);
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(QDir(dest.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        // Nothing was unmarked: the selection is there for another folder.
+        QCOMPARE(ResultPage()->pFolderTree->topLevelItem(0)->checkState(0), Qt::Checked);
+    }
+    // ==== end of recover flow through the window ====
 
     // The whole disk of a carving fixture: the raw scan finds every file
     // laid out on a sector start at its length (the movie stored in two

@@ -375,6 +375,18 @@
         <source>Software is listing all recoverable data for your preview.</source>
         <translation>Die Software listet alle wiederherstellbaren Daten für Ihre Vorschau auf.</translation>
     </message>
+    <message>
+        <source>Forensic Report</source>
+        <translation>Forensischer Bericht</translation>
+    </message>
+    <message>
+        <source>Saving Forensic Report...</source>
+        <translation>Forensischer Bericht wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Getting file details...</source>
+        <translation>Dateidetails werden gelesen...</translation>
+    </message>
 </context>
 <context>
     <name>ScanResultPageWdgt</name>

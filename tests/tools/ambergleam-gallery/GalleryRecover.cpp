@@ -38,6 +38,23 @@ std::unique_ptr<QWidget> Progress(const GalleryContext& c, bool hash)
     return dialog;
 }
 
+// The progress dialog while the forensic report is written after a save in
+// the forensic modes: its title and lines as the result page sets them.
+std::unique_ptr<QWidget> ReportProgress(const GalleryContext& c)
+{
+    auto dialog = std::make_unique<QSavingProgress>(9, false);
+    dialog->SetTitle(c.Text("Forensic Report", "Forensischer Bericht"));
+    dialog->prgBarMain->setRange(0, 1284);
+    dialog->prgBarMain->setValue(1284);
+    dialog->prgBarTemp->setRange(0, 1284);
+    dialog->prgBarTemp->setValue(312);
+    dialog->prgMsg1->setText(c.Text("Saving Forensic Report...", "Forensischer Bericht wird gespeichert..."));
+    dialog->prgMsg2->setText(c.Text("Folder: /media/backup/Recovered Photos/#Root/",
+                                    "Ordner: /media/backup/Recovered Photos/#Root/"));
+    dialog->prgMsg3->setText(c.Text("Getting file details...", "Dateidetails werden gelesen..."));
+    return dialog;
+}
+
 std::unique_ptr<QWidget> FileExists(const GalleryContext&)
 {
     static QString name;
@@ -102,6 +119,7 @@ std::unique_ptr<QWidget> Settings(const GalleryContext&, SettingsPage page)
 static const GalleryPageList kPages({
     {"saving-progress", [](const GalleryContext& c) { return Progress(c, false); }},
     {"saving-progress-hash", [](const GalleryContext& c) { return Progress(c, true); }},
+    {"saving-progress-report", [](const GalleryContext& c) { return ReportProgress(c); }},
     {"file-exists", [](const GalleryContext& c) { return FileExists(c); }},
     {"abort-saving", [](const GalleryContext& c) { return AbortSaving(c); }},
     {"reading-error", [](const GalleryContext& c) { return ReadingError(c); }},
