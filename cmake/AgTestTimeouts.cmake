@@ -31,7 +31,8 @@ set(AG_TEST_TIMEOUTS
   tst_save_ntfs          300  # 58 s with the machine at load 20 on 8 cores (no idle time to be had)
   # ==== end of NTFS saver ====
   tst_signature_probe     90  #  4.4 s   12.9 s
-  tst_e2e_scans          240  #  7-9 s (four scans through the main window)
+  tst_e2e_scans          600  # ten scans through the main window, six of them with a save (~30 s on a shared machine)
+  tst_forensic_report    300  # 25 s with the machine shared by several builds (three saves, PDF painting, pdftotext)
   tst_recover_questions  120  # 15 s with the machine shared by several builds (geometry at three scales)
   tst_recover_options     90  #  8 s with the machine shared by several builds
   tst_results_acceptance 300  # ~16 s CPU (20,000-file NTFS image: 10,000-row fills and searches under the sanitizers)
