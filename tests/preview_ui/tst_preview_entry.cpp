@@ -102,13 +102,14 @@ struct StandInCopier {
                 names << name;
                 fileSystems << rec.bFileSystemCode;
             }
-            if (!files.contains(rec.dwOwnId))
+            const uint32_t id = rec.dwOwnId; // a packed field: read, never bound
+            if (!files.contains(id))
                 return preview::DataOutcome::Unreadable;
             *path = preview::PreviewTempPath(name);
             QFile out(*path);
             if (!out.open(QIODevice::WriteOnly))
                 return preview::DataOutcome::Unreadable;
-            out.write(files.value(rec.dwOwnId));
+            out.write(files.value(id));
             return preview::DataOutcome::Complete;
         };
     }
@@ -204,35 +205,35 @@ private slots:
         const QString small = QStringLiteral("ExtendedSmallMessageDlg");
         const QString medium = QStringLiteral("ExtendedMediumMessageDlg");
         const qint64 mb = 1024 * 1024;
-        QTest::newRow("25 MiB at once") << 26214400LL << false << false << false << "" << QStringList() << true << false;
-        QTest::newRow("size 0 at once") << 0LL << false << false << false << "" << QStringList() << true << false;
+        QTest::newRow("25 MiB at once") << 26214400LL << false << false << false << QStringLiteral("") << QStringList() << true << false;
+        QTest::newRow("size 0 at once") << 0LL << false << false << false << QStringLiteral("") << QStringList() << true << false;
         QTest::newRow("one byte more asks, proceed, box clear")
-            << 26214401LL << false << false << false << "proceed" << QStringList{q} << true << false;
-        QTest::newRow("one byte more, not asked again") << 26214401LL << true << false << false << ""
+            << 26214401LL << false << false << false << QStringLiteral("proceed") << QStringList{q} << true << false;
+        QTest::newRow("one byte more, not asked again") << 26214401LL << true << false << false << QStringLiteral("")
                                                         << QStringList() << true << true;
         QTest::newRow("last asked size, proceed, box ticked")
-            << 104857599LL << false << false << false << "tick" << QStringList{q} << true << true;
+            << 104857599LL << false << false << false << QStringLiteral("tick") << QStringList{q} << true << true;
         QTest::newRow("cancel with the box ticked stores nothing")
-            << 104857599LL << false << false << false << "cancel" << QStringList{q} << false << false;
-        QTest::newRow("closed question") << 50 * mb << false << false << false << "close" << QStringList{q} << false
+            << 104857599LL << false << false << false << QStringLiteral("cancel") << QStringList{q} << false << false;
+        QTest::newRow("closed question") << 50 * mb << false << false << false << QStringLiteral("close") << QStringList{q} << false
                                          << false;
-        QTest::newRow("100 MiB refused") << 104857600LL << false << false << false << "" << QStringList{small} << false
+        QTest::newRow("100 MiB refused") << 104857600LL << false << false << false << QStringLiteral("") << QStringList{small} << false
                                          << false;
-        QTest::newRow("100 MiB refused, not asked") << 104857600LL << true << false << false << ""
+        QTest::newRow("100 MiB refused, not asked") << 104857600LL << true << false << false << QStringLiteral("")
                                                     << QStringList{small} << false << true;
         QTest::newRow("fragmented video while scanning, asked first")
-            << 50 * mb << false << true << true << "proceed" << QStringList{q, medium} << false << false;
+            << 50 * mb << false << true << true << QStringLiteral("proceed") << QStringList{q, medium} << false << false;
         QTest::newRow("fragmented video while scanning, not asked")
-            << 50 * mb << true << true << true << "" << QStringList{medium} << false << true;
+            << 50 * mb << true << true << true << QStringLiteral("") << QStringList{medium} << false << true;
         QTest::newRow("200 MB fragmented while scanning: fragment message")
-            << 200 * mb << false << true << true << "" << QStringList{medium} << false << false;
+            << 200 * mb << false << true << true << QStringLiteral("") << QStringList{medium} << false << false;
         QTest::newRow("200 MB fragmented after the scan: size message")
-            << 200 * mb << false << false << true << "" << QStringList{small} << false << false;
-        QTest::newRow("small fragmented video while scanning") << 1000LL << false << true << true << ""
+            << 200 * mb << false << false << true << QStringLiteral("") << QStringList{small} << false << false;
+        QTest::newRow("small fragmented video while scanning") << 1000LL << false << true << true << QStringLiteral("")
                                                               << QStringList{medium} << false << false;
-        QTest::newRow("small fragmented video after the scan") << 1000LL << false << false << true << ""
+        QTest::newRow("small fragmented video after the scan") << 1000LL << false << false << true << QStringLiteral("")
                                                               << QStringList() << true << false;
-        QTest::newRow("scan running, whole file") << 1000LL << false << true << false << "" << QStringList() << true
+        QTest::newRow("scan running, whole file") << 1000LL << false << true << false << QStringLiteral("") << QStringList() << true
                                                  << false;
     }
     void sizeLimits()
@@ -292,10 +293,10 @@ private slots:
         QTest::addColumn<int>("asked");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("readFs");
-        QTest::newRow("FAT item") << 50u << false << int(kFat) << "fat.jpg" << int(kFat);
-        QTest::newRow("NTFS item") << 50u << false << int(kNtfs) << "ntfs.jpg" << int(kNtfs);
-        QTest::newRow("FAT item, whole disk") << 50u << true << int(kFat) << "fat.jpg" << int(kFat);
-        QTest::newRow("root of a FAT family: newest") << 1u << true << int(kFat) << "ntfs.jpg" << int(kNtfs);
+        QTest::newRow("FAT item") << 50u << false << int(kFat) << QStringLiteral("fat.jpg") << int(kFat);
+        QTest::newRow("NTFS item") << 50u << false << int(kNtfs) << QStringLiteral("ntfs.jpg") << int(kNtfs);
+        QTest::newRow("FAT item, whole disk") << 50u << true << int(kFat) << QStringLiteral("fat.jpg") << int(kFat);
+        QTest::newRow("root of a FAT family: newest") << 1u << true << int(kFat) << QStringLiteral("ntfs.jpg") << int(kNtfs);
     }
     void recordFoundByFileSystem()
     {
@@ -339,22 +340,22 @@ private slots:
         QTest::addColumn<int>("reads");
         const QByteArray jpeg = Encoded(Pattern(64, 48), "JPG");
         const QByteArray noise(5000, char(0x5A));
-        QTest::newRow("jpg") << "a.jpg" << jpeg << false << Pane::Picture << 1;
-        QTest::newRow("PNG upper") << "B.PNG" << Encoded(Pattern(30, 30), "PNG") << false << Pane::Picture << 1;
-        QTest::newRow("bmp") << "c.bmp" << Encoded(Pattern(30, 30), "BMP") << false << Pane::Picture << 1;
-        QTest::newRow("damaged jpg") << "bad.jpg" << noise << false << Pane::NoPreview << 1;
-        QTest::newRow("copy fails") << "gone.jpg" << QByteArray() << false << Pane::NoPreview << 1;
-        QTest::newRow("camera RAW with a picture") << "raw.nef" << jpeg << false << Pane::Picture << 1;
-        QTest::newRow("camera RAW undecodable") << "raw.cr2" << noise << false << Pane::NoPreview << 1;
-        QTest::newRow("no dot") << "README" << jpeg << false << Pane::NotSupported << 0;
-        QTest::newRow("trailing dot") << "photo." << jpeg << false << Pane::NotSupported << 0;
-        QTest::newRow("zip") << "a.ZIP" << jpeg << false << Pane::NotSupported << 0;
-        QTest::newRow("zipx") << "a.zipx" << jpeg << false << Pane::NotSupported << 0;
-        QTest::newRow("pdf") << "m.pdf" << jpeg << false << Pane::NotSupported << 0;
-        QTest::newRow("webp") << "w.webp" << jpeg << false << Pane::NotSupported << 0;
-        QTest::newRow("video, no media source") << "v.mp4" << jpeg << false << Pane::Hidden << 0;
-        QTest::newRow("video, disk source") << "v.mp4" << jpeg << true << Pane::NotSupported << 0;
-        QTest::newRow("audio, disk source") << "s.mp3" << jpeg << true << Pane::NotSupported << 0;
+        QTest::newRow("jpg") << QStringLiteral("a.jpg") << jpeg << false << Pane::Picture << 1;
+        QTest::newRow("PNG upper") << QStringLiteral("B.PNG") << Encoded(Pattern(30, 30), "PNG") << false << Pane::Picture << 1;
+        QTest::newRow("bmp") << QStringLiteral("c.bmp") << Encoded(Pattern(30, 30), "BMP") << false << Pane::Picture << 1;
+        QTest::newRow("damaged jpg") << QStringLiteral("bad.jpg") << noise << false << Pane::NoPreview << 1;
+        QTest::newRow("copy fails") << QStringLiteral("gone.jpg") << QByteArray() << false << Pane::NoPreview << 1;
+        QTest::newRow("camera RAW with a picture") << QStringLiteral("raw.nef") << jpeg << false << Pane::Picture << 1;
+        QTest::newRow("camera RAW undecodable") << QStringLiteral("raw.cr2") << noise << false << Pane::NoPreview << 1;
+        QTest::newRow("no dot") << QStringLiteral("README") << jpeg << false << Pane::NotSupported << 0;
+        QTest::newRow("trailing dot") << QStringLiteral("photo.") << jpeg << false << Pane::NotSupported << 0;
+        QTest::newRow("zip") << QStringLiteral("a.ZIP") << jpeg << false << Pane::NotSupported << 0;
+        QTest::newRow("zipx") << QStringLiteral("a.zipx") << jpeg << false << Pane::NotSupported << 0;
+        QTest::newRow("pdf") << QStringLiteral("m.pdf") << jpeg << false << Pane::NotSupported << 0;
+        QTest::newRow("webp") << QStringLiteral("w.webp") << jpeg << false << Pane::NotSupported << 0;
+        QTest::newRow("video, no media source") << QStringLiteral("v.mp4") << jpeg << false << Pane::Hidden << 0;
+        QTest::newRow("video, disk source") << QStringLiteral("v.mp4") << jpeg << true << Pane::NotSupported << 0;
+        QTest::newRow("audio, disk source") << QStringLiteral("s.mp3") << jpeg << true << Pane::NotSupported << 0;
     }
     void nameToState()
     {
@@ -454,8 +455,8 @@ private slots:
     void busyReadRefusesAndStopsCleanly_data()
     {
         QTest::addColumn<QString>("end");
-        QTest::newRow("results cleared") << "clear";
-        QTest::newRow("page closed") << "close";
+        QTest::newRow("results cleared") << QStringLiteral("clear");
+        QTest::newRow("page closed") << QStringLiteral("close");
     }
     void busyReadRefusesAndStopsCleanly()
     {

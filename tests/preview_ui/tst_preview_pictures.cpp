@@ -7,6 +7,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/ByteSource.h"
+#include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
@@ -67,9 +68,9 @@ private slots:
     void pictureEqualsItsOriginal_data()
     {
         QTest::addColumn<QString>("image");
-        QTest::newRow("FAT32") << "fat32.img";
-        QTest::newRow("exFAT") << "exfat.img";
-        QTest::newRow("NTFS") << "ntfs.img";
+        QTest::newRow("FAT32") << QStringLiteral("fat32.img");
+        QTest::newRow("exFAT") << QStringLiteral("exfat.img");
+        QTest::newRow("NTFS") << QStringLiteral("ntfs.img");
     }
     void pictureEqualsItsOriginal()
     {
@@ -92,6 +93,11 @@ private slots:
             QVERIFY(Scan(*scanner, source, ScannerCode::Ntfs));
         }
         ResultSink::Instance().Flush();
+        // The scanned volume as the selected source: its family picks the reader.
+        VolumeRecord* volume = NewVolumeRecord();
+        volume->family = image == QLatin1String("fat32.img") ? 2 : image == QLatin1String("exfat.img") ? 3 : 4;
+        DriveNode* node = NewDriveNode(DriveNodeKind(1), 1, volume);
+        gApp.pSelectedDrive = node;
 
         auto page = std::make_unique<ScanResultPageWdgt>();
         page->resize(1200, 800);
@@ -127,6 +133,8 @@ private slots:
         }
         QCOMPARE(QDir(preview::PreviewTempFolder()).entryList(QDir::Files), QStringList());
         page.reset();
+        gApp.pSelectedDrive = nullptr;
+        FreeDriveNodes(node);
         gApp.pFatFileSys.Reset();
         gApp.pExFatFileSys.Reset();
         gApp.pNtfsFileSys.Reset();

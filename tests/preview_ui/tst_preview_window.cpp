@@ -8,7 +8,11 @@
 #include "recovery/ui/widgets/PreviewLabel.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 
+#include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
+#include <QTextBrowser>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>

@@ -108,7 +108,7 @@ QString CopyWithEngine(const FoundFileRecord& rec, const QString& name, const st
 // One read of a picture for the preview, on its own thread.
 struct ScanResultPageWdgt::PreviewRead {
     std::atomic<bool> stop{false};
-    FoundFileRecord rec{};
+    alignas(8) FoundFileRecord rec{};
     QString name;
     QSize bound;
     SourceFamily family;
