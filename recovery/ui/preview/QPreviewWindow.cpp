@@ -252,7 +252,12 @@ void QPreviewWindow::BuildRecoverButton()
     pRecoverButton->setObjectName(QStringLiteral("RecoverButton"));
     pRecoverButton->setFixedSize(S(103), S(20));
     pRecoverButton->setText(tr("Recover"));
-    pRecoverButton->setFont(Roboto(10));
+    // Roboto 10, smaller where a language's word does not fit the button.
+    QFont font = Roboto(10);
+    while (font.pointSize() > 7
+           && QFontMetrics(font).horizontalAdvance(pRecoverButton->text()) > pRecoverButton->width() - S(8))
+        font.setPointSize(font.pointSize() - 1);
+    pRecoverButton->setFont(font);
     pRecoverButton->setStyleSheet(RecoverButtonSheet(gApp.nThemeCode));
     connect(pRecoverButton, &QPushButton::clicked, this, &QPreviewWindow::OnRecoverSelectedFile);
 }
