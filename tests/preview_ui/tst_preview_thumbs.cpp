@@ -9,11 +9,15 @@
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
 #include "recovery/ui/results/QThumbnailThread.h"
+#include "recovery/preview/PreviewTemp.h"
+#include "recovery/ui/results/DetailsRowText.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 
 #include <QBuffer>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <thread>
 #include <QtTest>
 
 #include <atomic>
@@ -223,6 +227,50 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ScanResultPageWdgt::HasThumbnail(page->pThumbList->item(0)), 60000);
         QCOMPARE(reader.Count(), size_t(read ? 1 : 0));
         QCOMPARE(ScanResultPageWdgt::ThumbnailOf(page->pThumbList->item(0)).isNull(), !read);
+    }
+
+    // A preview's read has the source to itself: no thumbnail run starts
+    // while it reads, and the run comes once it has ended.
+    void previewReadHoldsThumbnailsBack()
+    {
+        Results results;
+        for (uint32_t id = 10; id < 13; ++id)
+            results.File(id, QStringLiteral("P%1.jpg").arg(id), 2000);
+        auto page = MakePage();
+        CountingReader reader;
+        page->SetThumbnailReader(reader.Make());
+        std::atomic<bool> release{false};
+        const QByteArray jpeg = SmallJpeg();
+        page->SetPreviewCopier([&](const FoundFileRecord&, const QString& name, int64_t, QString* path,
+                                   const std::atomic<bool>* stop) {
+            while (!release && !(stop && *stop))
+                std::this_thread::yield();
+            *path = preview::PreviewTempPath(name);
+            QFile out(*path);
+            if (!out.open(QIODevice::WriteOnly))
+                return preview::DataOutcome::Unreadable;
+            out.write(jpeg);
+            return preview::DataOutcome::Complete;
+        });
+        QSignalSpy shown(page.get(), &ScanResultPageWdgt::PreviewShown);
+        QTreeWidgetItem row;
+        row.setText(DetailsRows::kColType, QStringLiteral("File"));
+        row.setText(DetailsRows::kColId, QStringLiteral("10"));
+        row.setText(DetailsRows::kColFileSystem, QString::number(kFat));
+        page->OpenFolderContents(&row, 0);
+        QVERIFY(page->PreviewReading());
+
+        std::unique_ptr<QTreeWidgetItem> root(RootItem());
+        page->ShowRightThumbAndListWidgetItem(root.get());
+        QCOMPARE(page->pThumbList->count(), 3);
+        QCoreApplication::processEvents(); // the run's zero-delay start comes here
+        QVERIFY(!page->ThumbnailThread()->isRunning());
+        QCOMPARE(reader.Count(), size_t(0));
+
+        release = true;
+        QVERIFY(shown.wait(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(AllMade(*page, {10, 11, 12}), 30000);
+        QCOMPARE(reader.Count(), size_t(3));
     }
 };
 

@@ -40,6 +40,7 @@
 #include <QSettings>
 #include <QTextBrowser>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -382,6 +383,9 @@ void ScanResultPageWdgt::ShowPreviewLoading()
 
 void ScanResultPageWdgt::StartPictureRead(const FoundFileRecord& rec, const QString& name)
 {
+    // The read has the source to itself: a thumbnail run stops (its entries
+    // stay to be made) and starts again when the read has ended.
+    StopThumbnails();
     ShowPreviewLoading();
     const quint64 generation = ++m_previewGeneration;
     std::unique_ptr<PreviewRead, PreviewReadStop> read(new PreviewRead);
@@ -406,6 +410,8 @@ void ScanResultPageWdgt::OnPictureReadDone(quint64 generation)
         return;
     const QImage image = m_previewRead->image;
     m_previewRead.reset(); // the thread has ended; clears the busy flag
+    if (gApp.bThumbView && ReadGeneralSetting(settingkey::kShowThumbPreview).toBool())
+        QTimer::singleShot(0, this, &ScanResultPageWdgt::OnVerticalSliderChangedThread);
     QPreviewWindow& w = *m_previewWindow;
     w.pLoadingMovie->stop();
     w.pPreviewLabel->PictureLabel()->setMovie(nullptr);

@@ -222,7 +222,10 @@ void ScanResultPageWdgt::ShowRightThumbAndListWidgetItem(QTreeWidgetItem* item)
 
 void ScanResultPageWdgt::OnVerticalSliderChangedThread()
 {
-    if (!gApp.bThumbView || gApp.bResultPageBusy || gApp.bClearingResults || !pThumbList->count())
+    // A preview's read has the source to itself; the page starts the run
+    // again when that read ends.
+    if (!gApp.bThumbView || gApp.bResultPageBusy || gApp.bPreviewBusy || gApp.bClearingResults
+        || !pThumbList->count())
         return;
     // The entries in sight whose pictures are still to be made, each with
     // a copy of its record (the records may go while the run reads).
