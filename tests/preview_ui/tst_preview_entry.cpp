@@ -507,6 +507,23 @@ private slots:
             QCOMPARE(gApp.bPreviewBusy.load(), uint8_t(0));
         }
     }
+
+    // A found name longer than 255 units reaches the dispatcher cut to 255:
+    // here its extension is cut off, so the file is of no kind.
+    void longNameCutTo255()
+    {
+        Results results;
+        const QString name = QString(300, QLatin1Char('n')) + QStringLiteral(".jpg");
+        results.File(10, 1, name, 100);
+        auto page = MakePage();
+        StandInCopier copier;
+        copier.files.insert(10, Encoded(Pattern(20, 20), "JPG"));
+        page->SetPreviewCopier(copier.Make());
+        DoubleClickFile(*page, 10, kFat);
+        QCOMPARE(page->PreviewWindow()->Title(), name.left(255));
+        QCOMPARE(PaneOf(*page->PreviewWindow()), Pane::NotSupported);
+        QCOMPARE(copier.calls.load(), 0);
+    }
 };
 
 QTEST_MAIN(TestPreviewEntry)
