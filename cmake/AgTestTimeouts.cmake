@@ -30,6 +30,11 @@ set(AG_TEST_TIMEOUTS
   # ==== NTFS saver ====
   tst_save_ntfs          300  # 58 s with the machine at load 20 on 8 cores (no idle time to be had)
   # ==== end of NTFS saver ====
+  # ==== preview window ====
+  tst_preview_entry      240  # 37 s with the machine at load 14 (a result page built per table row)
+  tst_preview_thumbs     180  # 14 s with the machine at load 14 (a 100 MiB file read for its thumbnail)
+  tst_preview_pictures   120  # three images scanned and every picture previewed
+  # ==== end of preview window ====
   tst_signature_probe     90  #  4.4 s   12.9 s
   tst_e2e_scans          600  # ten scans through the main window, six of them with a save (~30 s on a shared machine)
   tst_forensic_report    300  # 25 s with the machine shared by several builds (three saves, PDF painting, pdftotext)

@@ -27,8 +27,9 @@
 using ThumbDataReader =
     std::function<bool(const FoundFileRecord& rec, const std::function<bool(const char*, size_t)>& consume)>;
 
-// Largest file whose thumbnail is made.
-constexpr int64_t kThumbReadCap = 16 * 1024 * 1024;
+// Largest file whose thumbnail is made (the preview's limit: a larger
+// "picture", such as a carved 2 GB "JPG", is never read).
+constexpr int64_t kThumbReadCap = 100 * 1024 * 1024;
 // Largest picture decoded (pixels), against bombs in damaged headers.
 constexpr int64_t kThumbMaxPixels = 100 * 1000 * 1000;
 

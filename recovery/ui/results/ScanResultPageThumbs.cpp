@@ -15,6 +15,7 @@
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/preview/FoundFileData.h"
+#include "recovery/preview/PreviewFileTypes.h"
 #include "recovery/scan/CurrentSourceFamily.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/ui/results/QThumbnailThread.h"
@@ -221,19 +222,21 @@ void ScanResultPageWdgt::ShowRightThumbAndListWidgetItem(QTreeWidgetItem* item)
 
 void ScanResultPageWdgt::OnVerticalSliderChangedThread()
 {
-    if (!gApp.bThumbView || gApp.bResultPageBusy || gApp.bClearingResults || !pThumbList->count())
+    // A preview's read has the source to itself; the page starts the run
+    // again when that read ends.
+    if (!gApp.bThumbView || gApp.bResultPageBusy || gApp.bPreviewBusy || gApp.bClearingResults
+        || !pThumbList->count())
         return;
     // The entries in sight whose pictures are still to be made, each with
     // a copy of its record (the records may go while the run reads).
     const QRect sight = pThumbList->viewport()->rect();
-    // Only pictures the decoder knows get a thumbnail; other files keep their icon.
-    static const QList<QByteArray> decodable = QImageReader::supportedImageFormats();
+    // Only pictures are read; other files keep their type icon.
     QVector<FoundFileRecord> copies;
     QList<QPointer<ImageItem>> targets;
     for (int i = 0; i < pThumbList->count(); ++i) {
         auto* entry = dynamic_cast<ImageItem*>(pThumbList->item(i));
         if (!entry || entry->GetThumbnailState() != 0 || HasThumbnail(entry)
-            || !decodable.contains(entry->Extension().toLower().toLatin1())
+            || !preview::IsConvertibleImageExtension(entry->Extension())
             || !pThumbList->visualItemRect(entry).intersects(sight))
             continue;
         const QVector<FoundFileRecord*> held = RecordsWithId(entry->GetFileId());

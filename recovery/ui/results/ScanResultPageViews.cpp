@@ -209,12 +209,6 @@ void ScanResultPageWdgt::SetPreviewOpener(std::function<void(uint32_t, uint8_t, 
     m_previewOpener = std::move(opener);
 }
 
-void ScanResultPageWdgt::OpenPreview(uint32_t id, uint8_t attributes, uint32_t fsCode)
-{
-    if (m_previewOpener)
-        m_previewOpener(id, attributes, fsCode);
-}
-
 void ScanResultPageWdgt::InitViewModes()
 {
     // The page starts in the details view ("Details" is made checked).

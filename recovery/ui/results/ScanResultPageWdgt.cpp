@@ -161,6 +161,7 @@ ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent)
     InitSearch();
     InitOpticalItems();
     InitSaving();
+    InitPreview();
 }
 
 ScanResultPageWdgt::~ScanResultPageWdgt()

@@ -10,6 +10,7 @@
 // (AttachWorker) and keeps them alive longer than the page, or detaches them
 // first; the page only connects to their signals and wakes their pause gates.
 #include "recovery/disk/DriveListHold.h"
+#include "recovery/preview/FoundFileData.h"
 #include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/ui/results/ScanThreadLink.h"
 #include "recovery/ui/results/ScanWorkerLink.h"
@@ -19,7 +20,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -788,7 +791,7 @@ public:
     // item fully checked or unchecked passes its state to its entries.
     void ShowFolderRowsForItem(QTreeWidgetItem* item);
     // Where a double-clicked file goes (own id, attribute byte 0x20,
-    // file-system code); nothing is done with it until a preview is set.
+    // file-system code) instead of the preview entry (tests).
     void SetPreviewOpener(std::function<void(uint32_t, uint8_t, uint32_t)> opener);
 
 public slots:
@@ -952,4 +955,78 @@ private:
     // Items of the disc by own id, the first made for each id.
     QHash<uint32_t, QTreeWidgetItem*> m_opticalItems;
     // ==== end of optical disc items ====
+
+    // ==== preview ====
+    // The preview of a found file: the entry with its size limits, the
+    // dispatch by file type and the preview window. A file's data is copied
+    // and decoded on a worker thread while the window shows its loading
+    // state; the result is applied only when no newer preview, no clear of
+    // the results and no end of the page came meanwhile.
+public:
+    // Copies a record's data into the private temporary folder (the engine's
+    // copy unless replaced, as tests do; an empty function restores it).
+    using PreviewCopier = std::function<preview::DataOutcome(const FoundFileRecord& rec, const QString& name, int64_t limit,
+                                            QString* path, const std::atomic<bool>* stop)>;
+    void SetPreviewCopier(PreviewCopier copier);
+    class QPreviewWindow* PreviewWindow() const { return m_previewWindow.get(); }
+    // Largest file copied for a preview.
+    static constexpr int64_t kPreviewReadLimit = 104857600;
+    // Decides by the name which preview shows the file, and shows pictures.
+    void ShowPreviewByFileType(uint32_t id, uint8_t attrMask, uint32_t fsCode, const QString& name);
+    // Deletes the files the last preview left in lstPreviewTempFiles.
+    void RemovePreviewTempFiles();
+    // "No Preview" (a damaged file) and "Preview Not Supported".
+    void ShowNoPreviewPane();
+    void ShowPreviewNotSupportedPane();
+    // True while a preview's copy is being read.
+    bool PreviewReading() const { return m_previewRead != nullptr; }
+    // Files made for a preview that the next dispatch deletes.
+    QStringList lstPreviewTempFiles;
+    // Kind of file by name (see recovery/preview/PreviewFileTypes.h).
+    static bool IsVideoFile(const QString& name);
+    static bool IsAudioFile(const QString& name);
+    static bool IsDocumentFile(const QString& name);
+    static bool IsCameraRawFile(const QString& name);
+    static bool IsConvertibleImageFile(const QString& name);
+    static bool IsConvertibleImageExtension(const QString& extension);
+    static bool IsEmbeddedPreviewImageFile(const QString& path);
+    // The readers of the preview by source family; each copies rec's first
+    // `bytes` bytes into a temporary file on the calling (worker) thread and
+    // returns its path, empty on failure.
+    static QString CopyFatFileToTemp(const FoundFileRecord& rec, int64_t bytes, const QString& name,
+                                     const std::atomic<bool>* stop);
+    static QString CopyExFatFileToTemp(const FoundFileRecord& rec, int64_t bytes, const QString& name,
+                                       const std::atomic<bool>* stop);
+    static QString CopyNtfsFileToTemp(const FoundFileRecord& rec, int64_t bytes, const QString& name,
+                                      const std::atomic<bool>* stop);
+
+signals:
+    // A preview's read ended (the picture, or the "No Preview" pane, is shown).
+    void PreviewShown();
+
+private:
+    void InitPreview();
+    // The record of an item as the entry finds it (own id, an attribute bit
+    // of mask, the file system of the item), null when none.
+    const FoundFileRecord* FindPreviewRecord(uint32_t id, uint8_t attrMask, uint32_t fsCode) const;
+    void ResetPreviewWindow(const QString& name);
+    void StartPictureRead(const FoundFileRecord& rec, const QString& name);
+    void OnPictureReadDone(quint64 generation);
+    void ShowPreviewPicture(const class QImage& picture);
+    void ShowPreviewLoading();
+    void PlacePreviewWindow();
+    // Stops a read in progress and waits for it; its result is dropped.
+    void StopPreviewRead();
+    struct PreviewRead;
+    struct PreviewReadStop {
+        void operator()(PreviewRead* read) const;
+    };
+    struct PreviewWindowDelete {
+        void operator()(class QPreviewWindow* window) const;
+    };
+    std::unique_ptr<class QPreviewWindow, PreviewWindowDelete> m_previewWindow;
+    std::unique_ptr<PreviewRead, PreviewReadStop> m_previewRead;
+    quint64 m_previewGeneration = 0;
+    PreviewCopier m_previewCopier;
+    // ==== end of preview ====
 };

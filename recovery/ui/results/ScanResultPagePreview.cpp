@@ -1,0 +1,493 @@
+// The preview of a found file: the entry with its size limits and its
+// questions, the dispatch by file type, and the picture road.
+//
+// A picture's data is copied into the private temporary folder and decoded
+// on a worker thread; meanwhile the preview window shows its loading state
+// and GlobalApp::bPreviewBusy keeps a second preview, the window's close
+// and the page's busy-aware handlers idle. The user-interface thread never
+// waits for the read and never pumps events in the middle of it. The read
+// works on a copy of the record; a clear of the results and the end of the
+// page stop it and wait for it (it waits at most for one chunk) before the
+// records go. Its result is applied only when it belongs to the latest
+// dispatch (generation counter).
+#include "recovery/ui/results/ScanResultPageWdgt.h"
+
+#include "recovery/app/GeneralSettings.h"
+#include "recovery/app/GlobalApp.h"
+#include "recovery/preview/PreviewFileTypes.h"
+#include "recovery/preview/PreviewTemp.h"
+#include "recovery/scan/CurrentSourceFamily.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/ui/dialogs/ExtendedMessageDlg.h"
+#include "recovery/ui/dialogs/FramelessDialog.h"
+#include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/dialogs/ProceedCancelDlgs.h"
+#include "recovery/ui/preview/QPreviewWindow.h"
+#include "recovery/ui/preview/PreviewWindowTables.h"
+#include "recovery/ui/widgets/PreviewLabel.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFrame>
+#include <QScrollArea>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QMovie>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTextBrowser>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+constexpr uint8_t kFileBit = 0x20;
+constexpr int64_t kAskAbove = 26214400; // 25 MiB: larger files are asked about
+constexpr int kNameUnits = 255;
+// Pictures with more pixels are decoded at a reduced size.
+constexpr int64_t kMaxDecodePixels = 100LL * 1000 * 1000;
+
+QRect MainRect(QWidget* page)
+{
+    QWidget* top = page->window();
+    return top ? top->geometry() : QRect();
+}
+
+// Decodes the picture at path, scaled down to fit bound when it is larger
+// (aspect ratio kept, smooth); null with *why when it does not decode.
+// This is the one place that loads a preview picture: the engine's
+// RAW- and HEIC-aware loader takes its place when it is there.
+QImage LoadPreviewPictureLocal(const QString& path, QSize bound, QString* why)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && int64_t(size.width()) * size.height() > kMaxDecodePixels)
+        reader.setScaledSize(size.scaled(bound, Qt::KeepAspectRatio));
+    QImage image = reader.read();
+    if (image.isNull()) {
+        if (why)
+            *why = reader.errorString();
+        return image;
+    }
+    if (bound.isValid() && (image.width() > bound.width() || image.height() > bound.height()))
+        image = image.scaled(bound, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+// The source allows media previews: an optical source, a volume of a
+// family from 2 to 10 (RAW volumes count as 2), a disk or a disk image.
+bool SourceAllowsMedia(const SourceFamily& family)
+{
+    return family.optical || (family.code >= 2 && family.code <= 10);
+}
+
+bool IsArchiveName(const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return false;
+    const QString extension = name.mid(dot + 1).toUpper();
+    return extension == QLatin1String("ZIP") || extension == QLatin1String("RAR");
+}
+
+QString CopyWithEngine(const FoundFileRecord& rec, const QString& name, const std::atomic<bool>* stop)
+{
+    QString path;
+    const preview::DataOutcome outcome =
+        preview::CopyFoundFileToTemp(rec, name, ScanResultPageWdgt::kPreviewReadLimit, &path, stop);
+    if (outcome == preview::DataOutcome::Complete || outcome == preview::DataOutcome::Incomplete)
+        return path;
+    return QString();
+}
+
+} // namespace
+
+// One read of a picture for the preview, on its own thread.
+struct ScanResultPageWdgt::PreviewRead {
+    std::atomic<bool> stop{false};
+    alignas(8) FoundFileRecord rec{};
+    QString name;
+    QSize bound;
+    SourceFamily family;
+    quint64 generation = 0;
+    PreviewCopier copier;
+    std::unique_ptr<QThread> thread;
+    // Written by the thread, read after it finished.
+    QImage image;
+    QString why;
+
+    void Run()
+    {
+        QString path;
+        if (copier) {
+            const preview::DataOutcome outcome = copier(rec, name, kPreviewReadLimit, &path, &stop);
+            if (outcome != preview::DataOutcome::Complete && outcome != preview::DataOutcome::Incomplete)
+                path.clear();
+        } else {
+            switch (family.optical ? 5 : family.code) {
+            case 2: path = CopyFatFileToTemp(rec, rec.nSize, name, &stop); break;
+            case 3: path = CopyExFatFileToTemp(rec, rec.nSize, name, &stop); break;
+            case 4: path = CopyNtfsFileToTemp(rec, rec.nSize, name, &stop); break;
+            case 5: case 6: case 7: case 8: case 9: case 10: case 11:
+                // The reader of the record's own file system, where the
+                // engine has one.
+                path = CopyWithEngine(rec, name, &stop);
+                break;
+            default: break; // no reader for this source
+            }
+        }
+        if (path.isEmpty() || stop)
+            return;
+        image = LoadPreviewPictureLocal(path, bound, &why);
+        QFile::remove(path); // the copy goes as soon as it is decoded or failed
+    }
+};
+
+void ScanResultPageWdgt::PreviewReadStop::operator()(PreviewRead* read) const
+{
+    if (read->thread) {
+        read->stop = true;
+        read->thread->wait();
+    }
+    delete read;
+    gApp.bPreviewBusy = 0;
+}
+
+void ScanResultPageWdgt::PreviewWindowDelete::operator()(QPreviewWindow* window) const
+{
+    delete window;
+}
+
+// ---- Set-up ------------------------------------------------------------------------------
+
+void ScanResultPageWdgt::InitPreview()
+{
+    // A window of its own (no parent), made once with the page.
+    m_previewWindow.reset(new QPreviewWindow(nullptr));
+    m_previewWindow->setWindowModality(Qt::ApplicationModal);
+    connect(m_previewWindow.get(), &QPreviewWindow::RecoverRequested, this,
+            &ScanResultPageWdgt::OnRecoverSelectedFiles);
+    // The records go after this signal: a read of one must end first.
+    connect(this, &ScanResultPageWdgt::ResultsReleasing, this, &ScanResultPageWdgt::StopPreviewRead);
+}
+
+void ScanResultPageWdgt::SetPreviewCopier(PreviewCopier copier)
+{
+    StopPreviewRead();
+    m_previewCopier = std::move(copier);
+}
+
+void ScanResultPageWdgt::StopPreviewRead()
+{
+    ++m_previewGeneration;
+    m_previewRead.reset(); // stops, waits and clears the busy flag
+}
+
+// ---- Type tests -------------------------------------------------------------------------
+
+bool ScanResultPageWdgt::IsVideoFile(const QString& name) { return preview::IsVideoFile(name); }
+bool ScanResultPageWdgt::IsAudioFile(const QString& name) { return preview::IsAudioFile(name); }
+bool ScanResultPageWdgt::IsDocumentFile(const QString& name) { return preview::IsDocumentFile(name); }
+bool ScanResultPageWdgt::IsCameraRawFile(const QString& name) { return preview::IsCameraRawFile(name); }
+bool ScanResultPageWdgt::IsConvertibleImageFile(const QString& name)
+{
+    return preview::IsConvertibleImageFile(name);
+}
+bool ScanResultPageWdgt::IsConvertibleImageExtension(const QString& extension)
+{
+    return preview::IsConvertibleImageExtension(extension);
+}
+bool ScanResultPageWdgt::IsEmbeddedPreviewImageFile(const QString& path)
+{
+    return preview::IsEmbeddedPreviewImageFile(path);
+}
+
+// ---- Readers by source family -------------------------------------------------------------
+
+QString ScanResultPageWdgt::CopyFatFileToTemp(const FoundFileRecord& rec, int64_t, const QString& name,
+                                              const std::atomic<bool>* stop)
+{
+    return CopyWithEngine(rec, name, stop);
+}
+
+QString ScanResultPageWdgt::CopyExFatFileToTemp(const FoundFileRecord& rec, int64_t, const QString& name,
+                                                const std::atomic<bool>* stop)
+{
+    return CopyWithEngine(rec, name, stop);
+}
+
+QString ScanResultPageWdgt::CopyNtfsFileToTemp(const FoundFileRecord& rec, int64_t, const QString& name,
+                                               const std::atomic<bool>* stop)
+{
+    return CopyWithEngine(rec, name, stop);
+}
+
+// ---- Entry -------------------------------------------------------------------------------
+
+const FoundFileRecord* ScanResultPageWdgt::FindPreviewRecord(uint32_t id, uint8_t attrMask, uint32_t fsCode) const
+{
+    const SourceFamily family = CurrentSourceFamily();
+    const uint32_t key = GetDirRecordOfItem(id, attrMask, uint8_t(fsCode), family);
+    // Newest first; the file system must fit, so that two file systems of
+    // one disk that share ids never show each other's files.
+    for (const FoundFileRecord* rec : RecordsInFolder(key))
+        if (rec && rec->dwOwnId == id && (rec->bAttributes & attrMask)
+            && MatchesFolderItem(rec->bFileSystemCode, key, uint8_t(fsCode), family))
+            return rec;
+    return nullptr;
+}
+
+void ScanResultPageWdgt::OpenPreview(uint32_t id, uint8_t attributes, uint32_t fsCode)
+{
+    if (m_previewOpener) {
+        m_previewOpener(id, attributes, fsCode);
+        return;
+    }
+    const FoundFileRecord* rec = FindPreviewRecord(id, attributes, fsCode);
+    if (!rec)
+        return;
+    const int64_t size = rec->nSize;
+    const bool fragmented = rec->dwVideoPieceKey != 0;
+    const QString name = FoundRecordName(*rec).left(kNameUnits);
+    const QRect rect = MainRect(this);
+    QWidget* top = window();
+
+    const bool askAgainOff = ReadGeneralSetting(settingkey::kFullDonotAskAgain).toBool();
+    const bool refusedAsFragment = gApp.bScanThreadRunning && fragmented;
+    if (size >= kPreviewReadLimit && !refusedAsFragment) {
+        ShowSmallMessage(kMessageIconInformation, tr("Preview"),
+                         tr("No preview available for files having size greater than 100 MB."), 1, rect, top);
+        return;
+    }
+    if (size > kAskAbove && size < kPreviewReadLimit && !askAgainOff) {
+        QPointer<ScanResultPageWdgt> alive(this);
+        auto question = std::make_unique<FullVersionDlg>(gApp.CurrentPageId(), this);
+        CenterWidgetInRect(question.get(), rect);
+        const int result = question->exec();
+        if (!alive)
+            return;
+        if (!question->Proceeded(result))
+            return;
+        auto store = OpenGeneralStore(SettingsStore::User);
+        store->setValue(QLatin1String(settingkey::kFullDonotAskAgain), question->MessageCheck->isChecked());
+        store->sync();
+    }
+    if (gApp.bScanThreadRunning && fragmented) {
+        ShowMediumMessage(kMessageIconInformation, tr("Fragmented Video Preview"), tr("Incomplete video fragments."),
+                          tr("You can preview this video after the scan is complete."), rect, top);
+        return;
+    }
+    // The record may have gone while the question was open.
+    if (!FindPreviewRecord(id, attributes, fsCode))
+        return;
+    ShowPreviewByFileType(id, kFileBit, fsCode, name);
+}
+
+// ---- Dispatch -----------------------------------------------------------------------------
+
+void ScanResultPageWdgt::RemovePreviewTempFiles()
+{
+    for (const QString& path : lstPreviewTempFiles)
+        if (QFile::exists(path))
+            QFile::remove(path); // a file that cannot be deleted is left
+    lstPreviewTempFiles.clear();
+}
+
+void ScanResultPageWdgt::PlacePreviewWindow()
+{
+    m_previewWindow->PlaceOnRect(MainRect(this));
+}
+
+void ScanResultPageWdgt::ResetPreviewWindow(const QString& name)
+{
+    QPreviewWindow& w = *m_previewWindow;
+    CustomPreviewLabel* label = w.pPreviewLabel;
+    if (w.pPlayer)
+        w.pPlayer->hide();
+    for (QWidget* part : std::initializer_list<QWidget*>{label->PictureLabel(), label->TitleLabel(),
+                                                         label->TextLabel(), w.pFormatsButton, w.pKnowMoreButton,
+                                                         label})
+        part->hide();
+    w.pTextView->clear();
+    w.pTextView->hide();
+    w.pArchiveTree->clear();
+    w.pArchiveTree->hide();
+    w.pAuxLabel->close();
+    for (QWidget* part : std::initializer_list<QWidget*>{w.pPdfFrame, w.pPdfPrevButton, w.pPdfNextButton,
+                                                         w.pPdfPageLabel, w.pPdfImageLabel, w.pPdfScrollArea})
+        part->hide();
+    w.pTitleLabel->setText(
+        PreviewWindowTables::FittedTitle(name, QFontMetrics(w.pTitleLabel->font()), w.pTitleLabel->width()));
+    w.SetTitle(name);
+    PlacePreviewWindow();
+}
+
+void ScanResultPageWdgt::ShowPreviewByFileType(uint32_t id, uint8_t attrMask, uint32_t fsCode, const QString& name)
+{
+    if (gApp.bPreviewBusy || gApp.bCheckingItems)
+        return;
+    RemovePreviewTempFiles();
+    ResetPreviewWindow(name);
+    const SourceFamily family = CurrentSourceFamily();
+
+    if (IsVideoFile(name) || IsAudioFile(name)) {
+        RemovePreviewTempFiles();
+        // Media previews join with the media player; until then a file on
+        // a source that allows them says so plainly.
+        if (SourceAllowsMedia(family))
+            ShowPreviewNotSupportedPane();
+        return;
+    }
+    if (IsDocumentFile(name) || IsArchiveName(name)) {
+        ShowPreviewNotSupportedPane(); // document and archive previews join later
+        return;
+    }
+    if (!preview::IsDisplayableImageFile(name) && !IsCameraRawFile(name)) {
+        ShowPreviewNotSupportedPane();
+        return;
+    }
+    if (m_previewWindow->pPlayer)
+        m_previewWindow->pPlayer->hide();
+    const FoundFileRecord* rec = FindPreviewRecord(id, attrMask, fsCode);
+    if (!rec) {
+        ShowNoPreviewPane();
+        return;
+    }
+    StartPictureRead(*rec, name);
+}
+
+void ScanResultPageWdgt::ShowPreviewLoading()
+{
+    QPreviewWindow& w = *m_previewWindow;
+    CustomPreviewLabel* label = w.pPreviewLabel;
+    w.pArchiveTree->clear();
+    w.pArchiveTree->hide();
+    for (QWidget* part : std::initializer_list<QWidget*>{w.pAuxLabel, w.pTextView, w.pFormatsButton,
+                                                         w.pKnowMoreButton})
+        part->hide();
+    label->clear();
+    label->show();
+    PlacePreviewWindow();
+    w.showNormal();
+    w.raise();
+    label->ShowLoading();
+    for (QLabel* part : {label->PictureLabel(), label->TitleLabel(), label->TextLabel()})
+        part->show();
+    label->PictureLabel()->setMovie(w.pLoadingMovie);
+    w.pLoadingMovie->start();
+}
+
+void ScanResultPageWdgt::StartPictureRead(const FoundFileRecord& rec, const QString& name)
+{
+    // The read has the source to itself: a thumbnail run stops (its entries
+    // stay to be made) and starts again when the read has ended.
+    StopThumbnails();
+    ShowPreviewLoading();
+    const quint64 generation = ++m_previewGeneration;
+    std::unique_ptr<PreviewRead, PreviewReadStop> read(new PreviewRead);
+    read->rec = rec; // the pointer fields stay valid: the records outlive the read (see StopPreviewRead)
+    read->name = name;
+    read->bound = m_previewWindow->pPreviewLabel->size();
+    read->family = CurrentSourceFamily();
+    read->generation = generation;
+    read->copier = m_previewCopier;
+    PreviewRead* raw = read.get();
+    read->thread.reset(QThread::create([raw] { raw->Run(); }));
+    connect(read->thread.get(), &QThread::finished, this, [this, generation] { OnPictureReadDone(generation); },
+            Qt::QueuedConnection);
+    gApp.bPreviewBusy = 1;
+    m_previewRead = std::move(read);
+    m_previewRead->thread->start();
+}
+
+void ScanResultPageWdgt::OnPictureReadDone(quint64 generation)
+{
+    if (!m_previewRead || m_previewRead->generation != generation || generation != m_previewGeneration)
+        return;
+    const QImage image = m_previewRead->image;
+    m_previewRead.reset(); // the thread has ended; clears the busy flag
+    if (gApp.bThumbView && ReadGeneralSetting(settingkey::kShowThumbPreview).toBool())
+        QTimer::singleShot(0, this, &ScanResultPageWdgt::OnVerticalSliderChangedThread);
+    QPreviewWindow& w = *m_previewWindow;
+    w.pLoadingMovie->stop();
+    w.pPreviewLabel->PictureLabel()->setMovie(nullptr);
+    if (image.isNull())
+        ShowNoPreviewPane();
+    else
+        ShowPreviewPicture(image);
+    emit PreviewShown();
+}
+
+void ScanResultPageWdgt::ShowPreviewPicture(const QImage& picture)
+{
+    QPreviewWindow& w = *m_previewWindow;
+    CustomPreviewLabel* label = w.pPreviewLabel;
+    if (w.pPlayer)
+        w.pPlayer->hide();
+    w.pArchiveTree->clear();
+    w.pArchiveTree->hide();
+    for (QWidget* part : std::initializer_list<QWidget*>{w.pAuxLabel, w.pTextView, w.pPdfFrame, w.pPdfPrevButton,
+                                                         w.pPdfNextButton, w.pPdfPageLabel, w.pPdfImageLabel,
+                                                         w.pPdfScrollArea})
+        part->hide();
+    QImage shown = picture;
+    const QSize room = label->size();
+    if (shown.width() > room.width() || shown.height() > room.height())
+        shown = shown.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    for (QWidget* part : std::initializer_list<QWidget*>{label->PictureLabel(), label->TitleLabel(),
+                                                         label->TextLabel(), w.pFormatsButton, w.pKnowMoreButton})
+        part->hide();
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    label->setPixmap(QPixmap::fromImage(shown));
+    label->show();
+    PlacePreviewWindow();
+    w.showNormal();
+    w.raise();
+}
+
+namespace {
+
+void ShowMessagePane(QPreviewWindow& w, bool notSupported)
+{
+    CustomPreviewLabel* label = w.pPreviewLabel;
+    if (w.pPlayer)
+        w.pPlayer->hide();
+    w.pArchiveTree->clear();
+    w.pArchiveTree->hide();
+    for (QWidget* part : std::initializer_list<QWidget*>{w.pAuxLabel, w.pTextView, w.pPdfFrame, w.pPdfPrevButton,
+                                                         w.pPdfNextButton, w.pPdfPageLabel, w.pPdfImageLabel,
+                                                         w.pPdfScrollArea})
+        part->hide();
+    label->clear();
+    if (notSupported)
+        label->ShowPreviewNotSupported();
+    else
+        label->ShowNoPreview();
+    for (QLabel* part : {label->PictureLabel(), label->TitleLabel(), label->TextLabel()})
+        part->show();
+    w.pFormatsButton->setVisible(notSupported);
+    w.pKnowMoreButton->setVisible(!notSupported);
+    label->show();
+}
+
+} // namespace
+
+void ScanResultPageWdgt::ShowNoPreviewPane()
+{
+    ShowMessagePane(*m_previewWindow, false);
+    PlacePreviewWindow();
+    m_previewWindow->showNormal();
+    m_previewWindow->raise();
+}
+
+void ScanResultPageWdgt::ShowPreviewNotSupportedPane()
+{
+    ShowMessagePane(*m_previewWindow, true);
+    PlacePreviewWindow();
+    m_previewWindow->showNormal();
+    m_previewWindow->raise();
+}
