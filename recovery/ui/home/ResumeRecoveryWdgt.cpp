@@ -264,6 +264,7 @@ void ResumeRecoveryWdgt::AddRow(const QString& path, int type)
     item->setToolTip(kName, info.fileName());
     item->setIcon(kName, QIcon(DialogTheme::ImageFolder() + QStringLiteral("img_LoadScan.png")));
     item->setText(kDate, three + data.dateText);
+    item->setToolTip(kDate, data.dateText);
     item->setText(kSize, three + SizeOfDrive(info.size()) + QLatin1Char(' '));
     item->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
     item->setText(kType, QString::number(type));

@@ -3,6 +3,7 @@
 // all the list reads of them).
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/app/ScrollBarStyleSheet.h"
 #include "recovery/scanning/ScanInfoFile.h"
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
 #include "recovery/ui/main/MainWindow.h"
@@ -77,6 +78,7 @@ std::unique_ptr<QWidget> ResumePage(const GalleryContext& c)
     store.endArray();
     store.sync();
 
+    { ScrollBarStyleSheet sheets; } // the list's sheets, as the start-up builds them
     MainWindow::SetFitToScreenEnabled(false);
     const QString headerFile = gApp.strHeaderFilePath;
     gApp.strHeaderFilePath.clear();
