@@ -490,6 +490,13 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
             result.error = Tr("The source of the saved scan could not be opened: %1").arg(path.isEmpty() ? why : path);
             return result;
         }
+        // The records the file data is read through are found again on
+        // the volume (the file does not carry them).
+        std::vector<NTFileSys::SavedEntry> saved;
+        saved.reserve(p.entries.size());
+        for (const LoadedFoundEntry& e : p.entries)
+            saved.push_back({&e.rec, e.name});
+        nt->RestoreRecordTables(saved);
         break;
     }
     default:

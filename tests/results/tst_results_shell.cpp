@@ -156,6 +156,8 @@ void TestResultsShell::back()
         FileOneResult();
     gApp.bOpticalDriveSelected = optical;
     ScanResultPageWdgt page;
+    // The save that a Yes starts asks for a file: cancelled here.
+    page.SetSaveFileChooser([](const QString&) { return QString(); });
     page.show();
     gApp.bScanThreadRunning = running;
     QSignalSpy back(&page, &ScanResultPageWdgt::OnGoBack);
@@ -211,6 +213,8 @@ void TestResultsShell::close()
     if (results)
         FileOneResult();
     ScanResultPageWdgt page;
+    // The save that a Yes starts asks for a file: cancelled here.
+    page.SetSaveFileChooser([](const QString&) { return QString(); });
     page.show();
     page.SetExitSaveState(uint32_t(exitState));
     page.SetProgramExit([] {});

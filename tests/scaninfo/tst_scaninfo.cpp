@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -842,12 +843,22 @@ void TestScanInfo::probeSavesAndLoadsAScan_data()
 {
     QTest::addColumn<QString>("image");
     QTest::addColumn<QString>("deep");
-    QTest::addColumn<bool>("compareSaved");
-    QTest::newRow("FAT32") << QStringLiteral("fat/fat32.img") << QString() << true;
-    QTest::newRow("exFAT deep") << QStringLiteral("exfat/basic.img") << QStringLiteral("--deep") << true;
-    // The NTFS reader reads a file through the record locators of its own
-    // scan, which a saved scan does not carry: the load alone is checked.
-    QTest::newRow("NTFS") << QStringLiteral("ntfs/ntfs-4k.img") << QString() << false;
+    // Files that the Sleuth Kit recovers too: the loaded scan's copies must
+    // equal its copies (paths below the scan's root folder).
+    QTest::addColumn<QStringList>("kitFiles");
+    const QStringList fat{QStringLiteral("DOCS/fragmented file.bin"), QStringLiteral("DOCS/SUB/Long File Name Numbers.txt")};
+    const QStringList ntfs{QStringLiteral("hello.txt"), QStringLiteral("Docs/tiny.txt"),
+                           QStringLiteral("Docs/fragmented file.bin"), QStringLiteral("Comp/c.txt"),
+                           QStringLiteral("sparse.bin")};
+    QTest::newRow("FAT32") << QStringLiteral("fat/fat32.img") << QString() << fat;
+    QTest::newRow("FAT32 deep") << QStringLiteral("fat/fat32.img") << QStringLiteral("--deep") << fat;
+    QTest::newRow("exFAT") << QStringLiteral("exfat/basic.img") << QString() << QStringList{QStringLiteral("readme.txt"), QStringLiteral("chained.bin")};
+    QTest::newRow("exFAT deep") << QStringLiteral("exfat/basic.img") << QStringLiteral("--deep") << QStringList();
+    // The NTFS reader finds the records of the saved entries again on the
+    // volume: quick scans by their numbers, deep scans through $MFT.
+    QTest::newRow("NTFS") << QStringLiteral("ntfs/ntfs-4k.img") << QString() << ntfs;
+    QTest::newRow("NTFS deep") << QStringLiteral("ntfs/ntfs-4k.img") << QStringLiteral("--deep") << ntfs;
+    QTest::newRow("NTFS 512-byte clusters deep") << QStringLiteral("ntfs/ntfs-512.img") << QStringLiteral("--deep") << ntfs;
 }
 
 namespace {
@@ -868,7 +879,7 @@ void TestScanInfo::probeSavesAndLoadsAScan()
 {
     QFETCH(QString, image);
     QFETCH(QString, deep);
-    QFETCH(bool, compareSaved);
+    QFETCH(QStringList, kitFiles);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("probe.dat"));
     QStringList args{QStringLiteral("scan"), Fixture(image), QStringLiteral("--save-scan=") + file};
@@ -883,6 +894,36 @@ void TestScanInfo::probeSavesAndLoadsAScan()
     const AgTest::ProcessResult load = AgTest::Run(
         AgTest::ProbePath(), {QStringLiteral("recover"), QStringLiteral("--from-scan=") + file, dir.filePath(QStringLiteral("out"))});
     QVERIFY2(load.out.contains("loaded " + saved.captured(1).toUtf8() + "\n"), (load.out + load.err).constData());
+    // Every file of the loaded scan was read whole.
+    QVERIFY2(!load.err.contains("incomplete"), load.err.constData());
+
+    // The files saved from the loaded scan equal those saved right after a
+    // scan of the image, byte for byte.
+    QStringList direct{QStringLiteral("recover"), Fixture(image), dir.filePath(QStringLiteral("direct"))};
+    if (!deep.isEmpty())
+        direct << deep;
+    QVERIFY(AgTest::Run(AgTest::ProbePath(), direct).started);
+    const QMap<QString, QByteArray> expected = TreeDigests(dir.filePath(QStringLiteral("direct")));
+    if (expected.isEmpty())
+        QSKIP("the saving engine of this build saves no files yet");
+    const QMap<QString, QByteArray> fromScan = TreeDigests(dir.filePath(QStringLiteral("out")));
+    QCOMPARE(fromScan, expected);
+
+    // ... and equal what the Sleuth Kit reads out of the image.
+    if (!kitFiles.isEmpty()) {
+        if (QStandardPaths::findExecutable(QStringLiteral("tsk_recover")).isEmpty())
+            QSKIP("tsk_recover is not installed");
+        const QString kit = dir.filePath(QStringLiteral("kit"));
+        QVERIFY(QDir().mkpath(kit));
+        QCOMPARE(AgTest::Run(QStringLiteral("tsk_recover"), {QStringLiteral("-e"), Fixture(image), kit}).exitCode, 0);
+        const QMap<QString, QByteArray> kitDigests = TreeDigests(kit);
+        for (const QString& path : kitFiles) {
+            QVERIFY2(kitDigests.contains(path), qPrintable(path));
+            const QString ours = QStringLiteral("#Root/") + path;
+            QVERIFY2(fromScan.contains(ours), qPrintable(ours));
+            QCOMPARE(fromScan.value(ours), kitDigests.value(path));
+        }
+    }
 
     // A damaged file is refused with its reason and saves nothing.
     QByteArray bad = ReadAll(file);
@@ -893,19 +934,6 @@ void TestScanInfo::probeSavesAndLoadsAScan()
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(refused.err.contains("damaged"), refused.err.constData());
     QVERIFY(!refused.out.contains("saved"));
-
-    // The files saved from the loaded scan equal those saved right after a
-    // scan of the image, byte for byte.
-    if (!compareSaved)
-        return;
-    QStringList direct{QStringLiteral("recover"), Fixture(image), dir.filePath(QStringLiteral("direct"))};
-    if (!deep.isEmpty())
-        direct << deep;
-    QVERIFY(AgTest::Run(AgTest::ProbePath(), direct).started);
-    const QMap<QString, QByteArray> expected = TreeDigests(dir.filePath(QStringLiteral("direct")));
-    if (expected.isEmpty())
-        QSKIP("the saving engine of this build saves no files yet");
-    QCOMPARE(TreeDigests(dir.filePath(QStringLiteral("out"))), expected);
 }
 
 QTEST_GUILESS_MAIN(TestScanInfo)

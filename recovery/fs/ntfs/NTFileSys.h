@@ -112,6 +112,21 @@ public:
     // InitScanSource by the loader.
     int RestoreScanInfo(uint8_t* header, size_t len, const ntfs::RestoreEnvironment& env);
     const ntfs::RestoredNtfsScan& Restored() const { return m_restored; }
+    // After InitScanSource for a loaded scan: the record tables that file
+    // data is read through are not part of the saved file, so they are
+    // found again on the volume. The $MFT run table is read from the boot
+    // sector's $MFT; each entry is matched with its record by number (a
+    // quick scan's ids are record numbers), else by one pass over $MFT
+    // (at most its records) on the record's times, size and name. Carved
+    // files and files of FAT remains get their extent from the record.
+    // Entries matched nowhere (records met only in unused clusters, sizes
+    // given back by the journal) read as not available. Returns the number
+    // of entries whose data can be read.
+    struct SavedEntry {
+        const FoundFileRecord* rec = nullptr;
+        QString name;
+    };
+    size_t RestoreRecordTables(const std::vector<SavedEntry>& entries);
 
     // Valid after a scan.
     const ntfs::NtfsGeometry& Geometry() const { return m_geo; }

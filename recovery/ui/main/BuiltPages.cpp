@@ -3,11 +3,13 @@
 // onto the page's members.
 #include "recovery/ui/dialogs/settings/GeneralWdgt.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/fs/shared/ScanSourcePresence.h"
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
 #include "recovery/ui/home/CreateRecoveryDriveWdgt.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/NavigationHost.h"
 #include "recovery/ui/home/RecoverFromWdgt.h"
+#include "recovery/ui/home/ResumeRecoveryWdgt.h"
 #include "recovery/ui/home/WhatToRecoverWdgt.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
@@ -123,6 +125,9 @@ public:
         // The action bar's Recover button.
         else if (operation == QLatin1String("OnRecover"))
             m_page->OnRecover();
+        // The resume of a saved scan.
+        else if (operation == QLatin1String("OnStartLoadScanInfo"))
+            m_page->OnStartLoadScanInfo(argument);
     }
 
 private:
@@ -273,7 +278,67 @@ private:
     CreateRecoveryDriveWdgt* m_page = nullptr;
 };
 
+// Page 4, Resume Recovery: the list of saved scans; a resume goes through
+// the window's "ResumeSavedScan" step to the result page.
+class ResumeRecoveryPage final : public ShellPage {
+public:
+    explicit ResumeRecoveryPage(QWidget* parent) : ShellPage(ShellTables::kResumeRecovery, parent)
+    {
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            child->hide();
+        m_page = new ResumeRecoveryWdgt(this);
+        delete layout();
+        auto* box = new QVBoxLayout(this);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(m_page);
+        m_page->SetResumeHandler([](const QString& path) {
+            if (MainWindow* window = gApp.pMainWindow)
+                window->RunWindowStep("ResumeSavedScan", {path});
+        });
+        m_page->SetLostVolumeHandler([](const QString& path) {
+            if (MainWindow* window = gApp.pMainWindow)
+                window->RunWindowStep("NextToLostVolumeScanPageFromResumeRecovery", {path});
+        });
+        // The scanners' missing-source hint reaches the page.
+        QPointer<ResumeRecoveryWdgt> page = m_page;
+        SetScanSourceHintHandler([page](const QString& hint) {
+            if (page)
+                QMetaObject::invokeMethod(page, [page, hint] { if (page) page->NotifyHintOfDrive(hint); },
+                                          Qt::QueuedConnection);
+        });
+    }
+    ~ResumeRecoveryPage() override { SetScanSourceHintHandler(nullptr); }
+
+    ResumeRecoveryWdgt* Page() const { return m_page; }
+    QWidget* MaximizeOnlyWidget() override { return m_page->m_pSpacerLabel; }
+    void ApplyPageTheme() override
+    {
+        m_page->SetPaletteTheme();
+        m_page->SetButtonTheme();
+        m_page->SetStyleSheetTheme();
+    }
+    void ApplyFullTheme() override { ApplyPageTheme(); }
+    void RunStep(const QString& operation, const QString& argument) override
+    {
+        ShellPage::RunStep(operation, argument);
+        if (operation == QLatin1String("LoadSavedScanList"))
+            m_page->LoadSavedScanList();
+        else if (operation == QLatin1String("OnContinue"))
+            m_page->OnContinue();
+        else if (operation == QLatin1String("OnDefault"))
+            m_page->OnDefault();
+    }
+
+private:
+    ResumeRecoveryWdgt* m_page = nullptr;
+};
+
 } // namespace
+
+ShellPage* MakeResumeRecoveryPage(QWidget* parent)
+{
+    return new ResumeRecoveryPage(parent);
+}
 
 ShellPage* MakeScanResultPage(QWidget* parent)
 {

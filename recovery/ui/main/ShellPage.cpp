@@ -75,6 +75,7 @@ ShellPage* MakeScanResultPage(QWidget* parent); // BuiltPages.cpp
 ShellPage* MakeRecoverFromPage(QWidget* parent);
 ShellPage* MakeWhatToRecoverPage(QWidget* parent);
 ShellPage* MakeCreateRecoveryDrivePage(QWidget* parent);
+ShellPage* MakeResumeRecoveryPage(QWidget* parent); // BuiltPages.cpp
 
 namespace {
 
@@ -101,6 +102,7 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     factories[ShellTables::kWhatToRecover - 1] = &MakeWhatToRecoverPage;
     factories[ShellTables::kCreateRecoveryDrive - 1] = &MakeCreateRecoveryDrivePage;
     factories[ShellTables::kScanResult - 1] = &MakeScanResultPage;
+    factories[ShellTables::kResumeRecovery - 1] = &MakeResumeRecoveryPage;
     return factories;
 }
 

@@ -3,6 +3,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
+#include "recovery/scanning/ThreadForSavingScanInfo.h"
 #include "recovery/ui/dialogs/AboutDlg.h"
 #include "recovery/ui/dialogs/DeepScanNotices.h"
 #include "recovery/ui/dialogs/DeletedListDlgs.h"
@@ -167,6 +168,9 @@ ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent)
 ScanResultPageWdgt::~ScanResultPageWdgt()
 {
     StopScanOnTeardown();
+    // A save or load under way ends before the page goes.
+    delete m_pScanInfoThread;
+    m_pScanInfoThread = nullptr;
     // Hidden while still whole: the base class would hide the children
     // later, and their signals (a header's resize) would reach a page that
     // is half gone.
@@ -699,6 +703,7 @@ void ScanResultPageWdgt::ConnectSignals()
     connect(m_pBackBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OnBack);
     connect(m_pHelpBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OpenHelp);
     connect(m_pAboutAction, &QAction::triggered, this, [this] { OnAbout(); });
+    ConnectScanInfo();
     connect(m_pFindBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OnFindExpand);
     connect(m_pSmallFindBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OnFindReduce);
     connect(m_pDetailsLink, &QPushButton::clicked, this, &ScanResultPageWdgt::OpenScanningDetails);

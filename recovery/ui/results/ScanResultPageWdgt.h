@@ -51,6 +51,9 @@ class QTreeWidgetItem;
 class ScanDetailsWdgt;
 class SwitchToDeepScanDialog;
 class QUrl;
+class QDateTime;
+class ThreadForSavingScanInfo;
+struct DriveNode;
 // Used by the list modes, the Deleted List and the tagged list.
 class ImageItem;
 class QFilterThread;
@@ -261,6 +264,54 @@ public slots:
     void OpenHelp();
     void OnBack();
     int OnAbout();
+
+    // ---- Saving the scan to a scan-information file and loading one
+    // (ScanResultPageScanInfo.cpp) ----
+public slots:
+    // The "Save Scan" menu action: a save unless the source is an optical
+    // drive, the result came from a file, is already saved, or is empty.
+    void OnSaveScanWindow();
+    // The file chooser and the start of the save (action code 0 closing the
+    // program, 1 going back, 3 the menu action).
+    void OnSaveScanInfo(unsigned int actionCode);
+    void OnSaveScanMaxProgressValue(unsigned long maximum);
+    void OnSaveScanProgressValue(unsigned long value);
+    void OnAbortProcess_SaveScan(unsigned int actionCode);
+    void OnCompleteProcess_SaveScan(unsigned int actionCode);
+
+public:
+    // False (after telling the user) when the file would be written onto
+    // the area the scan reads: the scanned volume, or any volume of a
+    // scanned whole disk.
+    bool CheckSaveDestination(const QString& path, const DriveNode* source);
+    // Lists a saved file in the user settings (a ring of the last ten).
+    static void AddToSavedScanList(const QString& path);
+    // The proposed file name of a save at that time (no folder).
+    static QString DefaultScanFileName(const QDateTime& now, bool japanese, uint8_t productCode);
+    // Whether destDevice (the device of the destination's file system) lies
+    // on the scanned area: the scanned disk sourceDisk itself or one of its
+    // partitions for a whole-disk source, else the partition of sourceDisk
+    // that starts at volumeStart (partitionStart gives a partition's first
+    // sector, -1 when unknown).
+    static bool DestinationOnScannedArea(const QString& destDevice, const QString& sourceDisk, bool wholeDisk,
+                                         uint64_t volumeStart,
+                                         const std::function<int64_t(const QString&)>& partitionStart);
+    // Loads a saved scan into the page (the resume of the main window).
+    void OnStartLoadScanInfo(const QString& path);
+    ThreadForSavingScanInfo* ScanInfoThread() const { return m_pScanInfoThread; }
+    // How the save asks for the file (the save-file dialog unless replaced;
+    // it gets the proposed path) and where its messages go (message boxes
+    // unless replaced: title and text).
+    void SetSaveFileChooser(std::function<QString(const QString&)> chooser) { m_saveChooser = std::move(chooser); }
+    void SetScanInfoNotifier(std::function<void(const QString&, const QString&)> n) { m_scanInfoNotifier = std::move(n); }
+
+private:
+    void ConnectScanInfo();
+    void ScanInfoMessage(const QString& title, const QString& text);
+    ThreadForSavingScanInfo* m_pScanInfoThread = nullptr;
+    ProgressDlg* m_pSaveProgressDlg = nullptr;
+    std::function<QString(const QString&)> m_saveChooser;
+    std::function<void(const QString&, const QString&)> m_scanInfoNotifier;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

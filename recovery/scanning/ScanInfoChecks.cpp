@@ -1,0 +1,126 @@
+#include "recovery/scanning/ScanInfoChecks.h"
+
+#include "platform/Endian.h"
+#include "recovery/fs/shared/ScanSourcePresence.h"
+#include "recovery/scanning/ScanInfoFile.h"
+
+#include <QFile>
+#include <cstring>
+
+namespace scaninfo {
+
+namespace {
+
+struct HeadAndBlock {
+    ScanInfoHeader header;
+    ScanInfoSourceBlock block;
+};
+
+bool ReadHead(const QString& path, HeadAndBlock* out)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    std::memset(out, 0, sizeof *out);
+    return file.read(reinterpret_cast<char*>(out), sizeof *out) == qint64(sizeof *out);
+}
+
+// A NUL-terminated 8-bit text inside its field equals the expected text.
+bool FieldIs(const char* field, size_t size, const char* expected)
+{
+    const size_t n = std::strlen(expected);
+    return n < size && std::memcmp(field, expected, n + 1) == 0;
+}
+
+QString Text16(const uint8_t* p, size_t maxChars)
+{
+    QString text;
+    for (size_t i = 0; i < maxChars && i < 255; ++i) {
+        const uint16_t c = platform::LoadLE16(p + 2 * i);
+        if (!c)
+            break;
+        text.append(QChar(c));
+    }
+    return text;
+}
+
+} // namespace
+
+bool CheckScanFileTitle(const QString& path, uint8_t productCode)
+{
+    HeadAndBlock f;
+    if (!ReadHead(path, &f))
+        return false;
+    if (productCode == 16 && !FieldIs(f.header.title, sizeof f.header.title, kScanInfoTitleData))
+        return false;
+    if (productCode == 32 && !FieldIs(f.header.title, sizeof f.header.title, kScanInfoTitlePhoto))
+        return false;
+    return FieldIs(f.header.makerText, sizeof f.header.makerText, kScanInfoMakerText);
+}
+
+bool CheckScanFileVersion(const QString& path, uint8_t productCode)
+{
+    HeadAndBlock f;
+    if ((productCode != 16 && productCode != 32) || !ReadHead(path, &f))
+        return false;
+    const uint8_t* at = productCode == 16 ? f.header.versionData : f.header.versionPhoto;
+    return platform::LoadLE32(at) == ScanInfoVersionNumber();
+}
+
+int ScanFileType(const QString& path)
+{
+    HeadAndBlock f;
+    return ReadHead(path, &f) ? int(f.header.fileType) : -1;
+}
+
+bool ReadBitLockerFlag(const QString& path)
+{
+    HeadAndBlock f;
+    return ReadHead(path, &f) && f.block.bitLockerSource != 0;
+}
+
+bool ReadClearKeyFlag(const QString& path)
+{
+    HeadAndBlock f;
+    return ReadHead(path, &f) && f.block.bitLockerClearKey != 0;
+}
+
+bool ReadScanFileListData(const QString& path, ScanFileListData* out)
+{
+    HeadAndBlock f;
+    if (!ReadHead(path, &f))
+        return false;
+    out->sourceName = Text16(f.block.sourceLabel, sizeof f.block.sourceLabel / 2);
+    out->dateText = Text16(f.block.dateText, sizeof f.block.dateText / 2);
+    return true;
+}
+
+bool CheckScanFileSource(const QString& path, QString* hint)
+{
+    HeadAndBlock f;
+    if (!ReadHead(path, &f))
+        return false;
+    const ScanInfoHeader& h = f.header;
+    SavedScanSource saved;
+    saved.sourceKind = h.sourceNodeKind;
+    saved.noCheck = h.fileBackedSource; // byte 1183, the restores' no-check byte
+    saved.virtualDiskType = h.virtualDiskType;
+    saved.imagePath = Text16(h.sourcePath, sizeof h.sourcePath / 2);
+    saved.model = SavedText8(h.diskModel, sizeof h.diskModel);
+    saved.serial = SavedText8(h.diskSerial, sizeof h.diskSerial);
+    saved.extra = SavedText8(h.diskFirmware, sizeof h.diskFirmware);
+    saved.sizeValue = platform::LoadLE32(h.diskValue);
+    ScanSourceEnvironment env = DefaultScanSourceEnvironment();
+    if (saved.virtualDiskType >= 1 && saved.virtualDiskType <= 4 && env.virtualDiskPath.isEmpty())
+        env.virtualDiskPath = Text16(f.block.sourceLabel, sizeof f.block.sourceLabel / 2);
+    env.notifyMissing = nullptr; // the caller shows the hint
+    ScanSourceRules rules;
+    rules.noCheckFirst = h.writerKind == uint8_t(WriterKind::Fat);
+    rules.skipDisksWithoutIdentity = h.writerKind == uint8_t(WriterKind::ExFat);
+    const ScanSourceLookup found = LookForScanSource(saved, env, rules);
+    if (!found.present && hint)
+        *hint = found.hint.isEmpty() ? saved.imagePath : found.hint;
+    return found.present;
+}
+
+} // namespace scaninfo

@@ -1,0 +1,41 @@
+#pragma once
+// The checks a saved scan's file passes before it is listed or resumed, and
+// the texts the Resume Recovery page shows of it. Each opens the file
+// read-only and reads only its header (2560 bytes) and second block (1024
+// bytes); a short or unreadable file never passes a check that looks at a
+// field.
+#include <QString>
+#include <cstdint>
+
+namespace scaninfo {
+
+// The product title of productCode (16 data recovery, 32 photo recovery)
+// and the maker line. For another product code only the maker line counts.
+bool CheckScanFileTitle(const QString& path, uint8_t productCode);
+// The version number of the running program at the product code's place
+// (1350 for 16, 1354 for 32); fails for other product codes.
+bool CheckScanFileVersion(const QString& path, uint8_t productCode);
+// Header byte 1358: 11 a scan-information file, 12 a lost-partition scan
+// file; -1 when the file cannot be read.
+int ScanFileType(const QString& path);
+// Second-block bytes 622 and 623: the source was a BitLocker volume, and
+// that volume had a clear-key protector.
+bool ReadBitLockerFlag(const QString& path);
+bool ReadClearKeyFlag(const QString& path);
+
+// The source name and the date text of the second block (each up to its
+// first NUL, at most 255 characters).
+struct ScanFileListData {
+    QString sourceName;
+    QString dateText;
+};
+bool ReadScanFileListData(const QString& path, ScanFileListData* out);
+
+// Whether the source of the saved scan is there (an image file, the opened
+// virtual-machine disk, a physical disk found again by model, serial and
+// size), through the shared source lookup; when it is not, *hint names the
+// disk, medium or image to attach. A scan whose source needs no check
+// passes.
+bool CheckScanFileSource(const QString& path, QString* hint);
+
+} // namespace scaninfo

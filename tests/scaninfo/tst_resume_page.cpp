@@ -1,0 +1,269 @@
+// The Resume Recovery page: which saved scans it lists, Add and Remove, and
+// the resume of a listed scan whose source is there or missing.
+#include "platform/Endian.h"
+#include "recovery/app/GlobalApp.h"
+#include "recovery/scanning/ScanInfoFile.h"
+#include "recovery/ui/home/ResumeRecoveryWdgt.h"
+#include "recovery/ui/widgets/QThreadLoad.h"
+#include "recovery/ui/widgets/ResultViews.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstring>
+
+using namespace scaninfo;
+
+namespace {
+
+enum class Variant { Valid, OtherProduct, OldVersion, LostPartitionFile, Truncated };
+
+void PutText16(uint8_t* field, size_t bytes, const QString& text)
+{
+    for (int i = 0; i < text.size() && size_t(i + 1) * 2 < bytes; ++i)
+        platform::StoreLE16(field + 2 * i, text.at(i).unicode());
+}
+
+// A saved scan of an image source: the header and second block, which are
+// all the page reads.
+bool MakeScanFile(const QString& path, Variant variant, const QString& source = QStringLiteral("/nowhere/card.img"))
+{
+    ScanInfoHeader h;
+    std::memset(&h, 0, sizeof h);
+    h.writerKind = uint8_t(WriterKind::Fat);
+    std::memcpy(h.title, variant == Variant::OtherProduct ? kScanInfoTitleData : kScanInfoTitlePhoto,
+                sizeof kScanInfoTitlePhoto);
+    std::memcpy(h.makerText, kScanInfoMakerText, sizeof kScanInfoMakerText);
+    platform::StoreLE32(h.versionPhoto, variant == Variant::OldVersion ? 12301 : ScanInfoVersionNumber());
+    h.fileType = variant == Variant::LostPartitionFile ? 12 : kScanInfoFileType;
+    h.sourceNodeKind = 6; // an image file
+    PutText16(h.sourcePath, sizeof h.sourcePath, source);
+    ScanInfoSourceBlock b;
+    std::memset(&b, 0, sizeof b);
+    PutText16(b.dateText, sizeof b.dateText, QStringLiteral("2026-12-17 Thu 09:15:33"));
+    PutText16(b.sourceLabel, sizeof b.sourceLabel, source);
+    b.fileType = h.fileType;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(reinterpret_cast<const char*>(&h), sizeof h);
+    if (variant != Variant::Truncated)
+        f.write(reinterpret_cast<const char*>(&b), sizeof b);
+    return true;
+}
+
+QSettings Store()
+{
+    return QSettings(QStringLiteral("Veltran"), QStringLiteral("DadovUzedezazOvav"));
+}
+
+void WriteArray(const QString& array, const QStringList& paths)
+{
+    QSettings s = Store();
+    s.remove(array);
+    s.beginWriteArray(array);
+    for (int i = 0; i < paths.size(); ++i) {
+        s.setArrayIndex(i);
+        s.setValue(array, paths.at(i));
+    }
+    s.endArray();
+    s.sync();
+}
+
+QStringList ListedPaths(const ResumeRecoveryWdgt& page)
+{
+    QStringList out;
+    for (int i = 0; i < page.m_pList->topLevelItemCount(); ++i)
+        out << page.m_pList->topLevelItem(i)->text(ResumeRecoveryWdgt::kPath);
+    return out;
+}
+
+} // namespace
+
+class TestResumePage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        gApp.nProductCode = 32;
+        gApp.nThemeCode = 1;
+    }
+    void init()
+    {
+        WriteArray(QStringLiteral("SaveScanInformation"), {});
+        WriteArray(QStringLiteral("LostVolumeSaveScan"), {});
+    }
+
+    void listsOnlyFilesThatPassTheChecks_data();
+    void listsOnlyFilesThatPassTheChecks();
+    void removedRowComesBackAndSettingsStay();
+    void addRefusesOrAdds_data();
+    void addRefusesOrAdds();
+    void resumeFindsTheSourceOrNamesIt_data();
+    void resumeFindsTheSourceOrNamesIt();
+};
+
+void TestResumePage::listsOnlyFilesThatPassTheChecks_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("valid") << int(Variant::Valid) << false << true;
+    QTest::newRow("deleted since") << int(Variant::Valid) << true << false;
+    QTest::newRow("other product's title") << int(Variant::OtherProduct) << false << false;
+    QTest::newRow("older version") << int(Variant::OldVersion) << false << false;
+    QTest::newRow("lost-partition file in the scan list") << int(Variant::LostPartitionFile) << false << false;
+    QTest::newRow("cut inside the second block") << int(Variant::Truncated) << false << false;
+}
+
+void TestResumePage::listsOnlyFilesThatPassTheChecks()
+{
+    QFETCH(int, variant);
+    QFETCH(bool, deleted);
+    QFETCH(bool, listed);
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.DAT"));
+    const QString probe = dir.filePath(QStringLiteral("probe.DAT"));
+    QVERIFY(MakeScanFile(good, Variant::Valid));
+    QVERIFY(MakeScanFile(probe, Variant(variant)));
+    if (deleted)
+        QVERIFY(QFile::remove(probe));
+    // The good file stands twice in the array: it is listed once.
+    WriteArray(QStringLiteral("SaveScanInformation"), {good, probe, good});
+    ResumeRecoveryWdgt page;
+    QStringList messages;
+    page.SetMessageSink([&](const QString& title, const QString&) { messages << title; });
+    page.LoadSavedScanList();
+    const QStringList expected = listed ? QStringList{good, probe} : QStringList{good};
+    QCOMPARE(ListedPaths(page), expected);
+    QVERIFY(messages.isEmpty()); // the fill never tells
+    // The first row is chosen, with its texts from the file.
+    QCOMPARE(page.SelectedPath(), good);
+    QCOMPARE(page.SelectedType(), int(ResumeRecoveryWdgt::kScanInfoRow));
+    QTreeWidgetItem* row = page.m_pList->topLevelItem(0);
+    QCOMPARE(row->text(ResumeRecoveryWdgt::kVolume).trimmed(), QStringLiteral("/nowhere/card.img"));
+    QCOMPARE(row->text(ResumeRecoveryWdgt::kDate).trimmed(), QStringLiteral("2026-12-17 Thu 09:15:33"));
+    QCOMPARE(row->text(ResumeRecoveryWdgt::kSize), QStringLiteral("   3.5  KB "));
+    QVERIFY(page.m_pRemoveButton->isEnabled());
+}
+
+void TestResumePage::removedRowComesBackAndSettingsStay()
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.DAT")), b = dir.filePath(QStringLiteral("b.DAT"));
+    QVERIFY(MakeScanFile(a, Variant::Valid));
+    QVERIFY(MakeScanFile(b, Variant::Valid));
+    WriteArray(QStringLiteral("SaveScanInformation"), {a, b});
+    // A lost-partition file in its own array becomes a row of type 6.
+    const QString lost = dir.filePath(QStringLiteral("lost.DAT"));
+    QVERIFY(MakeScanFile(lost, Variant::LostPartitionFile));
+    WriteArray(QStringLiteral("LostVolumeSaveScan"), {lost});
+    ResumeRecoveryWdgt page;
+    page.LoadSavedScanList();
+    QCOMPARE(ListedPaths(page), (QStringList{lost, a, b}));
+    QCOMPARE(page.m_pList->topLevelItem(0)->text(ResumeRecoveryWdgt::kType), QStringLiteral("6"));
+
+    page.m_pList->clearSelection();
+    page.m_pList->topLevelItem(1)->setSelected(true);
+    page.OnRemove();
+    QCOMPARE(ListedPaths(page), (QStringList{lost, b}));
+    QCOMPARE(Store().value(QStringLiteral("SaveScanInformation/size")).toInt(), 2);
+    page.LoadSavedScanList();
+    QCOMPARE(ListedPaths(page), (QStringList{lost, a, b}));
+}
+
+void TestResumePage::addRefusesOrAdds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("message"); // title of the message, empty: none
+    QTest::addColumn<bool>("added");
+    QTest::newRow("new scan file") << "new.DAT" << int(Variant::Valid) << QString() << true;
+    QTest::newRow("already listed") << "listed.DAT" << int(Variant::Valid) << QString() << false;
+    QTest::newRow("disk image") << "disk.IMG" << int(Variant::Valid) << QString() << false;
+    QTest::newRow("other product") << "other.DAT" << int(Variant::OtherProduct) << "Invalid Saved Scan" << false;
+    QTest::newRow("older version") << "old.DAT" << int(Variant::OldVersion) << "Incompatible Saved Scan" << false;
+    QTest::newRow("lost-partition file") << "lost.DAT" << int(Variant::LostPartitionFile) << QString() << true;
+}
+
+void TestResumePage::addRefusesOrAdds()
+{
+    QFETCH(QString, name);
+    QFETCH(int, variant);
+    QFETCH(QString, message);
+    QFETCH(bool, added);
+    QTemporaryDir dir;
+    const QString listed = dir.filePath(QStringLiteral("listed.DAT"));
+    QVERIFY(MakeScanFile(listed, Variant::Valid));
+    WriteArray(QStringLiteral("SaveScanInformation"), {listed});
+    const QString path = dir.filePath(name);
+    if (path != listed)
+        QVERIFY(MakeScanFile(path, Variant(variant)));
+    ResumeRecoveryWdgt page;
+    QStringList messages;
+    page.SetMessageSink([&](const QString& title, const QString&) { messages << title; });
+    page.SetFileChooser([path] { return path; });
+    page.LoadSavedScanList();
+    page.OnAdd();
+    QCOMPARE(ListedPaths(page), added ? (QStringList{listed, path}) : (QStringList{listed}));
+    QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
+    if (added) {
+        QCOMPARE(page.SelectedPath(), path);
+        QCOMPARE(page.SelectedType(), variant == int(Variant::LostPartitionFile) ? 6 : 7);
+    }
+    // An added file is not written into the settings.
+    QCOMPARE(Store().value(QStringLiteral("SaveScanInformation/size")).toInt(), 1);
+}
+
+void TestResumePage::resumeFindsTheSourceOrNamesIt_data()
+{
+    QTest::addColumn<bool>("sourcePresent");
+    QTest::newRow("source attached") << true;
+    QTest::newRow("source missing") << false;
+}
+
+void TestResumePage::resumeFindsTheSourceOrNamesIt()
+{
+    QFETCH(bool, sourcePresent);
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("card.img"));
+    if (sourcePresent) {
+        QFile f(image);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, '\0'));
+    }
+    const QString scan = dir.filePath(QStringLiteral("scan.DAT"));
+    QVERIFY(MakeScanFile(scan, Variant::Valid, image));
+    WriteArray(QStringLiteral("SaveScanInformation"), {scan});
+    ResumeRecoveryWdgt page;
+    page.ConnectedDrivesRefresh()->nStartDelayMs = 0;
+    QStringList messages;
+    QString text;
+    page.SetMessageSink([&](const QString& title, const QString& body) {
+        messages << title;
+        text = body;
+    });
+    QStringList resumed;
+    page.SetResumeHandler([&](const QString& path) { resumed << path; });
+    page.LoadSavedScanList();
+    page.OnContinue();
+    QVERIFY(page.ResumePending());
+    QTRY_VERIFY_WITH_TIMEOUT(!page.ResumePending(), 60000);
+    if (sourcePresent) {
+        QCOMPARE(resumed, QStringList{scan});
+        QVERIFY(messages.isEmpty());
+    } else {
+        QVERIFY(resumed.isEmpty());
+        QCOMPARE(messages, QStringList{QStringLiteral("Source Not Found")});
+        QVERIFY2(text.contains(QStringLiteral("Drive/Media or Image Name : ") + image), qPrintable(text));
+    }
+    // The list is usable again.
+    QVERIFY(page.m_pAddButton->isEnabled());
+    QCOMPARE(ListedPaths(page), QStringList{scan});
+}
+
+QTEST_MAIN(TestResumePage)
+#include "tst_resume_page.moc"
