@@ -51,7 +51,6 @@ set(AG_TEST_TIMEOUTS
   # ext reader
   fixture_ext-images         600  # ~85 s with the machine busy (mke2fs, e2fsck, debugfs, fls per image)
   tst_ext_scan               300  # 17 s under the sanitizers on a busy machine
-  fuzz_ext_volume            300
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

@@ -176,7 +176,7 @@ bool LinuxFileSys::SearchSuperblock()
                 return true;
         }
     // Then every sector of the volume.
-    std::vector<uint8_t> chunk(kSearchChunk + 1024);
+    std::vector<uint8_t> chunk(size_t(std::min<uint64_t>(kSearchChunk, m_volumeBytes)) + 1024);
     emit SetMaxProgressValue(100);
     for (uint64_t at = 0; at < m_volumeBytes; at += kSearchChunk) {
         if (ScanStopRequested())
@@ -185,7 +185,7 @@ bool LinuxFileSys::SearchSuperblock()
         const size_t n = size_t(std::min<uint64_t>(chunk.size(), m_volumeBytes - at));
         if (m_source->ReadZeroFilled(m_volumeStart + at, chunk.data(), n) == 0)
             continue;
-        for (size_t off = 0; off + 0x3A <= std::min<size_t>(n, kSearchChunk); off += 512)
+        for (size_t off = 0; off + 0x3A <= std::min<size_t>(n, chunk.size() - 1024); off += 512)
             if (chunk[off + 0x38] == 0x53 && chunk[off + 0x39] == 0xEF && at + off != kSuperblockOffset
                 && TrySuperblockAt(at + off, false))
                 return true;
@@ -304,7 +304,7 @@ bool LinuxFileSys::ReadFileData(uint32_t ownId, int64_t size, const std::functio
         whole = false;
     const uint32_t bs = m_sb.blockSize;
     const bool deleted = in.IsFreed();
-    std::vector<uint8_t> buf(kReadPiece);
+    std::vector<uint8_t> buf(size_t(std::min<uint64_t>(kReadPiece, std::max<uint64_t>(want, 1))));
     uint64_t done = 0;
     bool anyData = false;
     size_t next = 0;
@@ -526,7 +526,7 @@ size_t LinuxFileSys::RunDeepScan(FoundSink& sink)
 void LinuxFileSys::SearchLostDirectories()
 {
     const uint32_t bs = m_sb.blockSize;
-    const uint64_t perChunk = std::max<uint64_t>(1, kSearchChunk / bs);
+    const uint64_t perChunk = std::max<uint64_t>(1, std::min<uint64_t>(kSearchChunk / bs, m_sb.blocksCount));
     std::vector<uint8_t> chunk(size_t(perChunk) * bs);
     std::vector<uint8_t> bitmap(bs);
     emit SetMaxProgressValue(100);
