@@ -4,6 +4,7 @@
 
 #include "recovery/disk/ByteSource.h"
 #include "recovery/fs/ext/ExtOnDisk.h"
+#include "recovery/fs/ext/LinuxFileSys.h"
 
 bool ProbeIsExtVolume(ByteSource& source, uint64_t start, uint64_t length)
 {
@@ -20,5 +21,7 @@ bool ProbeIsExtVolume(ByteSource& source, uint64_t start, uint64_t length)
     for (uint64_t bs = 1024; bs <= 65536; bs <<= 1)
         if (validAt((8 * bs + (bs == 1024 ? 1 : 0)) * bs, true))
             return true;
-    return false;
+    // A backup elsewhere (groups of another size): the reader's own search.
+    LinuxFileSys reader;
+    return reader.InitScanSource(&source, start, length) && reader.ReadSuperblock();
 }
