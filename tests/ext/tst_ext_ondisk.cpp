@@ -137,6 +137,7 @@ private slots:
         QTest::newRow("name longer than its record") << "longname" << QStringList{} << QStringList{} << 1;
         QTest::newRow("inode beyond the inode count") << "bigino" << QStringList{"c.txt"} << QStringList{} << 1;
         QTest::newRow("index node of a hashed directory") << "dxnode" << QStringList{} << QStringList{} << 0;
+        QTest::newRow("removed first entry keeps its name") << "firstgone" << QStringList{"c.txt"} << QStringList{"a.txt"} << 0;
     }
     void directoryBlocks()
     {
@@ -160,6 +161,9 @@ private slots:
             PutEntry(b, 0, 12, 12, "a-long-name.txt", 1);
         } else if (layout == QLatin1String("bigino")) {
             PutEntry(b, 0, 99999, 16, "a.txt", 1);
+            PutEntry(b, 16, 14, 1008, "c.txt", 1);
+        } else if (layout == QLatin1String("firstgone")) {
+            PutEntry(b, 0, 0, 16, "a.txt", 1);
             PutEntry(b, 16, 14, 1008, "c.txt", 1);
         } else {
             StoreLE16(&b[4], 1024);

@@ -359,6 +359,9 @@ std::vector<DirEntry> ParseDirBlock(const uint8_t* p, size_t len, uint32_t maxIn
                 out.push_back(DirEntry{ino, p[off + 7], NameOf(p + off + 8, nameLen), false});
             else
                 bad();
+        } else if (ino == 0 && nameLen > 0) {
+            // A removed first entry of its block keeps its name, not its inode.
+            out.push_back(DirEntry{0, p[off + 7], NameOf(p + off + 8, nameLen), true});
         }
         if (slack) {
             const size_t end = off + rec;
@@ -368,10 +371,16 @@ std::vector<DirEntry> ParseDirBlock(const uint8_t* p, size_t len, uint32_t maxIn
                 const uint32_t dRec = LoadLE16(p + s + 4);
                 const uint8_t dLen = p[s + 6];
                 const uint8_t dType = p[s + 7];
-                bool plausible = inodeOk(dIno) && dLen > 0 && dRec >= 8 + size_t(dLen) && dRec % 4 == 0
-                                 && s + 8 + dLen <= end && dType <= 7;
-                for (size_t k = 0; plausible && k < dLen; ++k)
-                    plausible = p[s + 8 + k] != 0 && p[s + 8 + k] != '/';
+                // A removed entry whose inode was cleared too is taken only
+                // when its record fits the gap and its name is plain text.
+                const bool noInode = dIno == 0;
+                bool plausible = (noInode || inodeOk(dIno)) && dLen > 0 && dRec >= 8 + size_t(dLen)
+                                 && dRec % 4 == 0 && s + 8 + dLen <= end && dType <= 7
+                                 && (!noInode || dRec <= end - s);
+                for (size_t k = 0; plausible && k < dLen; ++k) {
+                    const uint8_t c = p[s + 8 + k];
+                    plausible = c != 0 && c != '/' && (!noInode || (c >= 0x20 && c != 0x7F));
+                }
                 if (!plausible) {
                     s += 4;
                     continue;

@@ -126,7 +126,7 @@ std::vector<Extent> WalkBlockMap(const uint8_t* blockArea, uint64_t fileBlocks, 
                                  const BlockReader& read, MapStats* stats = nullptr);
 
 struct DirEntry {
-    uint32_t inode = 0;
+    uint32_t inode = 0;    // 0: a removed entry that kept only its name
     uint8_t fileType = 0;  // 1 file, 2 directory, 7 symlink ... 0 unknown
     QString name;
     bool deleted = false;  // found in the slack behind a live entry

@@ -413,8 +413,8 @@ void LinuxFileSys::ListEntries(const std::vector<DirEntry>& entries, const DirWo
         if (e.name == QLatin1String(".") || e.name == QLatin1String("..") || e.inode == dir.inode)
             continue;
         Inode in;
-        const bool readable = ReadInode(e.inode, &in);
-        if (!readable)
+        const bool readable = e.inode != 0 && ReadInode(e.inode, &in);
+        if (!readable && e.inode != 0)
             ++m_stats.unreadableInodes;
         // A deleted name whose inode lives on stands for another file now:
         // it is listed without that file's data.
