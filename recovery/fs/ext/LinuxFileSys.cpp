@@ -1,6 +1,8 @@
 #include "recovery/fs/ext/LinuxFileSys.h"
 
+#include "recovery/app/FileHash.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/SafeNames.h"
 #include "recovery/fs/shared/ScannerCommon.h"
@@ -493,17 +495,49 @@ size_t LinuxFileSys::RunQuickScan(FoundSink& sink, bool allowSwitch)
     return Emit(sink);
 }
 
+bool LinuxFileSys::HashFoundFile(const FoundFileRecord& rec, FileHash& hash)
+{
+    bool complete = false;
+    const bool read = ReadFileData(rec, [&hash](const char* p, size_t n) {
+        hash.AddData(p, n);
+        return true;
+    }, &complete);
+    return read && complete;
+}
+
+template <class Run>
+size_t LinuxFileSys::WithFileFiling(FoundSink& sink, Run run)
+{
+    FoundFileFilingSetup s;
+    s.reader = CarvingReader::Ext;
+    s.fsCode = FoundFsCode::Ext;
+    s.volumeBytes = [this] { return m_volumeBytes; };
+    s.source = m_source;
+    s.volumeStart = m_volumeStart;
+    s.photoOffset = [this](const FoundEntry& e, uint64_t* offset) {
+        if (!m_superOk || !e.IsDeleted() || e.location == 0 || e.location >= m_sb.blocksCount)
+            return false;
+        *offset = m_origin + e.location * m_sb.blockSize;
+        return true;
+    };
+    s.hasher = [this](const FoundFileRecord& rec, FileHash& hash) { return HashFoundFile(rec, hash); };
+    FoundFileFiling filing(sink, std::move(s));
+    return run();
+}
+
 size_t LinuxFileSys::StartQuickScan(FoundSink& sink)
 {
-    return RunQuickScan(sink, true);
+    return WithFileFiling(sink, [&] { return RunQuickScan(sink, true); });
 }
 
 size_t LinuxFileSys::StartDeepScan(FoundSink& sink)
 {
-    if (!ReadSuperblock())
-        return 0;
-    ReadGroupDescriptors();
-    return RunDeepScan(sink);
+    return WithFileFiling(sink, [&] {
+        if (!ReadSuperblock())
+            return size_t(0);
+        ReadGroupDescriptors();
+        return RunDeepScan(sink);
+    });
 }
 
 size_t LinuxFileSys::RunDeepScan(FoundSink& sink)
@@ -611,6 +645,11 @@ void LinuxFileSys::SearchLostDirectories()
 // ---- one folder --------------------------------------------------------------
 
 size_t LinuxFileSys::ScanSpecificFolder(const QString& path, FoundSink& sink)
+{
+    return WithFileFiling(sink, [&] { return RunSpecificFolder(path, sink); });
+}
+
+size_t LinuxFileSys::RunSpecificFolder(const QString& path, FoundSink& sink)
 {
     const QStringList parts = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (!ReadSuperblock())

@@ -96,6 +96,10 @@ public:
     // The inode a found entry of the last scan stands for; 0 when none.
     uint32_t InodeOfEntry(uint32_t ownId) const { return m_inodeOfId.value(ownId, 0); }
 
+    // Feeds a found record's data into hash (the hashing during the scan and
+    // of the type view); false when nothing could be read.
+    bool HashFoundFile(const FoundFileRecord& rec, class FileHash& hash);
+
     ByteSource* Source() const { return m_source; }
     uint64_t VolumeStart() const { return m_volumeStart; }
     uint64_t VolumeBytes() const { return m_volumeBytes; }
@@ -112,6 +116,7 @@ private:
     bool SearchSuperblock();
     size_t RunQuickScan(FoundSink& sink, bool allowSwitch);
     size_t RunDeepScan(FoundSink& sink);
+    size_t RunSpecificFolder(const QString& path, FoundSink& sink);
     void WalkFrom(uint32_t inode, uint32_t ownId, bool deleted);
     void ListDirectory(const DirWork& dir);
     void ListEntries(const std::vector<extfs::DirEntry>& entries, const DirWork& dir);
@@ -119,6 +124,10 @@ private:
     uint32_t IdForInode(uint32_t inode);
     void SearchLostDirectories();
     size_t Emit(FoundSink& sink);
+    // Runs a scan with the filing this reader lends the found list: the
+    // file-type view, the hashing during the scan and the signature check
+    // of deleted photos at their first block.
+    template <class Run> size_t WithFileFiling(FoundSink& sink, Run run);
 
     ByteSource* m_source = nullptr;
     uint64_t m_volumeStart = 0;   // of the volume on the source
