@@ -10,6 +10,7 @@
 #include "recovery/disk/ByteSource.h"
 #include "recovery/fs/ext/LinuxFileSys.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/carving/SelectedExtensions.h"
 #include "platform/Endian.h"
 #include "tests/support/TestSupport.h"
 
@@ -267,6 +268,20 @@ private slots:
             QCOMPARE(s->filed, size_t(0));
             QVERIFY(s->sink.Entries().empty());
         }
+    }
+
+    // With only photos chosen, a volume without photos files no file and no
+    // folder: folders are filed only when a chosen file lies below them.
+    void categoryFilterKeepsOnlyChosenFiles()
+    {
+        gApp.bScanCategory = {0, 0, 0, 0, 0, 1, 0, 0};
+        BuildSelectedFileTypeList(gApp);
+        auto filtered = ScanImage(QStringLiteral("ext4-4k.img"));
+        gApp.bScanCategory = {1, 0, 0, 0, 0, 0, 0, 0};
+        BuildSelectedFileTypeList(gApp);
+        QVERIFY(filtered->sink.Entries().empty());
+        auto all = ScanImage(QStringLiteral("ext4-4k.img"));
+        QVERIFY(all->sink.Entries().size() > 130);
     }
 
     // One folder and what lies below it, filed below the folders above it.

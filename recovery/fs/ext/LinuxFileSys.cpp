@@ -6,6 +6,7 @@
 #include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/SafeNames.h"
 #include "recovery/fs/shared/ScannerCommon.h"
+#include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/scan/FoundFileRecord.h"
 
 #include <algorithm>
@@ -475,6 +476,10 @@ void LinuxFileSys::WalkFrom(uint32_t inode, uint32_t ownId, bool deleted)
 size_t LinuxFileSys::Emit(FoundSink& sink)
 {
     NoteStopAsAborted();
+    // Only some data categories searched: only files of the chosen
+    // extensions, and the folders that lead to them.
+    if (ScanCategoryFilterOn())
+        m_tree.KeepWantedOnly([](const FoundEntry& e) { return IsSelectedFileExtension(e.name); });
     return m_tree.Emit(sink, FoundFsCode::Ext);
 }
 
