@@ -270,6 +270,57 @@ private slots:
         }
     }
 
+    // A directory whose name is gone and whose first block the bitmap marks
+    // free is found by the deep scan's block search, below its parent (named
+    // by its inode), with its files; the quick scan does not list it.
+    void deepScanFindsALostDirectory()
+    {
+        std::vector<uint8_t> bytes = ReadAll(QStringLiteral("ext2-1k.img"));
+        QVERIFY(!bytes.empty());
+        auto clean = ScanBytes(std::make_unique<MemoryByteSource>(bytes), false);
+        const extfs::Superblock sb = clean->fs.Super();
+        const FoundEntry* sub = FindPath(*clean, QStringLiteral("Docs/Sub"));
+        const FoundEntry* deeper = FindPath(*clean, QStringLiteral("Docs/Sub/Deeper"));
+        const FoundEntry* mid = FindPath(*clean, QStringLiteral("Docs/Sub/Deeper/mid.dat"));
+        QVERIFY(sub && deeper && mid && deeper->location && sb.blockSize == 1024);
+        bool complete = false;
+        const QByteArray midSha = Sha(*clean, *mid, &complete);
+        // Clear Deeper's entry in Sub's first block: inode and name length 0.
+        uint8_t* block = bytes.data() + sub->location * sb.blockSize;
+        bool cleared = false;
+        for (size_t off = 0; off + 8 < sb.blockSize;) {
+            const uint16_t rec = platform::LoadLE16(block + off + 4);
+            if (rec < 8)
+                break;
+            if (block[off + 6] == 6 && std::memcmp(block + off + 8, "Deeper", 6) == 0) {
+                platform::StoreLE32(block + off, 0);
+                block[off + 6] = 0;
+                cleared = true;
+                break;
+            }
+            off += rec;
+        }
+        QVERIFY(cleared);
+        // Mark its first block free in group 0's block bitmap.
+        const uint32_t bitmapBlock = platform::LoadLE32(bytes.data() + 2 * sb.blockSize);
+        const uint64_t bit = deeper->location - sb.firstDataBlock;
+        bytes[bitmapBlock * sb.blockSize + bit / 8] &= uint8_t(~(1u << (bit % 8)));
+
+        auto quick = ScanBytes(std::make_unique<MemoryByteSource>(bytes), false);
+        for (const FoundEntry& e : quick->sink.Entries())
+            QVERIFY(!quick->sink.PathOf(e).contains(QLatin1String("mid.dat")));
+        auto deep = ScanBytes(std::make_unique<MemoryByteSource>(bytes), true);
+        // Its own id is its inode, which also names it.
+        const QString lost = QStringLiteral("Docs/Sub/%1").arg(deeper->ownId);
+        const FoundEntry* found = FindPath(*deep, lost);
+        QVERIFY2(found && found->IsFolder() && found->IsDeleted(), qPrintable(lost));
+        QCOMPARE(deep->fs.Stats().lostFolders, 1u);
+        const FoundEntry* again = FindPath(*deep, lost + QStringLiteral("/mid.dat"));
+        QVERIFY(again);
+        QCOMPARE(Sha(*deep, *again, &complete), midSha);
+        QVERIFY(complete);
+    }
+
     // With only photos chosen, a volume without photos files no file and no
     // folder: folders are filed only when a chosen file lies below them.
     void categoryFilterKeepsOnlyChosenFiles()
