@@ -3,7 +3,7 @@
 // The ext reader knows where an entry's bytes lie (extent tree, classic
 // block map with its holes, inline data in the inode) and hands them over
 // in order, at most its file size; it tells at the end whether every byte
-// came from the volume. The saver tests for a stop before each piece, fills
+// came from the volume. The saver tests for a stop before each part, fills
 // what the reader could not give with zeros so the file keeps its length,
 // asks about the damage once, and writes the bytes to one of the three
 // outputs or into the hash.

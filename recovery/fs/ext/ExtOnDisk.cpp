@@ -20,8 +20,8 @@ void Why(QString* why, const char* text)
         *why = QString::fromLatin1(text);
 }
 
-// Appends a piece, joining it to the last one when it continues it.
-void AddPiece(std::vector<Extent>& out, uint64_t logical, uint64_t physical, uint32_t count, bool unwritten)
+// Appends a run, joining it to the last one when it continues it.
+void AddRun(std::vector<Extent>& out, uint64_t logical, uint64_t physical, uint32_t count, bool unwritten)
 {
     if (!count)
         return;
@@ -97,7 +97,7 @@ struct ExtentWalk {
                     Damaged();
                     continue;
                 }
-                AddPiece(out, logical, start, count, unwritten);
+                AddRun(out, logical, start, count, unwritten);
             } else {
                 const uint64_t child = (uint64_t(LoadLE16(e + 8)) << 32) | LoadLE32(e + 4);
                 if (child == 0 || child >= sb.blocksCount || seen.contains(child)) {
@@ -309,7 +309,7 @@ std::vector<Extent> WalkBlockMap(const uint8_t* blockArea, uint64_t fileBlocks, 
             return;
         }
         if (level == 0) {
-            AddPiece(out, logical, ptr, 1, false);
+            AddRun(out, logical, ptr, 1, false);
             ++logical;
             return;
         }

@@ -97,7 +97,7 @@ struct Inode {
 // own extended-attribute area ("system.data").
 bool ParseInode(const uint8_t* p, size_t inodeSize, Inode* out);
 
-// One piece of a file: count blocks from logical block `logical` lie from
+// One run of a file: count blocks from logical block `logical` lie from
 // physical block `physical` on. Unwritten extents read as zeros.
 struct Extent {
     uint64_t logical = 0;
@@ -115,11 +115,11 @@ struct MapStats {
 
 // The extents of an extent tree whose root is the 60-byte block area.
 // Bounded: depth at most 5, each node read once, counts held to the node,
-// physical blocks held to the volume, at most maxExtents pieces.
+// physical blocks held to the volume, at most maxExtents runs.
 std::vector<Extent> WalkExtentTree(const uint8_t* root, const Superblock& sb, const BlockReader& read,
                                    MapStats* stats = nullptr, size_t maxExtents = 1u << 20);
 
-// The pieces of a classic block map (12 direct, single, double and triple
+// The runs of a classic block map (12 direct, single, double and triple
 // indirect) for a file of fileBlocks blocks. Zero pointers are holes; a
 // pointer beyond the volume ends the map there.
 std::vector<Extent> WalkBlockMap(const uint8_t* blockArea, uint64_t fileBlocks, const Superblock& sb,

@@ -16,7 +16,7 @@ using namespace extfs;
 
 namespace {
 
-constexpr size_t kReadPiece = 1u << 20;         // data handed to consume at once
+constexpr size_t kReadChunk = 1u << 20;         // data handed to consume at once
 constexpr uint64_t kMaxDirBlocks = 1u << 18;    // a directory larger than this is cut
 constexpr uint64_t kSearchChunk = 8u << 20;     // block and superblock searches read this much at once
 
@@ -307,7 +307,7 @@ bool LinuxFileSys::ReadFileData(uint32_t ownId, int64_t size, const std::functio
         whole = false;
     const uint32_t bs = m_sb.blockSize;
     const bool deleted = in.IsFreed();
-    std::vector<uint8_t> buf(size_t(std::min<uint64_t>(kReadPiece, std::max<uint64_t>(want, 1))));
+    std::vector<uint8_t> buf(size_t(std::min<uint64_t>(kReadChunk, std::max<uint64_t>(want, 1))));
     uint64_t done = 0;
     bool anyData = false;
     size_t next = 0;
@@ -315,7 +315,7 @@ bool LinuxFileSys::ReadFileData(uint32_t ownId, int64_t size, const std::functio
         const uint64_t logical = done / bs;
         while (next < map.size() && map[next].logical + map[next].count <= logical)
             ++next;
-        size_t len = size_t(std::min<uint64_t>(kReadPiece, want - done));
+        size_t len = size_t(std::min<uint64_t>(kReadChunk, want - done));
         if (next < map.size() && map[next].logical <= logical) {
             const Extent& e = map[next];
             const uint64_t inExtent = (e.logical + e.count - logical) * bs;
@@ -331,7 +331,7 @@ bool LinuxFileSys::ReadFileData(uint32_t ownId, int64_t size, const std::functio
                     whole = false;
             }
         } else {
-            // A hole up to the next piece: zeros in a live file; what a
+            // A hole up to the next run: zeros in a live file; what a
             // deleted file's lost map held is not known.
             if (next < map.size())
                 len = size_t(std::min<uint64_t>(len, map[next].logical * bs - done));

@@ -78,12 +78,12 @@ public:
     bool ReadInode(uint32_t n, extfs::Inode* out);
     // Reads block b of the volume (block size bytes).
     bool ReadBlock(uint64_t block, uint8_t* buffer);
-    // The data pieces of an inode (extent tree or block map); *damaged
+    // The data runs of an inode (extent tree or block map); *damaged
     // (when given) tells whether the walk had to leave part of it out.
     std::vector<extfs::Extent> DataMap(const extfs::Inode& inode, bool* damaged = nullptr);
 
     // Reads a found file's data in order into consume: its size in bytes,
-    // at most, in pieces of at most 1 MiB. Holes of a live file are zeros.
+    // at most, in parts of at most 1 MiB. Holes of a live file are zeros.
     // complete (when given) tells whether every byte came from the volume
     // as the file keeps it: false when a read failed (zeros stand for it),
     // when a deleted file's map no longer covers its size, or when the
