@@ -56,6 +56,9 @@ set(AG_TEST_TIMEOUTS
   fixture_fat_images         180  #  5.8 s    9.1 s
   fixture_images-containers  180  #  7.1 s   10.6 s
   fixture_ntfs-images        180  #  6.4 s   12.6 s
+  # ext reader
+  fixture_ext-images         600  # ~85 s with the machine busy (mke2fs, e2fsck, debugfs, fls per image)
+  tst_ext_scan               300  # 17 s under the sanitizers on a busy machine
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

@@ -456,6 +456,27 @@ public:
                         uint8_t* readOk, uint8_t* saved);
     // ==== end of NTFS ====
 
+    // ==== ext (SaveExt.cpp) ====
+    // Item saver of ext2/3/4 sources: the file's bytes come from the ext
+    // reader (gApp.pLinuxFileSys) through its extent tree, block map or
+    // inline data. 1: saved, or skipped at the file-exists question; 0: not
+    // saved.
+    uint8_t SaveExtItem(FoundFileRecord& rec, uint8_t parentDeleted);
+    // Feeds the file's bytes into pCurrentHash; 1 only when every byte was read.
+    uint32_t HashExtFile(FoundFileRecord& rec, uint8_t askOnStop);
+    // Archive writers as the NTFS ones (readOk, saved alike).
+    void AddExtFileToZip(FoundFileRecord& rec, uint8_t* readOk, uint8_t* saved);
+    void WriteExtFileAsZip(const QString& destName, FoundFileRecord& rec, uint8_t* readOk, uint8_t* saved);
+    // Reads the file's nSize bytes in order into sink; what the reader
+    // cannot give (failed reads, a deleted file whose map is gone) goes on
+    // as zeros, and the read-error question is asked when askOnReadError.
+    NtfsWalkEnd WalkExtFileData(FoundFileRecord& rec, const QString& name,
+                                const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
+                                bool askOnReadError);
+    void WriteExtEntry(SavedFileOutput& out, bool opened, FoundFileRecord& rec, const QString& name,
+                       uint8_t* readOk, uint8_t* saved);
+    // ==== end of ext ====
+
     // ==== raw, fragmented movies, embedded previews (SaveRaw.cpp, SaveFragmentedMovie.cpp,
     //      SaveEmbeddedPreviews.cpp) ====
     // A file found by its signature on a source without a file system: its

@@ -347,8 +347,9 @@ uint8_t QSavingFilesThread::DispatchItem(FoundFileRecord& rec, uint8_t parentDel
         return SaveExFatItem(rec, parentDeleted);
     case savefamily::kNtfs:
         return SaveNtfsItem(rec, parentDeleted);
-    case savefamily::kOptical:
     case savefamily::kExt:
+        return SaveExtItem(rec, parentDeleted);
+    case savefamily::kOptical:
     case savefamily::kHfsPlus:
     case savefamily::kHfs:
     case savefamily::kApfs:

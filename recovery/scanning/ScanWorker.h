@@ -227,10 +227,23 @@ private:
     bool m_hasPassword = false;
 };
 
-class QLinuxFileSysThread final : public PendingReaderThread {
+class LinuxFileSys;
+class QLinuxFileSysThread final : public ScanWorker {
     Q_OBJECT
 public:
-    explicit QLinuxFileSysThread(QObject* parent = nullptr) : PendingReaderThread(parent) {}
+    // scanner null: the program's scanner (gApp.pLinuxFileSys).
+    explicit QLinuxFileSysThread(LinuxFileSys* scanner = nullptr, QObject* parent = nullptr);
+    ~QLinuxFileSysThread() override;
+
+protected:
+    ScannerBase* Scanner() const override;
+    void RunScan(bool deep, const DriveNode* node) override;
+
+private:
+    LinuxFileSys* m_scanner;
+    // The volume's byte source: the scanner reads through it after the scan
+    // too (preview, saving), until the next job replaces it.
+    std::unique_ptr<ByteSource> m_source;
 };
 
 class BTRFSThread final : public PendingReaderThread {

@@ -65,6 +65,7 @@ uint8_t TypeViewFiler::ScanCode() const
     case CarvingReader::HfsPlus: return 6;
     case CarvingReader::Apfs: return 7;
     case CarvingReader::Btrfs: return 8;
+    case CarvingReader::Ext: return 5;
     }
     return 1;
 }
@@ -80,7 +81,8 @@ void TypeViewFiler::AddFileToTypeView(FoundFileRecord* rec, const FoundFileDataH
     const bool filtered = m_reader == CarvingReader::Ntfs ? ScanCategoryFilterOn() : (c[5] == 1 || c[6] == 1 || c[7] == 1);
     if (filtered) {
         bool selected;
-        if (m_reader == CarvingReader::Fat || m_reader == CarvingReader::ExFat || m_reader == CarvingReader::Ntfs) {
+        if (m_reader == CarvingReader::Fat || m_reader == CarvingReader::ExFat || m_reader == CarvingReader::Ntfs
+            || m_reader == CarvingReader::Ext) {
             const std::u16string wide = name.toStdU16String();
             selected = VerifyExtensionSelected(wide.c_str());
         } else {

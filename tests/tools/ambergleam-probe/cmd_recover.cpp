@@ -34,6 +34,7 @@
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/fs/ext/LinuxFileSys.h"
 #include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/scan/CheckStateRules.h"
 #include "recovery/scan/CurrentSourceFamily.h"
@@ -140,6 +141,8 @@ std::unique_ptr<ScanWorker> WorkerFor(uint8_t family)
         return std::make_unique<QNTFSThread>();
     case savefamily::kFat:
         return std::make_unique<QFileSysThread>();
+    case savefamily::kExt:
+        return std::make_unique<QLinuxFileSysThread>();
     default:
         return nullptr;
     }
@@ -252,6 +255,7 @@ int RunRecover(const QStringList& args)
     gApp.pFatFileSys.Reset(new CDosPartition);
     gApp.pExFatFileSys.Reset(new CexFAT);
     gApp.pNtfsFileSys.Reset(new NTFileSys);
+    gApp.pLinuxFileSys.Reset(new LinuxFileSys);
     const bool typesLoaded = a.deep && LoadSignatures();
 
     int rc = 0;
@@ -281,6 +285,7 @@ int RunRecover(const QStringList& args)
     gApp.pFatFileSys.Reset();
     gApp.pExFatFileSys.Reset();
     gApp.pNtfsFileSys.Reset();
+    gApp.pLinuxFileSys.Reset();
     FreeDriveList(list);
     registry.ClearImageMapping();
     return rc;

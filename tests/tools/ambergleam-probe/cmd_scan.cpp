@@ -34,6 +34,8 @@
 #include "tests/tools/ambergleam-probe/ProbeFoundDump.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/scanning/ScanInfoFile.h"
+#include "recovery/fs/ext/LinuxFileSys.h"
+#include "tests/tools/ambergleam-probe/ProbeExt.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,6 +72,8 @@ bool g_saveFailed = false;
 void PutSaveScanner(CDosPartition& s, scaninfo::ScanInfoSaveInput* in) { in->kind = scaninfo::WriterKind::Fat; in->fat = &s; }
 void PutSaveScanner(CexFAT& s, scaninfo::ScanInfoSaveInput* in) { in->kind = scaninfo::WriterKind::ExFat; in->exfat = &s; }
 void PutSaveScanner(NTFileSys& s, scaninfo::ScanInfoSaveInput* in) { in->kind = scaninfo::WriterKind::Ntfs; in->ntfs = &s; }
+// Scan-information files of ext scans are not written yet: the writer refuses the kind.
+void PutSaveScanner(LinuxFileSys&, scaninfo::ScanInfoSaveInput* in) { in->kind = scaninfo::WriterKind::Ext; }
 
 // The scan of the volume at slot, saved as a scan of the volume opened from
 // the image file: one file-backed volume node (a volume of an image, or the
@@ -113,6 +117,7 @@ uint8_t FamilyOf(ScannerCode code)
     switch (code) {
     case ScannerCode::ExFat: return uint8_t(VolumeFamily::ExFat);
     case ScannerCode::Ntfs: return uint8_t(VolumeFamily::Ntfs);
+    case ScannerCode::Ext: return uint8_t(VolumeFamily::Ext);
     default: return uint8_t(VolumeFamily::Fat);
     }
 }
@@ -210,6 +215,26 @@ ScanReport ScanNtfs(ByteSource& source, const VolumeSlot& slot, bool deep)
     return r;
 }
 
+// ---- ext2/3/4 (recognised in cmd_scan_ext.cpp) ----
+bool DetectExtNever(const uint8_t*) { return false; } // the superblock lies past the first sector
+
+ScanReport ScanExt(ByteSource& source, const VolumeSlot& slot, bool deep)
+{
+    LinuxFileSys scanner;
+    ScanReport r = ScanAndDump(scanner, ScannerCode::Ext, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
+        // A file read only in part (a deleted file whose map is gone) has no digest.
+        bool complete = false;
+        return scanner.ReadFileData(rec, f, &complete) && complete;
+    });
+    const extfs::ExtScanStats& st = scanner.Stats();
+    r.accepted = r.accepted && scanner.Super().blockSize != 0;
+    r.stats.skippedEntries = st.badDirRecords + st.unreadableInodes;
+    r.stats.readErrors = st.readErrors;
+    r.stats.chainsCut = st.damagedMaps + st.loopsCut;
+    return r;
+}
+// ---- end of ext2/3/4 ----
+
 struct VolumeScanner {
     const char* fileSystem;
     bool (*detect)(const uint8_t* firstSector);
@@ -220,6 +245,7 @@ const VolumeScanner kScanners[] = {
     {"exFAT", DetectExFat, ScanExFat},
     {"FAT", DetectFat, ScanFat},
     {"NTFS", DetectNtfs, ScanNtfs},
+    {"ext", DetectExtNever, ScanExt},
 };
 
 // The reader that the volume's boot sectors name: the first sector, the
@@ -237,6 +263,8 @@ const VolumeScanner* ReaderOfBootSectors(ByteSource& source, const VolumeSlot& s
         return &kScanners[0];
     if (slot.length >= 1024 && source.ReadExact(slot.start + slot.length - 512, backup, 512) && DetectNtfs(backup))
         return &kScanners[2];
+    if (ProbeIsExtVolume(source, slot.start, slot.length))
+        return &kScanners[3];
     return nullptr;
 }
 

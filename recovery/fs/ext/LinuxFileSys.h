@@ -1,0 +1,151 @@
+#pragma once
+// The ext2/3/4 scanner. A quick scan finds the superblock (the primary, else
+// a backup copy in a later block group, found by its place or by a sector
+// search), reads the group descriptors and walks the directory tree from the
+// root inode: linear, hashed and inline directories, files mapped by extent
+// trees or by classic block maps, and the deleted entries that directory
+// blocks keep behind their live neighbours (listed as deleted; their data
+// is read while the freed inode still maps it). A quick scan that lists
+// nothing goes on as a deep scan. The deep scan adds the search of the
+// blocks that the block bitmaps mark free (every block when a bitmap cannot
+// be read) for the first blocks of lost directories, filed by their own
+// inode below their parent or "Lost Folders".
+// After a scan the scanner keeps which inode each found entry stands for, so
+// that the preview, the saving engine and the hashing read found files
+// through ReadFileData.
+#include "recovery/fs/ext/ExtOnDisk.h"
+#include "recovery/fs/shared/FoundSink.h"
+#include "recovery/fs/shared/ScannerBase.h"
+
+#include <QHash>
+#include <QSet>
+#include <functional>
+#include <vector>
+
+class ByteSource;
+struct FoundFileRecord;
+
+namespace extfs {
+
+struct ExtScanStats {
+    bool usedBackupSuperblock = false;
+    uint64_t superblockOffset = 0;   // byte offset of the superblock in use
+    uint32_t badSuperblocks = 0;     // candidates with the magic that failed the checks
+    uint32_t badGroups = 0;          // group descriptors that point outside the volume
+    uint32_t badDirRecords = 0;      // directory records with a length of 0 or past their block
+    uint32_t damagedMaps = 0;        // extent trees or block maps cut (loops, bad nodes, overruns)
+    uint32_t unreadableInodes = 0;   // entries whose inode could not be read
+    uint32_t readErrors = 0;
+    uint32_t loopsCut = 0;           // directories met a second time
+    uint32_t deletedEntries = 0;     // deleted entries listed
+    uint32_t lostFolders = 0;        // directories found by the block search
+    uint64_t blocksSearched = 0;
+};
+
+} // namespace extfs
+
+class LinuxFileSys : public ScannerBase {
+    Q_OBJECT
+public:
+    LinuxFileSys();
+    ~LinuxFileSys() override;
+
+    void InitMembers();
+    void ClearScanData();
+    // The volume at volumeStart bytes of the source, volumeBytes long (0: to
+    // the end). The source stays the caller's and must outlive the scanner's
+    // use of it (scan, preview, saving).
+    bool InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes);
+
+    // Both file what they find into the sink and return the entries filed;
+    // 0 without a usable superblock.
+    size_t StartQuickScan(FoundSink& sink);
+    size_t StartDeepScan(FoundSink& sink);
+    // One folder of the volume ("home/user"; '/' or '\\' between names)
+    // and everything below it, filed below the folders above it. A path that
+    // does not resolve lists the whole volume as the quick scan does.
+    size_t ScanSpecificFolder(const QString& path, FoundSink& sink);
+
+    // Finds and checks the superblock: the primary, else a backup copy.
+    bool ReadSuperblock();
+    // Reads the group descriptor table; the number of usable groups.
+    uint32_t ReadGroupDescriptors();
+    const extfs::Superblock& Super() const { return m_sb; }
+    const extfs::ExtScanStats& Stats() const { return m_stats; }
+    uint32_t UsableGroups() const { return m_usableGroups; }
+
+    // Reads inode n (1 ... inodes count) of a group with a usable descriptor.
+    bool ReadInode(uint32_t n, extfs::Inode* out);
+    // Reads block b of the volume (block size bytes).
+    bool ReadBlock(uint64_t block, uint8_t* buffer);
+    // The data runs of an inode (extent tree or block map); *damaged
+    // (when given) tells whether the walk had to leave part of it out.
+    std::vector<extfs::Extent> DataMap(const extfs::Inode& inode, bool* damaged = nullptr);
+
+    // Reads a found file's data in order into consume: its size in bytes,
+    // at most, in parts of at most 1 MiB. Holes of a live file are zeros.
+    // complete (when given) tells whether every byte came from the volume
+    // as the file keeps it: false when a read failed (zeros stand for it),
+    // when a deleted file's map no longer covers its size, or when the
+    // entry stands for no readable inode. False when nothing could be read,
+    // consume asked to stop or the scan was stopped.
+    bool ReadFileData(const FoundFileRecord& rec, const std::function<bool(const char*, size_t)>& consume,
+                      bool* complete = nullptr);
+    bool ReadFileData(uint32_t ownId, int64_t size, const std::function<bool(const char*, size_t)>& consume,
+                      bool* complete = nullptr);
+    // The inode a found entry of the last scan stands for; 0 when none.
+    uint32_t InodeOfEntry(uint32_t ownId) const { return m_inodeOfId.value(ownId, 0); }
+
+    // Feeds a found record's data into hash (the hashing during the scan and
+    // of the type view); false when nothing could be read.
+    bool HashFoundFile(const FoundFileRecord& rec, class FileHash& hash);
+
+    ByteSource* Source() const { return m_source; }
+    uint64_t VolumeStart() const { return m_volumeStart; }
+    uint64_t VolumeBytes() const { return m_volumeBytes; }
+
+private:
+    struct DirWork {
+        uint32_t inode;
+        uint32_t ownId;
+        bool deleted;
+    };
+
+    bool ReadVolume(uint64_t offset, void* buffer, size_t len);
+    bool TrySuperblockAt(uint64_t offset, bool backupOnly);
+    bool SearchSuperblock();
+    size_t RunQuickScan(FoundSink& sink, bool allowSwitch);
+    size_t RunDeepScan(FoundSink& sink);
+    size_t RunSpecificFolder(const QString& path, FoundSink& sink);
+    void WalkFrom(uint32_t inode, uint32_t ownId, bool deleted);
+    void ListDirectory(const DirWork& dir);
+    void ListEntries(const std::vector<extfs::DirEntry>& entries, const DirWork& dir);
+    std::vector<extfs::DirEntry> ReadDirectoryEntries(uint32_t inodeNumber, const extfs::Inode& inode);
+    uint32_t IdForInode(uint32_t inode);
+    void SearchLostDirectories();
+    size_t Emit(FoundSink& sink);
+    // Runs a scan with the filing this reader lends the found list: the
+    // file-type view, the hashing during the scan and the signature check
+    // of deleted photos at their first block.
+    template <class Run> size_t WithFileFiling(FoundSink& sink, Run run);
+
+    ByteSource* m_source = nullptr;
+    uint64_t m_volumeStart = 0;   // of the volume on the source
+    uint64_t m_volumeBytes = 0;
+    uint64_t m_origin = 0;        // of the file system inside the volume (a moved backup)
+    extfs::Superblock m_sb;
+    bool m_superOk = false;
+    uint64_t m_gdtBlock = 0;
+    std::vector<extfs::GroupDesc> m_groups;
+    std::vector<uint8_t> m_groupUsable;
+    uint32_t m_usableGroups = 0;
+    extfs::ExtScanStats m_stats;
+
+    FoundTreeBuilder m_tree;
+    std::vector<DirWork> m_work;
+    QSet<uint32_t> m_walkedDirs;               // directory inodes listed
+    QHash<uint32_t, uint32_t> m_inodeOfId;      // own id -> inode (0: no data)
+    QHash<uint32_t, uint32_t> m_folderIdOfInode; // directory inode -> own id
+    uint32_t m_nextId = 0;
+    size_t m_listed = 0;
+};

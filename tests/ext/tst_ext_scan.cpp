@@ -1,0 +1,353 @@
+// ext2/3/4 scans of images made with mke2fs -d (tests/fixtures/ext-images.sh)
+// compared with The Sleuth Kit: every allocated entry that `fls -r -p` lists
+// is listed at its path with its kind and nothing else is listed live; the
+// files' contents have the sums the fixture took (checked there against
+// icat); files deleted with debugfs rm are listed as deleted with their
+// source's bytes. The copy without its primary superblock is read through a
+// backup. Damaged copies (a directory record of length 0, an extent tree
+// that points at itself, absurd superblocks) are scanned to the end, with
+// what was skipped counted.
+#include "recovery/disk/ByteSource.h"
+#include "recovery/fs/ext/LinuxFileSys.h"
+#include "recovery/app/GlobalApp.h"
+#include "recovery/carving/SelectedExtensions.h"
+#include "platform/Endian.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QMap>
+#include <QtTest>
+
+namespace {
+
+QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/ext/") + name; }
+
+// path -> 'd' or 'f' of the allocated entries fls lists.
+QMap<QString, QChar> FlsLive(const QString& name)
+{
+    QMap<QString, QChar> out;
+    QFile f(Img(name + QStringLiteral(".fls")));
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const int tab = line.indexOf(QLatin1Char('\t'));
+        if (tab < 0 || line.left(tab).contains(QLatin1Char('*')))
+            continue;
+        const QString path = line.mid(tab + 1);
+        if (path.startsWith(QLatin1String("$OrphanFiles")))
+            continue;
+        out.insert(path, line.startsWith(QLatin1String("d/d")) ? QChar('d') : QChar('f'));
+    }
+    return out;
+}
+
+QMap<QString, QByteArray> Sums(const QString& file)
+{
+    QMap<QString, QByteArray> out;
+    QFile f(Img(file));
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const int sep = line.indexOf("  ");
+        if (sep > 0)
+            out.insert(QString::fromUtf8(line.mid(sep + 2)), line.left(sep));
+    }
+    return out;
+}
+
+struct Scan {
+    std::unique_ptr<ByteSource> source;
+    LinuxFileSys fs;
+    FoundCollector sink;
+    size_t filed = 0;
+};
+
+std::unique_ptr<Scan> ScanBytes(std::unique_ptr<ByteSource> source, bool deep)
+{
+    auto s = std::make_unique<Scan>();
+    s->source = std::move(source);
+    if (!s->fs.InitScanSource(s->source.get(), 0, 0))
+        return s;
+    s->filed = deep ? s->fs.StartDeepScan(s->sink) : s->fs.StartQuickScan(s->sink);
+    return s;
+}
+
+std::unique_ptr<Scan> ScanImage(const QString& name, bool deep = false)
+{
+    QString why;
+    return ScanBytes(OpenFileByteSource(Img(name), &why), deep);
+}
+
+// The sha-256 of an entry's data and whether every byte was read.
+QByteArray Sha(Scan& s, const FoundEntry& e, bool* complete)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    const bool ok = s.fs.ReadFileData(e.ownId, e.size, [&](const char* p, size_t n) {
+        h.addData(p, int(n));
+        return true;
+    }, complete);
+    return ok ? h.result().toHex() : QByteArray();
+}
+
+const FoundEntry* FindPath(Scan& s, const QString& path)
+{
+    for (const FoundEntry& e : s.sink.Entries())
+        if (s.sink.PathOf(e) == path)
+            return &e;
+    return nullptr;
+}
+
+std::vector<uint8_t> ReadAll(const QString& name)
+{
+    QFile f(Img(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray b = f.readAll();
+    return std::vector<uint8_t>(b.begin(), b.end());
+}
+
+} // namespace
+
+class TestExtScan : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        gApp.bStopScan.store(0);
+        gApp.bPauseScan.store(0);
+    }
+
+    void listingMatchesTheKit_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<bool>("deep");
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("ext2 1 KiB blocks, block maps") << "ext2-1k" << false << false;
+        QTest::newRow("ext3 4 KiB blocks") << "ext3-4k" << false << false;
+        QTest::newRow("ext4 extents, flex_bg, 64-bit") << "ext4-4k" << false << false;
+        QTest::newRow("ext4 1 KiB blocks, inline data") << "ext4-1k-inline" << false << false;
+        QTest::newRow("ext4 two groups") << "ext4-groups" << false << false;
+        QTest::newRow("ext4 primary superblock gone") << "ext4-nosuper" << false << true;
+        QTest::newRow("ext4 deep scan") << "ext4-4k" << true << false;
+        QTest::newRow("ext2 deep scan") << "ext2-1k" << true << false;
+    }
+    void listingMatchesTheKit()
+    {
+        QFETCH(QString, image);
+        QFETCH(bool, deep);
+        QFETCH(bool, backup);
+        const QMap<QString, QChar> fls = FlsLive(image);
+        const QMap<QString, QByteArray> sums = Sums(image + QStringLiteral(".sums"));
+        QVERIFY2(fls.size() > 130 && sums.size() > 120, "fixture listing missing");
+        auto s = ScanImage(image + QStringLiteral(".img"), deep);
+        QCOMPARE(s->fs.Stats().usedBackupSuperblock, backup);
+        QMap<QString, QChar> ours;
+        for (const FoundEntry& e : s->sink.Entries())
+            if (!e.IsDeleted())
+                ours.insert(s->sink.PathOf(e), e.IsFolder() ? QChar('d') : QChar('f'));
+        for (auto it = fls.cbegin(); it != fls.cend(); ++it)
+            QVERIFY2(ours.value(it.key()) == it.value(), qPrintable(QStringLiteral("fls lists %1").arg(it.key())));
+        for (auto it = ours.cbegin(); it != ours.cend(); ++it)
+            QVERIFY2(fls.contains(it.key()), qPrintable(QStringLiteral("not in fls: %1").arg(it.key())));
+        for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
+            const FoundEntry* e = FindPath(*s, it.key());
+            QVERIFY2(e, qPrintable(it.key()));
+            bool complete = false;
+            QCOMPARE(Sha(*s, *e, &complete), it.value());
+            QVERIFY(complete);
+        }
+        // Deleted with debugfs rm: the freed inodes still map the data.
+        const QMap<QString, QByteArray> gone = Sums(QStringLiteral("deleted.sums"));
+        for (const QString& path : {QStringLiteral("Docs/deleted.bin"), QStringLiteral("Docs/Sub/gone.txt")}) {
+            const FoundEntry* e = FindPath(*s, path);
+            QVERIFY2(e && e->IsDeleted(), qPrintable(path));
+            bool complete = false;
+            QCOMPARE(Sha(*s, *e, &complete), gone.value(path));
+            QVERIFY(complete);
+        }
+    }
+
+    // A deleted file whose map was zeroed (as the kernel leaves it) gives
+    // no data: zeros are not passed off as the file.
+    void zeroedMapOfDeletedFileReadsNothing()
+    {
+        std::vector<uint8_t> bytes = ReadAll(QStringLiteral("ext4-4k.img"));
+        QVERIFY(!bytes.empty());
+        auto first = ScanBytes(std::make_unique<MemoryByteSource>(bytes), false);
+        const FoundEntry* e = FindPath(*first, QStringLiteral("Docs/deleted.bin"));
+        QVERIFY(e);
+        const uint32_t ino = first->fs.InodeOfEntry(e->ownId);
+        const extfs::Superblock sb = first->fs.Super();
+        // Clear the extent root's entry count of the freed inode.
+        const uint32_t g = (ino - 1) / sb.inodesPerGroup;
+        QCOMPARE(g, 0u);
+        const uint64_t table = platform::LoadLE32(bytes.data() + sb.blockSize * (sb.firstDataBlock + 1) + 8)
+                               | (uint64_t(platform::LoadLE32(bytes.data() + sb.blockSize * (sb.firstDataBlock + 1) + 0x28)) << 32);
+        uint8_t* inode = bytes.data() + table * sb.blockSize + uint64_t(ino - 1) * sb.inodeSize;
+        QCOMPARE(platform::LoadLE16(inode + 0x28), uint16_t(0xF30A));
+        platform::StoreLE16(inode + 0x28 + 2, 0);
+        auto second = ScanBytes(std::make_unique<MemoryByteSource>(bytes), false);
+        const FoundEntry* again = FindPath(*second, QStringLiteral("Docs/deleted.bin"));
+        QVERIFY(again && again->IsDeleted());
+        QCOMPARE(again->size, qint64(45000));
+        bool complete = true;
+        QVERIFY(Sha(*second, *again, &complete).isEmpty());
+        QVERIFY(!complete);
+    }
+
+    // Damage of one kind each on the ext4 copy, found through the scanner's
+    // own map of the volume: scanned to the end, the damage counted.
+    void damagedCopiesAreSkippedWithACount_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("directory record of length 0") << "reclen0";
+        QTest::newRow("extent tree that points at itself") << "extentloop";
+        QTest::newRow("absurd block size in the primary superblock") << "blocksize";
+        QTest::newRow("every superblock gone") << "nosuper";
+    }
+    void damagedCopiesAreSkippedWithACount()
+    {
+        QFETCH(QString, damage);
+        std::vector<uint8_t> bytes = ReadAll(QStringLiteral("ext4-groups.img"));
+        QVERIFY(!bytes.empty());
+        auto clean = ScanBytes(std::make_unique<MemoryByteSource>(bytes), false);
+        const extfs::Superblock sb = clean->fs.Super();
+        const FoundEntry* docs = FindPath(*clean, QStringLiteral("Docs"));
+        const FoundEntry* big = FindPath(*clean, QStringLiteral("Docs/Sub/big.bin"));
+        QVERIFY(docs && big);
+        if (damage == QLatin1String("reclen0")) {
+            // The entry after "." and ".." in Docs's first block.
+            uint8_t* block = bytes.data() + docs->location * sb.blockSize;
+            const uint32_t dotdot = platform::LoadLE16(block + 12 + 4);
+            platform::StoreLE16(block + 12 + dotdot + 4, 0);
+        } else if (damage == QLatin1String("extentloop")) {
+            // big.bin's root made an index of depth 2 over its first data
+            // block, which becomes an index of depth 1 naming itself.
+            const uint32_t ino = clean->fs.InodeOfEntry(big->ownId);
+            const uint64_t table = platform::LoadLE32(bytes.data() + sb.blockSize + 8);
+            uint8_t* root = bytes.data() + table * sb.blockSize + uint64_t(ino - 1) * sb.inodeSize + 0x28;
+            const uint32_t nodeBlock = uint32_t(big->location);
+            QVERIFY(nodeBlock != 0);
+            auto makeIndex = [&](uint8_t* node, uint16_t max, uint16_t depth) {
+                platform::StoreLE16(node, 0xF30A);
+                platform::StoreLE16(node + 2, 1);
+                platform::StoreLE16(node + 4, max);
+                platform::StoreLE16(node + 6, depth);
+                platform::StoreLE32(node + 12, 0);
+                platform::StoreLE32(node + 12 + 4, nodeBlock);
+                platform::StoreLE16(node + 12 + 8, 0);
+            };
+            makeIndex(root, 4, 2);
+            makeIndex(bytes.data() + uint64_t(nodeBlock) * sb.blockSize, 340, 1);
+        } else if (damage == QLatin1String("blocksize")) {
+            platform::StoreLE32(bytes.data() + 1024 + 0x18, 30);
+        } else {
+            for (size_t off = 0; off + 512 <= bytes.size(); off += 512)
+                if (platform::LoadLE16(bytes.data() + off + 0x38) == 0xEF53)
+                    platform::StoreLE16(bytes.data() + off + 0x38, 0);
+        }
+        auto s = ScanBytes(std::make_unique<MemoryByteSource>(bytes), false);
+        const extfs::ExtScanStats& st = s->fs.Stats();
+        if (damage == QLatin1String("reclen0")) {
+            QVERIFY(st.badDirRecords >= 1);
+            QVERIFY(FindPath(*s, QStringLiteral("Docs/Sub/big.bin")) == nullptr);
+            QVERIFY(FindPath(*s, QStringLiteral("Many")) != nullptr);
+        } else if (damage == QLatin1String("extentloop")) {
+            const FoundEntry* e = FindPath(*s, QStringLiteral("Docs/Sub/big.bin"));
+            QVERIFY(e);
+            bool complete = true;
+            Sha(*s, *e, &complete);
+            QVERIFY(!complete || e->size == 0);
+            QVERIFY(s->fs.Stats().damagedMaps >= 1);
+        } else if (damage == QLatin1String("blocksize")) {
+            QVERIFY(st.badSuperblocks >= 1);
+            QVERIFY(st.usedBackupSuperblock);
+            QVERIFY(FindPath(*s, QStringLiteral("Docs/Sub/big.bin")));
+        } else {
+            QCOMPARE(s->filed, size_t(0));
+            QVERIFY(s->sink.Entries().empty());
+        }
+    }
+
+    // A directory whose name is gone and whose first block the bitmap marks
+    // free is found by the deep scan's block search, below its parent (named
+    // by its inode), with its files; the quick scan does not list it.
+    void deepScanFindsALostDirectory()
+    {
+        std::vector<uint8_t> bytes = ReadAll(QStringLiteral("ext2-1k.img"));
+        QVERIFY(!bytes.empty());
+        auto clean = ScanBytes(std::make_unique<MemoryByteSource>(bytes), false);
+        const extfs::Superblock sb = clean->fs.Super();
+        const FoundEntry* sub = FindPath(*clean, QStringLiteral("Docs/Sub"));
+        const FoundEntry* deeper = FindPath(*clean, QStringLiteral("Docs/Sub/Deeper"));
+        const FoundEntry* mid = FindPath(*clean, QStringLiteral("Docs/Sub/Deeper/mid.dat"));
+        QVERIFY(sub && deeper && mid && deeper->location && sb.blockSize == 1024);
+        bool complete = false;
+        const QByteArray midSha = Sha(*clean, *mid, &complete);
+        // Clear Deeper's entry in Sub's first block: inode and name length 0.
+        uint8_t* block = bytes.data() + sub->location * sb.blockSize;
+        bool cleared = false;
+        for (size_t off = 0; off + 8 < sb.blockSize;) {
+            const uint16_t rec = platform::LoadLE16(block + off + 4);
+            if (rec < 8)
+                break;
+            if (block[off + 6] == 6 && std::memcmp(block + off + 8, "Deeper", 6) == 0) {
+                platform::StoreLE32(block + off, 0);
+                block[off + 6] = 0;
+                cleared = true;
+                break;
+            }
+            off += rec;
+        }
+        QVERIFY(cleared);
+        // Mark its first block free in group 0's block bitmap.
+        const uint32_t bitmapBlock = platform::LoadLE32(bytes.data() + 2 * sb.blockSize);
+        const uint64_t bit = deeper->location - sb.firstDataBlock;
+        bytes[bitmapBlock * sb.blockSize + bit / 8] &= uint8_t(~(1u << (bit % 8)));
+
+        auto quick = ScanBytes(std::make_unique<MemoryByteSource>(bytes), false);
+        for (const FoundEntry& e : quick->sink.Entries())
+            QVERIFY(!quick->sink.PathOf(e).contains(QLatin1String("mid.dat")));
+        auto deep = ScanBytes(std::make_unique<MemoryByteSource>(bytes), true);
+        // Its own id is its inode, which also names it.
+        const QString lost = QStringLiteral("Docs/Sub/%1").arg(deeper->ownId);
+        const FoundEntry* found = FindPath(*deep, lost);
+        QVERIFY2(found && found->IsFolder() && found->IsDeleted(), qPrintable(lost));
+        QCOMPARE(deep->fs.Stats().lostFolders, 1u);
+        const FoundEntry* again = FindPath(*deep, lost + QStringLiteral("/mid.dat"));
+        QVERIFY(again);
+        QCOMPARE(Sha(*deep, *again, &complete), midSha);
+        QVERIFY(complete);
+    }
+
+    // With only photos chosen, a volume without photos files no file and no
+    // folder: folders are filed only when a chosen file lies below them.
+    void categoryFilterKeepsOnlyChosenFiles()
+    {
+        gApp.bScanCategory = {0, 0, 0, 0, 0, 1, 0, 0};
+        BuildSelectedFileTypeList(gApp);
+        auto filtered = ScanImage(QStringLiteral("ext4-4k.img"));
+        gApp.bScanCategory = {1, 0, 0, 0, 0, 0, 0, 0};
+        BuildSelectedFileTypeList(gApp);
+        QVERIFY(filtered->sink.Entries().empty());
+        auto all = ScanImage(QStringLiteral("ext4-4k.img"));
+        QVERIFY(all->sink.Entries().size() > 130);
+    }
+
+    // One folder and what lies below it, filed below the folders above it.
+    void specificFolder()
+    {
+        QString why;
+        Scan s;
+        s.source = OpenFileByteSource(Img(QStringLiteral("ext3-4k.img")), &why);
+        QVERIFY(s.fs.InitScanSource(s.source.get(), 0, 0));
+        QVERIFY(s.fs.ScanSpecificFolder(QStringLiteral("Docs/Sub"), s.sink) > 0);
+        QVERIFY(FindPath(s, QStringLiteral("Docs/Sub/Deeper/mid.dat")));
+        QVERIFY(!FindPath(s, QStringLiteral("hello.txt")));
+        QVERIFY(!FindPath(s, QStringLiteral("Docs/tiny.txt")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExtScan)
+#include "tst_ext_scan.moc"
