@@ -39,6 +39,10 @@ set(AG_TEST_TIMEOUTS
   tst_save_fat           120  #  ~8 s   11.3 s (tsk_recover runs, 16 MiB images copied under the sanitizers)
   tst_scaninfo           180  #  7.4 s    9.7 s (seven round trips, 3,000 damaged files)
   tst_recover_acceptance 300  # eight images saved whole by the probe and compared with the kit
+  # ==== Btrfs reader ====
+  tst_btrfs_scan         300  # 21.5 s with the machine shared by several builds (128 MiB images scanned deep)
+  fixture_btrfs-images   180  #  7.3 s
+  # ==== end of Btrfs reader ====
   # Fixture scripts, from an empty fixture folder.
   fixture_carving_media      180  #  8.9 s
   fixture_carving_raw        180  #  1.9 s

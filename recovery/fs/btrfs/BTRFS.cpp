@@ -369,7 +369,16 @@ size_t BTRFS::StartQuickScan(FoundSink& sink)
     }
     if (filed == 0 && !StopRequested()) {
         AnnounceSwitchToDeepScan();
-        return StartDeepScan(sink);
+        // What the quick scan met stays counted.
+        const BtrfsScanStats quick = m_stats;
+        const size_t deepFiled = StartDeepScan(sink);
+        m_stats.nodesRead += quick.nodesRead;
+        m_stats.nodeReadErrors += quick.nodeReadErrors;
+        m_stats.nodesRejected += quick.nodesRejected;
+        m_stats.loopsCut += quick.loopsCut;
+        m_stats.itemsSkipped += quick.itemsSkipped;
+        m_stats.chunksRefused = std::max(m_stats.chunksRefused, quick.chunksRefused);
+        return deepFiled;
     }
     emit SetProgressValue(100);
     return filed;
