@@ -150,10 +150,11 @@ void QSavingFilesThread::WriteBtrfsFileAsZip(const QString& destName, FoundFileR
 
 uint8_t QSavingFilesThread::SaveBtrfsItem(FoundFileRecord& rec, uint8_t parentDeleted)
 {
+    (void)parentDeleted;
     if (HashWhileSaving())
         ComputeItemHashes(rec, kBtrfsHashReader);
-    if (rec.bFlags & kFoundBySignature)
-        return SaveRawItem(rec, parentDeleted);
+    // Files the deep scan carved are read by the Btrfs reader too (one run
+    // from their first sector of the volume).
     if (gApp.bStopSaving)
         return 0;
     const QString name = SavedRecordName(rec);
@@ -225,8 +226,6 @@ uint8_t QSavingFilesThread::SaveBtrfsItem(FoundFileRecord& rec, uint8_t parentDe
 
 uint32_t QSavingFilesThread::HashBtrfsFile(FoundFileRecord& rec, uint8_t askOnStop)
 {
-    if (rec.bFlags & kFoundBySignature)
-        return HashRawFile(rec, 0);
     if (bCreateZip || !pCurrentHash)
         return 0;
     const QString name = SavedRecordName(rec);

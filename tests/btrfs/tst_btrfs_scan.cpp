@@ -4,7 +4,13 @@
 // superblock is replaced by its mirror; "ambergleam-probe recover" saves
 // every file byte-exact.
 #include "recovery/disk/ByteSource.h"
+#include "recovery/app/GlobalApp.h"
+#include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/fs/btrfs/BTRFS.h"
+#include "recovery/fs/shared/FoundListIntake.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/ResultSink.h"
+#include "tests/support/FileTypesForTests.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
@@ -49,6 +55,7 @@ private slots:
     void listsEveryFile_data();
     void listsEveryFile();
     void recoverSavesEveryFile();
+    void carvesUnusedRanges();
 };
 
 void TestBtrfsScan::listsEveryFile_data()
@@ -126,6 +133,67 @@ void TestBtrfsScan::recoverSavesEveryFile()
         saved.insert(path.mid(root.size()), {QFileInfo(path).size(), AgTest::Sha256OfFile(path)});
     }
     QCOMPARE(saved, expected);
+}
+
+void TestBtrfsScan::carvesUnusedRanges()
+{
+    QVERIFY2(AgTest::LoadBuiltFileTypes(), AgTest::FileTypesMissing());
+    QFile jf(AgTest::TestDataDir() + QStringLiteral("/jpeg/Canon_40D.jpg"));
+    QVERIFY(jf.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = jf.readAll();
+    std::vector<uint8_t> bytes = ReadImage(Images() + QStringLiteral("/dup.img"));
+    QVERIFY(!bytes.empty());
+    std::vector<std::pair<uint64_t, uint64_t>> ranges;
+    {
+        MemoryByteSource source(bytes);
+        BTRFS fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        FoundCollector found;
+        fs.StartDeepScan(found);
+        ranges = fs.FreeRanges();
+        QCOMPARE(fs.Stats().carvedFiles, 0u); // nothing carved outside the program's found list
+    }
+    QVERIFY(!ranges.empty());
+    QVERIFY(std::is_sorted(ranges.begin(), ranges.end()));
+    // A photo written into the last unused range that holds it.
+    uint64_t where = 0;
+    for (const auto& r : ranges) {
+        const uint64_t at = (r.first + 4095) & ~uint64_t(4095);
+        if (at + uint64_t(jpeg.size()) + 4096 <= r.second)
+            where = at;
+    }
+    QVERIFY(where > 0);
+    std::copy(jpeg.begin(), jpeg.end(), bytes.begin() + qint64(where));
+    FreeFoundList();
+    MemoryByteSource source(std::move(bytes));
+    BTRFS fs;
+    QVERIFY(fs.InitScanSource(&source, 0, 0));
+    FoundListIntake intake(ScannerCode::Btrfs, QStringLiteral("Btrfs"));
+    fs.StartDeepScan(intake);
+    ResultSink::Instance().Flush();
+    QCOMPARE(fs.Stats().carvedFiles, 1u);
+    int carved = 0, files = 0;
+    for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+        if (rec->bAttributes & kFoundAttrFolder)
+            continue;
+        ++files;
+        if (!(rec->bFlags & kFoundBySignature))
+            continue;
+        ++carved;
+        QCOMPARE(rec->qwFirstUnit, where / 512);
+        QCOMPARE(rec->nSize, qint64(jpeg.size()));
+        QByteArray data;
+        bool complete = false;
+        QVERIFY(fs.ReadFileData(rec->dwOwnId, [&](const char* p, size_t n) {
+            data.append(p, int(n));
+            return true;
+        }, &complete));
+        QVERIFY(complete);
+        QVERIFY(data == jpeg);
+    }
+    QCOMPARE(carved, 1);
+    QCOMPARE(files, Expected().size() + 1);
+    FreeFoundList();
 }
 
 QTEST_GUILESS_MAIN(TestBtrfsScan)

@@ -2,9 +2,11 @@
 
 #include "recovery/disk/ByteSource.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/fs/shared/RawDataCarving.h"
 #include "recovery/fs/shared/SafeNames.h"
 #include "recovery/fs/shared/ScannerCommon.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
+#include "recovery/fs/shared/VolumeCarving.h"
 #include "recovery/scan/FoundList.h"
 
 #include <QSet>
@@ -55,7 +57,28 @@ bool FeedZeros(uint64_t n, bool readWell, const std::function<bool(const char*, 
     return true;
 }
 
+bool FirstBytesZero(const uint8_t* p)
+{
+    for (int i = 0; i < 16; ++i)
+        if (p[i])
+            return false;
+    return true;
+}
+
 } // namespace
+
+// The carving engine of one deep scan over the volume.
+struct BTRFS::Carving {
+    Carving(ByteSource* source, uint64_t start, uint64_t bytes, uint32_t* nextId)
+        : volume(source, start, bytes, CarvingReader::Btrfs, false),
+          filer(FoundFsCode::Btrfs, ScannerRootId(ScannerCode::Btrfs), nextId)
+    {
+    }
+    VolumeCarving volume;
+    RawDataFiler filer;
+    size_t range = 0;      // the free range at or after the scan position
+    uint64_t skipUntil = 0; // bytes: the inside of a file just carved
+};
 
 BTRFS::BTRFS() : m_typeView(new TypeViewFiler(CarvingReader::Btrfs, uint8_t(FoundFsCode::Btrfs)))
 {
@@ -77,6 +100,11 @@ void BTRFS::ClearScanData()
     m_refs.clear();
     m_inodeOfId.clear();
     m_leavesSeen.clear();
+    m_freeRanges.clear();
+    m_freeSpaceRoot = 0;
+    m_carved.clear();
+    m_nextCarvedId = kCarvedIdFirst;
+    m_carving.reset();
     m_chunks.Reset(0, 0);
     m_super = Superblock();
     m_superValid = false;
@@ -231,6 +259,12 @@ bool BTRFS::FindTreeRoot()
     WalkTree(m_super.rootTree, [&](const uint8_t* node, size_t len) {
         uint32_t bad = 0;
         for (const LeafItem& it : ParseLeafItems(node, len, &bad)) {
+            if (it.key.type == kRootItem && it.key.objectId == kFreeSpaceTreeId) {
+                RootItem r;
+                if (ParseRootItem(node + it.dataOffset, it.dataSize, &r))
+                    m_freeSpaceRoot = r.rootNode;
+                continue;
+            }
             if (it.key.type != kRootItem || !IsSubvolumeTree(it.key.objectId))
                 continue;
             RootItem r;
@@ -391,8 +425,12 @@ size_t BTRFS::StartDeepScan(FoundSink& sink)
     gApp.bDeepScanMode.store(1);
     StartPhase(1, 5, 4);
     emit ProcessInfo(tr("Gathering super block information"));
-    if (ReadSuperblockAndChunks() && m_subvolumeRoot)
-        FindTreeRoot(); // which tree the drive list's subvolume is
+    if (ReadSuperblockAndChunks()) {
+        FindTreeRoot(); // the free-space tree, and which tree the drive list's subvolume is
+        StartPhase(1, 5, 4);
+        emit ProcessInfo(tr("Gathering unused blocks information"));
+        ReadFreeSpaceTree();
+    }
     StartPhase(2, 5, 6);
     emit ProcessInfo(tr("Scanning blocks for lost data"));
     BlockScan();
@@ -413,7 +451,10 @@ void BTRFS::BlockScan()
     if (total < nodeSize)
         return;
     std::vector<uint8_t> window(kWindowBytes + nodeSize);
-    std::vector<uint8_t> node;
+    // Carved files join the program's found list below the scan's root;
+    // without the file-type database or free ranges there is nothing to do.
+    if (gApp.pFileTypeList && FoundListHead() && !m_freeRanges.empty())
+        m_carving.reset(new Carving(m_source, m_volumeStart, m_volumeBytes, &m_nextCarvedId));
     emit SetMaxProgressValue(100);
     for (uint64_t w = 0; w < total; w += kWindowBytes) {
         if (StopRequested())
@@ -431,8 +472,11 @@ void BTRFS::BlockScan()
         const size_t examine = std::min<size_t>(len, kWindowBytes);
         for (size_t i = 0; i + kHeaderBytes <= examine; i += 512) {
             const uint8_t* p = window.data() + i;
-            if (!LooksLikeLeaf(p, nodeSize))
+            if (!LooksLikeLeaf(p, nodeSize)) {
+                if (m_carving)
+                    CarveWindow(p, 512, w + i, nullptr);
                 continue;
+            }
             if (i + nodeSize > len)
                 continue; // a node cut by the volume's end
             NodeHeader h;
@@ -460,7 +504,72 @@ void BTRFS::BlockScan()
         }
     }
     m_stats.chunksRefused = m_chunks.Refused();
+    m_carving.reset();
     emit SetProgressValue(100);
+}
+
+void BTRFS::ReadFreeSpaceTree()
+{
+    m_freeRanges.clear();
+    if (!m_freeSpaceRoot)
+        return;
+    auto add = [this](uint64_t logical, uint64_t len) {
+        // A free range lies inside one block group; each copy of a mirrored
+        // chunk is free alike, the first is carved.
+        const std::vector<uint64_t> at = m_chunks.Map(logical, len);
+        if (!at.empty() && len)
+            m_freeRanges.push_back({at.front(), at.front() + len});
+    };
+    WalkTree(m_freeSpaceRoot, [&](const uint8_t* node, size_t len) {
+        for (const LeafItem& it : ParseLeafItems(node, len)) {
+            if (it.key.type == kFreeSpaceExtent) {
+                add(it.key.objectId, it.key.offset);
+            } else if (it.key.type == kFreeSpaceBitmap && m_super.sectorSize) {
+                // One bit per sector of the range, runs of set bits free.
+                const uint8_t* bits = node + it.dataOffset;
+                const uint64_t unit = m_super.sectorSize;
+                const uint64_t count = std::min<uint64_t>(it.key.offset / unit, uint64_t(it.dataSize) * 8);
+                uint64_t runStart = 0;
+                bool inRun = false;
+                for (uint64_t b = 0; b <= count; ++b) {
+                    const bool set = b < count && (bits[b / 8] >> (b % 8)) & 1;
+                    if (set && !inRun) {
+                        runStart = b;
+                        inRun = true;
+                    } else if (!set && inRun) {
+                        add(it.key.objectId + runStart * unit, (b - runStart) * unit);
+                        inRun = false;
+                    }
+                }
+            }
+        }
+    });
+    // Ranges come in logical order; the block scan walks the device.
+    std::sort(m_freeRanges.begin(), m_freeRanges.end());
+    m_stats.freeRanges = uint32_t(m_freeRanges.size());
+}
+
+void BTRFS::CarveWindow(const uint8_t* p, size_t, uint64_t at, size_t*)
+{
+    Carving& c = *m_carving;
+    if (at < c.skipUntil || m_nextCarvedId >= kCarvedIdLimit)
+        return;
+    while (c.range < m_freeRanges.size() && m_freeRanges[c.range].second <= at)
+        ++c.range;
+    if (c.range >= m_freeRanges.size() || at < m_freeRanges[c.range].first || FirstBytesZero(p))
+        return;
+    uint8_t skip = 0;
+    uint64_t length = 0;
+    FoundFileRecord* stored = CarveCandidateSector(c.volume.carver, c.filer, p, 512, at / 512, at / 512, &skip, &length);
+    if (!stored || length == 0 || length > m_volumeBytes - at)
+        return;
+    m_carved.insert(stored->dwOwnId, CarvedFile{at, length});
+    ++m_stats.carvedFiles;
+    m_typeView->AddFileToTypeView(stored, [this](const FoundFileRecord& rec, FileHash& hash) { return HashFoundFile(rec, hash); });
+    // The sectors of a file whose length the finder knows hold no other
+    // file's start.
+    if (skip && length > 512)
+        c.skipUntil = at + ((length + 511) & ~uint64_t(511));
 }
 
 size_t BTRFS::Assemble(FoundSink& sink)
@@ -553,8 +662,12 @@ size_t BTRFS::Assemble(FoundSink& sink)
         e.fsCode = FoundFsCode::Btrfs;
         e.location = ino;
         auto it = m_inodes.find(ino);
-        if (it != m_inodes.end() && it->second.haveItem)
-            e.size = int64_t(std::min<uint64_t>(it->second.item.size, uint64_t(INT64_MAX)));
+        if (it != m_inodes.end() && it->second.haveItem) {
+            const uint64_t size = FileSize(it->second);
+            if (size != it->second.item.size)
+                ++m_stats.sizesClamped;
+            e.size = int64_t(std::min<uint64_t>(size, uint64_t(INT64_MAX)));
+        }
         timesOf(ino, e);
         m_inodeOfId.insert(e.ownId, ino);
         tree.AddFile(e);
@@ -578,7 +691,7 @@ size_t BTRFS::Assemble(FoundSink& sink)
         auto ref = m_refs.find(ino);
         if (ref != m_refs.end())
             fileEntry(ino, folderId(ref->second.first), SafeName(QString::fromUtf8(ref->second.second)));
-        else if (node.item.size > 0)
+        else if (FileSize(node) > 0)
             fileEntry(ino, kLostFoldersId, QString::number(ino));
     }
     // A parent folder that is not listed itself (its inode and entry are
@@ -638,6 +751,23 @@ bool BTRFS::ReadFileData(uint32_t ownId, const std::function<bool(const char*, s
 
 bool BTRFS::ReadFileDataChecked(uint32_t ownId, const std::function<bool(const char*, size_t, bool)>& consume)
 {
+    auto carved = m_carved.constFind(ownId);
+    if (carved != m_carved.constEnd()) {
+        // A carved file: one run from its first sector.
+        std::vector<char> buf;
+        uint64_t at = carved->offset, left = carved->length;
+        bool well = true;
+        while (left > 0) {
+            const size_t piece = size_t(std::min<uint64_t>(left, kReadPiece));
+            buf.assign(piece, 0);
+            well = ReadBytes(at, buf.data(), piece) && well;
+            if (!consume(buf.data(), piece, well))
+                return false;
+            at += piece;
+            left -= piece;
+        }
+        return true;
+    }
     const uint64_t ino = m_inodeOfId.value(ownId, 0);
     auto it = m_inodes.find(ino);
     if (!ino || it == m_inodes.end() || (it->second.haveItem && it->second.item.IsFolder()))
@@ -670,10 +800,27 @@ bool BTRFS::ReadExtentBytes(uint64_t logical, uint64_t len, const std::function<
     return true;
 }
 
+uint64_t BTRFS::FileSize(const Inode& node) const
+{
+    if (!node.haveItem)
+        return 0;
+    const uint64_t limit = std::max(m_volumeBytes, m_superValid ? m_super.totalBytes : 0);
+    if (node.item.size <= limit)
+        return node.item.size;
+    uint64_t end = 0;
+    for (const auto& kv : node.extents) {
+        const FileExtent& e = kv.second.e;
+        const uint64_t len = e.type == kExtentInline ? (e.compression ? e.ramBytes : kv.second.inlineData.size()) : e.numBytes;
+        if (kv.first + len >= kv.first)
+            end = std::max(end, kv.first + len);
+    }
+    return std::min(end, node.item.size);
+}
+
 bool BTRFS::ReadInodeData(uint64_t ino, const std::function<bool(const char*, size_t, bool)>& consume)
 {
     const Inode& node = m_inodes.at(ino);
-    const uint64_t size = node.haveItem ? node.item.size : 0;
+    const uint64_t size = FileSize(node);
     uint64_t pos = 0;
     bool failed = false; // a piece was fed as zeros for want of data
     // Feeds bytes [from, from + n) of a piece that starts at file offset

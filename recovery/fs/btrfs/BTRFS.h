@@ -42,7 +42,15 @@ struct BtrfsScanStats {
     uint32_t windowReadErrors = 0;   // deep scan: windows that could not be read
     uint32_t decodeErrors = 0;       // compressed extents that did not decode (reads)
     uint32_t unreadableExtents = 0;  // extents not mapped or not readable (reads)
+    uint32_t freeRanges = 0;         // deep scan: unused ranges from the free-space tree
+    uint32_t carvedFiles = 0;        // deep scan: files found by signature in unused ranges
+    uint32_t sizesClamped = 0;       // inode sizes above the volume, cut to their extents
 };
+
+// Own ids of the files the deep scan carves (and of their "Raw Data"
+// folders): above every id of the tree's entries, below the lost-folder ids.
+constexpr uint32_t kCarvedIdFirst = 0x7F000000;
+constexpr uint32_t kCarvedIdLimit = 0x7FFFFF00;
 
 } // namespace btrfs
 
@@ -88,6 +96,9 @@ public:
     bool DeepScanRan() const { return m_deepRan; }
     // The tree that the last scan listed (5: the top subvolume).
     uint64_t ListedTree() const { return m_treeId; }
+    // The unused ranges the last deep scan read from the free-space tree:
+    // [start, end) in bytes from the volume start, by place.
+    const std::vector<std::pair<uint64_t, uint64_t>>& FreeRanges() const { return m_freeRanges; }
     // The inode number of a found file or folder of the last scan (0: none).
     uint64_t InodeOfId(uint32_t ownId) const { return m_inodeOfId.value(ownId, 0); }
 
@@ -127,9 +138,18 @@ private:
     void WalkTree(uint64_t root, const std::function<void(const uint8_t*, size_t)>& visit);
     void ReadChunkTree();
     bool FindTreeRoot();
+    // The unused ranges of the free-space tree as byte ranges on the
+    // device, sorted by their place there.
+    void ReadFreeSpaceTree();
+    // Offers the sectors of the window that lie in unused ranges to the
+    // signature dispatch; files what it recognises under "Raw Data".
+    void CarveWindow(const uint8_t* window, size_t examine, uint64_t windowStart, size_t* resumeAt);
     void BlockScan();
     size_t Assemble(FoundSink& sink);
     void FileIntoTypeView();
+    // The size of a file: its inode's, unless that lies beyond the volume
+    // (then the end of its last extent).
+    uint64_t FileSize(const Inode& node) const;
     bool ReadInodeData(uint64_t ino, const std::function<bool(const char*, size_t, bool)>& consume);
     bool ReadExtentBytes(uint64_t logical, uint64_t len, const std::function<bool(const char*, size_t, bool)>& consume);
 
@@ -154,6 +174,16 @@ private:
     std::map<uint64_t, std::pair<uint64_t, QByteArray>> m_refs;
     QHash<uint32_t, uint64_t> m_inodeOfId;
     std::map<std::pair<uint64_t, uint64_t>, bool> m_leavesSeen; // (address, generation) in the deep scan
+    uint64_t m_freeSpaceRoot = 0;
+    std::vector<std::pair<uint64_t, uint64_t>> m_freeRanges; // [start, end) bytes on the device
+    struct CarvedFile {
+        uint64_t offset = 0; // bytes from the volume start
+        uint64_t length = 0;
+    };
+    QHash<uint32_t, CarvedFile> m_carved;
+    uint32_t m_nextCarvedId = btrfs::kCarvedIdFirst;
+    struct Carving;
+    std::unique_ptr<Carving> m_carving;
 
     btrfs::BtrfsScanStats m_stats;
     std::unique_ptr<TypeViewFiler> m_typeView;

@@ -41,6 +41,7 @@ enum ItemType : uint8_t {
     kRootBackref = 144,
     kRootRef = 156,
     kFreeSpaceExtent = 199,
+    kFreeSpaceBitmap = 200,
     kChunkItem = 228,
 };
 
