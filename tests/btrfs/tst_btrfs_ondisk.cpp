@@ -343,6 +343,8 @@ void TestBtrfsOnDisk::hostileVolumes_data()
     QTest::newRow("tree leaf with another file system's id") << "foreign-leaf";
     QTest::newRow("superblock gone") << "no-superblock";
     QTest::newRow("leaf item count beyond the node") << "item-count";
+    QTest::newRow("inode size far beyond the volume") << "absurd-size";
+    QTest::newRow("folder whose own entry is gone") << "orphan-folder";
 }
 
 void TestBtrfsOnDisk::hostileVolumes()
@@ -353,6 +355,14 @@ void TestBtrfsOnDisk::hostileVolumes()
                             {256, 96, 257, DirEntryData(257, 1, "file.bin")},
                             {257, 1, 0, InodeData(data.size(), 0100644)},
                             {257, 108, 0, RegularExtent(kDataArea, 8192, 0, 8192, 8192, 0)}};
+    if (damage == "absurd-size")
+        items[2].data = InodeData(uint64_t(1) << 62, 0100644);
+    if (damage == "orphan-folder") {
+        // Folder 300 holds a file; nothing names folder 300 itself.
+        items.push_back({300, 96, 5, DirEntryData(301, 1, "inner.bin")});
+        items.push_back({301, 1, 0, InodeData(10, 0100644)});
+        items.push_back({301, 108, 0, InlineExtent({'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}, 10, 0)});
+    }
     std::vector<uint8_t> v = Volume(items, damage == "chunk-outside" ? kVolumeBytes : kChunkStart);
     PutData(v, kDataArea, data);
     if (damage == "root-loop") {
@@ -400,6 +410,27 @@ void TestBtrfsOnDisk::hostileVolumes()
     } else if (damage == "item-count") {
         QVERIFY(fs.DeepScanRan()); // the count fails the leaf test too
         QVERIFY(!file);
+    }
+    if (damage == "absurd-size") {
+        // Cut to the end of its data: no endless stream of zeros.
+        QVERIFY(!fs.DeepScanRan());
+        QVERIFY(file);
+        QCOMPARE(file->size, qint64(8192));
+        QCOMPARE(st.sizesClamped, 1u);
+        const Collected c = ReadAll(fs, file->ownId);
+        QVERIFY(c.complete);
+        QCOMPARE(c.data.size(), size_t(8192));
+        QVERIFY(std::equal(data.begin(), data.end(), c.data.begin()));
+    } else if (damage == "orphan-folder") {
+        QVERIFY(!fs.DeepScanRan());
+        const FoundEntry* inner = ByName(found, "inner.bin");
+        QVERIFY(inner);
+        QCOMPARE(found.PathOf(*inner), QStringLiteral("Lost Folders/Folder 300/inner.bin"));
+        const Collected c = ReadAll(fs, inner->ownId);
+        QVERIFY(c.complete);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(c.data.data()), int(c.data.size())), QByteArray("0123456789"));
+        QVERIFY(file);
+        QCOMPARE(found.PathOf(*file), QStringLiteral("file.bin"));
     }
     if (file && damage == "root-loop") {
         const Collected c = ReadAll(fs, file->ownId);

@@ -807,11 +807,18 @@ uint64_t BTRFS::FileSize(const Inode& node) const
     const uint64_t limit = std::max(m_volumeBytes, m_superValid ? m_super.totalBytes : 0);
     if (node.item.size <= limit)
         return node.item.size;
+    // Only extents that hold data count, each at most as long as Btrfs
+    // makes one (128 MiB; inline data at most a node).
+    constexpr uint64_t kMaxExtentBytes = 128u << 20;
     uint64_t end = 0;
     for (const auto& kv : node.extents) {
         const FileExtent& e = kv.second.e;
-        const uint64_t len = e.type == kExtentInline ? (e.compression ? e.ramBytes : kv.second.inlineData.size()) : e.numBytes;
-        if (kv.first + len >= kv.first)
+        uint64_t len = 0;
+        if (e.type == kExtentInline)
+            len = e.compression ? std::min<uint64_t>(e.ramBytes, kMaxCompressedDecoded) : kv.second.inlineData.size();
+        else if (e.type == kExtentRegular && e.diskAddress)
+            len = std::min(e.numBytes, kMaxExtentBytes);
+        if (len && kv.first + len > kv.first && kv.first + len <= limit)
             end = std::max(end, kv.first + len);
     }
     return std::min(end, node.item.size);
