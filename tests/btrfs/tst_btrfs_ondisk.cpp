@@ -82,6 +82,7 @@ private slots:
     void fileDataForms();
     void hostileVolumes_data();
     void hostileVolumes();
+    void deepScanFindsOlderLeaves();
 };
 
 void TestBtrfsOnDisk::superblockChecks_data()
@@ -436,6 +437,53 @@ void TestBtrfsOnDisk::hostileVolumes()
         const Collected c = ReadAll(fs, file->ownId);
         QVERIFY(c.complete);
         QVERIFY(c.data == data);
+    }
+}
+
+void TestBtrfsOnDisk::deepScanFindsOlderLeaves()
+{
+    const std::vector<uint8_t> data = Random(5000, 10);
+    std::vector<Item> items{{256, 1, 0, InodeData(0, 040755)},
+                            {256, 96, 257, DirEntryData(257, 1, "file.bin")},
+                            {257, 1, 0, InodeData(data.size(), 0100644)},
+                            {257, 108, 0, RegularExtent(kDataArea, 8192, 0, 8192, 8192, 0)}};
+    std::vector<uint8_t> v = Volume(items);
+    PutData(v, kDataArea, data);
+    // A leaf of an older generation that no tree points at any more: a
+    // file removed since, and an older state of the live file.
+    const std::vector<uint8_t> old = Leaf(kChunkStart + 5 * kNodeSize, 5,
+                                          {{256, 96, 257, DirEntryData(257, 1, "file.bin")},
+                                           {256, 96, 400, DirEntryData(400, 1, "gone.txt")},
+                                           {257, 1, 0, InodeData(3, 0100644)},
+                                           {400, 1, 0, InodeData(8, 0100644)},
+                                           {400, 108, 0, InlineExtent({'r', 'e', 'm', 'o', 'v', 'e', 'd', '!'}, 8, 0)}},
+                                          3);
+    PutData(v, kChunkStart + 5 * kNodeSize, old);
+    MemoryByteSource source(std::move(v));
+
+    struct Case {
+        bool deep;
+        bool goneListed;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        BTRFS fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        FoundCollector found;
+        c.deep ? fs.StartDeepScan(found) : fs.StartQuickScan(found);
+        const FoundEntry* live = ByName(found, "file.bin");
+        QVERIFY(live);
+        QVERIFY(!live->IsDeleted());
+        QCOMPARE(live->size, qint64(data.size())); // the newer inode wins
+        const Collected l = ReadAll(fs, live->ownId);
+        QVERIFY(l.complete && l.data == data);
+        const FoundEntry* gone = ByName(found, "gone.txt");
+        QCOMPARE(gone != nullptr, c.goneListed);
+        if (gone) {
+            QVERIFY(gone->IsDeleted());
+            const Collected g = ReadAll(fs, gone->ownId);
+            QVERIFY(g.complete);
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(g.data.data()), int(g.data.size())), QByteArray("removed!"));
+        }
     }
 }
 

@@ -96,6 +96,8 @@ void TestBtrfsScan::listsEveryFile()
     QStringList folders;
     for (const FoundEntry& e : found.Entries()) {
         const QString path = found.PathOf(e);
+        // Nothing was removed from these volumes.
+        QVERIFY2(!e.IsDeleted(), qPrintable(path));
         if (e.IsFolder()) {
             folders << path;
             continue;

@@ -108,6 +108,7 @@ void BTRFS::ClearScanData()
     m_chunks.Reset(0, 0);
     m_super = Superblock();
     m_superValid = false;
+    m_liveWalked = false;
     m_treeRoot = 0;
     m_treeId = kFsTreeId;
     m_rootDir = kFirstFreeObjectId;
@@ -331,7 +332,7 @@ void BTRFS::ScanLeafItems(const uint8_t* node, size_t len, bool deep)
                     continue;
                 Link& l = m_links[{id, e.name}];
                 if (l.child == 0 || !deep || gen >= l.generation)
-                    l = Link{e.location.objectId, e.type, gen};
+                    l = Link{e.location.objectId, e.type, gen, !deep || l.live};
             }
             break;
         }
@@ -426,7 +427,12 @@ size_t BTRFS::StartDeepScan(FoundSink& sink)
     StartPhase(1, 5, 4);
     emit ProcessInfo(tr("Gathering super block information"));
     if (ReadSuperblockAndChunks()) {
-        FindTreeRoot(); // the free-space tree, and which tree the drive list's subvolume is
+        // The free-space tree, and the live tree: what it holds is listed
+        // as it stands, what only older leaves hold counts as deleted.
+        if (FindTreeRoot()) {
+            WalkTree(m_treeRoot, [this](const uint8_t* node, size_t len) { ScanLeafItems(node, len, false); });
+            m_liveWalked = !m_links.empty();
+        }
         StartPhase(1, 5, 4);
         emit ProcessInfo(tr("Gathering unused blocks information"));
         ReadFreeSpaceTree();
@@ -653,8 +659,10 @@ size_t BTRFS::Assemble(FoundSink& sink)
     }
     // The files: one entry per name (hard links are listed under each name).
     QSet<uint64_t> named;
-    auto fileEntry = [&](uint64_t ino, uint32_t parent, const QString& name) {
+    auto fileEntry = [&](uint64_t ino, uint32_t parent, const QString& name, bool deleted) {
         FoundEntry e;
+        if (deleted)
+            e.flags = kFoundDeleted;
         e.ownId = nextId++;
         e.parentId = parent;
         e.name = name;
@@ -679,7 +687,7 @@ size_t BTRFS::Assemble(FoundSink& sink)
                              || (l.type == 0 && m_inodes.count(l.child) && m_inodes[l.child].item.IsRegular());
         if (!regular || folderIdOfInode.contains(l.child))
             continue;
-        fileEntry(l.child, folderId(kv.first.first), SafeName(QString::fromUtf8(kv.first.second)));
+        fileEntry(l.child, folderId(kv.first.first), SafeName(QString::fromUtf8(kv.first.second)), m_liveWalked && !l.live);
     }
     // Regular files that no entry names: by their inode reference, else
     // below "Lost Folders" under their inode number.
@@ -690,9 +698,9 @@ size_t BTRFS::Assemble(FoundSink& sink)
             continue;
         auto ref = m_refs.find(ino);
         if (ref != m_refs.end())
-            fileEntry(ino, folderId(ref->second.first), SafeName(QString::fromUtf8(ref->second.second)));
+            fileEntry(ino, folderId(ref->second.first), SafeName(QString::fromUtf8(ref->second.second)), m_liveWalked);
         else if (FileSize(node) > 0)
-            fileEntry(ino, kLostFoldersId, QString::number(ino));
+            fileEntry(ino, kLostFoldersId, QString::number(ino), m_liveWalked);
     }
     // A parent folder that is not listed itself (its inode and entry are
     // gone): a placeholder below "Lost Folders".

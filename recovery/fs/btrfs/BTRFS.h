@@ -125,6 +125,7 @@ private:
         uint64_t child = 0;
         uint8_t type = 0;
         uint64_t generation = 0;
+        bool live = false; // met in the tree the superblock names (deep scan)
     };
 
     bool ReadBytes(uint64_t offset, void* buffer, size_t len);
@@ -165,6 +166,7 @@ private:
     uint64_t m_rootDir = btrfs::kFirstFreeObjectId;
     uint32_t m_nodeSize = 16384;
     bool m_deepRan = false;
+    bool m_liveWalked = false; // the deep scan walked the live tree first
 
     std::map<uint64_t, Inode> m_inodes;
     // (parent inode, name) -> the entry.
