@@ -40,7 +40,7 @@ set(AG_TEST_TIMEOUTS
   tst_scaninfo           180  #  7.4 s    9.7 s (seven round trips, 3,000 damaged files)
   tst_recover_acceptance 300  # eight images saved whole by the probe and compared with the kit
   # ==== Btrfs reader ====
-  tst_btrfs_scan         300  # 21.5 s with the machine shared by several builds (128 MiB images scanned deep)
+  tst_btrfs_scan         300  # ~16 s CPU; 52 s with the machine shared by several builds (128 MiB images scanned deep)
   fixture_btrfs-images   180  #  7.3 s
   # ==== end of Btrfs reader ====
   # Fixture scripts, from an empty fixture folder.
