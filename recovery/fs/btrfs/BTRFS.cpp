@@ -480,7 +480,7 @@ void BTRFS::BlockScan()
             const uint8_t* p = window.data() + i;
             if (!LooksLikeLeaf(p, nodeSize)) {
                 if (m_carving)
-                    CarveWindow(p, 512, w + i, nullptr);
+                    CarveSector(p, w + i);
                 continue;
             }
             if (i + nodeSize > len)
@@ -555,7 +555,7 @@ void BTRFS::ReadFreeSpaceTree()
     m_stats.freeRanges = uint32_t(m_freeRanges.size());
 }
 
-void BTRFS::CarveWindow(const uint8_t* p, size_t, uint64_t at, size_t*)
+void BTRFS::CarveSector(const uint8_t* p, uint64_t at)
 {
     Carving& c = *m_carving;
     if (at < c.skipUntil || m_nextCarvedId >= kCarvedIdLimit)

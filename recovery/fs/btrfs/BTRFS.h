@@ -142,9 +142,10 @@ private:
     // The unused ranges of the free-space tree as byte ranges on the
     // device, sorted by their place there.
     void ReadFreeSpaceTree();
-    // Offers the sectors of the window that lie in unused ranges to the
-    // signature dispatch; files what it recognises under "Raw Data".
-    void CarveWindow(const uint8_t* window, size_t examine, uint64_t windowStart, size_t* resumeAt);
+    // Offers the 512-byte sector at byte `at` of the volume to the
+    // signature dispatch when it lies in an unused range; files what it
+    // recognises under "Raw Data".
+    void CarveSector(const uint8_t* sector, uint64_t at);
     void BlockScan();
     size_t Assemble(FoundSink& sink);
     void FileIntoTypeView();
