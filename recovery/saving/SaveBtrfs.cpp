@@ -154,8 +154,10 @@ uint8_t QSavingFilesThread::SaveBtrfsItem(FoundFileRecord& rec, uint8_t parentDe
     if (HashWhileSaving())
         ComputeItemHashes(rec, kBtrfsHashReader);
     // Files the deep scan carved are read by the Btrfs reader too (one run
-    // from their first sector of the volume).
-    if (gApp.bStopSaving)
+    // from their first sector of the volume). A file the reader does not
+    // know (no scan of this volume is held) is not saved: no empty or
+    // zero-filled file stands for it.
+    if (gApp.bStopSaving || !gApp.pBtrfsFileSys || !gApp.pBtrfsFileSys->KnowsFile(rec.dwOwnId))
         return 0;
     const QString name = SavedRecordName(rec);
     emit StepPrgValue();
@@ -226,7 +228,7 @@ uint8_t QSavingFilesThread::SaveBtrfsItem(FoundFileRecord& rec, uint8_t parentDe
 
 uint32_t QSavingFilesThread::HashBtrfsFile(FoundFileRecord& rec, uint8_t askOnStop)
 {
-    if (bCreateZip || !pCurrentHash)
+    if (bCreateZip || !pCurrentHash || !gApp.pBtrfsFileSys || !gApp.pBtrfsFileSys->KnowsFile(rec.dwOwnId))
         return 0;
     const QString name = SavedRecordName(rec);
     emit StepPrgValue();

@@ -757,6 +757,14 @@ bool BTRFS::ReadFileData(uint32_t ownId, const std::function<bool(const char*, s
     return ok;
 }
 
+bool BTRFS::KnowsFile(uint32_t ownId) const
+{
+    if (m_carved.contains(ownId))
+        return true;
+    auto it = m_inodes.find(m_inodeOfId.value(ownId, 0));
+    return it != m_inodes.end() && !(it->second.haveItem && it->second.item.IsFolder());
+}
+
 bool BTRFS::ReadFileDataChecked(uint32_t ownId, const std::function<bool(const char*, size_t, bool)>& consume)
 {
     auto carved = m_carved.constFind(ownId);

@@ -83,6 +83,9 @@ public:
     // asked to stop.
     bool ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume,
                       bool* complete = nullptr);
+    // Whether ownId is a file of the last scan whose data the reader knows
+    // (a file of its tree, or a carved file).
+    bool KnowsFile(uint32_t ownId) const;
     // The same, telling with each piece whether it (and all before it) was
     // read well; for the saving engine, which asks about the first damage.
     bool ReadFileDataChecked(uint32_t ownId, const std::function<bool(const char*, size_t, bool readWell)>& consume);
