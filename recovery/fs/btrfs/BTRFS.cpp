@@ -402,7 +402,9 @@ size_t BTRFS::StartQuickScan(FoundSink& sink)
             }
         }
     }
-    if (filed == 0 && !StopRequested()) {
+    // A tree that gave files goes no further, even when the data-type
+    // filter kept none of them.
+    if (!listed && !StopRequested()) {
         AnnounceSwitchToDeepScan();
         // What the quick scan met stays counted.
         const BtrfsScanStats quick = m_stats;
