@@ -47,6 +47,10 @@ set(AG_TEST_TIMEOUTS
   tst_scaninfo_page      180  #  7.9 s (two scans saved from a page and loaded on a new one)
   tst_resume_page         90  #  4.1 s
   tst_recover_acceptance 300  # eight images saved whole by the probe and compared with the kit
+  # ==== Btrfs reader ====
+  tst_btrfs_scan         300  # ~16 s CPU; 52 s with the machine shared by several builds (128 MiB images scanned deep)
+  fixture_btrfs-images   180  #  7.3 s
+  # ==== end of Btrfs reader ====
   # Fixture scripts, from an empty fixture folder.
   fixture_carving_media      180  #  8.9 s
   fixture_carving_raw        180  #  1.9 s

@@ -267,6 +267,7 @@ uint32_t QSavingFilesThread::RunHashReader(FoundFileRecord& rec, uint8_t readerS
     case 2: return HashNtfsFile(rec, askOnStop);
     case 3: return HashExFatFile(rec, askOnStop);
     case 4: return HashExtFile(rec, askOnStop);
+    case 7: return HashBtrfsFile(rec, askOnStop);
     // The readers of the other families join here as their savers do.
     default: return 0;
     }

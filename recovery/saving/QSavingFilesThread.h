@@ -477,6 +477,24 @@ public:
                        uint8_t* readOk, uint8_t* saved);
     // ==== end of ext ====
 
+    // ==== Btrfs (SaveBtrfs.cpp) ====
+    // Item saver of Btrfs volumes: the file's data through the Btrfs
+    // reader (gApp.pBtrfsFileSys), decompressed, holes as zeros. Results as
+    // SaveNtfsItem.
+    uint8_t SaveBtrfsItem(FoundFileRecord& rec, uint8_t parentDeleted);
+    // Feeds the file's bytes into pCurrentHash; 1 only when every byte was read.
+    uint32_t HashBtrfsFile(FoundFileRecord& rec, uint8_t askOnStop);
+    void AddBtrfsFileToZip(FoundFileRecord& rec, uint8_t* readOk, uint8_t* saved);
+    void WriteBtrfsFileAsZip(const QString& destName, FoundFileRecord& rec, uint8_t* readOk, uint8_t* saved);
+    // Reads the file's nSize bytes in order into sink; the ends are those of
+    // the NTFS walk.
+    NtfsWalkEnd WalkBtrfsFileData(FoundFileRecord& rec, const QString& name,
+                                  const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
+                                  bool askOnReadError);
+    void WriteBtrfsEntry(SavedFileOutput& out, bool opened, FoundFileRecord& rec, const QString& name,
+                         uint8_t* readOk, uint8_t* saved);
+    // ==== end of Btrfs ====
+
     // ==== raw, fragmented movies, embedded previews (SaveRaw.cpp, SaveFragmentedMovie.cpp,
     //      SaveEmbeddedPreviews.cpp) ====
     // A file found by its signature on a source without a file system: its

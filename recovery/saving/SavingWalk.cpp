@@ -347,13 +347,14 @@ uint8_t QSavingFilesThread::DispatchItem(FoundFileRecord& rec, uint8_t parentDel
         return SaveExFatItem(rec, parentDeleted);
     case savefamily::kNtfs:
         return SaveNtfsItem(rec, parentDeleted);
+    case savefamily::kBtrfs:
+        return SaveBtrfsItem(rec, parentDeleted);
     case savefamily::kExt:
         return SaveExtItem(rec, parentDeleted);
     case savefamily::kOptical:
     case savefamily::kHfsPlus:
     case savefamily::kHfs:
     case savefamily::kApfs:
-    case savefamily::kBtrfs:
     case savefamily::kCloud:
         // These families have no item saver yet: their files stay checked.
         return 0;

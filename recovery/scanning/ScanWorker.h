@@ -246,10 +246,23 @@ private:
     std::unique_ptr<ByteSource> m_source;
 };
 
-class BTRFSThread final : public PendingReaderThread {
+// Btrfs volumes (ScanWorkerBtrfs.cpp).
+class BTRFS;
+class BTRFSThread final : public ScanWorker {
     Q_OBJECT
 public:
-    explicit BTRFSThread(QObject* parent = nullptr) : PendingReaderThread(parent) {}
+    // scanner null: the program's scanner (gApp.pBtrfsFileSys).
+    explicit BTRFSThread(BTRFS* scanner = nullptr, QObject* parent = nullptr);
+    ~BTRFSThread() override;
+
+protected:
+    ScannerBase* Scanner() const override;
+    void RunScan(bool deep, const DriveNode* node) override;
+
+private:
+    BTRFS* m_scanner;
+    // The volume's byte source, read after the scan too (preview, saving).
+    std::unique_ptr<ByteSource> m_source;
 };
 
 class QCDDVDScanThread final : public PendingReaderThread {

@@ -23,6 +23,7 @@
 // write. The exit status is 0 when the save ran to its end, 1 when it did
 // not, 2 for wrong arguments.
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
+#include "tests/tools/ambergleam-probe/ProbeBtrfs.h"
 
 #include "platform/BlockIo.h"
 #include "platform/DeviceRegistry.h"
@@ -249,6 +250,14 @@ int RunRecover(const QStringList& args)
         ProbeErr(QStringLiteral("recover: %1 has no volume %2").arg(a.image).arg(a.volume));
         FreeDriveList(list);
         return 1;
+    }
+    // A Btrfs volume (its superblock lies at 64 KiB, past what the drive
+    // list looks at): scanned and saved through cmd_recover_btrfs.cpp.
+    if (ProbeNodeIsBtrfs(node)) {
+        const int btrfsRc = ProbeRecoverBtrfs(list, node, a.image, a.deep, [&a] { return SaveEverything(a); });
+        FreeDriveList(list);
+        registry.ClearImageMapping();
+        return btrfsRc;
     }
     gApp.pSelectedDrive = node;
     const SourceFamily family = SourceFamilyOf(node, false);

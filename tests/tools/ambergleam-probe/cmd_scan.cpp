@@ -32,6 +32,7 @@
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
 #include "tests/tools/ambergleam-probe/ProbeFoundDump.h"
+#include "tests/tools/ambergleam-probe/ProbeBtrfs.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/scanning/ScanInfoFile.h"
 #include "recovery/fs/ext/LinuxFileSys.h"
@@ -382,6 +383,16 @@ int RunScan(const QStringList& args)
     for (size_t v = 0; v < volumes.size(); ++v) {
         ByteSource& source = *volumes[v].bytes;
         const VolumeSlot& slot = volumes[v].slot;
+        // Btrfs keeps its superblock at 64 KiB: its reader (cmd_scan_btrfs.cpp)
+        // takes the volume when a superblock copy is valid.
+        if (ProbeIsBtrfsVolume(source, slot.start, slot.length)) {
+            ProbeErr(QStringLiteral("# volume %1 at %2: Btrfs%3").arg(v).arg(slot.firstSector * 512).arg(deep ? QStringLiteral(" deep") : QString()));
+            if (ProbeScanBtrfs(source, slot.start, slot.length, slot.firstSector, deep) != 0)
+                failed = true;
+            else
+                ++scanned;
+            continue;
+        }
         const VolumeScanner* chosen = ReaderOfBootSectors(source, slot);
         // Both NTFS boot sectors gone: a deep scan finds the MFT records
         // that lie near the start.
