@@ -98,9 +98,9 @@ ExifEntry ParseIfdEntry(const uint8_t* block, uint64_t entryOffset, uint64_t len
             e.numbers.push_back(value[i]);
         break;
     case 2: {
-        uint64_t n = count;
-        if (n > 0 && value[n - 1] == 0)
-            --n;
+        // The text ends at its first NUL (writers pad fields with several).
+        const void* nul = std::memchr(value, 0, size_t(count));
+        const uint64_t n = nul ? uint64_t(static_cast<const uint8_t*>(nul) - value) : uint64_t(count);
         e.text = QByteArray(reinterpret_cast<const char*>(value), int(n));
         break;
     }
@@ -113,10 +113,11 @@ ExifEntry ParseIfdEntry(const uint8_t* block, uint64_t entryOffset, uint64_t len
             e.numbers.push_back(o.U32(value + 4 * i));
         break;
     case 5:
+    case 10:
         for (uint64_t i = 0; i < kept; ++i)
             e.rationals.push_back(ReadRational(value + 8 * i, o));
         break;
-    default: // UNDEFINED, SLONG, SRATIONAL: no value kept
+    default: // UNDEFINED, SLONG: no value kept
         break;
     }
     return e;
@@ -135,6 +136,16 @@ bool FirstRational(const ExifEntry& e, double* out)
     if (e.format != 5 || e.rationals.empty())
         return false;
     *out = RationalValue(e.rationals.front(), false);
+    return true;
+}
+
+// The values that the standard stores signed (shutter speed and exposure
+// bias as APEX values): SRATIONAL, or RATIONAL from writers that use it.
+bool FirstSignedRational(const ExifEntry& e, double* out)
+{
+    if ((e.format != 5 && e.format != 10) || e.rationals.empty())
+        return false;
+    *out = RationalValue(e.rationals.front(), e.format == 10);
     return true;
 }
 
@@ -472,8 +483,8 @@ int ParseExifSegment(ExifInfo* info, const uint8_t* block, uint32_t length32)
             case 0x8827: FirstShort(e, &info->wIsoSpeed); break;
             case 0x9003: TakeText(e, &info->strDateTimeOriginal); break;
             case 0x9004: TakeText(e, &info->strDateTimeDigitized); break;
-            case 0x9201: FirstRational(e, &info->dShutterSpeedValue); break;
-            case 0x9204: FirstRational(e, &info->dExposureBias); break;
+            case 0x9201: FirstSignedRational(e, &info->dShutterSpeedValue); break;
+            case 0x9204: FirstSignedRational(e, &info->dExposureBias); break;
             case 0x9206: FirstRational(e, &info->dSubjectDistance); break;
             case 0x9207: FirstShort(e, &info->wMeteringMode); break;
             case 0x9209: {
