@@ -5,10 +5,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStringList>
+#include <QVector>
 
 #include <libheif/heif.h>
 #include <libraw/libraw.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -136,14 +138,70 @@ QImage ReadHeif(const QString& path, QSize bound, QString* why)
     return FitInto(out, bound);
 }
 
+// The largest JPEG picture embedded in a file (a camera's preview): every
+// start-of-image mark is a candidate, the one of most pixels that decodes
+// wins. The file is mapped, not read into memory.
+QImage LargestEmbeddedJpeg(const QString& path, QSize bound)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 4)
+        return QImage();
+    const qint64 size = file.size();
+    const uchar* map = file.map(0, size);
+    if (!map)
+        return QImage();
+    struct Candidate {
+        qint64 at;
+        qint64 pixels;
+    };
+    QVector<Candidate> found;
+    constexpr int kMaxCandidates = 256;
+    for (qint64 at = 0; at + 3 < size && found.size() < kMaxCandidates; ++at) {
+        const uchar* hit = static_cast<const uchar*>(std::memchr(map + at, 0xFF, size_t(size - at - 3)));
+        if (!hit)
+            break;
+        at = hit - map;
+        if (hit[1] != 0xD8 || hit[2] != 0xFF)
+            continue;
+        const QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(hit), int(std::min<qint64>(size - at, INT32_MAX)));
+        QBuffer buffer;
+        buffer.setData(view);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "jpeg");
+        const QSize s = reader.size();
+        if (s.isValid() && !s.isEmpty() && !TooManyPixels(s.width(), s.height()))
+            found.append({at, qint64(s.width()) * s.height()});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) { return a.pixels > b.pixels; });
+    QImage image;
+    for (const Candidate& c : found) {
+        QBuffer buffer;
+        buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(map + c.at), int(std::min<qint64>(size - c.at, INT32_MAX))));
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "jpeg");
+        QString ignored;
+        image = ReadWithQt(reader, bound, &ignored);
+        if (!image.isNull())
+            break;
+    }
+    file.unmap(const_cast<uchar*>(map));
+    return image;
+}
+
 QImage ReadCameraRaw(const QString& path, QSize bound, QString* why)
 {
+    // The preview the camera stored is what is shown when there is one.
+    {
+        const QImage embedded = LargestEmbeddedJpeg(path, bound);
+        if (!embedded.isNull())
+            return embedded;
+    }
     auto raw = std::make_unique<LibRaw>();
     if (raw->open_file(QFile::encodeName(path).constData()) != LIBRAW_SUCCESS) {
         Say(why, QStringLiteral("not a camera RAW file"));
         return QImage();
     }
-    // The preview the camera stored is what is shown when there is one.
+    // A thumbnail LibRaw knows how to find, then the RAW data themselves.
     if (raw->unpack_thumb() == LIBRAW_SUCCESS) {
         const libraw_thumbnail_t& thumb = raw->imgdata.thumbnail;
         if (thumb.tformat == LIBRAW_THUMBNAIL_JPEG && thumb.thumb && thumb.tlength > 0) {
