@@ -143,7 +143,7 @@ DataOutcome ReadFoundFileData(const FoundFileRecord& rec, const DataConsumer& co
     case FoundFsCode::Ntfs:
         if (!gApp.pNtfsFileSys)
             return DataOutcome::Unreadable;
-        read = gApp.pNtfsFileSys->ReadFileData(rec.dwOwnId, feed, &complete);
+        read = gApp.pNtfsFileSys->ReadFileDataForPreview(rec.dwOwnId, feed, &complete, stop);
         break;
     default:
         return DataOutcome::NotSupported;

@@ -341,6 +341,51 @@ private slots:
         }
     }
 
+    // A scan stopped or paused before leaves the scan's stop and pause
+    // bytes set; previews have their own stop flag and read all the same
+    // (they never wait on a paused scan).
+    void scanStopBytesDoNotStopPreviews_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("stopped scan") << false;
+        QTest::newRow("paused scan") << true;
+    }
+    void scanStopBytesDoNotStopPreviews()
+    {
+        QFETCH(bool, paused);
+        NtfsScan scan;
+        QVERIFY(scan.Scan(Fixture(QStringLiteral("ntfs/ntfs-4k.img"))));
+        const FoundFileRecord* rec = scan.files.value(QStringLiteral("Comp/random.bin"));
+        QVERIFY(rec);
+        ClusterScan fat;
+        QVERIFY(fat.file.Open(Fixture(QStringLiteral("fat/fat32.img"))));
+        gApp.pFatFileSys.Reset(new CDosPartition);
+        QVERIFY(gApp.pFatFileSys->InitScanSource(&fat.file, 0, 0));
+        QVERIFY(gApp.pFatFileSys->StartQuickScan(fat.found) > 0);
+        const FoundEntry* entry = nullptr;
+        for (const FoundEntry& e : fat.found.Entries())
+            if (!e.IsFolder() && !e.IsDeleted() && e.size > 4096 && !entry)
+                entry = &e;
+        QVERIFY(entry);
+        const FoundFileRecord fatRec = fat.RecordOf(*entry);
+        const QByteArray ntfsWhole = CopyDigest(*rec, QStringLiteral("random.bin"));
+        const QByteArray fatWhole = CopyDigest(fatRec, entry->name);
+        QVERIFY(!ntfsWhole.isEmpty() && !fatWhole.isEmpty());
+        if (paused)
+            gApp.bPauseScan = 1;
+        else
+            gApp.bStopScan = 1;
+        DataOutcome a = DataOutcome::Unreadable, b = DataOutcome::Unreadable;
+        const QByteArray ntfsAgain = CopyDigest(*rec, QStringLiteral("random.bin"), &a);
+        const QByteArray fatAgain = CopyDigest(fatRec, entry->name, &b);
+        gApp.bPauseScan = 0;
+        gApp.bStopScan = 0;
+        QCOMPARE(a, DataOutcome::Complete);
+        QCOMPARE(b, DataOutcome::Complete);
+        QCOMPARE(ntfsAgain, ntfsWhole);
+        QCOMPARE(fatAgain, fatWhole);
+    }
+
     // A stop set before the copy leaves no file; a limit below the size
     // reads nothing.
     void stopAndLimit()
