@@ -12,6 +12,7 @@
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/fs/ntfs/NtfsRemains.h"
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/preview/CarvedVideo.h"
 #include "recovery/preview/EmbeddedPicture.h"
@@ -384,6 +385,52 @@ private slots:
         QCOMPARE(b, DataOutcome::Complete);
         QCOMPARE(ntfsAgain, ntfsWhole);
         QCOMPARE(fatAgain, fatWhole);
+    }
+
+    // Files of an older NTFS volume that the FAT deep scan met in its free
+    // space are read through their file records, as the FAT reader reads
+    // them: a fragmented one and a resident one, byte for byte.
+    void ntfsRemainsInFatVolume()
+    {
+        const QString image = Fixture(QStringLiteral("ntfs/ntfs-4k.img"));
+        QHash<QString, QByteArray> want;
+        {
+            NtfsScan ref;
+            QVERIFY(ref.Scan(image));
+            for (auto it = ref.files.constBegin(); it != ref.files.constEnd(); ++it)
+                if (it.key() == QLatin1String("Docs/fragmented file.bin")
+                    || (it.value()->nSize > 0 && it.value()->nSize < 600 && !it.key().contains(QLatin1Char('$'))
+                        && !(it.value()->bFlags & kFoundDeleted) && !it.key().startsWith(QLatin1String("Comp"))))
+                    want.insert(it.key().section(QLatin1Char('/'), -1), CopyDigest(*it.value(), it.key()));
+            FreeFoundList();
+            gApp.pNtfsFileSys.Reset();
+        }
+        QVERIFY(want.contains(QStringLiteral("fragmented file.bin")) && want.size() >= 2);
+        // The same bytes without the boot sectors: no NTFS volume any more.
+        QByteArray bytes = ReadAll(image);
+        bytes.replace(0, 8192, QByteArray(8192, '\0'));
+        bytes.replace(bytes.size() - 512, 512, QByteArray(512, '\0'));
+        MemoryByteSource source(bytes);
+        ntfs::InstallNtfsRemainsHandler();
+        FreeFoundList();
+        gApp.pFatFileSys.Reset(new CDosPartition);
+        QVERIFY(gApp.pFatFileSys->InitScanSource(&source, 0, 0));
+        {
+            FoundListIntake intake(ScannerCode::Fat, QStringLiteral("fat"));
+            gApp.pFatFileSys->StartDeepScan(intake);
+            ResultSink::Instance().Flush();
+        }
+        int compared = 0;
+        for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r)) {
+            if (r->bFileSystemCode != uint8_t(FoundFsCode::Ntfs) || !r->pName || (r->bAttributes & kFoundAttrFolder))
+                continue;
+            const QString name = QString::fromUtf16(r->pName);
+            if (!want.contains(name)) // remains are listed as deleted files
+                continue;
+            QVERIFY2(CopyDigest(*r, name) == want.value(name), qPrintable(name));
+            ++compared;
+        }
+        QVERIFY(compared >= 2);
     }
 
     // A stop set before the copy leaves no file; a limit below the size
