@@ -93,6 +93,7 @@ DataOutcome ExtractEmbeddedPicture(const FoundFileRecord& rec, const QString& fo
     if (!FoundDataStartOf(rec, &source, &first) || !source.read)
         return DataOutcome::NotSupported;
     DataOutcome last = DataOutcome::Unreadable;
+    bool firstAttempt = true;
     for (int pair = 0; pair < 2; ++pair) {
         const uint32_t offset = ranges[2 * pair];
         const uint32_t length = ranges[2 * pair + 1];
@@ -107,9 +108,11 @@ DataOutcome ExtractEmbeddedPicture(const FoundFileRecord& rec, const QString& fo
             last = DataOutcome::Unreadable;
             continue;
         }
+        // The start-of-image mend belongs to the first picture tried.
         bool complete = false;
         const QByteArray bytes =
-            ReadEmbeddedRange(source, first, offset, length, pair == 0 ? foundName : QString(), &complete, stop);
+            ReadEmbeddedRange(source, first, offset, length, firstAttempt ? foundName : QString(), &complete, stop);
+        firstAttempt = false;
         if (stop && stop->load())
             return DataOutcome::Stopped;
         if (bytes.isEmpty() || !Decodes(bytes)) {

@@ -1,6 +1,7 @@
 #include "recovery/preview/ExifReader.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -101,7 +102,7 @@ ExifEntry ParseIfdEntry(const uint8_t* block, uint64_t entryOffset, uint64_t len
         // The text ends at its first NUL (writers pad fields with several).
         const void* nul = std::memchr(value, 0, size_t(count));
         const uint64_t n = nul ? uint64_t(static_cast<const uint8_t*>(nul) - value) : uint64_t(count);
-        e.text = QByteArray(reinterpret_cast<const char*>(value), int(n));
+        e.text = QByteArray(reinterpret_cast<const char*>(value), int(std::min<uint64_t>(n, INT32_MAX)));
         break;
     }
     case 3:

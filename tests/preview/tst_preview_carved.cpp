@@ -303,7 +303,7 @@ private slots:
         QTest::addColumn<quint32>("length1");     // 0: the first preview's own length
         QTest::addColumn<quint32>("offset1");     // 0: the first preview's own offset
         QTest::addColumn<int>("outcome");
-        QTest::addColumn<int>("shown");           // 1 or 2: which preview comes out
+        QTest::addColumn<int>("shown");           // 1 or 2 (-2: mended): which preview comes out
         QTest::newRow("first pair") << "IMG.NEF" << QByteArray() << 0u << 0u << int(DataOutcome::Complete) << 1;
         QTest::newRow("ERF start byte mended") << "x.erf" << QByteArray("\xEE", 1) << 0u << 0u << int(DataOutcome::Complete) << 1;
         QTest::newRow("MRW start bytes mended") << "pic.MRW" << QByteArray("\x00\xD8\xFF", 3) << 0u << 0u << int(DataOutcome::Complete) << 1;
@@ -313,6 +313,7 @@ private slots:
         QTest::newRow("DCR keeps its first pair") << "x.dcr" << QByteArray() << 0u << 0u << int(DataOutcome::Complete) << 1;
         QTest::newRow("first too long for a preview") << "x.nef" << QByteArray() << 2000000000u << 0u << int(DataOutcome::Complete) << 2;
         QTest::newRow("first past the file") << "x.nef" << QByteArray() << 0u << 70000u << int(DataOutcome::Complete) << 2;
+        QTest::newRow("second mended when tried first") << "x.ERF" << QByteArray() << 0xFFFFFFFFu << 0u << int(DataOutcome::Complete) << -2;
     }
     void embeddedPictures()
     {
@@ -325,6 +326,9 @@ private slots:
         const qint64 at = kRawAt + kPreview1At;
         writeAt(at, m_preview1);
         writeAt(at, head);
+        // -2: the second preview stored with the ERF start byte.
+        if (shown == -2)
+            writeAt(kRawAt + kPreview2At, QByteArray("\xEE", 1));
         FoundFileRecord rec = Carved(kRawAt, 65536);
         uint32_t ranges[4] = {offset1 ? offset1 : uint32_t(kPreview1At),
                               length1 == 0xFFFFFFFFu ? 0u : (length1 ? length1 : uint32_t(m_preview1.size())),
@@ -339,6 +343,7 @@ private slots:
         QCOMPARE(std::vector<uint32_t>(ranges, ranges + 4), before);
         QFile::remove(path);
         writeAt(at, m_preview1);
+        writeAt(kRawAt + kPreview2At, m_preview2);
     }
 
     // Neither pair decodes, or there are no ranges: nothing is left behind.
