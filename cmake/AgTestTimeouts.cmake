@@ -53,6 +53,9 @@ set(AG_TEST_TIMEOUTS
   # ==== end of Btrfs reader ====
   # Fixture scripts, from an empty fixture folder.
   fixture_carving_media      180  #  8.9 s
+  # ==== preview engine ====
+  tst_preview_copies     180  # 21 s with the machine shared by several builds (six NTFS scans, tsk_recover runs)
+  # ==== end of preview engine ====
   fixture_carving_raw        180  #  1.9 s
   fixture_container-forms    180  #  ~4 s   10.0 s
   fixture_disk-images        180  #  5.9 s    7.2 s

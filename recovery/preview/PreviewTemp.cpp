@@ -27,6 +27,11 @@ QString PlainExtension(const QString& name)
         if (!(c >= QLatin1Char('a') && c <= QLatin1Char('z')) && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
             return QString();
     }
+    // The picture code knows JPEG and TIFF copies by their short names.
+    if (ext == QLatin1String("jpeg"))
+        return QStringLiteral("jpg");
+    if (ext == QLatin1String("tiff"))
+        return QStringLiteral("tif");
     return ext;
 }
 

@@ -16,7 +16,8 @@ namespace preview {
 QString PreviewTempFolder();
 
 // A new, unused path in that folder for a copy of a file named foundName
-// (its extension kept when it is plain: letters and digits, at most 16).
+// (its extension kept when it is plain: letters and digits, at most 16,
+// lower-cased; "jpeg" and "tiff" become "jpg" and "tif").
 QString PreviewTempPath(const QString& foundName);
 
 // Copies rec's data into a new file of the private folder; *path names it

@@ -1,10 +1,10 @@
 #pragma once
 // What the savers of carved files, camera movies and embedded previews
-// share: the name of a record, reading byte runs of a block source in large
-// chunks (the last read clamped to the source's end, a failed read read
-// again block by block with zeros where a block stays unreadable), and how
-// an output ends by the way its copy ended.
+// share: the name of a record, reading byte runs of a block source (the run
+// reader of the file-system layer), and how an output ends by the way its
+// copy ended.
 #include "recovery/fs/shared/CameraMovieHash.h"
+#include "recovery/fs/shared/CarvedRunReader.h"
 #include "recovery/fs/shared/RawDataCarving.h"
 
 #include <QString>
@@ -18,42 +18,15 @@ struct FoundFileRecord;
 
 namespace carvedsave {
 
-// How a copy ended.
-enum class End {
-    Whole,      // every byte read
-    Incomplete, // unreadable parts written as zeros (the user chose to keep the file)
-    Dropped,    // unreadable parts and the user chose to leave the file out
-    Stopped,    // "Abort Immediately"
-    Refused,    // the destination refused a write
-};
-
 // The record's name (at most 255 characters).
 QString RecordName(const FoundFileRecord& rec);
 
-// Where the bytes of one file go.
-struct Feed {
-    // Asked before each read; false: stop now.
-    std::function<bool()> goOn;
-    // The bytes in file order; false: the destination refused them.
-    std::function<bool(const char* data, size_t len)> take;
-    // Asked once, at the first block that stays unreadable; false: leave the
-    // file out. Empty: go on with zeros.
-    std::function<bool()> unreadable;
-    // After each chunk with the bytes handed over so far.
-    std::function<void(uint64_t done)> progress;
-};
-
-// Reads the runs (byte offsets on the source) in chunks of chunkBytes.
-// sourceBytes (0: unknown) clamps the reads: bytes past the source's end
-// are unreadable.
-End FeedRuns(const CameraMovieSource& source, uint64_t sourceBytes, const std::vector<CarvedFilePiece>& runs,
-             uint32_t chunkBytes, const Feed& feed);
-
-// A read function over source that answers a failed read block by block:
-// blocks that stay unreadable are zeros, and the first one of the file asks
-// unreadable (false: the read fails and *dropped is set).
-CameraMovieReadFn WithBlockFallback(const CameraMovieSource& source, const std::function<bool()>& unreadable,
-                                    bool* asked, bool* incomplete, bool* dropped);
+// How a copy ended, where its bytes go, and the reading of byte runs: the
+// shared run reader of the file-system layer.
+using End = carvedruns::End;
+using Feed = carvedruns::Feed;
+using carvedruns::FeedRuns;
+using carvedruns::WithBlockFallback;
 
 // Ends out by how its copy ended: a whole or kept copy is closed (times
 // applied in folder mode, counted as saved); a dropped or stopped one is

@@ -1573,20 +1573,37 @@ bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char
     bool whole = true;
     if (complete)
         *complete = false;
-    const bool fed = ReadFileDataParts(ownId, consume, &whole);
+    const bool fed = ReadFileDataParts(ownId, consume, &whole, [this] { return StopRequested(); });
     if (complete)
         *complete = fed && whole;
     return fed;
 }
 
-bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* whole)
+// ==== preview ====
+bool NTFileSys::ReadFileDataForPreview(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume,
+                                       bool* complete, const std::atomic<bool>* stop)
+{
+    // The scan's stop and pause bytes belong to the scan: a preview neither
+    // ends on a stop left set nor waits on a paused scan.
+    bool whole = true;
+    if (complete)
+        *complete = false;
+    const bool fed = ReadFileDataParts(ownId, consume, &whole, [stop] { return stop && stop->load(); });
+    if (complete)
+        *complete = fed && whole;
+    return fed;
+}
+// ==== end of preview ====
+
+bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* whole,
+                                  const std::function<bool()>& stopped)
 {
     auto carved = m_carved.constFind(ownId);
     if (carved != m_carved.constEnd()) {
         std::vector<uint8_t> chunk(size_t(std::min<int64_t>(int64_t(kReadChunk), std::max<int64_t>(carved->size, 1))));
         for (const auto& extent : CarvedExtents(*carved)) {
             for (uint64_t pos = 0; pos < extent.second; pos += chunk.size()) {
-                if (StopRequested())
+                if (stopped())
                     return false;
                 const size_t n = size_t(std::min<uint64_t>(chunk.size(), extent.second - pos));
                 if (!ReadVolume(extent.first + pos, chunk.data(), n)) {
@@ -1662,7 +1679,7 @@ bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const
             return false;
         std::vector<uint8_t> packed(unitBytes), plain(unitBytes);
         for (uint64_t pos = 0; pos < size; pos += unitBytes) {
-            if (StopRequested())
+            if (stopped())
                 return false;
             const uint64_t vcn0 = pos / cb;
             // Clusters of the unit that are on disk (they come first; the
@@ -1709,7 +1726,7 @@ bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const
     }
     std::vector<uint8_t> chunk(size_t(std::min<uint64_t>(kReadChunk, std::max<uint64_t>(size, 1))));
     for (uint64_t pos = 0; pos < size; pos += kReadChunk) {
-        if (StopRequested())
+        if (stopped())
             return false;
         const size_t n = size_t(std::min<uint64_t>(kReadChunk, size - pos));
         if (pos >= initialised) {
@@ -1755,6 +1772,7 @@ bool NTFileSys::ReadFileDataChecked(uint32_t ownId, const std::function<bool(con
     // ReadFileDataParts clears whole before it hands on the piece that holds
     // the first zeros of something unreadable.
     bool whole = true;
-    return ReadFileDataParts(ownId, [&](const char* data, size_t len) { return consume(data, len, whole); }, &whole);
+    return ReadFileDataParts(ownId, [&](const char* data, size_t len) { return consume(data, len, whole); }, &whole,
+                             [this] { return StopRequested(); });
 }
 // ==== end of saving engine ====

@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QObject>
 #include <QSet>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -189,6 +190,12 @@ public:
     // or when consume asked to stop.
     bool ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume,
                       bool* complete = nullptr);
+    // ==== preview ====
+    // The same for readers outside the scan (the preview): the scan's stop
+    // and pause bytes are not looked at; stop (when given) ends the reading.
+    bool ReadFileDataForPreview(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume,
+                                bool* complete, const std::atomic<bool>* stop);
+    // ==== end of preview ====
     // Digest of a found file's data; false (and nothing stored) when any read
     // failed or the scan was stopped. Successful digests are kept by entry id
     // and algorithm.
@@ -271,7 +278,9 @@ private:
     bool LoadMftRunTableFrom(uint64_t recordCluster);
     bool ReadRuns(const std::vector<ntfs::RunEntry>& runs, uint64_t offset, uint8_t* out, size_t len);
     // ReadFileData's body; whole is cleared when a part read as zeros.
-    bool ReadFileDataParts(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* whole);
+    // stopped is asked between chunks.
+    bool ReadFileDataParts(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* whole,
+                           const std::function<bool()>& stopped);
     bool ReadRecordAt(const ntfs::MftLocator& loc, std::vector<uint8_t>& buf, ntfs::MftRecord* rec);
     // Attributes of a base record together with those that its attribute
     // list keeps in extension records (type filter; 0 for all).
