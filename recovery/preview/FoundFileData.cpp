@@ -1,6 +1,8 @@
 #include "recovery/preview/FoundFileData.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/fs/btrfs/BTRFS.h"
+#include "recovery/fs/ext/LinuxFileSys.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
@@ -19,7 +21,7 @@ namespace {
 // 2,048 blocks per read of a carved file's runs.
 constexpr uint32_t kCarvedChunkBlocks = 2048;
 
-enum class Reader { None, Fat, ExFat, Ntfs };
+enum class Reader { None, Fat, ExFat, Ntfs, Ext, Btrfs };
 
 // The reader of the scan a record comes from: the chosen source's family
 // (a record's code alone does not tell: NTFS remains found in a FAT volume
@@ -35,6 +37,10 @@ Reader ReaderOf(const FoundFileRecord& rec)
         return gApp.pExFatFileSys ? Reader::ExFat : Reader::None;
     case 4:
         return gApp.pNtfsFileSys ? Reader::Ntfs : Reader::None;
+    case 6:
+        return gApp.pLinuxFileSys ? Reader::Ext : Reader::None;
+    case 10:
+        return gApp.pBtrfsFileSys ? Reader::Btrfs : Reader::None;
     default:
         break;
     }
@@ -49,6 +55,10 @@ Reader ReaderOf(const FoundFileRecord& rec)
         if (gApp.pNtfsFileSys)
             return Reader::Ntfs;
         break;
+    case FoundFsCode::Ext:
+        return gApp.pLinuxFileSys ? Reader::Ext : Reader::None;
+    case FoundFsCode::Btrfs:
+        return gApp.pBtrfsFileSys ? Reader::Btrfs : Reader::None;
     default:
         return Reader::None;
     }
@@ -150,6 +160,8 @@ bool FoundDataStartOf(const FoundFileRecord& rec, CameraMovieSource* source, uin
         return gApp.pExFatFileSys->FoundDataStart(rec, source, firstBlock);
     case Reader::Ntfs:
         return gApp.pNtfsFileSys->FoundDataStart(rec, source, firstBlock);
+    case Reader::Ext:
+    case Reader::Btrfs:
     case Reader::None:
         break;
     }
@@ -203,6 +215,12 @@ DataOutcome ReadFoundFileData(const FoundFileRecord& rec, const DataConsumer& co
         if (!ownCode)
             return DataOutcome::NotSupported;
         read = gApp.pNtfsFileSys->ReadFileDataForPreview(rec.dwOwnId, feed, &complete, stop);
+        break;
+    case Reader::Ext:
+        read = gApp.pLinuxFileSys->ReadFileData(rec, feed, &complete);
+        break;
+    case Reader::Btrfs:
+        read = gApp.pBtrfsFileSys->ReadFileData(rec.dwOwnId, feed, &complete);
         break;
     case Reader::None:
         return DataOutcome::NotSupported;

@@ -12,6 +12,8 @@
 // dispatch (generation counter).
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
+#include "recovery/preview/PictureLoader.h"
+
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/preview/PreviewFileTypes.h"
@@ -47,35 +49,11 @@ namespace {
 constexpr uint8_t kFileBit = 0x20;
 constexpr int64_t kAskAbove = 26214400; // 25 MiB: larger files are asked about
 constexpr int kNameUnits = 255;
-// Pictures with more pixels are decoded at a reduced size.
-constexpr int64_t kMaxDecodePixels = 100LL * 1000 * 1000;
 
 QRect MainRect(QWidget* page)
 {
     QWidget* top = page->window();
     return top ? top->geometry() : QRect();
-}
-
-// Decodes the picture at path, scaled down to fit bound when it is larger
-// (aspect ratio kept, smooth); null with *why when it does not decode.
-// This is the one place that loads a preview picture: the engine's
-// RAW- and HEIC-aware loader takes its place when it is there.
-QImage LoadPreviewPictureLocal(const QString& path, QSize bound, QString* why)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && int64_t(size.width()) * size.height() > kMaxDecodePixels)
-        reader.setScaledSize(size.scaled(bound, Qt::KeepAspectRatio));
-    QImage image = reader.read();
-    if (image.isNull()) {
-        if (why)
-            *why = reader.errorString();
-        return image;
-    }
-    if (bound.isValid() && (image.width() > bound.width() || image.height() > bound.height()))
-        image = image.scaled(bound, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return image;
 }
 
 // The source allows media previews: an optical source, a volume of a
@@ -142,7 +120,7 @@ struct ScanResultPageWdgt::PreviewRead {
         }
         if (path.isEmpty() || stop)
             return;
-        image = LoadPreviewPictureLocal(path, bound, &why);
+        image = preview::LoadPreviewPicture(path, bound, &why);
         QFile::remove(path); // the copy goes as soon as it is decoded or failed
     }
 };
