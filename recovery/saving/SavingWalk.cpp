@@ -346,9 +346,10 @@ uint8_t QSavingFilesThread::DispatchItem(FoundFileRecord& rec, uint8_t parentDel
     case savefamily::kNtfs:
         return SaveNtfsItem(rec, parentDeleted);
     case savefamily::kOptical:
-    case savefamily::kExt:
     case savefamily::kHfsPlus:
     case savefamily::kHfs:
+        return SaveHfsItem(rec, parentDeleted);
+    case savefamily::kExt:
     case savefamily::kApfs:
     case savefamily::kBtrfs:
     case savefamily::kCloud:

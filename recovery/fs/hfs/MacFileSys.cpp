@@ -4,7 +4,9 @@
 #include "recovery/disk/ByteOrder.h"
 #include "recovery/disk/ByteSource.h"
 #include "recovery/disk/DriveByteSource.h"
+#include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/fs/shared/SafeNames.h"
+#include "recovery/app/FileHash.h"
 #include "recovery/scan/FoundFileRecord.h"
 
 #include <algorithm>
@@ -352,30 +354,83 @@ std::vector<Extent> MacFileSys::ExtentsOf(uint32_t catalogId, uint8_t forkType, 
 
 std::vector<Extent> MacFileSys::ForkExtents(uint32_t ownId, uint8_t forkType, bool* whole)
 {
-    const auto it = m_files.constFind(ownId);
-    if (it == m_files.constEnd()) {
+    const FoundFileForks* f = ForksToRead(ownId);
+    if (!f) {
         if (whole)
             *whole = false;
         return {};
     }
-    const FoundFileForks& f = *it;
-    return ExtentsOf(f.catalogId, forkType, forkType ? f.resource : f.data, whole);
+    return ExtentsOf(f->catalogId, forkType, forkType ? f->resource : f->data, whole);
+}
+
+const FoundFileForks* MacFileSys::ForksToRead(uint32_t ownId) const
+{
+    const auto it = m_files.constFind(ownId);
+    if (it == m_files.constEnd())
+        return nullptr;
+    // A file hard link reads its inode's forks.
+    if (it->linkInode != 0) {
+        const auto inode = m_firstOwnIdOfCatalogId.constFind(it->linkInode);
+        if (inode != m_firstOwnIdOfCatalogId.constEnd() && *inode != ownId) {
+            const auto target = m_files.constFind(*inode);
+            if (target != m_files.constEnd())
+                return &*target;
+        }
+    }
+    return &*it;
+}
+
+bool MacFileSys::SavedFork(uint32_t ownId, uint8_t* forkType, uint64_t* length) const
+{
+    const FoundFileForks* f = ForksToRead(ownId);
+    if (!f)
+        return false;
+    // A file with an empty data fork is its resource fork.
+    const bool resource = f->data.logicalSize == 0 && f->resource.logicalSize != 0;
+    *forkType = resource ? 0xFF : 0;
+    *length = resource ? f->resource.logicalSize : f->data.logicalSize;
+    return true;
+}
+
+std::vector<uint32_t> MacFileSys::ForkBlocks(uint32_t ownId, uint8_t forkType, bool* whole)
+{
+    std::vector<uint32_t> blocks;
+    const FoundFileForks* f = ForksToRead(ownId);
+    if (!f || m_vol.blockSize == 0) {
+        *whole = false;
+        return blocks;
+    }
+    const FoundFork& fork = forkType ? f->resource : f->data;
+    const uint64_t needed = (fork.logicalSize + m_vol.blockSize - 1) / m_vol.blockSize;
+    for (const Extent& e : ExtentsOf(f->catalogId, forkType, fork, whole)) {
+        if (uint64_t(e.start) + e.count > m_vol.totalBlocks
+            || m_vol.firstBlockByte + (uint64_t(e.start) + e.count) * m_vol.blockSize > m_volumeBytes) {
+            ++m_stats.extentsPastVolume;
+            *whole = false;
+            break;
+        }
+        for (uint32_t i = 0; i < e.count && blocks.size() < needed; ++i)
+            blocks.push_back(e.start + i);
+    }
+    if (blocks.size() < needed)
+        *whole = false;
+    return blocks;
+}
+
+bool MacFileSys::ReadBlockSectors(uint32_t block, uint32_t firstSector, uint32_t sectors, void* buffer)
+{
+    const uint64_t at = m_vol.firstBlockByte + uint64_t(block) * m_vol.blockSize + uint64_t(firstSector) * 512;
+    return ReadVolumeBytes(at, buffer, size_t(sectors) * 512);
 }
 
 bool MacFileSys::ReadFork(uint32_t ownId, uint8_t forkType, const std::function<bool(const char*, size_t)>& consume, bool* complete)
 {
-    auto it = m_files.constFind(ownId);
-    if (it == m_files.constEnd())
+    const FoundFileForks* f = ForksToRead(ownId);
+    if (!f)
         return false;
-    // A file hard link reads its inode's forks.
-    if (it->linkInode != 0) {
-        const auto inode = m_firstOwnIdOfCatalogId.constFind(it->linkInode);
-        if (inode != m_firstOwnIdOfCatalogId.constEnd() && *inode != ownId && m_files.contains(*inode))
-            it = m_files.constFind(*inode);
-    }
-    const FoundFork& fork = forkType ? it->resource : it->data;
+    const FoundFork& fork = forkType ? f->resource : f->data;
     bool whole = true;
-    const std::vector<Extent> extents = ExtentsOf(it->catalogId, forkType, fork, &whole);
+    const std::vector<Extent> extents = ExtentsOf(f->catalogId, forkType, fork, &whole);
     bool ok = whole;
     uint64_t due = fork.logicalSize;
     std::vector<char> buf;
@@ -413,17 +468,10 @@ bool MacFileSys::ReadFork(uint32_t ownId, uint8_t forkType, const std::function<
 
 bool MacFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* complete)
 {
-    const auto it = m_files.constFind(ownId);
-    if (it == m_files.constEnd())
+    uint8_t fork = 0;
+    uint64_t length = 0;
+    if (!SavedFork(ownId, &fork, &length))
         return false;
-    uint64_t dataSize = it->data.logicalSize;
-    if (it->linkInode != 0) {
-        const auto inode = m_firstOwnIdOfCatalogId.constFind(it->linkInode);
-        if (inode != m_firstOwnIdOfCatalogId.constEnd() && m_files.contains(*inode))
-            dataSize = m_files.value(*inode).data.logicalSize;
-    }
-    // A file with an empty data fork is its resource fork.
-    const uint8_t fork = dataSize == 0 && it->resource.logicalSize != 0 ? 0xFF : 0;
     return ReadFork(ownId, fork, consume, complete);
 }
 
@@ -689,9 +737,46 @@ size_t MacFileSys::RunScan(FoundSink& sink, bool deep)
     return Emit(sink);
 }
 
-size_t MacFileSys::StartQuickScan(FoundSink& sink) { return RunScan(sink, false); }
+FoundFileFilingSetup MacFileSys::FileFilingSetup()
+{
+    FoundFileFilingSetup s;
+    s.reader = CarvingReader::HfsPlus;
+    s.fsCode = FoundFsCode::HfsPlus;
+    s.volumeBytes = [this] { return m_volumeBytes; };
+    s.source = m_source;
+    const uint64_t origin = m_volumeStart;
+    s.volumeStart = origin;
+    // Deleted photos get the signature check of their first block (offsets
+    // from where the filing was told the volume starts: an HFS+ volume
+    // inside an HFS wrapper lies further on).
+    s.photoOffset = [this, origin](const FoundEntry& e, uint64_t* offset) {
+        if (!e.IsDeleted() || e.location == 0 || e.location >= m_vol.totalBlocks || m_vol.blockSize == 0)
+            return false;
+        *offset = (m_volumeStart - origin) + m_vol.firstBlockByte + e.location * m_vol.blockSize;
+        return true;
+    };
+    s.hasher = [this](const FoundFileRecord& rec, FileHash& hash) {
+        bool complete = false;
+        const bool read = ReadFileData(rec, [&hash](const char* p, size_t n) {
+            hash.AddData(p, n);
+            return true;
+        }, &complete);
+        return read && complete;
+    };
+    return s;
+}
 
-size_t MacFileSys::StartDeepScan(FoundSink& sink) { return RunScan(sink, true); }
+size_t MacFileSys::StartQuickScan(FoundSink& sink)
+{
+    FoundFileFiling filing(sink, FileFilingSetup());
+    return RunScan(sink, false);
+}
+
+size_t MacFileSys::StartDeepScan(FoundSink& sink)
+{
+    FoundFileFiling filing(sink, FileFilingSetup());
+    return RunScan(sink, true);
+}
 
 // ---- deep search ----------------------------------------------------------
 

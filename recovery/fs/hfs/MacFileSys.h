@@ -30,6 +30,7 @@
 
 class ByteSource;
 struct DriveNode;
+struct FoundFileFilingSetup;
 struct FoundFileRecord;
 
 namespace hfs {
@@ -106,6 +107,24 @@ public:
     std::vector<hfs::Extent> ForkExtents(uint32_t ownId, uint8_t forkType, bool* whole);
     bool HasFile(uint32_t ownId) const { return m_files.contains(ownId); }
 
+    // ---- the saving engine's block reads ----
+    // The fork a save of the file writes (0 data; 0xFF resource, for a file
+    // whose data fork is empty) and its length in bytes; false when ownId is
+    // not a file of this scan.
+    bool SavedFork(uint32_t ownId, uint8_t* forkType, uint64_t* length) const;
+    // The allocation blocks of that fork in file order, ending at the first
+    // extent that lies outside the volume (*whole cleared then, and when the
+    // extents cover less than the fork).
+    std::vector<uint32_t> ForkBlocks(uint32_t ownId, uint8_t forkType, bool* whole);
+    uint32_t BlockBytes() const { return m_vol.blockSize; }
+    // sectors 512-byte sectors from sector firstSector of allocation block
+    // block.
+    bool ReadBlockSectors(uint32_t block, uint32_t firstSector, uint32_t sectors, void* buffer);
+    // ---- end of the saving engine's block reads ----
+    // The filing this reader lends the found list (signature check of
+    // deleted photos, file-type view, hashing during the scan).
+    FoundFileFilingSetup FileFilingSetup();
+
     const hfs::VolumeInfo& Volume() const { return m_vol; }
     // 7 HFS+ or HFSX, 8 classic HFS, 0 before a volume was opened.
     uint8_t VolumeFamily() const { return m_opened ? (m_vol.classic ? 8 : 7) : 0; }
@@ -118,6 +137,8 @@ public:
 
 private:
     bool ReadVolumeBytes(uint64_t offset, void* buffer, size_t len);
+    // The forks to read for ownId: a file hard link's inode file, else its own.
+    const hfs::FoundFileForks* ForksToRead(uint32_t ownId) const;
     bool OpenPlusHeader();
     bool OpenClassic(uint64_t mdbOffset);
     bool LoadTree(hfs::TreeFile* tree, const hfs::Fork& fork, uint32_t fileId);

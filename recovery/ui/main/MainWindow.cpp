@@ -12,6 +12,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
+#include "recovery/fs/hfs/MacFileSys.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/ui/dialogs/AboutDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
@@ -393,6 +394,8 @@ void MainWindow::CreateScanners()
         gApp.pFatFileSys.Reset(new CDosPartition);
     if (!gApp.pExFatFileSys)
         gApp.pExFatFileSys.Reset(new CexFAT);
+    if (!gApp.pMacFileSys)
+        gApp.pMacFileSys.Reset(new MacFileSys);
     LoadFileTypeSignatures(gApp);
     EnsureScanSummary();
 }

@@ -131,6 +131,10 @@ DriveNode* ChooseNode(const DriveList& list, int volume)
     return seen == 0 && volume == 0 ? disk : nullptr;
 }
 
+} // namespace
+std::unique_ptr<ScanWorker> ProbeHfsWorker();
+namespace {
+
 std::unique_ptr<ScanWorker> WorkerFor(uint8_t family)
 {
     switch (family) {
@@ -140,6 +144,9 @@ std::unique_ptr<ScanWorker> WorkerFor(uint8_t family)
         return std::make_unique<QNTFSThread>();
     case savefamily::kFat:
         return std::make_unique<QFileSysThread>();
+    case savefamily::kHfsPlus:
+    case savefamily::kHfs:
+        return ProbeHfsWorker(); // cmd_recover_hfs.cpp
     default:
         return nullptr;
     }
