@@ -4,6 +4,7 @@
 #include "recovery/disk/ByteOrder.h"
 #include "recovery/disk/ByteSource.h"
 #include "recovery/disk/DriveByteSource.h"
+#include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/fs/shared/SafeNames.h"
 #include "recovery/app/FileHash.h"
@@ -76,8 +77,37 @@ bool MacFileSys::InitScanSource(ByteSource* source, uint64_t volumeStart, uint64
 
 bool MacFileSys::InitScanSource(const DriveNode* node)
 {
-    QString why;
-    std::unique_ptr<ByteSource> source = OpenDriveByteSource(node, &why);
+    DriveSourceWindow window;
+    if (!DescribeDriveSource(node, &window))
+        return false;
+    // The drive list places a classic HFS volume at its first allocation
+    // block; its master directory block lies before that, 1024 bytes from
+    // the partition's start. The window is widened back to it when the
+    // block's own first-block value says so.
+    uint64_t back = 0;
+    const VolumeRecord* v = node->record && !IsDiskKind(node->kind) ? VolumeOf(node) : nullptr;
+    if (v && v->family == uint8_t(::VolumeFamily::Hfs) && window.start >= 512) {
+        DriveSourceWindow wide = window;
+        const uint64_t reach = std::min<uint64_t>(window.start, uint64_t(0xFFFF) * 512 + 1024);
+        wide.start = window.start - reach;
+        wide.length = window.length ? window.length + reach : 0;
+        std::unique_ptr<ByteSource> probe = OpenDriveByteSource(wide, nullptr);
+        std::vector<uint8_t> head(size_t(reach), 0);
+        if (probe && probe->ReadExact(0, head.data(), head.size())) {
+            for (uint64_t b = 1024; b <= reach && back == 0; b += 512) {
+                const uint8_t* mdb = head.data() + (reach - b) + 1024;
+                if (reach - b + 1024 + 30 <= head.size() && mdb[0] == 'B' && mdb[1] == 'D'
+                    && uint64_t(BigEndian16(mdb + 28)) * 512 == b)
+                    back = b;
+            }
+        }
+        if (back) {
+            window = wide;
+            window.start = wide.start + (reach - back);
+            window.length = window.length ? window.length - (reach - back) : 0;
+        }
+    }
+    std::unique_ptr<ByteSource> source = OpenDriveByteSource(window, nullptr);
     if (!source)
         return false;
     ByteSource* raw = source.get();
@@ -253,11 +283,50 @@ bool MacFileSys::OpenVolume()
         return false;
     }
     // Without a usable catalog header node, classic HFS nodes are 512
-    // bytes; HFS+ catalogs take the commonest node size.
+    // bytes; an HFS+ catalog's node size is told by the spacing of the
+    // sectors that end in the first record's offset.
     if (m_catalog.nodeSize == 0 && !m_catalog.extents.empty())
-        m_catalog.nodeSize = m_vol.classic ? 512 : 8192;
-    m_opened = !m_catalog.extents.empty();
+        m_catalog.nodeSize = m_vol.classic ? 512 : EstimateCatalogNodeSize();
+    m_opened = !m_catalog.extents.empty() && m_catalog.nodeSize != 0;
     return m_opened;
+}
+
+uint32_t MacFileSys::EstimateCatalogNodeSize()
+{
+    emit ProcessInfo(tr("Getting catalog file node size..."));
+    uint32_t histogram[65] = {};
+    std::vector<uint8_t> chunk;
+    constexpr uint64_t kChunk = 1u << 20;
+    uint64_t fileAt = 0;
+    for (const Extent& e : m_catalog.extents) {
+        const uint64_t start = m_vol.firstBlockByte + uint64_t(e.start) * m_vol.blockSize;
+        const uint64_t len = std::min<uint64_t>(uint64_t(e.count) * m_vol.blockSize, m_catalog.bytes - std::min(fileAt, m_catalog.bytes));
+        fileAt += uint64_t(e.count) * m_vol.blockSize;
+        int64_t previous = -1; // sector index of the last hit in this extent
+        for (uint64_t at = 0; at < len; at += kChunk) {
+            if (StopRequested())
+                return 0;
+            const size_t n = size_t(std::min<uint64_t>(kChunk, len - at));
+            chunk.resize(n);
+            if (!ReadVolumeBytes(start + at, chunk.data(), n))
+                continue;
+            for (size_t off = 0; off + 512 <= n; off += 512) {
+                if (BigEndian16(chunk.data() + off + 510) != 14)
+                    continue;
+                const int64_t sector = int64_t((at + off) / 512);
+                const int64_t d = sector - previous;
+                if (d >= 1 && d <= 64)
+                    ++histogram[d];
+                previous = sector;
+            }
+        }
+    }
+    uint32_t best = 0;
+    for (uint32_t d = 1; d <= 64; ++d)
+        if (histogram[d] > histogram[best])
+            best = d;
+    const uint32_t size = best * 512;
+    return IsValidNodeSize(size) ? size : 0;
 }
 
 // ---- extents-overflow tree ------------------------------------------------
@@ -785,10 +854,12 @@ void MacFileSys::SearchFreeBlocks()
     // Catalog leaf nodes outside the catalog file: every node-sized stretch
     // that starts on a 512-byte boundary, ends in the first record's offset
     // and reads as a leaf node whose records all decode.
-    if (!m_opened) {
+    const bool noHeader = m_vol.blockSize == 0;
+    if (noHeader) {
         // Without a header the volume's own layout is unknown: nodes of the
-        // usual sizes are looked for from its start.
-        m_vol.blockSize = m_vol.blockSize ? m_vol.blockSize : 512;
+        // usual sizes are looked for from its start, and a found file's
+        // blocks are taken as 512 bytes from there.
+        m_vol.blockSize = 512;
         m_vol.totalBlocks = uint32_t(std::min<uint64_t>(m_volumeBytes / m_vol.blockSize, 0xFFFFFFFFu));
     }
     const std::vector<uint32_t> sizes = m_catalog.nodeSize ? std::vector<uint32_t>{m_catalog.nodeSize}
@@ -831,7 +902,7 @@ void MacFileSys::SearchFreeBlocks()
                 }
                 if (!plus && !classic)
                     continue;
-                if (!m_opened)
+                if (noHeader)
                     m_vol.classic = !plus;
                 m_listedNodes.insert(at + off);
                 ++m_stats.deepNodes;

@@ -141,6 +141,9 @@ private:
     const hfs::FoundFileForks* ForksToRead(uint32_t ownId) const;
     bool OpenPlusHeader();
     bool OpenClassic(uint64_t mdbOffset);
+    // The catalog's node size from the spacing of the sectors that end in
+    // the first record's offset (14); 0 when none stands out.
+    uint32_t EstimateCatalogNodeSize();
     bool LoadTree(hfs::TreeFile* tree, const hfs::Fork& fork, uint32_t fileId);
     bool NodeOffset(const hfs::TreeFile& tree, uint32_t node, uint64_t* offset) const;
     bool ReadNode(const hfs::TreeFile& tree, uint32_t node, std::vector<uint8_t>* buf);
