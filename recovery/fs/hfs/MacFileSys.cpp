@@ -173,6 +173,12 @@ bool MacFileSys::OpenClassic(uint64_t mdbOffset)
     return OpenPlusHeader();
 }
 
+bool MacFileSys::ExtentInVolume(const Extent& e) const
+{
+    return uint64_t(e.start) + e.count <= m_vol.totalBlocks
+           && m_vol.firstBlockByte + (uint64_t(e.start) + e.count) * m_vol.blockSize <= m_volumeBytes;
+}
+
 bool MacFileSys::NodeOffset(const TreeFile& tree, uint32_t node, uint64_t* offset) const
 {
     // Node n lies n x node size bytes into the tree file, in whichever of
@@ -216,7 +222,7 @@ bool MacFileSys::LoadTree(TreeFile* tree, const Fork& fork, uint32_t fileId)
             break;
         if (e.count == 0)
             break;
-        if (uint64_t(e.start) + e.count > m_vol.totalBlocks) {
+        if (!ExtentInVolume(e)) {
             ++m_stats.extentsPastVolume;
             break;
         }
@@ -226,6 +232,10 @@ bool MacFileSys::LoadTree(TreeFile* tree, const Fork& fork, uint32_t fileId)
     if (fileId == kCatalogFileId && blocks * m_vol.blockSize < fork.logicalSize) {
         // The catalog continues in the extents-overflow tree.
         for (const Extent& e : OverflowExtents(fileId, 0, blocks)) {
+            if (!ExtentInVolume(e)) {
+                ++m_stats.extentsPastVolume;
+                break;
+            }
             tree->extents.push_back(e);
             blocks += e.count;
         }
@@ -867,7 +877,7 @@ void MacFileSys::SearchFreeBlocks()
     emit ProcessInfo(tr("Searching for lost files and folders..."));
     constexpr size_t kChunk = 4u << 20;
     const uint32_t maxNode = *std::max_element(sizes.begin(), sizes.end());
-    std::vector<uint8_t> buf(kChunk + maxNode);
+    std::vector<uint8_t> buf(size_t(std::min<uint64_t>(kChunk + maxNode, m_volumeBytes)));
     emit SetMaxProgressValue(uint32_t(m_volumeBytes / kChunk + 1));
     NodeView view;
     for (uint64_t at = 0; at < m_volumeBytes; at += kChunk) {
@@ -878,7 +888,7 @@ void MacFileSys::SearchFreeBlocks()
         if (!ReadVolumeBytes(at, buf.data(), want))
             continue;
         const size_t scanEnd = std::min<size_t>(kChunk, want);
-        for (size_t off = 0; off < scanEnd; off += 512) {
+        for (size_t off = 0; off < scanEnd && off + 512 <= want; off += 512) {
             if (int8_t(buf[off + 8]) != kLeafNode || buf[off + 9] != 1 || BigEndian16(buf.data() + off + 12) != 0)
                 continue;
             for (uint32_t size : sizes) {

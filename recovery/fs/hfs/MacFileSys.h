@@ -145,6 +145,8 @@ private:
     // the first record's offset (14); 0 when none stands out.
     uint32_t EstimateCatalogNodeSize();
     bool LoadTree(hfs::TreeFile* tree, const hfs::Fork& fork, uint32_t fileId);
+    // Whether the extent's blocks all lie inside the volume.
+    bool ExtentInVolume(const hfs::Extent& e) const;
     bool NodeOffset(const hfs::TreeFile& tree, uint32_t node, uint64_t* offset) const;
     bool ReadNode(const hfs::TreeFile& tree, uint32_t node, std::vector<uint8_t>* buf);
     void LoadOverflowExtents();
