@@ -49,7 +49,7 @@ set(AG_TEST_TIMEOUTS
   fixture_images-containers  180  #  7.1 s   10.6 s
   fixture_ntfs-images        180  #  6.4 s   12.6 s
   fixture_hfs-images         900  # 32 s (one fls/icat run per file of the written volumes)
-  fuzz_hfs_volume            120  #  3.1 s
+  fuzz_hfs_volume            300  # 12.8 s
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.
