@@ -199,16 +199,28 @@ void TestHfsScan::listingMatchesPeers()
 void TestHfsScan::deletedNodes_data()
 {
     QTest::addColumn<bool>("deep");
+    QTest::addColumn<bool>("lostBlockInUse");
     QTest::addColumn<QStringList>("found");
-    QTest::newRow("quick: unlinked catalog node") << false << QStringList{QStringLiteral("gone.txt")};
-    QTest::newRow("deep: also a node in free blocks") << true << QStringList{QStringLiteral("gone.txt"), QStringLiteral("lost.txt")};
+    QTest::newRow("quick: unlinked catalog node") << false << false << QStringList{QStringLiteral("gone.txt")};
+    QTest::newRow("deep: also a node in free blocks") << true << false
+                                                       << QStringList{QStringLiteral("gone.txt"), QStringLiteral("lost.txt")};
+    // The same node in blocks the bitmap gives to a file is that file's data.
+    QTest::newRow("deep: blocks in use are not searched") << true << true << QStringList{QStringLiteral("gone.txt")};
 }
 
 void TestHfsScan::deletedNodes()
 {
     QFETCH(bool, deep);
+    QFETCH(bool, lostBlockInUse);
     QFETCH(QStringList, found);
     const QJsonObject layout = Layout(QStringLiteral("basic.img"));
+    std::vector<uint8_t> bytes = ReadAll(Img("basic.img"));
+    if (lostBlockInUse) {
+        const uint32_t block = uint32_t(layout.value(QStringLiteral("block")).toInt());
+        const uint64_t first = uint64_t(layout.value(QStringLiteral("lostNode")).toDouble()) / block;
+        const uint64_t bitmap = uint64_t(layout.value(QStringLiteral("allocationFile")).toDouble());
+        bytes[bitmap + first / 8] |= uint8_t(0x80 >> (first % 8));
+    }
     QStringList want;
     for (const QJsonValue v : layout.value(QStringLiteral("entries")).toArray()) {
         const QJsonObject e = v.toObject();
@@ -218,7 +230,7 @@ void TestHfsScan::deletedNodes()
     }
     want.sort();
     QCOMPARE(want.size(), found.size());
-    MemoryByteSource source(ReadAll(Img("basic.img")));
+    MemoryByteSource source(bytes);
     MacFileSys fs;
     QVERIFY(fs.InitScanSource(&source, 0, 0));
     const ScanResult r = Scan(fs, deep);

@@ -44,6 +44,9 @@ bool ParseVolumeHeader(const uint8_t* p, size_t len, VolumeInfo* out)
     v.totalBlocks = U32(p + 44);
     if (v.blockSize < 512 || !PowerOfTwo(v.blockSize) || v.totalBlocks == 0)
         return false;
+    if (U32(p + 4) & 0x2000) // journaled
+        v.journalInfoBlock = U32(p + 12);
+    ReadPlusFork(p + 112, &v.allocationFile);
     ReadPlusFork(p + 192, &v.extentsFile);
     ReadPlusFork(p + 272, &v.catalogFile);
     *out = v;
@@ -62,6 +65,7 @@ bool ParseMasterDirectoryBlock(const uint8_t* p, size_t len, VolumeInfo* out)
     if (v.blockSize < 512 || v.blockSize % 512 != 0 || v.totalBlocks == 0)
         return false;
     v.firstBlockByte = uint64_t(U16(p + 28)) * 512;
+    v.bitmapSector = U16(p + 14);
     v.wrapsHfsPlus = p[124] == 'H' && p[125] == '+';
     v.embeddedStart = U16(p + 126);
     v.embeddedCount = U16(p + 128);

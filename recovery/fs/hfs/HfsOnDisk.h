@@ -32,8 +32,11 @@ struct VolumeInfo {
     uint32_t blockSize = 0;     // allocation block size in bytes
     uint32_t totalBlocks = 0;
     uint64_t firstBlockByte = 0; // byte of allocation block 0 from the volume start
+    Fork allocationFile;        // HFS+: the allocation bitmap
     Fork extentsFile;
     Fork catalogFile;
+    uint32_t journalInfoBlock = 0; // HFS+: 0 when the volume keeps no journal
+    uint16_t bitmapSector = 0;     // HFS: first sector of the volume bitmap
     // Classic HFS wrapping an HFS+ volume: its first block and block count.
     bool wrapsHfsPlus = false;
     uint16_t embeddedStart = 0;

@@ -859,6 +859,65 @@ size_t MacFileSys::StartDeepScan(FoundSink& sink)
 
 // ---- deep search ----------------------------------------------------------
 
+void MacFileSys::LoadAllocationBitmap()
+{
+    m_bitmap.clear();
+    m_journalStart = m_journalBytes = 0;
+    if (m_vol.blockSize == 0 || m_vol.totalBlocks == 0)
+        return;
+    const uint64_t bytes = (uint64_t(m_vol.totalBlocks) + 7) / 8;
+    if (bytes > (256u << 20))
+        return; // searched whole instead
+    std::vector<uint8_t> bitmap(size_t(bytes), 0);
+    if (m_vol.classic) {
+        // Classic HFS: the bitmap lies in sectors from the master directory
+        // block's bitmap sector on.
+        if (m_vol.bitmapSector == 0 || !ReadVolumeBytes(uint64_t(m_vol.bitmapSector) * 512, bitmap.data(), bitmap.size()))
+            return;
+    } else {
+        // HFS+: the allocation file, through its extents.
+        FoundFork fork;
+        fork.logicalSize = m_vol.allocationFile.logicalSize;
+        std::copy(std::begin(m_vol.allocationFile.extents), std::end(m_vol.allocationFile.extents), fork.extents);
+        bool whole = false;
+        uint64_t at = 0;
+        for (const Extent& e : ExtentsOf(6, 0, fork, &whole)) {
+            if (at >= bytes)
+                break;
+            if (!ExtentInVolume(e))
+                return;
+            const uint64_t n = std::min<uint64_t>(uint64_t(e.count) * m_vol.blockSize, bytes - at);
+            if (!ReadVolumeBytes(m_vol.firstBlockByte + uint64_t(e.start) * m_vol.blockSize, bitmap.data() + at, size_t(n)))
+                return;
+            at += n;
+        }
+        if (at < bytes)
+            return;
+        // The journal: its blocks are in use, yet hold copies of nodes.
+        if (m_vol.journalInfoBlock != 0 && m_vol.journalInfoBlock < m_vol.totalBlocks) {
+            uint8_t info[52];
+            if (ReadVolumeBytes(uint64_t(m_vol.journalInfoBlock) * m_vol.blockSize, info, sizeof info)) {
+                const uint64_t start = BigEndian64(info + 36);
+                const uint64_t size = BigEndian64(info + 44);
+                if (start < m_volumeBytes && size <= m_volumeBytes - start) {
+                    m_journalStart = start;
+                    m_journalBytes = size;
+                }
+            }
+        }
+    }
+    m_bitmap = std::move(bitmap);
+}
+
+bool MacFileSys::IsBlockInUse(uint64_t block) const
+{
+    if (m_bitmap.empty())
+        return false;
+    if (block / 8 >= m_bitmap.size())
+        return true;
+    return m_bitmap[size_t(block / 8)] & (0x80 >> (block % 8));
+}
+
 void MacFileSys::SearchFreeBlocks()
 {
     // Catalog leaf nodes outside the catalog file: every node-sized stretch
@@ -872,6 +931,8 @@ void MacFileSys::SearchFreeBlocks()
         m_vol.blockSize = 512;
         m_vol.totalBlocks = uint32_t(std::min<uint64_t>(m_volumeBytes / m_vol.blockSize, 0xFFFFFFFFu));
     }
+    if (!noHeader)
+        LoadAllocationBitmap();
     const std::vector<uint32_t> sizes = m_catalog.nodeSize ? std::vector<uint32_t>{m_catalog.nodeSize}
                                                            : std::vector<uint32_t>{8192, 4096, 512};
     emit ProcessInfo(tr("Searching for lost files and folders..."));
@@ -890,6 +951,11 @@ void MacFileSys::SearchFreeBlocks()
         const size_t scanEnd = std::min<size_t>(kChunk, want);
         for (size_t off = 0; off < scanEnd && off + 512 <= want; off += 512) {
             if (int8_t(buf[off + 8]) != kLeafNode || buf[off + 9] != 1 || BigEndian16(buf.data() + off + 12) != 0)
+                continue;
+            // Only blocks the volume does not use, and the journal's.
+            const uint64_t byte = at + off;
+            const bool inJournal = byte >= m_journalStart && byte - m_journalStart < m_journalBytes;
+            if (!inJournal && byte >= m_vol.firstBlockByte && IsBlockInUse((byte - m_vol.firstBlockByte) / m_vol.blockSize))
                 continue;
             for (uint32_t size : sizes) {
                 if (off + size > want || BigEndian16(buf.data() + off + size - 2) != 14)

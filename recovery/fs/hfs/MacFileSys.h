@@ -158,6 +158,10 @@ private:
     void ListRecord(const hfs::CatalogRecord& r, bool deleted);
     QString NameOf(const hfs::CatalogRecord& r) const;
     void SearchFreeBlocks();
+    // The allocation bitmap (one bit per block, first block in the top bit)
+    // and the journal's byte range; empty when they cannot be read.
+    void LoadAllocationBitmap();
+    bool IsBlockInUse(uint64_t block) const;
     void ResolveLinks();
     size_t Emit(FoundSink& sink);
     size_t RunScan(FoundSink& sink, bool deep);
@@ -185,5 +189,8 @@ private:
     QHash<uint32_t, uint32_t> m_folderLinks;          // target folder id -> link's own id
     uint32_t m_nextVersionId = 0xFFFFFFFF;
     QHash<uint32_t, size_t> m_fileEntryOf;            // own id -> index in m_fileEntries
-    QSet<uint64_t> m_listedNodes;                     // volume byte offsets of catalog nodes listed
+    QSet<uint64_t> m_listedNodes;
+    std::vector<uint8_t> m_bitmap;
+    uint64_t m_journalStart = 0;
+    uint64_t m_journalBytes = 0;                     // volume byte offsets of catalog nodes listed
 };
