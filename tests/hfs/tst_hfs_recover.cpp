@@ -23,10 +23,12 @@ void TestHfsRecover::savesEveryFile_data()
     QTest::addColumn<QString>("image");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<int>("deleted"); // deleted files the scan finds (saved too)
+    // Files saved beyond the listing: deleted files the scan finds and the
+    // inode files of hard links in their private folder.
+    QTest::addColumn<int>("extra");
     QTest::newRow("HFS+ made on a Mac") << AgTest::TestDataDir() + QStringLiteral("/fs/dfvfs-hfsplus.raw") << QStringList()
                                         << dir + QStringLiteral("dfvfs.expected") << 0;
-    QTest::newRow("written HFS+, fragmented file") << dir + QStringLiteral("basic.img") << QStringList() << dir + QStringLiteral("basic.expected") << 1;
+    QTest::newRow("written HFS+, fragmented file") << dir + QStringLiteral("basic.img") << QStringList() << dir + QStringLiteral("basic.expected") << 2;
     QTest::newRow("xorriso HFS+ in an Apple partition map")
         << dir + QStringLiteral("xorriso.iso") << QStringList{QStringLiteral("--volume=1")} << dir + QStringLiteral("xorriso.expected") << 0;
     QTest::newRow("classic HFS in an Apple partition map")
@@ -38,7 +40,7 @@ void TestHfsRecover::savesEveryFile()
     QFETCH(QString, image);
     QFETCH(QStringList, options);
     QFETCH(QString, expected);
-    QFETCH(int, deleted);
+    QFETCH(int, extra);
     if (!QFile::exists(image))
         QSKIP("image not present");
     QFile list(expected);
@@ -64,7 +66,7 @@ void TestHfsRecover::savesEveryFile()
         QCOMPARE(QString::fromLatin1(AgTest::Sha256OfFile(saved)), cols[2]);
     }
     QVERIFY(files > 0);
-    QVERIFY2(r.out.contains(QStringLiteral("saved %1\n").arg(files + deleted).toUtf8()), r.out.constData());
+    QVERIFY2(r.out.contains(QStringLiteral("saved %1\n").arg(files + extra).toUtf8()), r.out.constData());
     QVERIFY2(!r.out.contains("incomplete"), r.out.constData());
 }
 

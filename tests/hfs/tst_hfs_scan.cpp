@@ -3,6 +3,8 @@
 // copied in (classic HFS), deleted catalog nodes in the quick and the deep
 // scan, the alternate header, extents-overflow files, and damaged B-trees
 // that are skipped with a count.
+#include "recovery/app/GlobalApp.h"
+#include "recovery/carving/FileTypeRecord.h"
 #include "recovery/disk/ByteOrder.h"
 #include "recovery/disk/ByteSource.h"
 #include "recovery/fs/hfs/MacFileSys.h"
@@ -37,6 +39,16 @@ QJsonObject Layout(const QString& image)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+// What the peer does not list of a written volume: the private folder of
+// hard links.
+QStringList LeaveOut(const QString& image)
+{
+    QStringList out;
+    for (const QJsonValue v : Layout(image).value(QStringLiteral("leaveOut")).toArray())
+        out << v.toString();
+    return out;
 }
 
 QStringList ExpectedRows(const QString& path)
@@ -146,6 +158,7 @@ private slots:
     void damagedStructures_data();
     void damagedStructures();
     void notAVolume();
+    void chosenCategories();
 };
 
 void TestHfsScan::listingMatchesPeers_data()
@@ -156,10 +169,10 @@ void TestHfsScan::listingMatchesPeers_data()
     QTest::addColumn<int>("family");
     QTest::addColumn<bool>("alternate");
     const QStringList none;
-    QTest::newRow("written HFS+") << Img("basic.img") << Img("basic.expected") << none << 7 << false;
-    QTest::newRow("index node over several leaves") << Img("many.img") << Img("many.expected") << none << 7 << false;
-    QTest::newRow("primary header zeroed") << Img("zero-primary.img") << Img("zero-primary.expected") << none << 7 << true;
-    QTest::newRow("HFSX, 512-byte blocks") << Img("hfsx-512.img") << Img("hfsx-512.expected") << none << 7 << false;
+    QTest::newRow("written HFS+") << Img("basic.img") << Img("basic.expected") << LeaveOut(QStringLiteral("basic.img")) << 7 << false;
+    QTest::newRow("index node over several leaves") << Img("many.img") << Img("many.expected") << LeaveOut(QStringLiteral("many.img")) << 7 << false;
+    QTest::newRow("primary header zeroed") << Img("zero-primary.img") << Img("zero-primary.expected") << LeaveOut(QStringLiteral("zero-primary.img")) << 7 << true;
+    QTest::newRow("HFSX, 512-byte blocks") << Img("hfsx-512.img") << Img("hfsx-512.expected") << LeaveOut(QStringLiteral("hfsx-512.img")) << 7 << false;
     QTest::newRow("xorriso HFS+ in an Apple partition map") << Img("xorriso.iso") << Img("xorriso.expected") << none << 7 << false;
     QTest::newRow("classic HFS") << Img("classic.img") << Img("classic.expected") << none << 8 << false;
     QTest::newRow("classic HFS, fragmented file") << Img("classic-frag.img") << Img("classic-frag.expected") << none << 8 << false;
@@ -233,7 +246,7 @@ void TestHfsScan::deletedNodes()
     MemoryByteSource source(bytes);
     MacFileSys fs;
     QVERIFY(fs.InitScanSource(&source, 0, 0));
-    const ScanResult r = Scan(fs, deep);
+    const ScanResult r = Scan(fs, deep, LeaveOut(QStringLiteral("basic.img")));
     QCOMPARE(r.deleted, want);
     QCOMPARE(r.live, ExpectedRows(Img("basic.expected")));
 }
@@ -368,7 +381,7 @@ void TestHfsScan::damagedStructures()
     MemoryByteSource source(bytes);
     MacFileSys fs;
     QVERIFY(fs.InitScanSource(&source, 0, 0));
-    const ScanResult r = Scan(fs, false);
+    const ScanResult r = Scan(fs, false, LeaveOut(QStringLiteral("basic.img")));
     check(fs, r);
 }
 
@@ -386,6 +399,30 @@ void TestHfsScan::notAVolume()
     QVERIFY(r.live.isEmpty());
     QVERIFY(r.deleted.isEmpty());
     QVERIFY(!fs.ReadFileData(16, [](const char*, size_t) { return true; }, nullptr));
+}
+
+void TestHfsScan::chosenCategories()
+{
+    // Only ".txt" files chosen: those and the folders above them are
+    // listed, nothing else.
+    gApp.bScanCategory[0] = 0;
+    gApp.bScanCategory[5] = 1;
+    SelectedExtensionNode txt{};
+    std::strcpy(txt.szExtension, "TXT");
+    gApp.pSelectedExtensions = gApp.pSelectedExtensionsLast = &txt;
+    MemoryByteSource source(ReadAll(Img("basic.img")));
+    MacFileSys fs;
+    QVERIFY(fs.InitScanSource(&source, 0, 0));
+    const ScanResult r = Scan(fs, false);
+    gApp.pSelectedExtensions = gApp.pSelectedExtensionsLast = nullptr;
+    gApp.bScanCategory[5] = 0;
+    QStringList paths;
+    for (const QString& row : r.live + r.deleted)
+        paths << row.section(QLatin1Char('\t'), 0, 0);
+    paths.sort();
+    QCOMPARE(paths, (QStringList{QStringLiteral("Docs/"), QStringLiteral("Docs/Sub/"), QStringLiteral("Docs/Sub/deep.txt"),
+                                 QStringLiteral("Docs/link2.txt"), QStringLiteral("Docs/readme.txt"), QStringLiteral("empty.txt"),
+                                 QStringLiteral("gone.txt"), QStringLiteral("hardlink.txt"), QStringLiteral("hello.txt")}));
 }
 
 QTEST_GUILESS_MAIN(TestHfsScan)

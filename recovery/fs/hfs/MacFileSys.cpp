@@ -7,6 +7,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/fs/shared/SafeNames.h"
+#include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/app/FileHash.h"
 #include "recovery/scan/FoundFileRecord.h"
 
@@ -796,6 +797,10 @@ size_t MacFileSys::Emit(FoundSink& sink)
         tree.AddFolder(e);
     for (const FoundEntry& e : m_fileEntries)
         tree.AddFile(e);
+    // Only some data categories searched: the files of the chosen types and
+    // the folders that lead to them.
+    if (ScanCategoryFilterOn())
+        tree.KeepWantedOnly([](const FoundEntry& e) { return IsSelectedFileExtension(e.name); });
     return tree.Emit(sink, FoundFsCode::HfsPlus);
 }
 
