@@ -20,7 +20,7 @@ namespace {
 
 // Catalog nodes are read this many at a time.
 constexpr uint32_t kNodeBatch = 8;
-// Data are handed on in pieces of at most this many bytes.
+// Data are handed on in chunks of at most this many bytes.
 constexpr size_t kReadChunk = 1u << 20;
 // Longest name kept whole; a longer one keeps its first and last ten
 // characters.
