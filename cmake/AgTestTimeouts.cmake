@@ -66,6 +66,8 @@ set(AG_TEST_TIMEOUTS
   # ext reader
   fixture_ext-images         600  # ~85 s with the machine busy (mke2fs, e2fsck, debugfs, fls per image)
   tst_ext_scan               300  # 17 s under the sanitizers on a busy machine
+  fixture_hfs-images         900  # 32 s (one fls/icat run per file of the written volumes)
+  fuzz_hfs_volume            300  # 12.8 s
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

@@ -268,6 +268,7 @@ uint32_t QSavingFilesThread::RunHashReader(FoundFileRecord& rec, uint8_t readerS
     case 3: return HashExFatFile(rec, askOnStop);
     case 4: return HashExtFile(rec, askOnStop);
     case 7: return HashBtrfsFile(rec, askOnStop);
+    case 5: return HashHfsFile(rec, askOnStop);
     // The readers of the other families join here as their savers do.
     default: return 0;
     }

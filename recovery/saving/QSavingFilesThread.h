@@ -415,6 +415,19 @@ public:
     ClusterUnitSource ExFatUnitSource(const FoundFileRecord& rec, uint8_t parentDeleted, std::vector<uint32_t>* units);
     // ==== end of exFAT ====
 
+    // ==== HFS+, HFSX and HFS (SaveHfs.cpp) ====
+    // The item saver and hash reader of HFS+, HFSX and classic HFS volumes
+    // (families 7 and 8), with the results of SaveFatItem and HashFatFile.
+    // A file is its data fork; a file whose data fork is empty is its
+    // resource fork. Extents past the eighth (third on HFS) come from the
+    // reader's extents-overflow tree in every view.
+    uint8_t SaveHfsItem(FoundFileRecord& rec, uint8_t parentDeleted);
+    uint32_t HashHfsFile(FoundFileRecord& rec, uint8_t askOnStop);
+    // The allocation blocks of the fork a save writes, read through
+    // gApp.pMacFileSys; *forkBytes is the fork's length.
+    ClusterUnitSource HfsUnitSource(const FoundFileRecord& rec, std::vector<uint32_t>* units, int64_t* forkBytes);
+    // ==== end of HFS ====
+
     // ==== NTFS (SaveNtfs.cpp, SaveNtfsJournal.cpp) ====
     // Item saver of NTFS sources and of the NTFS remains that FAT and exFAT
     // deep scans found. 1: saved, or skipped at the file-exists question

@@ -351,9 +351,10 @@ uint8_t QSavingFilesThread::DispatchItem(FoundFileRecord& rec, uint8_t parentDel
         return SaveBtrfsItem(rec, parentDeleted);
     case savefamily::kExt:
         return SaveExtItem(rec, parentDeleted);
-    case savefamily::kOptical:
     case savefamily::kHfsPlus:
     case savefamily::kHfs:
+        return SaveHfsItem(rec, parentDeleted);
+    case savefamily::kOptical:
     case savefamily::kApfs:
     case savefamily::kCloud:
         // These families have no item saver yet: their files stay checked.

@@ -207,10 +207,22 @@ protected:
     void RunScan(bool deep, const DriveNode* node) override;
 };
 
-class ThreadMacFileSys final : public PendingReaderThread {
+// HFS+, HFSX and classic HFS volumes (body in ScanWorkerHfs.cpp).
+class MacFileSys;
+class ThreadMacFileSys final : public ScanWorker {
     Q_OBJECT
 public:
-    explicit ThreadMacFileSys(QObject* parent = nullptr) : PendingReaderThread(parent) {}
+    // scanner null: the program's scanner (gApp.pMacFileSys).
+    explicit ThreadMacFileSys(QObject* parent = nullptr) : ThreadMacFileSys(nullptr, parent) {}
+    ThreadMacFileSys(MacFileSys* scanner, QObject* parent);
+    ~ThreadMacFileSys() override;
+
+protected:
+    ScannerBase* Scanner() const override;
+    void RunScan(bool deep, const DriveNode* node) override;
+
+private:
+    MacFileSys* m_scanner;
 };
 
 class APFSThread final : public PendingReaderThread {

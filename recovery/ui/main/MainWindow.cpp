@@ -12,6 +12,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
+#include "recovery/fs/hfs/MacFileSys.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/ext/LinuxFileSys.h"
 #include "recovery/ui/dialogs/AboutDlg.h"
@@ -396,6 +397,8 @@ void MainWindow::CreateScanners()
         gApp.pExFatFileSys.Reset(new CexFAT);
     if (!gApp.pLinuxFileSys)
         gApp.pLinuxFileSys.Reset(new LinuxFileSys);
+    if (!gApp.pMacFileSys)
+        gApp.pMacFileSys.Reset(new MacFileSys);
     LoadFileTypeSignatures(gApp);
     EnsureScanSummary();
 }

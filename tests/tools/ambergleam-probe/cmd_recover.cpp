@@ -133,6 +133,10 @@ DriveNode* ChooseNode(const DriveList& list, int volume)
     return seen == 0 && volume == 0 ? disk : nullptr;
 }
 
+} // namespace
+std::unique_ptr<ScanWorker> ProbeHfsWorker();
+namespace {
+
 std::unique_ptr<ScanWorker> WorkerFor(uint8_t family)
 {
     switch (family) {
@@ -144,6 +148,9 @@ std::unique_ptr<ScanWorker> WorkerFor(uint8_t family)
         return std::make_unique<QFileSysThread>();
     case savefamily::kExt:
         return std::make_unique<QLinuxFileSysThread>();
+    case savefamily::kHfsPlus:
+    case savefamily::kHfs:
+        return ProbeHfsWorker(); // cmd_recover_hfs.cpp
     default:
         return nullptr;
     }

@@ -242,6 +242,21 @@ struct VolumeScanner {
     ScanReport (*scan)(ByteSource& source, const VolumeSlot& slot, bool deep);
 };
 
+// ---- HFS+, HFSX and HFS (cmd_scan_hfs.cpp): told by the header at byte 1024 ----
+} // namespace
+bool ProbeIsHfsVolume(ByteSource& source, uint64_t start, uint64_t length);
+int ProbeScanHfsVolume(ByteSource& source, uint64_t start, uint64_t length, uint64_t firstSector, bool deep,
+                       bool* accepted, size_t* filed);
+namespace {
+ScanReport ScanHfs(ByteSource& source, const VolumeSlot& slot, bool deep)
+{
+    ScanReport r;
+    r.dumpResult = ProbeScanHfsVolume(source, slot.start, slot.length, slot.firstSector, deep, &r.accepted, &r.filed);
+    return r;
+}
+const VolumeScanner kHfsScanner{"HFS", nullptr, ScanHfs};
+// ---- end of HFS ----
+
 const VolumeScanner kScanners[] = {
     {"exFAT", DetectExFat, ScanExFat},
     {"FAT", DetectFat, ScanFat},
@@ -259,6 +274,8 @@ const VolumeScanner* ReaderOfBootSectors(ByteSource& source, const VolumeSlot& s
         for (const VolumeScanner& s : kScanners)
             if (s.detect(sector))
                 return &s;
+    if (ProbeIsHfsVolume(source, slot.start, slot.length))
+        return &kHfsScanner;
     uint8_t backup[512];
     if (source.ReadExact(slot.start + 12 * 512, backup, 512) && DetectExFat(backup))
         return &kScanners[0];

@@ -1,0 +1,74 @@
+// "ambergleam-probe recover" on HFS+ and classic HFS volumes: the volume is
+// scanned on its scan thread and every file saved through the saving
+// thread; each saved file must hold the bytes the peer reader gives (The
+// Sleuth Kit for HFS+, the files copied in for classic HFS).
+#include "recovery/saving/DestinationNames.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestHfsRecover : public QObject {
+    Q_OBJECT
+private slots:
+    void savesEveryFile_data();
+    void savesEveryFile();
+};
+
+void TestHfsRecover::savesEveryFile_data()
+{
+    const QString dir = AgTest::FixtureDir() + QStringLiteral("/hfs/");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("expected");
+    // Files saved beyond the listing: deleted files the scan finds and the
+    // inode files of hard links in their private folder.
+    QTest::addColumn<int>("extra");
+    QTest::newRow("HFS+ made on a Mac") << AgTest::TestDataDir() + QStringLiteral("/fs/dfvfs-hfsplus.raw") << QStringList()
+                                        << dir + QStringLiteral("dfvfs.expected") << 0;
+    QTest::newRow("written HFS+, fragmented file") << dir + QStringLiteral("basic.img") << QStringList() << dir + QStringLiteral("basic.expected") << 2;
+    QTest::newRow("xorriso HFS+ in an Apple partition map")
+        << dir + QStringLiteral("xorriso.iso") << QStringList{QStringLiteral("--volume=1")} << dir + QStringLiteral("xorriso.expected") << 0;
+    QTest::newRow("classic HFS in an Apple partition map")
+        << dir + QStringLiteral("apm-classic.img") << QStringList() << dir + QStringLiteral("apm-classic.expected") << 0;
+}
+
+void TestHfsRecover::savesEveryFile()
+{
+    QFETCH(QString, image);
+    QFETCH(QStringList, options);
+    QFETCH(QString, expected);
+    QFETCH(int, extra);
+    if (!QFile::exists(image))
+        QSKIP("image not present");
+    QFile list(expected);
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const QStringList rows = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QTemporaryDir dest;
+    QVERIFY(dest.isValid());
+    const AgTest::ProcessResult r =
+        AgTest::Run(AgTest::ProbePath(), QStringList{QStringLiteral("recover"), image, dest.path()} + options, 240000);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    int files = 0;
+    for (const QString& row : rows) {
+        const QStringList cols = row.split(QLatin1Char('\t'));
+        QCOMPARE(cols.size(), 3);
+        if (cols[0].endsWith(QLatin1Char('/')))
+            continue;
+        ++files;
+        QStringList parts;
+        for (const QString& part : cols[0].split(QLatin1Char('/')))
+            parts << ReplaceDestinationChars(part);
+        const QString saved = dest.path() + QStringLiteral("/#Root/") + parts.join(QLatin1Char('/'));
+        QVERIFY2(QFile::exists(saved), qPrintable(saved));
+        QCOMPARE(QString::fromLatin1(AgTest::Sha256OfFile(saved)), cols[2]);
+    }
+    QVERIFY(files > 0);
+    QVERIFY2(r.out.contains(QStringLiteral("saved %1\n").arg(files + extra).toUtf8()), r.out.constData());
+    QVERIFY2(!r.out.contains("incomplete"), r.out.constData());
+}
+
+QTEST_GUILESS_MAIN(TestHfsRecover)
+#include "tst_hfs_recover.moc"
