@@ -5,6 +5,7 @@
 #include "recovery/fs/ext/LinuxFileSys.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
+#include "recovery/fs/hfs/MacFileSys.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/shared/CarvedRunReader.h"
 #include "recovery/fs/shared/FoundListIntake.h"
@@ -21,7 +22,7 @@ namespace {
 // 2,048 blocks per read of a carved file's runs.
 constexpr uint32_t kCarvedChunkBlocks = 2048;
 
-enum class Reader { None, Fat, ExFat, Ntfs, Ext, Btrfs };
+enum class Reader { None, Fat, ExFat, Ntfs, Ext, Hfs, Btrfs };
 
 // The reader of the scan a record comes from: the chosen source's family
 // (a record's code alone does not tell: NTFS remains found in a FAT volume
@@ -39,6 +40,9 @@ Reader ReaderOf(const FoundFileRecord& rec)
         return gApp.pNtfsFileSys ? Reader::Ntfs : Reader::None;
     case 6:
         return gApp.pLinuxFileSys ? Reader::Ext : Reader::None;
+    case 7:
+    case 8:
+        return gApp.pMacFileSys ? Reader::Hfs : Reader::None;
     case 10:
         return gApp.pBtrfsFileSys ? Reader::Btrfs : Reader::None;
     default:
@@ -57,6 +61,8 @@ Reader ReaderOf(const FoundFileRecord& rec)
         break;
     case FoundFsCode::Ext:
         return gApp.pLinuxFileSys ? Reader::Ext : Reader::None;
+    case FoundFsCode::HfsPlus:
+        return gApp.pMacFileSys ? Reader::Hfs : Reader::None;
     case FoundFsCode::Btrfs:
         return gApp.pBtrfsFileSys ? Reader::Btrfs : Reader::None;
     default:
@@ -161,6 +167,7 @@ bool FoundDataStartOf(const FoundFileRecord& rec, CameraMovieSource* source, uin
     case Reader::Ntfs:
         return gApp.pNtfsFileSys->FoundDataStart(rec, source, firstBlock);
     case Reader::Ext:
+    case Reader::Hfs:
     case Reader::Btrfs:
     case Reader::None:
         break;
@@ -218,6 +225,9 @@ DataOutcome ReadFoundFileData(const FoundFileRecord& rec, const DataConsumer& co
         break;
     case Reader::Ext:
         read = gApp.pLinuxFileSys->ReadFileData(rec, feed, &complete);
+        break;
+    case Reader::Hfs:
+        read = gApp.pMacFileSys->ReadFileData(rec, feed, &complete);
         break;
     case Reader::Btrfs:
         read = gApp.pBtrfsFileSys->ReadFileData(rec.dwOwnId, feed, &complete);

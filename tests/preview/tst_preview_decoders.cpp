@@ -83,7 +83,7 @@ double Distance(const QImage& a, const QImage& b)
 
 } // namespace
 
-class TestPreviewPictures : public QObject {
+class TestPreviewDecoders : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
 
@@ -279,5 +279,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPreviewPictures)
-#include "tst_preview_pictures.moc"
+QTEST_MAIN(TestPreviewDecoders)
+#include "tst_preview_decoders.moc"
