@@ -210,6 +210,20 @@ ScanReport ScanNtfs(ByteSource& source, const VolumeSlot& slot, bool deep)
     return r;
 }
 
+} // namespace
+// APFS containers (cmd_scan_apfs.cpp): every volume of the container.
+bool ProbeDetectApfs(const uint8_t* sector);
+int ProbeScanApfs(ByteSource& source, uint64_t firstSector, uint64_t length, bool deep, size_t* filed);
+namespace {
+bool DetectApfs(const uint8_t* sector) { return ProbeDetectApfs(sector); }
+ScanReport ScanApfs(ByteSource& source, const VolumeSlot& slot, bool deep)
+{
+    ScanReport r;
+    r.accepted = true;
+    r.dumpResult = ProbeScanApfs(source, slot.firstSector, slot.length, deep, &r.filed);
+    return r;
+}
+
 struct VolumeScanner {
     const char* fileSystem;
     bool (*detect)(const uint8_t* firstSector);
@@ -220,6 +234,7 @@ const VolumeScanner kScanners[] = {
     {"exFAT", DetectExFat, ScanExFat},
     {"FAT", DetectFat, ScanFat},
     {"NTFS", DetectNtfs, ScanNtfs},
+    {"APFS", DetectApfs, ScanApfs},
 };
 
 // The reader that the volume's boot sectors name: the first sector, the

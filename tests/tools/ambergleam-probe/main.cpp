@@ -4,6 +4,7 @@
 
 #include "recovery/fs/fat/FatRegistration.h"
 #include "recovery/fs/ntfs/NtfsRegistration.h"
+#include "recovery/fs/apfs/ApfsRegistration.h"
 #include "recovery/images/ImageContainers.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     RegisterImageContainers();
     fatfs::RegisterFatReader();
     ntfs::RegisterNtfsReader();
+    apfs::RegisterApfsReader();
     QStringList args = app.arguments();
     args.removeFirst();
     if (args.isEmpty()) return Usage(stderr);
