@@ -266,6 +266,7 @@ uint32_t QSavingFilesThread::RunHashReader(FoundFileRecord& rec, uint8_t readerS
     case 1: return HashFatFile(rec, askOnStop);
     case 2: return HashNtfsFile(rec, askOnStop);
     case 3: return HashExFatFile(rec, askOnStop);
+    case 6: return HashApfsFile(rec, askOnStop);
     // The readers of the other families join here as their savers do.
     default: return 0;
     }

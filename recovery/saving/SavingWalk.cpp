@@ -345,11 +345,12 @@ uint8_t QSavingFilesThread::DispatchItem(FoundFileRecord& rec, uint8_t parentDel
         return SaveExFatItem(rec, parentDeleted);
     case savefamily::kNtfs:
         return SaveNtfsItem(rec, parentDeleted);
+    case savefamily::kApfs:
+        return SaveApfsItem(rec, parentDeleted);
     case savefamily::kOptical:
     case savefamily::kExt:
     case savefamily::kHfsPlus:
     case savefamily::kHfs:
-    case savefamily::kApfs:
     case savefamily::kBtrfs:
     case savefamily::kCloud:
         // These families have no item saver yet: their files stay checked.

@@ -387,18 +387,18 @@ size_t QAPFS::FileEntries(FoundSink& sink)
 
 // ---- File data ----------------------------------------------------------------
 
-bool QAPFS::ReadStream(uint64_t streamId, uint64_t size, const std::function<bool(const char*, size_t)>& consume,
-                       bool* complete)
+bool QAPFS::ReadStream(uint64_t streamId, uint64_t size, const CheckedConsume& consume, bool* complete)
 {
     const uint32_t bs = m_container->BlockSize();
     const auto extents = m_records.extents.value(streamId);
     std::vector<char> buf;
     uint64_t pos = 0;
+    bool missing = false; // zeros for data that is not there, not for holes
     auto zeros = [&](uint64_t n) {
         buf.assign(size_t(std::min<uint64_t>(n, kReadChunk)), 0);
         while (n) {
             const size_t k = size_t(std::min<uint64_t>(n, buf.size()));
-            if (!consume(buf.data(), k))
+            if (!consume(buf.data(), k, !missing))
                 return false;
             n -= k;
             pos += k;
@@ -416,12 +416,14 @@ bool QAPFS::ReadStream(uint64_t streamId, uint64_t size, const std::function<boo
             const size_t k = size_t(std::min<uint64_t>(end - pos, kReadChunk));
             const uint64_t inExtent = pos - x.logical;
             buf.assign(k, 0);
+            bool readWell = true;
             if (x.physical != 0) {
                 const uint64_t block = x.physical + inExtent / bs;
-                if (!m_container->ReadBytes(block, inExtent % bs, buf.data(), k))
-                    *complete = false;
+                readWell = m_container->ReadBytes(block, inExtent % bs, buf.data(), k);
             }
-            if (!consume(buf.data(), k))
+            if (!readWell)
+                *complete = false;
+            if (!consume(buf.data(), k, readWell))
                 return false;
             pos += k;
         }
@@ -429,6 +431,7 @@ bool QAPFS::ReadStream(uint64_t streamId, uint64_t size, const std::function<boo
     if (pos < size) {
         // Extents missing at the end: what is not there is fed as zeros.
         *complete = false;
+        missing = true;
         return zeros(size - pos);
     }
     return true;
@@ -441,14 +444,14 @@ bool QAPFS::StreamBytes(uint64_t streamId, uint64_t size, QByteArray* out)
         return false;
     bool complete = true;
     out->reserve(int(size));
-    const bool ok = ReadStream(streamId, size, [&](const char* p, size_t n) {
+    const bool ok = ReadStream(streamId, size, [&](const char* p, size_t n, bool) {
         out->append(p, int(n));
         return true;
     }, &complete);
     return ok && complete;
 }
 
-bool QAPFS::ReadCompressed(const FileRef& f, const std::function<bool(const char*, size_t)>& consume, bool* complete)
+bool QAPFS::ReadCompressed(const FileRef& f, const CheckedConsume& consume, bool* complete)
 {
     const auto attrs = m_records.xattrs.value(f.inodeOid);
     auto it = attrs.constFind(kCompressionAttribute);
@@ -472,7 +475,7 @@ bool QAPFS::ReadCompressed(const FileRef& f, const std::function<bool(const char
             *complete = false;
             return false;
         }
-        return consume(data.constData(), size_t(data.size()));
+        return consume(data.constData(), size_t(data.size()), true);
     }
     if (h.type != 4) {
         ++m_stats.unreadableFiles;
@@ -499,11 +502,13 @@ bool QAPFS::ReadCompressed(const FileRef& f, const std::function<bool(const char
         if (!left)
             break;
         const size_t want = size_t(std::min<uint64_t>(left, kChunkBytes));
+        bool readWell = true;
         if (!DecodeResourceChunk(fp + c.first, c.second, want, &data) || size_t(data.size()) < want) {
             *complete = false;
+            readWell = false;
             data.resize(int(want)); // the rest of a bad chunk as zeros
         }
-        if (!consume(data.constData(), want))
+        if (!consume(data.constData(), want, readWell))
             return false;
         left -= want;
     }
@@ -512,7 +517,7 @@ bool QAPFS::ReadCompressed(const FileRef& f, const std::function<bool(const char
         std::vector<char> z(kChunkBytes, 0);
         while (left) {
             const size_t k = size_t(std::min<uint64_t>(left, z.size()));
-            if (!consume(z.data(), k))
+            if (!consume(z.data(), k, false))
                 return false;
             left -= k;
         }
@@ -521,6 +526,11 @@ bool QAPFS::ReadCompressed(const FileRef& f, const std::function<bool(const char
 }
 
 bool QAPFS::ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* complete)
+{
+    return ReadFileDataChecked(ownId, [&](const char* p, size_t n, bool) { return consume(p, n); }, complete);
+}
+
+bool QAPFS::ReadFileDataChecked(uint32_t ownId, const CheckedConsume& consume, bool* complete)
 {
     bool whole = true;
     bool ok = false;

@@ -91,6 +91,10 @@ public:
     // sparse files count as read). False when consume refused more or the
     // file's data cannot be read at all.
     bool ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* complete = nullptr);
+    // The same, each piece with whether it was read well (false: zeros for
+    // an unreadable part or data that is missing).
+    using CheckedConsume = std::function<bool(const char*, size_t, bool readWell)>;
+    bool ReadFileDataChecked(uint32_t ownId, const CheckedConsume& consume, bool* complete = nullptr);
 
     const apfs::ApfsScanStats& Stats() const { return m_stats; }
     const apfs::Container* ContainerRead() const { return m_container.get(); }
@@ -106,9 +110,8 @@ private:
     bool ReadCurrentTree();
     void SweepContainer();
     size_t FileEntries(FoundSink& sink);
-    bool ReadStream(uint64_t streamId, uint64_t size, const std::function<bool(const char*, size_t)>& consume,
-                    bool* complete);
-    bool ReadCompressed(const FileRef& f, const std::function<bool(const char*, size_t)>& consume, bool* complete);
+    bool ReadStream(uint64_t streamId, uint64_t size, const CheckedConsume& consume, bool* complete);
+    bool ReadCompressed(const FileRef& f, const CheckedConsume& consume, bool* complete);
     bool StreamBytes(uint64_t streamId, uint64_t size, QByteArray* out);
     uint64_t FileSize(const apfs::InodeRecord& ino) const;
 

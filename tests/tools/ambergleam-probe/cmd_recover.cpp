@@ -34,6 +34,7 @@
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/fs/apfs/QAPFS.h"
 #include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/scan/CheckStateRules.h"
 #include "recovery/scan/CurrentSourceFamily.h"
@@ -140,6 +141,9 @@ std::unique_ptr<ScanWorker> WorkerFor(uint8_t family)
         return std::make_unique<QNTFSThread>();
     case savefamily::kFat:
         return std::make_unique<QFileSysThread>();
+    case savefamily::kApfs:
+        gApp.pApfsFileSys.Reset(new QAPFS);
+        return std::make_unique<APFSThread>();
     default:
         return nullptr;
     }
@@ -281,6 +285,7 @@ int RunRecover(const QStringList& args)
     gApp.pFatFileSys.Reset();
     gApp.pExFatFileSys.Reset();
     gApp.pNtfsFileSys.Reset();
+    gApp.pApfsFileSys.Reset();
     FreeDriveList(list);
     registry.ClearImageMapping();
     return rc;
