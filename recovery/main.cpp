@@ -10,6 +10,7 @@
 #include "recovery/ui/startup/WaitClass.h"
 #include "recovery/fs/fat/FatRegistration.h"
 #include "recovery/fs/ntfs/NtfsRegistration.h"
+#include "recovery/fs/apfs/ApfsRegistration.h"
 #include "recovery/images/ImageContainers.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     // The readers lend each other (and the drive list) what they register.
     fatfs::RegisterFatReader();
     ntfs::RegisterNtfsReader();
+    apfs::RegisterApfsReader();
     {
         auto settings = platform::OpenRegistryKey(gApp.strProductKey);
         ReadLanguageAndTheme(*settings);

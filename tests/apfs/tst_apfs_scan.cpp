@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -107,6 +108,7 @@ private slots:
     void damagedStructures_data();
     void damagedStructures();
     void extentsOutsideTheContainer();
+    void deepScanFindsRemovedRecord();
     void encryptedVolumeRefused();
     void probeRecoverSavesEveryFile();
 
@@ -379,6 +381,59 @@ void TestApfsScan::extentsOutsideTheContainer()
         ++checked;
     }
     QCOMPARE(checked, 6);
+}
+
+void TestApfsScan::deepScanFindsRemovedRecord()
+{
+    // An older copy of the tree's leaf lies in free space; the current leaf
+    // no longer names passwords.txt. The quick scan does not list it, the
+    // deep scan lists it as deleted, with its data.
+    std::vector<uint8_t> img = m_image;
+    const size_t blocks = img.size() / 4096;
+    uint64_t leaf = 0, spare = 0;
+    for (size_t b = 0; b < blocks; ++b) {
+        const uint8_t* p = img.data() + b * 4096;
+        BtreeNode n;
+        if (ParseBtreeNode(p, 4096, &n) && n.IsLeaf() && n.hdr.subtype == kSubtypeFsTree
+            && std::search(p, p + 4096, "passwords.txt", "passwords.txt" + 13) != p + 4096)
+            leaf = b;
+    }
+    for (size_t b = blocks - 1; b > 0 && !spare; --b)
+        if (std::all_of(img.begin() + long(b * 4096), img.begin() + long((b + 1) * 4096), [](uint8_t v) { return v == 0; }))
+            spare = b;
+    QVERIFY(leaf && spare);
+    std::memcpy(img.data() + spare * 4096, img.data() + leaf * 4096, 4096);
+    Put64(img, spare * 4096 + 16, Le64(img.data() + leaf * 4096 + 16) - 1);
+    Reseal(img, spare);
+    BtreeNode n;
+    QVERIFY(ParseBtreeNode(img.data() + leaf * 4096, 4096, &n));
+    const uint32_t count = Le32(img.data() + leaf * 4096 + 36);
+    bool removed = false;
+    for (uint32_t i = 0; i < count && !removed; ++i) {
+        const size_t toc = leaf * 4096 + 56 + 8 * i;
+        const NodeEntry& e = n.entries[i];
+        DirRecord d;
+        if (!ParseDirRecord(img.data() + leaf * 4096 + e.keyOffset, e.keyLength, img.data() + leaf * 4096 + e.valueOffset,
+                            e.valueLength, &d) || d.name != QLatin1String("passwords.txt"))
+            continue;
+        std::memmove(img.data() + toc, img.data() + toc + 8, 8 * (count - i - 1));
+        Put32(img, leaf * 4096 + 36, count - 1);
+        removed = true;
+    }
+    QVERIFY(removed);
+    Reseal(img, leaf);
+    MemoryByteSource src(img);
+    QAPFS quick;
+    const Listing q = Scan(quick, src, false);
+    QCOMPARE(q.entries.size(), std::size(kListing) - 1);
+    QVERIFY(!q.entries.count(QStringLiteral("passwords.txt")));
+    QAPFS deep;
+    const Listing d = Scan(deep, src, true);
+    QCOMPARE(d.entries.size(), std::size(kListing));
+    QVERIFY(d.deleted.at(QStringLiteral("passwords.txt")));
+    QCOMPARE(d.entries.at(QStringLiteral("passwords.txt")).second, QByteArray(kListing[9].sha256));
+    QVERIFY(!d.deleted.at(QStringLiteral("a_directory/a_file")));
+    QCOMPARE(deep.Stats().leafNodesFound, 3u);
 }
 
 void TestApfsScan::encryptedVolumeRefused()

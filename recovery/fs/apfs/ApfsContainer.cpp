@@ -39,11 +39,9 @@ bool Container::ReadBytes(uint64_t block, uint64_t offsetInBlock, void* out, siz
         std::fill_n(static_cast<uint8_t*>(out), len, uint8_t(0));
         return false;
     }
-    if (!m_source->ReadExact(m_start + at, out, len)) {
-        ++m_stats.readErrors;
-        return false;
-    }
-    return true;
+    // Not counted here: file data is read from other threads after the
+    // scan, and the counts belong to the scan.
+    return m_source->ReadExact(m_start + at, out, len);
 }
 
 bool Container::Open()

@@ -52,7 +52,8 @@ public:
 
     // One block (false, zeroed, past the container's end or on a read error).
     bool ReadBlock(uint64_t block, std::vector<uint8_t>& buf);
-    // Bytes of a run of blocks, cut at the container's end.
+    // Bytes of a run of blocks; false (zeroed) past the container's end or
+    // on a read error. Safe to call from several threads at once.
     bool ReadBytes(uint64_t block, uint64_t offsetInBlock, void* out, size_t len);
 
     // The mappings of the object map at omapBlock, newest first not newer

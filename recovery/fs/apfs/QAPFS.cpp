@@ -5,6 +5,8 @@
 #include "recovery/fs/shared/ScannerCommon.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/fs/shared/FoundFileHashes.h"
+#include "recovery/scan/FoundList.h"
 
 #include <QSet>
 #include <algorithm>
@@ -110,19 +112,21 @@ void VolumeRecords::Clear()
 
 // ---- Scanner ----------------------------------------------------------------
 
-QAPFS::QAPFS() = default;
+QAPFS::QAPFS() : m_typeView(new TypeViewFiler(CarvingReader::Apfs, uint8_t(FoundFsCode::Apfs))) {}
 
 QAPFS::~QAPFS() { ClearScanData(); }
 
 void QAPFS::InitMembers()
 {
     m_stats = ApfsScanStats();
+    m_sweepReadErrors = 0;
     m_error.clear();
     m_deep = false;
 }
 
 void QAPFS::ClearScanData()
 {
+    m_typeView->Clear();
     m_records.Clear();
     m_files.clear();
     m_volumeMap.clear();
@@ -195,6 +199,7 @@ size_t QAPFS::StartQuickScan(FoundSink& sink)
     size_t filed = FileEntries(sink);
     m_stats.read = m_container->Stats();
     m_stats.read.recordsSkipped += m_records.skipped;
+    m_stats.read.readErrors += m_sweepReadErrors;
     if (filed == 0 && !gApp.bScanAborted.load()) {
         // Nothing in the tree: the deep scan looks at every block.
         AnnounceSwitchToDeepScan();
@@ -208,6 +213,7 @@ size_t QAPFS::StartDeepScan(FoundSink& sink)
     if (!m_container || !m_volume)
         return 0;
     m_deep = true;
+    m_sweepReadErrors = 0;
     m_records.Clear();
     m_files.clear();
     ReadCurrentTree();
@@ -218,6 +224,7 @@ size_t QAPFS::StartDeepScan(FoundSink& sink)
     const size_t filed = FileEntries(sink);
     m_stats.read = m_container->Stats();
     m_stats.read.recordsSkipped += m_records.skipped;
+    m_stats.read.readErrors += m_sweepReadErrors;
     return filed;
 }
 
@@ -240,7 +247,8 @@ void QAPFS::SweepContainer()
         if (!m_container->ReadBytes(first, 0, window.data(), window.size())) {
             // Block by block, so that one bad sector costs only its block.
             for (uint64_t i = 0; i < n; ++i)
-                m_container->ReadBytes(first + i, 0, window.data() + i * bs, bs);
+                if (!m_container->ReadBytes(first + i, 0, window.data() + i * bs, bs))
+                    ++m_sweepReadErrors;
         }
         for (uint64_t i = 0; i < n; ++i) {
             const uint8_t* b = window.data() + i * bs;
@@ -263,6 +271,15 @@ void QAPFS::SweepContainer()
     }
     emit SetProgressValue(100);
     StartPhase(2, 4, 1);
+}
+
+bool QAPFS::CompressionReadable(uint64_t oid) const
+{
+    const auto attrs = m_records.xattrs.value(oid);
+    auto it = attrs.constFind(kCompressionAttribute);
+    CompressionHeader h;
+    return it != attrs.constEnd() && it->r.embedded && ParseCompressionHeader(it->r.data, &h)
+           && (h.type == 1 || h.type == 3 || h.type == 4 || h.type == 9);
 }
 
 uint64_t QAPFS::FileSize(const InodeRecord& ino) const
@@ -321,6 +338,8 @@ size_t QAPFS::FileEntries(FoundSink& sink)
                 f.streamId = ino->r.privateId ? ino->r.privateId : fileId;
                 f.compressed = ino->r.Compressed();
                 f.size = FileSize(ino->r);
+                if (f.compressed && !CompressionReadable(fileId))
+                    ++m_stats.unreadableFiles;
                 // A size the container cannot hold is damage.
                 if (!f.compressed && f.size > containerBytes)
                     f.size = 0;
@@ -382,7 +401,33 @@ size_t QAPFS::FileEntries(FoundSink& sink)
         tree.KeepWantedOnly([](const FoundEntry& e) { return IsSelectedFileExtension(e.name); });
     emit ProcessInfo(tr("Finalizing data list..."));
     StartPhase(m_deep ? 4 : 3, m_deep ? 4 : 3, 2);
-    return tree.Emit(sink, FoundFsCode::Apfs);
+    const size_t filed = tree.Emit(sink, FoundFsCode::Apfs);
+    FileFoundFilesIntoTypeView();
+    return filed;
+}
+
+void QAPFS::FileFoundFilesIntoTypeView()
+{
+    // The files of this scan that entered the program's found list (a scan
+    // into another sink has no type view) join it in list order; the
+    // hashing during the scan follows each filing.
+    if (!FoundListHead())
+        return;
+    const FoundFileDataHasher hasher = [this](const FoundFileRecord& rec, FileHash& hash) {
+        bool complete = false;
+        return ReadFileData(rec.dwOwnId, [&hash](const char* p, size_t n) {
+            hash.AddData(p, n);
+            return true;
+        }, &complete) && complete;
+    };
+    uint32_t n = 0;
+    for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+        if ((++n & 1023) == 0 && StopRequested())
+            break;
+        if ((rec->bAttributes & 0x10) || rec->bFileSystemCode != uint8_t(FoundFsCode::Apfs) || !m_files.contains(rec->dwOwnId))
+            continue;
+        m_typeView->AddFileToTypeView(rec, hasher);
+    }
 }
 
 // ---- File data ----------------------------------------------------------------
@@ -478,7 +523,6 @@ bool QAPFS::ReadCompressed(const FileRef& f, const CheckedConsume& consume, bool
         return consume(data.constData(), size_t(data.size()), true);
     }
     if (h.type != 4) {
-        ++m_stats.unreadableFiles;
         *complete = false;
         return false;
     }

@@ -9,6 +9,7 @@
 #include "recovery/fs/apfs/ApfsContainer.h"
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/ScannerBase.h"
+#include "recovery/fs/shared/TypeViewFiling.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -99,6 +100,7 @@ public:
     const apfs::ApfsScanStats& Stats() const { return m_stats; }
     const apfs::Container* ContainerRead() const { return m_container.get(); }
     const apfs::VolumeInfo* Volume() const { return m_volume; }
+    const TypeViewFiler& TypeView() const { return *m_typeView; }
 
 private:
     struct FileRef {
@@ -114,6 +116,8 @@ private:
     bool ReadCompressed(const FileRef& f, const CheckedConsume& consume, bool* complete);
     bool StreamBytes(uint64_t streamId, uint64_t size, QByteArray* out);
     uint64_t FileSize(const apfs::InodeRecord& ino) const;
+    void FileFoundFilesIntoTypeView();
+    bool CompressionReadable(uint64_t oid) const;
 
     ByteSource* m_source = nullptr;
     std::unique_ptr<apfs::Container> m_container;
@@ -126,4 +130,6 @@ private:
     QString m_error;
     QByteArray m_password;
     bool m_deep = false;
+    uint32_t m_sweepReadErrors = 0;
+    std::unique_ptr<TypeViewFiler> m_typeView;
 };

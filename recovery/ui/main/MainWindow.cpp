@@ -13,6 +13,7 @@
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/fs/apfs/QAPFS.h"
 #include "recovery/ui/dialogs/AboutDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
@@ -393,6 +394,8 @@ void MainWindow::CreateScanners()
         gApp.pFatFileSys.Reset(new CDosPartition);
     if (!gApp.pExFatFileSys)
         gApp.pExFatFileSys.Reset(new CexFAT);
+    if (!gApp.pApfsFileSys)
+        gApp.pApfsFileSys.Reset(new QAPFS);
     LoadFileTypeSignatures(gApp);
     EnsureScanSummary();
 }
