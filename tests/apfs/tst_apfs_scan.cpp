@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -109,6 +110,7 @@ private slots:
     void damagedStructures();
     void extentsOutsideTheContainer();
     void deepScanFindsRemovedRecord();
+    void compressedFileIsDecompressed();
     void encryptedVolumeRefused();
     void probeRecoverSavesEveryFile();
 
@@ -434,6 +436,81 @@ void TestApfsScan::deepScanFindsRemovedRecord()
     QCOMPARE(d.entries.at(QStringLiteral("passwords.txt")).second, QByteArray(kListing[9].sha256));
     QVERIFY(!d.deleted.at(QStringLiteral("a_directory/a_file")));
     QCOMPARE(deep.Stats().leafNodesFound, 3u);
+}
+
+void TestApfsScan::compressedFileIsDecompressed()
+{
+    // passwords.txt made a compressed file: the compressed flag on its inode
+    // and a compression attribute holding zlib data, added to its leaf.
+    QByteArray text;
+    for (int i = 0; i < 60; ++i)
+        text += "line " + QByteArray::number(i) + " of a compressed file\n";
+    uLongf packedLen = compressBound(uLong(text.size()));
+    QByteArray packed(int(packedLen), 0);
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedLen, reinterpret_cast<const Bytef*>(text.constData()), uLong(text.size()));
+    packed.resize(int(packedLen));
+    std::vector<uint8_t> img = m_image;
+    const size_t blocks = img.size() / 4096;
+    size_t leaf = 0;
+    uint64_t oid = 0;
+    for (size_t b = 0; b < blocks && !leaf; ++b) {
+        uint8_t* p = img.data() + b * 4096;
+        BtreeNode n;
+        if (!ParseBtreeNode(p, 4096, &n) || !n.IsLeaf() || n.hdr.subtype != kSubtypeFsTree)
+            continue;
+        for (const NodeEntry& e : n.entries) {
+            InodeRecord ino;
+            if (ParseInode(p + e.keyOffset, e.keyLength, p + e.valueOffset, e.valueLength, &ino)
+                && ino.name == QLatin1String("passwords.txt")) {
+                p[e.valueOffset + 68] |= 0x20;
+                oid = ino.oid;
+                leaf = b;
+            }
+        }
+    }
+    QVERIFY(leaf && oid);
+    uint8_t* p = img.data() + leaf * 4096;
+    BtreeNode n;
+    QVERIFY(ParseBtreeNode(p, 4096, &n));
+    const uint32_t count = Le32(p + 36);
+    QVERIFY(Le16(p + 42) >= (count + 1) * 8);
+    const QByteArray name("com.apple.decmpfs", 18);
+    std::vector<uint8_t> key(10 + size_t(name.size()));
+    Put64(key, 0, (uint64_t(4) << 60) | oid);
+    Put16(key, 8, uint16_t(name.size()));
+    std::memcpy(key.data() + 10, name.constData(), size_t(name.size()));
+    std::vector<uint8_t> val(4 + 16 + size_t(packed.size()));
+    Put16(val, 0, 2);
+    Put16(val, 2, uint16_t(16 + packed.size()));
+    std::memcpy(val.data() + 4, "fpmc", 4);
+    Put32(val, 8, 3);
+    Put64(val, 12, uint64_t(text.size()));
+    std::memcpy(val.data() + 20, packed.constData(), size_t(packed.size()));
+    const size_t keyStart = 56 + Le16(p + 40) + Le16(p + 42);
+    const size_t valueEnd = 4096 - 40;
+    size_t keyEnd = 0, valueLow = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        keyEnd = std::max<size_t>(keyEnd, Le16(p + 56 + 8 * i) + Le16(p + 58 + 8 * i));
+        valueLow = std::max<size_t>(valueLow, Le16(p + 60 + 8 * i));
+    }
+    const size_t vOff = valueLow + val.size();
+    QVERIFY2(keyStart + keyEnd + key.size() < valueEnd - vOff, "no room in the leaf");
+    std::memcpy(p + keyStart + keyEnd, key.data(), key.size());
+    std::memcpy(p + valueEnd - vOff, val.data(), val.size());
+    const size_t toc = 56 + Le16(p + 40) + 8 * count;
+    Put16(img, leaf * 4096 + toc, uint16_t(keyEnd));
+    Put16(img, leaf * 4096 + toc + 2, uint16_t(key.size()));
+    Put16(img, leaf * 4096 + toc + 4, uint16_t(vOff));
+    Put16(img, leaf * 4096 + toc + 6, uint16_t(val.size()));
+    Put32(img, leaf * 4096 + 36, count + 1);
+    Reseal(img, leaf);
+    MemoryByteSource src(img);
+    QAPFS fs;
+    const Listing l = Scan(fs, src, false);
+    QCOMPARE(l.entries.at(QStringLiteral("passwords.txt")).first, int64_t(text.size()));
+    QCOMPARE(l.entries.at(QStringLiteral("passwords.txt")).second, AgTest::Sha256(text));
+    QCOMPARE(l.entries.at(QStringLiteral("a_directory/a_file")).second, QByteArray(kListing[5].sha256));
+    QCOMPARE(fs.Stats().unreadableFiles, 0u);
 }
 
 void TestApfsScan::encryptedVolumeRefused()

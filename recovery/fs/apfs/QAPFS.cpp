@@ -161,11 +161,11 @@ bool QAPFS::InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t vo
         m_error = tr("The APFS volume was not found in its container.");
         return false;
     }
+    // The password is not kept past the attempt.
+    m_password.fill('\0');
+    m_password.clear();
     if (chosen->sb.Encrypted()) {
         m_error = tr("The APFS volume \"%1\" is encrypted. Encrypted APFS volumes cannot be scanned yet.").arg(chosen->sb.name);
-        // The password is not kept past the attempt.
-        m_password.fill('\0');
-        m_password.clear();
         return false;
     }
     m_container = std::move(container);
@@ -340,6 +340,10 @@ size_t QAPFS::FileEntries(FoundSink& sink)
                 f.size = FileSize(ino->r);
                 if (f.compressed && !CompressionReadable(fileId))
                     ++m_stats.unreadableFiles;
+                // zlib packs at most about 1032 bytes into one: a larger
+                // size is damage, not data.
+                if (f.compressed && f.size / 1100 > containerBytes)
+                    f.size = 0;
                 // A size the container cannot hold is damage.
                 if (!f.compressed && f.size > containerBytes)
                     f.size = 0;
@@ -450,19 +454,25 @@ bool QAPFS::ReadStream(uint64_t streamId, uint64_t size, const CheckedConsume& c
         }
         return true;
     };
+    const uint64_t blocks = m_container->BlockCount();
     for (auto it = extents.constBegin(); it != extents.constEnd() && pos < size; ++it) {
         const FileExtentRecord& x = it->r;
-        if (x.logical + x.length <= pos)
+        if (x.logical >= size)
+            break; // in offset order: nothing further lies inside the file
+        const uint64_t len = std::min(x.length, size - x.logical);
+        if (x.logical + len <= pos)
             continue; // overlaps what was fed already
-        if (x.logical > pos && !zeros(std::min(x.logical, size) - pos))
+        if (x.logical > pos && !zeros(x.logical - pos))
             return false;
-        const uint64_t end = std::min(x.logical + x.length, size);
+        const uint64_t end = x.logical + len;
+        // An extent that starts outside the container is not read at all.
+        const bool inside = x.physical < blocks && len / bs < blocks - x.physical;
         while (pos < end) {
             const size_t k = size_t(std::min<uint64_t>(end - pos, kReadChunk));
             const uint64_t inExtent = pos - x.logical;
             buf.assign(k, 0);
-            bool readWell = true;
-            if (x.physical != 0) {
+            bool readWell = inside || x.physical == 0;
+            if (x.physical != 0 && inside) {
                 const uint64_t block = x.physical + inExtent / bs;
                 readWell = m_container->ReadBytes(block, inExtent % bs, buf.data(), k);
             }
@@ -485,7 +495,7 @@ bool QAPFS::ReadStream(uint64_t streamId, uint64_t size, const CheckedConsume& c
 bool QAPFS::StreamBytes(uint64_t streamId, uint64_t size, QByteArray* out)
 {
     out->clear();
-    if (size > kMaxForkBytes)
+    if (size > kMaxForkBytes || size > m_container->BlockCount() * m_container->BlockSize())
         return false;
     bool complete = true;
     out->reserve(int(size));
