@@ -96,6 +96,10 @@ QSavingFilesThread::NtfsWalkEnd QSavingFilesThread::WalkApfsFileData(
 
 uint8_t QSavingFilesThread::SaveApfsItem(FoundFileRecord& rec, uint8_t /*parentDeleted*/)
 {
+    // A file the APFS reader does not hold (no scan of its volume in this
+    // run) cannot be read: it is not saved and stays checked.
+    if (!gApp.pApfsFileSys || !gApp.pApfsFileSys->KnowsFile(rec.dwOwnId))
+        return 0;
     if (HashWhileSaving())
         ComputeItemHashes(rec, kApfsHashReader);
     if (gApp.bStopSaving)
@@ -157,7 +161,7 @@ uint8_t QSavingFilesThread::SaveApfsItem(FoundFileRecord& rec, uint8_t /*parentD
 uint32_t QSavingFilesThread::HashApfsFile(FoundFileRecord& rec, uint8_t askOnStop)
 {
     // Nothing is hashed in an archive mode, and nothing without a hash.
-    if (bCreateZip || !pCurrentHash)
+    if (bCreateZip || !pCurrentHash || !gApp.pApfsFileSys || !gApp.pApfsFileSys->KnowsFile(rec.dwOwnId))
         return 0;
     const QString name = SavedRecordName(rec);
     emit StepPrgValue();

@@ -96,6 +96,8 @@ public:
     // an unreadable part or data that is missing).
     using CheckedConsume = std::function<bool(const char*, size_t, bool readWell)>;
     bool ReadFileDataChecked(uint32_t ownId, const CheckedConsume& consume, bool* complete = nullptr);
+    // Whether the last scan listed a file of that id.
+    bool KnowsFile(uint32_t ownId) const { return m_container && m_files.contains(ownId); }
 
     const apfs::ApfsScanStats& Stats() const { return m_stats; }
     const apfs::Container* ContainerRead() const { return m_container.get(); }
