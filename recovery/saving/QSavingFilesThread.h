@@ -464,7 +464,7 @@ public:
     uint32_t HashApfsFile(FoundFileRecord& rec, uint8_t askOnStop);
     // Reads the file's nSize bytes in order into sink, with zeros for what
     // cannot be read (the read-error question at the first of it when
-    // askOnReadError) and the stop test before each piece.
+    // askOnReadError) and the stop test before each run of bytes.
     NtfsWalkEnd WalkApfsFileData(FoundFileRecord& rec, const QString& name,
                                  const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
                                  bool askOnReadError);

@@ -2,8 +2,8 @@
 //
 // The APFS reader hands a file's data over in order (extents, holes of
 // sparse files as zeros, compressed files decompressed) and says of each
-// piece whether it was read well; what cannot be read arrives as zeros, so
-// the file keeps its length. The saver tests for a stop before each piece,
+// run of bytes whether it was read well; what cannot be read arrives as zeros, so
+// the file keeps its length. The saver tests for a stop before each run,
 // asks about the first damage and writes to one of the three outputs or
 // into the hash.
 #include "recovery/saving/QSavingFilesThread.h"

@@ -92,7 +92,7 @@ public:
     // sparse files count as read). False when consume refused more or the
     // file's data cannot be read at all.
     bool ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* complete = nullptr);
-    // The same, each piece with whether it was read well (false: zeros for
+    // The same, each run of bytes with whether it was read well (false: zeros for
     // an unreadable part or data that is missing).
     using CheckedConsume = std::function<bool(const char*, size_t, bool readWell)>;
     bool ReadFileDataChecked(uint32_t ownId, const CheckedConsume& consume, bool* complete = nullptr);
