@@ -11,6 +11,7 @@
 #include "recovery/fs/fat/FatRegistration.h"
 #include "recovery/fs/ntfs/NtfsRegistration.h"
 #include "recovery/fs/ext/ExtRegistration.h"
+#include "recovery/fs/apfs/ApfsRegistration.h"
 #include "recovery/images/ImageContainers.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     fatfs::RegisterFatReader();
     ntfs::RegisterNtfsReader();
     extfs::RegisterExtReader();
+    apfs::RegisterApfsReader();
     {
         auto settings = platform::OpenRegistryKey(gApp.strProductKey);
         ReadLanguageAndTheme(*settings);

@@ -390,9 +390,9 @@ uint32_t GetVol::ReadImageApplePartitionMap(DriveList& list, uint32_t factor, co
         const uint64_t end = std::min<uint64_t>(last, total - 1);
         std::vector<ApfsVolumeInfo> vols;
         uint32_t ordinal = 0;
-        if (pfnListApfsContainer) {
-            if (!pfnListApfsContainer(f, 0, s, imagePath, &vols, &ordinal)) return;
-        } else {
+        // A container the APFS library cannot read (or no library) is one volume.
+        if (!pfnListApfsContainer || !pfnListApfsContainer(f, 0, s, imagePath, &vols, &ordinal)) {
+            vols.clear();
             ApfsVolumeInfo whole;
             for (int i = 0; i < 32; ++i) {
                 const uint16_t c = LoadLE16(e + 56 + 2 * i);

@@ -363,10 +363,11 @@ void GetVol::ReadDiskVolumes(const DriveList& list, const DriveNode* disk)
         if (p.apfsContainerFlag) {
             std::vector<ApfsVolumeInfo> vols;
             uint32_t ordinal = 0;
-            if (pfnListApfsContainer) {
-                if (!pfnListApfsContainer(f, drive, p.firstSector, QString(), &vols, &ordinal)) continue;
-            } else {
-                // Without the APFS library the container is one volume.
+            // Without the APFS library, or when it cannot read the container
+            // (a damaged superblock), the container is one volume, so that
+            // it can still be chosen and scanned.
+            if (!pfnListApfsContainer || !pfnListApfsContainer(f, drive, p.firstSector, QString(), &vols, &ordinal)) {
+                vols.clear();
                 ApfsVolumeInfo whole;
                 whole.name = p.name;
                 whole.blockSize = U;

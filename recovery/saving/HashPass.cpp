@@ -269,6 +269,7 @@ uint32_t QSavingFilesThread::RunHashReader(FoundFileRecord& rec, uint8_t readerS
     case 4: return HashExtFile(rec, askOnStop);
     case 7: return HashBtrfsFile(rec, askOnStop);
     case 5: return HashHfsFile(rec, askOnStop);
+    case 6: return HashApfsFile(rec, askOnStop);
     // The readers of the other families join here as their savers do.
     default: return 0;
     }

@@ -508,6 +508,21 @@ public:
                          uint8_t* readOk, uint8_t* saved);
     // ==== end of Btrfs ====
 
+    // ==== APFS (SaveApfs.cpp) ====
+    // Item saver of APFS volumes: the file's data as the APFS reader
+    // (gApp.pApfsFileSys) gives it, compressed files decompressed. 1: saved,
+    // or skipped at the file-exists question; 0: not saved.
+    uint8_t SaveApfsItem(FoundFileRecord& rec, uint8_t parentDeleted);
+    // Feeds the file's bytes into pCurrentHash; 1 only when every byte was read.
+    uint32_t HashApfsFile(FoundFileRecord& rec, uint8_t askOnStop);
+    // Reads the file's nSize bytes in order into sink, with zeros for what
+    // cannot be read (the read-error question at the first of it when
+    // askOnReadError) and the stop test before each run of bytes.
+    NtfsWalkEnd WalkApfsFileData(FoundFileRecord& rec, const QString& name,
+                                 const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
+                                 bool askOnReadError);
+    // ==== end of APFS ====
+
     // ==== raw, fragmented movies, embedded previews (SaveRaw.cpp, SaveFragmentedMovie.cpp,
     //      SaveEmbeddedPreviews.cpp) ====
     // A file found by its signature on a source without a file system: its

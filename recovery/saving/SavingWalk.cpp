@@ -354,8 +354,9 @@ uint8_t QSavingFilesThread::DispatchItem(FoundFileRecord& rec, uint8_t parentDel
     case savefamily::kHfsPlus:
     case savefamily::kHfs:
         return SaveHfsItem(rec, parentDeleted);
-    case savefamily::kOptical:
     case savefamily::kApfs:
+        return SaveApfsItem(rec, parentDeleted);
+    case savefamily::kOptical:
     case savefamily::kCloud:
         // These families have no item saver yet: their files stay checked.
         return 0;

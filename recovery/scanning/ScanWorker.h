@@ -225,16 +225,27 @@ private:
     MacFileSys* m_scanner;
 };
 
-class APFSThread final : public PendingReaderThread {
+class QAPFS;
+class APFSThread final : public ScanWorker {
     Q_OBJECT
 public:
-    explicit APFSThread(QObject* parent = nullptr) : PendingReaderThread(parent) {}
+    // scanner null: the program's scanner (gApp.pApfsFileSys).
+    explicit APFSThread(QAPFS* scanner = nullptr, QObject* parent = nullptr);
+    ~APFSThread() override;
     // The volume password of an encrypted volume, then the start.
     void StartScanWithText(const QString& password, bool deep);
     // A start without a password (the stored one is dropped).
     void StartScan(bool deep);
 
+protected:
+    ScannerBase* Scanner() const override;
+    void RunScan(bool deep, const DriveNode* node) override;
+
 private:
+    QAPFS* m_scanner;
+    // The container's byte source: the scanner reads through it after the
+    // scan too (preview, saving), until the next job replaces it.
+    std::unique_ptr<ByteSource> m_source;
     QString m_password;
     bool m_hasPassword = false;
 };

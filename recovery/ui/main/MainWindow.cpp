@@ -15,6 +15,7 @@
 #include "recovery/fs/hfs/MacFileSys.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/ext/LinuxFileSys.h"
+#include "recovery/fs/apfs/QAPFS.h"
 #include "recovery/ui/dialogs/AboutDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
@@ -399,6 +400,8 @@ void MainWindow::CreateScanners()
         gApp.pLinuxFileSys.Reset(new LinuxFileSys);
     if (!gApp.pMacFileSys)
         gApp.pMacFileSys.Reset(new MacFileSys);
+    if (!gApp.pApfsFileSys)
+        gApp.pApfsFileSys.Reset(new QAPFS);
     LoadFileTypeSignatures(gApp);
     EnsureScanSummary();
 }

@@ -36,6 +36,7 @@
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/ext/LinuxFileSys.h"
+#include "recovery/fs/apfs/QAPFS.h"
 #include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/scan/CheckStateRules.h"
 #include "recovery/scan/CurrentSourceFamily.h"
@@ -151,6 +152,9 @@ std::unique_ptr<ScanWorker> WorkerFor(uint8_t family)
     case savefamily::kHfsPlus:
     case savefamily::kHfs:
         return ProbeHfsWorker(); // cmd_recover_hfs.cpp
+    case savefamily::kApfs:
+        gApp.pApfsFileSys.Reset(new QAPFS);
+        return std::make_unique<APFSThread>();
     default:
         return nullptr;
     }
@@ -302,6 +306,7 @@ int RunRecover(const QStringList& args)
     gApp.pExFatFileSys.Reset();
     gApp.pNtfsFileSys.Reset();
     gApp.pLinuxFileSys.Reset();
+    gApp.pApfsFileSys.Reset();
     FreeDriveList(list);
     registry.ClearImageMapping();
     return rc;

@@ -235,6 +235,19 @@ ScanReport ScanExt(ByteSource& source, const VolumeSlot& slot, bool deep)
     return r;
 }
 // ---- end of ext2/3/4 ----
+} // namespace
+// APFS containers (cmd_scan_apfs.cpp): every volume of the container.
+bool ProbeDetectApfs(const uint8_t* sector);
+int ProbeScanApfs(ByteSource& source, uint64_t firstSector, uint64_t length, bool deep, size_t* filed);
+namespace {
+bool DetectApfs(const uint8_t* sector) { return ProbeDetectApfs(sector); }
+ScanReport ScanApfs(ByteSource& source, const VolumeSlot& slot, bool deep)
+{
+    ScanReport r;
+    r.accepted = true;
+    r.dumpResult = ProbeScanApfs(source, slot.firstSector, slot.length, deep, &r.filed);
+    return r;
+}
 
 struct VolumeScanner {
     const char* fileSystem;
@@ -262,6 +275,7 @@ const VolumeScanner kScanners[] = {
     {"FAT", DetectFat, ScanFat},
     {"NTFS", DetectNtfs, ScanNtfs},
     {"ext", DetectExtNever, ScanExt},
+    {"APFS", DetectApfs, ScanApfs},
 };
 
 // The reader that the volume's boot sectors name: the first sector, the

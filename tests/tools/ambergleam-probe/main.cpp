@@ -5,6 +5,7 @@
 #include "recovery/fs/fat/FatRegistration.h"
 #include "recovery/fs/ntfs/NtfsRegistration.h"
 #include "recovery/fs/ext/ExtRegistration.h"
+#include "recovery/fs/apfs/ApfsRegistration.h"
 #include "recovery/images/ImageContainers.h"
 
 #include <QCoreApplication>
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     fatfs::RegisterFatReader();
     ntfs::RegisterNtfsReader();
     extfs::RegisterExtReader();
+    apfs::RegisterApfsReader();
     QStringList args = app.arguments();
     args.removeFirst();
     if (args.isEmpty()) return Usage(stderr);

@@ -1,0 +1,60 @@
+#include "recovery/fs/apfs/ApfsRegistration.h"
+
+#include "recovery/disk/SectorReader.h"
+#include "recovery/disk/VolumeEnum.h"
+#include "recovery/disk/VolumeProof.h"
+#include "recovery/fs/apfs/APFSVol.h"
+
+namespace apfs {
+
+namespace {
+
+bool ProveApfs(const uint8_t* head, size_t len, VolumeProof* out)
+{
+    ContainerSuperblock sb;
+    if (!ParseContainerSuperblock(head, len, &sb) || !ChecksumValid(head, sb.blockSize <= len ? sb.blockSize : 0))
+        return false;
+    out->family = VolumeFamily::Apfs;
+    out->fileSystemName = QStringLiteral("APFS");
+    out->sizeBytes = sb.blockCount * sb.blockSize;
+    out->bootSectorAtStart = true;
+    return true;
+}
+
+bool ListContainer(uint32_t factor, uint8_t drive, uint64_t firstSector, const QString& imagePath,
+                   std::vector<ApfsVolumeInfo>* volumes, uint32_t* containerOrdinal)
+{
+    static uint32_t ordinal = 0;
+    std::shared_ptr<ByteSource> source = imagePath.isEmpty() ? SharedDiskSource(drive) : SharedFileSource(imagePath);
+    if (!source)
+        return false;
+    APFSVol vol;
+    if (!vol.ReadContainerVolumes(source.get(), firstSector * uint64_t(factor ? factor : 1) * 512u))
+        return false;
+    volumes->clear();
+    for (const ApfsVolumeRecord& r : vol.Volumes()) {
+        ApfsVolumeInfo a;
+        a.name = r.name;
+        a.role = r.role;
+        a.blockSize = r.blockSize;
+        a.containerBlockCount = r.containerBlocks;
+        a.fileSystemIndex = r.index;
+        a.volumeObjectId = r.superblockOid;
+        a.objectMapId = r.objectMapBlock;
+        a.rootTreeId = r.rootTreeId;
+        a.allocatedBlockCount = r.allocatedBlocks;
+        volumes->push_back(a);
+    }
+    *containerOrdinal = ++ordinal;
+    return true;
+}
+
+} // namespace
+
+void RegisterApfsReader()
+{
+    RegisterVolumeProofCheck(&ProveApfs);
+    pfnListApfsContainer = &ListContainer;
+}
+
+} // namespace apfs

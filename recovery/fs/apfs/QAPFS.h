@@ -1,0 +1,137 @@
+#pragma once
+// The scanner of one APFS volume of a container. The quick scan reads the
+// volume's current file-system tree (through the newest readable checkpoint
+// and the volume's object map); the deep scan also sweeps every block of the
+// container for file-system leaf nodes, so that records of older versions
+// and of deleted files are found. Both file folders and files into a found
+// sink; a found file's data is read back through ReadFileData (extents,
+// holes as zeros, compressed files decompressed).
+#include "recovery/fs/apfs/ApfsContainer.h"
+#include "recovery/fs/shared/FoundSink.h"
+#include "recovery/fs/shared/ScannerBase.h"
+#include "recovery/fs/shared/TypeViewFiling.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QMap>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ByteSource;
+
+namespace apfs {
+
+struct ApfsScanStats {
+    ReadStats read;
+    uint32_t leafNodesFound = 0;   // deep sweep: file-system leaf nodes found
+    uint32_t orphans = 0;          // entries whose folder was not found
+    uint32_t unreadableFiles = 0;  // compressed in a form not read here
+};
+
+// Everything the records of one volume say, merged over the nodes they came
+// from (the newest version of each record wins).
+struct VolumeRecords {
+    struct Versioned {
+        uint64_t xid = 0;
+    };
+    struct Inode : Versioned {
+        InodeRecord r;
+    };
+    struct Dir : Versioned {
+        DirRecord r;
+        bool current = false;      // found in the current tree
+    };
+    struct Xattr : Versioned {
+        XattrRecord r;
+    };
+    struct Extent : Versioned {
+        FileExtentRecord r;
+    };
+    QHash<uint64_t, Inode> inodes;                       // object id -> inode
+    QMap<QPair<uint64_t, QString>, Dir> dirs;            // (parent, name) -> record
+    QHash<uint64_t, QHash<QString, Xattr>> xattrs;       // object id -> name -> attribute
+    QHash<uint64_t, QMap<uint64_t, Extent>> extents;     // stream id -> logical offset -> extent
+    uint32_t skipped = 0;
+
+    // Takes one leaf record (bytes of its node); current: the record lies in
+    // the current tree.
+    void Add(const uint8_t* node, const NodeEntry& e, uint64_t xid, bool current);
+    void Clear();
+};
+
+} // namespace apfs
+
+class QAPFS : public ScannerBase {
+    Q_OBJECT
+public:
+    QAPFS();
+    ~QAPFS() override;
+
+    void InitMembers();
+    void ClearScanData();
+    // Opens the container at volumeStart (bytes) of source and picks the
+    // volume (SelectVolume; the first one when none was chosen). False when
+    // there is no container, no such volume, or the volume is encrypted
+    // (LastError says which).
+    bool InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes);
+    // The volume to scan: the one whose index in the container is index
+    // (-1: the first listed).
+    void SelectVolume(int index) { m_wantedVolume = index; }
+    QString LastError() const { return m_error; }
+    // Stored for encrypted volumes (not read yet); an empty text keeps an
+    // earlier one.
+    void SetPassword(const QString& password);
+
+    size_t StartQuickScan(FoundSink& sink);
+    size_t StartDeepScan(FoundSink& sink);
+
+    // Reads a found file's data (its data fork; compressed files
+    // decompressed). complete: every byte came from the volume (holes of
+    // sparse files count as read). False when consume refused more or the
+    // file's data cannot be read at all.
+    bool ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* complete = nullptr);
+    // The same, each run of bytes with whether it was read well (false: zeros for
+    // an unreadable part or data that is missing).
+    using CheckedConsume = std::function<bool(const char*, size_t, bool readWell)>;
+    bool ReadFileDataChecked(uint32_t ownId, const CheckedConsume& consume, bool* complete = nullptr);
+    // Whether the last scan listed a file of that id.
+    bool KnowsFile(uint32_t ownId) const { return m_container && m_files.contains(ownId); }
+
+    const apfs::ApfsScanStats& Stats() const { return m_stats; }
+    const apfs::Container* ContainerRead() const { return m_container.get(); }
+    const apfs::VolumeInfo* Volume() const { return m_volume; }
+    const TypeViewFiler& TypeView() const { return *m_typeView; }
+
+private:
+    struct FileRef {
+        uint64_t inodeOid = 0;
+        uint64_t streamId = 0;
+        uint64_t size = 0;
+        bool compressed = false;
+    };
+    bool ReadCurrentTree();
+    void SweepContainer();
+    size_t FileEntries(FoundSink& sink);
+    bool ReadStream(uint64_t streamId, uint64_t size, const CheckedConsume& consume, bool* complete);
+    bool ReadCompressed(const FileRef& f, const CheckedConsume& consume, bool* complete);
+    bool StreamBytes(uint64_t streamId, uint64_t size, QByteArray* out);
+    uint64_t FileSize(const apfs::InodeRecord& ino) const;
+    void FileFoundFilesIntoTypeView();
+    bool CompressionReadable(uint64_t oid) const;
+
+    ByteSource* m_source = nullptr;
+    std::unique_ptr<apfs::Container> m_container;
+    const apfs::VolumeInfo* m_volume = nullptr;
+    apfs::ObjectMap m_volumeMap;
+    apfs::VolumeRecords m_records;
+    QHash<uint32_t, FileRef> m_files;
+    apfs::ApfsScanStats m_stats;
+    int m_wantedVolume = -1;
+    QString m_error;
+    QByteArray m_password;
+    bool m_deep = false;
+    uint32_t m_sweepReadErrors = 0;
+    std::unique_ptr<TypeViewFiler> m_typeView;
+};

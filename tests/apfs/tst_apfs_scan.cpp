@@ -1,0 +1,557 @@
+// The APFS reader on the public dfvfs image (its listing and file data
+// against The Sleuth Kit's), on containers made by mkapfs (volume names,
+// the drive list's container volumes) and on damaged copies: checkpoints
+// that point nowhere, object-map and tree loops, an encrypted volume, cut
+// images and extents outside the container.
+#include "recovery/disk/ByteSource.h"
+#include "recovery/disk/DriveRecords.h"
+#include "recovery/disk/SectorReader.h"
+#include "recovery/disk/VolumeEnum.h"
+#include "recovery/fs/apfs/APFSVol.h"
+#include "recovery/fs/apfs/ApfsContainer.h"
+#include "recovery/fs/apfs/ApfsRegistration.h"
+#include "recovery/fs/apfs/QAPFS.h"
+#include "recovery/fs/shared/FoundSink.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+using namespace apfs;
+
+namespace {
+
+const char* const kImage = "fs/dfvfs-apfs.raw";
+
+// What `fls -r -p -l -P apfs -B 107` and `icat` give for the image (folders
+// with the size 0 and no digest).
+struct Expected {
+    const char* path;
+    int64_t size;
+    const char* sha256;
+};
+const Expected kListing[] = {
+    {".fseventsd", 0, ""},
+    {".fseventsd/000000001714941a", 164, "5be616427d4b664e6b3e93f1b8ac6fb1df72c09c9e54551590082fd5d6878d87"},
+    {".fseventsd/000000001714941b", 72, "f0e46637ed3f06116c086e12a08725bb150b90deb757951d9b0ce11d06c204da"},
+    {".fseventsd/fseventsd-uuid", 36, "7aae48e2eb21a9a2dcbf82448bd3df97da64747d815e101e8c5fd02a098d97a6"},
+    {"a_directory", 0, ""},
+    {"a_directory/a_file", 53, "4a49638d0e1055fd9e4c17fef7fdf4d6ccf892b6d9c2f64164203c4bfb0ec92d"},
+    {"a_directory/a_resourcefork", 0, "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+    {"a_directory/another_file", 22, "c7fbc0e821c0871805a99584c6a384533909f68a6bbe9a2a687d28d9f3b10c16"},
+    {"a_link", 0, "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+    {"passwords.txt", 116, "02a2a6af2f1ecf4720d7d49d640f0d0a269a7ec733e41973bdd34f09dad0e252"},
+};
+
+void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) { b[at] = uint8_t(v); b[at + 1] = uint8_t(v >> 8); }
+void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v) { for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i)); }
+void Put64(std::vector<uint8_t>& b, size_t at, uint64_t v) { for (int i = 0; i < 8; ++i) b[at + i] = uint8_t(v >> (8 * i)); }
+
+void Reseal(std::vector<uint8_t>& img, uint64_t block)
+{
+    Put64(img, block * 4096, ObjectChecksum(img.data() + block * 4096, 4096));
+}
+
+struct Listing {
+    std::map<QString, std::pair<int64_t, QByteArray>> entries; // path -> size, digest
+    std::map<QString, bool> deleted;
+    size_t filed = 0;
+};
+
+Listing Scan(QAPFS& fs, MemoryByteSource& src, bool deep, bool* opened = nullptr)
+{
+    Listing out;
+    fs.InitMembers();
+    const bool ok = fs.InitScanSource(&src, 0, 0);
+    if (opened)
+        *opened = ok;
+    if (!ok)
+        return out;
+    FoundCollector sink;
+    out.filed = deep ? fs.StartDeepScan(sink) : fs.StartQuickScan(sink);
+    for (const FoundEntry& e : sink.Entries()) {
+        QByteArray digest;
+        if (!e.IsFolder()) {
+            QCryptographicHash h(QCryptographicHash::Sha256);
+            bool complete = false;
+            const bool read = fs.ReadFileData(e.ownId, [&](const char* p, size_t n) {
+                h.addData(p, int(n));
+                return true;
+            }, &complete);
+            digest = read && complete ? h.result().toHex() : QByteArray("incomplete");
+            if (e.size == 0)
+                digest = h.result().toHex();
+        }
+        out.entries[sink.PathOf(e)] = {e.size, digest};
+        out.deleted[sink.PathOf(e)] = e.IsDeleted();
+    }
+    return out;
+}
+
+} // namespace
+
+class TestApfsScan : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void listingEqualsSleuthKit_data();
+    void listingEqualsSleuthKit();
+    void containerVolumes_data();
+    void containerVolumes();
+    void driveListListsContainerVolumes();
+    void damagedStructures_data();
+    void damagedStructures();
+    void extentsOutsideTheContainer();
+    void deepScanFindsRemovedRecord();
+    void compressedFileIsDecompressed();
+    void encryptedVolumeRefused();
+    void probeRecoverSavesEveryFile();
+
+private:
+    std::vector<uint8_t> m_image;
+    APFSVol m_vol;
+};
+
+void TestApfsScan::initTestCase()
+{
+    QFile f(QDir(AgTest::TestDataDir()).filePath(QLatin1String(kImage)));
+    QVERIFY2(f.open(QIODevice::ReadOnly), "the shared test image dfvfs-apfs.raw is missing");
+    const QByteArray b = f.readAll();
+    m_image.assign(b.begin(), b.end());
+    MemoryByteSource src(m_image);
+    QVERIFY(m_vol.ReadContainerVolumes(&src, 0));
+    QCOMPARE(int(m_vol.Volumes().size()), 1);
+}
+
+void TestApfsScan::listingEqualsSleuthKit_data()
+{
+    QTest::addColumn<bool>("deep");
+    QTest::newRow("quick scan") << false;
+    QTest::newRow("deep scan") << true;
+}
+
+void TestApfsScan::listingEqualsSleuthKit()
+{
+    QFETCH(bool, deep);
+    MemoryByteSource src(m_image);
+    QAPFS fs;
+    const Listing l = Scan(fs, src, deep);
+    QCOMPARE(l.entries.size(), std::size(kListing));
+    for (const Expected& x : kListing) {
+        const QString path = QString::fromUtf8(x.path);
+        auto it = l.entries.find(path);
+        QVERIFY2(it != l.entries.end(), qPrintable(path));
+        QCOMPARE(it->second.first, x.size);
+        QCOMPARE(it->second.second, QByteArray(x.sha256));
+        QVERIFY(!l.deleted.at(path));
+    }
+    QCOMPARE(fs.Stats().read.loopsCut, 0u);
+    QCOMPARE(fs.Stats().read.checkpointsSkipped, 0u);
+    if (deep)
+        QVERIFY(fs.Stats().leafNodesFound >= 1);
+}
+
+void TestApfsScan::containerVolumes_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<qulonglong>("start");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<qulonglong>("superblock"); // 0: not compared
+    QTest::newRow("public image") << QDir(AgTest::TestDataDir()).filePath(QLatin1String(kImage)) << 0ull
+                                  << QStringLiteral("apfs_test") << 0 << 107ull;
+    QTest::newRow("mkapfs container") << AgTest::FixtureDir() + QStringLiteral("/apfs/container.img") << 0ull
+                                      << QStringLiteral("Ambergleam Photos") << 0 << 0ull;
+    QTest::newRow("mkapfs container in a partition") << AgTest::FixtureDir() + QStringLiteral("/apfs/gpt.img")
+                                                     << 1048576ull << QStringLiteral("Second Volume") << 0 << 0ull;
+}
+
+void TestApfsScan::containerVolumes()
+{
+    QFETCH(QString, image);
+    QFETCH(qulonglong, start);
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QFETCH(qulonglong, superblock);
+    QString why;
+    std::shared_ptr<ByteSource> file = SharedFileSource(image, &why);
+    QVERIFY2(file, qPrintable(why));
+    ByteWindow src(file, start, 0);
+    APFSVol vol;
+    QVERIFY(vol.ReadContainerVolumes(&src, 0));
+    QCOMPARE(int(vol.Volumes().size()), 1);
+    const ApfsVolumeRecord& v = vol.Volumes().front();
+    QCOMPARE(v.name, name);
+    QCOMPARE(int(v.role), role);
+    QVERIFY(!v.encrypted);
+    QCOMPARE(v.index, 0u);
+    if (superblock)
+        QCOMPARE(qulonglong(v.superblockBlock), superblock);
+    QVERIFY(v.rootTreeId != 0);
+}
+
+void TestApfsScan::driveListListsContainerVolumes()
+{
+    RegisterApfsReader();
+    QVERIFY(pfnListApfsContainer != nullptr);
+    const QString image = AgTest::FixtureDir() + QStringLiteral("/apfs/gpt.img");
+    std::vector<ApfsVolumeInfo> vols;
+    uint32_t ordinal = 0;
+    QVERIFY(pfnListApfsContainer(1, 0, 2048, image, &vols, &ordinal));
+    QCOMPARE(int(vols.size()), 1);
+    QCOMPARE(vols.front().name, QStringLiteral("Second Volume"));
+    QVERIFY(ordinal >= 1);
+    // No container at the disk's first sector.
+    QVERIFY(!pfnListApfsContainer(1, 0, 0, image, &vols, &ordinal));
+
+    // The image's partition map gives a drive-list node per volume.
+    GetVol getVol;
+    DriveList list;
+    QCOMPARE(getVol.ReadImageApplePartitionMap(list, 1, image), 1u);
+    int named = 0;
+    for (DriveNode* n = list.head; n; n = n->next) {
+        const auto* v = static_cast<const VolumeRecord*>(n->record);
+        if (v && Text16(v->name, sizeof v->name) == QLatin1String("Second Volume")) {
+            ++named;
+            QCOMPARE(v->family, uint8_t(VolumeFamily::Apfs));
+            uint64_t first = 0;
+            std::memcpy(&first, reinterpret_cast<const char*>(v) + offsetof(VolumeRecord, firstSector), sizeof first);
+            QCOMPARE(first, uint64_t(2048));
+        }
+    }
+    FreeDriveList(list);
+    QCOMPARE(named, 1);
+}
+
+void TestApfsScan::damagedStructures_data()
+{
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<bool>("listed");       // the full listing is still found
+    QTest::addColumn<QString>("counter");   // the count that must grow
+    QTest::newRow("newest checkpoint points nowhere") << 0 << true << QStringLiteral("checkpoints");
+    QTest::newRow("object map points at itself") << 1 << false << QStringLiteral("loops");
+    QTest::newRow("tree root points at itself") << 2 << false << QStringLiteral("loops");
+    QTest::newRow("cut after 64 KiB") << 3 << false << QString();
+    QTest::newRow("cut after the volume superblock") << 4 << false << QString();
+    QTest::newRow("tree root unreadable") << 5 << false << QStringLiteral("nodes");
+}
+
+void TestApfsScan::damagedStructures()
+{
+    QFETCH(int, damage);
+    QFETCH(bool, listed);
+    QFETCH(QString, counter);
+    std::vector<uint8_t> img = m_image;
+    const ApfsVolumeRecord& vol = m_vol.Volumes().front();
+    MemoryByteSource probe(m_image);
+    Container c(&probe, 0, 0);
+    QVERIFY(c.Open());
+    ObjectMap map;
+    QVERIFY(c.LoadObjectMap(vol.objectMapBlock, c.CheckpointXid(), &map));
+    const uint64_t omapRoot = Le64(img.data() + vol.objectMapBlock * 4096 + 48);
+    const uint64_t treeRoot = map.value(vol.rootTreeId).paddr;
+    QVERIFY(treeRoot != 0);
+    switch (damage) {
+    case 0: {
+        // A newer superblock in the descriptor area whose object map lies
+        // outside the container.
+        const ContainerSuperblock& sb = c.Superblock();
+        uint64_t newest = 0, newestXid = 0;
+        for (uint32_t i = 0; i < sb.descBlocks; ++i) {
+            const uint8_t* b = img.data() + (sb.descBase + i) * 4096;
+            if (std::memcmp(b + 32, "NXSB", 4) == 0 && Le64(b + 16) >= newestXid) {
+                newest = sb.descBase + i;
+                newestXid = Le64(b + 16);
+            }
+        }
+        QVERIFY(newest);
+        const uint64_t slot = sb.descBase + ((newest - sb.descBase + 1) % sb.descBlocks);
+        std::memcpy(img.data() + slot * 4096, img.data() + newest * 4096, 4096);
+        Put64(img, slot * 4096 + 16, newestXid + 100);
+        Put64(img, slot * 4096 + 160, 0xFFFFFFF0ull);
+        Reseal(img, slot);
+        break;
+    }
+    case 1: {
+        // The object map's root: an index node whose one child is itself.
+        const size_t at = omapRoot * 4096;
+        Put16(img, at + 32, 1 | 4);
+        Put16(img, at + 34, 1);
+        Put32(img, at + 36, 1);
+        Put16(img, at + 40, 0);
+        Put16(img, at + 42, 4);
+        Put16(img, at + 56, 0);
+        Put16(img, at + 58, 8);
+        Put64(img, at + 4096 - 40 - 8, omapRoot);
+        Reseal(img, omapRoot);
+        break;
+    }
+    case 2: {
+        // The file-system tree's root: an index node naming its own id.
+        const size_t at = treeRoot * 4096;
+        Put16(img, at + 32, 1);
+        Put16(img, at + 34, 1);
+        Put32(img, at + 36, 1);
+        Put16(img, at + 40, 0);
+        Put16(img, at + 42, 8);
+        Put16(img, at + 56, 0);
+        Put16(img, at + 58, 8);
+        Put16(img, at + 60, 8);
+        Put16(img, at + 62, 8);
+        Put64(img, at + 4096 - 40 - 8, vol.rootTreeId);
+        Reseal(img, treeRoot);
+        break;
+    }
+    case 3:
+        img.resize(65536);
+        break;
+    case 4:
+        img.resize((vol.superblockBlock + 1) * 4096);
+        break;
+    case 5:
+        std::memset(img.data() + treeRoot * 4096, 0xA5, 4096);
+        break;
+    default:
+        break;
+    }
+    MemoryByteSource src(img);
+    QAPFS fs;
+    bool opened = false;
+    const Listing l = Scan(fs, src, false, &opened);
+    if (listed) {
+        QCOMPARE(l.entries.size(), std::size(kListing));
+        QCOMPARE(l.entries.at(QStringLiteral("passwords.txt")).second, QByteArray(kListing[9].sha256));
+    } else {
+        QVERIFY(l.entries.size() <= std::size(kListing));
+    }
+    const ReadStats& st = fs.Stats().read;
+    if (counter == QLatin1String("checkpoints"))
+        QCOMPARE(st.checkpointsSkipped, 1u);
+    else if (counter == QLatin1String("loops"))
+        QVERIFY(st.loopsCut >= 1);
+    else if (counter == QLatin1String("nodes"))
+        QVERIFY(st.nodesSkipped >= 1);
+    Q_UNUSED(opened);
+}
+
+void TestApfsScan::extentsOutsideTheContainer()
+{
+    // Every file extent moved past the container's end: the files keep
+    // their size, are fed as zeros and are reported incomplete.
+    std::vector<uint8_t> img = m_image;
+    for (size_t block = 0; block < img.size() / 4096; ++block) {
+        uint8_t* b = img.data() + block * 4096;
+        BtreeNode n;
+        if (!ParseBtreeNode(b, 4096, &n) || !n.IsLeaf() || n.hdr.subtype != kSubtypeFsTree)
+            continue;
+        for (const NodeEntry& e : n.entries) {
+            RecordKind kind;
+            uint64_t oid;
+            if (ParseRecordKey(b + e.keyOffset, e.keyLength, &kind, &oid) && kind == RecordKind::FileExtent)
+                Put64(img, block * 4096 + e.valueOffset + 8, 0x7FFFFFFFull);
+        }
+        Reseal(img, block);
+    }
+    MemoryByteSource src(img);
+    QAPFS fs;
+    fs.InitMembers();
+    QVERIFY(fs.InitScanSource(&src, 0, 0));
+    FoundCollector sink;
+    fs.StartQuickScan(sink);
+    int checked = 0;
+    for (const FoundEntry& e : sink.Entries()) {
+        if (e.IsFolder() || e.size == 0)
+            continue;
+        uint64_t fed = 0;
+        bool zeros = true, complete = true;
+        QVERIFY(fs.ReadFileData(e.ownId, [&](const char* p, size_t n) {
+            fed += n;
+            for (size_t i = 0; i < n; ++i)
+                zeros = zeros && p[i] == 0;
+            return true;
+        }, &complete));
+        QCOMPARE(fed, uint64_t(e.size));
+        QVERIFY(zeros);
+        QVERIFY(!complete);
+        ++checked;
+    }
+    QCOMPARE(checked, 6);
+}
+
+void TestApfsScan::deepScanFindsRemovedRecord()
+{
+    // An older copy of the tree's leaf lies in free space; the current leaf
+    // no longer names passwords.txt. The quick scan does not list it, the
+    // deep scan lists it as deleted, with its data.
+    std::vector<uint8_t> img = m_image;
+    const size_t blocks = img.size() / 4096;
+    uint64_t leaf = 0, spare = 0;
+    for (size_t b = 0; b < blocks; ++b) {
+        const uint8_t* p = img.data() + b * 4096;
+        BtreeNode n;
+        if (ParseBtreeNode(p, 4096, &n) && n.IsLeaf() && n.hdr.subtype == kSubtypeFsTree
+            && std::search(p, p + 4096, "passwords.txt", "passwords.txt" + 13) != p + 4096)
+            leaf = b;
+    }
+    for (size_t b = blocks - 1; b > 0 && !spare; --b)
+        if (std::all_of(img.begin() + long(b * 4096), img.begin() + long((b + 1) * 4096), [](uint8_t v) { return v == 0; }))
+            spare = b;
+    QVERIFY(leaf && spare);
+    std::memcpy(img.data() + spare * 4096, img.data() + leaf * 4096, 4096);
+    Put64(img, spare * 4096 + 16, Le64(img.data() + leaf * 4096 + 16) - 1);
+    Reseal(img, spare);
+    BtreeNode n;
+    QVERIFY(ParseBtreeNode(img.data() + leaf * 4096, 4096, &n));
+    const uint32_t count = Le32(img.data() + leaf * 4096 + 36);
+    bool removed = false;
+    for (uint32_t i = 0; i < count && !removed; ++i) {
+        const size_t toc = leaf * 4096 + 56 + 8 * i;
+        const NodeEntry& e = n.entries[i];
+        DirRecord d;
+        if (!ParseDirRecord(img.data() + leaf * 4096 + e.keyOffset, e.keyLength, img.data() + leaf * 4096 + e.valueOffset,
+                            e.valueLength, &d) || d.name != QLatin1String("passwords.txt"))
+            continue;
+        std::memmove(img.data() + toc, img.data() + toc + 8, 8 * (count - i - 1));
+        Put32(img, leaf * 4096 + 36, count - 1);
+        removed = true;
+    }
+    QVERIFY(removed);
+    Reseal(img, leaf);
+    MemoryByteSource src(img);
+    QAPFS quick;
+    const Listing q = Scan(quick, src, false);
+    QCOMPARE(q.entries.size(), std::size(kListing) - 1);
+    QVERIFY(!q.entries.count(QStringLiteral("passwords.txt")));
+    QAPFS deep;
+    const Listing d = Scan(deep, src, true);
+    QCOMPARE(d.entries.size(), std::size(kListing));
+    QVERIFY(d.deleted.at(QStringLiteral("passwords.txt")));
+    QCOMPARE(d.entries.at(QStringLiteral("passwords.txt")).second, QByteArray(kListing[9].sha256));
+    QVERIFY(!d.deleted.at(QStringLiteral("a_directory/a_file")));
+    QCOMPARE(deep.Stats().leafNodesFound, 3u);
+}
+
+void TestApfsScan::compressedFileIsDecompressed()
+{
+    // passwords.txt made a compressed file: the compressed flag on its inode
+    // and a compression attribute holding zlib data, added to its leaf.
+    QByteArray text;
+    for (int i = 0; i < 60; ++i)
+        text += "line " + QByteArray::number(i) + " of a compressed file\n";
+    uLongf packedLen = compressBound(uLong(text.size()));
+    QByteArray packed(int(packedLen), 0);
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedLen, reinterpret_cast<const Bytef*>(text.constData()), uLong(text.size()));
+    packed.resize(int(packedLen));
+    std::vector<uint8_t> img = m_image;
+    const size_t blocks = img.size() / 4096;
+    size_t leaf = 0;
+    uint64_t oid = 0;
+    for (size_t b = 0; b < blocks && !leaf; ++b) {
+        uint8_t* p = img.data() + b * 4096;
+        BtreeNode n;
+        if (!ParseBtreeNode(p, 4096, &n) || !n.IsLeaf() || n.hdr.subtype != kSubtypeFsTree)
+            continue;
+        for (const NodeEntry& e : n.entries) {
+            InodeRecord ino;
+            if (ParseInode(p + e.keyOffset, e.keyLength, p + e.valueOffset, e.valueLength, &ino)
+                && ino.name == QLatin1String("passwords.txt")) {
+                p[e.valueOffset + 68] |= 0x20;
+                oid = ino.oid;
+                leaf = b;
+            }
+        }
+    }
+    QVERIFY(leaf && oid);
+    uint8_t* p = img.data() + leaf * 4096;
+    BtreeNode n;
+    QVERIFY(ParseBtreeNode(p, 4096, &n));
+    const uint32_t count = Le32(p + 36);
+    QVERIFY(Le16(p + 42) >= (count + 1) * 8);
+    const QByteArray name("com.apple.decmpfs", 18);
+    std::vector<uint8_t> key(10 + size_t(name.size()));
+    Put64(key, 0, (uint64_t(4) << 60) | oid);
+    Put16(key, 8, uint16_t(name.size()));
+    std::memcpy(key.data() + 10, name.constData(), size_t(name.size()));
+    std::vector<uint8_t> val(4 + 16 + size_t(packed.size()));
+    Put16(val, 0, 2);
+    Put16(val, 2, uint16_t(16 + packed.size()));
+    std::memcpy(val.data() + 4, "fpmc", 4);
+    Put32(val, 8, 3);
+    Put64(val, 12, uint64_t(text.size()));
+    std::memcpy(val.data() + 20, packed.constData(), size_t(packed.size()));
+    const size_t keyStart = 56 + Le16(p + 40) + Le16(p + 42);
+    const size_t valueEnd = 4096 - 40;
+    size_t keyEnd = 0, valueLow = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        keyEnd = std::max<size_t>(keyEnd, Le16(p + 56 + 8 * i) + Le16(p + 58 + 8 * i));
+        valueLow = std::max<size_t>(valueLow, Le16(p + 60 + 8 * i));
+    }
+    const size_t vOff = valueLow + val.size();
+    QVERIFY2(keyStart + keyEnd + key.size() < valueEnd - vOff, "no room in the leaf");
+    std::memcpy(p + keyStart + keyEnd, key.data(), key.size());
+    std::memcpy(p + valueEnd - vOff, val.data(), val.size());
+    const size_t toc = 56 + Le16(p + 40) + 8 * count;
+    Put16(img, leaf * 4096 + toc, uint16_t(keyEnd));
+    Put16(img, leaf * 4096 + toc + 2, uint16_t(key.size()));
+    Put16(img, leaf * 4096 + toc + 4, uint16_t(vOff));
+    Put16(img, leaf * 4096 + toc + 6, uint16_t(val.size()));
+    Put32(img, leaf * 4096 + 36, count + 1);
+    Reseal(img, leaf);
+    MemoryByteSource src(img);
+    QAPFS fs;
+    const Listing l = Scan(fs, src, false);
+    QCOMPARE(l.entries.at(QStringLiteral("passwords.txt")).first, int64_t(text.size()));
+    QCOMPARE(l.entries.at(QStringLiteral("passwords.txt")).second, AgTest::Sha256(text));
+    QCOMPARE(l.entries.at(QStringLiteral("a_directory/a_file")).second, QByteArray(kListing[5].sha256));
+    QCOMPARE(fs.Stats().unreadableFiles, 0u);
+}
+
+void TestApfsScan::encryptedVolumeRefused()
+{
+    std::vector<uint8_t> img = m_image;
+    const uint64_t apsb = m_vol.Volumes().front().superblockBlock;
+    img[apsb * 4096 + 264] &= uint8_t(~1u);
+    Reseal(img, apsb);
+    MemoryByteSource src(img);
+    APFSVol vol;
+    QVERIFY(vol.ReadContainerVolumes(&src, 0));
+    QVERIFY(vol.Volumes().front().encrypted);
+    QAPFS fs;
+    fs.InitMembers();
+    fs.SetPassword(QStringLiteral("secret"));
+    QVERIFY(!fs.InitScanSource(&src, 0, 0));
+    QVERIFY(fs.LastError().contains(QLatin1String("encrypted")));
+    FoundCollector sink;
+    QCOMPARE(fs.StartQuickScan(sink), size_t(0));
+    QVERIFY(sink.Entries().empty());
+}
+
+void TestApfsScan::probeRecoverSavesEveryFile()
+{
+    QTemporaryDir dest;
+    QVERIFY(dest.isValid());
+    const QString image = QDir(AgTest::TestDataDir()).filePath(QLatin1String(kImage));
+    const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("recover"), image, dest.path()});
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY(r.out.contains("saved 8"));
+    QStringList want, got;
+    for (const Expected& x : kListing)
+        if (*x.sha256)
+            want << QString::fromLatin1(x.sha256);
+    QDirIterator it(dest.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        got << QString::fromLatin1(AgTest::Sha256OfFile(it.next()));
+    want.sort();
+    got.sort();
+    QCOMPARE(got, want);
+}
+
+QTEST_GUILESS_MAIN(TestApfsScan)
+#include "tst_apfs_scan.moc"
