@@ -1,6 +1,7 @@
 #include "recovery/preview/FoundFileData.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/fs/apfs/QAPFS.h"
 #include "recovery/fs/btrfs/BTRFS.h"
 #include "recovery/fs/ext/LinuxFileSys.h"
 #include "recovery/fs/fat/CDosPartition.h"
@@ -22,7 +23,7 @@ namespace {
 // 2,048 blocks per read of a carved file's runs.
 constexpr uint32_t kCarvedChunkBlocks = 2048;
 
-enum class Reader { None, Fat, ExFat, Ntfs, Ext, Hfs, Btrfs };
+enum class Reader { None, Fat, ExFat, Ntfs, Ext, Hfs, Apfs, Btrfs };
 
 // The reader of the scan a record comes from: the chosen source's family
 // (a record's code alone does not tell: NTFS remains found in a FAT volume
@@ -43,6 +44,8 @@ Reader ReaderOf(const FoundFileRecord& rec)
     case 7:
     case 8:
         return gApp.pMacFileSys ? Reader::Hfs : Reader::None;
+    case 9:
+        return gApp.pApfsFileSys ? Reader::Apfs : Reader::None;
     case 10:
         return gApp.pBtrfsFileSys ? Reader::Btrfs : Reader::None;
     default:
@@ -63,6 +66,8 @@ Reader ReaderOf(const FoundFileRecord& rec)
         return gApp.pLinuxFileSys ? Reader::Ext : Reader::None;
     case FoundFsCode::HfsPlus:
         return gApp.pMacFileSys ? Reader::Hfs : Reader::None;
+    case FoundFsCode::Apfs:
+        return gApp.pApfsFileSys ? Reader::Apfs : Reader::None;
     case FoundFsCode::Btrfs:
         return gApp.pBtrfsFileSys ? Reader::Btrfs : Reader::None;
     default:
@@ -168,6 +173,7 @@ bool FoundDataStartOf(const FoundFileRecord& rec, CameraMovieSource* source, uin
         return gApp.pNtfsFileSys->FoundDataStart(rec, source, firstBlock);
     case Reader::Ext:
     case Reader::Hfs:
+    case Reader::Apfs:
     case Reader::Btrfs:
     case Reader::None:
         break;
@@ -228,6 +234,9 @@ DataOutcome ReadFoundFileData(const FoundFileRecord& rec, const DataConsumer& co
         break;
     case Reader::Hfs:
         read = gApp.pMacFileSys->ReadFileData(rec, feed, &complete);
+        break;
+    case Reader::Apfs:
+        read = gApp.pApfsFileSys->ReadFileData(rec.dwOwnId, feed, &complete);
         break;
     case Reader::Btrfs:
         read = gApp.pBtrfsFileSys->ReadFileData(rec.dwOwnId, feed, &complete);

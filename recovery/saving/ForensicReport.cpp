@@ -17,6 +17,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
+#include "recovery/preview/ExifReader.h"
 #include "recovery/saving/SavedFileOutput.h"
 #include "recovery/scan/FoundList.h"
 
@@ -39,6 +40,9 @@
 using namespace reportlayout;
 
 namespace {
+
+// At most this much of a saved photo is read for its camera metadata.
+constexpr qint64 kPhotoMetadataReadCap = 16 * 1024 * 1024;
 
 // Largest picture decoded for a preview (pixels): a damaged header must not
 // make the report allocate without bound.
@@ -609,8 +613,32 @@ void QSavingFilesThread::WriteForensicReport(uint32_t rootId)
                     canvas.TableRow(tr("File Offset"), offset, title);
                     const int statusY = s.RowY() + s.nRowHeight;
                     canvas.TableRow(tr("File Status"), FileStatusText(rec.bFlags), title, false, false, false);
-                    painter.drawLine(kValueColumnX, statusY, right, statusY);
-                    canvas.Advance(2 * s.nRowStep, title, false);
+                    // A photo's camera metadata, read from the saved copy.
+                    bool metadataStarted = false;
+                    QString photoType;
+                    if (!f->savedPath.isEmpty() && IsReportPhotoName(name, &photoType)) {
+                        QFile photo(f->savedPath);
+                        if (photo.open(QIODevice::ReadOnly)) {
+                            const QByteArray head = photo.read(kPhotoMetadataReadCap);
+                            preview::ExifInfo exif;
+                            preview::ClearExifInfo(&exif);
+                            if (!head.isEmpty()
+                                && preview::ParseExifFromImage(&exif, reinterpret_cast<const uint8_t*>(head.constData()),
+                                                               uint32_t(head.size()), photoType)
+                                       == preview::kExifOk) {
+                                metadataStarted = true;
+                                canvas.Advance(s.nRowStep, title, true);
+                                const TextPairs rows = PhotoMetadataRows(exif);
+                                for (int i = 0; i < rows.size(); ++i)
+                                    canvas.TableRow(rows.at(i).first, rows.at(i).second, title, i == 0,
+                                                    i == rows.size() - 1);
+                            }
+                        }
+                    }
+                    if (!metadataStarted) {
+                        painter.drawLine(kValueColumnX, statusY, right, statusY);
+                        canvas.Advance(2 * s.nRowStep, title, false);
+                    }
 
                     ++s.qwRecordNumber;
                     ++s.nReportProgress;

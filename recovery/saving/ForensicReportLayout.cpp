@@ -2,6 +2,7 @@
 #include "recovery/saving/ForensicReportLayout.h"
 
 #include "recovery/carving/ExtensionCatalogue.h"
+#include "recovery/preview/ExifReader.h"
 #include "recovery/scan/FoundFileRecord.h"
 
 #include <QCoreApplication>
@@ -252,6 +253,71 @@ TextPairs DefaultEvidencePairs(const EvidenceSource& s)
         out.append({Tr("VM Type"), QString::fromLatin1(vmTypes[s.virtualDiskType - 1])});
     }
     return out;
+}
+
+} // namespace reportlayout
+
+namespace reportlayout {
+
+bool IsReportPhotoName(const QString& name, QString* typeName)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return false;
+    const QString type = name.mid(dot + 1).trimmed().toUpper();
+    static const char* const kTypes[] = {"JPEG", "JPG", "TIFF", "TIF", "HEIF", "HEIC"};
+    for (const char* t : kTypes) {
+        if (type.contains(QLatin1String(t))) {
+            if (typeName)
+                *typeName = type;
+            return true;
+        }
+    }
+    return false;
+}
+
+TextPairs PhotoMetadataRows(const preview::ExifInfo& info)
+{
+    const auto number = [](double v) { return QString::number(v, 'g', 6); };
+    const auto text = [](const QByteArray& b) { return QString::fromUtf8(b); };
+    const auto position = [&](double value, double deg, double min, double sec, char ref) {
+        return number(value) + QStringLiteral(" deg (") + number(deg) + QStringLiteral(" deg, ") + number(min)
+               + QStringLiteral(" min, ") + number(sec) + QStringLiteral(" sec, ") + QLatin1Char(ref ? ref : '?')
+               + QLatin1Char(')');
+    };
+    TextPairs rows;
+    const auto add = [&rows](const char* label, const QString& value) { rows.append({Tr(label), value}); };
+    if (!info.strMake.isEmpty())
+        add("Camera Manufacturer", text(info.strMake));
+    if (!info.strModel.isEmpty())
+        add("Camera Model", text(info.strModel));
+    if (info.dwImageWidth)
+        add("Image Width", QString::number(info.dwImageWidth));
+    if (info.dwImageHeight)
+        add("Image Height", QString::number(info.dwImageHeight));
+    if (!info.strDateTime.isEmpty())
+        add("File Change Date/Time", text(info.strDateTime));
+    if (!info.strDateTimeOriginal.isEmpty())
+        add("Original File Date/Time", text(info.strDateTimeOriginal));
+    if (!info.strDateTimeDigitized.isEmpty())
+        add("Digitization Date/Time", text(info.strDateTimeDigitized));
+    if (info.dLatitude != 0)
+        add("GPS Latitude", position(info.dLatitude, info.dLatDegrees, info.dLatMinutes, info.dLatSeconds, info.cLatRef));
+    if (info.dLongitude != 0)
+        add("GPS Longitude",
+            position(info.dLongitude, info.dLonDegrees, info.dLonMinutes, info.dLonSeconds, info.cLonRef));
+    if (info.dAltitude != 0) {
+        add("GPS Altitude in meters (sea level)", number(info.dAltitude));
+        if (info.bAltitudeRef == 0 || info.bAltitudeRef == 1)
+            add("GPS Altitude Ref", info.bAltitudeRef == 0 ? Tr("Above sea level") : Tr("Below sea level"));
+    }
+    if (info.dGpsDop != 0)
+        add("GPS degree of precision (DOP)", number(info.dGpsDop));
+    if (!info.strLensMake.isEmpty())
+        add("Lens Manufacturer", text(info.strLensMake));
+    if (!info.strLensModel.isEmpty())
+        add("Lens Model", text(info.strLensModel));
+    return rows;
 }
 
 } // namespace reportlayout

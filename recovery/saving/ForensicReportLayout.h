@@ -18,6 +18,9 @@
 class QDateTime;
 struct DriveNode;
 struct FoundFileRecord;
+namespace preview {
+struct ExifInfo;
+}
 
 struct ReportLayoutState {
     // Footer rule: from (0, nFooterLineY) to (nFooterLineRight, nFooterLineY2).
@@ -142,6 +145,14 @@ using TextPairs = QList<QPair<QString, QString>>;
 TextPairs DefaultEvidencePairs(const EvidenceSource& source);
 // The five case rows with "NA", used when no case details were entered.
 TextPairs DefaultCasePairs();
+
+// Whether a saved file named name is a photo whose camera metadata the
+// report prints (its extension holds JPEG, JPG, TIFF, TIF, HEIF or HEIC);
+// *typeName gets the upper-cased extension.
+bool IsReportPhotoName(const QString& name, QString* typeName);
+// The photo metadata rows of a parsed EXIF block, in the report's order,
+// each only when its value is there.
+TextPairs PhotoMetadataRows(const ::preview::ExifInfo& info);
 
 } // namespace reportlayout
 

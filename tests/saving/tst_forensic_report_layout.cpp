@@ -2,6 +2,7 @@
 // how case values are cut and notes wrapped, the preview box of a picture,
 // the extension, status, digest and category texts, and the default
 // evidence rows of each kind of source.
+#include "recovery/preview/ExifReader.h"
 #include "recovery/saving/ForensicReportLayout.h"
 #include "recovery/scan/FoundFileRecord.h"
 
@@ -223,6 +224,61 @@ private slots:
         QCOMPARE(pairs.last().first, QStringLiteral("Notes"));
         for (const auto& p : pairs)
             QCOMPARE(p.second, QStringLiteral("NA"));
+    }
+
+    void photoNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("photo");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("jpg") << "IMG_0001.jpg" << true << "JPG";
+        QTest::newRow("jpeg upper") << "a.JPEG" << true << "JPEG";
+        QTest::newRow("heic") << "x.heic" << true << "HEIC";
+        QTest::newRow("tif with blank") << "scan.tif " << true << "TIF";
+        QTest::newRow("last dot counts") << "photo.jpg.txt" << false << "";
+        QTest::newRow("no dot") << "jpg" << false << "";
+        QTest::newRow("png") << "a.png" << false << "";
+    }
+    void photoNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, photo);
+        QFETCH(QString, type);
+        QString got;
+        QCOMPARE(IsReportPhotoName(name, &got), photo);
+        if (photo)
+            QCOMPARE(got, type);
+    }
+
+    // Rows in the report's order, only those whose values are there; the
+    // GPS texts with six significant digits and the direction letter.
+    void photoMetadataRows()
+    {
+        preview::ExifInfo info;
+        preview::ClearExifInfo(&info);
+        QVERIFY(PhotoMetadataRows(info).isEmpty());
+        info.strMake = "Canon";
+        info.dwImageHeight = 3000;
+        info.strDateTimeOriginal = "2024:05:01 10:11:12";
+        info.dLatitude = -33.8688197;
+        info.dLatDegrees = 33;
+        info.dLatMinutes = 52;
+        info.dLatSeconds = 7.75;
+        info.cLatRef = 'S';
+        info.dAltitude = 12.5;
+        info.bAltitudeRef = 1;
+        info.strLensModel = "EF50mm";
+        const TextPairs rows = PhotoMetadataRows(info);
+        QStringList labels;
+        for (const auto& r : rows)
+            labels << r.first;
+        QCOMPARE(labels, (QStringList{"Camera Manufacturer", "Image Height", "Original File Date/Time", "GPS Latitude",
+                                      "GPS Altitude in meters (sea level)", "GPS Altitude Ref", "Lens Model"}));
+        QCOMPARE(rows.at(3).second, QStringLiteral("-33.8688 deg (33 deg, 52 min, 7.75 sec, S)"));
+        QCOMPARE(rows.at(5).second, QStringLiteral("Below sea level"));
+        // An altitude reference outside 0 and 1 shows the altitude alone.
+        info.bAltitudeRef = 7;
+        QCOMPARE(PhotoMetadataRows(info).size(), rows.size() - 1);
     }
 };
 
