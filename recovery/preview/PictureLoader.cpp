@@ -48,8 +48,12 @@ QImage ReadWithQt(QImageReader& reader, QSize bound, QString* why)
         Say(why, QStringLiteral("picture too large"));
         return QImage();
     }
-    // Formats that decode straight to a smaller size (JPEG) are asked to.
+    // Very large pictures are decoded straight to a smaller size where the
+    // format can (JPEG), to spare memory; others are decoded whole and then
+    // scaled smoothly, which looks better.
+    constexpr qint64 kDecodeScaledAbove = 4096LL * 4096LL;
     if (size.isValid() && bound.isValid() && !bound.isEmpty()
+        && qint64(size.width()) * size.height() > kDecodeScaledAbove
         && (size.width() > bound.width() || size.height() > bound.height())
         && reader.supportsOption(QImageIOHandler::ScaledSize))
         reader.setScaledSize(size.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));

@@ -151,7 +151,8 @@ void QSavingFilesThread::WriteExtFileAsZip(const QString& destName, FoundFileRec
 uint8_t QSavingFilesThread::SaveExtItem(FoundFileRecord& rec, uint8_t parentDeleted)
 {
     Q_UNUSED(parentDeleted);
-    if (gApp.bStopSaving)
+    // Without the ext reader of the scan nothing can be read: the file stays checked.
+    if (gApp.bStopSaving || !gApp.pLinuxFileSys)
         return 0;
     if (HashWhileSaving())
         ComputeItemHashes(rec, kExtHashReader);
