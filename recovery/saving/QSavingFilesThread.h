@@ -469,59 +469,40 @@ public:
                         uint8_t* readOk, uint8_t* saved);
     // ==== end of NTFS ====
 
-    // ==== ext (SaveExt.cpp) ====
-    // Item saver of ext2/3/4 sources: the file's bytes come from the ext
-    // reader (gApp.pLinuxFileSys) through its extent tree, block map or
-    // inline data. 1: saved, or skipped at the file-exists question; 0: not
-    // saved.
+    // ==== streamed files (SaveStreamed.cpp) ====
+    // The savers of readers that feed a file's bytes in order (ext, Btrfs,
+    // APFS). A StreamedReader passes each run of bytes to take with whether
+    // it was read well (zeros stand for what was not) and answers whether
+    // the file came whole; take answers false to end the read.
+    using StreamedTake = std::function<bool(const char* data, size_t len, bool readWell)>;
+    using StreamedReader = std::function<bool(const StreamedTake& take)>;
+    // Reads the file's nSize bytes in order into sink through read: a stop
+    // test before each run (askOnStop), the read-error question at the first
+    // damage (askOnReadError), and zeros for what the reader could not give,
+    // so the file keeps its length.
+    NtfsWalkEnd WalkStreamedFileData(FoundFileRecord& rec, const QString& name, const StreamedReader& read,
+                                     const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
+                                     bool askOnReadError);
+    // Saves the file into the folder, its own archive or the single archive
+    // (hashing it first when the forensic setting asks). 1: saved, or
+    // skipped at the file-exists question; 0: not saved.
+    uint8_t SaveStreamedItem(FoundFileRecord& rec, uint8_t hashReader, const StreamedReader& read);
+    // Feeds the file's bytes into pCurrentHash; 1 only when every byte was read.
+    uint32_t HashStreamedFile(FoundFileRecord& rec, uint8_t askOnStop, const StreamedReader& read);
+    // ==== end of streamed files ====
+
+    // ==== ext, Btrfs, APFS (SaveExt.cpp, SaveBtrfs.cpp, SaveApfs.cpp) ====
+    // Item savers and hash readers of these families: the file's bytes from
+    // the reader of the scan (gApp.pLinuxFileSys, pBtrfsFileSys,
+    // pApfsFileSys) through the streamed-file savers. A file the reader does
+    // not hold is not saved and stays checked.
     uint8_t SaveExtItem(FoundFileRecord& rec, uint8_t parentDeleted);
-    // Feeds the file's bytes into pCurrentHash; 1 only when every byte was read.
     uint32_t HashExtFile(FoundFileRecord& rec, uint8_t askOnStop);
-    // Archive writers as the NTFS ones (readOk, saved alike).
-    void AddExtFileToZip(FoundFileRecord& rec, uint8_t* readOk, uint8_t* saved);
-    void WriteExtFileAsZip(const QString& destName, FoundFileRecord& rec, uint8_t* readOk, uint8_t* saved);
-    // Reads the file's nSize bytes in order into sink; what the reader
-    // cannot give (failed reads, a deleted file whose map is gone) goes on
-    // as zeros, and the read-error question is asked when askOnReadError.
-    NtfsWalkEnd WalkExtFileData(FoundFileRecord& rec, const QString& name,
-                                const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
-                                bool askOnReadError);
-    void WriteExtEntry(SavedFileOutput& out, bool opened, FoundFileRecord& rec, const QString& name,
-                       uint8_t* readOk, uint8_t* saved);
-    // ==== end of ext ====
-
-    // ==== Btrfs (SaveBtrfs.cpp) ====
-    // Item saver of Btrfs volumes: the file's data through the Btrfs
-    // reader (gApp.pBtrfsFileSys), decompressed, holes as zeros. Results as
-    // SaveNtfsItem.
     uint8_t SaveBtrfsItem(FoundFileRecord& rec, uint8_t parentDeleted);
-    // Feeds the file's bytes into pCurrentHash; 1 only when every byte was read.
     uint32_t HashBtrfsFile(FoundFileRecord& rec, uint8_t askOnStop);
-    void AddBtrfsFileToZip(FoundFileRecord& rec, uint8_t* readOk, uint8_t* saved);
-    void WriteBtrfsFileAsZip(const QString& destName, FoundFileRecord& rec, uint8_t* readOk, uint8_t* saved);
-    // Reads the file's nSize bytes in order into sink; the ends are those of
-    // the NTFS walk.
-    NtfsWalkEnd WalkBtrfsFileData(FoundFileRecord& rec, const QString& name,
-                                  const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
-                                  bool askOnReadError);
-    void WriteBtrfsEntry(SavedFileOutput& out, bool opened, FoundFileRecord& rec, const QString& name,
-                         uint8_t* readOk, uint8_t* saved);
-    // ==== end of Btrfs ====
-
-    // ==== APFS (SaveApfs.cpp) ====
-    // Item saver of APFS volumes: the file's data as the APFS reader
-    // (gApp.pApfsFileSys) gives it, compressed files decompressed. 1: saved,
-    // or skipped at the file-exists question; 0: not saved.
     uint8_t SaveApfsItem(FoundFileRecord& rec, uint8_t parentDeleted);
-    // Feeds the file's bytes into pCurrentHash; 1 only when every byte was read.
     uint32_t HashApfsFile(FoundFileRecord& rec, uint8_t askOnStop);
-    // Reads the file's nSize bytes in order into sink, with zeros for what
-    // cannot be read (the read-error question at the first of it when
-    // askOnReadError) and the stop test before each run of bytes.
-    NtfsWalkEnd WalkApfsFileData(FoundFileRecord& rec, const QString& name,
-                                 const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
-                                 bool askOnReadError);
-    // ==== end of APFS ====
+    // ==== end of ext, Btrfs, APFS ====
 
     // ==== raw, fragmented movies, embedded previews (SaveRaw.cpp, SaveFragmentedMovie.cpp,
     //      SaveEmbeddedPreviews.cpp) ====

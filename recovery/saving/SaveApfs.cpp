@@ -2,177 +2,47 @@
 //
 // The APFS reader hands a file's data over in order (extents, holes of
 // sparse files as zeros, compressed files decompressed) and says of each
-// run of bytes whether it was read well; what cannot be read arrives as zeros, so
-// the file keeps its length. The saver tests for a stop before each run,
-// asks about the first damage and writes to one of the three outputs or
-// into the hash.
+// run of bytes whether it was read well; what cannot be read arrives as
+// zeros, so the file keeps its length. The streamed-file savers do the rest.
 #include "recovery/saving/QSavingFilesThread.h"
 
-#include "recovery/app/FileHash.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/apfs/QAPFS.h"
-#include "recovery/saving/SavedFileOutput.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace {
+
 // Hash reader selector of APFS for the hashing while saving.
 constexpr uint8_t kApfsHashReader = 6;
-} // namespace
 
-QSavingFilesThread::NtfsWalkEnd QSavingFilesThread::WalkApfsFileData(
-    FoundFileRecord& rec, const QString& name, const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
-    bool askOnReadError)
+bool ApfsHolds(const FoundFileRecord& rec)
 {
-    const int64_t size = std::max<int64_t>(rec.nSize, 0);
-    int64_t left = size;
-    bool damaged = false;
-    NtfsWalkEnd end = NtfsWalkEnd::Whole;
-    const bool showProgress = uint64_t(size) > qwLargeFileSize;
-    auto goOn = [&]() {
-        if (askOnStop)
-            return ContinueAfterStopTest(name);
-        if (!gApp.bStopSaving)
-            return true;
-        gApp.bSavingRunning = 0;
-        return false;
-    };
-    auto noteDamage = [&]() {
-        if (damaged)
-            return true;
-        damaged = true;
-        if (askOnReadError && !ContinueAfterReadError(name)) {
-            end = NtfsWalkEnd::Refused;
-            return false;
-        }
-        return true;
-    };
-    auto take = [&](const char* data, size_t len, bool readWell) {
-        if (!readWell && !noteDamage())
-            return false;
-        const size_t n = size_t(std::min<int64_t>(left, int64_t(len)));
-        if (n && !sink(data, n)) {
-            end = NtfsWalkEnd::SinkFailed;
-            return false;
-        }
-        left -= int64_t(n);
-        if (showProgress)
-            emit StepPrgTempCurrVal(ulong(std::min<uint64_t>(100, uint64_t(size - left) * 100 / uint64_t(size))));
-        if (left <= 0)
-            return false; // nothing more is wanted
-        if (!goOn()) {
-            end = NtfsWalkEnd::Stopped;
-            return false;
-        }
-        return true;
-    };
-
-    emit ShowHideProgressTemp(true);
-    emit SetProgressTemp(100);
-    if (size == 0)
-        return NtfsWalkEnd::Whole;
-    if (!goOn())
-        return NtfsWalkEnd::Stopped;
-    if (gApp.pApfsFileSys)
-        gApp.pApfsFileSys->ReadFileDataChecked(rec.dwOwnId, take);
-    if (end != NtfsWalkEnd::Whole)
-        return end;
-    if (left > 0) {
-        // The reader gave less than nSize (data in a form it cannot read,
-        // no reader): the rest stays zeros and the file counts as damaged.
-        if (!noteDamage())
-            return end;
-        static const std::vector<char> zeros(64 * 1024, 0);
-        while (left > 0) {
-            const size_t n = size_t(std::min<int64_t>(left, int64_t(zeros.size())));
-            if (!sink(zeros.data(), n))
-                return NtfsWalkEnd::SinkFailed;
-            left -= int64_t(n);
-        }
-    }
-    return damaged ? NtfsWalkEnd::Damaged : NtfsWalkEnd::Whole;
+    return gApp.pApfsFileSys && gApp.pApfsFileSys->KnowsFile(rec.dwOwnId);
 }
+
+QSavingFilesThread::StreamedReader ApfsReader(const FoundFileRecord& rec)
+{
+    return [&rec](const QSavingFilesThread::StreamedTake& take) {
+        // Damage is told run by run; the result of the read adds nothing.
+        if (gApp.pApfsFileSys)
+            gApp.pApfsFileSys->ReadFileDataChecked(rec.dwOwnId, take);
+        return true;
+    };
+}
+
+} // namespace
 
 uint8_t QSavingFilesThread::SaveApfsItem(FoundFileRecord& rec, uint8_t /*parentDeleted*/)
 {
     // A file the APFS reader does not hold (no scan of its volume in this
     // run) cannot be read: it is not saved and stays checked.
-    if (!gApp.pApfsFileSys || !gApp.pApfsFileSys->KnowsFile(rec.dwOwnId))
+    if (!ApfsHolds(rec))
         return 0;
-    if (HashWhileSaving())
-        ComputeItemHashes(rec, kApfsHashReader);
-    if (gApp.bStopSaving)
-        return 0;
-    const QString name = SavedRecordName(rec);
-    emit StepPrgValue();
-    AnnounceFile(name);
-    gApp.bFileExistSkip = 0;
-    const uint64_t size = uint64_t(std::max<int64_t>(rec.nSize, 0));
-
-    SavedFileOutput out(*this);
-    QString dest;
-    bool opened;
-    if (bCreateZip && bZipSingleFile) {
-        // The single archive asks nothing: its entry names follow the walk.
-        opened = out.OpenArchiveEntry(name);
-    } else {
-        const uint32_t existed = MakeDestinationName(dest, name, size);
-        if (SkipByExistAnswer(existed)) {
-            FinishFileAbort();
-            return 1;
-        }
-        opened = bCreateZip ? out.OpenOwnArchive(dest) : out.OpenFile(dest);
-    }
-    if (!opened) {
-        FinishFileAbort();
-        return 0;
-    }
-    const NtfsWalkEnd end = WalkApfsFileData(
-        rec, name, [&out](const char* data, size_t len) { return out.Write(data, len); }, true, true);
-    uint8_t result = 0;
-    switch (end) {
-    case NtfsWalkEnd::Whole:
-    case NtfsWalkEnd::Damaged:
-        out.Close();
-        result = out.Failed() ? 0 : 1;
-        break;
-    case NtfsWalkEnd::Stopped:
-        // "Abort Immediately": the part written so far stays, but the item
-        // is not saved.
-        out.Close();
-        break;
-    case NtfsWalkEnd::Refused:
-        out.Discard();
-        break;
-    case NtfsWalkEnd::SinkFailed:
-        out.Close(); // removes the partial file
-        break;
-    }
-    if (!bCreateZip && (end == NtfsWalkEnd::Whole || end == NtfsWalkEnd::Damaged || end == NtfsWalkEnd::Stopped)
-        && !out.Failed())
-        ApplyFileTimes(rec, dest);
-    if (result)
-        ++nSavedFiles;
-    FinishFileAbort();
-    return result;
+    return SaveStreamedItem(rec, kApfsHashReader, ApfsReader(rec));
 }
 
 uint32_t QSavingFilesThread::HashApfsFile(FoundFileRecord& rec, uint8_t askOnStop)
 {
-    // Nothing is hashed in an archive mode, and nothing without a hash.
-    if (bCreateZip || !pCurrentHash || !gApp.pApfsFileSys || !gApp.pApfsFileSys->KnowsFile(rec.dwOwnId))
+    if (!ApfsHolds(rec))
         return 0;
-    const QString name = SavedRecordName(rec);
-    emit StepPrgValue();
-    AnnounceFile(name);
-    FileHash* hash = pCurrentHash;
-    const NtfsWalkEnd end = WalkApfsFileData(
-        rec, name,
-        [hash](const char* data, size_t len) {
-            hash->AddData(data, len);
-            return true;
-        },
-        askOnStop != 0, false);
-    return end == NtfsWalkEnd::Whole ? 1 : 0;
+    return HashStreamedFile(rec, askOnStop, ApfsReader(rec));
 }

@@ -1,0 +1,174 @@
+// Saving the files of readers that feed a file's bytes in order (ext,
+// Btrfs, APFS): the reader says of each run whether it was read well, and
+// what it cannot read arrives as zeros. The saver tests for a stop before
+// each run, asks about the first damage, and writes to one of the three
+// outputs or into the hash.
+#include "recovery/saving/QSavingFilesThread.h"
+
+#include "recovery/app/FileHash.h"
+#include "recovery/app/GlobalApp.h"
+#include "recovery/saving/SavedFileOutput.h"
+
+#include <algorithm>
+#include <vector>
+
+QSavingFilesThread::NtfsWalkEnd QSavingFilesThread::WalkStreamedFileData(
+    FoundFileRecord& rec, const QString& name, const StreamedReader& read,
+    const std::function<bool(const char*, size_t)>& sink, bool askOnStop, bool askOnReadError)
+{
+    const int64_t size = std::max<int64_t>(rec.nSize, 0);
+    int64_t left = size;
+    bool damaged = false;
+    NtfsWalkEnd end = NtfsWalkEnd::Whole;
+    const bool showProgress = uint64_t(size) > qwLargeFileSize;
+
+    auto goOn = [&]() {
+        if (askOnStop)
+            return ContinueAfterStopTest(name);
+        if (!gApp.bStopSaving)
+            return true;
+        gApp.bSavingRunning = 0;
+        return false;
+    };
+    auto noteDamage = [&]() {
+        if (damaged)
+            return true;
+        damaged = true;
+        if (askOnReadError && !ContinueAfterReadError(name)) {
+            end = NtfsWalkEnd::Refused;
+            return false;
+        }
+        return true;
+    };
+    const StreamedTake take = [&](const char* data, size_t len, bool readWell) {
+        if (!readWell && !noteDamage())
+            return false;
+        const size_t n = size_t(std::min<int64_t>(left, int64_t(len)));
+        if (n && !sink(data, n)) {
+            end = NtfsWalkEnd::SinkFailed;
+            return false;
+        }
+        left -= int64_t(n);
+        if (showProgress)
+            emit StepPrgTempCurrVal(ulong(std::min<int64_t>(100, (size - left) * 100 / size)));
+        if (left <= 0)
+            return true;
+        if (!goOn()) {
+            end = NtfsWalkEnd::Stopped;
+            return false;
+        }
+        return true;
+    };
+
+    emit ShowHideProgressTemp(true);
+    emit SetProgressTemp(100);
+    if (size == 0)
+        return NtfsWalkEnd::Whole;
+    if (!goOn())
+        return NtfsWalkEnd::Stopped;
+    const bool whole = read(take);
+    if (end != NtfsWalkEnd::Whole)
+        return end;
+    if (left > 0) {
+        // The reader gave less than nSize (no readable inode, a map that
+        // ends early, data in a form it cannot read): the rest stays zeros
+        // so the file keeps its length, and it counts as damaged.
+        if (!noteDamage())
+            return end;
+        static const std::vector<char> zeros(64 * 1024, 0);
+        while (left > 0) {
+            const size_t n = size_t(std::min<int64_t>(left, int64_t(zeros.size())));
+            if (!sink(zeros.data(), n))
+                return NtfsWalkEnd::SinkFailed;
+            left -= int64_t(n);
+        }
+    } else if (!whole) {
+        if (!noteDamage())
+            return end;
+    }
+    return damaged ? NtfsWalkEnd::Damaged : NtfsWalkEnd::Whole;
+}
+
+uint8_t QSavingFilesThread::SaveStreamedItem(FoundFileRecord& rec, uint8_t hashReader, const StreamedReader& read)
+{
+    if (HashWhileSaving())
+        ComputeItemHashes(rec, hashReader);
+    if (gApp.bStopSaving)
+        return 0;
+    const QString name = SavedRecordName(rec);
+    emit StepPrgValue();
+    AnnounceFile(name);
+    gApp.bFileExistSkip = 0;
+    const uint64_t size = uint64_t(std::max<int64_t>(rec.nSize, 0));
+
+    SavedFileOutput out(*this);
+    QString dest;
+    QString savedName = name;
+    bool opened;
+    if (bCreateZip && bZipSingleFile) {
+        // The single archive asks nothing: its entry names follow the walk.
+        opened = out.OpenArchiveEntry(name);
+    } else {
+        const uint32_t existed = MakeDestinationName(dest, name, size);
+        if (SkipByExistAnswer(existed)) {
+            FinishFileAbort();
+            return 1;
+        }
+        savedName = dest;
+        opened = bCreateZip ? out.OpenOwnArchive(dest) : out.OpenFile(dest);
+    }
+    if (!opened) {
+        FinishFileAbort();
+        return 0;
+    }
+    const NtfsWalkEnd end = WalkStreamedFileData(
+        rec, name, read, [&out](const char* data, size_t len) { return out.Write(data, len); }, true, true);
+    uint8_t result = 0;
+    switch (end) {
+    case NtfsWalkEnd::Whole:
+    case NtfsWalkEnd::Damaged:
+        out.Close();
+        result = out.Failed() ? 0 : 1;
+        break;
+    case NtfsWalkEnd::Stopped:
+        // "Abort Immediately": the part written so far stays, but the item
+        // is not saved.
+        out.Close();
+        break;
+    case NtfsWalkEnd::Refused:
+        out.Discard();
+        break;
+    case NtfsWalkEnd::SinkFailed:
+        out.Close(); // removes the partial file
+        break;
+    }
+    if (!bCreateZip && (end == NtfsWalkEnd::Whole || end == NtfsWalkEnd::Damaged || end == NtfsWalkEnd::Stopped)
+        && !out.Failed())
+        ApplyFileTimes(rec, dest);
+    if (result) {
+        ++nSavedFiles;
+        if (HasEmbeddedPreviews(rec))
+            SaveEmbeddedPreviews(rec, savedName);
+    }
+    FinishFileAbort();
+    return result;
+}
+
+uint32_t QSavingFilesThread::HashStreamedFile(FoundFileRecord& rec, uint8_t askOnStop, const StreamedReader& read)
+{
+    // Nothing is hashed in an archive mode, and nothing without a hash.
+    if (bCreateZip || !pCurrentHash)
+        return 0;
+    const QString name = SavedRecordName(rec);
+    emit StepPrgValue();
+    AnnounceFile(name);
+    FileHash* hash = pCurrentHash;
+    const NtfsWalkEnd end = WalkStreamedFileData(
+        rec, name, read,
+        [hash](const char* data, size_t len) {
+            hash->AddData(data, len);
+            return true;
+        },
+        askOnStop != 0, false);
+    return end == NtfsWalkEnd::Whole ? 1 : 0;
+}
