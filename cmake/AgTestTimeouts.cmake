@@ -68,6 +68,9 @@ set(AG_TEST_TIMEOUTS
   tst_ext_scan               300  # 17 s under the sanitizers on a busy machine
   fixture_hfs-images         900  # 32 s (one fls/icat run per file of the written volumes)
   fuzz_hfs_volume            300  # 12.8 s
+  # ext deep scan: remains of older volumes and carving
+  fixture_ext-remains        300  # ~3 s idle (mke2fs, mkfs.vfat, mkntfs, debugfs)
+  tst_ext_remains            300  # measured below
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
@@ -69,6 +70,38 @@ private slots:
             QVERIFY2(FileSha(root + path) == gone.value(path), qPrintable(path));
         QVERIFY(r.out.contains("saved "));
         QVERIFY(!r.out.contains("incomplete"));
+    }
+
+    // A deep recover saves what the deep scan found beside the volume's
+    // own files at their places in the tree, byte-exact: the carved photo
+    // below "Raw Data", the file of the older FAT volume below "FAT
+    // Folders".
+    void deepRecoverSavesCarvedAndForeignFiles()
+    {
+        const QString fx = AgTest::FixtureDir() + QStringLiteral("/ext-remains/");
+        QTemporaryDir dest;
+        QVERIFY(dest.isValid());
+        const AgTest::ProcessResult r =
+            AgTest::Run(AgTest::ProbePath(), {"recover", fx + QStringLiteral("remains.img"), dest.path(), "--deep"}, 240000);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QMap<QByteArray, QStringList> bySha;
+        QDirIterator it(dest.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            bySha[FileSha(path)] << path.mid(dest.path().size() + 1);
+        }
+        const struct {
+            const char* source;
+            const char* place;
+        } kSaved[] = {{"photo.jpg", "Raw Data/"}, {"note.txt", "FAT Folders/"}};
+        for (const auto& want : kSaved) {
+            const QStringList at = bySha.value(FileSha(fx + QLatin1String(want.source)));
+            QVERIFY2(!at.isEmpty(), want.source);
+            QVERIFY2(at.first().contains(QLatin1String(want.place)), qPrintable(at.join(QLatin1Char(' '))));
+        }
+        // The volume's own file beside them.
+        QCOMPARE(FileSha(dest.path() + QStringLiteral("/#Root/keep.txt")),
+                 QCryptographicHash::hash("a file the volume keeps\n", QCryptographicHash::Sha256).toHex());
     }
 
     void scanReadsThroughABackupSuperblock()

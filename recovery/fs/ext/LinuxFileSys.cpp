@@ -2,6 +2,7 @@
 
 #include "recovery/app/FileHash.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/fs/shared/FatRemains.h"
 #include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/SafeNames.h"
@@ -74,6 +75,7 @@ void LinuxFileSys::InitMembers()
     m_folderIdOfInode.clear();
     m_nextId = 0;
     m_listed = 0;
+    ClearRemains();
 }
 
 void LinuxFileSys::ClearScanData()
@@ -273,6 +275,12 @@ std::vector<Extent> LinuxFileSys::DataMap(const Inode& inode, bool* damaged)
 bool LinuxFileSys::ReadFileData(const FoundFileRecord& rec, const std::function<bool(const char*, size_t)>& consume,
                                 bool* complete)
 {
+    if (complete)
+        *complete = false;
+    bool handled = false;
+    const bool read = ReadRemainsData(rec, consume, complete, &handled);
+    if (handled)
+        return read;
     return ReadFileData(rec.dwOwnId, rec.nSize, consume, complete);
 }
 
@@ -527,7 +535,10 @@ size_t LinuxFileSys::WithFileFiling(FoundSink& sink, Run run)
     };
     s.hasher = [this](const FoundFileRecord& rec, FileHash& hash) { return HashFoundFile(rec, hash); };
     FoundFileFiling filing(sink, std::move(s));
-    return run();
+    m_filing = &filing;
+    const size_t filed = run();
+    m_filing = nullptr;
+    return filed;
 }
 
 size_t LinuxFileSys::StartQuickScan(FoundSink& sink)
@@ -559,7 +570,13 @@ size_t LinuxFileSys::RunDeepScan(FoundSink& sink)
         emit ResetProgress();
         SearchLostDirectories();
     }
-    return Emit(sink);
+    size_t filed = Emit(sink);
+    // What older file systems left in the unused blocks, then the files
+    // that begin there by their signatures.
+    filed += SearchFatFolders(sink);
+    filed += FileNtfsRemains(sink);
+    CarveUnusedBlocks();
+    return filed + m_remains.carvedFiles;
 }
 
 void LinuxFileSys::SearchLostDirectories()
@@ -597,13 +614,18 @@ void LinuxFileSys::SearchLostDirectories()
             while (runEnd < end && runEnd - b < perChunk && isFree(runEnd))
                 ++runEnd;
             const size_t n = size_t(runEnd - b);
-            ReadVolume(b * bs, chunk.data(), n * bs);
+            const bool chunkRead = ReadVolume(b * bs, chunk.data(), n * bs);
             m_stats.blocksSearched += n;
+            NoteFreeRun(b, runEnd);
             for (size_t i = 0; i < n; ++i) {
                 const uint8_t* p = chunk.data() + i * bs;
                 uint32_t self = 0, parent = 0;
-                if (!LooksLikeDirFirstBlock(p, bs, &self, &parent) || self > m_sb.inodesCount
-                    || parent > m_sb.inodesCount || m_walkedDirs.contains(self))
+                if (!LooksLikeDirFirstBlock(p, bs, &self, &parent)) {
+                    if (chunkRead)
+                        NoteUnusedBlock(b + i, p);
+                    continue;
+                }
+                if (self > m_sb.inodesCount || parent > m_sb.inodesCount || m_walkedDirs.contains(self))
                     continue;
                 // The directory's own inode, when it still maps this block,
                 // gives all its blocks; otherwise this block alone is read.

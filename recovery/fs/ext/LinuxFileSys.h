@@ -20,9 +20,12 @@
 #include <QHash>
 #include <QSet>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class ByteSource;
+class FatRemainsSearch;
+class FoundFileFiling;
 struct FoundFileRecord;
 
 namespace extfs {
@@ -148,4 +151,52 @@ private:
     QHash<uint32_t, uint32_t> m_folderIdOfInode; // directory inode -> own id
     uint32_t m_nextId = 0;
     size_t m_listed = 0;
+
+    // ==== remains of older file systems and carving (deep scan) ====
+public:
+    // What the deep scan found beside the volume's own files: MFT records
+    // of an older NTFS volume and directory clusters of an older FAT volume
+    // in unused blocks, and files carved from unused blocks by signature.
+    struct RemainsStats {
+        uint32_t ntfsRecords = 0;
+        uint32_t fatCandidates = 0;
+        uint32_t carvedFiles = 0;
+        uint32_t carvedIndirectBlocks = 0; // block-map pointer blocks left out of carved files
+    };
+    const RemainsStats& Remains() const { return m_remains; }
+    // The blocks of a file carved at firstBlock that hold its size bytes,
+    // in file order. With extents: one run. On a block-mapped volume
+    // (ext2/3) the way those allocate: twelve data blocks, then, when the
+    // block after them is a plausible indirect block, the blocks it names,
+    // then a double-indirect block after the last of those. *pointerBlocks
+    // counts the indirect blocks met inside the contiguous span.
+    std::vector<extfs::Extent> CarvedRuns(uint64_t firstBlock, uint64_t size, uint32_t* pointerBlocks = nullptr);
+    // Whether a block holds block numbers as an indirect block does: a
+    // nonzero first value, values up to the first 0 inside the volume, and
+    // only zeros after it.
+    bool IsBlockPointerBlock(uint64_t block);
+
+private:
+    void ClearRemains();
+    // Deep scan, one unused block that is no directory: its sectors are
+    // offered to the NTFS record and FAT directory searches.
+    void NoteUnusedBlock(uint64_t block, const uint8_t* data);
+    void NoteFreeRun(uint64_t first, uint64_t end);
+    size_t SearchFatFolders(FoundSink& sink);
+    size_t FileNtfsRemains(FoundSink& sink);
+    void CarveUnusedBlocks();
+    // Reads a carved file or a file of foreign remains; false when rec is
+    // none of those (*handled false) or nothing could be read.
+    bool ReadRemainsData(const FoundFileRecord& rec, const std::function<bool(const char*, size_t)>& consume,
+                         bool* complete, bool* handled);
+    bool ReadByteRun(uint64_t offset, uint64_t length, const std::function<bool(const char*, size_t)>& consume,
+                     bool* whole);
+
+    RemainsStats m_remains;
+    std::unique_ptr<FatRemainsSearch> m_fatRemains;
+    std::vector<uint64_t> m_ntfsRecordOffsets;        // volume-relative bytes
+    uint32_t m_ntfsClusterBytes = 0;
+    std::vector<std::pair<uint64_t, uint64_t>> m_freeRuns; // [first, end) blocks searched as unused
+    FoundFileFiling* m_filing = nullptr;              // set while a scan files into the found list
+    // ==== end of remains and carving ====
 };
