@@ -70,6 +70,7 @@ set(AG_TEST_TIMEOUTS
   fuzz_hfs_volume            300  # 12.8 s
   # ext deep scan: remains of older volumes and carving
   fixture_ext-remains        300  # ~3 s idle (mke2fs, mkfs.vfat, mkntfs, debugfs)
+  fixture_ext-fuse           300  # ~8 s idle (two fuse2fs mounts per image, fls, icat)
   tst_ext_remains            300  # measured below
 )
 

@@ -211,6 +211,82 @@ private slots:
         QCOMPARE(uint64_t(runs[0].count) + runs[1].count, (size + 1023) / 1024);
     }
 
+    // Images written and deleted through fuse2fs, which frees a deleted
+    // file's blocks and empties its map as the kernel does: the quick scan
+    // lists every entry fls shows, live and deleted, the live files with
+    // the sums icat gives; the deleted photo, whose data survive in freed
+    // blocks, comes back byte-exact from the deep scan's carving.
+    void fuseDeletedImages_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::newRow("ext4, 4 KiB blocks") << "fuse-ext4";
+        QTest::newRow("ext3, 1 KiB blocks, block maps") << "fuse-ext3";
+    }
+    void fuseDeletedImages()
+    {
+        QFETCH(QString, image);
+        const QString dir = AgTest::FixtureDir() + QStringLiteral("/ext-fuse/");
+        QFile unavailable(dir + QStringLiteral("UNAVAILABLE"));
+        if (unavailable.open(QIODevice::ReadOnly))
+            QSKIP(unavailable.readAll().trimmed().constData());
+        QString why;
+        std::unique_ptr<ByteSource> src = OpenFileByteSource(dir + image + QStringLiteral(".img"), &why);
+        QVERIFY2(src, qPrintable(why));
+        // fls: path -> deleted mark; sums of the live files.
+        QMap<QString, bool> fls;
+        QFile f(dir + image + QStringLiteral(".fls"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const int tab = line.indexOf(QLatin1Char('\t'));
+            if (tab > 0 && !line.mid(tab + 1).startsWith(QLatin1String("$OrphanFiles")))
+                fls.insert(line.mid(tab + 1), line.left(tab).contains(QLatin1Char('*')));
+        }
+        QVERIFY(fls.size() >= 9);
+        QMap<QString, QByteArray> sums;
+        QFile sf(dir + image + QStringLiteral(".sums"));
+        QVERIFY(sf.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : sf.readAll().split('\n'))
+            if (line.indexOf("  ") > 0)
+                sums.insert(QString::fromUtf8(line.mid(line.indexOf("  ") + 2)), line.left(line.indexOf("  ")));
+        QCOMPARE(sums.size(), 3);
+
+        LinuxFileSys quick;
+        FoundCollector found;
+        QVERIFY(quick.InitScanSource(src.get(), 0, 0));
+        QVERIFY(quick.StartQuickScan(found) > 0);
+        QMap<QString, const FoundEntry*> ours;
+        for (const FoundEntry& e : found.Entries())
+            ours.insert(found.PathOf(e), &e);
+        for (auto it = fls.cbegin(); it != fls.cend(); ++it) {
+            const FoundEntry* e = ours.value(it.key());
+            QVERIFY2(e, qPrintable(it.key()));
+            QCOMPARE(e->IsDeleted(), it.value());
+        }
+        for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
+            const FoundEntry* e = ours.value(it.key());
+            QVERIFY2(e && !e->IsDeleted(), qPrintable(it.key()));
+            QCryptographicHash h(QCryptographicHash::Sha256);
+            bool complete = false;
+            QVERIFY(quick.ReadFileData(e->ownId, e->size, [&](const char* p, size_t n) {
+                h.addData(p, int(n));
+                return true;
+            }, &complete));
+            QVERIFY(complete);
+            QCOMPARE(h.result().toHex(), it.value());
+        }
+
+        LinuxFileSys deep;
+        QVERIFY(Scan(deep, *src, true) > 0);
+        const QByteArray photo = FileSha(dir + QStringLiteral("photo.jpg"));
+        bool carved = false;
+        for (const Listed& l : Files()) {
+            bool complete = false;
+            if (l.path.startsWith(QLatin1String("Raw Data/")) && ReadSha(deep, *l.rec, &complete) == photo)
+                carved = complete;
+        }
+        QVERIFY(carved);
+    }
+
     // A quick scan lists the volume's own files only; a deep scan stopped
     // before it starts carves and rebuilds nothing.
     void noRemainsWithoutADeepScanToTheEnd_data()

@@ -173,13 +173,17 @@ std::vector<Extent> LinuxFileSys::CarvedRuns(uint64_t firstBlock, uint64_t size,
     if (!m_superOk || firstBlock >= m_sb.blocksCount || size == 0)
         return runs;
     const uint32_t bs = m_sb.blockSize;
+    const uint64_t total = m_sb.blocksCount;
     const uint64_t need = (size + bs - 1) / bs;
     uint64_t have = 0;
+    // Appends up to count blocks from physical, inside the volume.
     auto add = [&](uint64_t physical, uint64_t count) {
-        count = std::min<uint64_t>(count, need - have);
+        if (physical >= total)
+            return;
+        count = std::min<uint64_t>({count, need - have, total - physical});
         if (count == 0)
             return;
-        if (!runs.empty() && !runs.back().unwritten && runs.back().physical + runs.back().count == physical
+        if (!runs.empty() && runs.back().physical + runs.back().count == physical
             && runs.back().count + count <= UINT32_MAX) {
             runs.back().count += uint32_t(count);
         } else {
@@ -191,53 +195,80 @@ std::vector<Extent> LinuxFileSys::CarvedRuns(uint64_t firstBlock, uint64_t size,
         }
         have += count;
     };
-    const bool blockMapped = !(m_sb.featureIncompat & kIncompatExtents); // ext2/3 allocation
-    if (!blockMapped || need <= kDirectBlocks) {
-        add(firstBlock, std::min<uint64_t>(need, m_sb.blocksCount - firstBlock));
-        return runs;
-    }
-    add(firstBlock, std::min<uint64_t>(kDirectBlocks, m_sb.blocksCount - firstBlock));
-    // The indirect block right after the twelfth data block, then the
-    // double-indirect block right after the last block the first names.
-    std::vector<uint8_t> ind(bs), leaf(bs);
-    uint64_t next = firstBlock + kDirectBlocks;
-    bool whole = have == kDirectBlocks;
-    if (whole && IsBlockPointerBlock(next) && ReadBlock(next, ind.data())) {
+    auto skipPointer = [&](uint64_t& pos) {
         if (pointerBlocks)
             ++*pointerBlocks;
-        uint64_t last = next;
+        ++pos;
+    };
+    std::vector<uint8_t> buf(bs);
+    auto isZeroBlock = [&](uint64_t b) {
+        return ReadBlock(b, buf.data()) && std::all_of(buf.begin(), buf.end(), [](uint8_t v) { return v == 0; });
+    };
+    // Follows the data blocks an indirect block names; false at a 0 entry.
+    auto follow = [&](uint64_t block, uint64_t* last) {
+        if (!ReadBlock(block, buf.data()))
+            return false;
+        const std::vector<uint8_t> ind = buf;
         for (uint32_t i = 0; i < bs / 4 && have < need; ++i) {
             const uint32_t v = Le32(ind.data() + 4 * i);
-            if (v == 0) {
-                whole = false;
-                break;
-            }
+            if (v == 0 || v >= total)
+                return false;
             add(v, 1);
-            last = v;
+            *last = v;
         }
-        next = last + 1;
-        if (whole && have < need && IsBlockPointerBlock(next) && ReadBlock(next, ind.data())) {
-            if (pointerBlocks)
-                ++*pointerBlocks;
-            for (uint32_t i = 0; i < bs / 4 && have < need; ++i) {
-                const uint32_t v = Le32(ind.data() + 4 * i);
-                if (v == 0 || !IsBlockPointerBlock(v) || !ReadBlock(v, leaf.data()))
-                    break;
-                if (pointerBlocks)
-                    ++*pointerBlocks;
-                for (uint32_t j = 0; j < bs / 4 && have < need; ++j) {
-                    const uint32_t d = Le32(leaf.data() + 4 * j);
-                    if (d == 0)
-                        break;
-                    add(d, 1);
-                }
-            }
-        }
+        return true;
+    };
+
+    const bool blockMapped = !(m_sb.featureIncompat & kIncompatExtents); // ext2/3 allocation
+    add(firstBlock, blockMapped ? kDirectBlocks : need);
+    if (have >= need || !blockMapped || have < kDirectBlocks)
+        return runs;
+    // ext2/3 lay a file out as twelve data blocks, the indirect block, the
+    // blocks it names, then the double-indirect block followed by one
+    // indirect block before each group of the blocks it names. A deleted
+    // file's pointer blocks are kept (their entries name its blocks) or
+    // zeroed (kernel-like deletes); any other block there means the file
+    // is not laid out so, and the rest is taken as it lies.
+    const uint32_t perBlock = bs / 4;
+    uint64_t pos = firstBlock + kDirectBlocks;
+    if (IsBlockPointerBlock(pos)) {
+        uint64_t last = pos;
+        skipPointer(pos);
+        if (!follow(pos - 1, &last) || have >= need)
+            return runs;
+        pos = last + 1;
+    } else if (isZeroBlock(pos)) {
+        skipPointer(pos);
+        const uint64_t take = std::min<uint64_t>(perBlock, need - have);
+        add(pos, take);
+        pos += take;
+        if (have >= need)
+            return runs;
+    } else {
+        add(pos, need - have);
         return runs;
     }
-    // No indirect block where ext2/3 would put it: the file is taken as it
-    // lies.
-    add(next, std::min<uint64_t>(need - have, m_sb.blocksCount - std::min<uint64_t>(next, m_sb.blocksCount)));
+    // The double-indirect block, then its indirect blocks.
+    if (IsBlockPointerBlock(pos) || isZeroBlock(pos)) {
+        skipPointer(pos);
+        for (uint32_t leaf = 0; leaf < perBlock && have < need && pos < total; ++leaf) {
+            if (IsBlockPointerBlock(pos)) {
+                uint64_t last = pos;
+                skipPointer(pos);
+                if (!follow(pos - 1, &last))
+                    return runs;
+                pos = last + 1;
+                continue;
+            }
+            if (!isZeroBlock(pos))
+                break;
+            skipPointer(pos);
+            const uint64_t take = std::min<uint64_t>(perBlock, need - have);
+            add(pos, take);
+            pos += take;
+        }
+    }
+    add(pos, need - have);
     return runs;
 }
 
