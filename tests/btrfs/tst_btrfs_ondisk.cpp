@@ -83,6 +83,8 @@ private slots:
     void hostileVolumes_data();
     void hostileVolumes();
     void deepScanFindsOlderLeaves();
+    void subvolumesListedBySelection_data();
+    void subvolumesListedBySelection();
 };
 
 void TestBtrfsOnDisk::superblockChecks_data()
@@ -485,6 +487,77 @@ void TestBtrfsOnDisk::deepScanFindsOlderLeaves()
             QCOMPARE(QByteArray(reinterpret_cast<const char*>(g.data.data()), int(g.data.size())), QByteArray("removed!"));
         }
     }
+}
+
+// A volume with the top subvolume and a second one (a snapshot): the top's
+// tree names the second through a directory entry to its root item. The
+// drive list's root address chooses the tree listed; the top's entry for
+// the second subvolume is counted and not walked; a root address that no
+// root item names lists nothing in its place from another tree and goes
+// deep, taking only the leaves of the tree its node names.
+void TestBtrfsOnDisk::subvolumesListedBySelection_data()
+{
+    QTest::addColumn<int>("select"); // 0 top, 1 the snapshot, 2 the snapshot with its root item gone
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("absent");
+    QTest::addColumn<bool>("deep");
+    QTest::newRow("top subvolume") << 0 << "top.txt" << "snap.txt" << false;
+    QTest::newRow("snapshot by its root address") << 1 << "snap.txt" << "top.txt" << false;
+    QTest::newRow("snapshot whose root item is gone") << 2 << "snap.txt" << "top.txt" << true;
+}
+
+void TestBtrfsOnDisk::subvolumesListedBySelection()
+{
+    QFETCH(int, select);
+    QFETCH(QString, listed);
+    QFETCH(QString, absent);
+    QFETCH(bool, deep);
+    const uint64_t subLeaf = kChunkStart + 3 * kNodeSize;
+    const QByteArray topText("data of the top subvolume\n"), snapText("data of the snapshot\n");
+    auto inlineFile = [](std::vector<Item>& items, const char* name, const QByteArray& text) {
+        items.push_back({256, 96, 2, DirEntryData(257, 1, name)});
+        items.push_back({257, 1, 0, InodeData(uint64_t(text.size()), 0100644)});
+        items.push_back({257, 108, 0, InlineExtent(std::vector<uint8_t>(text.begin(), text.end()), uint64_t(text.size()), 0)});
+    };
+    std::vector<Item> top{{256, 1, 0, InodeData(0, 040755)}};
+    // The top directory's entry for the second subvolume: its location is
+    // the subvolume's root item.
+    std::vector<uint8_t> toSub = DirEntryData(256, 2, "snapshot");
+    PutKey(toSub.data(), 256, 132, UINT64_MAX);
+    top.push_back({256, 96, 3, toSub});
+    inlineFile(top, "top.txt", topText);
+    std::vector<Item> sub{{256, 1, 0, InodeData(0, 040755)}};
+    inlineFile(sub, "snap.txt", snapText);
+
+    std::vector<uint8_t> v = Volume(top);
+    std::vector<uint8_t> rootTop(239, 0), rootSub(239, 0);
+    Put64(rootTop.data() + 168, 256);
+    Put64(rootTop.data() + 176, kFsTreeLeaf);
+    Put64(rootSub.data() + 168, 256);
+    Put64(rootSub.data() + 176, subLeaf);
+    std::vector<Item> roots{{5, 132, 0, rootTop}};
+    if (select != 2)
+        roots.push_back({256, 132, 0, rootSub});
+    PutData(v, kRootTreeLeaf, Leaf(kRootTreeLeaf, 1, roots));
+    PutData(v, subLeaf, Leaf(subLeaf, 256, sub));
+    MemoryByteSource source(std::move(v));
+    BTRFS fs;
+    QVERIFY(fs.InitScanSource(&source, 0, 0, select == 0 ? 0 : subLeaf));
+    FoundCollector found;
+    QVERIFY(fs.StartQuickScan(found) > 0);
+    QCOMPARE(fs.DeepScanRan(), deep);
+    QCOMPARE(fs.ListedTree(), uint64_t(select == 0 ? 5 : 256));
+    QVERIFY(!ByName(found, absent));
+    const FoundEntry* e = ByName(found, listed);
+    QVERIFY(e);
+    const Collected c = ReadAll(fs, e->ownId);
+    QVERIFY(c.ok && c.complete);
+    const QByteArray& text = listed == QLatin1String("top.txt") ? topText : snapText;
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(c.data.data()), int(c.data.size())), text);
+    QCOMPARE(fs.Stats().subvolumeEntries, select == 0 ? 1u : 0u);
+    QCOMPARE(fs.Stats().subvolumeRootsMissing, select == 2 ? 1u : 0u);
+    // The folder entry of the second subvolume is never a folder of the top.
+    QVERIFY(!ByName(found, QStringLiteral("snapshot")));
 }
 
 QTEST_GUILESS_MAIN(TestBtrfsOnDisk)

@@ -286,6 +286,17 @@ bool BTRFS::FindTreeRoot()
         }
         m_stats.itemsSkipped += bad;
     });
+    if (!chosen && m_subvolumeRoot) {
+        // The subvolume asked for has no root item (any more): another
+        // subvolume's files are not shown for it. The node at its root
+        // address names its tree, whose leaves the deep scan then takes.
+        std::vector<uint8_t> node;
+        NodeHeader h;
+        if (ReadNode(m_subvolumeRoot, &node, &h) && IsSubvolumeTree(h.owner))
+            m_treeId = h.owner;
+        ++m_stats.subvolumeRootsMissing;
+        return false;
+    }
     if (!chosen) {
         m_treeRoot = topRoot;
         m_rootDir = topDir;

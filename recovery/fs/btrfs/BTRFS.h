@@ -45,6 +45,7 @@ struct BtrfsScanStats {
     uint32_t freeRanges = 0;         // deep scan: unused ranges from the free-space tree
     uint32_t carvedFiles = 0;        // deep scan: files found by signature in unused ranges
     uint32_t sizesClamped = 0;       // inode sizes above the volume, cut to their extents
+    uint32_t subvolumeRootsMissing = 0; // the subvolume asked for has no root item
 };
 
 // Own ids of the files the deep scan carves (and of their "Raw Data"

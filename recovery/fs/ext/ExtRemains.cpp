@@ -183,17 +183,22 @@ std::vector<Extent> LinuxFileSys::CarvedRuns(uint64_t firstBlock, uint64_t size,
         count = std::min<uint64_t>({count, need - have, total - physical});
         if (count == 0)
             return;
-        if (!runs.empty() && runs.back().physical + runs.back().count == physical
-            && runs.back().count + count <= UINT32_MAX) {
-            runs.back().count += uint32_t(count);
-        } else {
+        while (count > 0) {
+            if (!runs.empty() && runs.back().physical + runs.back().count == physical
+                && runs.back().count + count <= UINT32_MAX) {
+                runs.back().count += uint32_t(count);
+                have += count;
+                return;
+            }
             Extent e;
             e.logical = have;
             e.physical = physical;
-            e.count = uint32_t(count);
+            e.count = uint32_t(std::min<uint64_t>(count, UINT32_MAX));
             runs.push_back(e);
+            have += e.count;
+            physical += e.count;
+            count -= e.count;
         }
-        have += count;
     };
     auto skipPointer = [&](uint64_t& pos) {
         if (pointerBlocks)
