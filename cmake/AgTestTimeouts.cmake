@@ -71,7 +71,7 @@ set(AG_TEST_TIMEOUTS
   # ext deep scan: remains of older volumes and carving
   fixture_ext-remains        300  # ~3 s idle (mke2fs, mkfs.vfat, mkntfs, debugfs)
   fixture_ext-fuse           300  # ~8 s idle (two fuse2fs mounts per image, fls, icat)
-  tst_ext_remains            300  # measured below
+  tst_ext_remains            300  # ~3 s under the sanitizers (three deep scans of small images)
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

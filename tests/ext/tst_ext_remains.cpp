@@ -12,6 +12,7 @@
 #include "recovery/fs/ntfs/NtfsRegistration.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/FoundListIntake.h"
+#include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/FoundListDump.h"
 #include "recovery/scan/ResultSink.h"
@@ -160,7 +161,7 @@ private slots:
     // The MFT record of a file of the NTFS volume the ext volume was made
     // over is listed below "NTFS Folders" with its size; the records left
     // do not tell the old cluster size, so its data are not read (no made-
-    // up bytes).
+    // up bytes); the NTFS reader is asked at the record's place.
     void ntfsRemainsListedAndNotGuessed()
     {
         QString why;
@@ -182,6 +183,24 @@ private slots:
         bool complete = true;
         QVERIFY(ReadSha(fs, *hit->rec, &complete).isEmpty());
         QVERIFY(!complete);
+        // The NTFS reader is asked for the record where it lies on the
+        // volume (MFT cluster 20 of 4 KiB) and what it gives is passed on.
+        static uint64_t askedAt = 0;
+        const PfnReadNtfsRemainsFile old = NtfsRemainsReader();
+        SetNtfsRemainsReader([](const NtfsRemainsContext& c, uint64_t recordOffset, uint32_t, const NtfsRemainsConsumer& consume) {
+            askedAt = recordOffset;
+            return c.volumeBytes == 32u << 20 && consume("hello", 5);
+        });
+        QByteArray read;
+        const bool ok = fs.ReadFileData(*hit->rec, [&](const char* p, size_t n) {
+            read.append(p, int(n));
+            return true;
+        }, &complete);
+        SetNtfsRemainsReader(old);
+        QVERIFY(ok);
+        QCOMPARE(read, QByteArray("hello"));
+        QVERIFY(!complete); // less than the record's size
+        QCOMPARE(askedAt, uint64_t(20 * 4096));
     }
 
     // On ext2 the photo's span holds its indirect block (where mke2fs put
