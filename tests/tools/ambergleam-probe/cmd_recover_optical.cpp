@@ -1,0 +1,2 @@
+// placeholder until the optical saver lands
+#include "tests/tools/ambergleam-probe/ProbeOptical.h"
