@@ -68,6 +68,9 @@ set(AG_TEST_TIMEOUTS
   tst_ext_scan               300  # 17 s under the sanitizers on a busy machine
   fixture_hfs-images         900  # 32 s (one fls/icat run per file of the written volumes)
   fuzz_hfs_volume            300  # 12.8 s
+  # ==== optical discs ====
+  fixture_optical-images     600  # 24 s (one isoinfo run per file of each listing)
+  fuzz_iso_volume            300
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

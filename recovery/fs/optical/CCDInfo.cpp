@@ -5,7 +5,11 @@
 #include <QDir>
 #include <cstring>
 
+using namespace optical;
+
 namespace optical {
+
+} // namespace optical
 
 CCDInfo::CCDInfo() = default;
 CCDInfo::~CCDInfo() = default;
@@ -49,6 +53,8 @@ OpticalDriveRecord* CCDInfo::AddMedium(DiscMedium& medium, const QString& source
     return m_drives.back().get();
 }
 
+namespace optical {
+
 uint8_t SectorModeOf(DiscMedium& medium, uint32_t lba)
 {
     if (medium.Family() != 1)
@@ -87,6 +93,8 @@ bool DetectHfsInSession(const uint8_t* b, DiscSessionRecord* session)
     }
     return false;
 }
+
+} // namespace optical
 
 bool CCDInfo::ReadVolumeDescriptor(DiscMedium& medium, OpticalDriveRecord* rec, DiscSessionRecord* s, uint32_t sector)
 {
@@ -283,5 +291,3 @@ void CCDInfo::ReadMediumLayout(DiscMedium& medium, OpticalDriveRecord* rec)
     }
     rec->sessionCount = uint8_t(rec->sessions.size());
 }
-
-} // namespace optical

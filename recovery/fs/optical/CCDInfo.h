@@ -74,6 +74,15 @@ struct OpticalDriveRecord {
     std::vector<DiscSessionRecord> sessions;
 };
 
+// The sector mode of a data sector: raw sector byte 15 and the Form 2 bit.
+uint8_t SectorModeOf(DiscMedium& medium, uint32_t lba);
+// Whether the first 1536 bytes of a session announce HFS (an Apple partition
+// map naming Apple_HFS, or an HFS or HFS+ header at byte 1024). Fills the
+// partition fields and the label.
+bool DetectHfsInSession(const uint8_t* b, DiscSessionRecord* session);
+
+} // namespace optical
+
 class CCDInfo : public QObject {
     Q_OBJECT
 public:
@@ -84,27 +93,18 @@ public:
     void EnumerateOpticalDrives();
     // Adds a drive record for medium (a drive or an image stand-in) and
     // reads its layout. Returns the record.
-    OpticalDriveRecord* AddMedium(DiscMedium& medium, const QString& sourcePath);
+    optical::OpticalDriveRecord* AddMedium(optical::DiscMedium& medium, const QString& sourcePath);
     // Fills rec from the medium: sessions, tracks, file systems.
-    void ReadMediumLayout(DiscMedium& medium, OpticalDriveRecord* rec);
+    void ReadMediumLayout(optical::DiscMedium& medium, optical::OpticalDriveRecord* rec);
 
-    const std::vector<std::unique_ptr<OpticalDriveRecord>>& Drives() const { return m_drives; }
-    OpticalDriveRecord* ChosenDrive() const { return m_chosen; }
-    void ChooseDrive(OpticalDriveRecord* rec) { m_chosen = rec; }
+    const std::vector<std::unique_ptr<optical::OpticalDriveRecord>>& Drives() const { return m_drives; }
+    optical::OpticalDriveRecord* ChosenDrive() const { return m_chosen; }
+    void ChooseDrive(optical::OpticalDriveRecord* rec) { m_chosen = rec; }
 
 private:
     // Reads one sector of a session and records what it announces.
-    bool ReadVolumeDescriptor(DiscMedium& medium, OpticalDriveRecord* rec, DiscSessionRecord* session, uint32_t sector);
-    std::vector<std::unique_ptr<OpticalDriveRecord>> m_drives;
-    OpticalDriveRecord* m_chosen = nullptr;
+    bool ReadVolumeDescriptor(optical::DiscMedium& medium, optical::OpticalDriveRecord* rec, optical::DiscSessionRecord* session, uint32_t sector);
+    std::vector<std::unique_ptr<optical::OpticalDriveRecord>> m_drives;
+    optical::OpticalDriveRecord* m_chosen = nullptr;
     uint8_t m_driveCounter = 0;
 };
-
-// The sector mode of a data sector: raw sector byte 15 and the Form 2 bit.
-uint8_t SectorModeOf(DiscMedium& medium, uint32_t lba);
-// Whether the first 1536 bytes of a session announce HFS (an Apple partition
-// map naming Apple_HFS, or an HFS or HFS+ header at byte 1024). Fills the
-// partition fields and the label.
-bool DetectHfsInSession(const uint8_t* b, DiscSessionRecord* session);
-
-} // namespace optical

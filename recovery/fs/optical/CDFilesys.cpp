@@ -114,6 +114,10 @@ void MakeWavHeader(uint8_t* h, uint32_t rate, uint16_t bits, uint16_t channels, 
     put32(h + 40, dataSize);
 }
 
+} // namespace optical
+
+using namespace optical;
+
 // ---- scanner ----
 
 CDFilesys::CDFilesys(CCDInfo* info, DiscMedium* medium, OpticalTreeBuilder* builder, QObject* parent)
@@ -997,5 +1001,3 @@ bool CDFilesys::ReadFileData(const FoundFileRecord& rec, const std::function<boo
         *complete = whole;
     return true;
 }
-
-} // namespace optical

@@ -77,11 +77,13 @@ struct OpticalScanStats {
     uint64_t rawSectorsRead = 0;      // pairs of sectors of the raw pass, times 2
 };
 
+} // namespace optical
+
 class CDFilesys : public QObject {
     Q_OBJECT
 public:
     // info's chosen drive is the medium's record; nothing is owned.
-    CDFilesys(CCDInfo* info, DiscMedium* medium, OpticalTreeBuilder* builder, QObject* parent = nullptr);
+    CDFilesys(CCDInfo* info, optical::DiscMedium* medium, optical::OpticalTreeBuilder* builder, QObject* parent = nullptr);
     ~CDFilesys() override;
 
     // The scan of a data or mixed medium.
@@ -106,7 +108,7 @@ public:
     // read or consume refused.
     bool ReadFileData(const FoundFileRecord& rec, const std::function<bool(const char*, size_t)>& consume, bool* complete);
 
-    const OpticalScanStats& Stats() const { return m_stats; }
+    const optical::OpticalScanStats& Stats() const { return m_stats; }
     uint32_t NextEntryId() const { return m_nextEntryId; }
 
 signals:
@@ -119,12 +121,12 @@ signals:
 
 private:
     struct Volume {
-        VolumeSummary summary;
-        std::vector<PathTableRecord> pathTable;
+        optical::VolumeSummary summary;
+        std::vector<optical::PathTableRecord> pathTable;
     };
     bool Stopped() const;
-    void ScanIsoVolumes(DiscSessionRecord& s);
-    void ScanHfsVolume(DiscSessionRecord& s);
+    void ScanIsoVolumes(optical::DiscSessionRecord& s);
+    void ScanHfsVolume(optical::DiscSessionRecord& s);
     uint32_t AddVolumeItem(const QString& label, uint8_t kind, uint32_t location);
     void AddEntry(FoundFileRecord& rec, const QString& name);
     void ReadPathTableAndRoot(Volume& v, bool rockRidge);
@@ -136,15 +138,15 @@ private:
     bool ReadUserSectors(uint32_t lba, uint32_t count, std::vector<uint8_t>* out);
     int SearchRootAndPathTables(uint8_t charSet);
     bool SearchLostDirectories(uint8_t charSet);
-    void AddTrackFile(const DiscTrackEntry& t, unsigned number, uint8_t attribute);
+    void AddTrackFile(const optical::DiscTrackEntry& t, unsigned number, uint8_t attribute);
 
     CCDInfo* m_info;
-    DiscMedium* m_medium;
-    OpticalTreeBuilder* m_builder;
-    OpticalDriveRecord* m_drive = nullptr;
-    DiscSessionRecord* m_session = nullptr;  // the session being scanned (a copy)
+    optical::DiscMedium* m_medium;
+    optical::OpticalTreeBuilder* m_builder;
+    optical::OpticalDriveRecord* m_drive = nullptr;
+    optical::DiscSessionRecord* m_session = nullptr;  // the session being scanned (a copy)
     Volume m_iso, m_joliet;
-    BootSummary m_boot;
+    optical::BootSummary m_boot;
     std::set<uint32_t> m_visitedSectors;   // directory sectors read
     std::set<uint32_t> m_walkedDirs;       // directory extents of the current volume
     bool m_advanceModeDone = false;
@@ -154,7 +156,5 @@ private:
     uint32_t m_volumeId = 0;   // own id of the current volume item
     uint32_t m_sessionId = 0;  // own id of the current session item
     uint8_t m_volumeKind = 0;
-    OpticalScanStats m_stats;
+    optical::OpticalScanStats m_stats;
 };
-
-} // namespace optical

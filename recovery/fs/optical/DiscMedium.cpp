@@ -324,6 +324,52 @@ bool ImageDisc::ReadUser(uint32_t lba, uint32_t count, uint8_t* out)
     return true;
 }
 
+// ---- in memory ----
+
+bool MemoryDisc::ReadToc(std::vector<TocTrack>* tracks, uint32_t* leadOut)
+{
+    if (SectorCount() == 0)
+        return false;
+    TocTrack t;
+    t.number = 1;
+    t.length = uint32_t(std::min<uint64_t>(SectorCount(), 0xFFFFFFFFu));
+    tracks->assign(1, t);
+    *leadOut = t.length;
+    return true;
+}
+
+bool MemoryDisc::ReadRaw(uint32_t lba, uint32_t count, uint8_t* out)
+{
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint64_t s = uint64_t(lba) + i;
+        if (s >= SectorCount() || unreadable.count(uint32_t(s)))
+            return false;
+        if (m_raw)
+            memcpy(out + size_t(i) * kRawSector, m_bytes.data() + s * kRawSector, kRawSector);
+        else
+            MakeRawMode1(uint32_t(s), m_bytes.data() + s * 2048, out + size_t(i) * kRawSector);
+    }
+    return true;
+}
+
+bool MemoryDisc::ReadUser(uint32_t lba, uint32_t count, uint8_t* out)
+{
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint64_t s = uint64_t(lba) + i;
+        if (s >= SectorCount() || unreadable.count(uint32_t(s)))
+            return false;
+        if (!m_raw) {
+            memcpy(out + size_t(i) * 2048, m_bytes.data() + s * 2048, 2048);
+            continue;
+        }
+        const uint8_t* raw = m_bytes.data() + s * kRawSector;
+        if (raw[15] == 2 && (raw[18] & 0x20))
+            return false;
+        memcpy(out + size_t(i) * 2048, raw + (raw[15] == 2 ? 24 : 16), 2048);
+    }
+    return true;
+}
+
 // ---- a drive through SG_IO ----
 namespace {
 

@@ -108,6 +108,25 @@ private:
     std::set<uint32_t> m_bad;
 };
 
+// A medium in memory: one data track of 2048-byte sectors, or (raw) of
+// 2352-byte raw sectors as they would come from READ CD. For tests and
+// fuzzing; failing sectors can be named.
+class MemoryDisc final : public DiscMedium {
+public:
+    MemoryDisc(std::vector<uint8_t> bytes, bool raw = false) : m_bytes(std::move(bytes)), m_raw(raw) {}
+    uint8_t Family() const override { return 1; }
+    uint64_t SectorCount() const override { return m_bytes.size() / (m_raw ? kRawSector : 2048); }
+    bool ReadToc(std::vector<TocTrack>* tracks, uint32_t* leadOut) override;
+    bool ReadRaw(uint32_t lba, uint32_t count, uint8_t* out) override;
+    bool ReadUser(uint32_t lba, uint32_t count, uint8_t* out) override;
+    QString Name() const override { return QStringLiteral("memory"); }
+    std::set<uint32_t> unreadable;
+
+private:
+    std::vector<uint8_t> m_bytes;
+    bool m_raw;
+};
+
 // A drive node (/dev/sr0): SG_IO, read-only. Null with an error when the
 // node cannot be opened.
 std::unique_ptr<DiscMedium> OpenOpticalDrive(const QString& node, QString* error);

@@ -35,12 +35,12 @@ int ProbeScanOptical(const QString& path, bool deep)
         ProbeErr(QStringLiteral("scan: cannot open %1: %2").arg(path, error));
         return 1;
     }
-    optical::CCDInfo info;
+    CCDInfo info;
     optical::OpticalDriveRecord* rec = info.AddMedium(*medium, path);
     info.ChooseDrive(rec);
     FreeFoundList();
     optical::FoundListOpticalBuilder builder(QStringLiteral("Disc"));
-    optical::CDFilesys scanner(&info, medium.get(), &builder);
+    CDFilesys scanner(&info, medium.get(), &builder);
     if (rec->noReadableMedium)
         scanner.StartRawScan();
     else if (rec->discContent == 1)
