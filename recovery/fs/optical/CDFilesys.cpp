@@ -4,6 +4,7 @@
 #include "recovery/scan/OpticalRecords.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <algorithm>
 #include <cstring>
 
@@ -28,12 +29,19 @@ FoundFileRecord BlankRecord()
     return r;
 }
 
+// Discs keep one time, in the modification slot, as decimal numbers of
+// local time: the date DDMMYYYY in the low word, the time HHMMSS in the
+// high one.
 void SetTimes(FoundFileRecord& r, uint64_t ft)
 {
-    r.dwModifiedLow = uint32_t(ft);
-    r.dwModifiedHigh = uint32_t(ft >> 32);
-    r.dwCreatedLow = r.dwModifiedLow;
-    r.dwCreatedHigh = r.dwModifiedHigh;
+    if (ft == 0)
+        return;
+    const qint64 secs = qint64(ft / 10000000ULL) - 11644473600LL;
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toLocalTime();
+    const QDate d = local.date();
+    const QTime t = local.time();
+    r.dwModifiedLow = uint32_t(d.day()) * 1000000u + uint32_t(d.month()) * 10000u + uint32_t(d.year());
+    r.dwModifiedHigh = uint32_t(t.hour()) * 10000u + uint32_t(t.minute()) * 100u + uint32_t(t.second());
 }
 
 } // namespace
