@@ -183,6 +183,41 @@ private slots:
         QCOMPARE(s.fs->Stats().unreadableSectors, 0u);
     }
 
+    // The DFTT ISO 9660 images: the files of every hierarchy are listed,
+    // and a file's extent is taken from its little-endian half.
+    void dftt_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("two hierarchies") << "dftt/iso-dirtree1.iso" << QStringList({"FILE1.TXT", "File1.txt", "File2.txt"});
+        QTest::newRow("three hierarchies") << "dftt/iso-dirtree2.iso" << QStringList({"FILE1.TXT", "File1.txt", "File2.txt"});
+        QTest::newRow("endian") << "dftt/iso-endian.iso" << QStringList({"FILE1.TXT", "File1.txt"});
+    }
+    void dftt()
+    {
+        QFETCH(QString, image);
+        QFETCH(QStringList, files);
+        if (!QFile::exists(Img(image)))
+            QSKIP("the DFTT ISO 9660 set is not in the shared test data");
+        Scan s;
+        QVERIFY(s.Open(image));
+        s.Run();
+        QStringList found;
+        for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r)) {
+            if (r->dwOwnId < 501 || (r->bAttributes & kOpticalAttrFolder))
+                continue;
+            found << NameOf(r);
+            bool complete = false;
+            const QByteArray data = s.Data(*r, &complete);
+            QVERIFY(complete);
+            if (image.contains(QLatin1String("endian")))
+                QCOMPARE(data, QByteArray("This tool shows little endian.\n"));
+        }
+        found.removeDuplicates();
+        found.sort();
+        QCOMPARE(found, files);
+    }
+
     // Sessions and tracks of a two-session disc; the file removed in the
     // second session stays in the first.
     void sessions()

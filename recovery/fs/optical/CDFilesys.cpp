@@ -478,23 +478,26 @@ void CDFilesys::ScanIsoVolumes(DiscSessionRecord& s)
             }
         }
     }
-    if (s.supplementaryCount > 0 && !Stopped()) {
-        const uint32_t at = s.supplementarySectors[0];
+    // Every supplementary descriptor (the first eight) is a hierarchy of
+    // its own: a disc may keep files in the second one only.
+    const uint32_t supplementaries = std::min<uint32_t>(s.supplementaryCount, 8);
+    for (uint32_t k = 0; k < supplementaries && !Stopped(); ++k) {
+        const uint32_t at = s.supplementarySectors[k];
         VolumeSummary v;
         if (!ReadUserSectors(at, 1, &sec) || !ParseVolumeDescriptor(sec.data(), sec.size(), &v) || v.type != 2) {
             emit ProcessInfo(QStringLiteral("SVD ") + tr("Disk Read Error on sector no ") + QString::number(at));
             if (SearchRootAndPathTables(2) == 0)
                 SearchLostDirectories(2);
-        } else {
-            m_joliet = Volume();
-            m_joliet.summary = v;
-            if (s.primaryRoot != s.supplementaryRoot) {
-                const QString label = VolumeLabel(v);
-                AddVolumeItem(label.isEmpty() ? QStringLiteral("JOLIET Volume") : label, kKindJoliet, at);
-                if (!v.Empty())
-                    ReadPathTableAndRoot(m_joliet, false);
-            }
+            continue;
         }
+        m_joliet = Volume();
+        m_joliet.summary = v;
+        if (v.RootExtent() == m_iso.summary.RootExtent() || (k == 0 && s.primaryRoot == s.supplementaryRoot))
+            continue;  // the primary hierarchy under another descriptor
+        const QString label = VolumeLabel(v);
+        AddVolumeItem(label.isEmpty() ? QStringLiteral("JOLIET Volume") : label, kKindJoliet, at);
+        if (!v.Empty())
+            ReadPathTableAndRoot(m_joliet, false);
     }
     // El Torito.
     if (!s.bootRecord || Stopped())
@@ -559,6 +562,19 @@ bool CDFilesys::IsRockRidgeVolume(const Volume& v)
     return false;
 }
 
+namespace {
+// A root that the descriptor names is read when its first two records are
+// "." and "..", even when their extents do not name this sector (a
+// hierarchy whose root was copied from another one).
+bool StartsWithDotRecords(const uint8_t* buf, size_t len)
+{
+    IsoDirRecord dot, dotdot;
+    if (!ParseDirRecord(buf, len, &dot) || dot.idLength != 1 || dot.id[0] != 0 || !dot.IsDirectory())
+        return false;
+    return ParseDirRecord(buf + dot.length, len - dot.length, &dotdot) && dotdot.idLength == 1 && dotdot.id[0] == 1;
+}
+} // namespace
+
 void CDFilesys::ReadPathTableAndRoot(Volume& v, bool rockRidge)
 {
     m_brokenDirCount = 0;
@@ -600,7 +616,8 @@ void CDFilesys::ReadPathTableAndRoot(Volume& v, bool rockRidge)
         fallback();
         return;
     }
-    if (!CheckRootDirectorySector(dir.data(), std::min<size_t>(dir.size(), 2048), extent, nullptr)) {
+    if (!CheckRootDirectorySector(dir.data(), std::min<size_t>(dir.size(), 2048), extent, nullptr) &&
+        !StartsWithDotRecords(dir.data(), std::min<size_t>(dir.size(), 2048))) {
         fallback();
         return;
     }
