@@ -3,6 +3,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/optical/CDFilesys.h"
+#include "recovery/scan/OpticalRecords.h"
 
 QCDDVDScanThread::QCDDVDScanThread(QObject* parent) : ScanWorker(parent) {}
 
@@ -38,6 +39,12 @@ void QCDDVDScanThread::RunScan(bool, const DriveNode*)
     connect(fs, &CDFilesys::SetProgressValue, this, &ScanWorker::SetProgressValueForSearching, Qt::DirectConnection);
     connect(fs, &CDFilesys::ProcessInfo, this, &ScanWorker::ShowProcessInfo, Qt::DirectConnection);
     connect(fs, &CDFilesys::StopProcess, this, &ScanWorker::OnStopProcess, Qt::DirectConnection);
+    // What the page names the disc's top item after.
+    OpticalDiscDescription& disc = CurrentOpticalDisc();
+    disc.driveName = drive->product.isEmpty() ? drive->sourcePath : drive->vendor + QLatin1Char(' ') + drive->product;
+    disc.volumeLabel = drive->sessions.empty() ? QString() : drive->sessions.back().volumeLabel;
+    disc.mediumPresent = drive->mediumPresent;
+    disc.blankMedium = drive->sessions.empty() && !drive->noReadableMedium && drive->toc.empty();
     emit OnStopProcess(1);
     // A scan never writes to the source and waits on no drive for long:
     // every command has a limit of seconds.

@@ -54,7 +54,7 @@ void FoundListOpticalBuilder::AddDriveItem()
     MakeOpticalDriveRoot(m_driveName);
 }
 
-void FoundListOpticalBuilder::AddSessionItem(FoundFileRecord* rec, uint8_t kind, uint8_t number, const QString& name)
+uint32_t FoundListOpticalBuilder::AddSessionItem(FoundFileRecord* rec, uint8_t kind, uint8_t number, const QString& name)
 {
     QString text = name;
     switch (kind) {
@@ -74,6 +74,7 @@ void FoundListOpticalBuilder::AddSessionItem(FoundFileRecord* rec, uint8_t kind,
         break;
     }
     AppendOpticalRecord(*rec, text);
+    return rec->dwOwnId;
 }
 
 void FoundListOpticalBuilder::AddEntry(FoundFileRecord* rec, const QString& name)
@@ -245,9 +246,8 @@ uint32_t CDFilesys::AddVolumeItem(const QString& label, uint8_t kind, uint32_t l
     rec.bReaderFlags = kind & 0x0F;
     ++gApp.nFoundEntries;
     ++gApp.nFoundFolders;
-    m_builder->AddSessionItem(&rec, 201, 0, label);
+    m_volumeId = m_builder->AddSessionItem(&rec, 201, 0, label);
     emit SetStatusMsg(false);
-    m_volumeId = nOpticalFolderId;
     m_volumeKind = kind;
     m_walkedDirs.clear();
     return m_volumeId;
@@ -286,8 +286,7 @@ void CDFilesys::ScanDisc()
         srec.nSize = copy.length;
         srec.bReaderDetail = copy.sectorMode;
         srec.bMftRecordIndex = copy.number;
-        m_builder->AddSessionItem(&srec, 1, copy.number, QString());
-        m_sessionId = nOpticalSessionId;
+        m_sessionId = m_builder->AddSessionItem(&srec, 1, copy.number, QString());
 
         unsigned running = 1;
         bool otherRule = m_drive->discContent != 3;
@@ -399,8 +398,7 @@ void CDFilesys::ReadAudioTracks(int withinScan, unsigned first, unsigned last)
             srec.nSize = t.size;
             srec.bReaderDetail = kModeAudio;
             srec.bMftRecordIndex = 1;
-            m_builder->AddSessionItem(&srec, 1, 1, QString());
-            m_sessionId = nOpticalSessionId;
+            m_sessionId = m_builder->AddSessionItem(&srec, 1, 1, QString());
             emit SetStatusMsg(false);
         }
         FoundFileRecord rec = BlankRecord();

@@ -26,8 +26,10 @@ public:
     // The drive item (own id 1), before the first item of a scan.
     virtual void AddDriveItem() = 0;
     // A session (kind 1), track (kind 101) or volume (kind 201) item; the
-    // builder gives the record its id from the running optical ids.
-    virtual void AddSessionItem(FoundFileRecord* rec, uint8_t kind, uint8_t number, const QString& name) = 0;
+    // builder gives the record its id from the running optical ids (the
+    // last session's id is a track's parent, the last track's a volume's)
+    // and returns that id.
+    virtual uint32_t AddSessionItem(FoundFileRecord* rec, uint8_t kind, uint8_t number, const QString& name) = 0;
     // A file or folder.
     virtual void AddEntry(FoundFileRecord* rec, const QString& name) = 0;
 };
@@ -38,7 +40,7 @@ class FoundListOpticalBuilder final : public OpticalTreeBuilder {
 public:
     explicit FoundListOpticalBuilder(QString driveName = QStringLiteral("Optical")) : m_driveName(std::move(driveName)) {}
     void AddDriveItem() override;
-    void AddSessionItem(FoundFileRecord* rec, uint8_t kind, uint8_t number, const QString& name) override;
+    uint32_t AddSessionItem(FoundFileRecord* rec, uint8_t kind, uint8_t number, const QString& name) override;
     void AddEntry(FoundFileRecord* rec, const QString& name) override;
 
 private:
