@@ -2,7 +2,9 @@
 // bytes: identifiers, directory records (malformed ones included), dates,
 // Rock Ridge names, path tables, the directory tests, El Torito sizes, the
 // WAV header, and reads of Mode 1, Mode 2 Form 1 and Form 2 sectors.
+#include "recovery/app/GlobalApp.h"
 #include "recovery/fs/optical/CDFilesys.h"
+#include "recovery/scan/FoundList.h"
 #include "recovery/fs/optical/IsoOnDisc.h"
 
 #include <QtTest>
@@ -255,6 +257,56 @@ private slots:
         QCOMPARE(Le16(h + 34), uint16_t(16));
         QCOMPARE(QByteArray(reinterpret_cast<char*>(h + 36), 4), QByteArray("data"));
         QCOMPARE(Le32(h + 40), bytes);
+    }
+
+    // A file recorded in two extents (the first of them almost 4 GiB) is
+    // one entry whose size is the sum, past 32 bits; a directory that names
+    // itself again below is read once.
+    void multiExtentFileAndLoop()
+    {
+        std::vector<uint8_t> img(26 * 2048, 0);
+        uint8_t* pvd = img.data() + 16 * 2048;
+        pvd[0] = 1;
+        memcpy(pvd + 1, "CD001", 5);
+        pvd[6] = 1;
+        memcpy(pvd + 40, "BIG", 3);
+        Put32Both(pvd + 80, 26);
+        pvd[128] = 0; pvd[129] = 8;  // 2048 bytes per block
+        PutRecord(pvd + 156, 20, 2048, 2, QByteArray(1, '\0'));
+        uint8_t* term = img.data() + 17 * 2048;
+        term[0] = 255;
+        memcpy(term + 1, "CD001", 5);
+        uint8_t* root = img.data() + 20 * 2048;
+        size_t off = PutRecord(root, 20, 2048, 2, QByteArray(1, '\0'));
+        off += PutRecord(root + off, 20, 2048, 2, QByteArray(1, '\1'));
+        const uint32_t first = 0xFFFFF800u;
+        off += PutRecord(root + off, 30, first, 0x80, "BIG.BIN;1");
+        off += PutRecord(root + off, 30 + first / 2048, 100, 0, "BIG.BIN;1");
+        off += PutRecord(root + off, 21, 2048, 2, "SUB");
+        uint8_t* sub = img.data() + 21 * 2048;
+        size_t soff = PutRecord(sub, 21, 2048, 2, QByteArray(1, '\0'));
+        soff += PutRecord(sub + soff, 20, 2048, 2, QByteArray(1, '\1'));
+        PutRecord(sub + soff, 20, 2048, 2, "LOOP");  // the root again
+        MemoryDisc disc(img);
+        CCDInfo info;
+        info.ChooseDrive(info.AddMedium(disc, QStringLiteral("memory")));
+        FreeFoundList();
+        FoundListOpticalBuilder builder;
+        CDFilesys fs(&info, &disc, &builder);
+        fs.ScanDisc();
+        QStringList names;
+        for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r)) {
+            const QString name = r->pName ? QString::fromUtf16(r->pName) : QString();
+            names << name;
+            if (name == QLatin1String("BIG.BIN")) {
+                QCOMPARE(r->nSize, qint64(first) + 100);
+                QCOMPARE(r->qwFirstUnit, quint64(30));
+            }
+        }
+        QCOMPARE(names.count(QStringLiteral("BIG.BIN")), 1);
+        QCOMPARE(names.count(QStringLiteral("LOOP")), 1);  // listed, not walked again
+        QCOMPARE(fs.Stats().cyclesCut, 1u);
+        FreeFoundList();
     }
 
     // Raw sectors in each read mode: Mode 1 gives its 2048 bytes from 16,
