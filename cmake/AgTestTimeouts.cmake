@@ -72,6 +72,9 @@ set(AG_TEST_TIMEOUTS
   fixture_ext-remains        300  # ~3 s idle (mke2fs, mkfs.vfat, mkntfs, debugfs)
   fixture_ext-fuse           300  # ~8 s idle (two fuse2fs mounts per image, fls, icat)
   tst_ext_remains            300  # ~3 s under the sanitizers (three deep scans of small images)
+  # ==== optical discs ====
+  fixture_optical-images     600  # 24 s (one isoinfo run per file of each listing)
+  fuzz_iso_volume            300
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

@@ -270,6 +270,7 @@ uint32_t QSavingFilesThread::RunHashReader(FoundFileRecord& rec, uint8_t readerS
     case 7: return HashBtrfsFile(rec, askOnStop);
     case 5: return HashHfsFile(rec, askOnStop);
     case 6: return HashApfsFile(rec, askOnStop);
+    case 8: return HashOpticalFile(rec, askOnStop);
     // The readers of the other families join here as their savers do.
     default: return 0;
     }

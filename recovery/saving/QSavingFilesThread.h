@@ -504,6 +504,15 @@ public:
     uint32_t HashApfsFile(FoundFileRecord& rec, uint8_t askOnStop);
     // ==== end of ext, Btrfs, APFS ====
 
+    // ==== optical discs (SaveOptical.cpp) ====
+    // Item saver and hash reader of optical discs: the entry's bytes from
+    // the disc scanner (gApp.pCurrentFileSys) through the streamed-file
+    // savers. An audio track is saved as a WAV file (".wav" is added to its
+    // name), a Mode 2 Form 2 track with all 2324 bytes of each sector.
+    uint8_t SaveOpticalItem(FoundFileRecord& rec, uint8_t parentDeleted);
+    uint32_t HashOpticalFile(FoundFileRecord& rec, uint8_t askOnStop);
+    // ==== end of optical discs ====
+
     // ==== raw, fragmented movies, embedded previews (SaveRaw.cpp, SaveFragmentedMovie.cpp,
     //      SaveEmbeddedPreviews.cpp) ====
     // A file found by its signature on a source without a file system: its

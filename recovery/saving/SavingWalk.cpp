@@ -357,6 +357,7 @@ uint8_t QSavingFilesThread::DispatchItem(FoundFileRecord& rec, uint8_t parentDel
     case savefamily::kApfs:
         return SaveApfsItem(rec, parentDeleted);
     case savefamily::kOptical:
+        return SaveOpticalItem(rec, parentDeleted);
     case savefamily::kCloud:
         // These families have no item saver yet: their files stay checked.
         return 0;

@@ -53,7 +53,8 @@ QString OpticalItemIconPath(const FoundFileRecord& rec)
         case OpticalFsKind::Joliet: return QStringLiteral(":/images/CDDVD/jol.png");
         case OpticalFsKind::Udf: return QStringLiteral(":/images/CDDVD/udf.png");
         case OpticalFsKind::Hfs: return QStringLiteral(":/images/CDDVD/hfs.png");
-        default: return QString();
+        // The disc reader's Rock Ridge view of an ISO 9660 volume (kind 6).
+        default: return OpticalKindOf(rec) == 6 ? QStringLiteral(":/images/CDDVD/iso.png") : QString();
         }
     }
     if (rec.bAttributes & 0xC0)

@@ -288,10 +288,31 @@ private:
     std::unique_ptr<ByteSource> m_source;
 };
 
-class QCDDVDScanThread final : public PendingReaderThread {
+// Optical discs (ScanWorkerOptical.cpp): the chosen drive record of
+// gApp.pCDInfo, read through its drive or disc image. The scanner
+// (gApp.pCurrentFileSys) is made afresh for each job and keeps the medium
+// open for the preview and the saving engine until the next job.
+namespace optical {
+class DiscMedium;
+class OpticalTreeBuilder;
+}
+class QCDDVDScanThread final : public ScanWorker {
     Q_OBJECT
 public:
-    explicit QCDDVDScanThread(QObject* parent = nullptr) : PendingReaderThread(parent) {}
+    explicit QCDDVDScanThread(QObject* parent = nullptr);
+    ~QCDDVDScanThread() override;
+    // Where the scanner files its items; null: straight into the found list.
+    // The builder is called on the scan thread.
+    void SetTreeBuilder(optical::OpticalTreeBuilder* builder) { m_builder = builder; }
+
+protected:
+    ScannerBase* Scanner() const override { return nullptr; }
+    void RunScan(bool deep, const DriveNode* node) override;
+
+private:
+    optical::OpticalTreeBuilder* m_builder = nullptr;
+    std::unique_ptr<optical::OpticalTreeBuilder> m_listBuilder;
+    std::unique_ptr<optical::DiscMedium> m_medium;
 };
 
 // Logical (cloud) images: a search of the image's file list, always deep.

@@ -147,6 +147,7 @@ void TestResultsOptical::iconsByOwnId_data()
     QTest::newRow("udf") << 300u << 3u << 0x10u << 0u << ":/images/CDDVD/udf.png";
     QTest::newRow("hfs") << 499u << 4u << 0x10u << 0u << ":/images/CDDVD/hfs.png";
     QTest::newRow("hfs pass root") << 250u << 5u << 0x10u << 0u << "";
+    QTest::newRow("rock ridge") << 203u << 6u << 0x10u << 0u << ":/images/CDDVD/iso.png";
     QTest::newRow("audio") << 500u << 0u << 0x40u << 1u << ":/images/CDDVD/audiotrack.png";
     QTest::newRow("deleted") << 600u << 1u << 0x10u << 1u << ":/images/Resources/img_FolderDeleted.png";
     QTest::newRow("folder") << 600u << 1u << 0x10u << 0u << ":/images/Resources/img_Folder.png";

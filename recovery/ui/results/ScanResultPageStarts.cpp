@@ -1,5 +1,6 @@
 // The scan starts of the result page and the scan summary they fill.
 #include "recovery/ui/results/ScanResultPageWdgt.h"
+#include "recovery/ui/results/OpticalPageBuilder.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/ScanSummary.h"
@@ -75,6 +76,8 @@ void ScanResultPageWdgt::InitScanStarts()
         AttachWorker(entry.first, link.get());
     }
     connect(m_pDeepScanLink, &QPushButton::clicked, this, &ScanResultPageWdgt::OnDeepScan);
+    // The optical scanner files its items through the page's optical tree builders.
+    cdDvdThread.SetTreeBuilder(new OpticalPageBuilder(this));
 }
 
 ScanWorker* ScanResultPageWdgt::ScanThread(ScanWorkerKind kind)

@@ -22,6 +22,7 @@
 // unreadable parts; standard error tells why the destination refused a
 // write. The exit status is 0 when the save ran to its end, 1 when it did
 // not, 2 for wrong arguments.
+#include "tests/tools/ambergleam-probe/ProbeOptical.h"
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 #include "tests/tools/ambergleam-probe/ProbeBtrfs.h"
 
@@ -250,6 +251,9 @@ int RunRecover(const QStringList& args)
     }
     if (!a.fromScan.isEmpty())
         return RecoverFromScan(a);
+    // Optical discs (an ISO, a cue sheet, a drive): cmd_recover_optical.cpp.
+    if (ProbeIsOpticalSource(a.image))
+        return ProbeRecoverOptical(a.image, [&a] { return SaveEverything(a); });
     auto& registry = platform::DeviceRegistry::Instance();
     registry.MapImageFiles({a.image});
     registry.Refresh();

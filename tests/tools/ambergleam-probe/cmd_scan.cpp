@@ -37,6 +37,7 @@
 #include "recovery/scanning/ScanInfoFile.h"
 #include "recovery/fs/ext/LinuxFileSys.h"
 #include "tests/tools/ambergleam-probe/ProbeExt.h"
+#include "tests/tools/ambergleam-probe/ProbeOptical.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -388,6 +389,9 @@ int RunScan(const QStringList& args)
         return 2;
     }
     g_imagePath = path;
+    // Optical discs (an ISO, a cue sheet, a drive): cmd_scan_optical.cpp.
+    if (ProbeIsOpticalSource(path))
+        return ProbeScanOptical(path, deep);
     QString error;
     bool failed = false; // a volume could not be opened or scanned
     std::vector<OpenVolume> volumes = ImageVolumes(path, &error, &failed);

@@ -1,0 +1,293 @@
+#include "recovery/fs/optical/CCDInfo.h"
+
+#include "recovery/fs/optical/IsoOnDisc.h"
+
+#include <QDir>
+#include <cstring>
+
+using namespace optical;
+
+namespace optical {
+
+} // namespace optical
+
+CCDInfo::CCDInfo() = default;
+CCDInfo::~CCDInfo() = default;
+
+void CCDInfo::ClearDriveList()
+{
+    m_chosen = nullptr;
+    m_drives.clear();
+    m_driveCounter = 0;
+}
+
+void CCDInfo::EnumerateOpticalDrives()
+{
+    const QStringList names = QDir(QStringLiteral("/sys/class/block")).entryList({QStringLiteral("sr*")}, QDir::AllEntries | QDir::System, QDir::Name);
+    for (const QString& n : names) {
+        const QString node = QStringLiteral("/dev/") + n;
+        QString error;
+        std::unique_ptr<DiscMedium> medium = OpenOpticalDrive(node, &error);
+        if (!medium) {
+            auto rec = std::make_unique<OpticalDriveRecord>();
+            rec->driveIndex = m_driveCounter++;
+            rec->sourcePath = node;
+            rec->noReadableMedium = true;
+            m_drives.push_back(std::move(rec));
+            continue;
+        }
+        AddMedium(*medium, node);
+    }
+}
+
+OpticalDriveRecord* CCDInfo::AddMedium(DiscMedium& medium, const QString& sourcePath)
+{
+    auto rec = std::make_unique<OpticalDriveRecord>();
+    rec->driveIndex = m_driveCounter++;
+    rec->sourcePath = sourcePath;
+    rec->vendor = medium.Vendor();
+    rec->product = medium.Product();
+    rec->revision = medium.Revision();
+    ReadMediumLayout(medium, rec.get());
+    m_drives.push_back(std::move(rec));
+    return m_drives.back().get();
+}
+
+namespace optical {
+
+uint8_t SectorModeOf(DiscMedium& medium, uint32_t lba)
+{
+    if (medium.Family() != 1)
+        return kMode1;
+    uint8_t raw[kRawSector];
+    if (!medium.ReadRaw(lba, 1, raw))
+        return kModeUnknown;
+    switch (raw[15]) {
+    case 0: return kModeRaw;
+    case 2: return (raw[18] & 0x20) ? kMode2Form2 : kMode2Form1;
+    default: return kMode1;
+    }
+}
+
+bool DetectHfsInSession(const uint8_t* b, DiscSessionRecord* session)
+{
+    if (b[512] == 'P' && b[513] == 'M') {
+        // Entries of the partition map follow in blocks 1, 2, ...; the HFS
+        // partition is commonly the second.
+        const bool hfs = memcmp(b + 1024 + 48, "Apple_HFS", 9) == 0;
+        session->volumeLabel = QStringLiteral("HFS Disc");
+        session->hfsPartitionStart = Be32(b + 1032);
+        session->hfsPartitionBlocks = Be32(b + 1036);
+        return hfs;
+    }
+    if (b[1024] == 'B' && b[1025] == 'D') {
+        const uint8_t n = std::min<uint8_t>(b[1060], 27);
+        session->volumeLabel = Latin8(b + 1061, n);
+        session->hfsPartitionStart = 0;
+        return true;
+    }
+    if (b[1024] == 'H' && (b[1025] == '+' || b[1025] == 'X')) {
+        session->volumeLabel = QStringLiteral("HFS Disc");
+        session->hfsPartitionStart = 0;
+        return true;
+    }
+    return false;
+}
+
+} // namespace optical
+
+bool CCDInfo::ReadVolumeDescriptor(DiscMedium& medium, OpticalDriveRecord* rec, DiscSessionRecord* s, uint32_t sector)
+{
+    uint8_t d[2048];
+    if (!medium.ReadUser(sector, 1, d))
+        return false;
+    if (memcmp(d + 1, "CD001", 5) == 0) {
+        s->isoPresent = true;
+        switch (d[0]) {
+        case 0:
+            if (sector == s->start + 17) {
+                s->bootRecord = true;
+                s->bootRecordSector = sector;
+                rec->elTorito = memcmp(d + 7, "EL TORITO SPECIFICATION", 24) == 0;
+            }
+            break;
+        case 1:
+            if (s->primaryCount < 8)
+                s->primarySectors[s->primaryCount] = sector;
+            if (++s->primaryCount == 1) {
+                VolumeSummary v;
+                if (ParseVolumeDescriptor(d, sizeof d, &v)) {
+                    s->volumeLabel = VolumeLabel(v);
+                    s->primaryRoot = Le32(d + 158);
+                }
+            }
+            break;
+        case 2:
+            if (s->supplementaryCount < 8)
+                s->supplementarySectors[s->supplementaryCount] = sector;
+            if (++s->supplementaryCount == 1 && !s->terminator) {
+                s->supplementaryRoot = Le32(d + 158);
+                VolumeSummary v;
+                if (s->primaryCount == 0 && ParseVolumeDescriptor(d, sizeof d, &v))
+                    s->volumeLabel = VolumeLabel(v);
+            }
+            break;
+        case 255:
+            s->terminator = true;
+            s->terminatorSector = sector;
+            break;
+        default:
+            break;
+        }
+    } else if (memcmp(d + 1, "BEA01", 5) == 0) {
+        s->udfPresent = true;
+        s->beaSector = sector;
+        if (!s->isoPresent && s->volumeLabel.isEmpty())
+            s->volumeLabel = QStringLiteral("UDF");
+    } else if (memcmp(d + 1, "NSR02", 5) == 0 || memcmp(d + 1, "NSR03", 5) == 0) {
+        s->nsrSector = sector;
+        s->nsrVersion = d[5] == '2' ? 2 : 3;
+    } else if (memcmp(d + 1, "TEA01", 5) == 0) {
+        s->teaSector = sector;
+    } else if (Le16(d) == 2 && Le32(d + 12) == sector && sector == s->start + 256) {
+        s->anchorSector = sector;
+        s->udfPresent = true;
+    }
+    return true;
+}
+
+void CCDInfo::ReadMediumLayout(DiscMedium& medium, OpticalDriveRecord* rec)
+{
+    rec->discFamily = medium.Family();
+    rec->sectors = int64_t(medium.SectorCount());
+    rec->capacity = rec->sectors * 2048;
+    rec->mediumPresent = rec->sectors > 0;
+    rec->deviceType = rec->discFamily == 1 ? QStringLiteral("CD-ROM") : QStringLiteral("DVD");
+    rec->mediaType = rec->discFamily == 1 ? QStringLiteral("CD-ROM") : (rec->discFamily == 2 ? QStringLiteral("DVD-ROM") : QStringLiteral("BD-R"));
+    if (!medium.ReadToc(&rec->toc, &rec->leadOut) || rec->toc.empty()) {
+        rec->noReadableMedium = true;
+        return;
+    }
+    bool anyAudio = false, anyData = false;
+    for (const TocTrack& t : rec->toc)
+        (t.audio ? anyAudio : anyData) = true;
+    rec->discContent = anyAudio && anyData ? 3 : (anyAudio ? 1 : 2);
+    rec->lastTrack = rec->toc.back().number;
+    rec->discFormat = rec->discFamily == 2 ? QStringLiteral("DVD") : rec->discFamily == 3 ? QStringLiteral("BD") : QStringLiteral("CD-ROM");
+
+    if (rec->discContent == 1) {
+        DiscSessionRecord s;
+        s.number = 1;
+        s.sectorMode = kModeAudio;
+        s.fileSystemName = QStringLiteral("CDDA");
+        s.volumeLabel = QStringLiteral("Audio CD");
+        for (const TocTrack& t : rec->toc) {
+            DiscTrackEntry e;
+            e.number = t.number;
+            e.sectorMode = kModeAudio;
+            e.start = t.start;
+            e.size = t.length;
+            e.end = t.start + t.length;
+            e.readable = 1;
+            s.tracks.push_back(e);
+        }
+        s.trackCount = uint8_t(s.tracks.size());
+        s.end = s.tracks.empty() ? 0 : s.tracks.back().end;
+        s.length = s.end + 1;
+        rec->discFormat = QStringLiteral("CD-DA/CD-ROM");
+        rec->modeText = QStringLiteral("Audio Mode");
+        rec->sessions.push_back(s);
+        rec->sessionCount = 1;
+        return;
+    }
+
+    uint8_t sessionCount = 0;
+    for (const TocTrack& t : rec->toc)
+        sessionCount = std::max(sessionCount, t.session);
+    for (uint8_t n = 1; n <= sessionCount; ++n) {
+        DiscSessionRecord s;
+        s.number = n;
+        bool first = true;
+        for (const TocTrack& t : rec->toc) {
+            if (t.session != n)
+                continue;
+            DiscTrackEntry e;
+            e.number = t.number;
+            e.start = t.start;
+            e.size = t.length;
+            e.end = t.start + t.length;
+            if (t.audio) {
+                e.sectorMode = kModeAudio;
+                e.readable = 1;
+                if (!s.firstAudioTrack)
+                    s.firstAudioTrack = t.number;
+                s.lastAudioTrack = t.number;
+            } else {
+                e.sectorMode = SectorModeOf(medium, t.start);
+                // A Form 2 sector at the track start may be a header;
+                // sector 16 tells the data mode.
+                if (e.sectorMode == kMode2Form2 && t.length > 16)
+                    e.sectorMode = SectorModeOf(medium, t.start + 16);
+                uint8_t probe[2048];
+                e.readable = (e.sectorMode != kModeUnknown && (e.sectorMode == kMode2Form2 || medium.ReadUser(t.start + (t.length > 16 ? 16 : 0), 1, probe))) ? 1 : 0;
+            }
+            if (first) {
+                s.firstTrackStart = t.start;
+                s.sectorMode = e.sectorMode;
+                first = false;
+            } else if (s.sectorMode == kModeAudio && !t.audio) {
+                s.sectorMode = e.sectorMode;
+            }
+            s.end = e.end;
+            s.tracks.push_back(e);
+        }
+        s.trackCount = uint8_t(s.tracks.size());
+        if (s.tracks.empty())
+            continue;
+        s.length = s.end - s.firstTrackStart + 1;
+        s.start = s.firstTrackStart;
+        // The file systems of the session start at its last readable data
+        // track.
+        for (const DiscTrackEntry& e : s.tracks)
+            if (e.readable && e.sectorMode != kModeAudio && e.sectorMode != kMode2Form2)
+                s.start = e.start;
+        if (s.sectorMode == kMode1)
+            rec->modeText = rec->discFamily == 1 ? QStringLiteral("Mode 1") : (rec->discFamily == 2 ? QStringLiteral("DVD Mode") : QStringLiteral("BD Mode"));
+        else if (s.sectorMode == kMode2Form1)
+            rec->modeText = QStringLiteral("Mode 2 Form1"), rec->discFormat = QStringLiteral("CD-ROM XA");
+        for (uint32_t k = 16; k < 32; ++k)
+            if (s.start + k < s.end)
+                ReadVolumeDescriptor(medium, rec, &s, s.start + k);
+        if (s.start + 256 < s.end)
+            ReadVolumeDescriptor(medium, rec, &s, s.start + 256);
+        uint8_t head[2048];
+        if (medium.ReadUser(s.start, 1, head))
+            s.hfsPresent = DetectHfsInSession(head, &s);
+
+        const bool I = s.isoPresent, U = s.udfPresent, H = s.hfsPresent;
+        if (I && !U && !H) {
+            if (s.primaryCount == 0)
+                s.fileSystemName = s.supplementaryCount > 0 ? QStringLiteral("Joliet") : QString();
+            else if (s.supplementaryCount == 0)
+                s.fileSystemName = QStringLiteral("ISO 9660");
+            else if (s.primaryRoot == s.supplementaryRoot)
+                s.fileSystemName = QStringLiteral("ISO 9660:1999");
+            else
+                s.fileSystemName = QStringLiteral("ISO 9660+Joliet");
+        } else if (!I && U) {
+            s.fileSystemName = QStringLiteral("UDF");
+        } else if (I && U && !H) {
+            s.fileSystemName = QStringLiteral("ISO 9660/UDF");
+        } else if (!I && !U && !H) {
+            s.fileSystemName = QStringLiteral("CDFS");
+        } else if (I && U && H) {
+            s.fileSystemName = QStringLiteral("HFS/UDF/ISO 9660");
+        } else if (I && H) {
+            s.fileSystemName = QStringLiteral("HFS/ISO 9660");
+        } else {
+            s.fileSystemName = QStringLiteral("HFS");
+        }
+        rec->sessions.push_back(s);
+    }
+    rec->sessionCount = uint8_t(rec->sessions.size());
+}

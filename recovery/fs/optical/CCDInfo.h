@@ -1,0 +1,110 @@
+#pragma once
+// The optical drives of the computer and the medium in each: its kind and
+// capacity, its sessions and tracks, and which file systems (ISO 9660,
+// Joliet, UDF, HFS) each session announces. The disc readers scan a medium
+// by what is recorded here.
+#include "recovery/fs/optical/DiscMedium.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace optical {
+
+struct DiscTrackEntry {
+    uint8_t number = 0;
+    uint8_t sectorMode = kModeUnknown;
+    uint8_t readable = 0;
+    uint32_t start = 0;
+    uint32_t size = 0;
+    uint32_t end = 0;  // start + size
+};
+
+struct DiscSessionRecord {
+    uint8_t number = 0;
+    uint8_t trackCount = 0;
+    uint8_t sectorMode = kModeUnknown;  // of the first data track
+    uint32_t anchorSector = 0;
+    uint32_t start = 0;                 // first sector of the file-system area
+    uint32_t length = 0;                // end - first track start + 1
+    uint32_t firstTrackStart = 0;
+    uint32_t end = 0;                   // one past the last sector
+
+    // HFS on a hybrid disc.
+    uint32_t hfsPartitionStart = 0;     // 512-byte blocks from the session start
+    uint32_t hfsPartitionBlocks = 0;
+
+    // Written back by the scanner: root extents and L path tables of the
+    // ISO 9660 and the Joliet volume.
+    uint32_t isoResults[4] = {};
+
+    bool isoPresent = false;
+    bool udfPresent = false;
+    bool hfsPresent = false;
+    uint32_t beaSector = 0, nsrSector = 0, teaSector = 0;
+    uint8_t nsrVersion = 0;
+    uint32_t primaryCount = 0, supplementaryCount = 0;
+    bool bootRecord = false, terminator = false;
+    uint32_t primarySectors[8] = {}, supplementarySectors[8] = {};
+    uint32_t bootRecordSector = 0, terminatorSector = 0;
+    uint32_t primaryRoot = 0, supplementaryRoot = 0;
+    QString fileSystemName;
+    QString volumeLabel;
+    std::vector<DiscTrackEntry> tracks;
+    uint8_t firstAudioTrack = 0, lastAudioTrack = 0;
+};
+
+struct OpticalDriveRecord {
+    uint8_t driveIndex = 0;
+    uint8_t lastTrack = 0;
+    uint8_t sessionCount = 0;
+    uint8_t discContent = 3;  // 1 audio only, 2 data only, 3 both
+    uint8_t discFamily = 1;   // 1 CD, 2 DVD, 3 BD
+    bool mediumPresent = false;
+    bool noReadableMedium = false;
+    bool elTorito = false;
+    QString deviceType, modeText, vendor, product, revision, mediaType, discFormat;
+    QString sourcePath;  // the node or image the medium is read from
+    int64_t capacity = 0;
+    int64_t sectors = 0;
+    std::vector<TocTrack> toc;  // every track, by number
+    uint32_t leadOut = 0;
+    std::vector<DiscSessionRecord> sessions;
+};
+
+// The sector mode of a data sector: raw sector byte 15 and the Form 2 bit.
+uint8_t SectorModeOf(DiscMedium& medium, uint32_t lba);
+// Whether the first 1536 bytes of a session announce HFS (an Apple partition
+// map naming Apple_HFS, or an HFS or HFS+ header at byte 1024). Fills the
+// partition fields and the label.
+bool DetectHfsInSession(const uint8_t* b, DiscSessionRecord* session);
+
+} // namespace optical
+
+class CCDInfo : public QObject {
+    Q_OBJECT
+public:
+    CCDInfo();
+    ~CCDInfo() override;
+    void ClearDriveList();
+    // The drives of /sys/class/block/sr*, each with its medium read.
+    void EnumerateOpticalDrives();
+    // Adds a drive record for medium (a drive or an image stand-in) and
+    // reads its layout. Returns the record.
+    optical::OpticalDriveRecord* AddMedium(optical::DiscMedium& medium, const QString& sourcePath);
+    // Fills rec from the medium: sessions, tracks, file systems.
+    void ReadMediumLayout(optical::DiscMedium& medium, optical::OpticalDriveRecord* rec);
+
+    const std::vector<std::unique_ptr<optical::OpticalDriveRecord>>& Drives() const { return m_drives; }
+    optical::OpticalDriveRecord* ChosenDrive() const { return m_chosen; }
+    void ChooseDrive(optical::OpticalDriveRecord* rec) { m_chosen = rec; }
+
+private:
+    // Reads one sector of a session and records what it announces.
+    bool ReadVolumeDescriptor(optical::DiscMedium& medium, optical::OpticalDriveRecord* rec, optical::DiscSessionRecord* session, uint32_t sector);
+    std::vector<std::unique_ptr<optical::OpticalDriveRecord>> m_drives;
+    optical::OpticalDriveRecord* m_chosen = nullptr;
+    uint8_t m_driveCounter = 0;
+};

@@ -1,0 +1,1026 @@
+#include "recovery/fs/optical/CDFilesys.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/scan/OpticalRecords.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <algorithm>
+#include <cstring>
+
+namespace optical {
+
+namespace {
+
+// Directories larger than this are read only so far (a directory of 16 MiB
+// holds several hundred thousand records).
+constexpr uint32_t kMaxDirectoryBytes = 16u << 20;
+constexpr uint32_t kMaxPathTableBytes = 4u << 20;
+constexpr int kMaxDepth = 128;
+// Sectors read in one request when a file's data is streamed.
+constexpr uint32_t kStreamBatch = 32;
+
+uint32_t SectorsFor(uint64_t bytes, uint32_t sectorSize) { return uint32_t((bytes + sectorSize - 1) / sectorSize); }
+
+FoundFileRecord BlankRecord()
+{
+    FoundFileRecord r;
+    memset(&r, 0, sizeof r);
+    return r;
+}
+
+// Discs keep one time, in the modification slot, as decimal numbers of
+// local time: the date DDMMYYYY in the low word, the time HHMMSS in the
+// high one.
+void SetTimes(FoundFileRecord& r, uint64_t ft)
+{
+    if (ft == 0)
+        return;
+    const qint64 secs = qint64(ft / 10000000ULL) - 11644473600LL;
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toLocalTime();
+    const QDate d = local.date();
+    const QTime t = local.time();
+    r.dwModifiedLow = uint32_t(d.day()) * 1000000u + uint32_t(d.month()) * 10000u + uint32_t(d.year());
+    r.dwModifiedHigh = uint32_t(t.hour()) * 10000u + uint32_t(t.minute()) * 100u + uint32_t(t.second());
+}
+
+} // namespace
+
+// ---- builders ----
+
+void FoundListOpticalBuilder::AddDriveItem()
+{
+    ResetOpticalRunningIds();
+    MakeOpticalDriveRoot(m_driveName);
+}
+
+uint32_t FoundListOpticalBuilder::AddSessionItem(FoundFileRecord* rec, uint8_t kind, uint8_t number, const QString& name)
+{
+    QString text = name;
+    switch (kind) {
+    case 1:
+        text = QCoreApplication::translate("ScanResultPageWdgt", "Session") + QLatin1Char(' ') + QString::number(number);
+        rec->dwOwnId = ++nOpticalSessionId;
+        rec->dwParentId = 1;
+        break;
+    case 101:
+        text = QCoreApplication::translate("ScanResultPageWdgt", "Track") + QLatin1Char(' ') + QString::number(number);
+        rec->dwOwnId = ++nOpticalTrackId;
+        rec->dwParentId = nOpticalSessionId;
+        break;
+    default:
+        rec->dwOwnId = ++nOpticalFolderId;
+        rec->dwParentId = nOpticalTrackId;
+        break;
+    }
+    AppendOpticalRecord(*rec, text);
+    return rec->dwOwnId;
+}
+
+void FoundListOpticalBuilder::AddEntry(FoundFileRecord* rec, const QString& name)
+{
+    rec->pLink = AppendOpticalRecord(*rec, name);
+}
+
+// ---- helpers ----
+
+int64_t OpticalSavedSize(const FoundFileRecord& r)
+{
+    return (r.bAttributes & kOpticalAttrAudio) ? r.nSize + 44 : r.nSize;
+}
+
+QString OpticalSavedName(const FoundFileRecord& r, const QString& name)
+{
+    if ((r.bAttributes & kOpticalAttrAudio) && !name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+        return name + QStringLiteral(".wav");
+    return name;
+}
+
+void MakeWavHeader(uint8_t* h, uint32_t rate, uint16_t bits, uint16_t channels, uint32_t dataSize)
+{
+    auto put32 = [](uint8_t* p, uint32_t v) {
+        p[0] = uint8_t(v);
+        p[1] = uint8_t(v >> 8);
+        p[2] = uint8_t(v >> 16);
+        p[3] = uint8_t(v >> 24);
+    };
+    auto put16 = [](uint8_t* p, uint16_t v) {
+        p[0] = uint8_t(v);
+        p[1] = uint8_t(v >> 8);
+    };
+    memcpy(h, "RIFF", 4);
+    put32(h + 4, dataSize + 36);
+    memcpy(h + 8, "WAVE", 4);
+    memcpy(h + 12, "fmt ", 4);
+    put32(h + 16, 16);
+    put16(h + 20, 1);
+    put16(h + 22, channels);
+    put32(h + 24, rate);
+    put32(h + 28, uint32_t(channels) * bits * rate / 8);
+    put16(h + 32, uint16_t(channels * bits / 8));
+    put16(h + 34, bits);
+    memcpy(h + 36, "data", 4);
+    put32(h + 40, dataSize);
+}
+
+} // namespace optical
+
+using namespace optical;
+
+// ---- scanner ----
+
+CDFilesys::CDFilesys(CCDInfo* info, DiscMedium* medium, OpticalTreeBuilder* builder, QObject* parent)
+    : QObject(parent), m_info(info), m_medium(medium), m_builder(builder)
+{
+    gApp.nFoundBytes = 0;
+    gApp.nFoundFiles = 0;
+    gApp.nFoundFolders = 0;
+    gApp.nFoundEntries = 0;
+    gApp.nEntryCounter = 0;
+}
+
+CDFilesys::~CDFilesys() = default;
+
+void CDFilesys::ReleaseDiscData()
+{
+    m_iso = Volume();
+    m_joliet = Volume();
+    m_visitedSectors.clear();
+    m_walkedDirs.clear();
+    m_session = nullptr;
+}
+
+bool CDFilesys::Stopped() const { return gApp.bStopScan.load() != 0; }
+
+bool CDFilesys::ReadDriveSectors(uint32_t lba, uint32_t count, uint8_t* out, size_t outSize, uint8_t mode, size_t* delivered)
+{
+    size_t done = 0;
+    if (delivered)
+        *delivered = 0;
+    const bool cd = m_medium->Family() == 1;
+    if (mode == kMode1 || !cd) {
+        const size_t need = size_t(count) * 2048;
+        if (need > outSize)
+            return false;
+        if (!m_medium->ReadUser(lba, count, out)) {
+            memset(out, 0, std::min<size_t>(8, outSize));
+            return false;
+        }
+        if (delivered)
+            *delivered = need;
+        return true;
+    }
+    uint8_t raw[kRawSector];
+    for (uint32_t i = 0; i < count; ++i) {
+        if (!m_medium->ReadRaw(lba + i, 1, raw)) {
+            memset(out, 0, std::min<size_t>(8, outSize));
+            return false;
+        }
+        const uint8_t* src = raw;
+        size_t n = kRawSector;
+        if (mode != kModeRaw) {
+            if (raw[15] == 1) {
+                src = raw + 16;
+                n = 2048;
+            } else if (raw[15] == 2) {
+                src = raw + 24;
+                n = (raw[18] & 0x20) ? kForm2Sector : 2048;
+            } else {
+                src = raw + 24;
+                n = mode == kMode2Form2 ? kForm2Sector : 2048;
+            }
+        }
+        // A sector bigger than the caller's room is not cut into it.
+        if (done + n > outSize)
+            return false;
+        memcpy(out + done, src, n);
+        done += n;
+    }
+    if (delivered)
+        *delivered = done;
+    return true;
+}
+
+bool CDFilesys::ReadUserSectors(uint32_t lba, uint32_t count, std::vector<uint8_t>* out)
+{
+    out->assign(size_t(count) * 2048, 0);
+    size_t got = 0;
+    if (ReadDriveSectors(lba, count, out->data(), out->size(), kMode1, &got))
+        return true;
+    ++m_stats.unreadableSectors;
+    return false;
+}
+
+std::vector<uint32_t> CDFilesys::GetFileSectorList(uint32_t first, int64_t size, uint8_t attribute) const
+{
+    const uint32_t sectorSize = (attribute & kOpticalAttrAudio) ? uint32_t(kRawSector)
+                                : (attribute & kOpticalAttrForm2) ? uint32_t(kForm2Sector) : 2048u;
+    const uint64_t sectors = size > 0 ? (uint64_t(size) + sectorSize - 1) / sectorSize : 0;
+    std::vector<uint32_t> list;
+    list.reserve(size_t(std::min<uint64_t>(sectors, 1u << 20)));
+    for (uint64_t i = 0; i < sectors && first + i <= 0xFFFFFFFFu; i += m_sectorsPerUnit)
+        list.push_back(uint32_t(first + i));
+    return list;
+}
+
+void CDFilesys::AddEntry(FoundFileRecord& rec, const QString& name)
+{
+    ++gApp.nFoundEntries;
+    m_builder->AddEntry(&rec, name);
+    ++gApp.nEntryCounter;
+    emit SetProgressValue(gApp.nEntryCounter);
+    emit SetStatusMsg(false);
+    emit ProcessInfo(QString::number(gApp.nFoundEntries.load()) + QLatin1Char(' ') + tr("Entries Found"));
+    if (!(rec.bAttributes & kOpticalAttrFolder))
+        gApp.nFoundBytes += uint64_t(std::max<int64_t>(rec.nSize, 0));
+}
+
+uint32_t CDFilesys::AddVolumeItem(const QString& label, uint8_t kind, uint32_t location)
+{
+    FoundFileRecord rec = BlankRecord();
+    rec.bAttributes = kOpticalAttrFolder;
+    rec.nSize = 2048;
+    rec.qwFirstUnit = location;
+    rec.bReaderDetail = m_session ? m_session->sectorMode : 0;
+    rec.bMftRecordIndex = m_session ? m_session->number : 0;
+    rec.bReaderFlags = kind & 0x0F;
+    ++gApp.nFoundEntries;
+    ++gApp.nFoundFolders;
+    m_volumeId = m_builder->AddSessionItem(&rec, 201, 0, label);
+    emit SetStatusMsg(false);
+    m_volumeKind = kind;
+    m_walkedDirs.clear();
+    return m_volumeId;
+}
+
+void CDFilesys::ScanDisc()
+{
+    m_drive = m_info ? m_info->ChosenDrive() : nullptr;
+    if (!m_drive)
+        return;
+    m_visitedSectors.clear();
+    m_advanceModeDone = false;
+    gApp.bScanThreadRunning = 1;
+    gApp.bStopScan = 0;
+    emit ProcessInfo(tr("Searching critical information..."));
+    const uint64_t perStep = uint64_t(m_drive->sessions.size()) * 50;
+    emit SetMaxProgressValue(perStep && m_drive->sectors ? (unsigned long)(uint64_t(m_drive->sectors) / perStep) : 0);
+    gApp.nEntryCounter = 1;
+    emit SetProgressValue(1);
+
+    for (size_t si = 0; si < m_drive->sessions.size() && !Stopped(); ++si) {
+        DiscSessionRecord copy = m_drive->sessions[si];
+        m_session = &copy;
+        m_isoDirCount = m_jolietDirCount = 0;
+        if (gApp.nFoundEntries == 0) {
+            gApp.nFoundEntries = 1;
+            ++gApp.nFoundFolders;
+            m_builder->AddDriveItem();
+            emit SetStatusMsg(false);
+        }
+        ++gApp.nFoundEntries;
+        ++gApp.nFoundFolders;
+        FoundFileRecord srec = BlankRecord();
+        srec.bAttributes = kOpticalAttrFolder;
+        srec.qwFirstUnit = copy.firstTrackStart;
+        srec.nSize = copy.length;
+        srec.bReaderDetail = copy.sectorMode;
+        srec.bMftRecordIndex = copy.number;
+        m_sessionId = m_builder->AddSessionItem(&srec, 1, copy.number, QString());
+
+        unsigned running = 1;
+        bool otherRule = m_drive->discContent != 3;
+        for (size_t ti = 0; ti < copy.tracks.size() && !Stopped(); ++ti) {
+            const DiscTrackEntry& t = copy.tracks[ti];
+            if (!otherRule) {
+                if (t.sectorMode == kMode2Form2) {
+                    // A Form 2 track on a mixed disc: the rest is walked by
+                    // the rule of data media.
+                    m_drive->discContent = 2;
+                    otherRule = true;
+                } else if (t.sectorMode == kModeAudio) {
+                    const unsigned a = copy.firstAudioTrack ? copy.firstAudioTrack : t.number;
+                    const unsigned b = copy.lastAudioTrack ? copy.lastAudioTrack : t.number;
+                    ReadAudioTracks(1, a, b);
+                    running = b + 1;
+                    while (ti + 1 < copy.tracks.size() && copy.tracks[ti + 1].number <= b)
+                        ++ti;
+                    continue;
+                }
+            }
+            if (otherRule) {
+                if (t.sectorMode == kMode2Form2) {
+                    AddTrackFile(t, running++, kOpticalAttrForm2);
+                    continue;
+                }
+                if (t.sectorMode != kMode1 && t.sectorMode != kMode2Form1)
+                    continue;
+            }
+            // A data track.
+            ++gApp.nFoundEntries;
+            ++gApp.nFoundFolders;
+            FoundFileRecord trec = BlankRecord();
+            trec.bAttributes = kOpticalAttrFolder;
+            trec.qwFirstUnit = t.start;
+            trec.nSize = t.size;
+            trec.bReaderDetail = t.sectorMode;
+            trec.bMftRecordIndex = copy.number;
+            m_builder->AddSessionItem(&trec, 101, uint8_t(running++), QString());
+            if (copy.isoPresent && (!copy.udfPresent || t.readable))
+                ScanIsoVolumes(copy);
+            if (copy.hfsPresent)
+                ScanHfsVolume(copy);
+        }
+        // Results back into the drive's own session record.
+        DiscSessionRecord& own = m_drive->sessions[si];
+        own.isoResults[0] = m_iso.summary.RootExtent();
+        own.isoResults[1] = m_iso.summary.lPathTable;
+        own.isoResults[2] = m_joliet.summary.RootExtent();
+        own.isoResults[3] = m_joliet.summary.lPathTable;
+        m_session = nullptr;
+    }
+    emit ProcessInfo(QString());
+    gApp.bScanThreadRunning = 0;
+}
+
+void CDFilesys::AddTrackFile(const DiscTrackEntry& t, unsigned number, uint8_t attribute)
+{
+    FoundFileRecord rec = BlankRecord();
+    rec.bAttributes = attribute;
+    rec.qwFirstUnit = t.start;
+    // Form 2 sectors carry 2324 bytes each: all of them are the file's.
+    rec.nSize = int64_t(t.size) * (attribute == kOpticalAttrForm2 ? int64_t(kForm2Sector) : int64_t(kRawSector));
+    rec.bReaderDetail = attribute == kOpticalAttrForm2 ? kMode2Form2 : kModeAudio;
+    rec.dwParentId = m_sessionId;
+    rec.dwOwnId = m_nextEntryId++;
+    ++gApp.nFoundFolders;
+    AddEntry(rec, tr("Track") + QLatin1Char(' ') + QString::number(number));
+}
+
+void CDFilesys::ReadAudioTracks(int withinScan, unsigned first, unsigned last)
+{
+    m_drive = m_info ? m_info->ChosenDrive() : m_drive;
+    if (!m_drive)
+        return;
+    gApp.bScanThreadRunning = 1;
+    if (!withinScan)
+        gApp.bStopScan = 0;
+    std::vector<TocTrack> toc;
+    uint32_t leadOut = 0;
+    if (!m_medium->ReadToc(&toc, &leadOut) || toc.empty())
+        return;
+    if (!withinScan) {
+        first = toc.front().number;
+        last = toc.back().number;
+    }
+    // Track numbers come from the medium: only those 1 to 99 exist.
+    first = std::max(1u, std::min(first, 99u));
+    last = std::min(last, 99u);
+    emit ProcessInfo(tr("Reading Audio Tracks..."));
+    for (unsigned n = first; n <= last && !Stopped(); ++n) {
+        auto it = std::find_if(toc.begin(), toc.end(), [n](const TocTrack& t) { return t.number == n; });
+        if (it == toc.end())
+            continue;
+        DiscTrackEntry t;
+        t.number = uint8_t(n);
+        t.start = it->start;
+        const uint32_t end = (it + 1 != toc.end()) ? (it + 1)->start : leadOut;
+        t.size = end > t.start ? end - t.start : 0;
+        if (gApp.nFoundEntries == 0) {
+            emit SetMaxProgressValue(last);
+            emit SetProgressValue(1);
+            ++gApp.nFoundEntries;
+            ++gApp.nFoundFolders;
+            m_builder->AddDriveItem();
+            FoundFileRecord srec = BlankRecord();
+            srec.bAttributes = kOpticalAttrFolder;
+            srec.qwFirstUnit = t.start;
+            srec.nSize = t.size;
+            srec.bReaderDetail = kModeAudio;
+            srec.bMftRecordIndex = 1;
+            m_sessionId = m_builder->AddSessionItem(&srec, 1, 1, QString());
+            emit SetStatusMsg(false);
+        }
+        FoundFileRecord rec = BlankRecord();
+        rec.bAttributes = kOpticalAttrAudio;
+        rec.qwFirstUnit = t.start;
+        rec.nSize = int64_t(t.size) * int64_t(kRawSector);
+        rec.bReaderDetail = m_drive->sessions.empty() ? uint8_t(kModeAudio) : m_drive->sessions.front().sectorMode;
+        rec.dwParentId = m_sessionId;
+        rec.dwOwnId = m_nextEntryId++;
+        ++gApp.nFoundFiles;
+        AddEntry(rec, tr("Track") + QLatin1Char(' ') + QString::number(n));
+    }
+    if (!withinScan)
+        gApp.bScanThreadRunning = 0;
+}
+
+void CDFilesys::StartRawScan()
+{
+    m_drive = m_info ? m_info->ChosenDrive() : m_drive;
+    m_sectorsPerUnit = 1;
+    gApp.nFoundBytes = 0;
+    gApp.nFoundFiles = 0;
+    gApp.nFoundFolders = 0;
+    gApp.nFoundEntries = 0;
+    gApp.bStopScan = 0;
+    const uint64_t count = m_drive ? uint64_t(std::max<int64_t>(m_drive->sectors, 0)) : 0;
+    emit SetMaxProgressValue((unsigned long)(count / 2));
+    gApp.nEntryCounter = 1;
+    emit SetProgressValue(1);
+    uint8_t buf[4096];
+    for (uint64_t s = 0; s < count && !Stopped(); s += 2) {
+        ++gApp.nEntryCounter;
+        emit SetProgressValue(gApp.nEntryCounter);
+        emit ProcessInfo(tr("Reading sector") + QString::number(s) + QLatin1Char(' ') + tr(" of ") + QLatin1Char(' ') + QString::number(count));
+        size_t got = 0;
+        const uint32_t n = uint32_t(std::min<uint64_t>(2, count - s));
+        if (!ReadDriveSectors(uint32_t(s), n, buf, sizeof buf, kMode1, &got))
+            ++m_stats.unreadableSectors;
+        m_stats.rawSectorsRead += n;
+    }
+}
+
+// ---- ISO 9660 volumes ----
+
+void CDFilesys::ScanIsoVolumes(DiscSessionRecord& s)
+{
+    if (s.primaryCount == 0 && s.supplementaryCount == 0 && !s.udfPresent) {
+        if (!m_advanceModeDone) {
+            m_advanceModeDone = true;
+            if (SearchRootAndPathTables(0) == 0)
+                SearchLostDirectories(0);
+        }
+    }
+    std::vector<uint8_t> sec;
+    if (s.primaryCount > 0 && !Stopped()) {
+        const uint32_t at = s.primarySectors[0];
+        VolumeSummary v;
+        if (!ReadUserSectors(at, 1, &sec) || !ParseVolumeDescriptor(sec.data(), sec.size(), &v)) {
+            emit ProcessInfo(QStringLiteral("PVD ") + tr("Disk Read Error on sector no ") + QString::number(at));
+            if (SearchRootAndPathTables(1) == 0)
+                SearchLostDirectories(1);
+        } else {
+            m_iso = Volume();
+            m_iso.summary = v;
+            QString label = VolumeLabel(v);
+            AddVolumeItem(label.isEmpty() ? QStringLiteral("ISO Volume") : label, kKindIso, at);
+            if (!v.Empty()) {
+                ReadPathTableAndRoot(m_iso, false);
+                if (IsRockRidgeVolume(m_iso) && !Stopped()) {
+                    m_iso = Volume();
+                    m_iso.summary = v;
+                    AddVolumeItem(label.isEmpty() ? QStringLiteral("RockRidge Volume") : label, kKindRockRidge, at);
+                    ReadPathTableAndRoot(m_iso, true);
+                }
+            }
+        }
+    }
+    // Every supplementary descriptor (the first eight) is a hierarchy of
+    // its own: a disc may keep files in the second one only.
+    const uint32_t supplementaries = std::min<uint32_t>(s.supplementaryCount, 8);
+    for (uint32_t k = 0; k < supplementaries && !Stopped(); ++k) {
+        const uint32_t at = s.supplementarySectors[k];
+        VolumeSummary v;
+        if (!ReadUserSectors(at, 1, &sec) || !ParseVolumeDescriptor(sec.data(), sec.size(), &v) || v.type != 2) {
+            emit ProcessInfo(QStringLiteral("SVD ") + tr("Disk Read Error on sector no ") + QString::number(at));
+            if (SearchRootAndPathTables(2) == 0)
+                SearchLostDirectories(2);
+            continue;
+        }
+        m_joliet = Volume();
+        m_joliet.summary = v;
+        if (v.RootExtent() == m_iso.summary.RootExtent() || (k == 0 && s.primaryRoot == s.supplementaryRoot))
+            continue;  // the primary hierarchy under another descriptor
+        const QString label = VolumeLabel(v);
+        AddVolumeItem(label.isEmpty() ? QStringLiteral("JOLIET Volume") : label, kKindJoliet, at);
+        if (!v.Empty())
+            ReadPathTableAndRoot(m_joliet, false);
+    }
+    // El Torito.
+    if (!s.bootRecord || Stopped())
+        return;
+    if (s.bootRecordSector != s.start + 17)
+        return;
+    if (!ReadUserSectors(s.bootRecordSector, 1, &sec) || !ParseBootRecord(sec.data(), sec.size(), &m_boot)) {
+        emit ProcessInfo(tr("BVD ") + tr("Disk Read Error on sector no ") + QString::number(s.bootRecordSector));
+        return;
+    }
+    AddVolumeItem(QStringLiteral("Bootable Disc"), kKindBoot, s.bootRecordSector);
+    if (!ReadUserSectors(m_boot.catalogSector, 1, &sec) || !ParseBootCatalog(sec.data(), sec.size(), &m_boot)) {
+        emit ProcessInfo(tr("BVD ") + tr("Disk Read Error on sector no ") + QString::number(m_boot.catalogSector));
+        return;
+    }
+    FoundFileRecord cat = BlankRecord();
+    cat.bAttributes = kOpticalAttrFile;
+    cat.qwFirstUnit = m_boot.catalogSector;
+    cat.nSize = 2048;
+    cat.bReaderDetail = s.sectorMode;
+    cat.bReaderFlags = kKindBoot;
+    cat.dwParentId = m_volumeId;
+    cat.dwOwnId = m_nextEntryId++;
+    ++gApp.nFoundFiles;
+    AddEntry(cat, QStringLiteral("BootCatalog.cat"));
+    FoundFileRecord img = cat;
+    img.qwFirstUnit = m_boot.loadRba;
+    img.nSize = BootImageSize(m_boot);
+    img.dwOwnId = m_nextEntryId++;
+    ++gApp.nFoundFiles;
+    AddEntry(img, BootImageName(m_boot));
+}
+
+bool CDFilesys::IsRockRidgeVolume(const Volume& v)
+{
+    const uint32_t root = v.summary.RootExtent();
+    if (root == 0)
+        return false;
+    std::vector<uint8_t> sec;
+    if (!ReadUserSectors(root, 1, &sec))
+        return false;
+    uint8_t cs = 0;
+    if (!CheckRootDirectorySector(sec.data(), sec.size(), root, &cs))
+        return false;
+    // The "." record opens its system-use area with "SP"; Rock Ridge then
+    // names itself by an "RR" entry or by its POSIX attributes ("PX").
+    IsoDirRecord dot;
+    if (!ParseDirRecord(sec.data(), sec.size(), &dot) || dot.idLength != 1 || dot.systemUseLength < 7)
+        return false;
+    const uint8_t* su = sec.data() + 34;
+    const size_t n = size_t(dot.length) > 34 ? size_t(dot.length) - 34 : 0;
+    if (n < 7 || su[0] != 'S' || su[1] != 'P' || su[2] != 7)
+        return false;
+    for (size_t off = 0; off + 4 <= n;) {
+        const uint8_t len = su[off + 2];
+        if (len < 4 || off + len > n)
+            break;
+        if ((su[off] == 'R' && su[off + 1] == 'R') || (su[off] == 'P' && su[off + 1] == 'X'))
+            return true;
+        off += len;
+    }
+    return false;
+}
+
+namespace {
+// A root that the descriptor names is read when its first two records are
+// "." and "..", even when their extents do not name this sector (a
+// hierarchy whose root was copied from another one).
+bool StartsWithDotRecords(const uint8_t* buf, size_t len)
+{
+    IsoDirRecord dot, dotdot;
+    if (!ParseDirRecord(buf, len, &dot) || dot.idLength != 1 || dot.id[0] != 0 || !dot.IsDirectory())
+        return false;
+    return ParseDirRecord(buf + dot.length, len - dot.length, &dotdot) && dotdot.idLength == 1 && dotdot.id[0] == 1;
+}
+} // namespace
+
+void CDFilesys::ReadPathTableAndRoot(Volume& v, bool rockRidge)
+{
+    m_brokenDirCount = 0;
+    const bool joliet = v.summary.type == 2;
+    const uint32_t ptSize = std::min(v.summary.pathTableSize, kMaxPathTableBytes);
+    const uint32_t ptSectors = SectorsFor(ptSize, 2048);
+    bool havePathTable = false;
+    if (ptSectors > 0 && !rockRidge) {
+        std::vector<uint8_t> pt;
+        bool big = false;
+        if (!ReadUserSectors(v.summary.lPathTable, ptSectors, &pt)) {
+            big = true;
+            if (!ReadUserSectors(v.summary.mPathTable, ptSectors, &pt)) {
+                emit ProcessInfo(tr("Path table ") + tr("Disk Read Error on sector no ") + QString::number(v.summary.mPathTable));
+                pt.clear();
+            }
+        }
+        if (!pt.empty()) {
+            v.pathTable = ParsePathTable(pt.data(), std::min<size_t>(ptSize, pt.size()), big, joliet);
+            havePathTable = !v.pathTable.empty();
+        }
+    }
+    const uint32_t extent = v.summary.RootExtent();
+    const uint32_t length = std::min(v.summary.RootLength(), kMaxDirectoryBytes);
+    const uint8_t kind = m_volumeKind;
+    auto fallback = [&] {
+        if (havePathTable)
+            AddPathTableFolders(v);
+        else
+            SearchLostDirectories(joliet ? 2 : 1);
+    };
+    if (extent == 0 || length == 0) {
+        fallback();
+        return;
+    }
+    std::vector<uint8_t> dir;
+    if (!ReadUserSectors(extent, SectorsFor(length, 2048), &dir)) {
+        emit ProcessInfo(QStringLiteral("Root directory ") + tr("Disk Read Error on sector no ") + QString::number(extent));
+        fallback();
+        return;
+    }
+    if (!CheckRootDirectorySector(dir.data(), std::min<size_t>(dir.size(), 2048), extent, nullptr) &&
+        !StartsWithDotRecords(dir.data(), std::min<size_t>(dir.size(), 2048))) {
+        fallback();
+        return;
+    }
+    for (uint32_t i = 0; i < SectorsFor(length, 2048); ++i)
+        m_visitedSectors.insert(extent + i);
+    m_walkedDirs.insert(extent);
+    WalkRecords(dir, extent, m_volumeId, kind, joliet, rockRidge, 0);
+    if (m_brokenDirCount)
+        SearchLostDirectories(joliet ? 2 : 1);
+}
+
+void CDFilesys::AddPathTableFolders(Volume& v)
+{
+    const bool joliet = v.summary.type == 2;
+    for (size_t i = 0; i < v.pathTable.size() && !Stopped(); ++i) {
+        const PathTableRecord& p = v.pathTable[i];
+        if (p.parent != 1)
+            continue;
+        FoundFileRecord rec = BlankRecord();
+        rec.bAttributes = kOpticalAttrFolder;
+        rec.qwFirstUnit = p.extent;
+        rec.bReaderDetail = m_session ? m_session->sectorMode : 0;
+        rec.bReaderFlags = m_volumeKind & 0x0F;
+        rec.dwParentId = m_volumeId;
+        rec.dwOwnId = m_nextEntryId++;
+        AddEntry(rec, p.name);
+        ReadDirectory(p.extent, 2048, rec.dwOwnId, m_volumeKind, joliet, false, 1);
+    }
+    if (m_brokenDirCount)
+        SearchLostDirectories(joliet ? 2 : 1);
+}
+
+void CDFilesys::ReadDirectory(uint32_t extent, uint32_t length, uint32_t ownId, uint8_t kind, bool joliet, bool rockRidge, int depth)
+{
+    if (depth > kMaxDepth || Stopped())
+        return;
+    // A directory met a second time (a loop, or two records naming one
+    // directory) is listed once.
+    if (!m_walkedDirs.insert(extent).second) {
+        ++m_stats.cyclesCut;
+        return;
+    }
+    length = std::min(std::max<uint32_t>(length, 2048), kMaxDirectoryBytes);
+    std::vector<uint8_t> dir;
+    if (!ReadUserSectors(extent, SectorsFor(length, 2048), &dir)) {
+        emit ProcessInfo(QStringLiteral("Directory ") + tr("Disk Read Error on sector no ") + QString::number(extent));
+        ++m_brokenDirCount;
+        ++m_stats.brokenDirectories;
+        return;
+    }
+    uint32_t dotLength = 0;
+    uint8_t cs = 0;
+    if (!CheckDirectorySector(dir.data(), std::min<size_t>(dir.size(), 2048), extent, &dotLength, &cs)) {
+        ++m_brokenDirCount;
+        ++m_stats.brokenDirectories;
+        return;
+    }
+    (cs == 2 ? m_jolietDirCount : m_isoDirCount)++;
+    dotLength = std::min(dotLength, kMaxDirectoryBytes);
+    if (SectorsFor(dotLength, 2048) > SectorsFor(length, 2048)) {
+        if (!ReadUserSectors(extent, SectorsFor(dotLength, 2048), &dir)) {
+            ++m_brokenDirCount;
+            ++m_stats.brokenDirectories;
+            return;
+        }
+    } else {
+        dir.resize(size_t(SectorsFor(dotLength, 2048)) * 2048);
+    }
+    for (uint32_t i = 0; i < SectorsFor(dotLength, 2048); ++i)
+        m_visitedSectors.insert(extent + i);
+    WalkRecords(dir, extent, ownId, kind, joliet, rockRidge, depth);
+}
+
+namespace {
+// The Rock Ridge alternate name anywhere in a record's system-use area (NM
+// entries, continued ones joined). Entries past the area end the walk.
+QString RockRidgeNameAnywhere(const IsoDirRecord& r, bool* found)
+{
+    *found = false;
+    QByteArray name;
+    const uint8_t* su = r.systemUse;
+    const size_t n = r.systemUseLength;
+    for (size_t off = 0; su && off + 4 <= n;) {
+        const uint8_t len = su[off + 2];
+        if (len < 4 || off + len > n)
+            break;
+        if (su[off] == 'N' && su[off + 1] == 'M' && len >= 5) {
+            *found = true;
+            if (!(su[off + 4] & 0x06))  // not "." or ".."
+                name.append(reinterpret_cast<const char*>(su + off + 5), len - 5);
+        }
+        off += len;
+    }
+    return QString::fromUtf8(name);
+}
+} // namespace
+
+void CDFilesys::WalkRecords(const std::vector<uint8_t>& dir, uint32_t dirExtent, uint32_t parentId, uint8_t kind, bool joliet,
+                            bool rockRidge, int depth)
+{
+    const size_t total = dir.size();
+    size_t off = 0;
+    int index = 0;
+    // Parts of a file recorded in more than one extent come in a row.
+    FoundFileRecord pending = BlankRecord();
+    QString pendingName;
+    bool havePending = false;
+    uint32_t pendingNextExtent = 0;
+    auto flush = [&] {
+        if (!havePending)
+            return;
+        havePending = false;
+        ++gApp.nFoundFiles;
+        AddEntry(pending, pendingName);
+    };
+    while (off < total && !Stopped()) {
+        const size_t sectorEnd = (off / 2048 + 1) * 2048;
+        if (dir[off] == 0) {
+            off = sectorEnd;  // the rest of this sector is padding
+            continue;
+        }
+        IsoDirRecord r;
+        if (!ParseDirRecord(dir.data() + off, std::min(sectorEnd, total) - off, &r)) {
+            ++m_stats.recordsSkipped;
+            off = sectorEnd;
+            continue;
+        }
+        off += r.length;
+        if (index++ < 2)
+            continue;  // "." and ".."
+        if (r.extent == 0 && r.dataLength == 0 && r.idLength == 0)
+            break;
+        if (r.idLength == 0 && (r.extent == 0 || r.extent <= dirExtent))
+            break;
+        if (r.extent == dirExtent)
+            continue;
+        QString name;
+        if (rockRidge) {
+            bool found = false;
+            name = RockRidgeNameAnywhere(r, &found);
+            if (!found)
+                name = DecodeIdentifier(r.id, r.idLength, joliet);
+        } else {
+            name = DecodeIdentifier(r.id, r.idLength, joliet);
+        }
+        const bool folder = r.IsDirectory();
+        if (!folder && havePending && name == pendingName && r.extent == pendingNextExtent) {
+            // The next extent of a file larger than 4 GiB.
+            pending.nSize += r.dataLength;
+            pendingNextExtent = r.extent + SectorsFor(r.dataLength, 2048);
+            if (!(r.flags & 0x80))
+                flush();
+            continue;
+        }
+        flush();
+        FoundFileRecord rec = BlankRecord();
+        rec.bAttributes = folder ? kOpticalAttrFolder : kOpticalAttrFile;
+        rec.qwFirstUnit = r.extent;
+        rec.nSize = r.dataLength;
+        rec.bReaderDetail = m_session ? m_session->sectorMode : 0;
+        rec.bReaderFlags = kind & 0x0F;
+        rec.dwParentId = parentId;
+        rec.dwOwnId = m_nextEntryId++;
+        SetTimes(rec, IsoRecordFileTime(r.dateTime));
+        if (folder) {
+            ++gApp.nFoundFolders;
+            AddEntry(rec, name);
+            // Depth first: the folder is read at once.
+            ReadDirectory(r.extent, r.dataLength, rec.dwOwnId, kind, joliet, rockRidge, depth + 1);
+        } else if (r.flags & 0x80) {
+            pending = rec;
+            pendingName = name;
+            havePending = true;
+            pendingNextExtent = r.extent + SectorsFor(r.dataLength, 2048);
+        } else {
+            ++gApp.nFoundFiles;
+            AddEntry(rec, name);
+        }
+    }
+    flush();
+}
+
+// ---- damaged media ----
+
+int CDFilesys::SearchRootAndPathTables(uint8_t charSet)
+{
+    if (!m_session)
+        return 0;
+    const uint32_t F = m_session->firstTrackStart, E = m_session->end;
+    emit ProcessInfo(tr("Searching directories..."));
+    emit SetMaxProgressValue(m_session->length);
+    gApp.nEntryCounter = 1;
+    emit SetProgressValue(1);
+    uint32_t bad = 0;
+    int roots = 0;
+    std::vector<PathTableCandidate> candidates;
+    std::vector<uint8_t> sec;
+    for (uint32_t s = F + 18; s < E && !Stopped(); ++s) {
+        if ((E - s) % 10 == 0)
+            emit SetProgressValue(++gApp.nEntryCounter);
+        emit ProcessInfo(tr("Reading sector") + QString::number(s) + tr(" of ") + QLatin1Char(' ') + QString::number(E));
+        if (!ReadUserSectors(s, 1, &sec)) {
+            ++bad;
+        } else {
+            uint8_t k = 0;
+            if (CheckRootDirectorySector(sec.data(), sec.size(), s, &k)) {
+                if (charSet != 0 && k != charSet)
+                    break;
+                Volume& v = k == 2 ? m_joliet : m_iso;
+                v = Volume();
+                v.summary.type = k;
+                memcpy(v.summary.rootRecord, sec.data(), 34);
+                AddVolumeItem(k == 2 ? QStringLiteral("JOLIET") : QStringLiteral("ISO 9660"), k, k == 2 ? F + 17 : F + 16);
+                ++m_stats.rootsRebuilt;
+                ReadPathTableAndRoot(v, false);
+                if (++roots == 2)
+                    break;
+            } else if (roots == 0) {
+                PathTableCandidate c;
+                std::vector<uint8_t> two;
+                // A table may run into the next sector.
+                if (CheckPathTableSector(sec.data(), sec.size(), s, &c)) {
+                    if (ReadUserSectors(s, 2, &two))
+                        CheckPathTableSector(two.data(), two.size(), s, &c);
+                    candidates.push_back(c);
+                    if (candidates.size() == 4)
+                        break;
+                }
+            }
+        }
+        if (bad % 10 != 0)
+            emit ProcessInfo(tr("Too many bad sectors found! Process may take time..."));
+    }
+    emit ProcessInfo(QString());
+    if (roots)
+        return 1;
+    if (candidates.empty())
+        return 0;
+    // The L and M copies of one table name the same root: pair them.
+    int tables = 0;
+    for (size_t i = 0; i < candidates.size() && tables < 2; ++i) {
+        if (candidates[i].used)
+            continue;
+        for (size_t j = i + 1; j < candidates.size(); ++j) {
+            if (candidates[j].used || candidates[j].rootExtent != candidates[i].rootExtent)
+                continue;
+            candidates[i].used = candidates[j].used = true;
+            const PathTableCandidate& c = candidates[j].size > candidates[i].size ? candidates[j] : candidates[i];
+            ++tables;
+            if (c.sector < 19)
+                break;
+            const uint8_t k = c.charSet;
+            Volume& v = k == 2 ? m_joliet : m_iso;
+            v = Volume();
+            v.summary.type = k;
+            v.summary.pathTableSize = c.size;
+            v.summary.lPathTable = v.summary.mPathTable = c.sector;
+            AddVolumeItem(k == 2 ? QStringLiteral("JOLIET") : QStringLiteral("ISO 9660"), k, k == 2 ? F + 17 : F + 16);
+            std::vector<uint8_t> pt;
+            if (ReadUserSectors(c.sector, SectorsFor(c.size, 2048), &pt))
+                v.pathTable = ParsePathTable(pt.data(), std::min<size_t>(c.size, pt.size()), c.bigEndian, k == 2);
+            AddPathTableFolders(v);
+            break;
+        }
+    }
+    return 2;
+}
+
+bool CDFilesys::SearchLostDirectories(uint8_t charSet)
+{
+    if (!m_session || m_session->udfPresent)
+        return false;
+    const uint32_t F = m_session->firstTrackStart, E = m_session->end;
+    emit ProcessInfo(tr("Searching broken directories..."));
+    emit SetMaxProgressValue(m_session->length);
+    gApp.nEntryCounter = 1;
+    emit SetProgressValue(1);
+    uint32_t bad = 0;
+    bool found = false;
+    uint32_t lostParent = m_volumeId;
+    std::vector<uint8_t> sec;
+    for (uint32_t s = F + 19; s < E && !Stopped(); ++s) {
+        if ((E - s) % 10 == 0)
+            emit SetProgressValue(++gApp.nEntryCounter);
+        if (m_visitedSectors.count(s))
+            continue;
+        emit ProcessInfo(tr("Reading sector") + QString::number(s) + tr(" of ") + QLatin1Char(' ') + QString::number(E));
+        uint32_t L = 0;
+        uint8_t k = 0;
+        if (!ReadUserSectors(s, 1, &sec)) {
+            ++bad;
+        } else if (CheckDirectorySector(sec.data(), sec.size(), s, &L, &k)) {
+            if (charSet != 0 && k != charSet)
+                break;
+            uint32_t& count = k == 2 ? m_jolietDirCount : m_isoDirCount;
+            ++count;
+            if (count == 1 && (k == 1 ? m_session->primaryCount == 0 : m_session->supplementaryCount == 0))
+                lostParent = AddVolumeItem(k == 2 ? QStringLiteral("JOLIET") : QStringLiteral("ISO 9660"), k, k == 2 ? F + 17 : F + 16);
+            if (m_brokenDirCount) {
+                m_brokenDirCount = 0;
+                lostParent = AddVolumeItem(k == 2 ? QStringLiteral("JOLIET Lost Folder") : QStringLiteral("ISO 9660 Lost Folder"), k,
+                                           k == 2 ? F + 17 : F + 16);
+            }
+            found = true;
+            ++m_stats.lostDirectories;
+            FoundFileRecord rec = BlankRecord();
+            rec.bAttributes = kOpticalAttrFolder;
+            rec.qwFirstUnit = s;
+            rec.nSize = L;
+            rec.bReaderDetail = m_session->sectorMode;
+            rec.bReaderFlags = k & 0x0F;
+            rec.dwParentId = lostParent;
+            rec.dwOwnId = m_nextEntryId++;
+            ++gApp.nFoundFolders;
+            AddEntry(rec, QStringLiteral("DIR_") + QString::number(s));
+            const uint32_t len = std::min(L, kMaxDirectoryBytes);
+            std::vector<uint8_t> dir;
+            if (!ReadUserSectors(s, SectorsFor(len, 2048), &dir)) {
+                emit ProcessInfo(QStringLiteral("Directory Disk Read Error on sector no ") + QString::number(s));
+                continue;
+            }
+            for (uint32_t i = 0; i < SectorsFor(len, 2048); ++i)
+                m_visitedSectors.insert(s + i);
+            m_walkedDirs.insert(s);
+            WalkRecords(dir, s, rec.dwOwnId, k, k == 2, false, 1);
+        }
+        if (bad % 10 != 0)
+            emit ProcessInfo(tr("Too many bad sectors found! Process may take time..."));
+    }
+    emit ProcessInfo(QString());
+    return found;
+}
+
+void CDFilesys::ScanHfsVolume(DiscSessionRecord&)
+{
+    // HFS volumes of hybrid discs are listed by the HFS reader (not here).
+}
+
+// ---- data of found entries ----
+
+bool CDFilesys::ReadFileData(const FoundFileRecord& rec, const std::function<bool(const char*, size_t)>& consume, bool* complete)
+{
+    bool whole = true;
+    if (complete)
+        *complete = false;
+    if ((rec.bAttributes & kOpticalAttrFolder) || rec.nSize < 0)
+        return false;
+    const uint64_t first = rec.qwFirstUnit;
+    const uint64_t mediumSectors = m_medium->SectorCount();
+    if (rec.bAttributes & (kOpticalAttrAudio | kOpticalAttrForm2)) {
+        const bool audio = rec.bAttributes & kOpticalAttrAudio;
+        const uint32_t unit = audio ? uint32_t(kRawSector) : uint32_t(kForm2Sector);
+        uint64_t left = uint64_t(rec.nSize);
+        if (audio) {
+            uint8_t header[44];
+            MakeWavHeader(header, 44100, 16, 2, uint32_t(std::min<uint64_t>(left, 0xFFFFFFFFu - 36)));
+            if (!consume(reinterpret_cast<const char*>(header), sizeof header))
+                return false;
+        }
+        std::vector<uint8_t> buf(kRawSector);
+        for (uint64_t s = first; left > 0; ++s) {
+            const size_t n = size_t(std::min<uint64_t>(left, unit));
+            size_t got = 0;
+            std::fill(buf.begin(), buf.end(), 0);
+            bool ok = s < mediumSectors && s <= 0xFFFFFFFFu;
+            if (ok)
+                ok = ReadDriveSectors(uint32_t(s), 1, buf.data(), buf.size(), audio ? kModeRaw : kMode2Form2, &got);
+            if (!ok) {
+                whole = false;
+                std::fill(buf.begin(), buf.end(), 0);
+            }
+            if (!consume(reinterpret_cast<const char*>(buf.data()), n))
+                return false;
+            left -= n;
+        }
+        if (complete)
+            *complete = whole;
+        return true;
+    }
+    uint64_t left = uint64_t(rec.nSize);
+    std::vector<uint8_t> buf(size_t(kStreamBatch) * 2048);
+    for (uint64_t s = first; left > 0;) {
+        const uint32_t count = uint32_t(std::min<uint64_t>(kStreamBatch, (left + 2047) / 2048));
+        size_t got = 0;
+        bool ok = s + count <= mediumSectors && s + count <= 0xFFFFFFFFull;
+        if (ok)
+            ok = ReadDriveSectors(uint32_t(s), count, buf.data(), buf.size(), kMode1, &got);
+        if (!ok) {
+            // One sector at a time: the readable ones keep their bytes.
+            std::fill(buf.begin(), buf.end(), 0);
+            for (uint32_t i = 0; i < count; ++i) {
+                if (s + i >= mediumSectors || s + i > 0xFFFFFFFFull ||
+                    !ReadDriveSectors(uint32_t(s + i), 1, buf.data() + size_t(i) * 2048, 2048, kMode1, &got)) {
+                    whole = false;
+                    memset(buf.data() + size_t(i) * 2048, 0, 2048);
+                }
+            }
+        }
+        const size_t n = size_t(std::min<uint64_t>(left, uint64_t(count) * 2048));
+        if (!consume(reinterpret_cast<const char*>(buf.data()), n))
+            return false;
+        left -= n;
+        s += count;
+    }
+    if (complete)
+        *complete = whole;
+    return true;
+}
