@@ -354,8 +354,8 @@ private slots:
         QTest::newRow("pdf") << QStringLiteral("m.pdf") << jpeg << false << Pane::NotSupported << 0;
         QTest::newRow("webp") << QStringLiteral("w.webp") << jpeg << false << Pane::NotSupported << 0;
         QTest::newRow("video, no media source") << QStringLiteral("v.mp4") << jpeg << false << Pane::Hidden << 0;
-        QTest::newRow("video, disk source") << QStringLiteral("v.mp4") << jpeg << true << Pane::NotSupported << 0;
-        QTest::newRow("audio, disk source") << QStringLiteral("s.mp3") << jpeg << true << Pane::NotSupported << 0;
+        // Media on a source that allows them: the player's preview
+        // (tst_preview_media).
     }
     void nameToState()
     {

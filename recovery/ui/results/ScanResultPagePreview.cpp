@@ -24,6 +24,7 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/ProceedCancelDlgs.h"
+#include "recovery/ui/media/Player.h"
 #include "recovery/ui/preview/QPreviewWindow.h"
 #include "recovery/ui/preview/PreviewWindowTables.h"
 #include "recovery/ui/widgets/PreviewLabel.h"
@@ -163,6 +164,7 @@ void ScanResultPageWdgt::StopPreviewRead()
 {
     ++m_previewGeneration;
     m_previewRead.reset(); // stops, waits and clears the busy flag
+    StopMediaRead();
 }
 
 // ---- Type tests -------------------------------------------------------------------------
@@ -284,8 +286,10 @@ void ScanResultPageWdgt::ResetPreviewWindow(const QString& name)
 {
     QPreviewWindow& w = *m_previewWindow;
     CustomPreviewLabel* label = w.pPreviewLabel;
-    if (w.pPlayer)
+    if (w.pPlayer) {
+        w.pPlayer->mediaPlayer->stop();
         w.pPlayer->hide();
+    }
     for (QWidget* part : std::initializer_list<QWidget*>{label->PictureLabel(), label->TitleLabel(),
                                                          label->TextLabel(), w.pFormatsButton, w.pKnowMoreButton,
                                                          label})
@@ -314,10 +318,10 @@ void ScanResultPageWdgt::ShowPreviewByFileType(uint32_t id, uint8_t attrMask, ui
 
     if (IsVideoFile(name) || IsAudioFile(name)) {
         RemovePreviewTempFiles();
-        // Media previews join with the media player; until then a file on
-        // a source that allows them says so plainly.
+        // A video or audio file on another source (a cloud image) is not
+        // previewed.
         if (SourceAllowsMedia(family))
-            ShowPreviewNotSupportedPane();
+            PreviewMediaFile(id, name, fsCode);
         return;
     }
     if (IsDocumentFile(name) || IsArchiveName(name)) {
