@@ -31,9 +31,9 @@ Player::Player(QWidget* parent) : QWidget(parent)
     // 1-2: the engine and its playlist.
     mediaPlayer = new QMediaPlayer(this);
     mediaPlayer->setAudioRole(QAudio::VideoRole);
-    qCInfo(lcPlayer) << "Supported audio roles:";
+    qCDebug(lcPlayer) << "Supported audio roles:";
     for (QAudio::Role role : mediaPlayer->supportedAudioRoles())
-        qCInfo(lcPlayer) << "    " << role;
+        qCDebug(lcPlayer) << "    " << role;
     playlist = new QMediaPlaylist;
     mediaPlayer->setPlaylist(playlist);
 
