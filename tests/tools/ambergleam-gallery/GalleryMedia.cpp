@@ -90,14 +90,14 @@ std::unique_ptr<QWidget> PlayerPage(const GalleryContext&)
         player->mediaPlayer->play();
         RunUntil(
             [player, &frames] {
-                return frames >= 40 && !player->audioLevels->bars().isEmpty()
+                return frames >= 24 && !player->audioLevels->bars().isEmpty()
                        && !player->timeLabel->text().startsWith(QLatin1String("00:00"));
             },
             30000);
         QObject::disconnect(player->videoProbe, &QVideoProbe::videoFrameProbed, player, nullptr);
         player->mediaPlayer->pause();
         RunUntil([player] { return player->mediaPlayer->state() == QMediaPlayer::PausedState; }, 10000);
-        RunUntil([] { return false; }, 200); // the last frame and histogram settle
+        RunUntil([] { return false; }, 100); // the last frame and histogram settle
     }
     return w;
 }
