@@ -35,6 +35,10 @@ set(AG_TEST_TIMEOUTS
   tst_preview_thumbs     180  # 14 s with the machine at load 14 (a 100 MiB file read for its thumbnail)
   tst_preview_pictures   120  # three images scanned and every picture previewed
   # ==== end of preview window ====
+  # ==== media preview ====
+  tst_media_player       120  #  1-5 s; a clip played through GStreamer
+  tst_preview_media      180  #  5 s; a result page per table row, a clip played
+  # ==== end of media preview ====
   tst_signature_probe     90  #  4.4 s   12.9 s
   tst_e2e_scans          600  # ten scans through the main window, six of them with a save (~30 s on a shared machine)
   tst_forensic_report    300  # 25 s with the machine shared by several builds (three saves, PDF painting, pdftotext)

@@ -354,8 +354,8 @@ private slots:
         QTest::newRow("pdf") << QStringLiteral("m.pdf") << jpeg << false << Pane::NotSupported << 0;
         QTest::newRow("webp") << QStringLiteral("w.webp") << jpeg << false << Pane::NotSupported << 0;
         QTest::newRow("video, no media source") << QStringLiteral("v.mp4") << jpeg << false << Pane::Hidden << 0;
-        QTest::newRow("video, disk source") << QStringLiteral("v.mp4") << jpeg << true << Pane::NotSupported << 0;
-        QTest::newRow("audio, disk source") << QStringLiteral("s.mp3") << jpeg << true << Pane::NotSupported << 0;
+        // Media on a source that allows them: the player's preview
+        // (tst_preview_media).
     }
     void nameToState()
     {
@@ -506,6 +506,59 @@ private slots:
             QVERIFY(stoppedSeen.load());
             QCOMPARE(gApp.bPreviewBusy.load(), uint8_t(0));
         }
+    }
+
+    // The "ConvertPreview" setting (written by no page) sends a picture
+    // through the re-encoding before it loads: a JPEG then shows as its
+    // re-encoded copy, otherwise as itself; no copy is left either way.
+    void convertPreviewSetting_data()
+    {
+        QTest::addColumn<QVariant>("setting"); // invalid: absent from the store
+        QTest::addColumn<bool>("converted");
+        QTest::newRow("absent") << QVariant() << false;
+        QTest::newRow("false") << QVariant(false) << false;
+        QTest::newRow("true") << QVariant(true) << true;
+        QTest::newRow("text true") << QVariant(QStringLiteral("true")) << true;
+    }
+    void convertPreviewSetting()
+    {
+        QFETCH(QVariant, setting);
+        QFETCH(bool, converted);
+        {
+            auto store = OpenGeneralStore(SettingsStore::User);
+            if (setting.isValid())
+                store->setValue(QStringLiteral("ConvertPreview"), setting);
+            else
+                store->remove(QStringLiteral("ConvertPreview"));
+            store->sync();
+        }
+        Results results;
+        results.File(10, 1, QStringLiteral("p.jpg"), 1);
+        auto page = MakePage();
+        StandInCopier copier;
+        const QByteArray original = Encoded(Pattern(120, 90), "JPG");
+        copier.files.insert(10, original);
+        page->SetPreviewCopier(copier.Make());
+        QSignalSpy shown(page.get(), &ScanResultPageWdgt::PreviewShown);
+        DoubleClickFile(*page, 10, kFat);
+        QVERIFY(shown.wait(30000));
+        QCOMPARE(PaneOf(*page->PreviewWindow()), Pane::Picture);
+        const QImage got = page->PreviewWindow()->pPreviewLabel->pixmap()->toImage().convertToFormat(QImage::Format_RGB32);
+        QImage direct = QImage::fromData(original).convertToFormat(QImage::Format_RGB32);
+        QByteArray again;
+        {
+            QBuffer buffer(&again);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, "jpg");
+            QVERIFY(writer.write(QImage::fromData(original)));
+        }
+        const QImage reencoded = QImage::fromData(again).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(direct != reencoded); // the two roads are told apart
+        QCOMPARE(got, converted ? reencoded : direct);
+        QCOMPARE(PreviewTempFiles(), QStringList());
+        auto store = OpenGeneralStore(SettingsStore::User);
+        store->remove(QStringLiteral("ConvertPreview"));
+        store->sync();
     }
 
     // A found name longer than 255 units reaches the dispatcher cut to 255:

@@ -2,6 +2,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
+#include "recovery/ui/media/Player.h"
 #include "recovery/ui/preview/PreviewWindowTables.h"
 #include "recovery/ui/widgets/PreviewLabel.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
@@ -236,6 +237,9 @@ void QPreviewWindow::BuildContentPane()
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
     box->addWidget(pPreviewLabel);
+    pPlayer = new Player(this);
+    pPlayer->hide();
+    box->addWidget(pPlayer);
     box->addWidget(pTextView);
     box->addWidget(pAuxLabel);
     box->addWidget(pPdfFrame);
@@ -463,8 +467,10 @@ void QPreviewWindow::OnClose()
 {
     if (gApp.bPreviewBusy)
         return;
-    if (pPlayer)
+    if (pPlayer) {
+        pPlayer->mediaPlayer->stop();
         pPlayer->hide();
+    }
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(pCloseButton, &leave);
     pCloseButton->repaint();

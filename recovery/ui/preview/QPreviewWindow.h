@@ -63,8 +63,9 @@ public:
     QLabel* pPdfImageLabel = nullptr;
     QScrollArea* pPdfScrollArea = nullptr;
     QMovie* pLoadingMovie = nullptr; // owned by the window, no Qt parent
-    // The media pane joins with the media preview; until then there is none.
-    QWidget* pPlayer = nullptr;
+    // The media pane (made with the content pane, hidden until a video or
+    // an audio file is previewed).
+    class Player* pPlayer = nullptr;
     MyZipTreeWidget* pArchiveTree = nullptr;
     QPushButton* pFormatsButton = nullptr;
     QPushButton* pKnowMoreButton = nullptr;

@@ -14,6 +14,9 @@
 
 #include "recovery/preview/PictureLoader.h"
 
+#include "recovery/preview/EmbeddedPicture.h"
+#include "recovery/preview/ImageConversion.h"
+
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/preview/PreviewFileTypes.h"
@@ -24,6 +27,7 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/ProceedCancelDlgs.h"
+#include "recovery/ui/media/Player.h"
 #include "recovery/ui/preview/QPreviewWindow.h"
 #include "recovery/ui/preview/PreviewWindowTables.h"
 #include "recovery/ui/widgets/PreviewLabel.h"
@@ -94,12 +98,52 @@ struct ScanResultPageWdgt::PreviewRead {
     quint64 generation = 0;
     PreviewCopier copier;
     std::unique_ptr<QThread> thread;
+    // The "ConvertPreview" setting: pictures re-encoded before they load.
+    bool convert = false;
     // Written by the thread, read after it finished.
     QImage image;
     QString why;
 
+    // Loads a picture file (converted first where the setting asks) and
+    // deletes it, and the converted copy, afterwards.
+    QImage LoadAndRemove(const QString& file)
+    {
+        QString loaded = file;
+        if (convert && preview::IsConvertibleImageFile(loaded))
+            loaded = preview::ConvertImageFile(loaded);
+        QImage picture = preview::LoadPreviewPicture(loaded, bound, &why);
+        QFile::remove(loaded);
+        if (loaded != file)
+            QFile::remove(file);
+        return picture;
+    }
+
+    // The picture embedded in the file where the scan recorded one, read
+    // straight from the source by its ranges; null when there is none or
+    // it does not decode.
+    QImage EmbeddedPicture()
+    {
+        if (!preview::HasEmbeddedPicture(rec))
+            return QImage();
+        QString extracted;
+        const preview::DataOutcome outcome =
+            preview::ExtractEmbeddedPicture(rec, name, kPreviewReadLimit, &extracted, &stop);
+        if ((outcome != preview::DataOutcome::Complete && outcome != preview::DataOutcome::Incomplete)
+            || extracted.isEmpty() || stop)
+            return QImage();
+        return LoadAndRemove(extracted);
+    }
+
     void Run()
     {
+        // A camera RAW file whose embedded preview the scan placed: that
+        // preview alone is read, not the whole file (which is still read
+        // when the preview does not decode).
+        if (preview::IsCameraRawFile(name)) {
+            image = EmbeddedPicture();
+            if (!image.isNull() || stop)
+                return;
+        }
         QString path;
         if (copier) {
             const preview::DataOutcome outcome = copier(rec, name, kPreviewReadLimit, &path, &stop);
@@ -120,8 +164,13 @@ struct ScanResultPageWdgt::PreviewRead {
         }
         if (path.isEmpty() || stop)
             return;
-        image = preview::LoadPreviewPicture(path, bound, &why);
-        QFile::remove(path); // the copy goes as soon as it is decoded or failed
+        // Whether the copy may carry a picture of its own (its own name,
+        // before a conversion renames it).
+        const bool embedding = preview::IsEmbeddedPreviewImageFile(path) && !preview::IsCameraRawFile(name);
+        image = LoadAndRemove(path); // the copy goes as soon as it is decoded or failed
+        // A damaged JPEG or TIFF: its thumbnail or camera preview.
+        if (image.isNull() && embedding && !stop)
+            image = EmbeddedPicture();
     }
 };
 
@@ -163,6 +212,7 @@ void ScanResultPageWdgt::StopPreviewRead()
 {
     ++m_previewGeneration;
     m_previewRead.reset(); // stops, waits and clears the busy flag
+    StopMediaRead();
 }
 
 // ---- Type tests -------------------------------------------------------------------------
@@ -284,8 +334,10 @@ void ScanResultPageWdgt::ResetPreviewWindow(const QString& name)
 {
     QPreviewWindow& w = *m_previewWindow;
     CustomPreviewLabel* label = w.pPreviewLabel;
-    if (w.pPlayer)
+    if (w.pPlayer) {
+        w.pPlayer->mediaPlayer->stop();
         w.pPlayer->hide();
+    }
     for (QWidget* part : std::initializer_list<QWidget*>{label->PictureLabel(), label->TitleLabel(),
                                                          label->TextLabel(), w.pFormatsButton, w.pKnowMoreButton,
                                                          label})
@@ -314,10 +366,10 @@ void ScanResultPageWdgt::ShowPreviewByFileType(uint32_t id, uint8_t attrMask, ui
 
     if (IsVideoFile(name) || IsAudioFile(name)) {
         RemovePreviewTempFiles();
-        // Media previews join with the media player; until then a file on
-        // a source that allows them says so plainly.
+        // A video or audio file on another source (a cloud image) is not
+        // previewed.
         if (SourceAllowsMedia(family))
-            ShowPreviewNotSupportedPane();
+            PreviewMediaFile(id, name, fsCode);
         return;
     }
     if (IsDocumentFile(name) || IsArchiveName(name)) {
@@ -373,6 +425,11 @@ void ScanResultPageWdgt::StartPictureRead(const FoundFileRecord& rec, const QStr
     read->family = CurrentSourceFamily();
     read->generation = generation;
     read->copier = m_previewCopier;
+    {
+        // Not on any page: only a hand-written store turns it on.
+        auto store = OpenGeneralStore(SettingsStore::User);
+        read->convert = store->value(QStringLiteral("ConvertPreview"), false).toBool();
+    }
     PreviewRead* raw = read.get();
     read->thread.reset(QThread::create([raw] { raw->Run(); }));
     connect(read->thread.get(), &QThread::finished, this, [this, generation] { OnPictureReadDone(generation); },

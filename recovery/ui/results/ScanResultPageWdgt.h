@@ -1080,4 +1080,26 @@ private:
     quint64 m_previewGeneration = 0;
     PreviewCopier m_previewCopier;
     // ==== end of preview ====
+
+    // ==== media preview ====
+    // Videos and audio files handed over by the dispatcher: the record's
+    // data are copied on a worker thread (a recognised camera movie on a
+    // removable card is rebuilt), then the preview window's player plays
+    // the copy; the copy stays in lstPreviewTempFiles until the next
+    // preview. PreviewShown is emitted when the read has ended.
+public:
+    void PreviewMediaFile(uint32_t ownId, const QString& itemName, uint32_t fileSystemCode);
+    void PlayPreviewFile(const QString& path, bool wholeFile);
+    // True while a media file's copy is being read.
+    bool MediaReading() const { return m_mediaRead != nullptr; }
+
+private:
+    void StopMediaRead();
+    void OnMediaReadDone(quint64 generation);
+    struct MediaRead;
+    struct MediaReadStop {
+        void operator()(MediaRead* read) const;
+    };
+    std::unique_ptr<MediaRead, MediaReadStop> m_mediaRead;
+    // ==== end of media preview ====
 };

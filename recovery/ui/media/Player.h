@@ -1,0 +1,75 @@
+#pragma once
+// The media pane of the preview window: plays one found video or audio file
+// from its temporary copy on Qt Multimedia. It shows the picture, a
+// position slider with the elapsed and total time, the controls, a
+// full-screen button and the two level views, and turns the media states
+// into status texts. Whoever shows a file stops the previous one, calls
+// loadMediaFile and starts mediaPlayer.
+#include <QMediaPlayer>
+#include <QUrl>
+#include <QWidget>
+
+class HistogramWidget;
+class MySlider;
+class PlayerControls;
+class PlaylistModel;
+class QAudioProbe;
+class QLabel;
+class QMediaPlaylist;
+class QModelIndex;
+class QPushButton;
+class QVideoProbe;
+class VideoWidget;
+
+class Player : public QWidget {
+    Q_OBJECT
+public:
+    explicit Player(QWidget* parent = nullptr);
+    ~Player() override;
+
+    // Replaces the playlist with the one local file path (a ".m3u" file
+    // is loaded as a playlist of its entries). Does not start playback.
+    void loadMediaFile(const QString& path);
+
+    const QString& StatusText() const { return statusText; }
+    const QString& TrackText() const { return trackText; }
+
+    QMediaPlayer* mediaPlayer = nullptr;
+    QMediaPlaylist* playlist = nullptr;
+    VideoWidget* videoOutput = nullptr;
+    MySlider* positionSlider = nullptr;
+    QLabel* timeLabel = nullptr;
+    QPushButton* fullScreenButton = nullptr;
+    HistogramWidget* videoLevels = nullptr;
+    HistogramWidget* audioLevels = nullptr;
+    QVideoProbe* videoProbe = nullptr;
+    QAudioProbe* audioProbe = nullptr;
+    PlaylistModel* playlistModel = nullptr;
+    PlayerControls* controls = nullptr;
+    QString trackText;
+    QString statusText;
+    qint64 durationSeconds = 0;
+    QList<QUrl> urlList;
+
+signals:
+    void fullScreenChanged(bool fullScreen);
+
+public slots:
+    void durationChanged(qint64 duration);
+    void positionChanged(qint64 progress);
+    void metaDataChanged();
+    void OnFullScreen();
+    void previousClicked();
+    void seek(int seconds);
+    void jump(const QModelIndex& index);
+    void playlistPositionChanged(int);
+    void statusChanged(QMediaPlayer::MediaStatus status);
+    void stateChanged(QMediaPlayer::State state);
+    void bufferingProgress(int progress);
+    void videoAvailableChanged(bool available);
+    void displayErrorMessage();
+
+private:
+    void setStatusInfo(const QString& info);
+    void clearHistogram();
+};
