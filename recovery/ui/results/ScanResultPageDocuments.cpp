@@ -12,7 +12,6 @@
 
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/SizeOfDrive.h"
 #include "recovery/preview/ArchiveListing.h"
 #include "recovery/preview/OfficeConversion.h"
 #include "recovery/preview/PdfPages.h"
@@ -21,8 +20,8 @@
 #include "recovery/scan/CurrentSourceFamily.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/ui/preview/QPreviewWindow.h"
+#include "recovery/ui/results/ArchiveRows.h"
 #include "recovery/ui/widgets/PreviewLabel.h"
-#include "recovery/ui/widgets/ResultViews.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,16 +99,6 @@ QString CopyRecord(const FoundFileRecord& rec, const QString& name, const Source
     if (outcome != preview::DataOutcome::Complete && outcome != preview::DataOutcome::Incomplete)
         return QString();
     return path;
-}
-
-QString ArchiveDateText(const QDateTime& when)
-{
-    if (!when.isValid())
-        return QString();
-    const QLocale c = QLocale::c();
-    if (gApp.bLangJA || gApp.bLangKO)
-        return c.toString(when, QStringLiteral("yyyy.MMM.dd AP hh:mm"));
-    return c.toString(when, QStringLiteral("MMM dd, yyyy hh:mm AP"));
 }
 
 } // namespace
@@ -509,59 +498,8 @@ void ScanResultPageWdgt::ShowArchiveListing(const preview::ArchiveListing& listi
         return;
     }
     gApp.bResultPageBusy = 1;
-    const int icon = int(16 * gApp.fScaleFactor);
-    const int row = int(18 * gApp.fScaleFactor);
-    w.pArchiveTree->setIconSize(QSize(icon, icon));
-    w.pArchiveTree->setSelectionMode(QAbstractItemView::NoSelection);
-    QFont font(QStringLiteral("Roboto"));
-    font.setPointSize(9);
-    const QString dashes = QStringLiteral("--");
-    const bool sorting = w.pArchiveTree->isSortingEnabled();
-    w.pArchiveTree->setSortingEnabled(false); // rows go in the archive's order, sorted once at the end
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(listing.entries.size());
-    for (const preview::ArchiveEntry& entry : listing.entries) {
-        auto* item = new MyRightTreeWidgetItem;
-        item->setText(0, entry.name);
-        item->setToolTip(0, entry.name);
-        const QString size = SizeOfDrive(entry.size);
-        const QString packed = entry.packed >= 0 ? SizeOfDrive(entry.packed) : dashes;
-        uint8_t attribute = 32;
-        switch (entry.kind) {
-        case preview::ArchiveEntry::Kind::Folder:
-            attribute = 16;
-            item->setText(1, tr("Folder"));
-            item->setText(2, dashes);
-            item->setText(3, dashes);
-            break;
-        case preview::ArchiveEntry::Kind::File:
-            item->setText(1, tr("File"));
-            item->setText(2, size);
-            item->setText(3, packed);
-            break;
-        case preview::ArchiveEntry::Kind::Other:
-            item->setText(1, entry.size != 0 || entry.packed > 0 ? tr("File") : tr("--"));
-            item->setText(2, entry.size != 0 ? size : dashes);
-            item->setText(3, entry.packed > 0 ? packed : dashes);
-            break;
-        }
-        QString last = entry.name;
-        while (last.endsWith(QLatin1Char('/')))
-            last.chop(1);
-        last = last.mid(last.lastIndexOf(QLatin1Char('/')) + 1);
-        const QIcon picture = GetItemIcon(last, attribute, 0);
-        if (!picture.isNull())
-            item->setIcon(0, picture);
-        item->setText(4, ArchiveDateText(entry.modified));
-        for (int c = 0; c < 5; ++c) {
-            item->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-            item->setFont(c, font);
-            item->setSizeHint(c, QSize(row, row));
-        }
-        rows.append(item);
-    }
-    w.pArchiveTree->addTopLevelItems(rows);
-    w.pArchiveTree->setSortingEnabled(sorting);
+    FillArchiveRows(w.pArchiveTree, listing,
+                    [this](const QString& name, uint8_t attribute) { return GetItemIcon(name, attribute, 0); });
     gApp.bResultPageBusy = 0;
     w.pArchiveTree->show();
     PlacePreviewWindow();

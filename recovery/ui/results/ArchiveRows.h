@@ -1,0 +1,21 @@
+#pragma once
+// The rows of the archive listing in the preview window: one per entry, in
+// the archive's order, with its kind, its sizes and its date as the
+// listing shows them. iconFor gives the picture of an entry's last name
+// component for the attribute value 16 (folder) or 32 (file).
+#include <QIcon>
+#include <QString>
+
+#include <functional>
+
+class QTreeWidget;
+namespace preview {
+struct ArchiveListing;
+}
+
+void FillArchiveRows(QTreeWidget* tree, const preview::ArchiveListing& listing,
+                     const std::function<QIcon(const QString& name, uint8_t attribute)>& iconFor);
+
+// The date column's text: "yyyy.MMM.dd AP hh:mm" for a Japanese or Korean
+// interface, else "MMM dd, yyyy hh:mm AP"; empty for an invalid time.
+QString ArchiveDateText(const class QDateTime& when);
