@@ -20,7 +20,7 @@
 #include "recovery/scan/CurrentSourceFamily.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/ui/preview/QPreviewWindow.h"
-#include "recovery/ui/results/ArchiveRows.h"
+#include "recovery/ui/results/DocumentPanes.h"
 #include "recovery/ui/widgets/PreviewLabel.h"
 
 #include <QDir>
@@ -164,6 +164,7 @@ void ScanResultPageWdgt::InitDocumentPreview()
     QPreviewWindow& w = *m_previewWindow;
     w.pTextView->setDocument(new PreviewTextDocument(w.pTextView));
     w.pTextView->setOpenLinks(false);
+    PreparePdfPageLabel(w.pPdfImageLabel);
     w.pTextView->setOpenExternalLinks(false);
     connect(&w, &QPreviewWindow::PdfPreviousPageRequested, this, &ScanResultPageWdgt::ShowPDFPreviousPage);
     connect(&w, &QPreviewWindow::PdfNextPageRequested, this, &ScanResultPageWdgt::ShowPDFNextPage);

@@ -8,7 +8,7 @@
 #include "recovery/preview/PdfPages.h"
 #include "recovery/ui/preview/PreviewWindowTables.h"
 #include "recovery/ui/preview/QPreviewWindow.h"
-#include "recovery/ui/results/ArchiveRows.h"
+#include "recovery/ui/results/DocumentPanes.h"
 #include "recovery/ui/widgets/PreviewLabel.h"
 
 #include <QApplication>
@@ -83,6 +83,7 @@ std::unique_ptr<QWidget> PdfPage(const QString& title, bool chart, int page, con
     for (QWidget* part : std::initializer_list<QWidget*>{w->pPdfFrame, w->pPdfPrevButton, w->pPdfNextButton,
                                                          w->pPdfPageLabel, w->pPdfImageLabel, w->pPdfScrollArea})
         part->show();
+    PreparePdfPageLabel(w->pPdfImageLabel);
     w->pPdfImageLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     w->pPdfImageLabel->setPixmap(QPixmap::fromImage(shown.image));
     w->pPdfPageLabel->setText(QString::number(page) + QCoreApplication::translate("ScanResultPageWdgt", " of ")

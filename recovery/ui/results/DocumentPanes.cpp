@@ -1,4 +1,4 @@
-#include "recovery/ui/results/ArchiveRows.h"
+#include "recovery/ui/results/DocumentPanes.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/SizeOfDrive.h"
@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLabel>
 #include <QLocale>
 #include <QTreeWidget>
 
@@ -85,4 +86,17 @@ void FillArchiveRows(QTreeWidget* tree, const preview::ArchiveListing& listing,
     }
     tree->addTopLevelItems(rows);
     tree->setSortingEnabled(sorting);
+}
+
+void PreparePdfPageLabel(QLabel* label)
+{
+    const int theme = gApp.nThemeCode;
+    const QColor back = theme == 2 ? QColor(50, 49, 49) : theme == 3 ? QColor(70, 125, 168) : QColor(230, 230, 230);
+    label->setAttribute(Qt::WA_TranslucentBackground, false);
+    label->setAutoFillBackground(true);
+    // A sheet, since the scroll area's own sheet reaches the label.
+    const QString sheet = QStringLiteral("background-color:%1;").arg(back.name());
+    label->setStyleSheet(sheet);
+    if (QWidget* viewport = label->parentWidget()) // the scroll area's viewport around a narrow page
+        viewport->setStyleSheet(sheet);
 }
