@@ -7,9 +7,12 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +45,8 @@ void FillArchiveRows(QTreeWidget* tree, const preview::ArchiveListing& listing,
     const QString dashes = QStringLiteral("--");
     const bool sorting = tree->isSortingEnabled();
     tree->setSortingEnabled(false); // rows go in the archive's order; the tree sorts once at the end
+    const QFontMetrics metrics(font);
+    int widest[5] = {};
     QList<QTreeWidgetItem*> rows;
     rows.reserve(listing.entries.size());
     for (const preview::ArchiveEntry& entry : listing.entries) {
@@ -81,11 +86,19 @@ void FillArchiveRows(QTreeWidget* tree, const preview::ArchiveListing& listing,
             item->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
             item->setFont(c, font);
             item->setSizeHint(c, QSize(height, height));
+            if (c > 0)
+                widest[c] = std::max(widest[c], metrics.horizontalAdvance(item->text(c)));
         }
         rows.append(item);
     }
     tree->addTopLevelItems(rows);
     tree->setSortingEnabled(sorting);
+    // Type, sizes and date are never cut; the name column elides instead.
+    for (int c = 1; c < 5; ++c) {
+        const int need = widest[c] + int(12 * gApp.fScaleFactor);
+        if (tree->columnWidth(c) < need)
+            tree->setColumnWidth(c, need);
+    }
 }
 
 void PreparePdfPageLabel(QLabel* label)
