@@ -18,6 +18,8 @@ OfficeConversion::OfficeConversion(QObject* parent) : QObject(parent)
 OfficeConversion::~OfficeConversion()
 {
     Abort();
+    if (!m_adopted.isEmpty())
+        QFile::remove(m_adopted);
 }
 
 QString OfficeConversion::FindLibreOffice()

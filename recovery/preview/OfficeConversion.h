@@ -37,6 +37,9 @@ public:
     bool Running() const;
     // Ends a run under way without a signal.
     void Abort();
+    // A file deleted when this object goes (the document's copy while it is
+    // being converted); an empty path lets go of it.
+    void AdoptFile(const QString& path) { m_adopted = path; }
 
 signals:
     // pdf is empty when no PDF was made; timedOut when the limit ended the run.
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<platform::GroupProcess> m_process;
     QTimer m_limit;
     QString m_pdf;
+    QString m_adopted;
 };
 
 } // namespace preview

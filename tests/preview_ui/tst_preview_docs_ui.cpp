@@ -36,6 +36,9 @@
 #include <memory>
 #include <mutex>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 namespace {
 
 constexpr uint8_t kFat = uint8_t(FoundFsCode::Fat);
@@ -139,6 +142,14 @@ struct Scene {
                && w.pArchiveTree->isHidden();
     }
 };
+
+// Running and not a zombie.
+bool ProcessRuns(qint64 pid)
+{
+    const QByteArray stat = ReadAll(QStringLiteral("/proc/%1/stat").arg(pid));
+    const int close = stat.lastIndexOf(')');
+    return close > 0 && close + 2 < stat.size() && stat[close + 2] != 'Z';
+}
 
 QStringList TempFiles()
 {
@@ -253,6 +264,53 @@ private slots:
         QCOMPARE(ReadAll(runs).count("run"), installed ? 2 : 0);
         QCOMPARE(TempFiles(), QStringList());
         QCOMPARE(gApp.bPreviewBusy.load(), uint8_t(0));
+    }
+
+    // While LibreOffice converts, a second preview is refused; a clear of
+    // the results or the end of the page ends the run with what it started.
+    void conversionUnderWayEndsWithThePage_data()
+    {
+        QTest::addColumn<bool>("closePage");
+        QTest::newRow("results cleared") << false;
+        QTest::newRow("page closed") << true;
+    }
+    void conversionUnderWayEndsWithThePage()
+    {
+        QFETCH(bool, closePage);
+        QTemporaryDir bin;
+        const QByteArray fifo = QFile::encodeName(bin.filePath(QStringLiteral("fifo")));
+        QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+        const QString pidFile = bin.filePath(QStringLiteral("pid"));
+        QFile script(bin.filePath(QStringLiteral("soffice")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n/bin/cat '" + fifo + "' &\necho $! > '" + QFile::encodeName(pidFile) + "'\nwait\n");
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        auto scene = std::make_unique<Scene>(QStringLiteral("slow.docx"), QByteArray("not really a document"));
+        QSignalSpy shown(scene->page.get(), &ScanResultPageWdgt::PreviewShown);
+        QTreeWidgetItem row;
+        row.setText(DetailsRows::kColType, QStringLiteral("    File"));
+        row.setText(DetailsRows::kColId, QString::number(kId));
+        row.setText(DetailsRows::kColFileSystem, QString::number(kFat));
+        scene->page->OpenFolderContents(&row, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!ReadAll(pidFile).trimmed().isEmpty(), 60000);
+        qputenv("PATH", path);
+        const qint64 child = ReadAll(pidFile).trimmed().toLongLong();
+        QVERIFY(QFile::exists(QStringLiteral("/proc/%1").arg(child)));
+        QCOMPARE(gApp.bPreviewBusy.load(), uint8_t(1));
+        scene->page->ShowPreviewByFileType(kId, 0x20, kFat, QStringLiteral("other.txt"));
+        QCOMPARE(scene->calls.load(), 1);
+        if (closePage) {
+            scene.reset();
+        } else {
+            emit scene->page->ResultsReleasing();
+            QCOMPARE(gApp.bPreviewBusy.load(), uint8_t(0));
+            QCOMPARE(shown.count(), 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!ProcessRuns(child), 30000);
+        QCOMPARE(TempFiles(), QStringList()); // the document's copy is gone
     }
 
     // A PDF pages forward and back; the buttons' states follow the page.

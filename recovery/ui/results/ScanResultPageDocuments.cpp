@@ -358,6 +358,7 @@ void ScanResultPageWdgt::StartOfficeConversion()
                 &ScanResultPageWdgt::OnOfficeConversionDone);
     }
     ++m_officeAttempt;
+    m_officeConversion->AdoptFile(m_officeCopy); // deleted with the page if it goes meanwhile
     const QString folder = preview::PreviewTempFolder();
     const bool started =
         !folder.isEmpty()
@@ -382,6 +383,7 @@ void ScanResultPageWdgt::OnOfficeConversionDone(const QString& pdf, bool timedOu
     }
     QFile::remove(m_officeCopy);
     m_officeCopy.clear();
+    m_officeConversion->AdoptFile(QString());
     EndDocumentWork();
     if (pdf.isEmpty())
         ShowNoPreviewPane();
