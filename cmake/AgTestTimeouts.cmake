@@ -39,6 +39,11 @@ set(AG_TEST_TIMEOUTS
   tst_media_player       120  #  1-5 s; a clip played through GStreamer
   tst_preview_media      180  #  5 s; a result page per table row, a clip played
   # ==== end of media preview ====
+  # ==== document, PDF and archive preview ====
+  fixture_preview_documents  300  # 24 s (three LibreOffice runs, a ZIP of 100,005 entries)
+  tst_preview_documents      120  #  6 s (a ZIP of 100,005 entries listed, a run at its 3 s limit)
+  tst_preview_docs_ui        600  # LibreOffice converts three documents, its first run sets up a profile
+  # ==== end of document, PDF and archive preview ====
   tst_signature_probe     90  #  4.4 s   12.9 s
   tst_e2e_scans          600  # ten scans through the main window, six of them with a save (~30 s on a shared machine)
   tst_forensic_report    300  # 25 s with the machine shared by several builds (three saves, PDF painting, pdftotext)

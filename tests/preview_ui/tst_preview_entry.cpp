@@ -349,9 +349,9 @@ private slots:
         QTest::newRow("camera RAW undecodable") << QStringLiteral("raw.cr2") << noise << false << Pane::NoPreview << 1;
         QTest::newRow("no dot") << QStringLiteral("README") << jpeg << false << Pane::NotSupported << 0;
         QTest::newRow("trailing dot") << QStringLiteral("photo.") << jpeg << false << Pane::NotSupported << 0;
-        QTest::newRow("zip") << QStringLiteral("a.ZIP") << jpeg << false << Pane::NotSupported << 0;
+        QTest::newRow("zip, no media source") << QStringLiteral("a.ZIP") << jpeg << false << Pane::Hidden << 0;
         QTest::newRow("zipx") << QStringLiteral("a.zipx") << jpeg << false << Pane::NotSupported << 0;
-        QTest::newRow("pdf") << QStringLiteral("m.pdf") << jpeg << false << Pane::NotSupported << 0;
+        QTest::newRow("pdf, copy fails") << QStringLiteral("m.pdf") << QByteArray() << false << Pane::NoPreview << 1;
         QTest::newRow("webp") << QStringLiteral("w.webp") << jpeg << false << Pane::NotSupported << 0;
         QTest::newRow("video, no media source") << QStringLiteral("v.mp4") << jpeg << false << Pane::Hidden << 0;
         // Media on a source that allows them: the player's preview

@@ -200,6 +200,7 @@ void ScanResultPageWdgt::InitPreview()
             &ScanResultPageWdgt::OnRecoverSelectedFiles);
     // The records go after this signal: a read of one must end first.
     connect(this, &ScanResultPageWdgt::ResultsReleasing, this, &ScanResultPageWdgt::StopPreviewRead);
+    InitDocumentPreview();
 }
 
 void ScanResultPageWdgt::SetPreviewCopier(PreviewCopier copier)
@@ -372,8 +373,12 @@ void ScanResultPageWdgt::ShowPreviewByFileType(uint32_t id, uint8_t attrMask, ui
             PreviewMediaFile(id, name, fsCode);
         return;
     }
-    if (IsDocumentFile(name) || IsArchiveName(name)) {
-        ShowPreviewNotSupportedPane(); // document and archive previews join later
+    if (IsDocumentFile(name)) {
+        ShowDocumentPreview(id, name, fsCode);
+        return;
+    }
+    if (IsArchiveName(name)) {
+        ShowArchivePreview(id, name, fsCode);
         return;
     }
     if (!preview::IsDisplayableImageFile(name) && !IsCameraRawFile(name)) {

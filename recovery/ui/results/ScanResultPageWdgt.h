@@ -54,6 +54,10 @@ class QUrl;
 class QDateTime;
 class ThreadForSavingScanInfo;
 struct DriveNode;
+namespace preview {
+struct ArchiveListing;  // document, PDF and archive preview
+class OfficeConversion; // document, PDF and archive preview
+} // namespace preview
 // Used by the list modes, the Deleted List and the tagged list.
 class ImageItem;
 class QFilterThread;
@@ -1102,4 +1106,57 @@ private:
     };
     std::unique_ptr<MediaRead, MediaReadStop> m_mediaRead;
     // ==== end of media preview ====
+    // ==== document, PDF and archive preview ====
+    // Documents, texts and archives are copied (and texts decoded, archives
+    // listed) on a worker thread like pictures; Office documents are then
+    // turned into PDF by LibreOffice, asynchronously and within a time
+    // limit, while the window shows its loading state.
+public:
+    // Office documents to PDF pages, PDFs to pages, texts and web pages to
+    // the text view.
+    void ShowDocumentPreview(uint32_t id, QString name, uint32_t fsCode);
+    // The entries of a ZIP or RAR archive in the archive listing.
+    void ShowArchivePreview(uint32_t id, const QString& name, uint32_t fsCode);
+    // Renders page nPdfPage of file and shows it with its page text.
+    void RenderPdfPage(const QString& file);
+    // The time limit of one LibreOffice run (default 30 s).
+    void SetDocumentConversionLimit(int ms) { m_conversionLimitMs = ms; }
+    QString strPdfFile;
+    uint32_t nPdfPage = 0;
+    uint32_t nPdfPageCount = 0;
+
+public slots:
+    void ShowPDFNextPage();
+    void ShowPDFPreviousPage();
+
+private:
+    enum class DocumentRoute { Office, Pdf, Text, Html, Archive };
+    void InitDocumentPreview();
+    const FoundFileRecord* FindDocumentRecord(uint32_t id, uint32_t fsCode) const;
+    const FoundFileRecord* FindArchiveRecord(uint32_t id, uint32_t fsCode) const;
+    void StartDocumentRead(const FoundFileRecord& rec, const QString& name, DocumentRoute route);
+    void OnDocumentReadDone(quint64 generation);
+    void StartOfficeConversion();
+    void OnOfficeConversionDone(const QString& pdf, bool timedOut);
+    void EndDocumentWork(); // clears the busy flag, lets the thumbnails go on
+    void ShowPdfPreview(const QString& pdf);
+    void ShowTextPreview(const QString& text, bool html);
+    void ShowArchiveListing(const preview::ArchiveListing& listing);
+    void HideDocumentPanes();
+    void StopDocumentWork();
+    struct DocumentRead;
+    struct DocumentReadStop {
+        void operator()(DocumentRead* read) const;
+    };
+    std::unique_ptr<DocumentRead, DocumentReadStop> m_documentRead;
+    struct OfficeConversionDelete {
+        void operator()(preview::OfficeConversion* conversion) const;
+    };
+    std::unique_ptr<preview::OfficeConversion, OfficeConversionDelete> m_officeConversion;
+    QString m_officeProgram;
+    QString m_officeCopy;
+    int m_officeAttempt = 0;
+    quint64 m_officeGeneration = 0;
+    int m_conversionLimitMs = 30000;
+    // ==== end of document, PDF and archive preview ====
 };

@@ -1,0 +1,23 @@
+#pragma once
+// One page of a PDF rendered for the preview (Poppler). The document is
+// opened anew for each page, so memory holds only the page on show.
+#include <QImage>
+#include <QString>
+
+namespace preview {
+
+struct PdfPageImage {
+    bool loaded = false; // the document could be opened (not damaged, not locked)
+    int pageCount = 0;
+    QImage image;        // null when the page gives no picture
+};
+
+constexpr double kPdfPreviewDpi = 80.0;
+// Pages whose picture would be larger on a side are rendered at a lower
+// resolution, so a damaged page size cannot ask for a huge picture.
+constexpr int kPdfPreviewSideLimit = 4000;
+
+// page counts from 1; a page outside the document gives a null image.
+PdfPageImage RenderPdfPageImage(const QString& path, int page, double dpi = kPdfPreviewDpi);
+
+} // namespace preview
