@@ -19,6 +19,7 @@
 #include "recovery/preview/TextPreview.h"
 #include "recovery/scan/CurrentSourceFamily.h"
 #include "recovery/scan/FoundList.h"
+#include "recovery/ui/media/Player.h"
 #include "recovery/ui/preview/QPreviewWindow.h"
 #include "recovery/ui/results/DocumentPanes.h"
 #include "recovery/ui/widgets/PreviewLabel.h"
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMediaPlayer>
 #include <QMovie>
 #include <QPushButton>
 #include <QScrollArea>
@@ -225,8 +227,11 @@ void ScanResultPageWdgt::HideDocumentPanes()
 {
     QPreviewWindow& w = *m_previewWindow;
     CustomPreviewLabel* label = w.pPreviewLabel;
-    if (w.pPlayer)
+    if (w.pPlayer) {
+        // A clip still playing from the last preview must not go on behind a document.
+        w.pPlayer->mediaPlayer->stop();
         w.pPlayer->hide();
+    }
     for (QWidget* part : std::initializer_list<QWidget*>{label->PictureLabel(), label->TitleLabel(),
                                                          label->TextLabel(), w.pFormatsButton, w.pKnowMoreButton})
         part->hide();
