@@ -7,6 +7,7 @@
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/hfs/MacFileSys.h"
+#include "recovery/fs/optical/CDFilesys.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/shared/CarvedRunReader.h"
 #include "recovery/fs/shared/FoundListIntake.h"
@@ -23,7 +24,7 @@ namespace {
 // 2,048 blocks per read of a carved file's runs.
 constexpr uint32_t kCarvedChunkBlocks = 2048;
 
-enum class Reader { None, Fat, ExFat, Ntfs, Ext, Hfs, Apfs, Btrfs };
+enum class Reader { None, Fat, ExFat, Ntfs, Ext, Hfs, Apfs, Btrfs, Optical };
 
 // The reader of the scan a record comes from: the chosen source's family
 // (a record's code alone does not tell: NTFS remains found in a FAT volume
@@ -48,6 +49,8 @@ Reader ReaderOf(const FoundFileRecord& rec)
         return gApp.pApfsFileSys ? Reader::Apfs : Reader::None;
     case 10:
         return gApp.pBtrfsFileSys ? Reader::Btrfs : Reader::None;
+    case 5:
+        return gApp.pCurrentFileSys ? Reader::Optical : Reader::None;
     default:
         break;
     }
@@ -175,6 +178,7 @@ bool FoundDataStartOf(const FoundFileRecord& rec, CameraMovieSource* source, uin
     case Reader::Hfs:
     case Reader::Apfs:
     case Reader::Btrfs:
+    case Reader::Optical:
     case Reader::None:
         break;
     }
@@ -240,6 +244,10 @@ DataOutcome ReadFoundFileData(const FoundFileRecord& rec, const DataConsumer& co
         break;
     case Reader::Btrfs:
         read = gApp.pBtrfsFileSys->ReadFileData(rec.dwOwnId, feed, &complete);
+        break;
+    case Reader::Optical:
+        // Audio tracks come out as WAV files, data files as they lie on the disc.
+        read = gApp.pCurrentFileSys->ReadFileData(rec, feed, &complete);
         break;
     case Reader::None:
         return DataOutcome::NotSupported;
