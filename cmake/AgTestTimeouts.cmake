@@ -68,6 +68,7 @@ set(AG_TEST_TIMEOUTS
   tst_ext_scan               300  # 17 s under the sanitizers on a busy machine
   fixture_hfs-images         900  # 32 s (one fls/icat run per file of the written volumes)
   fuzz_hfs_volume            300  # 12.8 s
+  tst_hfs_remains            300  # three deep scans and a probe recover under the sanitizers
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

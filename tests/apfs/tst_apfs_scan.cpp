@@ -110,6 +110,7 @@ private slots:
     void damagedStructures();
     void extentsOutsideTheContainer();
     void deepScanFindsRemovedRecord();
+    void compressedFileIsDecompressed_data();
     void compressedFileIsDecompressed();
     void encryptedVolumeRefused();
     void probeRecoverSavesEveryFile();
@@ -438,17 +439,43 @@ void TestApfsScan::deepScanFindsRemovedRecord()
     QCOMPARE(deep.Stats().leafNodesFound, 3u);
 }
 
+void TestApfsScan::compressedFileIsDecompressed_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("zlib") << 3;
+    QTest::newRow("LZVN") << 7;
+}
+
 void TestApfsScan::compressedFileIsDecompressed()
 {
     // passwords.txt made a compressed file: the compressed flag on its inode
-    // and a compression attribute holding zlib data, added to its leaf.
+    // and a compression attribute holding zlib or LZVN data, added to its
+    // leaf.
+    QFETCH(int, method);
     QByteArray text;
-    for (int i = 0; i < 60; ++i)
-        text += "line " + QByteArray::number(i) + " of a compressed file\n";
-    uLongf packedLen = compressBound(uLong(text.size()));
-    QByteArray packed(int(packedLen), 0);
-    compress(reinterpret_cast<Bytef*>(packed.data()), &packedLen, reinterpret_cast<const Bytef*>(text.constData()), uLong(text.size()));
-    packed.resize(int(packedLen));
+    QByteArray packed;
+    if (method == 3) {
+        for (int i = 0; i < 60; ++i)
+            text += "line " + QByteArray::number(i) + " of a compressed file\n";
+        uLongf packedLen = compressBound(uLong(text.size()));
+        packed.resize(int(packedLen));
+        compress(reinterpret_cast<Bytef*>(packed.data()), &packedLen, reinterpret_cast<const Bytef*>(text.constData()), uLong(text.size()));
+        packed.resize(int(packedLen));
+    } else {
+        // A test-side LZVN writer for a repeated line: the line as
+        // literals, then 10 bytes from one line back, then the rest in
+        // matches of up to 271 bytes at that distance.
+        const QByteArray line("a line of a compressed file\n");
+        text = line.repeated(60);
+        packed += char(0xE0) + QByteArray(1, char(line.size() - 16)) + line;
+        packed += char(0x38) + QByteArray(1, char(line.size()));
+        for (int left = text.size() - line.size() - 10; left > 0;) {
+            const int n = std::min(271, left);
+            packed += n >= 16 ? char(0xF0) + QByteArray(1, char(n - 16)) : QByteArray(1, char(0xF0 | n));
+            left -= n;
+        }
+        packed += QByteArray("\x06\0\0\0\0\0\0\0", 8);
+    }
     std::vector<uint8_t> img = m_image;
     const size_t blocks = img.size() / 4096;
     size_t leaf = 0;
@@ -483,7 +510,7 @@ void TestApfsScan::compressedFileIsDecompressed()
     Put16(val, 0, 2);
     Put16(val, 2, uint16_t(16 + packed.size()));
     std::memcpy(val.data() + 4, "fpmc", 4);
-    Put32(val, 8, 3);
+    Put32(val, 8, uint32_t(method));
     Put64(val, 12, uint64_t(text.size()));
     std::memcpy(val.data() + 20, packed.constData(), size_t(packed.size()));
     const size_t keyStart = 56 + Le16(p + 40) + Le16(p + 42);
@@ -494,7 +521,7 @@ void TestApfsScan::compressedFileIsDecompressed()
         valueLow = std::max<size_t>(valueLow, Le16(p + 60 + 8 * i));
     }
     const size_t vOff = valueLow + val.size();
-    QVERIFY2(keyStart + keyEnd + key.size() < valueEnd - vOff, "no room in the leaf");
+    QVERIFY2(vOff < valueEnd && keyStart + keyEnd + key.size() < valueEnd - vOff, "no room in the leaf");
     std::memcpy(p + keyStart + keyEnd, key.data(), key.size());
     std::memcpy(p + valueEnd - vOff, val.data(), val.size());
     const size_t toc = 56 + Le16(p + 40) + 8 * count;

@@ -1,4 +1,5 @@
 #include "recovery/fs/apfs/QAPFS.h"
+#include "recovery/fs/apfs/Lzvn.h"
 
 #include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/SafeNames.h"
@@ -279,7 +280,7 @@ bool QAPFS::CompressionReadable(uint64_t oid) const
     auto it = attrs.constFind(kCompressionAttribute);
     CompressionHeader h;
     return it != attrs.constEnd() && it->r.embedded && ParseCompressionHeader(it->r.data, &h)
-           && (h.type == 1 || h.type == 3 || h.type == 4 || h.type == 9);
+           && (h.type == 1 || h.type == 3 || h.type == 4 || h.type == 7 || h.type == 8 || h.type == 9);
 }
 
 uint64_t QAPFS::FileSize(const InodeRecord& ino) const
@@ -525,18 +526,18 @@ bool QAPFS::ReadCompressed(const FileRef& f, const CheckedConsume& consume, bool
         return false;
     }
     QByteArray data;
-    if (h.type == 1 || h.type == 3 || h.type == 9) {
+    if (h.type == 1 || h.type == 3 || h.type == 7 || h.type == 9) {
         if (!DecodeInlineCompressed(attribute, &data)) {
             *complete = false;
             return false;
         }
         return consume(data.constData(), size_t(data.size()), true);
     }
-    if (h.type != 4) {
+    if (h.type != 4 && h.type != 8) {
         *complete = false;
         return false;
     }
-    // zlib chunks of 64 KiB in the resource fork.
+    // zlib (type 4) or LZVN (type 8) chunks of 64 KiB in the resource fork.
     auto fork = attrs.constFind(kResourceForkAttribute);
     QByteArray forkBytes;
     if (fork == attrs.constEnd())
@@ -547,7 +548,9 @@ bool QAPFS::ReadCompressed(const FileRef& f, const CheckedConsume& consume, bool
         forkBytes.clear();
     std::vector<std::pair<uint32_t, uint32_t>> chunks;
     const auto* fp = reinterpret_cast<const uint8_t*>(forkBytes.constData());
-    if (!ParseResourceForkTable(fp, size_t(forkBytes.size()), &chunks)) {
+    const bool lzvn = h.type == 8;
+    if (!(lzvn ? ParseLzvnBlockTable(fp, size_t(forkBytes.size()), &chunks)
+               : ParseResourceForkTable(fp, size_t(forkBytes.size()), &chunks))) {
         *complete = false;
         return false;
     }
@@ -557,7 +560,9 @@ bool QAPFS::ReadCompressed(const FileRef& f, const CheckedConsume& consume, bool
             break;
         const size_t want = size_t(std::min<uint64_t>(left, kChunkBytes));
         bool readWell = true;
-        if (!DecodeResourceChunk(fp + c.first, c.second, want, &data) || size_t(data.size()) < want) {
+        const bool decoded = lzvn ? DecodeLzvnBlock(fp + c.first, c.second, want, &data)
+                                  : DecodeResourceChunk(fp + c.first, c.second, want, &data);
+        if (!decoded || size_t(data.size()) < want) {
             *complete = false;
             readWell = false;
             data.resize(int(want)); // the rest of a bad chunk as zeros
