@@ -11,7 +11,11 @@
 #include "recovery/fs/apfs/ApfsContainer.h"
 #include "recovery/fs/apfs/ApfsRegistration.h"
 #include "recovery/fs/apfs/QAPFS.h"
+#include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/fs/shared/FoundSink.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/ResultSink.h"
+#include "tests/support/FileTypesForTests.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
@@ -95,6 +99,33 @@ Listing Scan(QAPFS& fs, MemoryByteSource& src, bool deep, bool* opened = nullptr
     return out;
 }
 
+// A file source with some byte ranges replaced (a large image changed
+// without a copy of it in memory).
+class PatchedSource : public ByteSource {
+public:
+    explicit PatchedSource(std::shared_ptr<ByteSource> base) : m_base(std::move(base)) {}
+    void Patch(uint64_t at, const QByteArray& bytes) { m_patches[at] = bytes; }
+    uint64_t Size() const override { return m_base->Size(); }
+    QString Name() const override { return m_base->Name(); }
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
+    {
+        const int64_t n = m_base->ReadAt(offset, buffer, len);
+        if (n <= 0)
+            return n;
+        for (auto it = m_patches.cbegin(); it != m_patches.cend(); ++it) {
+            const uint64_t from = std::max<uint64_t>(it.key(), offset);
+            const uint64_t to = std::min<uint64_t>(it.key() + uint64_t(it->size()), offset + uint64_t(n));
+            if (from < to)
+                std::memcpy(static_cast<char*>(buffer) + (from - offset), it->constData() + (from - it.key()), size_t(to - from));
+        }
+        return n;
+    }
+
+private:
+    std::shared_ptr<ByteSource> m_base;
+    QMap<uint64_t, QByteArray> m_patches;
+};
+
 } // namespace
 
 class TestApfsScan : public QObject {
@@ -114,6 +145,7 @@ private slots:
     void compressedFileIsDecompressed();
     void encryptedVolumeRefused();
     void probeRecoverSavesEveryFile();
+    void carvesFreeBlocksOfTheSpaceManager();
 
 private:
     std::vector<uint8_t> m_image;
@@ -578,6 +610,75 @@ void TestApfsScan::probeRecoverSavesEveryFile()
     want.sort();
     got.sort();
     QCOMPARE(got, want);
+}
+
+void TestApfsScan::carvesFreeBlocksOfTheSpaceManager()
+{
+    // The mkapfs container's free space as its space manager tells it; a
+    // photo written into a free block is carved and read back, the same
+    // photo in a block of the checkpoint area (in use) is not.
+    QVERIFY2(AgTest::LoadBuiltFileTypes(), AgTest::FileTypesMissing());
+    QString why;
+    std::shared_ptr<ByteSource> file = SharedFileSource(AgTest::FixtureDir() + QStringLiteral("/apfs/container.img"), &why);
+    QVERIFY2(file, qPrintable(why));
+    Container c(file.get(), 0, 0);
+    QVERIFY(c.Open());
+    uint64_t stated = 0;
+    const std::vector<std::pair<uint64_t, uint64_t>> runs = c.ReadFreeExtents(&stated);
+    QVERIFY(!runs.empty());
+    uint64_t total = 0, previousEnd = 0;
+    for (const auto& r : runs) {
+        QVERIFY(r.first >= previousEnd && r.first < r.second && r.second <= c.BlockCount());
+        total += r.second - r.first;
+        previousEnd = r.second;
+    }
+    QCOMPARE(total, stated);
+    const uint32_t bs = c.BlockSize();
+    QFile jf(AgTest::TestDataDir() + QStringLiteral("/jpeg/Canon_40D.jpg"));
+    QVERIFY(jf.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = jf.readAll();
+    const uint64_t freeBlock = runs.back().first + 1;
+    QVERIFY(freeBlock + uint64_t(jpeg.size()) / bs + 1 < runs.back().second);
+    // The last block of the checkpoint descriptor area: in use, and blank
+    // in a fresh container.
+    const uint64_t usedBlock = c.Superblock().descBase + c.Superblock().descBlocks - 1;
+    std::vector<uint8_t> blank;
+    QVERIFY(c.ReadBlock(usedBlock, blank));
+    QVERIFY(std::all_of(blank.begin(), blank.end(), [](uint8_t b) { return b == 0; }));
+    for (const auto& r : runs)
+        QVERIFY(usedBlock < r.first || usedBlock >= r.second);
+
+    PatchedSource src(file);
+    src.Patch(freeBlock * bs, jpeg);
+    src.Patch(usedBlock * bs, jpeg.left(int(bs)));
+    FreeFoundList();
+    QAPFS fs;
+    QVERIFY(fs.InitScanSource(&src, 0, 0));
+    FoundListIntake intake(ScannerCode::Apfs, QStringLiteral("APFS"));
+    fs.StartDeepScan(intake);
+    ResultSink::Instance().Flush();
+    QCOMPARE(fs.Stats().spaceManagerFree, stated);
+    QCOMPARE(fs.Stats().freeBlocks, stated);
+    QCOMPARE(fs.Stats().carvedFiles, 1u);
+    int carved = 0;
+    for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+        if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignature))
+            continue;
+        ++carved;
+        QCOMPARE(rec->qwFirstUnit, freeBlock * bs / 512);
+        QCOMPARE(rec->nSize, qint64(jpeg.size()));
+        QVERIFY(fs.KnowsFile(rec->dwOwnId));
+        QByteArray data;
+        bool complete = false;
+        QVERIFY(fs.ReadFileData(rec->dwOwnId, [&data](const char* p, size_t n) {
+            data.append(p, int(n));
+            return true;
+        }, &complete));
+        QVERIFY(complete);
+        QVERIFY(data == jpeg);
+    }
+    QCOMPARE(carved, 1);
+    FreeFoundList();
 }
 
 QTEST_GUILESS_MAIN(TestApfsScan)
