@@ -146,6 +146,8 @@ private slots:
     void encryptedVolumeRefused();
     void probeRecoverSavesEveryFile();
     void carvesFreeBlocksOfTheSpaceManager();
+    void fusionSets_data();
+    void fusionSets();
 
 private:
     std::vector<uint8_t> m_image;
@@ -679,6 +681,57 @@ void TestApfsScan::carvesFreeBlocksOfTheSpaceManager()
     }
     QCOMPARE(carved, 1);
     FreeFoundList();
+}
+
+void TestApfsScan::fusionSets_data()
+{
+    QTest::addColumn<int>("lastUuidByte");
+    // Bit 0 of the set's UUID tells the device: clear on the main device,
+    // set on the second tier.
+    QTest::newRow("main device") << 0x10;
+    QTest::newRow("second tier") << 0x11;
+}
+
+void TestApfsScan::fusionSets()
+{
+    QFETCH(int, lastUuidByte);
+    // Every container superblock of the public image made a member of a
+    // Fusion set.
+    std::vector<uint8_t> img = m_image;
+    const uint8_t uuid[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, uint8_t(lastUuidByte)};
+    int superblocks = 0;
+    for (size_t block = 0; block < img.size() / 4096; ++block) {
+        uint8_t* b = img.data() + block * 4096;
+        ObjectHeader h;
+        ParseObjectHeader(b, 4096, &h);
+        if (h.Kind() != kTypeContainerSuperblock || std::memcmp(b + 32, "NXSB", 4) != 0)
+            continue;
+        std::memcpy(b + 1280, uuid, 16);
+        Reseal(img, block);
+        ++superblocks;
+    }
+    QVERIFY(superblocks >= 2);
+    MemoryByteSource src(img);
+    APFSVol vol;
+    QVERIFY(vol.ReadContainerVolumes(&src, 0));
+    QCOMPARE(int(vol.Volumes().size()), 1);
+    const ApfsVolumeRecord& v = vol.Volumes().front();
+    QVERIFY(v.fusion);
+    QVERIFY(std::memcmp(v.fusionUuid, uuid, 16) == 0);
+    if (lastUuidByte & 1) {
+        // Only the marker: no name, no trees.
+        QCOMPARE(int(v.fusionDevice), 2);
+        QVERIFY(v.name.isEmpty());
+        QCOMPARE(v.rootTreeId, 0ull);
+        QCOMPARE(v.blockSize, 4096u);
+        return;
+    }
+    QCOMPARE(int(v.fusionDevice), 1);
+    QCOMPARE(v.name, QStringLiteral("apfs_test"));
+    // The main device's files read as before.
+    QAPFS fs;
+    const Listing l = Scan(fs, src, false);
+    QCOMPARE(l.entries.at(QStringLiteral("a_directory/a_file")).second, QByteArray(kListing[5].sha256));
 }
 
 QTEST_GUILESS_MAIN(TestApfsScan)
