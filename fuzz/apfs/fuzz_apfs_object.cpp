@@ -3,7 +3,7 @@
 // entry through the object-map decoders and the file-system record
 // decoders (merged as a scan merges them), the compression attribute of an
 // embedded attribute and the input as a resource fork (zlib and LZVN
-// block tables) and as one LZVN stream.
+// block tables) and as one LZVN and one LZFSE stream.
 #include "recovery/fs/apfs/ApfsOnDisk.h"
 #include "recovery/fs/apfs/Lzvn.h"
 #include "recovery/fs/apfs/QAPFS.h"
@@ -51,5 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     QByteArray out;
     apfs::LzvnDecode(data, size, 1u << 20, &out);
+    apfs::DecodeLzfseBlock(data, size, 1u << 20, &out);
     return 0;
 }

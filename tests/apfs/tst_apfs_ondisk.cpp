@@ -332,7 +332,20 @@ void TestApfsOnDisk::inlineCompression_data()
     QTest::newRow("LZVN") << CompressionAttribute(7, 6, QByteArray("\x88\x02" "ab\x06", 5)) << true << QByteArray("ababab");
     QTest::newRow("LZVN stored after a marker") << CompressionAttribute(7, 5, QByteArray("\x06" "hello", 6)) << true << QByteArray("hello");
     QTest::newRow("LZVN shorter than its size") << CompressionAttribute(7, 9, QByteArray("\x88\x02" "ab\x06", 5)) << false << QByteArray();
-    QTest::newRow("other method") << CompressionAttribute(11, 5, QByteArray("hello")) << false << QByteArray();
+    const QByteArray vn("bvxn\x06\0\0\0\x05\0\0\0\x88\x02" "ab\x06", 17);
+    QTest::newRow("LZFSE, stored block") << CompressionAttribute(11, 5, QByteArray("bvx-\x05\0\0\0" "hellobvx$", 17)) << true
+                                         << QByteArray("hello");
+    QTest::newRow("LZFSE, LZVN block then stored block")
+        << CompressionAttribute(11, 8, vn + QByteArray("bvx-\x02\0\0\0" "cdbvx$", 14)) << true << QByteArray("abababcd");
+    QTest::newRow("LZFSE, LZVN block giving less than it says") << CompressionAttribute(11, 7, QByteArray("bvxn\x07\0\0\0\x05\0\0\0\x88\x02" "ab\x06" "bvx$", 21))
+                                                          << false << QByteArray();
+    QTest::newRow("LZFSE, entropy-coded block") << CompressionAttribute(11, 5, QByteArray("bvx2\x05\0\0\0\0\0\0\0" "bvx$", 16)) << false
+                                                << QByteArray();
+    QTest::newRow("LZFSE without its end block") << CompressionAttribute(11, 5, QByteArray("bvx-\x05\0\0\0" "hello", 13)) << false
+                                                 << QByteArray();
+    QTest::newRow("LZFSE stored block past its data") << CompressionAttribute(11, 5, QByteArray("bvx-\xff\xff\0\0" "hello", 13)) << false
+                                                      << QByteArray();
+    QTest::newRow("other method") << CompressionAttribute(10, 5, QByteArray("hello")) << false << QByteArray();
     QTest::newRow("no header") << QByteArray("fpm") << false << QByteArray();
 }
 

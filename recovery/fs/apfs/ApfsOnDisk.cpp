@@ -419,6 +419,8 @@ bool DecodeInlineCompressed(const QByteArray& attribute, QByteArray* out)
         return Inflate(p, len, want, out) && size_t(out->size()) == want;
     case 7: // LZVN, or stored after a 0x06 byte
         return DecodeLzvnBlock(p, len, want, out);
+    case 11: // LZFSE
+        return DecodeLzfseBlock(p, len, want, out);
     default:
         return false;
     }

@@ -121,6 +121,49 @@ bool DecodeLzvnBlock(const uint8_t* in, size_t inLen, size_t want, QByteArray* o
     return (r == LzvnResult::End || r == LzvnResult::Full) && size_t(out->size()) == want;
 }
 
+bool DecodeLzfseBlock(const uint8_t* in, size_t inLen, size_t want, QByteArray* out)
+{
+    out->clear();
+    auto le32 = [in](size_t at) {
+        return uint32_t(in[at]) | uint32_t(in[at + 1]) << 8 | uint32_t(in[at + 2]) << 16 | uint32_t(in[at + 3]) << 24;
+    };
+    constexpr uint32_t kEnd = 0x24787662;    // "bvx$"
+    constexpr uint32_t kStored = 0x2d787662; // "bvx-"
+    constexpr uint32_t kLzvn = 0x6e787662;   // "bvxn"
+    size_t at = 0;
+    QByteArray part;
+    // Every block moves on by at least 8 bytes of input.
+    while (at + 4 <= inLen) {
+        const uint32_t magic = le32(at);
+        if (magic == kEnd)
+            return size_t(out->size()) == want;
+        if (magic == kStored) {
+            if (at + 8 > inLen)
+                return false;
+            const uint32_t n = le32(at + 4);
+            if (n > inLen - at - 8 || n > want - size_t(out->size()))
+                return false;
+            out->append(reinterpret_cast<const char*>(in + at + 8), int(n));
+            at += 8 + size_t(n);
+        } else if (magic == kLzvn) {
+            if (at + 12 > inLen)
+                return false;
+            const uint32_t raw = le32(at + 4);
+            const uint32_t payload = le32(at + 8);
+            if (payload > inLen - at - 12 || raw > want - size_t(out->size()))
+                return false;
+            const LzvnResult r = LzvnDecode(in + at + 12, payload, raw, &part);
+            if ((r != LzvnResult::End && r != LzvnResult::Full) || part.size() != int(raw))
+                return false;
+            out->append(part);
+            at += 12 + size_t(payload);
+        } else {
+            return false; // an entropy-coded block, or no block at all
+        }
+    }
+    return false; // no end block
+}
+
 bool ParseLzvnBlockTable(const uint8_t* fork, size_t forkLen, std::vector<std::pair<uint32_t, uint32_t>>* blocks)
 {
     blocks->clear();

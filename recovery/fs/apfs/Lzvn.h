@@ -29,7 +29,13 @@ LzvnResult LzvnDecode(const uint8_t* in, size_t inLen, size_t maxOut, QByteArray
 // 0x06 byte, else an LZVN stream. True when it gave want bytes.
 bool DecodeLzvnBlock(const uint8_t* in, size_t inLen, size_t want, QByteArray* out);
 
-// The blocks of an LZVN-compressed resource fork: a table of little-endian
+// An LZFSE stream (compression attribute types 11 and 12): blocks that
+// each begin with a magic word, up to the end block. Stored blocks and
+// LZVN blocks are read; the entropy-coded block kinds are not (false).
+// True when the blocks ended with the end block and gave want bytes.
+bool DecodeLzfseBlock(const uint8_t* in, size_t inLen, size_t want, QByteArray* out);
+
+// The blocks of an LZVN- or LZFSE-compressed resource fork: a table of little-endian
 // 32-bit offsets from the fork's start (the first one also tells the
 // table's length), block i running from offset i to offset i + 1. Each
 // block is (offset, length); false when the table or a block lies outside

@@ -390,7 +390,8 @@ bool QAPFS::CompressionReadable(uint64_t oid) const
     auto it = attrs.constFind(kCompressionAttribute);
     CompressionHeader h;
     return it != attrs.constEnd() && it->r.embedded && ParseCompressionHeader(it->r.data, &h)
-           && (h.type == 1 || h.type == 3 || h.type == 4 || h.type == 7 || h.type == 8 || h.type == 9);
+           && (h.type == 1 || h.type == 3 || h.type == 4 || h.type == 7 || h.type == 8 || h.type == 9
+               || h.type == 11 || h.type == 12);
 }
 
 uint64_t QAPFS::FileSize(const InodeRecord& ino) const
@@ -636,18 +637,19 @@ bool QAPFS::ReadCompressed(const FileRef& f, const CheckedConsume& consume, bool
         return false;
     }
     QByteArray data;
-    if (h.type == 1 || h.type == 3 || h.type == 7 || h.type == 9) {
+    if (h.type == 1 || h.type == 3 || h.type == 7 || h.type == 9 || h.type == 11) {
         if (!DecodeInlineCompressed(attribute, &data)) {
             *complete = false;
             return false;
         }
         return consume(data.constData(), size_t(data.size()), true);
     }
-    if (h.type != 4 && h.type != 8) {
+    if (h.type != 4 && h.type != 8 && h.type != 12) {
         *complete = false;
         return false;
     }
-    // zlib (type 4) or LZVN (type 8) chunks of 64 KiB in the resource fork.
+    // zlib (type 4), LZVN (type 8) or LZFSE (type 12) chunks of 64 KiB in
+    // the resource fork.
     auto fork = attrs.constFind(kResourceForkAttribute);
     QByteArray forkBytes;
     if (fork == attrs.constEnd())
@@ -658,7 +660,7 @@ bool QAPFS::ReadCompressed(const FileRef& f, const CheckedConsume& consume, bool
         forkBytes.clear();
     std::vector<std::pair<uint32_t, uint32_t>> chunks;
     const auto* fp = reinterpret_cast<const uint8_t*>(forkBytes.constData());
-    const bool lzvn = h.type == 8;
+    const bool lzvn = h.type == 8 || h.type == 12;
     if (!(lzvn ? ParseLzvnBlockTable(fp, size_t(forkBytes.size()), &chunks)
                : ParseResourceForkTable(fp, size_t(forkBytes.size()), &chunks))) {
         *complete = false;
@@ -670,8 +672,9 @@ bool QAPFS::ReadCompressed(const FileRef& f, const CheckedConsume& consume, bool
             break;
         const size_t want = size_t(std::min<uint64_t>(left, kChunkBytes));
         bool readWell = true;
-        const bool decoded = lzvn ? DecodeLzvnBlock(fp + c.first, c.second, want, &data)
-                                  : DecodeResourceChunk(fp + c.first, c.second, want, &data);
+        const bool decoded = h.type == 12 ? DecodeLzfseBlock(fp + c.first, c.second, want, &data)
+                             : lzvn       ? DecodeLzvnBlock(fp + c.first, c.second, want, &data)
+                                          : DecodeResourceChunk(fp + c.first, c.second, want, &data);
         if (!decoded || size_t(data.size()) < want) {
             *complete = false;
             readWell = false;

@@ -1042,8 +1042,9 @@ void MacFileSys::SearchFreeBlocks()
                 coveredUntil = std::max(coveredUntil, byte + size);
                 break;
             }
-            // The journal's blocks are in use: only nodes are taken there.
-            if (accepted || inJournal || byte < coveredUntil)
+            // The journal's blocks are in use, and the classic volume's
+            // bitmap lies before its first block: only nodes are taken there.
+            if (accepted || inJournal || byte < coveredUntil || byte < m_vol.firstBlockByte)
                 continue;
             const uint64_t more = SearchFreeSector(sector, want - off, byte);
             if (more)
