@@ -148,6 +148,8 @@ private slots:
     void carvesFreeBlocksOfTheSpaceManager();
     void fusionSets_data();
     void fusionSets();
+    void damagedSpaceManager_data();
+    void damagedSpaceManager();
 
 private:
     std::vector<uint8_t> m_image;
@@ -732,6 +734,92 @@ void TestApfsScan::fusionSets()
     QAPFS fs;
     const Listing l = Scan(fs, src, false);
     QCOMPARE(l.entries.at(QStringLiteral("a_directory/a_file")).second, QByteArray(kListing[5].sha256));
+}
+
+void TestApfsScan::damagedSpaceManager_data()
+{
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<bool>("someFree"); // free runs still found
+    QTest::newRow("chunk-info count past its block") << 0 << true;
+    QTest::newRow("address array past the block") << 1 << false;
+    QTest::newRow("chunk-info address naming the space manager") << 2 << false;
+    QTest::newRow("chunk of more blocks than a bitmap holds") << 3 << true;
+    QTest::newRow("bitmap block past the container") << 4 << false;
+}
+
+void TestApfsScan::damagedSpaceManager()
+{
+    QFETCH(int, damage);
+    QFETCH(bool, someFree);
+    QString why;
+    std::shared_ptr<ByteSource> file = SharedFileSource(AgTest::FixtureDir() + QStringLiteral("/apfs/container.img"), &why);
+    QVERIFY2(file, qPrintable(why));
+    Container c(file.get(), 0, 0);
+    QVERIFY(c.Open());
+    const uint32_t bs = c.BlockSize();
+    // The space manager through this checkpoint's map, as the reader finds it.
+    uint64_t manager = 0;
+    std::vector<uint8_t> block;
+    for (uint32_t i = 0; i < c.Superblock().descBlocks && !manager; ++i) {
+        QVERIFY(c.ReadBlock(c.Superblock().descBase + i, block));
+        ObjectHeader h;
+        ParseObjectHeader(block.data(), block.size(), &h);
+        if (h.Kind() == 0x000C && h.xid == c.CheckpointXid())
+            for (uint32_t k = 0; k < Le32(block.data() + 36) && 40 + (k + 1) * 40 <= bs; ++k)
+                if (Le64(block.data() + 40 + k * 40 + 24) == c.Superblock().spacemanOid)
+                    manager = Le64(block.data() + 40 + k * 40 + 32);
+    }
+    QVERIFY(manager != 0);
+    std::vector<uint8_t> sm;
+    QVERIFY(c.ReadBlock(manager, sm));
+    QCOMPARE(Le32(sm.data() + 68), 0u); // chunk-info blocks listed directly
+    const uint32_t arrayAt = Le32(sm.data() + 80);
+    const uint64_t info = Le64(sm.data() + arrayAt);
+    std::vector<uint8_t> cib;
+    QVERIFY(c.ReadBlock(info, cib));
+    switch (damage) {
+    case 0:
+        Put32(sm, 64, 0xFFFFFFFFu);
+        break;
+    case 1:
+        Put32(sm, 80, 0xFFFFFF00u);
+        break;
+    case 2:
+        for (uint32_t k = 0; k < Le32(sm.data() + 64); ++k)
+            Put64(sm, arrayAt + 8 * k, manager);
+        break;
+    case 3:
+        for (uint32_t k = 0; k < Le32(cib.data() + 36); ++k)
+            Put32(cib, 40 + 32 * k + 16, 0xFFFFFFFFu);
+        break;
+    case 4:
+        for (uint32_t k = 0; k < Le32(cib.data() + 36); ++k)
+            Put64(cib, 40 + 32 * k + 24, 0x7FFFFFFFFFFFull);
+        break;
+    }
+    PatchedSource src(file);
+    src.Patch(manager * bs, QByteArray(reinterpret_cast<const char*>(sm.data()), int(sm.size())));
+    src.Patch(info * bs, QByteArray(reinterpret_cast<const char*>(cib.data()), int(cib.size())));
+    Container damaged(&src, 0, 0);
+    QVERIFY(damaged.Open());
+    const std::vector<std::pair<uint64_t, uint64_t>> runs = damaged.ReadFreeExtents();
+    QCOMPARE(!runs.empty(), someFree);
+    uint64_t previousEnd = 0;
+    for (const auto& r : runs) {
+        QVERIFY(r.first >= previousEnd && r.first < r.second && r.second <= damaged.BlockCount());
+        previousEnd = r.second;
+    }
+    // The deep scan goes on over whatever was found.
+    QAPFS fs;
+    QVERIFY(fs.InitScanSource(&src, 0, 0));
+    FoundCollector sink;
+    fs.StartDeepScan(sink);
+    QCOMPARE(fs.Stats().freeBlocks, [&runs] {
+        uint64_t n = 0;
+        for (const auto& r : runs)
+            n += r.second - r.first;
+        return n;
+    }());
 }
 
 QTEST_GUILESS_MAIN(TestApfsScan)
