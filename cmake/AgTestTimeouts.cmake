@@ -84,6 +84,7 @@ set(AG_TEST_TIMEOUTS
   # ==== optical discs ====
   fixture_optical-images     600  # 24 s (one isoinfo run per file of each listing)
   fuzz_iso_volume            300
+  tst_hfs_remains            300  # three deep scans and a probe recover under the sanitizers
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

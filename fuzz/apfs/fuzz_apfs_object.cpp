@@ -2,8 +2,10 @@
 // header and checksum, the superblock decoders, and as a B-tree node every
 // entry through the object-map decoders and the file-system record
 // decoders (merged as a scan merges them), the compression attribute of an
-// embedded attribute and the input as a resource fork.
+// embedded attribute and the input as a resource fork (zlib and LZVN
+// block tables) and as one LZVN and one LZFSE stream.
 #include "recovery/fs/apfs/ApfsOnDisk.h"
+#include "recovery/fs/apfs/Lzvn.h"
 #include "recovery/fs/apfs/QAPFS.h"
 
 #include <algorithm>
@@ -42,5 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             QByteArray out;
             apfs::DecodeResourceChunk(data + c.first, c.second, 65536, &out);
         }
+    if (apfs::ParseLzvnBlockTable(data, size, &chunks))
+        for (const auto& c : chunks) {
+            QByteArray out;
+            apfs::DecodeLzvnBlock(data + c.first, c.second, 65536, &out);
+        }
+    QByteArray out;
+    apfs::LzvnDecode(data, size, 1u << 20, &out);
+    apfs::DecodeLzfseBlock(data, size, 1u << 20, &out);
     return 0;
 }

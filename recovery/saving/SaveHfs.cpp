@@ -11,6 +11,25 @@ namespace {
 // Finder's folder settings: never saved, counted as handled.
 bool IsFinderSettingsFile(const QString& name) { return name.contains(QLatin1String(".DS_Store")); }
 
+// A file the deep search found outside the catalog (remains of an older FAT
+// or NTFS volume, or carved by its signature): streamed by the HFS reader
+// from where it was found.
+bool FoundOutsideCatalog(const FoundFileRecord& rec)
+{
+    MacFileSys* hfs = gApp.pMacFileSys.get();
+    return hfs && hfs->IsFoundOutsideCatalog(rec.dwOwnId)
+           && (rec.bFileSystemCode != uint8_t(FoundFsCode::HfsPlus) || (rec.bFlags & kFoundBySignature));
+}
+
+QSavingFilesThread::StreamedReader OutsideCatalogReader(const FoundFileRecord& rec)
+{
+    return [&rec](const QSavingFilesThread::StreamedTake& take) {
+        if (gApp.pMacFileSys)
+            gApp.pMacFileSys->ReadFileDataChecked(rec.dwOwnId, take, nullptr);
+        return true;
+    };
+}
+
 } // namespace
 
 QSavingFilesThread::ClusterUnitSource QSavingFilesThread::HfsUnitSource(const FoundFileRecord& rec, std::vector<uint32_t>* units,
@@ -44,6 +63,8 @@ uint8_t QSavingFilesThread::SaveHfsItem(FoundFileRecord& rec, uint8_t parentDele
         ComputeItemHashes(rec, 5);
     if (IsCameraMovieRecord(rec) && bRemovableSource)
         return bCreateZip ? ZipFragmentedMovieItem(rec) : SaveFragmentedMovieItem(rec);
+    if (FoundOutsideCatalog(rec))
+        return gApp.bStopSaving ? 0 : SaveStreamedItem(rec, 5, OutsideCatalogReader(rec));
     emit StepPrgValue();
     if (rec.bFlags & kFoundBySignature)
         return SaveRawItem(rec, parentDeleted);
@@ -78,6 +99,8 @@ uint32_t QSavingFilesThread::HashHfsFile(FoundFileRecord& rec, uint8_t askOnStop
         return 0;
     if (IsCameraMovieRecord(rec) && bRemovableSource)
         return bCreateZip ? 0 : HashFragmentedMovieFile(rec, askOnStop);
+    if (FoundOutsideCatalog(rec))
+        return HashStreamedFile(rec, askOnStop, OutsideCatalogReader(rec));
     if (rec.bFlags & kFoundBySignature)
         return HashRawFile(rec, askOnStop);
     if (gApp.bStopSaving)

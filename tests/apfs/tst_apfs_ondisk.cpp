@@ -2,6 +2,7 @@
 // their record, table entries outside their node, superblock geometry, the
 // compression forms a compressed file's attribute and resource fork hold.
 #include "recovery/fs/apfs/ApfsOnDisk.h"
+#include "recovery/fs/apfs/Lzvn.h"
 
 #include <QtTest>
 #include <zlib.h>
@@ -93,6 +94,10 @@ private slots:
     void resourceFork_data();
     void resourceFork();
     void roles();
+    void lzvn_data();
+    void lzvn();
+    void lzvnBlockTable_data();
+    void lzvnBlockTable();
 };
 
 void TestApfsOnDisk::checksum()
@@ -324,7 +329,23 @@ void TestApfsOnDisk::inlineCompression_data()
     QTest::newRow("stored") << CompressionAttribute(9, 5, QByteArray("hello")) << true << QByteArray("hello");
     QTest::newRow("zlib cut short") << CompressionAttribute(3, quint64(text.size()), Zlib(text).left(20)) << false << QByteArray();
     QTest::newRow("size larger than the data") << CompressionAttribute(9, 500, QByteArray("hello")) << false << QByteArray();
-    QTest::newRow("other method") << CompressionAttribute(7, 5, QByteArray("hello")) << false << QByteArray();
+    QTest::newRow("LZVN") << CompressionAttribute(7, 6, QByteArray("\x88\x02" "ab\x06", 5)) << true << QByteArray("ababab");
+    QTest::newRow("LZVN stored after a marker") << CompressionAttribute(7, 5, QByteArray("\x06" "hello", 6)) << true << QByteArray("hello");
+    QTest::newRow("LZVN shorter than its size") << CompressionAttribute(7, 9, QByteArray("\x88\x02" "ab\x06", 5)) << false << QByteArray();
+    const QByteArray vn("bvxn\x06\0\0\0\x05\0\0\0\x88\x02" "ab\x06", 17);
+    QTest::newRow("LZFSE, stored block") << CompressionAttribute(11, 5, QByteArray("bvx-\x05\0\0\0" "hellobvx$", 17)) << true
+                                         << QByteArray("hello");
+    QTest::newRow("LZFSE, LZVN block then stored block")
+        << CompressionAttribute(11, 8, vn + QByteArray("bvx-\x02\0\0\0" "cdbvx$", 14)) << true << QByteArray("abababcd");
+    QTest::newRow("LZFSE, LZVN block giving less than it says") << CompressionAttribute(11, 7, QByteArray("bvxn\x07\0\0\0\x05\0\0\0\x88\x02" "ab\x06" "bvx$", 21))
+                                                          << false << QByteArray();
+    QTest::newRow("LZFSE, entropy-coded block") << CompressionAttribute(11, 5, QByteArray("bvx2\x05\0\0\0\0\0\0\0" "bvx$", 16)) << false
+                                                << QByteArray();
+    QTest::newRow("LZFSE without its end block") << CompressionAttribute(11, 5, QByteArray("bvx-\x05\0\0\0" "hello", 13)) << false
+                                                 << QByteArray();
+    QTest::newRow("LZFSE stored block past its data") << CompressionAttribute(11, 5, QByteArray("bvx-\xff\xff\0\0" "hello", 13)) << false
+                                                      << QByteArray();
+    QTest::newRow("other method") << CompressionAttribute(10, 5, QByteArray("hello")) << false << QByteArray();
     QTest::newRow("no header") << QByteArray("fpm") << false << QByteArray();
 }
 
@@ -389,6 +410,87 @@ void TestApfsOnDisk::roles()
     QCOMPARE(NormaliseRole(0xFFFF), uint16_t(0));
     QCOMPARE(RoleName(64), QStringLiteral("Data"));
     QCOMPARE(RoleName(0), QString());
+}
+
+void TestApfsOnDisk::lzvn_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<int>("maxOut");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("expected");
+    const int end = int(LzvnResult::End), full = int(LzvnResult::Full);
+    const QByteArray abab("\x88\x02" "ab", 4); // "ab", then 4 bytes from 2 back
+    QTest::newRow("few literals") << QByteArray("\xe5" "hello\x06", 7) << 100 << end << QByteArray("hello");
+    QTest::newRow("many literals") << QByteArray("\xe0\x04" "abcdefghijklmnopqrst\x06", 23) << 100 << end
+                                   << QByteArray("abcdefghijklmnopqrst");
+    QTest::newRow("small distance") << abab + '\x06' << 100 << end << QByteArray("ababab");
+    // 'x', then 3 bytes from 2 back again.
+    QTest::newRow("previous distance with a literal") << abab + QByteArray("\x46" "x\x06", 3) << 100 << end
+                                                      << QByteArray("abababxbxb");
+    // 3 and then 17 more bytes from 2 back.
+    QTest::newRow("matches at the previous distance") << abab + QByteArray("\xf3\xf0\x01\x06", 4) << 100 << end
+                                                      << QByteArray("ab").repeated(13);
+    QTest::newRow("medium distance") << QByteArray("\xe3" "xyz\xa0\x0e\x00\x06", 8) << 100 << end << QByteArray("xyzxyzxy");
+    QTest::newRow("large distance") << QByteArray("\xe2" "kl\x47\x03\x00" "m\x06", 8) << 100 << end << QByteArray("klmklm");
+    QTest::newRow("no-operation opcodes") << QByteArray("\x0e\x16\xe1" "q\x06", 5) << 100 << end << QByteArray("q");
+    // The output stops at its limit, inside a match.
+    QTest::newRow("output limit") << abab + QByteArray("\xf3\xf0\x01\x06", 4) << 10 << full << QByteArray("ababababab");
+    QTest::newRow("distance before the start") << QByteArray("\x88\x05" "ab\x06", 5) << 100 << int(LzvnResult::BadMatch)
+                                               << QByteArray();
+    QTest::newRow("distance 0") << QByteArray("\xe1" "a\x08\x00\x06", 5) << 100 << int(LzvnResult::BadMatch) << QByteArray();
+    QTest::newRow("previous distance before any match") << QByteArray("\xe1" "a\xf3\x06", 4) << 100
+                                                        << int(LzvnResult::BadMatch) << QByteArray();
+    QTest::newRow("undefined opcode") << QByteArray("\xe1" "a\x72\x06", 4) << 100 << int(LzvnResult::BadOpcode) << QByteArray();
+    QTest::newRow("undefined opcode 0x1e") << QByteArray("\x1e\x06", 2) << 100 << int(LzvnResult::BadOpcode) << QByteArray();
+    QTest::newRow("cut inside literals") << QByteArray("\xe5" "he", 3) << 100 << int(LzvnResult::Truncated) << QByteArray();
+    QTest::newRow("cut inside an opcode") << QByteArray("\xe1" "a\xa0\x0e", 4) << 100 << int(LzvnResult::Truncated)
+                                          << QByteArray();
+    QTest::newRow("no end") << QByteArray("\xe1" "a", 2) << 100 << int(LzvnResult::Truncated) << QByteArray();
+}
+
+void TestApfsOnDisk::lzvn()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(int, maxOut);
+    QFETCH(int, result);
+    QFETCH(QByteArray, expected);
+    QByteArray out;
+    QCOMPARE(int(LzvnDecode(reinterpret_cast<const uint8_t*>(stream.constData()), size_t(stream.size()), size_t(maxOut), &out)),
+             result);
+    QVERIFY(out.size() <= maxOut);
+    if (result == int(LzvnResult::End) || result == int(LzvnResult::Full))
+        QCOMPARE(out, expected);
+}
+
+void TestApfsOnDisk::lzvnBlockTable_data()
+{
+    QTest::addColumn<QByteArray>("fork");
+    QTest::addColumn<int>("blocks");
+    const auto le = [](std::initializer_list<uint32_t> v) {
+        QByteArray b;
+        for (uint32_t x : v)
+            for (int i = 0; i < 4; ++i)
+                b += char(x >> (8 * i));
+        return b;
+    };
+    QTest::newRow("two blocks") << le({12, 15, 20}) + QByteArray(8, 'z') << 2;
+    QTest::newRow("offsets going back") << le({12, 15, 13}) + QByteArray(8, 'z') << -1;
+    QTest::newRow("block past the fork") << le({12, 15, 90}) + QByteArray(8, 'z') << -1;
+    QTest::newRow("table past the fork") << le({4000, 15}) << -1;
+    QTest::newRow("table length not whole offsets") << le({10, 15, 20}) << -1;
+}
+
+void TestApfsOnDisk::lzvnBlockTable()
+{
+    QFETCH(QByteArray, fork);
+    QFETCH(int, blocks);
+    std::vector<std::pair<uint32_t, uint32_t>> out;
+    QCOMPARE(ParseLzvnBlockTable(reinterpret_cast<const uint8_t*>(fork.constData()), size_t(fork.size()), &out), blocks >= 0);
+    if (blocks >= 0) {
+        QCOMPARE(int(out.size()), blocks);
+        for (const auto& b : out)
+            QVERIFY(uint64_t(b.first) + b.second <= uint64_t(fork.size()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestApfsOnDisk)

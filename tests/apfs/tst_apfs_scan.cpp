@@ -11,7 +11,11 @@
 #include "recovery/fs/apfs/ApfsContainer.h"
 #include "recovery/fs/apfs/ApfsRegistration.h"
 #include "recovery/fs/apfs/QAPFS.h"
+#include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/fs/shared/FoundSink.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/ResultSink.h"
+#include "tests/support/FileTypesForTests.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
@@ -95,6 +99,33 @@ Listing Scan(QAPFS& fs, MemoryByteSource& src, bool deep, bool* opened = nullptr
     return out;
 }
 
+// A file source with some byte ranges replaced (a large image changed
+// without a copy of it in memory).
+class PatchedSource : public ByteSource {
+public:
+    explicit PatchedSource(std::shared_ptr<ByteSource> base) : m_base(std::move(base)) {}
+    void Patch(uint64_t at, const QByteArray& bytes) { m_patches[at] = bytes; }
+    uint64_t Size() const override { return m_base->Size(); }
+    QString Name() const override { return m_base->Name(); }
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
+    {
+        const int64_t n = m_base->ReadAt(offset, buffer, len);
+        if (n <= 0)
+            return n;
+        for (auto it = m_patches.cbegin(); it != m_patches.cend(); ++it) {
+            const uint64_t from = std::max<uint64_t>(it.key(), offset);
+            const uint64_t to = std::min<uint64_t>(it.key() + uint64_t(it->size()), offset + uint64_t(n));
+            if (from < to)
+                std::memcpy(static_cast<char*>(buffer) + (from - offset), it->constData() + (from - it.key()), size_t(to - from));
+        }
+        return n;
+    }
+
+private:
+    std::shared_ptr<ByteSource> m_base;
+    QMap<uint64_t, QByteArray> m_patches;
+};
+
 } // namespace
 
 class TestApfsScan : public QObject {
@@ -110,9 +141,15 @@ private slots:
     void damagedStructures();
     void extentsOutsideTheContainer();
     void deepScanFindsRemovedRecord();
+    void compressedFileIsDecompressed_data();
     void compressedFileIsDecompressed();
     void encryptedVolumeRefused();
     void probeRecoverSavesEveryFile();
+    void carvesFreeBlocksOfTheSpaceManager();
+    void fusionSets_data();
+    void fusionSets();
+    void damagedSpaceManager_data();
+    void damagedSpaceManager();
 
 private:
     std::vector<uint8_t> m_image;
@@ -438,17 +475,43 @@ void TestApfsScan::deepScanFindsRemovedRecord()
     QCOMPARE(deep.Stats().leafNodesFound, 3u);
 }
 
+void TestApfsScan::compressedFileIsDecompressed_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("zlib") << 3;
+    QTest::newRow("LZVN") << 7;
+}
+
 void TestApfsScan::compressedFileIsDecompressed()
 {
     // passwords.txt made a compressed file: the compressed flag on its inode
-    // and a compression attribute holding zlib data, added to its leaf.
+    // and a compression attribute holding zlib or LZVN data, added to its
+    // leaf.
+    QFETCH(int, method);
     QByteArray text;
-    for (int i = 0; i < 60; ++i)
-        text += "line " + QByteArray::number(i) + " of a compressed file\n";
-    uLongf packedLen = compressBound(uLong(text.size()));
-    QByteArray packed(int(packedLen), 0);
-    compress(reinterpret_cast<Bytef*>(packed.data()), &packedLen, reinterpret_cast<const Bytef*>(text.constData()), uLong(text.size()));
-    packed.resize(int(packedLen));
+    QByteArray packed;
+    if (method == 3) {
+        for (int i = 0; i < 60; ++i)
+            text += "line " + QByteArray::number(i) + " of a compressed file\n";
+        uLongf packedLen = compressBound(uLong(text.size()));
+        packed.resize(int(packedLen));
+        compress(reinterpret_cast<Bytef*>(packed.data()), &packedLen, reinterpret_cast<const Bytef*>(text.constData()), uLong(text.size()));
+        packed.resize(int(packedLen));
+    } else {
+        // A test-side LZVN writer for a repeated line: the line as
+        // literals, then 10 bytes from one line back, then the rest in
+        // matches of up to 271 bytes at that distance.
+        const QByteArray line("a line of a compressed file\n");
+        text = line.repeated(60);
+        packed += char(0xE0) + QByteArray(1, char(line.size() - 16)) + line;
+        packed += char(0x38) + QByteArray(1, char(line.size()));
+        for (int left = text.size() - line.size() - 10; left > 0;) {
+            const int n = std::min(271, left);
+            packed += n >= 16 ? char(0xF0) + QByteArray(1, char(n - 16)) : QByteArray(1, char(0xF0 | n));
+            left -= n;
+        }
+        packed += QByteArray("\x06\0\0\0\0\0\0\0", 8);
+    }
     std::vector<uint8_t> img = m_image;
     const size_t blocks = img.size() / 4096;
     size_t leaf = 0;
@@ -483,7 +546,7 @@ void TestApfsScan::compressedFileIsDecompressed()
     Put16(val, 0, 2);
     Put16(val, 2, uint16_t(16 + packed.size()));
     std::memcpy(val.data() + 4, "fpmc", 4);
-    Put32(val, 8, 3);
+    Put32(val, 8, uint32_t(method));
     Put64(val, 12, uint64_t(text.size()));
     std::memcpy(val.data() + 20, packed.constData(), size_t(packed.size()));
     const size_t keyStart = 56 + Le16(p + 40) + Le16(p + 42);
@@ -494,7 +557,7 @@ void TestApfsScan::compressedFileIsDecompressed()
         valueLow = std::max<size_t>(valueLow, Le16(p + 60 + 8 * i));
     }
     const size_t vOff = valueLow + val.size();
-    QVERIFY2(keyStart + keyEnd + key.size() < valueEnd - vOff, "no room in the leaf");
+    QVERIFY2(vOff < valueEnd && keyStart + keyEnd + key.size() < valueEnd - vOff, "no room in the leaf");
     std::memcpy(p + keyStart + keyEnd, key.data(), key.size());
     std::memcpy(p + valueEnd - vOff, val.data(), val.size());
     const size_t toc = 56 + Le16(p + 40) + 8 * count;
@@ -551,6 +614,212 @@ void TestApfsScan::probeRecoverSavesEveryFile()
     want.sort();
     got.sort();
     QCOMPARE(got, want);
+}
+
+void TestApfsScan::carvesFreeBlocksOfTheSpaceManager()
+{
+    // The mkapfs container's free space as its space manager tells it; a
+    // photo written into a free block is carved and read back, the same
+    // photo in a block of the checkpoint area (in use) is not.
+    QVERIFY2(AgTest::LoadBuiltFileTypes(), AgTest::FileTypesMissing());
+    QString why;
+    std::shared_ptr<ByteSource> file = SharedFileSource(AgTest::FixtureDir() + QStringLiteral("/apfs/container.img"), &why);
+    QVERIFY2(file, qPrintable(why));
+    Container c(file.get(), 0, 0);
+    QVERIFY(c.Open());
+    uint64_t stated = 0;
+    const std::vector<std::pair<uint64_t, uint64_t>> runs = c.ReadFreeExtents(&stated);
+    QVERIFY(!runs.empty());
+    uint64_t total = 0, previousEnd = 0;
+    for (const auto& r : runs) {
+        QVERIFY(r.first >= previousEnd && r.first < r.second && r.second <= c.BlockCount());
+        total += r.second - r.first;
+        previousEnd = r.second;
+    }
+    QCOMPARE(total, stated);
+    const uint32_t bs = c.BlockSize();
+    QFile jf(AgTest::TestDataDir() + QStringLiteral("/jpeg/Canon_40D.jpg"));
+    QVERIFY(jf.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = jf.readAll();
+    const uint64_t freeBlock = runs.back().first + 1;
+    QVERIFY(freeBlock + uint64_t(jpeg.size()) / bs + 1 < runs.back().second);
+    // The last block of the checkpoint descriptor area: in use, and blank
+    // in a fresh container.
+    const uint64_t usedBlock = c.Superblock().descBase + c.Superblock().descBlocks - 1;
+    std::vector<uint8_t> blank;
+    QVERIFY(c.ReadBlock(usedBlock, blank));
+    QVERIFY(std::all_of(blank.begin(), blank.end(), [](uint8_t b) { return b == 0; }));
+    for (const auto& r : runs)
+        QVERIFY(usedBlock < r.first || usedBlock >= r.second);
+
+    PatchedSource src(file);
+    src.Patch(freeBlock * bs, jpeg);
+    src.Patch(usedBlock * bs, jpeg.left(int(bs)));
+    FreeFoundList();
+    QAPFS fs;
+    QVERIFY(fs.InitScanSource(&src, 0, 0));
+    FoundListIntake intake(ScannerCode::Apfs, QStringLiteral("APFS"));
+    fs.StartDeepScan(intake);
+    ResultSink::Instance().Flush();
+    QCOMPARE(fs.Stats().spaceManagerFree, stated);
+    QCOMPARE(fs.Stats().freeBlocks, stated);
+    QCOMPARE(fs.Stats().carvedFiles, 1u);
+    int carved = 0;
+    for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+        if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignature))
+            continue;
+        ++carved;
+        QCOMPARE(rec->qwFirstUnit, freeBlock * bs / 512);
+        QCOMPARE(rec->nSize, qint64(jpeg.size()));
+        QVERIFY(fs.KnowsFile(rec->dwOwnId));
+        QByteArray data;
+        bool complete = false;
+        QVERIFY(fs.ReadFileData(rec->dwOwnId, [&data](const char* p, size_t n) {
+            data.append(p, int(n));
+            return true;
+        }, &complete));
+        QVERIFY(complete);
+        QVERIFY(data == jpeg);
+    }
+    QCOMPARE(carved, 1);
+    FreeFoundList();
+}
+
+void TestApfsScan::fusionSets_data()
+{
+    QTest::addColumn<int>("lastUuidByte");
+    // Bit 0 of the set's UUID tells the device: clear on the main device,
+    // set on the second tier.
+    QTest::newRow("main device") << 0x10;
+    QTest::newRow("second tier") << 0x11;
+}
+
+void TestApfsScan::fusionSets()
+{
+    QFETCH(int, lastUuidByte);
+    // Every container superblock of the public image made a member of a
+    // Fusion set.
+    std::vector<uint8_t> img = m_image;
+    const uint8_t uuid[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, uint8_t(lastUuidByte)};
+    int superblocks = 0;
+    for (size_t block = 0; block < img.size() / 4096; ++block) {
+        uint8_t* b = img.data() + block * 4096;
+        ObjectHeader h;
+        ParseObjectHeader(b, 4096, &h);
+        if (h.Kind() != kTypeContainerSuperblock || std::memcmp(b + 32, "NXSB", 4) != 0)
+            continue;
+        std::memcpy(b + 1280, uuid, 16);
+        Reseal(img, block);
+        ++superblocks;
+    }
+    QVERIFY(superblocks >= 2);
+    MemoryByteSource src(img);
+    APFSVol vol;
+    QVERIFY(vol.ReadContainerVolumes(&src, 0));
+    QCOMPARE(int(vol.Volumes().size()), 1);
+    const ApfsVolumeRecord& v = vol.Volumes().front();
+    QVERIFY(v.fusion);
+    QVERIFY(std::memcmp(v.fusionUuid, uuid, 16) == 0);
+    if (lastUuidByte & 1) {
+        // Only the marker: no name, no trees.
+        QCOMPARE(int(v.fusionDevice), 2);
+        QVERIFY(v.name.isEmpty());
+        QCOMPARE(v.rootTreeId, 0ull);
+        QCOMPARE(v.blockSize, 4096u);
+        return;
+    }
+    QCOMPARE(int(v.fusionDevice), 1);
+    QCOMPARE(v.name, QStringLiteral("apfs_test"));
+    // The main device's files read as before.
+    QAPFS fs;
+    const Listing l = Scan(fs, src, false);
+    QCOMPARE(l.entries.at(QStringLiteral("a_directory/a_file")).second, QByteArray(kListing[5].sha256));
+}
+
+void TestApfsScan::damagedSpaceManager_data()
+{
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<bool>("someFree"); // free runs still found
+    QTest::newRow("chunk-info count past its block") << 0 << true;
+    QTest::newRow("address array past the block") << 1 << false;
+    QTest::newRow("chunk-info address naming the space manager") << 2 << false;
+    QTest::newRow("chunk of more blocks than a bitmap holds") << 3 << true;
+    QTest::newRow("bitmap block past the container") << 4 << false;
+}
+
+void TestApfsScan::damagedSpaceManager()
+{
+    QFETCH(int, damage);
+    QFETCH(bool, someFree);
+    QString why;
+    std::shared_ptr<ByteSource> file = SharedFileSource(AgTest::FixtureDir() + QStringLiteral("/apfs/container.img"), &why);
+    QVERIFY2(file, qPrintable(why));
+    Container c(file.get(), 0, 0);
+    QVERIFY(c.Open());
+    const uint32_t bs = c.BlockSize();
+    // The space manager through this checkpoint's map, as the reader finds it.
+    uint64_t manager = 0;
+    std::vector<uint8_t> block;
+    for (uint32_t i = 0; i < c.Superblock().descBlocks && !manager; ++i) {
+        QVERIFY(c.ReadBlock(c.Superblock().descBase + i, block));
+        ObjectHeader h;
+        ParseObjectHeader(block.data(), block.size(), &h);
+        if (h.Kind() == 0x000C && h.xid == c.CheckpointXid())
+            for (uint32_t k = 0; k < Le32(block.data() + 36) && 40 + (k + 1) * 40 <= bs; ++k)
+                if (Le64(block.data() + 40 + k * 40 + 24) == c.Superblock().spacemanOid)
+                    manager = Le64(block.data() + 40 + k * 40 + 32);
+    }
+    QVERIFY(manager != 0);
+    std::vector<uint8_t> sm;
+    QVERIFY(c.ReadBlock(manager, sm));
+    QCOMPARE(Le32(sm.data() + 68), 0u); // chunk-info blocks listed directly
+    const uint32_t arrayAt = Le32(sm.data() + 80);
+    const uint64_t info = Le64(sm.data() + arrayAt);
+    std::vector<uint8_t> cib;
+    QVERIFY(c.ReadBlock(info, cib));
+    switch (damage) {
+    case 0:
+        Put32(sm, 64, 0xFFFFFFFFu);
+        break;
+    case 1:
+        Put32(sm, 80, 0xFFFFFF00u);
+        break;
+    case 2:
+        for (uint32_t k = 0; k < Le32(sm.data() + 64); ++k)
+            Put64(sm, arrayAt + 8 * k, manager);
+        break;
+    case 3:
+        for (uint32_t k = 0; k < Le32(cib.data() + 36); ++k)
+            Put32(cib, 40 + 32 * k + 16, 0xFFFFFFFFu);
+        break;
+    case 4:
+        for (uint32_t k = 0; k < Le32(cib.data() + 36); ++k)
+            Put64(cib, 40 + 32 * k + 24, 0x7FFFFFFFFFFFull);
+        break;
+    }
+    PatchedSource src(file);
+    src.Patch(manager * bs, QByteArray(reinterpret_cast<const char*>(sm.data()), int(sm.size())));
+    src.Patch(info * bs, QByteArray(reinterpret_cast<const char*>(cib.data()), int(cib.size())));
+    Container damaged(&src, 0, 0);
+    QVERIFY(damaged.Open());
+    const std::vector<std::pair<uint64_t, uint64_t>> runs = damaged.ReadFreeExtents();
+    QCOMPARE(!runs.empty(), someFree);
+    uint64_t previousEnd = 0;
+    for (const auto& r : runs) {
+        QVERIFY(r.first >= previousEnd && r.first < r.second && r.second <= damaged.BlockCount());
+        previousEnd = r.second;
+    }
+    // The deep scan goes on over whatever was found.
+    QAPFS fs;
+    QVERIFY(fs.InitScanSource(&src, 0, 0));
+    FoundCollector sink;
+    fs.StartDeepScan(sink);
+    QCOMPARE(fs.Stats().freeBlocks, [&runs] {
+        uint64_t n = 0;
+        for (const auto& r : runs)
+            n += r.second - r.first;
+        return n;
+    }());
 }
 
 QTEST_GUILESS_MAIN(TestApfsScan)

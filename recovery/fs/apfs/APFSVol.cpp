@@ -1,5 +1,8 @@
 #include "recovery/fs/apfs/APFSVol.h"
 
+#include <algorithm>
+#include <iterator>
+
 bool APFSVol::ReadContainerVolumes(ByteSource* source, uint64_t containerStart, uint64_t length)
 {
     m_volumes.clear();
@@ -8,6 +11,18 @@ bool APFSVol::ReadContainerVolumes(ByteSource* source, uint64_t containerStart, 
     m_stats = c.Stats();
     if (!ok)
         return false;
+    const apfs::ContainerSuperblock& sb = c.Superblock();
+    if (sb.IsFusion() && (sb.fusionUuid[15] & 1)) {
+        // The second tier of a Fusion set: the container's trees live on
+        // the main device, so nothing read here names a volume.
+        ApfsVolumeRecord marker;
+        marker.blockSize = 4096;
+        marker.fusion = true;
+        marker.fusionDevice = 2;
+        std::copy(std::begin(sb.fusionUuid), std::end(sb.fusionUuid), marker.fusionUuid);
+        m_volumes.push_back(marker);
+        return true;
+    }
     for (const apfs::VolumeInfo& v : c.Volumes()) {
         ApfsVolumeRecord r;
         r.index = v.sb.index;
@@ -30,7 +45,11 @@ bool APFSVol::ReadContainerVolumes(ByteSource* source, uint64_t containerStart, 
         r.caseInsensitive = v.sb.CaseInsensitive();
         for (uint8_t b : v.sb.groupUuid)
             r.inVolumeGroup = r.inVolumeGroup || b;
-        r.fusion = c.Superblock().IsFusion();
+        r.fusion = sb.IsFusion();
+        if (r.fusion) {
+            r.fusionDevice = 1;
+            std::copy(std::begin(sb.fusionUuid), std::end(sb.fusionUuid), r.fusionUuid);
+        }
         m_volumes.push_back(r);
     }
     return true;

@@ -35,6 +35,12 @@ struct ApfsVolumeRecord {
     bool caseInsensitive = false;
     bool inVolumeGroup = false;
     bool fusion = false;         // part of a Fusion set (not read here)
+    // Fusion sets: the device this container was read on (1 the main
+    // device, 2 the second tier) and the set's UUID. The second tier holds
+    // no volume of its own: it is listed as one record with only these
+    // fields, the Fusion flag and the block size.
+    uint8_t fusionDevice = 0;
+    uint8_t fusionUuid[16] = {};
 };
 
 class APFSVol : public QObject {

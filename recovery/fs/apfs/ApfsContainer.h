@@ -69,6 +69,14 @@ public:
     // Leaf records of one node at hand (a node found by the sweep).
     void ParseLeaf(const uint8_t* node, const LeafRecord& leaf);
 
+    // ---- free space (ApfsSpaceManager.cpp) ----
+    // The container's free blocks as the checkpoint's space manager tells
+    // them: sorted runs [first, end) of blocks inside the container. Empty
+    // when the space manager cannot be found or read. *spaceManagerFree (when
+    // given) gets the free count the space manager itself states.
+    std::vector<std::pair<uint64_t, uint64_t>> ReadFreeExtents(uint64_t* spaceManagerFree = nullptr);
+    // ---- end of free space ----
+
 private:
     bool TryCheckpoint(const std::vector<uint8_t>& block);
     void ReadVolumes();

@@ -1,4 +1,5 @@
 #include "recovery/fs/apfs/ApfsOnDisk.h"
+#include "recovery/fs/apfs/Lzvn.h"
 
 #include <zlib.h>
 
@@ -416,6 +417,10 @@ bool DecodeInlineCompressed(const QByteArray& attribute, QByteArray* out)
             return size_t(out->size()) == want;
         }
         return Inflate(p, len, want, out) && size_t(out->size()) == want;
+    case 7: // LZVN, or stored after a 0x06 byte
+        return DecodeLzvnBlock(p, len, want, out);
+    case 11: // LZFSE
+        return DecodeLzfseBlock(p, len, want, out);
     default:
         return false;
     }

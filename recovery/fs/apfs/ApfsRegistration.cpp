@@ -33,6 +33,9 @@ bool ListContainer(uint32_t factor, uint8_t drive, uint64_t firstSector, const Q
         return false;
     volumes->clear();
     for (const ApfsVolumeRecord& r : vol.Volumes()) {
+        // The second tier of a Fusion set holds no volume to scan.
+        if (r.fusionDevice == 2)
+            continue;
         ApfsVolumeInfo a;
         a.name = r.name;
         a.role = r.role;

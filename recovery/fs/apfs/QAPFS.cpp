@@ -1,4 +1,7 @@
 #include "recovery/fs/apfs/QAPFS.h"
+#include "recovery/fs/apfs/Lzvn.h"
+#include "recovery/fs/shared/RawDataCarving.h"
+#include "recovery/fs/shared/VolumeCarving.h"
 
 #include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/SafeNames.h"
@@ -112,6 +115,24 @@ void VolumeRecords::Clear()
 
 // ---- Scanner ----------------------------------------------------------------
 
+// The carving engine of one deep scan over the container.
+struct QAPFS::Carving {
+    Carving(ByteSource* source, uint64_t start, uint64_t bytes, uint32_t* nextId)
+        : volume(source, start, bytes, CarvingReader::Apfs, false),
+          filer(FoundFsCode::Apfs, ScannerRootId(ScannerCode::Apfs), nextId)
+    {
+    }
+    VolumeCarving volume;
+    RawDataFiler filer;
+    uint64_t skipUntil = 0; // container bytes: the inside of a file just carved
+};
+
+namespace {
+// Own ids of carved files (listed files count up from 3).
+constexpr uint32_t kCarvedIdFirst = 0x7F000000;
+constexpr uint32_t kCarvedIdLimit = 0x7FFFFF00;
+} // namespace
+
 QAPFS::QAPFS() : m_typeView(new TypeViewFiler(CarvingReader::Apfs, uint8_t(FoundFsCode::Apfs))) {}
 
 QAPFS::~QAPFS() { ClearScanData(); }
@@ -130,6 +151,10 @@ void QAPFS::ClearScanData()
     m_records.Clear();
     m_files.clear();
     m_volumeMap.clear();
+    m_carving.reset();
+    m_carved.clear();
+    m_freeExtents.clear();
+    m_freeIndex = 0;
     m_container.reset();
     m_volume = nullptr;
     m_source = nullptr;
@@ -216,7 +241,14 @@ size_t QAPFS::StartDeepScan(FoundSink& sink)
     m_sweepReadErrors = 0;
     m_records.Clear();
     m_files.clear();
+    m_carved.clear();
+    m_nextCarvedId = kCarvedIdFirst;
     ReadCurrentTree();
+    // The free space the sweep carves in, from the space manager.
+    m_freeExtents = m_container->ReadFreeExtents(&m_stats.spaceManagerFree);
+    m_stats.freeBlocks = 0;
+    for (const auto& r : m_freeExtents)
+        m_stats.freeBlocks += r.second - r.first;
     SweepContainer();
     NoteStopAsAborted();
     emit ProcessInfo(tr("Listing files and folders..."));
@@ -236,9 +268,16 @@ void QAPFS::SweepContainer()
     const uint64_t perRead = std::max<uint64_t>(1, (8u << 20) / bs);
     emit SetMaxProgressValue(100);
     std::vector<uint8_t> window;
+    // Carved files join the program's found list below the scan's root;
+    // without the file-type database or free space there is nothing to do.
+    m_freeIndex = 0;
+    m_carving.reset();
+    if (gApp.pFileTypeList && FoundListHead() && !m_freeExtents.empty())
+        m_carving.reset(new Carving(m_container->Source(), m_container->Start(), blocks * bs, &m_nextCarvedId));
     for (uint64_t first = 0; first < blocks; first += perRead) {
-        if (ScanStopRequested())
+        if (ScanStopRequested() || gApp.bStoppedForLowMemory.load())
             break;
+        m_lowMemory.Check();
         const uint64_t n = std::min(perRead, blocks - first);
         window.assign(size_t(n * bs), 0);
         emit ProcessInfo(tr("Reading Sector ") + QString::number(first * (bs / 512)) + tr(" of ")
@@ -255,22 +294,94 @@ void QAPFS::SweepContainer()
             ObjectHeader h;
             ParseObjectHeader(b, bs, &h);
             const uint16_t kind = h.Kind();
-            if ((kind != kTypeBtreeNode && kind != kTypeBtreeRoot) || h.subtype != kSubtypeFsTree)
-                continue;
-            if (Le16(b + 32) & ~uint16_t(7) || Le16(b + 34) != 0 || !(Le16(b + 32) & 2))
-                continue;
             // Encrypted-type nodes cannot be read; the checksum keeps out
-            // blocks that only look like nodes.
-            if ((h.type & 0x10000000u) || !ChecksumValid(b, bs))
+            // blocks that only look like nodes. Any other free block is
+            // searched for files by their signature.
+            if ((kind != kTypeBtreeNode && kind != kTypeBtreeRoot) || h.subtype != kSubtypeFsTree
+                || Le16(b + 32) & ~uint16_t(7) || Le16(b + 34) != 0 || !(Le16(b + 32) & 2)
+                || (h.type & 0x10000000u) || !ChecksumValid(b, bs)) {
+                if (m_carving && IsFreeBlock(first + i))
+                    CarveFreeBlock(b, first + i);
                 continue;
+            }
             ++m_stats.leafNodesFound;
             m_container->ParseLeaf(b, [&](const uint8_t* node, const NodeEntry& e, uint64_t xid) {
                 m_records.Add(node, e, xid, false);
             });
         }
     }
+    if (m_carving)
+        m_stats.carvedFiles = m_carving->filer.nCarvedFiles;
+    m_carving.reset();
     emit SetProgressValue(100);
     StartPhase(2, 4, 1);
+}
+
+bool QAPFS::IsFreeBlock(uint64_t block)
+{
+    // Blocks come in increasing order: the extents are walked once.
+    while (m_freeIndex < m_freeExtents.size() && m_freeExtents[m_freeIndex].second <= block)
+        ++m_freeIndex;
+    return m_freeIndex < m_freeExtents.size() && block >= m_freeExtents[m_freeIndex].first;
+}
+
+void QAPFS::CarveFreeBlock(const uint8_t* block, uint64_t blockNumber)
+{
+    Carving& c = *m_carving;
+    const uint32_t bs = m_container->BlockSize();
+    const uint64_t containerBytes = m_container->BlockCount() * bs;
+    for (uint32_t s = 0; s + 512 <= bs; s += 512) {
+        const uint64_t at = blockNumber * bs + s;
+        if (at < c.skipUntil || m_nextCarvedId >= kCarvedIdLimit)
+            continue;
+        const uint8_t* p = block + s;
+        bool zero = true;
+        for (int k = 0; k < 16 && zero; ++k)
+            zero = p[k] == 0;
+        if (zero)
+            continue;
+        uint8_t skip = 0;
+        uint64_t length = 0;
+        FoundFileRecord* stored = CarveCandidateSector(c.volume.carver, c.filer, p, 512, at / 512, at / 512, &skip, &length);
+        if (!stored || length == 0 || length > containerBytes - at)
+            continue;
+        m_carved.insert(stored->dwOwnId, CarvedFile{at, length});
+        m_typeView->AddFileToTypeView(stored, [this](const FoundFileRecord& rec, FileHash& hash) {
+            bool complete = false;
+            return ReadFileData(rec.dwOwnId, [&hash](const char* d, size_t n) {
+                hash.AddData(d, n);
+                return true;
+            }, &complete) && complete;
+        });
+        // The sectors of a file whose length the finder knows hold no
+        // other file's start (at least one sector is passed).
+        if (skip)
+            c.skipUntil = at + std::max<uint64_t>(512, (length + 511) & ~uint64_t(511));
+    }
+}
+
+bool QAPFS::ReadCarved(uint32_t ownId, const CheckedConsume& consume, bool* complete)
+{
+    const CarvedFile f = m_carved.value(ownId);
+    const uint32_t bs = m_container->BlockSize();
+    std::vector<char> buf;
+    bool whole = true;
+    for (uint64_t done = 0; done < f.length;) {
+        const size_t n = size_t(std::min<uint64_t>(f.length - done, 1u << 20));
+        buf.resize(n);
+        const uint64_t at = f.offset + done;
+        const bool read = m_container->ReadBytes(at / bs, at % bs, buf.data(), n);
+        if (!read) {
+            std::fill(buf.begin(), buf.end(), 0);
+            whole = false;
+        }
+        if (!consume(buf.data(), n, read))
+            return false;
+        done += n;
+    }
+    if (complete)
+        *complete = whole;
+    return true;
 }
 
 bool QAPFS::CompressionReadable(uint64_t oid) const
@@ -279,7 +390,8 @@ bool QAPFS::CompressionReadable(uint64_t oid) const
     auto it = attrs.constFind(kCompressionAttribute);
     CompressionHeader h;
     return it != attrs.constEnd() && it->r.embedded && ParseCompressionHeader(it->r.data, &h)
-           && (h.type == 1 || h.type == 3 || h.type == 4 || h.type == 9);
+           && (h.type == 1 || h.type == 3 || h.type == 4 || h.type == 7 || h.type == 8 || h.type == 9
+               || h.type == 11 || h.type == 12);
 }
 
 uint64_t QAPFS::FileSize(const InodeRecord& ino) const
@@ -525,18 +637,19 @@ bool QAPFS::ReadCompressed(const FileRef& f, const CheckedConsume& consume, bool
         return false;
     }
     QByteArray data;
-    if (h.type == 1 || h.type == 3 || h.type == 9) {
+    if (h.type == 1 || h.type == 3 || h.type == 7 || h.type == 9 || h.type == 11) {
         if (!DecodeInlineCompressed(attribute, &data)) {
             *complete = false;
             return false;
         }
         return consume(data.constData(), size_t(data.size()), true);
     }
-    if (h.type != 4) {
+    if (h.type != 4 && h.type != 8 && h.type != 12) {
         *complete = false;
         return false;
     }
-    // zlib chunks of 64 KiB in the resource fork.
+    // zlib (type 4), LZVN (type 8) or LZFSE (type 12) chunks of 64 KiB in
+    // the resource fork.
     auto fork = attrs.constFind(kResourceForkAttribute);
     QByteArray forkBytes;
     if (fork == attrs.constEnd())
@@ -547,7 +660,9 @@ bool QAPFS::ReadCompressed(const FileRef& f, const CheckedConsume& consume, bool
         forkBytes.clear();
     std::vector<std::pair<uint32_t, uint32_t>> chunks;
     const auto* fp = reinterpret_cast<const uint8_t*>(forkBytes.constData());
-    if (!ParseResourceForkTable(fp, size_t(forkBytes.size()), &chunks)) {
+    const bool lzvn = h.type == 8 || h.type == 12;
+    if (!(lzvn ? ParseLzvnBlockTable(fp, size_t(forkBytes.size()), &chunks)
+               : ParseResourceForkTable(fp, size_t(forkBytes.size()), &chunks))) {
         *complete = false;
         return false;
     }
@@ -557,7 +672,10 @@ bool QAPFS::ReadCompressed(const FileRef& f, const CheckedConsume& consume, bool
             break;
         const size_t want = size_t(std::min<uint64_t>(left, kChunkBytes));
         bool readWell = true;
-        if (!DecodeResourceChunk(fp + c.first, c.second, want, &data) || size_t(data.size()) < want) {
+        const bool decoded = h.type == 12 ? DecodeLzfseBlock(fp + c.first, c.second, want, &data)
+                             : lzvn       ? DecodeLzvnBlock(fp + c.first, c.second, want, &data)
+                                          : DecodeResourceChunk(fp + c.first, c.second, want, &data);
+        if (!decoded || size_t(data.size()) < want) {
             *complete = false;
             readWell = false;
             data.resize(int(want)); // the rest of a bad chunk as zeros
@@ -589,6 +707,8 @@ bool QAPFS::ReadFileDataChecked(uint32_t ownId, const CheckedConsume& consume, b
     bool whole = true;
     bool ok = false;
     auto it = m_files.constFind(ownId);
+    if (m_container && it == m_files.constEnd() && m_carved.contains(ownId))
+        return ReadCarved(ownId, consume, complete);
     if (m_container && it != m_files.constEnd()) {
         if (it->compressed)
             ok = ReadCompressed(*it, consume, &whole);

@@ -28,6 +28,11 @@ struct ApfsScanStats {
     uint32_t leafNodesFound = 0;   // deep sweep: file-system leaf nodes found
     uint32_t orphans = 0;          // entries whose folder was not found
     uint32_t unreadableFiles = 0;  // compressed in a form not read here
+    // Deep scan: the free space the space manager gives, and what was
+    // carved from it.
+    uint64_t freeBlocks = 0;        // blocks in the free extents read
+    uint64_t spaceManagerFree = 0;  // the free count the space manager states
+    uint32_t carvedFiles = 0;
 };
 
 // Everything the records of one volume say, merged over the nodes they came
@@ -96,8 +101,11 @@ public:
     // an unreadable part or data that is missing).
     using CheckedConsume = std::function<bool(const char*, size_t, bool readWell)>;
     bool ReadFileDataChecked(uint32_t ownId, const CheckedConsume& consume, bool* complete = nullptr);
-    // Whether the last scan listed a file of that id.
-    bool KnowsFile(uint32_t ownId) const { return m_container && m_files.contains(ownId); }
+    // Whether the last scan listed (or carved) a file of that id.
+    bool KnowsFile(uint32_t ownId) const { return m_container && (m_files.contains(ownId) || m_carved.contains(ownId)); }
+    // The free extents of the container (blocks [first, end)) that the last
+    // deep scan carved in.
+    const std::vector<std::pair<uint64_t, uint64_t>>& FreeExtents() const { return m_freeExtents; }
 
     const apfs::ApfsScanStats& Stats() const { return m_stats; }
     const apfs::Container* ContainerRead() const { return m_container.get(); }
@@ -134,4 +142,22 @@ private:
     bool m_deep = false;
     uint32_t m_sweepReadErrors = 0;
     std::unique_ptr<TypeViewFiler> m_typeView;
+
+    // ---- carving of the container's free blocks (deep scan) ----
+    struct Carving;
+    // Offers the 512-byte sectors of one free block (container bytes at) to
+    // the signature search.
+    void CarveFreeBlock(const uint8_t* block, uint64_t blockNumber);
+    bool IsFreeBlock(uint64_t block);
+    bool ReadCarved(uint32_t ownId, const CheckedConsume& consume, bool* complete);
+    struct CarvedFile {
+        uint64_t offset = 0; // container bytes
+        uint64_t length = 0;
+    };
+    std::vector<std::pair<uint64_t, uint64_t>> m_freeExtents;
+    size_t m_freeIndex = 0;
+    QHash<uint32_t, CarvedFile> m_carved;
+    uint32_t m_nextCarvedId = 0;
+    std::unique_ptr<Carving> m_carving;
+    // ---- end of carving ----
 };

@@ -1,10 +1,12 @@
 #include "recovery/fs/hfs/MacFileSys.h"
+#include "recovery/fs/hfs/HfsCarving.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/ByteOrder.h"
 #include "recovery/disk/ByteSource.h"
 #include "recovery/disk/DriveByteSource.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/fs/shared/FatRemains.h"
 #include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/fs/shared/SafeNames.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
@@ -53,6 +55,12 @@ void MacFileSys::InitMembers()
     m_folderLinks.clear();
     m_listedNodes.clear();
     m_nextVersionId = 0xFFFFFFFF;
+    m_extraFiles.clear();
+    m_fatRemains.reset();
+    m_ntfsRecordOffsets.clear();
+    m_ntfsClusterBytes = 0;
+    m_nextExtraId = 0;
+    m_carving.reset();
 }
 
 void MacFileSys::ClearScanData()
@@ -550,14 +558,27 @@ bool MacFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const cha
 {
     uint8_t fork = 0;
     uint64_t length = 0;
-    if (!SavedFork(ownId, &fork, &length))
-        return false;
+    if (!SavedFork(ownId, &fork, &length)) {
+        // A file found outside the catalog.
+        const auto extra = m_extraFiles.constFind(ownId);
+        if (extra == m_extraFiles.constEnd())
+            return false;
+        return ReadExtraFile(*extra, [&consume](const char* p, size_t n, bool) { return consume(p, n); }, complete);
+    }
     return ReadFork(ownId, fork, consume, complete);
 }
 
 bool MacFileSys::ReadFileData(const FoundFileRecord& rec, const std::function<bool(const char*, size_t)>& consume, bool* complete)
 {
-    if (rec.bFileSystemCode != uint8_t(FoundFsCode::HfsPlus) || (rec.bAttributes & kFoundAttrFolder))
+    if (rec.bAttributes & kFoundAttrFolder)
+        return false;
+    // Remains of other file systems and carved files are read from where
+    // the deep search found them.
+    const auto extra = m_extraFiles.constFind(rec.dwOwnId);
+    if (extra != m_extraFiles.constEnd()
+        && (rec.bFileSystemCode != uint8_t(FoundFsCode::HfsPlus) || (rec.bFlags & kFoundBySignature)))
+        return ReadExtraFile(*extra, [&consume](const char* p, size_t n, bool) { return consume(p, n); }, complete);
+    if (rec.bFileSystemCode != uint8_t(FoundFsCode::HfsPlus))
         return false;
     return ReadFileData(rec.dwOwnId, consume, complete);
 }
@@ -733,8 +754,10 @@ size_t MacFileSys::ListCatalog()
         if (pass == 1 && !haveLive)
             break;
         for (uint32_t first = 0; first < nodes; first += kNodeBatch) {
-            if (StopRequested())
+            if (StopRequested() || gApp.bStoppedForLowMemory.load())
                 return m_fileEntries.size() + m_folderEntries.size();
+            if ((first / kNodeBatch) % 64 == 0)
+                m_lowMemory.Check();
             emit SetProgressValue(first);
             const uint32_t count = std::min<uint32_t>(kNodeBatch, nodes - first);
             for (uint32_t i = 0; i < count; ++i) {
@@ -810,7 +833,9 @@ size_t MacFileSys::RunScan(FoundSink& sink, bool deep)
     const bool opened = OpenVolume();
     if (opened)
         ListCatalog();
-    if (deep || !opened || (m_fileEntries.empty() && m_folderEntries.empty())) {
+    // A stop for low memory keeps what the catalog gave and searches no
+    // further.
+    if (!gApp.bStoppedForLowMemory.load() && (deep || !opened || (m_fileEntries.empty() && m_folderEntries.empty()))) {
         if (!deep)
             AnnounceSwitchToDeepScan();
         SearchFreeBlocks();
@@ -818,7 +843,10 @@ size_t MacFileSys::RunScan(FoundSink& sink, bool deep)
     ResolveLinks();
     StartPhase(2, 2, 2);
     emit ProcessInfo(tr("Finalizing data list..."));
-    return Emit(sink);
+    const size_t filed = Emit(sink);
+    // The remains of older FAT and NTFS volumes, after the catalog's
+    // entries (their folders hang below the scan's root).
+    return filed + FileRemains(sink) + m_stats.carvedFiles;
 }
 
 FoundFileFilingSetup MacFileSys::FileFilingSetup()
@@ -834,6 +862,12 @@ FoundFileFilingSetup MacFileSys::FileFilingSetup()
     // from where the filing was told the volume starts: an HFS+ volume
     // inside an HFS wrapper lies further on).
     s.photoOffset = [this, origin](const FoundEntry& e, uint64_t* offset) {
+        uint64_t sector = 0;
+        if (FatRemainsSearch::FirstSectorOf(e, &sector)) {
+            // A file of an older FAT volume: its first cluster in that volume.
+            *offset = (m_volumeStart - origin) + sector * 512;
+            return true;
+        }
         if (!e.IsDeleted() || e.location == 0 || e.location >= m_vol.totalBlocks || m_vol.blockSize == 0)
             return false;
         *offset = (m_volumeStart - origin) + m_vol.firstBlockByte + e.location * m_vol.blockSize;
@@ -853,13 +887,19 @@ FoundFileFilingSetup MacFileSys::FileFilingSetup()
 size_t MacFileSys::StartQuickScan(FoundSink& sink)
 {
     FoundFileFiling filing(sink, FileFilingSetup());
-    return RunScan(sink, false);
+    m_filing = &filing;
+    const size_t filed = RunScan(sink, false);
+    m_filing = nullptr;
+    return filed;
 }
 
 size_t MacFileSys::StartDeepScan(FoundSink& sink)
 {
     FoundFileFiling filing(sink, FileFilingSetup());
-    return RunScan(sink, true);
+    m_filing = &filing;
+    const size_t filed = RunScan(sink, true);
+    m_filing = nullptr;
+    return filed;
 }
 
 // ---- deep search ----------------------------------------------------------
@@ -941,33 +981,43 @@ void MacFileSys::SearchFreeBlocks()
     const std::vector<uint32_t> sizes = m_catalog.nodeSize ? std::vector<uint32_t>{m_catalog.nodeSize}
                                                            : std::vector<uint32_t>{8192, 4096, 512};
     emit ProcessInfo(tr("Searching for lost files and folders..."));
+    BeginRemainsSearch(true);
     constexpr size_t kChunk = 4u << 20;
     const uint32_t maxNode = *std::max_element(sizes.begin(), sizes.end());
-    std::vector<uint8_t> buf(size_t(std::min<uint64_t>(kChunk + maxNode, m_volumeBytes)));
+    std::vector<uint8_t> buf(size_t(std::min<uint64_t>(kChunk + std::max<uint32_t>(maxNode, 1024), m_volumeBytes)));
     emit SetMaxProgressValue(uint32_t(m_volumeBytes / kChunk + 1));
     NodeView view;
+    // Bytes up to which an accepted node, an NTFS record or a carved file
+    // reaches: nothing inside is searched again.
+    uint64_t coveredUntil = 0;
     for (uint64_t at = 0; at < m_volumeBytes; at += kChunk) {
-        if (StopRequested())
-            return;
+        if (StopRequested() || gApp.bStoppedForLowMemory.load())
+            break;
+        m_lowMemory.Check();
         emit SetProgressValue(uint32_t(at / kChunk));
-        const size_t want = size_t(std::min<uint64_t>(kChunk + maxNode, m_volumeBytes - at));
+        const size_t want = size_t(std::min<uint64_t>(buf.size(), m_volumeBytes - at));
         if (!ReadVolumeBytes(at, buf.data(), want))
             continue;
         const size_t scanEnd = std::min<size_t>(kChunk, want);
         for (size_t off = 0; off < scanEnd && off + 512 <= want; off += 512) {
-            if (int8_t(buf[off + 8]) != kLeafNode || buf[off + 9] != 1 || BigEndian16(buf.data() + off + 12) != 0)
-                continue;
             // Only blocks the volume does not use, and the journal's.
             const uint64_t byte = at + off;
             const bool inJournal = byte >= m_journalStart && byte - m_journalStart < m_journalBytes;
             if (!inJournal && byte >= m_vol.firstBlockByte && IsBlockInUse((byte - m_vol.firstBlockByte) / m_vol.blockSize))
                 continue;
-            for (uint32_t size : sizes) {
-                if (off + size > want || BigEndian16(buf.data() + off + size - 2) != 14)
+            const uint8_t* const sector = buf.data() + off;
+            bool accepted = false;
+            const bool leafLike = int8_t(sector[8]) == kLeafNode && sector[9] == 1 && BigEndian16(sector + 12) == 0;
+            for (size_t k = 0; leafLike && k < sizes.size(); ++k) {
+                const uint32_t size = sizes[k];
+                if (off + size > want || BigEndian16(sector + size - 2) != 14)
                     continue;
-                if (m_listedNodes.contains(at + off))
+                if (m_listedNodes.contains(at + off)) {
+                    accepted = true;
+                    coveredUntil = std::max(coveredUntil, byte + size);
                     break;
-                const uint8_t* node = buf.data() + off;
+                }
+                const uint8_t* node = sector;
                 if (ParseNode(node, size, &view) != NodeVerdict::Ok || view.records.empty())
                     continue;
                 // Every record must decode, as HFS+ or as classic HFS.
@@ -988,8 +1038,17 @@ void MacFileSys::SearchFreeBlocks()
                 m_listedNodes.insert(at + off);
                 ++m_stats.deepNodes;
                 ListNode(node, size, true);
+                accepted = true;
+                coveredUntil = std::max(coveredUntil, byte + size);
                 break;
             }
+            // The journal's blocks are in use, and the classic volume's
+            // bitmap lies before its first block: only nodes are taken there.
+            if (accepted || inJournal || byte < coveredUntil || byte < m_vol.firstBlockByte)
+                continue;
+            const uint64_t more = SearchFreeSector(sector, want - off, byte);
+            if (more)
+                coveredUntil = std::max(coveredUntil, byte + 512 + more);
         }
     }
 }

@@ -29,6 +29,8 @@
 #include <vector>
 
 class ByteSource;
+class FatRemainsSearch;
+class FoundFileFiling;
 struct DriveNode;
 struct FoundFileFilingSetup;
 struct FoundFileRecord;
@@ -46,6 +48,10 @@ struct HfsScanStats {
     uint32_t versions = 0;        // further versions of a catalog id
     uint32_t deletedRecords = 0;  // records of nodes the tree no longer links
     uint32_t deepNodes = 0;       // catalog leaf nodes found by the deep search
+    // What the deep search found in free blocks besides catalog nodes.
+    uint32_t ntfsRecords = 0;     // records of an older NTFS volume
+    uint32_t fatDirectories = 0;  // directory clusters of an older FAT volume
+    uint32_t carvedFiles = 0;     // files found by their signature
 };
 
 // One fork of a found file as the scanner keeps it.
@@ -125,6 +131,16 @@ public:
     // deleted photos, file-type view, hashing during the scan).
     FoundFileFilingSetup FileFilingSetup();
 
+    // ---- files found outside the catalog (deep scan) ----
+    // Files of the remains of older FAT and NTFS volumes and files carved
+    // by their signature from free blocks; the readers above and
+    // ReadFileData serve them too. False for a catalog file or an unknown id.
+    bool IsFoundOutsideCatalog(uint32_t ownId) const { return m_extraFiles.contains(ownId); }
+    // The same read with each run of bytes marked as read well or not
+    // (zeros stand for what could not be read).
+    using CheckedConsume = std::function<bool(const char*, size_t, bool readWell)>;
+    bool ReadFileDataChecked(uint32_t ownId, const CheckedConsume& consume, bool* complete);
+    // ---- end of files found outside the catalog ----
     const hfs::VolumeInfo& Volume() const { return m_vol; }
     // 7 HFS+ or HFSX, 8 classic HFS, 0 before a volume was opened.
     uint8_t VolumeFamily() const { return m_opened ? (m_vol.classic ? 8 : 7) : 0; }
@@ -193,4 +209,28 @@ private:
     std::vector<uint8_t> m_bitmap;
     uint64_t m_journalStart = 0;
     uint64_t m_journalBytes = 0;                     // volume byte offsets of catalog nodes listed
+
+    // ---- files found outside the catalog (deep scan) ----
+    enum class ExtraKind : uint8_t { Carved, FatRemains, NtfsRemains };
+    struct ExtraFile {
+        ExtraKind kind = ExtraKind::Carved;
+        uint64_t offset = 0; // volume bytes: the carved run, the FAT file's first sector, the NTFS record
+        uint64_t length = 0;
+    };
+    struct Carving;
+    // Offers one sector of a free block to the remains searches and the
+    // carving; returns the bytes from this sector on that need no further
+    // look (an NTFS record's second sector, a carved file's inside).
+    uint64_t SearchFreeSector(const uint8_t* sector, size_t avail, uint64_t at);
+    void BeginRemainsSearch(bool carve);
+    size_t FileRemains(FoundSink& sink);
+    bool ReadExtraFile(const ExtraFile& f, const CheckedConsume& consume, bool* complete);
+    QHash<uint32_t, ExtraFile> m_extraFiles;
+    std::unique_ptr<FatRemainsSearch> m_fatRemains;
+    std::vector<uint64_t> m_ntfsRecordOffsets;
+    uint32_t m_ntfsClusterBytes = 0;
+    uint32_t m_nextExtraId = 0;
+    std::unique_ptr<Carving> m_carving;
+    FoundFileFiling* m_filing = nullptr;
+    // ---- end of files found outside the catalog ----
 };

@@ -46,7 +46,8 @@ int ProbeScanApfs(ByteSource& source, uint64_t firstSector, uint64_t length, boo
         const apfs::ApfsScanStats& st = scanner.Stats();
         ProbeErr(QStringLiteral("# apfs checkpointsskipped %1 loopscut %2 nodesskipped %3 recordsskipped %4 readerrors %5 orphans %6 leafnodes %7")
                      .arg(st.read.checkpointsSkipped).arg(st.read.loopsCut).arg(st.read.nodesSkipped)
-                     .arg(st.read.recordsSkipped).arg(st.read.readErrors).arg(st.orphans).arg(st.leafNodesFound));
+                     .arg(st.read.recordsSkipped).arg(st.read.readErrors).arg(st.orphans).arg(st.leafNodesFound)
+                 + QStringLiteral(" freeblocks %1 carved %2").arg(st.freeBlocks).arg(st.carvedFiles));
         const FoundDataReader reader = [&](const FoundFileRecord& rec, FileHash& hash) {
             bool complete = false;
             return scanner.ReadFileData(rec.dwOwnId, [&](const char* p, size_t n) {

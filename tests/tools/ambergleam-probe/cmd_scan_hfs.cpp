@@ -43,7 +43,8 @@ int ProbeScanHfsVolume(ByteSource& source, uint64_t start, uint64_t length, uint
                             "versions %8 deleted %9 deepnodes %10")
                  .arg(scanner.VolumeFamily()).arg(scanner.UsedAlternateHeader() ? 1 : 0).arg(st.nodesRead)
                  .arg(st.nodesSkipped).arg(st.recordsSkipped).arg(st.cyclesCut).arg(st.extentsPastVolume)
-                 .arg(st.versions).arg(st.deletedRecords).arg(st.deepNodes));
+                 .arg(st.versions).arg(st.deletedRecords).arg(st.deepNodes)
+             + QStringLiteral(" ntfsrecords %1 fatdirectories %2 carved %3").arg(st.ntfsRecords).arg(st.fatDirectories).arg(st.carvedFiles));
     const FoundDataReader reader = [&](const FoundFileRecord& rec, FileHash& hash) {
         bool complete = false;
         return scanner.ReadFileData(rec, [&](const char* p, size_t n) {
