@@ -283,17 +283,17 @@ bool SignatureCarver::DetectFileBySignature(const uint8_t* buf, uint32_t len, ch
     }
     if (m_reader == CarvingReader::Fat)
         nLastHitCategory = CategoryOfGroup(accepted->bGroup);
-    // No carved file runs past the end of the source: a length that would is
-    // cut where the source ends.
-    const uint64_t leftFromHit = pRawFileSys->BytesLeftFrom(bDriveNo, int64_t(startSector));
-    if (rec->nSize > 0 && uint64_t(rec->nSize) > leftFromHit)
-        rec->nSize = int64_t(leftFromHit);
     const uint64_t volumeBytes = uint64_t(dwSectorFactor ? dwSectorFactor : 1) * 512u * qwVolumeSectors;
     if (rec->nSize < 1 || (ReaderChecksVolumeSize(m_reader) && uint64_t(rec->nSize) > volumeBytes)) {
         if (record)
             pRawFileSys->RecordVideoFragment(buf, len, bDriveNo, startSector);
         return false;
     }
+    // No carved file runs past the end of the source: a length that would is
+    // cut where the source ends.
+    const uint64_t leftFromHit = pRawFileSys->BytesLeftFrom(bDriveNo, int64_t(startSector));
+    if (rec->nSize > 0 && uint64_t(rec->nSize) > leftFromHit)
+        rec->nSize = int64_t(leftFromHit);
     if (label)
         WriteLabel(accepted->szExtension, label);
     return true;
