@@ -288,8 +288,14 @@ uint8_t OggWalk(RawFileSys& fs, RawFoundFileRecord* rec, uint8_t drive, int64_t 
                     if (vendorEnd <= uint64_t(c.size())) {
                         const QByteArray vendor = c.mid(vendorAt + 4, int(V));
                         if (kind != OggKind::Opus && vendor.startsWith("Xiph") && V >= 8) {
+                            // The reference encoder ends its vendor text with
+                            // its date, YYYYMMDD.
                             const QByteArray d = vendor.right(8);
-                            date = d.left(4) + ':' + d.mid(4, 2) + ':' + d.mid(6, 2);
+                            bool digits = true;
+                            for (char ch : d)
+                                digits = digits && ch >= '0' && ch <= '9';
+                            if (digits)
+                                date = d.left(4) + ':' + d.mid(4, 2) + ':' + d.mid(6, 2);
                         }
                         // Comments are read when the vendor is the reference
                         // encoder (Vorbis) or always (Opus).
@@ -528,6 +534,12 @@ uint8_t RawFileSys::FindEndOfRealMedia(RawFoundFileRecord* rec, uint8_t drive, i
         if (!c)
             break;
         const uint32_t size = LoadBE32(c + 4);
+        const bool full = win.Has(P, 20);
+        const uint32_t N = full ? LoadBE32(c + 16) : 0;
+        const uint32_t count = full ? LoadBE32(c + 10) : 0;
+        char id[4];
+        std::memcpy(id, c, 4);
+        c = reinterpret_cast<const uint8_t*>(id);
         if (std::memcmp(c, "PROP", 4) == 0) {
             const uint8_t* d = win.At(P + 30, 4);
             if (d)
@@ -538,11 +550,9 @@ uint8_t RawFileSys::FindEndOfRealMedia(RawFoundFileRecord* rec, uint8_t drive, i
             if (size == 0)
                 break;
             P += size;
-        } else if ((std::memcmp(c, "INDX", 4) == 0 || std::memcmp(c, "RMMD", 4) == 0) && win.Has(P, 20)) {
+        } else if ((std::memcmp(c, "INDX", 4) == 0 || std::memcmp(c, "RMMD", 4) == 0) && full) {
             accepted = true;
-            const uint32_t N = LoadBE32(c + 16);
             if (N == 0) {
-                const uint32_t count = LoadBE32(c + 10);
                 length = P + 20 + 14ull * count;
                 ended = true;
             } else if (N <= P) {

@@ -235,6 +235,7 @@ uint8_t RawFileSys::FindEndOfPsd(RawFoundFileRecord* rec, uint8_t drive, int64_t
     if (!b)
         return 0;
     const uint32_t channels = LoadBE16(b + 12), height = LoadBE32(b + 14), width = LoadBE32(b + 18);
+    const uint16_t depth = LoadBE16(b + 22);
     const uint64_t S1 = 30 + uint64_t(LoadBE32(b + 26));
     const uint8_t* r = win.At(S1, 8);
     if (!r || std::memcmp(r + 4, "8BIM", 4) != 0)
@@ -250,7 +251,8 @@ uint8_t RawFileSys::FindEndOfPsd(RawFoundFileRecord* rec, uint8_t drive, int64_t
     const uint16_t compression = LoadBE16(s3);
     uint64_t D = 0;
     if (compression == 0) {
-        D = uint64_t(width) * height * channels;
+        // Samples of 16 and 32 bits take two and four bytes.
+        D = uint64_t(width) * height * channels * std::max<uint16_t>(1, depth / 8);
     } else if (compression == 1) {
         const uint64_t R = uint64_t(height) * channels;
         D = 2 * R;

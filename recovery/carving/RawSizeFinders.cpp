@@ -39,19 +39,24 @@ uint32_t HeadLong(const TiffHit& h, const QByteArray& head, int at)
     return h.U32(reinterpret_cast<const uint8_t*>(head.constData()) + at);
 }
 
-// The maker note's first directory: a JPEG pair of tags gives a fragment.
-void JpegPair(const Ifd& d, uint32_t add, uint32_t* offset, uint32_t* length)
+// A JPEG pair of tags in a directory gives fragment pair `pair`.
+void JpegPair(const Ifd& d, uint32_t add, CarvedFragments* f, int pair)
 {
     for (const IfdEntry& e : d.entries) {
-        if (e.tag == kJpegOffset)
-            *offset = e.value + add;
-        else if (e.tag == kJpegLength) {
-            *length = e.value;
+        if (e.tag == kJpegOffset) {
+            if (pair == 0)
+                f->dwOffset0 = e.value + add;
+            else
+                f->dwOffset1 = e.value + add;
+        } else if (e.tag == kJpegLength) {
+            if (pair == 0)
+                f->dwLength0 = e.value;
+            else
+                f->dwLength1 = e.value;
             return;
         }
     }
 }
-
 
 } // namespace
 
@@ -150,7 +155,7 @@ uint8_t RawFileSys::FindEndOfRaf(RawFoundFileRecord* rec, uint8_t drive, int64_t
         if (!w.samsung) {
             Ifd d;
             if (ifd0.nextKnown && ifd0.next && ReadIfd(h, ifd0.next, 3, &d))
-                JpegPair(d, uint32_t(B), &f->dwOffset1, &f->dwLength1);
+                JpegPair(d, uint32_t(B), f.f, 1);
         } else {
             w.text = CameraText();
         }
@@ -294,7 +299,7 @@ uint8_t RawFileSys::FindEndOfSrf(RawFoundFileRecord* rec, uint8_t drive, int64_t
             rec->nSize = int64_t(uint64_t(SB) + mn->value + mn->count);
     }
     if (P >= 0 && ReadIfd(h, uint64_t(P), 4, &d))
-        JpegPair(d, 0, &f->dwOffset0, &f->dwLength0);
+        JpegPair(d, 0, f.f, 0);
     CloseCamera(rec, f.f, w, width, height, startBlock);
     return 1;
 }
@@ -343,7 +348,7 @@ uint8_t RawFileSys::FindEndOfSr2(RawFoundFileRecord* rec, uint8_t drive, int64_t
         }
     }
     if (ifd0.nextKnown && ifd0.next && ReadIfd(h, ifd0.next, 4, &d))
-        JpegPair(d, 0, &f->dwOffset1, &f->dwLength1);
+        JpegPair(d, 0, f.f, 1);
     CloseCamera(rec, f.f, w, width, height, startBlock);
     return 1;
 }
@@ -454,7 +459,7 @@ uint8_t RawFileSys::FindEndOfOrf(RawFoundFileRecord* rec, uint8_t drive, int64_t
     bool ifd1Length = false;
     Ifd d;
     if (ifd0.nextKnown && ifd0.next && ReadIfd(h, ifd0.next, 3, &d)) {
-        JpegPair(d, 0, &f->dwOffset1, &f->dwLength1);
+        JpegPair(d, 0, f.f, 1);
         ifd1Length = d.Find(kJpegLength) != nullptr;
     }
     if (exif && ReadIfd(h, exif, 3, &d)) {
@@ -580,7 +585,7 @@ uint8_t NefWalk(RawFileSys& fs, RawFoundFileRecord* rec, uint8_t drive, int64_t 
             }
             Ifd pd;
             if (preview && ReadIfd(m, P, 3, &pd))
-                JpegPair(pd, uint32_t(B), &f->dwOffset0, &f->dwLength0);
+                JpegPair(pd, uint32_t(B), f.f, 0);
         }
         auto rawWalk = [&](uint32_t at) {
             Ifd rd;
@@ -625,7 +630,7 @@ uint8_t NefWalk(RawFileSys& fs, RawFoundFileRecord* rec, uint8_t drive, int64_t 
                 const uint32_t e1 = h.U32(reinterpret_cast<const uint8_t*>(list.constData()) + 4);
                 Ifd pd;
                 if (e0 && ReadIfd(h, e0, 3, &pd))
-                    JpegPair(pd, 0, &f->dwOffset1, &f->dwLength1);
+                    JpegPair(pd, 0, f.f, 1);
                 if (e1)
                     rawWalk(e1);
             } else if (SC == 1) {
