@@ -1,5 +1,7 @@
 #include "recovery/carving/FinderSupport.h"
 
+#include <set>
+
 namespace carve {
 
 bool ReadHitBytes(RawFileSys& fs, uint8_t drive, int64_t startBlock, uint64_t offset, uint32_t len,
@@ -226,6 +228,96 @@ void CloseCamera(RawFoundFileRecord* rec, CarvedFragments* f, const CameraWalk& 
     AppendPictureSize(width, height);
     AppendStartBlock(startBlock);
     SizeFromFragments(rec, f);
+}
+
+// The furthest end of a strip or tile list: the largest offset + count.
+uint64_t PieceListEnd(const TiffHit& h, const IfdEntry& offsets, const IfdEntry& counts)
+{
+    if (offsets.count == 0 || counts.count == 0)
+        return 0;
+    if (offsets.count == 1 && counts.count == 1)
+        return uint64_t(offsets.Number(h)) + counts.Number(h);
+    const uint32_t n = std::min<uint32_t>(std::min(offsets.count, counts.count), 65536);
+    QByteArray ob, cb;
+    IfdEntry o = offsets, c = counts;
+    o.count = n;
+    c.count = n;
+    if (!EntryData(h, o, kLongestValueRead, &ob) || !EntryData(h, c, kLongestValueRead, &cb))
+        return 0;
+    const uint32_t os = TiffTypeSize(o.type), cs = TiffTypeSize(c.type);
+    if ((os != 2 && os != 4) || (cs != 2 && cs != 4))
+        return 0;
+    uint64_t end = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        const auto* op = reinterpret_cast<const uint8_t*>(ob.constData()) + size_t(i) * os;
+        const auto* cp = reinterpret_cast<const uint8_t*>(cb.constData()) + size_t(i) * cs;
+        const uint64_t a = os == 2 ? h.U16(op) : h.U32(op);
+        const uint64_t b = cs == 2 ? h.U16(cp) : h.U32(cp);
+        end = std::max(end, a + b);
+    }
+    return end;
+}
+
+// The end of a directory's own structures: the directory itself, the
+// out-of-line values of its entries, and its strips and tiles.
+uint64_t DirectoryExtent(const TiffHit& h, const Ifd& d)
+{
+    uint64_t end = d.offset + 2 + 12ull * d.count + 4;
+    for (const IfdEntry& e : d.entries) {
+        const uint64_t len = e.DataLength();
+        if (len > 4)
+            end = std::max(end, uint64_t(e.value) + len);
+    }
+    const IfdEntry* so = d.Find(kStripOffsets);
+    const IfdEntry* sb = d.Find(kStripByteCounts);
+    if (so && sb)
+        end = std::max(end, PieceListEnd(h, *so, *sb));
+    const IfdEntry* to = d.Find(kTileOffsets);
+    const IfdEntry* tb = d.Find(kTileByteCounts);
+    if (to && tb)
+        end = std::max(end, PieceListEnd(h, *to, *tb));
+    const IfdEntry* jo = d.Find(kJpegOffset);
+    const IfdEntry* jl = d.Find(kJpegLength);
+    if (jo && jl)
+        end = std::max(end, uint64_t(jo->value) + jl->value);
+    return end;
+}
+
+void ExtendToStructures(const TiffHit& h, uint32_t firstIfd, RawFoundFileRecord* rec)
+{
+    if (rec->nSize <= 0)
+        return;
+    uint64_t end = 0;
+    const uint64_t left = h.fs.BytesLeftFrom(h.drive, h.start);
+    std::set<uint64_t> seen;
+    std::vector<uint64_t> todo{firstIfd};
+    for (int k = 0; k < kMostChainedDirectories && !todo.empty() && !Stopped(); ++k) {
+        const uint64_t at = todo.back();
+        todo.pop_back();
+        Ifd d;
+        if (at == 0 || seen.count(at) || !ReadIfd(h, at, 16, &d))
+            continue;
+        seen.insert(at);
+        // A directory that names data past the end of the source is damaged
+        // or cut: it does not stretch the file.
+        const uint64_t reach = DirectoryExtent(h, d);
+        if (reach <= left)
+            end = std::max(end, reach);
+        if (d.nextKnown && d.next)
+            todo.push_back(d.next);
+        if (const IfdEntry* e = d.Find(kExifIfd))
+            todo.push_back(e->value);
+        if (const IfdEntry* e = d.Find(kSubIfds)) {
+            QByteArray list;
+            IfdEntry l = *e;
+            l.type = 4;
+            if (e->count <= 16 && EntryData(h, l, 64, &list))
+                for (int i = 0; i + 4 <= list.size(); i += 4)
+                    todo.push_back(h.U32(reinterpret_cast<const uint8_t*>(list.constData()) + i));
+        }
+    }
+    if (end > uint64_t(rec->nSize))
+        rec->nSize = int64_t(end);
 }
 
 } // namespace carve

@@ -162,4 +162,12 @@ struct CameraWalk {
 void CloseCamera(RawFoundFileRecord* rec, CarvedFragments* f, const CameraWalk& w, uint32_t width, uint32_t height,
                  int64_t startBlock, bool fragmentByLength = false);
 
+// The end of the structures a directory names: the directory, the
+// out-of-line values of its entries, its strips, tiles and JPEG pair.
+uint64_t DirectoryExtent(const TiffHit& h, const Ifd& d);
+// A camera file ends no earlier than the structures its directories name
+// (the directory chain, the Exif directory and the sub-directories): a
+// length already found is raised to that end.
+void ExtendToStructures(const TiffHit& h, uint32_t firstIfd, RawFoundFileRecord* rec);
+
 } // namespace carve

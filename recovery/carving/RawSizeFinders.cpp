@@ -95,6 +95,7 @@ uint8_t RawFileSys::FindEndOfErf(RawFoundFileRecord* rec, uint8_t drive, int64_t
         }
     }
     gApp.strRawFoundName.clear();
+    ExtendToStructures(h, uint32_t(ifd0.offset), rec);
     CloseCamera(rec, f.f, w, 0, 0, startBlock, true);
     return 1;
 }
@@ -201,6 +202,7 @@ uint8_t RawFileSys::FindEndOfMef(RawFoundFileRecord* rec, uint8_t drive, int64_t
         }
         rec->nSize = int64_t(uint32_t(size));
     }
+    ExtendToStructures(h, uint32_t(ifd0.offset), rec);
     CloseCamera(rec, f.f, w, width, height, startBlock);
     return 1;
 }
@@ -256,6 +258,7 @@ uint8_t RawFileSys::FindEndOfPef(RawFoundFileRecord* rec, uint8_t drive, int64_t
         }
     }
     gApp.strRawFoundName.clear();
+    ExtendToStructures(h, uint32_t(ifd0.offset), rec);
     CloseCamera(rec, f.f, w, width, height, startBlock, true);
     return 1;
 }
@@ -300,6 +303,7 @@ uint8_t RawFileSys::FindEndOfSrf(RawFoundFileRecord* rec, uint8_t drive, int64_t
     }
     if (P >= 0 && ReadIfd(h, uint64_t(P), 4, &d))
         JpegPair(d, 0, f.f, 0);
+    ExtendToStructures(h, uint32_t(ifd0.offset), rec);
     CloseCamera(rec, f.f, w, width, height, startBlock);
     return 1;
 }
@@ -349,6 +353,7 @@ uint8_t RawFileSys::FindEndOfSr2(RawFoundFileRecord* rec, uint8_t drive, int64_t
     }
     if (ifd0.nextKnown && ifd0.next && ReadIfd(h, ifd0.next, 4, &d))
         JpegPair(d, 0, f.f, 1);
+    ExtendToStructures(h, uint32_t(ifd0.offset), rec);
     CloseCamera(rec, f.f, w, width, height, startBlock);
     return 1;
 }
@@ -410,6 +415,7 @@ uint8_t RawFileSys::FindEndOfRw2(RawFoundFileRecord* rec, uint8_t drive, int64_t
             }
         }
     }
+    ExtendToStructures(h, uint32_t(ifd0.offset), rec);
     CloseCamera(rec, f.f, w, width, height, startBlock);
     if (pbSkipFile)
         *pbSkipFile = 1;
@@ -502,6 +508,7 @@ uint8_t RawFileSys::FindEndOfOrf(RawFoundFileRecord* rec, uint8_t drive, int64_t
             }
         }
     }
+    ExtendToStructures(h, uint32_t(ifd0.offset), rec);
     CloseCamera(rec, f.f, w, width, height, startBlock);
     return 1;
 }
@@ -643,6 +650,7 @@ uint8_t NefWalk(RawFileSys& fs, RawFoundFileRecord* rec, uint8_t drive, int64_t 
         rec->nSize = savedSize;
         return 0;
     }
+    ExtendToStructures(h, uint32_t(ifd0.offset), rec);
     CloseCamera(rec, f.f, w, width, height, startBlock);
     return 1;
 }

@@ -27,59 +27,6 @@ int TiffOrder(RawFileSys& fs, uint8_t drive, int64_t startBlock, QByteArray* hea
     return 0;
 }
 
-// The furthest end of a strip or tile list: the largest offset + count.
-uint64_t PieceListEnd(const TiffHit& h, const IfdEntry& offsets, const IfdEntry& counts)
-{
-    if (offsets.count == 0 || counts.count == 0)
-        return 0;
-    if (offsets.count == 1 && counts.count == 1)
-        return uint64_t(offsets.Number(h)) + counts.Number(h);
-    const uint32_t n = std::min<uint32_t>(std::min(offsets.count, counts.count), 65536);
-    QByteArray ob, cb;
-    IfdEntry o = offsets, c = counts;
-    o.count = n;
-    c.count = n;
-    if (!EntryData(h, o, kLongestValueRead, &ob) || !EntryData(h, c, kLongestValueRead, &cb))
-        return 0;
-    const uint32_t os = TiffTypeSize(o.type), cs = TiffTypeSize(c.type);
-    if ((os != 2 && os != 4) || (cs != 2 && cs != 4))
-        return 0;
-    uint64_t end = 0;
-    for (uint32_t i = 0; i < n; ++i) {
-        const auto* op = reinterpret_cast<const uint8_t*>(ob.constData()) + size_t(i) * os;
-        const auto* cp = reinterpret_cast<const uint8_t*>(cb.constData()) + size_t(i) * cs;
-        const uint64_t a = os == 2 ? h.U16(op) : h.U32(op);
-        const uint64_t b = cs == 2 ? h.U16(cp) : h.U32(cp);
-        end = std::max(end, a + b);
-    }
-    return end;
-}
-
-// The end of a directory's own structures: the directory itself, the
-// out-of-line values of its entries, and its strips and tiles.
-uint64_t DirectoryExtent(const TiffHit& h, const Ifd& d)
-{
-    uint64_t end = d.offset + 2 + 12ull * d.count + 4;
-    for (const IfdEntry& e : d.entries) {
-        const uint64_t len = e.DataLength();
-        if (len > 4)
-            end = std::max(end, uint64_t(e.value) + len);
-    }
-    const IfdEntry* so = d.Find(kStripOffsets);
-    const IfdEntry* sb = d.Find(kStripByteCounts);
-    if (so && sb)
-        end = std::max(end, PieceListEnd(h, *so, *sb));
-    const IfdEntry* to = d.Find(kTileOffsets);
-    const IfdEntry* tb = d.Find(kTileByteCounts);
-    if (to && tb)
-        end = std::max(end, PieceListEnd(h, *to, *tb));
-    const IfdEntry* jo = d.Find(kJpegOffset);
-    const IfdEntry* jl = d.Find(kJpegLength);
-    if (jo && jl)
-        end = std::max(end, uint64_t(jo->value) + jl->value);
-    return end;
-}
-
 // Text of an entry (Make, Model, DateTime ...) up to maxLen bytes.
 QByteArray EntryText(const TiffHit& h, const IfdEntry* e, uint32_t maxLen)
 {
@@ -317,6 +264,7 @@ uint8_t RawFileSys::FindEndOfCr2(RawFoundFileRecord* rec, uint8_t drive, int64_t
             }
         }
     }
+    ExtendToStructures(h, uint32_t(ifd0.offset), rec);
     CloseCamera(rec, f.f, w, width, height, startBlock);
     return 1;
 }
@@ -410,6 +358,7 @@ uint8_t RawFileSys::FindEndOfSonyTiffRaw(RawFoundFileRecord* rec, uint8_t drive,
             }
         }
     }
+    ExtendToStructures(h, uint32_t(ifd0.offset), rec);
     CloseCamera(rec, f.f, w, width, height, startBlock);
     return 1;
 }
@@ -591,8 +540,9 @@ uint8_t RawFileSys::FindEndOfDng(RawFoundFileRecord* rec, uint8_t drive, int64_t
         }
     }
     rec->nSize = int64_t(uint32_t(size));
+    ExtendToStructures(h, O0, rec);
     if (f->dwOffset0 == 0)
-        f->dwLength0 = uint32_t(size);
+        f->dwLength0 = uint32_t(uint64_t(rec->nSize));
     gApp.strRawFoundName.clear();
     if (!w.date.isEmpty()) {
         StoreDate(rec, w.date);

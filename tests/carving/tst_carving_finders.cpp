@@ -200,16 +200,19 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("label");
-        QTest::newRow("cr2") << "exiftool-CanonRaw.cr2" << "CR2";
-        QTest::newRow("nef") << "exiftool-Nikon.nef" << "NEF";
-        QTest::newRow("dng") << "exiftool-DNG.dng" << "DNG";
-        QTest::newRow("rw2") << "exiftool-Panasonic.rw2" << "RW2";
-        QTest::newRow("mrw") << "exiftool-Minolta.mrw" << "MRW";
+        QTest::addColumn<bool>("whole"); // its last structure ends the file
+        QTest::newRow("cr2") << "exiftool-CanonRaw.cr2" << "CR2" << false;
+        // The raw strip lies early; the picture strip of IFD0 ends the file.
+        QTest::newRow("nef") << "exiftool-Nikon.nef" << "NEF" << true;
+        QTest::newRow("dng") << "exiftool-DNG.dng" << "DNG" << false;
+        QTest::newRow("rw2") << "exiftool-Panasonic.rw2" << "RW2" << false;
+        QTest::newRow("mrw") << "exiftool-Minolta.mrw" << "MRW" << false;
     }
     void strippedCameraFiles()
     {
         QFETCH(QString, file);
         QFETCH(QString, label);
+        QFETCH(bool, whole);
         QFile f(AgTest::TestDataDir() + QStringLiteral("/raw/") + file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray data = f.readAll();
@@ -219,6 +222,8 @@ private slots:
         QCOMPARE(r.label, label);
         QVERIFY(r.rec.nSize > 0);
         QVERIFY(Val(r.rec.nSize) <= qint64(image.size()) - kHitUnit * 512);
+        if (whole)
+            QCOMPARE(Val(r.rec.nSize), qint64(data.size()));
     }
 
     // Damaged structures: every walk ends, and where a length is found it
