@@ -68,6 +68,12 @@ set(AG_TEST_TIMEOUTS
   tst_ext_scan               300  # 17 s under the sanitizers on a busy machine
   fixture_hfs-images         900  # 32 s (one fls/icat run per file of the written volumes)
   fuzz_hfs_volume            300  # 12.8 s
+  # ==== size finders of pictures, camera raw files and audio ====
+  fixture_carving_finders    600  # 16 s; 40 s with the machine shared by several builds (ffmpeg, ImageMagick)
+  fixture_carving_finders_raw 180  #  1.9 s
+  tst_carving_finders        120  #  0.8 s; 2.8 s busy
+  tst_carving_finders_image  180  #  3.9 s with PhotoRec; 4.4 s busy
+  # ==== end of size finders ====
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

@@ -130,6 +130,7 @@ private slots:
         QTest::newRow("realmedia") << "indexed.rm" << "RM" << "01-02-05-4" << "";
         QTest::newRow("realaudio") << "sound.ra" << "RA" << "" << "";
         QTest::newRow("rps2") << "sound.rps" << "RPS" << "" << "";
+        QTest::newRow("aac in ADTS frames") << "song.aac" << "AAC" << "" << "";
         QTest::newRow("midi, last track name") << "song.mid" << "MIDI" << "Bass-4" << "";
         QTest::newRow("nef") << "camera.nef" << "NEF" << "NIKON CORPORATION NIKON D90-40x25-4"
                              << "2012-10-05 09:15:00";
@@ -191,6 +192,67 @@ private slots:
                 QCOMPARE(gApp.strRawFoundName, QStringLiteral("ALEXA-64x16-4"));
             }
         }
+    }
+
+    // A DivX movie shares its signature with the AVI type before it in the
+    // database, so its finder is run directly: the index closes the file.
+    void divxMovie()
+    {
+        const QByteArray data = Sample(QStringLiteral("divx.avi"));
+        QVERIFY(data.size() > 1000);
+        Source s(Embed(data));
+        Hit hit;
+        QCOMPARE(s.fs.FindEndOfDivx(&hit.rec, 0, kHitUnit), uint8_t(1));
+        QCOMPARE(Val(hit.rec.nSize), qint64(data.size()));
+        QByteArray other = data;
+        other.replace(112, 4, "H264");
+        Source t(Embed(other));
+        Hit none;
+        QCOMPARE(t.fs.FindEndOfDivx(&none.rec, 0, kHitUnit), uint8_t(0));
+    }
+
+    // Bitmap lengths from the header: the image size, the dimensions or the
+    // file size field, at most 50 MiB.
+    void bitmapHeaders_data()
+    {
+        QTest::addColumn<uint32_t>("fileSize");
+        QTest::addColumn<int32_t>("height");
+        QTest::addColumn<uint32_t>("imageSize");
+        QTest::addColumn<bool>("hit");
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("image size field") << 0u << 100 << 30000u << true << qint64(30054);
+        QTest::newRow("dimensions, no image size") << 0u << 100 << 0u << true << qint64(30054);
+        QTest::newRow("file size field larger") << 40000u << 100 << 0u << true << qint64(40000);
+        QTest::newRow("top-down rows") << 0u << -100 << 0u << true << qint64(30054);
+        QTest::newRow("exactly 50 MiB") << 0u << 100 << 52428800u - 54 << true << qint64(52428800);
+        QTest::newRow("one byte more") << 0u << 100 << 52428800u - 53 << false << qint64(0);
+        QTest::newRow("product beyond 32 bits") << 0u << 0x40000000 << 0u << false << qint64(0);
+    }
+    void bitmapHeaders()
+    {
+        QFETCH(uint32_t, fileSize);
+        QFETCH(int32_t, height);
+        QFETCH(uint32_t, imageSize);
+        QFETCH(bool, hit);
+        QFETCH(qint64, size);
+        QByteArray bmp(54, '\0');
+        auto* b = reinterpret_cast<uint8_t*>(bmp.data());
+        b[0] = 'B';
+        b[1] = 'M';
+        platform::StoreLE32(b + 2, fileSize);
+        platform::StoreLE32(b + 10, 54);
+        platform::StoreLE32(b + 14, 40);
+        platform::StoreLE32(b + 18, 100);
+        platform::StoreLE32(b + 22, uint32_t(height));
+        platform::StoreLE16(b + 28, 24);
+        platform::StoreLE32(b + 34, imageSize);
+        Source s(Embed(bmp));
+        Hit r;
+        gApp.strRawFoundName.clear();
+        QCOMPARE(s.fs.FindEndOfBmp(&r.rec, 0, kHitUnit), uint8_t(hit ? 1 : 0));
+        QCOMPARE(Val(r.rec.nSize), size);
+        if (hit)
+            QCOMPARE(gApp.strRawFoundName, QStringLiteral("100x100-4"));
     }
 
     // The camera raws of ExifTool's test set keep their directories but not
