@@ -235,8 +235,7 @@ private slots:
         QFETCH(uint32_t, imageSize);
         QFETCH(bool, hit);
         QFETCH(qint64, size);
-        QByteArray bmp(54, '\0');
-        auto* b = reinterpret_cast<uint8_t*>(bmp.data());
+        uint8_t b[54] = {};
         b[0] = 'B';
         b[1] = 'M';
         platform::StoreLE32(b + 2, fileSize);
@@ -246,7 +245,7 @@ private slots:
         platform::StoreLE32(b + 22, uint32_t(height));
         platform::StoreLE16(b + 28, 24);
         platform::StoreLE32(b + 34, imageSize);
-        Source s(Embed(bmp));
+        Source s(Embed(QByteArray(reinterpret_cast<const char*>(b), int(sizeof b))));
         Hit r;
         gApp.strRawFoundName.clear();
         QCOMPARE(s.fs.FindEndOfBmp(&r.rec, 0, kHitUnit), uint8_t(hit ? 1 : 0));
@@ -295,7 +294,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("damage");
         QTest::addColumn<bool>("hit");
-        QTest::addColumn<qint64>("size"); // -1: at most the bytes the source has
+        QTest::addColumn<qint64>("expected"); // -1: at most the bytes the source has
         QTest::newRow("tiff directory chain loops to itself") << "picture-le.tif" << "tiff-loop" << true << qint64(-1);
         QTest::newRow("tiff strip list of 2^30 entries") << "picture-le.tif" << "tiff-count" << true << qint64(-1);
         QTest::newRow("flc frame chunk of size 0") << "anim.flc" << "flc-zero" << true << qint64(128 + 316);
@@ -312,18 +311,24 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, damage);
         QFETCH(bool, hit);
-        QFETCH(qint64, size);
+        QFETCH(qint64, expected);
         QByteArray data = Sample(file);
         QVERIFY(!data.isEmpty());
-        auto* d = reinterpret_cast<uint8_t*>(data.data());
+        std::vector<uint8_t> bytes(data.begin(), data.end());
+        uint8_t* d = bytes.data();
         int tail = 8192;
+        const uint32_t size = uint32_t(data.size());
         if (damage == QLatin1String("tiff-loop")) {
             const uint32_t ifd0 = platform::LoadLE32(d + 4);
+            QVERIFY(ifd0 + 2 <= size);
             const uint32_t n = platform::LoadLE16(d + ifd0);
+            QVERIFY(ifd0 + 6 + 12 * n <= size);
             platform::StoreLE32(d + ifd0 + 2 + 12 * n, ifd0);
         } else if (damage == QLatin1String("tiff-count")) {
             const uint32_t ifd0 = platform::LoadLE32(d + 4);
+            QVERIFY(ifd0 + 2 <= size);
             const uint32_t n = platform::LoadLE16(d + ifd0);
+            QVERIFY(ifd0 + 2 + 12 * n <= size);
             for (uint32_t i = 0; i < n; ++i) {
                 uint8_t* e = d + ifd0 + 2 + 12 * i;
                 if (platform::LoadLE16(e) == 273 || platform::LoadLE16(e) == 279)
@@ -331,10 +336,13 @@ private slots:
             }
         } else if (damage == QLatin1String("flc-zero")) {
             const uint32_t first = platform::LoadLE32(d + 128);
+            QVERIFY(128 + first + 4 <= size);
             platform::StoreLE32(d + 128 + first, 0);
         } else if (damage == QLatin1String("midi-zero")) {
             platform::StoreBE32(d + 18, 0);
-        } else if (damage == QLatin1String("truncate")) {
+        }
+        data = QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+        if (damage == QLatin1String("truncate")) {
             data.truncate(data.size() * 9 / 10);
             tail = 0;
         } else if (damage == QLatin1String("nef-fine")) {
@@ -349,8 +357,8 @@ private slots:
         const QByteArray image = Embed(data, tail);
         const DispatchResult r = Dispatch(image, kHitUnit, CarvingReader::Btrfs);
         QCOMPARE(r.hit, hit);
-        if (hit && size >= 0)
-            QCOMPARE(Val(r.rec.nSize), size);
+        if (hit && expected >= 0)
+            QCOMPARE(Val(r.rec.nSize), expected);
         if (hit)
             QVERIFY(Val(r.rec.nSize) <= qint64(image.size()) - kHitUnit * 512);
         if (damage == QLatin1String("nef-fine"))
