@@ -27,7 +27,7 @@ names = ["photo1.jpg", "photo2.jpg", "photo3.jpg", "photo4.jpg", "image1.png", "
 files = [open(os.path.join(media, n), "rb").read() for n in names]
 # Pictures, audio and camera raw files of the size-finder samples.
 files += [open(os.path.join(finders, n), "rb").read() for n in sorted(os.listdir(finders))
-          if not n.startswith(".") and n != "voice.rm"]
+          if not n.startswith(".") and n not in ("voice.rm", "divx.avi")]
 rng = random.Random(7)
 size = size_mib * 1048576
 chunk = 64 * 1048576

@@ -122,6 +122,7 @@ private slots:
         QTest::newRow("flc") << "anim.flc" << "FLC" << "" << "";
         QTest::newRow("mp3, ID3v2 and ID3v1") << "song-id3.mp3" << "MP3" << "Tone Song-00-00-40-4" << "";
         QTest::newRow("mp3, bare frames") << "song-bare.mp3" << "MP3" << "" << "";
+        QTest::newRow("mp3, variable rate with its Xing length") << "song-vbr.mp3" << "MP3" << "Vbr-4" << "";
         QTest::newRow("ogg vorbis") << "song.ogg" << "OGG" << "" << "";
         QTest::newRow("opus") << "song.opus" << "OPUS" << "" << "";
         QTest::newRow("wav") << "chime.wav" << "WAV" << "Chime00-00-02-4" << "";
