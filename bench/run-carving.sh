@@ -38,6 +38,8 @@ with open(image, "wb") as f:
         pos = 4096
         while pos + 400000 < chunk:
             data = files[rng.randrange(len(files))]
+            if pos + len(data) > chunk:
+                break
             block[pos:pos + len(data)] = data
             placed += 1
             pos += len(data) + rng.randrange(64, 1024) * 512
