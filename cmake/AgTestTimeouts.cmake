@@ -72,7 +72,8 @@ set(AG_TEST_TIMEOUTS
   fixture_carving_finders    600  # 16 s; 40 s with the machine shared by several builds (ffmpeg, ImageMagick)
   fixture_carving_finders_raw 180  #  1.9 s
   tst_carving_finders        120  #  0.8 s; 2.8 s busy
-  tst_carving_finders_image  180  #  3.9 s with PhotoRec; 4.4 s busy
+  tst_carving_finders_image  180  #  3.9 s with PhotoRec; 10.6 s busy
+  fuzz_carving_finders       300  #  4.9 s; 23 s busy (every finder on each seed and mutation)
   # ==== end of size finders ====
 )
 
