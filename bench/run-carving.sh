@@ -1,7 +1,8 @@
 #!/bin/sh
 # Carving benchmark: builds a card image of at least 1 GiB (pseudo-random
-# fill with pictures and movies made by ImageMagick and ffmpeg at sector
-# places) and runs, one after the other on the same image,
+# fill with pictures, movies, audio and camera raw files made by ImageMagick,
+# ffmpeg and the test-side raw writer, at sector places) and runs, one after
+# the other on the same image,
 #   - ambergleam-probe carve --no-dump (this carver),
 #   - photorec /cmd ... search,
 #   - foremost,
@@ -15,14 +16,18 @@ here="$(cd "$(dirname "$0")" && pwd)"
 mkdir -p "$work"
 media="$work/carving-media"
 "$here/../tests/fixtures/carving-media.sh" "$work"
+"$here/../tests/fixtures/carving-finders.sh" "$work"
 image="$work/bench-card.img"
 if [ ! -f "$image" ] || [ "$(stat -c %s "$image")" -ne $((size_mib * 1048576)) ]; then
-    python3 - "$media" "$image" "$size_mib" <<'PY'
+    python3 - "$media" "$image" "$size_mib" "$work/carving-finders" <<'PY'
 import os, random, sys
-media, image, size_mib = sys.argv[1], sys.argv[2], int(sys.argv[3])
+media, image, size_mib, finders = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 names = ["photo1.jpg", "photo2.jpg", "photo3.jpg", "photo4.jpg", "image1.png", "image2.png",
          "movie1.mp4", "movie3.mov", "movie4.3gp", "movie5.mp4"]
 files = [open(os.path.join(media, n), "rb").read() for n in names]
+# Pictures, audio and camera raw files of the size-finder samples.
+files += [open(os.path.join(finders, n), "rb").read() for n in sorted(os.listdir(finders))
+          if not n.startswith(".") and n not in ("voice.rm", "divx.avi")]
 rng = random.Random(7)
 size = size_mib * 1048576
 chunk = 64 * 1048576
@@ -33,6 +38,8 @@ with open(image, "wb") as f:
         pos = 4096
         while pos + 400000 < chunk:
             data = files[rng.randrange(len(files))]
+            if pos + len(data) > chunk:
+                break
             block[pos:pos + len(data)] = data
             placed += 1
             pos += len(data) + rng.randrange(64, 1024) * 512
@@ -58,6 +65,8 @@ echo "image: $image ($bytes bytes)"
 cat "$image" > /dev/null
 run carver "$probe" carve --no-dump "$image"
 grep "carve:" "$work/err.carver" || true
+# Carved results of 50 MiB and more: lengths no finder measured.
+"$probe" carve "$image" 2> /dev/null | awk -F'\t' 'NR > 1 && $3 >= 52428800 { n++ } END { print "carver results of 50 MiB or more: " n + 0 }' || true
 rm -rf "$work/photorec.out" "$work/photorec.out".*
 run photorec photorec /d "$work/photorec.out" /cmd "$image" \
     partition_none,options,keep_corrupted_file_no,fileopt,everything,enable,search

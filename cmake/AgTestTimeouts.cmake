@@ -85,6 +85,13 @@ set(AG_TEST_TIMEOUTS
   fixture_optical-images     600  # 24 s (one isoinfo run per file of each listing)
   fuzz_iso_volume            300
   tst_hfs_remains            300  # three deep scans and a probe recover under the sanitizers
+  # ==== size finders of pictures, camera raw files and audio ====
+  fixture_carving_finders    600  # 16 s; 40 s with the machine shared by several builds (ffmpeg, ImageMagick)
+  fixture_carving_finders_raw 180  #  1.9 s
+  tst_carving_finders        120  #  0.8 s; 2.8 s busy
+  tst_carving_finders_image  180  #  3.9 s with PhotoRec; 10.6 s busy
+  fuzz_carving_finders       300  #  4.9 s; 23 s busy (every finder on each seed and mutation)
+  # ==== end of size finders ====
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

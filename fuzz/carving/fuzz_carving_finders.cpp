@@ -49,6 +49,14 @@ void LoadTypesOnce()
     AddType(51, 3, 2097152, 4, "moov", 4, "MOV");
     AddType(52, 3, 2097152, 4, "mdat", 4, "MOV");
     AddType(60, 3, 2097152, 4, "ftyp3gp", 7, "3GP");
+    AddType(1, 6, 153600, 0, "II*\0", 4, "NEF");
+    AddType(0, 6, 153600, 0, "MM\0*", 4, "NEF");
+    AddType(15, 6, 102400, 0, "II*\0", 4, "TIFF, TIF");
+    AddType(24, 6, 153600, 0, "II*\0", 4, "DNG");
+    AddType(18, 6, 51200, 0, "GIF89a", 6, "GIF");
+    AddType(29, 5, 2097152, 8, "WAVEfmt ", 8, "WAV");
+    AddType(35, 5, 1048576, 0, "OggS\0\2", 6, "OGG");
+    AddType(45, 5, 512000, 0, "\xFF\xFB", 2, "MP3");
     AddType(300, 8, 64, 0, "USR", 3, "USR");
     BuildSignatureLookup(gApp);
 }
@@ -87,6 +95,55 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fs.FindEndOfMov(&rec, 0, block, 1, 0, &skip);
         fs.FindEndOfMp4(&rec, 0, block, 0, removable);
         fs.FindEndOfMp4(&rec, 0, block, 10, 0);
+        // Pictures, camera raw files and audio.
+        fs.FindEndOfTiff(&rec, 0, block);
+        fs.FindEndOfTiffType238(&rec, 0, block);
+        fs.FindEndOfCr2(&rec, 0, block);
+        fs.FindEndOfSonyTiffRaw(&rec, 0, block);
+        fs.FindEndOfDng(&rec, 0, block);
+        fs.FindEndOfCr3(&rec, 0, block);
+        fs.FindEndOfCrw(&rec, 0, block);
+        fs.FindEndOfArriRaw(&rec, 0, block);
+        fs.FindEndOfErf(&rec, 0, block);
+        fs.FindEndOfRaf(&rec, 0, block);
+        fs.FindEndOfMef(&rec, 0, block);
+        fs.FindEndOfPef(&rec, 0, block);
+        fs.FindEndOfSrf(&rec, 0, block);
+        fs.FindEndOfSr2(&rec, 0, block);
+        fs.FindEndOfRw2(&rec, 0, block, &skip);
+        fs.FindEndOfOrf(&rec, 0, block);
+        fs.FindEndOfNef(&rec, 0, block);
+        fs.FindEndOfTiffRawType244(&rec, 0, block);
+        fs.FindEndOfKodakTiffRaw(&rec, 0, block);
+        for (uint8_t v = 1; v <= 3; ++v)
+            fs.FindEndOfKodakRaw(&rec, 0, block, v);
+        fs.FindEndOfLeafMos(&rec, 0, block);
+        fs.FindEndOfX3f(&rec, 0, block);
+        fs.FindEndOfMrw(&rec, 0, block);
+        fs.FindEndOfIphotoCache(&rec, 0, block);
+        fs.FindEndOfBmp(&rec, 0, block);
+        fs.FindEndOfAnim(&rec, 0, block);
+        fs.FindEndOfAac(&rec, 0, block, &skip);
+        fs.FindEndOfDivx(&rec, 0, block);
+        fs.FindEndOfGif(&rec, 0, block);
+        fs.FindEndOfPsd(&rec, 0, block, &skip);
+        fs.FindEndOfPsp(&rec, 0, block);
+        fs.FindEndOfPgm(&rec, 0, block);
+        fs.FindEndOfPpm(&rec, 0, block);
+        fs.FindEndOfEmf(&rec, 0, block);
+        fs.FindEndOfFlc(&rec, 0, block);
+        fs.FindEndOfMpegAudio(&rec, 0, block, &skip);
+        fs.FindEndOfMp3(&rec, 0, block, &skip);
+        fs.FindEndOfOggVorbis(&rec, 0, block, &skip);
+        fs.FindEndOfOggTheora(&rec, 0, block);
+        fs.FindEndOfOpus(&rec, 0, block, &skip);
+        fs.FindEndOfWav(&rec, 0, block);
+        fs.FindEndOfAiff(&rec, 0, block, &skip);
+        fs.FindEndOfIffRps2(&rec, 0, block);
+        fs.FindEndOfMidi(&rec, 0, block, &skip);
+        fs.FindEndOfSnd(&rec, 0, block);
+        fs.FindEndOfRealAudio(&rec, 0, block);
+        fs.FindEndOfRealMedia(&rec, 0, block);
         if (unit * U + 512 <= uint64_t(bytes.size()))
             fs.RecordVideoFragment(reinterpret_cast<const uint8_t*>(bytes.constData()) + unit * U, 512, 0,
                                    unit);

@@ -83,6 +83,62 @@ public:
     uint8_t WalkQuickTimeAtoms(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
     uint8_t WalkMp4Atoms(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
 
+    // TIFF pictures and camera raw files (directories walked in the file's
+    // byte order; order 1 is big-endian).
+    static uint32_t ReadTiffLong(const uint8_t* p, uint8_t order);
+    static uint16_t ReadTiffShort(const uint8_t* p, uint8_t order);
+    uint8_t FindEndOfTiff(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfTiffType238(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfCr2(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfSonyTiffRaw(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfDng(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfCr3(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfCrw(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfArriRaw(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfErf(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfRaf(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfMef(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfPef(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfSrf(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfSr2(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfRw2(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile);
+    uint8_t FindEndOfOrf(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfNef(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfTiffRawType244(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfKodakTiffRaw(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfKodakRaw(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t variant);
+    uint8_t FindEndOfLeafMos(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfX3f(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfMrw(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfIphotoCache(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    // Bitmaps, animations and other pictures.
+    uint8_t FindEndOfBmp(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfAnim(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfAac(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile);
+    uint8_t FindEndOfDivx(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfGif(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfPsd(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile);
+    uint8_t FindEndOfPsp(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfPgm(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfPpm(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfEmf(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfFlc(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    // Audio.
+    static bool IsMpegAudioHeader(uint32_t header);
+    static uint32_t MpegAudioBitrate(uint32_t header);
+    uint8_t FindEndOfMpegAudio(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile);
+    uint8_t FindEndOfMp3(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile);
+    uint8_t FindEndOfOggVorbis(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile);
+    uint8_t FindEndOfOggTheora(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfOpus(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile);
+    uint8_t FindEndOfWav(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfAiff(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile);
+    uint8_t FindEndOfIffRps2(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfMidi(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile);
+    uint8_t FindEndOfSnd(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfRealAudio(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfRealMedia(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+
     // --- Movie pieces ----------------------------------------------------
     // Notes a loose "mdat" or "moov" piece met in a sector buffer of at least
     // 512 bytes (first bytes of the unit `sector`).

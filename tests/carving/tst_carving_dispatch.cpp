@@ -71,7 +71,7 @@ QVector<TestFileType> BaseTypes()
         {14, 6, 51200, 0, kJpegSig, "JPEG, JPG"},
         {250, 6, 51200, 0, kJpegSig, "JPEG, JPG"},
         {52, 3, 2097152, 4, QByteArray("mdat"), "MOV"},
-        {29, 5, 8, 0, QByteArray("RIFX"), "WAV"},           // audio, measured by its maximum size for now
+        {38, 5, 8, 0, QByteArray("RIFX"), "WAV"},           // audio, measured by its maximum size
         {83, 2, 100, 0, QByteArray("NOPE"), "XXX"},         // never a hit
         {300, 8, 4, 0, QByteArray("USR!"), "USR"},          // user-added
         {301, 8, 0, 0, QByteArray("USR0"), "US0"},          // user-added, maximum size below one sector
@@ -133,8 +133,11 @@ private slots:
         QTest::newRow("83 none") << 83 << int(CarveFinder::None) << 0 << false << false;
         QTest::newRow("20 user size") << 20 << int(CarveFinder::UserTypeSize) << 0 << false << false;
         QTest::newRow("235 user size") << 235 << int(CarveFinder::UserTypeSize) << 0 << false << false;
-        QTest::newRow("17 bitmap, still to come") << 17 << int(CarveFinder::NotYetMeasured) << 0 << false << false;
-        QTest::newRow("45 mp3 keeps its skip mark") << 45 << int(CarveFinder::NotYetMeasured) << 0 << true << false;
+        QTest::newRow("17 bitmap") << 17 << int(CarveFinder::Bmp) << 0 << false << false;
+        QTest::newRow("45 mp3 keeps its skip mark") << 45 << int(CarveFinder::Mp3) << 0 << true << false;
+        QTest::newRow("8 kodak raw, its variant") << 8 << int(CarveFinder::KodakRaw) << 3 << false << false;
+        QTest::newRow("27 panasonic raw, skip mark") << 27 << int(CarveFinder::Rw2) << 0 << true << false;
+        QTest::newRow("47 avi, still to come") << 47 << int(CarveFinder::NotYetMeasured) << 0 << false << false;
         QTest::newRow("272 user-added") << 272 << int(CarveFinder::UserTypeSize) << 0 << false << false;
     }
     void finderTable()
@@ -280,6 +283,9 @@ private slots:
         Fixture f(image, CarvingReader(reader));
         RawFoundFileRecord rec{};
         QCOMPARE(f.Detect(0, &rec, nullptr, nullptr), hit);
+        // A kept length never runs past the end of the source.
+        if (hit)
+            QCOMPARE(Val(rec.nSize), qint64(image.size()));
     }
 
     void noTypesNoMatch()

@@ -44,6 +44,33 @@ std::array<CarveFinderEntry, kBuiltInTypeCount> BuildTable()
     t[59] = {CarveFinder::Mp4, 2, false, false};
     t[60] = {CarveFinder::Mp4, 3, false, false};
     t[268] = {CarveFinder::Mp4, 10, false, false};
+    // TIFF pictures, camera raw files, other pictures and audio.
+    const struct { uint16_t id; CarveFinder finder; uint8_t variant; } kMeasured[] = {
+        {0, CarveFinder::Nef, 0}, {1, CarveFinder::Nef, 0}, {2, CarveFinder::Crw, 0}, {3, CarveFinder::Cr2, 0},
+        {4, CarveFinder::Orf, 0}, {5, CarveFinder::Sr2, 0}, {6, CarveFinder::Srf, 0},
+        {7, CarveFinder::KodakRaw, 1}, {8, CarveFinder::KodakRaw, 3}, {9, CarveFinder::KodakRaw, 2},
+        {10, CarveFinder::Raf, 0}, {11, CarveFinder::Mrw, 0}, {12, CarveFinder::Pef, 0}, {13, CarveFinder::X3f, 0},
+        {15, CarveFinder::Tiff, 0}, {16, CarveFinder::Tiff, 0}, {17, CarveFinder::Bmp, 0}, {18, CarveFinder::Gif, 0},
+        {22, CarveFinder::KodakTiffRaw, 0}, {23, CarveFinder::SonyTiffRaw, 0}, {24, CarveFinder::Dng, 0},
+        {25, CarveFinder::Psp, 0}, {27, CarveFinder::Rw2, 0}, {28, CarveFinder::LeafMos, 0},
+        {29, CarveFinder::Wav, 0}, {30, CarveFinder::Aiff, 0}, {31, CarveFinder::IffRps2, 0},
+        {32, CarveFinder::Midi, 0}, {34, CarveFinder::Snd, 0}, {35, CarveFinder::OggVorbis, 0},
+        {37, CarveFinder::Aac, 0}, {41, CarveFinder::RealAudio, 0}, {42, CarveFinder::RealMedia, 0},
+        {43, CarveFinder::MpegAudio, 0}, {44, CarveFinder::MpegAudio, 0}, {45, CarveFinder::Mp3, 0},
+        {46, CarveFinder::Mp3, 0}, {64, CarveFinder::Divx, 0}, {65, CarveFinder::OggTheora, 0},
+        {76, CarveFinder::Psd, 0}, {87, CarveFinder::IphotoCache, 0}, {88, CarveFinder::IphotoCache, 0},
+        {102, CarveFinder::Erf, 0}, {150, CarveFinder::Dng, 0}, {169, CarveFinder::LeafMos, 0},
+        {170, CarveFinder::Aiff, 0}, {171, CarveFinder::MpegAudio, 0}, {172, CarveFinder::MpegAudio, 0},
+        {173, CarveFinder::MpegAudio, 0}, {174, CarveFinder::Mef, 0}, {192, CarveFinder::Pgm, 0},
+        {193, CarveFinder::Ppm, 0}, {199, CarveFinder::Emf, 0}, {207, CarveFinder::Flc, 0},
+        {238, CarveFinder::TiffType238, 0}, {239, CarveFinder::TiffType238, 0}, {240, CarveFinder::Anim, 0},
+        {244, CarveFinder::TiffRawType244, 0}, {245, CarveFinder::TiffRawType244, 0}, {246, CarveFinder::Opus, 0},
+        {265, CarveFinder::ArriRaw, 0}, {270, CarveFinder::Cr3, 0},
+    };
+    for (const auto& m : kMeasured) {
+        t[m.id].finder = m.finder;
+        t[m.id].variant = m.variant;
+    }
     return t;
 }
 

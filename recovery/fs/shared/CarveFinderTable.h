@@ -16,6 +16,11 @@ enum class CarveFinder : uint8_t {
     Mng,
     Mov,
     Mp4,
+    // TIFF pictures, camera raw files, other pictures and audio.
+    Tiff, TiffType238, Cr2, SonyTiffRaw, Dng, Cr3, Crw, ArriRaw, Erf, Raf, Mef, Pef, Srf, Sr2, Rw2, Orf, Nef,
+    TiffRawType244, KodakTiffRaw, KodakRaw, LeafMos, X3f, Mrw, IphotoCache,
+    Bmp, Anim, Aac, Divx, Gif, Psd, Psp, Pgm, Ppm, Emf, Flc,
+    MpegAudio, Mp3, OggVorbis, OggTheora, Opus, Wav, Aiff, IffRps2, Midi, Snd, RealAudio, RealMedia,
 };
 
 struct CarveFinderEntry {

@@ -96,6 +96,54 @@ uint8_t SignatureCarver::CallFinder(uint16_t id, uint32_t maxKb, RawFoundFileRec
     case CarveFinder::Mng: return fs->FindEndOfMng(rec, bDriveNo, block);
     case CarveFinder::Mov: return fs->FindEndOfMov(rec, bDriveNo, block, e.variant, removable, skip);
     case CarveFinder::Mp4: return fs->FindEndOfMp4(rec, bDriveNo, block, e.variant, removable);
+    // TIFF pictures, camera raw files, other pictures and audio.
+    case CarveFinder::Tiff: return fs->FindEndOfTiff(rec, bDriveNo, block);
+    case CarveFinder::TiffType238: return fs->FindEndOfTiffType238(rec, bDriveNo, block);
+    case CarveFinder::Cr2: return fs->FindEndOfCr2(rec, bDriveNo, block);
+    case CarveFinder::SonyTiffRaw: return fs->FindEndOfSonyTiffRaw(rec, bDriveNo, block);
+    case CarveFinder::Dng: return fs->FindEndOfDng(rec, bDriveNo, block);
+    case CarveFinder::Cr3: return fs->FindEndOfCr3(rec, bDriveNo, block);
+    case CarveFinder::Crw: return fs->FindEndOfCrw(rec, bDriveNo, block);
+    case CarveFinder::ArriRaw: return fs->FindEndOfArriRaw(rec, bDriveNo, block);
+    case CarveFinder::Erf: return fs->FindEndOfErf(rec, bDriveNo, block);
+    case CarveFinder::Raf: return fs->FindEndOfRaf(rec, bDriveNo, block);
+    case CarveFinder::Mef: return fs->FindEndOfMef(rec, bDriveNo, block);
+    case CarveFinder::Pef: return fs->FindEndOfPef(rec, bDriveNo, block);
+    case CarveFinder::Srf: return fs->FindEndOfSrf(rec, bDriveNo, block);
+    case CarveFinder::Sr2: return fs->FindEndOfSr2(rec, bDriveNo, block);
+    case CarveFinder::Rw2: return fs->FindEndOfRw2(rec, bDriveNo, block, skip);
+    case CarveFinder::Orf: return fs->FindEndOfOrf(rec, bDriveNo, block);
+    case CarveFinder::Nef: return fs->FindEndOfNef(rec, bDriveNo, block);
+    case CarveFinder::TiffRawType244: return fs->FindEndOfTiffRawType244(rec, bDriveNo, block);
+    case CarveFinder::KodakTiffRaw: return fs->FindEndOfKodakTiffRaw(rec, bDriveNo, block);
+    case CarveFinder::KodakRaw: return fs->FindEndOfKodakRaw(rec, bDriveNo, block, e.variant);
+    case CarveFinder::LeafMos: return fs->FindEndOfLeafMos(rec, bDriveNo, block);
+    case CarveFinder::X3f: return fs->FindEndOfX3f(rec, bDriveNo, block);
+    case CarveFinder::Mrw: return fs->FindEndOfMrw(rec, bDriveNo, block);
+    case CarveFinder::IphotoCache: return fs->FindEndOfIphotoCache(rec, bDriveNo, block);
+    case CarveFinder::Bmp: return fs->FindEndOfBmp(rec, bDriveNo, block);
+    case CarveFinder::Anim: return fs->FindEndOfAnim(rec, bDriveNo, block);
+    case CarveFinder::Aac: return fs->FindEndOfAac(rec, bDriveNo, block, skip);
+    case CarveFinder::Divx: return fs->FindEndOfDivx(rec, bDriveNo, block);
+    case CarveFinder::Gif: return fs->FindEndOfGif(rec, bDriveNo, block);
+    case CarveFinder::Psd: return fs->FindEndOfPsd(rec, bDriveNo, block, skip);
+    case CarveFinder::Psp: return fs->FindEndOfPsp(rec, bDriveNo, block);
+    case CarveFinder::Pgm: return fs->FindEndOfPgm(rec, bDriveNo, block);
+    case CarveFinder::Ppm: return fs->FindEndOfPpm(rec, bDriveNo, block);
+    case CarveFinder::Emf: return fs->FindEndOfEmf(rec, bDriveNo, block);
+    case CarveFinder::Flc: return fs->FindEndOfFlc(rec, bDriveNo, block);
+    case CarveFinder::MpegAudio: return fs->FindEndOfMpegAudio(rec, bDriveNo, block, skip);
+    case CarveFinder::Mp3: return fs->FindEndOfMp3(rec, bDriveNo, block, skip);
+    case CarveFinder::OggVorbis: return fs->FindEndOfOggVorbis(rec, bDriveNo, block, skip);
+    case CarveFinder::OggTheora: return fs->FindEndOfOggTheora(rec, bDriveNo, block);
+    case CarveFinder::Opus: return fs->FindEndOfOpus(rec, bDriveNo, block, skip);
+    case CarveFinder::Wav: return fs->FindEndOfWav(rec, bDriveNo, block);
+    case CarveFinder::Aiff: return fs->FindEndOfAiff(rec, bDriveNo, block, skip);
+    case CarveFinder::IffRps2: return fs->FindEndOfIffRps2(rec, bDriveNo, block);
+    case CarveFinder::Midi: return fs->FindEndOfMidi(rec, bDriveNo, block, skip);
+    case CarveFinder::Snd: return fs->FindEndOfSnd(rec, bDriveNo, block);
+    case CarveFinder::RealAudio: return fs->FindEndOfRealAudio(rec, bDriveNo, block);
+    case CarveFinder::RealMedia: return fs->FindEndOfRealMedia(rec, bDriveNo, block);
     }
     return 0;
 }
@@ -241,6 +289,11 @@ bool SignatureCarver::DetectFileBySignature(const uint8_t* buf, uint32_t len, ch
             pRawFileSys->RecordVideoFragment(buf, len, bDriveNo, startSector);
         return false;
     }
+    // No carved file runs past the end of the source: a length that would is
+    // cut where the source ends.
+    const uint64_t leftFromHit = pRawFileSys->BytesLeftFrom(bDriveNo, int64_t(startSector));
+    if (rec->nSize > 0 && uint64_t(rec->nSize) > leftFromHit)
+        rec->nSize = int64_t(leftFromHit);
     if (label)
         WriteLabel(accepted->szExtension, label);
     return true;
