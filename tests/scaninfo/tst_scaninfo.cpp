@@ -42,7 +42,13 @@ using platform::LoadLE64;
 
 namespace {
 
-QString Fixture(const QString& rel) { return AgTest::FixtureDir() + QLatin1Char('/') + rel; }
+// A generated fixture, or an image of the shared test data ("testdata/...").
+QString Fixture(const QString& rel)
+{
+    if (rel.startsWith(QLatin1String("testdata/")))
+        return AgTest::TestDataDir() + rel.mid(8);
+    return AgTest::FixtureDir() + QLatin1Char('/') + rel;
+}
 
 ScanSourceEnvironment FilesOnly()
 {
@@ -571,7 +577,7 @@ void TestScanInfo::hostileCountsAreBounded_data()
     QTest::newRow("drive records") << 109 << 2 << quint64(0xFFFF) << QStringLiteral("drive records");
     QTest::newRow("volume position") << 73 << 8 << quint64(~0ull) << QStringLiteral("volume position");
     QTest::newRow("value array of a volume") << 3584 + 968 + 330 << 4 << quint64(0x40000000) << QStringLiteral("drive records");
-    QTest::newRow("writer kind ext") << 0 << 1 << quint64(6) << QStringLiteral("not supported yet");
+    QTest::newRow("writer kind cloud image") << 0 << 1 << quint64(11) << QStringLiteral("not supported yet");
     QTest::newRow("lost-partition file") << 1358 << 1 << quint64(12) << QStringLiteral("not a scan information file");
 }
 
@@ -859,6 +865,20 @@ void TestScanInfo::probeSavesAndLoadsAScan_data()
     QTest::newRow("NTFS") << QStringLiteral("ntfs/ntfs-4k.img") << QString() << ntfs;
     QTest::newRow("NTFS deep") << QStringLiteral("ntfs/ntfs-4k.img") << QStringLiteral("--deep") << ntfs;
     QTest::newRow("NTFS 512-byte clusters deep") << QStringLiteral("ntfs/ntfs-512.img") << QStringLiteral("--deep") << ntfs;
+    // The readers whose fixtures their own tests check against icat: the
+    // loaded scan must save what a scan of the image saves. HFS+ files are
+    // read through the forks their entries carry and the extents-overflow
+    // tree read again; ext files through the inodes found again; Btrfs and
+    // APFS files through the extents of the file-system part.
+    QTest::newRow("HFS+, fragmented file") << QStringLiteral("hfs/basic.img") << QString() << QStringList();
+    QTest::newRow("HFS+ deep") << QStringLiteral("hfs/basic.img") << QStringLiteral("--deep") << QStringList();
+    QTest::newRow("classic HFS") << QStringLiteral("hfs/classic-frag.img") << QString() << QStringList();
+    QTest::newRow("ext4, 64-bit") << QStringLiteral("ext/ext4-4k.img") << QString() << QStringList();
+    QTest::newRow("ext4, inline data") << QStringLiteral("ext/ext4-1k-inline.img") << QString() << QStringList();
+    QTest::newRow("ext2, block maps, deep") << QStringLiteral("ext/ext2-1k.img") << QStringLiteral("--deep") << QStringList();
+    QTest::newRow("Btrfs DUP") << QStringLiteral("btrfs/dup.img") << QString() << QStringList();
+    QTest::newRow("Btrfs mixed, deep") << QStringLiteral("btrfs/mixed.img") << QStringLiteral("--deep") << QStringList();
+    QTest::newRow("APFS") << QStringLiteral("testdata/fs/dfvfs-apfs.raw") << QString() << QStringList();
 }
 
 namespace {

@@ -11,9 +11,11 @@
 #include "recovery/ui/widgets/ResultViews.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -127,7 +129,13 @@ void ResumeRecoveryWdgt::BuildPage()
     m_pList->setColumnHidden(kType, true);
     m_pList->setColumnHidden(kPath, true);
     m_pHeader->resizeSection(kName, Sc(280));
-    m_pHeader->resizeSection(kDate, Sc(150));
+    // The date column holds a whole date text ("2026-12-17 Wed 23:59:59") in
+    // the list's font, with the cell's margins, at least the given width.
+    {
+        const QFontMetrics fm(Roboto(10));
+        const int dateText = fm.horizontalAdvance(QStringLiteral("2026-12-17 Wed 23:59:59"));
+        m_pHeader->resizeSection(kDate, std::max(Sc(150), dateText + Sc(24)));
+    }
     m_pHeader->resizeSection(kSize, Sc(90));
     m_pHeader->resizeSection(kVolume, Sc(90));
     m_pHeader->resizeSection(kFolder, Sc(90));
