@@ -31,6 +31,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -212,6 +213,10 @@ void ResetProgramState()
     gApp.pFatFileSys.Reset();
     gApp.pExFatFileSys.Reset();
     gApp.pNtfsFileSys.Reset();
+    gApp.pLinuxFileSys.Reset();
+    gApp.pMacFileSys.Reset();
+    gApp.pApfsFileSys.Reset();
+    gApp.pBtrfsFileSys.Reset();
     ReleaseLoadedScanSource();
     InstallDriveList(DriveList());
 }
@@ -245,6 +250,8 @@ private slots:
     void threadLoadOfMissingFileStillEnds();
     void probeSavesAndLoadsAScan_data();
     void probeSavesAndLoadsAScan();
+    void fileSystemPartsAreBoundedAndSourcesLookedFor_data();
+    void fileSystemPartsAreBoundedAndSourcesLookedFor();
 };
 
 void TestScanInfo::headerFieldsAtTheirOffsets_data()
@@ -727,11 +734,18 @@ void TestScanInfo::failedSaveLeavesNoFile()
 
     // A kind without a writer is refused before anything is created.
     const QString path = dir.filePath(QStringLiteral("scan.dat"));
-    ScanInfoSaveInput ext = img.Input();
-    ext.kind = WriterKind::Ext;
-    const SaveResult refused = WriteScanInfoFile(ext, path);
+    ScanInfoSaveInput cloud = img.Input();
+    cloud.kind = WriterKind::CloudImage;
+    const SaveResult refused = WriteScanInfoFile(cloud, path);
     QCOMPARE(int(refused.outcome), int(SaveOutcome::Failed));
     QVERIFY(refused.error.contains(QStringLiteral("not supported yet")));
+    QVERIFY(!QFileInfo::exists(path));
+    // So is a kind whose scanner is not there.
+    ScanInfoSaveInput ext = img.Input();
+    ext.kind = WriterKind::Ext;
+    const SaveResult noScanner = WriteScanInfoFile(ext, path);
+    QCOMPARE(int(noScanner.outcome), int(SaveOutcome::Failed));
+    QVERIFY(noScanner.error.contains(QStringLiteral("no scan to save")));
     QVERIFY(!QFileInfo::exists(path));
 
     // A stop between records leaves an older file under the name untouched.
@@ -872,7 +886,7 @@ void TestScanInfo::probeSavesAndLoadsAScan_data()
     // APFS files through the extents of the file-system part.
     QTest::newRow("HFS+, fragmented file") << QStringLiteral("hfs/basic.img") << QString() << QStringList();
     QTest::newRow("HFS+ deep") << QStringLiteral("hfs/basic.img") << QStringLiteral("--deep") << QStringList();
-    QTest::newRow("classic HFS") << QStringLiteral("hfs/classic-frag.img") << QString() << QStringList();
+    QTest::newRow("HFSX, 512-byte blocks") << QStringLiteral("hfs/hfsx-512.img") << QString() << QStringList();
     QTest::newRow("ext4, 64-bit") << QStringLiteral("ext/ext4-4k.img") << QString() << QStringList();
     QTest::newRow("ext4, inline data") << QStringLiteral("ext/ext4-1k-inline.img") << QString() << QStringList();
     QTest::newRow("ext2, block maps, deep") << QStringLiteral("ext/ext2-1k.img") << QStringLiteral("--deep") << QStringList();
@@ -954,6 +968,90 @@ void TestScanInfo::probeSavesAndLoadsAScan()
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(refused.err.contains("damaged"), refused.err.constData());
     QVERIFY(!refused.out.contains("saved"));
+}
+
+void TestScanInfo::fileSystemPartsAreBoundedAndSourcesLookedFor_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<int>("countAt"); // header offset of the part's record count
+    QTest::addColumn<int>("kind");
+    QTest::newRow("ext") << QStringLiteral("ext/ext2-1k.img") << 1222 << int(WriterKind::Ext);
+    QTest::newRow("HFS+") << QStringLiteral("hfs/basic.img") << 1334 << int(WriterKind::HfsPlus);
+    QTest::newRow("Btrfs") << QStringLiteral("btrfs/mixed.img") << 1162 << int(WriterKind::Btrfs);
+    QTest::newRow("APFS") << QStringLiteral("testdata/fs/dfvfs-apfs.raw") << 1158 << int(WriterKind::Apfs);
+}
+
+void TestScanInfo::fileSystemPartsAreBoundedAndSourcesLookedFor()
+{
+    QFETCH(QString, image);
+    QFETCH(int, countAt);
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("card.img"));
+    QVERIFY(QFile::copy(Fixture(image), copy));
+    const QString file = dir.filePath(QStringLiteral("card.dat"));
+    const AgTest::ProcessResult scan =
+        AgTest::Run(AgTest::ProbePath(), {QStringLiteral("scan"), copy, QStringLiteral("--save-scan=") + file});
+    QVERIFY2(scan.exitCode == 0, scan.err.constData());
+    const QByteArray good = ReadAll(file);
+    QCOMPARE(int(uint8_t(good.at(0))), kind);
+
+    ScanInfoLoadOptions options;
+    options.env = FilesOnly();
+    const ScanInfoLoadResult loaded = ReadScanInfoFile(file, options);
+    QVERIFY2(loaded.loaded, qPrintable(loaded.error));
+    QVERIFY(loaded.filed > 1);
+    QVERIFY(gApp.pLinuxFileSys || gApp.pMacFileSys || gApp.pApfsFileSys || gApp.pBtrfsFileSys);
+    ResetProgramState();
+
+    auto parses = [](const QByteArray& bytes, QString* error) {
+        ParsedScanInfo parsed;
+        return ParseScanInfo(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()), &parsed, error);
+    };
+    // A count that the file cannot hold, and a part cut short.
+    QByteArray bad = good;
+    for (int i = 0; i < 4; ++i)
+        bad[countAt + i] = char(0xFF);
+    QString error;
+    QVERIFY(!parses(bad, &error));
+    QVERIFY2(error.contains(QStringLiteral("file-system part")), qPrintable(error));
+    QVERIFY(!parses(good.left(3584 + 9), &error));
+
+    // Random damage: every file loads or is refused with a reason.
+    uint64_t state = 0x9E3779B97F4A7C15ull ^ uint64_t(kind);
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 300; ++i) {
+        bad = good;
+        const int flips = 1 + int(next() % 6);
+        for (int k = 0; k < flips; ++k) {
+            // Most of the damage in the header and the file-system part.
+            const int span = (next() % 4) ? std::min(8192, bad.size()) : bad.size();
+            bad[int(next() % uint64_t(span))] = char(next());
+        }
+        ParsedScanInfo parsed;
+        if (!ParseScanInfo(reinterpret_cast<const uint8_t*>(bad.constData()), size_t(bad.size()), &parsed, &error)) {
+            QVERIFY(!error.isEmpty());
+            continue;
+        }
+        const ScanInfoLoadResult r = LoadScanInfo(parsed, options);
+        QVERIFY(r.loaded || !r.error.isEmpty());
+        ResetProgramState();
+    }
+
+    // The card is not attached: nothing loads and the user is told its path.
+    QVERIFY(QFile::remove(copy));
+    QString told;
+    options.env.notifyMissing = [&told](const QString& hint) { told = hint; };
+    const ScanInfoLoadResult missing = ReadScanInfoFile(file, options);
+    QVERIFY(!missing.loaded);
+    QVERIFY(missing.sourceUnavailable);
+    QCOMPARE(told, copy);
+    QVERIFY(!FoundListHead());
 }
 
 QTEST_GUILESS_MAIN(TestScanInfo)
