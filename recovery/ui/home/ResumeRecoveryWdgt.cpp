@@ -263,8 +263,12 @@ QString ResumeRecoveryWdgt::SizeOfDrive(qlonglong size) const
 
 void ResumeRecoveryWdgt::AddRow(const QString& path, int type)
 {
+    // A lost-partition scan names its source by the source's kind.
     scaninfo::ScanFileListData data;
-    scaninfo::ReadScanFileListData(path, &data);
+    if (type == kLostVolumeScanRow)
+        scaninfo::ReadLostVolumeListData(path, &data);
+    else
+        scaninfo::ReadScanFileListData(path, &data);
     const QFileInfo info(path);
     const QString three = QStringLiteral("   ");
     auto* item = new QTreeWidgetItem(m_pList);
@@ -461,7 +465,7 @@ void ResumeRecoveryWdgt::OnContinue()
             OnIncompatibleFile();
             return;
         }
-        if (scaninfo::ScanFileType(path) != 12 || !scaninfo::ReadScanFileListData(path, &data))
+        if (scaninfo::ScanFileType(path) != 12 || !scaninfo::ReadLostVolumeListData(path, &data))
             return;
         m_sourceName = data.sourceName;
         m_dateText = data.dateText;
@@ -506,7 +510,14 @@ void ResumeRecoveryWdgt::OnRefreshedShow()
     if (!scaninfo::CheckScanFileSource(path, &hint)) {
         m_resumePending = false;
         gApp.bOpticalDriveSelected = 0;
+        if (m_missingSource)
+            m_missingSource();
         NotifyHintOfDrive(hint);
+        // A scan of a virtual disk names that disk's file as well, unless
+        // the hint above already did.
+        const QString disk = scaninfo::ScanFileVirtualDiskPath(path);
+        if (!disk.isEmpty() && disk != hint)
+            NotifyHintOfDrive(disk);
         return;
     }
     gApp.bOpticalDriveSelected = 0;
