@@ -250,6 +250,8 @@ private slots:
     void threadLoadOfMissingFileStillEnds();
     void probeSavesAndLoadsAScan_data();
     void probeSavesAndLoadsAScan();
+    void writerKindOfTheSource_data();
+    void writerKindOfTheSource();
     void fileSystemPartsAreBoundedAndSourcesLookedFor_data();
     void fileSystemPartsAreBoundedAndSourcesLookedFor();
 };
@@ -968,6 +970,61 @@ void TestScanInfo::probeSavesAndLoadsAScan()
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(refused.err.contains("damaged"), refused.err.constData());
     QVERIFY(!refused.out.contains("saved"));
+}
+
+void TestScanInfo::writerKindOfTheSource_data()
+{
+    QTest::addColumn<int>("nodeKind");
+    QTest::addColumn<int>("family");  // of a volume's record
+    QTest::addColumn<int>("subCode");
+    QTest::addColumn<int>("factor");  // the record's sector-size unit
+    QTest::addColumn<int>("kind");    // the writer kind; 0: refused
+    QTest::addColumn<int>("unit");
+    QTest::newRow("FAT volume") << 1 << 2 << 2 << 1 << 2 << 1;
+    QTest::newRow("RAW volume") << 1 << 4 << int(VolumeSubCode::Raw) << 1 << 2 << 1;
+    QTest::newRow("NTFS volume, 4K sectors") << 1 << 4 << 7 << 8 << 4 << 8;
+    QTest::newRow("ext volume") << 24 << 6 << 0 << 1 << 6 << 1;
+    QTest::newRow("HFS+ volume") << 25 << 7 << 0 << 1 << 7 << 1;
+    QTest::newRow("classic HFS volume: the HFS+ writer") << 25 << 8 << 0 << 1 << 7 << 1;
+    QTest::newRow("APFS volume") << 26 << 9 << 0 << 1 << 9 << 1;
+    QTest::newRow("Btrfs volume, unit 0") << 24 << 10 << 0 << 0 << 10 << 1;
+    QTest::newRow("whole disk") << 0 << 0 << 0 << 8 << 2 << 8;
+    QTest::newRow("optical image: no writer") << 8 << 0 << 0 << 1 << 0 << 0;
+}
+
+void TestScanInfo::writerKindOfTheSource()
+{
+    QFETCH(int, nodeKind);
+    QFETCH(int, family);
+    QFETCH(int, subCode);
+    QFETCH(int, factor);
+    QFETCH(int, kind);
+    QFETCH(int, unit);
+    DriveList list;
+    const auto k = DriveNodeKind(nodeKind);
+    void* record = nullptr;
+    if (IsVolumeSource(uint8_t(nodeKind))) {
+        VolumeRecord* v = NewVolumeRecord();
+        v->family = uint8_t(family);
+        v->fileSystemSubCode = uint8_t(subCode);
+        v->sectorSizeFactor = uint32_t(factor);
+        record = v;
+    } else if (nodeKind != 8) {
+        DiskRecord* d = NewDiskRecord();
+        d->sectorSizeFactor = uint32_t(factor);
+        record = d;
+    }
+    DriveNode* node = NewDriveNode(k, 1, record);
+    AppendDriveNode(list, node);
+    WriterKind got = WriterKind::None;
+    uint32_t gotUnit = 0;
+    const bool taken = ThreadForSavingScanInfo::WriterKindOf(node, 32, &got, &gotUnit);
+    QCOMPARE(taken, kind != 0);
+    if (taken) {
+        QCOMPARE(int(got), kind);
+        QCOMPARE(int(gotUnit), unit);
+    }
+    FreeDriveList(list);
 }
 
 void TestScanInfo::fileSystemPartsAreBoundedAndSourcesLookedFor_data()

@@ -178,6 +178,9 @@ RestoreResult MacFileSys::RestoreScanInfo(const uint8_t* h, const RestoreInput& 
             m_firstOwnIdOfCatalogId.insert(f.catalogId, e.ownId);
     }
     m_opened = true;
+    // The scanner keeps its source: it outlives any later load of another
+    // kind, which leaves this scanner in place.
+    m_ownedSource = std::move(result.source);
     result.outcome = RestoreResult::Restored;
     return result;
 }
