@@ -1073,6 +1073,24 @@ void TestScanInfo::fileSystemPartsAreBoundedAndSourcesLookedFor()
     QVERIFY(!parses(bad, &error));
     QVERIFY2(error.contains(QStringLiteral("file-system part")), qPrintable(error));
     QVERIFY(!parses(good.left(3584 + 9), &error));
+    if (WriterKind(kind) == WriterKind::Btrfs) {
+        // An inline length past its record (the first file's first extent):
+        // the load refuses the part instead of reading past it.
+        bad = good;
+        const auto* raw = reinterpret_cast<const uint8_t*>(good.constData());
+        int at = 3584;
+        for (uint32_t r = 0; r < LoadLE32(raw + 1162) && LoadLE32(raw + at + 4) < 6; ++r)
+            at += 8 + 16 * int(LoadLE32(raw + at + 4));
+        QVERIFY(at + 8 + 6 * 16 <= good.size() && LoadLE64(raw + at + 8) != 0);
+        for (int i = 0; i < 8; ++i)
+            bad[at + 8 + 5 * 16 + 8 + i] = char(0xFF);
+        ParsedScanInfo parsed;
+        QVERIFY(ParseScanInfo(reinterpret_cast<const uint8_t*>(bad.constData()), size_t(bad.size()), &parsed, &error));
+        const ScanInfoLoadResult r = LoadScanInfo(parsed, options);
+        QVERIFY(!r.loaded);
+        QVERIFY2(r.error.contains(QStringLiteral("damaged")), qPrintable(r.error));
+        ResetProgramState();
+    }
 
     // Random damage: every file loads or is refused with a reason.
     uint64_t state = 0x9E3779B97F4A7C15ull ^ uint64_t(kind);

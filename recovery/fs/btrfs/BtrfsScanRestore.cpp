@@ -206,9 +206,9 @@ RestoreResult BTRFS::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
             x.e.numBytes = used;
             x.e.inlineOffset = uint32_t(inlineInfo);
             x.e.inlineBytes = uint32_t(inlineInfo >> 32);
-            const uint64_t inlinePairs = (inlineLength + kPairBytes - 1) / kPairBytes;
-            if (inlinePairs > pairs)
+            if (inlineLength > uint64_t(pairs) * kPairBytes)
                 return damaged();
+            const uint64_t inlinePairs = (inlineLength + kPairBytes - 1) / kPairBytes;
             x.inlineData.assign(p, p + inlineLength);
             p += inlinePairs * kPairBytes;
             pairs -= uint32_t(inlinePairs);

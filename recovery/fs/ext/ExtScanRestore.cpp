@@ -120,7 +120,7 @@ RestoreResult LinuxFileSys::RestoreScanInfo(const uint8_t* h, const RestoreInput
         return result;
     }
     // The superblock where the scan found it (no search of the volume).
-    if (superAt < origin || !TrySuperblockAt(superAt, false) || m_origin != origin) {
+    if (superAt < origin || superAt >= m_volumeBytes || !TrySuperblockAt(superAt, false) || m_origin != origin) {
         result.outcome = RestoreResult::Refused;
         result.error = tr("The ext volume of the saved scan is not found on its source any more.");
         result.source.reset();
