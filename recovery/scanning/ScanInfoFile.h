@@ -13,7 +13,9 @@
 //
 // The file-system fields of the header are the ones the readers' restore
 // routines take back (fatfs::FatScanHeader, fatfs::ExFatScanHeader,
-// ntfs::NtfsScanHeader): the writer fills them through those layouts.
+// ntfs::NtfsScanHeader): the writer fills them through those layouts. The
+// ext, HFS+, APFS and Btrfs scanners fill their fields and write and read
+// their file-system parts themselves (their *ScanRestore.cpp files).
 //
 // Saving is atomic: the file is written beside its final name and renamed
 // over it only when every byte reached the disk, so a full disk or a stop
