@@ -52,7 +52,7 @@ set(AG_TEST_TIMEOUTS
   tst_results_acceptance 300  # ~16 s CPU (20,000-file NTFS image: 10,000-row fills and searches under the sanitizers)
   tst_results_search     240  # ~16 s CPU (every hit of an NTFS image revealed under the sanitizers)
   tst_save_fat           120  #  ~8 s   11.3 s (tsk_recover runs, 16 MiB images copied under the sanitizers)
-  tst_scaninfo           600  # ~25 s (seven round trips, 3,000 damaged files, seven probe round trips with the kit)
+  tst_scaninfo           600  # ~60 s (seven round trips, 3,000 damaged files, sixteen probe round trips, 1,200 damaged parts of four readers)
   tst_scaninfo_page      180  #  7.9 s (two scans saved from a page and loaded on a new one)
   tst_resume_page         90  #  4.1 s
   tst_recover_acceptance 300  # eight images saved whole by the probe and compared with the kit

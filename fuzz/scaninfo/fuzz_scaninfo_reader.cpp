@@ -37,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     gApp.pFatFileSys.Reset();
     gApp.pExFatFileSys.Reset();
     gApp.pNtfsFileSys.Reset();
+    gApp.pLinuxFileSys.Reset();
+    gApp.pMacFileSys.Reset();
+    gApp.pApfsFileSys.Reset();
+    gApp.pBtrfsFileSys.Reset();
     scaninfo::ReleaseLoadedScanSource();
     if (gApp.pfnFreeDriveLists)
         gApp.pfnFreeDriveLists();

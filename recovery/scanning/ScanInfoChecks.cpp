@@ -5,6 +5,7 @@
 #include "recovery/scanning/ScanInfoFile.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 
 namespace scaninfo {
@@ -95,6 +96,31 @@ bool ReadScanFileListData(const QString& path, ScanFileListData* out)
     return true;
 }
 
+bool ReadLostVolumeListData(const QString& path, ScanFileListData* out)
+{
+    HeadAndBlock f;
+    if (!ReadHead(path, &f))
+        return false;
+    out->dateText = Text16(f.block.dateText, sizeof f.block.dateText / 2);
+    const QString name = Text16(f.block.sourceLabel, sizeof f.block.sourceLabel / 2);
+    const uint8_t kind = reinterpret_cast<const uint8_t*>(&f.block)[kLostVolumeSourceKindAt];
+    if (kind == 0 || kind == 4)
+        out->sourceName = name; // a physical disk: its name
+    else if (kind == 6 || kind == 9)
+        out->sourceName = name.mid(std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+    else
+        out->sourceName.clear();
+    return true;
+}
+
+QString ScanFileVirtualDiskPath(const QString& path)
+{
+    HeadAndBlock f;
+    if (!ReadHead(path, &f) || f.header.virtualDiskType < 1 || f.header.virtualDiskType > 4)
+        return QString();
+    return Text16(f.block.sourceLabel, sizeof f.block.sourceLabel / 2);
+}
+
 bool CheckScanFileSource(const QString& path, QString* hint)
 {
     HeadAndBlock f;
@@ -111,8 +137,11 @@ bool CheckScanFileSource(const QString& path, QString* hint)
     saved.extra = SavedText8(h.diskFirmware, sizeof h.diskFirmware);
     saved.sizeValue = platform::LoadLE32(h.diskValue);
     ScanSourceEnvironment env = DefaultScanSourceEnvironment();
-    if (saved.virtualDiskType >= 1 && saved.virtualDiskType <= 4 && env.virtualDiskPath.isEmpty())
-        env.virtualDiskPath = Text16(f.block.sourceLabel, sizeof f.block.sourceLabel / 2);
+    // A virtual disk is the one the scan read (its path is the saved source
+    // label), not whichever virtual disk is open now.
+    const QString savedDisk = Text16(f.block.sourceLabel, sizeof f.block.sourceLabel / 2);
+    if (saved.virtualDiskType >= 1 && saved.virtualDiskType <= 4 && !savedDisk.isEmpty())
+        env.virtualDiskPath = savedDisk;
     env.notifyMissing = nullptr; // the caller shows the hint
     ScanSourceRules rules;
     rules.noCheckFirst = h.writerKind == uint8_t(WriterKind::Fat);

@@ -5,6 +5,7 @@
 // bytes); a short or unreadable file never passes a check that looks at a
 // field.
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 
 namespace scaninfo {
@@ -30,6 +31,16 @@ struct ScanFileListData {
     QString dateText;
 };
 bool ReadScanFileListData(const QString& path, ScanFileListData* out);
+// The same of a lost-partition scan file (file type 12): the date text, and
+// the source name by the kind of the searched source (second-block byte
+// 621): a physical disk (0, 4) by its name, a disk image or other file (6,
+// 9) by its file name, nothing for any other source.
+constexpr size_t kLostVolumeSourceKindAt = 621;
+bool ReadLostVolumeListData(const QString& path, ScanFileListData* out);
+// The virtual-disk file of a saved scan whose source was a virtual disk
+// (header byte 1188 is 1 to 4): the second block's source label; empty for
+// any other scan.
+QString ScanFileVirtualDiskPath(const QString& path);
 
 // Whether the source of the saved scan is there (an image file, the opened
 // virtual-machine disk, a physical disk found again by model, serial and

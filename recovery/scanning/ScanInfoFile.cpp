@@ -4,7 +4,11 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
+#include "recovery/fs/apfs/QAPFS.h"
+#include "recovery/fs/btrfs/BTRFS.h"
+#include "recovery/fs/ext/LinuxFileSys.h"
 #include "recovery/fs/fat/FatScanRestore.h"
+#include "recovery/fs/hfs/MacFileSys.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/ntfs/NtfsScanRestore.h"
 #include "recovery/scan/FoundFileRecord.h"
@@ -32,7 +36,18 @@ static_assert(sizeof(kScanInfoMakerText) == 37, "the maker line is 36 characters
 
 bool IsSupportedWriterKind(uint8_t kind)
 {
-    return kind == uint8_t(WriterKind::Fat) || kind == uint8_t(WriterKind::ExFat) || kind == uint8_t(WriterKind::Ntfs);
+    switch (WriterKind(kind)) {
+    case WriterKind::Fat:
+    case WriterKind::ExFat:
+    case WriterKind::Ntfs:
+    case WriterKind::Ext:
+    case WriterKind::HfsPlus:
+    case WriterKind::Apfs:
+    case WriterKind::Btrfs:
+        return true;
+    default:
+        return false;
+    }
 }
 
 uint32_t ScanInfoVersionNumber()
@@ -243,6 +258,26 @@ bool WriteFileSystemPart(const ScanInfoSaveInput& in, const ScanInfoHeader& h, Q
         }
         return true;
     }
+    switch (in.kind) {
+    case WriterKind::Ext:
+        if (!in.ext->WriteScanInfoPart(out, unit)) {
+            *error = out.errorString();
+            return false;
+        }
+        return true;
+    case WriterKind::HfsPlus:
+    case WriterKind::Apfs:
+    case WriterKind::Btrfs: {
+        const bool written = in.kind == WriterKind::HfsPlus ? in.hfs->WriteScanInfoPart(out)
+                           : in.kind == WriterKind::Apfs    ? in.apfs->WriteScanInfoPart(out)
+                                                            : in.btrfs->WriteScanInfoPart(out);
+        if (!written)
+            *error = out.errorString();
+        return written;
+    }
+    default:
+        break;
+    }
     if (in.kind == WriterKind::Ntfs) {
         for (const ntfs::RunEntry& r : in.ntfs->MftRunTable()) {
             uint8_t e[kMftRunEntryBytes] = {};
@@ -451,7 +486,9 @@ bool BuildHeader(const ScanInfoSaveInput& in, ScanInfoHeader* h, QString* error)
         return false;
     }
     if ((in.kind == WriterKind::Fat && !in.fat) || (in.kind == WriterKind::ExFat && !in.exfat)
-        || (in.kind == WriterKind::Ntfs && !in.ntfs)) {
+        || (in.kind == WriterKind::Ntfs && !in.ntfs) || (in.kind == WriterKind::Ext && !in.ext)
+        || (in.kind == WriterKind::HfsPlus && !in.hfs) || (in.kind == WriterKind::Apfs && !in.apfs)
+        || (in.kind == WriterKind::Btrfs && !in.btrfs)) {
         *error = ScanInfoText::tr("There is no scan to save.");
         return false;
     }
@@ -502,6 +539,28 @@ bool BuildHeader(const ScanInfoSaveInput& in, ScanInfoHeader* h, QString* error)
         return true;
     case WriterKind::Ntfs:
         return FillNtfsFields(*in.ntfs, fixed, h);
+    case WriterKind::Ext: {
+        auto* raw = reinterpret_cast<uint8_t*>(h);
+        const uint64_t bps = uint64_t(unit) * 512;
+        fixed.volumeStartSector = in.volumeStartSector + in.ext->VolumeStart() / bps;
+        PutGeometry(h, fixed, in.ext->VolumeBytes() / bps);
+        in.ext->FillScanInfoHeader(raw);
+        return true;
+    }
+    case WriterKind::HfsPlus:
+    case WriterKind::Apfs:
+    case WriterKind::Btrfs: {
+        auto* raw = reinterpret_cast<uint8_t*>(h);
+        Put8(h, 72, in.sourceIsFile ? 1 : 0);
+        Put8(h, 1267, in.deepScan ? 2 : 1);
+        if (in.kind == WriterKind::HfsPlus)
+            in.hfs->FillScanInfoHeader(raw, in.volumeStartSector, unit);
+        else if (in.kind == WriterKind::Apfs)
+            in.apfs->FillScanInfoHeader(raw, in.volumeStartSector);
+        else
+            in.btrfs->FillScanInfoHeader(raw, in.volumeStartSector, unit);
+        return true;
+    }
     default:
         return false;
     }
@@ -530,7 +589,7 @@ size_t FragmentBlockBytes(const FoundFileRecord& rec)
     return fragments ? kFragmentBlockBytes : 0;
 }
 
-bool WriteFoundRecordEntry(QIODevice& out, const FoundFileRecord& rec, const QString& name)
+bool WriteFoundRecordEntry(QIODevice& out, const FoundFileRecord& rec, const QString& name, const uint8_t* hfsBlock)
 {
     const int chars = std::min(name.size(), kMaxStoredNameChars);
     const uint8_t len = uint8_t(chars);
@@ -550,7 +609,8 @@ bool WriteFoundRecordEntry(QIODevice& out, const FoundFileRecord& rec, const QSt
     if (!WriteBytes(out, buf.data(), buf.size()))
         return false;
     if (const size_t n = HfsBlockBytes(rec)) {
-        if (rec.pExtraData ? !WriteBytes(out, rec.pExtraData, n) : !WriteZeros(out, n))
+        const void* block = hfsBlock ? hfsBlock : rec.pExtraData;
+        if (block ? !WriteBytes(out, block, n) : !WriteZeros(out, n))
             return false;
     }
     if (const size_t n = FragmentBlockBytes(rec)) {
@@ -598,8 +658,11 @@ SaveResult WriteScanInfoFile(const ScanInfoSaveInput& in, const QString& path)
         }
         if (!IsStoredFoundRecord(*rec))
             continue;
-        // Every record with its own name (the copy in the list).
-        if (!WriteFoundRecordEntry(file, *rec, FoundRecordName(*rec)))
+        // Every record with its own name (the copy in the list); an HFS+
+        // file with the block of its forks.
+        uint8_t hfsBlock[kHfsFileInfoBytes];
+        const bool withForks = in.hfs && HfsBlockBytes(*rec) && in.hfs->ScanInfoFileBlock(rec->dwOwnId, hfsBlock);
+        if (!WriteFoundRecordEntry(file, *rec, FoundRecordName(*rec), withForks ? hfsBlock : nullptr))
             return fail(file.errorString());
         ++result.recordsWritten;
         ++counter;

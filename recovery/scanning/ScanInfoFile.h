@@ -13,7 +13,9 @@
 //
 // The file-system fields of the header are the ones the readers' restore
 // routines take back (fatfs::FatScanHeader, fatfs::ExFatScanHeader,
-// ntfs::NtfsScanHeader): the writer fills them through those layouts.
+// ntfs::NtfsScanHeader): the writer fills them through those layouts. The
+// ext, HFS+, APFS and Btrfs scanners fill their fields and write and read
+// their file-system parts themselves (their *ScanRestore.cpp files).
 //
 // Saving is atomic: the file is written beside its final name and renamed
 // over it only when every byte reached the disk, so a full disk or a stop
@@ -24,9 +26,13 @@
 #include <cstdint>
 #include <functional>
 
+class BTRFS;
 class CDosPartition;
 class CexFAT;
+class LinuxFileSys;
+class MacFileSys;
 class NTFileSys;
+class QAPFS;
 class QIODevice;
 struct DriveNode;
 struct FoundFileRecord;
@@ -169,6 +175,11 @@ struct ScanInfoSaveInput {
     CDosPartition* fat = nullptr;
     CexFAT* exfat = nullptr;
     NTFileSys* ntfs = nullptr;
+    LinuxFileSys* ext = nullptr;
+    MacFileSys* hfs = nullptr;
+    QAPFS* apfs = nullptr;
+    BTRFS* btrfs = nullptr;
+    bool deepScan = false;                // the scan mode stored for HFS+, APFS and Btrfs
     // Found-list totals stored in the header.
     uint64_t foundBytes = 0;
     uint32_t entryCount = 0;
@@ -202,8 +213,10 @@ bool IsStoredFoundRecord(const FoundFileRecord& rec);
 // Sizes of the optional blocks after an entry's name.
 size_t HfsBlockBytes(const FoundFileRecord& rec);
 size_t FragmentBlockBytes(const FoundFileRecord& rec);
-// Appends one FoundRecordEntry (name cut at 255 characters).
-bool WriteFoundRecordEntry(QIODevice& out, const FoundFileRecord& rec, const QString& name);
+// Appends one FoundRecordEntry (name cut at 255 characters); hfsBlock: the
+// 168-byte block of an HFS+ file (else the record's own, or zeros).
+bool WriteFoundRecordEntry(QIODevice& out, const FoundFileRecord& rec, const QString& name,
+                           const uint8_t* hfsBlock = nullptr);
 
 class ScanInfoText {
     Q_DECLARE_TR_FUNCTIONS(ScanInfoText)

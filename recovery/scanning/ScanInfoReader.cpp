@@ -6,7 +6,11 @@
 #include "recovery/disk/DriveByteSource.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
+#include "recovery/fs/apfs/QAPFS.h"
+#include "recovery/fs/btrfs/BTRFS.h"
+#include "recovery/fs/ext/LinuxFileSys.h"
 #include "recovery/fs/fat/FatScanRestore.h"
+#include "recovery/fs/hfs/MacFileSys.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/ntfs/NtfsScanRestore.h"
 #include "recovery/scan/FoundList.h"
@@ -38,6 +42,7 @@ class Cursor {
 public:
     Cursor(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
     size_t Left() const { return m_size - m_pos; }
+    const uint8_t* Here() const { return m_data + m_pos; }
     bool AtEnd() const { return m_pos == m_size; }
     const uint8_t* Take(uint64_t n)
     {
@@ -80,7 +85,7 @@ bool AllZero(const uint8_t* p, size_t n)
 uint32_t H32(const ParsedScanInfo& p, size_t off) { return LoadLE32(reinterpret_cast<const uint8_t*>(&p.header) + off); }
 uint8_t H8(const ParsedScanInfo& p, size_t off) { return reinterpret_cast<const uint8_t*>(&p.header)[off]; }
 
-bool ParseFileSystemPart(Cursor& c, const ParsedScanInfo& p, QString* error)
+bool ParseFileSystemPart(Cursor& c, ParsedScanInfo& p, QString* error)
 {
     const uint64_t chunk = uint64_t(p.sectorUnit) * 512;
     const uint32_t folders = LoadLE32(p.header.ntfsFolderRecordCount);
@@ -116,6 +121,22 @@ bool ParseFileSystemPart(Cursor& c, const ParsedScanInfo& p, QString* error)
             if (!rec || !c.Skip(1, LoadLE32(rec + 28)))
                 return Damaged(error, "the journal records are cut short.");
         }
+        return true;
+    }
+    case WriterKind::Ext:
+    case WriterKind::HfsPlus:
+    case WriterKind::Apfs:
+    case WriterKind::Btrfs: {
+        const auto* h = reinterpret_cast<const uint8_t*>(&p.header);
+        size_t bytes = 0;
+        const bool fits = p.kind == WriterKind::Ext       ? LinuxFileSys::ScanInfoPartBytes(h, c.Here(), c.Left(), &bytes)
+                        : p.kind == WriterKind::HfsPlus ? MacFileSys::ScanInfoPartBytes(h, c.Here(), c.Left(), &bytes)
+                        : p.kind == WriterKind::Apfs    ? QAPFS::ScanInfoPartBytes(h, c.Here(), c.Left(), &bytes)
+                                                        : BTRFS::ScanInfoPartBytes(h, c.Here(), c.Left(), &bytes);
+        const uint8_t* part = fits ? c.Take(bytes) : nullptr;
+        if (!part)
+            return Damaged(error, "the file-system part is cut short.");
+        p.fsPart = QByteArray(reinterpret_cast<const char*>(part), int(bytes));
         return true;
     }
     default:
@@ -306,12 +327,16 @@ ScannerCode CodeOfKind(WriterKind kind)
     switch (kind) {
     case WriterKind::ExFat: return ScannerCode::ExFat;
     case WriterKind::Ntfs: return ScannerCode::Ntfs;
+    case WriterKind::Ext: return ScannerCode::Ext;
+    case WriterKind::HfsPlus: return ScannerCode::HfsPlus;
+    case WriterKind::Apfs: return ScannerCode::Apfs;
+    case WriterKind::Btrfs: return ScannerCode::Btrfs;
     default: return ScannerCode::Fat;
     }
 }
 
-// The byte source the NTFS scanner of a loaded scan reads: its owner.
-std::unique_ptr<ByteSource>& LoadedNtfsSource()
+// The byte source the scanner of a loaded scan reads: its owner.
+std::unique_ptr<ByteSource>& LoadedSource()
 {
     static auto* source = new std::unique_ptr<ByteSource>;
     return *source;
@@ -396,7 +421,7 @@ bool ParseScanInfo(const uint8_t* data, size_t size, ParsedScanInfo* p, QString*
 
 void ReleaseLoadedScanSource()
 {
-    LoadedNtfsSource().reset();
+    LoadedSource().reset();
 }
 
 ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& options)
@@ -450,6 +475,11 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
     std::unique_ptr<CDosPartition> fat;
     std::unique_ptr<CexFAT> exfat;
     std::unique_ptr<NTFileSys> nt;
+    std::unique_ptr<LinuxFileSys> ext;
+    std::unique_ptr<MacFileSys> hfs;
+    std::unique_ptr<QAPFS> apfs;
+    std::unique_ptr<BTRFS> btrfs;
+    // The source the loaded scanner reads (NTFS, ext, HFS+, APFS, Btrfs).
     std::unique_ptr<ByteSource> ntSource;
     switch (p.kind) {
     case WriterKind::Fat:
@@ -499,6 +529,63 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
         nt->RestoreRecordTables(saved);
         break;
     }
+    case WriterKind::Ext:
+    case WriterKind::HfsPlus:
+    case WriterKind::Apfs:
+    case WriterKind::Btrfs: {
+        savedscan::RestoreInput in;
+        in.env = env;
+        in.part = reinterpret_cast<const uint8_t*>(p.fsPart.constData());
+        in.partBytes = size_t(p.fsPart.size());
+        if (p.selected && p.selected->record && IsVolumeSource(p.selected->kind))
+            in.selectedVolume = VolumeOf(p.selected);
+        in.entries.reserve(p.entries.size());
+        for (const LoadedFoundEntry& e : p.entries) {
+            savedscan::SavedEntry s;
+            s.ownId = e.rec.dwOwnId;
+            s.fsCode = e.rec.bFileSystemCode;
+            s.folder = e.rec.bAttributes & kFoundAttrFolder;
+            s.size = e.rec.nSize;
+            s.hasTimes = e.rec.dwModifiedLow || e.rec.dwModifiedHigh || e.rec.dwCreatedLow || e.rec.dwCreatedHigh;
+            s.hfsInfo = e.hfsInfo.size() == int(kHfsFileInfoBytes) ? reinterpret_cast<const uint8_t*>(e.hfsInfo.constData()) : nullptr;
+            in.entries.push_back(s);
+        }
+        savedscan::RestoreResult r;
+        switch (p.kind) {
+        case WriterKind::Ext:
+            ext = std::make_unique<LinuxFileSys>();
+            r = ext->RestoreScanInfo(raw, in);
+            break;
+        case WriterKind::HfsPlus:
+            hfs = std::make_unique<MacFileSys>();
+            r = hfs->RestoreScanInfo(raw, in);
+            break;
+        case WriterKind::Apfs:
+            apfs = std::make_unique<QAPFS>();
+            r = apfs->RestoreScanInfo(raw, in);
+            break;
+        default:
+            btrfs = std::make_unique<BTRFS>();
+            r = btrfs->RestoreScanInfo(raw, in);
+            break;
+        }
+        switch (r.outcome) {
+        case savedscan::RestoreResult::Restored:
+            ntSource = std::move(r.source);
+            break;
+        case savedscan::RestoreResult::Missing:
+            return missing(QString());
+        case savedscan::RestoreResult::Unreadable: {
+            putBackCounters();
+            result.sourceUnavailable = true;
+            result.error = Tr("The source of the saved scan could not be opened: %1").arg(r.error);
+            return result;
+        }
+        default:
+            return missing(r.error.isEmpty() ? Tr("The saved scan could not be taken back.") : r.error);
+        }
+        break;
+    }
     default:
         result.error = Tr("Loading a saved scan of this file system is not supported yet.");
         return result;
@@ -535,7 +622,12 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
     gApp.pFatFileSys.Reset();
     gApp.pExFatFileSys.Reset();
     gApp.pNtfsFileSys.Reset();
-    LoadedNtfsSource().reset();
+    gApp.pLinuxFileSys.Reset();
+    gApp.pApfsFileSys.Reset();
+    gApp.pBtrfsFileSys.Reset();
+    if (hfs)
+        gApp.pMacFileSys.Reset();
+    LoadedSource().reset();
     InstallDriveList(std::move(p.drives));
     gApp.pSelectedDrive = selected;
     if (fat) {
@@ -549,8 +641,24 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
     if (nt) {
         KeepOnAppThread(nt.get());
         gApp.pNtfsFileSys.Reset(nt.release());
-        LoadedNtfsSource() = std::move(ntSource);
     }
+    if (ext) {
+        KeepOnAppThread(ext.get());
+        gApp.pLinuxFileSys.Reset(ext.release());
+    }
+    if (hfs) {
+        KeepOnAppThread(hfs.get());
+        gApp.pMacFileSys.Reset(hfs.release());
+    }
+    if (apfs) {
+        KeepOnAppThread(apfs.get());
+        gApp.pApfsFileSys.Reset(apfs.release());
+    }
+    if (btrfs) {
+        KeepOnAppThread(btrfs.get());
+        gApp.pBtrfsFileSys.Reset(btrfs.release());
+    }
+    LoadedSource() = std::move(ntSource);
 
     // 4. The found list, through the record intake.
     const ScannerCode code = CodeOfKind(p.kind);

@@ -49,6 +49,7 @@ struct ParsedScanInfo {
     DriveList drives;             // the drive records, in file order
     DriveNode* selected = nullptr; // the selected source (not in drives)
     std::vector<LoadedFoundEntry> entries;
+    QByteArray fsPart;            // the file-system part (HFS+, APFS, ext, Btrfs)
 };
 
 // False (with a translated reason) for a file that is not a scan-information
@@ -76,14 +77,14 @@ struct ScanInfoLoadResult {
 
 // Restores and installs a parsed file (see above). The drive records of
 // parsed are taken over on success. The previous results, drive list and
-// scanners of FAT, exFAT and NTFS are replaced only on success.
+// scanners are replaced only on success.
 ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& parsed, const ScanInfoLoadOptions& options);
 
 // Both steps on a file.
 ScanInfoLoadResult ReadScanInfoFile(const QString& path, const ScanInfoLoadOptions& options);
 
 // Drops what the last load attached besides the scanners (the byte source
-// the NTFS scanner reads).
+// the NTFS, ext, HFS+, APFS or Btrfs scanner reads).
 void ReleaseLoadedScanSource();
 
 } // namespace scaninfo

@@ -4,6 +4,10 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
+#include "recovery/fs/apfs/QAPFS.h"
+#include "recovery/fs/btrfs/BTRFS.h"
+#include "recovery/fs/ext/LinuxFileSys.h"
+#include "recovery/fs/hfs/MacFileSys.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/scanning/ScanInfoReader.h"
 
@@ -36,6 +40,9 @@ bool ThreadForSavingScanInfo::WriterKindOf(const DriveNode* node, uint8_t produc
     if (IsVolumeSource(node->kind)) {
         const VolumeRecord* v = VolumeOf(node);
         *kind = v->fileSystemSubCode == uint8_t(VolumeSubCode::Raw) ? WriterKind::Fat : WriterKind(v->family);
+        // The HFS+ writer serves classic HFS volumes too.
+        if (v->family == uint8_t(VolumeFamily::Hfs))
+            *kind = WriterKind::HfsPlus;
         uint32_t factor;
         std::memcpy(&factor, reinterpret_cast<const uint8_t*>(v) + offsetof(VolumeRecord, sectorSizeFactor), 4);
         *unit = factor;
@@ -144,6 +151,11 @@ void ThreadForSavingScanInfo::RunSave()
     in.fat = gApp.pFatFileSys.get();
     in.exfat = gApp.pExFatFileSys.get();
     in.ntfs = gApp.pNtfsFileSys.get();
+    in.ext = gApp.pLinuxFileSys.get();
+    in.hfs = gApp.pMacFileSys.get();
+    in.apfs = gApp.pApfsFileSys.get();
+    in.btrfs = gApp.pBtrfsFileSys.get();
+    in.deepScan = gApp.bScanKindDeep != 0;
     in.foundBytes = gApp.nFoundBytes.load();
     in.entryCount = gApp.nFoundEntries.load();
     if (node && node->record && IsVolumeSource(node->kind)) {

@@ -2,6 +2,7 @@
 // the resume of a listed scan whose source is there or missing.
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/scanning/ScanInfoChecks.h"
 #include "recovery/scanning/ScanInfoFile.h"
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
 #include "recovery/ui/widgets/QThreadLoad.h"
@@ -29,7 +30,11 @@ void PutText16(uint8_t* field, size_t bytes, const QString& text)
 
 // A saved scan of an image source: the header and second block, which are
 // all the page reads.
-bool MakeScanFile(const QString& path, Variant variant, const QString& source = QStringLiteral("/nowhere/card.img"))
+// label: the second block's source name (the source's path when empty);
+// virtualDisk: header byte 1188; lostSourceKind: second-block byte 621 of a
+// lost-partition scan file.
+bool MakeScanFile(const QString& path, Variant variant, const QString& source = QStringLiteral("/nowhere/card.img"),
+                  const QString& label = QString(), uint8_t virtualDisk = 0, uint8_t lostSourceKind = 0)
 {
     ScanInfoHeader h;
     std::memset(&h, 0, sizeof h);
@@ -40,12 +45,14 @@ bool MakeScanFile(const QString& path, Variant variant, const QString& source = 
     platform::StoreLE32(h.versionPhoto, variant == Variant::OldVersion ? 12301 : ScanInfoVersionNumber());
     h.fileType = variant == Variant::LostPartitionFile ? 12 : kScanInfoFileType;
     h.sourceNodeKind = 6; // an image file
+    h.virtualDiskType = virtualDisk;
     PutText16(h.sourcePath, sizeof h.sourcePath, source);
     ScanInfoSourceBlock b;
     std::memset(&b, 0, sizeof b);
     PutText16(b.dateText, sizeof b.dateText, QStringLiteral("2026-12-17 Thu 09:15:33"));
-    PutText16(b.sourceLabel, sizeof b.sourceLabel, source);
+    PutText16(b.sourceLabel, sizeof b.sourceLabel, label.isEmpty() ? source : label);
     b.fileType = h.fileType;
+    reinterpret_cast<uint8_t*>(&b)[kLostVolumeSourceKindAt] = lostSourceKind;
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
@@ -104,6 +111,8 @@ private slots:
     void addRefusesOrAdds();
     void resumeFindsTheSourceOrNamesIt_data();
     void resumeFindsTheSourceOrNamesIt();
+    void lostPartitionRowsNameTheSourceByKind_data();
+    void lostPartitionRowsNameTheSourceByKind();
 };
 
 void TestResumePage::listsOnlyFilesThatPassTheChecks_data()
@@ -248,6 +257,8 @@ void TestResumePage::resumeFindsTheSourceOrNamesIt()
     });
     QStringList resumed;
     page.SetResumeHandler([&](const QString& path) { resumed << path; });
+    int keptResultPage = 0;
+    page.SetMissingSourceHandler([&] { ++keptResultPage; });
     page.LoadSavedScanList();
     page.OnContinue();
     QVERIFY(page.ResumePending());
@@ -259,10 +270,56 @@ void TestResumePage::resumeFindsTheSourceOrNamesIt()
         QVERIFY(resumed.isEmpty());
         QCOMPARE(messages, QStringList{QStringLiteral("Source Not Found")});
         QVERIFY2(text.contains(QStringLiteral("Drive/Media or Image Name : ") + image), qPrintable(text));
+        QCOMPARE(keptResultPage, 1);
     }
     // The list is usable again.
     QVERIFY(page.m_pAddButton->isEnabled());
     QCOMPARE(ListedPaths(page), QStringList{scan});
+    if (sourcePresent)
+        return;
+
+    // A scan of an image inside a virtual disk that is gone: the page names
+    // the image, then the virtual disk's file. A scan of the virtual disk
+    // itself names it once.
+    const QString vmdk = dir.filePath(QStringLiteral("machine.vmdk"));
+    for (const bool inner : {true, false}) {
+        const QString vmScan = dir.filePath(inner ? QStringLiteral("inner.DAT") : QStringLiteral("disk.DAT"));
+        QVERIFY(MakeScanFile(vmScan, Variant::Valid, inner ? image : vmdk, vmdk, 1));
+        WriteArray(QStringLiteral("SaveScanInformation"), {vmScan});
+        QStringList hints;
+        page.SetMessageSink([&](const QString&, const QString& body) { hints << body.section(QStringLiteral(" : "), -1); });
+        page.LoadSavedScanList();
+        page.OnContinue();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.ResumePending(), 60000);
+        QCOMPARE(hints, inner ? QStringList({image, vmdk}) : QStringList{vmdk});
+    }
+}
+
+void TestResumePage::lostPartitionRowsNameTheSourceByKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("fixed disk") << 0 << QStringLiteral("/images/disk one.img");
+    QTest::newRow("removable disk") << 4 << QStringLiteral("/images/disk one.img");
+    QTest::newRow("disk image") << 6 << QStringLiteral("disk one.img");
+    QTest::newRow("other file") << 9 << QStringLiteral("disk one.img");
+    QTest::newRow("virtual disk or not found") << 5 << QString();
+}
+
+void TestResumePage::lostPartitionRowsNameTheSourceByKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("partitions.DAT"));
+    QVERIFY(MakeScanFile(file, Variant::LostPartitionFile, QStringLiteral("/images/disk one.img"), QString(), 0, uint8_t(kind)));
+    WriteArray(QStringLiteral("LostVolumeSaveScan"), {file});
+    ResumeRecoveryWdgt page;
+    page.LoadSavedScanList();
+    QCOMPARE(page.m_pList->topLevelItemCount(), 1);
+    const QTreeWidgetItem* row = page.m_pList->topLevelItem(0);
+    QCOMPARE(row->text(ResumeRecoveryWdgt::kVolume).trimmed(), shown);
+    QCOMPARE(row->text(ResumeRecoveryWdgt::kDate).trimmed(), QStringLiteral("2026-12-17 Thu 09:15:33"));
 }
 
 QTEST_MAIN(TestResumePage)

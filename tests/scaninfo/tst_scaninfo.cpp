@@ -31,6 +31,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -42,7 +43,13 @@ using platform::LoadLE64;
 
 namespace {
 
-QString Fixture(const QString& rel) { return AgTest::FixtureDir() + QLatin1Char('/') + rel; }
+// A generated fixture, or an image of the shared test data ("testdata/...").
+QString Fixture(const QString& rel)
+{
+    if (rel.startsWith(QLatin1String("testdata/")))
+        return AgTest::TestDataDir() + rel.mid(8);
+    return AgTest::FixtureDir() + QLatin1Char('/') + rel;
+}
 
 ScanSourceEnvironment FilesOnly()
 {
@@ -206,6 +213,10 @@ void ResetProgramState()
     gApp.pFatFileSys.Reset();
     gApp.pExFatFileSys.Reset();
     gApp.pNtfsFileSys.Reset();
+    gApp.pLinuxFileSys.Reset();
+    gApp.pMacFileSys.Reset();
+    gApp.pApfsFileSys.Reset();
+    gApp.pBtrfsFileSys.Reset();
     ReleaseLoadedScanSource();
     InstallDriveList(DriveList());
 }
@@ -239,6 +250,10 @@ private slots:
     void threadLoadOfMissingFileStillEnds();
     void probeSavesAndLoadsAScan_data();
     void probeSavesAndLoadsAScan();
+    void writerKindOfTheSource_data();
+    void writerKindOfTheSource();
+    void fileSystemPartsAreBoundedAndSourcesLookedFor_data();
+    void fileSystemPartsAreBoundedAndSourcesLookedFor();
 };
 
 void TestScanInfo::headerFieldsAtTheirOffsets_data()
@@ -571,7 +586,7 @@ void TestScanInfo::hostileCountsAreBounded_data()
     QTest::newRow("drive records") << 109 << 2 << quint64(0xFFFF) << QStringLiteral("drive records");
     QTest::newRow("volume position") << 73 << 8 << quint64(~0ull) << QStringLiteral("volume position");
     QTest::newRow("value array of a volume") << 3584 + 968 + 330 << 4 << quint64(0x40000000) << QStringLiteral("drive records");
-    QTest::newRow("writer kind ext") << 0 << 1 << quint64(6) << QStringLiteral("not supported yet");
+    QTest::newRow("writer kind cloud image") << 0 << 1 << quint64(11) << QStringLiteral("not supported yet");
     QTest::newRow("lost-partition file") << 1358 << 1 << quint64(12) << QStringLiteral("not a scan information file");
 }
 
@@ -721,11 +736,18 @@ void TestScanInfo::failedSaveLeavesNoFile()
 
     // A kind without a writer is refused before anything is created.
     const QString path = dir.filePath(QStringLiteral("scan.dat"));
-    ScanInfoSaveInput ext = img.Input();
-    ext.kind = WriterKind::Ext;
-    const SaveResult refused = WriteScanInfoFile(ext, path);
+    ScanInfoSaveInput cloud = img.Input();
+    cloud.kind = WriterKind::CloudImage;
+    const SaveResult refused = WriteScanInfoFile(cloud, path);
     QCOMPARE(int(refused.outcome), int(SaveOutcome::Failed));
     QVERIFY(refused.error.contains(QStringLiteral("not supported yet")));
+    QVERIFY(!QFileInfo::exists(path));
+    // So is a kind whose scanner is not there.
+    ScanInfoSaveInput ext = img.Input();
+    ext.kind = WriterKind::Ext;
+    const SaveResult noScanner = WriteScanInfoFile(ext, path);
+    QCOMPARE(int(noScanner.outcome), int(SaveOutcome::Failed));
+    QVERIFY(noScanner.error.contains(QStringLiteral("no scan to save")));
     QVERIFY(!QFileInfo::exists(path));
 
     // A stop between records leaves an older file under the name untouched.
@@ -859,6 +881,20 @@ void TestScanInfo::probeSavesAndLoadsAScan_data()
     QTest::newRow("NTFS") << QStringLiteral("ntfs/ntfs-4k.img") << QString() << ntfs;
     QTest::newRow("NTFS deep") << QStringLiteral("ntfs/ntfs-4k.img") << QStringLiteral("--deep") << ntfs;
     QTest::newRow("NTFS 512-byte clusters deep") << QStringLiteral("ntfs/ntfs-512.img") << QStringLiteral("--deep") << ntfs;
+    // The readers whose fixtures their own tests check against icat: the
+    // loaded scan must save what a scan of the image saves. HFS+ files are
+    // read through the forks their entries carry and the extents-overflow
+    // tree read again; ext files through the inodes found again; Btrfs and
+    // APFS files through the extents of the file-system part.
+    QTest::newRow("HFS+, fragmented file") << QStringLiteral("hfs/basic.img") << QString() << QStringList();
+    QTest::newRow("HFS+ deep") << QStringLiteral("hfs/basic.img") << QStringLiteral("--deep") << QStringList();
+    QTest::newRow("HFSX, 512-byte blocks") << QStringLiteral("hfs/hfsx-512.img") << QString() << QStringList();
+    QTest::newRow("ext4, 64-bit") << QStringLiteral("ext/ext4-4k.img") << QString() << QStringList();
+    QTest::newRow("ext4, inline data") << QStringLiteral("ext/ext4-1k-inline.img") << QString() << QStringList();
+    QTest::newRow("ext2, block maps, deep") << QStringLiteral("ext/ext2-1k.img") << QStringLiteral("--deep") << QStringList();
+    QTest::newRow("Btrfs DUP") << QStringLiteral("btrfs/dup.img") << QString() << QStringList();
+    QTest::newRow("Btrfs mixed, deep") << QStringLiteral("btrfs/mixed.img") << QStringLiteral("--deep") << QStringList();
+    QTest::newRow("APFS") << QStringLiteral("testdata/fs/dfvfs-apfs.raw") << QString() << QStringList();
 }
 
 namespace {
@@ -934,6 +970,163 @@ void TestScanInfo::probeSavesAndLoadsAScan()
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(refused.err.contains("damaged"), refused.err.constData());
     QVERIFY(!refused.out.contains("saved"));
+}
+
+void TestScanInfo::writerKindOfTheSource_data()
+{
+    QTest::addColumn<int>("nodeKind");
+    QTest::addColumn<int>("family");  // of a volume's record
+    QTest::addColumn<int>("subCode");
+    QTest::addColumn<int>("factor");  // the record's sector-size unit
+    QTest::addColumn<int>("kind");    // the writer kind; 0: refused
+    QTest::addColumn<int>("unit");
+    QTest::newRow("FAT volume") << 1 << 2 << 2 << 1 << 2 << 1;
+    QTest::newRow("RAW volume") << 1 << 4 << int(VolumeSubCode::Raw) << 1 << 2 << 1;
+    QTest::newRow("NTFS volume, 4K sectors") << 1 << 4 << 7 << 8 << 4 << 8;
+    QTest::newRow("ext volume") << 24 << 6 << 0 << 1 << 6 << 1;
+    QTest::newRow("HFS+ volume") << 25 << 7 << 0 << 1 << 7 << 1;
+    QTest::newRow("classic HFS volume: the HFS+ writer") << 25 << 8 << 0 << 1 << 7 << 1;
+    QTest::newRow("APFS volume") << 26 << 9 << 0 << 1 << 9 << 1;
+    QTest::newRow("Btrfs volume, unit 0") << 24 << 10 << 0 << 0 << 10 << 1;
+    QTest::newRow("whole disk") << 0 << 0 << 0 << 8 << 2 << 8;
+    QTest::newRow("optical image: no writer") << 8 << 0 << 0 << 1 << 0 << 0;
+}
+
+void TestScanInfo::writerKindOfTheSource()
+{
+    QFETCH(int, nodeKind);
+    QFETCH(int, family);
+    QFETCH(int, subCode);
+    QFETCH(int, factor);
+    QFETCH(int, kind);
+    QFETCH(int, unit);
+    DriveList list;
+    const auto k = DriveNodeKind(nodeKind);
+    void* record = nullptr;
+    if (IsVolumeSource(uint8_t(nodeKind))) {
+        VolumeRecord* v = NewVolumeRecord();
+        v->family = uint8_t(family);
+        v->fileSystemSubCode = uint8_t(subCode);
+        v->sectorSizeFactor = uint32_t(factor);
+        record = v;
+    } else if (nodeKind != 8) {
+        DiskRecord* d = NewDiskRecord();
+        d->sectorSizeFactor = uint32_t(factor);
+        record = d;
+    }
+    DriveNode* node = NewDriveNode(k, 1, record);
+    AppendDriveNode(list, node);
+    WriterKind got = WriterKind::None;
+    uint32_t gotUnit = 0;
+    const bool taken = ThreadForSavingScanInfo::WriterKindOf(node, 32, &got, &gotUnit);
+    QCOMPARE(taken, kind != 0);
+    if (taken) {
+        QCOMPARE(int(got), kind);
+        QCOMPARE(int(gotUnit), unit);
+    }
+    FreeDriveList(list);
+}
+
+void TestScanInfo::fileSystemPartsAreBoundedAndSourcesLookedFor_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<int>("countAt"); // header offset of the part's record count
+    QTest::addColumn<int>("kind");
+    QTest::newRow("ext") << QStringLiteral("ext/ext2-1k.img") << 1222 << int(WriterKind::Ext);
+    QTest::newRow("HFS+") << QStringLiteral("hfs/basic.img") << 1334 << int(WriterKind::HfsPlus);
+    QTest::newRow("Btrfs") << QStringLiteral("btrfs/mixed.img") << 1162 << int(WriterKind::Btrfs);
+    QTest::newRow("APFS") << QStringLiteral("testdata/fs/dfvfs-apfs.raw") << 1158 << int(WriterKind::Apfs);
+}
+
+void TestScanInfo::fileSystemPartsAreBoundedAndSourcesLookedFor()
+{
+    QFETCH(QString, image);
+    QFETCH(int, countAt);
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("card.img"));
+    QVERIFY(QFile::copy(Fixture(image), copy));
+    const QString file = dir.filePath(QStringLiteral("card.dat"));
+    const AgTest::ProcessResult scan =
+        AgTest::Run(AgTest::ProbePath(), {QStringLiteral("scan"), copy, QStringLiteral("--save-scan=") + file});
+    QVERIFY2(scan.exitCode == 0, scan.err.constData());
+    const QByteArray good = ReadAll(file);
+    QCOMPARE(int(uint8_t(good.at(0))), kind);
+
+    ScanInfoLoadOptions options;
+    options.env = FilesOnly();
+    const ScanInfoLoadResult loaded = ReadScanInfoFile(file, options);
+    QVERIFY2(loaded.loaded, qPrintable(loaded.error));
+    QVERIFY(loaded.filed > 1);
+    QVERIFY(gApp.pLinuxFileSys || gApp.pMacFileSys || gApp.pApfsFileSys || gApp.pBtrfsFileSys);
+    ResetProgramState();
+
+    auto parses = [](const QByteArray& bytes, QString* error) {
+        ParsedScanInfo parsed;
+        return ParseScanInfo(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()), &parsed, error);
+    };
+    // A count that the file cannot hold, and a part cut short.
+    QByteArray bad = good;
+    for (int i = 0; i < 4; ++i)
+        bad[countAt + i] = char(0xFF);
+    QString error;
+    QVERIFY(!parses(bad, &error));
+    QVERIFY2(error.contains(QStringLiteral("file-system part")), qPrintable(error));
+    QVERIFY(!parses(good.left(3584 + 9), &error));
+    if (WriterKind(kind) == WriterKind::Btrfs) {
+        // An inline length past its record (the first file's first extent):
+        // the load refuses the part instead of reading past it.
+        bad = good;
+        const auto* raw = reinterpret_cast<const uint8_t*>(good.constData());
+        int at = 3584;
+        for (uint32_t r = 0; r < LoadLE32(raw + 1162) && LoadLE32(raw + at + 4) < 6; ++r)
+            at += 8 + 16 * int(LoadLE32(raw + at + 4));
+        QVERIFY(at + 8 + 6 * 16 <= good.size() && LoadLE64(raw + at + 8) != 0);
+        for (int i = 0; i < 8; ++i)
+            bad[at + 8 + 5 * 16 + 8 + i] = char(0xFF);
+        ParsedScanInfo parsed;
+        QVERIFY(ParseScanInfo(reinterpret_cast<const uint8_t*>(bad.constData()), size_t(bad.size()), &parsed, &error));
+        const ScanInfoLoadResult r = LoadScanInfo(parsed, options);
+        QVERIFY(!r.loaded);
+        QVERIFY2(r.error.contains(QStringLiteral("damaged")), qPrintable(r.error));
+        ResetProgramState();
+    }
+
+    // Random damage: every file loads or is refused with a reason.
+    uint64_t state = 0x9E3779B97F4A7C15ull ^ uint64_t(kind);
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 300; ++i) {
+        bad = good;
+        const int flips = 1 + int(next() % 6);
+        for (int k = 0; k < flips; ++k) {
+            // Most of the damage in the header and the file-system part.
+            const int span = (next() % 4) ? std::min(8192, bad.size()) : bad.size();
+            bad[int(next() % uint64_t(span))] = char(next());
+        }
+        ParsedScanInfo parsed;
+        if (!ParseScanInfo(reinterpret_cast<const uint8_t*>(bad.constData()), size_t(bad.size()), &parsed, &error)) {
+            QVERIFY(!error.isEmpty());
+            continue;
+        }
+        const ScanInfoLoadResult r = LoadScanInfo(parsed, options);
+        QVERIFY(r.loaded || !r.error.isEmpty());
+        ResetProgramState();
+    }
+
+    // The card is not attached: nothing loads and the user is told its path.
+    QVERIFY(QFile::remove(copy));
+    QString told;
+    options.env.notifyMissing = [&told](const QString& hint) { told = hint; };
+    const ScanInfoLoadResult missing = ReadScanInfoFile(file, options);
+    QVERIFY(!missing.loaded);
+    QVERIFY(missing.sourceUnavailable);
+    QCOMPARE(told, copy);
+    QVERIFY(!FoundListHead());
 }
 
 QTEST_GUILESS_MAIN(TestScanInfo)

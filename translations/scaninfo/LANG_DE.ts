@@ -146,4 +146,75 @@
         <translation>Einträge gefunden</translation>
     </message>
 </context>
+<context>
+    <name>ScanInfoText</name>
+    <message>
+        <source>the file-system part is cut short.</source>
+        <translation>der Dateisystemteil ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The saved scan could not be taken back.</source>
+        <translation>Der gespeicherte Scan konnte nicht wiederhergestellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFileSys</name>
+    <message>
+        <source>The saved ext scan is incomplete.</source>
+        <translation>Der gespeicherte ext-Scan ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The ext volume of the saved scan is not found on its source any more.</source>
+        <translation>Das ext-Volume des gespeicherten Scans ist auf seiner Quelle nicht mehr zu finden.</translation>
+    </message>
+    <message>
+        <source>The source now holds another ext volume than the saved scan.</source>
+        <translation>Die Quelle enthält jetzt ein anderes ext-Volume als der gespeicherte Scan.</translation>
+    </message>
+    <message>
+        <source>Untitled Disk</source>
+        <translation>Unbenannter Datenträger</translation>
+    </message>
+</context>
+<context>
+    <name>MacFileSys</name>
+    <message>
+        <source>The saved HFS volume geometry is not possible.</source>
+        <translation>Die gespeicherte Geometrie des HFS-Volumes ist nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Untitled Disk</source>
+        <translation>Unbenannter Datenträger</translation>
+    </message>
+</context>
+<context>
+    <name>BTRFS</name>
+    <message>
+        <source>The saved Btrfs scan is damaged.</source>
+        <translation>Der gespeicherte Btrfs-Scan ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Untitled Disk</source>
+        <translation>Unbenannter Datenträger</translation>
+    </message>
+</context>
+<context>
+    <name>QAPFS</name>
+    <message>
+        <source>The saved APFS scan is damaged.</source>
+        <translation>Der gespeicherte APFS-Scan ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The APFS container of the saved scan was not found on its source.</source>
+        <translation>Der APFS-Container des gespeicherten Scans wurde auf seiner Quelle nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The source now holds another APFS container than the saved scan.</source>
+        <translation>Die Quelle enthält jetzt einen anderen APFS-Container als der gespeicherte Scan.</translation>
+    </message>
+    <message>
+        <source>Untitled Disk</source>
+        <translation>Unbenannter Datenträger</translation>
+    </message>
+</context>
 </TS>

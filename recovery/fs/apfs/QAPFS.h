@@ -8,6 +8,7 @@
 // holes as zeros, compressed files decompressed).
 #include "recovery/fs/apfs/ApfsContainer.h"
 #include "recovery/fs/shared/FoundSink.h"
+#include "recovery/fs/shared/SavedScanRestore.h"
 #include "recovery/fs/shared/ScannerBase.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 
@@ -20,6 +21,7 @@
 #include <vector>
 
 class ByteSource;
+class QIODevice;
 
 namespace apfs {
 
@@ -111,6 +113,21 @@ public:
     const apfs::Container* ContainerRead() const { return m_container.get(); }
     const apfs::VolumeInfo* Volume() const { return m_volume; }
     const TypeViewFiler& TypeView() const { return *m_typeView; }
+
+    // ---- saved scans (ApfsScanRestore.cpp) ----
+    // The APFS fields of a scan-information header record (2033 bytes);
+    // containerSector: where the container starts on the saved source.
+    void FillScanInfoHeader(uint8_t* header, uint64_t containerSector) const;
+    // The APFS part: one file-extent record per found file whose data is
+    // not compressed (u32 own id, u32 extents, per extent u64 start block,
+    // u64 length in bytes, u8 flag).
+    bool WriteScanInfoPart(QIODevice& out) const;
+    static bool ScanInfoPartBytes(const uint8_t* header, const uint8_t* data, size_t size, size_t* bytes);
+    // Takes a saved scan back: the source found and opened again, the
+    // container, its checkpoint and the volume's object map re-read from
+    // it, each file's extents from the saved records.
+    savedscan::RestoreResult RestoreScanInfo(const uint8_t* header, const savedscan::RestoreInput& in);
+    // ---- end of saved scans ----
 
 private:
     struct FileRef {

@@ -15,6 +15,7 @@
 #include "recovery/app/FileHash.h"
 #include "recovery/fs/btrfs/BtrfsOnDisk.h"
 #include "recovery/fs/shared/FoundSink.h"
+#include "recovery/fs/shared/SavedScanRestore.h"
 #include "recovery/fs/shared/ScannerBase.h"
 
 #include <QHash>
@@ -24,6 +25,7 @@
 #include <vector>
 
 class ByteSource;
+class QIODevice;
 class TypeViewFiler;
 
 namespace btrfs {
@@ -105,6 +107,19 @@ public:
     const std::vector<std::pair<uint64_t, uint64_t>>& FreeRanges() const { return m_freeRanges; }
     // The inode number of a found file or folder of the last scan (0: none).
     uint64_t InodeOfId(uint32_t ownId) const { return m_inodeOfId.value(ownId, 0); }
+
+    // ---- saved scans (BtrfsScanRestore.cpp) ----
+    // The Btrfs fields of a scan-information header record (2033 bytes);
+    // baseSector: where the scanner's source starts on the saved source.
+    void FillScanInfoHeader(uint8_t* header, uint64_t baseSector, uint32_t unit) const;
+    // The Btrfs part: one file-extent record per found file, no NAS extents.
+    bool WriteScanInfoPart(QIODevice& out) const;
+    static bool ScanInfoPartBytes(const uint8_t* header, const uint8_t* data, size_t size, size_t* bytes);
+    // Takes a saved scan back: the source found and opened again, the
+    // superblock and chunk map re-read from it, each file's extents from
+    // the saved records.
+    savedscan::RestoreResult RestoreScanInfo(const uint8_t* header, const savedscan::RestoreInput& in);
+    // ---- end of saved scans ----
 
     // ---- single steps, exposed for the tests ----
     // Reads the superblock and the chunk map; false without a valid copy.

@@ -15,6 +15,7 @@
 // through ReadFileData.
 #include "recovery/fs/ext/ExtOnDisk.h"
 #include "recovery/fs/shared/FoundSink.h"
+#include "recovery/fs/shared/SavedScanRestore.h"
 #include "recovery/fs/shared/ScannerBase.h"
 
 #include <QHash>
@@ -26,6 +27,7 @@
 class ByteSource;
 class FatRemainsSearch;
 class FoundFileFiling;
+class QIODevice;
 struct FoundFileRecord;
 
 namespace extfs {
@@ -106,6 +108,21 @@ public:
     ByteSource* Source() const { return m_source; }
     uint64_t VolumeStart() const { return m_volumeStart; }
     uint64_t VolumeBytes() const { return m_volumeBytes; }
+
+    // ---- saved scans (ExtScanRestore.cpp) ----
+    // The ext fields of a scan-information header record (2033 bytes).
+    void FillScanInfoHeader(uint8_t* header) const;
+    // The ext part of the file: the group records, one sector of unit x 512
+    // bytes with the superblock state, no folder or NAS records. False when
+    // out refused a write.
+    bool WriteScanInfoPart(QIODevice& out, uint32_t unit);
+    // Length of the ext part at the start of data (bounded by size).
+    static bool ScanInfoPartBytes(const uint8_t* header, const uint8_t* data, size_t size, size_t* bytes);
+    // Takes a saved ext scan back: the source found and opened again, the
+    // superblock and group table re-read from it (the saved volume must be
+    // the one found there), and which inode each saved entry stands for.
+    savedscan::RestoreResult RestoreScanInfo(const uint8_t* header, const savedscan::RestoreInput& in);
+    // ---- end of saved scans ----
 
 private:
     struct DirWork {

@@ -19,6 +19,7 @@
 // node and the volume; trees are walked with a visited set.
 #include "recovery/fs/hfs/HfsOnDisk.h"
 #include "recovery/fs/shared/FoundSink.h"
+#include "recovery/fs/shared/SavedScanRestore.h"
 #include "recovery/fs/shared/ScannerBase.h"
 
 #include <QHash>
@@ -31,6 +32,7 @@
 class ByteSource;
 class FatRemainsSearch;
 class FoundFileFiling;
+class QIODevice;
 struct DriveNode;
 struct FoundFileFilingSetup;
 struct FoundFileRecord;
@@ -150,6 +152,24 @@ public:
     ByteSource* Source() const { return m_source; }
     uint64_t VolumeStart() const { return m_volumeStart; }
     uint64_t VolumeBytes() const { return m_volumeBytes; }
+
+    // ---- saved scans (HfsScanRestore.cpp) ----
+    // The HFS+ fields of a scan-information header record (2033 bytes);
+    // baseSector: where the scanner's source starts on the saved source.
+    void FillScanInfoHeader(uint8_t* header, uint64_t baseSector, uint32_t unit) const;
+    // The HFS+ part: the extents of the extents-overflow and catalog files
+    // (20-byte records), no deep-scan lists and no folder records.
+    bool WriteScanInfoPart(QIODevice& out) const;
+    static bool ScanInfoPartBytes(const uint8_t* header, const uint8_t* data, size_t size, size_t* bytes);
+    // The 168-byte block a saved found file carries: its catalog id, link
+    // target and both forks. False for an id that is not a file of the scan.
+    bool ScanInfoFileBlock(uint32_t ownId, uint8_t* block) const;
+    // Takes a saved scan back: the source found and opened again, the
+    // volume header and the extents-overflow tree re-read from it (the
+    // saved geometry when the header is gone), each file's forks from its
+    // saved block.
+    savedscan::RestoreResult RestoreScanInfo(const uint8_t* header, const savedscan::RestoreInput& in);
+    // ---- end of saved scans ----
 
 private:
     bool ReadVolumeBytes(uint64_t offset, void* buffer, size_t len);

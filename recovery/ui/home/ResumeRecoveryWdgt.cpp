@@ -11,9 +11,11 @@
 #include "recovery/ui/widgets/ResultViews.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -127,7 +129,13 @@ void ResumeRecoveryWdgt::BuildPage()
     m_pList->setColumnHidden(kType, true);
     m_pList->setColumnHidden(kPath, true);
     m_pHeader->resizeSection(kName, Sc(280));
-    m_pHeader->resizeSection(kDate, Sc(150));
+    // The date column holds a whole date text ("2026-12-17 Wed 23:59:59") in
+    // the list's font, with the cell's margins, at least the given width.
+    {
+        const QFontMetrics fm(Roboto(10));
+        const int dateText = fm.horizontalAdvance(QStringLiteral("2026-12-17 Wed 23:59:59"));
+        m_pHeader->resizeSection(kDate, std::max(Sc(150), dateText + Sc(24)));
+    }
     m_pHeader->resizeSection(kSize, Sc(90));
     m_pHeader->resizeSection(kVolume, Sc(90));
     m_pHeader->resizeSection(kFolder, Sc(90));
@@ -255,8 +263,12 @@ QString ResumeRecoveryWdgt::SizeOfDrive(qlonglong size) const
 
 void ResumeRecoveryWdgt::AddRow(const QString& path, int type)
 {
+    // A lost-partition scan names its source by the source's kind.
     scaninfo::ScanFileListData data;
-    scaninfo::ReadScanFileListData(path, &data);
+    if (type == kLostVolumeScanRow)
+        scaninfo::ReadLostVolumeListData(path, &data);
+    else
+        scaninfo::ReadScanFileListData(path, &data);
     const QFileInfo info(path);
     const QString three = QStringLiteral("   ");
     auto* item = new QTreeWidgetItem(m_pList);
@@ -453,7 +465,7 @@ void ResumeRecoveryWdgt::OnContinue()
             OnIncompatibleFile();
             return;
         }
-        if (scaninfo::ScanFileType(path) != 12 || !scaninfo::ReadScanFileListData(path, &data))
+        if (scaninfo::ScanFileType(path) != 12 || !scaninfo::ReadLostVolumeListData(path, &data))
             return;
         m_sourceName = data.sourceName;
         m_dateText = data.dateText;
@@ -498,7 +510,14 @@ void ResumeRecoveryWdgt::OnRefreshedShow()
     if (!scaninfo::CheckScanFileSource(path, &hint)) {
         m_resumePending = false;
         gApp.bOpticalDriveSelected = 0;
+        if (m_missingSource)
+            m_missingSource();
         NotifyHintOfDrive(hint);
+        // A scan of a virtual disk names that disk's file as well, unless
+        // the hint above already did.
+        const QString disk = scaninfo::ScanFileVirtualDiskPath(path);
+        if (!disk.isEmpty() && disk != hint)
+            NotifyHintOfDrive(disk);
         return;
     }
     gApp.bOpticalDriveSelected = 0;

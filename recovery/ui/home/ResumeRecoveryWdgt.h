@@ -60,6 +60,9 @@ public:
     void SetMessageSink(std::function<void(const QString&, const QString&)> sink) { m_messages = std::move(sink); }
     // Enables or disables the navigation panel's options during a refresh.
     void SetOptionsEnabler(std::function<void(bool)> enable) { m_enableOptions = std::move(enable); }
+    // Told when a resume ends because the source is missing (the window
+    // brings back the result page it was showing, with its geometry).
+    void SetMissingSourceHandler(std::function<void()> handler) { m_missingSource = std::move(handler); }
 
     // State read by the window, the tests and the gallery.
     QThreadLoad* ConnectedDrivesRefresh() const { return m_refresh; }
@@ -136,4 +139,5 @@ private:
     std::function<QString()> m_chooser;
     std::function<void(const QString&, const QString&)> m_messages;
     std::function<void(bool)> m_enableOptions;
+    std::function<void()> m_missingSource;
 };

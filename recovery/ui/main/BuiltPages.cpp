@@ -299,6 +299,10 @@ public:
             if (MainWindow* window = gApp.pMainWindow)
                 window->RunWindowStep("NextToLostVolumeScanPageFromResumeRecovery", {path});
         });
+        m_page->SetMissingSourceHandler([] {
+            if (MainWindow* window = gApp.pMainWindow)
+                window->RunWindowStep("KeepResultPageForMissingSource", {});
+        });
         // The scanners' missing-source hint reaches the page.
         QPointer<ResumeRecoveryWdgt> page = m_page;
         SetScanSourceHintHandler([page](const QString& hint) {

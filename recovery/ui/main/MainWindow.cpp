@@ -791,6 +791,15 @@ void MainWindow::RunWindowStep(const char* step, const QStringList& arguments)
         ResumeSavedScan(first);
     else if (name == QLatin1String("ResumeSavedScanWithOptions"))
         ResumeSavedScanWithOptions(first, arguments.value(1), arguments.value(2).toInt());
+    else if (name == QLatin1String("KeepResultPageForMissingSource")) {
+        // A resume whose source is missing leaves a result page that was on
+        // show as it was: the window's geometry kept for it, its frame.
+        if (PageVisible(kScanResult)) {
+            SaveGeometrySetting();
+            ApplyFramePalette();
+            Page(kScanResult)->show();
+        }
+    }
     else if (name == QLatin1String("SwitchToLostVolumeScanPage"))
         SwitchToLostVolumeScanPage(first.toUInt());
     else if (name == QLatin1String("SwitchToVirtualMachineDrivePage"))

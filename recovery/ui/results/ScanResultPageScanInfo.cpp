@@ -11,6 +11,7 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
+#include "recovery/ui/dialogs/ScanDetailsWdgt.h"
 #include "recovery/ui/results/ResultPageTables.h"
 
 #include <QAction>
@@ -315,7 +316,11 @@ void ScanResultPageWdgt::OnStartLoadScanInfo(const QString& path)
     gApp.bScanKindDeep = 1;
     m_resultsFromFile = true;
     BuildSelectedFileTypeList(gApp);
+    // The saved scan's file names the source on the page and in the scan
+    // details, elided to the label with the whole path as its tool tip.
     ShowInLabel(m_pLocationLabel, path);
+    if (m_details)
+        ShowInLabel(m_details->m_pDrivePathValueLabel, path);
     RestartElapsedClock();
     SetDefaultViewMode();
     m_pScanInfoThread->Start(path, ThreadForSavingScanInfo::kModeLoad, 0);

@@ -19,3 +19,13 @@ extern const ProbeCommand kProbeSignatures;
 // Output helpers: lines go to standard output as UTF-8 with '\n'.
 void ProbeOut(const QString& line);
 void ProbeErr(const QString& line);
+
+// --save-scan of "scan" for the readers scanned outside cmd_scan.cpp: whether
+// a scan is still to be saved, and the save of the scanner's scan of the
+// volume at firstSector of the image (length bytes); apfsVolumeIndex: the
+// scanned volume of an APFS container, else -1.
+#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/scanning/ScanInfoFile.h"
+bool ProbeWantsSavedScan();
+void ProbeSaveScan(scaninfo::ScanInfoSaveInput in, uint64_t firstSector, uint64_t length, ScannerCode code,
+                   int apfsVolumeIndex = -1);

@@ -237,6 +237,10 @@ int RecoverFromScan(const RecoverArgs& a)
     gApp.pFatFileSys.Reset();
     gApp.pExFatFileSys.Reset();
     gApp.pNtfsFileSys.Reset();
+    gApp.pLinuxFileSys.Reset();
+    gApp.pMacFileSys.Reset();
+    gApp.pApfsFileSys.Reset();
+    gApp.pBtrfsFileSys.Reset();
     scaninfo::ReleaseLoadedScanSource();
     InstallDriveList(DriveList());
     return rc;

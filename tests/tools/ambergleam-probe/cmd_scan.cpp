@@ -74,14 +74,15 @@ bool g_saveFailed = false;
 void PutSaveScanner(CDosPartition& s, scaninfo::ScanInfoSaveInput* in) { in->kind = scaninfo::WriterKind::Fat; in->fat = &s; }
 void PutSaveScanner(CexFAT& s, scaninfo::ScanInfoSaveInput* in) { in->kind = scaninfo::WriterKind::ExFat; in->exfat = &s; }
 void PutSaveScanner(NTFileSys& s, scaninfo::ScanInfoSaveInput* in) { in->kind = scaninfo::WriterKind::Ntfs; in->ntfs = &s; }
-// Scan-information files of ext scans are not written yet: the writer refuses the kind.
-void PutSaveScanner(LinuxFileSys&, scaninfo::ScanInfoSaveInput* in) { in->kind = scaninfo::WriterKind::Ext; }
+void PutSaveScanner(LinuxFileSys& s, scaninfo::ScanInfoSaveInput* in) { in->kind = scaninfo::WriterKind::Ext; in->ext = &s; }
+bool g_deepScan = false;
 
 // The scan of the volume at slot, saved as a scan of the volume opened from
 // the image file: one file-backed volume node (a volume of an image, or the
-// image itself when it is the volume) in a drive list of its own.
-template <typename Scanner>
-void SaveScan(Scanner& scanner, const VolumeSlot& slot, uint8_t family)
+// image itself when it is the volume) in a drive list of its own. volume
+// (when given) completes the node's record (an APFS volume's index).
+void SaveScanInput(scaninfo::ScanInfoSaveInput in, const VolumeSlot& slot, uint8_t family,
+                   const std::function<void(VolumeRecord*)>& volume = nullptr)
 {
     g_saveDone = true;
     DriveList list;
@@ -95,8 +96,9 @@ void SaveScan(Scanner& scanner, const VolumeSlot& slot, uint8_t family)
     v->lastSector = slot.firstSector + v->sectorCount - 1;
     v->family = family;
     v->sectorSizeFactor = 1;
-    scaninfo::ScanInfoSaveInput in;
-    PutSaveScanner(scanner, &in);
+    if (volume)
+        volume(v);
+    in.deepScan = g_deepScan;
     in.driveList = list.head;
     in.selected = node;
     in.volumeStartSector = slot.firstSector;
@@ -114,12 +116,23 @@ void SaveScan(Scanner& scanner, const VolumeSlot& slot, uint8_t family)
     FreeDriveList(list);
 }
 
+template <typename Scanner>
+void SaveScan(Scanner& scanner, const VolumeSlot& slot, uint8_t family)
+{
+    scaninfo::ScanInfoSaveInput in;
+    PutSaveScanner(scanner, &in);
+    SaveScanInput(in, slot, family);
+}
+
 uint8_t FamilyOf(ScannerCode code)
 {
     switch (code) {
     case ScannerCode::ExFat: return uint8_t(VolumeFamily::ExFat);
     case ScannerCode::Ntfs: return uint8_t(VolumeFamily::Ntfs);
     case ScannerCode::Ext: return uint8_t(VolumeFamily::Ext);
+    case ScannerCode::HfsPlus: return uint8_t(VolumeFamily::HfsPlus);
+    case ScannerCode::Apfs: return uint8_t(VolumeFamily::Apfs);
+    case ScannerCode::Btrfs: return uint8_t(VolumeFamily::Btrfs);
     default: return uint8_t(VolumeFamily::Fat);
     }
 }
@@ -374,7 +387,7 @@ int RunScan(const QStringList& args)
     bool deep = false;
     for (const QString& a : args) {
         if (a == QLatin1String("--deep"))
-            deep = true;
+            deep = g_deepScan = true;
         else if (a.startsWith(QLatin1String("--folder=")))
             g_chosenFolder = a.mid(9);
         else if (a.startsWith(QLatin1String("--save-scan=")))
@@ -466,5 +479,21 @@ int RunScan(const QStringList& args)
 }
 
 } // namespace
+
+// The readers scanned outside this file (HFS, APFS, Btrfs) save their scan
+// here when --save-scan asks for it: the first volume scanned only.
+bool ProbeWantsSavedScan() { return !g_saveScanPath.isEmpty() && !g_saveDone; }
+
+void ProbeSaveScan(scaninfo::ScanInfoSaveInput in, uint64_t firstSector, uint64_t length, ScannerCode code,
+                   int apfsVolumeIndex)
+{
+    VolumeSlot slot{0, length, firstSector};
+    SaveScanInput(in, slot, FamilyOf(code), [apfsVolumeIndex](VolumeRecord* v) {
+        if (apfsVolumeIndex >= 0) {
+            v->apfsFlag = 1;
+            v->fileSystemIndex = decltype(v->fileSystemIndex)(apfsVolumeIndex);
+        }
+    });
+}
 
 const ProbeCommand kProbeScan{"scan", "IMAGE [--deep] [--save-scan=FILE]  found list of the volume(s) of an image", RunScan};

@@ -43,6 +43,12 @@ int ProbeScanApfs(ByteSource& source, uint64_t firstSector, uint64_t length, boo
         FoundListIntake intake(ScannerCode::Apfs, v.name);
         *filed += deep ? scanner.StartDeepScan(intake) : scanner.StartQuickScan(intake);
         ResultSink::Instance().Flush();
+        if (ProbeWantsSavedScan()) {
+            scaninfo::ScanInfoSaveInput in;
+            in.kind = scaninfo::WriterKind::Apfs;
+            in.apfs = &scanner;
+            ProbeSaveScan(in, firstSector, length, ScannerCode::Apfs, int(v.index));
+        }
         const apfs::ApfsScanStats& st = scanner.Stats();
         ProbeErr(QStringLiteral("# apfs checkpointsskipped %1 loopscut %2 nodesskipped %3 recordsskipped %4 readerrors %5 orphans %6 leafnodes %7")
                      .arg(st.read.checkpointsSkipped).arg(st.read.loopsCut).arg(st.read.nodesSkipped)

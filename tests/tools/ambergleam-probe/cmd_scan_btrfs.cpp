@@ -35,6 +35,12 @@ int ProbeScanBtrfs(ByteSource& source, uint64_t start, uint64_t length, uint64_t
     FoundListIntake intake(ScannerCode::Btrfs, QStringLiteral("Volume at sector %1").arg(firstSector));
     const size_t filed = deep ? scanner.StartDeepScan(intake) : scanner.StartQuickScan(intake);
     ResultSink::Instance().Flush();
+    if (ProbeWantsSavedScan()) {
+        scaninfo::ScanInfoSaveInput in;
+        in.kind = scaninfo::WriterKind::Btrfs;
+        in.btrfs = &scanner;
+        ProbeSaveScan(in, firstSector, length, ScannerCode::Btrfs);
+    }
     const btrfs::BtrfsScanStats& st = scanner.Stats();
     ProbeErr(QStringLiteral("# entries %1 superblock %2 chunks %3 chunksrefused %4 nodesread %5 noderrors %6 "
                             "nodesrejected %7 loopscut %8 itemsskipped %9 leafcandidates %10 deep %11")

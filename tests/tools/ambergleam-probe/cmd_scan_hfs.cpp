@@ -38,6 +38,12 @@ int ProbeScanHfsVolume(ByteSource& source, uint64_t start, uint64_t length, uint
     FoundListIntake intake(ScannerCode::HfsPlus, QStringLiteral("Volume at sector %1").arg(firstSector));
     *filed = deep ? scanner.StartDeepScan(intake) : scanner.StartQuickScan(intake);
     ResultSink::Instance().Flush();
+    if (ProbeWantsSavedScan()) {
+        scaninfo::ScanInfoSaveInput in;
+        in.kind = scaninfo::WriterKind::HfsPlus;
+        in.hfs = &scanner;
+        ProbeSaveScan(in, firstSector, length, ScannerCode::HfsPlus);
+    }
     const hfs::HfsScanStats& st = scanner.Stats();
     ProbeErr(QStringLiteral("# hfs family %1 alternate %2 nodes %3 skippednodes %4 skippedrecords %5 cycles %6 pastvolume %7 "
                             "versions %8 deleted %9 deepnodes %10")
