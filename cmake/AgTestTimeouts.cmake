@@ -68,6 +68,8 @@ set(AG_TEST_TIMEOUTS
   tst_ext_scan               300  # 17 s under the sanitizers on a busy machine
   fixture_hfs-images         900  # 32 s (one fls/icat run per file of the written volumes)
   fuzz_hfs_volume            300  # 12.8 s
+  # NAS arrays, LVM2, dynamic disks
+  tst_raid_read              240  # 13 s under the sanitizers (every missing-member set of 35 shapes)
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.
