@@ -292,7 +292,7 @@ namespace {
 // RAID-5 set.
 std::shared_ptr<ByteSource> ComponentSource(const LdmDatabase& db, const LdmObject& c,
                                             const std::map<QString, const LdmDiskSource*>& byGuid, QString* kind,
-                                            std::vector<QString>* guids, QString* why)
+                                            std::vector<QString>* guids, std::vector<QString>* names, QString* why)
 {
     std::vector<const LdmObject*> parts;
     for (const LdmObject& p : db.partitions)
@@ -317,6 +317,7 @@ std::shared_ptr<ByteSource> ComponentSource(const LdmDatabase& db, const LdmObje
         }
         m.dataBytes = p->size * 512;
         guids->push_back(d ? d->diskGuid : QString());
+        names->push_back(p->name);
         smallest = std::min(smallest, p->size);
         members.push_back(m);
     }
@@ -362,7 +363,7 @@ std::vector<LdmVolumeInfo> BuildLdmVolumes(const LdmDatabase& db, const std::vec
         for (const LdmObject& c : db.components) {
             if (c.parentId != v.id) continue;
             QString reason;
-            auto s = ComponentSource(db, c, byGuid, &kind, &info.diskGuids, &reason);
+            auto s = ComponentSource(db, c, byGuid, &kind, &info.diskGuids, &info.partitionNames, &reason);
             if (s) copies.push_back(std::move(s));
             else if (why.isEmpty()) why = reason;
         }

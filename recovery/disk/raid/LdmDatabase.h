@@ -84,7 +84,8 @@ struct LdmVolumeInfo {
     uint64_t sizeSectors = 0;
     std::shared_ptr<ByteSource> source; // null when it cannot be read (error says why)
     QString error;
-    std::vector<QString> diskGuids; // member disks, as the volume uses them
+    std::vector<QString> diskGuids;      // member disks, as the volume uses them
+    std::vector<QString> partitionNames; // its partitions in volume order ("Disk4-01")
 };
 // The volumes of the database over the disks given (matched by disk GUID).
 std::vector<LdmVolumeInfo> BuildLdmVolumes(const LdmDatabase& db, const std::vector<LdmDiskSource>& disks);
