@@ -1,7 +1,7 @@
 // Windows dynamic disks: the public LDM images (ten disks of one group)
 // list the volumes that ldmtool shows, with their kinds, sizes and
 // partitions in order, and the volumes that hold NTFS begin with its boot
-// sector; damaged private headers and databases are refused, and a
+// sector (RAID-5 with its parity rotated left-symmetrically); damaged private headers and databases are refused, and a
 // volume whose disk is missing says so.
 #include "recovery/disk/raid/LdmDatabase.h"
 
@@ -104,7 +104,7 @@ void TestLdm::volumesHoldTheirFileSystems()
     QString why;
     QVERIFY(!disks.empty() && ReadLdmDatabase(*disks[0].source, disks[0].header, &db, &why));
     for (const LdmVolumeInfo& v : BuildLdmVolumes(db, disks)) {
-        if (!QStringList({"Volume1", "Volume2", "Stripe1", "Volume3"}).contains(v.name)) continue;
+        if (!QStringList({"Volume1", "Volume2", "Stripe1", "Volume3", "Raid1"}).contains(v.name)) continue;
         QVERIFY2(v.source, qPrintable(v.error));
         uint8_t boot[512];
         QVERIFY(v.source->ReadExact(0, boot, sizeof boot));
@@ -133,7 +133,14 @@ void TestLdm::missingDisksAndDamage()
         if (!names[i].contains(QLatin1String("striped-2")) && !names[i].contains(QLatin1String("mirrored-1"))
             && !names[i].contains(QLatin1String("raid5-3")))
             some.push_back(disks[size_t(i)]);
+    std::vector<uint8_t> wholeRaid(2 << 20), rebuiltRaid(2 << 20);
+    for (const LdmVolumeInfo& v : BuildLdmVolumes(db, disks))
+        if (v.name == QLatin1String("Raid1")) QVERIFY(v.source->ReadExact(0, wholeRaid.data(), wholeRaid.size()));
     for (const LdmVolumeInfo& v : BuildLdmVolumes(db, some)) {
+        if (v.name == QLatin1String("Raid1")) {
+            QVERIFY(v.source->ReadExact(0, rebuiltRaid.data(), rebuiltRaid.size()));
+            QVERIFY(rebuiltRaid == wholeRaid);
+        }
         if (v.name == QLatin1String("Stripe1")) {
             QVERIFY(!v.source);
             QVERIFY2(v.error.contains(QLatin1String("missing")), qPrintable(v.error));

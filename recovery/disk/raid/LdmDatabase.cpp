@@ -329,7 +329,7 @@ std::shared_ptr<ByteSource> ComponentSource(const LdmDatabase& db, const LdmObje
     } else if (c.componentType == 3) {
         *kind = QStringLiteral("raid5");
         g.level = RaidLevel::Raid5;
-        g.layout = ParityLayout::LeftAsymmetric;
+        g.layout = ParityLayout::LeftSymmetric;
     } else {
         *kind = parts.size() > 1 ? QStringLiteral("spanned") : QStringLiteral("simple");
         g.level = RaidLevel::Linear;
