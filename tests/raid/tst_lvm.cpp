@@ -1,7 +1,8 @@
 // LVM2: the physical volume written by the LVM2 tools (fixture) gives its
 // volume group, and the fragmented logical volume reads equal to the ext4
 // image copied at its extents; striped segments over two physical volumes
-// read back their source; texts that do not parse, numbers out of range and
+// read back their source; thin volumes map their blocks through their
+// pool's B-trees; texts that do not parse, numbers out of range and
 // segments that cannot be read are refused with a reason.
 #include "recovery/disk/raid/LvmMetadata.h"
 #include "tests/raid/RaidTestWriters.h"
@@ -56,6 +57,8 @@ private slots:
     void refusesBadMetadata_data();
     void refusesBadMetadata();
     void refusesBadLabels();
+    void metadataTextWrapsAroundItsRing();
+    void thinVolumesMapThroughTheirPool();
 };
 
 void TestLvm::toolWrittenVolumeReadsItsFileSystem()
@@ -121,9 +124,9 @@ void TestLvm::stripedSegmentsReadTheirSource()
     Bytes got(src.size());
     QCOMPARE(source->ReadAt(0, got.data(), got.size()), int64_t(src.size()));
     QVERIFY(got == src);
-    // A thin volume needs its pool's mappings: refused, with the reason.
+    // A thin volume whose pool is not in the group: refused, with the reason.
     QVERIFY(!OpenLvmLogicalVolume(vg, vg.lvs[1], pvs, &why));
-    QVERIFY2(why.contains(QLatin1String("\"thin\"")), qPrintable(why));
+    QVERIFY2(why.contains(QLatin1String("its pool pool is not in the group")), qPrintable(why));
 }
 
 void TestLvm::refusesBadMetadata_data()
@@ -199,6 +202,91 @@ void TestLvm::refusesBadLabels()
         QVERIFY2(!ok, c.name);
         QVERIFY2(why.contains(QLatin1String(c.reason)), qPrintable(QStringLiteral("%1: %2").arg(c.name, why)));
     }
+}
+
+void TestLvm::metadataTextWrapsAroundItsRing()
+{
+    if (QFile::exists(FixtureDir() + QStringLiteral("/unavailable"))) QSKIP("no LVM2 fixture");
+    QByteArray pv = ReadAll(FixtureDir() + QStringLiteral("/pv1.img")).left(1 << 20);
+    MemoryByteSource original(pv);
+    LvmLabel label;
+    QByteArray text;
+    QString why;
+    QVERIFY(ReadLvmLabel(original, &label, &why) && ReadLvmMetadataText(original, label, &text, &why));
+    // The newest text written 100 bytes before the end of the area: the
+    // rest continues behind the area's 512-byte header.
+    const uint64_t area = label.metadataAreaOffset, size = label.metadataAreaSize;
+    std::memset(pv.data() + area + 512, 0, size_t(size - 512));
+    std::memcpy(pv.data() + area + size - 100, text.constData(), 100);
+    std::memcpy(pv.data() + area + 512, text.constData() + 100, size_t(text.size() - 100));
+    platform::StoreLE64(pv.data() + area + 40, size - 100);
+    platform::StoreLE64(pv.data() + area + 48, uint64_t(text.size()));
+    MemoryByteSource wrapped(pv);
+    QByteArray again;
+    QVERIFY2(ReadLvmMetadataText(wrapped, label, &again, &why), qPrintable(why));
+    QCOMPARE(again, text);
+}
+
+// A thin pool written here: metadata volume (superblock, a top-level leaf
+// naming device 7, the device's mapping tree of one internal node over two
+// leaves) and a data volume of 64 KiB blocks.
+void TestLvm::thinVolumesMapThroughTheirPool()
+{
+    const uint64_t block = 65536, extent = 1 << 20;
+    const char* text = R"(vg3 { id = "g" extent_size = 2048
+  physical_volumes { pv0 { id = "PV-THIN" pe_start = 2048 pe_count = 8 } }
+  logical_volumes {
+    pool { status = ["READ", "WRITE", "VISIBLE"] segment1 { start_extent = 0 extent_count = 2 type = "thin-pool" metadata = "pool_tmeta" pool = "pool_tdata" chunk_size = 128 } }
+    data { status = ["READ", "WRITE", "VISIBLE"] segment1 { start_extent = 0 extent_count = 1 type = "thin" thin_pool = "pool" device_id = 7 } }
+    pool_tmeta { status = ["READ", "WRITE"] segment1 { start_extent = 0 extent_count = 1 type = "striped" stripe_count = 1 stripes = ["pv0", 5] } }
+    pool_tdata { status = ["READ", "WRITE"] segment1 { start_extent = 0 extent_count = 2 type = "striped" stripe_count = 1 stripes = ["pv0", 0] } }
+  } })";
+    LvmVolumeGroup vg;
+    QString why;
+    QVERIFY2(ParseLvmVolumeGroup(text, &vg, &why), qPrintable(why));
+    QVERIFY(!vg.Lv(QStringLiteral("pool_tmeta"))->visible);
+    Bytes pv(9 * size_t(extent), 0); // pe_start 1 MiB, then 8 extents
+    const size_t dataAt = size_t(extent), metaAt = size_t(extent) + 5 * size_t(extent);
+    auto node = [&](uint64_t nodeBlock, uint32_t flags, std::vector<std::pair<uint64_t, uint64_t>> entries) {
+        uint8_t* n = pv.data() + metaAt + nodeBlock * 4096;
+        const uint32_t room = 126;
+        platform::StoreLE32(n + 4, flags);
+        platform::StoreLE32(n + 16, uint32_t(entries.size()));
+        platform::StoreLE32(n + 20, room);
+        platform::StoreLE32(n + 24, 8);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            platform::StoreLE64(n + 32 + 8 * i, entries[i].first);
+            platform::StoreLE64(n + 32 + 8 * room + 8 * i, entries[i].second);
+        }
+    };
+    platform::StoreLE64(pv.data() + metaAt + 32, 27022010);
+    platform::StoreLE64(pv.data() + metaAt + 320, 1);
+    platform::StoreLE32(pv.data() + metaAt + 336, 128);
+    node(1, 2, {{3, 9}, {7, 2}});             // devices 3 and 7
+    node(2, 1, {{0, 3}, {2, 4}});             // device 7: blocks 0-1, then 2 on
+    node(3, 2, {{0, 5ull << 24}, {1, (2ull << 24) | 1}});
+    node(4, 2, {{3, 0}, {15, 40ull << 24}}); // block 2 never provisioned; 15 past the data volume
+    const Bytes src = Pattern(size_t(extent), 11);
+    std::memcpy(pv.data() + dataAt + 5 * block, src.data(), block);
+    std::memcpy(pv.data() + dataAt + 2 * block, src.data() + block, block);
+    std::memcpy(pv.data() + dataAt + 0 * block, src.data() + 3 * block, block);
+    std::map<QByteArray, std::shared_ptr<ByteSource>> pvs{{"PVTHIN", std::make_shared<MemoryByteSource>(pv)}};
+    auto thin = OpenLvmLogicalVolume(vg, *vg.Lv(QStringLiteral("data")), pvs, &why);
+    QVERIFY2(thin, qPrintable(why));
+    QCOMPARE(thin->Size(), extent);
+    Bytes got(4 * block);
+    QCOMPARE(thin->ReadAt(0, got.data(), got.size()), int64_t(got.size()));
+    QVERIFY(std::equal(got.begin(), got.begin() + long(2 * block), src.begin()));
+    QVERIFY(std::all_of(got.begin() + long(2 * block), got.begin() + long(3 * block), [](uint8_t b) { return b == 0; }));
+    QVERIFY(std::equal(got.begin() + long(3 * block), got.end(), src.begin() + long(3 * block)));
+    // A mapping past the end of the data volume is an error, not zeros.
+    uint8_t tail[16];
+    QCOMPARE(thin->ReadAt(15 * block, tail, sizeof tail), int64_t(-1));
+    // Metadata without its magic: refused.
+    platform::StoreLE64(pv.data() + metaAt + 32, 1);
+    pvs[QByteArray("PVTHIN")] = std::make_shared<MemoryByteSource>(pv);
+    QVERIFY(!OpenLvmLogicalVolume(vg, *vg.Lv(QStringLiteral("data")), pvs, &why));
+    QVERIFY2(why.contains(QLatin1String("no thin-provisioning metadata")), qPrintable(why));
 }
 
 QTEST_GUILESS_MAIN(TestLvm)

@@ -1,7 +1,8 @@
 // md member superblocks of every version: what the parser reads (the role
 // from the role table, not the device number), what mdadm --examine reads
 // from the same member files, which damaged superblocks are refused, and
-// arrays assembled from members given in any order.
+// arrays assembled from members given in any order, seen through their
+// partitions and their whole disks.
 #include "recovery/disk/raid/MdAssembly.h"
 #include "recovery/disk/raid/MdSuperblock.h"
 #include "tests/raid/RaidTestWriters.h"
@@ -184,6 +185,28 @@ void TestMdSuperblock::assemblesByUuidAndRole()
     Bytes out1(src1.size());
     QCOMPARE(arrays[1].source->ReadAt(0, out1.data(), out1.size()), int64_t(out1.size()));
     QVERIFY(out1 == src1);
+
+    // Members with 1.0 superblocks in the last partition of their disks:
+    // the whole disk shows the same superblock at its end, but its data
+    // begins with the partition, not with the disk.
+    const Shape s2{5, 2, 3, 65536, 3};
+    const Bytes src2 = Pattern(SourceBytes(s2), 6);
+    std::vector<MdCandidate> e;
+    int disk = 40;
+    for (const Bytes& m : Members(s2, src2, 10, "set-C-uuid------")) {
+        Bytes whole(1 << 20, 0);
+        whole.insert(whole.end(), m.begin(), m.end());
+        auto wholeSource = Mem(whole);
+        e.push_back({wholeSource, disk, 0, 0, true});
+        e.push_back({std::make_shared<ByteWindow>(wholeSource, 1 << 20, m.size()), disk, 1 << 20, 0, false});
+        ++disk;
+    }
+    const std::vector<MdArray> nested = AssembleMdArrays(e);
+    QCOMPARE(nested.size(), size_t(1));
+    QVERIFY2(nested[0].source, qPrintable(nested[0].error));
+    Bytes out2(src2.size());
+    QVERIFY(nested[0].source->ReadExact(0, out2.data(), out2.size()));
+    QVERIFY(out2 == src2);
 
     // A stale member (events far behind the set's) counts as missing:
     // with two others gone the set is refused and says why.

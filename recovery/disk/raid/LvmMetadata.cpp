@@ -195,6 +195,13 @@ uint64_t LvmLogicalVolume::ExtentCount() const
     return n;
 }
 
+const LvmLogicalVolume* LvmVolumeGroup::Lv(const QString& n) const
+{
+    for (const LvmLogicalVolume& l : lvs)
+        if (l.name == n) return &l;
+    return nullptr;
+}
+
 const LvmPhysicalVolume* LvmVolumeGroup::Pv(const QString& n) const
 {
     for (const LvmPhysicalVolume& p : pvs)
@@ -312,6 +319,11 @@ bool ReadLvmVolumeGroup(const LvmSection& root, LvmVolumeGroup* out, QString* wh
             LvmLogicalVolume lv;
             lv.name = l.name;
             lv.uuid = l.Text(QStringLiteral("id"));
+            auto status = l.values.find(QStringLiteral("status"));
+            if (status != l.values.end() && status->second.kind == LvmValue::Array) {
+                lv.visible = false;
+                for (const LvmValue& v : status->second.items) lv.visible = lv.visible || v.text == QLatin1String("VISIBLE");
+            }
             for (const LvmSection& s : l.sections) {
                 if (!s.name.startsWith(QLatin1String("segment"))) continue;
                 if (lv.segments.size() >= kLvmMaxSegments) return Fail(why, QStringLiteral("too many segments"));
@@ -323,6 +335,12 @@ bool ReadLvmVolumeGroup(const LvmSection& root, LvmVolumeGroup* out, QString* wh
                 seg.startExtent = uint64_t(a);
                 seg.extentCount = uint64_t(b);
                 seg.type = s.Text(QStringLiteral("type"));
+                seg.thinPool = s.Text(QStringLiteral("thin_pool"));
+                seg.metadataLv = s.Text(QStringLiteral("metadata"));
+                seg.dataLv = s.Text(QStringLiteral("pool"));
+                int64_t num = 0;
+                if (s.Number(QStringLiteral("device_id"), &num) && num >= 0) seg.deviceId = uint64_t(num);
+                if (s.Number(QStringLiteral("chunk_size"), &num) && num > 0 && num < (int64_t(1) << 32)) seg.chunkSectors = uint64_t(num);
                 if (s.Number(QStringLiteral("stripe_size"), &st) && st > 0 && st < (int64_t(1) << 32))
                     seg.stripeSectors = uint64_t(st);
                 auto it = s.values.find(QStringLiteral("stripes"));
@@ -355,9 +373,10 @@ bool ParseLvmVolumeGroup(const QByteArray& text, LvmVolumeGroup* out, QString* w
     return ParseLvmText(text, &root, why) && ReadLvmVolumeGroup(root, out, why);
 }
 
-std::unique_ptr<ByteSource> OpenLvmLogicalVolume(const LvmVolumeGroup& vg, const LvmLogicalVolume& lv,
-                                                 const std::map<QByteArray, std::shared_ptr<ByteSource>>& pvs,
-                                                 QString* why)
+namespace {
+
+std::unique_ptr<ByteSource> OpenMappedVolume(const LvmVolumeGroup& vg, const LvmLogicalVolume& lv,
+                                             const std::map<QByteArray, std::shared_ptr<ByteSource>>& pvs, QString* why)
 {
     auto fail = [why](const QString& t) {
         if (why) *why = t;
@@ -436,4 +455,124 @@ std::unique_ptr<ByteSource> OpenLvmLogicalVolume(const LvmVolumeGroup& vg, const
     auto s = RaidArraySource::Create(g, std::move(parts), lv.name, &reason);
     if (!s) return fail(reason);
     return s;
+}
+
+} // namespace
+
+namespace {
+
+// The thin-provisioning metadata: a superblock and B-trees of 4096-byte
+// nodes (header: flags at 4, entry count at 16, room at 20, value size at
+// 24; then the keys, then the values). The mapping tree has two levels:
+// device id -> the root of that device's tree, virtual block -> (data
+// block << 24 | time).
+constexpr uint64_t kThinMagic = 27022010;
+constexpr size_t kThinNode = 4096;
+
+bool ThinLookup(ByteSource& meta, uint64_t root, uint64_t key, uint64_t* value)
+{
+    uint8_t node[kThinNode];
+    uint64_t block = root;
+    for (int depth = 0; depth < kThinMaxDepth; ++depth) {
+        if (block == 0 || block > meta.Size() / kThinNode || !meta.ReadExact(block * kThinNode, node, kThinNode)) return false;
+        const uint32_t flags = LoadLE32(node + 4);
+        const uint32_t count = LoadLE32(node + 16);
+        const uint32_t room = LoadLE32(node + 20);
+        const uint32_t valueSize = LoadLE32(node + 24);
+        if (valueSize != 8 || room == 0 || count > room || 32 + uint64_t(room) * 16 > kThinNode) return false;
+        // The last key not above the one looked for.
+        uint32_t lo = 0, hi = count;
+        while (lo < hi) {
+            const uint32_t mid = (lo + hi) / 2;
+            if (platform::LoadLE64(node + 32 + 8 * mid) <= key) lo = mid + 1;
+            else hi = mid;
+        }
+        if (lo == 0) return false;
+        const uint32_t i = lo - 1;
+        const uint64_t v = platform::LoadLE64(node + 32 + 8 * size_t(room) + 8 * i);
+        if (flags & 2) { // leaf
+            if (platform::LoadLE64(node + 32 + 8 * i) != key) return false;
+            *value = v;
+            return true;
+        }
+        if (!(flags & 1)) return false;
+        block = v;
+    }
+    return false;
+}
+
+class ThinVolumeSource final : public ByteSource {
+public:
+    ThinVolumeSource(std::shared_ptr<ByteSource> meta, std::shared_ptr<ByteSource> data, uint64_t root, uint64_t blockBytes,
+                     uint64_t size, QString name)
+        : m_meta(std::move(meta)), m_data(std::move(data)), m_root(root), m_block(blockBytes), m_size(size), m_name(std::move(name)) {}
+    uint64_t Size() const override { return m_size; }
+    QString Name() const override { return m_name; }
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
+    {
+        if (offset >= m_size || len == 0) return 0;
+        const size_t want = size_t(std::min<uint64_t>(len, m_size - offset));
+        uint8_t* out = static_cast<uint8_t*>(buffer);
+        for (size_t done = 0; done < want;) {
+            const uint64_t pos = offset + done;
+            const uint64_t inBlock = pos % m_block;
+            const size_t take = size_t(std::min<uint64_t>(want - done, m_block - inBlock));
+            uint64_t mapped = 0;
+            if (!ThinLookup(*m_meta, m_root, pos / m_block, &mapped)) {
+                std::memset(out + done, 0, take); // never provisioned: zeros
+            } else {
+                const uint64_t dataBlock = mapped >> 24;
+                if (dataBlock > m_data->Size() / m_block || !m_data->ReadExact(dataBlock * m_block + inBlock, out + done, take)) {
+                    std::memset(out, 0, want);
+                    return -1;
+                }
+            }
+            done += take;
+        }
+        return int64_t(want);
+    }
+
+private:
+    std::shared_ptr<ByteSource> m_meta, m_data;
+    uint64_t m_root, m_block, m_size;
+    QString m_name;
+};
+
+} // namespace
+
+std::unique_ptr<ByteSource> OpenLvmLogicalVolume(const LvmVolumeGroup& vg, const LvmLogicalVolume& lv,
+                                                 const std::map<QByteArray, std::shared_ptr<ByteSource>>& pvs,
+                                                 QString* why)
+{
+    auto fail = [why](const QString& t) {
+        if (why) *why = t;
+        return std::unique_ptr<ByteSource>();
+    };
+    if (lv.segments.size() != 1 || lv.segments[0].type != QLatin1String("thin"))
+        return OpenMappedVolume(vg, lv, pvs, why);
+    const LvmSegment& seg = lv.segments[0];
+    const LvmLogicalVolume* pool = vg.Lv(seg.thinPool);
+    if (!pool || pool->segments.size() != 1 || pool->segments[0].type != QLatin1String("thin-pool"))
+        return fail(QStringLiteral("thin volume %1: its pool %2 is not in the group").arg(lv.name, seg.thinPool));
+    const LvmSegment& ps = pool->segments[0];
+    const LvmLogicalVolume* metaLv = vg.Lv(ps.metadataLv);
+    const LvmLogicalVolume* dataLv = vg.Lv(ps.dataLv);
+    if (!metaLv || !dataLv) return fail(QStringLiteral("thin pool %1: its metadata or data volume is not in the group").arg(pool->name));
+    // The pool's parts are plain mapped volumes (never thin themselves).
+    std::shared_ptr<ByteSource> meta = OpenMappedVolume(vg, *metaLv, pvs, why);
+    if (!meta) return nullptr;
+    std::shared_ptr<ByteSource> data = OpenMappedVolume(vg, *dataLv, pvs, why);
+    if (!data) return nullptr;
+    uint8_t sb[512];
+    if (!meta->ReadExact(0, sb, sizeof sb) || platform::LoadLE64(sb + 32) != kThinMagic)
+        return fail(QStringLiteral("thin pool %1: no thin-provisioning metadata").arg(pool->name));
+    const uint64_t mappingRoot = platform::LoadLE64(sb + 320);
+    const uint64_t blockSectors = LoadLE32(sb + 336);
+    if (blockSectors == 0 || blockSectors > (1u << 21) || (ps.chunkSectors && ps.chunkSectors != blockSectors))
+        return fail(QStringLiteral("thin pool %1: data block size of %2 sectors").arg(pool->name).arg(blockSectors));
+    uint64_t deviceRoot = 0;
+    if (!ThinLookup(*meta, mappingRoot, seg.deviceId, &deviceRoot))
+        return fail(QStringLiteral("thin volume %1: device %2 is not in the pool's mappings").arg(lv.name).arg(seg.deviceId));
+    const uint64_t size = seg.extentCount * vg.extentSectors * 512;
+    return std::make_unique<ThinVolumeSource>(std::move(meta), std::move(data), deviceRoot, blockSectors * 512, size, lv.name);
 }

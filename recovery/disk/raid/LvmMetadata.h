@@ -19,6 +19,7 @@ constexpr int kLvmMaxDepth = 24;
 constexpr size_t kLvmMaxItems = 200000;
 constexpr size_t kLvmMaxSegments = 65536;
 constexpr uint32_t kLvmMaxStripes = 128;
+constexpr int kThinMaxDepth = 16;
 
 // One physical volume's label and metadata area.
 struct LvmLabel {
@@ -66,10 +67,17 @@ struct LvmSegment {
     QString type;      // "striped", "thin", ...
     uint64_t stripeSectors = 0;
     std::vector<LvmStripe> stripes;
+    // Thin volumes: their pool and device; thin pools: their metadata and
+    // data volumes and block size (sectors).
+    QString thinPool;
+    uint64_t deviceId = 0;
+    QString metadataLv, dataLv;
+    uint64_t chunkSectors = 0;
 };
 struct LvmLogicalVolume {
     QString name;
     QString uuid;
+    bool visible = true; // false for the hidden parts of a pool (_tmeta, _tdata)
     std::vector<LvmSegment> segments;
     uint64_t ExtentCount() const;
 };
@@ -86,6 +94,7 @@ struct LvmVolumeGroup {
     std::vector<LvmPhysicalVolume> pvs;
     std::vector<LvmLogicalVolume> lvs;
     const LvmPhysicalVolume* Pv(const QString& name) const;
+    const LvmLogicalVolume* Lv(const QString& name) const;
 };
 // The volume group of a parsed text; false with *why when the text names
 // no group or its numbers are out of range (extent size 0, segments past
@@ -94,8 +103,13 @@ bool ReadLvmVolumeGroup(const LvmSection& root, LvmVolumeGroup* out, QString* wh
 bool ParseLvmVolumeGroup(const QByteArray& text, LvmVolumeGroup* out, QString* why);
 
 // A logical volume as a byte source: each physical volume of the group by
-// its uuid (without dashes). Null with *why for a segment type that is not
-// linear or striped, or a physical volume that is missing or too small.
+// its uuid (without dashes). Linear and striped segments map onto the
+// physical volumes; a thin volume maps its blocks through its pool's
+// metadata (the thin-provisioning B-trees) onto the pool's data volume, and
+// blocks the pool never provisioned read as zeros, as they do on the live
+// system. Null with *why for other segment types (thin pools themselves,
+// mirrors, RAID), a physical volume that is missing or too small, or pool
+// metadata that is damaged.
 std::unique_ptr<ByteSource> OpenLvmLogicalVolume(const LvmVolumeGroup& vg, const LvmLogicalVolume& lv,
                                                  const std::map<QByteArray, std::shared_ptr<ByteSource>>& pvs,
                                                  QString* why);

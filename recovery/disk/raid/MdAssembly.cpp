@@ -76,7 +76,13 @@ std::vector<MdArray> AssembleMdArrays(const std::vector<MdCandidate>& candidates
             // writes: it counts as missing.
             if (f.info.events + 1 < newest->info.events) continue;
             const Found*& s = slot[size_t(f.info.role)];
-            if (!s || f.info.events > s->info.events) s = &f;
+            // A member seen both through its partition and through the whole
+            // disk (a 1.0 or 0.90 superblock at the end of the last
+            // partition is also at the end of the disk): the partition
+            // places the data right.
+            if (!s || f.info.events > s->info.events
+                || (f.info.events == s->info.events && s->where->wholeDisk && !f.where->wholeDisk))
+                s = &f;
         }
         std::vector<RaidMemberSource> sources(n);
         uint64_t smallest = UINT64_MAX;

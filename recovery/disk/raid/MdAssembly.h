@@ -17,6 +17,7 @@ struct MdCandidate {
     int diskNumber = -1;
     uint64_t startByte = 0; // of the area on its disk
     uint8_t nasType = 0;    // of the disk (census)
+    bool wholeDisk = false; // a partition of the same disk that carries the same member wins
 };
 
 struct MdArray {

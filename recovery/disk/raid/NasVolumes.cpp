@@ -202,7 +202,7 @@ void AddAssembledVolumes(DriveList& list)
 
     // 1. md arrays.
     std::vector<MdCandidate> candidates;
-    for (const Area& a : areas) candidates.push_back({a.source, a.disk, 0, a.nasType});
+    for (const Area& a : areas) candidates.push_back({a.source, a.disk, 0, a.nasType, a.wholeDisk});
     const std::vector<MdArray> arrays = AssembleMdArrays(candidates);
     std::set<const ByteSource*> members; // areas that belong to a set
     for (const Area& a : areas) {
@@ -274,6 +274,8 @@ void AddAssembledVolumes(DriveList& list)
     for (const QString& key : groupOrder) {
         const Group& g = groups[key];
         for (const LvmLogicalVolume& lv : g.vg.lvs) {
+            // The parts of a thin pool and the pool itself hold no file system.
+            if (!lv.visible || (lv.segments.size() == 1 && lv.segments[0].type == QLatin1String("thin-pool"))) continue;
             QString why;
             std::shared_ptr<ByteSource> s = OpenLvmLogicalVolume(g.vg, lv, g.pvs, &why);
             if (!s) {
