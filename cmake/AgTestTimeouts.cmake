@@ -70,6 +70,8 @@ set(AG_TEST_TIMEOUTS
   fuzz_hfs_volume            300  # 12.8 s
   # NAS arrays, LVM2, dynamic disks
   tst_raid_read              240  # 13 s under the sanitizers (every missing-member set of 35 shapes)
+  tst_nas_probe              180  #  8 s (the probe run five times over four 11 MiB member disks)
+  tst_nas_drive_list         180  #  9 s (six sets of member disks written and listed)
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.
