@@ -92,6 +92,10 @@ set(AG_TEST_TIMEOUTS
   tst_carving_finders_image  180  #  3.9 s with PhotoRec; 10.6 s busy
   fuzz_carving_finders       300  #  4.9 s; 23 s busy (every finder on each seed and mutation)
   # ==== end of size finders ====
+  # NAS arrays, LVM2, dynamic disks
+  tst_raid_read              240  # 13 s under the sanitizers (every missing-member set of 35 shapes)
+  tst_nas_probe              180  #  8 s (the probe run five times over four 11 MiB member disks)
+  tst_nas_drive_list         180  #  9 s (six sets of member disks written and listed)
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

@@ -13,6 +13,7 @@
 #include "recovery/fs/ext/ExtRegistration.h"
 #include "recovery/fs/apfs/ApfsRegistration.h"
 #include "recovery/images/ImageContainers.h"
+#include "recovery/disk/raid/NasVolumes.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -39,6 +40,8 @@ int main(int argc, char** argv)
     // the forensic image parser exists before the first device load.
     RegisterImageContainers();
     EnsureForensicImageParser();
+    // RAID sets, LVM2 logical volumes and dynamic volumes join the drive list.
+    RegisterNasDriveList();
     // The readers lend each other (and the drive list) what they register.
     fatfs::RegisterFatReader();
     ntfs::RegisterNtfsReader();

@@ -1,5 +1,7 @@
 #include "recovery/disk/DriveByteSource.h"
 
+#include "recovery/disk/AssembledSources.h"
+
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/SectorReader.h"
 
@@ -41,6 +43,17 @@ bool DescribeDriveSource(const DriveNode* node, DriveSourceWindow* out)
     }
     const VolumeRecord* v = VolumeOf(node);
     out->unit = v->sectorSizeFactor ? v->sectorSizeFactor : 1;
+    if (v->assembledSourceId) {
+        // A RAID set, logical volume or dynamic volume: its sectors count
+        // in the assembled source.
+        const uint64_t bytesPerSector = uint64_t(out->unit) * 512u;
+        if (v->firstSector > UINT64_MAX / bytesPerSector || v->sectorCount > UINT64_MAX / bytesPerSector)
+            return false;
+        out->assembledId = v->assembledSourceId;
+        out->start = v->firstSector * bytesPerSector;
+        out->length = v->sectorCount * bytesPerSector;
+        return true;
+    }
     const uint64_t bytesPerSector = uint64_t(out->unit) * 512u;
     // A forensic volume (kind 7) is its image file from the first byte.
     const uint64_t firstSector = kind == DriveNodeKind::ForensicVolume ? 0 : v->firstSector;
@@ -59,7 +72,9 @@ bool DescribeDriveSource(const DriveNode* node, DriveSourceWindow* out)
 std::unique_ptr<ByteSource> OpenDriveByteSource(const DriveSourceWindow& window, QString* error)
 {
     std::shared_ptr<ByteSource> whole;
-    if (!window.imagePath.isEmpty())
+    if (window.assembledId)
+        whole = AssembledSource(window.assembledId, error);
+    else if (!window.imagePath.isEmpty())
         whole = SharedFileSource(window.imagePath, error);
     else if (window.diskNumber >= 0)
         whole = SharedDiskSource(window.diskNumber, error);

@@ -19,6 +19,7 @@ struct DriveSourceWindow {
     uint64_t start = 0;  // bytes
     uint64_t length = 0; // bytes; 0: to the end of the source
     uint32_t unit = 1;   // sector size / 512
+    uint32_t assembledId = 0; // else an assembled multi-disk source (AssembledSources.h)
 };
 
 // False for a node without a record, a kind that carries no window (5, 8,

@@ -454,7 +454,8 @@ void CCreateDiskDriveList::BuildDriveList()
     }
 
     // 9. NAS logical volumes.
-    if (nasSeen && hooks.addNasVolumes) hooks.addNasVolumes(list, nasSeen);
+    // (Also without NAS disks: md, LVM2 and dynamic-disk sets of any disk.)
+    if (hooks.addNasVolumes) hooks.addNasVolumes(list, nasSeen);
     gApp.bNasExtentMode1 = 0;
     gApp.bNasExtentMode2 = 0;
     gApp.bNasExtentMode3 = 0;

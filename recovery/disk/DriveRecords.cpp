@@ -149,6 +149,8 @@ void ClearRecordPointers(VolumeRecord* volume)
 {
     if (!volume) return;
     volume->valueArray = nullptr;
+    // The id of an assembled set is as local to this process as a pointer.
+    volume->assembledSourceId = 0;
     static const uint8_t zero[8] = {};
     auto* bytes = reinterpret_cast<uint8_t*>(volume);
     memcpy(bytes + kBitLockerMetadataPtrOffset, zero, 8);

@@ -134,8 +134,12 @@ struct VolumeRecord {
     uint64_t btrfsVolumeKey;
     uint8_t reserved510;
     uint8_t apfsEncrypted;
-    uint8_t reserved512[43];
-    uint8_t nasKind;
+    // An assembled multi-disk source (RAID set, logical volume, dynamic
+    // volume) that the volume is read from: its id in AssembledSources.h,
+    // 0 for none. nasKind below says which kind of set it is.
+    uint32_t assembledSourceId;
+    uint8_t reserved516[39];
+    uint8_t nasKind; // assembled sets: 1 to 3 the NAS type of their disks, 4 other md or LVM2 sets, 5 dynamic volumes
     uint8_t bitLockerFlag;
     uint8_t bitLockerContext[152];
 };
@@ -222,6 +226,7 @@ static_assert(offsetof(VolumeRecord, logicalImageType) == 493, "VolumeRecord lay
 static_assert(offsetof(VolumeRecord, btrfsStart) == 494, "VolumeRecord layout");
 static_assert(offsetof(VolumeRecord, btrfsVolumeKey) == 502, "VolumeRecord layout");
 static_assert(offsetof(VolumeRecord, apfsEncrypted) == 511, "VolumeRecord layout");
+static_assert(offsetof(VolumeRecord, assembledSourceId) == 512, "VolumeRecord layout");
 static_assert(offsetof(VolumeRecord, nasKind) == 555, "VolumeRecord layout");
 static_assert(offsetof(VolumeRecord, bitLockerFlag) == 556, "VolumeRecord layout");
 static_assert(offsetof(VolumeRecord, bitLockerContext) == 557, "VolumeRecord layout");

@@ -4,6 +4,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/SectorReader.h"
 #include "recovery/images/VirtualMachineRecovery.h"
+#include "recovery/disk/raid/LdmDatabase.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,31 +17,12 @@ constexpr uint32_t kMaxGptEntries = 1024;
 constexpr uint64_t kMaxDatabaseSectors = 1u << 16;
 const uint8_t kApfsTypePrefix[8] = {0xEF, 0x57, 0x34, 0x7C, 0x00, 0x00, 0xAA, 0x11};
 
-// Reads the variable-length field (length byte, then the bytes) at *pos of a
-// 128-byte block; false when it runs past the block.
-bool Field(const uint8_t* b, int* pos, QByteArray* out)
+// An object id as the records compare it: the stored number, big-endian.
+DynamicDiskIO::LdmId Id(uint64_t number)
 {
-    if (*pos < 0 || *pos >= 128) return false;
-    const int len = b[*pos];
-    if (*pos + 1 + len > 128) return false;
-    *out = QByteArray(reinterpret_cast<const char*>(b + *pos + 1), len);
-    *pos += 1 + len;
-    return true;
-}
-
-// Identifiers keep their first 4 bytes, zero-padded.
-DynamicDiskIO::LdmId Id(const QByteArray& raw)
-{
-    QByteArray id = raw.left(4);
-    id.append(QByteArray(4 - id.size(), '\0'));
+    QByteArray id(8, '\0');
+    platform::StoreBE64(id.data(), number);
     return id;
-}
-
-uint32_t Number(const QByteArray& raw)
-{
-    uint64_t v = 0;
-    for (char c : raw) v = (v << 8) | uint8_t(c);
-    return uint32_t(v);
 }
 
 uint32_t ClassifyFirstSector(const uint8_t* s, bool apfs)
@@ -175,49 +157,24 @@ void DynamicDiskIO::FindVmdb(uint64_t firstSector)
 bool DynamicDiskIO::ParseVblk(const uint8_t* b)
 {
     if (std::memcmp(b, "VBLK", 4) != 0) return false;
-    const uint8_t type = b[0x13];
-    int pos = 0x18;
-    QByteArray id, name;
-    if (!Field(b, &pos, &id) || !Field(b, &pos, &name)) return false;
-    const int e = pos;
-    switch (type) {
-    case 0x32: { // component
-        QByteArray state, children, parent;
-        int p = e;
-        if (!Field(b, &p, &state)) return false;
-        p += 5; // type byte and flags
-        if (!Field(b, &p, &children)) return false;
-        p += 16; // log commit id and padding
-        if (!Field(b, &p, &parent)) return false;
-        components.push_back({Id(id), Id(parent)});
-        return true;
-    }
-    case 0x33: { // partition
-        if (e + 20 > 128) return false;
-        const uint32_t start = platform::LoadBE32(b + e + 16);
-        int p = e + 28;
-        QByteArray size, parent, disk;
-        if (!Field(b, &p, &size) || !Field(b, &p, &parent) || !Field(b, &p, &disk)) return false;
-        partitions.push_back({Id(id), Id(parent), Id(disk), start, Number(size)});
-        return true;
-    }
-    case 0x34: { // disk
-        const QString n = QString::fromLatin1(name);
-        QByteArray guid;
-        int p = e;
-        Field(b, &p, &guid); // the disk's GUID text (absent in older records)
-        disks.push_back({Id(id), n.mid(4).toUInt(), QString::fromLatin1(guid)});
-        return true;
-    }
-    case 0x51: { // volume
-        QByteArray vtype;
-        int p = e;
-        if (!Field(b, &p, &vtype)) return false;
-        volumes.push_back({Id(id), QString::fromLatin1(name), QString::fromLatin1(vtype)});
-        return true;
-    }
-    default:
-        return true; // other record types are passed over
+    const uint8_t type = b[0x13] & 0x0F;
+    if (type < LdmObject::Volume || type > LdmObject::Disk) return true; // other record types are passed over
+    LdmObject o;
+    if (!ParseLdmRecord(b, 128, &o)) return false;
+    AddRecord(o);
+    return true;
+}
+
+void DynamicDiskIO::AddRecord(const LdmObject& o)
+{
+    switch (o.type) {
+    case LdmObject::Component: components.push_back({Id(o.id), Id(o.parentId)}); break;
+    case LdmObject::Partition:
+        partitions.push_back({Id(o.id), Id(o.parentId), Id(o.diskId), uint32_t(o.start), uint32_t(o.size)});
+        break;
+    case LdmObject::Disk: disks.push_back({Id(o.id), o.name.mid(4).toUInt(), o.diskGuid}); break;
+    case LdmObject::Volume: volumes.push_back({Id(o.id), o.name, o.volumeType}); break;
+    default: break;
     }
 }
 
@@ -227,17 +184,23 @@ void DynamicDiskIO::ReadLdmDatabase()
     partitions.clear();
     components.clear();
     volumes.clear();
-    if (!bVmdbFound) return;
-    const uint64_t end = std::min(SearchLimit(vblkStart), vblkStart + kMaxDatabaseSectors);
-    for (uint64_t s = vblkStart; s < end; ++s) {
+    if (!bVmdbFound || vblkStart == 0) return;
+    // The VMDB sector and the records after it, to the end of the database
+    // the private header names (held to the search and size bounds).
+    const uint64_t vmdb = vblkStart - 1;
+    uint64_t end = std::min(SearchLimit(vmdb), vmdb + kMaxDatabaseSectors);
+    if (databaseBytes && databaseStart + databaseBytes / 512 > vmdb)
+        end = std::min(end, databaseStart + databaseBytes / 512);
+    std::vector<uint8_t> area;
+    for (uint64_t s = vmdb; s < end && area.size() < kLdmMaxDatabaseBytes; ++s) {
         uint8_t sec[512];
-        if (!ReadSector(s, sec)) return;
-        for (int i = 0; i < 4; ++i) {
-            const uint8_t* b = sec + 128 * i;
-            if (std::memcmp(b, "VBLK", 4) != 0) return; // the database ends here
-            ParseVblk(b);
-        }
+        if (!ReadSector(s, sec)) break;
+        area.insert(area.end(), sec, sec + 512);
     }
+    LdmDatabase db;
+    if (!ParseLdmDatabaseArea(area.data(), area.size(), &db, nullptr)) return;
+    for (const auto* list : {&db.disks, &db.partitions, &db.components, &db.volumes})
+        for (const LdmObject& o : *list) AddRecord(o);
 }
 
 void DynamicDiskIO::BuildPartitionList()

@@ -29,13 +29,15 @@ static_assert(offsetof(VirtualPartitionNode, sectorCount) == 8 && offsetof(Virtu
               "VirtualPartitionNode layout");
 #pragma pack(pop)
 
+struct LdmObject; // recovery/disk/raid/LdmDatabase.h
+
 // Frees the page's partition list.
 void FreeVirtualPartitionList();
 
 class DynamicDiskIO : public QObject {
     Q_OBJECT
 public:
-    // An LDM object id or number as stored (at most 4 bytes kept).
+    // An LDM object id: the stored number, 8 bytes big-endian.
     using LdmId = QByteArray;
     struct LdmComponentRecord { LdmId id, parentVolume; };
     struct LdmPartitionRecord { LdmId id, parentComponent, diskId; uint32_t start = 0, size = 0; };
@@ -52,8 +54,8 @@ public:
     void ReadLdmDatabase();
     void BuildPartitionList();
 
-    // Parses one 128-byte VBLK into the record arrays; false when the block
-    // is no VBLK or a field runs past it.
+    // Parses one 128-byte VBLK into the record arrays (LdmDatabase.h);
+    // false when the block is no VBLK or a field runs past it.
     bool ParseVblk(const uint8_t* block);
 
     std::vector<LdmDiskRecord> disks;
@@ -69,6 +71,7 @@ public:
     uint32_t bVmdbFound = 0;
 
 private:
+    void AddRecord(const LdmObject& object);
     bool ReadSector(uint64_t sector, uint8_t* out);
     uint64_t SearchLimit(uint64_t from) const;
     void AddGptPartition(uint64_t first, uint64_t last);

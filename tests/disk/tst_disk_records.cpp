@@ -41,6 +41,7 @@ private slots:
         v->driveNumber = 130;
         v->valueArray = static_cast<uint32_t*>(malloc(8));
         v->bitLockerFlag = 1;
+        v->assembledSourceId = 42; // a handle of this process, like a pointer
         memset(reinterpret_cast<uint8_t*>(v) + kBitLockerMetadataPtrOffset, 0xAB, 8);
         const QByteArray stored(reinterpret_cast<const char*>(v), sizeof(VolumeRecord));
         QCOMPARE(stored.size(), 709);
@@ -57,6 +58,7 @@ private slots:
         QCOMPARE(Text16(back->fileSystemName, sizeof back->fileSystemName), QStringLiteral("NTFS"));
         QCOMPARE(uint64_t(back->firstSector), uint64_t(0x123456789AULL));
         QVERIFY(back->valueArray == nullptr);
+        QCOMPARE(uint32_t(back->assembledSourceId), 0u);
         uint64_t meta = 1;
         memcpy(&meta, reinterpret_cast<uint8_t*>(back) + kBitLockerMetadataPtrOffset, 8);
         QCOMPARE(meta, uint64_t(0));

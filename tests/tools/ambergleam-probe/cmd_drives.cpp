@@ -1,13 +1,16 @@
 // ambergleam-probe drives [IMAGE...]: the drive list as one header line and
 // one tab-separated line per node (kind, disk, start, sectors, sector_size,
 // fs, name). With IMAGEs they are mapped as disks 0, 1, ... and only they are
-// listed; without, the machine's own devices.
+// listed; without, the machine's own devices. RAID sets, logical volumes
+// and dynamic volumes assembled from the IMAGEs are listed as volumes; sets
+// that could not be assembled are told on standard error with the reason.
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 
 #include "platform/DeviceRegistry.h"
 #include "recovery/disk/DeviceLoad.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/SectorReader.h"
+#include "recovery/disk/raid/NasVolumes.h"
 
 namespace {
 
@@ -61,6 +64,8 @@ int RunDrives(const QStringList& args)
         }
         ProbeOut(line);
     }
+    // Multi-disk sets that could not be assembled, with the reason.
+    for (const QString& r : LastAssemblyRefusals()) ProbeErr(QStringLiteral("# refused: ") + r);
     FreeDriveList(list);
     return 0;
 }

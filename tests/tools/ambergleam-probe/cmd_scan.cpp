@@ -1,4 +1,4 @@
-// ambergleam-probe scan IMAGE [--deep] [--folder=PATH] [--save-scan=FILE]:
+// ambergleam-probe scan IMAGE... [--deep] [--folder=PATH] [--save-scan=FILE]:
 // scans the volume of an image, or each volume of a disk image, with the
 // reader of its file system and prints the found-list dump of each
 // (recovery/scan/FoundListDump.h: volume, path, size, deleted, sha256 of the
@@ -10,7 +10,9 @@
 // The image is opened as the program opens it: mapped as a disk, read
 // through its container (raw, split raw, E01, AFF, VMDK, VDI, VHD, VHDX),
 // its volumes taken from the drive list, each read through the byte source
-// of its node.
+// of its node. Several IMAGEs are mapped as disks 0, 1, ... together: the
+// RAID sets, logical volumes and dynamic volumes assembled from them are
+// scanned (the first IMAGE alone names a saved scan's source).
 //
 // Readers are picked from the table below by what the first sector of a
 // volume shows; a reader added later needs one detection function and one
@@ -324,11 +326,12 @@ struct OpenVolume {
 // own first sector is a volume's boot sector, or whose list names no such
 // volume, is one volume (a copy of one partition, perhaps with its boot
 // sector gone).
-std::vector<OpenVolume> ImageVolumes(const QString& path, QString* error, bool* volumeFailed)
+std::vector<OpenVolume> ImageVolumes(const QStringList& paths, QString* error, bool* volumeFailed)
 {
     std::vector<OpenVolume> volumes;
     auto& registry = platform::DeviceRegistry::Instance();
-    registry.MapImageFiles({path});
+    registry.MapImageFiles(paths);
+    const QString path = paths.value(0);
     registry.Refresh();
     DeviceLoadOptions options;
     options.smart = false;
@@ -360,6 +363,13 @@ std::vector<OpenVolume> ImageVolumes(const QString& path, QString* error, bool* 
             continue;
         }
         v.slot = VolumeSlot{0, v.bytes->Size(), window.start / 512};
+        if (window.assembledId) {
+            // A RAID set, logical volume or dynamic volume of the images:
+            // scanned when a reader knows its file system.
+            if (ReaderOfBootSectors(*v.bytes, v.slot) || ProbeIsBtrfsVolume(*v.bytes, 0, v.slot.length))
+                volumes.push_back(std::move(v));
+            continue;
+        }
         if (window.start == 0)
             bareVolume = bareVolume || ReaderOfBootSectors(*v.bytes, v.slot);
         else if (ReaderOfBootSectors(*v.bytes, v.slot))
@@ -383,7 +393,7 @@ std::vector<OpenVolume> ImageVolumes(const QString& path, QString* error, bool* 
 
 int RunScan(const QStringList& args)
 {
-    QString path;
+    QStringList paths;
     bool deep = false;
     for (const QString& a : args) {
         if (a == QLatin1String("--deep"))
@@ -392,22 +402,23 @@ int RunScan(const QStringList& args)
             g_chosenFolder = a.mid(9);
         else if (a.startsWith(QLatin1String("--save-scan=")))
             g_saveScanPath = a.mid(12);
-        else if (path.isEmpty())
-            path = a;
-        else
+        else if (a.startsWith(QLatin1String("--")))
             return 2;
+        else
+            paths << a;
     }
-    if (path.isEmpty()) {
-        ProbeErr(QStringLiteral("usage: scan IMAGE [--deep] [--folder=PATH] [--save-scan=FILE]"));
+    if (paths.isEmpty()) {
+        ProbeErr(QStringLiteral("usage: scan IMAGE... [--deep] [--folder=PATH] [--save-scan=FILE]"));
         return 2;
     }
+    const QString path = paths.first();
     g_imagePath = path;
     // Optical discs (an ISO, a cue sheet, a drive): cmd_scan_optical.cpp.
     if (ProbeIsOpticalSource(path))
         return ProbeScanOptical(path, deep);
     QString error;
     bool failed = false; // a volume could not be opened or scanned
-    std::vector<OpenVolume> volumes = ImageVolumes(path, &error, &failed);
+    std::vector<OpenVolume> volumes = ImageVolumes(paths, &error, &failed);
     if (volumes.empty()) {
         ProbeErr(QStringLiteral("scan: cannot open %1: %2").arg(path, error));
         return 1;
@@ -496,4 +507,4 @@ void ProbeSaveScan(scaninfo::ScanInfoSaveInput in, uint64_t firstSector, uint64_
     });
 }
 
-const ProbeCommand kProbeScan{"scan", "IMAGE [--deep] [--save-scan=FILE]  found list of the volume(s) of an image", RunScan};
+const ProbeCommand kProbeScan{"scan", "IMAGE... [--deep] [--save-scan=FILE]  found list of the volume(s) of an image, or of the sets assembled from several", RunScan};

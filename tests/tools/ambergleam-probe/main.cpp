@@ -7,6 +7,7 @@
 #include "recovery/fs/ext/ExtRegistration.h"
 #include "recovery/fs/apfs/ApfsRegistration.h"
 #include "recovery/images/ImageContainers.h"
+#include "recovery/disk/raid/NasVolumes.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     // containers ("read", "drives", "scan"), and the readers lend each other
     // what they register.
     RegisterImageContainers();
+    RegisterNasDriveList();
     fatfs::RegisterFatReader();
     ntfs::RegisterNtfsReader();
     extfs::RegisterExtReader();

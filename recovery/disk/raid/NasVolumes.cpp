@@ -1,0 +1,334 @@
+#include "recovery/disk/raid/NasVolumes.h"
+
+#include "platform/Endian.h"
+#include "recovery/disk/AssembledSources.h"
+#include "recovery/disk/DiskCensus.h"
+#include "recovery/disk/DriveListBuilder.h"
+#include "recovery/disk/SectorReader.h"
+#include "recovery/disk/raid/LdmDatabase.h"
+#include "recovery/disk/raid/LvmMetadata.h"
+#include "recovery/disk/raid/MdAssembly.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <set>
+
+using platform::LoadLE32;
+using platform::LoadLE64;
+
+namespace {
+
+std::mutex g_refusalMutex;
+QStringList g_refusals;
+
+void Refuse(const QString& line)
+{
+    qWarning().noquote() << "drive list:" << line;
+    std::lock_guard<std::mutex> lock(g_refusalMutex);
+    g_refusals << line;
+}
+
+QString Tr(const char* text) { return QCoreApplication::translate("CCreateDiskDriveList", text); }
+
+QString NasLabel(uint8_t nasType)
+{
+    switch (nasType) {
+    case 1: return Tr("Synology Disk");
+    case 2: return Tr("QNAP Disk");
+    case 3: return Tr("Asustor Disk");
+    default: return Tr("Linux Disk");
+    }
+}
+
+// One area of a disk that may hold a set's member or a physical volume.
+struct Area {
+    std::shared_ptr<ByteSource> source;
+    int disk = -1;
+    uint8_t nasType = 0;
+    bool wholeDisk = false;
+};
+
+constexpr int kMaxLogicalPartitions = 128;
+constexpr uint32_t kMaxGptEntries = 256;
+
+// The partitions of a disk (MBR with its extended chain, or GPT), as
+// windows of its source.
+void ListPartitions(const std::shared_ptr<ByteSource>& disk, uint32_t sectorBytes, std::vector<std::pair<uint64_t, uint64_t>>* out)
+{
+    std::vector<uint8_t> s(sectorBytes);
+    if (!disk->ReadExact(0, s.data(), s.size()) || s[510] != 0x55 || s[511] != 0xAA) return;
+    const uint64_t size = disk->Size();
+    auto add = [&](uint64_t first, uint64_t count) {
+        if (count == 0 || first > size / sectorBytes || count > size / sectorBytes - first) return;
+        out->emplace_back(first * sectorBytes, count * sectorBytes);
+    };
+    bool gpt = false;
+    uint64_t extended = 0;
+    for (int i = 0; i < 4; ++i) {
+        const uint8_t* e = s.data() + 446 + 16 * i;
+        const uint8_t type = e[4];
+        if (type == 0xEE) gpt = true;
+        else if (type == 0x05 || type == 0x0F || type == 0x85) extended = LoadLE32(e + 8);
+        else if (type) add(LoadLE32(e + 8), LoadLE32(e + 12));
+    }
+    if (gpt) {
+        std::vector<uint8_t> h(sectorBytes);
+        if (!disk->ReadExact(sectorBytes, h.data(), h.size()) || std::memcmp(h.data(), "EFI PART", 8) != 0) return;
+        const uint64_t entryLba = LoadLE64(h.data() + 0x48);
+        const uint32_t count = std::min(LoadLE32(h.data() + 0x50), kMaxGptEntries);
+        const uint32_t esize = LoadLE32(h.data() + 0x54);
+        if (esize < 128 || esize > 1024 || entryLba > size / sectorBytes) return;
+        std::vector<uint8_t> table(size_t(count) * esize);
+        if (!disk->ReadExact(entryLba * sectorBytes, table.data(), table.size())) return;
+        for (uint32_t i = 0; i < count; ++i) {
+            const uint8_t* e = table.data() + size_t(i) * esize;
+            const uint64_t first = LoadLE64(e + 32), last = LoadLE64(e + 40);
+            static const uint8_t zero[16] = {};
+            if (std::memcmp(e, zero, 16) == 0 || last < first) continue;
+            add(first, last - first + 1);
+        }
+        return;
+    }
+    // Logical partitions: each EBR names one and links the next; a link
+    // that points back or too many of them end the chain.
+    std::set<uint64_t> seen;
+    uint64_t ebr = extended;
+    for (int n = 0; ebr && n < kMaxLogicalPartitions && seen.insert(ebr).second; ++n) {
+        if (!disk->ReadExact(ebr * sectorBytes, s.data(), s.size()) || s[510] != 0x55 || s[511] != 0xAA) break;
+        const uint8_t* e = s.data() + 446;
+        if (e[4]) add(ebr + LoadLE32(e + 8), LoadLE32(e + 12));
+        const uint8_t* link = e + 16;
+        ebr = (link[4] == 0x05 || link[4] == 0x0F || link[4] == 0x85) && LoadLE32(link + 8) ? extended + LoadLE32(link + 8) : 0;
+    }
+}
+
+struct FileSystemGuess {
+    QString name;
+    VolumeFamily family = VolumeFamily::None;
+    uint8_t subCode = 0;
+    DriveNodeKind kind = DriveNodeKind::Volume;
+    QString label;
+};
+
+FileSystemGuess GuessFileSystem(ByteSource& s)
+{
+    FileSystemGuess g;
+    uint8_t b[512];
+    if (s.ReadExact(0, b, sizeof b)) {
+        if (std::memcmp(b + 3, "NTFS    ", 8) == 0) return {QStringLiteral("NTFS"), VolumeFamily::Ntfs, 7, DriveNodeKind::Volume, {}};
+        if (std::memcmp(b + 3, "EXFAT   ", 8) == 0) return {QStringLiteral("exFAT"), VolumeFamily::ExFat, 3, DriveNodeKind::Volume, {}};
+        if (b[510] == 0x55 && b[511] == 0xAA) {
+            if (std::memcmp(b + 82, "FAT32", 5) == 0) return {QStringLiteral("FAT32"), VolumeFamily::Fat, 2, DriveNodeKind::Volume, {}};
+            if (std::memcmp(b + 54, "FAT1", 4) == 0)
+                return {b[58] == '2' ? QStringLiteral("FAT12") : QStringLiteral("FAT16"), VolumeFamily::Fat, uint8_t(b[58] == '2' ? 0 : 1),
+                        DriveNodeKind::Volume, {}};
+        }
+    }
+    uint8_t sb[1024];
+    if (s.ReadExact(1024, sb, sizeof sb) && platform::LoadLE16(sb + 56) == 0xEF53) {
+        g = {QStringLiteral("EXTx"), VolumeFamily::Ext, 131, DriveNodeKind::LinuxVolume, {}};
+        if (sb[136] == '/') g.label = QString::fromLatin1(reinterpret_cast<const char*>(sb + 136), int(qstrnlen(reinterpret_cast<const char*>(sb + 136), 16)));
+        else if (sb[120]) g.label = QString::fromLatin1(reinterpret_cast<const char*>(sb + 120), int(qstrnlen(reinterpret_cast<const char*>(sb + 120), 16)));
+        return g;
+    }
+    uint8_t bt[512];
+    if (s.ReadExact(65536, bt, sizeof bt) && std::memcmp(bt + 64, "_BHRfS_M", 8) == 0)
+        return {QStringLiteral("BTRFS"), VolumeFamily::Btrfs, 0, DriveNodeKind::LinuxVolume, {}};
+    g.name = QStringLiteral("RAW");
+    return g;
+}
+
+void AppendNode(DriveList& list, const std::shared_ptr<ByteSource>& source, const QString& name, const QString& label,
+                uint8_t nasKind, int firstDisk)
+{
+    const uint32_t id = RegisterAssembledSource(source);
+    if (!id) return;
+    const FileSystemGuess fs = GuessFileSystem(*source);
+    VolumeRecord* v = NewVolumeRecord();
+    v->assembledSourceId = id;
+    v->nasKind = nasKind;
+    v->sectorSizeFactor = 1;
+    v->firstSector = 0;
+    v->sectorCount = source->Size() / 512;
+    v->lastSector = v->sectorCount;
+    v->sizeBytes = v->sectorCount * 512;
+    v->driveNumber = firstDisk >= 0 && firstDisk <= kMaxDiskNumber ? uint8_t(128 + firstDisk) : 0;
+    v->family = uint8_t(fs.family);
+    v->fileSystemSubCode = fs.subCode;
+    SetText16(v->fileSystemName, sizeof v->fileSystemName, fs.name);
+    SetText16(v->name, sizeof v->name, (fs.label.isEmpty() ? name : fs.label).left(31));
+    SetText16(v->label, sizeof v->label, label);
+    SetText16(v->driveTypeText, sizeof v->driveTypeText, QStringLiteral("FIXED"));
+    SetText16(v->sizeText, sizeof v->sizeText, SizeText(v->sizeBytes).left(31));
+    AppendDriveNode(list, NewDriveNode(fs.kind, list.nextNodeNumber++, v));
+}
+
+QString LevelName(const RaidGeometry& g)
+{
+    return g.level == RaidLevel::Linear ? QStringLiteral("linear") : QStringLiteral("RAID %1").arg(int(g.level));
+}
+
+} // namespace
+
+QStringList LastAssemblyRefusals()
+{
+    std::lock_guard<std::mutex> lock(g_refusalMutex);
+    return g_refusals;
+}
+
+void AddAssembledVolumes(DriveList& list)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_refusalMutex);
+        g_refusals.clear();
+    }
+    std::vector<Area> areas;
+    std::vector<Area> disks;
+    for (const PhysicalDiskEntry& e : physicalDiskList) {
+        if (!e.readable) continue;
+        auto disk = SharedDiskSource(e.driveIndex);
+        if (!disk) continue;
+        disks.push_back({disk, e.driveIndex, e.nasType, true});
+        areas.push_back({disk, e.driveIndex, e.nasType, true});
+        std::vector<std::pair<uint64_t, uint64_t>> parts;
+        ListPartitions(disk, e.bytesPerSector >= 512 ? e.bytesPerSector : 512, &parts);
+        for (const auto& p : parts)
+            areas.push_back({std::make_shared<ByteWindow>(disk, p.first, p.second), e.driveIndex, e.nasType, false});
+    }
+
+    // 1. md arrays.
+    std::vector<MdCandidate> candidates;
+    for (const Area& a : areas) candidates.push_back({a.source, a.disk, 0, a.nasType, a.wholeDisk});
+    const std::vector<MdArray> arrays = AssembleMdArrays(candidates);
+    std::set<const ByteSource*> members; // areas that belong to a set
+    for (const Area& a : areas) {
+        MdMemberInfo info;
+        if (FindMdSuperblock(*a.source, &info, nullptr)) members.insert(a.source.get());
+    }
+    std::vector<Area> volumes; // where physical volumes may lie
+    int number = 0;
+    for (const MdArray& a : arrays) {
+        ++number;
+        const QString name = a.name.isEmpty() ? QStringLiteral("md%1").arg(number - 1) : a.name.section(QLatin1Char(':'), -1);
+        if (!a.source) {
+            Refuse(QStringLiteral("md set %1: %2").arg(name, a.error));
+            continue;
+        }
+        int first = -1;
+        for (int d : a.memberDisks)
+            if (d >= 0) {
+                first = d;
+                break;
+            }
+        volumes.push_back({a.source, first, a.nasType, false});
+        LvmLabel label;
+        if (ReadLvmLabel(*a.source, &label, nullptr)) continue; // its logical volumes are listed instead
+        AppendNode(list, a.source, QStringLiteral("%1 (%2)").arg(name, LevelName(a.geometry)), NasLabel(a.nasType),
+                   a.nasType ? a.nasType : 4, first);
+    }
+    for (const Area& a : areas)
+        if (!members.count(a.source.get())) volumes.push_back(a);
+
+    // 2. LVM2 volume groups over the arrays and the plain areas.
+    struct Group {
+        LvmVolumeGroup vg;
+        int64_t seqno = -1;
+        std::map<QByteArray, std::shared_ptr<ByteSource>> pvs;
+        int firstDisk = -1;
+        uint8_t nasType = 0;
+    };
+    std::map<QString, Group> groups;
+    std::vector<QString> groupOrder;
+    for (const Area& a : volumes) {
+        LvmLabel label;
+        QByteArray text;
+        QString why;
+        if (!ReadLvmLabel(*a.source, &label, &why)) continue;
+        LvmSection root;
+        LvmVolumeGroup vg;
+        if (!ReadLvmMetadataText(*a.source, label, &text, &why) || !ParseLvmText(text, &root, &why)
+            || !ReadLvmVolumeGroup(root, &vg, &why)) {
+            Refuse(QStringLiteral("LVM2 physical volume on disk %1: %2").arg(a.disk).arg(why));
+            continue;
+        }
+        int64_t seqno = 0;
+        for (const LvmSection& s : root.sections)
+            if (s.name == vg.name) s.Number(QStringLiteral("seqno"), &seqno);
+        const QString key = vg.uuid.isEmpty() ? vg.name : vg.uuid;
+        if (!groups.count(key)) groupOrder.push_back(key);
+        Group& g = groups[key];
+        if (seqno > g.seqno) {
+            g.vg = vg;
+            g.seqno = seqno;
+        }
+        g.pvs[label.pvUuid] = a.source;
+        if (g.firstDisk < 0) {
+            g.firstDisk = a.disk;
+            g.nasType = a.nasType;
+        }
+    }
+    for (const QString& key : groupOrder) {
+        const Group& g = groups[key];
+        for (const LvmLogicalVolume& lv : g.vg.lvs) {
+            // The parts of a thin pool and the pool itself hold no file system.
+            if (!lv.visible || (lv.segments.size() == 1 && lv.segments[0].type == QLatin1String("thin-pool"))) continue;
+            QString why;
+            std::shared_ptr<ByteSource> s = OpenLvmLogicalVolume(g.vg, lv, g.pvs, &why);
+            if (!s) {
+                Refuse(QStringLiteral("logical volume %1/%2: %3").arg(g.vg.name, lv.name, why));
+                continue;
+            }
+            AppendNode(list, s, lv.name, NasLabel(g.nasType), g.nasType ? g.nasType : 4, g.firstDisk);
+        }
+    }
+
+    // 3. Dynamic disks, by disk group.
+    std::map<QString, std::vector<LdmDiskSource>> ldmGroups;
+    std::map<QString, int> ldmFirstDisk;
+    std::map<QString, int> diskOfGuid;
+    std::vector<QString> ldmOrder;
+    for (const Area& d : disks) {
+        LdmDiskSource s;
+        s.source = d.source;
+        if (!FindLdmPrivateHeader(*d.source, &s.header, nullptr)) continue;
+        if (!ldmGroups.count(s.header.groupGuid)) {
+            ldmOrder.push_back(s.header.groupGuid);
+            ldmFirstDisk[s.header.groupGuid] = d.disk;
+        }
+        diskOfGuid[s.header.diskGuid.toLower()] = d.disk;
+        ldmGroups[s.header.groupGuid].push_back(s);
+    }
+    for (const QString& guid : ldmOrder) {
+        const std::vector<LdmDiskSource>& members = ldmGroups[guid];
+        LdmDatabase db;
+        QString why;
+        bool read = false;
+        for (const LdmDiskSource& m : members)
+            if ((read = ReadLdmDatabase(*m.source, m.header, &db, &why))) break;
+        if (!read) {
+            Refuse(QStringLiteral("dynamic disk group %1: %2").arg(guid, why));
+            continue;
+        }
+        for (const LdmVolumeInfo& v : BuildLdmVolumes(db, members)) {
+            if (!v.source) {
+                Refuse(QStringLiteral("dynamic volume %1: %2").arg(v.name, v.error));
+                continue;
+            }
+            int first = ldmFirstDisk[guid];
+            if (!v.diskGuids.empty() && diskOfGuid.count(v.diskGuids.front().toLower()))
+                first = diskOfGuid[v.diskGuids.front().toLower()];
+            AppendNode(list, v.source, v.name, Tr("Dynamic Volume"), 5, first);
+        }
+    }
+}
+
+void RegisterNasDriveList()
+{
+    DriveListHooks& hooks = DriveListBuildHooks();
+    hooks.freeNasLists = [] { ClearAssembledSources(); };
+    hooks.addNasVolumes = [](DriveList& list, uint8_t) { AddAssembledVolumes(list); };
+}

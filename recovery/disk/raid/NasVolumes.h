@@ -1,0 +1,21 @@
+#pragma once
+// The multi-disk sets of the drive list: md arrays on NAS member disks and
+// on any other disk (whole disks and partitions), the LVM2 logical volumes
+// on those arrays and on plain partitions, and the volumes of Windows
+// dynamic disks. Each set that can be read becomes one volume node whose
+// bytes come from the assembled source (AssembledSources.h); a set that
+// cannot be read is left out and its reason kept for the caller.
+#include "recovery/disk/DriveRecords.h"
+
+#include <QStringList>
+#include <cstdint>
+
+// Installs the drive-list hooks (DriveListBuildHooks): called once at
+// start-up, before the first device load.
+void RegisterNasDriveList();
+
+// Appends the nodes of every set found on the disks of the last census.
+void AddAssembledVolumes(DriveList& list);
+
+// The sets of the last build that were refused, one line each with the reason.
+QStringList LastAssemblyRefusals();

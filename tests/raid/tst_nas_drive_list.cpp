@@ -1,0 +1,195 @@
+// The drive list over NAS member disks of each layout: Synology (md 1.2 in
+// MBR partitions of type 0xFD, the Synology mark at sector 1000), QNAP (md
+// 1.0 at the end of the third GPT entry, of the basic-data type), Asustor
+// (md 1.2 in the fourth GPT entry, a Linux RAID partition at sector
+// 0x880000), and whole disks with md 0.90. The census names the NAS type,
+// the set is listed as one volume with the type's label, and its bytes,
+// read through the node's byte source, equal the ext4 image the set holds.
+#include "platform/DeviceRegistry.h"
+#include "recovery/disk/DeviceLoad.h"
+#include "recovery/disk/DiskCensus.h"
+#include "recovery/disk/DriveByteSource.h"
+#include "recovery/disk/PartitionGuids.h"
+#include "recovery/disk/raid/NasVolumes.h"
+#include "tests/raid/RaidTestWriters.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace raidtest;
+
+namespace {
+
+const char kSynologyMark[] = "SYNOLOGY_SUPER_BLOCK"; // with its zero byte
+
+// Writes pieces of a sparse disk image.
+bool WriteDisk(const QString& path, uint64_t size, const std::vector<std::pair<uint64_t, Bytes>>& pieces)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || !f.resize(qint64(size))) return false;
+    for (const auto& p : pieces)
+        if (!f.seek(qint64(p.first)) || f.write(reinterpret_cast<const char*>(p.second.data()), qint64(p.second.size())) != qint64(p.second.size()))
+            return false;
+    return true;
+}
+
+Bytes Mbr(std::initializer_list<std::tuple<int, uint8_t, uint32_t, uint32_t>> entries)
+{
+    Bytes s(512, 0);
+    for (const auto& [slot, type, first, count] : entries) {
+        uint8_t* e = s.data() + 446 + 16 * slot;
+        e[4] = type;
+        platform::StoreLE32(e + 8, first);
+        platform::StoreLE32(e + 12, count);
+    }
+    s[510] = 0x55;
+    s[511] = 0xAA;
+    return s;
+}
+
+// Header at LBA 1, 128 entries from LBA 2; entry `slot` holds the partition.
+Bytes Gpt(int slot, const GuidBytes& type, uint64_t first, uint64_t last)
+{
+    Bytes b(33 * 512, 0);
+    std::memcpy(b.data(), "EFI PART", 8);
+    platform::StoreLE64(b.data() + 0x48, 2);
+    platform::StoreLE32(b.data() + 0x50, 128);
+    platform::StoreLE32(b.data() + 0x54, 128);
+    uint8_t* e = b.data() + 512 + 128 * slot;
+    std::memcpy(e, type.data(), 16);
+    e[16] = 1;
+    platform::StoreLE64(e + 32, first);
+    platform::StoreLE64(e + 40, last);
+    return b;
+}
+
+} // namespace
+
+class TestNasDriveList : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void listsTheSetOfEachLayout_data();
+    void listsTheSetOfEachLayout();
+
+private:
+    Bytes m_ext;
+};
+
+void TestNasDriveList::initTestCase()
+{
+    RegisterNasDriveList();
+    QFile f(AgTest::FixtureDir() + QStringLiteral("/lvm/ext.img"));
+    if (!f.open(QIODevice::ReadOnly)) QSKIP("no ext4 fixture");
+    const QByteArray b = f.readAll();
+    m_ext.assign(b.begin(), b.end());
+}
+
+void TestNasDriveList::listsTheSetOfEachLayout_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("members");
+    QTest::addColumn<int>("missing");
+    QTest::addColumn<int>("nasType");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Synology RAID 5 of 3") << "synology" << 5 << 3 << -1 << 1 << "Synology Disk";
+    QTest::newRow("Synology RAID 1, one disk gone") << "synology" << 1 << 2 << 0 << 1 << "Synology Disk";
+    QTest::newRow("QNAP RAID 6 of 4, one disk gone") << "qnap" << 6 << 4 << 2 << 2 << "QNAP Disk";
+    QTest::newRow("QNAP RAID 0 of 2") << "qnap" << 0 << 2 << -1 << 2 << "QNAP Disk";
+    QTest::newRow("Asustor RAID 5 of 3") << "asustor" << 5 << 3 << -1 << 3 << "Asustor Disk";
+    QTest::newRow("whole disks, md 0.90 RAID 5") << "whole" << 5 << 3 << -1 << 0 << "Linux Disk";
+}
+
+void TestNasDriveList::listsTheSetOfEachLayout()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, level);
+    QFETCH(int, members);
+    QFETCH(int, missing);
+    QFETCH(int, nasType);
+    QFETCH(QString, label);
+    const int d = level == 1 ? 1 : level == 6 ? members - 2 : level == 5 ? members - 1 : members;
+    const Shape s{level, 2, members, 65536, (m_ext.size() + size_t(d) * 65536 - 1) / (size_t(d) * 65536)};
+    Bytes src(SourceBytes(s), 0);
+    std::memcpy(src.data(), m_ext.data(), m_ext.size());
+    const std::vector<Bytes> data = Stripe(src, s);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList disks;
+    for (int i = 0; i < members; ++i) {
+        if (i == missing) continue;
+        SuperblockInfo info;
+        info.version = layout == QLatin1String("qnap") ? 10 : layout == QLatin1String("whole") ? 90 : 12;
+        info.uuid = "layout-test-uuid";
+        info.level = level;
+        info.layout = 2;
+        info.chunkBytes = 65536;
+        info.raidDisks = members;
+        info.role = i;
+        Bytes member = MemberImage(data[size_t(i)], info);
+        member.resize((member.size() + 4095) / 4096 * 4096, 0);
+        const uint64_t sectors = member.size() / 512; // a multiple of 8
+        const QString path = dir.filePath(QStringLiteral("disk%1.img").arg(i));
+        std::vector<std::pair<uint64_t, Bytes>> pieces;
+        uint64_t size = 0;
+        if (layout == QLatin1String("synology")) {
+            pieces = {{0, Mbr({{0, 0xFD, 2048, uint32_t(sectors)}})}, {1000 * 512, Bytes(kSynologyMark, kSynologyMark + 21)},
+                      {2048 * 512, member}};
+            size = (2048 + sectors + 2048) * 512;
+        } else if (layout == QLatin1String("qnap")) {
+            const uint64_t first = 4096, last = first + sectors - 1;
+            pieces = {{0, Mbr({{0, 0xEE, 1, 0xFFFFFFFF}})}, {512, Gpt(2, PartitionGuid::BasicData, first, last)}, {first * 512, member}};
+            size = (last + 2048) * 512;
+        } else if (layout == QLatin1String("asustor")) {
+            // Asustor members keep their data 0x20800 sectors into the partition.
+            const uint64_t first = 0x880000, dataAt = 0x20800;
+            Bytes block(member.begin() + 4096, member.begin() + 8192);
+            platform::StoreLE64(block.data() + 128, dataAt);
+            Checksum1(block.data());
+            const uint64_t areaSectors = dataAt + data[size_t(i)].size() / 512;
+            pieces = {{0, Mbr({{3, 0xEE, 1, 0xFFFFFFFF}})}, {512, Gpt(3, PartitionGuid::LinuxRaid, first, first + areaSectors - 1)},
+                      {first * 512 + 4096, block}, {(first + dataAt) * 512, data[size_t(i)]}};
+            size = (first + areaSectors + 2048) * 512;
+        } else {
+            pieces = {{0, member}};
+            size = member.size();
+        }
+        QVERIFY(WriteDisk(path, size, pieces));
+        disks << path;
+    }
+    auto& registry = platform::DeviceRegistry::Instance();
+    registry.MapImageFiles(disks);
+    registry.Refresh();
+    DeviceLoadOptions options;
+    options.smart = false;
+    DriveList list = BuildDeviceLists(options);
+    for (const PhysicalDiskEntry& e : physicalDiskList) QCOMPARE(int(e.nasType), nasType);
+    const DriveNode* found = nullptr;
+    for (const DriveNode* n = list.head; n; n = n->next)
+        if (n->record && !IsDiskKind(n->kind) && VolumeOf(n)->assembledSourceId) {
+            QVERIFY2(!found, "one set, one node");
+            found = n;
+        }
+    QVERIFY2(found, qPrintable(LastAssemblyRefusals().join(QLatin1Char('\n'))));
+    const VolumeRecord* v = VolumeOf(found);
+    QCOMPARE(KindOf(found), DriveNodeKind::LinuxVolume);
+    QCOMPARE(Text16(v->label, sizeof v->label), label);
+    QCOMPARE(Text16(v->fileSystemName, sizeof v->fileSystemName), QStringLiteral("EXTx"));
+    QCOMPARE(int(v->nasKind), nasType ? nasType : 4);
+    QString why;
+    std::unique_ptr<ByteSource> bytes = OpenDriveByteSource(found, &why);
+    QVERIFY2(bytes, qPrintable(why));
+    QCOMPARE(bytes->Size(), uint64_t(src.size()));
+    Bytes got(m_ext.size());
+    QVERIFY(bytes->ReadExact(0, got.data(), got.size()));
+    QVERIFY(got == m_ext);
+    FreeDriveList(list);
+    registry.MapImageFiles({});
+    registry.Refresh();
+}
+
+QTEST_GUILESS_MAIN(TestNasDriveList)
+#include "tst_nas_drive_list.moc"
