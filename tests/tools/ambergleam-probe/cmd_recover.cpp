@@ -6,7 +6,9 @@
 // (--zip-each). Deleted files are saved too.
 //
 // The volume is the N-th volume of the image's drive list (0 when not
-// given); an image without volumes is scanned as a whole disk. A name that
+// given); an image without volumes is scanned as a whole disk. A disc image
+// (ISO, cue sheet) is read by the disc reader unless --volume asks for a
+// volume of its drive list (the HFS+ part of a hybrid disc). A name that
 // exists already in DEST is saved under a new name ("Rename All"); unreadable
 // parts are saved as zeros and the file is listed as incomplete.
 //
@@ -60,6 +62,7 @@ struct RecoverArgs {
     QString fromScan;
     bool deep = false;
     int volume = 0;
+    bool volumeGiven = false; // --volume asks for a volume of the drive list, also on a hybrid disc
     bool zip = false;
     bool zipEach = false;
     int64_t writeLimit = -1;
@@ -85,6 +88,7 @@ bool ParseArgs(const QStringList& args, RecoverArgs* out)
                 return false;
         } else if (a.startsWith(QLatin1String("--volume="))) {
             bool ok = false;
+            out->volumeGiven = true;
             out->volume = a.mid(9).toInt(&ok);
             if (!ok || out->volume < 0)
                 return false;
@@ -256,7 +260,7 @@ int RunRecover(const QStringList& args)
     if (!a.fromScan.isEmpty())
         return RecoverFromScan(a);
     // Optical discs (an ISO, a cue sheet, a drive): cmd_recover_optical.cpp.
-    if (ProbeIsOpticalSource(a.image))
+    if (!a.volumeGiven && ProbeIsOpticalSource(a.image))
         return ProbeRecoverOptical(a.image, [&a] { return SaveEverything(a); });
     auto& registry = platform::DeviceRegistry::Instance();
     registry.MapImageFiles({a.image});
