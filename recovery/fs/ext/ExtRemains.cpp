@@ -100,24 +100,7 @@ size_t LinuxFileSys::SearchFatFolders(FoundSink& sink)
             emit SetMaxProgressValue(total);
         emit SetProgressValue(done);
     };
-    if (!ScanCategoryFilterOn())
-        return m_fatRemains->SearchFatFolders(sink, &m_nextId, opt);
-    // Only some data categories searched: only files of the chosen
-    // extensions and the folders that lead to them are filed.
-    class Gather : public FoundSink {
-    public:
-        void InsertFoundRecord(const FoundEntry& e) override
-        {
-            if (e.IsFolder())
-                tree.AddFolder(e);
-            else
-                tree.AddFile(e);
-        }
-        FoundTreeBuilder tree;
-    } gather;
-    m_fatRemains->SearchFatFolders(gather, &m_nextId, opt);
-    gather.tree.KeepWantedOnly([](const FoundEntry& e) { return IsSelectedFileExtension(e.name); });
-    return gather.tree.Emit(sink, FoundFsCode::Fat);
+    return m_fatRemains->SearchWantedFatFolders(sink, &m_nextId, opt, ScanCategoryFilterOn(), FoundFsCode::Fat);
 }
 
 size_t LinuxFileSys::FileNtfsRemains(FoundSink& sink)

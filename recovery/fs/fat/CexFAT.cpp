@@ -914,25 +914,7 @@ size_t CexFAT::SearchFatFolders(FoundSink& sink)
             emit SetMaxProgressValue(total);
         emit SetProgressValue(done);
     };
-    if (!ScanCategoryFilterOn())
-        return m_fatRemains->SearchFatFolders(sink, &nNextOwnId, opt);
-    // Only some data categories searched: the remains are gathered first,
-    // then only files of the chosen extensions and the folders that lead to
-    // them are filed.
-    class Gather : public FoundSink {
-    public:
-        void InsertFoundRecord(const FoundEntry& e) override
-        {
-            if (e.IsFolder())
-                tree.AddFolder(e);
-            else
-                tree.AddFile(e);
-        }
-        FoundTreeBuilder tree;
-    } gather;
-    m_fatRemains->SearchFatFolders(gather, &nNextOwnId, opt);
-    gather.tree.KeepWantedOnly([](const FoundEntry& e) { return IsSelectedFileExtension(e.name); });
-    return gather.tree.Emit(sink, FoundFsCode::ExFat);
+    return m_fatRemains->SearchWantedFatFolders(sink, &nNextOwnId, opt, ScanCategoryFilterOn(), FoundFsCode::ExFat);
 }
 
 size_t CexFAT::RunFinalPhase(FoundSink& sink)

@@ -126,26 +126,7 @@ size_t MacFileSys::FileRemains(FoundSink& sink)
                 emit SetMaxProgressValue(total);
             emit SetProgressValue(done);
         };
-        if (!ScanCategoryFilterOn()) {
-            filed += m_fatRemains->SearchFatFolders(noting, &m_nextExtraId, opt);
-        } else {
-            // Only some data categories searched: only files of the chosen
-            // extensions and the folders that lead to them.
-            class Gather : public FoundSink {
-            public:
-                void InsertFoundRecord(const FoundEntry& e) override
-                {
-                    if (e.IsFolder())
-                        tree.AddFolder(e);
-                    else
-                        tree.AddFile(e);
-                }
-                FoundTreeBuilder tree;
-            } gather;
-            m_fatRemains->SearchFatFolders(gather, &m_nextExtraId, opt);
-            gather.tree.KeepWantedOnly([](const FoundEntry& e) { return IsSelectedFileExtension(e.name); });
-            filed += gather.tree.Emit(noting, FoundFsCode::Fat);
-        }
+        filed += m_fatRemains->SearchWantedFatFolders(noting, &m_nextExtraId, opt, ScanCategoryFilterOn(), FoundFsCode::Fat);
     }
     const PfnFileNtfsRemains handler = NtfsRemainsHandler();
     if (handler && !m_ntfsRecordOffsets.empty() && !gApp.bStopScan.load()) {

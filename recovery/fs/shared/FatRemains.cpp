@@ -1,6 +1,7 @@
 #include "recovery/fs/shared/FatRemains.h"
 
 #include "recovery/fs/shared/FatDirectory.h"
+#include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/disk/ByteSource.h"
 #include "platform/Endian.h"
 
@@ -428,4 +429,25 @@ bool FatRemainsSearch::FirstSectorOf(const FoundEntry& entry, uint64_t* sector)
     if (sector)
         *sector = uint64_t(s);
     return true;
+}
+
+size_t FatRemainsSearch::SearchWantedFatFolders(FoundSink& sink, uint32_t* nextOwnId, const Options& options,
+                                                bool onlySelectedTypes, FoundFsCode code)
+{
+    if (!onlySelectedTypes)
+        return SearchFatFolders(sink, nextOwnId, options);
+    class Gather : public FoundSink {
+    public:
+        void InsertFoundRecord(const FoundEntry& e) override
+        {
+            if (e.IsFolder())
+                tree.AddFolder(e);
+            else
+                tree.AddFile(e);
+        }
+        FoundTreeBuilder tree;
+    } gather;
+    SearchFatFolders(gather, nextOwnId, options);
+    gather.tree.KeepWantedOnly([](const FoundEntry& e) { return IsSelectedFileExtension(e.name); });
+    return gather.tree.Emit(sink, code);
 }

@@ -66,6 +66,12 @@ public:
     // they hold. Own ids come from nextOwnId, which the reader shares with
     // its other folder sources. Returns the number of entries filed.
     size_t SearchFatFolders(FoundSink& sink, uint32_t* nextOwnId, const Options& options);
+    // The same, and when only some data categories are searched
+    // (onlySelectedTypes) the remains are gathered first and only files of
+    // the chosen extensions, with the folders that lead to them, are filed
+    // under the code of the reader that files them.
+    size_t SearchWantedFatFolders(FoundSink& sink, uint32_t* nextOwnId, const Options& options, bool onlySelectedTypes,
+                                  FoundFsCode code);
 
     const std::vector<FatDirCandidate>& Candidates() const { return m_candidates; }
     uint32_t DirClusterSize() const { return m_spc; }
