@@ -230,7 +230,9 @@ void QPreviewWindow::BuildContentPane()
             palette.setColor(group, QPalette::AlternateBase, alternate);
         }
         pArchiveTree->setPalette(palette);
-        pArchiveTree->setStyleSheet(gApp.GetPageScrollBarStyle(9));
+        // The theme's tree sheet (header, body, selection) before the scroll bars.
+        const size_t treeSheet = theme == 3 ? 102 : theme == 2 ? 100 : 98;
+        pArchiveTree->setStyleSheet(gApp.strStyleSheets[treeSheet] + gApp.GetPageScrollBarStyle(9));
     }
 
     auto* box = new QVBoxLayout(pContentPane);

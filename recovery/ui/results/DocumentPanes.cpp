@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QTreeWidget>
@@ -93,11 +94,26 @@ void FillArchiveRows(QTreeWidget* tree, const preview::ArchiveListing& listing,
     }
     tree->addTopLevelItems(rows);
     tree->setSortingEnabled(sorting);
-    // Type, sizes and date are never cut; the name column elides instead.
+    // Type, sizes and date, and their headers, are never cut; the name
+    // column elides instead.
+    const QFontMetrics headerMetrics(tree->header()->font());
     for (int c = 1; c < 5; ++c) {
-        const int need = widest[c] + int(12 * gApp.fScaleFactor);
+        const int header = tree->headerItem() ? headerMetrics.horizontalAdvance(tree->headerItem()->text(c)) : 0;
+        const int need = std::max(widest[c], header) + int(12 * gApp.fScaleFactor);
         if (tree->columnWidth(c) < need)
             tree->setColumnWidth(c, need);
+    }
+    // The name column gives up what the others took, down to a readable
+    // width, so that the date column still fits without scrolling.
+    const int view = tree->viewport()->width();
+    if (view > 0) {
+        int others = 0;
+        for (int c = 1; c < 5; ++c)
+            others += tree->columnWidth(c);
+        const int room = view - others;
+        const int least = int(220 * gApp.fScaleFactor);
+        if (room < tree->columnWidth(0))
+            tree->setColumnWidth(0, std::max(room, least));
     }
 }
 
