@@ -4,6 +4,7 @@
 // of an archive. The widgets are filled as the result page fills them.
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
+#include "recovery/app/ScrollBarStyleSheet.h"
 #include "recovery/preview/ArchiveListing.h"
 #include "recovery/preview/PdfPages.h"
 #include "recovery/ui/preview/PreviewWindowTables.h"
@@ -119,6 +120,8 @@ std::unique_ptr<QWidget> TextPage(const GalleryContext& c)
 
 std::unique_ptr<QWidget> ArchivePage(const GalleryContext& c)
 {
+    // The program builds the theme's tree sheets at start-up; the listing takes them.
+    { ScrollBarStyleSheet sheets; }
     auto w = Window(QStringLiteral("holiday-photos.zip"));
     preview::ArchiveListing listing;
     listing.opened = true;
