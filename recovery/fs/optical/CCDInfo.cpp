@@ -96,6 +96,16 @@ bool DetectHfsInSession(const uint8_t* b, DiscSessionRecord* session)
 
 } // namespace optical
 
+namespace {
+
+// Boot system identifier of a bootable disc's boot record (byte 7 on): the
+// upper-case words "EL TORITO" and the word for a standard, padded with
+// zeros; the first zero is compared too.
+constexpr uint8_t kElToritoSystemId[24] = {0x45, 0x4C, 0x20, 0x54, 0x4F, 0x52, 0x49, 0x54, 0x4F, 0x20, 0x53, 0x50,
+                                           0x45, 0x43, 0x49, 0x46, 0x49, 0x43, 0x41, 0x54, 0x49, 0x4F, 0x4E, 0x00};
+
+} // namespace
+
 bool CCDInfo::ReadVolumeDescriptor(DiscMedium& medium, OpticalDriveRecord* rec, DiscSessionRecord* s, uint32_t sector)
 {
     uint8_t d[2048];
@@ -108,7 +118,7 @@ bool CCDInfo::ReadVolumeDescriptor(DiscMedium& medium, OpticalDriveRecord* rec, 
             if (sector == s->start + 17) {
                 s->bootRecord = true;
                 s->bootRecordSector = sector;
-                rec->elTorito = memcmp(d + 7, "EL TORITO SPECIFICATION", 24) == 0;
+                rec->elTorito = memcmp(d + 7, kElToritoSystemId, sizeof kElToritoSystemId) == 0;
             }
             break;
         case 1:
