@@ -96,6 +96,9 @@ set(AG_TEST_TIMEOUTS
   tst_raid_read              240  # 13 s under the sanitizers (every missing-member set of 35 shapes)
   tst_nas_probe              180  #  8 s (the probe run five times over four 11 MiB member disks)
   tst_nas_drive_list         180  #  9 s (six sets of member disks written and listed)
+  # ==== BitLocker ====
+  tst_bitlocker              300  # 20 s at load 14 (about fifty key stretches, nine 100 MiB volumes decrypted and hashed)
+  # ==== end of BitLocker ====
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

@@ -14,6 +14,7 @@
 #include "recovery/fs/apfs/ApfsRegistration.h"
 #include "recovery/images/ImageContainers.h"
 #include "recovery/disk/raid/NasVolumes.h"
+#include "recovery/disk/crypto/BitLockerVolume.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -42,6 +43,8 @@ int main(int argc, char** argv)
     EnsureForensicImageParser();
     // RAID sets, LVM2 logical volumes and dynamic volumes join the drive list.
     RegisterNasDriveList();
+    // Unlocked BitLocker volumes are read (and their keys released) through it.
+    RegisterBitLockerReader();
     // The readers lend each other (and the drive list) what they register.
     fatfs::RegisterFatReader();
     ntfs::RegisterNtfsReader();
