@@ -195,4 +195,39 @@
             <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Viele Sektoren des Laufwerks konnten nicht gelesen werden.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Das Laufwerk ist möglicherweise physisch beschädigt, und ein weiterer Scan kann den Schaden vergrößern. Unser Datenrettungslabor kann Daten von beschädigten Laufwerken wiederherstellen.&lt;/p&gt;&lt;p&gt;Möchten Sie den Scan fortsetzen?&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
     </context>
+    <context>
+        <name>BitlockerDlg</name>
+        <message>
+            <source>Enter Bitlocker Password/Recovery Key</source>
+            <translation>Kennwort/Wiederherstellungsschlüssel</translation>
+        </message>
+        <message>
+            <source>Select Bitlocker Startup Key (.BEK)</source>
+            <translation>Systemstartschlüssel (.BEK) wählen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Recover Data</source>
+            <translation>Daten wiederherstellen</translation>
+        </message>
+        <message>
+            <source>Show Password</source>
+            <translation>Kennwort anzeigen</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Durchsuchen</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Datei öffnen</translation>
+        </message>
+    </context>
 </TS>

@@ -172,4 +172,27 @@
         <translation>Hier klicken</translation>
     </message>
 </context>
+    <context>
+        <name>RecoverFromWdgt</name>
+        <message>
+            <source>Validating encrypted drive. Please wait...</source>
+            <translation>Verschlüsseltes Laufwerk wird geprüft. Bitte warten...</translation>
+        </message>
+        <message>
+            <source>Recover Data</source>
+            <translation>Daten wiederherstellen</translation>
+        </message>
+        <message>
+            <source>Failed Scan</source>
+            <translation>Scan fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Failed to scan encrypted drive.</source>
+            <translation>Das verschlüsselte Laufwerk konnte nicht gescannt werden.</translation>
+        </message>
+        <message>
+            <source>Failed to validate the structure of BitLocker encrypted drive. Either the drive structure is corrupted or the password is invalid.</source>
+            <translation>Die Struktur des BitLocker-verschlüsselten Laufwerks konnte nicht geprüft werden. Entweder ist die Laufwerksstruktur beschädigt oder das Kennwort ist ungültig.</translation>
+        </message>
+    </context>
 </TS>

@@ -755,6 +755,11 @@ bool RecoverFromWdgt::CheckSourceSelected()
         ShowSmallMessage(2, QString(), tr("Choose a source to scan for data."), 1, CentreRect(), window());
         return false;
     }
+    // An encrypted volume is unlocked first; its check decides.
+    const DriveNode* node = gApp.pSelectedDrive;
+    if (!gApp.bOpticalDriveSelected && node && node->record && !IsDiskKind(node->kind)
+        && (node->kind == 1 || node->kind == 7 || node->kind == 10) && VolumeOf(node)->bitLockerFlag == 1)
+        return ValidateBitLockerVolume(this);
     return true;
 }
 

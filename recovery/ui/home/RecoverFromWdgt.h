@@ -50,6 +50,9 @@ public:
     // The source check before a scan; false (after a message) when nothing
     // is chosen.
     bool CheckSourceSelected();
+    // Unlocks the chosen BitLocker volume (key dialog, unlock, file system of
+    // the decrypted boot sector); false after a cancel or a failure message.
+    bool ValidateBitLockerVolume(QWidget* parent);
     // The check, then the window's scan hand-over; false when refused.
     bool StartScan();
     // What starts the scan of the chosen source (the window's result page).
