@@ -785,6 +785,15 @@ BitLockerContext StoredBitLockerContext(const VolumeRecord* volume)
     return c;
 }
 
+uint64_t BitLockerVolumeStart(const VolumeRecord* v)
+{
+    // A lettered volume's own handle starts at the volume; a disk's or an
+    // image file's at the disk's first byte.
+    if (!gApp.bSourceIsFile && v->driveNumber < 128)
+        return 0;
+    return v->firstSector * uint64_t(v->sectorSizeFactor ? v->sectorSizeFactor : 1) * 512u;
+}
+
 int ReadBitLockerSectors(uint32_t unit, uint8_t* rawBuffer, void* outBuffer, uint32_t byteCount,
                          uint64_t byteOffset, uint8_t zeroMetadata, DriveHandle handle, int* error)
 {
@@ -800,7 +809,7 @@ int ReadBitLockerSectors(uint32_t unit, uint8_t* rawBuffer, void* outBuffer, uin
     BitLockerSource source;
     source.handle = handle;
     source.sectorSizeFactor = unit ? unit : 1;
-    source.volumeStart = v->firstSector * uint64_t(source.sectorSizeFactor) * 512u;
+    source.volumeStart = BitLockerVolumeStart(v);
     const bool ok = DecryptBitLockerRange(source, c, byteOffset, static_cast<uint8_t*>(outBuffer), byteCount,
                                           zeroMetadata != 0, nullptr);
     if (!ok && error)

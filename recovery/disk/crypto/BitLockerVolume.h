@@ -196,6 +196,10 @@ void FreeBitLockerContext(BitLockerContext* context);
 // The same on the 152 bytes of a VolumeRecord's context area.
 void FreeBitLockerContextBytes(uint8_t* contextBytes);
 
+// Where the volume's first byte lies in the handle the sector reader opens
+// for it (OpenDriveHandle of its drive number, or the source image file).
+uint64_t BitLockerVolumeStart(const VolumeRecord* volume);
+
 // The context stored in a volume record (a copy; its pointers stay owned by
 // the record).
 BitLockerContext StoredBitLockerContext(const VolumeRecord* volume);
