@@ -91,6 +91,8 @@ std::unique_ptr<ByteSource> OpenDriveByteSource(const DriveSourceWindow& window,
     return std::make_unique<ByteWindow>(std::move(whole), window.start, window.length);
 }
 
+DecryptedVolumeSourceFn pfnDecryptedVolumeSource = nullptr;
+
 std::unique_ptr<ByteSource> OpenDriveByteSource(const DriveNode* node, QString* error)
 {
     DriveSourceWindow window;
@@ -99,5 +101,9 @@ std::unique_ptr<ByteSource> OpenDriveByteSource(const DriveNode* node, QString* 
             *error = QStringLiteral("the drive has no source to read");
         return nullptr;
     }
-    return OpenDriveByteSource(window, error);
+    std::unique_ptr<ByteSource> stored = OpenDriveByteSource(window, error);
+    // An unlocked encrypted volume is read decrypted by every reader.
+    if (stored && pfnDecryptedVolumeSource)
+        return pfnDecryptedVolumeSource(node, std::move(stored));
+    return stored;
 }

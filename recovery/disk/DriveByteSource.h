@@ -31,3 +31,11 @@ bool DescribeDriveSource(const DriveNode* node, DriveSourceWindow* out);
 // (a damaged container says why).
 std::unique_ptr<ByteSource> OpenDriveByteSource(const DriveNode* node, QString* error = nullptr);
 std::unique_ptr<ByteSource> OpenDriveByteSource(const DriveSourceWindow& window, QString* error = nullptr);
+
+// Encrypted volumes: the reader of an unlocked volume over its stored
+// bytes, installed by the library that decrypts them (RegisterBitLockerReader).
+// It hands back the stored source unchanged for a node that is not an
+// unlocked encrypted volume. Null: every node is read as stored.
+using DecryptedVolumeSourceFn = std::unique_ptr<ByteSource> (*)(const DriveNode* node,
+                                                                std::unique_ptr<ByteSource> stored);
+extern DecryptedVolumeSourceFn pfnDecryptedVolumeSource;

@@ -5,6 +5,7 @@
 // anything; the range rules of a read are kept sector by sector.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/crypto/CipherPrimitives.h"
+#include "recovery/disk/DriveByteSource.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/crypto/BitLockerVolume.h"
 #include "tests/support/TestSupport.h"
@@ -456,11 +457,34 @@ void TestBitLocker::sectorReaderDecryptsTheSelectedVolume()
     QCOMPARE(sector.mid(3, 4), QByteArray("NTFS"));
     QVERIFY(!ReadWriteSectors(1, 0, 0, sector.data(), 512, nullptr, 1)); // never written
 
+    // The readers' byte source of the node gives the same decrypted bytes.
+    node->kind = uint8_t(DriveNodeKind::ImageVolume);
+    SetBackingPath(node, path);
+    record->sectorCount = uint64_t(QFileInfo(path).size() / 512);
+    {
+        std::unique_ptr<ByteSource> source = OpenDriveByteSource(node);
+        QVERIFY(source);
+        QCOMPARE(source->Size(), uint64_t(QFileInfo(path).size()));
+        QByteArray viaSource(700, '\0');
+        QCOMPARE(source->ReadAt(10, viaSource.data(), 700), int64_t(700));
+        QCOMPARE(viaSource.left(502), sector.mid(10));
+        QVERIFY(source->ReadExact(record->sectorCount * 512 - 512, viaSource.data(), 512)); // the last sector
+    }
+    node->kind = 1;
+
     // A record whose context holds no key gives a failed read, never the
     // stored ciphertext.
     FreeBitLockerContextBytes(record->bitLockerContext);
     sector.fill('\x11');
     QVERIFY(!ReadWriteSectors(1, 0, 0, sector.data(), 512, nullptr, 0));
+    // A locked volume's byte source is its stored bytes, as the drive list shows them.
+    node->kind = uint8_t(DriveNodeKind::ImageVolume);
+    {
+        std::unique_ptr<ByteSource> source = OpenDriveByteSource(node);
+        QVERIFY(source);
+        QVERIFY(source->ReadExact(0, sector.data(), 512));
+        QCOMPARE(sector.mid(3, 8), QByteArray("-FVE-FS-"));
+    }
 
     gApp.pSelectedDrive = nullptr;
     gApp.bSourceIsFile = 0;

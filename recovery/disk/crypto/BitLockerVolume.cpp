@@ -2,6 +2,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/crypto/CipherPrimitives.h"
+#include "recovery/disk/DriveByteSource.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/PartitionGuids.h"
 
@@ -717,8 +718,13 @@ bool PrepareBitLockerVolume(const BitLockerSource& source, BitLockerContext* con
     return false;
 }
 
-bool DecryptBitLockerRange(const BitLockerSource& source, const BitLockerContext& c, uint64_t byteOffset,
-                           uint8_t* out, size_t byteCount, bool zeroMetadata, QString* error)
+namespace {
+
+// The range rules and the decryption over any reader of the stored volume
+// (offsets relative to the volume start).
+template <typename Read>
+bool DecryptRange(Read readStored, uint64_t sectorFallback, const BitLockerContext& c, uint64_t byteOffset,
+                  uint8_t* out, size_t byteCount, bool zeroMetadata, QString* error)
 {
     if (!out || byteCount == 0)
         return byteCount == 0;
@@ -727,7 +733,7 @@ bool DecryptBitLockerRange(const BitLockerSource& source, const BitLockerContext
         SetError(error, "Could not read sector.\n");
         return false;
     }
-    const uint64_t sectorSize = c.bytesPerSector ? c.bytesPerSector : SectorBytes(source);
+    const uint64_t sectorSize = c.bytesPerSector ? c.bytesPerSector : sectorFallback;
     // Whole sectors covering the request; each is judged on its own offset.
     const uint64_t first = byteOffset / sectorSize * sectorSize;
     const uint64_t end = byteOffset + byteCount;
@@ -742,7 +748,7 @@ bool DecryptBitLockerRange(const BitLockerSource& source, const BitLockerContext
     const size_t total = size_t(last - first);
     // The request as stored, in one read; the moved first sectors are read
     // from where they lie.
-    if (!ReadExact(source, first, work, total)) {
+    if (!readStored(first, work, total)) {
         SetError(error, "Could not read sector.\n");
         return false;
     }
@@ -761,7 +767,7 @@ bool DecryptBitLockerRange(const BitLockerSource& source, const BitLockerContext
         uint64_t e = offset;
         if (offset < c.headerSize) {
             e = c.headerOffset + offset;
-            if (!ReadExact(source, e, sector, size_t(sectorSize))) {
+            if (!readStored(e, sector, size_t(sectorSize))) {
                 SetError(error, "Could not read sector.\n");
                 ok = false;
                 break;
@@ -778,12 +784,91 @@ bool DecryptBitLockerRange(const BitLockerSource& source, const BitLockerContext
     return ok;
 }
 
+} // namespace
+
 BitLockerContext StoredBitLockerContext(const VolumeRecord* volume)
 {
     BitLockerContext c;
     std::memcpy(&c, volume->bitLockerContext, sizeof c);
     return c;
 }
+
+bool DecryptBitLockerRange(const BitLockerSource& source, const BitLockerContext& c, uint64_t byteOffset,
+                           uint8_t* out, size_t byteCount, bool zeroMetadata, QString* error)
+{
+    auto read = [&source](uint64_t offset, uint8_t* buffer, size_t length) {
+        return ReadExact(source, offset, buffer, length);
+    };
+    return DecryptRange(read, SectorBytes(source), c, byteOffset, out, byteCount, zeroMetadata, error);
+}
+
+namespace {
+
+// An unlocked volume as the readers see it: its stored bytes decrypted, the
+// metadata areas as zeros. Keeps copies of the keys of its own, so the
+// drive list may go while a reader still holds the source.
+class BitLockerByteSource final : public ByteSource {
+public:
+    BitLockerByteSource(std::unique_ptr<ByteSource> stored, const BitLockerContext& c, uint32_t unit)
+        : m_stored(std::move(stored)), m_unit(unit)
+    {
+        std::memcpy(&m_c, &c, sizeof m_c);
+        m_c.metadata = nullptr;
+        m_c.startupKeyDataset = nullptr;
+        m_c.fvek = c.fvek ? CopyKey(c.fvek, size_t(c.fvekSize)) : nullptr;
+        m_c.tweakKey = c.tweakKey ? CopyKey(c.tweakKey, size_t(c.tweakKeySize)) : nullptr;
+    }
+    ~BitLockerByteSource() override { FreeBitLockerContext(&m_c); }
+
+    uint64_t Size() const override { return m_stored->Size(); }
+    QString Name() const override { return m_stored->Name(); }
+    QString ErrorString() const override { return m_stored->ErrorString(); }
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
+    {
+        const uint64_t size = Size();
+        if (offset >= size || len == 0)
+            return 0;
+        len = size_t(std::min<uint64_t>(len, size - offset));
+        // Whole sectors are read, so the last one may need bytes past the
+        // window; those read as zeros.
+        auto read = [this](uint64_t at, uint8_t* into, size_t n) {
+            const uint64_t end = Size();
+            if (at >= end) {
+                std::memset(into, 0, n);
+                return true;
+            }
+            const size_t inside = size_t(std::min<uint64_t>(n, end - at));
+            if (inside < n)
+                std::memset(into + inside, 0, n - inside);
+            return m_stored->ReadExact(at, into, inside);
+        };
+        if (!DecryptRange(read, uint64_t(m_unit) * 512u, m_c, offset, static_cast<uint8_t*>(buffer), len, true,
+                          nullptr))
+            return -1;
+        return int64_t(len);
+    }
+
+private:
+    std::unique_ptr<ByteSource> m_stored;
+    BitLockerContext m_c;
+    uint32_t m_unit;
+};
+
+std::unique_ptr<ByteSource> DecryptedVolumeSource(const DriveNode* node, std::unique_ptr<ByteSource> stored)
+{
+    if (!node || !node->record || IsDiskKind(node->kind))
+        return stored;
+    const VolumeRecord* v = VolumeOf(node);
+    if (v->bitLockerFlag != 1)
+        return stored;
+    const BitLockerContext c = StoredBitLockerContext(v);
+    if (!ContextHasKey(c))
+        return stored; // still locked: the stored bytes, as the drive list shows them
+    return std::make_unique<BitLockerByteSource>(std::move(stored), c,
+                                                 v->sectorSizeFactor ? v->sectorSizeFactor : 1);
+}
+
+} // namespace
 
 uint64_t BitLockerVolumeStart(const VolumeRecord* v)
 {
@@ -963,5 +1048,6 @@ bool UnlockBitLockerSource(const BitLockerSource& source, const BitLockerCredent
 void RegisterBitLockerReader()
 {
     SectorRoutes().readBitLocker = &ReadBitLockerSectors;
+    pfnDecryptedVolumeSource = &DecryptedVolumeSource;
     pfnFreeBitLockerContext = &FreeBitLockerContextBytes;
 }
