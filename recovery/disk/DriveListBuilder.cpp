@@ -120,10 +120,16 @@ void AddLostAreas(DriveList& lost, uint8_t drive, uint32_t f, uint64_t S)
             }
         }
     }
-    for (const PartitionEntry& e : parts)
+    for (const PartitionEntry& e : parts) {
         // A bare ext volume (an entry at sector 0) is the Linux pass's.
-        if (e.fileSystemCode == kPartitionCodeUnknown && !(e.firstSector == 0 && e.partitionClass == 131))
-            AppendDriveNode(lost, MakeLostArea(drive, f, e.firstSector, e.sectorCount, e.endSector, e.partitionClass));
+        if (e.fileSystemCode != kPartitionCodeUnknown || (e.firstSector == 0 && e.partitionClass == 131))
+            continue;
+        // A BitLocker volume is listed as a volume of its own (step 12).
+        std::vector<uint8_t> first;
+        if (ReadDiskBlocks(drive, f, e.firstSector, 1, first) && HasBitLockerSignature(first.data()))
+            continue;
+        AppendDriveNode(lost, MakeLostArea(drive, f, e.firstSector, e.sectorCount, e.endSector, e.partitionClass));
+    }
 }
 
 // A disk without a partition table whose first sector begins a volume (a
@@ -497,7 +503,12 @@ void CCreateDiskDriveList::BuildDriveList()
     // 12. Partitions no node shows yet.
     DriveList unlistedLost;
     for (const PartitionEntry& e : unlistedPartitionList) {
-        if (e.fileSystemCode == kPartitionCodeFat || e.fileSystemCode == kPartitionCodeExFat ||
+        // A BitLocker volume is listed whatever its partition type says, so
+        // that it can be chosen and unlocked.
+        std::vector<uint8_t> first;
+        const bool bitLocker = ReadDiskBlocks(e.driveNumber, e.sectorSizeFactor, e.firstSector, 1, first) &&
+                               HasBitLockerSignature(first.data());
+        if (bitLocker || e.fileSystemCode == kPartitionCodeFat || e.fileSystemCode == kPartitionCodeExFat ||
             e.fileSystemCode == kPartitionCodeNtfs) {
             VolumeRecord* v = NewVolumeRecord();
             v->firstSector = e.firstSector;
@@ -505,7 +516,13 @@ void CCreateDiskDriveList::BuildDriveList()
             v->lastSector = e.endSector;
             v->fileSystemSubCode = e.fileSystemCode;
             QString fs;
-            if (e.fileSystemCode == kPartitionCodeFat) {
+            if (bitLocker) {
+                // Its file system is known once it is unlocked.
+                v->bitLockerFlag = 1;
+                v->family = uint8_t(VolumeFamily::None);
+                v->fileSystemSubCode = uint8_t(VolumeSubCode::Raw);
+                fs = QStringLiteral("BitLocker");
+            } else if (e.fileSystemCode == kPartitionCodeFat) {
                 v->family = uint8_t(VolumeFamily::Fat);
                 std::vector<uint8_t> bs;
                 uint8_t sub = 2;
