@@ -98,6 +98,7 @@ set(AG_TEST_TIMEOUTS
   tst_nas_drive_list         180  #  9 s (six sets of member disks written and listed)
   # ==== BitLocker ====
   tst_bitlocker              300  # 20 s at load 14 (about fifty key stretches, nine 100 MiB volumes decrypted and hashed)
+  tst_e2e_bitlocker          300  # 19 s at load 14 (a 34 MiB volume encrypted, four unlocks, one scan through the window)
   # ==== end of BitLocker ====
 )
 

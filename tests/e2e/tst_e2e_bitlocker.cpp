@@ -73,9 +73,9 @@ private:
     }
 
     // The encrypted disk as the machine's one disk; the tile of its volume.
-    QPushButton* ShowVolumeTile()
+    QPushButton* ShowVolumeTile(const QString& disk = EncryptedDisk())
     {
-        platform::DeviceRegistry::Instance().MapImageFiles({EncryptedDisk()});
+        platform::DeviceRegistry::Instance().MapImageFiles({disk});
         DeviceLoadOptions options;
         options.smart = false;
         InstallDeviceLists(BuildDeviceLists(options));
@@ -91,6 +91,33 @@ private:
                     return t;
         }
         return nullptr;
+    }
+
+    // A public test volume as the one partition of a disk (sparse).
+    QString PublicVolumeDisk(const QString& name)
+    {
+        QFile in(AgTest::FixtureDir() + QStringLiteral("/bitlk/") + name + QStringLiteral(".img"));
+        if (!in.open(QIODevice::ReadOnly))
+            return QString();
+        const QByteArray zero(65536, '\0');
+        QByteArray mbr(512, '\0');
+        const qint64 sectors = in.size() / 512;
+        mbr[446 + 4] = 0x07;
+        BitLockerTestWriter::Put32(mbr, 446 + 8, 2048);
+        BitLockerTestWriter::Put32(mbr, 446 + 12, uint32_t(sectors));
+        mbr[510] = char(0x55);
+        mbr[511] = char(0xAA);
+        const QString path = g_diskDir->filePath(name + QStringLiteral("-disk.img"));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(mbr) != 512)
+            return QString();
+        for (qint64 pos = 0; pos < in.size(); pos += 65536) {
+            const QByteArray chunk = in.read(65536);
+            if (chunk != zero.left(chunk.size()) && (!out.seek(2048 * 512 + pos) || out.write(chunk) != chunk.size()))
+                return QString();
+        }
+        out.resize((2048 + sectors + 2048) * 512);
+        return path;
     }
 
     // Answers the key dialog: the password typed, or Cancel; then keeps the
@@ -194,6 +221,61 @@ private slots:
         QCOMPARE(gApp.bBitLockerMode, uint8_t(0));
         const BitLockerContext stored = StoredBitLockerContext(VolumeOf(Selected()));
         QVERIFY(!stored.fvek && !stored.tweakKey && !stored.metadata);
+    }
+
+    // The check's other ways to a key, on public test volumes: a startup-key
+    // file, a recovery password typed into the one field, and a clear key
+    // that needs no dialog at all. The decrypted boot sector names NTFS.
+    void publicVolumesUnlockThroughTheCheck_data()
+    {
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<QString>("bek");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("dialogs");
+        QTest::newRow("startup key") << "bitlk-aes-xts-128-startup-key" << "4381F759-C4F8-4DE0-BB61-FC33A831BDA5.BEK"
+                                     << "" << 1;
+        QTest::newRow("recovery password") << "bitlk-aes-cbc-128"
+                                           << "" << "042647-302313-590458-071500-554323-116567-412181-516978" << 1;
+        QTest::newRow("clear key") << "bitlk-aes-xts-128-clearkey-only" << "" << "" << 0;
+    }
+    void publicVolumesUnlockThroughTheCheck()
+    {
+        QFETCH(QString, volume);
+        QFETCH(QString, bek);
+        QFETCH(QString, text);
+        QFETCH(int, dialogs);
+        const QString disk = PublicVolumeDisk(volume);
+        QVERIFY2(!disk.isEmpty(), qPrintable(volume));
+        QPushButton* tile = ShowVolumeTile(disk);
+        QVERIFY(tile);
+        QTest::mouseClick(tile, Qt::LeftButton);
+        QVERIFY(Selected());
+        const QString bekPath = bek.isEmpty() ? QString() : AgTest::FixtureDir() + QStringLiteral("/bitlk/") + bek;
+        AgTest::AnswerModals([this, bekPath, text](QWidget* modal) {
+            auto* dialog = qobject_cast<BitlockerDlg*>(modal);
+            QVERIFY(dialog);
+            ++m_keyDialogs;
+            if (!bekPath.isEmpty()) {
+                dialog->StartupKeyRadioButton->click();
+                dialog->SetFileChooser([bekPath] { return bekPath; });
+                dialog->BrowseStartUpKeyButton->click();
+            } else {
+                dialog->PasswordLineEdit->setText(text);
+            }
+            dialog->OkButton->click();
+        });
+        const bool unlocked = RecoverFrom()->ValidateBitLockerVolume(RecoverFrom());
+        AgTest::ClearModalAnswers();
+        QVERIFY(unlocked);
+        QCOMPARE(m_keyDialogs, dialogs);
+        const VolumeRecord* v = VolumeOf(Selected());
+        QCOMPARE(v->family, uint8_t(VolumeFamily::Ntfs));
+        QCOMPARE(Text16(v->fileSystemName, sizeof v->fileSystemName), QStringLiteral("NTFS"));
+        const BitLockerContext stored = StoredBitLockerContext(v);
+        QVERIFY(stored.fvek && stored.metadata && !stored.startupKeyDataset);
+        QCOMPARE(bool(stored.clearKeyPresent), dialogs == 0);
+        QCOMPARE(gApp.bBitLockerMode, uint8_t(1));
+        gApp.bBitLockerMode = 0;
     }
 
     // The right password: the scan runs on the decrypted volume and finds
