@@ -156,6 +156,8 @@ void ClearRecordPointers(VolumeRecord* volume)
     memcpy(bytes + kBitLockerMetadataPtrOffset, zero, 8);
     memcpy(bytes + kBitLockerKeyPtrOffset, zero, 8);
     memcpy(bytes + kBitLockerTweakKeyPtrOffset, zero, 8);
+    // The fourth pointer of the context: the dataset of a startup-key file.
+    memcpy(bytes + offsetof(VolumeRecord, bitLockerContext) + 144, zero, 8);
 }
 
 void SetText16(void* field, size_t fieldBytes, const QString& text)

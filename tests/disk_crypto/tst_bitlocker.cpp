@@ -132,6 +132,7 @@ private slots:
     void readsFollowTheRangesSectorBySector();
     void partlyEncryptedVolumeKeepsItsPlainTail();
     void sectorReaderDecryptsTheSelectedVolume();
+    void storedRecordKeepsNoKeyPointers();
     void recoveryPasswordForms_data();
     void recoveryPasswordForms();
 };
@@ -491,6 +492,21 @@ void TestBitLocker::sectorReaderDecryptsTheSelectedVolume()
     gApp.bBitLockerMode = 0;
     gApp.strSourceFilePath.clear();
     FreeDriveNodes(node);
+}
+
+void TestBitLocker::storedRecordKeepsNoKeyPointers()
+{
+    // A volume record read back from a saved scan carries whatever its
+    // context area held when it was written; none of the four buffers it
+    // pointed to may be followed, and releasing it frees nothing.
+    VolumeRecord* back = NewVolumeRecord();
+    std::memset(back->bitLockerContext, 0xAB, sizeof back->bitLockerContext);
+    back->bitLockerFlag = 1;
+    ClearRecordPointers(back);
+    const BitLockerContext c = StoredBitLockerContext(back);
+    QVERIFY(!c.metadata && !c.fvek && !c.tweakKey && !c.startupKeyDataset);
+    RegisterBitLockerReader();
+    FreeDriveNodes(NewDriveNode(DriveNodeKind(1), 7, back)); // ASan: nothing freed twice or wild
 }
 
 void TestBitLocker::recoveryPasswordForms_data()
