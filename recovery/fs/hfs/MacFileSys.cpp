@@ -8,6 +8,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/shared/FatRemains.h"
 #include "recovery/fs/shared/FoundFileFiling.h"
+#include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/shared/SafeNames.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/app/FileHash.h"
@@ -949,6 +950,22 @@ FoundFileFilingSetup MacFileSys::FileFilingSetup()
         if (FatRemainsSearch::FirstSectorOf(e, &sector)) {
             // A file of an older FAT volume: its first cluster in that volume.
             *offset = (m_volumeStart - origin) + sector * 512;
+            return true;
+        }
+        if (e.fsCode == FoundFsCode::Ntfs) {
+            // A file of an older NTFS volume: the first cluster of its data,
+            // once the records told that volume's cluster size.
+            const PfnNtfsRemainsDataStart dataStart = NtfsRemainsDataStart();
+            if (!dataStart || m_ntfsClusterBytes == 0 || e.location == 0)
+                return false;
+            NtfsRemainsContext context;
+            context.source = m_source;
+            context.volumeStart = m_volumeStart;
+            context.volumeBytes = m_volumeBytes;
+            uint64_t at = 0;
+            if (!dataStart(context, e.location * 512, m_ntfsClusterBytes, &at))
+                return false;
+            *offset = (m_volumeStart - origin) + at;
             return true;
         }
         if (!e.IsDeleted() || e.location == 0 || e.location >= m_vol.totalBlocks || m_vol.blockSize == 0)
