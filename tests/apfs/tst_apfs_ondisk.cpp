@@ -4,6 +4,7 @@
 #include "recovery/fs/apfs/ApfsOnDisk.h"
 #include "recovery/fs/apfs/Lzvn.h"
 
+#include <QCryptographicHash>
 #include <QtTest>
 #include <zlib.h>
 
@@ -98,6 +99,8 @@ private slots:
     void lzvn();
     void lzvnBlockTable_data();
     void lzvnBlockTable();
+    void lzfseStreams_data();
+    void lzfseStreams();
 };
 
 void TestApfsOnDisk::checksum()
@@ -490,6 +493,110 @@ void TestApfsOnDisk::lzvnBlockTable()
         QCOMPARE(int(out.size()), blocks);
         for (const auto& b : out)
             QVERIFY(uint64_t(b.first) + b.second <= uint64_t(fork.size()));
+    }
+}
+
+namespace {
+// Two LZFSE streams published with a decoder's tests as samples of the
+// format: an LZVN block of "abc" x 100, and an entropy-coded (version 2)
+// block of 14,047 bytes, each followed by the end block.
+const char kLzvnStream[] = "6276786e2c01000013000000c803616263f0fff005e163060000000000000062767824";
+const char kEntropyStream[] =
+    "62767832df360000a401200e000d0030b92c8bef56220070a50000003984"
+    "70085f00b0000000383e59c0f1090000005fc027710c0000fc031c1f03c7"
+    "700cc70000000000000000006c00003600000000005f07000000e7000000"
+    "00100060418004120000e06338f9061e8067629dacdf013e836fe041f807"
+    "be80fd14fc0e3fc29f704700000000000000000000000000000000000000"
+    "000000000000000000000000000000000000101288d24318d9f446277ac6"
+    "885a4b5dea360854e4c4616262d667f9f1ff53187e598fe2f5ddf7b768f4"
+    "bcc1f6441b9e55e0d1be84b4b91544337f11c4d0d615068c79817f5d19f2"
+    "09c83975cf9669b7f3d1024d9cc795e8ac449090696a7660585fac1a891c"
+    "40557bb46c1b62a35ab2608d574e82ba9f3956d0f811370c78d69b24240f"
+    "fd80ec4eccb6dc1e7f1c6f2f276a71e9c73183844c3dce83088eeed6c77c"
+    "3e35316f414db430fcd2e22d0c07998d601addd5907f852df080386fe69e"
+    "b78675198704b4bf5361caaf482e9333c6de0d46fbf87b4387fc6ac57116"
+    "0300000000000000000066b7fffffff3fffa3ff7ff1fd2273e1f85c5f04f"
+    "0f4945ab8462767824";
+const char kEntropySha[] = "73d3dd96ca2e2f0144a117019256d770ee7c6febeaee09b24956c723ae22b529";
+} // namespace
+
+void TestApfsOnDisk::lzfseStreams_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<int>("want");
+    QTest::addColumn<QByteArray>("sha256"); // empty: the stream must be refused
+    QTest::addColumn<bool>("damaged");      // refused, or other bytes than the sound stream's
+    const QByteArray lzvn = QByteArray::fromHex(kLzvnStream);
+    const QByteArray entropy = QByteArray::fromHex(kEntropyStream);
+    const QByteArray abc = QCryptographicHash::hash(QByteArray("abc").repeated(100), QCryptographicHash::Sha256).toHex();
+    QTest::newRow("LZVN block") << lzvn << 300 << abc << false;
+    QTest::newRow("entropy-coded block") << entropy << 14047 << QByteArray(kEntropySha) << false;
+    // Two blocks in one stream: the second's bytes follow the first's
+    // (the sum of the two outputs above).
+    QTest::newRow("LZVN block, then entropy-coded block")
+        << lzvn.left(lzvn.size() - 4) + entropy << 300 + 14047
+        << QByteArray("8d2f9c0b0f66c304369b894781cf876061adfbeacd907c59ffd1d58e0aebf6a3") << false;
+    QTest::newRow("entropy block cut short") << entropy.left(entropy.size() - 40) + QByteArray("bvx$") << 14047 << QByteArray() << false;
+    QTest::newRow("more bytes than wanted") << entropy << 14000 << QByteArray() << false;
+    // A first literal-count state past the 64 states of its table.
+    QByteArray badState = entropy;
+    badState[28] = char(0xFF);
+    QTest::newRow("state out of range") << badState << 14047 << QByteArray() << false;
+    // The header's tables reach past the block.
+    QByteArray longHeader = entropy;
+    longHeader[26] = char(0x7F);
+    QTest::newRow("header longer than the block") << longHeader << 14047 << QByteArray() << false;
+    QByteArray flipped = entropy;
+    flipped[entropy.size() - 60] = char(flipped[entropy.size() - 60] ^ 0x5A);
+    QTest::newRow("damaged match stream") << flipped << 14047 << QByteArray(kEntropySha) << true;
+    // A version-1 block (16-bit frequency tables) written here: each table
+    // gives all its states to one symbol, so no bit is read: four literals
+    // 'a', one triple of 4 literals, a match of 3 at distance 1.
+    QByteArray v1(770, 0);
+    auto put32 = [&v1](int at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            v1[at + i] = char(v >> (8 * i));
+    };
+    auto put16 = [&v1](int at, uint16_t v) {
+        v1[at] = char(v);
+        v1[at + 1] = char(v >> 8);
+    };
+    put32(0, 0x31787662);
+    put32(4, 7);      // raw bytes
+    put32(8, 14);     // payload bytes
+    put32(12, 4);     // literals
+    put32(16, 1);     // triples
+    put32(20, 7);     // literal payload
+    put32(24, 7);     // triple payload
+    put16(50 + 2 * 4, 64);          // literal count 4
+    put16(90 + 2 * 3, 64);          // match length 3
+    put16(130 + 2 * 1, 256);        // distance 1
+    put16(258 + 2 * 'a', 1024);     // the literal 'a'
+    v1 += QByteArray(14, 0) + QByteArray("bvx$");
+    QTest::newRow("version-1 block") << v1 << 7
+                                     << QCryptographicHash::hash("aaaaaaa", QCryptographicHash::Sha256).toHex() << false;
+}
+
+void TestApfsOnDisk::lzfseStreams()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(int, want);
+    QFETCH(QByteArray, sha256);
+    QFETCH(bool, damaged);
+    QByteArray out;
+    const bool ok = DecodeLzfseBlock(reinterpret_cast<const uint8_t*>(stream.constData()), size_t(stream.size()),
+                                     size_t(want), &out);
+    QVERIFY(out.size() <= want);
+    if (damaged) {
+        // A flipped bit may still decode to the right length: then the
+        // bytes differ.
+        QVERIFY(!ok || QCryptographicHash::hash(out, QCryptographicHash::Sha256).toHex() != sha256);
+        return;
+    }
+    QCOMPARE(ok, !sha256.isEmpty());
+    if (ok) {
+        QCOMPARE(out.size(), want);
+        QCOMPARE(QCryptographicHash::hash(out, QCryptographicHash::Sha256).toHex(), sha256);
     }
 }
 
