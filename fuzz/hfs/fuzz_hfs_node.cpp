@@ -26,6 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         hfs::ParseMasterDirectoryBlock(node.data(), node.size(), &v);
         return 0;
     }
+    if (mode == 1) {
+        // The test of an extents leaf found outside the tree.
+        uint32_t back = 0, forward = 0;
+        std::vector<hfs::ExtentRecord> records;
+        hfs::IsExtentsLeafNode(node.data(), node.size(), 1u << 20, &back, &forward, &records);
+    }
     hfs::NodeView view;
     if (hfs::ParseNode(node.data(), node.size(), &view) != hfs::NodeVerdict::Ok)
         return 0;

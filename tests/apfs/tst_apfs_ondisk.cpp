@@ -3,7 +3,9 @@
 // compression forms a compressed file's attribute and resource fork hold.
 #include "recovery/fs/apfs/ApfsOnDisk.h"
 #include "recovery/fs/apfs/Lzvn.h"
+#include "tests/apfs/LzfseSample.h"
 
+#include <QCryptographicHash>
 #include <QtTest>
 #include <zlib.h>
 
@@ -98,6 +100,8 @@ private slots:
     void lzvn();
     void lzvnBlockTable_data();
     void lzvnBlockTable();
+    void lzfseStreams_data();
+    void lzfseStreams();
 };
 
 void TestApfsOnDisk::checksum()
@@ -490,6 +494,87 @@ void TestApfsOnDisk::lzvnBlockTable()
         QCOMPARE(int(out.size()), blocks);
         for (const auto& b : out)
             QVERIFY(uint64_t(b.first) + b.second <= uint64_t(fork.size()));
+    }
+}
+
+
+void TestApfsOnDisk::lzfseStreams_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<int>("want");
+    QTest::addColumn<QByteArray>("sha256"); // empty: the stream must be refused
+    QTest::addColumn<bool>("damaged");      // refused, or other bytes than the sound stream's
+    const QByteArray lzvn = QByteArray::fromHex(kLzvnStream);
+    const QByteArray entropy = QByteArray::fromHex(kEntropyStream);
+    const QByteArray abc = QCryptographicHash::hash(QByteArray("abc").repeated(100), QCryptographicHash::Sha256).toHex();
+    QTest::newRow("LZVN block") << lzvn << 300 << abc << false;
+    QTest::newRow("entropy-coded block") << entropy << 14047 << QByteArray(kEntropySha) << false;
+    // Two blocks in one stream: the second's bytes follow the first's
+    // (the sum of the two outputs above).
+    QTest::newRow("LZVN block, then entropy-coded block")
+        << lzvn.left(lzvn.size() - 4) + entropy << 300 + 14047
+        << QByteArray("8d2f9c0b0f66c304369b894781cf876061adfbeacd907c59ffd1d58e0aebf6a3") << false;
+    QTest::newRow("entropy block cut short") << entropy.left(entropy.size() - 40) + QByteArray("bvx$") << 14047 << QByteArray() << false;
+    QTest::newRow("more bytes than wanted") << entropy << 14000 << QByteArray() << false;
+    // A first literal-count state past the 64 states of its table.
+    QByteArray badState = entropy;
+    badState[28] = char(0xFF);
+    QTest::newRow("state out of range") << badState << 14047 << QByteArray() << false;
+    // The header's tables reach past the block.
+    QByteArray longHeader = entropy;
+    longHeader[26] = char(0x7F);
+    QTest::newRow("header longer than the block") << longHeader << 14047 << QByteArray() << false;
+    QByteArray flipped = entropy;
+    flipped[entropy.size() - 60] = char(flipped[entropy.size() - 60] ^ 0x5A);
+    QTest::newRow("damaged match stream") << flipped << 14047 << QByteArray(kEntropySha) << true;
+    // A version-1 block (16-bit frequency tables) written here: each table
+    // gives all its states to one symbol, so no bit is read: four literals
+    // 'a', one triple of 4 literals, a match of 3 at distance 1.
+    QByteArray v1(770, 0);
+    auto put32 = [&v1](int at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            v1[at + i] = char(v >> (8 * i));
+    };
+    auto put16 = [&v1](int at, uint16_t v) {
+        v1[at] = char(v);
+        v1[at + 1] = char(v >> 8);
+    };
+    put32(0, 0x31787662);
+    put32(4, 7);      // raw bytes
+    put32(8, 14);     // payload bytes
+    put32(12, 4);     // literals
+    put32(16, 1);     // triples
+    put32(20, 7);     // literal payload
+    put32(24, 7);     // triple payload
+    put16(50 + 2 * 4, 64);          // literal count 4
+    put16(90 + 2 * 3, 64);          // match length 3
+    put16(130 + 2 * 1, 256);        // distance 1
+    put16(258 + 2 * 'a', 1024);     // the literal 'a'
+    v1 += QByteArray(14, 0) + QByteArray("bvx$");
+    QTest::newRow("version-1 block") << v1 << 7
+                                     << QCryptographicHash::hash("aaaaaaa", QCryptographicHash::Sha256).toHex() << false;
+}
+
+void TestApfsOnDisk::lzfseStreams()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(int, want);
+    QFETCH(QByteArray, sha256);
+    QFETCH(bool, damaged);
+    QByteArray out;
+    const bool ok = DecodeLzfseBlock(reinterpret_cast<const uint8_t*>(stream.constData()), size_t(stream.size()),
+                                     size_t(want), &out);
+    QVERIFY(out.size() <= want);
+    if (damaged) {
+        // A flipped bit may still decode to the right length: then the
+        // bytes differ.
+        QVERIFY(!ok || QCryptographicHash::hash(out, QCryptographicHash::Sha256).toHex() != sha256);
+        return;
+    }
+    QCOMPARE(ok, !sha256.isEmpty());
+    if (ok) {
+        QCOMPARE(out.size(), want);
+        QCOMPARE(QCryptographicHash::hash(out, QCryptographicHash::Sha256).toHex(), sha256);
     }
 }
 

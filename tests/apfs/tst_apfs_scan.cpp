@@ -20,7 +20,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <zlib.h>
 
@@ -143,6 +145,8 @@ private slots:
     void deepScanFindsRemovedRecord();
     void compressedFileIsDecompressed_data();
     void compressedFileIsDecompressed();
+    void loadedScanReadsCompressedFiles_data();
+    void loadedScanReadsCompressedFiles();
     void encryptedVolumeRefused();
     void probeRecoverSavesEveryFile();
     void carvesFreeBlocksOfTheSpaceManager();
@@ -152,6 +156,9 @@ private slots:
     void damagedSpaceManager();
 
 private:
+    // passwords.txt of the shared image made a compressed file (method 3
+    // zlib, 7 LZVN, both in the compression attribute).
+    void MakeCompressed(int method, std::vector<uint8_t>* img, QByteArray* text);
     std::vector<uint8_t> m_image;
     APFSVol m_vol;
 };
@@ -482,12 +489,11 @@ void TestApfsScan::compressedFileIsDecompressed_data()
     QTest::newRow("LZVN") << 7;
 }
 
-void TestApfsScan::compressedFileIsDecompressed()
+void TestApfsScan::MakeCompressed(int method, std::vector<uint8_t>* out, QByteArray* textOut)
 {
     // passwords.txt made a compressed file: the compressed flag on its inode
     // and a compression attribute holding zlib or LZVN data, added to its
     // leaf.
-    QFETCH(int, method);
     QByteArray text;
     QByteArray packed;
     if (method == 3) {
@@ -567,6 +573,18 @@ void TestApfsScan::compressedFileIsDecompressed()
     Put16(img, leaf * 4096 + toc + 6, uint16_t(val.size()));
     Put32(img, leaf * 4096 + 36, count + 1);
     Reseal(img, leaf);
+    *out = std::move(img);
+    *textOut = text;
+}
+
+void TestApfsScan::compressedFileIsDecompressed()
+{
+    QFETCH(int, method);
+    std::vector<uint8_t> img;
+    QByteArray text;
+    MakeCompressed(method, &img, &text);
+    if (QTest::currentTestFailed())
+        return;
     MemoryByteSource src(img);
     QAPFS fs;
     const Listing l = Scan(fs, src, false);
@@ -574,6 +592,52 @@ void TestApfsScan::compressedFileIsDecompressed()
     QCOMPARE(l.entries.at(QStringLiteral("passwords.txt")).second, AgTest::Sha256(text));
     QCOMPARE(l.entries.at(QStringLiteral("a_directory/a_file")).second, QByteArray(kListing[5].sha256));
     QCOMPARE(fs.Stats().unreadableFiles, 0u);
+}
+
+void TestApfsScan::loadedScanReadsCompressedFiles_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<bool>("deep");
+    QTest::newRow("zlib, quick scan") << 3 << false;
+    QTest::newRow("LZVN, deep scan") << 7 << true;
+}
+
+void TestApfsScan::loadedScanReadsCompressedFiles()
+{
+    // A saved scan keeps no extents of a compressed file; loaded again, the
+    // file is read and saved decompressed, as right after the scan.
+    QFETCH(int, method);
+    QFETCH(bool, deep);
+    std::vector<uint8_t> img;
+    QByteArray text;
+    MakeCompressed(method, &img, &text);
+    if (QTest::currentTestFailed())
+        return;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("compressed.raw"));
+    QFile f(image);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(reinterpret_cast<const char*>(img.data()), qint64(img.size())), qint64(img.size()));
+    f.close();
+    const QString saved = dir.filePath(QStringLiteral("scan.dat"));
+    QStringList scan{QStringLiteral("scan"), image, QStringLiteral("--save-scan=") + saved};
+    if (deep)
+        scan << QStringLiteral("--deep");
+    const AgTest::ProcessResult s = AgTest::Run(AgTest::ProbePath(), scan);
+    QVERIFY2(s.exitCode == 0, s.err.constData());
+    const AgTest::ProcessResult r = AgTest::Run(
+        AgTest::ProbePath(), {QStringLiteral("recover"), QStringLiteral("--from-scan=") + saved, dir.filePath(QStringLiteral("out"))});
+    QVERIFY2(r.exitCode == 0, (r.out + r.err).constData());
+    QVERIFY2(!r.err.contains("incomplete"), r.err.constData());
+    QByteArray found;
+    QDirIterator it(dir.filePath(QStringLiteral("out")), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(QLatin1String("/passwords.txt")))
+            found = AgTest::Sha256OfFile(path);
+    }
+    QCOMPARE(found, AgTest::Sha256(text));
 }
 
 void TestApfsScan::encryptedVolumeRefused()

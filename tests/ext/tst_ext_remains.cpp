@@ -158,6 +158,42 @@ private slots:
             QVERIFY(fs.Remains().carvedFiles >= 1);
     }
 
+    // The FAT12 volume written into unused blocks keeps its root directory
+    // in the fixed area before its data area: the folder it names there is
+    // listed by its name, and each file once, whether the old boot sector
+    // tells where that area begins or not.
+    void fatRemainsOfAFixedRootVolume_data()
+    {
+        QTest::addColumn<bool>("wipeBootSector");
+        QTest::newRow("boot sector kept") << false;
+        QTest::newRow("boot sector wiped") << true;
+    }
+    void fatRemainsOfAFixedRootVolume()
+    {
+        QFETCH(bool, wipeBootSector);
+        QFile f(Fx("remains.img"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        std::vector<uint8_t> image(bytes.begin(), bytes.end());
+        const size_t fatAt = size_t(24) << 20;
+        QVERIFY(image.size() > fatAt + 512 && image[fatAt + 510] == 0x55);
+        if (wipeBootSector)
+            std::fill(image.begin() + fatAt, image.begin() + fatAt + 512, 0);
+        MemoryByteSource src(image);
+        LinuxFileSys fs;
+        QVERIFY(Scan(fs, src, true) > 0);
+        QStringList listed;
+        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+            const QString path = FoundRecordPath(*rec);
+            if (path.startsWith(QLatin1String("FAT Folders/")))
+                listed << path + QLatin1String((rec->bAttributes & 0x10) ? "/" : "");
+        }
+        listed.sort();
+        QCOMPARE(listed, QStringList({QStringLiteral("FAT Folders/OLD/"), QStringLiteral("FAT Folders/OLD/NOTE.TXT"),
+                                      QStringLiteral("FAT Folders/OLD/SUB/"),
+                                      QStringLiteral("FAT Folders/OLD/SUB/OTHER.TXT")}));
+    }
+
     // The MFT record of a file of the NTFS volume the ext volume was made
     // over is listed below "NTFS Folders" with its size; the records left
     // do not tell the old cluster size, so its data are not read (no made-

@@ -33,6 +33,30 @@ std::vector<uint8_t> Leaf(size_t size, const std::vector<uint16_t>& lengths)
     return n;
 }
 
+void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v)
+{
+    Put16(b, at, uint16_t(v >> 16));
+    Put16(b, at + 2, uint16_t(v));
+}
+
+// An extents-overflow leaf of 4096 bytes with two records of file 40 (data
+// fork), the first continuing at block 8 with extents (100, 2) and (200, 3).
+std::vector<uint8_t> ExtentsLeaf()
+{
+    std::vector<uint8_t> n = Leaf(4096, {76, 76});
+    for (size_t r = 0; r < 2; ++r) {
+        const size_t at = 14 + 76 * r;
+        Put16(n, at, 10);
+        Put32(n, at + 4, 40);
+        Put32(n, at + 8, uint32_t(8 + 16 * r));
+    }
+    Put32(n, 14 + 12, 100);
+    Put32(n, 14 + 16, 2);
+    Put32(n, 14 + 20, 200);
+    Put32(n, 14 + 24, 3);
+    return n;
+}
+
 using Edit = std::function<void(std::vector<uint8_t>&)>;
 
 } // namespace
@@ -48,6 +72,9 @@ private slots:
     void nodes();
     void catalogRecords_data();
     void catalogRecords();
+    void extentsLeafNodes_data();
+    void extentsLeafNodes();
+    void extentsLeafOrder();
 };
 
 void TestHfsOnDisk::nodes_data()
@@ -134,6 +161,74 @@ void TestHfsOnDisk::catalogRecords()
     QCOMPARE(got, name);
     QCOMPARE(r.parentId, 2u);
     QCOMPARE(int(r.type), int(kCatalogFile));
+}
+
+
+void TestHfsOnDisk::extentsLeafNodes_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("two records") << Edit([](std::vector<uint8_t>&) {}) << true;
+    QTest::newRow("an index node") << Edit([](std::vector<uint8_t>& n) { n[8] = 0; }) << false;
+    QTest::newRow("reserved word set") << Edit([](std::vector<uint8_t>& n) { n[13] = 1; }) << false;
+    QTest::newRow("key length 12") << Edit([](std::vector<uint8_t>& n) { Put16(n, 14 + 76, 12); }) << false;
+    QTest::newRow("a record of 78 bytes") << Edit([](std::vector<uint8_t>& n) { Put16(n, 4096 - 4, 14 + 78); }) << false;
+    QTest::newRow("an odd offset") << Edit([](std::vector<uint8_t>& n) { Put16(n, 4096 - 6, 14 + 153); }) << false;
+    // More records than 76-byte records and their offsets can fill (the
+    // bound must not wrap for a large count).
+    QTest::newRow("count 53") << Edit([](std::vector<uint8_t>& n) { Put16(n, 10, 53); }) << false;
+    QTest::newRow("count 0xFFFF") << Edit([](std::vector<uint8_t>& n) { Put16(n, 10, 0xFFFF); }) << false;
+    QTest::newRow("an extent past the volume") << Edit([](std::vector<uint8_t>& n) { Put32(n, 14 + 20, 998); }) << false;
+    QTest::newRow("a count that wraps") << Edit([](std::vector<uint8_t>& n) { Put32(n, 14 + 24, 0xFFFFFFF0); }) << false;
+}
+
+void TestHfsOnDisk::extentsLeafNodes()
+{
+    QFETCH(Edit, edit);
+    QFETCH(bool, taken);
+    std::vector<uint8_t> n = ExtentsLeaf();
+    Put32(n, 0, 7); // forward link
+    Put32(n, 4, 5); // back link
+    edit(n);
+    uint32_t back = 0, forward = 0;
+    std::vector<ExtentRecord> records;
+    QCOMPARE(IsExtentsLeafNode(n.data(), n.size(), 1000, &back, &forward, &records), taken);
+    if (!taken)
+        return;
+    QCOMPARE(back, 5u);
+    QCOMPARE(forward, 7u);
+    QCOMPARE(int(records.size()), 2);
+    QCOMPARE(records[0].fileId, 40u);
+    QCOMPARE(records[0].startBlock, 8u);
+    QCOMPARE(records[0].extents[1].start, 200u);
+    QCOMPARE(records[0].extents[1].count, 3u);
+    QCOMPARE(records[1].startBlock, 24u);
+}
+
+void TestHfsOnDisk::extentsLeafOrder()
+{
+    // Nodes of 8 sectors of a tree whose first node lies at sector 1000:
+    // node n at 1000 + 8n. The chain 1 -> 4 -> 2 is found out of list
+    // order; node 9 (linked from nowhere) and a node whose link points at
+    // an earlier one follow in list order, so a cycle ends the chain.
+    auto node = [](uint32_t number, uint32_t back, uint32_t forward) {
+        HfsExtentsLeafNode n;
+        n.firstSector = 1000 + 8 * uint64_t(number);
+        n.sectorCount = 8;
+        n.backLink = back;
+        n.forwardLink = forward;
+        return n;
+    };
+    std::vector<HfsExtentsLeafNode> list{node(2, 4, 1), node(9, 3, 0), node(4, 1, 2), node(1, 0, 4)};
+    SortExtentsLeafList(list);
+    QCOMPARE(list.front().firstSector, 1008u);
+    OrderExtentsLeafChain(list, 1000);
+    QList<uint64_t> numbers;
+    for (const HfsExtentsLeafNode& n : list)
+        numbers << (n.firstSector - 1000) / 8;
+    QCOMPARE(numbers, QList<uint64_t>({1, 4, 2, 9}));
+    // The last node's link back to node 1 (a cycle) did not restart the chain.
+    QCOMPARE(list.back().order, 4u);
 }
 
 QTEST_GUILESS_MAIN(TestHfsOnDisk)

@@ -9,6 +9,8 @@
 #include "recovery/disk/ByteSource.h"
 #include "recovery/fs/hfs/MacFileSys.h"
 #include "recovery/fs/ntfs/NtfsRegistration.h"
+#include "recovery/fs/ntfs/NtfsRemains.h"
+#include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/shared/FatRemains.h"
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/fs/shared/FoundSink.h"
@@ -127,6 +129,49 @@ bool Plant(Planted* p)
     return p->jpegAt + uint64_t(p->jpeg.size()) <= base + uint64_t(run) * block;
 }
 
+// The MFT record of photo.jpg from ntfs-photo.img, its data's first run
+// pointed at cluster `cluster` (4 KiB clusters); empty when the record or a
+// run that can hold the number is not there.
+QByteArray PhotoRecord(uint32_t cluster)
+{
+    const QByteArray ntfs = ReadFile(Img(QStringLiteral("ntfs-photo.img")));
+    const QByteArray name = QByteArray::fromRawData(reinterpret_cast<const char*>(u"photo.jpg"), 18);
+    QByteArray rec;
+    for (int i = ntfs.indexOf("FILE0"); i >= 0 && rec.isEmpty(); i = ntfs.indexOf("FILE0", i + 1))
+        if (i % 1024 == 0 && ntfs.mid(i, 1024).contains(name))
+            rec = ntfs.mid(i, 1024);
+    if (rec.isEmpty())
+        return {};
+    auto u16 = [&rec](int at) { return int(uint8_t(rec[at])) | int(uint8_t(rec[at + 1])) << 8; };
+    auto u32 = [&](int at) { return uint32_t(u16(at)) | uint32_t(u16(at + 2)) << 16; };
+    for (int at = u16(20); at + 16 < rec.size() && u32(at) != 0xFFFFFFFF && u32(at + 4) >= 16; at += int(u32(at + 4))) {
+        if (u32(at) != 0x80 || rec[at + 8] != 1)
+            continue;
+        const int run = at + u16(at + 32);
+        const int lengthWidth = uint8_t(rec[run]) & 0x0F;
+        const int offsetWidth = uint8_t(rec[run]) >> 4;
+        if (offsetWidth < 2 || offsetWidth > 4 || cluster >= (1u << (8 * offsetWidth - 1)))
+            return {};
+        for (int b = 0; b < offsetWidth; ++b)
+            rec[run + 1 + lengthWidth + b] = char(cluster >> (8 * b));
+        return rec;
+    }
+    return {};
+}
+
+uint32_t g_remainsClusterBytes = 0;
+
+// The NTFS handler, told the old volume's cluster size (the records planted
+// do not tell it).
+size_t FileRemainsOfKnownClusterSize(const NtfsRemainsContext& context, const std::vector<uint64_t>& offsets)
+{
+    if (context.ntfsClusterBytes)
+        *context.ntfsClusterBytes = g_remainsClusterBytes;
+    NtfsRemainsContext c = context;
+    c.ntfsClusterBytes = nullptr;
+    return ntfs::FileNtfsRemains(c, offsets);
+}
+
 QString PathOf(const FoundCollector& found, uint32_t id)
 {
     const FoundEntry* e = found.Find(id);
@@ -155,6 +200,8 @@ private slots:
     void remainsOfOtherVolumes();
     void carvesFreeBlocksOnly_data();
     void carvesFreeBlocksOnly();
+    void ntfsPhotoGetsTheSignatureCheck_data();
+    void ntfsPhotoGetsTheSignatureCheck();
     void probeSavesWhatTheDeepScanFound();
 };
 
@@ -287,6 +334,57 @@ void TestHfsRemains::carvesFreeBlocksOnly()
         QCOMPARE(Sha(data), Sha(p.jpeg));
     }
     QCOMPARE(carved, blocksInUse ? 0 : 1);
+    FreeFoundList();
+}
+
+void TestHfsRemains::ntfsPhotoGetsTheSignatureCheck_data()
+{
+    QTest::addColumn<uint32_t>("clusterBytes");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("cluster size known") << 4096u << true;
+    QTest::newRow("cluster size not known") << 0u << false;
+}
+
+void TestHfsRemains::ntfsPhotoGetsTheSignatureCheck()
+{
+    // A photo's MFT record in free blocks whose data run names the photo
+    // planted there: once the old cluster size is known, the photo's first
+    // sector gets the signature check (its block: what the finder measured).
+    QFETCH(uint32_t, clusterBytes);
+    QFETCH(bool, checked);
+    QVERIFY2(AgTest::LoadBuiltFileTypes(), AgTest::FileTypesMissing());
+    Planted p;
+    QVERIFY(Plant(&p));
+    const QByteArray record = PhotoRecord(uint32_t(p.jpegAt / 4096));
+    QVERIFY(!record.isEmpty());
+    std::memcpy(p.image.data() + p.recordAt + 2048, record.constData(), 1024);
+    g_remainsClusterBytes = clusterBytes;
+    const PfnFileNtfsRemains old = NtfsRemainsHandler();
+    SetNtfsRemainsHandler(&FileRemainsOfKnownClusterSize);
+    FreeFoundList();
+    MemoryByteSource source(p.image);
+    MacFileSys fs;
+    QVERIFY(fs.InitScanSource(&source, 0, 0));
+    {
+        FoundListIntake intake(ScannerCode::HfsPlus, QStringLiteral("HFS+"));
+        fs.StartDeepScan(intake);
+        ResultSink::Instance().Flush();
+    }
+    SetNtfsRemainsHandler(old);
+    int photos = 0;
+    for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+        if (rec->bFileSystemCode != uint8_t(FoundFsCode::Ntfs) || (rec->bAttributes & kFoundAttrFolder))
+            continue;
+        const bool photo = FoundRecordName(*rec) == QLatin1String("photo.jpg");
+        photos += photo;
+        // The note is no photo: never checked.
+        QCOMPARE(rec->bFragmentMode == 8, photo && checked);
+        if (photo && checked) {
+            QVERIFY(rec->pFragments);
+            QVERIFY(static_cast<const uint32_t*>(rec->pFragments)[1] > 0);
+        }
+    }
+    QCOMPARE(photos, 1);
     FreeFoundList();
 }
 

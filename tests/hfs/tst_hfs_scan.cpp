@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -138,6 +139,24 @@ uint64_t NodeAt(const QJsonObject& layout, int node)
     return uint64_t(layout.value(QStringLiteral("catalogNodes")).toObject().value(QString::number(node)).toDouble());
 }
 
+// The first of count free allocation blocks in a row that hold only zeros
+// (0: none).
+uint64_t FreeZeroBlocks(const std::vector<uint8_t>& b, const QJsonObject& layout, uint32_t count)
+{
+    const uint32_t block = uint32_t(layout.value(QStringLiteral("block")).toInt());
+    const uint64_t bitmap = uint64_t(layout.value(QStringLiteral("allocationFile")).toDouble());
+    const uint64_t blocks = b.size() / block;
+    uint32_t run = 0;
+    for (uint64_t n = 1; n + 1 < blocks; ++n) {
+        const bool used = b[bitmap + n / 8] & (0x80 >> (n % 8));
+        const bool zero = std::all_of(b.begin() + n * block, b.begin() + (n + 1) * block, [](uint8_t v) { return v == 0; });
+        run = (!used && zero) ? run + 1 : 0;
+        if (run == count)
+            return n + 1 - count;
+    }
+    return 0;
+}
+
 using Damage = std::function<void(std::vector<uint8_t>& img, const QJsonObject& layout)>;
 using Check = std::function<void(MacFileSys& fs, const ScanResult& r)>;
 
@@ -155,6 +174,8 @@ private slots:
     void deletedNodes();
     void overflowExtents_data();
     void overflowExtents();
+    void foundExtentsLeaves_data();
+    void foundExtentsLeaves();
     void damagedStructures_data();
     void damagedStructures();
     void notAVolume();
@@ -277,6 +298,94 @@ void TestHfsScan::overflowExtents()
     QVERIFY2(int(extents.size()) > moreThan, qPrintable(QString::number(extents.size())));
     // The bytes themselves are checked against the peer in listingMatchesPeers.
     QVERIFY(!r.incomplete.contains(path));
+}
+
+void TestHfsScan::foundExtentsLeaves_data()
+{
+    // A deleted file of eleven extents (deleted-frag.img): its catalog
+    // record and its extents record past the eighth extent lie in leaf
+    // nodes in free blocks. The deep scan lists it and reads it whole.
+    QTest::addColumn<Damage>("change");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<int>("nodes"); // extents leaf nodes found
+    QTest::addColumn<bool>("journal"); // the last of them a journal's copy
+    auto nodeAt = [](const QJsonObject& l) {
+        return uint64_t(l.value(QStringLiteral("goneFrag")).toObject().value(QStringLiteral("extentsNode")).toDouble());
+    };
+    QTest::newRow("extents node in free blocks") << Damage([](std::vector<uint8_t>&, const QJsonObject&) {})
+                                                 << QStringLiteral("gone-frag.bin") << true << 1 << false;
+    QTest::newRow("extents node gone") << Damage([nodeAt](std::vector<uint8_t>& b, const QJsonObject& l) {
+        std::fill(b.begin() + nodeAt(l), b.begin() + nodeAt(l) + 4096, 0);
+    }) << QStringLiteral("gone-frag.bin") << false << 0 << false;
+    // The node survives only inside a journal whose header stands in free
+    // blocks (the volume names no journal).
+    QTest::newRow("extents node in a journal") << Damage([nodeAt](std::vector<uint8_t>& b, const QJsonObject& l) {
+        const uint64_t first = FreeZeroBlocks(b, l, 3) * 4096;
+        QVERIFY(first);
+        const uint8_t header[8] = {'x', 'L', 'N', 'J', 'x', 'V', '4', 0x12};
+        std::copy(header, header + 8, b.begin() + first);
+        b[first + 24 + 1] = 0x40; // 16 KiB, little-endian
+        std::copy(b.begin() + nodeAt(l), b.begin() + nodeAt(l) + 4096, b.begin() + first + 4096);
+        std::fill(b.begin() + nodeAt(l), b.begin() + nodeAt(l) + 4096, 0);
+    }) << QStringLiteral("gone-frag.bin") << true << 1 << true;
+    // A live file whose records the extents tree lost: a copy of the tree's
+    // old leaf in free blocks completes it.
+    QTest::newRow("live file, tree leaf lost") << Damage([](std::vector<uint8_t>& b, const QJsonObject& l) {
+        const uint64_t leaf = uint64_t(l.value(QStringLiteral("extentsLeaf")).toDouble());
+        const uint64_t copy = FreeZeroBlocks(b, l, 1) * 4096;
+        QVERIFY(copy);
+        std::copy(b.begin() + leaf, b.begin() + leaf + 4096, b.begin() + copy);
+        std::fill(b.begin() + leaf, b.begin() + leaf + 4096, 0);
+    }) << QStringLiteral("frag.bin") << true << 2 << false;
+}
+
+void TestHfsScan::foundExtentsLeaves()
+{
+    QFETCH(Damage, change);
+    QFETCH(QString, path);
+    QFETCH(bool, whole);
+    QFETCH(int, nodes);
+    QFETCH(bool, journal);
+    const QJsonObject layout = Layout(QStringLiteral("deleted-frag.img"));
+    std::vector<uint8_t> img = ReadAll(Img(QStringLiteral("deleted-frag.img")));
+    QVERIFY(!img.empty() && layout.value(QStringLiteral("goneFrag")).isObject());
+    change(img, layout);
+    if (QTest::currentTestFailed())
+        return;
+    QString want;
+    for (const QJsonValue v : layout.value(QStringLiteral("entries")).toArray()) {
+        const QJsonObject e = v.toObject();
+        if (e.value(QStringLiteral("path")).toString() == path)
+            want = QStringLiteral("%1\t%2\t%3").arg(path).arg(e.value(QStringLiteral("size")).toInt()).arg(e.value(QStringLiteral("sha256")).toString());
+    }
+    QVERIFY(!want.isEmpty());
+    MemoryByteSource quickSource(img);
+    MacFileSys quick;
+    QVERIFY(quick.InitScanSource(&quickSource, 0, 0));
+    const ScanResult q = Scan(quick, false);
+    MemoryByteSource source(img);
+    MacFileSys fs;
+    QVERIFY(fs.InitScanSource(&source, 0, 0));
+    const ScanResult r = Scan(fs, true, LeaveOut(QStringLiteral("deleted-frag.img")));
+    QCOMPARE(int(fs.Stats().extentsNodes), nodes);
+    QCOMPARE(int(fs.FoundExtentsLeaves().size()), nodes);
+    // The journal's copies come after the nodes of free blocks.
+    if (nodes)
+        QCOMPARE(fs.FoundExtentsLeaves().back().inJournal, journal);
+    const QStringList& rows = path == QLatin1String("frag.bin") ? r.live : r.deleted;
+    if (whole) {
+        QVERIFY2(rows.contains(want), qPrintable(rows.join(QLatin1Char('\n'))));
+        QVERIFY(!r.incomplete.contains(path));
+    } else {
+        QVERIFY(r.incomplete.contains(path));
+    }
+    // Without the deep search the extents stay short (the deleted file is
+    // not listed at all).
+    if (path == QLatin1String("frag.bin"))
+        QVERIFY(q.incomplete.contains(path));
+    else
+        QVERIFY(!q.ownIds.contains(path));
 }
 
 void TestHfsScan::damagedStructures_data()

@@ -892,6 +892,9 @@ void TestScanInfo::probeSavesAndLoadsAScan_data()
     QTest::newRow("ext4, 64-bit") << QStringLiteral("ext/ext4-4k.img") << QString() << QStringList();
     QTest::newRow("ext4, inline data") << QStringLiteral("ext/ext4-1k-inline.img") << QString() << QStringList();
     QTest::newRow("ext2, block maps, deep") << QStringLiteral("ext/ext2-1k.img") << QStringLiteral("--deep") << QStringList();
+    // A file of a lost folder whose inode a name met before in the walk
+    // had already taken: the loaded scan names it as the deep scan did.
+    QTest::newRow("ext2, lost folder, deep") << QStringLiteral("ext/ext2-lost.img") << QStringLiteral("--deep") << QStringList();
     QTest::newRow("Btrfs DUP") << QStringLiteral("btrfs/dup.img") << QString() << QStringList();
     QTest::newRow("Btrfs mixed, deep") << QStringLiteral("btrfs/mixed.img") << QStringLiteral("--deep") << QStringList();
     QTest::newRow("APFS") << QStringLiteral("testdata/fs/dfvfs-apfs.raw") << QString() << QStringList();

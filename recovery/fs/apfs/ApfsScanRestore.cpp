@@ -8,7 +8,7 @@
 // u32 number of extents, per extent u64 start block, u64 length in bytes,
 // u8 flag (0). The extents cover the file from its start in order; a start
 // block of 0 is a hole. Files whose data is compressed are not written: a
-// loaded scan lists them without data.
+// loaded scan finds their records again on the volume.
 #include "recovery/fs/apfs/QAPFS.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -180,6 +180,62 @@ RestoreResult QAPFS::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
     }
     m_files = std::move(files);
     m_records.extents = std::move(extents);
+    // Compressed files carry no extents in the part: they are found again.
+    QHash<uint32_t, int64_t> compressed;
+    for (auto it = sizes.constBegin(); it != sizes.constEnd(); ++it)
+        if (!m_files.contains(it.key()) && it.value() > 0)
+            compressed.insert(it.key(), it.value());
+    if (!compressed.isEmpty())
+        RestoreCompressedFiles(compressed, mode == 2);
     result.outcome = RestoreResult::Restored;
     return result;
+}
+
+void QAPFS::RestoreCompressedFiles(const QHash<uint32_t, int64_t>& sizes, bool deep)
+{
+    // The records read again as the scan read them (the current tree, and
+    // after a deep scan the sweep of the container, which carves nothing
+    // here: no free extents are known); the files of the directory records
+    // take their ids in the order the listing gave them. A file is taken
+    // only when it is compressed and has the size the saved entry has.
+    VolumeRecords saved = std::move(m_records);
+    m_records = VolumeRecords();
+    m_freeExtents.clear();
+    m_deep = deep;
+    ReadCurrentTree();
+    if (deep)
+        SweepContainer();
+    VolumeRecords tree = std::move(m_records);
+    m_records = std::move(saved);
+    // Streams of the attributes are kept apart from the saved extents,
+    // which are keyed by own id.
+    constexpr uint64_t kAttributeStream = 1ull << 63;
+    uint32_t next = 3;
+    for (auto d = tree.dirs.constBegin(); d != tree.dirs.constEnd() && next < kLostFoldersId - 1; ++d) {
+        const DirRecord& r = d->r;
+        if (!IsListedDirRecord(r))
+            continue;
+        const uint32_t id = next++;
+        const auto want = sizes.constFind(id);
+        const auto ino = tree.inodes.constFind(r.fileId);
+        if (want == sizes.constEnd() || ino == tree.inodes.constEnd() || ino->r.IsFolder() || !ino->r.Compressed())
+            continue;
+        QHash<QString, VolumeRecords::Xattr> attrs = tree.xattrs.value(r.fileId);
+        for (auto a = attrs.begin(); a != attrs.end(); ++a) {
+            if (a->r.embedded || (a->r.streamId & kAttributeStream))
+                continue;
+            m_records.extents.insert(a->r.streamId | kAttributeStream, tree.extents.value(a->r.streamId));
+            a->r.streamId |= kAttributeStream;
+        }
+        m_records.xattrs.insert(r.fileId, attrs);
+        FileRef f;
+        f.inodeOid = r.fileId;
+        f.streamId = ino->r.privateId ? ino->r.privateId : r.fileId;
+        f.compressed = true;
+        f.size = FileSize(ino->r);
+        if (int64_t(f.size) == *want)
+            m_files.insert(id, f);
+        else
+            m_records.xattrs.remove(r.fileId);
+    }
 }

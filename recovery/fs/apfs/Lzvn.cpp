@@ -1,4 +1,5 @@
 #include "recovery/fs/apfs/Lzvn.h"
+#include "recovery/fs/apfs/LzfseEntropy.h"
 
 #include <algorithm>
 
@@ -130,6 +131,8 @@ bool DecodeLzfseBlock(const uint8_t* in, size_t inLen, size_t want, QByteArray* 
     constexpr uint32_t kEnd = 0x24787662;    // "bvx$"
     constexpr uint32_t kStored = 0x2d787662; // "bvx-"
     constexpr uint32_t kLzvn = 0x6e787662;   // "bvxn"
+    constexpr uint32_t kEntropyV1 = 0x31787662; // "bvx1"
+    constexpr uint32_t kEntropyV2 = 0x32787662; // "bvx2"
     size_t at = 0;
     QByteArray part;
     // Every block moves on by at least 8 bytes of input.
@@ -157,8 +160,13 @@ bool DecodeLzfseBlock(const uint8_t* in, size_t inLen, size_t want, QByteArray* 
                 return false;
             out->append(part);
             at += 12 + size_t(payload);
+        } else if (magic == kEntropyV1 || magic == kEntropyV2) {
+            size_t used = 0;
+            if (DecodeLzfseEntropyBlock(in + at, inLen - at, want, out, &used) != LzfseBlockResult::Ok)
+                return false;
+            at += used;
         } else {
-            return false; // an entropy-coded block, or no block at all
+            return false; // no block at all
         }
     }
     return false; // no end block

@@ -30,9 +30,10 @@ LzvnResult LzvnDecode(const uint8_t* in, size_t inLen, size_t maxOut, QByteArray
 bool DecodeLzvnBlock(const uint8_t* in, size_t inLen, size_t want, QByteArray* out);
 
 // An LZFSE stream (compression attribute types 11 and 12): blocks that
-// each begin with a magic word, up to the end block. Stored blocks and
-// LZVN blocks are read; the entropy-coded block kinds are not (false).
-// True when the blocks ended with the end block and gave want bytes.
+// each begin with a magic word, up to the end block: stored blocks, LZVN
+// blocks and the entropy-coded blocks (LzfseEntropy.h), whose matches may
+// reach into the blocks before them. True when the blocks ended with the
+// end block and gave want bytes.
 bool DecodeLzfseBlock(const uint8_t* in, size_t inLen, size_t want, QByteArray* out);
 
 // The blocks of an LZVN- or LZFSE-compressed resource fork: a table of little-endian

@@ -394,6 +394,13 @@ bool QAPFS::CompressionReadable(uint64_t oid) const
                || h.type == 11 || h.type == 12);
 }
 
+bool QAPFS::IsListedDirRecord(const DirRecord& r)
+{
+    // The root and the private folder hang below 1; what lies in the
+    // private folder is the system's own.
+    return r.parentId > 1 && r.parentId != kPrivateFolderId && r.fileId > kPrivateFolderId;
+}
+
 uint64_t QAPFS::FileSize(const InodeRecord& ino) const
 {
     if (ino.Compressed()) {
@@ -470,9 +477,7 @@ size_t QAPFS::FileEntries(FoundSink& sink)
         if ((++walked & 1023) == 0 && ScanStopRequested())
             break;
         const DirRecord& r = d->r;
-        // The root and the private folder hang below 1; what lies in the
-        // private folder is the system's own.
-        if (r.parentId <= 1 || r.parentId == kPrivateFolderId || r.fileId <= kPrivateFolderId)
+        if (!IsListedDirRecord(r))
             continue;
         named.insert(r.fileId);
         makeEntry(r.parentId, r.fileId, r.name, r.type, m_deep && !d->current);

@@ -128,6 +128,9 @@ public:
     // it, each file's extents from the saved records.
     savedscan::RestoreResult RestoreScanInfo(const uint8_t* header, const savedscan::RestoreInput& in);
     // ---- end of saved scans ----
+    // Whether the listing makes an entry of a directory record (the root,
+    // the private folder and what lies in it are the system's own).
+    static bool IsListedDirRecord(const apfs::DirRecord& r);
 
 private:
     struct FileRef {
@@ -145,6 +148,9 @@ private:
     uint64_t FileSize(const apfs::InodeRecord& ino) const;
     void FileFoundFilesIntoTypeView();
     bool CompressionReadable(uint64_t oid) const;
+    // Saved scans: the compressed files of the given own ids (and saved
+    // sizes), found again on the volume.
+    void RestoreCompressedFiles(const QHash<uint32_t, int64_t>& sizes, bool deep);
 
     ByteSource* m_source = nullptr;
     std::unique_ptr<apfs::Container> m_container;

@@ -142,15 +142,26 @@ RestoreResult LinuxFileSys::RestoreScanInfo(const uint8_t* h, const RestoreInput
     // inode; ids given to further names of an inode are found again by
     // walking the folders as the scan did. A name whose inode was gone at
     // the scan (no size, no times) stays without data.
-    bool synthetic = false;
+    std::vector<uint32_t> syntheticIds;
     for (const SavedEntry& e : in.entries) {
         if (e.folder || e.fsCode != uint8_t(FoundFsCode::Ext))
             continue;
-        if (IsSyntheticId(e.ownId, m_sb.inodesCount))
-            synthetic = true;
+        if (IsSyntheticId(e.ownId, m_sb.inodesCount) && (e.size > 0 || e.hasTimes))
+            syntheticIds.push_back(e.ownId);
     }
-    if (synthetic && m_usableGroups) {
-        WalkFrom(kRootInode, kScanRootId, false);
+    if (!syntheticIds.empty()) {
+        if (m_usableGroups)
+            WalkFrom(kRootInode, kScanRootId, false);
+        // A deep scan named the files of lost directories after the walk,
+        // in the order of its block search; when the walk leaves a saved id
+        // unknown, the search runs again to name them the same way (what it
+        // notes of older file systems is not kept).
+        const bool unknownLeft = std::any_of(syntheticIds.begin(), syntheticIds.end(),
+                                             [this](uint32_t id) { return !m_inodeOfId.contains(id); });
+        if (unknownLeft && !gApp.bStopScan.load()) {
+            SearchLostDirectories();
+            ClearRemains();
+        }
         m_tree = FoundTreeBuilder();
         m_work.clear();
     }

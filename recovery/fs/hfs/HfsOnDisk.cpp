@@ -2,7 +2,9 @@
 
 #include "recovery/disk/ByteOrder.h"
 
+#include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace hfs {
 
@@ -291,6 +293,83 @@ bool DecodeExtentRecord(const uint8_t* rec, size_t len, bool classic, ExtentReco
     }
     *out = r;
     return true;
+}
+
+bool IsExtentsLeafNode(const uint8_t* node, size_t size, uint32_t totalBlocks, uint32_t* backLink,
+                       uint32_t* forwardLink, std::vector<ExtentRecord>* records)
+{
+    constexpr size_t kRecord = 76;
+    if (records)
+        records->clear();
+    if (size < 14 || size > 65536)
+        return false;
+    *forwardLink = U32(node);
+    *backLink = U32(node + 4);
+    if (int8_t(node[8]) != kLeafNode || node[9] != 1 || U16(node + 12) != 0)
+        return false;
+    const size_t n = U16(node + 10);
+    // Signed: a large count must not wrap the bound.
+    if (n == 0 || int64_t(n) > (int64_t(size) - 2 * int64_t(n + 1) - 14) / int64_t(kRecord))
+        return false;
+    const size_t table = size - 2 * n - 2;
+    size_t prev = 0;
+    for (size_t i = 0; i <= n; ++i) {
+        const size_t off = U16(node + size - 2 * (i + 1));
+        if (off % 2 != 0 || off < 14 || (i > 0 && off != prev + kRecord))
+            return false;
+        if (i < n && off + kRecord > table)
+            return false;
+        if (i == n && off > table)
+            return false;
+        prev = off;
+    }
+    std::vector<ExtentRecord> found;
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t* rec = node + U16(node + size - 2 * (i + 1));
+        ExtentRecord r;
+        if (!DecodeExtentRecord(rec, kRecord, false, &r))
+            return false;
+        for (int k = 0; k < 8; ++k) {
+            const Extent& e = r.extents[k];
+            if (e.count != 0 && (e.start >= totalBlocks || e.count > totalBlocks - e.start))
+                return false;
+        }
+        found.push_back(r);
+    }
+    if (records)
+        *records = std::move(found);
+    return true;
+}
+
+void SortExtentsLeafList(std::vector<HfsExtentsLeafNode>& list)
+{
+    std::stable_sort(list.begin(), list.end(),
+                     [](const HfsExtentsLeafNode& a, const HfsExtentsLeafNode& b) { return a.backLink < b.backLink; });
+}
+
+void OrderExtentsLeafChain(std::vector<HfsExtentsLeafNode>& list, uint64_t treeFirstSector)
+{
+    if (list.empty() || list.front().backLink != 0 || treeFirstSector == 0)
+        return;
+    for (HfsExtentsLeafNode& n : list)
+        n.order = HfsExtentsLeafNode::kUnordered;
+    std::unordered_map<uint64_t, size_t> bySector;
+    for (size_t i = 0; i < list.size(); ++i)
+        bySector.emplace(list[i].firstSector, i);
+    uint32_t next = 1;
+    for (size_t at = 0; at < list.size() && list[at].order == HfsExtentsLeafNode::kUnordered;) {
+        list[at].order = next++;
+        const uint32_t link = list[at].forwardLink;
+        if (link == 0)
+            break;
+        const auto it = bySector.find(treeFirstSector + uint64_t(link) * list[at].sectorCount);
+        at = it == bySector.end() ? list.size() : it->second;
+    }
+    for (HfsExtentsLeafNode& n : list)
+        if (n.order == HfsExtentsLeafNode::kUnordered)
+            n.order = next++;
+    std::stable_sort(list.begin(), list.end(),
+                     [](const HfsExtentsLeafNode& a, const HfsExtentsLeafNode& b) { return a.order < b.order; });
 }
 
 int64_t HfsDateToUnix(uint32_t date) { return int64_t(date) - 2082844800LL; }

@@ -159,6 +159,34 @@ struct ExtentRecord {
 };
 bool DecodeExtentRecord(const uint8_t* rec, size_t len, bool classic, ExtentRecord* out);
 
+// An extents-overflow leaf node of an HFS+ volume found outside the tree
+// (free blocks, the journal): leaf descriptor, reserved word 0, records of
+// exactly 76 bytes each with a key length of 10, in order, and every extent
+// inside a volume of totalBlocks blocks. Gives the node's back and forward
+// links and its records.
+bool IsExtentsLeafNode(const uint8_t* node, size_t size, uint32_t totalBlocks, uint32_t* backLink,
+                       uint32_t* forwardLink, std::vector<ExtentRecord>* records = nullptr);
+
+// An extents-overflow leaf node found outside the tree, where it lies and how
+// it was linked.
+struct HfsExtentsLeafNode {
+    static constexpr uint32_t kUnordered = 10000000;
+    uint64_t firstSector = 0; // 512-byte sectors from the volume's start
+    uint32_t sectorCount = 0;
+    uint32_t backLink = 0;
+    uint32_t forwardLink = 0;
+    uint32_t order = kUnordered;
+    bool inJournal = false; // a journal's copy
+    std::vector<ExtentRecord> records;
+};
+// Sorts by back link (a node moves only past nodes of a smaller back link).
+void SortExtentsLeafList(std::vector<HfsExtentsLeafNode>& list);
+// When the first node has no back link, numbers the nodes along their
+// forward links (node n of the extents file begins at treeFirstSector + n x
+// the node's sectors), then the others in list order, and sorts the list by
+// these numbers. Each node is numbered once, so a link cycle ends the chain.
+void OrderExtentsLeafChain(std::vector<HfsExtentsLeafNode>& list, uint64_t treeFirstSector);
+
 // The special file ids.
 constexpr uint32_t kRootParentId = 1;
 constexpr uint32_t kRootFolderId = 2;

@@ -8,10 +8,12 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/shared/FatRemains.h"
 #include "recovery/fs/shared/FoundFileFiling.h"
+#include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/shared/SafeNames.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/app/FileHash.h"
 #include "recovery/scan/FoundFileRecord.h"
+#include "platform/Endian.h"
 
 #include <algorithm>
 #include <cstring>
@@ -27,6 +29,12 @@ constexpr size_t kReadChunk = 1u << 20;
 // Longest name kept whole; a longer one keeps its first and last ten
 // characters.
 constexpr int kLongName = 250;
+// Extents-overflow leaf nodes kept from a deep search, and records kept per
+// file and fork.
+constexpr size_t kMaxFoundExtentsNodes = 65536;
+constexpr size_t kMaxRecordsPerFork = 65536;
+// The header of an HFS+ journal (little-endian magic and endian marker).
+constexpr uint8_t kJournalHeader[8] = {'x', 'L', 'N', 'J', 'x', 'V', '4', 0x12};
 
 uint64_t Key(uint32_t fileId, uint8_t forkType) { return (uint64_t(fileId) << 8) | forkType; }
 
@@ -55,6 +63,9 @@ void MacFileSys::InitMembers()
     m_folderLinks.clear();
     m_listedNodes.clear();
     m_nextVersionId = 0xFFFFFFFF;
+    m_extentsLeaves.clear();
+    m_journalLeaves.clear();
+    m_foundOverflow.clear();
     m_extraFiles.clear();
     m_fatRemains.reset();
     m_ntfsRecordOffsets.clear();
@@ -411,6 +422,69 @@ std::vector<Extent> MacFileSys::OverflowExtents(uint32_t fileId, uint8_t forkTyp
     return out;
 }
 
+std::vector<Extent> MacFileSys::ScanExtentsLeafNodes(uint32_t fileId, uint8_t forkType, uint64_t blocksHad) const
+{
+    // The first record (in list order) that continues the fork where its
+    // extents so far end, again and again; each round moves the fork on.
+    std::vector<Extent> out;
+    const auto it = m_foundOverflow.constFind(Key(fileId, forkType));
+    if (it == m_foundOverflow.constEnd())
+        return out;
+    for (size_t round = 0; round < it->size(); ++round) {
+        const ExtentRecord* next = nullptr;
+        for (const ExtentRecord& rec : *it)
+            if (rec.startBlock == blocksHad) {
+                next = &rec;
+                break;
+            }
+        if (!next || next->extents[0].count == 0)
+            break;
+        for (int i = 0; i < next->extentCount; ++i) {
+            const Extent& e = next->extents[i];
+            if (e.count == 0)
+                return out;
+            out.push_back(e);
+            blocksHad += e.count;
+        }
+    }
+    return out;
+}
+
+bool MacFileSys::TakeExtentsLeafNode(const uint8_t* node, uint32_t size, uint64_t at, bool inJournal)
+{
+    if (m_extentsLeaves.size() + m_journalLeaves.size() >= kMaxFoundExtentsNodes || m_vol.classic)
+        return false;
+    HfsExtentsLeafNode found;
+    if (!IsExtentsLeafNode(node, size, m_vol.totalBlocks, &found.backLink, &found.forwardLink, &found.records))
+        return false;
+    found.firstSector = at / 512;
+    found.sectorCount = size / 512;
+    found.inJournal = inJournal;
+    (inJournal ? m_journalLeaves : m_extentsLeaves).push_back(std::move(found));
+    ++m_stats.extentsNodes;
+    return true;
+}
+
+void MacFileSys::FinishExtentsLeafLists()
+{
+    SortExtentsLeafList(m_extentsLeaves);
+    const uint64_t treeFirst = m_extentsTree.extents.empty()
+                                   ? 0
+                                   : (m_vol.firstBlockByte + uint64_t(m_extentsTree.extents[0].start) * m_vol.blockSize) / 512;
+    OrderExtentsLeafChain(m_extentsLeaves, treeFirst);
+    SortExtentsLeafList(m_journalLeaves);
+    for (HfsExtentsLeafNode& n : m_journalLeaves)
+        m_extentsLeaves.push_back(std::move(n));
+    m_journalLeaves.clear();
+    m_foundOverflow.clear();
+    for (const HfsExtentsLeafNode& n : m_extentsLeaves)
+        for (const ExtentRecord& rec : n.records) {
+            std::vector<ExtentRecord>& list = m_foundOverflow[Key(rec.fileId, rec.forkType)];
+            if (list.size() < kMaxRecordsPerFork)
+                list.push_back(rec);
+        }
+}
+
 std::vector<Extent> MacFileSys::ExtentsOf(uint32_t catalogId, uint8_t forkType, const FoundFork& fork, bool* whole) const
 {
     std::vector<Extent> out;
@@ -433,6 +507,16 @@ std::vector<Extent> MacFileSys::ExtentsOf(uint32_t catalogId, uint8_t forkType, 
                 break;
             out.push_back(e);
             blocks += e.count;
+        }
+        // What the tree does not hold (a deleted file's records) may stand
+        // in extents-overflow leaf nodes that the deep search found.
+        if (blocks * blockSize < fork.logicalSize) {
+            for (const Extent& e : ScanExtentsLeafNodes(catalogId, forkType, blocks)) {
+                if (blocks * blockSize >= fork.logicalSize)
+                    break;
+                out.push_back(e);
+                blocks += e.count;
+            }
         }
     }
     if (whole)
@@ -868,6 +952,22 @@ FoundFileFilingSetup MacFileSys::FileFilingSetup()
             *offset = (m_volumeStart - origin) + sector * 512;
             return true;
         }
+        if (e.fsCode == FoundFsCode::Ntfs) {
+            // A file of an older NTFS volume: the first cluster of its data,
+            // once the records told that volume's cluster size.
+            const PfnNtfsRemainsDataStart dataStart = NtfsRemainsDataStart();
+            if (!dataStart || m_ntfsClusterBytes == 0 || e.location == 0)
+                return false;
+            NtfsRemainsContext context;
+            context.source = m_source;
+            context.volumeStart = m_volumeStart;
+            context.volumeBytes = m_volumeBytes;
+            uint64_t at = 0;
+            if (!dataStart(context, e.location * 512, m_ntfsClusterBytes, &at))
+                return false;
+            *offset = (m_volumeStart - origin) + at;
+            return true;
+        }
         if (!e.IsDeleted() || e.location == 0 || e.location >= m_vol.totalBlocks || m_vol.blockSize == 0)
             return false;
         *offset = (m_volumeStart - origin) + m_vol.firstBlockByte + e.location * m_vol.blockSize;
@@ -990,6 +1090,11 @@ void MacFileSys::SearchFreeBlocks()
     // Bytes up to which an accepted node, an NTFS record or a carved file
     // reaches: nothing inside is searched again.
     uint64_t coveredUntil = 0;
+    uint64_t extentsCoveredUntil = 0;
+    const std::vector<uint32_t> extentsSizes = m_extentsTree.nodeSize ? std::vector<uint32_t>{m_extentsTree.nodeSize}
+                                                                      : std::vector<uint32_t>{4096, 8192};
+    m_extentsLeaves.clear();
+    m_journalLeaves.clear();
     for (uint64_t at = 0; at < m_volumeBytes; at += kChunk) {
         if (StopRequested() || gApp.bStoppedForLowMemory.load())
             break;
@@ -1006,6 +1111,16 @@ void MacFileSys::SearchFreeBlocks()
             if (!inJournal && byte >= m_vol.firstBlockByte && IsBlockInUse((byte - m_vol.firstBlockByte) / m_vol.blockSize))
                 continue;
             const uint8_t* const sector = buf.data() + off;
+            // A journal header in free blocks, when the volume names none:
+            // the journal's copies of nodes are taken from there on.
+            if (m_journalBytes == 0 && !inJournal && std::memcmp(sector, kJournalHeader, 8) == 0) {
+                const uint64_t size = platform::LoadLE64(sector + 24);
+                if (size >= 16 * 512 && size <= m_volumeBytes - byte) {
+                    m_journalStart = byte;
+                    m_journalBytes = size;
+                    continue;
+                }
+            }
             bool accepted = false;
             const bool leafLike = int8_t(sector[8]) == kLeafNode && sector[9] == 1 && BigEndian16(sector + 12) == 0;
             for (size_t k = 0; leafLike && k < sizes.size(); ++k) {
@@ -1042,6 +1157,18 @@ void MacFileSys::SearchFreeBlocks()
                 coveredUntil = std::max(coveredUntil, byte + size);
                 break;
             }
+            // Not a catalog node: an extents-overflow leaf node of one of the
+            // usual sizes, not inside the last one taken.
+            for (size_t k = 0; leafLike && !accepted && byte >= extentsCoveredUntil && k < extentsSizes.size(); ++k) {
+                const uint32_t size = extentsSizes[k];
+                if (off + size > want || BigEndian16(sector + size - 2) != 14)
+                    continue;
+                if (TakeExtentsLeafNode(sector, size, byte, inJournal)) {
+                    accepted = true;
+                    extentsCoveredUntil = byte + size;
+                    coveredUntil = std::max(coveredUntil, byte + size);
+                }
+            }
             // The journal's blocks are in use, and the classic volume's
             // bitmap lies before its first block: only nodes are taken there.
             if (accepted || inJournal || byte < coveredUntil || byte < m_vol.firstBlockByte)
@@ -1051,4 +1178,5 @@ void MacFileSys::SearchFreeBlocks()
                 coveredUntil = std::max(coveredUntil, byte + 512 + more);
         }
     }
+    FinishExtentsLeafLists();
 }

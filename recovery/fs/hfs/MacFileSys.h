@@ -50,6 +50,7 @@ struct HfsScanStats {
     uint32_t versions = 0;        // further versions of a catalog id
     uint32_t deletedRecords = 0;  // records of nodes the tree no longer links
     uint32_t deepNodes = 0;       // catalog leaf nodes found by the deep search
+    uint32_t extentsNodes = 0;    // extents-overflow leaf nodes found by the deep search
     // What the deep search found in free blocks besides catalog nodes.
     uint32_t ntfsRecords = 0;     // records of an older NTFS volume
     uint32_t fatDirectories = 0;  // directory clusters of an older FAT volume
@@ -149,6 +150,11 @@ public:
     bool UsedAlternateHeader() const { return m_usedAlternate; }
     const hfs::HfsScanStats& Stats() const { return m_stats; }
     const hfs::TreeFile& Catalog() const { return m_catalog; }
+    // The extents-overflow leaf nodes the deep search found: those of free
+    // blocks in the order of their links, then those of the journal by back
+    // link. Files whose extents the tree does not complete take the rest
+    // from their records.
+    const std::vector<hfs::HfsExtentsLeafNode>& FoundExtentsLeaves() const { return m_extentsLeaves; }
     ByteSource* Source() const { return m_source; }
     uint64_t VolumeStart() const { return m_volumeStart; }
     uint64_t VolumeBytes() const { return m_volumeBytes; }
@@ -187,6 +193,14 @@ private:
     bool ReadNode(const hfs::TreeFile& tree, uint32_t node, std::vector<uint8_t>* buf);
     void LoadOverflowExtents();
     std::vector<hfs::Extent> OverflowExtents(uint32_t fileId, uint8_t forkType, uint64_t blocksHad) const;
+    // The same from the extents-overflow leaf nodes the deep search found.
+    std::vector<hfs::Extent> ScanExtentsLeafNodes(uint32_t fileId, uint8_t forkType, uint64_t blocksHad) const;
+    // A node-sized stretch at volume byte `at` taken as an extents-overflow
+    // leaf node found outside the tree; false when it is none.
+    bool TakeExtentsLeafNode(const uint8_t* node, uint32_t size, uint64_t at, bool inJournal);
+    // Orders the found extents-leaf lists, appends the journal's and indexes
+    // their records.
+    void FinishExtentsLeafLists();
     std::vector<hfs::Extent> ExtentsOf(uint32_t catalogId, uint8_t forkType, const hfs::FoundFork& fork, bool* whole) const;
     QSet<uint32_t> LiveLeafNodes(const hfs::TreeFile& tree);
     size_t ListCatalog();
@@ -229,6 +243,9 @@ private:
     std::vector<uint8_t> m_bitmap;
     uint64_t m_journalStart = 0;
     uint64_t m_journalBytes = 0;                     // volume byte offsets of catalog nodes listed
+    std::vector<hfs::HfsExtentsLeafNode> m_extentsLeaves; // free blocks (then the journal's appended)
+    std::vector<hfs::HfsExtentsLeafNode> m_journalLeaves;
+    QHash<uint64_t, std::vector<hfs::ExtentRecord>> m_foundOverflow; // their records, in list order
 
     // ---- files found outside the catalog (deep scan) ----
     enum class ExtraKind : uint8_t { Carved, FatRemains, NtfsRemains };

@@ -437,10 +437,36 @@ bool ReadNtfsRemainsFile(const NtfsRemainsContext& context, uint64_t recordOffse
     return whole && pos == size;
 }
 
+bool NtfsRemainsDataStartOf(const NtfsRemainsContext& context, uint64_t recordOffset, uint32_t clusterBytes,
+                            uint64_t* offset)
+{
+    std::vector<uint8_t> raw(kRecordBytes);
+    if (!offset || !clusterBytes || (clusterBytes & (clusterBytes - 1)) || !ReadRecord(context, recordOffset, raw.data()))
+        return false;
+    const MftRecord rec = ParseMftRecord(raw.data(), kRecordBytes);
+    if (!rec.valid || rec.IsFolder())
+        return false;
+    for (const MftAttribute& a : rec.attributes) {
+        if (a.type != kAttrData || !a.name.isEmpty())
+            continue;
+        if (!a.nonResident || a.startVcn != 0)
+            return false;
+        const uint64_t clusters = context.volumeBytes / clusterBytes;
+        const auto runs = DecodeRunList(raw.data() + a.runListOffset, a.runListLength, 0, clusters);
+        if (runs.empty() || runs.front().vcn != 0 || runs.front().Sparse() || runs.front().lcn < 0
+            || uint64_t(runs.front().lcn) >= clusters)
+            return false;
+        *offset = uint64_t(runs.front().lcn) * clusterBytes;
+        return true;
+    }
+    return false;
+}
+
 void InstallNtfsRemainsHandler()
 {
     SetNtfsRemainsHandler(&FileRemainsHandler);
     SetNtfsRemainsReader(&ReadRemainsHandler);
+    SetNtfsRemainsDataStart(&NtfsRemainsDataStartOf);
 }
 
 } // namespace ntfs

@@ -36,9 +36,13 @@ uint32_t GuessRemainsClusterBytes(const NtfsRemainsContext& context,
 bool ReadNtfsRemainsFile(const NtfsRemainsContext& context, uint64_t recordOffset, uint32_t clusterBytes,
                          const NtfsRemainsConsumer& consume);
 
-// Installs FileNtfsRemains and ReadNtfsRemainsFile as the hook's handler and
-// reader (RegisterNtfsReader does so at start-up); calling it again does no
-// harm.
+// Where the data of a file of the remains begins (see PfnNtfsRemainsDataStart).
+bool NtfsRemainsDataStartOf(const NtfsRemainsContext& context, uint64_t recordOffset, uint32_t clusterBytes,
+                            uint64_t* offset);
+
+// Installs FileNtfsRemains, ReadNtfsRemainsFile and NtfsRemainsDataStartOf
+// as the hook's handler, reader and data start, and
+// (RegisterNtfsReader does so at start-up); calling it again does no harm.
 void InstallNtfsRemainsHandler();
 
 } // namespace ntfs

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 using platform::LoadLE16;
 
@@ -18,6 +19,12 @@ constexpr uint32_t kPairWindow = 256;          // later candidates compared with
 constexpr uint32_t kMaxDepth = 64;             // sub-directory nesting walked
 constexpr uint32_t kWalkClusters = 4;          // clusters read per directory
 constexpr size_t kCollectChunk = 1u << 20;     // bytes read at a time from ranges
+// The fixed root directory of an old FAT12/FAT16 volume: its boot sector is
+// looked for this far before the data area; without one the root is taken
+// to be the usual 512 entries; at most this many sectors are read as root.
+constexpr uint64_t kBootSearchSectors = 2048;
+constexpr uint64_t kUsualRootSectors = 32;
+constexpr uint64_t kMaxFixedRootSectors = 256;
 
 QString FolderName(uint32_t cluster)
 {
@@ -185,47 +192,91 @@ uint32_t FatRemainsSearch::AddFolder(FoundEntry folder)
     return folder.ownId;
 }
 
+uint64_t FatRemainsSearch::FixedRootStart(uint64_t dataStart)
+{
+    // The old volume's boot sector, searched back from the data area: its
+    // reserved sectors, FATs and root entries must end where the data area
+    // begins.
+    const uint64_t reach = std::min<uint64_t>(dataStart, kBootSearchSectors);
+    std::vector<uint8_t> buf;
+    if (reach == 0 || !ReadSectors(dataStart - reach, uint32_t(reach), buf))
+        return dataStart >= kUsualRootSectors ? dataStart - kUsualRootSectors : 0;
+    for (uint64_t back = 1; back <= reach; ++back) {
+        const uint8_t* b = buf.data() + size_t(reach - back) * m_bps;
+        if (b[510] != 0x55 || b[511] != 0xAA || LoadLE16(b + 11) != m_bps)
+            continue;
+        const uint32_t reserved = LoadLE16(b + 14);
+        const uint32_t fats = b[16];
+        const uint32_t rootEntries = LoadLE16(b + 17);
+        const uint32_t fatSectors = LoadLE16(b + 22);
+        const uint32_t rootSectors = (rootEntries * 32 + m_bps - 1) / m_bps;
+        if (reserved == 0 || fats == 0 || fats > 4 || rootEntries == 0 || fatSectors == 0)
+            continue;
+        const uint64_t rootAt = dataStart - back + reserved + uint64_t(fats) * fatSectors;
+        if (rootAt + rootSectors == dataStart)
+            return rootAt;
+    }
+    // No boot sector: the usual root of 512 entries.
+    return dataStart >= kUsualRootSectors ? dataStart - kUsualRootSectors : 0;
+}
+
 void FatRemainsSearch::ReadRootDirectory(uint64_t dataStart, uint32_t spc, uint32_t* nextOwnId)
 {
     std::vector<uint8_t> buf;
     if (!ReadSectors(dataStart, spc, buf))
         return;
+    // The first cluster of the data area holds the root directory of a
+    // FAT32 volume. When it begins with "." and ".." it is a sub-directory:
+    // the old volume was FAT12 or FAT16 and kept its root directory in the
+    // fixed area before the data area, read there sector by sector (each
+    // sector's entries up to its own end mark).
+    std::vector<std::pair<uint64_t, uint32_t>> parts{ { dataStart, spc } };
+    if (IsFatRemainsCandidate(buf.data(), buf.size())) {
+        parts.clear();
+        const uint64_t rootAt = FixedRootStart(dataStart);
+        for (uint64_t s = rootAt; s < dataStart && s - rootAt < kMaxFixedRootSectors; ++s)
+            parts.push_back({ s, 1 });
+    }
     const uint64_t clusterLimit = (m_volumeSectors - dataStart) / spc + 2;
     const uint64_t volumeBytes = m_volumeSectors * m_bps;
     FatDirOptions opt;
     opt.kind = FatKind::Fat32;
     opt.includeDeleted = true; // deleted root entries are remains too
     opt.strict = true;
-    FatDirStats stats;
-    for (const FatDirItem& it : ParseFatDirectory(buf.data(), buf.size(), opt, &stats)) {
-        if (it.attributes < 0x08 || it.firstCluster < 2 || it.firstCluster > clusterLimit
-            || it.size > volumeBytes || !ValidWriteDate(it.writeDate)) {
-            ++m_skipped;
+    for (const auto& part : parts) {
+        if (!ReadSectors(part.first, part.second, buf))
             continue;
+        FatDirStats stats;
+        for (const FatDirItem& it : ParseFatDirectory(buf.data(), buf.size(), opt, &stats)) {
+            if (it.attributes < 0x08 || it.firstCluster < 2 || it.firstCluster > clusterLimit
+                || it.size > volumeBytes || !ValidWriteDate(it.writeDate)) {
+                ++m_skipped;
+                continue;
+            }
+            if (it.IsFolder()) {
+                if (!m_rootNames.contains(it.firstCluster))
+                    m_rootNames.insert(it.firstCluster, it.name);
+                continue;
+            }
+            FoundEntry f;
+            f.ownId = (*nextOwnId)++;
+            f.parentId = m_fatFoldersId;
+            f.name = it.name;
+            f.size = it.size;
+            f.location = it.firstCluster;
+            f.attribute = it.attributes;
+            f.times[0] = it.writeTime;
+            f.times[1] = it.writeDate;
+            f.times[2] = it.createTime;
+            f.times[3] = it.createDate;
+            f.flags = kFoundDeleted | kFoundBySignature;
+            f.dataOrigin = int64_t(dataStart) - int64_t(2) * spc;
+            f.clusterSectors = spc;
+            f.fsCode = FoundFsCode::Fat;
+            m_out.push_back(f);
         }
-        if (it.IsFolder()) {
-            if (!m_rootNames.contains(it.firstCluster))
-                m_rootNames.insert(it.firstCluster, it.name);
-            continue;
-        }
-        FoundEntry f;
-        f.ownId = (*nextOwnId)++;
-        f.parentId = m_fatFoldersId;
-        f.name = it.name;
-        f.size = it.size;
-        f.location = it.firstCluster;
-        f.attribute = it.attributes;
-        f.times[0] = it.writeTime;
-        f.times[1] = it.writeDate;
-        f.times[2] = it.createTime;
-        f.times[3] = it.createDate;
-        f.flags = kFoundDeleted | kFoundBySignature;
-        f.dataOrigin = int64_t(dataStart) - int64_t(2) * spc;
-        f.clusterSectors = spc;
-        f.fsCode = FoundFsCode::Fat;
-        m_out.push_back(f);
+        m_skipped += stats.skipped;
     }
-    m_skipped += stats.skipped;
 }
 
 void FatRemainsSearch::WalkDirectories(std::vector<Walk>& work, uint32_t* nextOwnId, const Options& options)

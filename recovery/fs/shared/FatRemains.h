@@ -88,6 +88,8 @@ private:
 
     bool ReadSectors(uint64_t sector, uint32_t count, std::vector<uint8_t>& buf);
     void ReadRootDirectory(uint64_t dataStart, uint32_t spc, uint32_t* nextOwnId);
+    // First sector of the fixed root directory that ends at dataStart.
+    uint64_t FixedRootStart(uint64_t dataStart);
     void WalkDirectories(std::vector<Walk>& work, uint32_t* nextOwnId, const Options& options);
     uint32_t AddFolder(FoundEntry folder);
     bool Stopped(const Options& options) const { return options.stop && options.stop(); }

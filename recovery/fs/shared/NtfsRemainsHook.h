@@ -48,6 +48,15 @@ using PfnReadNtfsRemainsFile = bool (*)(const NtfsRemainsContext& context, uint6
 void SetNtfsRemainsReader(PfnReadNtfsRemainsFile reader);
 PfnReadNtfsRemainsFile NtfsRemainsReader();
 
+// Where the data of a file of NTFS remains begins (the NTFS reader installs
+// it with the handler): the volume-relative byte of the first cluster of its
+// data's first run, the old volume taken to begin where this one does. False
+// for resident or sparse data and for a record that cannot be read.
+using PfnNtfsRemainsDataStart = bool (*)(const NtfsRemainsContext& context, uint64_t recordOffset,
+                                         uint32_t clusterBytes, uint64_t* offset);
+void SetNtfsRemainsDataStart(PfnNtfsRemainsDataStart dataStart);
+PfnNtfsRemainsDataStart NtfsRemainsDataStart();
+
 // A sector (or a 1024-byte part of a larger one) that begins an MFT record:
 // "FILE" followed by '*' or '0' (the low byte of the update sequence offset).
 bool IsNtfsRecordStart(const uint8_t* data, size_t len);
