@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,31 @@ struct DiscSessionRecord {
     QString volumeLabel;
     std::vector<DiscTrackEntry> tracks;
     uint8_t firstAudioTrack = 0, lastAudioTrack = 0;
+
+    // UDF, written back by the scanner after the UDF pass.
+    bool udfVirtual = false, udfMetadata = false;
+    uint32_t udfSequenceSector = 0;      // main volume descriptor sequence used
+    uint32_t udfPartitionStart = 0;
+    uint32_t udfFileSetSector = 0;
+    uint32_t udfRootEntrySector = 0;     // the root directory's file entry
+    uint32_t udfRootDirectorySector = 0; // first sector of its data
+    uint32_t udfVatDataSector = 0;
+    uint32_t udfMetadataFileLocation = 0;
+    QString udfRevision;                 // "2.01"
+};
+
+// The pieces of a file kept in more than one extent (or with extents that
+// are allocated but not recorded), by the sector its record names as its
+// location. The disc scanner reads such a file piece by piece.
+struct DiscFileExtents {
+    enum State : uint8_t { kRecorded = 0, kZeros = 1, kMissing = 2 };
+    struct Piece {
+        uint32_t sector = 0;
+        uint32_t length = 0;  // bytes
+        uint8_t state = kRecorded;
+    };
+    std::vector<Piece> pieces;
+    uint64_t total = 0;
 };
 
 struct OpticalDriveRecord {
@@ -72,6 +98,8 @@ struct OpticalDriveRecord {
     std::vector<TocTrack> toc;  // every track, by number
     uint32_t leadOut = 0;
     std::vector<DiscSessionRecord> sessions;
+    // Files in several pieces (UDF), by their first sector.
+    std::map<uint32_t, DiscFileExtents> fileExtents;
 };
 
 // The sector mode of a data sector: raw sector byte 15 and the Form 2 bit.
