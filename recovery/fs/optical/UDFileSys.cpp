@@ -29,7 +29,6 @@ constexpr uint32_t kVatProbes = 64;
 // Sectors read in one request by the sector search.
 constexpr uint32_t kSearchBatch = 32;
 
-uint64_t SearchKey(uint16_t id, uint32_t location) { return uint64_t(id) << 32 | location; }
 
 FoundFileRecord BlankRecord()
 {
@@ -240,8 +239,12 @@ bool UDFileSys::LocatePartitionStructures()
             emit ProcessInfo(tr("UDF virtual allocation table not found: searching file entries"));
         }
     for (size_t i = 0; i < m_partitions.size() && !Stopped(); ++i)
-        if (m_partitions[i].map.kind == MapKind::Metadata && !ReadMetadataExtents(i))
+        if (m_partitions[i].map.kind == MapKind::Metadata && !ReadMetadataExtents(i)) {
             m_searchMode = true;
+            emit ProcessInfo(tr("UDF metadata file not found: searching file entries"));
+        }
+    if (m_searchMode)
+        BuildSearchIndex();
     return true;
 }
 
@@ -315,10 +318,15 @@ bool UDFileSys::MapBlock(uint16_t ref, uint32_t block, uint32_t* sector, int dep
     const Partition& p = m_partitions[ref];
     switch (p.map.kind) {
     case MapKind::Virtual:
+        // Without the table the blocks are found by the tags naming them.
+        if (m_vat.empty() && m_searchMode)
+            return SearchDescriptor(block, sector);
         if (block >= m_vat.size() || m_vat[block] == 0xFFFFFFFFu || p.base < 0)
             return false;
         return MapBlock(uint16_t(p.base), m_vat[block], sector, depth + 1);
     case MapKind::Metadata: {
+        if (m_metadataExtents.empty() && m_searchMode)
+            return SearchDescriptor(block, sector);
         if (p.base < 0)
             return false;
         uint64_t before = 0;
@@ -339,31 +347,44 @@ bool UDFileSys::MapBlock(uint16_t ref, uint32_t block, uint32_t* sector, int dep
     }
 }
 
-bool UDFileSys::SearchDescriptor(uint16_t id, uint32_t location, uint32_t* sector)
+void UDFileSys::BuildSearchIndex()
 {
-    if (!m_searchIndexBuilt) {
-        m_searchIndexBuilt = true;
-        emit ProcessInfo(tr("Searching UDF file entries..."));
-        const uint32_t from = m_partitions.empty() ? m_sessionStart : std::max(m_sessionStart, m_partitions.front().start);
-        std::vector<uint8_t> buf(size_t(kSearchBatch) * kBlock);
-        for (uint32_t s = from; s < m_sessionEnd && !Stopped(); s += kSearchBatch) {
-            const uint32_t n = std::min(kSearchBatch, m_sessionEnd - s);
-            if (!Read(s, n, buf.data())) {
-                for (uint32_t i = 0; i < n; ++i)
-                    if (!Read(s + i, 1, buf.data() + size_t(i) * kBlock))
-                        memset(buf.data() + size_t(i) * kBlock, 0, kBlock);
-            }
-            for (uint32_t i = 0; i < n; ++i) {
-                Tag t;
-                const uint8_t* p = buf.data() + size_t(i) * kBlock;
-                if (ReadTag(p, kBlock, &t) && (t.id == kTagFileEntry || t.id == kTagExtendedFileEntry || t.id == kTagFileSet)) {
-                    // Entries rewritten later (write-once media) come later.
-                    m_searchIndex[SearchKey(t.id == kTagFileSet ? kTagFileSet : kTagFileEntry, t.location)] = s + i;
-                }
+    if (m_searchIndexBuilt)
+        return;
+    m_searchIndexBuilt = true;
+    emit ProcessInfo(tr("Searching UDF file entries..."));
+    const uint32_t from = m_partitions.empty() ? m_sessionStart : std::max(m_sessionStart, m_partitions.front().start);
+    std::vector<uint8_t> buf(size_t(kSearchBatch) * kBlock);
+    for (uint32_t s = from; s < m_sessionEnd && !Stopped(); s += kSearchBatch) {
+        const uint32_t n = std::min(kSearchBatch, m_sessionEnd - s);
+        if (!Read(s, n, buf.data())) {
+            for (uint32_t i = 0; i < n; ++i)
+                Read(s + i, 1, buf.data() + size_t(i) * kBlock);
+        }
+        for (uint32_t i = 0; i < n; ++i) {
+            Tag t;
+            const uint8_t* p = buf.data() + size_t(i) * kBlock;
+            if (!ReadTag(p, kBlock, &t))
+                continue;
+            switch (t.id) {
+            case kTagFileSet:
+            case kTagFileIdentifier:
+            case kTagAllocationExtent:
+            case kTagFileEntry:
+            case kTagExtendedFileEntry:
+                // Entries rewritten later (write-once media) lie further on.
+                m_searchIndex[t.location] = s + i;
+                break;
+            default:
+                break;
             }
         }
     }
-    auto it = m_searchIndex.find(SearchKey(id == kTagFileSet ? kTagFileSet : kTagFileEntry, location));
+}
+
+bool UDFileSys::SearchDescriptor(uint32_t location, uint32_t* sector) const
+{
+    const auto it = m_searchIndex.find(location);
     if (it == m_searchIndex.end())
         return false;
     *sector = it->second;
@@ -382,7 +403,7 @@ bool UDFileSys::ReadEntry(const LongAd& icb, FileEntry* fe, std::vector<uint8_t>
             return true;
         }
     }
-    if (!m_searchMode || !SearchDescriptor(kTagFileEntry, icb.block, &s) || !Read(s, 1, sec->data()) ||
+    if (!m_searchMode || !SearchDescriptor(icb.block, &s) || !Read(s, 1, sec->data()) ||
         !ParseFileEntry(sec->data(), sec->size(), fe))
         return false;
     *at = s;
@@ -543,7 +564,8 @@ void UDFileSys::ReadFileSetAndRoot()
             }
         }
     }
-    if (!found && m_searchMode && SearchDescriptor(kTagFileSet, fs.block, &at) && Read(at, 1, sec.data()))
+    if (!found && m_searchMode && SearchDescriptor(fs.block, &at) && Read(at, 1, sec.data()) &&
+        IsDescriptorAt(sec.data(), sec.size(), kTagFileSet, fs.block))
         found = true;
     if (!found || Stopped()) {
         emit ProcessInfo(tr("UDF file set descriptor not found"));

@@ -70,7 +70,10 @@ private:
     bool MapBlock(uint16_t ref, uint32_t block, uint32_t* sector, int depth = 0) const;
     // The entry an ICB address names: read, parsed and checked.
     bool ReadEntry(const optical::udf::LongAd& icb, optical::udf::FileEntry* fe, std::vector<uint8_t>* sector, uint32_t* at);
-    bool SearchDescriptor(uint16_t id, uint32_t location, uint32_t* sector);
+    // Search mode: one pass over the session notes where each descriptor
+    // that names a block lies; the search then looks the block up.
+    void BuildSearchIndex();
+    bool SearchDescriptor(uint32_t location, uint32_t* sector) const;
     // An entry's extents, the allocation extent descriptors followed.
     bool CollectExtents(const optical::udf::FileEntry& fe, const uint8_t* sector, uint16_t partition,
                         std::vector<optical::udf::Extent>* out);
@@ -101,8 +104,8 @@ private:
     std::vector<uint32_t> m_vat;
     uint32_t m_vatEntrySector = 0, m_vatDataSector = 0;
     uint32_t m_fileSetSector = 0, m_rootEntrySector = 0, m_rootDirectorySector = 0;
-    // Search mode: file entries and file set descriptors by the block their
-    // tag names (one pass over the session).
-    std::map<uint64_t, uint32_t> m_searchIndex;
+    // Search mode: sectors of file set, identifier, allocation extent and
+    // file entry descriptors by the block their tag names.
+    std::map<uint32_t, uint32_t> m_searchIndex;
     std::set<uint32_t> m_walkedDirectories;  // file entry sectors of directories walked
 };
