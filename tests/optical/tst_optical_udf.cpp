@@ -232,7 +232,7 @@ private slots:
         QVERIFY(hello->qwFirstUnit > 272);
         // Three extents: recorded under the first sector.
         QCOMPARE(pieces->bReaderFlags & 0x50, 0x40);
-        const auto it = s.drive->fileExtents.find(uint32_t(pieces->qwFirstUnit));
+        const auto it = s.drive->fileExtents.find(FileExtentsKey(kKindUdf, pieces->qwFirstUnit));
         QVERIFY(it != s.drive->fileExtents.end());
         QCOMPARE(it->second.pieces.size(), size_t(3));
         QCOMPARE(it->second.total, uint64_t(3 * 2048 + 1000));

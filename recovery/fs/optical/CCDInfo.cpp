@@ -69,6 +69,27 @@ uint8_t SectorModeOf(DiscMedium& medium, uint32_t lba)
     }
 }
 
+bool DetectHfsInSession(const uint8_t* b, size_t len, DiscSessionRecord* session)
+{
+    if (len >= 1024 && b[512] == 'P' && b[513] == 'M') {
+        // Every entry of the map (blocks 1 to its entry count) that lies in
+        // the bytes read: the first of type Apple_HFS is the volume.
+        const uint32_t entries = std::min<uint32_t>(Be32(b + 512 + 4), 63);
+        for (uint32_t i = 1; i <= entries && (i + 1) * 512 <= len; ++i) {
+            const uint8_t* e = b + i * 512;
+            if (e[0] != 'P' || e[1] != 'M')
+                break;
+            if (memcmp(e + 48, "Apple_HFS", 9) == 0 && (e[57] == 0 || e[57] == ' ')) {
+                session->volumeLabel = QStringLiteral("HFS Disc");
+                session->hfsPartitionStart = Be32(e + 8);
+                session->hfsPartitionBlocks = Be32(e + 12);
+                return true;
+            }
+        }
+    }
+    return len >= 2048 && DetectHfsInSession(b, session);
+}
+
 bool DetectHfsInSession(const uint8_t* b, DiscSessionRecord* session)
 {
     if (b[512] == 'P' && b[513] == 'M') {
@@ -270,8 +291,11 @@ void CCDInfo::ReadMediumLayout(DiscMedium& medium, OpticalDriveRecord* rec)
                 ReadVolumeDescriptor(medium, rec, &s, s.start + k);
         if (s.start + 256 < s.end)
             ReadVolumeDescriptor(medium, rec, &s, s.start + 256);
-        uint8_t head[2048];
-        if (medium.ReadUser(s.start, 1, head))
+        // The first 8 KiB: an Apple partition map's first 15 entries.
+        uint8_t head[4 * 2048];
+        if (s.start + 4 <= s.end && medium.ReadUser(s.start, 4, head))
+            s.hfsPresent = DetectHfsInSession(head, sizeof head, &s);
+        else if (medium.ReadUser(s.start, 1, head))
             s.hfsPresent = DetectHfsInSession(head, &s);
 
         const bool I = s.isoPresent, U = s.udfPresent, H = s.hfsPresent;

@@ -77,6 +77,7 @@ struct DiscFileExtents {
         uint32_t sector = 0;
         uint32_t length = 0;  // bytes
         uint8_t state = kRecorded;
+        uint16_t offset = 0;  // where the bytes begin in the first sector
     };
     std::vector<Piece> pieces;
     uint64_t total = 0;
@@ -98,9 +99,12 @@ struct OpticalDriveRecord {
     std::vector<TocTrack> toc;  // every track, by number
     uint32_t leadOut = 0;
     std::vector<DiscSessionRecord> sessions;
-    // Files in several pieces (UDF), by their first sector.
-    std::map<uint32_t, DiscFileExtents> fileExtents;
+    // Files in several pieces (UDF, HFS), by FileExtentsKey.
+    std::map<uint64_t, DiscFileExtents> fileExtents;
 };
+
+// Key of a file's pieces: the volume kind and the sector its record names.
+inline uint64_t FileExtentsKey(uint8_t volumeKind, uint64_t sector) { return uint64_t(volumeKind & 0x0F) << 32 | (sector & 0xFFFFFFFFu); }
 
 // The sector mode of a data sector: raw sector byte 15 and the Form 2 bit.
 uint8_t SectorModeOf(DiscMedium& medium, uint32_t lba);
@@ -108,6 +112,9 @@ uint8_t SectorModeOf(DiscMedium& medium, uint32_t lba);
 // map naming Apple_HFS, or an HFS or HFS+ header at byte 1024). Fills the
 // partition fields and the label.
 bool DetectHfsInSession(const uint8_t* b, DiscSessionRecord* session);
+// The same over len bytes from the session start (the partition map's
+// entries in the blocks after the first).
+bool DetectHfsInSession(const uint8_t* b, size_t len, DiscSessionRecord* session);
 
 } // namespace optical
 

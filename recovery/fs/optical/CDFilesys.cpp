@@ -1,6 +1,7 @@
 #include "recovery/fs/optical/CDFilesys.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/fs/optical/HFSFileSys.h"
 #include "recovery/fs/optical/UDFileSys.h"
 #include "recovery/scan/OpticalRecords.h"
 
@@ -982,7 +983,18 @@ void CDFilesys::ScanUdfVolume(DiscSessionRecord&)
 
 void CDFilesys::ScanHfsVolume(DiscSessionRecord&)
 {
-    // HFS volumes of hybrid discs are listed by the HFS reader (not here).
+    gApp.pHfsDiscFileSys.Reset();
+    auto* hfs = new HFSFileSys;
+    gApp.pHfsDiscFileSys.Reset(hfs);
+    connect(hfs, &HFSFileSys::SetMaxProgressValue, this, &CDFilesys::SetMaxProgressValue);
+    connect(hfs, &HFSFileSys::SetProgressValue, this, &CDFilesys::SetProgressValue);
+    connect(hfs, &HFSFileSys::ProcessInfo, this, &CDFilesys::ProcessInfo);
+    connect(hfs, &HFSFileSys::SetStatusMsg, this, &CDFilesys::SetStatusMsg);
+    connect(hfs, &HFSFileSys::StopProcess, this, &CDFilesys::StopProcess);
+    hfs->SetSourcePath(m_drive ? m_drive->sourcePath : QString(), true);
+    hfs->ReadHfsVolume(this);
+    hfs->ClearScanData();
+    gApp.pHfsDiscFileSys.Reset();
 }
 
 // ---- data of found entries ----
@@ -1028,12 +1040,13 @@ bool CDFilesys::ReadFileData(const FoundFileRecord& rec, const std::function<boo
     }
     if ((rec.bReaderFlags & 0x0F) == kKindUdf && (rec.bReaderFlags & 0x10))
         return ReadEmbeddedData(rec, consume, complete);
-    if ((rec.bReaderFlags & 0x0F) == kKindUdf && (rec.bReaderFlags & 0x40)) {
+    const uint8_t kind = rec.bReaderFlags & 0x0F;
+    if ((kind == kKindUdf || kind == kKindHfs) && (rec.bReaderFlags & 0x40)) {
         // A file in pieces: its extents were recorded by the scan.
         const OpticalDriveRecord* drive = m_drive ? m_drive : (m_info ? m_info->ChosenDrive() : nullptr);
         if (!drive || first > 0xFFFFFFFFull)
             return false;
-        const auto it = drive->fileExtents.find(uint32_t(first));
+        const auto it = drive->fileExtents.find(FileExtentsKey(kind, first));
         if (it == drive->fileExtents.end())
             return false;
         if (!ReadPiecesData(it->second, uint64_t(rec.nSize), consume, &whole))
@@ -1100,10 +1113,11 @@ bool CDFilesys::ReadPiecesData(const DiscFileExtents& pieces, uint64_t size, con
             break;
         uint64_t pieceLeft = std::min<uint64_t>(p.length, left);
         uint64_t s = p.sector;
+        size_t skip = p.offset % 2048;  // the piece's first bytes in its sector
         while (pieceLeft > 0) {
             if (Stopped())
                 return false;
-            const uint32_t count = uint32_t(std::min<uint64_t>(kStreamBatch, (pieceLeft + 2047) / 2048));
+            const uint32_t count = uint32_t(std::min<uint64_t>(kStreamBatch, (skip + pieceLeft + 2047) / 2048));
             std::fill(buf.begin(), buf.end(), 0);
             if (p.state == DiscFileExtents::kMissing) {
                 *whole = false;
@@ -1120,12 +1134,13 @@ bool CDFilesys::ReadPiecesData(const DiscFileExtents& pieces, uint64_t size, con
                         }
                 }
             }
-            const size_t n = size_t(std::min<uint64_t>(pieceLeft, uint64_t(count) * 2048));
-            if (!consume(reinterpret_cast<const char*>(buf.data()), n))
+            const size_t n = size_t(std::min<uint64_t>(pieceLeft, uint64_t(count) * 2048 - skip));
+            if (!consume(reinterpret_cast<const char*>(buf.data() + skip), n))
                 return false;
             pieceLeft -= n;
             left -= n;
             s += count;
+            skip = 0;
         }
     }
     if (left > 0)

@@ -79,14 +79,16 @@ struct OpticalScanStats {
     uint64_t rawSectorsRead = 0;      // pairs of sectors of the raw pass, times 2
     uint32_t udfExtentsPastPartition = 0;  // UDF extents outside their partition, skipped
     uint32_t udfEntriesMissing = 0;        // UDF names whose file entry cannot be read
+    uint32_t hfsExtentsPastVolume = 0;     // HFS extents outside the volume, skipped
 };
 
 } // namespace optical
 
 class CDFilesys : public QObject {
     Q_OBJECT
-    // The UDF reader files its items through the scanner's.
+    // The UDF and HFS readers file their items through the scanner's.
     friend class UDFileSys;
+    friend class HFSFileSys;
 
 public:
     // info's chosen drive is the medium's record; nothing is owned.

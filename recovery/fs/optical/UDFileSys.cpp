@@ -463,7 +463,7 @@ void UDFileSys::MapExtents(const std::vector<Extent>& extents, uint64_t length, 
             }
         }
         if (out->pieces.size() < kMaxPieces) {
-            out->pieces.push_back({sector, bytes, state});
+            out->pieces.push_back({sector, bytes, state, 0});
             out->total += bytes;
         }
     };
@@ -682,7 +682,7 @@ void UDFileSys::AddEntry(const FileIdentifier& fid, uint32_t parentId, int depth
                 // The scanner reads such a file piece by piece.
                 rec.bReaderFlags |= 0x40;
                 rec.qwFirstUnit = pieces.pieces.front().state == DiscFileExtents::kRecorded ? pieces.pieces.front().sector : entrySector;
-                m_scanner->m_drive->fileExtents[uint32_t(rec.qwFirstUnit)] = std::move(pieces);
+                m_scanner->m_drive->fileExtents[FileExtentsKey(kKindUdf, rec.qwFirstUnit)] = std::move(pieces);
             }
         }
     }
