@@ -5,11 +5,8 @@
 // of virtual blocks, extents outside the partition, a directory loop) are
 // read as far as they can be; the on-disc parsers on hostile bytes; files
 // saved byte-exact through "ambergleam-probe recover".
-#include "recovery/app/GlobalApp.h"
-#include "recovery/fs/optical/CDFilesys.h"
 #include "recovery/fs/optical/UdfOnDisc.h"
-#include "recovery/scan/FoundList.h"
-#include "tests/support/TestSupport.h"
+#include "tests/optical/OpticalVolumes.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -19,118 +16,13 @@
 #include <cstring>
 
 using namespace optical;
+using namespace opticaltest;
 
 namespace {
 
 QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/udf/") + name; }
 
-QString NameOf(const FoundFileRecord* r) { return r->pName ? QString::fromUtf16(r->pName) : QString(); }
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList Expected(const QString& file)
-{
-    QStringList rows = QString::fromUtf8(FileBytes(Img(file))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    rows.sort();
-    return rows;
-}
-
-struct UdfVolume {
-    QString label;
-    QStringList rows;  // path<TAB>size<TAB>sha256, sorted
-};
-
-// One scan of a disc image (from its file, or patched bytes in memory).
-struct Scan {
-    std::unique_ptr<DiscMedium> disc;
-    CCDInfo info;
-    OpticalDriveRecord* drive = nullptr;
-    FoundListOpticalBuilder builder;
-    std::unique_ptr<CDFilesys> fs;
-
-    bool Open(const QString& name, const std::set<uint32_t>& unreadable = {})
-    {
-        QString error;
-        auto image = ImageDisc::Open(Img(name), &error);
-        if (!image)
-            return false;
-        image->SetUnreadable(unreadable);
-        disc = std::move(image);
-        return Start();
-    }
-    bool OpenBytes(const QByteArray& bytes)
-    {
-        disc = std::make_unique<MemoryDisc>(std::vector<uint8_t>(bytes.begin(), bytes.end()));
-        return Start();
-    }
-    bool Start()
-    {
-        drive = info.AddMedium(*disc, QStringLiteral("udf"));
-        info.ChooseDrive(drive);
-        FreeFoundList();
-        fs.reset(new CDFilesys(&info, disc.get(), &builder));
-        fs->ScanDisc();
-        return true;
-    }
-    QByteArray Data(const FoundFileRecord& r, bool* complete)
-    {
-        QByteArray d;
-        fs->ReadFileData(r, [&](const char* p, size_t n) {
-            d.append(p, int(n));
-            return true;
-        }, complete);
-        return d;
-    }
-    // The UDF volumes, listed as the fixture lists them.
-    QList<UdfVolume> Volumes()
-    {
-        QMap<uint32_t, FoundFileRecord*> byId;
-        for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r))
-            byId.insert(r->dwOwnId, r);
-        QMap<uint32_t, UdfVolume> vols;
-        for (FoundFileRecord* r : byId)
-            if (r->dwOwnId > 200 && r->dwOwnId < 500 && (r->bReaderFlags & 0x0F) == kKindUdf)
-                vols.insert(r->dwOwnId, UdfVolume{NameOf(r), {}});
-        for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r)) {
-            if (r->dwOwnId < 501 || (r->bReaderFlags & 0x0F) != kKindUdf)
-                continue;
-            QString path = NameOf(r);
-            FoundFileRecord* p = byId.value(r->dwParentId);
-            for (int guard = 0; p && p->dwOwnId >= 501 && guard < 200; ++guard) {
-                path = NameOf(p) + QLatin1Char('/') + path;
-                p = byId.value(p->dwParentId);
-            }
-            if (!p || !vols.contains(p->dwOwnId))
-                continue;
-            if (r->bAttributes & kOpticalAttrFolder) {
-                vols[p->dwOwnId].rows << path + QStringLiteral("/\t0\t");
-            } else {
-                bool complete = false;
-                const QByteArray d = Data(*r, &complete);
-                vols[p->dwOwnId].rows << QStringLiteral("%1\t%2\t%3").arg(path).arg(r->nSize)
-                                             .arg(QString::fromLatin1(complete ? AgTest::Sha256(d) : QByteArray("unreadable")));
-            }
-        }
-        QList<UdfVolume> out;
-        for (UdfVolume& v : vols) {
-            v.rows.sort();
-            out << v;
-        }
-        return out;
-    }
-    const FoundFileRecord* Named(const QString& name) const
-    {
-        for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r))
-            if (NameOf(r) == name && (r->bReaderFlags & 0x0F) == kKindUdf)
-                return r;
-        return nullptr;
-    }
-    ~Scan() { FreeFoundList(); }
-};
+QStringList Expected(const QString& file) { return ExpectedRows(Img(file)); }
 
 uint32_t U32(const QByteArray& b, int off) { uint32_t v; memcpy(&v, b.constData() + off, 4); return v; }
 void PutU32(QByteArray& b, int off, uint32_t v) { memcpy(b.data() + off, &v, 4); }
@@ -177,8 +69,8 @@ private slots:
         QFETCH(bool, isVirtual);
         QFETCH(bool, metadata);
         Scan s;
-        QVERIFY(s.Open(image));
-        const QList<UdfVolume> vols = s.Volumes();
+        QVERIFY(s.Open(Img(image)));
+        const QList<KindVolume> vols = s.Volumes();
         QCOMPARE(vols.size(), 1);
         QCOMPARE(vols[0].label, label);
         QCOMPARE(vols[0].rows, Expected(QFileInfo(image).completeBaseName() + QStringLiteral(".list")));
@@ -206,8 +98,8 @@ private slots:
         QFETCH(QString, image);
         QFETCH(QString, label);
         Scan s;
-        QVERIFY(s.Open(image));
-        const QList<UdfVolume> vols = s.Volumes();
+        QVERIFY(s.Open(Img(image)));
+        const QList<KindVolume> vols = s.Volumes();
         QCOMPARE(vols.size(), 1);
         QCOMPARE(vols[0].label, label);
         QVERIFY(vols[0].rows.isEmpty());
@@ -220,7 +112,7 @@ private slots:
     void recordForms()
     {
         Scan s;
-        QVERIFY(s.Open(QStringLiteral("plain.img")));
+        QVERIFY(s.Open(Img(QStringLiteral("plain.img"))));
         const FoundFileRecord* hello = s.Named(QStringLiteral("hello.txt"));
         const FoundFileRecord* pieces = s.Named(QStringLiteral("three pieces.bin"));
         const FoundFileRecord* sparse = s.Named(QStringLiteral("sparse.bin"));
@@ -269,8 +161,8 @@ private slots:
         QFETCH(QList<uint32_t>, unreadable);
         QFETCH(bool, wholeTree);
         Scan s;
-        QVERIFY(s.Open(image, std::set<uint32_t>(unreadable.begin(), unreadable.end())));
-        const QList<UdfVolume> vols = s.Volumes();
+        QVERIFY(s.Open(Img(image), std::set<uint32_t>(unreadable.begin(), unreadable.end())));
+        const QList<KindVolume> vols = s.Volumes();
         QCOMPARE(vols.size(), 1);
         const QStringList expected = Expected(QFileInfo(image).completeBaseName() + QStringLiteral(".list"));
         if (wholeTree) {
