@@ -48,12 +48,91 @@ OpticalDriveRecord* CCDInfo::AddMedium(DiscMedium& medium, const QString& source
     rec->vendor = medium.Vendor();
     rec->product = medium.Product();
     rec->revision = medium.Revision();
+    uint8_t readBits = 0, writeBits = 0;
+    if (medium.ReadCapabilities(&readBits, &writeBits))
+        ApplyCapabilitiesPage(rec.get(), readBits, writeBits);
     ReadMediumLayout(medium, rec.get());
     m_drives.push_back(std::move(rec));
     return m_drives.back().get();
 }
 
 namespace optical {
+
+QString MediaTypeOfProfile(uint16_t profile)
+{
+    switch (profile) {
+    case 0x08: return QStringLiteral("CD-ROM");
+    case 0x09: return QStringLiteral("CD-R");
+    case 0x0A: return QStringLiteral("CD-RW");
+    case 0x10: return QStringLiteral("DVD-ROM");
+    case 0x11: return QStringLiteral("DVD-R");
+    case 0x12: return QStringLiteral("DVD-RAM");
+    case 0x13: return QStringLiteral("DVD-RW");
+    case 0x14: return QStringLiteral("DVD RW");
+    case 0x15: return QStringLiteral("DVD-R DL");
+    case 0x16: return QStringLiteral("DVD-R LJ");
+    case 0x1A: return QStringLiteral("DVD+RW");
+    case 0x1B: return QStringLiteral("DVD+R");
+    case 0x2A: return QStringLiteral("DVD+RW DL");
+    case 0x2B: return QStringLiteral("DVD+R DL");
+    case 0x40:
+    case 0x41:
+    case 0x42: return QStringLiteral("BD-R");
+    case 0x43: return QStringLiteral("BD-RE");
+    case 0x50: return QStringLiteral("HD DVD-ROM");
+    case 0x51: return QStringLiteral("HD DVD-R");
+    case 0x52: return QStringLiteral("HD DVD-RAM");
+    case 0x53: return QStringLiteral("HD DVD-RW");
+    case 0x58: return QStringLiteral("HD DVD-R DL");
+    case 0x5A: return QStringLiteral("HD DVD-RW DL");
+    default: return QString();
+    }
+}
+
+void ApplyCapabilitiesPage(OpticalDriveRecord* rec, uint8_t r, uint8_t w)
+{
+    auto set = [](uint32_t* flags, uint32_t flag, bool on) { *flags = on ? (*flags | flag) : (*flags & ~flag); };
+    if (r & 0x03) {
+        set(&rec->readCapabilities, kMediaCdR, r & 0x01);
+        set(&rec->readCapabilities, kMediaCdRw, r & 0x02);
+    }
+    if (w & 0x03) {
+        set(&rec->writeCapabilities, kMediaCdR, w & 0x01);
+        set(&rec->writeCapabilities, kMediaCdRw, w & 0x02);
+    }
+    if (r & 0x38) {
+        set(&rec->readCapabilities, kMediaDvdRom, r & 0x08);
+        set(&rec->readCapabilities, kMediaDvdMinusR, r & 0x10);
+        set(&rec->readCapabilities, kMediaDvdRam, r & 0x20);
+        for (uint32_t f : {kMediaDvdMinusRw, kMediaDvdPlusR, kMediaDvdPlusRw})
+            set(&rec->readCapabilities, f, r & 0x10);
+    }
+    if (w & 0x30) {
+        set(&rec->writeCapabilities, kMediaDvdMinusR, w & 0x10);
+        set(&rec->writeCapabilities, kMediaDvdRam, w & 0x20);
+        for (uint32_t f : {kMediaDvdMinusRw, kMediaDvdPlusR, kMediaDvdPlusRw})
+            set(&rec->writeCapabilities, f, w & 0x10);
+    }
+}
+
+void ApplyListedProfiles(OpticalDriveRecord* rec, const std::vector<uint16_t>& profiles)
+{
+    const bool writes = rec->writeCapabilities & kMediaDvdRam;
+    for (uint16_t p : profiles) {
+        uint32_t flag = 0;
+        switch (p) {
+        case 0x13: flag = kMediaDvdMinusRw; break;
+        case 0x15: flag = kMediaDvdMinusRDl; break;
+        case 0x1A: flag = kMediaDvdPlusRw; break;
+        case 0x1B: flag = kMediaDvdPlusR; break;
+        case 0x2B: flag = kMediaDvdPlusRDl; break;
+        default: break;
+        }
+        rec->readCapabilities |= flag;
+        if (writes)
+            rec->writeCapabilities |= flag;
+    }
+}
 
 uint8_t SectorModeOf(DiscMedium& medium, uint32_t lba)
 {
@@ -195,6 +274,25 @@ void CCDInfo::ReadMediumLayout(DiscMedium& medium, OpticalDriveRecord* rec)
     rec->mediumPresent = rec->sectors > 0;
     rec->deviceType = rec->discFamily == 1 ? QStringLiteral("CD-ROM") : QStringLiteral("DVD");
     rec->mediaType = rec->discFamily == 1 ? QStringLiteral("CD-ROM") : (rec->discFamily == 2 ? QStringLiteral("DVD-ROM") : QStringLiteral("BD-R"));
+    // The medium's profile names it; the family follows the name.
+    uint16_t current = 0;
+    std::vector<uint16_t> listed;
+    if (medium.ReadConfiguration(&current, &listed)) {
+        rec->currentProfile = current;
+        const QString type = MediaTypeOfProfile(current);
+        if (!type.isEmpty()) {
+            rec->mediaType = type;
+            if (type.startsWith(QLatin1Char('B')))
+                rec->discFamily = 3;
+            else if (type.startsWith(QLatin1Char('C')))
+                rec->discFamily = 1;
+            else if (type.startsWith(QLatin1Char('D')))
+                rec->discFamily = 2;
+        }
+        ApplyListedProfiles(rec, listed);
+    } else {
+        rec->configurationMissing = true;
+    }
     if (!medium.ReadToc(&rec->toc, &rec->leadOut) || rec->toc.empty()) {
         rec->noReadableMedium = true;
         return;

@@ -83,8 +83,26 @@ struct DiscFileExtents {
     uint64_t total = 0;
 };
 
+// Media a drive reads or writes (capability flags).
+enum OpticalMediaFlag : uint32_t {
+    kMediaCdR = 1u << 0,
+    kMediaCdRw = 1u << 1,
+    kMediaDvdRom = 1u << 2,
+    kMediaDvdPlusR = 1u << 3,
+    kMediaDvdPlusRDl = 1u << 4,
+    kMediaDvdPlusRw = 1u << 5,
+    kMediaDvdMinusR = 1u << 6,
+    kMediaDvdMinusRDl = 1u << 7,
+    kMediaDvdMinusRw = 1u << 8,
+    kMediaDvdRam = 1u << 9,
+};
+
 struct OpticalDriveRecord {
     uint8_t driveIndex = 0;
+    uint16_t currentProfile = 0;        // of the medium, 0 when unknown
+    bool configurationMissing = false;  // the drive did not tell its profiles
+    uint32_t readCapabilities = 0;      // OpticalMediaFlag
+    uint32_t writeCapabilities = 0;
     uint8_t lastTrack = 0;
     uint8_t sessionCount = 0;
     uint8_t discContent = 3;  // 1 audio only, 2 data only, 3 both
@@ -105,6 +123,16 @@ struct OpticalDriveRecord {
 
 // Key of a file's pieces: the volume kind and the sector its record names.
 inline uint64_t FileExtentsKey(uint8_t volumeKind, uint64_t sector) { return uint64_t(volumeKind & 0x0F) << 32 | (sector & 0xFFFFFFFFu); }
+
+// Name of the medium a profile stands for ("DVD+R DL", "BD-RE" ...); empty
+// for profiles without one.
+QString MediaTypeOfProfile(uint16_t profile);
+// Capability flags from the drive's capabilities page (read and write
+// ability bytes).
+void ApplyCapabilitiesPage(OpticalDriveRecord* rec, uint8_t readBits, uint8_t writeBits);
+// Capability flags from the profiles the drive lists; a write flag only
+// for a drive that writes DVD-RAM.
+void ApplyListedProfiles(OpticalDriveRecord* rec, const std::vector<uint16_t>& profiles);
 
 // The sector mode of a data sector: raw sector byte 15 and the Form 2 bit.
 uint8_t SectorModeOf(DiscMedium& medium, uint32_t lba);
