@@ -2,14 +2,29 @@
 
 #include "recovery/fs/optical/IsoOnDisc.h"
 
+#include "recovery/app/GlobalApp.h"
+
 #include <QDir>
+#include <QMutex>
 #include <cstring>
 
 using namespace optical;
 
-namespace optical {
+namespace {
 
-} // namespace optical
+QMutex& StandInMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QStringList& StandInImages()
+{
+    static QStringList images;
+    return images;
+}
+
+} // namespace
 
 CCDInfo::CCDInfo() = default;
 CCDInfo::~CCDInfo() = default;
@@ -38,7 +53,43 @@ void CCDInfo::EnumerateOpticalDrives()
         }
         AddMedium(*medium, node);
     }
+    QStringList images;
+    {
+        QMutexLocker lock(&StandInMutex());
+        images = StandInImages();
+    }
+    const QByteArray env = qgetenv("AMBERGLEAM_OPTICAL_IMAGES");
+    if (!env.isEmpty())
+        images += QString::fromLocal8Bit(env).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& path : images) {
+        QString error;
+        std::unique_ptr<ImageDisc> disc = ImageDisc::Open(path, &error);
+        if (!disc)
+            continue;
+        OpticalDriveRecord* rec = AddMedium(*disc, path);
+        rec->deviceType = rec->discFamily == 1 ? QStringLiteral("CD-ROM") : QStringLiteral("DVD");
+    }
 }
+
+void CCDInfo::SetStandInImages(const QStringList& paths)
+{
+    QMutexLocker lock(&StandInMutex());
+    StandInImages() = paths;
+}
+
+namespace optical {
+
+void RecreateOpticalDriveInfo()
+{
+    if (CCDInfo* old = gApp.pCDInfo.get())
+        old->ClearDriveList();
+    gApp.pCDInfo.Reset();
+    auto* info = new CCDInfo;
+    gApp.pCDInfo.Reset(info);
+    info->EnumerateOpticalDrives();
+}
+
+} // namespace optical
 
 OpticalDriveRecord* CCDInfo::AddMedium(DiscMedium& medium, const QString& sourcePath)
 {

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -121,6 +122,10 @@ struct OpticalDriveRecord {
     std::map<uint64_t, DiscFileExtents> fileExtents;
 };
 
+// Re-creates the program's optical-drive information (gApp.pCDInfo) and
+// enumerates the drives; the device loading calls it after the drive list.
+void RecreateOpticalDriveInfo();
+
 // Key of a file's pieces: the volume kind and the sector its record names.
 inline uint64_t FileExtentsKey(uint8_t volumeKind, uint64_t sector) { return uint64_t(volumeKind & 0x0F) << 32 | (sector & 0xFFFFFFFFu); }
 
@@ -152,8 +157,12 @@ public:
     CCDInfo();
     ~CCDInfo() override;
     void ClearDriveList();
-    // The drives of /sys/class/block/sr*, each with its medium read.
+    // The drives of /sys/class/block/sr*, each with its medium read, then
+    // the disc images that stand for drives (SetStandInImages, and the
+    // paths in AMBERGLEAM_OPTICAL_IMAGES separated by ':').
     void EnumerateOpticalDrives();
+    // Disc images listed as drives by every enumeration (tests, gallery).
+    static void SetStandInImages(const QStringList& paths);
     // Adds a drive record for medium (a drive or an image stand-in) and
     // reads its layout. Returns the record.
     optical::OpticalDriveRecord* AddMedium(optical::DiscMedium& medium, const QString& sourcePath);
