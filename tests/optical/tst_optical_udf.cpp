@@ -84,6 +84,33 @@ private slots:
         QCOMPARE(s.fs->Stats().unreadableSectors, 0u);
     }
 
+    // The session is named by the volume identifier of the UDF primary
+    // descriptor (also on a bridge disc, whose ISO 9660 label it replaces).
+    void sessionLabels_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("plain") << "plain.img" << "PLAINUDF";
+        QTest::newRow("metadata") << "metadata.img" << "META UDF";
+        QTest::newRow("virtual") << "vat.img" << "VAT UDF";
+        QTest::newRow("bridge") << "bridge.iso" << "BRIDGE";
+        QTest::newRow("mkudffs") << "vatempty.img" << "VATEMPTY";
+    }
+    void sessionLabels()
+    {
+        QFETCH(QString, image);
+        QFETCH(QString, label);
+        QString error;
+        std::unique_ptr<ImageDisc> disc = ImageDisc::Open(Img(image), &error);
+        QVERIFY2(disc, qPrintable(error));
+        CCDInfo info;
+        const OpticalDriveRecord* rec = info.AddMedium(*disc, image);
+        QCOMPARE(rec->sessions.size(), size_t(1));
+        QCOMPARE(rec->sessions[0].volumeLabel, label);
+        QVERIFY(rec->sessions[0].udfPresent);
+        QCOMPARE(rec->sessions[0].anchorSector, 256u);
+    }
+
     // mkudffs's empty volumes for CD-R: the table of virtual blocks at the
     // session's end names the file set and the root.
     void emptyVirtualVolumes_data()

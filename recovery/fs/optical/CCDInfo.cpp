@@ -1,6 +1,7 @@
 #include "recovery/fs/optical/CCDInfo.h"
 
 #include "recovery/fs/optical/IsoOnDisc.h"
+#include "recovery/fs/optical/UdfOnDisc.h"
 
 #include "recovery/app/GlobalApp.h"
 
@@ -313,6 +314,15 @@ bool CCDInfo::ReadVolumeDescriptor(DiscMedium& medium, OpticalDriveRecord* rec, 
     } else if (Le16(d) == 2 && Le32(d + 12) == sector && sector == s->start + 256) {
         s->anchorSector = sector;
         s->udfPresent = true;
+        // The primary volume descriptor that opens the main sequence names
+        // the volume.
+        const uint32_t main = Le32(d + 20);
+        uint8_t pvd[2048];
+        if (main != 0 && main < s->end && medium.ReadUser(main, 1, pvd) && udf::IsDescriptorAt(pvd, sizeof pvd, udf::kTagPrimaryVolume, main)) {
+            const QString label = udf::DecodeFixedDString(pvd + 24, 32).trimmed();
+            if (!label.isEmpty())
+                s->volumeLabel = label;
+        }
     }
     return true;
 }
