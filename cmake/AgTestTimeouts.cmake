@@ -84,6 +84,12 @@ set(AG_TEST_TIMEOUTS
   # ==== optical discs ====
   fixture_optical-images     600  # 24 s (one isoinfo run per file of each listing)
   fuzz_iso_volume            300
+  # UDF on optical discs
+  fixture_udf-images         300  # ~30 s idle (newfs_udf, udfclient, mkudffs, 7z, the writer)
+  tst_optical_udf            300  # scans of small images and three probe recovers under the sanitizers
+  fuzz_udf_volume            300
+  fixture_hfs-discs          300  # ~22 s idle (genisoimage, xorriso, hls/hcopy and fls/icat per file)
+  tst_optical_hfsdisc        300  # scans of two small images and two probe recovers under the sanitizers
   tst_hfs_remains            300  # three deep scans and a probe recover under the sanitizers
   # ==== size finders of pictures, camera raw files and audio ====
   fixture_carving_finders    600  # 16 s; 40 s with the machine shared by several builds (ffmpeg, ImageMagick)

@@ -15,6 +15,8 @@
 #include "recovery/images/ImageContainers.h"
 #include "recovery/disk/raid/NasVolumes.h"
 #include "recovery/disk/crypto/BitLockerVolume.h"
+#include "recovery/fs/optical/CCDInfo.h"
+#include "recovery/ui/startup/MainWindowSeam.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -50,6 +52,8 @@ int main(int argc, char** argv)
     ntfs::RegisterNtfsReader();
     extfs::RegisterExtReader();
     apfs::RegisterApfsReader();
+    // The device loading re-reads the optical drives after the drive list.
+    pfnRecreateOpticalDriveInfo = &optical::RecreateOpticalDriveInfo;
     {
         auto settings = platform::OpenRegistryKey(gApp.strProductKey);
         ReadLanguageAndTheme(*settings);

@@ -1,15 +1,31 @@
 #include "recovery/fs/optical/CCDInfo.h"
 
 #include "recovery/fs/optical/IsoOnDisc.h"
+#include "recovery/fs/optical/UdfOnDisc.h"
+
+#include "recovery/app/GlobalApp.h"
 
 #include <QDir>
+#include <QMutex>
 #include <cstring>
 
 using namespace optical;
 
-namespace optical {
+namespace {
 
-} // namespace optical
+QMutex& StandInMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QStringList& StandInImages()
+{
+    static QStringList images;
+    return images;
+}
+
+} // namespace
 
 CCDInfo::CCDInfo() = default;
 CCDInfo::~CCDInfo() = default;
@@ -38,7 +54,43 @@ void CCDInfo::EnumerateOpticalDrives()
         }
         AddMedium(*medium, node);
     }
+    QStringList images;
+    {
+        QMutexLocker lock(&StandInMutex());
+        images = StandInImages();
+    }
+    const QByteArray env = qgetenv("AMBERGLEAM_OPTICAL_IMAGES");
+    if (!env.isEmpty())
+        images += QString::fromLocal8Bit(env).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& path : images) {
+        QString error;
+        std::unique_ptr<ImageDisc> disc = ImageDisc::Open(path, &error);
+        if (!disc)
+            continue;
+        OpticalDriveRecord* rec = AddMedium(*disc, path);
+        rec->deviceType = rec->discFamily == 1 ? QStringLiteral("CD-ROM") : QStringLiteral("DVD");
+    }
 }
+
+void CCDInfo::SetStandInImages(const QStringList& paths)
+{
+    QMutexLocker lock(&StandInMutex());
+    StandInImages() = paths;
+}
+
+namespace optical {
+
+void RecreateOpticalDriveInfo()
+{
+    if (CCDInfo* old = gApp.pCDInfo.get())
+        old->ClearDriveList();
+    gApp.pCDInfo.Reset();
+    auto* info = new CCDInfo;
+    gApp.pCDInfo.Reset(info);
+    info->EnumerateOpticalDrives();
+}
+
+} // namespace optical
 
 OpticalDriveRecord* CCDInfo::AddMedium(DiscMedium& medium, const QString& sourcePath)
 {
@@ -48,12 +100,91 @@ OpticalDriveRecord* CCDInfo::AddMedium(DiscMedium& medium, const QString& source
     rec->vendor = medium.Vendor();
     rec->product = medium.Product();
     rec->revision = medium.Revision();
+    uint8_t readBits = 0, writeBits = 0;
+    if (medium.ReadCapabilities(&readBits, &writeBits))
+        ApplyCapabilitiesPage(rec.get(), readBits, writeBits);
     ReadMediumLayout(medium, rec.get());
     m_drives.push_back(std::move(rec));
     return m_drives.back().get();
 }
 
 namespace optical {
+
+QString MediaTypeOfProfile(uint16_t profile)
+{
+    switch (profile) {
+    case 0x08: return QStringLiteral("CD-ROM");
+    case 0x09: return QStringLiteral("CD-R");
+    case 0x0A: return QStringLiteral("CD-RW");
+    case 0x10: return QStringLiteral("DVD-ROM");
+    case 0x11: return QStringLiteral("DVD-R");
+    case 0x12: return QStringLiteral("DVD-RAM");
+    case 0x13: return QStringLiteral("DVD-RW");
+    case 0x14: return QStringLiteral("DVD RW");
+    case 0x15: return QStringLiteral("DVD-R DL");
+    case 0x16: return QStringLiteral("DVD-R LJ");
+    case 0x1A: return QStringLiteral("DVD+RW");
+    case 0x1B: return QStringLiteral("DVD+R");
+    case 0x2A: return QStringLiteral("DVD+RW DL");
+    case 0x2B: return QStringLiteral("DVD+R DL");
+    case 0x40:
+    case 0x41:
+    case 0x42: return QStringLiteral("BD-R");
+    case 0x43: return QStringLiteral("BD-RE");
+    case 0x50: return QStringLiteral("HD DVD-ROM");
+    case 0x51: return QStringLiteral("HD DVD-R");
+    case 0x52: return QStringLiteral("HD DVD-RAM");
+    case 0x53: return QStringLiteral("HD DVD-RW");
+    case 0x58: return QStringLiteral("HD DVD-R DL");
+    case 0x5A: return QStringLiteral("HD DVD-RW DL");
+    default: return QString();
+    }
+}
+
+void ApplyCapabilitiesPage(OpticalDriveRecord* rec, uint8_t r, uint8_t w)
+{
+    auto set = [](uint32_t* flags, uint32_t flag, bool on) { *flags = on ? (*flags | flag) : (*flags & ~flag); };
+    if (r & 0x03) {
+        set(&rec->readCapabilities, kMediaCdR, r & 0x01);
+        set(&rec->readCapabilities, kMediaCdRw, r & 0x02);
+    }
+    if (w & 0x03) {
+        set(&rec->writeCapabilities, kMediaCdR, w & 0x01);
+        set(&rec->writeCapabilities, kMediaCdRw, w & 0x02);
+    }
+    if (r & 0x38) {
+        set(&rec->readCapabilities, kMediaDvdRom, r & 0x08);
+        set(&rec->readCapabilities, kMediaDvdMinusR, r & 0x10);
+        set(&rec->readCapabilities, kMediaDvdRam, r & 0x20);
+        for (uint32_t f : {kMediaDvdMinusRw, kMediaDvdPlusR, kMediaDvdPlusRw})
+            set(&rec->readCapabilities, f, r & 0x10);
+    }
+    if (w & 0x30) {
+        set(&rec->writeCapabilities, kMediaDvdMinusR, w & 0x10);
+        set(&rec->writeCapabilities, kMediaDvdRam, w & 0x20);
+        for (uint32_t f : {kMediaDvdMinusRw, kMediaDvdPlusR, kMediaDvdPlusRw})
+            set(&rec->writeCapabilities, f, w & 0x10);
+    }
+}
+
+void ApplyListedProfiles(OpticalDriveRecord* rec, const std::vector<uint16_t>& profiles)
+{
+    const bool writes = rec->writeCapabilities & kMediaDvdRam;
+    for (uint16_t p : profiles) {
+        uint32_t flag = 0;
+        switch (p) {
+        case 0x13: flag = kMediaDvdMinusRw; break;
+        case 0x15: flag = kMediaDvdMinusRDl; break;
+        case 0x1A: flag = kMediaDvdPlusRw; break;
+        case 0x1B: flag = kMediaDvdPlusR; break;
+        case 0x2B: flag = kMediaDvdPlusRDl; break;
+        default: break;
+        }
+        rec->readCapabilities |= flag;
+        if (writes)
+            rec->writeCapabilities |= flag;
+    }
+}
 
 uint8_t SectorModeOf(DiscMedium& medium, uint32_t lba)
 {
@@ -67,6 +198,27 @@ uint8_t SectorModeOf(DiscMedium& medium, uint32_t lba)
     case 2: return (raw[18] & 0x20) ? kMode2Form2 : kMode2Form1;
     default: return kMode1;
     }
+}
+
+bool DetectHfsInSession(const uint8_t* b, size_t len, DiscSessionRecord* session)
+{
+    if (len >= 1024 && b[512] == 'P' && b[513] == 'M') {
+        // Every entry of the map (blocks 1 to its entry count) that lies in
+        // the bytes read: the first of type Apple_HFS is the volume.
+        const uint32_t entries = std::min<uint32_t>(Be32(b + 512 + 4), 63);
+        for (uint32_t i = 1; i <= entries && (i + 1) * 512 <= len; ++i) {
+            const uint8_t* e = b + i * 512;
+            if (e[0] != 'P' || e[1] != 'M')
+                break;
+            if (memcmp(e + 48, "Apple_HFS", 9) == 0 && (e[57] == 0 || e[57] == ' ')) {
+                session->volumeLabel = QStringLiteral("HFS Disc");
+                session->hfsPartitionStart = Be32(e + 8);
+                session->hfsPartitionBlocks = Be32(e + 12);
+                return true;
+            }
+        }
+    }
+    return len >= 2048 && DetectHfsInSession(b, session);
 }
 
 bool DetectHfsInSession(const uint8_t* b, DiscSessionRecord* session)
@@ -162,6 +314,15 @@ bool CCDInfo::ReadVolumeDescriptor(DiscMedium& medium, OpticalDriveRecord* rec, 
     } else if (Le16(d) == 2 && Le32(d + 12) == sector && sector == s->start + 256) {
         s->anchorSector = sector;
         s->udfPresent = true;
+        // The primary volume descriptor that opens the main sequence names
+        // the volume.
+        const uint32_t main = Le32(d + 20);
+        uint8_t pvd[2048];
+        if (main != 0 && main < s->end && medium.ReadUser(main, 1, pvd) && udf::IsDescriptorAt(pvd, sizeof pvd, udf::kTagPrimaryVolume, main)) {
+            const QString label = udf::DecodeFixedDString(pvd + 24, 32).trimmed();
+            if (!label.isEmpty())
+                s->volumeLabel = label;
+        }
     }
     return true;
 }
@@ -174,6 +335,25 @@ void CCDInfo::ReadMediumLayout(DiscMedium& medium, OpticalDriveRecord* rec)
     rec->mediumPresent = rec->sectors > 0;
     rec->deviceType = rec->discFamily == 1 ? QStringLiteral("CD-ROM") : QStringLiteral("DVD");
     rec->mediaType = rec->discFamily == 1 ? QStringLiteral("CD-ROM") : (rec->discFamily == 2 ? QStringLiteral("DVD-ROM") : QStringLiteral("BD-R"));
+    // The medium's profile names it; the family follows the name.
+    uint16_t current = 0;
+    std::vector<uint16_t> listed;
+    if (medium.ReadConfiguration(&current, &listed)) {
+        rec->currentProfile = current;
+        const QString type = MediaTypeOfProfile(current);
+        if (!type.isEmpty()) {
+            rec->mediaType = type;
+            if (type.startsWith(QLatin1Char('B')))
+                rec->discFamily = 3;
+            else if (type.startsWith(QLatin1Char('C')))
+                rec->discFamily = 1;
+            else if (type.startsWith(QLatin1Char('D')))
+                rec->discFamily = 2;
+        }
+        ApplyListedProfiles(rec, listed);
+    } else {
+        rec->configurationMissing = true;
+    }
     if (!medium.ReadToc(&rec->toc, &rec->leadOut) || rec->toc.empty()) {
         rec->noReadableMedium = true;
         return;
@@ -270,8 +450,11 @@ void CCDInfo::ReadMediumLayout(DiscMedium& medium, OpticalDriveRecord* rec)
                 ReadVolumeDescriptor(medium, rec, &s, s.start + k);
         if (s.start + 256 < s.end)
             ReadVolumeDescriptor(medium, rec, &s, s.start + 256);
-        uint8_t head[2048];
-        if (medium.ReadUser(s.start, 1, head))
+        // The first 8 KiB: an Apple partition map's first 15 entries.
+        uint8_t head[4 * 2048];
+        if (s.start + 4 <= s.end && medium.ReadUser(s.start, 4, head))
+            s.hfsPresent = DetectHfsInSession(head, sizeof head, &s);
+        else if (medium.ReadUser(s.start, 1, head))
             s.hfsPresent = DetectHfsInSession(head, &s);
 
         const bool I = s.isoPresent, U = s.udfPresent, H = s.hfsPresent;

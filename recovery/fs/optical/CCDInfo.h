@@ -7,7 +7,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -54,10 +56,54 @@ struct DiscSessionRecord {
     QString volumeLabel;
     std::vector<DiscTrackEntry> tracks;
     uint8_t firstAudioTrack = 0, lastAudioTrack = 0;
+
+    // UDF, written back by the scanner after the UDF pass.
+    bool udfVirtual = false, udfMetadata = false;
+    uint32_t udfSequenceSector = 0;      // main volume descriptor sequence used
+    uint32_t udfPartitionStart = 0;
+    uint32_t udfFileSetSector = 0;
+    uint32_t udfRootEntrySector = 0;     // the root directory's file entry
+    uint32_t udfRootDirectorySector = 0; // first sector of its data
+    uint32_t udfVatDataSector = 0;
+    uint32_t udfMetadataFileLocation = 0;
+    QString udfRevision;                 // "2.01"
+};
+
+// The pieces of a file kept in more than one extent (or with extents that
+// are allocated but not recorded), by the sector its record names as its
+// location. The disc scanner reads such a file piece by piece.
+struct DiscFileExtents {
+    enum State : uint8_t { kRecorded = 0, kZeros = 1, kMissing = 2 };
+    struct Piece {
+        uint32_t sector = 0;
+        uint32_t length = 0;  // bytes
+        uint8_t state = kRecorded;
+        uint16_t offset = 0;  // where the bytes begin in the first sector
+    };
+    std::vector<Piece> pieces;
+    uint64_t total = 0;
+};
+
+// Media a drive reads or writes (capability flags).
+enum OpticalMediaFlag : uint32_t {
+    kMediaCdR = 1u << 0,
+    kMediaCdRw = 1u << 1,
+    kMediaDvdRom = 1u << 2,
+    kMediaDvdPlusR = 1u << 3,
+    kMediaDvdPlusRDl = 1u << 4,
+    kMediaDvdPlusRw = 1u << 5,
+    kMediaDvdMinusR = 1u << 6,
+    kMediaDvdMinusRDl = 1u << 7,
+    kMediaDvdMinusRw = 1u << 8,
+    kMediaDvdRam = 1u << 9,
 };
 
 struct OpticalDriveRecord {
     uint8_t driveIndex = 0;
+    uint16_t currentProfile = 0;        // of the medium, 0 when unknown
+    bool configurationMissing = false;  // the drive did not tell its profiles
+    uint32_t readCapabilities = 0;      // OpticalMediaFlag
+    uint32_t writeCapabilities = 0;
     uint8_t lastTrack = 0;
     uint8_t sessionCount = 0;
     uint8_t discContent = 3;  // 1 audio only, 2 data only, 3 both
@@ -72,7 +118,26 @@ struct OpticalDriveRecord {
     std::vector<TocTrack> toc;  // every track, by number
     uint32_t leadOut = 0;
     std::vector<DiscSessionRecord> sessions;
+    // Files in several pieces (UDF, HFS), by FileExtentsKey.
+    std::map<uint64_t, DiscFileExtents> fileExtents;
 };
+
+// Re-creates the program's optical-drive information (gApp.pCDInfo) and
+// enumerates the drives; the device loading calls it after the drive list.
+void RecreateOpticalDriveInfo();
+
+// Key of a file's pieces: the volume kind and the sector its record names.
+inline uint64_t FileExtentsKey(uint8_t volumeKind, uint64_t sector) { return uint64_t(volumeKind & 0x0F) << 32 | (sector & 0xFFFFFFFFu); }
+
+// Name of the medium a profile stands for ("DVD+R DL", "BD-RE" ...); empty
+// for profiles without one.
+QString MediaTypeOfProfile(uint16_t profile);
+// Capability flags from the drive's capabilities page (read and write
+// ability bytes).
+void ApplyCapabilitiesPage(OpticalDriveRecord* rec, uint8_t readBits, uint8_t writeBits);
+// Capability flags from the profiles the drive lists; a write flag only
+// for a drive that writes DVD-RAM.
+void ApplyListedProfiles(OpticalDriveRecord* rec, const std::vector<uint16_t>& profiles);
 
 // The sector mode of a data sector: raw sector byte 15 and the Form 2 bit.
 uint8_t SectorModeOf(DiscMedium& medium, uint32_t lba);
@@ -80,6 +145,9 @@ uint8_t SectorModeOf(DiscMedium& medium, uint32_t lba);
 // map naming Apple_HFS, or an HFS or HFS+ header at byte 1024). Fills the
 // partition fields and the label.
 bool DetectHfsInSession(const uint8_t* b, DiscSessionRecord* session);
+// The same over len bytes from the session start (the partition map's
+// entries in the blocks after the first).
+bool DetectHfsInSession(const uint8_t* b, size_t len, DiscSessionRecord* session);
 
 } // namespace optical
 
@@ -89,8 +157,12 @@ public:
     CCDInfo();
     ~CCDInfo() override;
     void ClearDriveList();
-    // The drives of /sys/class/block/sr*, each with its medium read.
+    // The drives of /sys/class/block/sr*, each with its medium read, then
+    // the disc images that stand for drives (SetStandInImages, and the
+    // paths in AMBERGLEAM_OPTICAL_IMAGES separated by ':').
     void EnumerateOpticalDrives();
+    // Disc images listed as drives by every enumeration (tests, gallery).
+    static void SetStandInImages(const QStringList& paths);
     // Adds a drive record for medium (a drive or an image stand-in) and
     // reads its layout. Returns the record.
     optical::OpticalDriveRecord* AddMedium(optical::DiscMedium& medium, const QString& sourcePath);

@@ -1,6 +1,8 @@
 #include "recovery/fs/optical/CDFilesys.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/fs/optical/HFSFileSys.h"
+#include "recovery/fs/optical/UDFileSys.h"
 #include "recovery/scan/OpticalRecords.h"
 
 #include <QCoreApplication>
@@ -328,6 +330,8 @@ void CDFilesys::ScanDisc()
             m_builder->AddSessionItem(&trec, 101, uint8_t(running++), QString());
             if (copy.isoPresent && (!copy.udfPresent || t.readable))
                 ScanIsoVolumes(copy);
+            if (copy.udfPresent && t.readable && !Stopped())
+                ScanUdfVolume(copy);
             if (copy.hfsPresent)
                 ScanHfsVolume(copy);
         }
@@ -337,6 +341,18 @@ void CDFilesys::ScanDisc()
         own.isoResults[1] = m_iso.summary.lPathTable;
         own.isoResults[2] = m_joliet.summary.RootExtent();
         own.isoResults[3] = m_joliet.summary.lPathTable;
+        if (copy.udfPresent) {
+            own.udfVirtual = copy.udfVirtual;
+            own.udfMetadata = copy.udfMetadata;
+            own.udfSequenceSector = copy.udfSequenceSector;
+            own.udfPartitionStart = copy.udfPartitionStart;
+            own.udfFileSetSector = copy.udfFileSetSector;
+            own.udfRootEntrySector = copy.udfRootEntrySector;
+            own.udfRootDirectorySector = copy.udfRootDirectorySector;
+            own.udfVatDataSector = copy.udfVatDataSector;
+            own.udfMetadataFileLocation = copy.udfMetadataFileLocation;
+            own.udfRevision = copy.udfRevision;
+        }
         m_session = nullptr;
     }
     emit ProcessInfo(QString());
@@ -949,9 +965,36 @@ bool CDFilesys::SearchLostDirectories(uint8_t charSet)
     return found;
 }
 
+void CDFilesys::ScanUdfVolume(DiscSessionRecord&)
+{
+    gApp.pUdfFileSys.Reset();
+    auto* udf = new UDFileSys;
+    gApp.pUdfFileSys.Reset(udf);
+    connect(udf, &UDFileSys::SetMaxProgressValue, this, &CDFilesys::SetMaxProgressValue);
+    connect(udf, &UDFileSys::SetProgressValue, this, &CDFilesys::SetProgressValue);
+    connect(udf, &UDFileSys::ProcessInfo, this, &CDFilesys::ProcessInfo);
+    connect(udf, &UDFileSys::SetStatusMsg, this, &CDFilesys::SetStatusMsg);
+    connect(udf, &UDFileSys::StopProcess, this, &CDFilesys::StopProcess);
+    udf->SetSourcePath(m_drive ? m_drive->sourcePath : QString(), true);
+    udf->ReadUdfVolume(this);
+    udf->ClearScanData();
+    gApp.pUdfFileSys.Reset();
+}
+
 void CDFilesys::ScanHfsVolume(DiscSessionRecord&)
 {
-    // HFS volumes of hybrid discs are listed by the HFS reader (not here).
+    gApp.pHfsDiscFileSys.Reset();
+    auto* hfs = new HFSFileSys;
+    gApp.pHfsDiscFileSys.Reset(hfs);
+    connect(hfs, &HFSFileSys::SetMaxProgressValue, this, &CDFilesys::SetMaxProgressValue);
+    connect(hfs, &HFSFileSys::SetProgressValue, this, &CDFilesys::SetProgressValue);
+    connect(hfs, &HFSFileSys::ProcessInfo, this, &CDFilesys::ProcessInfo);
+    connect(hfs, &HFSFileSys::SetStatusMsg, this, &CDFilesys::SetStatusMsg);
+    connect(hfs, &HFSFileSys::StopProcess, this, &CDFilesys::StopProcess);
+    hfs->SetSourcePath(m_drive ? m_drive->sourcePath : QString(), true);
+    hfs->ReadHfsVolume(this);
+    hfs->ClearScanData();
+    gApp.pHfsDiscFileSys.Reset();
 }
 
 // ---- data of found entries ----
@@ -995,6 +1038,23 @@ bool CDFilesys::ReadFileData(const FoundFileRecord& rec, const std::function<boo
             *complete = whole;
         return true;
     }
+    if ((rec.bReaderFlags & 0x0F) == kKindUdf && (rec.bReaderFlags & 0x10))
+        return ReadEmbeddedData(rec, consume, complete);
+    const uint8_t kind = rec.bReaderFlags & 0x0F;
+    if ((kind == kKindUdf || kind == kKindHfs) && (rec.bReaderFlags & 0x40)) {
+        // A file in pieces: its extents were recorded by the scan.
+        const OpticalDriveRecord* drive = m_drive ? m_drive : (m_info ? m_info->ChosenDrive() : nullptr);
+        if (!drive || first > 0xFFFFFFFFull)
+            return false;
+        const auto it = drive->fileExtents.find(FileExtentsKey(kind, first));
+        if (it == drive->fileExtents.end())
+            return false;
+        if (!ReadPiecesData(it->second, uint64_t(rec.nSize), consume, &whole))
+            return false;
+        if (complete)
+            *complete = whole;
+        return true;
+    }
     uint64_t left = uint64_t(rec.nSize);
     std::vector<uint8_t> buf(size_t(kStreamBatch) * 2048);
     for (uint64_t s = first; left > 0;) {
@@ -1022,5 +1082,68 @@ bool CDFilesys::ReadFileData(const FoundFileRecord& rec, const std::function<boo
     }
     if (complete)
         *complete = whole;
+    return true;
+}
+
+bool CDFilesys::ReadEmbeddedData(const FoundFileRecord& rec, const std::function<bool(const char*, size_t)>& consume, bool* complete)
+{
+    // The data is kept in the file's own entry, behind its attributes.
+    std::vector<uint8_t> sec(2048);
+    size_t got = 0;
+    udf::FileEntry fe;
+    if (rec.qwFirstUnit > 0xFFFFFFFFull || !ReadDriveSectors(uint32_t(rec.qwFirstUnit), 1, sec.data(), sec.size(), kMode1, &got) ||
+        !udf::ParseFileEntry(sec.data(), sec.size(), &fe) || !fe.Embedded())
+        return false;
+    const size_t n = size_t(std::min<uint64_t>(uint64_t(rec.nSize), fe.adLength));
+    if (n && !consume(reinterpret_cast<const char*>(sec.data() + fe.adOffset), n))
+        return false;
+    if (complete)
+        *complete = n == uint64_t(rec.nSize);
+    return true;
+}
+
+bool CDFilesys::ReadPiecesData(const DiscFileExtents& pieces, uint64_t size, const std::function<bool(const char*, size_t)>& consume,
+                               bool* whole)
+{
+    const uint64_t mediumSectors = m_medium->SectorCount();
+    std::vector<uint8_t> buf(size_t(kStreamBatch) * 2048);
+    uint64_t left = size;
+    for (const DiscFileExtents::Piece& p : pieces.pieces) {
+        if (left == 0)
+            break;
+        uint64_t pieceLeft = std::min<uint64_t>(p.length, left);
+        uint64_t s = p.sector;
+        size_t skip = p.offset % 2048;  // the piece's first bytes in its sector
+        while (pieceLeft > 0) {
+            if (Stopped())
+                return false;
+            const uint32_t count = uint32_t(std::min<uint64_t>(kStreamBatch, (skip + pieceLeft + 2047) / 2048));
+            std::fill(buf.begin(), buf.end(), 0);
+            if (p.state == DiscFileExtents::kMissing) {
+                *whole = false;
+            } else if (p.state == DiscFileExtents::kRecorded) {
+                size_t got = 0;
+                bool ok = s + count <= mediumSectors && ReadDriveSectors(uint32_t(s), count, buf.data(), buf.size(), kMode1, &got);
+                if (!ok) {
+                    std::fill(buf.begin(), buf.end(), 0);
+                    for (uint32_t i = 0; i < count; ++i)
+                        if (s + i >= mediumSectors ||
+                            !ReadDriveSectors(uint32_t(s + i), 1, buf.data() + size_t(i) * 2048, 2048, kMode1, &got)) {
+                            *whole = false;
+                            memset(buf.data() + size_t(i) * 2048, 0, 2048);
+                        }
+                }
+            }
+            const size_t n = size_t(std::min<uint64_t>(pieceLeft, uint64_t(count) * 2048 - skip));
+            if (!consume(reinterpret_cast<const char*>(buf.data() + skip), n))
+                return false;
+            pieceLeft -= n;
+            left -= n;
+            s += count;
+            skip = 0;
+        }
+    }
+    if (left > 0)
+        *whole = false;  // the pieces end before the file
     return true;
 }

@@ -77,12 +77,19 @@ struct OpticalScanStats {
     uint32_t lostDirectories = 0;     // directories found by the sector search
     uint32_t rootsRebuilt = 0;        // volumes rebuilt from a root found by the search
     uint64_t rawSectorsRead = 0;      // pairs of sectors of the raw pass, times 2
+    uint32_t udfExtentsPastPartition = 0;  // UDF extents outside their partition, skipped
+    uint32_t udfEntriesMissing = 0;        // UDF names whose file entry cannot be read
+    uint32_t hfsExtentsPastVolume = 0;     // HFS extents outside the volume, skipped
 };
 
 } // namespace optical
 
 class CDFilesys : public QObject {
     Q_OBJECT
+    // The UDF and HFS readers file their items through the scanner's.
+    friend class UDFileSys;
+    friend class HFSFileSys;
+
 public:
     // info's chosen drive is the medium's record; nothing is owned.
     CDFilesys(CCDInfo* info, optical::DiscMedium* medium, optical::OpticalTreeBuilder* builder, QObject* parent = nullptr);
@@ -129,6 +136,10 @@ private:
     bool Stopped() const;
     void ScanIsoVolumes(optical::DiscSessionRecord& s);
     void ScanHfsVolume(optical::DiscSessionRecord& s);
+    void ScanUdfVolume(optical::DiscSessionRecord& s);
+    bool ReadPiecesData(const optical::DiscFileExtents& pieces, uint64_t size, const std::function<bool(const char*, size_t)>& consume,
+                        bool* whole);
+    bool ReadEmbeddedData(const FoundFileRecord& rec, const std::function<bool(const char*, size_t)>& consume, bool* complete);
     uint32_t AddVolumeItem(const QString& label, uint8_t kind, uint32_t location);
     void AddEntry(FoundFileRecord& rec, const QString& name);
     void ReadPathTableAndRoot(Volume& v, bool rockRidge);

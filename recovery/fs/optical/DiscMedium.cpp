@@ -326,6 +326,27 @@ bool ImageDisc::ReadUser(uint32_t lba, uint32_t count, uint8_t* out)
 
 // ---- in memory ----
 
+bool ImageDisc::ReadConfiguration(uint16_t* current, std::vector<uint16_t>* listed)
+{
+    if (m_profileSet) {
+        if (m_profiles.empty())
+            return false;
+        *current = m_profile;
+        *listed = m_profiles;
+        return true;
+    }
+    *current = m_family == 3 ? 0x40 : (m_family == 2 ? 0x10 : 0x08);
+    *listed = {*current};
+    return true;
+}
+
+bool ImageDisc::ReadCapabilities(uint8_t* readBits, uint8_t* writeBits)
+{
+    *readBits = m_readBits;
+    *writeBits = m_writeBits;
+    return true;
+}
+
 bool MemoryDisc::ReadToc(std::vector<TocTrack>* tracks, uint32_t* leadOut)
 {
     if (SectorCount() == 0)
@@ -438,6 +459,36 @@ public:
         // An ordinary read of the node serves drives that refuse the command.
         const ssize_t want = ssize_t(count) * 2048;
         return ::pread(m_fd, out, size_t(want), off_t(uint64_t(lba) * 2048)) == want;
+    }
+
+    bool ReadConfiguration(uint16_t* current, std::vector<uint16_t>* listed) override
+    {
+        // Every feature from the profile list on (RT 0); the list is the
+        // first feature's descriptors, four bytes each.
+        uint8_t buf[2048] = {};
+        const uint8_t cdb[10] = {0x46, 0, 0, 0, 0, 0, 0, uint8_t(sizeof buf >> 8), uint8_t(sizeof buf & 0xFF), 0};
+        if (!Command(cdb, sizeof cdb, buf, sizeof buf))
+            return false;
+        *current = uint16_t(buf[6] << 8 | buf[7]);
+        listed->clear();
+        if (buf[8] != 0 || buf[9] != 0)
+            return true;  // the first feature is not the profile list
+        const size_t length = std::min<size_t>(buf[11], sizeof buf - 12);
+        for (size_t off = 12; off + 4 <= 12 + length; off += 4)
+            listed->push_back(uint16_t(buf[off] << 8 | buf[off + 1]));
+        return true;
+    }
+
+    bool ReadCapabilities(uint8_t* readBits, uint8_t* writeBits) override
+    {
+        // MODE SENSE(6) of page 0x2A without block descriptors.
+        uint8_t buf[192] = {};
+        const uint8_t cdb[6] = {0x1A, 0x08, 0x2A, 0, sizeof buf, 0};
+        if (!Command(cdb, sizeof cdb, buf, sizeof buf) || (buf[4] & 0x3F) != 0x2A)
+            return false;
+        *readBits = buf[4 + 2];
+        *writeBits = buf[4 + 3];
+        return true;
     }
 
 private:

@@ -53,6 +53,22 @@ public:
     // count 2048-byte user-data sectors (READ(10)).
     virtual bool ReadUser(uint32_t lba, uint32_t count, uint8_t* out) = 0;
     virtual QString Name() const = 0;
+    // GET CONFIGURATION: the current profile and every profile the drive
+    // lists (its own feature list). False when the drive does not answer.
+    virtual bool ReadConfiguration(uint16_t* current, std::vector<uint16_t>* listed)
+    {
+        (void)current;
+        (void)listed;
+        return false;
+    }
+    // MODE SENSE of the capabilities page: its read (byte 2) and write
+    // (byte 3) ability bits. False when the drive does not answer.
+    virtual bool ReadCapabilities(uint8_t* readBits, uint8_t* writeBits)
+    {
+        (void)readBits;
+        (void)writeBits;
+        return false;
+    }
     // Identity of the drive (empty for a stand-in).
     virtual QString Vendor() const { return QString(); }
     virtual QString Product() const { return QString(); }
@@ -82,6 +98,19 @@ public:
     void SetTocUnreadable(bool on) { m_tocBroken = on; }
     // Raw sectors read so far (tests of the raw pass).
     uint64_t ReadsServed() const { return m_reads; }
+    // The drive the stand-in plays: its profiles (by default the read-only
+    // profile of the family: 0x08, 0x10 or 0x40) and its capabilities page
+    // (by default a drive reading CDs and DVDs and writing nothing). An
+    // empty profile list makes the configuration unanswered.
+    bool ReadConfiguration(uint16_t* current, std::vector<uint16_t>* listed) override;
+    bool ReadCapabilities(uint8_t* readBits, uint8_t* writeBits) override;
+    void SetProfiles(uint16_t current, std::vector<uint16_t> listed)
+    {
+        m_profile = current;
+        m_profiles = std::move(listed);
+        m_profileSet = true;
+    }
+    void SetCapabilities(uint8_t readBits, uint8_t writeBits) { m_readBits = readBits, m_writeBits = writeBits; }
 
 private:
     ImageDisc() = default;
@@ -104,6 +133,10 @@ private:
     uint8_t m_family = 1;
     bool m_tocBroken = false;
     uint64_t m_reads = 0;
+    uint16_t m_profile = 0;
+    std::vector<uint16_t> m_profiles;
+    bool m_profileSet = false;
+    uint8_t m_readBits = 0x3B, m_writeBits = 0;
     std::vector<Track> m_tracks;
     std::set<uint32_t> m_bad;
 };

@@ -2,6 +2,8 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/fs/optical/CCDInfo.h"
+#include "recovery/fs/optical/CDFilesys.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
@@ -16,6 +18,7 @@
 #include "recovery/ui/widgets/ThemedButtons.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QIcon>
@@ -371,6 +374,9 @@ void RecoverFromWdgt::FillVolumeTiles()
     for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
         if (HasVolumeTile(n))
             ++count;
+    if (CCDInfo* info = gApp.pCDInfo.get())
+        for (const auto& rec : info->Drives())
+            count += rec->mediumPresent ? 1 : 0;
     m_pVolumeList->setFixedHeight(Sc(ListHeight(count)));
 
     const QString desktopMount = DesktopMountPoint();
@@ -430,7 +436,60 @@ void RecoverFromWdgt::FillVolumeTiles()
         connect(tile, &CustomVolumeButton::OnMouseEnter, this, &RecoverFromWdgt::OnMouseEntered);
         connect(tile, &CustomVolumeButton::OnMouseLeave, this, &RecoverFromWdgt::OnMouseLeaved);
     }
+    FillOpticalTiles(nameFont, sizeFont, cell);
     m_pVolumeList->viewport()->update();
+}
+
+void RecoverFromWdgt::FillOpticalTiles(const QFont& nameFont, const QFont& sizeFont, const QSize& cell)
+{
+    CCDInfo* info = gApp.pCDInfo.get();
+    if (!info)
+        return;
+    nOpticalDriveCount = uint32_t(info->Drives().size());
+    for (const auto& rec : info->Drives()) {
+        if (!rec->mediumPresent)
+            continue;
+        // "DVD Drive (sr0) LABEL": the device node (or the image standing for
+        // the drive) where a drive letter would be.
+        const QString label = rec->sessions.empty() ? QString() : rec->sessions.back().volumeLabel.trimmed();
+        const bool blank = rec->noReadableMedium || rec->sessions.empty();
+        const QString name = (rec->deviceType.isEmpty() ? QStringLiteral("DVD") : rec->deviceType) + QLatin1Char(' ') + tr("Drive") +
+                             QStringLiteral(" (%1) ").arg(QFileInfo(rec->sourcePath).fileName()) + (blank ? tr("Blank Media") : label);
+        auto* item = new QListWidgetItem(m_pVolumeList);
+        auto* tile = new CustomVolumeButton(0, m_pVolumeList);
+        m_pVolumeList->setItemWidget(item, tile);
+        m_pVolumeList->setSpacing(0);
+        m_pVolumeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        tile->setCheckable(true);
+        tile->setChecked(false);
+        tile->SetDriveId(QString::number(rec->driveIndex));
+        tile->SetOpticalDrive(1);
+        const uint64_t size = uint64_t(std::max<int64_t>(rec->capacity, 0));
+        tile->SetOpticalDriveData(size);
+        tile->setAccessibleName(name);
+        SetMarkIcon(tile, "img_Unselect.png");
+        const QString image = ThemedImage("Res", gApp.nThemeCode, QStringLiteral("img_DriveLayout_DVD.png"));
+        if (!image.isEmpty())
+            tile->m_pIconLabel->setPixmap(QPixmap(image));
+        tile->m_pNameLabel->setFont(nameFont);
+        tile->m_pNameLabel->SetFullText(name);
+        tile->m_pNameLabel->setToolTip(name);
+        tile->m_pDetailLabel->setFont(sizeFont);
+        // Half the medium counts as free: the bar shows it half full.
+        const uint64_t half = size / 2;
+        tile->m_pDetailLabel->setText(SizeText(half, size));
+        const uint64_t percent = size ? (size - half) * 100 / size : 0;
+        tile->m_pGapLabel->setAutoFillBackground(true);
+        tile->m_pGapLabel->setStyleSheet(UsageBarSheet(float(percent) / 100.0f, gApp.nThemeCode));
+        m_pVolumeList->setGridSize(cell);
+        item->setSizeHint(cell);
+        connect(tile->m_pCheckButton, &MyButton::MousePressed, this, qOverload<>(&RecoverFromWdgt::OnMousePressed));
+        connect(tile, qOverload<QString>(&CustomVolumeButton::MousePressed), this,
+                qOverload<const QString&>(&RecoverFromWdgt::OnMousePressed));
+        connect(tile, &CustomVolumeButton::OnItemClicked, this, &RecoverFromWdgt::OnButtonItemClicked);
+        connect(tile, &CustomVolumeButton::OnMouseEnter, this, &RecoverFromWdgt::OnMouseEntered);
+        connect(tile, &CustomVolumeButton::OnMouseLeave, this, &RecoverFromWdgt::OnMouseLeaved);
+    }
 }
 
 void RecoverFromWdgt::FillDiskTiles()
@@ -591,6 +650,33 @@ void RecoverFromWdgt::OnDriveRefreshingEnd()
 
 // ---- Choosing the source ---------------------------------------------------------------
 
+namespace {
+
+// An optical drive's tile: the drive record of that index and medium size
+// becomes the chosen drive; the disc readers of the last scan go.
+bool ChooseOpticalDrive(const QString& id, uint64_t mediumSize)
+{
+    CCDInfo* info = gApp.pCDInfo.get();
+    if (!info)
+        return false;
+    const int index = id.trimmed().toInt();
+    for (const auto& rec : info->Drives()) {
+        if (rec->driveIndex != index || uint64_t(std::max<int64_t>(rec->capacity, 0)) != mediumSize)
+            continue;
+        gApp.bOpticalDriveSelected = 1;
+        info->ChooseDrive(rec.get());
+        if (CDFilesys* fs = gApp.pCurrentFileSys.get())
+            fs->ReleaseDiscData();
+        gApp.pCurrentFileSys.Reset();
+        gApp.pUdfFileSys.Reset();
+        gApp.pHfsDiscFileSys.Reset();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void RecoverFromWdgt::OnButtonItemClicked(const QString& strID)
 {
     if (gApp.bScanThreadRunning)
@@ -624,9 +710,10 @@ void RecoverFromWdgt::OnButtonItemClicked(const QString& strID)
         if (IdOf(tile->GetDriveId()) != id)
             continue;
         SetMarkIcon(tile, "img_Select.png");
-        // No optical layer on this system: an optical tile is never made.
-        if (tile->IsOpticalDrive())
+        if (tile->IsOpticalDrive()) {
+            decided = ChooseOpticalDrive(tile->GetDriveId(), tile->GetOpticalDriveData());
             break;
+        }
         DriveNode* node = FindNode(id, true);
         if (!node)
             break;

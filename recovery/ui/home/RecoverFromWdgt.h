@@ -115,6 +115,8 @@ private:
     void CreatePageLayout();
     void ConnectPageSignals();
     void FillVolumeTiles();
+    // The optical drives with a medium, after the volumes.
+    void FillOpticalTiles(const QFont& nameFont, const QFont& sizeFont, const QSize& cell);
     void FillDiskTiles();
     void AddDriveInfoMenu(CustomHardDriveButton* tile, uint32_t driveNumber);
     void ApplyDeepScanLabelSize();

@@ -23,7 +23,17 @@ bool ProbeIsOpticalSource(const QString& path)
     if (!f.open(QIODevice::ReadOnly) || !f.seek(16 * 2048))
         return false;
     const QByteArray d = f.read(8);
-    return d.size() == 8 && d.mid(1, 5) == "CD001";
+    if (d.size() == 8 && d.mid(1, 5) == "CD001")
+        return true;
+    // A UDF disc without ISO 9660: its volume recognition sequence.
+    for (int s = 16; s < 20; ++s) {
+        if (!f.seek(qint64(s) * 2048))
+            return false;
+        const QByteArray v = f.read(6);
+        if (v.size() == 6 && (v.mid(1, 5) == "BEA01" || v.mid(1, 4) == "NSR0"))
+            return true;
+    }
+    return false;
 }
 
 int ProbeScanOptical(const QString& path, bool deep)
@@ -55,6 +65,13 @@ int ProbeScanOptical(const QString& path, bool deep)
     ProbeErr(QStringLiteral("# optical content %1 family %2 unreadable %3 broken %4 skipped %5 cycles %6 lost %7 rebuilt %8 rawread %9")
                  .arg(rec->discContent).arg(rec->discFamily).arg(st.unreadableSectors).arg(st.brokenDirectories)
                  .arg(st.recordsSkipped).arg(st.cyclesCut).arg(st.lostDirectories).arg(st.rootsRebuilt).arg(st.rawSectorsRead));
+    for (const optical::DiscSessionRecord& s : rec->sessions)
+        if (s.udfPresent)
+            ProbeErr(QStringLiteral("# udf session %1 revision %2 sequence %3 partition %4 fileset %5 root %6 virtual %7 metadata %8 "
+                                    "outside %9 missing %10")
+                         .arg(s.number).arg(s.udfRevision).arg(s.udfSequenceSector).arg(s.udfPartitionStart).arg(s.udfFileSetSector)
+                         .arg(s.udfRootEntrySector).arg(s.udfVirtual ? 1 : 0).arg(s.udfMetadata ? 1 : 0)
+                         .arg(st.udfExtentsPastPartition).arg(st.udfEntriesMissing));
     const FoundDataReader reader = [&](const FoundFileRecord& r, FileHash& hash) {
         bool complete = false;
         return scanner.ReadFileData(r, [&](const char* p, size_t n) {

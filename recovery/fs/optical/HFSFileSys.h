@@ -1,0 +1,77 @@
+#pragma once
+// The HFS reader of the optical scanner: reads the HFS or HFS+ (HFSX)
+// volume of one session (a hybrid disc's Apple partition, or a volume at
+// the session's start) and files the folders and files of its catalog
+// under a volume item. Sectors come through the scanner's read services.
+#include "recovery/fs/hfs/HfsOnDisk.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+class CDFilesys;
+
+namespace optical {
+struct DiscSessionRecord;
+}
+
+class HFSFileSys : public QObject {
+    Q_OBJECT
+public:
+    HFSFileSys();
+    ~HFSFileSys() override;
+
+    void SetSourcePath(const QString& path, bool imageSource);
+    // Reads the volume of the scanner's current session into the tree.
+    void ReadHfsVolume(CDFilesys* scanner);
+    void ClearScanData();
+
+    bool VolumeFound() const { return m_found; }
+    bool LostDisc() const { return m_lostDisc; }
+    const hfs::VolumeInfo& Volume() const { return m_vol; }
+
+signals:
+    void SetStatusMsg(bool);
+    void SetProgressValue(unsigned long);
+    void SetMaxProgressValue(unsigned long);
+    void ResetProgress();
+    void ProcessInfo(const QString&);
+    void StopProcess(int);
+
+private:
+    bool Stopped() const;
+    // len bytes at a byte position of the medium.
+    bool ReadBytes(uint64_t byte, size_t len, uint8_t* out);
+    bool FindVolumeHeader();
+    bool HeaderAt(uint64_t volumeByte, uint64_t headerByte);
+    // Byte position on the medium of a byte of the catalog file.
+    bool CatalogByte(uint64_t offset, uint64_t* byte) const;
+    bool ReadNode(uint32_t node, std::vector<uint8_t>* out);
+    uint32_t FindNodeSize();
+    void WalkLeafChain(uint32_t first);
+    void AdvanceScan();
+    void AddRecords(const std::vector<uint8_t>& node, const hfs::NodeView& view);
+    void AddRecord(const hfs::CatalogRecord& r);
+    void AddVolumeItem(const QString& label);
+    uint32_t IdOf(uint32_t cnid);
+
+    CDFilesys* m_scanner = nullptr;
+    optical::DiscSessionRecord* m_session = nullptr;
+    QString m_sourcePath;
+    bool m_imageSource = false;
+
+    bool m_found = false;
+    bool m_volumeAdded = false;
+    bool m_lostDisc = false;
+    bool m_readError = false;
+    uint64_t m_volumeByte = 0;  // first byte of the volume on the medium
+    uint64_t m_volumeBytes = 0; // its length (0 when not known)
+    hfs::VolumeInfo m_vol;
+    hfs::HeaderRecord m_catalog;
+    uint32_t m_nodeSize = 0;
+    std::set<uint32_t> m_nodesRead;                   // catalog leaf nodes whose records were added
+    std::unordered_map<uint32_t, uint32_t> m_idOfCnid; // catalog ids to the tree's ids
+};

@@ -1,0 +1,111 @@
+#pragma once
+// The UDF reader of the optical scanner: reads the UDF volume of one
+// session (plain, sparable, virtual and metadata partitions) and files its
+// folders and files under a volume item of the result tree. Sectors come
+// through the scanner's read services; the scanner owns the tree builder,
+// the session being scanned and the entry ids.
+#include "recovery/fs/optical/UdfOnDisc.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+class CDFilesys;
+struct FoundFileRecord;
+
+namespace optical {
+struct DiscFileExtents;
+struct DiscSessionRecord;
+}
+
+class UDFileSys : public QObject {
+    Q_OBJECT
+public:
+    UDFileSys();
+    ~UDFileSys() override;
+
+    // The chosen drive record's source and whether it is an image.
+    void SetSourcePath(const QString& path, bool imageSource);
+    // Reads the volume of the scanner's current session into the tree.
+    void ReadUdfVolume(CDFilesys* scanner);
+    void ClearScanData();
+
+    bool VolumeFound() const { return m_loaded; }
+    const optical::udf::LogicalVolume& LogicalVolume() const { return m_lvd; }
+    bool SearchMode() const { return m_searchMode; }
+
+signals:
+    void SetStatusMsg(bool);
+    void SetProgressValue(unsigned long);
+    void SetMaxProgressValue(unsigned long);
+    void ResetProgress();
+    void ProcessInfo(const QString&);
+    void StopProcess(int);
+
+private:
+    struct Partition {
+        optical::udf::PartitionMap map;
+        uint32_t start = 0;
+        uint32_t length = 0;
+        int base = -1;  // virtual and metadata maps: the map of the partition below
+    };
+    struct MetadataExtent {
+        uint32_t blocks = 0;
+        uint32_t block = 0;  // in the partition below
+    };
+
+    bool Stopped() const;
+    bool Read(uint32_t sector, uint32_t count, uint8_t* out);
+    bool LoadVolume();
+    bool FindAnchor(optical::udf::Anchor* anchor);
+    bool ReadVolumeDescriptorSequence(const optical::udf::ExtentAd& extent);
+    bool LocatePartitionStructures();
+    bool ReadMetadataExtents(size_t ref);
+    bool ReadVirtualAllocationTable(size_t ref);
+    // Sector of a block of partition reference ref; false when the block
+    // lies outside the partition (or the table that maps it).
+    bool MapBlock(uint16_t ref, uint32_t block, uint32_t* sector, int depth = 0) const;
+    // The entry an ICB address names: read, parsed and checked.
+    bool ReadEntry(const optical::udf::LongAd& icb, optical::udf::FileEntry* fe, std::vector<uint8_t>* sector, uint32_t* at);
+    // Search mode: one pass over the session notes where each descriptor
+    // that names a block lies; the search then looks the block up.
+    void BuildSearchIndex();
+    bool SearchDescriptor(uint32_t location, uint32_t* sector) const;
+    // An entry's extents, the allocation extent descriptors followed.
+    bool CollectExtents(const optical::udf::FileEntry& fe, const uint8_t* sector, uint16_t partition,
+                        std::vector<optical::udf::Extent>* out);
+    // The pieces of data the extents cover, up to `length` bytes.
+    void MapExtents(const std::vector<optical::udf::Extent>& extents, uint64_t length, optical::DiscFileExtents* out);
+    bool ReadPieces(const optical::DiscFileExtents& pieces, std::vector<uint8_t>* out);
+    bool EntryData(const optical::udf::FileEntry& fe, const std::vector<uint8_t>& sector, uint16_t partition, uint64_t limit,
+                   std::vector<uint8_t>* out);
+    void ReadFileSetAndRoot();
+    void ReadDirectory(const std::vector<uint8_t>& data, uint32_t parentId, int depth);
+    void AddEntry(const optical::udf::FileIdentifier& fid, uint32_t parentId, int depth);
+    void SetRecordTime(FoundFileRecord& rec, const uint8_t stamp[12]) const;
+
+    CDFilesys* m_scanner = nullptr;
+    optical::DiscSessionRecord* m_session = nullptr;
+    QString m_sourcePath;
+    bool m_imageSource = false;
+
+    bool m_loaded = false;
+    bool m_searchMode = false;
+    bool m_searchIndexBuilt = false;
+    uint32_t m_sessionStart = 0, m_sessionEnd = 0;
+    uint32_t m_sequenceSector = 0;
+    optical::udf::LogicalVolume m_lvd;
+    std::vector<optical::udf::PartitionDescriptor> m_descriptors;
+    std::vector<Partition> m_partitions;
+    std::vector<MetadataExtent> m_metadataExtents;
+    std::vector<uint32_t> m_vat;
+    uint32_t m_vatEntrySector = 0, m_vatDataSector = 0;
+    uint32_t m_fileSetSector = 0, m_rootEntrySector = 0, m_rootDirectorySector = 0;
+    // Search mode: sectors of file set, identifier, allocation extent and
+    // file entry descriptors by the block their tag names.
+    std::map<uint32_t, uint32_t> m_searchIndex;
+    std::set<uint32_t> m_walkedDirectories;  // file entry sectors of directories walked
+};
