@@ -73,14 +73,15 @@ bool Readable(const RaidExtent& e)
 }
 
 
-bool ReadMemberChunk(const RaidExtent& e, uint32_t member, uint64_t rowSector, uint8_t* out)
+// len bytes at byte `within` of the member's chunk at rowSector.
+bool ReadMemberChunk(const RaidExtent& e, uint32_t member, uint64_t rowSector, uint64_t within, uint8_t* out, size_t len)
 {
     if (member >= uint32_t(e.memberCount) || member >= uint32_t(kRaidExtentMembers)) return false;
     const RaidMember& m = e.members[member];
     if (IsMissing(m.drive)) return false;
     const uint64_t sector = m.startSector + rowSector;
     if (sector < m.startSector || sector > (UINT64_MAX >> 10)) return false;
-    return MemberReaderSlot()(m.drive, sector * 512u, out, size_t(e.chunkBytes));
+    return MemberReaderSlot()(m.drive, sector * 512u + within, out, len);
 }
 
 // Position of a data member in the RAID-6 Q syndrome of its row: md counts
@@ -97,27 +98,49 @@ int SyndromeRank(uint32_t n, uint32_t q, uint32_t p, uint32_t member)
     return -1;
 }
 
-// One stripe of a striped extent (levels 0, 5, 6) from its rows.
-int ReadStripeByRows(const RaidExtent& e, const std::vector<LayoutRow>& rows, int64_t sector, uint8_t* stripe)
+// The rows of one rotation, indexed once per request: each data label
+// leads to its cell.
+struct RowIndex {
+    std::vector<const LayoutRow*> rows;
+    std::vector<int32_t> byLabel; // label - 1 -> index in rows, -1 for none
+};
+
+template <typename It>
+RowIndex IndexRows(It begin, It end, uint32_t cycleLength)
+{
+    RowIndex x;
+    for (It it = begin; it != end; ++it) x.rows.push_back(&*it);
+    // Every row holds one label at most, so no label lies beyond their count.
+    x.byLabel.assign(std::min<size_t>(cycleLength, x.rows.size()), -1);
+    for (size_t i = 0; i < x.rows.size(); ++i) {
+        bool ok = false;
+        const uint32_t label = x.rows[i]->label.toUInt(&ok);
+        if (ok && label >= 1 && label <= x.byLabel.size() && x.byLabel[label - 1] < 0) x.byLabel[label - 1] = int32_t(i);
+    }
+    return x;
+}
+
+// One stripe of a striped extent (levels 0, 5, 6) from its rows, or the
+// part of it from byte `within` on, len bytes (a request needs no more; a
+// rebuild reads the same part of the row's other members).
+int ReadStripeByRows(const RaidExtent& e, const RowIndex& index, int64_t sector, uint8_t* stripe, uint64_t within,
+                     size_t len)
 {
     if (sector < 0 || !Readable(e) || e.level == 1) return 0;
     const uint64_t chunk = e.chunkSectors;
     const uint64_t k = uint64_t(sector) / chunk;
     const uint32_t d = DataPerRow(e);
     const uint32_t n = uint32_t(e.memberCount);
-    const QString label = QString::number(k % e.cycleLength + 1);
+    const uint64_t label = k % e.cycleLength; // 0-based
     const uint64_t rowSector = (k / d) * chunk;
-    const LayoutRow* cell = nullptr;
-    for (const LayoutRow& r : rows)
-        if (r.label == label) {
-            cell = &r;
-            break;
-        }
-    if (!cell || cell->member >= n) return 0;
+    if (label >= index.byLabel.size() || index.byLabel[label] < 0) return 0;
+    const LayoutRow* cell = index.rows[size_t(index.byLabel[label])];
+    if (cell->member >= n) return 0;
     const uint32_t wanted = cell->member;
-    if (!IsMissing(e.members[wanted].drive)) return ReadMemberChunk(e, wanted, rowSector, stripe) ? 1 : 0;
+    if (within > e.chunkBytes || len > e.chunkBytes - within) return 0;
+    if (!IsMissing(e.members[wanted].drive)) return ReadMemberChunk(e, wanted, rowSector, within, stripe, len) ? 1 : 0;
 
-    const size_t bytes = size_t(e.chunkBytes);
+    const size_t bytes = len;
     std::vector<uint8_t> tmp(bytes);
     if (e.level == 0) return 0; // nothing holds a copy of a RAID-0 chunk
     if (e.level == 5) {
@@ -125,7 +148,7 @@ int ReadStripeByRows(const RaidExtent& e, const std::vector<LayoutRow>& rows, in
         std::memset(stripe, 0, bytes);
         for (uint32_t m = 0; m < n; ++m) {
             if (m == wanted) continue;
-            if (!ReadMemberChunk(e, m, rowSector, tmp.data())) return 0;
+            if (!ReadMemberChunk(e, m, rowSector, within, tmp.data(), bytes)) return 0;
             XorInto(stripe, tmp.data(), bytes);
         }
         return 1;
@@ -133,7 +156,8 @@ int ReadStripeByRows(const RaidExtent& e, const std::vector<LayoutRow>& rows, in
     // Level 6: the row's P and Q members and its other data members.
     int p = -1, q = -1;
     std::vector<uint32_t> others;
-    for (const LayoutRow& r : rows) {
+    for (const LayoutRow* row : index.rows) {
+        const LayoutRow& r = *row;
         if (r.stripeRow != cell->stripeRow || r.member >= n) continue;
         if (r.label == QLatin1String("P")) p = int(r.member);
         else if (r.label == QLatin1String("RS")) q = int(r.member);
@@ -152,7 +176,7 @@ int ReadStripeByRows(const RaidExtent& e, const std::vector<LayoutRow>& rows, in
             ry = rank;
             continue;
         }
-        if (!ReadMemberChunk(e, m, rowSector, tmp.data())) return 0;
+        if (!ReadMemberChunk(e, m, rowSector, within, tmp.data(), bytes)) return 0;
         XorInto(pSum.data(), tmp.data(), bytes);
         GfMultiplyBuffer(scaled.data(), GfPower2(rank), tmp.data(), bytes);
         XorInto(qSum.data(), scaled.data(), bytes);
@@ -161,19 +185,20 @@ int ReadStripeByRows(const RaidExtent& e, const std::vector<LayoutRow>& rows, in
     const bool qPresent = !IsMissing(e.members[q].drive);
     if (otherMissing > 1) return 0;
     if (otherMissing == 0 && pPresent) {
-        if (!ReadMemberChunk(e, uint32_t(p), rowSector, tmp.data())) return 0;
+        if (!ReadMemberChunk(e, uint32_t(p), rowSector, within, tmp.data(), bytes)) return 0;
         for (size_t i = 0; i < bytes; ++i) stripe[i] = uint8_t(pSum[i] ^ tmp[i]);
         return 1;
     }
     if (otherMissing == 0 && qPresent) {
-        if (!ReadMemberChunk(e, uint32_t(q), rowSector, tmp.data())) return 0;
+        if (!ReadMemberChunk(e, uint32_t(q), rowSector, within, tmp.data(), bytes)) return 0;
         const uint8_t gx = GfPower2(rx);
         for (size_t i = 0; i < bytes; ++i) stripe[i] = GfDivide(uint8_t(qSum[i] ^ tmp[i]), gx);
         return 1;
     }
     if (otherMissing == 1 && pPresent && qPresent) {
         std::vector<uint8_t> qv(bytes);
-        if (!ReadMemberChunk(e, uint32_t(p), rowSector, tmp.data()) || !ReadMemberChunk(e, uint32_t(q), rowSector, qv.data()))
+        if (!ReadMemberChunk(e, uint32_t(p), rowSector, within, tmp.data(), bytes)
+            || !ReadMemberChunk(e, uint32_t(q), rowSector, within, qv.data(), bytes))
             return 0;
         const uint8_t gx = GfPower2(rx), gy = GfPower2(ry);
         const uint8_t denom = uint8_t(gx ^ gy);
@@ -185,7 +210,7 @@ int ReadStripeByRows(const RaidExtent& e, const std::vector<LayoutRow>& rows, in
 }
 
 // The stripe-wise copy shared by the RAID set and the NAS extents.
-int CopyStripes(const RaidExtent& e, const std::vector<LayoutRow>& rows, int64_t sector, uint8_t* out, int64_t byteCount)
+int CopyStripes(const RaidExtent& e, const RowIndex& rows, int64_t sector, uint8_t* out, int64_t byteCount)
 {
     if (sector < 0 || byteCount < 0 || !out) return 0;
     if (byteCount == 0) return 1;
@@ -202,28 +227,31 @@ int CopyStripes(const RaidExtent& e, const std::vector<LayoutRow>& rows, int64_t
         return 0;
     }
     std::memset(out, 0, size_t(byteCount));
-    std::vector<uint8_t> scratch(size_t(e.chunkBytes), 0);
     const uint64_t chunk = e.chunkSectors;
     uint64_t copied = 0;
     uint64_t at = uint64_t(sector);
     while (copied < uint64_t(byteCount)) {
-        if (!ReadStripeByRows(e, rows, int64_t(at), scratch.data())) return 0;
         const uint64_t offset = at % chunk;
         const uint64_t take = std::min<uint64_t>((chunk - offset) * 512u, uint64_t(byteCount) - copied);
-        std::memcpy(out + copied, scratch.data() + offset * 512u, size_t(take));
+        if (!ReadStripeByRows(e, rows, int64_t(at), out + copied, offset * 512u, size_t(take))) return 0;
         copied += take;
         at += chunk - offset;
     }
     return 1;
 }
 
-std::vector<LayoutRow> RowsOf(const RaidExtent* e)
+RowIndex RowsOf(const RaidExtent* e)
 {
-    std::vector<LayoutRow> out;
-    if (!e || e->listNumber < 1 || e->listNumber > 3) return out;
+    if (!e || e->listNumber < 1 || e->listNumber > 3) return {};
     const LayoutRowTable& t = Nas().rows[e->listNumber - 1];
-    for (auto it = t.constFind(e->arrayKey); it != t.constEnd() && it.key() == e->arrayKey; ++it) out.push_back(it.value());
-    return out;
+    const auto range = t.equal_range(e->arrayKey);
+    return IndexRows(range.first, range.second, e->cycleLength);
+}
+
+RowIndex RowsOfSet()
+{
+    const RaidSetState& s = RaidSet();
+    return IndexRows(s.vecRaidLayoutRows.cbegin(), s.vecRaidLayoutRows.cend(), s.raidParams.cycleLength);
 }
 
 } // namespace
@@ -362,7 +390,9 @@ void MarkMissingMembers(RaidExtent* e)
     for (int i = 0; i < n; ++i) {
         RaidMember& m = e->members[i];
         if (m.startSector != 0 || m.sectorCount != 0) continue;
-        --e->missingState;
+        // (A record read back from a file may carry any count already.)
+        const int32_t state = e->missingState;
+        if (state > INT32_MIN) e->missingState = state - 1;
         m.drive = kRaidMissingDrive;
         const RaidMember& from = e->members[i == 0 ? 1 : i - 1];
         if (i == 0 && n < 2) continue;
@@ -396,6 +426,12 @@ std::vector<LayoutRow> MakeLayoutRows(const RaidExtent& e, int order)
         r.stripeRow = row;
         out.push_back(r);
     };
+    // A rotation of more cells than any set has (numbers from a damaged
+    // record) gives no rows, so nothing of it is read.
+    constexpr uint64_t kMaxCells = 1u << 16;
+    const uint64_t delay = e.parityDelay ? e.parityDelay : 1;
+    if ((e.level == 0 || e.level == 1) && e.cycleLength > kMaxCells) return out;
+    if ((e.level == 5 || e.level == 6) && uint64_t(n) * uint64_t(n) * delay > kMaxCells) return out;
     uint32_t label = 0;
     switch (e.level) {
     case 0:
@@ -494,13 +530,13 @@ int ReadRaidSet(int64_t sector, void* buffer, int64_t byteCount)
     RaidSetState& s = RaidSet();
     RaidExtent e = s.raidParams;
     e.missingState = s.nRaidMissingState;
-    return CopyStripes(e, s.vecRaidLayoutRows, sector, static_cast<uint8_t*>(buffer), byteCount);
+    return CopyStripes(e, RowsOfSet(), sector, static_cast<uint8_t*>(buffer), byteCount);
 }
 
 int ReadRaidStripe(int64_t sector, uint8_t* stripe)
 {
-    RaidSetState& s = RaidSet();
-    return ReadStripeByRows(s.raidParams, s.vecRaidLayoutRows, sector, stripe);
+    const RaidExtent& p = RaidSet().raidParams;
+    return ReadStripeByRows(p, RowsOfSet(), sector, stripe, 0, size_t(p.chunkBytes));
 }
 
 int ReadNasStripedExtent(int64_t sector, void* buffer, int64_t byteCount, const RaidExtent* extent)
@@ -512,7 +548,7 @@ int ReadNasStripedExtent(int64_t sector, void* buffer, int64_t byteCount, const 
 int ReadNasExtentStripe(int64_t sector, uint8_t* stripe, const RaidExtent* extent)
 {
     if (!extent || !stripe) return 0;
-    return ReadStripeByRows(*extent, RowsOf(extent), sector, stripe);
+    return ReadStripeByRows(*extent, RowsOf(extent), sector, stripe, 0, size_t(extent->chunkBytes));
 }
 
 uint64_t NasListSectors(int list)
