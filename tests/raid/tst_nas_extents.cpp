@@ -410,6 +410,7 @@ void TestNasExtents::driveListFillsTheLists_data()
     QTest::newRow("Synology system mirror and RAID 5 of 3") << "synology" << 5 << 3 << QList<int>{};
     QTest::newRow("Synology, one disk gone") << "synology" << 5 << 3 << QList<int>{1};
     QTest::newRow("Synology, two disks gone") << "synology" << 5 << 3 << QList<int>{0, 2};
+    QTest::newRow("Synology disks of 4096-byte sectors, one gone") << "synology4k" << 6 << 4 << QList<int>{2};
     QTest::newRow("QNAP RAID 6 of 4, two disks gone") << "qnap" << 6 << 4 << QList<int>{0, 3};
     QTest::newRow("QNAP RAID 0 of 2") << "qnap" << 0 << 2 << QList<int>{};
     QTest::newRow("Asustor RAID 5 of 3, one disk gone") << "asustor" << 5 << 3 << QList<int>{2};
@@ -446,19 +447,23 @@ void TestNasExtents::driveListFillsTheLists()
         const uint64_t sectors = member.size() / 512;
         std::vector<std::pair<uint64_t, Bytes>> pieces;
         uint64_t size = 0;
-        if (layout == QLatin1String("synology")) {
+        const bool fourK = layout == QLatin1String("synology4k");
+        if (layout.startsWith(QLatin1String("synology"))) {
+            // Partition tables count sectors of the disk (4096 bytes on a
+            // 4Kn disk); md counts 512-byte sectors whatever the disk.
+            const uint64_t ss = fourK ? 4096 : 512, first = fourK ? 256 : 2048;
             SuperblockInfo si = info;
             si.uuid = "system-mirror-id";
             si.level = 1;
             si.chunkBytes = 0;
             Bytes sm = MemberImage(sysStripes[size_t(i)], si);
             sm.resize((sm.size() + 4095) / 4096 * 4096, 0);
-            const uint32_t smSectors = uint32_t(sm.size() / 512);
-            pieces = {{0, Mbr({{0, 0xFD, 2048, smSectors}, {1, 0xFD, 2048 + smSectors, uint32_t(sectors)}})},
+            const uint32_t smUnits = uint32_t(sm.size() / ss), memberUnits = uint32_t(member.size() / ss);
+            pieces = {{0, Mbr({{0, 0xFD, uint32_t(first), smUnits}, {1, 0xFD, uint32_t(first) + smUnits, memberUnits}})},
                       {1000 * 512, Bytes(kSynologyMark, kSynologyMark + 21)},
-                      {2048 * 512, sm},
-                      {(2048 + uint64_t(smSectors)) * 512, member}};
-            size = (2048 + smSectors + sectors + 2048) * 512;
+                      {first * ss, sm},
+                      {(first + smUnits) * ss, member}};
+            size = (first + smUnits + memberUnits + first) * ss;
         } else if (layout == QLatin1String("qnap")) {
             const uint64_t first = 4096, last = first + sectors - 1;
             pieces = {{0, Mbr({{0, 0xEE, 1, 0xFFFFFFFF}})}, {512, Gpt(2, PartitionGuid::BasicData, first, last)}, {first * 512, member}};
@@ -475,7 +480,7 @@ void TestNasExtents::driveListFillsTheLists()
         }
         const QString path = dir.filePath(QStringLiteral("disk%1.img").arg(i));
         QVERIFY(WriteDisk(path, size, pieces));
-        disks << path;
+        disks << (fourK ? path + QStringLiteral("@4096") : path);
         roleOfDisk.push_back(i);
     }
     auto& registry = platform::DeviceRegistry::Instance();
@@ -485,7 +490,7 @@ void TestNasExtents::driveListFillsTheLists()
     DeviceLoadOptions options;
     options.smart = false;
     DriveList list = BuildDeviceLists(options);
-    const int listNo = layout == QLatin1String("synology") ? 1 : layout == QLatin1String("qnap") ? 2 : 3;
+    const int listNo = layout.startsWith(QLatin1String("synology")) ? 1 : layout == QLatin1String("qnap") ? 2 : 3;
     const int arrays = listNo == 1 ? 2 : 1;
     QCOMPARE(NasExtentCount(listNo), arrays);
     RaidExtent* d = NasExtentAt(listNo, arrays - 1);
@@ -522,6 +527,11 @@ void TestNasExtents::driveListFillsTheLists()
     } else {
         QCOMPARE(res, 1);
         QVERIFY(got == src);
+        // Blocks of eight sectors, as a reader of a 4Kn disk asks for them.
+        Bytes blk(8192);
+        const uint64_t block = (base + uint64_t(d->length)) / 8 - 2;
+        QCOMPARE(ReadWriteSectors(8, 0, int64_t(block), blk.data(), 8192, nullptr, 0), 1);
+        QVERIFY(std::equal(blk.begin(), blk.end(), src.begin() + long(block * 4096 - base * 512)));
     }
     gApp.bNasExtentMode1 = gApp.bNasExtentMode2 = gApp.bNasExtentMode3 = 0;
     FreeDriveList(list);

@@ -180,6 +180,7 @@ private slots:
     void initTestCase();
     void raid10Set();
     void partitionsInsideAnArray();
+    void bootSectorIsNoPartitionTable();
     void arrayOfArrays();
     void btrfsSubvolumesOnAnArray();
 
@@ -250,6 +251,31 @@ void TestNasSets::partitionsInsideAnArray()
     QVERIFY(Text16(VolumeOf(l.sets[1])->name, sizeof VolumeRecord::name).endsWith(QLatin1String("p2")));
     QCOMPARE(uint64_t(v->sectorCount), uint64_t(extSectors));
     QVERIFY(NodeBytes(l.sets[0], m_ext.size()) == m_ext);
+    DropList(l);
+}
+
+void TestNasSets::bootSectorIsNoPartitionTable()
+{
+    // A FAT boot sector ends in 55 AA like a partition table; its boot
+    // code must not be read as partitions.
+    const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.fat"), {"/usr/sbin", "/sbin", "/usr/bin"});
+    if (mkfs.isEmpty()) QSKIP("mkfs.fat is not installed");
+    const QString img = m_dir.filePath(QStringLiteral("fat.img"));
+    {
+        QFile f(img);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(4 << 20));
+    }
+    QProcess p;
+    p.start(mkfs, {QStringLiteral("-F"), QStringLiteral("16"), QStringLiteral("-s"), QStringLiteral("1"), QStringLiteral("-n"),
+                   QStringLiteral("NASFAT"), img});
+    QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+    const Bytes fat = ReadFile(img);
+    QCOMPARE(fat[510], uint8_t(0x55));
+    const Shape s{1, 0, 2, 4096, fat.size() / 4096};
+    Listed l = BuildList(WriteMembers(m_dir.path(), QStringLiteral("fat-"), fat, s, "fat-mirror-set!!"));
+    QCOMPARE(int(l.sets.size()), 1);
+    QCOMPARE(Text16(VolumeOf(l.sets[0])->fileSystemName, sizeof VolumeRecord::fileSystemName), QStringLiteral("FAT16"));
+    QVERIFY(NodeBytes(l.sets[0], fat.size()) == fat);
     DropList(l);
 }
 

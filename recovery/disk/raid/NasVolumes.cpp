@@ -190,6 +190,15 @@ QString LevelName(const RaidGeometry& g)
     return g.level == RaidLevel::Linear ? QStringLiteral("linear") : QStringLiteral("RAID %1").arg(int(g.level));
 }
 
+// The partitions of an array that holds a partition table. A FAT or NTFS
+// boot sector also ends in 55 AA, and its boot code is no table: an array
+// that starts with a file system has no partitions.
+std::vector<std::pair<uint64_t, uint64_t>> ArrayPartitions(const std::shared_ptr<ByteSource>& array)
+{
+    std::vector<std::pair<uint64_t, uint64_t>> parts;
+    if (GuessFileSystem(*array).family == VolumeFamily::None) ListPartitions(array, 512, &parts);
+    return parts;
+}
 
 } // namespace
 
@@ -254,9 +263,7 @@ void AddAssembledVolumes(DriveList& list)
                     break;
                 }
             next.push_back({a.source, first, a.nasType, false});
-            std::vector<std::pair<uint64_t, uint64_t>> parts;
-            ListPartitions(a.source, 512, &parts);
-            for (const auto& p : parts) next.push_back({std::make_shared<ByteWindow>(a.source, p.first, p.second), first, a.nasType, false});
+            for (const auto& p : ArrayPartitions(a.source)) next.push_back({std::make_shared<ByteWindow>(a.source, p.first, p.second), first, a.nasType, false});
             listed.push_back({a, name, first});
         }
         level = next;
@@ -265,8 +272,7 @@ void AddAssembledVolumes(DriveList& list)
         const MdArray& a = l.array;
         if (members.count(a.source.get())) continue; // a member of an array above it
         // An array that holds a partition table lists its partitions.
-        std::vector<std::pair<uint64_t, uint64_t>> parts;
-        ListPartitions(a.source, 512, &parts);
+        const std::vector<std::pair<uint64_t, uint64_t>> parts = ArrayPartitions(a.source);
         if (!parts.empty()) {
             int index = 0;
             for (const auto& p : parts) {
