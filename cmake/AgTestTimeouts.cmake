@@ -102,6 +102,8 @@ set(AG_TEST_TIMEOUTS
   tst_raid_read              240  # 13 s under the sanitizers (every missing-member set of 35 shapes)
   tst_nas_probe              180  #  8 s (the probe run five times over four 11 MiB member disks)
   tst_nas_drive_list         180  #  9 s (six sets of member disks written and listed)
+  tst_nas_sets               240  # 11 s (RAID 10, partitioned, nested and Btrfs sets written and listed eleven times)
+  tst_nas_extents            120  #  2.6 s (six sets of NAS member disks listed, 30 read shapes)
   # ==== BitLocker ====
   tst_bitlocker              300  # 20 s at load 14 (about fifty key stretches, nine 100 MiB volumes decrypted and hashed)
   tst_e2e_bitlocker          300  # 19 s at load 14 (a 34 MiB volume encrypted, four unlocks, one scan through the window)

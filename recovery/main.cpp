@@ -14,6 +14,7 @@
 #include "recovery/fs/apfs/ApfsRegistration.h"
 #include "recovery/images/ImageContainers.h"
 #include "recovery/disk/raid/NasVolumes.h"
+#include "recovery/fs/btrfs/BtrfsNasLister.h"
 #include "recovery/disk/crypto/BitLockerVolume.h"
 #include "recovery/fs/optical/CCDInfo.h"
 #include "recovery/ui/startup/MainWindowSeam.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
     EnsureForensicImageParser();
     // RAID sets, LVM2 logical volumes and dynamic volumes join the drive list.
     RegisterNasDriveList();
+    btrfs::RegisterNasSubvolumeLister();
     // Unlocked BitLocker volumes are read (and their keys released) through it.
     RegisterBitLockerReader();
     // The readers lend each other (and the drive list) what they register.

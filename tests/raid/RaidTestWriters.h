@@ -6,6 +6,7 @@
 #include "platform/Endian.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -47,9 +48,10 @@ inline Bytes Pattern(size_t size, uint32_t seed)
     return b;
 }
 
-// md levels: -1 linear, 0, 1, 5, 6; layouts 0 left-asymmetric, 1
+// md levels: -1 linear, 0, 1, 5, 6, 10; layouts 0 left-asymmetric, 1
 // right-asymmetric, 2 left-symmetric, 3 right-symmetric, 4 parity first,
-// 5 parity last.
+// 5 parity last; for RAID 10 the md layout word (0x102 near=2, 0x201
+// far=2, 0x10201 offset=2; near and far copies are not mixed here).
 struct Shape {
     int level = 5;
     int layout = 2;
@@ -63,8 +65,39 @@ inline int DataPerRow(const Shape& s)
     return s.level == 0 ? s.members : s.level == 5 ? s.members - 1 : s.level == 6 ? s.members - 2 : 1;
 }
 
+inline int NearCopies(const Shape& s) { return s.layout & 0xFF; }
+inline int FarCopies(const Shape& s) { return (s.layout >> 8) & 0xFF; }
+inline bool OffsetCopies(const Shape& s) { return (s.layout >> 16) & 1; }
+
+// RAID 10 as md lays it out, for shapes whose rows divide evenly: near
+// copies take consecutive places of the stream of chunk places (member
+// after member, row after row); far copies repeat the whole striped array
+// in the lower parts of the members (one part per copy), each copy moved
+// on by one member; offset copies repeat each row of chunks in the
+// following rows, moved on by one member per copy.
+inline size_t Raid10Chunks(const Shape& s)
+{
+    return s.rows / size_t(FarCopies(s)) * size_t(s.members) / size_t(NearCopies(s));
+}
+
+inline std::vector<std::pair<int, size_t>> Raid10Places(const Shape& s, size_t k)
+{
+    std::vector<std::pair<int, size_t>> out;
+    const size_t n = size_t(s.members), nc = size_t(NearCopies(s)), fc = size_t(FarCopies(s));
+    if (fc == 1) {
+        for (size_t j = 0; j < nc; ++j) out.push_back({int((k * nc + j) % n), (k * nc + j) / n});
+    } else if (OffsetCopies(s)) {
+        for (size_t f = 0; f < fc; ++f) out.push_back({int((k % n + f) % n), (k / n) * fc + f});
+    } else {
+        const size_t part = s.rows / fc;
+        for (size_t f = 0; f < fc; ++f) out.push_back({int((k % n + f) % n), f * part + k / n});
+    }
+    return out;
+}
+
 inline size_t SourceBytes(const Shape& s)
 {
+    if (s.level == 10) return s.chunk * Raid10Chunks(s);
     if (s.level == 1) return s.chunk * s.rows;
     if (s.level == -1) return s.chunk * s.rows * size_t(s.members);
     return s.chunk * s.rows * size_t(DataPerRow(s));
@@ -76,6 +109,12 @@ inline std::vector<Bytes> Stripe(const Bytes& src, const Shape& s)
 {
     const int n = s.members;
     std::vector<Bytes> out(size_t(n), Bytes(s.chunk * s.rows, 0));
+    if (s.level == 10) {
+        for (size_t k = 0; k < Raid10Chunks(s); ++k)
+            for (const auto& [m, row] : Raid10Places(s, k))
+                std::memcpy(out[size_t(m)].data() + row * s.chunk, src.data() + k * s.chunk, s.chunk);
+        return out;
+    }
     if (s.level == 1) {
         for (auto& m : out) std::memcpy(m.data(), src.data(), m.size());
         return out;

@@ -42,6 +42,7 @@ RaidGeometry GeometryOf(const Shape& s)
     g.memberCount = uint32_t(s.members);
     g.chunkBytes = s.chunk;
     g.memberDataBytes = s.chunk * s.rows;
+    if (s.level == 10) g.raid10Layout = uint32_t(s.layout);
     return g;
 }
 
@@ -83,6 +84,8 @@ private slots:
     void refusesSetsItCannotRebuild_data();
     void refusesSetsItCannotRebuild();
     void unreadableRangesAreRebuiltOrFail();
+    void raid10ReadsEqualSource_data();
+    void raid10ReadsEqualSource();
     void layoutRowsByMember();
     void galoisField();
 };
@@ -135,6 +138,65 @@ void TestRaidRead::readsEqualSource()
         QCOMPARE(set->ReadAt(src.size() - 5, tail, sizeof tail), int64_t(5));
         QCOMPARE(set->ReadAt(src.size(), tail, sizeof tail), int64_t(0));
     }
+}
+
+void TestRaidRead::raid10ReadsEqualSource_data()
+{
+    QTest::addColumn<Shape>("shape");
+    QTest::newRow("near=2 n4 4K") << Shape{10, 0x102, 4, 4096, 6};
+    QTest::newRow("near=2 n3 (copies wrap to the next row) 4K") << Shape{10, 0x102, 3, 4096, 8};
+    QTest::newRow("near=2 n2 64K") << Shape{10, 0x102, 2, 65536, 3};
+    QTest::newRow("near=3 n4 1K") << Shape{10, 0x103, 4, 1024, 9};
+    QTest::newRow("far=2 n2 4K") << Shape{10, 0x201, 2, 4096, 8};
+    QTest::newRow("far=2 n3 4K") << Shape{10, 0x201, 3, 4096, 6};
+    QTest::newRow("offset=2 n3 4K") << Shape{10, 0x10201, 3, 4096, 6};
+    QTest::newRow("offset=2 n4 512") << Shape{10, 0x10201, 4, 512, 10};
+}
+
+// Every set of one or two missing members: the set reads equal to the
+// source when each chunk keeps a copy (by the writer's own placement), and
+// is refused otherwise.
+void TestRaidRead::raid10ReadsEqualSource()
+{
+    QFETCH(Shape, shape);
+    const Bytes src = Pattern(SourceBytes(shape), uint32_t(shape.layout + shape.members));
+    const std::vector<Bytes> data = Stripe(src, shape);
+    int readable = 0, refused = 0;
+    for (const std::vector<int>& missing : MissingSets(shape.members, 2)) {
+        bool everyChunkKept = true;
+        for (size_t k = 0; k < Raid10Chunks(shape); ++k) {
+            bool kept = false;
+            for (const auto& place : Raid10Places(shape, k))
+                kept = kept || std::find(missing.begin(), missing.end(), place.first) == missing.end();
+            everyChunkKept = everyChunkKept && kept;
+        }
+        std::vector<RaidMemberSource> members = Members(data, 4096);
+        QString gone;
+        for (int m : missing) {
+            members[size_t(m)].source.reset();
+            gone += QString::number(m) + QLatin1Char(' ');
+        }
+        QString why;
+        auto set = RaidArraySource::Create(GeometryOf(shape), std::move(members), QStringLiteral("t"), &why);
+        if (!everyChunkKept) {
+            QVERIFY2(!set, qPrintable("a set without a copy of some chunk was taken, missing " + gone));
+            QVERIFY2(why.contains(QLatin1String("no copy")), qPrintable(why));
+            ++refused;
+            continue;
+        }
+        QVERIFY2(set, qPrintable(QStringLiteral("missing %1: %2").arg(gone, why)));
+        QCOMPARE(set->Size(), uint64_t(src.size()));
+        Bytes all(src.size());
+        QCOMPARE(set->ReadAt(0, all.data(), all.size()), int64_t(src.size()));
+        QVERIFY2(all == src, qPrintable("set differs, missing " + gone));
+        const uint64_t from = shape.chunk / 2 + 3;
+        Bytes part(size_t(2 * shape.chunk + 9));
+        QCOMPARE(set->ReadAt(from, part.data(), part.size()), int64_t(part.size()));
+        QVERIFY(std::equal(part.begin(), part.end(), src.begin() + long(from)));
+        ++readable;
+    }
+    QVERIFY(readable > 1);
+    if (NearCopies(shape) * FarCopies(shape) == 2) QVERIFY2(refused > 0, "some pair of members holds both copies");
 }
 
 void TestRaidRead::refusesSetsItCannotRebuild_data()

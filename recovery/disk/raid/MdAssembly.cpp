@@ -15,6 +15,10 @@ bool MdGeometry(const MdMemberInfo& m, RaidGeometry* out, QString* why)
     case 4: g.level = RaidLevel::Raid4; break;
     case 5: g.level = RaidLevel::Raid5; break;
     case 6: g.level = RaidLevel::Raid6; break;
+    case 10:
+        g.level = RaidLevel::Raid10;
+        g.raid10Layout = m.layout;
+        break;
     default:
         if (why) *why = QStringLiteral("md level %1 is not read").arg(m.level);
         return false;

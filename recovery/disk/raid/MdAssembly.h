@@ -32,7 +32,7 @@ struct MdArray {
 };
 
 // Maps the md level and layout onto a geometry; false with *why for levels
-// and layouts that are not read (RAID 10, the DDF rotations).
+// and layouts that are not read (the DDF rotations, RAID-10 far sets).
 bool MdGeometry(const MdMemberInfo& m, RaidGeometry* out, QString* why);
 
 std::vector<MdArray> AssembleMdArrays(const std::vector<MdCandidate>& candidates);

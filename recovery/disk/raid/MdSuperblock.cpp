@@ -65,8 +65,8 @@ bool ParseVersion1(const uint8_t* b, MdVersion version, uint64_t memberBytes, ui
     uint64_t data = dataSectors * 512u;
     const uint64_t areaEnd = version == MdVersion::V10 ? sbOffset : memberBytes;
     if (data == 0) data = areaEnd > m.dataOffset ? areaEnd - m.dataOffset : 0;
-    // RAID 1, 4, 5 and 6 use "size" sectors of every member.
-    if (sizeSectors && m.level >= 1 && m.level <= 6 && sizeSectors * 512u < data) data = sizeSectors * 512u;
+    // RAID 1, 4, 5, 6 and 10 use "size" sectors of every member.
+    if (sizeSectors && ((m.level >= 1 && m.level <= 6) || m.level == 10) && sizeSectors * 512u < data) data = sizeSectors * 512u;
     if (data == 0 || data > memberBytes - m.dataOffset)
         return Fail(why, QStringLiteral("md data area of %1 bytes at byte %2 runs past the member's end (%3 bytes)")
                              .arg(data).arg(m.dataOffset).arg(memberBytes));

@@ -8,6 +8,8 @@
 #include "recovery/disk/raid/LdmDatabase.h"
 #include "recovery/disk/raid/LvmMetadata.h"
 #include "recovery/disk/raid/MdAssembly.h"
+#include "recovery/disk/raid/NasMembers.h"
+#include "recovery/disk/raid/RaidExtent.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -24,6 +26,11 @@ namespace {
 
 std::mutex g_refusalMutex;
 QStringList g_refusals;
+BtrfsSubvolumeLister g_subvolumeLister = nullptr;
+
+// Arrays made of arrays (RAID 1+0 built from two md mirrors, and the like)
+// are assembled level by level, at most this deep.
+constexpr int kMaxNestedArrays = 4;
 
 void Refuse(const QString& line)
 {
@@ -165,11 +172,32 @@ void AppendNode(DriveList& list, const std::shared_ptr<ByteSource>& source, cons
     SetText16(v->driveTypeText, sizeof v->driveTypeText, QStringLiteral("FIXED"));
     SetText16(v->sizeText, sizeof v->sizeText, SizeText(v->sizeBytes).left(31));
     AppendDriveNode(list, NewDriveNode(fs.kind, list.nextNodeNumber++, v));
+    if (fs.family != VolumeFamily::Btrfs || !g_subvolumeLister) return;
+    // Each subvolume of a Btrfs volume is a node of its own, read from the
+    // same set; the scanner lists the tree whose root the record names.
+    for (const NasSubvolume& sv : g_subvolumeLister(*source)) {
+        VolumeRecord* s = NewVolumeRecord();
+        std::memcpy(s, v, sizeof *s);
+        s->btrfsStart = 0;
+        s->btrfsVolumeKey = sv.rootNode;
+        SetText16(s->name, sizeof s->name, sv.name.left(31));
+        AppendDriveNode(list, NewDriveNode(DriveNodeKind::BtrfsNasVolume, list.nextNodeNumber++, s));
+    }
 }
 
 QString LevelName(const RaidGeometry& g)
 {
     return g.level == RaidLevel::Linear ? QStringLiteral("linear") : QStringLiteral("RAID %1").arg(int(g.level));
+}
+
+// The partitions of an array that holds a partition table. A FAT or NTFS
+// boot sector also ends in 55 AA, and its boot code is no table: an array
+// that starts with a file system has no partitions.
+std::vector<std::pair<uint64_t, uint64_t>> ArrayPartitions(const std::shared_ptr<ByteSource>& array)
+{
+    std::vector<std::pair<uint64_t, uint64_t>> parts;
+    if (GuessFileSystem(*array).family == VolumeFamily::None) ListPartitions(array, 512, &parts);
+    return parts;
 }
 
 } // namespace
@@ -184,7 +212,7 @@ void AddAssembledVolumes(DriveList& list)
 {
     {
         std::lock_guard<std::mutex> lock(g_refusalMutex);
-        g_refusals.clear();
+        g_refusals = NasMemberRefusals();
     }
     std::vector<Area> areas;
     std::vector<Area> disks;
@@ -200,35 +228,71 @@ void AddAssembledVolumes(DriveList& list)
             areas.push_back({std::make_shared<ByteWindow>(disk, p.first, p.second), e.driveIndex, e.nasType, false});
     }
 
-    // 1. md arrays.
-    std::vector<MdCandidate> candidates;
-    for (const Area& a : areas) candidates.push_back({a.source, a.disk, 0, a.nasType, a.wholeDisk});
-    const std::vector<MdArray> arrays = AssembleMdArrays(candidates);
-    std::set<const ByteSource*> members; // areas that belong to a set
-    for (const Area& a : areas) {
-        MdMemberInfo info;
-        if (FindMdSuperblock(*a.source, &info, nullptr)) members.insert(a.source.get());
-    }
-    std::vector<Area> volumes; // where physical volumes may lie
+    // 1. md arrays, level by level: the arrays of one level and their
+    // partitions are the candidates of the next (an array of arrays).
+    std::set<const ByteSource*> members; // areas and arrays that belong to a set
+    std::vector<Area> volumes;           // where physical volumes may lie
+    std::vector<Area> level = areas;
     int number = 0;
-    for (const MdArray& a : arrays) {
-        ++number;
-        const QString name = a.name.isEmpty() ? QStringLiteral("md%1").arg(number - 1) : a.name.section(QLatin1Char(':'), -1);
-        if (!a.source) {
-            Refuse(QStringLiteral("md set %1: %2").arg(name, a.error));
+    struct Listed {
+        MdArray array;
+        QString name;
+        int firstDisk = -1;
+    };
+    std::vector<Listed> listed;
+    for (int depth = 0; depth < kMaxNestedArrays && !level.empty(); ++depth) {
+        std::vector<MdCandidate> candidates;
+        for (const Area& a : level) candidates.push_back({a.source, a.disk, 0, a.nasType, a.wholeDisk});
+        const std::vector<MdArray> arrays = AssembleMdArrays(candidates);
+        for (const Area& a : level) {
+            MdMemberInfo info;
+            if (FindMdSuperblock(*a.source, &info, nullptr)) members.insert(a.source.get());
+        }
+        std::vector<Area> next;
+        for (const MdArray& a : arrays) {
+            ++number;
+            const QString name = a.name.isEmpty() ? QStringLiteral("md%1").arg(number - 1) : a.name.section(QLatin1Char(':'), -1);
+            if (!a.source) {
+                Refuse(QStringLiteral("md set %1: %2").arg(name, a.error));
+                continue;
+            }
+            int first = -1;
+            for (int d : a.memberDisks)
+                if (d >= 0) {
+                    first = d;
+                    break;
+                }
+            next.push_back({a.source, first, a.nasType, false});
+            for (const auto& p : ArrayPartitions(a.source)) next.push_back({std::make_shared<ByteWindow>(a.source, p.first, p.second), first, a.nasType, false});
+            listed.push_back({a, name, first});
+        }
+        level = next;
+    }
+    for (const Listed& l : listed) {
+        const MdArray& a = l.array;
+        if (members.count(a.source.get())) continue; // a member of an array above it
+        // An array that holds a partition table lists its partitions.
+        const std::vector<std::pair<uint64_t, uint64_t>> parts = ArrayPartitions(a.source);
+        if (!parts.empty()) {
+            int index = 0;
+            for (const auto& p : parts) {
+                ++index;
+                auto window = std::make_shared<ByteWindow>(a.source, p.first, p.second);
+                MdMemberInfo info;
+                if (FindMdSuperblock(*window, &info, nullptr)) continue; // taken by the next level
+                volumes.push_back({window, l.firstDisk, a.nasType, false});
+                LvmLabel label;
+                if (ReadLvmLabel(*window, &label, nullptr)) continue;
+                AppendNode(list, window, QStringLiteral("%1p%2").arg(l.name).arg(index), NasLabel(a.nasType),
+                           a.nasType ? a.nasType : 4, l.firstDisk);
+            }
             continue;
         }
-        int first = -1;
-        for (int d : a.memberDisks)
-            if (d >= 0) {
-                first = d;
-                break;
-            }
-        volumes.push_back({a.source, first, a.nasType, false});
+        volumes.push_back({a.source, l.firstDisk, a.nasType, false});
         LvmLabel label;
         if (ReadLvmLabel(*a.source, &label, nullptr)) continue; // its logical volumes are listed instead
-        AppendNode(list, a.source, QStringLiteral("%1 (%2)").arg(name, LevelName(a.geometry)), NasLabel(a.nasType),
-                   a.nasType ? a.nasType : 4, first);
+        AppendNode(list, a.source, QStringLiteral("%1 (%2)").arg(l.name, LevelName(a.geometry)), NasLabel(a.nasType),
+                   a.nasType ? a.nasType : 4, l.firstDisk);
     }
     for (const Area& a : areas)
         if (!members.count(a.source.get())) volumes.push_back(a);
@@ -326,9 +390,18 @@ void AddAssembledVolumes(DriveList& list)
     }
 }
 
+void SetBtrfsSubvolumeLister(BtrfsSubvolumeLister lister) { g_subvolumeLister = lister; }
+
 void RegisterNasDriveList()
 {
+    InstallRaidSectorRoutes();
     DriveListHooks& hooks = DriveListBuildHooks();
-    hooks.freeNasLists = [] { ClearAssembledSources(); };
+    hooks.freeNasLists = [] {
+        ClearAssembledSources();
+        FreeNasExtentLists();
+        ClearNasMemberState();
+    };
+    hooks.readNasMembers = &ReadNasMembersOfDisk;
+    hooks.buildNasLayout = &BuildNasLayouts;
     hooks.addNasVolumes = [](DriveList& list, uint8_t) { AddAssembledVolumes(list); };
 }

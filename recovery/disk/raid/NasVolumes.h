@@ -9,6 +9,9 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <vector>
+
+class ByteSource;
 
 // Installs the drive-list hooks (DriveListBuildHooks): called once at
 // start-up, before the first device load.
@@ -19,3 +22,15 @@ void AddAssembledVolumes(DriveList& list);
 
 // The sets of the last build that were refused, one line each with the reason.
 QStringList LastAssemblyRefusals();
+
+// Btrfs subvolumes of a volume on a set: each is listed as a node of its
+// own (kind 27) whose btrfsVolumeKey is the root node of its tree. The
+// Btrfs reader installs the lister at start-up (the disk library does not
+// read file systems); without it only the volume is listed.
+struct NasSubvolume {
+    QString name;
+    uint64_t id = 0;
+    uint64_t rootNode = 0;
+};
+using BtrfsSubvolumeLister = std::vector<NasSubvolume> (*)(ByteSource& volume);
+void SetBtrfsSubvolumeLister(BtrfsSubvolumeLister lister);

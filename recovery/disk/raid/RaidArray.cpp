@@ -79,8 +79,72 @@ uint32_t RaidRedundancy(const RaidGeometry& g)
     case RaidLevel::Raid4:
     case RaidLevel::Raid5: return 1;
     case RaidLevel::Raid6: return 2;
+    case RaidLevel::Raid10: {
+        const uint32_t copies = (g.raid10Layout & 0xFF) * ((g.raid10Layout >> 8) & 0xFF);
+        return copies ? copies - 1 : 0;
+    }
     default: return 0;
     }
+}
+
+namespace {
+
+struct Raid10Shape {
+    uint32_t near = 0, far = 0;
+    bool offset = false;
+};
+
+bool Raid10ShapeOf(const RaidGeometry& g, Raid10Shape* out)
+{
+    if (g.level != RaidLevel::Raid10 || (g.raid10Layout >> 17) != 0) return false;
+    out->near = g.raid10Layout & 0xFF;
+    out->far = (g.raid10Layout >> 8) & 0xFF;
+    out->offset = (g.raid10Layout >> 16) & 1;
+    return out->near >= 1 && out->far >= 1 && out->near * out->far >= 2 && out->near * out->far <= g.memberCount;
+}
+
+} // namespace
+
+uint64_t Raid10DataChunks(const RaidGeometry& g)
+{
+    Raid10Shape s;
+    if (!Raid10ShapeOf(g, &s) || g.chunkBytes == 0) return 0;
+    const uint64_t perMember = g.memberDataBytes / g.chunkBytes;
+    return perMember / s.far * g.memberCount / s.near;
+}
+
+std::vector<Raid10Copy> Raid10Copies(const RaidGeometry& g, uint64_t chunk)
+{
+    std::vector<Raid10Copy> out;
+    Raid10Shape s;
+    if (!Raid10ShapeOf(g, &s)) return out;
+    const uint32_t n = g.memberCount;
+    // Far copies lie one stride further down: a chunk (offset form) or the
+    // member's share of the array divided among the far copies.
+    uint64_t stride = 1;
+    if (!s.offset) {
+        const uint64_t used = (Raid10DataChunks(g) * s.near * s.far + n - 1) / n;
+        stride = used / s.far;
+    }
+    const uint64_t c = chunk * s.near;
+    uint32_t dev = uint32_t(c % n);
+    uint64_t row = c / n;
+    if (s.offset) row *= s.far;
+    for (uint32_t j = 0; j < s.near; ++j) {
+        uint32_t d = dev;
+        uint64_t r = row;
+        out.push_back({d, r});
+        for (uint32_t f = 1; f < s.far; ++f) {
+            d = (d + s.near) % n;
+            r += stride;
+            out.push_back({d, r});
+        }
+        if (++dev >= n) {
+            dev = 0;
+            ++row;
+        }
+    }
+    return out;
 }
 
 uint32_t RaidDataChunksPerRow(const RaidGeometry& g)
@@ -103,7 +167,7 @@ bool CheckRaidGeometry(const RaidGeometry& g, QString* why)
     if (g.memberCount == 0 || g.memberCount > kRaidMaxMembers)
         return fail(QStringLiteral("member count %1 is outside 1 to %2").arg(g.memberCount).arg(kRaidMaxMembers));
     const bool striped = g.level == RaidLevel::Raid0 || g.level == RaidLevel::Raid4 || g.level == RaidLevel::Raid5
-        || g.level == RaidLevel::Raid6;
+        || g.level == RaidLevel::Raid6 || g.level == RaidLevel::Raid10;
     switch (g.level) {
     case RaidLevel::Linear:
     case RaidLevel::Raid0:
@@ -115,6 +179,12 @@ bool CheckRaidGeometry(const RaidGeometry& g, QString* why)
     case RaidLevel::Raid6:
         if (g.memberCount < 4) return fail(QStringLiteral("RAID 6 needs at least 4 members"));
         break;
+    case RaidLevel::Raid10: {
+        Raid10Shape shape;
+        if (!Raid10ShapeOf(g, &shape))
+            return fail(QStringLiteral("RAID 10 layout 0x%1 is not read with %2 members").arg(g.raid10Layout, 0, 16).arg(g.memberCount));
+        break;
+    }
     default: return fail(QStringLiteral("RAID level %1 is not supported").arg(int(g.level)));
     }
     if (g.level == RaidLevel::Raid5 || g.level == RaidLevel::Raid6) {
@@ -247,7 +317,18 @@ std::unique_ptr<RaidArraySource> RaidArraySource::Create(const RaidGeometry& g, 
                             .arg(i).arg(need).arg(m.dataOffset).arg(m.source->Size()));
         if (g.level == RaidLevel::Linear) linearSize += m.dataBytes;
     }
-    if (missing > RaidRedundancy(g))
+    if (g.level == RaidLevel::Raid10) {
+        // Every chunk needs one present copy; the pattern of members repeats
+        // within a few rows, so two rows' worth of chunks tell.
+        const uint64_t chunks = std::min<uint64_t>(Raid10DataChunks(g), uint64_t(g.memberCount) * 4);
+        for (uint64_t k = 0; k < chunks; ++k) {
+            bool any = false;
+            for (const Raid10Copy& c : Raid10Copies(g, k)) any = any || members[c.member].source;
+            if (!any)
+                return fail(QStringLiteral("%1 of %2 members are missing; chunk %3 of the RAID 10 set has no copy left")
+                                .arg(missing).arg(g.memberCount).arg(k));
+        }
+    } else if (missing > RaidRedundancy(g))
         return fail(QStringLiteral("%1 of %2 members are missing; RAID %3 rebuilds at most %4")
                         .arg(missing).arg(g.memberCount)
                         .arg(g.level == RaidLevel::Linear ? QStringLiteral("linear") : QString::number(int(g.level)))
@@ -259,6 +340,7 @@ std::unique_ptr<RaidArraySource> RaidArraySource::Create(const RaidGeometry& g, 
     switch (g.level) {
     case RaidLevel::Linear: s->m_size = linearSize; break;
     case RaidLevel::Raid1: s->m_size = g.memberDataBytes; break;
+    case RaidLevel::Raid10: s->m_size = Raid10DataChunks(g) * g.chunkBytes; break;
     default: {
         // Whole chunks only: a partial chunk at the end of a member holds no data.
         const uint64_t rows = g.memberDataBytes / g.chunkBytes;
@@ -351,6 +433,16 @@ bool RaidArraySource::ReadStripedPiece(uint64_t chunk, uint64_t inChunk, uint8_t
     return RebuildPiece(place, memberOffset, out, len);
 }
 
+bool RaidArraySource::ReadRaid10Piece(uint64_t chunk, uint64_t inChunk, uint8_t* out, size_t len)
+{
+    // The first copy that reads well.
+    for (const Raid10Copy& c : Raid10Copies(m_geometry, chunk)) {
+        if (c.row > (UINT64_MAX - inChunk) / m_geometry.chunkBytes) continue;
+        if (ReadMember(c.member, c.row * m_geometry.chunkBytes + inChunk, out, len)) return true;
+    }
+    return false;
+}
+
 bool RaidArraySource::ReadLinear(uint64_t offset, uint8_t* out, size_t len, size_t* done)
 {
     uint64_t base = 0;
@@ -399,7 +491,8 @@ int64_t RaidArraySource::ReadAt(uint64_t offset, void* buffer, size_t len)
             const uint64_t chunk = pos / chunkBytes;
             const uint64_t inChunk = pos % chunkBytes;
             const size_t take = size_t(std::min<uint64_t>({uint64_t(want - done), chunkBytes - inChunk, kPieceBytes}));
-            ok = ReadStripedPiece(chunk, inChunk, out + done, take);
+            ok = m_geometry.level == RaidLevel::Raid10 ? ReadRaid10Piece(chunk, inChunk, out + done, take)
+                                                       : ReadStripedPiece(chunk, inChunk, out + done, take);
             done += take;
         }
     }

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-enum class RaidLevel : int { Linear = -1, Raid0 = 0, Raid1 = 1, Raid4 = 4, Raid5 = 5, Raid6 = 6 };
+enum class RaidLevel : int { Linear = -1, Raid0 = 0, Raid1 = 1, Raid4 = 4, Raid5 = 5, Raid6 = 6, Raid10 = 10 };
 
 // Parity rotation of RAID 5 and 6, by the md layout numbers. The names the
 // RAID pages give the first four: "Left Asynchronous", "Right Asynchronous",
@@ -36,7 +36,21 @@ struct RaidGeometry {
     uint32_t memberCount = 0;
     uint64_t chunkBytes = 0;      // striped levels: a multiple of 512
     uint64_t memberDataBytes = 0; // bytes of data each member holds (linear: ignored)
+    // RAID 10: the md layout word: near copies in bits 0-7, far copies in
+    // bits 8-15, bit 16 for the offset form of the far copies.
+    uint32_t raid10Layout = 0x102;
 };
+
+// The copies of RAID-10 data chunk k: member and chunk row on it, in the
+// order md reads them. Empty when the geometry is not RAID 10.
+struct Raid10Copy {
+    uint32_t member = 0;
+    uint64_t row = 0;
+};
+std::vector<Raid10Copy> Raid10Copies(const RaidGeometry& g, uint64_t chunk);
+// Data chunks of a RAID-10 set (md's sizing: whole chunks per member,
+// divided among the far copies and the near copies).
+uint64_t Raid10DataChunks(const RaidGeometry& g);
 
 // One member: its source (null when the member is missing), where its data
 // begins on it, and (linear sets) how many bytes of data it holds.
@@ -55,7 +69,8 @@ struct RaidChunkPlace {
 };
 
 // Redundant members of the level: 0, 1 (RAID 4 and 5), 2 (RAID 6), and
-// memberCount - 1 for a mirror.
+// memberCount - 1 for a mirror; RAID 10: copies - 1 (which members may go
+// together depends on where they sit; Create checks every chunk).
 uint32_t RaidRedundancy(const RaidGeometry& g);
 // Data chunks per stripe row.
 uint32_t RaidDataChunksPerRow(const RaidGeometry& g);
@@ -95,6 +110,7 @@ private:
     bool RebuildPiece(const RaidChunkPlace& place, uint64_t memberOffset, uint8_t* out, size_t len);
     bool ReadLinear(uint64_t offset, uint8_t* out, size_t len, size_t* done);
     bool ReadMirror(uint64_t offset, uint8_t* out, size_t len);
+    bool ReadRaid10Piece(uint64_t chunk, uint64_t inChunk, uint8_t* out, size_t len);
 
     RaidGeometry m_geometry;
     std::vector<RaidMemberSource> m_members;

@@ -121,6 +121,19 @@ public:
     savedscan::RestoreResult RestoreScanInfo(const uint8_t* header, const savedscan::RestoreInput& in);
     // ---- end of saved scans ----
 
+    // The subvolumes of the volume set by InitScanSource (root items of ids
+    // 256 and above in the root tree, named by their root references):
+    // id, the logical address of the tree's root node, and the name (at
+    // most 63 bytes kept; "subvolume <id>" when no reference names it). At
+    // most 4096. Empty without a valid superblock.
+    struct SubvolumeInfo {
+        uint64_t id = 0;
+        uint64_t rootNode = 0;
+        uint64_t parentId = 0;
+        QByteArray name;
+    };
+    std::vector<SubvolumeInfo> ListSubvolumes();
+
     // ---- single steps, exposed for the tests ----
     // Reads the superblock and the chunk map; false without a valid copy.
     bool ReadSuperblockAndChunks();

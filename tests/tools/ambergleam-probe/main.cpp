@@ -8,6 +8,7 @@
 #include "recovery/fs/apfs/ApfsRegistration.h"
 #include "recovery/images/ImageContainers.h"
 #include "recovery/disk/raid/NasVolumes.h"
+#include "recovery/fs/btrfs/BtrfsNasLister.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     // what they register.
     RegisterImageContainers();
     RegisterNasDriveList();
+    btrfs::RegisterNasSubvolumeLister();
     fatfs::RegisterFatReader();
     ntfs::RegisterNtfsReader();
     extfs::RegisterExtReader();
