@@ -18,6 +18,7 @@
 // Every node number, offset and extent from disk is checked against its
 // node and the volume; trees are walked with a visited set.
 #include "recovery/fs/hfs/HfsOnDisk.h"
+#include "recovery/fs/hfs/HfsOverflow.h"
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/SavedScanRestore.h"
 #include "recovery/fs/shared/ScannerBase.h"
@@ -225,8 +226,8 @@ private:
     bool m_usedAlternate = false;
     hfs::TreeFile m_extentsTree;
     hfs::TreeFile m_catalog;
-    // Overflow extent records by (file id << 8 | fork type), in key order.
-    QHash<uint64_t, std::vector<hfs::ExtentRecord>> m_overflow;
+    // The extents-overflow tree's records.
+    hfs::ExtentsOverflowIndex m_overflow;
     hfs::HfsScanStats m_stats;
 
     // Listing: folders and files until they are filed.
