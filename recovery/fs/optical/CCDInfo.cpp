@@ -4,9 +4,12 @@
 #include "recovery/fs/optical/UdfOnDisc.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/disk/DeviceLoad.h"
+#include "recovery/fs/optical/CDFilesys.h"
 
 #include <QDir>
 #include <QMutex>
+#include <algorithm>
 #include <cstring>
 
 using namespace optical;
@@ -82,12 +85,50 @@ namespace optical {
 
 void RecreateOpticalDriveInfo()
 {
-    if (CCDInfo* old = gApp.pCDInfo.get())
-        old->ClearDriveList();
-    gApp.pCDInfo.Reset();
+    InstallOpticalDriveInfo(BuildOpticalDriveInfo());
+}
+
+QObject* BuildOpticalDriveInfo()
+{
     auto* info = new CCDInfo;
-    gApp.pCDInfo.Reset(info);
     info->EnumerateOpticalDrives();
+    return info;
+}
+
+namespace {
+// Information objects replaced while the current scanner read through them.
+std::vector<std::unique_ptr<CCDInfo>>& RetiredInfo()
+{
+    static std::vector<std::unique_ptr<CCDInfo>> retired;
+    return retired;
+}
+} // namespace
+
+void InstallOpticalDriveInfo(QObject* object)
+{
+    auto* info = qobject_cast<CCDInfo*>(object);
+    if (!info) {
+        delete object;
+        return;
+    }
+    const CDFilesys* scanner = gApp.pCurrentFileSys.get();
+    const CCDInfo* inUse = scanner ? scanner->Info() : nullptr;
+    std::vector<std::unique_ptr<CCDInfo>>& retired = RetiredInfo();
+    retired.erase(std::remove_if(retired.begin(), retired.end(), [inUse](const std::unique_ptr<CCDInfo>& r) { return r.get() != inUse; }),
+                  retired.end());
+    CCDInfo* old = gApp.pCDInfo.get();
+    if (old && old == inUse) {
+        // Let go without deleting: the scanner's drive record lives on.
+        retired.emplace_back(old);
+        gApp.pCDInfo.Release();
+    }
+    gApp.pCDInfo.Reset(info);
+}
+
+void RegisterOpticalDriveReload()
+{
+    pfnBuildOpticalDriveInfo = &BuildOpticalDriveInfo;
+    pfnInstallOpticalDriveInfo = &InstallOpticalDriveInfo;
 }
 
 } // namespace optical

@@ -125,6 +125,17 @@ struct OpticalDriveRecord {
 // Re-creates the program's optical-drive information (gApp.pCDInfo) and
 // enumerates the drives; the device loading calls it after the drive list.
 void RecreateOpticalDriveInfo();
+// The same in two steps, for a device load off the user-interface thread
+// (the hooks pfnBuildOpticalDriveInfo and pfnInstallOpticalDriveInfo):
+// a new information object with the drives enumerated, touching nothing
+// global; then, on the thread that reads gApp.pCDInfo, that object made the
+// program's. The old object is freed, unless the current disc scanner
+// (gApp.pCurrentFileSys) still reads its files through it: then it is kept
+// until a later install finds it unused.
+QObject* BuildOpticalDriveInfo();
+void InstallOpticalDriveInfo(QObject* info);
+// Installs both hooks.
+void RegisterOpticalDriveReload();
 
 // Key of a file's pieces: the volume kind and the sector its record names.
 inline uint64_t FileExtentsKey(uint8_t volumeKind, uint64_t sector) { return uint64_t(volumeKind & 0x0F) << 32 | (sector & 0xFFFFFFFFu); }

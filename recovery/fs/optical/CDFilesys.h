@@ -118,6 +118,8 @@ public:
     bool ReadFileData(const FoundFileRecord& rec, const std::function<bool(const char*, size_t)>& consume, bool* complete);
 
     const optical::OpticalScanStats& Stats() const { return m_stats; }
+    // The drive information the scanner reads its drive record from.
+    CCDInfo* Info() const { return m_info; }
     uint32_t NextEntryId() const { return m_nextEntryId; }
 
 signals:
