@@ -304,6 +304,21 @@ bool CCDInfo::ReadVolumeDescriptor(DiscMedium& medium, OpticalDriveRecord* rec, 
     uint8_t d[2048];
     if (!medium.ReadUser(sector, 1, d))
         return false;
+    if (sector == 15) {
+        // The session-history record; its history sector is read at once.
+        if (d[3] == 'M' && d[4] == 'S') {
+            rec->historySector = Le32(d + 32);
+            rec->historyStart = Le32(d + 36);
+            rec->historyAtStart = rec->historySector == 0 && rec->historyStart > 32;
+            if (rec->historySector != 15 && rec->historySector < medium.SectorCount())
+                ReadVolumeDescriptor(medium, rec, s, rec->historySector);
+        }
+        return true;
+    }
+    if (sector == rec->historySector && sector != 0 && memcmp(d, "CSMVPSMV", 8) == 0) {
+        rec->historyHeaderFound = true;
+        return true;
+    }
     if (memcmp(d + 1, "CD001", 5) == 0) {
         s->isoPresent = true;
         switch (d[0]) {
@@ -486,6 +501,10 @@ void CCDInfo::ReadMediumLayout(DiscMedium& medium, OpticalDriveRecord* rec)
             rec->modeText = rec->discFamily == 1 ? QStringLiteral("Mode 1") : (rec->discFamily == 2 ? QStringLiteral("DVD Mode") : QStringLiteral("BD Mode"));
         else if (s.sectorMode == kMode2Form1)
             rec->modeText = QStringLiteral("Mode 2 Form1"), rec->discFormat = QStringLiteral("CD-ROM XA");
+        // Rewritable media: the session-history record at sector 15.
+        const QString& type = rec->mediaType;
+        if ((!type.startsWith(QLatin1Char('C')) && type.contains(QLatin1String("RW"))) || type.contains(QLatin1String("RE")))
+            ReadVolumeDescriptor(medium, rec, &s, 15);
         for (uint32_t k = 16; k < 32; ++k)
             if (s.start + k < s.end)
                 ReadVolumeDescriptor(medium, rec, &s, s.start + k);

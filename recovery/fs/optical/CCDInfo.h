@@ -118,6 +118,14 @@ struct OpticalDriveRecord {
     std::vector<TocTrack> toc;  // every track, by number
     uint32_t leadOut = 0;
     std::vector<DiscSessionRecord> sessions;
+    // The session history some writers of rewritable media leave: sector 15
+    // holds "MS" at bytes 3 and 4, the history sector (u32 at byte 32) and
+    // the history start (u32 at byte 36); the history sector begins with
+    // "CSMVPSMV" when a chain of older sessions' records follows there.
+    bool historyHeaderFound = false;
+    bool historyAtStart = false;  // history sector 0 and history start above 32
+    uint32_t historySector = 0;
+    uint32_t historyStart = 0;
     // Files in several pieces (UDF, HFS), by FileExtentsKey.
     std::map<uint64_t, DiscFileExtents> fileExtents;
 };

@@ -86,6 +86,11 @@ std::unique_ptr<ImageDisc> ImageDisc::Open(const QString& path, QString* error)
     disc->m_fileSize = uint64_t(st.st_size);
     // Beyond the size of a CD (900 MiB) the image stands for a DVD.
     disc->m_family = disc->m_fileSize > 900ull * 1024 * 1024 ? 2 : 1;
+    uint8_t history[2048];
+    if (disc->ReadFile(15 * 2048, history, sizeof history) && history[3] == 'M' && history[4] == 'S') {
+        disc->m_family = 2;
+        disc->m_rewritable = true;
+    }
     disc->FindIsoSessions();
     return disc;
 }
@@ -335,7 +340,7 @@ bool ImageDisc::ReadConfiguration(uint16_t* current, std::vector<uint16_t>* list
         *listed = m_profiles;
         return true;
     }
-    *current = m_family == 3 ? 0x40 : (m_family == 2 ? 0x10 : 0x08);
+    *current = m_family == 3 ? 0x40 : (m_family == 2 ? (m_rewritable ? 0x1A : 0x10) : 0x08);
     *listed = {*current};
     return true;
 }
