@@ -438,6 +438,11 @@ void MacFileSys::FinishExtentsLeafLists()
     for (HfsExtentsLeafNode& n : m_journalLeaves)
         m_extentsLeaves.push_back(std::move(n));
     m_journalLeaves.clear();
+    IndexFoundExtentsLeaves();
+}
+
+void MacFileSys::IndexFoundExtentsLeaves()
+{
     m_foundOverflow.clear();
     for (const HfsExtentsLeafNode& n : m_extentsLeaves)
         for (const ExtentRecord& rec : n.records) {
@@ -1140,5 +1145,26 @@ void MacFileSys::SearchFreeBlocks()
                 coveredUntil = std::max(coveredUntil, byte + 512 + more);
         }
     }
+    if (!StopRequested() && !gApp.bStoppedForLowMemory.load())
+        SearchUnlinkedExtentsNodes();
     FinishExtentsLeafLists();
+}
+
+void MacFileSys::SearchUnlinkedExtentsNodes()
+{
+    const TreeFile& t = m_extentsTree;
+    if (m_vol.classic || t.nodeSize == 0 || t.extents.empty())
+        return;
+    const QSet<uint32_t> live = LiveLeafNodes(t);
+    const uint64_t nodes = std::min<uint64_t>(t.bytes / t.nodeSize, kMaxFoundExtentsNodes);
+    std::vector<uint8_t> node;
+    // Node 0 is the header node.
+    for (uint32_t n = 1; n < nodes; ++n) {
+        if (StopRequested())
+            return;
+        uint64_t offset = 0;
+        if (live.contains(n) || !NodeOffset(t, n, &offset) || !ReadNode(t, n, &node))
+            continue;
+        TakeExtentsLeafNode(node.data(), t.nodeSize, offset, false);
+    }
 }
