@@ -101,6 +101,17 @@ private slots:
         QCOMPARE(s.fs->Stats().historyRecordsSkipped, 0u);
     }
 
+    // The disc held in memory (as the fuzz target holds it) plays the same
+    // rewritable medium.
+    void chainOfADiscInMemory()
+    {
+        Scan s;
+        QVERIFY(s.OpenBytes(FileBytes(Img(QStringLiteral("disc.iso")))));
+        QCOMPARE(s.drive->mediaType, QStringLiteral("DVD+RW"));
+        QCOMPARE(Labels(s.Volumes(kKindJoliet)), QStringList({"NEWVOL", "OLDVOL [Old]"}));
+        QCOMPARE(int(s.fs->SessionHistory().size()), 7);
+    }
+
     // The drive plays a CD-ROM: sector 15 is not examined, no older volumes.
     void notExaminedOnOtherMedia()
     {

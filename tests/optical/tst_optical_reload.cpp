@@ -120,6 +120,9 @@ private slots:
         QVERIFY(Refresh());
         QVERIFY(gApp.pCDInfo.get() != info);
         QCOMPARE(fs->Info(), info);
+        // The chosen drive is chosen in the new information too.
+        QVERIFY(gApp.pCDInfo->ChosenDrive());
+        QCOMPARE(gApp.pCDInfo->ChosenDrive()->sourcePath, m_disc);
         QByteArray data;
         bool complete = false;
         QVERIFY(fs->ReadFileData(*big, [&](const char* p, size_t n) {

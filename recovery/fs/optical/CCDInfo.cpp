@@ -117,6 +117,13 @@ void InstallOpticalDriveInfo(QObject* object)
     retired.erase(std::remove_if(retired.begin(), retired.end(), [inUse](const std::unique_ptr<CCDInfo>& r) { return r.get() != inUse; }),
                   retired.end());
     CCDInfo* old = gApp.pCDInfo.get();
+    // The drive the user chose stays chosen when it is still there.
+    if (old && old->ChosenDrive() && !info->ChosenDrive())
+        for (const auto& d : info->Drives())
+            if (d->sourcePath == old->ChosenDrive()->sourcePath) {
+                info->ChooseDrive(d.get());
+                break;
+            }
     if (old && old == inUse) {
         // Let go without deleting: the scanner's drive record lives on.
         retired.emplace_back(old);

@@ -139,7 +139,8 @@ void RecreateOpticalDriveInfo();
 // global; then, on the thread that reads gApp.pCDInfo, that object made the
 // program's. The old object is freed, unless the current disc scanner
 // (gApp.pCurrentFileSys) still reads its files through it: then it is kept
-// until a later install finds it unused.
+// until a later install finds it unused. The chosen drive stays chosen (by
+// its device node or image) when the new information lists it.
 QObject* BuildOpticalDriveInfo();
 void InstallOpticalDriveInfo(QObject* info);
 // Installs both hooks.

@@ -364,6 +364,16 @@ bool MemoryDisc::ReadToc(std::vector<TocTrack>* tracks, uint32_t* leadOut)
     return true;
 }
 
+bool MemoryDisc::ReadConfiguration(uint16_t* current, std::vector<uint16_t>* listed)
+{
+    uint8_t s15[2048];
+    if (m_raw || SectorCount() < 16 || !ReadUser(15, 1, s15) || s15[3] != 'M' || s15[4] != 'S')
+        return false;
+    *current = 0x1A;
+    *listed = {0x1A};
+    return true;
+}
+
 bool MemoryDisc::ReadRaw(uint32_t lba, uint32_t count, uint8_t* out)
 {
     for (uint32_t i = 0; i < count; ++i) {

@@ -156,6 +156,9 @@ public:
     bool ReadRaw(uint32_t lba, uint32_t count, uint8_t* out) override;
     bool ReadUser(uint32_t lba, uint32_t count, uint8_t* out) override;
     QString Name() const override { return QStringLiteral("memory"); }
+    // Like the image stand-in, a disc whose sector 15 holds a session-history
+    // record plays a DVD+RW; other discs leave the configuration unanswered.
+    bool ReadConfiguration(uint16_t* current, std::vector<uint16_t>* listed) override;
     std::set<uint32_t> unreadable;
 
 private:
