@@ -56,6 +56,8 @@ int main(int argc, char** argv)
     apfs::RegisterApfsReader();
     // The device loading re-reads the optical drives after the drive list.
     pfnRecreateOpticalDriveInfo = &optical::RecreateOpticalDriveInfo;
+    // So do the source pages' refreshes (a disc inserted later shows up).
+    optical::RegisterOpticalDriveReload();
     {
         auto settings = platform::OpenRegistryKey(gApp.strProductKey);
         ReadLanguageAndTheme(*settings);

@@ -27,6 +27,12 @@ public:
         auto del = std::exchange(m_delete, nullptr);
         if (p && del) del(p);
     }
+    // Gives the object up without deleting it; the caller owns it then.
+    T* Release()
+    {
+        m_delete = nullptr;
+        return std::exchange(m_ptr, nullptr);
+    }
     T* get() const { return m_ptr; }
     T* operator->() const { return m_ptr; }
     T& operator*() const { return *m_ptr; }

@@ -6,6 +6,9 @@
 #include "recovery/disk/SmartStatus.h"
 #include "recovery/disk/VolumeEnum.h"
 
+QObject* (*pfnBuildOpticalDriveInfo)() = nullptr;
+void (*pfnInstallOpticalDriveInfo)(QObject* info) = nullptr;
+
 DriveList BuildDeviceLists(const DeviceLoadOptions& options)
 {
     // Sources are re-opened: the registry may map other files or devices now.

@@ -10,6 +10,17 @@
 // reader ever walks a list that is being freed.
 #include "recovery/disk/DriveRecords.h"
 
+class QObject;
+
+// The caller's optical hook: the optical-drive code installs both at
+// start-up (null while it is not part of the program). Build runs on the
+// loading thread and returns new optical-drive information (the drives and
+// their media read, nothing global touched; a QObject so that a caller that
+// does not install it can free it); Install takes it on the UI thread and
+// makes it the program's.
+extern QObject* (*pfnBuildOpticalDriveInfo)();
+extern void (*pfnInstallOpticalDriveInfo)(QObject* info);
+
 struct DeviceLoadOptions {
     bool smart = true; // run the SMART pass (smartctl per machine disk)
 };

@@ -268,7 +268,7 @@ bool WriteFileSystemPart(const ScanInfoSaveInput& in, const ScanInfoHeader& h, Q
     case WriterKind::HfsPlus:
     case WriterKind::Apfs:
     case WriterKind::Btrfs: {
-        const bool written = in.kind == WriterKind::HfsPlus ? in.hfs->WriteScanInfoPart(out)
+        const bool written = in.kind == WriterKind::HfsPlus ? in.hfs->WriteScanInfoPart(out, reinterpret_cast<const uint8_t*>(&h))
                            : in.kind == WriterKind::Apfs    ? in.apfs->WriteScanInfoPart(out)
                                                             : in.btrfs->WriteScanInfoPart(out);
         if (!written)

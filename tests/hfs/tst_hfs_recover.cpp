@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,6 +18,8 @@ class TestHfsRecover : public QObject {
 private slots:
     void savesEveryFile_data();
     void savesEveryFile();
+    void savedDeepScanReadsFoundExtents_data();
+    void savedDeepScanReadsFoundExtents();
 };
 
 void TestHfsRecover::savesEveryFile_data()
@@ -68,6 +73,61 @@ void TestHfsRecover::savesEveryFile()
     QVERIFY(files > 0);
     QVERIFY2(r.out.contains(QStringLiteral("saved %1\n").arg(files + extra).toUtf8()), r.out.constData());
     QVERIFY2(!r.out.contains("incomplete"), r.out.constData());
+}
+
+// A deep scan saved and taken back keeps the extents-overflow leaf nodes it
+// found, so that fragmented files whose extents only those nodes hold still
+// save whole: the deleted gone-frag.bin (its node in free blocks) and, with
+// the extents tree's header cleared, the live frag.bin (its node an unlinked
+// node of the extents file).
+void TestHfsRecover::savedDeepScanReadsFoundExtents_data()
+{
+    QTest::addColumn<bool>("unlinkTree");
+    QTest::newRow("extents node in free blocks") << false;
+    QTest::newRow("extents file's leaf unlinked") << true;
+}
+
+void TestHfsRecover::savedDeepScanReadsFoundExtents()
+{
+    QFETCH(bool, unlinkTree);
+    const QString fixture = AgTest::FixtureDir() + QStringLiteral("/hfs/deleted-frag.img");
+    QFile layoutFile(fixture + QStringLiteral(".json"));
+    QVERIFY(layoutFile.open(QIODevice::ReadOnly));
+    const QJsonObject layout = QJsonDocument::fromJson(layoutFile.readAll()).object();
+    QFile in(fixture);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QByteArray img = in.readAll();
+    if (unlinkTree) {
+        const int header = layout.value(QStringLiteral("extentsHeader")).toInt();
+        QVERIFY(header > 0);
+        img.replace(header + 14, 18, QByteArray(18, 0));
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString image = dir.filePath(QStringLiteral("frag.img"));
+    QFile out(image);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(img) == img.size());
+    out.close();
+    const QString saved = dir.filePath(QStringLiteral("scan.dat"));
+    const AgTest::ProcessResult s = AgTest::Run(
+        AgTest::ProbePath(), {QStringLiteral("scan"), image, QStringLiteral("--deep"), QStringLiteral("--save-scan=") + saved}, 240000);
+    QVERIFY2(s.exitCode == 0, s.err.constData());
+    const AgTest::ProcessResult r = AgTest::Run(
+        AgTest::ProbePath(), {QStringLiteral("recover"), QStringLiteral("--from-scan=") + saved, dir.filePath(QStringLiteral("out"))}, 240000);
+    QVERIFY2(r.exitCode == 0, (r.out + r.err).constData());
+    QVERIFY2(!r.out.contains("incomplete") && !r.err.contains("incomplete"), (r.out + r.err).constData());
+    int checked = 0;
+    for (const QJsonValue v : layout.value(QStringLiteral("entries")).toArray()) {
+        const QJsonObject e = v.toObject();
+        const QString path = e.value(QStringLiteral("path")).toString();
+        if (path != QLatin1String("frag.bin") && path != QLatin1String("gone-frag.bin"))
+            continue;
+        const QString file = dir.filePath(QStringLiteral("out/#Root/") + path);
+        QVERIFY2(QFile::exists(file), qPrintable(file));
+        QCOMPARE(QString::fromLatin1(AgTest::Sha256OfFile(file)), e.value(QStringLiteral("sha256")).toString());
+        ++checked;
+    }
+    QCOMPARE(checked, 2);
 }
 
 QTEST_GUILESS_MAIN(TestHfsRecover)

@@ -338,6 +338,13 @@ void TestHfsScan::foundExtentsLeaves_data()
         std::copy(b.begin() + leaf, b.begin() + leaf + 4096, b.begin() + copy);
         std::fill(b.begin() + leaf, b.begin() + leaf + 4096, 0);
     }) << QStringLiteral("frag.bin") << true << 2 << false;
+    // The extents tree's header no longer links its leaf (depth, root, leaf
+    // records, first and last leaf zero): the leaf is an unlinked node of
+    // the extents file itself, searched too.
+    QTest::newRow("live file, tree leaf unlinked") << Damage([](std::vector<uint8_t>& b, const QJsonObject& l) {
+        const uint64_t header = uint64_t(l.value(QStringLiteral("extentsHeader")).toDouble());
+        std::fill(b.begin() + header + 14, b.begin() + header + 32, 0);
+    }) << QStringLiteral("frag.bin") << true << 2 << false;
 }
 
 void TestHfsScan::foundExtentsLeaves()

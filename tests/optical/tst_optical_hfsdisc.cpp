@@ -2,7 +2,8 @@
 // volume (genisoimage) and an HFS+ volume in an Apple partition (xorriso)
 // list and read as hfsutils and The Sleuth Kit do; a catalog whose first
 // leaf is unreadable gives the "Lost HFS Disc" volume with the records of
-// the other leaves; files saved byte-exact through "ambergleam-probe
+// the other leaves; a file of more than three extents reads through the
+// extents-overflow tree; files saved byte-exact through "ambergleam-probe
 // recover".
 #include "tests/optical/OpticalVolumes.h"
 
@@ -33,6 +34,9 @@ private slots:
         QTest::addColumn<QString>("fileSystem");
         QTest::newRow("classic HFS at the disc's start") << "hfs.iso" << "HYBRID" << "HFS/ISO 9660";
         QTest::newRow("HFS+ in an Apple partition") << "hplus.iso" << "HPLUS" << "HFS/ISO 9660";
+        // big.bin lies in over a hundred extents, all but three of them in
+        // the extents-overflow tree, as do the catalog file's later extents.
+        QTest::newRow("classic HFS, fragmented file") << "frag.iso" << "FRAG" << "HFS";
     }
     void listings()
     {
@@ -76,6 +80,62 @@ private slots:
         }
         QVERIFY2(files >= 50, qPrintable(QString::number(files)));
         QVERIFY(s.fs->Stats().brokenDirectories >= 1);
+    }
+
+    // The fragmented file's pieces come from the record and the overflow
+    // tree. A tree whose first leaf links nowhere, or back to itself, gives
+    // only the records of that leaf: the data is reported incomplete, and
+    // the loop is cut.
+    void overflowExtents_data()
+    {
+        QTest::addColumn<int>("firstLeafLink");  // -1: left as it is, -2: the leaf itself
+        QTest::newRow("tree read") << -1;
+        QTest::newRow("chain cut after the first leaf") << 0;
+        QTest::newRow("first leaf linked to itself") << -2;
+    }
+    void overflowExtents()
+    {
+        QFETCH(int, firstLeafLink);
+        QByteArray img = FileBytes(Img(QStringLiteral("frag.iso")));
+        QVERIFY(img.size() > 8192);
+        // Allocation block 0 and the extents file's first extent, from the
+        // master directory block; the tree's first leaf from its header.
+        auto be16 = [&](int at) { return uint32_t(uint8_t(img[at])) << 8 | uint8_t(img[at + 1]); };
+        auto be32 = [&](int at) { return be16(at) << 16 | be16(at + 2); };
+        const uint32_t blockSize = be32(1024 + 20);
+        const uint32_t firstBlock = be16(1024 + 28) * 512;
+        const uint32_t tree = firstBlock + be16(1024 + 134) * blockSize;
+        const uint32_t nodeSize = be16(int(tree) + 32);
+        const uint32_t firstLeaf = be32(int(tree) + 24);
+        QVERIFY(nodeSize == 512 && firstLeaf > 0);
+        if (firstLeafLink != -1) {
+            const uint32_t link = firstLeafLink == -2 ? firstLeaf : uint32_t(firstLeafLink);
+            const int at = int(tree + firstLeaf * nodeSize);
+            QVERIFY(be32(at) != 0);  // the tree has more than one leaf
+            for (int i = 0; i < 4; ++i)
+                img[at + i] = char(link >> (24 - 8 * i));
+        }
+        Scan s;
+        QVERIFY(s.OpenBytes(img));
+        const FoundFileRecord* big = s.Named(QStringLiteral("big.bin"), kKindHfs);
+        QVERIFY(big);
+        const auto it = s.drive->fileExtents.find(FileExtentsKey(kKindHfs, big->qwFirstUnit));
+        QVERIFY(it != s.drive->fileExtents.end());
+        bool complete = false;
+        const QByteArray d = s.Data(*big, &complete);
+        if (firstLeafLink == -1) {
+            QCOMPARE(d.size(), 250000);
+            QVERIFY2(it->second.pieces.size() > 100, qPrintable(QString::number(it->second.pieces.size())));
+            QVERIFY(complete);
+            QCOMPARE(QStringLiteral("big.bin\t%1\t%2").arg(d.size()).arg(QString::fromLatin1(AgTest::Sha256(d))),
+                     ExpectedRows(Img(QStringLiteral("frag.list"))).filter(QStringLiteral("big.bin")).value(0));
+        } else {
+            QVERIFY2(it->second.pieces.size() > 3 && it->second.pieces.size() < 100,
+                     qPrintable(QString::number(it->second.pieces.size())));
+            QVERIFY(!complete);
+            QVERIFY(d.size() < 250000);
+            QCOMPARE(s.fs->Stats().cyclesCut, firstLeafLink == -2 ? 1u : 0u);
+        }
     }
 
     // Every file of the HFS volume is among the saved files, byte-exact.

@@ -5,11 +5,16 @@
 // first sector of the catalog file, 1259 u32 allocation blocks, 1263 u32
 // sector of allocation block 0 in the volume, 1267 scan mode, 1268 u32
 // extents of the extents-overflow file, 1272 u16 sectors per allocation
-// block, 1334/1338/1342/1346 list counts (the deep-scan lists are not
-// kept: 0), 61 no folder records.
+// block, 1334/1338/1342/1346 list counts (the third list, the catalog node
+// runs of a deep scan, is not kept: 0; the fourth holds the extents-overflow
+// leaf nodes a deep scan found), 61 no folder records.
 // Part: the extents of the extents-overflow file, then those of the catalog
 // file, 20 bytes each (u32 start block, u32 block count, u32 0, 8-byte
-// link, zero).
+// link, zero); then the found extents-overflow leaf nodes in their order,
+// 32 bytes each (u64 first sector and u32 sector count, in sectors of the
+// header's unit on the saved source, u32 back link, u32 forward link, u32
+// chain order, 8-byte link, zero). Their records are read again from the
+// source when the scan is taken back.
 // Found files carry a 168-byte block: u32 catalog id, u32 hard-link inode,
 // then the data and resource forks (u64 logical size, eight extents of u32
 // start and u32 count each), the rest zero.
@@ -29,6 +34,16 @@ constexpr size_t kExtentRecordBytes = 20;
 constexpr size_t kListCounts[4] = {1334, 1338, 1342, 1346};
 constexpr size_t kListRecordBytes[4] = {20, 20, 30, 32};
 constexpr size_t kFileBlockBytes = 168;
+constexpr size_t kLeafRecordBytes = 32;
+// Found extents-overflow leaf nodes taken back at most.
+constexpr size_t kMaxRestoredLeaves = 65536;
+
+// Bytes per sector of a header's unit.
+uint64_t UnitBytes(const uint8_t* h)
+{
+    const uint32_t unit = Get32(h, kSectorUnit);
+    return uint64_t(unit == 0 ? 1 : unit) * 512;
+}
 
 void PutFork(uint8_t* p, const FoundFork& f)
 {
@@ -84,13 +99,43 @@ void MacFileSys::FillScanInfoHeader(uint8_t* h, uint64_t baseSector, uint32_t un
     Put32(h, kListCounts[0], uint32_t(m_extentsTree.extents.size()));
     Put32(h, kListCounts[1], uint32_t(m_catalog.extents.size()));
     Put32(h, kListCounts[2], 0);
-    Put32(h, kListCounts[3], 0);
+    uint32_t leaves = 0;
+    for (const HfsExtentsLeafNode& n : m_extentsLeaves)
+        leaves += SavedLeaf(n, bps) ? 1 : 0;
+    Put32(h, kListCounts[3], leaves);
     Put32(h, kFolderRecords, 0);
 }
 
-bool MacFileSys::WriteScanInfoPart(QIODevice& out) const
+bool MacFileSys::SavedLeaf(const HfsExtentsLeafNode& n, uint64_t bps) const
 {
-    return WriteExtents(out, m_extentsTree.extents) && WriteExtents(out, m_catalog.extents);
+    // A node that does not begin and end on a sector of the unit cannot be
+    // named in those sectors.
+    const uint64_t at = m_volumeStart + n.firstSector * 512;
+    return bps && at % bps == 0 && (uint64_t(n.sectorCount) * 512) % bps == 0;
+}
+
+bool MacFileSys::WriteScanInfoPart(QIODevice& out, const uint8_t* header) const
+{
+    if (!WriteExtents(out, m_extentsTree.extents) || !WriteExtents(out, m_catalog.extents))
+        return false;
+    // The found extents-overflow leaf nodes, in sectors of the header's unit
+    // from the saved source's start (the volume's first sector at 73).
+    const uint64_t bps = UnitBytes(header);
+    const uint64_t volumeFirst = Get64(header, kVolumeStart);
+    const uint64_t base = volumeFirst - m_volumeStart / bps;
+    for (const HfsExtentsLeafNode& n : m_extentsLeaves) {
+        if (!SavedLeaf(n, bps))
+            continue;
+        uint8_t rec[kLeafRecordBytes] = {};
+        Put64(rec, 0, base + (m_volumeStart + n.firstSector * 512) / bps);
+        Put32(rec, 8, uint32_t(uint64_t(n.sectorCount) * 512 / bps));
+        Put32(rec, 12, n.backLink);
+        Put32(rec, 16, n.forwardLink);
+        Put32(rec, 20, n.order);
+        if (out.write(reinterpret_cast<const char*>(rec), sizeof rec) != qint64(sizeof rec))
+            return false;
+    }
+    return true;
 }
 
 bool MacFileSys::ScanInfoPartBytes(const uint8_t* h, const uint8_t* data, size_t size, size_t* bytes)
@@ -163,6 +208,7 @@ RestoreResult MacFileSys::RestoreScanInfo(const uint8_t* h, const RestoreInput& 
             return result;
         }
     }
+    RestoreExtentsLeaves(h, in.part, in.partBytes);
     for (const SavedEntry& e : in.entries) {
         if (e.folder || !e.hfsInfo || e.fsCode != uint8_t(FoundFsCode::HfsPlus))
             continue;
@@ -183,4 +229,46 @@ RestoreResult MacFileSys::RestoreScanInfo(const uint8_t* h, const RestoreInput& 
     m_ownedSource = std::move(result.source);
     result.outcome = RestoreResult::Restored;
     return result;
+}
+
+void MacFileSys::RestoreExtentsLeaves(const uint8_t* h, const uint8_t* part, size_t bytes)
+{
+    m_extentsLeaves.clear();
+    m_journalLeaves.clear();
+    m_foundOverflow.clear();
+    if (!part || m_vol.classic || m_vol.totalBlocks == 0)
+        return;
+    PartReader r(part, bytes);
+    for (int i = 0; i < 3; ++i)
+        if (!r.Skip(Get32(h, kListCounts[i]), kListRecordBytes[i]))
+            return;
+    const uint64_t bps = UnitBytes(h);
+    const uint64_t volumeFirst = Get64(h, kVolumeStart);
+    const uint32_t count = Get32(h, kListCounts[3]);
+    std::vector<uint8_t> node;
+    for (uint32_t i = 0; i < count && m_extentsLeaves.size() < kMaxRestoredLeaves; ++i) {
+        const uint8_t* rec = r.Take(kLeafRecordBytes);
+        if (!rec)
+            return;
+        // Each node is read again and must still be an extents leaf node
+        // inside the volume; its records come from there.
+        const uint64_t first = Get64(rec, 0);
+        const uint64_t size = uint64_t(Get32(rec, 8)) * bps;
+        if (first < volumeFirst || first - volumeFirst > (m_volumeBytes / bps) || !IsValidNodeSize(uint32_t(std::min<uint64_t>(size, 1u << 20))))
+            continue;
+        const uint64_t at = (first - volumeFirst) * bps;
+        if (at + size > m_volumeBytes)
+            continue;
+        node.resize(size_t(size));
+        HfsExtentsLeafNode found;
+        if (!ReadVolumeBytes(at, node.data(), node.size())
+            || !IsExtentsLeafNode(node.data(), node.size(), m_vol.totalBlocks, &found.backLink, &found.forwardLink, &found.records))
+            continue;
+        found.firstSector = at / 512;
+        found.sectorCount = uint32_t(size / 512);
+        found.order = Get32(rec, 20);
+        m_extentsLeaves.push_back(std::move(found));
+        ++m_stats.extentsNodes;
+    }
+    IndexFoundExtentsLeaves();
 }

@@ -1,5 +1,6 @@
 #include "recovery/fs/hfs/MacFileSys.h"
 #include "recovery/fs/hfs/HfsCarving.h"
+#include "recovery/fs/hfs/HfsOverflow.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/ByteOrder.h"
@@ -51,7 +52,7 @@ void MacFileSys::InitMembers()
     m_usedAlternate = false;
     m_extentsTree = TreeFile();
     m_catalog = TreeFile();
-    m_overflow.clear();
+    m_overflow.Clear();
     m_stats = HfsScanStats();
     m_folderEntries.clear();
     m_fileEntries.clear();
@@ -293,7 +294,7 @@ bool MacFileSys::OpenVolume()
     m_vol = VolumeInfo();
     m_opened = false;
     m_usedAlternate = false;
-    m_overflow.clear();
+    m_overflow.Clear();
     uint8_t sig[2] = {};
     ReadVolumeBytes(1024, sig, 2);
     bool ok = false;
@@ -368,58 +369,19 @@ void MacFileSys::LoadOverflowExtents()
     const TreeFile& t = m_extentsTree;
     if (!t.headerValid || t.header.firstLeaf == 0)
         return;
-    QSet<uint32_t> seen;
-    std::vector<uint8_t> node;
-    NodeView view;
-    const uint64_t maxNodes = t.bytes / t.nodeSize;
-    for (uint32_t n = t.header.firstLeaf; n != 0;) {
-        if (seen.contains(n) || uint64_t(seen.size()) >= maxNodes) {
-            ++m_stats.cyclesCut;
-            break;
-        }
-        seen.insert(n);
-        if (StopRequested() || !ReadNode(t, n, &node))
-            break;
-        if (ParseNode(node.data(), node.size(), &view) != NodeVerdict::Ok || view.desc.kind != kLeafNode) {
-            ++m_stats.nodesSkipped;
-            break;
-        }
-        for (const RecordSpan& r : view.records) {
-            ExtentRecord rec;
-            if (!DecodeExtentRecord(node.data() + r.offset, r.length, m_vol.classic, &rec)) {
-                ++m_stats.recordsSkipped;
-                continue;
-            }
-            std::vector<ExtentRecord>& list = m_overflow[Key(rec.fileId, rec.forkType)];
-            if (list.size() < 65536)
-                list.push_back(rec);
-        }
-        n = view.desc.forwardLink;
-    }
-    for (auto it = m_overflow.begin(); it != m_overflow.end(); ++it)
-        std::sort(it->begin(), it->end(), [](const ExtentRecord& a, const ExtentRecord& b) { return a.startBlock < b.startBlock; });
+    ExtentsOverflowIndex::Counts counts;
+    m_overflow.Load(
+        t.header.firstLeaf, t.bytes / t.nodeSize, m_vol.classic,
+        [this, &t](uint32_t n, std::vector<uint8_t>* node) { return ReadNode(t, n, node); },
+        [this] { return StopRequested(); }, &counts);
+    m_stats.cyclesCut += counts.cyclesCut;
+    m_stats.nodesSkipped += counts.nodesSkipped;
+    m_stats.recordsSkipped += counts.recordsSkipped;
 }
 
 std::vector<Extent> MacFileSys::OverflowExtents(uint32_t fileId, uint8_t forkType, uint64_t blocksHad) const
 {
-    // Each record continues the fork at its start block: only a record that
-    // starts where the extents so far end is taken.
-    std::vector<Extent> out;
-    const auto it = m_overflow.constFind(Key(fileId, forkType));
-    if (it == m_overflow.constEnd())
-        return out;
-    for (const ExtentRecord& rec : *it) {
-        if (rec.startBlock != blocksHad)
-            continue;
-        for (int i = 0; i < rec.extentCount; ++i) {
-            const Extent& e = rec.extents[i];
-            if (e.count == 0)
-                return out;
-            out.push_back(e);
-            blocksHad += e.count;
-        }
-    }
-    return out;
+    return m_overflow.Continue(fileId, forkType, blocksHad);
 }
 
 std::vector<Extent> MacFileSys::ScanExtentsLeafNodes(uint32_t fileId, uint8_t forkType, uint64_t blocksHad) const
@@ -476,6 +438,11 @@ void MacFileSys::FinishExtentsLeafLists()
     for (HfsExtentsLeafNode& n : m_journalLeaves)
         m_extentsLeaves.push_back(std::move(n));
     m_journalLeaves.clear();
+    IndexFoundExtentsLeaves();
+}
+
+void MacFileSys::IndexFoundExtentsLeaves()
+{
     m_foundOverflow.clear();
     for (const HfsExtentsLeafNode& n : m_extentsLeaves)
         for (const ExtentRecord& rec : n.records) {
@@ -1178,5 +1145,26 @@ void MacFileSys::SearchFreeBlocks()
                 coveredUntil = std::max(coveredUntil, byte + 512 + more);
         }
     }
+    if (!StopRequested() && !gApp.bStoppedForLowMemory.load())
+        SearchUnlinkedExtentsNodes();
     FinishExtentsLeafLists();
+}
+
+void MacFileSys::SearchUnlinkedExtentsNodes()
+{
+    const TreeFile& t = m_extentsTree;
+    if (m_vol.classic || t.nodeSize == 0 || t.extents.empty())
+        return;
+    const QSet<uint32_t> live = LiveLeafNodes(t);
+    const uint64_t nodes = std::min<uint64_t>(t.bytes / t.nodeSize, kMaxFoundExtentsNodes);
+    std::vector<uint8_t> node;
+    // Node 0 is the header node.
+    for (uint32_t n = 1; n < nodes; ++n) {
+        if (StopRequested())
+            return;
+        uint64_t offset = 0;
+        if (live.contains(n) || !NodeOffset(t, n, &offset) || !ReadNode(t, n, &node))
+            continue;
+        TakeExtentsLeafNode(node.data(), t.nodeSize, offset, false);
+    }
 }

@@ -18,6 +18,7 @@
 // Every node number, offset and extent from disk is checked against its
 // node and the volume; trees are walked with a visited set.
 #include "recovery/fs/hfs/HfsOnDisk.h"
+#include "recovery/fs/hfs/HfsOverflow.h"
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/SavedScanRestore.h"
 #include "recovery/fs/shared/ScannerBase.h"
@@ -164,8 +165,10 @@ public:
     // baseSector: where the scanner's source starts on the saved source.
     void FillScanInfoHeader(uint8_t* header, uint64_t baseSector, uint32_t unit) const;
     // The HFS+ part: the extents of the extents-overflow and catalog files
-    // (20-byte records), no deep-scan lists and no folder records.
-    bool WriteScanInfoPart(QIODevice& out) const;
+    // (20-byte records), the extents-overflow leaf nodes the deep search
+    // found (32-byte records, in sectors of the header's unit: the header
+    // filled by FillScanInfoHeader) and no folder records.
+    bool WriteScanInfoPart(QIODevice& out, const uint8_t* header) const;
     static bool ScanInfoPartBytes(const uint8_t* header, const uint8_t* data, size_t size, size_t* bytes);
     // The 168-byte block a saved found file carries: its catalog id, link
     // target and both forks. False for an id that is not a file of the scan.
@@ -201,6 +204,15 @@ private:
     // Orders the found extents-leaf lists, appends the journal's and indexes
     // their records.
     void FinishExtentsLeafLists();
+    // Indexes the records of the found extents-leaf list by file and fork.
+    void IndexFoundExtentsLeaves();
+    // The extents file's own leaf nodes that its tree does not link (a
+    // deleted file's records may stand there), taken as found nodes.
+    void SearchUnlinkedExtentsNodes();
+    // Whether a found node can be named in sectors of bps bytes.
+    bool SavedLeaf(const hfs::HfsExtentsLeafNode& n, uint64_t bps) const;
+    // The found extents-leaf list of a saved scan, each node read again.
+    void RestoreExtentsLeaves(const uint8_t* header, const uint8_t* part, size_t bytes);
     std::vector<hfs::Extent> ExtentsOf(uint32_t catalogId, uint8_t forkType, const hfs::FoundFork& fork, bool* whole) const;
     QSet<uint32_t> LiveLeafNodes(const hfs::TreeFile& tree);
     size_t ListCatalog();
@@ -225,8 +237,8 @@ private:
     bool m_usedAlternate = false;
     hfs::TreeFile m_extentsTree;
     hfs::TreeFile m_catalog;
-    // Overflow extent records by (file id << 8 | fork type), in key order.
-    QHash<uint64_t, std::vector<hfs::ExtentRecord>> m_overflow;
+    // The extents-overflow tree's records.
+    hfs::ExtentsOverflowIndex m_overflow;
     hfs::HfsScanStats m_stats;
 
     // Listing: folders and files until they are filed.

@@ -4,9 +4,12 @@
 #include "recovery/fs/optical/UdfOnDisc.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/disk/DeviceLoad.h"
+#include "recovery/fs/optical/CDFilesys.h"
 
 #include <QDir>
 #include <QMutex>
+#include <algorithm>
 #include <cstring>
 
 using namespace optical;
@@ -82,12 +85,57 @@ namespace optical {
 
 void RecreateOpticalDriveInfo()
 {
-    if (CCDInfo* old = gApp.pCDInfo.get())
-        old->ClearDriveList();
-    gApp.pCDInfo.Reset();
+    InstallOpticalDriveInfo(BuildOpticalDriveInfo());
+}
+
+QObject* BuildOpticalDriveInfo()
+{
     auto* info = new CCDInfo;
-    gApp.pCDInfo.Reset(info);
     info->EnumerateOpticalDrives();
+    return info;
+}
+
+namespace {
+// Information objects replaced while the current scanner read through them.
+std::vector<std::unique_ptr<CCDInfo>>& RetiredInfo()
+{
+    static std::vector<std::unique_ptr<CCDInfo>> retired;
+    return retired;
+}
+} // namespace
+
+void InstallOpticalDriveInfo(QObject* object)
+{
+    auto* info = qobject_cast<CCDInfo*>(object);
+    if (!info) {
+        delete object;
+        return;
+    }
+    const CDFilesys* scanner = gApp.pCurrentFileSys.get();
+    const CCDInfo* inUse = scanner ? scanner->Info() : nullptr;
+    std::vector<std::unique_ptr<CCDInfo>>& retired = RetiredInfo();
+    retired.erase(std::remove_if(retired.begin(), retired.end(), [inUse](const std::unique_ptr<CCDInfo>& r) { return r.get() != inUse; }),
+                  retired.end());
+    CCDInfo* old = gApp.pCDInfo.get();
+    // The drive the user chose stays chosen when it is still there.
+    if (old && old->ChosenDrive() && !info->ChosenDrive())
+        for (const auto& d : info->Drives())
+            if (d->sourcePath == old->ChosenDrive()->sourcePath) {
+                info->ChooseDrive(d.get());
+                break;
+            }
+    if (old && old == inUse) {
+        // Let go without deleting: the scanner's drive record lives on.
+        retired.emplace_back(old);
+        gApp.pCDInfo.Release();
+    }
+    gApp.pCDInfo.Reset(info);
+}
+
+void RegisterOpticalDriveReload()
+{
+    pfnBuildOpticalDriveInfo = &BuildOpticalDriveInfo;
+    pfnInstallOpticalDriveInfo = &InstallOpticalDriveInfo;
 }
 
 } // namespace optical
@@ -263,6 +311,21 @@ bool CCDInfo::ReadVolumeDescriptor(DiscMedium& medium, OpticalDriveRecord* rec, 
     uint8_t d[2048];
     if (!medium.ReadUser(sector, 1, d))
         return false;
+    if (sector == 15) {
+        // The session-history record; its history sector is read at once.
+        if (d[3] == 'M' && d[4] == 'S') {
+            rec->historySector = Le32(d + 32);
+            rec->historyStart = Le32(d + 36);
+            rec->historyAtStart = rec->historySector == 0 && rec->historyStart > 32;
+            if (rec->historySector != 15 && rec->historySector < medium.SectorCount())
+                ReadVolumeDescriptor(medium, rec, s, rec->historySector);
+        }
+        return true;
+    }
+    if (sector == rec->historySector && sector != 0 && memcmp(d, "CSMVPSMV", 8) == 0) {
+        rec->historyHeaderFound = true;
+        return true;
+    }
     if (memcmp(d + 1, "CD001", 5) == 0) {
         s->isoPresent = true;
         switch (d[0]) {
@@ -445,6 +508,10 @@ void CCDInfo::ReadMediumLayout(DiscMedium& medium, OpticalDriveRecord* rec)
             rec->modeText = rec->discFamily == 1 ? QStringLiteral("Mode 1") : (rec->discFamily == 2 ? QStringLiteral("DVD Mode") : QStringLiteral("BD Mode"));
         else if (s.sectorMode == kMode2Form1)
             rec->modeText = QStringLiteral("Mode 2 Form1"), rec->discFormat = QStringLiteral("CD-ROM XA");
+        // Rewritable media: the session-history record at sector 15.
+        const QString& type = rec->mediaType;
+        if ((!type.startsWith(QLatin1Char('C')) && type.contains(QLatin1String("RW"))) || type.contains(QLatin1String("RE")))
+            ReadVolumeDescriptor(medium, rec, &s, 15);
         for (uint32_t k = 16; k < 32; ++k)
             if (s.start + k < s.end)
                 ReadVolumeDescriptor(medium, rec, &s, s.start + k);

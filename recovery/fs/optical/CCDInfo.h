@@ -118,6 +118,14 @@ struct OpticalDriveRecord {
     std::vector<TocTrack> toc;  // every track, by number
     uint32_t leadOut = 0;
     std::vector<DiscSessionRecord> sessions;
+    // The session history some writers of rewritable media leave: sector 15
+    // holds "MS" at bytes 3 and 4, the history sector (u32 at byte 32) and
+    // the history start (u32 at byte 36); the history sector begins with
+    // "CSMVPSMV" when a chain of older sessions' records follows there.
+    bool historyHeaderFound = false;
+    bool historyAtStart = false;  // history sector 0 and history start above 32
+    uint32_t historySector = 0;
+    uint32_t historyStart = 0;
     // Files in several pieces (UDF, HFS), by FileExtentsKey.
     std::map<uint64_t, DiscFileExtents> fileExtents;
 };
@@ -125,6 +133,18 @@ struct OpticalDriveRecord {
 // Re-creates the program's optical-drive information (gApp.pCDInfo) and
 // enumerates the drives; the device loading calls it after the drive list.
 void RecreateOpticalDriveInfo();
+// The same in two steps, for a device load off the user-interface thread
+// (the hooks pfnBuildOpticalDriveInfo and pfnInstallOpticalDriveInfo):
+// a new information object with the drives enumerated, touching nothing
+// global; then, on the thread that reads gApp.pCDInfo, that object made the
+// program's. The old object is freed, unless the current disc scanner
+// (gApp.pCurrentFileSys) still reads its files through it: then it is kept
+// until a later install finds it unused. The chosen drive stays chosen (by
+// its device node or image) when the new information lists it.
+QObject* BuildOpticalDriveInfo();
+void InstallOpticalDriveInfo(QObject* info);
+// Installs both hooks.
+void RegisterOpticalDriveReload();
 
 // Key of a file's pieces: the volume kind and the sector its record names.
 inline uint64_t FileExtentsKey(uint8_t volumeKind, uint64_t sector) { return uint64_t(volumeKind & 0x0F) << 32 | (sector & 0xFFFFFFFFu); }

@@ -149,6 +149,10 @@ void CDFilesys::ReleaseDiscData()
     m_joliet = Volume();
     m_visitedSectors.clear();
     m_walkedDirs.clear();
+    m_sessionHistory.clear();
+    m_historySectors.clear();
+    m_historyWalked = false;
+    m_oldPrimaryRoot = 0;
     m_session = nullptr;
 }
 
@@ -261,6 +265,9 @@ void CDFilesys::ScanDisc()
     if (!m_drive)
         return;
     m_visitedSectors.clear();
+    m_sessionHistory.clear();
+    m_historySectors.clear();
+    m_historyWalked = false;
     m_advanceModeDone = false;
     gApp.bScanThreadRunning = 1;
     gApp.bStopScan = 0;
@@ -513,6 +520,19 @@ void CDFilesys::ScanIsoVolumes(DiscSessionRecord& s)
         if (!v.Empty())
             ReadPathTableAndRoot(m_joliet, false);
     }
+    ScanBootRecord(s);
+    // Older sessions, once per scan (the chain belongs to the disc, not to a
+    // session), whatever became of the boot record.
+    if (m_drive && m_drive->historyHeaderFound && !m_historyWalked && !Stopped()) {
+        m_historyWalked = true;
+        m_historySectors.insert(m_drive->historySector);
+        WalkOldSessionChain(m_drive->historySector);
+    }
+}
+
+void CDFilesys::ScanBootRecord(DiscSessionRecord& s)
+{
+    std::vector<uint8_t> sec;
     // El Torito.
     if (!s.bootRecord || Stopped())
         return;
@@ -543,6 +563,111 @@ void CDFilesys::ScanIsoVolumes(DiscSessionRecord& s)
     img.dwOwnId = m_nextEntryId++;
     ++gApp.nFoundFiles;
     AddEntry(img, BootImageName(m_boot));
+}
+
+namespace {
+// Records of the session-history chain walked at most, and chain sectors
+// followed one inside another.
+constexpr size_t kMaxHistoryRecords = 4096;
+constexpr int kMaxHistoryDepth = 64;
+} // namespace
+
+void CDFilesys::WalkOldSessionChain(uint32_t sector, int depth)
+{
+    if (depth > kMaxHistoryDepth || Stopped())
+        return;
+    // The bytes of the chain from bufFirst on; a record that reaches past
+    // them is completed from the sectors that follow.
+    std::vector<uint8_t> buf;
+    if (!ReadUserSectors(sector, 1, &buf)) {
+        emit ProcessInfo(tr("Disk Read Error on sector no ") + QString::number(sector));
+        return;
+    }
+    uint32_t bufFirst = sector;
+    const uint64_t mediumSectors = m_medium->SectorCount();
+    auto have = [&](size_t bytes) {
+        std::vector<uint8_t> more;
+        while (buf.size() < bytes) {
+            const uint64_t next = uint64_t(bufFirst) + buf.size() / 2048;
+            if (next >= mediumSectors || next > 0xFFFFFFFFull || !ReadUserSectors(uint32_t(next), 1, &more))
+                return false;
+            buf.insert(buf.end(), more.begin(), more.end());
+        }
+        return true;
+    };
+    size_t off = 0;
+    while (!Stopped() && m_sessionHistory.size() < kMaxHistoryRecords) {
+        // Whole sectors behind the record are let go.
+        if (off >= 2048) {
+            const size_t drop = std::min(off / 2048, buf.size() / 2048) * 2048;
+            buf.erase(buf.begin(), buf.begin() + long(drop));
+            bufFirst += uint32_t(drop / 2048);
+            off -= drop;
+        }
+        if (!have(off + 16))
+            return;
+        const uint8_t* h = buf.data() + off;
+        const uint32_t length = uint32_t(h[8]) | uint32_t(h[9]) << 8;
+        if (length == 0)
+            return;  // the end of the chain
+        if (length < 16) {
+            ++m_stats.historyRecordsSkipped;  // shorter than its own header
+            return;
+        }
+        const bool ces = memcmp(h + 5, "CES", 3) == 0;
+        const uint32_t pointed = uint32_t(h[12]) | uint32_t(h[13]) << 8 | uint32_t(h[14]) << 16 | uint32_t(h[15]) << 24;
+        const uint32_t startSector = bufFirst + uint32_t(off / 2048);
+        if (!have(off + (ces ? std::max<size_t>(length, 16 + 2048) : length))) {
+            ++m_stats.historyRecordsSkipped;
+            return;
+        }
+        h = buf.data() + off;
+        SessionHistoryNode node;
+        memcpy(node.head, h, std::min<size_t>(sizeof node.head, buf.size() - off));
+        m_sessionHistory.push_back(node);
+        if (ces) {
+            if (pointed != 15) {
+                const uint8_t* copy = h + 16;
+                if (copy[0] == 1 && memcmp(copy + 1, "CD0", 3) == 0) {
+                    AddOldSessionVolume(startSector, copy, 1);
+                } else if (copy[0] == 2 && memcmp(copy + 1, "CD0", 3) == 0) {
+                    AddOldSessionVolume(startSector, copy, 2);
+                } else {
+                    ++m_stats.historyRecordsSkipped;  // no descriptor: the chain ends
+                    return;
+                }
+            }
+        } else if (pointed >= 16 && pointed < mediumSectors && m_historySectors.insert(pointed).second) {
+            m_sessionHistory.back().pointedSector = pointed;
+            WalkOldSessionChain(pointed, depth + 1);
+        }
+        off += length;
+    }
+}
+
+void CDFilesys::AddOldSessionVolume(uint32_t start, const uint8_t* copy, uint8_t kind)
+{
+    if (Stopped())
+        return;
+    Volume v;
+    if (!ParseVolumeDescriptor(copy, 2048, &v.summary)) {
+        ++m_stats.historyRecordsSkipped;
+        return;
+    }
+    v.summary.olderSession = true;
+    const QString label = VolumeLabel(v.summary);
+    if (kind == 1) {
+        m_oldPrimaryRoot = v.summary.RootExtent();
+        AddVolumeItem((label.isEmpty() ? QStringLiteral("ISO Volume") : label) + QStringLiteral(" [Old]"), kKindIso, start);
+    } else {
+        // A supplementary descriptor over the older primary's own tree is
+        // no Joliet volume of its own.
+        if (v.summary.RootExtent() == m_oldPrimaryRoot)
+            return;
+        AddVolumeItem((label.isEmpty() ? QStringLiteral("JOLIET Volume") : label) + QStringLiteral(" [Old]"), kKindJoliet, start);
+    }
+    if (!v.summary.Empty())
+        ReadPathTableAndRoot(v, false);
 }
 
 bool CDFilesys::IsRockRidgeVolume(const Volume& v)

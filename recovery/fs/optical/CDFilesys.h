@@ -69,6 +69,13 @@ QString OpticalSavedName(const FoundFileRecord& r, const QString& name);
 // The canonical 44-byte PCM header of a WAV file.
 void MakeWavHeader(uint8_t* header, uint32_t sampleRate, uint16_t bitsPerSample, uint16_t channels, uint32_t dataSize);
 
+// One record of the session-history chain walked: its first 88 bytes and
+// the chain sector it pointed to (0 when it pointed nowhere new).
+struct SessionHistoryNode {
+    uint8_t head[88] = {};
+    uint32_t pointedSector = 0;
+};
+
 struct OpticalScanStats {
     uint32_t unreadableSectors = 0;   // sectors that could not be read
     uint32_t brokenDirectories = 0;   // directories that failed to read or the test
@@ -80,6 +87,7 @@ struct OpticalScanStats {
     uint32_t udfExtentsPastPartition = 0;  // UDF extents outside their partition, skipped
     uint32_t udfEntriesMissing = 0;        // UDF names whose file entry cannot be read
     uint32_t hfsExtentsPastVolume = 0;     // HFS extents outside the volume, skipped
+    uint32_t historyRecordsSkipped = 0;    // session-history records that end the walk unread
 };
 
 } // namespace optical
@@ -118,6 +126,10 @@ public:
     bool ReadFileData(const FoundFileRecord& rec, const std::function<bool(const char*, size_t)>& consume, bool* complete);
 
     const optical::OpticalScanStats& Stats() const { return m_stats; }
+    // The drive information the scanner reads its drive record from.
+    CCDInfo* Info() const { return m_info; }
+    // The records of the session-history chain walked by the scan.
+    const std::vector<optical::SessionHistoryNode>& SessionHistory() const { return m_sessionHistory; }
     uint32_t NextEntryId() const { return m_nextEntryId; }
 
 signals:
@@ -135,6 +147,15 @@ private:
     };
     bool Stopped() const;
     void ScanIsoVolumes(optical::DiscSessionRecord& s);
+    // The El Torito boot record and catalogue of a session.
+    void ScanBootRecord(optical::DiscSessionRecord& s);
+    // The volumes of older sessions that the session-history chain from
+    // sector keeps copies of the descriptors of (depth: chain sectors
+    // followed so far).
+    void WalkOldSessionChain(uint32_t sector, int depth = 0);
+    // An older session's volume from a descriptor copy (kind 1 primary, 2
+    // supplementary), listed with " [Old]" behind its label at start.
+    void AddOldSessionVolume(uint32_t start, const uint8_t* copy, uint8_t kind);
     void ScanHfsVolume(optical::DiscSessionRecord& s);
     void ScanUdfVolume(optical::DiscSessionRecord& s);
     bool ReadPiecesData(const optical::DiscFileExtents& pieces, uint64_t size, const std::function<bool(const char*, size_t)>& consume,
@@ -162,6 +183,10 @@ private:
     optical::BootSummary m_boot;
     std::set<uint32_t> m_visitedSectors;   // directory sectors read
     std::set<uint32_t> m_walkedDirs;       // directory extents of the current volume
+    std::vector<optical::SessionHistoryNode> m_sessionHistory;
+    std::set<uint32_t> m_historySectors;   // chain sectors walked or pointed to
+    bool m_historyWalked = false;          // the chain is walked once per scan
+    uint32_t m_oldPrimaryRoot = 0;         // root extent of the last older primary volume
     bool m_advanceModeDone = false;
     uint8_t m_sectorsPerUnit = 1;
     uint32_t m_nextEntryId = 501;

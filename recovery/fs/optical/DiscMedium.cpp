@@ -86,6 +86,11 @@ std::unique_ptr<ImageDisc> ImageDisc::Open(const QString& path, QString* error)
     disc->m_fileSize = uint64_t(st.st_size);
     // Beyond the size of a CD (900 MiB) the image stands for a DVD.
     disc->m_family = disc->m_fileSize > 900ull * 1024 * 1024 ? 2 : 1;
+    uint8_t history[2048];
+    if (disc->ReadFile(15 * 2048, history, sizeof history) && history[3] == 'M' && history[4] == 'S') {
+        disc->m_family = 2;
+        disc->m_rewritable = true;
+    }
     disc->FindIsoSessions();
     return disc;
 }
@@ -335,7 +340,7 @@ bool ImageDisc::ReadConfiguration(uint16_t* current, std::vector<uint16_t>* list
         *listed = m_profiles;
         return true;
     }
-    *current = m_family == 3 ? 0x40 : (m_family == 2 ? 0x10 : 0x08);
+    *current = m_family == 3 ? 0x40 : (m_family == 2 ? (m_rewritable ? 0x1A : 0x10) : 0x08);
     *listed = {*current};
     return true;
 }
@@ -356,6 +361,16 @@ bool MemoryDisc::ReadToc(std::vector<TocTrack>* tracks, uint32_t* leadOut)
     t.length = uint32_t(std::min<uint64_t>(SectorCount(), 0xFFFFFFFFu));
     tracks->assign(1, t);
     *leadOut = t.length;
+    return true;
+}
+
+bool MemoryDisc::ReadConfiguration(uint16_t* current, std::vector<uint16_t>* listed)
+{
+    uint8_t s15[2048];
+    if (m_raw || SectorCount() < 16 || !ReadUser(15, 1, s15) || s15[3] != 'M' || s15[4] != 'S')
+        return false;
+    *current = 0x1A;
+    *listed = {0x1A};
     return true;
 }
 

@@ -77,7 +77,9 @@ public:
 
 // The stand-in. An .iso (or any file that is not a cue sheet) is a data
 // disc of 2048-byte sectors: its sessions are those whose descriptors lie at
-// their start + 16, as multi-session writers leave them. A .cue names a raw
+// their start + 16, as multi-session writers leave them. An image whose
+// sector 15 holds a session-history record ("MS" at bytes 3 and 4) stands
+// for the rewritable DVD such writers leave it on (profile DVD+RW). A .cue names a raw
 // image (BINARY) with MODE1/2352, MODE2/2352, MODE1/2048 and AUDIO tracks;
 // "REM SESSION nn" lines start sessions.
 class ImageDisc final : public DiscMedium {
@@ -131,6 +133,7 @@ private:
     int m_fd = -1;
     uint64_t m_fileSize = 0;
     uint8_t m_family = 1;
+    bool m_rewritable = false;
     bool m_tocBroken = false;
     uint64_t m_reads = 0;
     uint16_t m_profile = 0;
@@ -153,6 +156,9 @@ public:
     bool ReadRaw(uint32_t lba, uint32_t count, uint8_t* out) override;
     bool ReadUser(uint32_t lba, uint32_t count, uint8_t* out) override;
     QString Name() const override { return QStringLiteral("memory"); }
+    // Like the image stand-in, a disc whose sector 15 holds a session-history
+    // record plays a DVD+RW; other discs leave the configuration unanswered.
+    bool ReadConfiguration(uint16_t* current, std::vector<uint16_t>* listed) override;
     std::set<uint32_t> unreadable;
 
 private:

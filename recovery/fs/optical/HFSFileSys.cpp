@@ -51,6 +51,8 @@ void HFSFileSys::ClearScanData()
     m_vol = hfs::VolumeInfo();
     m_catalog = hfs::HeaderRecord();
     m_nodeSize = 0;
+    m_catalogExtents.clear();
+    m_overflow.Clear();
     m_nodesRead.clear();
     m_idOfCnid.clear();
 }
@@ -118,13 +120,18 @@ bool HFSFileSys::FindVolumeHeader()
     return false;
 }
 
-bool HFSFileSys::CatalogByte(uint64_t offset, uint64_t* byte) const
+std::vector<hfs::Extent> HFSFileSys::ForkExtents(const hfs::Fork& fork) const
 {
-    const int extents = m_vol.classic ? 3 : 8;
-    for (int i = 0; i < extents; ++i) {
-        const hfs::Extent& e = m_vol.catalogFile.extents[i];
-        if (e.count == 0)
-            break;
+    std::vector<hfs::Extent> out;
+    const int slotCount = m_vol.classic ? 3 : 8;
+    for (int i = 0; i < slotCount && fork.extents[i].count != 0; ++i)
+        out.push_back(fork.extents[i]);
+    return out;
+}
+
+bool HFSFileSys::ForkByte(const std::vector<hfs::Extent>& extents, uint64_t offset, uint64_t* byte) const
+{
+    for (const hfs::Extent& e : extents) {
         const uint64_t bytes = uint64_t(e.count) * m_vol.blockSize;
         if (offset < bytes) {
             *byte = m_volumeByte + m_vol.firstBlockByte + uint64_t(e.start) * m_vol.blockSize + offset;
@@ -135,22 +142,60 @@ bool HFSFileSys::CatalogByte(uint64_t offset, uint64_t* byte) const
     return false;
 }
 
-bool HFSFileSys::ReadNode(uint32_t node, std::vector<uint8_t>* out)
+bool HFSFileSys::ReadTreeNode(const std::vector<hfs::Extent>& extents, uint32_t nodeSize, uint32_t node, std::vector<uint8_t>* out)
 {
-    out->assign(m_nodeSize, 0);
-    const uint64_t offset = uint64_t(node) * m_nodeSize;
-    uint64_t first = 0, last = 0;
-    if (!CatalogByte(offset, &first) || !CatalogByte(offset + m_nodeSize - 1, &last))
+    out->assign(nodeSize, 0);
+    if (nodeSize == 0)
         return false;
-    if (last - first == m_nodeSize - 1)
-        return ReadBytes(first, m_nodeSize, out->data());
-    // A node across two extents of the catalog file.
-    for (uint32_t at = 0; at < m_nodeSize; at += 512) {
+    const uint64_t offset = uint64_t(node) * nodeSize;
+    uint64_t first = 0, last = 0;
+    if (!ForkByte(extents, offset, &first) || !ForkByte(extents, offset + nodeSize - 1, &last))
+        return false;
+    if (last - first == nodeSize - 1)
+        return ReadBytes(first, nodeSize, out->data());
+    // A node across two extents of the file.
+    for (uint32_t at = 0; at < nodeSize; at += 512) {
         uint64_t b = 0;
-        if (!CatalogByte(offset + at, &b) || !ReadBytes(b, std::min<size_t>(512, m_nodeSize - at), out->data() + at))
+        if (!ForkByte(extents, offset + at, &b) || !ReadBytes(b, std::min<size_t>(512, nodeSize - at), out->data() + at))
             return false;
     }
     return true;
+}
+
+void HFSFileSys::LoadExtentsOverflow()
+{
+    const std::vector<hfs::Extent> extents = ForkExtents(m_vol.extentsFile);
+    uint8_t first[512];
+    uint64_t at = 0;
+    if (extents.empty() || !ForkByte(extents, 0, &at) || !ReadBytes(at, sizeof first, first))
+        return;
+    const uint32_t nodeSize = hfs::HeaderNodeSize(first);
+    if (!hfs::IsValidNodeSize(nodeSize))
+        return;
+    std::vector<uint8_t> node;
+    hfs::HeaderRecord header;
+    if (!ReadTreeNode(extents, nodeSize, 0, &node) || !hfs::ParseHeaderNode(node.data(), node.size(), &header))
+        return;
+    uint64_t bytes = 0;
+    for (const hfs::Extent& e : extents)
+        bytes += uint64_t(e.count) * m_vol.blockSize;
+    const uint64_t nodes = bytes / nodeSize;
+    hfs::ExtentsOverflowIndex::Counts counts;
+    m_overflow.Load(
+        header.firstLeaf, nodes, m_vol.classic,
+        [this, &extents, nodeSize](uint32_t n, std::vector<uint8_t>* out) { return ReadTreeNode(extents, nodeSize, n, out); },
+        [this] { return Stopped(); }, &counts);
+    m_scanner->m_stats.cyclesCut += counts.cyclesCut;
+    m_scanner->m_stats.brokenDirectories += counts.nodesSkipped;
+    m_scanner->m_stats.recordsSkipped += counts.recordsSkipped;
+    // The catalog file itself may continue in the tree.
+    const int slotCount = m_vol.classic ? 3 : 8;
+    uint64_t blocks = 0;
+    for (const hfs::Extent& e : m_catalogExtents)
+        blocks += e.count;
+    if (int(m_catalogExtents.size()) == slotCount && blocks * m_vol.blockSize < m_vol.catalogFile.logicalSize)
+        for (const hfs::Extent& e : m_overflow.Continue(hfs::kCatalogFileId, 0, blocks))
+            m_catalogExtents.push_back(e);
 }
 
 uint32_t HFSFileSys::FindNodeSize()
@@ -185,6 +230,8 @@ void HFSFileSys::ReadHfsVolume(CDFilesys* scanner)
     if (!m_session || !FindVolumeHeader())
         return;
     m_found = true;
+    m_catalogExtents = ForkExtents(m_vol.catalogFile);
+    LoadExtentsOverflow();
     // The catalog's header node: its first 512 bytes tell the node size.
     uint8_t first[512];
     uint64_t at = 0;
@@ -339,14 +386,20 @@ void HFSFileSys::AddRecord(const hfs::CatalogRecord& r)
         rec.dwModifiedHigh = DecimalTime(t);
     }
     if (!folder) {
-        // The data fork from its first extent on, one piece per extent.
+        // The data fork from its first extent on, one piece per extent: the
+        // record's extents, then those the extents-overflow tree continues
+        // the fork with.
         DiscFileExtents pieces;
-        const int count = m_vol.classic ? 3 : 8;
+        std::vector<hfs::Extent> extents = ForkExtents(r.dataFork);
+        uint64_t blocks = 0;
+        for (const hfs::Extent& e : extents)
+            blocks += e.count;
+        if (int(extents.size()) == (m_vol.classic ? 3 : 8) && blocks * m_vol.blockSize < r.dataFork.logicalSize)
+            for (const hfs::Extent& e : m_overflow.Continue(r.id, 0, blocks))
+                extents.push_back(e);
         uint64_t left = r.dataFork.logicalSize;
-        for (int i = 0; i < count && left > 0; ++i) {
-            const hfs::Extent& e = r.dataFork.extents[i];
-            if (e.count == 0)
-                break;
+        for (size_t i = 0; i < extents.size() && left > 0; ++i) {
+            const hfs::Extent& e = extents[i];
             const uint64_t byte = m_volumeByte + m_vol.firstBlockByte + uint64_t(e.start) * m_vol.blockSize;
             const uint64_t length = std::min<uint64_t>(left, uint64_t(e.count) * m_vol.blockSize);
             if (m_volumeBytes && byte + length > m_volumeByte + m_volumeBytes) {
@@ -363,8 +416,8 @@ void HFSFileSys::AddRecord(const hfs::CatalogRecord& r)
             }
             left -= length;
         }
-        // Extents past the catalog record's are not read: the size stays
-        // that of the fork, the data is reported incomplete.
+        // Extents that neither the record nor the tree holds are not read:
+        // the size stays that of the fork, the data is reported incomplete.
         rec.nSize = int64_t(std::min<uint64_t>(r.dataFork.logicalSize, m_volumeBytes ? m_volumeBytes : r.dataFork.logicalSize));
         if (!pieces.pieces.empty()) {
             rec.qwFirstUnit = pieces.pieces.front().sector;

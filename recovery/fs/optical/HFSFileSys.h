@@ -4,6 +4,7 @@
 // the session's start) and files the folders and files of its catalog
 // under a volume item. Sectors come through the scanner's read services.
 #include "recovery/fs/hfs/HfsOnDisk.h"
+#include "recovery/fs/hfs/HfsOverflow.h"
 
 #include <QObject>
 #include <QString>
@@ -47,9 +48,19 @@ private:
     bool ReadBytes(uint64_t byte, size_t len, uint8_t* out);
     bool FindVolumeHeader();
     bool HeaderAt(uint64_t volumeByte, uint64_t headerByte);
+    // Byte position on the medium of a byte of a file kept in extents.
+    bool ForkByte(const std::vector<hfs::Extent>& extents, uint64_t offset, uint64_t* byte) const;
     // Byte position on the medium of a byte of the catalog file.
-    bool CatalogByte(uint64_t offset, uint64_t* byte) const;
-    bool ReadNode(uint32_t node, std::vector<uint8_t>* out);
+    bool CatalogByte(uint64_t offset, uint64_t* byte) const { return ForkByte(m_catalogExtents, offset, byte); }
+    // Node of a B-tree file of nodeSize-byte nodes.
+    bool ReadTreeNode(const std::vector<hfs::Extent>& extents, uint32_t nodeSize, uint32_t node, std::vector<uint8_t>* out);
+    bool ReadNode(uint32_t node, std::vector<uint8_t>* out) { return ReadTreeNode(m_catalogExtents, m_nodeSize, node, out); }
+    // The extents a fork's description names (eight, three on HFS), up to
+    // the first empty one.
+    std::vector<hfs::Extent> ForkExtents(const hfs::Fork& fork) const;
+    // Reads the extents-overflow tree; a catalog file that continues there
+    // gets its further extents.
+    void LoadExtentsOverflow();
     uint32_t FindNodeSize();
     void WalkLeafChain(uint32_t first);
     void AdvanceScan();
@@ -72,6 +83,8 @@ private:
     hfs::VolumeInfo m_vol;
     hfs::HeaderRecord m_catalog;
     uint32_t m_nodeSize = 0;
+    std::vector<hfs::Extent> m_catalogExtents;
+    hfs::ExtentsOverflowIndex m_overflow;            // the extents-overflow tree's records
     std::set<uint32_t> m_nodesRead;                   // catalog leaf nodes whose records were added
     std::unordered_map<uint32_t, uint32_t> m_idOfCnid; // catalog ids to the tree's ids
 };

@@ -3,6 +3,7 @@
 #include "recovery/disk/DriveListHold.h"
 
 #include <QMutexLocker>
+#include <utility>
 
 QThreadLoad::QThreadLoad(QObject* parent) : QThread(parent)
 {
@@ -22,6 +23,8 @@ QThreadLoad::~QThreadLoad()
     wait();
     std::lock_guard<std::mutex> lock(m_listMutex);
     FreeDriveList(m_builtList);
+    delete m_builtOptical;
+    m_builtOptical = nullptr;
 }
 
 void QThreadLoad::run()
@@ -37,12 +40,18 @@ void QThreadLoad::run()
 
     // The global list is not touched here: the new one is built to the side.
     DriveList built = BuildDeviceLists(loadOptions);
+    // The optical drives and their media, read again.
+    QObject* optical = pfnBuildOpticalDriveInfo ? pfnBuildOpticalDriveInfo() : nullptr;
+    if (optical)
+        optical->moveToThread(thread()); // the owner's thread installs it
     {
         std::lock_guard<std::mutex> listLock(m_listMutex);
         // A list of an earlier run that was not swapped in yet is superseded.
         FreeDriveList(m_builtList);
         m_builtList = built;
         m_listReady = true;
+        delete m_builtOptical;
+        m_builtOptical = optical;
     }
     emit ListBuilt();
 }
@@ -50,6 +59,7 @@ void QThreadLoad::run()
 void QThreadLoad::InstallBuiltList()
 {
     DriveList list;
+    QObject* optical = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_listMutex);
         if (!m_listReady)
@@ -57,8 +67,15 @@ void QThreadLoad::InstallBuiltList()
         list = m_builtList;
         m_builtList = DriveList();
         m_listReady = false;
+        optical = std::exchange(m_builtOptical, nullptr);
     }
     // Routing bytes cleared, the new list swapped in; a held old list stays.
     InstallHeldDeviceLists(std::move(list));
+    if (optical) {
+        if (pfnInstallOpticalDriveInfo)
+            pfnInstallOpticalDriveInfo(optical);
+        else
+            delete optical;
+    }
     emit OnLoading();
 }

@@ -6,7 +6,10 @@
 // list, volumes and SMART state are rebuilt on this thread, off to the side;
 // the new list is swapped in on the thread that owns this object (the user-
 // interface thread), which then emits OnLoading(). A reader that holds the
-// old list (DriveListHold) keeps it, unchanged, until it lets go.
+// old list (DriveListHold) keeps it, unchanged, until it lets go. The
+// optical drives are re-read in the same run (the device load's optical
+// hook), so that a disc inserted since shows up; their new information is
+// installed on the owner's thread together with the list.
 #include "recovery/disk/DeviceLoad.h"
 
 #include <QMutex>
@@ -45,4 +48,5 @@ private:
     std::mutex m_listMutex;
     DriveList m_builtList; // guarded by m_listMutex
     bool m_listReady = false; // guarded by m_listMutex
+    QObject* m_builtOptical = nullptr; // guarded by m_listMutex; owned until installed
 };
