@@ -230,8 +230,8 @@ uint8_t RawFileSys::FindEndOfAsf(RawFoundFileRecord* rec, uint8_t drive, int64_t
                 text.append(char(o[34 + 2 * k]));
             gApp.strRawFoundName = Latin1Text(text, text.size());
             AppendStartBlock(startBlock);
-            if (answer)
-                break;
+            // The scan goes on: a codec list behind the title still decides
+            // between the audio and the video type.
             i += 34;
         } else {
             ++i;
@@ -310,6 +310,9 @@ uint8_t RawFileSys::FindEndOfMpegPs(RawFoundFileRecord* rec, uint8_t drive, int6
 {
     CarveWindow win(*this, drive, startBlock, kWalkUnits);
     if (Stopped() || !win.IsAllocated() || !win.LoadAt(0) || !StartCode(win.Data(), 0xBA))
+        return 0;
+    // A Sofdec stream is left to its own finder.
+    if (std::memcmp(win.Data() + 32, "SofdecStream", 12) == 0)
         return 0;
     const uint64_t left = BytesLeftFrom(drive, startBlock);
     uint64_t P = PackHeaderLength(win.Data());
@@ -607,7 +610,14 @@ uint8_t RawFileSys::FindEndOfMatroska(RawFoundFileRecord* rec, uint8_t drive, in
             const auto* q = reinterpret_cast<const uint8_t*>(info.constData());
             for (uint32_t i = uint32_t(infoData - from); i + 2 <= len && !Stopped(); ++i) {
                 if (q[i] == 0x44 && q[i + 1] == 0x89 && i >= 20) {
-                    gApp.strRawFoundName = Latin1Text(q + i - 20, 20);
+                    // Taken only when it is text: other elements stand
+                    // there in most files.
+                    const QString text = Latin1Text(q + i - 20, 20);
+                    bool printable = !text.isEmpty();
+                    for (QChar ch : text)
+                        printable = printable && ch.unicode() >= 0x20 && ch.unicode() < 0x7F;
+                    if (printable)
+                        gApp.strRawFoundName = text;
                 } else if (q[i] == 0x7B && q[i + 1] == 0xA9) {
                     i += 3;
                 }
