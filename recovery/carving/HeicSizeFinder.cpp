@@ -88,6 +88,8 @@ bool ExifItemPosition(const Block& m, uint64_t metaPos, uint64_t* out)
         || !FindChild(m, childrenFrom, end, "iloc", &iloc, &ilocSize))
         return false;
     // Item information: the id of the item of type "Exif".
+    if (iinfSize < 14)
+        return false;
     const uint64_t iinfEnd = iinf + iinfSize;
     const uint8_t iinfVersion = m.p[iinf + 8];
     uint64_t p = iinf + 12 + (iinfVersion == 0 ? 2 : 4);

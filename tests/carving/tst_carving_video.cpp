@@ -11,6 +11,7 @@
 #include "recovery/carving/FileTypeRecord.h"
 #include "recovery/carving/SignatureLookup.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
+#include "recovery/fs/shared/CarveFinderTable.h"
 #include "tests/support/FileTypesForTests.h"
 #include "platform/Endian.h"
 
@@ -391,6 +392,58 @@ private slots:
     void initTestCase() { QVERIFY2(AgTest::LoadBuiltFileTypes(), AgTest::FileTypesMissing()); }
     void init() { gApp.bStopScan = 0; }
     void cleanupTestCase() { FreeFileTypeLists(); }
+
+    // Every type of these formats is measured by its finder, never by the
+    // type's maximum size, with the extra arguments of its finder.
+    void finderTable_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("finder");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("skip");
+        const struct { int id; CarveFinder finder; int variant; bool skip; } rows[] = {
+            {36, CarveFinder::Asf, 1, false}, {47, CarveFinder::Avi, 0, false}, {48, CarveFinder::Asf, 0, false},
+            {61, CarveFinder::Mxf, 0, true}, {62, CarveFinder::Matroska, 0, false}, {63, CarveFinder::M2ts, 0, true},
+            {66, CarveFinder::RawType66, 0, false}, {67, CarveFinder::MpegPs, 0, true},
+            {68, CarveFinder::MpegVideo, 0, true}, {69, CarveFinder::MpegVideo, 0, true},
+            {82, CarveFinder::Swf, 0, false}, {84, CarveFinder::Flv, 0, false}, {241, CarveFinder::Sofdec, 0, true},
+            {251, CarveFinder::Heic, 0, false}, {252, CarveFinder::Sofdec, 0, true},
+            {253, CarveFinder::MpegPs, 0, true}, {254, CarveFinder::MpegPs, 0, true},
+            {255, CarveFinder::MpegPs, 0, true}, {271, CarveFinder::M2ts, 0, true},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(qPrintable(QString::number(r.id))) << r.id << int(r.finder) << r.variant << r.skip;
+    }
+    void finderTable()
+    {
+        QFETCH(int, id);
+        QFETCH(int, finder);
+        QFETCH(int, variant);
+        QFETCH(bool, skip);
+        const CarveFinderEntry e = CarveFinderForType(uint16_t(id));
+        QCOMPARE(int(e.finder), finder);
+        QCOMPARE(int(e.variant), variant);
+        QCOMPARE(e.skipFlag, skip);
+    }
+
+    // A DivX or Xvid movie matches both the AVI and the DivX type: the DivX
+    // type measures it; an AVI of another codec stays an AVI.
+    void divxBeforeAvi()
+    {
+        const QByteArray xvid = Sample(QStringLiteral("xvid.avi"));
+        QVERIFY(!xvid.isEmpty());
+        SignatureCarver carver(CarvingReader::Fat);
+        QByteArray sector = xvid.left(512);
+        QVERIFY(carver.MatchSignatures(reinterpret_cast<const uint8_t*>(sector.constData()), 512));
+        QCOMPARE(carver.mapSignatureCandidates.values(), (QList<uint16_t>{47, 64}));
+        QCOMPARE(Dispatch(Embed(xvid), kHitUnit).label, QStringLiteral("DIVX"));
+        QByteArray other = xvid;
+        other.replace(112, 4, "H264");
+        const DispatchResult r = Dispatch(Embed(other), kHitUnit);
+        QVERIFY(r.hit);
+        QCOMPARE(r.label, QStringLiteral("AVI"));
+        QCOMPARE(Val(r.rec.nSize), qint64(other.size()));
+    }
 
     // Every ffmpeg sample comes out whole under the right type, named from
     // its headers; the names and sizes agree with what ffprobe reads.
