@@ -21,10 +21,21 @@ namespace {
 
 // Walks read through a window of this many units; the window size only
 // decides how often it is re-read.
-constexpr uint32_t kWalkUnits = 64;
+constexpr uint32_t kWalkUnits = 16;
 // Longest stretch the MPEG-1 video scan looks through for its end code.
 constexpr uint64_t kMpegVideoWindow = 20971520;
 constexpr uint64_t kLargestSwf = 0x40000000ull; // 1 GiB
+
+// Units of a window of `want` units at the hit, never more than the source
+// holds from there (and at least two, so a field across a unit border can
+// be read whole).
+uint32_t UnitsFor(RawFileSys& fs, uint8_t drive, int64_t startBlock, uint32_t want)
+{
+    const uint64_t left = fs.BytesLeftFrom(drive, startBlock);
+    if (left == UINT64_MAX)
+        return want;
+    return uint32_t(std::max<uint64_t>(2, std::min<uint64_t>(want, left / fs.UnitBytes() + 2)));
+}
 
 bool Id(const uint8_t* p, const char* id) { return std::memcmp(p, id, 4) == 0; }
 
@@ -175,7 +186,7 @@ uint8_t RawFileSys::FindEndOfAvi(RawFoundFileRecord* rec, uint8_t drive, int64_t
 // ---------------------------------------------------------------------------
 uint8_t RawFileSys::FindEndOfAsf(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t variant)
 {
-    CarveWindow win(*this, drive, startBlock, 512);
+    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, 512));
     if (!win.IsAllocated() || !win.LoadAt(0) || std::memcmp(win.Data(), kAsfHeader, 8) != 0)
         return 0;
     const uint64_t H = LoadLE64(win.Data() + 16);
@@ -248,7 +259,7 @@ uint8_t RawFileSys::FindEndOfFlv(RawFoundFileRecord* rec, uint8_t drive, int64_t
 {
     if (Stopped())
         return 0;
-    CarveWindow win(*this, drive, startBlock, kWalkUnits);
+    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kWalkUnits));
     if (!win.IsAllocated() || !win.LoadAt(0) || std::memcmp(win.Data(), "FLV", 3) != 0)
         return 0;
     const uint64_t left = BytesLeftFrom(drive, startBlock);
@@ -308,7 +319,7 @@ uint8_t RawFileSys::FindEndOfSwf(RawFoundFileRecord* rec, uint8_t drive, int64_t
 // ---------------------------------------------------------------------------
 uint8_t RawFileSys::FindEndOfMpegPs(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile)
 {
-    CarveWindow win(*this, drive, startBlock, kWalkUnits);
+    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kWalkUnits));
     if (Stopped() || !win.IsAllocated() || !win.LoadAt(0) || !StartCode(win.Data(), 0xBA))
         return 0;
     // A Sofdec stream is left to its own finder.
@@ -348,7 +359,7 @@ uint8_t RawFileSys::FindEndOfMpegPs(RawFoundFileRecord* rec, uint8_t drive, int6
 uint8_t RawFileSys::FindEndOfMpegVideo(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock,
                                        uint8_t* pbSkipFile)
 {
-    CarveWindow win(*this, drive, startBlock, kWalkUnits);
+    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kWalkUnits));
     if (Stopped() || !win.IsAllocated() || !win.LoadAt(0))
         return 0;
     const uint8_t* b = win.Data();
@@ -477,7 +488,7 @@ uint8_t RawFileSys::FindEndOfSofdec(RawFoundFileRecord* rec, uint8_t drive, int6
     if (!ReadHitBytes(*this, drive, startBlock, 0, 16, &h) || std::memcmp(h.constData(), kPack, 8) != 0
         || h.at(12) != 0 || h.at(13) != 0 || h.at(14) != 1)
         return 0;
-    CarveWindow win(*this, drive, startBlock, kWalkUnits);
+    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kWalkUnits));
     const uint64_t left = BytesLeftFrom(drive, startBlock);
     uint64_t P = 0;
     bool marked = false;
@@ -514,7 +525,7 @@ uint8_t RawFileSys::FindEndOfM2ts(RawFoundFileRecord* rec, uint8_t drive, int64_
     if (uint8_t(b[4]) != 0x47 || uint8_t(b[5]) != 0x40
         || (std::memcmp(b + 215, "HDMV", 4) != 0 && std::memcmp(b + 215, "HDPR", 4) != 0))
         return 0;
-    CarveWindow win(*this, drive, startBlock, kWalkUnits);
+    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kWalkUnits));
     const uint64_t left = BytesLeftFrom(drive, startBlock);
     // P is the sync byte of a packet; its arrival time stamp lies in the four
     // bytes before it.
@@ -570,7 +581,7 @@ uint8_t RawFileSys::FindEndOfMatroska(RawFoundFileRecord* rec, uint8_t drive, in
     // they give its end; in any case they lead to the Info element.
     static const uint32_t kTopLevel[] = {0x114D9B74, 0x1549A966, 0x1654AE6B, 0x1F43B675, 0x1C53BB6B,
                                          0x1941A470, 0x1043A770, 0x1254C367, 0xEC, 0xBF};
-    CarveWindow walk(*this, drive, startBlock, kWalkUnits);
+    CarveWindow walk(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kWalkUnits));
     uint64_t P = data, infoAt = 0, infoData = 0, infoSize = 0;
     for (int k = 0; k < 1 << 20 && !Stopped() && P < left; ++k) {
         if (!ss.unknown && (P >= length || infoAt))
@@ -631,7 +642,7 @@ uint8_t RawFileSys::FindEndOfMatroska(RawFoundFileRecord* rec, uint8_t drive, in
 uint8_t RawFileSys::FindEndOfMxf(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile)
 {
     static const uint8_t kPartition[8] = {0x06, 0x0E, 0x2B, 0x34, 0x02, 0x05, 0x01, 0x01};
-    CarveWindow win(*this, drive, startBlock, kWalkUnits);
+    CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kWalkUnits));
     if (!win.IsAllocated() || !win.LoadAt(0) || std::memcmp(win.Data(), kPartition, 8) != 0)
         return 0;
     const uint64_t left = BytesLeftFrom(drive, startBlock);
