@@ -101,8 +101,8 @@ set(AG_TEST_TIMEOUTS
   # ==== size finders of video containers and HEIC ====
   fixture_carving_video      600  # 12 s idle; ffmpeg encodes 15 short clips
   fixture_carving_video_raw  180  #  1 s
-  tst_carving_video          180  #  5 s under the sanitizers (ffprobe and exiftool as oracles)
-  tst_carving_video_image    300  # probe carve and PhotoRec over a 3 MiB image
+  tst_carving_video          180  #  5 s idle, 21 s busy (ffprobe and exiftool as oracles)
+  tst_carving_video_image    300  # 8 s busy: probe carve and PhotoRec over a 6 MiB image
   # ==== end of video finders ====
   # NAS arrays, LVM2, dynamic disks
   tst_raid_read              240  # 13 s under the sanitizers (every missing-member set of 35 shapes)
