@@ -17,17 +17,28 @@ mkdir -p "$work"
 media="$work/carving-media"
 "$here/../tests/fixtures/carving-media.sh" "$work"
 "$here/../tests/fixtures/carving-finders.sh" "$work"
+"$here/../tests/fixtures/carving-video.sh" "$work"
+# HEIC photos of the shared test data, when it is there.
+testdata="${AG_TESTDATA_DIR:-$here/../../shared/testdata}"
 image="$work/bench-card.img"
 if [ ! -f "$image" ] || [ "$(stat -c %s "$image")" -ne $((size_mib * 1048576)) ]; then
-    python3 - "$media" "$image" "$size_mib" "$work/carving-finders" <<'PY'
+    python3 - "$media" "$image" "$size_mib" "$work/carving-finders" "$work/carving-video" "$testdata/heic" <<'PY'
 import os, random, sys
 media, image, size_mib, finders = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+video, heic = sys.argv[5], sys.argv[6]
 names = ["photo1.jpg", "photo2.jpg", "photo3.jpg", "photo4.jpg", "image1.png", "image2.png",
          "movie1.mp4", "movie3.mov", "movie4.3gp", "movie5.mp4"]
 files = [open(os.path.join(media, n), "rb").read() for n in names]
 # Pictures, audio and camera raw files of the size-finder samples.
 files += [open(os.path.join(finders, n), "rb").read() for n in sorted(os.listdir(finders))
           if not n.startswith(".") and n not in ("voice.rm", "divx.avi")]
+# Video containers made by ffmpeg (the transport stream has no Blu-ray
+# registration, which the finder needs) and the HEIC photos.
+files += [open(os.path.join(video, n), "rb").read() for n in sorted(os.listdir(video))
+          if not n.startswith(".") and n != "movie.m2ts"]
+if os.path.isdir(heic):
+    files += [open(os.path.join(heic, n), "rb").read() for n in sorted(os.listdir(heic))
+              if n.lower().endswith((".heic", ".heif"))]
 rng = random.Random(7)
 size = size_mib * 1048576
 chunk = 64 * 1048576

@@ -98,6 +98,12 @@ set(AG_TEST_TIMEOUTS
   tst_carving_finders_image  180  #  3.9 s with PhotoRec; 10.6 s busy
   fuzz_carving_finders       300  #  4.9 s; 23 s busy (every finder on each seed and mutation)
   # ==== end of size finders ====
+  # ==== size finders of video containers and HEIC ====
+  fixture_carving_video      600  # 12 s idle; ffmpeg encodes 15 short clips
+  fixture_carving_video_raw  180  #  1 s
+  tst_carving_video          180  #  5 s idle, 21 s busy (ffprobe and exiftool as oracles)
+  tst_carving_video_image    300  # 8 s busy: probe carve and PhotoRec over a 6 MiB image
+  # ==== end of video finders ====
   # NAS arrays, LVM2, dynamic disks
   tst_raid_read              240  # 13 s under the sanitizers (every missing-member set of 35 shapes)
   tst_nas_probe              180  #  8 s (the probe run five times over four 11 MiB member disks)

@@ -49,6 +49,22 @@ void LoadTypesOnce()
     AddType(51, 3, 2097152, 4, "moov", 4, "MOV");
     AddType(52, 3, 2097152, 4, "mdat", 4, "MOV");
     AddType(60, 3, 2097152, 4, "ftyp3gp", 7, "3GP");
+    // Video containers and HEIC photos.
+    AddType(47, 3, 2097152, 8, "AVI LIST", 8, "AVI");
+    AddType(64, 3, 2097152, 8, "AVI LIST", 8, "DIVX");
+    AddType(36, 5, 1048576, 0, "\x30\x26\xB2\x75\x8E\x66\xCF\x11", 8, "WMA");
+    AddType(48, 3, 2097152, 0, "\x30\x26\xB2\x75\x8E\x66\xCF\x11", 8, "WMV");
+    AddType(84, 3, 2097152, 0, "FLV\x01", 4, "FLV");
+    AddType(82, 1, 102400, 0, "FWS", 3, "SWF");
+    AddType(67, 3, 2097152, 0, "\0\0\1\xBA", 4, "MPEG, MPG");
+    AddType(68, 3, 2097152, 0, "\0\0\1\xB3", 4, "MPEG, MPG");
+    AddType(69, 3, 2097152, 0, "\0\0\1\xBA\x44", 5, "MPEG, MPG");
+    AddType(241, 3, 2097152, 0, "\0\0\1\xBA\x21\0\1\0", 8, "SFD");
+    AddType(63, 3, 2097152, 4, "\x47\x40\0\x10", 4, "MTS");
+    AddType(62, 3, 2097152, 0, "\x1A\x45\xDF\xA3", 4, "MKV");
+    AddType(61, 3, 2097152, 0, "\x06\x0E\x2B\x34\x02\x05\x01\x01", 8, "MXF");
+    AddType(66, 3, 1048576, 0, "V6", 2, "VID");
+    AddType(251, 6, 51200, 4, "ftypheic", 8, "HEIC");
     AddType(1, 6, 153600, 0, "II*\0", 4, "NEF");
     AddType(0, 6, 153600, 0, "MM\0*", 4, "NEF");
     AddType(15, 6, 102400, 0, "II*\0", 4, "TIFF, TIF");
@@ -95,6 +111,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fs.FindEndOfMov(&rec, 0, block, 1, 0, &skip);
         fs.FindEndOfMp4(&rec, 0, block, 0, removable);
         fs.FindEndOfMp4(&rec, 0, block, 10, 0);
+        // Video containers and HEIC photos.
+        fs.FindEndOfAvi(&rec, 0, block);
+        fs.FindEndOfAsf(&rec, 0, block, 0);
+        fs.FindEndOfAsf(&rec, 0, block, 1);
+        fs.FindEndOfFlv(&rec, 0, block);
+        fs.FindEndOfSwf(&rec, 0, block);
+        fs.FindEndOfMpegPs(&rec, 0, block, &skip);
+        fs.FindEndOfMpegVideo(&rec, 0, block, &skip);
+        fs.FindEndOfSofdec(&rec, 0, block, &skip);
+        fs.FindEndOfM2ts(&rec, 0, block, &skip);
+        fs.FindEndOfMatroska(&rec, 0, block);
+        fs.FindEndOfMxf(&rec, 0, block, &skip);
+        fs.FindEndOfRawType66(&rec, 0, block);
+        fs.FindEndOfHeic(&rec, 0, block);
         // Pictures, camera raw files and audio.
         fs.FindEndOfTiff(&rec, 0, block);
         fs.FindEndOfTiffType238(&rec, 0, block);

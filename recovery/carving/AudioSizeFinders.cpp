@@ -4,6 +4,9 @@
 // and durations.
 #include "recovery/carving/FinderSupport.h"
 
+#include <QDateTime>
+#include <QLocale>
+
 using namespace carve;
 using platform::LoadBE16;
 using platform::LoadBE32;
@@ -259,6 +262,8 @@ uint8_t OggWalk(RawFileSys& fs, RawFoundFileRecord* rec, uint8_t drive, int64_t 
     bool walked = false;
     bool titled = false;
     QByteArray date;
+    QByteArray opusTime, opusDay;
+    bool lavc = false;
     while (!Stopped()) {
         const uint8_t* pg = win.At(P, 27);
         if (!pg || std::memcmp(pg, "OggS", 4) != 0)
@@ -308,13 +313,27 @@ uint8_t OggWalk(RawFileSys& fs, RawFoundFileRecord* rec, uint8_t drive, int64_t 
                                 if (at + len > uint64_t(c.size()))
                                     break;
                                 const QByteArray item = c.mid(int(at), int(len));
-                                if (item.startsWith("title=") || item.startsWith("Title=")
-                                    || item.startsWith("TITLE=")) {
+                                if (kind == OggKind::Opus && item.startsWith("TIME=") && item.size() >= 13)
+                                    opusTime = item.mid(5, 8);
+                                else if (kind == OggKind::Opus && item.startsWith("TDAT=") && item.size() >= 15)
+                                    opusDay = item.mid(5, 10);
+                                else if (kind == OggKind::Opus && item.startsWith("encoder=Lavc"))
+                                    lavc = true;
+                                else if (!titled && (item.startsWith("title=") || item.startsWith("Title=")
+                                                     || item.startsWith("TITLE="))) {
                                     gApp.strRawFoundName = Latin1Text(item.mid(6), 128);
                                     titled = true;
-                                    break;
+                                    if (kind != OggKind::Opus)
+                                        break;
                                 }
                                 at += len;
+                            }
+                            // The encoder library of FFmpeg stores the
+                            // recording time and day as two comments.
+                            if (lavc && !opusTime.isEmpty() && !opusDay.isEmpty() && date.isEmpty()) {
+                                date = opusDay.left(4) + ':' + opusDay.mid(5, 2) + ':' + opusDay.mid(8, 2) + ' '
+                                       + opusTime.left(2) + ':' + opusTime.mid(3, 2) + ':' + opusTime.mid(6, 2);
+                                titled = true;
                             }
                         }
                     }
@@ -521,12 +540,57 @@ uint8_t RawFileSys::FindEndOfRealAudio(RawFoundFileRecord* rec, uint8_t drive, i
     return 1;
 }
 
+namespace {
+
+// The date property of a RealMedia stream-properties chunk at P of `size`
+// bytes: the last "Creation Date" or "Modification Date" value in it.
+void RealMediaDate(CarveWindow& win, uint64_t P, uint32_t size, QByteArray* date)
+{
+    const uint64_t end = P + std::max<uint32_t>(size, 8);
+    for (uint64_t q = P + 4; q < end && win.Has(q, 17) && !Stopped();) {
+        const uint8_t* n = win.Data() + (q - win.Base());
+        uint64_t valueAt = 0;
+        if (std::memcmp(n, "Creation Date", 13) == 0) {
+            valueAt = q + 17;
+            if (win.Has(valueAt, 17) && std::memcmp(n + 17, "Modification Date", 17) == 0)
+                valueAt += 21;
+        } else if (std::memcmp(n, "Modification Date", 17) == 0) {
+            valueAt = q + 21;
+        }
+        if (!valueAt || !win.Has(valueAt, 2)) {
+            ++q;
+            continue;
+        }
+        const uint8_t* v = win.Data() + (valueAt - win.Base());
+        const uint32_t len = std::min<uint32_t>(LoadBE16(v), 127);
+        const uint64_t room = win.Base() + win.Size() - (valueAt + 2);
+        *date = QByteArray(reinterpret_cast<const char*>(v + 2), int(std::min<uint64_t>(len, room)));
+        const int zero = date->indexOf('\0');
+        if (zero >= 0)
+            date->truncate(zero);
+        q = valueAt + 1;
+    }
+}
+
+// The first fourteen digits of a date text (blanks, "-" and ":" removed).
+QByteArray DateDigits(const QByteArray& text)
+{
+    QByteArray d;
+    for (int i = 0; i < text.size() && i < 32; ++i)
+        if (text.at(i) != ' ' && text.at(i) != '-' && text.at(i) != ':')
+            d.append(text.at(i));
+    return d.leftJustified(14, '0', true);
+}
+
+} // namespace
+
 uint8_t RawFileSys::FindEndOfRealMedia(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock)
 {
     CarveWindow win(*this, drive, startBlock, kWalkUnits);
     uint64_t P = 0, length = 0;
     bool accepted = false, ended = false;
     QString duration;
+    QByteArray date;
     for (int k = 0; k < 65536 && !Stopped() && !ended; ++k) {
         const uint8_t* c = win.At(P, 20);
         if (!c)
@@ -545,6 +609,8 @@ uint8_t RawFileSys::FindEndOfRealMedia(RawFoundFileRecord* rec, uint8_t drive, i
             if (d)
                 duration = FormatMediaDuration(LoadBE32(d) / 1000);
         }
+        if (std::memcmp(c, "MDPR", 4) == 0)
+            RealMediaDate(win, P, size, &date);
         if (std::memcmp(c, ".RMF", 4) == 0 || std::memcmp(c, "PROP", 4) == 0 || std::memcmp(c, "MDPR", 4) == 0
             || std::memcmp(c, "CONT", 4) == 0 || std::memcmp(c, "DATA", 4) == 0) {
             if (size == 0)
@@ -571,6 +637,24 @@ uint8_t RawFileSys::FindEndOfRealMedia(RawFoundFileRecord* rec, uint8_t drive, i
     if (!duration.isEmpty()) {
         duration.replace(QLatin1Char(':'), QLatin1Char('-'));
         gApp.strRawFoundName = duration;
+    }
+    if (!date.isEmpty()) {
+        rec->ftDate = CarvedDateFromText(date);
+        // The same date for the name, as "Mar 04, 2021 05:06 AM".
+        const QByteArray digits = DateDigits(date);
+        const QDateTime when = QDateTime::fromString(
+            QString::asprintf("%.2d%.2d%d %.2d%.2d%.2d", digits.mid(4, 2).toInt(), digits.mid(6, 2).toInt(),
+                              digits.left(4).toInt(), digits.mid(8, 2).toInt(), digits.mid(10, 2).toInt(),
+                              digits.mid(12, 2).toInt()),
+            QStringLiteral("MMddyyyy' 'hhmmss"));
+        const QString text = when.isValid() ? QLocale::c().toString(when, QStringLiteral("MMM dd, yyyy hh:mm AP"))
+                                            : QString();
+        if (!text.isEmpty()) {
+            if (!gApp.strRawFoundName.isEmpty())
+                gApp.strRawFoundName += QLatin1Char('-');
+            gApp.strRawFoundName += text;
+            gApp.strRawFoundName.replace(QLatin1Char(':'), QLatin1Char('-'));
+        }
     }
     AppendStartBlock(startBlock);
     return 1;

@@ -82,6 +82,19 @@ public:
                          uint8_t removable);
     uint8_t WalkQuickTimeAtoms(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
     uint8_t WalkMp4Atoms(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    // Video containers other than QuickTime and ISO media, and HEIC photos.
+    uint8_t FindEndOfAvi(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfAsf(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t variant);
+    uint8_t FindEndOfFlv(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfSwf(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfMpegPs(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile);
+    uint8_t FindEndOfMpegVideo(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile);
+    uint8_t FindEndOfSofdec(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile);
+    uint8_t FindEndOfM2ts(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile);
+    uint8_t FindEndOfMatroska(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfMxf(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile);
+    uint8_t FindEndOfRawType66(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfHeic(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
 
     // TIFF pictures and camera raw files (directories walked in the file's
     // byte order; order 1 is big-endian).

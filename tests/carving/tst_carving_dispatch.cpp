@@ -137,7 +137,7 @@ private slots:
         QTest::newRow("45 mp3 keeps its skip mark") << 45 << int(CarveFinder::Mp3) << 0 << true << false;
         QTest::newRow("8 kodak raw, its variant") << 8 << int(CarveFinder::KodakRaw) << 3 << false << false;
         QTest::newRow("27 panasonic raw, skip mark") << 27 << int(CarveFinder::Rw2) << 0 << true << false;
-        QTest::newRow("47 avi, still to come") << 47 << int(CarveFinder::NotYetMeasured) << 0 << false << false;
+        QTest::newRow("47 avi") << 47 << int(CarveFinder::Avi) << 0 << false << false;
         QTest::newRow("272 user-added") << 272 << int(CarveFinder::UserTypeSize) << 0 << false << false;
     }
     void finderTable()

@@ -44,6 +44,21 @@ std::array<CarveFinderEntry, kBuiltInTypeCount> BuildTable()
     t[59] = {CarveFinder::Mp4, 2, false, false};
     t[60] = {CarveFinder::Mp4, 3, false, false};
     t[268] = {CarveFinder::Mp4, 10, false, false};
+    // Video containers other than QuickTime and ISO media, and HEIC photos.
+    t[47] = {CarveFinder::Avi, 0, false, false};
+    t[36] = {CarveFinder::Asf, 1, false, false};
+    t[48] = {CarveFinder::Asf, 0, false, false};
+    t[84] = {CarveFinder::Flv, 0, false, false};
+    t[82] = {CarveFinder::Swf, 0, false, false};
+    for (uint16_t id : {67, 253, 254, 255})
+        t[id] = {CarveFinder::MpegPs, 0, true, false};
+    t[68] = t[69] = {CarveFinder::MpegVideo, 0, true, false};
+    t[241] = t[252] = {CarveFinder::Sofdec, 0, true, false};
+    t[63] = t[271] = {CarveFinder::M2ts, 0, true, false};
+    t[62] = {CarveFinder::Matroska, 0, false, false};
+    t[61] = {CarveFinder::Mxf, 0, true, false};
+    t[66] = {CarveFinder::RawType66, 0, false, false};
+    t[251] = {CarveFinder::Heic, 0, false, false};
     // TIFF pictures, camera raw files, other pictures and audio.
     const struct { uint16_t id; CarveFinder finder; uint8_t variant; } kMeasured[] = {
         {0, CarveFinder::Nef, 0}, {1, CarveFinder::Nef, 0}, {2, CarveFinder::Crw, 0}, {3, CarveFinder::Cr2, 0},

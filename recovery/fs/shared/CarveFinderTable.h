@@ -16,6 +16,8 @@ enum class CarveFinder : uint8_t {
     Mng,
     Mov,
     Mp4,
+    // Video containers other than QuickTime and ISO media, and HEIC photos.
+    Avi, Asf, Flv, Swf, MpegPs, MpegVideo, Sofdec, M2ts, Matroska, Mxf, RawType66, Heic,
     // TIFF pictures, camera raw files, other pictures and audio.
     Tiff, TiffType238, Cr2, SonyTiffRaw, Dng, Cr3, Crw, ArriRaw, Erf, Raf, Mef, Pef, Srf, Sr2, Rw2, Orf, Nef,
     TiffRawType244, KodakTiffRaw, KodakRaw, LeafMos, X3f, Mrw, IphotoCache,

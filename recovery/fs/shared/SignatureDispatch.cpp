@@ -30,6 +30,22 @@ bool ReaderHasOpenDocumentLabels(CarvingReader r)
 {
     return r != CarvingReader::HfsPlus && r != CarvingReader::Apfs;
 }
+// A DivX movie is an AVI file too, and both types share their signature:
+// when the first stream's codec is DivX or Xvid, the DivX type is tried
+// before the AVI type, which would otherwise measure every such movie.
+void TryDivxBeforeAvi(const uint8_t* buf, uint32_t len, QList<uint16_t>* candidates)
+{
+    constexpr uint16_t kAviTypeId = 47, kDivxTypeId = 64;
+    const int avi = candidates->indexOf(kAviTypeId), divx = candidates->indexOf(kDivxTypeId);
+    if (avi < 0 || divx < 0 || divx < avi || len < 116)
+        return;
+    const char* codec = reinterpret_cast<const char*>(buf) + 112;
+    for (const char* c : {"DIVX", "divx", "xvid", "XVID"})
+        if (std::memcmp(codec, c, 4) == 0) {
+            candidates->move(divx, avi);
+            return;
+        }
+}
 } // namespace
 
 SignatureCarver::SignatureCarver(CarvingReader reader) : m_reader(reader) {}
@@ -96,6 +112,19 @@ uint8_t SignatureCarver::CallFinder(uint16_t id, uint32_t maxKb, RawFoundFileRec
     case CarveFinder::Mng: return fs->FindEndOfMng(rec, bDriveNo, block);
     case CarveFinder::Mov: return fs->FindEndOfMov(rec, bDriveNo, block, e.variant, removable, skip);
     case CarveFinder::Mp4: return fs->FindEndOfMp4(rec, bDriveNo, block, e.variant, removable);
+    // Video containers other than QuickTime and ISO media, and HEIC photos.
+    case CarveFinder::Avi: return fs->FindEndOfAvi(rec, bDriveNo, block);
+    case CarveFinder::Asf: return fs->FindEndOfAsf(rec, bDriveNo, block, e.variant);
+    case CarveFinder::Flv: return fs->FindEndOfFlv(rec, bDriveNo, block);
+    case CarveFinder::Swf: return fs->FindEndOfSwf(rec, bDriveNo, block);
+    case CarveFinder::MpegPs: return fs->FindEndOfMpegPs(rec, bDriveNo, block, skip);
+    case CarveFinder::MpegVideo: return fs->FindEndOfMpegVideo(rec, bDriveNo, block, skip);
+    case CarveFinder::Sofdec: return fs->FindEndOfSofdec(rec, bDriveNo, block, skip);
+    case CarveFinder::M2ts: return fs->FindEndOfM2ts(rec, bDriveNo, block, skip);
+    case CarveFinder::Matroska: return fs->FindEndOfMatroska(rec, bDriveNo, block);
+    case CarveFinder::Mxf: return fs->FindEndOfMxf(rec, bDriveNo, block, skip);
+    case CarveFinder::RawType66: return fs->FindEndOfRawType66(rec, bDriveNo, block);
+    case CarveFinder::Heic: return fs->FindEndOfHeic(rec, bDriveNo, block);
     // TIFF pictures, camera raw files, other pictures and audio.
     case CarveFinder::Tiff: return fs->FindEndOfTiff(rec, bDriveNo, block);
     case CarveFinder::TiffType238: return fs->FindEndOfTiffType238(rec, bDriveNo, block);
@@ -256,7 +285,8 @@ bool SignatureCarver::DetectFileBySignature(const uint8_t* buf, uint32_t len, ch
     }
 
     const FileTypeRecord* accepted = nullptr;
-    const QList<uint16_t> candidates = mapSignatureCandidates.values(); // ascending type id
+    QList<uint16_t> candidates = mapSignatureCandidates.values(); // ascending type id
+    TryDivxBeforeAvi(buf, len, &candidates);
     for (uint16_t id : candidates) {
         const FileTypeRecord* type = FileTypeById(gApp, id);
         if (!type || !PassesDataTypeFilter(type->bGroup, id))
