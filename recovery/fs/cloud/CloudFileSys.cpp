@@ -6,9 +6,10 @@
 #include "recovery/scan/FoundList.h"
 
 #include <QHash>
-#include <QMultiMap>
 #include <QSet>
 #include <QStringList>
+
+#include <map>
 
 namespace {
 // Own id of the root of a cloud listing.
@@ -62,21 +63,21 @@ size_t CloudFileSys::BuildCloudTree(FoundSink& sink, std::shared_ptr<CloudStream
         return parts;
     };
     QSet<QString> seen;
-    QMultiMap<int, QString> byDepth;
+    std::multimap<int, QString> byDepth; // equal depths keep the order of the names
     for (const CloudStreamRecord& s : *list) {
         QStringList parts = components(s.name);
         for (int i = 1; i < parts.size(); ++i) {
             const QString path = QStringList(parts.mid(0, i)).join(QLatin1Char('/'));
             if (!seen.contains(path)) {
                 seen.insert(path);
-                byDepth.insert(i - 1, path);
+                byDepth.emplace(i - 1, path);
             }
         }
     }
     FoundTreeBuilder tree;
     QHash<QString, uint32_t> folderIds;
-    for (auto it = byDepth.constBegin(); it != byDepth.constEnd() && nNextId < kCloudIdLimit; ++it) {
-        const QString& path = it.value();
+    for (auto it = byDepth.cbegin(); it != byDepth.cend() && nNextId < kCloudIdLimit; ++it) {
+        const QString& path = it->second;
         const int slash = path.lastIndexOf(QLatin1Char('/'));
         FoundEntry e;
         e.ownId = uint32_t(nNextId++);
