@@ -36,7 +36,7 @@ ScannerBase* QCloudThread::Scanner() const
 void QCloudThread::RunScan(bool, const DriveNode* node)
 {
     CloudFileSys* fs = gApp.pCloudFileSys.get();
-    const auto* v = node && node->record && !IsDiskKind(KindOf(node)) ? static_cast<const VolumeRecord*>(node->record)
+    const auto* v = node && node->record && !IsDiskKind(node->kind) ? static_cast<const VolumeRecord*>(node->record)
                                                                        : nullptr;
     if (!fs || !v || v->family != uint8_t(VolumeFamily::LogicalImage)) {
         emit OnFailedToScan();

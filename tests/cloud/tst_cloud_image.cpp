@@ -117,7 +117,7 @@ void TestCloudImage::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_x = NoiseBytes(32768, 1) + TextBytes(10000, "x-text ");
-    m_y0 = TextBytes(40000, "y-first ");
+    m_y0 = TextBytes(65536, "y-first "); // a bevy before the last holds whole chunks
     m_y1 = NoiseBytes(5000, 2);
     m_z = TextBytes(100, "zed ");
     m_photo = NoiseBytes(70000, 3);
@@ -146,6 +146,7 @@ void TestCloudImage::streamsListedAndRead()
     members.push_back({"information.turtle", "@prefix"});
     ZipOptions o;
     o.zip64 = zip64;
+    o.comment = "aff4://container-named-in-the-comment";
     const QString path = WriteFile(m_dir, zip64 ? "streams64.aff4" : "streams.aff4", WriteZip(members, o));
     ForensicCloudParser parser;
     parser.BuildStreamLists(path);
@@ -249,7 +250,10 @@ void TestCloudImage::containerRefused_data()
     comment.comment = "a comment";
     const QByteArray good = WriteZip(streams);
     QTest::newRow("description first") << WriteZip(descFirst);
-    QTest::newRow("archive comment") << WriteZip(streams, comment);
+    // An end record whose comment length does not match the bytes after it.
+    QByteArray badComment = WriteZip(streams, comment);
+    badComment.append("x");
+    QTest::newRow("comment length lies") << badComment;
     QTest::newRow("empty file") << QByteArray();
     QTest::newRow("end record cut") << good.left(good.size() - 5);
     QTest::newRow("not an archive") << NoiseBytes(4096, 9);

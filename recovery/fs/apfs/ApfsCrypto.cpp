@@ -4,6 +4,10 @@
 
 #include "platform/Endian.h"
 
+using platform::LoadLE16;
+using platform::LoadLE32;
+using platform::LoadLE64;
+
 #include <QMap>
 #include <cstdio>
 #include <cstring>

@@ -2,8 +2,13 @@
 
 #include "platform/Endian.h"
 
+using platform::LoadLE16;
+using platform::LoadLE32;
+using platform::LoadLE64;
+
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -105,19 +110,36 @@ WalkResult WalkCentralDirectory(ImageFile& file, const std::function<bool(const 
         return r;
     r.firstMemberIsBevy = EndsWithBevyDigits(r.firstName);
 
-    // The end record must be the last 22 bytes (no archive comment).
+    // The end record closes the file, followed only by the archive comment
+    // its own length field gives (containers name themselves there).
     const uint64_t size = file.Size();
-    uint8_t end[22];
-    if (size < 22 + 30 || !file.Read(size - 22, end, sizeof end) || LoadLE32(end) != kEndRecordSignature)
+    if (size < 22 + 30)
         return r;
+    const uint64_t tailLength = std::min<uint64_t>(size - 30, 22 + 0xFFFF);
+    QByteArray tail(int(tailLength), '\0');
+    if (!file.Read(size - tailLength, tail.data(), tailLength))
+        return r;
+    int endAt = -1;
+    for (int at = int(tailLength) - 22; at >= 0; --at) {
+        const auto* p = reinterpret_cast<const uint8_t*>(tail.constData()) + at;
+        if (LoadLE32(p) == kEndRecordSignature && uint64_t(LoadLE16(p + 20)) == tailLength - uint64_t(at) - 22) {
+            endAt = at;
+            break;
+        }
+    }
+    if (endAt < 0)
+        return r;
+    uint8_t end[22];
+    std::memcpy(end, tail.constData() + endAt, sizeof end);
+    const uint64_t endOffset = size - tailLength + uint64_t(endAt);
     r.containerOk = true;
     uint64_t cdOffset = LoadLE32(end + 16);
-    uint64_t cdEnd = size - 22;
+    uint64_t cdEnd = endOffset;
     r.entryCount = LoadLE16(end + 10);
     if (cdOffset == 0xFFFFFFFFu || r.entryCount == 0xFFFF) {
         uint8_t loc[20];
         uint8_t rec[56];
-        if (size < 22 + 20 || !file.Read(size - 42, loc, sizeof loc) || LoadLE32(loc) != kZip64LocatorSignature
+        if (endOffset < 20 || !file.Read(endOffset - 20, loc, sizeof loc) || LoadLE32(loc) != kZip64LocatorSignature
             || !file.Read(LoadLE64(loc + 8), rec, sizeof rec) || LoadLE32(rec) != kZip64EndSignature) {
             r.endedEarly = true;
             return r;

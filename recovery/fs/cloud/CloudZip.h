@@ -70,8 +70,8 @@ struct WalkResult {
 
 // Container check and central-directory walk: the first local header
 // must exist and its member name must not begin with
-// "container.description"; the archive's end record must be its last 22
-// bytes. visit gets every central-directory entry in order; it returns false
+// "container.description"; the archive's end record must close the file,
+// followed by nothing but the archive comment its length field gives. visit gets every central-directory entry in order; it returns false
 // to end the walk. The first member's name tells whether it is a data member
 // of the chunked layout (ends with a separator and "00000000").
 WalkResult WalkCentralDirectory(ImageFile& file, const std::function<bool(const CentralEntry&)>& visit);

@@ -6,6 +6,10 @@
 
 #include "platform/Endian.h"
 
+using platform::LoadLE16;
+using platform::LoadLE32;
+using platform::LoadLE64;
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -406,7 +410,7 @@ void ForensicCloudParser::AddCloudDriveNode()
     DriveNode* prev = nullptr;
     for (DriveNode* n = gApp.pDriveListHead; n;) {
         DriveNode* next = n->next;
-        const auto* v = !IsDiskKind(KindOf(n)) && n->record ? static_cast<const VolumeRecord*>(n->record) : nullptr;
+        const auto* v = !IsDiskKind(n->kind) && n->record ? static_cast<const VolumeRecord*>(n->record) : nullptr;
         if (v && v->family == uint8_t(VolumeFamily::LogicalImage)) {
             if (prev)
                 prev->next = next;

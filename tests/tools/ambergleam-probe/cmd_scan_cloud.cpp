@@ -30,7 +30,7 @@ bool ListCloudImage(const QString& path)
     ProbeErr(QStringLiteral("# cloud streams %1 members %2").arg(parser->Streams()->size()).arg(parser->WalkedEntries()));
     DriveNode* node = nullptr;
     for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
-        if (!IsDiskKind(KindOf(n)) && n->record
+        if (!IsDiskKind(n->kind) && n->record
             && static_cast<const VolumeRecord*>(n->record)->family == uint8_t(VolumeFamily::LogicalImage))
             node = n;
     if (!node)
