@@ -250,22 +250,22 @@ void TestApfsCrypto::keybagEntriesBounded()
     // A locker of one entry whose length runs past the kept bytes, and one
     // whose header alone does.
     const uint8_t uuid[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    QByteArray bag(16 + 24 + 16, '\0');
-    auto* p = reinterpret_cast<uint8_t*>(bag.data());
-    W16(p, 2);
-    W16(p + 2, 1);
-    std::memcpy(p + 16, uuid, 16);
-    W16(p + 32, 3);
-    W16(p + 34, 16);
+    std::vector<uint8_t> b(16 + 24 + 16, 0);
+    W16(&b[0], 2);
+    W16(&b[2], 1);
+    std::memcpy(&b[16], uuid, 16);
+    W16(&b[32], 3);
+    W16(&b[34], 16);
+    auto bag = [&b] { return QByteArray(reinterpret_cast<const char*>(b.data()), int(b.size())); };
     QByteArray data;
-    QVERIFY(FindKeybagEntry(bag, uuid, 3, &data));
+    QVERIFY(FindKeybagEntry(bag(), uuid, 3, &data));
     QCOMPARE(data.size(), 16);
-    W16(p + 34, 17); // one byte past the kept bytes
-    QVERIFY(!FindKeybagEntry(bag, uuid, 3, &data));
-    W16(p + 34, 16);
-    W16(p + 2, 2); // a second entry that is not there
-    QVERIFY(!FindKeybagEntry(bag, uuid, 4, &data));
-    QVERIFY(!FindKeybagEntry(bag.left(20), uuid, 3, &data));
+    W16(&b[34], 17); // one byte past the kept bytes
+    QVERIFY(!FindKeybagEntry(bag(), uuid, 3, &data));
+    W16(&b[34], 16);
+    W16(&b[2], 2); // a second entry that is not there
+    QVERIFY(!FindKeybagEntry(bag(), uuid, 4, &data));
+    QVERIFY(!FindKeybagEntry(bag().left(20), uuid, 3, &data));
 }
 
 void TestApfsCrypto::keyBlobsChecked_data()

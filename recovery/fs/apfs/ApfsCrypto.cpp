@@ -21,6 +21,8 @@ namespace {
 constexpr uint8_t kBlobHmacPrefix[6] = {0x01, 0x16, 0x20, 0x17, 0x15, 0x05};
 // Longest checkpoint descriptor area walked (blocks).
 constexpr uint32_t kMaxDescriptorBlocks = 65536;
+// Most PBKDF2 iterations of a key-encryption key accepted.
+constexpr uint64_t kMaxKekIterations = 10000000;
 // Block sizes read here.
 constexpr uint32_t kMinBlock = 4096;
 constexpr uint32_t kMaxBlock = 65536;
@@ -404,8 +406,9 @@ bool KeyManagerOps::GetPasswordKey(ApfsCryptoContext& ctx, uint8_t vekOut[32], c
         if (!VerifyKeyBlob(data, &h) || !ParseKekBlob(h.inner, &blob))
             return true;
         KeyBytes<32> derived;
-        // Iteration counts past 32 bits are damage.
-        if (blob.iterations == 0 || blob.iterations > 0xFFFFFFFFull
+        // A count past what any volume uses is damage (it would hold the
+        // unlock for hours).
+        if (blob.iterations == 0 || blob.iterations > kMaxKekIterations
             || !Pbkdf2HmacSha256(reinterpret_cast<const uint8_t*>(password.constData()), size_t(passwordLength), blob.salt,
                                  16, uint32_t(blob.iterations), derived.b, 32))
             return true;
