@@ -84,6 +84,21 @@ QByteArray Lz4(const QByteArray& text)
     return packed;
 }
 
+QByteArray RawDeflate(const QByteArray& in)
+{
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&z, uLong(in.size()))), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+    z.avail_in = uInt(in.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(int(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
+
 QStringList g_messages;
 void Capture(QtMsgType, const QMessageLogContext&, const QString& text) { g_messages << text; }
 
@@ -104,6 +119,7 @@ private slots:
     void lyingCentralDirectory_data();
     void lyingCentralDirectory();
     void publicLogicalImage();
+    void wholeMembers();
     void detailsAndCredential();
     void probeSavesStreamsInsideTheDestination();
 
@@ -402,6 +418,52 @@ void TestCloudImage::publicLogicalImage()
         paths << sink.PathOf(e);
     QCOMPARE(paths, QStringList() << QStringLiteral("test_images") << QStringLiteral("test_images/AFF4-L")
                                   << QStringLiteral("test_images/AFF4-L/dream.txt"));
+}
+
+void TestCloudImage::wholeMembers()
+{
+    // Files kept whole, one member each, in a container that names itself:
+    // stored, deflated (over several read pieces), deflated and cut short,
+    // and in a compression this reader does not have.
+    const QByteArray big = TextBytes(3 << 20, "whole ") + NoiseBytes(100000, 5);
+    const QByteArray packed = RawDeflate(big);
+    std::vector<Member> members = {
+        {"/docs/stored.bin", m_photo},
+        {"/docs/big.txt", packed, 8, uint64_t(big.size())},
+        {"/docs/cut.txt", packed.left(packed.size() / 2), 8, uint64_t(big.size())},
+        {"/docs/other.bz2", "BZh9", 12, 1000},
+        {"container.description", "aff4://whole"},
+        {"information.turtle", "@prefix"},
+    };
+    ZipOptions o;
+    o.comment = "aff4://whole";
+    const QString path = WriteFile(m_dir, "whole.aff4", WriteZip(members, o));
+    ForensicCloudParser parser;
+    parser.BuildStreamLists(path);
+    QCOMPARE(int(parser.Streams()->size()), 4);
+    struct Want {
+        const char* name;
+        bool complete;
+        QByteArray head; // the bytes that must come first
+        qint64 size;
+    };
+    const Want wants[] = {
+        {"docs\\stored.bin", true, m_photo, m_photo.size()},
+        {"docs\\big.txt", true, big, big.size()},
+        {"docs\\cut.txt", false, big.left(1 << 20), big.size()},
+        {"docs\\other.bz2", false, QByteArray(1000, '\0'), 1000},
+    };
+    for (const Want& w : wants) {
+        const CloudStreamRecord* s = ByName(*parser.Streams(), QString::fromLatin1(w.name));
+        QVERIFY2(s, w.name);
+        QCOMPARE(qint64(s->size), w.size);
+        bool complete = !w.complete;
+        const QByteArray got = ReadStream(path, *s, &complete);
+        QCOMPARE(complete, w.complete);
+        // A file that cannot be read whole keeps its size (zeros stand in).
+        QCOMPARE(qint64(got.size()), w.size);
+        QVERIFY2(got.startsWith(w.head), w.name);
+    }
 }
 
 void TestCloudImage::detailsAndCredential()

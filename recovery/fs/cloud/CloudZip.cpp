@@ -6,11 +6,8 @@ using platform::LoadLE16;
 using platform::LoadLE32;
 using platform::LoadLE64;
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace cloud {
 
@@ -205,33 +202,6 @@ bool LocateMemberData(ImageFile& file, uint64_t localHeaderOffset, uint64_t leng
     out->dataOffset = data;
     out->length = length;
     return true;
-}
-
-bool InflateRaw(const QByteArray& in, QByteArray* out, uint64_t maxOut)
-{
-    out->clear();
-    z_stream z{};
-    if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
-        return false;
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
-    z.avail_in = uInt(in.size());
-    std::vector<char> chunk(1 << 16);
-    int rc = Z_OK;
-    while (rc == Z_OK) {
-        z.next_out = reinterpret_cast<Bytef*>(chunk.data());
-        z.avail_out = uInt(chunk.size());
-        rc = inflate(&z, Z_NO_FLUSH);
-        const size_t got = chunk.size() - z.avail_out;
-        if (uint64_t(out->size()) + got > maxOut) {
-            rc = Z_DATA_ERROR;
-            break;
-        }
-        out->append(chunk.data(), int(got));
-        if (rc == Z_BUF_ERROR && z.avail_in == 0)
-            break;
-    }
-    inflateEnd(&z);
-    return rc == Z_STREAM_END;
 }
 
 } // namespace cloud

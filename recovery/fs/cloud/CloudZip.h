@@ -80,8 +80,4 @@ WalkResult WalkCentralDirectory(ImageFile& file, const std::function<bool(const 
 // signature does not match or the data run past the file.
 bool LocateMemberData(ImageFile& file, uint64_t localHeaderOffset, uint64_t length, MemberData* out);
 
-// Raw deflate of a ZIP member into at most maxOut bytes; false when the
-// stream is damaged or would pass maxOut.
-bool InflateRaw(const QByteArray& in, QByteArray* out, uint64_t maxOut);
-
 } // namespace cloud

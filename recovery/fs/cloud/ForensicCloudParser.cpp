@@ -20,6 +20,7 @@ using platform::LoadLE64;
 #include <QtDebug>
 
 #include <lz4.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -31,8 +32,6 @@ namespace {
 // Largest index member read (entries of 12 bytes): 16 MiB, about 44 GB of
 // stream per bevy.
 constexpr uint32_t kMaxIndexBytes = 16u << 20;
-// Largest whole member inflated for a read (the stored forms stream).
-constexpr uint64_t kMaxInflatedMember = 1ull << 31;
 
 bool IsDigits(const QByteArray& s, int from, int count)
 {
@@ -177,11 +176,25 @@ bool ReadCloudStream(const QString& imagePath, const CloudStreamRecord& s, const
     if (!file.IsOpen())
         return false;
     uint64_t left = s.size; // the output is cut at the file's size
+    // What cannot be read at the end stands as zeros, so that the file
+    // keeps its size and is told as not read well.
+    auto padMissing = [&]() {
+        if (left == 0)
+            return true;
+        whole = false;
+        std::vector<char> zeros(size_t(std::min<uint64_t>(left, 1u << 20)), 0);
+        while (left > 0) {
+            const size_t n = size_t(std::min<uint64_t>(left, zeros.size()));
+            if ((stop && stop()) || !consume(zeros.data(), n, false))
+                return false;
+            left -= n;
+        }
+        return true;
+    };
     if (s.kind != CloudStreamKind::Chunked) {
         MemberData m;
-        if (s.kind == CloudStreamKind::Unreadable || !LocateMemberData(file, s.memberOffset, s.memberLength, &m))
-            return false;
-        if (s.kind == CloudStreamKind::Stored) {
+        const bool located = s.kind != CloudStreamKind::Unreadable && LocateMemberData(file, s.memberOffset, s.memberLength, &m);
+        if (located && s.kind == CloudStreamKind::Stored) {
             std::vector<char> buf;
             for (uint64_t done = 0; done < m.length && left > 0;) {
                 if (stop && stop())
@@ -195,25 +208,50 @@ bool ReadCloudStream(const QString& imagePath, const CloudStreamRecord& s, const
                 done += n;
                 left -= n;
             }
-        } else {
-            QByteArray packed(int(std::min<uint64_t>(m.length, uint64_t(INT32_MAX))), '\0');
-            QByteArray plain;
-            if (m.length > uint64_t(INT32_MAX) || !file.Read(m.dataOffset, packed.data(), m.length)
-                || !InflateRaw(packed, &plain, std::min<uint64_t>(kMaxInflatedMember, s.size)))
+        } else if (located) {
+            // Inflated piece by piece: neither the packed nor the plain
+            // member is held whole.
+            z_stream z{};
+            if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
                 return false;
-            for (int done = 0; done < plain.size() && left > 0;) {
-                const int n = int(std::min<uint64_t>({uint64_t(plain.size() - done), 1u << 20, left}));
-                if (!consume(plain.constData() + done, size_t(n), true))
+            std::vector<char> in(1u << 20), out(1u << 20);
+            uint64_t read = 0;
+            int rc = Z_OK;
+            bool ended = false;
+            while (rc != Z_STREAM_END && left > 0 && !ended) {
+                if (stop && stop()) {
+                    inflateEnd(&z);
                     return false;
-                done += n;
-                left -= uint64_t(n);
+                }
+                if (z.avail_in == 0) {
+                    const uint64_t n = std::min<uint64_t>(in.size(), m.length - read);
+                    if (n == 0 || !file.Read(m.dataOffset + read, in.data(), n))
+                        break;
+                    read += n;
+                    z.next_in = reinterpret_cast<Bytef*>(in.data());
+                    z.avail_in = uInt(n);
+                }
+                z.next_out = reinterpret_cast<Bytef*>(out.data());
+                z.avail_out = uInt(out.size());
+                rc = inflate(&z, Z_NO_FLUSH);
+                if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
+                    ended = true;
+                const size_t got = size_t(std::min<uint64_t>(out.size() - z.avail_out, left));
+                if (got > 0 && !consume(out.data(), got, true)) {
+                    inflateEnd(&z);
+                    return false;
+                }
+                left -= got;
+                if (rc == Z_BUF_ERROR && z.avail_in != 0)
+                    ended = true;
             }
+            inflateEnd(&z);
         }
-        if (left > 0)
-            whole = false;
+        if (!padMissing())
+            return false;
         if (complete)
-            *complete = whole;
-        return true;
+            *complete = whole && located;
+        return located;
     }
     std::vector<char> stored, out(kCloudChunkBytes);
     for (const CloudSegment& seg : s.segments) {
@@ -244,8 +282,8 @@ bool ReadCloudStream(const QString& imagePath, const CloudStreamRecord& s, const
             left -= n;
         }
     }
-    if (left > 0)
-        whole = false;
+    if (!padMissing())
+        return false;
     if (complete)
         *complete = whole;
     return true;
