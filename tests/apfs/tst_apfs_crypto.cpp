@@ -13,7 +13,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
+#include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <map>
@@ -80,6 +82,7 @@ private slots:
     void keyBlobsChecked_data();
     void keyBlobsChecked();
     void decryptUnitsOfLargeSectors();
+    void probeScansAndRecoversWithThePassword();
 
 private:
     std::vector<uint8_t> m_plain;
@@ -342,6 +345,43 @@ void TestApfsCrypto::decryptUnitsOfLargeSectors()
     QCOMPARE(copy.left(512), plain.left(512));
     QCOMPARE(copy.mid(512), buf.mid(512, 188));
     FreeApfsCryptoContext(ctx);
+}
+
+void TestApfsCrypto::probeScansAndRecoversWithThePassword()
+{
+    std::vector<uint8_t> img = m_plain;
+    EncryptOptions o;
+    EncryptInfo info;
+    QString why;
+    QVERIFY(EncryptApfsVolume(img, m_volumeSuperblock, o, &info, &why));
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("encrypted-apfs.img"));
+    QFile f(image);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(img.data()), qint64(img.size()));
+    f.close();
+    const QByteArray passwordsHash = m_plainListing.entries.at(QStringLiteral("passwords.txt")).second;
+    const AgTest::ProcessResult scan =
+        AgTest::Run(AgTest::ProbePath(), {QStringLiteral("scan"), image, QStringLiteral("--password=swordfish")});
+    QVERIFY2(scan.exitCode == 0, scan.err.constData());
+    QVERIFY(scan.out.contains(passwordsHash));
+    QVERIFY(!scan.out.contains("swordfish") && !scan.err.contains("swordfish"));
+    const AgTest::ProcessResult refused =
+        AgTest::Run(AgTest::ProbePath(), {QStringLiteral("scan"), image, QStringLiteral("--password=trout")});
+    QVERIFY(refused.exitCode != 0);
+    QVERIFY(refused.out.contains("Wrong password!"));
+    const QString dest = dir.filePath(QStringLiteral("out"));
+    const AgTest::ProcessResult rec = AgTest::Run(
+        AgTest::ProbePath(), {QStringLiteral("recover"), image, dest, QStringLiteral("--password=swordfish")});
+    QVERIFY2(rec.exitCode == 0, rec.err.constData());
+    bool saved = false;
+    QDirIterator it(dest, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        if (p.endsWith(QLatin1String("/passwords.txt")))
+            saved = AgTest::Sha256OfFile(p) == passwordsHash;
+    }
+    QVERIFY(saved);
 }
 
 QTEST_GUILESS_MAIN(TestApfsCrypto)

@@ -160,8 +160,11 @@ void FindLatestContainerSuperblock(ApfsCryptoContext& ctx)
     if (!SaneBlockSize(bs) || count == 0)
         return;
     std::vector<uint8_t> block(bs);
+    // A checkpoint superblock counts only when its checksum holds: a torn
+    // one would name a key locker that is not there.
     auto isSuper = [&](uint64_t i) {
-        return ReadAt(ctx, (ctx.descriptorBase + i) * bs, block.data(), bs) && std::memcmp(block.data() + 32, "NXSB", 4) == 0;
+        return ReadAt(ctx, (ctx.descriptorBase + i) * bs, block.data(), bs) && std::memcmp(block.data() + 32, "NXSB", 4) == 0
+               && VerifyApfsObjectChecksum(block.data(), bs);
     };
     uint32_t first;
     if (count > 1 && isSuper(1))
@@ -331,14 +334,14 @@ bool LoadApfsContainerKeys(ApfsCryptoContext& ctx, uint32_t sectorSizeFactor, By
     const uint64_t lockerStart = LoadLE64(ctx.containerSuperblock + 1296);
     const uint64_t lockerBlocks = LoadLE64(ctx.containerSuperblock + 1304);
     if (lockerStart != 0 && lockerBlocks != 0
-        && !KeyManagerOps::Init(ctx, lockerStart, lockerBlocks, ctx.containerSuperblock + 72)) {
+        && !KeyManager::Init(ctx, lockerStart, lockerBlocks, ctx.containerSuperblock + 72)) {
         Say(ctx, QStringLiteral("Initialization of KeyManager failed.\n"), true);
         return false;
     }
     return true;
 }
 
-bool KeyManagerOps::Init(ApfsCryptoContext& ctx, uint64_t lockerStart, uint64_t lockerBlocks, const uint8_t containerUuid[16])
+bool KeyManager::Init(ApfsCryptoContext& ctx, uint64_t lockerStart, uint64_t lockerBlocks, const uint8_t containerUuid[16])
 {
     KeyManager& km = ctx.keyManager;
     WipeArray(km.containerKeybag);
@@ -354,7 +357,7 @@ bool KeyManagerOps::Init(ApfsCryptoContext& ctx, uint64_t lockerStart, uint64_t 
     return false;
 }
 
-bool KeyManagerOps::LoadKeybag(ApfsCryptoContext& ctx, QByteArray* keybagOut, uint32_t objectType, uint64_t startBlock,
+bool KeyManager::LoadKeybag(ApfsCryptoContext& ctx, QByteArray* keybagOut, uint32_t objectType, uint64_t startBlock,
                                uint64_t blockCount, const uint8_t uuid[16])
 {
     WipeArray(*keybagOut);
@@ -381,7 +384,7 @@ bool KeyManagerOps::LoadKeybag(ApfsCryptoContext& ctx, QByteArray* keybagOut, ui
     return ok;
 }
 
-bool KeyManagerOps::GetPasswordKey(ApfsCryptoContext& ctx, uint8_t vekOut[32], const uint8_t volumeUuid[16],
+bool KeyManager::GetPasswordKey(ApfsCryptoContext& ctx, uint8_t vekOut[32], const uint8_t volumeUuid[16],
                                    const QByteArray& password)
 {
     KeyManager& km = ctx.keyManager;
@@ -456,7 +459,7 @@ bool KeyManagerOps::GetPasswordKey(ApfsCryptoContext& ctx, uint8_t vekOut[32], c
     return false;
 }
 
-bool KeyManagerOps::GetPasswordHint(ApfsCryptoContext& ctx, QString* hintOut, const uint8_t volumeUuid[16])
+bool KeyManager::GetPasswordHint(ApfsCryptoContext& ctx, QString* hintOut, const uint8_t volumeUuid[16])
 {
     KeyManager& km = ctx.keyManager;
     QByteArray range;
@@ -509,16 +512,16 @@ bool UnlockApfsVolume(ApfsCryptoContext& ctx, ByteSource* source, uint64_t conta
     KeyBytes<32> vek;
     bool ok = false;
     if (ctx.keyManager.initialised && !ctx.password.isEmpty())
-        ok = KeyManagerOps::GetPasswordKey(ctx, vek.b, volumeUuid, ctx.password);
+        ok = KeyManager::GetPasswordKey(ctx, vek.b, volumeUuid, ctx.password);
     if (!ok) {
         QString hint;
-        if (KeyManagerOps::GetPasswordHint(ctx, &hint, volumeUuid))
+        if (KeyManager::GetPasswordHint(ctx, &hint, volumeUuid))
             Say(ctx, QStringLiteral("Hint: ") + hint + QStringLiteral("\n"), false);
         Say(ctx, QStringLiteral("Enter Password: "), false);
         // The one further try is the empty password (nothing else is asked
         // for here).
         if (ctx.keyManager.initialised)
-            ok = KeyManagerOps::GetPasswordKey(ctx, vek.b, volumeUuid, QByteArray());
+            ok = KeyManager::GetPasswordKey(ctx, vek.b, volumeUuid, QByteArray());
     }
     if (!ok) {
         Say(ctx, QStringLiteral("Wrong password!\n"), false);

@@ -32,11 +32,24 @@ constexpr uint16_t kKeybagTagPasswordHint = 4;
 // Longest keybag read (blocks).
 constexpr uint64_t kMaxKeybagBlocks = 16;
 
+struct ApfsCryptoContext;
+
 struct KeyManager {
     QByteArray containerKeybag; // the kept locker bytes, from the locker header on
     bool hasLocker = false;     // a keybag is loaded (version 2)
     uint8_t containerUuid[16] = {};
     uint8_t initialised = 0;
+
+    // The operations work on the key manager of ctx (its reads need the
+    // context's source and geometry).
+    static bool Init(ApfsCryptoContext& ctx, uint64_t lockerStart, uint64_t lockerBlocks, const uint8_t containerUuid[16]);
+    // Reads, decrypts and checks a keybag; *keybagOut gets the locker bytes
+    // (empty for a locker of another version).
+    static bool LoadKeybag(ApfsCryptoContext& ctx, QByteArray* keybagOut, uint32_t objectType, uint64_t startBlock,
+                           uint64_t blockCount, const uint8_t uuid[16]);
+    static bool GetPasswordKey(ApfsCryptoContext& ctx, uint8_t vekOut[32], const uint8_t volumeUuid[16],
+                               const QByteArray& password);
+    static bool GetPasswordHint(ApfsCryptoContext& ctx, QString* hintOut, const uint8_t volumeUuid[16]);
 };
 
 // Where a diagnostic line goes: toError selects the error stream. The line
@@ -79,15 +92,6 @@ void DecryptApfsBlocks(const ApfsCryptoContext& ctx, uint8_t* buffer, size_t byt
 // The same with the first 512-byte unit number given directly.
 void DecryptApfsUnits(const ApfsCryptoContext& ctx, uint8_t* buffer, size_t byteCount, uint64_t firstUnit);
 
-namespace KeyManagerOps {
-bool Init(ApfsCryptoContext& ctx, uint64_t lockerStart, uint64_t lockerBlocks, const uint8_t containerUuid[16]);
-// Reads, decrypts and checks a keybag; *keybagOut gets the locker bytes
-// (empty for a locker of another version).
-bool LoadKeybag(ApfsCryptoContext& ctx, QByteArray* keybagOut, uint32_t objectType, uint64_t startBlock,
-                uint64_t blockCount, const uint8_t uuid[16]);
-bool GetPasswordKey(ApfsCryptoContext& ctx, uint8_t vekOut[32], const uint8_t volumeUuid[16], const QByteArray& password);
-bool GetPasswordHint(ApfsCryptoContext& ctx, QString* hintOut, const uint8_t volumeUuid[16]);
-} // namespace KeyManagerOps
 
 // ---- key blobs (exposed for the tests) -------------------------------------
 struct KeyBlobHeader {

@@ -81,14 +81,14 @@ bool IsMetadataName(const QByteArray& n)
     return n.startsWith("container.description") || n.startsWith("information.turtle") || n.startsWith("version.txt");
 }
 
-struct IndexPart {
+struct CloudIndexPart {
     uint32_t bevy = 0;
     uint64_t offset = 0;
     uint32_t length = 0;
 };
-struct IndexRecord {
+struct CloudIndexRecord {
     QString name;
-    std::vector<IndexPart> parts;
+    std::vector<CloudIndexPart> parts;
 };
 
 // The chunk index of a segment, bounded by its member.
@@ -329,7 +329,7 @@ void ForensicCloudParser::ParseCloudImage()
 void ForensicCloudParser::BuildStreamLists(const QString& path)
 {
     auto list = std::make_shared<CloudStreamList>();
-    std::vector<IndexRecord> indexes;
+    std::vector<CloudIndexRecord> indexes;
     ImageFile file(path);
     bool described = false; // the archive names itself a container
     struct Plain {
@@ -345,13 +345,13 @@ void ForensicCloudParser::BuildStreamLists(const QString& path)
             return true;
         const int len = n.size();
         if (n.endsWith(".index")) {
-            IndexPart part;
+            CloudIndexPart part;
             part.offset = e.localHeaderOffset;
             part.length = uint32_t(std::min<uint64_t>(e.compressedSize, 0xFFFFFFFFu));
             if (len >= 20 && n.mid(len - 20, 6) == "\\data\\" && IsDigits(n, len - 14, 8)) {
                 part.bevy = n.mid(len - 14, 8).toUInt();
                 const QString name = StreamName(n.left(len - 20));
-                auto it = std::find_if(indexes.begin(), indexes.end(), [&](const IndexRecord& r) { return r.name == name; });
+                auto it = std::find_if(indexes.begin(), indexes.end(), [&](const CloudIndexRecord& r) { return r.name == name; });
                 if (it != indexes.end())
                     it->parts.push_back(part);
                 else
@@ -419,17 +419,17 @@ void ForensicCloudParser::BuildStreamLists(const QString& path)
         if (s.kind != CloudStreamKind::Chunked)
             continue;
         if (!s.fragmented) {
-            for (const IndexRecord& r : indexes)
+            for (const CloudIndexRecord& r : indexes)
                 if (r.name == s.name && !r.parts.empty() && r.parts.front().bevy == s.segments.front().bevyNumber) {
                     s.segments.front().indexOffset = r.parts.front().offset;
                     s.segments.front().indexLength = r.parts.front().length;
                     break;
                 }
         } else {
-            auto r = std::find_if(indexes.begin(), indexes.end(), [&](const IndexRecord& x) { return x.name == s.name; });
+            auto r = std::find_if(indexes.begin(), indexes.end(), [&](const CloudIndexRecord& x) { return x.name == s.name; });
             if (r != indexes.end())
                 for (CloudSegment& seg : s.segments)
-                    for (const IndexPart& p : r->parts)
+                    for (const CloudIndexPart& p : r->parts)
                         if (p.bevy == seg.bevyNumber) {
                             seg.indexOffset = p.offset;
                             seg.indexLength = p.length;
