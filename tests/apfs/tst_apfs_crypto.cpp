@@ -78,6 +78,7 @@ private slots:
     void emptyPasswordTriedOnlyAfterTheHint();
     void plainVolumeUnlocksSilently();
     void damagedKeybagRefused();
+    void tornCheckpointSuperblockSkipped();
     void keybagEntriesBounded();
     void keyBlobsChecked_data();
     void keyBlobsChecked();
@@ -246,6 +247,46 @@ void TestApfsCrypto::damagedKeybagRefused()
         else
             QCOMPARE(l.lines.last(), QStringLiteral("out:Wrong password!\n"));
     }
+}
+
+void TestApfsCrypto::tornCheckpointSuperblockSkipped()
+{
+    std::vector<uint8_t> img = m_plain;
+    EncryptOptions o;
+    EncryptInfo info;
+    QString why;
+    QVERIFY(EncryptApfsVolume(img, m_volumeSuperblock, o, &info, &why));
+    // The newest checkpoint superblock of the descriptor area loses its key
+    // locker without its checksum being renewed (a torn write).
+    const uint64_t base = R64(img.data() + 112);
+    const uint32_t count = R32(img.data() + 104) & 0x7FFFFFFFu;
+    uint64_t newest = 0, newestXid = 0;
+    int supers = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint8_t* p = img.data() + (base + i) * 4096;
+        if (std::memcmp(p + 32, "NXSB", 4) == 0 && ChecksumValid(p, 4096)) {
+            ++supers;
+            if (R64(p + 16) >= newestXid) {
+                newestXid = R64(p + 16);
+                newest = base + i;
+            }
+        }
+    }
+    QVERIFY(supers >= 2);
+    std::memset(img.data() + newest * 4096 + 1296, 0, 16);
+    // The key locker comes from the newest checkpoint whose checksum holds,
+    // and the volume opens with it.
+    MemoryByteSource src(img);
+    ApfsCryptoContext ctx;
+    InitApfsCryptoContext(ctx);
+    ctx.diagnostics = [](const QString&, bool) {};
+    QVERIFY(LoadApfsContainerKeys(ctx, 1, &src, 0));
+    QCOMPARE(int(ctx.keyManager.initialised), 1);
+    QVERIFY(ctx.keyManager.hasLocker);
+    QVERIFY(UnlockApfsVolume(ctx, &src, 0, m_volumeSuperblock, o.password));
+    QVERIFY(ctx.keyLoaded);
+    FreeApfsCryptoContext(ctx);
+    QVERIFY(!ctx.keyLoaded && ctx.password.isEmpty() && ctx.keyManager.containerKeybag.isEmpty());
 }
 
 void TestApfsCrypto::keybagEntriesBounded()
