@@ -12,6 +12,7 @@
 #include "recovery/fs/ntfs/NtfsRegistration.h"
 #include "recovery/fs/ext/ExtRegistration.h"
 #include "recovery/fs/apfs/ApfsRegistration.h"
+#include "recovery/fs/cloud/CloudRegistration.h"
 #include "recovery/images/ImageContainers.h"
 #include "recovery/disk/raid/NasVolumes.h"
 #include "recovery/fs/btrfs/BtrfsNasLister.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
     ntfs::RegisterNtfsReader();
     extfs::RegisterExtReader();
     apfs::RegisterApfsReader();
+    // Cloud (logical) images are parsed by their own reader.
+    cloud::RegisterCloudImageReader();
     // The device loading re-reads the optical drives after the drive list.
     pfnRecreateOpticalDriveInfo = &optical::RecreateOpticalDriveInfo;
     // So do the source pages' refreshes (a disc inserted later shows up).

@@ -4,6 +4,17 @@
 #include "recovery/images/ForensicImageParser.h"
 #include "recovery/images/ImageContainers.h"
 
+#include <atomic>
+
+namespace {
+std::atomic<ThreadForensicImageParser::LogicalImageParse> g_logicalImageParse{nullptr};
+} // namespace
+
+void ThreadForensicImageParser::SetLogicalImageParse(LogicalImageParse parse)
+{
+    g_logicalImageParse.store(parse);
+}
+
 ThreadForensicImageParser::ThreadForensicImageParser(QObject* parent) : QThread(parent) {}
 
 ThreadForensicImageParser::~ThreadForensicImageParser()
@@ -44,6 +55,8 @@ void ThreadForensicImageParser::run()
             parser->SetImageSource(m_kind, m_path);
             parser->BuildImageIndex();
             parser->AddImageVolumesToDriveList();
+        } else if (LogicalImageParse parse = g_logicalImageParse.load()) {
+            parse(m_path);
         }
     }
     emit FinishImageParse(gApp.bStopScan != 0);

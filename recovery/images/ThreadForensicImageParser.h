@@ -16,6 +16,11 @@ public:
 
     void StartParse(uint32_t kind, const QString& path);
 
+    // The parse of a logical (cloud) image: the cloud-image reader registers
+    // it at start-up (null: such images are not parsed here).
+    using LogicalImageParse = void (*)(const QString& path);
+    static void SetLogicalImageParse(LogicalImageParse parse);
+
 signals:
     void FinishImageParse(bool bStopFlag);
     void OnMaxProgressForParseImage(unsigned long value);

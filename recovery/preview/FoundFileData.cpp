@@ -1,4 +1,5 @@
 #include "recovery/preview/FoundFileData.h"
+#include "recovery/fs/cloud/CloudFileSys.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/apfs/QAPFS.h"
@@ -24,7 +25,7 @@ namespace {
 // 2,048 blocks per read of a carved file's runs.
 constexpr uint32_t kCarvedChunkBlocks = 2048;
 
-enum class Reader { None, Fat, ExFat, Ntfs, Ext, Hfs, Apfs, Btrfs, Optical };
+enum class Reader { None, Fat, ExFat, Ntfs, Ext, Hfs, Apfs, Btrfs, Optical, Cloud };
 
 // The reader of the scan a record comes from: the chosen source's family
 // (a record's code alone does not tell: NTFS remains found in a FAT volume
@@ -51,6 +52,8 @@ Reader ReaderOf(const FoundFileRecord& rec)
         return gApp.pBtrfsFileSys ? Reader::Btrfs : Reader::None;
     case 5:
         return gApp.pCurrentFileSys ? Reader::Optical : Reader::None;
+    case 11:
+        return gApp.pCloudFileSys ? Reader::Cloud : Reader::None;
     default:
         break;
     }
@@ -73,6 +76,8 @@ Reader ReaderOf(const FoundFileRecord& rec)
         return gApp.pApfsFileSys ? Reader::Apfs : Reader::None;
     case FoundFsCode::Btrfs:
         return gApp.pBtrfsFileSys ? Reader::Btrfs : Reader::None;
+    case FoundFsCode::CloudImage:
+        return gApp.pCloudFileSys ? Reader::Cloud : Reader::None;
     default:
         return Reader::None;
     }
@@ -179,6 +184,7 @@ bool FoundDataStartOf(const FoundFileRecord& rec, CameraMovieSource* source, uin
     case Reader::Apfs:
     case Reader::Btrfs:
     case Reader::Optical:
+    case Reader::Cloud:
     case Reader::None:
         break;
     }
@@ -248,6 +254,12 @@ DataOutcome ReadFoundFileData(const FoundFileRecord& rec, const DataConsumer& co
     case Reader::Optical:
         // Audio tracks come out as WAV files, data files as they lie on the disc.
         read = gApp.pCurrentFileSys->ReadFileData(rec, feed, &complete);
+        break;
+    case Reader::Cloud:
+        // A cloud image's stream, expanded; unreadable chunks come as zeros.
+        read = gApp.pCloudFileSys->ReadFileData(rec, [&feed](const char* data, size_t size, bool) {
+            return feed(data, size);
+        }, &complete);
         break;
     case Reader::None:
         return DataOutcome::NotSupported;

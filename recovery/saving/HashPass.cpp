@@ -271,6 +271,7 @@ uint32_t QSavingFilesThread::RunHashReader(FoundFileRecord& rec, uint8_t readerS
     case 5: return HashHfsFile(rec, askOnStop);
     case 6: return HashApfsFile(rec, askOnStop);
     case 8: return HashOpticalFile(rec, askOnStop);
+    case 9: return HashCloudFile(rec, askOnStop);
     // The readers of the other families join here as their savers do.
     default: return 0;
     }

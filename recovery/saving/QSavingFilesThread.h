@@ -513,6 +513,15 @@ public:
     uint32_t HashOpticalFile(FoundFileRecord& rec, uint8_t askOnStop);
     // ==== end of optical discs ====
 
+    // ==== cloud images (SaveCloud.cpp) ====
+    // Item saver and hash reader of cloud (logical) images: a file's stream
+    // from the loaded image (chunks expanded, whole members inflated)
+    // through the streamed-file savers; a chunk that cannot be read or
+    // expanded stands as zeros and marks the file as not read well.
+    uint8_t SaveCloudItem(FoundFileRecord& rec, uint8_t parentDeleted);
+    uint32_t HashCloudFile(FoundFileRecord& rec, uint8_t askOnStop);
+    // ==== end of cloud images ====
+
     // ==== raw, fragmented movies, embedded previews (SaveRaw.cpp, SaveFragmentedMovie.cpp,
     //      SaveEmbeddedPreviews.cpp) ====
     // A file found by its signature on a source without a file system: its

@@ -359,8 +359,7 @@ uint8_t QSavingFilesThread::DispatchItem(FoundFileRecord& rec, uint8_t parentDel
     case savefamily::kOptical:
         return SaveOpticalItem(rec, parentDeleted);
     case savefamily::kCloud:
-        // These families have no item saver yet: their files stay checked.
-        return 0;
+        return SaveCloudItem(rec, parentDeleted);
     default:
         return 0;
     }

@@ -315,12 +315,20 @@ private:
     std::unique_ptr<optical::DiscMedium> m_medium;
 };
 
-// Logical (cloud) images: a search of the image's file list, always deep.
-class QCloudThread final : public PendingReaderThread {
+// Logical (cloud) images: a listing of the loaded image's streams, always
+// deep (ScanWorkerCloud.cpp). The scanner is gApp.pCloudFileSys (made on
+// the first job when none exists).
+class CloudFileSys;
+class QCloudThread final : public ScanWorker {
     Q_OBJECT
 public:
-    explicit QCloudThread(QObject* parent = nullptr) : PendingReaderThread(parent) {}
+    explicit QCloudThread(QObject* parent = nullptr);
+    ~QCloudThread() override;
     void StartSearch() { StartScan(true); }
+
+protected:
+    ScannerBase* Scanner() const override;
+    void RunScan(bool deep, const DriveNode* node) override;
 };
 
 // The receiver of the missing-source hint that the scan-source lookup sends

@@ -1,6 +1,7 @@
 #include "recovery/fs/apfs/ApfsContainer.h"
 
 #include "recovery/disk/ByteSource.h"
+#include "recovery/fs/apfs/ApfsCrypto.h"
 
 #include <algorithm>
 
@@ -8,6 +9,8 @@ namespace apfs {
 
 namespace {
 constexpr int kMaxDepth = 16;
+// Object-map value flag of an object stored encrypted.
+constexpr uint32_t kOmapValueEncrypted = 4;
 // Longest checkpoint descriptor area read (blocks).
 constexpr uint32_t kMaxDescriptorBlocks = 65536;
 } // namespace
@@ -218,7 +221,18 @@ void Container::WalkFsNode(const ObjectMap& omap, uint64_t oid, int depth, QSet<
     seen.insert(blockNo);
     std::vector<uint8_t> block;
     BtreeNode n;
-    if (!ReadBlock(blockNo, block) || !ParseBtreeNode(block.data(), block.size(), &n) || n.hdr.oid != oid) {
+    // Nodes of an encrypted volume are stored encrypted (the object map
+    // says which); without the volume's key they cannot be read.
+    const bool encrypted = it->flags & kOmapValueEncrypted;
+    if (encrypted && !(m_crypto && m_crypto->keyLoaded)) {
+        ++m_stats.nodesSkipped;
+        return;
+    }
+    const bool read = ReadBlock(blockNo, block);
+    if (read && encrypted)
+        DecryptApfsUnits(*m_crypto, block.data(), block.size(), blockNo * (block.size() / 512));
+    if (!read || !ParseBtreeNode(block.data(), block.size(), &n) || n.hdr.oid != oid
+        || (encrypted && !ChecksumValid(block.data(), block.size()))) {
         ++m_stats.nodesSkipped;
         return;
     }

@@ -17,6 +17,8 @@ class ByteSource;
 
 namespace apfs {
 
+struct ApfsCryptoContext;
+
 struct ReadStats {
     uint32_t checkpointsSkipped = 0; // newer checkpoints whose object map could not be read
     uint32_t loopsCut = 0;           // object-map or tree nodes reached a second time
@@ -69,6 +71,12 @@ public:
     // Leaf records of one node at hand (a node found by the sweep).
     void ParseLeaf(const uint8_t* node, const LeafRecord& leaf);
 
+    // The unlocked key of an encrypted volume: its file-system nodes that
+    // the object map marks encrypted are decrypted when read (null: such
+    // nodes are skipped). The context must outlive the walks.
+    void SetCrypto(const ApfsCryptoContext* crypto) { m_crypto = crypto; }
+    const ApfsCryptoContext* Crypto() const { return m_crypto; }
+
     // ---- free space (ApfsSpaceManager.cpp) ----
     // The container's free blocks as the checkpoint's space manager tells
     // them: sorted runs [first, end) of blocks inside the container. Empty
@@ -92,6 +100,7 @@ private:
     ObjectMap m_containerMap;
     std::vector<VolumeInfo> m_volumes;
     ReadStats m_stats;
+    const ApfsCryptoContext* m_crypto = nullptr;
 };
 
 } // namespace apfs

@@ -383,6 +383,7 @@ bool ParseFileExtent(const uint8_t* key, size_t keyLen, const uint8_t* val, size
     out->logical = Le64(key + 8);
     out->length = Le64(val) & 0x00FFFFFFFFFFFFFFull;
     out->physical = Le64(val + 8);
+    out->cryptoId = valLen >= 24 ? Le64(val + 16) : 0;
     return true;
 }
 

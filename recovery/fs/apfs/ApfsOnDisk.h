@@ -190,6 +190,7 @@ struct FileExtentRecord {
     uint64_t logical = 0;
     uint64_t length = 0;          // bytes (the flag bits removed)
     uint64_t physical = 0;        // block; 0 for a hole
+    uint64_t cryptoId = 0;        // encrypted volumes: the tweak (block) of the extent's first block
 };
 
 // Longest name read from a record, in bytes.

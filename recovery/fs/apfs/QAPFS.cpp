@@ -158,6 +158,15 @@ void QAPFS::ClearScanData()
     m_container.reset();
     m_volume = nullptr;
     m_source = nullptr;
+    if (m_crypto) {
+        FreeApfsCryptoContext(*m_crypto);
+        m_crypto.reset();
+    }
+}
+
+bool QAPFS::VolumeUnlocked() const
+{
+    return m_crypto && m_crypto->keyLoaded;
 }
 
 void QAPFS::SetPassword(const QString& password)
@@ -186,13 +195,27 @@ bool QAPFS::InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t vo
         m_error = tr("The APFS volume was not found in its container.");
         return false;
     }
+    if (chosen->sb.Encrypted()) {
+        // The volume key is opened with the password; the key locker of the
+        // container holds what opens it.
+        m_crypto.reset(new ApfsCryptoContext);
+        InitApfsCryptoContext(*m_crypto);
+        m_crypto->diagnostics = m_cryptoDiagnostics;
+        const bool unlocked = LoadApfsContainerKeys(*m_crypto, 1, source, volumeStart)
+                              && UnlockApfsVolume(*m_crypto, source, volumeStart, chosen->block, m_password);
+        m_password.fill('\0');
+        m_password.clear();
+        if (!unlocked) {
+            FreeApfsCryptoContext(*m_crypto);
+            m_crypto.reset();
+            m_error = tr("The APFS volume \"%1\" is encrypted and could not be unlocked: wrong password.").arg(chosen->sb.name);
+            return false;
+        }
+        container->SetCrypto(m_crypto.get());
+    }
     // The password is not kept past the attempt.
     m_password.fill('\0');
     m_password.clear();
-    if (chosen->sb.Encrypted()) {
-        m_error = tr("The APFS volume \"%1\" is encrypted. Encrypted APFS volumes cannot be scanned yet.").arg(chosen->sb.name);
-        return false;
-    }
     m_container = std::move(container);
     m_volume = chosen;
     return true;
@@ -268,6 +291,7 @@ void QAPFS::SweepContainer()
     const uint64_t perRead = std::max<uint64_t>(1, (8u << 20) / bs);
     emit SetMaxProgressValue(100);
     std::vector<uint8_t> window;
+    std::vector<uint8_t> decrypted;
     // Carved files join the program's found list below the scan's root;
     // without the file-type database or free space there is nothing to do.
     m_freeIndex = 0;
@@ -293,13 +317,28 @@ void QAPFS::SweepContainer()
             const uint8_t* b = window.data() + i * bs;
             ObjectHeader h;
             ParseObjectHeader(b, bs, &h);
-            const uint16_t kind = h.Kind();
-            // Encrypted-type nodes cannot be read; the checksum keeps out
-            // blocks that only look like nodes. Any other free block is
-            // searched for files by their signature.
-            if ((kind != kTypeBtreeNode && kind != kTypeBtreeRoot) || h.subtype != kSubtypeFsTree
-                || Le16(b + 32) & ~uint16_t(7) || Le16(b + 34) != 0 || !(Le16(b + 32) & 2)
-                || (h.type & 0x10000000u) || !ChecksumValid(b, bs)) {
+            // The checksum keeps out blocks that only look like nodes. Any
+            // other free block is searched for files by their signature.
+            auto isFsLeaf = [&](const uint8_t* p, const ObjectHeader& hh, bool decrypted) {
+                const uint16_t k = hh.Kind();
+                return (k == kTypeBtreeNode || k == kTypeBtreeRoot) && hh.subtype == kSubtypeFsTree
+                       && !(Le16(p + 32) & ~uint16_t(7)) && Le16(p + 34) == 0 && (Le16(p + 32) & 2)
+                       && (decrypted || !(hh.type & 0x10000000u)) && ChecksumValid(p, bs);
+            };
+            bool leaf = isFsLeaf(b, h, false);
+            if (!leaf && VolumeUnlocked()) {
+                // A node of the encrypted volume is readable once decrypted
+                // with its block's tweak.
+                decrypted.assign(b, b + bs);
+                DecryptApfsUnits(*m_crypto, decrypted.data(), bs, (first + i) * (bs / 512));
+                ObjectHeader dh;
+                ParseObjectHeader(decrypted.data(), bs, &dh);
+                if (isFsLeaf(decrypted.data(), dh, true)) {
+                    std::memcpy(window.data() + i * bs, decrypted.data(), bs);
+                    leaf = true;
+                }
+            }
+            if (!leaf) {
                 if (m_carving && IsFreeBlock(first + i))
                     CarveFreeBlock(b, first + i);
                 continue;
@@ -589,10 +628,8 @@ bool QAPFS::ReadStream(uint64_t streamId, uint64_t size, const CheckedConsume& c
             const uint64_t inExtent = pos - x.logical;
             buf.assign(k, 0);
             bool readWell = inside || x.physical == 0;
-            if (x.physical != 0 && inside) {
-                const uint64_t block = x.physical + inExtent / bs;
-                readWell = m_container->ReadBytes(block, inExtent % bs, buf.data(), k);
-            }
+            if (x.physical != 0 && inside)
+                readWell = ReadExtentBytes(x, inExtent, buf.data(), k);
             if (!readWell)
                 *complete = false;
             if (!consume(buf.data(), k, readWell))
@@ -607,6 +644,27 @@ bool QAPFS::ReadStream(uint64_t streamId, uint64_t size, const CheckedConsume& c
         return zeros(size - pos);
     }
     return true;
+}
+
+bool QAPFS::ReadExtentBytes(const FileExtentRecord& x, uint64_t inExtent, char* out, size_t len)
+{
+    const uint32_t bs = m_container->BlockSize();
+    if (!VolumeUnlocked())
+        return m_container->ReadBytes(x.physical + inExtent / bs, inExtent % bs, out, len);
+    // Encrypted data are read in whole 512-byte units; the tweak of a unit
+    // counts from the extent's tweak block (its crypto id, or its first
+    // block when it has none).
+    const uint64_t first = inExtent & ~uint64_t(511);
+    const uint64_t end = (inExtent + len + 511) & ~uint64_t(511);
+    std::vector<uint8_t> units(size_t(end - first));
+    const bool read = m_container->ReadBytes(x.physical + first / bs, first % bs, units.data(), units.size());
+    const uint64_t tweakBlock = x.cryptoId ? x.cryptoId : x.physical;
+    if (read)
+        DecryptApfsUnits(*m_crypto, units.data(), units.size(), tweakBlock * (bs / 512) + first / 512);
+    std::memcpy(out, units.data() + (inExtent - first), len);
+    if (!read)
+        std::memset(out, 0, len);
+    return read;
 }
 
 bool QAPFS::StreamBytes(uint64_t streamId, uint64_t size, QByteArray* out)

@@ -7,6 +7,7 @@
 // sink; a found file's data is read back through ReadFileData (extents,
 // holes as zeros, compressed files decompressed).
 #include "recovery/fs/apfs/ApfsContainer.h"
+#include "recovery/fs/apfs/ApfsCrypto.h"
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/SavedScanRestore.h"
 #include "recovery/fs/shared/ScannerBase.h"
@@ -87,9 +88,14 @@ public:
     // (-1: the first listed).
     void SelectVolume(int index) { m_wantedVolume = index; }
     QString LastError() const { return m_error; }
-    // Stored for encrypted volumes (not read yet); an empty text keeps an
-    // earlier one.
+    // The password of an encrypted volume, used (and wiped) by the next
+    // InitScanSource; an empty text keeps an earlier one.
     void SetPassword(const QString& password);
+    // Where the unlock's diagnostic lines go (default: standard output and
+    // error).
+    void SetCryptoDiagnostics(apfs::ApfsDiagnostics sink) { m_cryptoDiagnostics = std::move(sink); }
+    // Whether the scanned volume is encrypted and its key is loaded.
+    bool VolumeUnlocked() const;
 
     size_t StartQuickScan(FoundSink& sink);
     size_t StartDeepScan(FoundSink& sink);
@@ -162,6 +168,12 @@ private:
     int m_wantedVolume = -1;
     QString m_error;
     QByteArray m_password;
+    // The keys of an encrypted volume (null for other volumes).
+    std::unique_ptr<apfs::ApfsCryptoContext> m_crypto;
+    apfs::ApfsDiagnostics m_cryptoDiagnostics;
+    // Reads len bytes of an extent at offset inExtent, decrypted when the
+    // volume is encrypted.
+    bool ReadExtentBytes(const apfs::FileExtentRecord& x, uint64_t inExtent, char* out, size_t len);
     bool m_deep = false;
     uint32_t m_sweepReadErrors = 0;
     std::unique_ptr<TypeViewFiler> m_typeView;

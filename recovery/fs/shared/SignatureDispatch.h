@@ -9,7 +9,7 @@
 #include <cstdint>
 
 // The readers that carve by signature; each has its own dispatch rules.
-enum class CarvingReader : uint8_t { Fat, ExFat, Ntfs, HfsPlus, Apfs, Btrfs, Ext };
+enum class CarvingReader : uint8_t { Fat, ExFat, Ntfs, HfsPlus, Apfs, Btrfs, Ext, Cloud };
 
 constexpr int kFileTypeLabelChars = 260;
 

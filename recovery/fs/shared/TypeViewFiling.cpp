@@ -66,6 +66,7 @@ uint8_t TypeViewFiler::ScanCode() const
     case CarvingReader::Apfs: return 7;
     case CarvingReader::Btrfs: return 8;
     case CarvingReader::Ext: return 5;
+    case CarvingReader::Cloud: return 9;
     }
     return 1;
 }

@@ -16,6 +16,10 @@ extern const ProbeCommand kProbeRecover;
 extern const ProbeCommand kProbeScan;
 extern const ProbeCommand kProbeSignatures;
 
+// The password of an encrypted APFS volume (--password= of scan and
+// recover; empty when none was given). Never printed.
+extern QString g_probeApfsPassword;
+
 // Output helpers: lines go to standard output as UTF-8 with '\n'.
 void ProbeOut(const QString& line);
 void ProbeErr(const QString& line);

@@ -25,6 +25,7 @@
 // write. The exit status is 0 when the save ran to its end, 1 when it did
 // not, 2 for wrong arguments.
 #include "tests/tools/ambergleam-probe/ProbeOptical.h"
+#include "tests/tools/ambergleam-probe/ProbeCloud.h"
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 #include "tests/tools/ambergleam-probe/ProbeBtrfs.h"
 
@@ -92,6 +93,8 @@ bool ParseArgs(const QStringList& args, RecoverArgs* out)
             out->volume = a.mid(9).toInt(&ok);
             if (!ok || out->volume < 0)
                 return false;
+        } else if (a.startsWith(QLatin1String("--password="))) {
+            g_probeApfsPassword = a.mid(11);
         } else if (a.startsWith(QLatin1String("--"))) {
             return false;
         } else if (out->image.isEmpty() && out->fromScan.isEmpty()) {
@@ -254,7 +257,7 @@ int RunRecover(const QStringList& args)
 {
     RecoverArgs a;
     if (!ParseArgs(args, &a)) {
-        ProbeErr(QStringLiteral("usage: recover IMAGE|--from-scan=FILE DEST [--deep] [--volume=N] [--zip|--zip-each] [--write-limit=BYTES]"));
+        ProbeErr(QStringLiteral("usage: recover IMAGE|--from-scan=FILE DEST [--deep] [--volume=N] [--zip|--zip-each] [--write-limit=BYTES] [--password=P]"));
         return 2;
     }
     if (!a.fromScan.isEmpty())
@@ -262,6 +265,9 @@ int RunRecover(const QStringList& args)
     // Optical discs (an ISO, a cue sheet, a drive): cmd_recover_optical.cpp.
     if (!a.volumeGiven && ProbeIsOpticalSource(a.image))
         return ProbeRecoverOptical(a.image, [&a] { return SaveEverything(a); });
+    // Cloud (logical) images: cmd_scan_cloud.cpp.
+    if (!a.volumeGiven && ProbeIsCloudImage(a.image))
+        return ProbeRecoverCloud(a.image, [&a] { return SaveEverything(a); });
     auto& registry = platform::DeviceRegistry::Instance();
     registry.MapImageFiles({a.image});
     registry.Refresh();
@@ -298,7 +304,12 @@ int RunRecover(const QStringList& args)
     } else {
         bool failed = false;
         QObject::connect(worker.get(), &ScanWorker::OnFailedToScan, [&failed] { failed = true; });
-        worker->StartScan(a.deep);
+        // An encrypted APFS volume opens with the password given.
+        auto* apfsWorker = qobject_cast<APFSThread*>(worker.get());
+        if (apfsWorker && !g_probeApfsPassword.isEmpty())
+            apfsWorker->StartScanWithText(g_probeApfsPassword, a.deep);
+        else
+            worker->StartScan(a.deep);
         worker->wait();
         QCoreApplication::processEvents();
         ResultSink::Instance().Flush();
@@ -326,5 +337,5 @@ int RunRecover(const QStringList& args)
 
 } // namespace
 
-const ProbeCommand kProbeRecover{"recover", "IMAGE|--from-scan=FILE DEST [--deep] [--volume=N] [--zip|--zip-each] [--write-limit=BYTES]  save every found file",
+const ProbeCommand kProbeRecover{"recover", "IMAGE|--from-scan=FILE DEST [--deep] [--volume=N] [--zip|--zip-each] [--write-limit=BYTES] [--password=P]  save every found file",
                                  RunRecover};

@@ -40,6 +40,7 @@
 #include "recovery/fs/ext/LinuxFileSys.h"
 #include "tests/tools/ambergleam-probe/ProbeExt.h"
 #include "tests/tools/ambergleam-probe/ProbeOptical.h"
+#include "tests/tools/ambergleam-probe/ProbeCloud.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -402,13 +403,15 @@ int RunScan(const QStringList& args)
             g_chosenFolder = a.mid(9);
         else if (a.startsWith(QLatin1String("--save-scan=")))
             g_saveScanPath = a.mid(12);
+        else if (a.startsWith(QLatin1String("--password=")))
+            g_probeApfsPassword = a.mid(11);
         else if (a.startsWith(QLatin1String("--")))
             return 2;
         else
             paths << a;
     }
     if (paths.isEmpty()) {
-        ProbeErr(QStringLiteral("usage: scan IMAGE... [--deep] [--folder=PATH] [--save-scan=FILE]"));
+        ProbeErr(QStringLiteral("usage: scan IMAGE... [--deep] [--folder=PATH] [--save-scan=FILE] [--password=P]"));
         return 2;
     }
     const QString path = paths.first();
@@ -416,6 +419,9 @@ int RunScan(const QStringList& args)
     // Optical discs (an ISO, a cue sheet, a drive): cmd_scan_optical.cpp.
     if (ProbeIsOpticalSource(path))
         return ProbeScanOptical(path, deep);
+    // Cloud (logical) images: cmd_scan_cloud.cpp.
+    if (ProbeIsCloudImage(path))
+        return ProbeScanCloud(path);
     QString error;
     bool failed = false; // a volume could not be opened or scanned
     std::vector<OpenVolume> volumes = ImageVolumes(paths, &error, &failed);
@@ -507,4 +513,4 @@ void ProbeSaveScan(scaninfo::ScanInfoSaveInput in, uint64_t firstSector, uint64_
     });
 }
 
-const ProbeCommand kProbeScan{"scan", "IMAGE... [--deep] [--save-scan=FILE]  found list of the volume(s) of an image, or of the sets assembled from several", RunScan};
+const ProbeCommand kProbeScan{"scan", "IMAGE... [--deep] [--save-scan=FILE] [--password=P]  found list of the volume(s) of an image, or of the sets assembled from several", RunScan};

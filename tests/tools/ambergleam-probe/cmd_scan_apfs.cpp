@@ -15,6 +15,8 @@
 
 #include <cstring>
 
+QString g_probeApfsPassword;
+
 bool ProbeDetectApfs(const uint8_t* sector) { return std::memcmp(sector + 32, "NXSB", 4) == 0; }
 
 // 0 when every volume was scanned and dumped; *filed counts the entries.
@@ -34,6 +36,8 @@ int ProbeScanApfs(ByteSource& source, uint64_t firstSector, uint64_t length, boo
         QAPFS scanner;
         scanner.InitMembers();
         scanner.SelectVolume(int(v.index));
+        if (!g_probeApfsPassword.isEmpty())
+            scanner.SetPassword(g_probeApfsPassword);
         FreeFoundList();
         if (!scanner.InitScanSource(&source, 0, length)) {
             ProbeErr(QStringLiteral("scan: %1").arg(scanner.LastError()));

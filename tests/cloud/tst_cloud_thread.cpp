@@ -1,0 +1,130 @@
+// The cloud scan thread and the readers that follow a cloud scan: a cloud
+// image parsed as the image-parsing thread parses it becomes the selected
+// drive node, the thread lists it into the program's found list (root 2,
+// folders, files with the file-system code of cloud images), the preview's
+// data reader returns each file's bytes, and a node of another family ends
+// the job as a failed scan.
+#include "recovery/app/GlobalApp.h"
+#include "recovery/disk/DriveRecords.h"
+#include "recovery/fs/cloud/CloudFileSys.h"
+#include "recovery/fs/cloud/CloudRegistration.h"
+#include "recovery/preview/FoundFileData.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/ResultSink.h"
+#include "recovery/scanning/ScanWorker.h"
+#include "tests/cloud/CloudImageWriter.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <map>
+
+using namespace cloudtest;
+
+namespace {
+
+QByteArray StreamMembersZip(const std::vector<std::pair<QByteArray, QByteArray>>& files)
+{
+    std::vector<Member> members;
+    for (const auto& f : files) {
+        const Bevy b = MakeBevy(f.second);
+        members.push_back({f.first + "\\00000000", b.data});
+        members.push_back({f.first + "\\00000000.index", b.index});
+    }
+    return WriteZip(members);
+}
+
+QString NameOf(const FoundFileRecord* r)
+{
+    return r->pName ? QString::fromUtf16(r->pName) : QString();
+}
+
+} // namespace
+
+class TestCloudThread : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        FreeFoundList();
+        gApp.pSelectedDrive = nullptr;
+        FreeDriveNodes(gApp.pDriveListHead);
+        gApp.pDriveListHead = gApp.pDriveListLast = nullptr;
+        gApp.pCloudFileSys.Reset();
+        gApp.forensicCloudParser.Reset();
+    }
+
+    void listsTheSelectedImage()
+    {
+        QTemporaryDir dir;
+        const QByteArray photo = NoiseBytes(40000, 4);
+        const QByteArray note = TextBytes(3000, "note ");
+        const QString path = dir.filePath(QStringLiteral("thread.aff4"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(StreamMembersZip({{"Photos\\photo.jpg", photo}, {"Photos\\2024\\note.txt", note}}));
+        f.close();
+        cloud::ParseCloudImageFile(path);
+        QVERIFY(gApp.pDriveListHead);
+        gApp.pSelectedDrive = gApp.pDriveListHead;
+        QCloudThread thread;
+        QSignalSpy ends(&thread, &ScanWorker::ShowRootChildItems);
+        QSignalSpy failed(&thread, &ScanWorker::OnFailedToScan);
+        thread.StartSearch();
+        QVERIFY(thread.wait(60000));
+        QCoreApplication::processEvents();
+        ResultSink::Instance().Flush();
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(ends.count(), 1);
+        QCOMPARE(ends.at(0).at(0).toBool(), true);
+        std::map<QString, const FoundFileRecord*> byName;
+        for (const FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r))
+            byName[NameOf(r)] = r;
+        QVERIFY(byName.count(QStringLiteral("Photos")));
+        QCOMPARE(byName[QStringLiteral("Photos")]->dwOwnId, 3u);
+        QCOMPARE(byName[QStringLiteral("Photos")]->dwParentId, 2u);
+        QCOMPARE(byName[QStringLiteral("2024")]->dwParentId, 3u);
+        const FoundFileRecord* p = byName[QStringLiteral("photo.jpg")];
+        QVERIFY(p);
+        QCOMPARE(p->bFileSystemCode, uint8_t(FoundFsCode::CloudImage));
+        QCOMPARE(p->nSize, int64_t(photo.size()));
+        const FoundFileRecord* n = byName[QStringLiteral("note.txt")];
+        QVERIFY(n);
+        QCOMPARE(n->dwParentId, byName[QStringLiteral("2024")]->dwOwnId);
+        // The preview reads the files of the listing.
+        for (const auto& want : {std::make_pair(p, photo), std::make_pair(n, note)}) {
+            QByteArray got;
+            const preview::DataOutcome o = preview::ReadFoundFileData(*want.first, [&got](const char* d, size_t k) {
+                got.append(d, int(k));
+                return true;
+            });
+            QCOMPARE(int(o), int(preview::DataOutcome::Complete));
+            QCOMPARE(got, want.second);
+        }
+    }
+
+    void otherFamilyFails()
+    {
+        VolumeRecord* vol = NewVolumeRecord();
+        vol->family = uint8_t(VolumeFamily::Fat);
+        DriveList list;
+        AppendDriveNode(list, NewDriveNode(DriveNodeKind::ForensicVolume, 0, vol));
+        gApp.pDriveListHead = list.head;
+        gApp.pDriveListLast = list.last;
+        gApp.pSelectedDrive = list.head;
+        QCloudThread thread;
+        QSignalSpy ends(&thread, &ScanWorker::ShowRootChildItems);
+        QSignalSpy failed(&thread, &ScanWorker::OnFailedToScan);
+        thread.StartSearch();
+        QVERIFY(thread.wait(60000));
+        QCoreApplication::processEvents();
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(ends.count(), 1);
+        QVERIFY(!FoundListHead());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCloudThread)
+#include "tst_cloud_thread.moc"
