@@ -15,6 +15,7 @@ extern const ProbeCommand kProbeRead;
 extern const ProbeCommand kProbeRecover;
 extern const ProbeCommand kProbeScan;
 extern const ProbeCommand kProbeSignatures;
+extern const ProbeCommand kProbeUnlock;
 
 // Output helpers: lines go to standard output as UTF-8 with '\n'.
 void ProbeOut(const QString& line);
