@@ -89,15 +89,7 @@ int RunUnlock(const QStringList& args)
     DeviceLoadOptions options;
     options.smart = false;
     DriveList list = BuildDeviceLists(options);
-    bool listed = false;
-    for (const DriveNode* n = list.head; n && !listed; n = n->next)
-        listed = IsBitLockerVolume(n);
-    if (!listed) {
-        // Not a volume of a disk: the image file's own volumes.
-        FreeDriveList(list);
-        list = DriveList();
-        AddImageFileVolumes(list, 1, QFileInfo(image).absoluteFilePath(), 0);
-    }
+    ProbeAddImageBitLockerVolumes(list, image);
     int rc = 0;
     int unlocked = 0;
     for (DriveNode* n = list.head; n; n = n->next) {
@@ -177,6 +169,25 @@ bool ProbeTakeKeyArgument(const QString& a)
 bool ProbeKeyGiven()
 {
     return !g_password.isEmpty() || !g_recovery.isEmpty() || !g_bekPath.isEmpty();
+}
+
+void ProbeAddImageBitLockerVolumes(DriveList& list, const QString& image)
+{
+    for (const DriveNode* n = list.head; n; n = n->next)
+        if (IsBitLockerVolume(n))
+            return;
+    // Not a volume of a disk: the image file's own volumes, as the Recover
+    // From Image page lists them.
+    DriveList own;
+    AddImageFileVolumes(own, 1, QFileInfo(image).absoluteFilePath(), 0);
+    while (DriveNode* n = own.head) {
+        own.head = n->next;
+        n->next = nullptr;
+        if (IsBitLockerVolume(n))
+            AppendDriveNode(list, n);
+        else
+            FreeDriveNodes(n);
+    }
 }
 
 bool ProbeUnlockVolumes(DriveList& list, const QString& command)
