@@ -121,6 +121,7 @@ private slots:
         QTest::addColumn<QString>("image");
         QTest::addColumn<QString>("keyArgument");
         QTest::addColumn<QString>("reference"); // empty: no dump
+        QTest::addColumn<QString>("fileSystem"); // of the decrypted boot sector; empty: refused
         for (const Image& im : Images()) {
             QStringList keys;
             if (!im.values.value(QStringLiteral("PW")).isEmpty())
@@ -133,12 +134,19 @@ private slots:
                 keys << QStringLiteral("--bek=") + ImageDir() + QLatin1Char('/') + sk.toUpper() + QStringLiteral(".BEK");
             if (keys.isEmpty() && !im.values.value(QStringLiteral("CLEARKEY_VMK_GUID")).isEmpty())
                 keys << QString(); // a clear key: no key at all
+            // A volume encrypted on write: the key opens it, but the
+            // metadata does not tell which sectors are encrypted, so it is
+            // refused rather than read as half garbage. The To Go volume
+            // holds FAT32, the others NTFS.
+            const QString fileSystem = im.name.endsWith(QLatin1String("-eow")) ? QString()
+                                       : im.name.contains(QLatin1String("togo")) ? QStringLiteral("FAT32")
+                                                                                 : QStringLiteral("NTFS");
             for (int i = 0; i < keys.size(); ++i)
                 QTest::newRow(qPrintable(im.name + QLatin1Char(' ') + (keys[i].isEmpty() ? QStringLiteral("clear key")
                                                                                          : keys[i].section('=', 0, 0))
                                          + QString::number(i)))
                     << im.name << keys[i]
-                    << (i == 0 ? im.values.value(QStringLiteral("SHA256SUM")) : QString());
+                    << (i == 0 ? im.values.value(QStringLiteral("SHA256SUM")) : QString()) << fileSystem;
         }
     }
     void everyKeyUnlocks()
@@ -146,16 +154,22 @@ private slots:
         QFETCH(QString, image);
         QFETCH(QString, keyArgument);
         QFETCH(QString, reference);
+        QFETCH(QString, fileSystem);
         QStringList args{QStringLiteral("unlock"), ImagePath(image)};
         if (!keyArgument.isEmpty())
             args << keyArgument;
         if (!reference.isEmpty())
             args << QStringLiteral("--dump");
         const AgTest::ProcessResult r = Probe(args);
+        if (fileSystem.isEmpty()) {
+            QCOMPARE(r.exitCode, 1);
+            QVERIFY(r.out.isEmpty());
+            QVERIFY2(r.err.contains("no NTFS or exFAT boot sector"), r.err.constData());
+            return;
+        }
         QVERIFY2(r.exitCode == 0 && !r.timedOut, r.err.constData());
         if (reference.isEmpty()) {
-            // The decrypted boot sector names NTFS.
-            QVERIFY2(r.out.startsWith("unlocked 0 NTFS "), r.out.constData());
+            QVERIFY2(r.out.startsWith("unlocked 0 " + fileSystem.toLatin1() + ' '), r.out.constData());
             return;
         }
         QCOMPARE(qint64(r.out.size()), QFileInfo(ImagePath(image)).size());

@@ -170,8 +170,9 @@ private slots:
         const VolumeRecord* v = VolumeOf(node);
         const BitLockerContext stored = StoredBitLockerContext(v);
         QCOMPARE(node->kind, kind); // still read through its image file
+        const uint64_t firstSector = v->firstSector; // a packed field, read by value
         if (!writer)
-            QCOMPARE(v->firstSector, uint64_t(0));
+            QCOMPARE(firstSector, uint64_t(0));
         if (!unlocked) {
             QVERIFY(!stored.fvek && !stored.tweakKey && !stored.metadata);
             QCOMPARE(gApp.bBitLockerMode, uint8_t(0));
