@@ -26,7 +26,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -54,6 +56,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<MainWindow> m_window;
     int m_keyDialogs = 0;
+    QStringList m_boxTexts;
 
     QString Disk() const { return m_dir.filePath(QStringLiteral("fat32-bitlocker-disk.img")); }
     QString SavedScan() const { return m_dir.filePath(QStringLiteral("bitlocker-scan.DAT")); }
@@ -98,6 +101,15 @@ private:
         QVERIFY(page->ResumePending());
         QTRY_VERIFY_WITH_TIMEOUT(m_keyDialogs == 1 && !page->ConnectedDrivesRefresh()->isRunning(), kLoadLimitMs);
         AgTest::ClearModalAnswers();
+        // The boxes of the load's end are kept and closed.
+        for (int i = 0; i < 2; ++i)
+            AgTest::AnswerModals([this](QWidget* modal) {
+                for (QLabel* l : modal->findChildren<QLabel*>())
+                    m_boxTexts << l->text();
+                for (QTextEdit* e : modal->findChildren<QTextEdit*>())
+                    m_boxTexts << e->toPlainText();
+                modal->close();
+            });
     }
 
 private slots:
@@ -144,7 +156,12 @@ private slots:
         platform::DeviceRegistry::Instance().ClearImageMapping();
     }
 
-    void init() { m_keyDialogs = 0; }
+    void init()
+    {
+        AgTest::ClearModalAnswers();
+        m_keyDialogs = 0;
+        m_boxTexts.clear();
+    }
 
     // Cancel: nothing is loaded and the resume stays pending.
     void cancelStartsNothing()
@@ -167,7 +184,8 @@ private slots:
         QVERIFY(thread->wait(kLoadLimitMs));
         QVERIFY(thread->ScanInfoLoadFailed());
         QVERIFY(!thread->HoldsKey());
-        QCOMPARE(FoundRecordCount(), size_t(0));
+        QCOMPARE(FoundRecordCount(), uint32_t(0));
+        QTRY_VERIFY_WITH_TIMEOUT(m_boxTexts.join(QLatin1Char(' ')).contains(QStringLiteral("No data found")), kLoadLimitMs);
     }
 
     // The right password: the saved files are back, the selected source is
