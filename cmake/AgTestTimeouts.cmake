@@ -114,6 +114,9 @@ set(AG_TEST_TIMEOUTS
   # ==== BitLocker ====
   tst_bitlocker              300  # 20 s at load 14 (about fifty key stretches, nine 100 MiB volumes decrypted and hashed)
   tst_e2e_bitlocker          300  # 19 s at load 14 (a 34 MiB volume encrypted, four unlocks, one scan through the window)
+  tst_bitlocker_probe        900  # 132 s at load 14: about twenty 100-128 MiB volumes decrypted by the probe, two scans and two recovers
+  tst_home_bitlocker_image_check 300  # nine unlocks (password stretches) of 100 MiB volumes and a 34 MiB volume written
+  tst_e2e_bitlocker_resume   300  # a 34 MiB volume encrypted, one probe scan, three resumes through the window
   # ==== end of BitLocker ====
 )
 

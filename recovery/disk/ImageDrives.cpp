@@ -327,6 +327,12 @@ bool AddImageFileVolumes(DriveList& list, uint32_t factor, const QString& imageP
             ReadImageFileAt(f, imagePath, 0, b.data(), uint32_t(b.size()));
             return AddBareVolume(list, f, imagePath, b);
         }
+        // A BitLocker volume header is no partition table either: its boot
+        // code would be read as four entries that lie past the image's end.
+        std::vector<uint8_t> b(size_t(f) * 512u, 0);
+        if (ReadImageFileAt(f, imagePath, 0, b.data(), uint32_t(b.size())) && b[510] == 0x55 && b[511] == 0xAA
+            && memcmp(b.data() + 3, "-FVE-FS-", 8) == 0)
+            return AddBareVolume(list, f, imagePath, b);
     }
     return WalkImageTable(list, f, imagePath, sector, &bareDecided);
 }

@@ -602,8 +602,11 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
     if (p.selected && p.selected->record && IsVolumeSource(p.selected->kind)
         && VolumeOf(p.selected)->bitLockerFlag == 1) {
         QString why;
-        VolumeRecord* target = selected ? VolumeOf(selected) : VolumeOf(p.selected);
-        if (!target || !options.unlockBitLocker || !options.unlockBitLocker(target, &why)) {
+        DriveNode* targetNode = selected ? selected : p.selected;
+        VolumeRecord* target = VolumeOf(targetNode);
+        const bool unlocked = options.unlockBitLocker ? options.unlockBitLocker(target, &why)
+                              : options.unlockBitLockerNode && options.unlockBitLockerNode(targetNode, &why);
+        if (!target || !unlocked) {
             putBackCounters();
             result.error = why.isEmpty() ? Tr("The BitLocker volume of the saved scan could not be unlocked.") : why;
             return result;

@@ -65,6 +65,9 @@ struct ScanInfoLoadOptions {
     // Unlocks the saved BitLocker volume again (the page asks for the key);
     // without it such a scan is not loaded.
     std::function<bool(VolumeRecord* volume, QString* error)> unlockBitLocker;
+    // The same with the restored node (its kind and backing file say where
+    // the volume's bytes lie); used when unlockBitLocker is not set.
+    std::function<bool(DriveNode* node, QString* error)> unlockBitLockerNode;
 };
 
 struct ScanInfoLoadResult {

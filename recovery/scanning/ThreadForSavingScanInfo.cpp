@@ -9,6 +9,7 @@
 #include "recovery/fs/ext/LinuxFileSys.h"
 #include "recovery/fs/hfs/MacFileSys.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/scanning/ScanInfoBitLocker.h"
 #include "recovery/scanning/ScanInfoReader.h"
 
 #include <QMutexLocker>
@@ -213,6 +214,10 @@ void ThreadForSavingScanInfo::RunLoad()
     if (m_unlock)
         options.unlockBitLocker = [this, key, keyKind](VolumeRecord* v, QString* error) {
             return m_unlock(v, key, keyKind, error);
+        };
+    else
+        options.unlockBitLockerNode = [key, keyKind](DriveNode* node, QString* error) {
+            return scaninfo::ReadScanInfoBootData(node, key, keyKind, error);
         };
 
     m_loadFailed = false;

@@ -7,6 +7,7 @@
 #include "recovery/crypto/CipherPrimitives.h"
 #include "recovery/disk/DriveByteSource.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/disk/crypto/BitLockerRecordUnlock.h"
 #include "recovery/disk/crypto/BitLockerVolume.h"
 #include "tests/support/TestSupport.h"
 
@@ -135,6 +136,8 @@ private slots:
     void storedRecordKeepsNoKeyPointers();
     void recoveryPasswordForms_data();
     void recoveryPasswordForms();
+    void decryptedBootSectorNamesTheFileSystem_data();
+    void decryptedBootSectorNamesTheFileSystem();
 };
 
 void TestBitLocker::initTestCase()
@@ -532,6 +535,41 @@ void TestBitLocker::recoveryPasswordForms()
     QCOMPARE(LooksLikeRecoveryPassword(text), looksLikeRecovery);
     uint8_t key[32];
     QCOMPARE(DeriveRecoveryKey(text, key), derives);
+}
+
+// The file system recorded for an unlocked volume, by the name at byte 3
+// of its decrypted boot sector (and the FAT32 label at byte 82).
+void TestBitLocker::decryptedBootSectorNamesTheFileSystem_data()
+{
+    QTest::addColumn<QByteArray>("name");     // at byte 3
+    QTest::addColumn<QByteArray>("fat32Label"); // at byte 82
+    QTest::addColumn<QString>("fileSystem");
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("subCode");
+    QTest::newRow("NTFS") << QByteArray("NTFS    ") << QByteArray() << "NTFS" << 4 << 7;
+    QTest::newRow("MSDOS5.0") << QByteArray("MSDOS5.0") << QByteArray() << "FAT32" << 2 << 2;
+    QTest::newRow("MSWIN4.1") << QByteArray("MSWIN4.1") << QByteArray() << "FAT32" << 2 << 2;
+    QTest::newRow("another maker, FAT32 label") << QByteArray("mkfs.fat") << QByteArray("FAT32   ") << "FAT32" << 2 << 2;
+    QTest::newRow("exFAT") << QByteArray("EXFAT   ") << QByteArray() << "exFAT" << 3 << 3;
+    // A key that opened the volume but gives garbage, or a file system no
+    // reader knows: the raw scan, not the FAT reader on noise.
+    QTest::newRow("garbage") << QByteArray("\x93\x11\xfe\x07zzzz") << QByteArray() << "RAW" << 0 << 4;
+}
+
+void TestBitLocker::decryptedBootSectorNamesTheFileSystem()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, fat32Label);
+    QFETCH(QString, fileSystem);
+    QFETCH(int, family);
+    QFETCH(int, subCode);
+    uint8_t sector[512] = {};
+    std::memcpy(sector + 3, name.constData(), size_t(name.size()));
+    std::memcpy(sector + 82, fat32Label.constData(), size_t(fat32Label.size()));
+    const BitLockerBootKind kind = ClassifyDecryptedBootSector(sector);
+    QCOMPARE(QString::fromLatin1(kind.name), fileSystem);
+    QCOMPARE(int(kind.family), family);
+    QCOMPARE(int(kind.subCode), subCode);
 }
 
 QTEST_GUILESS_MAIN(TestBitLocker)

@@ -4,12 +4,16 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/scanning/ScanInfoChecks.h"
 #include "recovery/scanning/ScanInfoFile.h"
+#include "recovery/ui/dialogs/BitlockerDlg.h"
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
 #include "recovery/ui/widgets/QThreadLoad.h"
 #include "recovery/ui/widgets/ResultViews.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -60,6 +64,17 @@ bool MakeScanFile(const QString& path, Variant variant, const QString& source = 
     if (variant != Variant::Truncated)
         f.write(reinterpret_cast<const char*>(&b), sizeof b);
     return true;
+}
+
+// Second-block bytes 622 and 623 of a saved scan: a BitLocker source, and
+// one that carries a clear key.
+bool SetBitLockerBytes(const QString& path, uint8_t bitLocker, uint8_t clearKey)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite) || !f.seek(qint64(sizeof(ScanInfoHeader)) + 622))
+        return false;
+    const char bytes[2] = {char(bitLocker), char(clearKey)};
+    return f.write(bytes, 2) == 2;
 }
 
 QSettings Store()
@@ -113,6 +128,8 @@ private slots:
     void resumeFindsTheSourceOrNamesIt();
     void lostPartitionRowsNameTheSourceByKind_data();
     void lostPartitionRowsNameTheSourceByKind();
+    void bitLockerScanAsksForTheKey_data();
+    void bitLockerScanAsksForTheKey();
 };
 
 void TestResumePage::listsOnlyFilesThatPassTheChecks_data()
@@ -320,6 +337,91 @@ void TestResumePage::lostPartitionRowsNameTheSourceByKind()
     const QTreeWidgetItem* row = page.m_pList->topLevelItem(0);
     QCOMPARE(row->text(ResumeRecoveryWdgt::kVolume).trimmed(), shown);
     QCOMPARE(row->text(ResumeRecoveryWdgt::kDate).trimmed(), QStringLiteral("2026-12-17 Thu 09:15:33"));
+}
+
+// A saved scan of a BitLocker volume: the key dialog opens once the source
+// is found, and its answer goes with the resume (kind 0 a typed key, 1 a
+// startup-key file); Cancel or an empty entry keep the resume pending; a
+// volume with a clear key resumes without a dialog.
+void TestResumePage::bitLockerScanAsksForTheKey_data()
+{
+    QTest::addColumn<bool>("clearKey");
+    QTest::addColumn<QString>("answer"); // "password", "bek", "cancel", "empty", "close"
+    QTest::addColumn<int>("dialogs");
+    QTest::addColumn<bool>("resumed");
+    QTest::addColumn<QString>("key"); // "<bek>": the key-file path
+    QTest::addColumn<int>("keyKind");
+    QTest::addColumn<bool>("pending");
+    QTest::newRow("password") << false << "password" << 1 << true << "anaconda" << 0 << false;
+    QTest::newRow("recovery password") << false << "recovery" << 1 << true
+                                       << "042647-302313-590458-071500-554323-116567-412181-516978" << 0 << false;
+    QTest::newRow("startup-key file") << false << "bek" << 1 << true << "<bek>" << 1 << false;
+    QTest::newRow("cancel") << false << "cancel" << 1 << false << "" << 0 << true;
+    QTest::newRow("OK with an empty field") << false << "empty" << 1 << false << "" << 0 << true;
+    QTest::newRow("closed another way") << false << "close" << 1 << false << "" << 0 << false;
+    QTest::newRow("clear key") << true << "" << 0 << true << "" << 0 << false;
+}
+
+void TestResumePage::bitLockerScanAsksForTheKey()
+{
+    QFETCH(bool, clearKey);
+    QFETCH(QString, answer);
+    QFETCH(int, dialogs);
+    QFETCH(bool, resumed);
+    QFETCH(QString, key);
+    QFETCH(int, keyKind);
+    QFETCH(bool, pending);
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("card.img"));
+    {
+        QFile f(image);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, '\0'));
+    }
+    const QString bek = dir.filePath(QStringLiteral("key.BEK"));
+    const QString scan = dir.filePath(QStringLiteral("scan.DAT"));
+    QVERIFY(MakeScanFile(scan, Variant::Valid, image));
+    QVERIFY(SetBitLockerBytes(scan, 1, clearKey ? 1 : 0));
+    WriteArray(QStringLiteral("SaveScanInformation"), {scan});
+    ResumeRecoveryWdgt page;
+    page.ConnectedDrivesRefresh()->nStartDelayMs = 0;
+    QStringList plainResumes;
+    page.SetResumeHandler([&](const QString& path) { plainResumes << path; });
+    QStringList resumes;
+    page.SetBitLockerResumeHandler([&](const QString& path, const QString& k, uint8_t kind) {
+        resumes << path + QLatin1Char('|') + k + QLatin1Char('|') + QString::number(kind);
+    });
+    int shown = 0;
+    AgTest::AnswerModals([&](QWidget* modal) {
+        auto* dialog = qobject_cast<BitlockerDlg*>(modal);
+        QVERIFY(dialog);
+        ++shown;
+        if (answer == QLatin1String("close")) {
+            dialog->reject();
+            return;
+        }
+        if (answer == QLatin1String("bek")) {
+            dialog->StartupKeyRadioButton->click();
+            dialog->SetFileChooser([bek] { return bek; });
+            dialog->BrowseStartUpKeyButton->click();
+        } else if (answer != QLatin1String("empty")) {
+            dialog->PasswordLineEdit->setText(key);
+        }
+        (answer == QLatin1String("cancel") ? dialog->CancelButton : dialog->OkButton)->click();
+    });
+    page.LoadSavedScanList();
+    page.OnContinue();
+    QVERIFY(page.ResumePending());
+    QTRY_VERIFY_WITH_TIMEOUT(shown == dialogs && (resumed ? !resumes.isEmpty() : !page.ConnectedDrivesRefresh()->isRunning()),
+                             60000);
+    QTRY_COMPARE_WITH_TIMEOUT(page.ResumePending(), pending, 60000);
+    AgTest::ClearModalAnswers();
+    QCOMPARE(shown, dialogs);
+    QVERIFY(plainResumes.isEmpty()); // a BitLocker scan never resumes without its key step
+    const QString expectedKey = key == QLatin1String("<bek>") ? bek : key;
+    QCOMPARE(resumes, resumed ? QStringList{scan + QLatin1Char('|') + expectedKey + QLatin1Char('|')
+                                            + QString::number(keyKind)}
+                              : QStringList());
 }
 
 QTEST_MAIN(TestResumePage)

@@ -715,6 +715,7 @@ bool PrepareBitLockerVolume(const BitLockerSource& source, BitLockerContext* con
         context->volumeSize = uint64_t(context->bytesPerSector) * total;
         return context->volumeSize != 0;
     }
+    SetError(error, "The decrypted volume starts with no NTFS or exFAT boot sector; its size is not known.\n");
     return false;
 }
 

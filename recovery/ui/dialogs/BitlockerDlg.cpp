@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUrl>
 
 namespace {
 
@@ -69,6 +71,15 @@ QString BorderColour(const QString& sheet, const QString& fallback)
 {
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("#[0-9A-Fa-f]{6}")).match(sheet);
     return m.hasMatch() ? m.captured(0) : fallback;
+}
+
+// The theme's file-dialog sheet of the style-sheet table.
+constexpr size_t kLightFileDialog = 113, kDarkFileDialog = 114, kVibrantFileDialog = 115;
+
+bool EnglishInterface()
+{
+    return !(gApp.bLangDE || gApp.bLangFR || gApp.bLangIT || gApp.bLangES || gApp.bLangJA || gApp.bLangCN
+             || gApp.bLangKO || gApp.bLangBR || gApp.bLangDU || gApp.bLangHI);
 }
 
 QGridLayout* BareGrid(QWidget* parent = nullptr)
@@ -305,16 +316,53 @@ void BitlockerDlg::SetStartUpKeyRadioButtonClicked()
 
 void BitlockerDlg::SetBrowseStartUpKeyStatus()
 {
+    // Key files are named in capitals by Windows and as copied elsewhere;
+    // the filter takes both on a case-sensitive file system.
+    const QString filter = QStringLiteral("BEK Files(*.BEK *.bek)");
     QString path;
     if (m_chooser) {
         path = m_chooser();
+    } else if (EnglishInterface()) {
+        // The home folder, not the program's resources, is where the
+        // browser starts.
+        path = QFileDialog::getOpenFileName(this, tr("Open File"), QDir::homePath(), filter);
     } else {
-        // Key files are named in capitals by Windows and as copied elsewhere;
-        // the filter takes both on a case-sensitive file system. The home
-        // folder, not the program's resources, is where the browser starts.
-        path = QFileDialog::getOpenFileName(this, tr("Open File"), QDir::homePath(),
-                                            QStringLiteral("BEK Files(*.BEK *.bek)"));
+        // Other languages: Qt's own dialog, in the program's font and theme.
+        QFileDialog dialog(nullptr, tr("Open File"), QDir::rootPath(), filter);
+        ConfigureKeyFileDialog(&dialog);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().first();
     }
     // A cancelled browser clears a path chosen before.
     StartUpKeyPathLineEdit->setText(path);
+}
+
+void BitlockerDlg::ConfigureKeyFileDialog(QFileDialog* dialog)
+{
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setFont(QFont(QStringLiteral("Roboto"), 10));
+    switch (gApp.nThemeCode) {
+    case kVibrant: dialog->setStyleSheet(gApp.strStyleSheets[kVibrantFileDialog]); break;
+    case kDark: dialog->setStyleSheet(gApp.strStyleSheets[kDarkFileDialog]); break;
+    case kLight: dialog->setStyleSheet(gApp.strStyleSheets[kLightFileDialog]); break;
+    default: break;
+    }
+    // The side bar: home, desktop, downloads and documents (those that
+    // exist); it opens on the desktop.
+    QList<QUrl> side;
+    QString desktop;
+    for (QStandardPaths::StandardLocation where : {QStandardPaths::HomeLocation, QStandardPaths::DesktopLocation,
+                                                   QStandardPaths::DownloadLocation, QStandardPaths::DocumentsLocation}) {
+        const QStringList found = QStandardPaths::standardLocations(where);
+        if (found.isEmpty())
+            continue;
+        side << QUrl::fromLocalFile(found.first());
+        if (where == QStandardPaths::DesktopLocation)
+            desktop = found.first();
+    }
+    dialog->setSidebarUrls(side);
+    if (!desktop.isEmpty() && QDir(desktop).exists())
+        dialog->setDirectory(desktop);
 }

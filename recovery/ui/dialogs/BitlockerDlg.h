@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QFileDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,10 @@ public:
     // Asks for the key file; the file dialog unless replaced (tests answer
     // it in place). An empty answer means the user cancelled.
     void SetFileChooser(std::function<QString()> chooser) { m_chooser = std::move(chooser); }
+
+    // The key-file browser of the interface languages other than English
+    // (Qt's own dialog, not the platform's), for the tests.
+    static void ConfigureKeyFileDialog(QFileDialog* dialog);
 
     // The style sheets, for the tests and the gallery.
     QString LineEditSheet() const;

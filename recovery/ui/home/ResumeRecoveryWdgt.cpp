@@ -3,6 +3,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/SizeOfDrive.h"
 #include "recovery/scanning/ScanInfoChecks.h"
+#include "recovery/ui/dialogs/BitlockerDlg.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
@@ -20,6 +21,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QCheckBox>
 #include <QMovie>
 #include <QProgressBar>
@@ -523,10 +526,54 @@ void ResumeRecoveryWdgt::OnRefreshedShow()
     gApp.bOpticalDriveSelected = 0;
     m_resumePending = false;
     ResetListState();
-    // A BitLocker volume is unlocked again by the load (its key is asked
-    // for there); the clear-key case needs no key.
-    if (m_resume)
-        m_resume(path);
+    if (!scaninfo::ReadBitLockerFlag(path)) {
+        if (m_resume)
+            m_resume(path);
+        return;
+    }
+    AskBitLockerKeyAndResume(path);
+}
+
+void ResumeRecoveryWdgt::AskBitLockerKeyAndResume(const QString& path)
+{
+    // The saved source is a BitLocker volume: the load unlocks it again with
+    // the key asked here. A volume that carries a clear key needs none.
+    if (scaninfo::ReadClearKeyFlag(path)) {
+        if (m_bitLockerResume)
+            m_bitLockerResume(path, QString(), kKeyIsText);
+        return;
+    }
+    BitlockerDlg dialog(gApp.CurrentPageId(), this);
+    if (QWidget* top = window())
+        CenterWidgetInRect(&dialog, top->geometry());
+    const int result = dialog.exec();
+    if (result != QDialog::Accepted)
+        return;
+    if (dialog.OkButton->isChecked()) {
+        QString key;
+        uint8_t kind = kKeyIsText;
+        if (dialog.PasswordRadioButton->isChecked()) {
+            key = dialog.PasswordLineEdit->text();
+            dialog.PasswordLineEdit->clear();
+        } else if (dialog.StartupKeyRadioButton->isChecked()) {
+            key = dialog.StartUpKeyPathLineEdit->text();
+            kind = kKeyIsStartupKeyFile;
+        } else {
+            return;
+        }
+        // An empty entry leaves the resume pending, as Cancel does.
+        if (key.isEmpty()) {
+            m_resumePending = true;
+            return;
+        }
+        if (m_bitLockerResume)
+            m_bitLockerResume(path, key, kind);
+        for (QChar& c : key) // the typed characters, not only the handle
+            c = QChar(0);
+        return;
+    }
+    if (dialog.CancelButton->isChecked())
+        m_resumePending = true;
 }
 
 void ResumeRecoveryWdgt::StartAnimation(const QString& text)

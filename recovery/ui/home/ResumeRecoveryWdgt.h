@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 
 class CustomHeader;
@@ -53,6 +54,16 @@ public:
     // scan-information file, and its lost-partition scan page).
     void SetResumeHandler(std::function<void(const QString& path)> resume) { m_resume = std::move(resume); }
     void SetLostVolumeHandler(std::function<void(const QString& path)> open) { m_lostVolume = std::move(open); }
+    // Where the resume of a saved scan of a BitLocker volume goes, with the
+    // key asked on the page: a password or recovery password (kKeyIsText;
+    // empty for a volume that carries a clear key) or the path of a
+    // startup-key file (kKeyIsStartupKeyFile).
+    static constexpr uint8_t kKeyIsText = 0;
+    static constexpr uint8_t kKeyIsStartupKeyFile = 1;
+    void SetBitLockerResumeHandler(std::function<void(const QString& path, const QString& key, uint8_t keyKind)> resume)
+    {
+        m_bitLockerResume = std::move(resume);
+    }
     // How Add asks for a file (the open-file dialog unless replaced).
     void SetFileChooser(std::function<QString()> chooser) { m_chooser = std::move(chooser); }
     // Where the page's messages go (message boxes unless replaced): heading
@@ -120,6 +131,7 @@ private:
     void StartAnimation(const QString& text);
     void StopAnimation();
     void Message(const QString& title, const QString& heading, const QString& body, bool medium);
+    void AskBitLockerKeyAndResume(const QString& path);
 
     QThreadLoad* m_refresh = nullptr;       // connected drives, before a resume
     QThreadLoad* m_deviceRefresh = nullptr; // on a device change
@@ -136,6 +148,7 @@ private:
 
     std::function<void(const QString&)> m_resume;
     std::function<void(const QString&)> m_lostVolume;
+    std::function<void(const QString&, const QString&, uint8_t)> m_bitLockerResume;
     std::function<QString()> m_chooser;
     std::function<void(const QString&, const QString&)> m_messages;
     std::function<void(bool)> m_enableOptions;

@@ -295,6 +295,10 @@ public:
             if (MainWindow* window = gApp.pMainWindow)
                 window->RunWindowStep("ResumeSavedScan", {path});
         });
+        m_page->SetBitLockerResumeHandler([](const QString& path, const QString& key, uint8_t keyKind) {
+            if (MainWindow* window = gApp.pMainWindow)
+                window->ResumeSavedScanWithOptions(path, key, keyKind);
+        });
         m_page->SetLostVolumeHandler([](const QString& path) {
             if (MainWindow* window = gApp.pMainWindow)
                 window->RunWindowStep("NextToLostVolumeScanPageFromResumeRecovery", {path});

@@ -953,10 +953,10 @@ void MainWindow::ResumeSavedScanWithOptions(const QString& path, const QString& 
     PrepareScanResultPage();
     RecreateResultPage();
     SaveGeometrySetting();
-    // The key itself is handed to the page and never recorded.
-    Page(kScanResult)->RunStep(QStringLiteral("OnStartLoadLostVolumeScan"), path);
-    Q_UNUSED(key);
-    Q_UNUSED(keyKind);
+    // The key is handed straight to the result page: it is not a page step,
+    // so no step record ever holds it.
+    if (ScanResultPageWdgt* results = Page(kScanResult)->findChild<ScanResultPageWdgt*>())
+        results->OnStartLoadBitLockerScan(path, key, uint8_t(keyKind));
     ApplyFramePalette();
     m_header->hide();
     Page(kScanResult)->show();

@@ -325,3 +325,17 @@ void ScanResultPageWdgt::OnStartLoadScanInfo(const QString& path)
     SetDefaultViewMode();
     m_pScanInfoThread->Start(path, ThreadForSavingScanInfo::kModeLoad, 0);
 }
+
+void ScanResultPageWdgt::OnStartLoadBitLockerScan(const QString& path, const QString& key, uint8_t keyKind)
+{
+    gApp.bScanKindQuick = 0;
+    gApp.bScanKindDeep = 1;
+    m_resultsFromFile = true;
+    BuildSelectedFileTypeList(gApp);
+    ShowInLabel(m_pLocationLabel, path);
+    RestartElapsedClock();
+    SetDefaultViewMode();
+    // The load unlocks the saved volume again with this key (its thread
+    // wipes it when the job ends).
+    m_pScanInfoThread->StartBitLockerLoad(path, ThreadForSavingScanInfo::kModeLoad, key, keyKind, 0);
+}

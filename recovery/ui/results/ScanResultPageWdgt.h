@@ -302,6 +302,10 @@ public:
                                          const std::function<int64_t(const QString&)>& partitionStart);
     // Loads a saved scan into the page (the resume of the main window).
     void OnStartLoadScanInfo(const QString& path);
+    // The load of a saved scan of a BitLocker volume, with the key asked on
+    // the Resume Recovery page (keyKind 0: a password or recovery password,
+    // 1: the path of a startup-key file).
+    void OnStartLoadBitLockerScan(const QString& path, const QString& key, uint8_t keyKind);
     ThreadForSavingScanInfo* ScanInfoThread() const { return m_pScanInfoThread; }
     // How the save asks for the file (the save-file dialog unless replaced;
     // it gets the proposed path) and where its messages go (message boxes

@@ -15,6 +15,7 @@ extern const ProbeCommand kProbeRead;
 extern const ProbeCommand kProbeRecover;
 extern const ProbeCommand kProbeScan;
 extern const ProbeCommand kProbeSignatures;
+extern const ProbeCommand kProbeUnlock;
 
 // The password of an encrypted APFS volume (--password= of scan and
 // recover; empty when none was given). Never printed.

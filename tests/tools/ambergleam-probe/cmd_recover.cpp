@@ -17,6 +17,9 @@
 // saved source must be there again); "loaded N" on standard output tells
 // how many found records the file gave back.
 //
+// --password=P, --recovery-key=K, --bek=FILE: the image's BitLocker volumes
+// are unlocked with that key before the scan (ProbeBitLocker.h).
+//
 // --write-limit=BYTES (tests): the destination refuses writes after that
 // many bytes, as a full disk does.
 //
@@ -27,6 +30,7 @@
 #include "tests/tools/ambergleam-probe/ProbeOptical.h"
 #include "tests/tools/ambergleam-probe/ProbeCloud.h"
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
+#include "tests/tools/ambergleam-probe/ProbeBitLocker.h"
 #include "tests/tools/ambergleam-probe/ProbeBtrfs.h"
 
 #include "platform/BlockIo.h"
@@ -93,8 +97,8 @@ bool ParseArgs(const QStringList& args, RecoverArgs* out)
             out->volume = a.mid(9).toInt(&ok);
             if (!ok || out->volume < 0)
                 return false;
-        } else if (a.startsWith(QLatin1String("--password="))) {
-            g_probeApfsPassword = a.mid(11);
+        } else if (ProbeTakeKeyArgument(a)) {
+            continue;
         } else if (a.startsWith(QLatin1String("--"))) {
             return false;
         } else if (out->image.isEmpty() && out->fromScan.isEmpty()) {
@@ -257,7 +261,7 @@ int RunRecover(const QStringList& args)
 {
     RecoverArgs a;
     if (!ParseArgs(args, &a)) {
-        ProbeErr(QStringLiteral("usage: recover IMAGE|--from-scan=FILE DEST [--deep] [--volume=N] [--zip|--zip-each] [--write-limit=BYTES] [--password=P]"));
+        ProbeErr(QStringLiteral("usage: recover IMAGE|--from-scan=FILE DEST [--deep] [--volume=N] [--zip|--zip-each] [--write-limit=BYTES] [--password=P|--recovery-key=K|--bek=FILE]"));
         return 2;
     }
     if (!a.fromScan.isEmpty())
@@ -274,6 +278,17 @@ int RunRecover(const QStringList& args)
     DeviceLoadOptions options;
     options.smart = false;
     DriveList list = BuildDeviceLists(options);
+    // With a key given, the BitLocker volumes are unlocked first; the chosen
+    // one is then read decrypted, as after the program's key dialog.
+    if (ProbeKeyGiven()) {
+        ProbeAddImageBitLockerVolumes(list, a.image);
+        if (!ProbeUnlockVolumes(list, QStringLiteral("recover"))) {
+            FreeDriveList(list);
+            registry.ClearImageMapping();
+            return 1;
+        }
+        gApp.bBitLockerMode = 1;
+    }
     DriveNode* node = ChooseNode(list, a.volume);
     if (!node) {
         ProbeErr(QStringLiteral("recover: %1 has no volume %2").arg(a.image).arg(a.volume));
@@ -325,6 +340,7 @@ int RunRecover(const QStringList& args)
     if (typesLoaded)
         FreeFileTypeLists();
     gApp.pSelectedDrive = nullptr;
+    gApp.bBitLockerMode = 0;
     gApp.pFatFileSys.Reset();
     gApp.pExFatFileSys.Reset();
     gApp.pNtfsFileSys.Reset();

@@ -12,18 +12,22 @@
 // its volumes taken from the drive list, each read through the byte source
 // of its node. Several IMAGEs are mapped as disks 0, 1, ... together: the
 // RAID sets, logical volumes and dynamic volumes assembled from them are
-// scanned (the first IMAGE alone names a saved scan's source).
+// scanned (the first IMAGE alone names a saved scan's source). With
+// --password, --recovery-key or --bek the BitLocker volumes are unlocked
+// first and their decrypted bytes scanned.
 //
 // Readers are picked from the table below by what the first sector of a
 // volume shows; a reader added later needs one detection function and one
 // scan function in that table.
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
+#include "tests/tools/ambergleam-probe/ProbeBitLocker.h"
 
 #include "platform/DeviceRegistry.h"
 #include "recovery/disk/DeviceLoad.h"
 #include "recovery/disk/DriveByteSource.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/SectorReader.h"
+#include "recovery/disk/crypto/BitLockerVolume.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/fat/ExFatOnDisk.h"
@@ -57,6 +61,8 @@ struct VolumeSlot {
     uint64_t start = 0; // bytes, inside the volume's byte source (always 0)
     uint64_t length = 0;
     uint64_t firstSector = 0; // of the volume on its disk, 512-byte units
+    uint8_t bitLocker = 0;    // an unlocked BitLocker volume (read decrypted)
+    uint8_t clearKey = 0;     // which carries a clear key
 };
 
 struct ScanReport {
@@ -99,6 +105,10 @@ void SaveScanInput(scaninfo::ScanInfoSaveInput in, const VolumeSlot& slot, uint8
     v->lastSector = slot.firstSector + v->sectorCount - 1;
     v->family = family;
     v->sectorSizeFactor = 1;
+    // A BitLocker volume is saved as one: its key is asked again on resume
+    // (the unlock context itself never reaches the file).
+    v->bitLockerFlag = slot.bitLocker;
+    v->bitLockerContext[offsetof(BitLockerContext, clearKeyPresent)] = slot.clearKey;
     if (volume)
         volume(v);
     in.deepScan = g_deepScan;
@@ -337,6 +347,13 @@ std::vector<OpenVolume> ImageVolumes(const QStringList& paths, QString* error, b
     DeviceLoadOptions options;
     options.smart = false;
     DriveList list = BuildDeviceLists(options);
+    // With a key given, the BitLocker volumes are unlocked first and read
+    // decrypted (ProbeBitLocker.h).
+    if (ProbeKeyGiven()) {
+        ProbeAddImageBitLockerVolumes(list, path);
+        if (!ProbeUnlockVolumes(list, QStringLiteral("scan")))
+            *volumeFailed = true;
+    }
     const DriveNode* diskNode = nullptr;
     bool bareVolume = false;
     for (const DriveNode* n = list.head; n; n = n->next) {
@@ -346,6 +363,20 @@ std::vector<OpenVolume> ImageVolumes(const QStringList& paths, QString* error, b
             if (!diskNode)
                 diskNode = n;
             continue;
+        }
+        if (ProbeKeyGiven() && VolumeOf(n)->bitLockerFlag == 1) {
+            DriveSourceWindow window;
+            QString why;
+            OpenVolume v;
+            if (DescribeDriveSource(n, &window) && StoredBitLockerContext(VolumeOf(n)).fvek)
+                v.bytes = OpenDriveByteSource(n, &why);
+            if (v.bytes) {
+                v.slot = VolumeSlot{0, v.bytes->Size(), window.start / 512};
+                v.slot.bitLocker = 1;
+                v.slot.clearKey = StoredBitLockerContext(VolumeOf(n)).clearKeyPresent;
+                volumes.push_back(std::move(v));
+            }
+            continue; // a volume that stays locked has been told about
         }
         DriveSourceWindow window;
         if (!DescribeDriveSource(n, &window))
@@ -403,15 +434,15 @@ int RunScan(const QStringList& args)
             g_chosenFolder = a.mid(9);
         else if (a.startsWith(QLatin1String("--save-scan=")))
             g_saveScanPath = a.mid(12);
-        else if (a.startsWith(QLatin1String("--password=")))
-            g_probeApfsPassword = a.mid(11);
+        else if (ProbeTakeKeyArgument(a))
+            continue;
         else if (a.startsWith(QLatin1String("--")))
             return 2;
         else
             paths << a;
     }
     if (paths.isEmpty()) {
-        ProbeErr(QStringLiteral("usage: scan IMAGE... [--deep] [--folder=PATH] [--save-scan=FILE] [--password=P]"));
+        ProbeErr(QStringLiteral("usage: scan IMAGE... [--deep] [--folder=PATH] [--save-scan=FILE] [--password=P|--recovery-key=K|--bek=FILE]"));
         return 2;
     }
     const QString path = paths.first();
@@ -513,4 +544,4 @@ void ProbeSaveScan(scaninfo::ScanInfoSaveInput in, uint64_t firstSector, uint64_
     });
 }
 
-const ProbeCommand kProbeScan{"scan", "IMAGE... [--deep] [--save-scan=FILE] [--password=P]  found list of the volume(s) of an image, or of the sets assembled from several", RunScan};
+const ProbeCommand kProbeScan{"scan", "IMAGE... [--deep] [--save-scan=FILE] [--password=P|--recovery-key=K|--bek=FILE]  found list of the volume(s) of an image, or of the sets assembled from several", RunScan};

@@ -9,6 +9,7 @@
 #include "recovery/images/ImageContainers.h"
 #include "recovery/disk/raid/NasVolumes.h"
 #include "recovery/fs/btrfs/BtrfsNasLister.h"
+#include "recovery/disk/crypto/BitLockerVolume.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -20,7 +21,7 @@ const std::map<std::string, ProbeCommand>& Commands()
 {
     static const std::map<std::string, ProbeCommand> commands = [] {
         std::map<std::string, ProbeCommand> m;
-        for (const ProbeCommand* c : {&kProbeCarve, &kProbeDrives, &kProbeRead, &kProbeRecover, &kProbeScan, &kProbeSignatures})
+        for (const ProbeCommand* c : {&kProbeCarve, &kProbeDrives, &kProbeRead, &kProbeRecover, &kProbeScan, &kProbeSignatures, &kProbeUnlock})
             m[c->name] = *c;
         return m;
     }();
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     ntfs::RegisterNtfsReader();
     extfs::RegisterExtReader();
     apfs::RegisterApfsReader();
+    RegisterBitLockerReader();
     QStringList args = app.arguments();
     args.removeFirst();
     if (args.isEmpty()) return Usage(stderr);
