@@ -106,6 +106,12 @@ set(AG_TEST_TIMEOUTS
   tst_bitlocker              300  # 20 s at load 14 (about fifty key stretches, nine 100 MiB volumes decrypted and hashed)
   tst_e2e_bitlocker          300  # 19 s at load 14 (a 34 MiB volume encrypted, four unlocks, one scan through the window)
   # ==== end of BitLocker ====
+  # ==== lost-volume search ====
+  fixture_lost-volumes       300  # 21 s (seven file systems made, two copies of a 227 MiB disk, xorriso and mkapfs)
+  tst_lostvol_images         600  # the probe's search run about twenty times over three disks, scans, fls
+  tst_lostvol_thread         300  # five searches of the fixture disks on the search thread
+  fuzz_lostvol_search        300  # the search over random and seeded images
+  # ==== end of lost-volume search ====
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

@@ -317,7 +317,8 @@ bool LostVolumeSearch::CheckFatBootSector(const uint8_t* bs, uint64_t B, uint64_
 
 void LostVolumeSearch::SearchStandard()
 {
-    const uint32_t L = m_factor > 1 ? 16384 / m_factor : 16384;
+    // Chunks of 8 MiB (no larger than the source).
+    const uint32_t L = uint32_t(std::max<int64_t>(1, std::min<int64_t>(m_factor > 1 ? 16384 / m_factor : 16384, m_total)));
     std::vector<uint8_t> buffer;
     try {
         buffer.resize(size_t(L) * m_sectorBytes);
@@ -370,7 +371,8 @@ void LostVolumeSearch::SearchStandard()
 
 void LostVolumeSearch::SearchAdvanced()
 {
-    const uint32_t L = m_factor > 1 ? 16384 / m_factor : 16384;
+    // Chunks of 8 MiB (no larger than the source).
+    const uint32_t L = uint32_t(std::max<int64_t>(1, std::min<int64_t>(m_factor > 1 ? 16384 / m_factor : 16384, m_total)));
     // Tests look up to 4 KiB past the examined sector (the second MFT
     // record, structures at byte 1024 of large sectors): the buffer holds
     // that much beyond the chunk, read with it.
