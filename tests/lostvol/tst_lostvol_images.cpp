@@ -145,6 +145,33 @@ private slots:
         }
     }
 
+    // Public images made by others, searched as disks: the APFS container
+    // of dfvfs-apfs.raw (its one volume "apfs_test", 8112 sectors from 0, as
+    // `pstat` gives the container) is found by its superblocks; the HFS+
+    // volume of dfvfs-hfsplus.raw is 4 MiB, below the 50 MiB an HFS+ volume
+    // needs to be listed.
+    void publicImages_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("want"); // "start sectors fs name"
+        QTest::newRow("apfs") << "fs/dfvfs-apfs.raw" << QStringList{"0 8112 APFS apfs_test"};
+        QTest::newRow("hfsplus") << "fs/dfvfs-hfsplus.raw" << QStringList{};
+    }
+    void publicImages()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, want);
+        const QString path = AgTest::TestDataDir() + "/" + file;
+        if (!QFile::exists(path))
+            QSKIP("public image missing");
+        QString error;
+        QStringList got;
+        for (const Found& f : FindVolumes(path, true, &error))
+            got << QStringLiteral("%1 %2 %3 %4").arg(f.start).arg(f.sectors).arg(f.fs, f.name);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(got, want);
+    }
+
     // The layout agrees with the peer: mmls on a copy of the disk whose
     // table is still there would list these partitions; fsstat recognises
     // the file system at every start found on the wiped disk.
