@@ -1,6 +1,7 @@
 #include "recovery/ui/main/LostVolumeScanWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/disk/DriveListBuilder.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
@@ -43,6 +44,16 @@ bool IsSourceKind(uint8_t kind)
            || k == DriveNodeKind::RemovableDiskImage;
 }
 
+// The size text of a search source: its disk record's, or the image file's
+// size.
+QString SourceSizeText(const DriveNode* n)
+{
+    if (n->record && IsDiskKind(n->kind))
+        return Text16(DiskOf(n)->sizeText, sizeof DiskOf(n)->sizeText);
+    const QFileInfo file(Text16(n->backingPath, sizeof n->backingPath));
+    return file.exists() ? SizeText(uint64_t(file.size())) : QString();
+}
+
 QRect MessageRect(QWidget* w)
 {
     return w->window() ? w->window()->frameGeometry() : w->geometry();
@@ -78,8 +89,9 @@ LostVolumeScanWdgt::LostVolumeScanWdgt(QWidget* parent) : QWidget(parent)
     m_pTree->setFont(Roboto(10));
     m_pTree->header()->setStretchLastSection(true);
     m_pTree->setColumnWidth(kColDisk, Px(230));
-    for (int c : {kColType, kColKind, kColSize, kColFileSystem})
+    for (int c : {kColType, kColKind, kColSize})
         m_pTree->setColumnWidth(c, Px(100));
+    m_pTree->setColumnWidth(kColFileSystem, Px(125));
 
     m_pExtensivePanel = new QWidget(this);
     auto* ext = new QHBoxLayout(m_pExtensivePanel);
@@ -299,8 +311,7 @@ void LostVolumeScanWdgt::OnInitSearchLostVolume(uchar mode)
             m_pSourceCaption->setText(tr("Selected Disk Image: "));
         else
             m_pSourceCaption->setText(tr("Selected Disk: "));
-        if (s->record && IsDiskKind(s->kind))
-            m_pSizeValue->setText(Text16(DiskOf(s)->sizeText, sizeof DiskOf(s)->sizeText));
+        m_pSizeValue->setText(SourceSizeText(s));
     }
     nTitleState = 7;
     Retranslate();
@@ -319,8 +330,9 @@ void LostVolumeScanWdgt::OnAddSearchDrive(void* pDrive, QString DriveName, ushor
                 pDiskItem->setText(kColId, QString::number(n->nodeNumber));
                 pDiskItem->setText(kColType, tr("Local Disk"));
                 pDiskItem->setText(kColKind, tr("FIXED"));
-                if (n->record && IsDiskKind(n->kind))
-                    pDiskItem->setText(kColSize, Text16(DiskOf(n)->sizeText, sizeof DiskOf(n)->sizeText));
+                pDiskItem->setText(kColSize, SourceSizeText(n));
+                for (int c = 1; c < 8; ++c)
+                    pDiskItem->setTextAlignment(c, Qt::AlignCenter);
                 pDiskItem->setText(kColFileSystem, QStringLiteral("--"));
                 const auto k = static_cast<DriveNodeKind>(n->kind);
                 pDiskItem->setText(kColRowCode, QString::number(k == DriveNodeKind::ForensicDisk ? kRowDiskImage

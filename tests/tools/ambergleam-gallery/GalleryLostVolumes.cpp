@@ -11,6 +11,9 @@
 #include "recovery/ui/main/ShellTables.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QTreeWidget>
 
 namespace {
@@ -25,7 +28,17 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, bool searching)
 {
     FreeDriveNodes(gApp.pDriveListHead);
     DriveNode* source = NewDriveNode(DriveNodeKind::RemovableDiskImage, 300, nullptr);
-    SetBackingPath(source, c.Text("/home/user/images/old-laptop-disk.img", "/home/user/Abbilder/alte-festplatte.img"));
+    // A sparse image file of 64 GiB stands in for the searched disk image.
+    const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                               .filePath(QStringLiteral("ag-gallery-lostvol"));
+    QDir().mkpath(folder);
+    const QString image = QDir(folder).filePath(c.Text("old-laptop-disk.img", "alte-festplatte.img"));
+    {
+        QFile f(image);
+        if (f.open(QIODevice::WriteOnly))
+            f.resize(qint64(64) << 30);
+    }
+    SetBackingPath(source, image);
     gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = source;
 
     { ScrollBarStyleSheet sheets; }
