@@ -110,6 +110,7 @@ set(AG_TEST_TIMEOUTS
   fixture_lost-volumes       300  # 21 s (seven file systems made, two copies of a 227 MiB disk, xorriso and mkapfs)
   tst_lostvol_images         600  # the probe's search run about twenty times over three disks, scans, fls
   tst_lostvol_thread         300  # five searches of the fixture disks on the search thread
+  tst_lostvol_page           300  # three searches of the fixture disk behind the partition page
   fuzz_lostvol_search        300  # the search over random and seeded images
   # ==== end of lost-volume search ====
 )

@@ -61,7 +61,7 @@ bool LostVolumeSearch::ProbeMftAt(uint64_t sector)
 {
     const uint32_t recordBytes = m_sectorBytes == 512 ? 1024 : m_sectorBytes;
     const uint32_t sectors = recordBytes / m_sectorBytes;
-    if (sector + sectors > uint64_t(m_total))
+    if (sector >= uint64_t(m_total) || sectors > uint64_t(m_total) - sector)
         return false;
     std::vector<uint8_t> rec(recordBytes);
     if (!ReadSectors(int64_t(sector), rec.data(), sectors))

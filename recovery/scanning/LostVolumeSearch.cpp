@@ -174,11 +174,14 @@ bool LostVolumeSearch::CheckNtfsBootSector(const uint8_t* bs, uint64_t B, uint64
         found = true;
     }
     if (!found) {
-        if (ProbeMftAt(B + mftRel) || ProbeMftAt(B + mirrRel)) {
+        // Probes whose place would pass the end of the sector numbers are
+        // not made (a wrapped sum would point at an unrelated sector).
+        auto probe = [this](uint64_t base, uint64_t rel) { return rel <= UINT64_MAX - base && ProbeMftAt(base + rel); };
+        if (probe(B, mftRel) || probe(B, mirrRel)) {
             S = B;
             step = total;
             found = true;
-        } else if (B >= total && (ProbeMftAt(B - total + mftRel) || ProbeMftAt(B - total + mirrRel))) {
+        } else if (B >= total && (probe(B - total, mftRel) || probe(B - total, mirrRel))) {
             S = B - total;
             step = 1;
             found = true;
