@@ -170,6 +170,29 @@ bool LostVolumeSearch::CheckMftRecord(const uint8_t* record, uint64_t P)
     }
     if (S == 0 || S >= uint64_t(m_total) || IsVolumeListed(kSubNtfs, S) || TooSmall(m_total - int64_t(S)))
         return false;
+    // The record after this one is $MFTMirr when this is the MFT itself:
+    // the mirror it names must then hold a $MFT record. The first record of
+    // the mirror (which, with records of a whole 4 KiB sector, is followed
+    // by more records too) places a volume at a wrong start and fails this.
+    {
+        const uint32_t next = recordBytes / m_sectorBytes;
+        std::vector<uint8_t> rec1(recordBytes);
+        if (P + next < uint64_t(m_total) && ReadSectors(int64_t(P + next), rec1.data(), next)) {
+            const ntfs::MftRecord r1 = ntfs::ParseMftRecord(rec1.data(), rec1.size());
+            const ntfs::MftAttribute* fn = r1.Find(ntfs::kAttrFileName);
+            const ntfs::MftAttribute* d1 = r1.Find(ntfs::kAttrData);
+            if (r1.valid && fn && !fn->nonResident && d1 && d1->nonResident
+                && ntfs::ParseFileName(rec1.data() + fn->valueOffset, fn->valueLength).name == QLatin1String("$MFTMirr")) {
+                const std::vector<ntfs::RunEntry> mr =
+                    ntfs::DecodeRunList(rec1.data() + d1->runListOffset, d1->runListLength, 0, 0);
+                if (mr.empty() || mr.front().Sparse() || uint64_t(mr.front().lcn) > (UINT64_MAX - S) / k)
+                    return false;
+                const uint64_t mirror = S + uint64_t(mr.front().lcn) * k;
+                if (mirror == P || !ProbeMftAt(mirror))
+                    return false;
+            }
+        }
+    }
     VolumeRecord* v = nullptr;
     DriveNode* node = NewFoundNode(true, &v);
     PutU64(v, kMftSectorAt, P - S);

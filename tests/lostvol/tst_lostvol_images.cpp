@@ -21,11 +21,13 @@ struct Found {
 
 QString Dir() { return AgTest::FixtureDir() + QStringLiteral("/lostvol"); }
 
-QList<Found> FindVolumes(const QString& image, bool advanced, QString* error)
+QList<Found> FindVolumes(const QString& image, bool advanced, QString* error, int sectorSize = 512)
 {
     QStringList args{QStringLiteral("find-volumes"), image};
     if (advanced)
         args << QStringLiteral("--advanced");
+    if (sectorSize != 512)
+        args << QStringLiteral("--sector-size=%1").arg(sectorSize);
     const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), args, 300000);
     QList<Found> out;
     if (r.exitCode != 0) {
@@ -100,24 +102,31 @@ private slots:
         QTest::addColumn<QString>("image");
         QTest::addColumn<bool>("advanced");
         QTest::addColumn<QStringList>("kinds"); // file systems this mode finds
+        QTest::addColumn<int>("sectorSize");
         const QStringList boot{"FAT12", "FAT16", "FAT32", "exFAT", "NTFS"};
-        QTest::newRow("standard, tables wiped") << "disk" << false << boot;
-        QTest::newRow("advanced, tables wiped") << "disk" << true << (boot + QStringList{"EXTx"});
+        QTest::newRow("standard, tables wiped") << "disk" << false << boot << 512;
+        QTest::newRow("advanced, tables wiped") << "disk" << true << (boot + QStringList{"EXTx"}) << 512;
         // Only the boot sectors that survive (or their backups) are seen
         // by the standard search: FAT12, FAT32 from its backup, exFAT from
         // its backup.
-        QTest::newRow("standard, boot sectors lost") << "damaged" << false << QStringList{"FAT12", "FAT32", "exFAT"};
-        QTest::newRow("advanced, boot sectors lost") << "damaged" << true << (boot + QStringList{"EXTx"});
-        QTest::newRow("standard, Apple volumes") << "apple" << false << QStringList{};
-        QTest::newRow("advanced, Apple volumes") << "apple" << true << QStringList{"HFS+", "APFS"};
+        QTest::newRow("standard, boot sectors lost") << "damaged" << false << QStringList{"FAT12", "FAT32", "exFAT"} << 512;
+        QTest::newRow("advanced, boot sectors lost") << "damaged" << true << (boot + QStringList{"EXTx"}) << 512;
+        QTest::newRow("standard, Apple volumes") << "apple" << false << QStringList{} << 512;
+        QTest::newRow("advanced, Apple volumes") << "apple" << true << QStringList{"HFS+", "APFS"} << 512;
+        // 4 KiB sectors: MFT records of a whole sector, so the mirror's first
+        // record is followed by more records; it must not place a volume.
+        QTest::newRow("standard, 4 KiB sectors") << "disk4k" << false << QStringList{"NTFS"} << 4096;
+        QTest::newRow("advanced, 4 KiB sectors") << "disk4k" << true << QStringList{"NTFS"} << 4096;
+        QTest::newRow("advanced, 4 KiB sectors, boot sectors lost") << "disk4k-damaged" << true << QStringList{"NTFS"} << 4096;
     }
     void findsEveryVolume()
     {
         QFETCH(QString, image);
         QFETCH(bool, advanced);
         QFETCH(QStringList, kinds);
+        QFETCH(int, sectorSize);
         QString error;
-        const QList<Found> found = FindVolumes(Dir() + "/" + image + ".img", advanced, &error);
+        const QList<Found> found = FindVolumes(Dir() + "/" + image + ".img", advanced, &error, sectorSize);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QList<Expected> want;
         for (const Expected& e : ExpectedFor(image))
