@@ -118,6 +118,13 @@ set(AG_TEST_TIMEOUTS
   tst_home_bitlocker_image_check 300  # nine unlocks (password stretches) of 100 MiB volumes and a 34 MiB volume written
   tst_e2e_bitlocker_resume   300  # a 34 MiB volume encrypted, one probe scan, three resumes through the window
   # ==== end of BitLocker ====
+  # ==== lost-volume search ====
+  fixture_lost-volumes       300  # 21 s (seven file systems made, two copies of a 227 MiB disk, xorriso and mkapfs)
+  tst_lostvol_images         600  # the probe's search run about twenty times over three disks, scans, fls
+  tst_lostvol_thread         300  # five searches of the fixture disks on the search thread
+  tst_lostvol_page           300  # three searches of the fixture disk behind the partition page
+  fuzz_lostvol_search        300  # the search over random and seeded images
+  # ==== end of lost-volume search ====
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

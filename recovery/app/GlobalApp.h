@@ -398,6 +398,11 @@ public:
     // Small-partition threshold of the lost-partition search in 512-byte
     // sectors; 0 hides no partition. The General page publishes it.
     int64_t nSmallDiskSectors = 0;
+    // Volumes found by the current lost-volume search (they number the
+    // names of the found volumes); written on the UI thread only.
+    uint32_t nLostVolumeCount = 0;
+    // 0 once a lost-volume search found something not yet saved to a file.
+    uint8_t bLostVolumeScanSaved = 1;
     uint8_t bOnlineHelp = 0;
     uint8_t nProductCode = 0;
     QString strProductKey;

@@ -87,7 +87,8 @@ void FreeDriveNodes(DriveNode* head)
                 }
             } else if (!IsDiskKind(head->kind)) {
                 VolumeRecord* v = VolumeOf(head);
-                if ((kind == DriveNodeKind::LostVolume3 || kind == DriveNodeKind::LostVolume19) && v->valueArray)
+                if ((kind == DriveNodeKind::LostVolume3 || kind == DriveNodeKind::LostVolume14 || kind == DriveNodeKind::LostVolume19)
+                    && v->valueArray)
                     free(v->valueArray);
                 if ((kind == DriveNodeKind::Volume || kind == DriveNodeKind::ForensicVolume || kind == DriveNodeKind::ImageVolume)
                     && v->bitLockerFlag == 1 && pfnFreeBitLockerContext)

@@ -76,6 +76,7 @@ ShellPage* MakeRecoverFromPage(QWidget* parent);
 ShellPage* MakeWhatToRecoverPage(QWidget* parent);
 ShellPage* MakeCreateRecoveryDrivePage(QWidget* parent);
 ShellPage* MakeResumeRecoveryPage(QWidget* parent); // BuiltPages.cpp
+ShellPage* MakeLostVolumeScanPage(QWidget* parent); // LostVolumePage.cpp
 
 namespace {
 
@@ -103,6 +104,7 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     factories[ShellTables::kCreateRecoveryDrive - 1] = &MakeCreateRecoveryDrivePage;
     factories[ShellTables::kScanResult - 1] = &MakeScanResultPage;
     factories[ShellTables::kResumeRecovery - 1] = &MakeResumeRecoveryPage;
+    factories[ShellTables::kLostVolumeScan - 1] = &MakeLostVolumeScanPage;
     return factories;
 }
 

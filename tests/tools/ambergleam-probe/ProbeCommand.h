@@ -11,6 +11,7 @@ struct ProbeCommand {
 
 extern const ProbeCommand kProbeCarve;
 extern const ProbeCommand kProbeDrives;
+extern const ProbeCommand kProbeFindVolumes;
 extern const ProbeCommand kProbeRead;
 extern const ProbeCommand kProbeRecover;
 extern const ProbeCommand kProbeScan;

@@ -1,0 +1,109 @@
+// Page 11 in the main window's page interface: the partition page of the
+// lost-partition search, with its steps and the action bar's two checks.
+#include "recovery/app/GlobalApp.h"
+#include "recovery/ui/home/CustomScanWidget.h"
+#include "recovery/ui/home/NavigationHost.h"
+#include "recovery/ui/main/MainWindow.h"
+#include "recovery/ui/widgets/QRoundProgressBar.h"
+#include "recovery/ui/widgets/SourceTiles.h"
+#include "recovery/ui/main/LostVolumeScanWdgt.h"
+#include "recovery/ui/main/ShellPage.h"
+#include "recovery/ui/main/ShellTables.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+class LostVolumeScanPage final : public ShellPage {
+public:
+    explicit LostVolumeScanPage(QWidget* parent) : ShellPage(ShellTables::kLostVolumeScan, parent)
+    {
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            child->hide();
+        m_page = new LostVolumeScanWdgt(this);
+        delete layout();
+        auto* box = new QVBoxLayout(this);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(m_page);
+        QPointer<LostVolumeScanWdgt> page = m_page;
+        // The search's progress on the action bar's round gauge; its Stop
+        // button asks to stop the search.
+        if (MainWindow* window = gApp.pMainWindow) {
+            if (CustomScanWidget* bar = window->ActionBar()) {
+                QPointer<CustomScanWidget> b = bar;
+                QPointer<MainWindow> w = window;
+                connect(m_page, &LostVolumeScanWdgt::SearchRunning, this, [b, w, page](bool running) {
+                    if (!b || !w || !page)
+                        return;
+                    const uint32_t id = page->GetPageId();
+                    if (running) {
+                        b->SetProgressMode(id == 22 ? 27 : 16, id);
+                        b->ProgressFrame()->show();
+                        b->RoundButton()->hide();
+                        if (QRoundProgressBar* g = b->ProgressGauge()) {
+                            g->setRange(0, 100);
+                            g->setValue(0);
+                        }
+                        b->StopButtonOnOther()->show();
+                    } else {
+                        b->ProgressFrame()->hide();
+                        b->StopButtonOnOther()->hide();
+                        const int mode = id == 6 ? 7 : id == 12 ? 10 : id == 4 ? 8 : id == 14 ? 13 : id == 16 ? 19
+                                                                                   : id == 22 ? 26 : 6;
+                        w->SetBarMode(mode);
+                    }
+                });
+                connect(m_page, &LostVolumeScanWdgt::ProgressMaximum, this, [b](ulong value) {
+                    if (b && b->ProgressGauge())
+                        b->ProgressGauge()->setRange(0, double(value));
+                });
+                connect(m_page, &LostVolumeScanWdgt::ProgressValue, this, [b](ulong value) {
+                    if (b && b->ProgressGauge())
+                        b->ProgressGauge()->setValue(double(value));
+                });
+                connect(bar->StopButtonOnOther(), &QPushButton::clicked, m_page, &LostVolumeScanWdgt::OnStop);
+            }
+        }
+        if (!PageChecks::IsInstalled("LostVolumeScanWdgt::CheckPartitionSelected")) {
+            m_ownsChecks = true;
+            PageChecks::Install("LostVolumeScanWdgt::CheckPartitionSelected",
+                                [page] { return page && page->CheckPartitionSelected(); });
+            PageChecks::Install("LostVolumeScanWdgt::CheckScannablePartition",
+                                [page] { return page && page->CheckScannablePartition(); });
+        }
+    }
+    ~LostVolumeScanPage() override
+    {
+        if (m_ownsChecks) {
+            PageChecks::Remove("LostVolumeScanWdgt::CheckPartitionSelected");
+            PageChecks::Remove("LostVolumeScanWdgt::CheckScannablePartition");
+        }
+    }
+    void ApplyPageTheme() override { m_page->ApplyPageTheme(); }
+    void ApplyFullTheme() override { m_page->ApplyPageTheme(); }
+    void RunStep(const QString& operation, const QString& argument) override
+    {
+        ShellPage::RunStep(operation, argument);
+        if (operation == QLatin1String("StartSearch"))
+            m_page->StartSearch();
+        else if (operation == QLatin1String("InitPage"))
+            m_page->InitPage();
+        else if (operation == QLatin1String("OnStop"))
+            m_page->OnStop();
+        else if (operation == QLatin1String("SetPageId"))
+            m_page->SetPageId(argument.toUInt());
+    }
+
+private:
+    LostVolumeScanWdgt* m_page = nullptr;
+    bool m_ownsChecks = false;
+};
+
+} // namespace
+
+ShellPage* MakeLostVolumeScanPage(QWidget* parent)
+{
+    return new LostVolumeScanPage(parent);
+}

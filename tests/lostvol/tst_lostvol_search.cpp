@@ -1,0 +1,365 @@
+// The lost-volume search engine on small synthetic disks: the lost-FAT
+// geometry (the four-directory example), boot sectors with impossible
+// fields (exFAT without clusters), counts clipped to the disk, unreadable
+// probe sectors, MFT records with cluster numbers beyond 32 bits, and the
+// stop flag.
+#include "recovery/disk/DriveRecords.h"
+#include "recovery/scanning/LostVolumeSearch.h"
+#include "tests/lostvol/SparseDisk.h"
+
+#include <QtTest>
+
+using platform::StoreLE16;
+using platform::StoreLE32;
+using platform::StoreLE64;
+using namespace lostvol;
+
+namespace {
+// A packed field by value (QCOMPARE binds references).
+template <typename T> T Copy(T value) { return value; }
+
+struct Collect final : LostVolumeObserver {
+    void VolumeFound(DriveNode* node, const QString& name) override
+    {
+        names << name;
+        AppendDriveNode(list, node);
+    }
+    ~Collect() override { FreeDriveList(list); }
+    QList<const VolumeRecord*> Volumes() const
+    {
+        QList<const VolumeRecord*> out;
+        for (DriveNode* n = list.head; n; n = n->next)
+            out << VolumeOf(n);
+        return out;
+    }
+    DriveList list;
+    QStringList names;
+};
+
+SearchSetup SetupFor(std::shared_ptr<ByteSource> disk)
+{
+    SearchSetup s;
+    s.source = std::move(disk);
+    s.sourceIsFile = true;
+    s.sourcePath = QStringLiteral("/nonexistent/disk.img");
+    return s;
+}
+
+void PutDirectoryCluster(SparseDisk& d, uint64_t sector, uint32_t cluster)
+{
+    uint8_t* s = d.Sector(sector);
+    memcpy(s, ".          ", 11);
+    s[11] = 0x10;
+    StoreLE16(s + 20, uint16_t(cluster >> 16));
+    StoreLE16(s + 26, uint16_t(cluster));
+    memcpy(s + 32, "..         ", 11);
+    s[32 + 11] = 0x10;
+}
+
+void PutFatStart(SparseDisk& d, uint64_t sector)
+{
+    uint8_t* s = d.Sector(sector);
+    s[0] = 0xF8;
+    s[1] = 0xFF;
+    s[2] = 0xFF;
+}
+
+// An MFT record (1024 bytes, update sequence applied) whose first
+// $FILE_NAME is `name` and whose $DATA has one run of `clusters` clusters
+// at `lcn` (offset field of `lcnWidth` bytes) and the allocated size given.
+std::vector<uint8_t> MftRecord(const QString& name, uint64_t lcn, int lcnWidth, uint32_t clusters, uint64_t allocated)
+{
+    std::vector<uint8_t> r(1024, 0);
+    memcpy(r.data(), "FILE", 4);
+    StoreLE16(&r[4], 0x30);
+    StoreLE16(&r[6], 3);
+    StoreLE16(&r[16], 1);
+    StoreLE16(&r[18], 1);
+    StoreLE16(&r[20], 0x38);
+    StoreLE16(&r[22], 1);
+    StoreLE32(&r[28], 1024);
+    size_t at = 0x38;
+    // $FILE_NAME, resident.
+    const uint32_t valueLen = 66 + 2 * uint32_t(name.size());
+    const uint32_t fnLen = (24 + valueLen + 7) & ~7u;
+    StoreLE32(&r[at], 0x30);
+    StoreLE32(&r[at + 4], fnLen);
+    StoreLE32(&r[at + 16], valueLen);
+    StoreLE16(&r[at + 20], 24);
+    uint8_t* v = &r[at + 24];
+    StoreLE64(v, 5);
+    v[64] = uint8_t(name.size());
+    v[65] = 3;
+    for (int i = 0; i < name.size(); ++i)
+        StoreLE16(v + 66 + 2 * i, name[i].unicode());
+    at += fnLen;
+    // $DATA, non-resident.
+    StoreLE32(&r[at], 0x80);
+    StoreLE32(&r[at + 4], 80);
+    r[at + 8] = 1;
+    StoreLE64(&r[at + 24], clusters - 1);
+    StoreLE16(&r[at + 32], 64);
+    StoreLE64(&r[at + 40], allocated);
+    StoreLE64(&r[at + 48], allocated);
+    StoreLE64(&r[at + 56], allocated);
+    uint8_t* run = &r[at + 64];
+    run[0] = uint8_t(lcnWidth << 4 | 4);
+    StoreLE32(run + 1, clusters);
+    for (int i = 0; i < lcnWidth; ++i)
+        run[5 + i] = uint8_t(lcn >> (8 * i));
+    at += 80;
+    StoreLE32(&r[at], 0xFFFFFFFF);
+    StoreLE32(&r[24], uint32_t(at + 8));
+    // Update sequence: number 1 at the end of each 512-byte stride.
+    StoreLE16(&r[0x30], 1);
+    for (int i = 0; i < 2; ++i) {
+        memcpy(&r[0x32 + 2 * i], &r[510 + 512 * i], 2);
+        StoreLE16(&r[510 + 512 * i], 1);
+    }
+    return r;
+}
+
+void PutNtfsBoot(uint8_t* s, uint64_t total, uint8_t spc, uint64_t mftCluster, uint64_t mirrCluster)
+{
+    memcpy(s + 3, "NTFS    ", 8);
+    StoreLE16(s + 11, 512);
+    s[13] = spc;
+    StoreLE64(s + 40, total);
+    StoreLE64(s + 48, mftCluster);
+    StoreLE64(s + 56, mirrCluster);
+    s[510] = 0x55;
+    s[511] = 0xAA;
+}
+
+} // namespace
+
+class TestLostVolumeSearch : public QObject {
+    Q_OBJECT
+private slots:
+    // Four directories of one volume with 4-sector clusters whose data area
+    // starts at sector 1000, at clusters 10, 20, 40 and 80.
+    void lostFatExample()
+    {
+        std::vector<FatDirectoryHit> hits;
+        for (auto [sector, cluster] : {std::pair{1032u, 10u}, {1072u, 20u}, {1152u, 40u}, {1312u, 80u}}) {
+            FatDirectoryHit h;
+            h.sector = sector;
+            h.firstCluster = cluster;
+            hits.push_back(h);
+        }
+        // The other cluster sizes give four different data-area starts.
+        for (uint32_t k : {8u, 64u, 16u, 32u, 128u}) {
+            QSet<uint32_t> keys;
+            for (const auto& h : hits)
+                keys.insert(h.sector - (h.firstCluster - 2) * k);
+            QCOMPARE(keys.size(), 4);
+        }
+        QCOMPARE(int(VoteGroupClusterSize(hits)), 4);
+        for (const auto& h : hits)
+            QCOMPARE(int(h.clusterVote), 4);
+        std::vector<DataAreaTallyEntry> tally;
+        for (const auto& h : hits)
+            TallyDataAreaStart(tally, h.sector - (h.firstCluster - 2) * h.clusterVote, h.clusterVote);
+        QCOMPARE(tally.size(), size_t(1));
+        QCOMPARE(tally[0].dataStart, 1000u);
+        QCOMPARE(tally[0].votes, 4u);
+
+        // On a disk: FAT copies of 40 sectors at 888 and 928, the root
+        // folder's 32 sectors, data from 1000: a FAT16 volume at 887.
+        auto disk = std::make_shared<SparseDisk>(50000ull * 512);
+        for (const auto& h : hits)
+            PutDirectoryCluster(*disk, h.sector, h.firstCluster);
+        PutFatStart(*disk, 888);
+        PutFatStart(*disk, 928);
+        Collect c;
+        LostVolumeSearch search(SetupFor(disk), &c, nullptr);
+        search.SearchAdvanced();
+        QCOMPARE(c.names, QStringList{"Adv Vol 1"});
+        const VolumeRecord* v = c.Volumes().front();
+        QCOMPARE(Copy(v->firstSector), uint64_t(887));
+        QCOMPARE(Copy(v->sectorCount), uint64_t(4 * 40 * 512 / 2));
+        QCOMPARE(int(v->fileSystemSubCode), int(kSubFat16));
+        QCOMPARE(Copy(v->fatPreset1), 40u);
+        QCOMPARE(int(v->fatPreset4), 4);
+        QCOMPARE(Copy(v->valueCount), 4u);
+        QCOMPARE(Copy(v->valueArray[3]), 80u);
+        QCOMPARE(int(c.list.head->kind), int(DriveNodeKind::LostVolume14));
+        QCOMPARE(int(v->driveNumber), 255);
+        QCOMPARE(Text16(v->fileSystemName, sizeof v->fileSystemName), QStringLiteral("FAT16"));
+
+        // Searched again with that volume listed: nothing new.
+        SearchSetup again = SetupFor(disk);
+        again.listed = SnapshotDriveList(c.list.head);
+        Collect c2;
+        LostVolumeSearch(again, &c2, nullptr).SearchAdvanced();
+        QVERIFY(c2.names.isEmpty());
+
+        // Three directories are never voted on.
+        auto three = std::make_shared<SparseDisk>(50000ull * 512);
+        for (size_t i = 0; i < 3; ++i)
+            PutDirectoryCluster(*three, hits[i].sector, hits[i].firstCluster);
+        PutFatStart(*three, 888);
+        PutFatStart(*three, 928);
+        Collect c3;
+        LostVolumeSearch(SetupFor(three), &c3, nullptr).SearchAdvanced();
+        QVERIFY(c3.names.isEmpty());
+    }
+
+    // exFAT boot sectors: the cluster size is the volume length divided by
+    // the cluster count; a count of 0 names no volume.
+    void exFatBootSectors_data()
+    {
+        QTest::addColumn<uint32_t>("clusters");
+        QTest::addColumn<uint64_t>("length");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("no clusters") << 0u << uint64_t(20000) << false;
+        QTest::newRow("no length") << 1000u << uint64_t(0) << false;
+        QTest::newRow("4096 sectors or less") << 1000u << uint64_t(4000) << false;
+        QTest::newRow("ordinary") << 1000u << uint64_t(20000) << true;
+        QTest::newRow("more clusters than sectors") << 30000u << uint64_t(20000) << false;
+    }
+    void exFatBootSectors()
+    {
+        QFETCH(uint32_t, clusters);
+        QFETCH(uint64_t, length);
+        QFETCH(bool, found);
+        for (bool advanced : {false, true}) {
+            auto disk = std::make_shared<SparseDisk>(40000ull * 512);
+            uint8_t* s = disk->Sector(100);
+            memcpy(s + 3, "EXFAT   ", 8);
+            StoreLE64(s + 72, length);
+            StoreLE32(s + 80, 24);
+            StoreLE32(s + 84, 10);
+            StoreLE32(s + 92, clusters);
+            StoreLE32(s + 96, 4);
+            s[510] = 0x55;
+            s[511] = 0xAA;
+            PutFatStart(*disk, 124);
+            Collect c;
+            LostVolumeSearch search(SetupFor(disk), &c, nullptr);
+            advanced ? search.SearchAdvanced() : search.SearchStandard();
+            QCOMPARE(c.names.size(), found ? 1 : 0);
+            if (found) {
+                QCOMPARE(Copy(c.Volumes().front()->firstSector), uint64_t(100));
+                QCOMPARE(Copy(c.Volumes().front()->sectorCount), length);
+                QCOMPARE(int(c.Volumes().front()->fatPreset4), int(length / clusters));
+            }
+        }
+    }
+
+    // An NTFS boot sector that claims more sectors than the disk holds after
+    // it: the volume keeps what lies on the disk. The MFT record confirms it;
+    // an unreadable MFT (or one of another name) does not.
+    void ntfsBootSector_data()
+    {
+        QTest::addColumn<QString>("recordName");
+        QTest::addColumn<bool>("unreadable");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("$MFT") << "$MFT" << false << true;
+        QTest::newRow("$MFT unreadable") << "$MFT" << true << false;
+        QTest::newRow("$MFTMirr") << "$MFTMirr" << false << false;
+        QTest::newRow("lower case") << "$mft" << false << false;
+    }
+    void ntfsBootSector()
+    {
+        QFETCH(QString, recordName);
+        QFETCH(bool, unreadable);
+        QFETCH(bool, found);
+        auto disk = std::make_shared<SparseDisk>(5000ull * 512);
+        PutNtfsBoot(disk->Sector(100), 1000000, 8, 4, 2);
+        const std::vector<uint8_t> rec = MftRecord(recordName, 4, 1, 4, 4 * 4096);
+        disk->Put((100 + 32) * 512ull, rec.data(), rec.size());
+        if (unreadable)
+            disk->FailRange((100 + 32) * 512ull, (100 + 34) * 512ull);
+        Collect c;
+        LostVolumeSearch(SetupFor(disk), &c, nullptr).SearchStandard();
+        QCOMPARE(c.names.size(), found ? 1 : 0);
+        if (found) {
+            const VolumeRecord* v = c.Volumes().front();
+            QCOMPARE(Copy(v->firstSector), uint64_t(100));
+            QCOMPARE(Copy(v->sectorCount), uint64_t(4900));
+            QVERIFY(v->lastSector <= uint64_t(5000));
+            QCOMPARE(c.names.front(), QStringLiteral("Std Vol 1"));
+            QCOMPARE(int(c.list.head->kind), int(DriveNodeKind::LostVolume13));
+        }
+    }
+
+    // A volume from the first record of its MFT, with cluster numbers that
+    // need more than 32 bits: the start is P - k x L in 64 bits.
+    void mftWithLargeClusterNumbers_data()
+    {
+        QTest::addColumn<uint64_t>("lcn");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<uint32_t>("k");
+        QTest::newRow("small, 8-sector clusters") << uint64_t(786432) << 3 << 8u;
+        QTest::newRow("beyond 32 bits") << (uint64_t(1) << 33) + 16 << 5 << 8u;
+        QTest::newRow("beyond 32 bits, 1-sector clusters") << (uint64_t(1) << 35) + 1 << 5 << 1u;
+    }
+    void mftWithLargeClusterNumbers()
+    {
+        QFETCH(uint64_t, lcn);
+        QFETCH(int, width);
+        QFETCH(uint32_t, k);
+        const uint64_t S = 4096;
+        const uint64_t P = S + k * lcn;
+        auto disk = std::make_shared<SparseDisk>((P + 100000) * 512);
+        const uint32_t clusters = 64 / k;
+        const std::vector<uint8_t> rec = MftRecord(QStringLiteral("$MFT"), lcn, width, clusters, uint64_t(clusters) * k * 512);
+        Collect c;
+        LostVolumeSearch search(SetupFor(disk), &c, nullptr);
+        QVERIFY(search.CheckMftRecord(rec.data(), P));
+        const VolumeRecord* v = c.Volumes().front();
+        QCOMPARE(Copy(v->firstSector), S);
+        QCOMPARE(Copy(v->sectorCount), search.TotalSectors() - S);
+        QCOMPARE(c.names.front(), QStringLiteral("Adv Vol 1"));
+        uint64_t mftSector = 0;
+        memcpy(&mftSector, reinterpret_cast<const uint8_t*>(v) + 334, 8);
+        QCOMPARE(mftSector, P - S);
+        // The same record again: listed, no second volume.
+        QVERIFY(!search.CheckMftRecord(rec.data(), P));
+        // A start below 63 is refused.
+        QVERIFY(!search.CheckMftRecord(rec.data(), k * lcn + 10));
+    }
+
+    // Stop: the search leaves at the next chunk; nothing is read after.
+    void stopEndsTheSearch()
+    {
+        auto disk = std::make_shared<SparseDisk>(200000ull * 512);
+        PutNtfsBoot(disk->Sector(150000), 20000, 8, 4, 2);
+        const std::vector<uint8_t> rec = MftRecord(QStringLiteral("$MFT"), 4, 1, 4, 4 * 4096);
+        disk->Put((150000 + 32) * 512ull, rec.data(), rec.size());
+        std::atomic<uint8_t> stop{1};
+        Collect c;
+        LostVolumeSearch(SetupFor(disk), &c, &stop).SearchStandard();
+        QVERIFY(c.names.isEmpty());
+        stop = 0;
+        LostVolumeSearch(SetupFor(disk), &c, &stop).SearchStandard();
+        QCOMPARE(c.names.size(), 1);
+    }
+
+    // An empty or tiny source: nothing found, nothing read outside.
+    void tinySources_data()
+    {
+        QTest::addColumn<uint64_t>("bytes");
+        QTest::newRow("empty") << uint64_t(0);
+        QTest::newRow("one sector") << uint64_t(512);
+        QTest::newRow("odd length") << uint64_t(5000);
+    }
+    void tinySources()
+    {
+        QFETCH(uint64_t, bytes);
+        auto disk = std::make_shared<SparseDisk>(bytes);
+        if (bytes >= 512) {
+            uint8_t* s = disk->Sector(0);
+            PutNtfsBoot(s, 1, 1, 0, 0);
+        }
+        Collect c;
+        LostVolumeSearch search(SetupFor(disk), &c, nullptr);
+        search.SearchStandard();
+        search.SearchAdvanced();
+        QVERIFY(c.names.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLostVolumeSearch)
+#include "tst_lostvol_search.moc"
