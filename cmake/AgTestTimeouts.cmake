@@ -98,6 +98,11 @@ set(AG_TEST_TIMEOUTS
   tst_carving_finders_image  180  #  3.9 s with PhotoRec; 10.6 s busy
   fuzz_carving_finders       300  #  4.9 s; 23 s busy (every finder on each seed and mutation)
   # ==== end of size finders ====
+  # ==== size finders of documents, archives and data files ====
+  fixture_carving_documents  1500  # 220 s with the machine shared by several builds (ten LibreOffice conversions)
+  tst_carving_documents      120  #  measured below
+  tst_carving_documents_image 300  #  measured below
+  # ==== end of document size finders ====
   # NAS arrays, LVM2, dynamic disks
   tst_raid_read              240  # 13 s under the sanitizers (every missing-member set of 35 shapes)
   tst_nas_probe              180  #  8 s (the probe run five times over four 11 MiB member disks)
