@@ -120,8 +120,41 @@ QString PdfName(HitBytes& hb, uint64_t end)
     return QString();
 }
 
+// The end of a trailer dictionary that starts at or after pos: its
+// closing ">>" (nested dictionaries counted) and line end; 0 when it does
+// not close within 4 KiB.
+uint64_t TrailerEnd(HitBytes& hb, uint64_t pos)
+{
+    int depth = 0;
+    bool opened = false;
+    for (uint64_t p = pos; p < pos + 4096; ++p) {
+        const uint8_t* b = hb.At(p, 2);
+        if (!b)
+            return 0;
+        if (b[0] == '<' && b[1] == '<') {
+            ++depth;
+            opened = true;
+            ++p;
+        } else if (b[0] == '>' && b[1] == '>') {
+            if (--depth <= 0 && opened)
+                return p + 2 + hb.LineEndAt(p + 2);
+            ++p;
+        }
+    }
+    return 0;
+}
+
+// True when "startxref" stands in the 64 bytes before an end marker: the
+// marker closes a revision, not some other text.
+bool ClosesRevision(HitBytes& hb, uint64_t marker)
+{
+    const uint64_t from = marker > 64 ? marker - 64 : 0;
+    return hb.Find(from, marker, "startxref") != kNotFound;
+}
+
 // The end of a PDF: behind the line end of the last "%%EOF" of the chain of
-// revisions; a file cut before its marker ends after its last "endobj".
+// revisions. A file cut before its marker ends after its last object (or
+// its trailer); the header of a following file ends the search.
 uint64_t PdfEnd(HitBytes& hb)
 {
     uint64_t p = 5;
@@ -134,18 +167,24 @@ uint64_t PdfEnd(HitBytes& hb)
         // Search on while objects keep turning up.
         while (true) {
             const uint64_t to = std::min<uint64_t>(from + kMostBytesWithoutObject, left);
-            marker = hb.FindAny(from, to, {"%%EOF", "endobj"}, &which);
-            if (marker == kNotFound || which == 0)
+            marker = hb.FindAny(from, to, {"%%EOF", "endobj", "trailer", "%PDF-"}, &which);
+            if (marker == kNotFound || which == 3)
                 break;
-            lastObject = marker + 6;
-            from = marker + 6;
+            if (which == 0 && ClosesRevision(hb, marker))
+                break;
+            if (which == 1)
+                lastObject = marker + 6 + hb.LineEndAt(marker + 6);
+            else if (which == 2)
+                lastObject = std::max(lastObject, TrailerEnd(hb, marker + 7));
+            from = marker + 5;
         }
-        if (marker == kNotFound)
-            return lastObject ? lastObject + hb.LineEndAt(lastObject) : 0;
+        if (marker == kNotFound || which == 3)
+            return lastObject;
         const uint64_t end = marker + 5 + hb.LineEndAt(marker + 5);
         if (!RevisionFollows(hb, end))
             return end;
         p = end;
+        lastObject = end;
     }
     return p;
 }

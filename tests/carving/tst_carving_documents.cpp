@@ -284,8 +284,9 @@ private slots:
         const QByteArray one = Filler(3000, 'a'), two = Filler(2000, 'b');
         const QByteArray zip = MakeZip({{"a.txt", one}, {"b.txt", two}, {"c.txt", Filler(100, 'c')}});
         const qint64 third = 30 + 5 + 3000 + 30 + 5 + 2000;
-        // A zip archive cut in its third member: the partial rule.
-        QTest::newRow("zip cut short") << zip.left(int(third + 40)) << 4096 << true << third << "ZIP";
+        // A zip archive cut in its third member: the partial rule, with the
+        // length the cut member's header claims.
+        QTest::newRow("zip cut short") << zip.left(int(third + 40)) << 4096 << true << qint64(third + 135) << "ZIP";
         QTest::newRow("zip without its central directory")
             << MakeZip({{"a.txt", one}, {"b.txt", two}}, false, {}, false) << 4096 << true
             << qint64(30 + 5 + 3000 + 30 + 5 + 2000) << "ZIP";
@@ -301,12 +302,17 @@ private slots:
 
         QByteArray pdf = "%PDF-1.4\n1 0 obj\n<< /Length 4 >>\nstream\nabcd\nendstream\nendobj\n";
         QTest::newRow("pdf cut before its end marker") << pdf << 4096 << true << qint64(pdf.size()) << "PDF";
-        QByteArray updated = pdf + "trailer\n<< >>\n%%EOF\n";
+        QByteArray updated = pdf + "trailer\n<< >>\nstartxref\n9\n%%EOF\n";
         const qint64 firstEnd = updated.size();
-        updated += "2 0 obj\n(update)\nendobj\nxref\n0 1\ntrailer\n<< >>\n%%EOF\r\n";
+        updated += "2 0 obj\n(update)\nendobj\nxref\n0 1\ntrailer\n<< >>\nstartxref\n70\n%%EOF\r\n";
         QTest::newRow("pdf with an appended update") << updated << 4096 << true << qint64(updated.size()) << "PDF";
         QTest::newRow("pdf followed by another pdf")
-            << (pdf + "trailer\n<< >>\n%%EOF\n" + "%PDF-1.4\n") << 4096 << true << firstEnd << "PDF";
+            << (pdf + "trailer\n<< >>\nstartxref\n9\n%%EOF\n" + "%PDF-1.4\n") << 4096 << true << firstEnd << "PDF";
+        // An end marker that closes no revision (no "startxref" before it)
+        // belongs to other data: the file ends after its trailer.
+        QTest::newRow("pdf, stray end marker after the trailer")
+            << (pdf + "trailer\n<< /Root 1 0 R >>\n" + "other data %%EOF\n") << 4096 << true
+            << qint64(pdf.size() + 26) << "PDF";
 
         QByteArray rar("Rar!\x1a\x07\x00", 7);
         rar += QByteArray("\x00\x00\x73\x00\x00\x0d\x00", 7) + QByteArray(6, '\0');
@@ -319,10 +325,10 @@ private slots:
         // A compound file whose master table points at itself.
         QByteArray ole = MakeCompound({"Root Entry", "WordDocument"}, 4);
         platform::StoreLE32(ole.data() + 44, 200);  // more table sectors than the header lists
-        platform::StoreLE32(ole.data() + 68, 5);    // master-table sector 5 ...
+        platform::StoreLE32(ole.data() + 68, 6);    // master-table sector 6 ...
         platform::StoreLE32(ole.data() + 72, 1);
         QByteArray looped = ole + QByteArray(512, '\xFF');
-        platform::StoreLE32(looped.data() + (5 + 1) * 512 + 508, 5); // ... whose next is itself
+        platform::StoreLE32(looped.data() + (6 + 1) * 512 + 508, 6); // ... whose next is itself
         QTest::newRow("compound file, looping master table") << looped << 4096 << true << qint64(-1) << "DOC";
         QByteArray farFat = MakeCompound({"Root Entry", "WordDocument"}, 4);
         platform::StoreLE32(farFat.data() + 76, 0x00FFFFF0); // the table sector lies past the source
@@ -359,9 +365,15 @@ private slots:
                                              << "XLSX";
         QTest::newRow("epub book") << MakeZip({{"mimetype", "application/epub+zip"}, {"OPS/a.opf", x}}) << "ZIP";
         QTest::newRow("session package") << MakeZip({{"a.txt", x}, {"CaptureOne/x.cos", x}}) << "ZIP";
-        QTest::newRow("suite document") << MakeZip({{"a.txt", x}, {"Index/Tables/x.iwa", x}}) << "Numbers";
-        QTest::newRow("suite presentation") << MakeZip({{"a.txt", x}, {"Index/MasterSlide-1.iwa", x}}) << "Key";
-        QTest::newRow("suite pages") << MakeZip({{"a.txt", x}, {"Index/CalculationEngine.iwa", x}}) << "Pages";
+        // Packages of the "Index/" suite all hold a calculation engine.
+        QTest::newRow("suite spreadsheet")
+            << MakeZip({{"Index/Document.iwa", x}, {"Index/CalculationEngine.iwa", x}, {"Index/Tables/t.iwa", x}})
+            << "Numbers";
+        QTest::newRow("suite presentation")
+            << MakeZip({{"Index/Document.iwa", x}, {"Index/CalculationEngine.iwa", x}, {"Index/MasterSlide-1.iwa", x}})
+            << "Key";
+        QTest::newRow("suite text")
+            << MakeZip({{"Index/Document.iwa", x}, {"Index/CalculationEngine.iwa", x}}) << "Pages";
         QTest::newRow("text template")
             << MakeZip({{"mimetype", "application/vnd.oasis.opendocument.text-template"}, {"content.xml", x}})
             << "OTT";
