@@ -13,17 +13,59 @@ const uint8_t* Search(const uint8_t* hay, size_t hayLen, const char* needle, siz
 }
 } // namespace
 
+namespace {
+constexpr uint32_t kFirstRead = 64u << 10;
+constexpr uint32_t kLargestWindow = 64u << 20;
+} // namespace
+
 HitBytes::HitBytes(RawFileSys& fs, uint8_t drive, int64_t startBlock, uint32_t windowBytes)
-    : m_win(fs, drive, startBlock, std::max<uint32_t>(2, (windowBytes + fs.UnitBytes() - 1) / fs.UnitBytes())),
-      m_left(fs.BytesLeftFrom(drive, startBlock))
+    : m_fs(fs), m_drive(drive), m_start(startBlock), m_left(fs.BytesLeftFrom(drive, startBlock))
 {
+    const uint32_t U = fs.UnitBytes();
+    const uint64_t units = std::max<uint64_t>(2, (uint64_t(windowBytes) + U - 1) / U);
+    const uint64_t bytes = units * U;
+    m_max = (startBlock >= 0 && bytes <= kLargestWindow) ? uint32_t(bytes) : 0;
+    m_next = std::min<uint32_t>(m_max, std::max<uint32_t>(kFirstRead / U * U, 2 * U));
+}
+
+bool HitBytes::Load(uint64_t pos, uint32_t need)
+{
+    m_loaded = false;
+    if (m_max == 0)
+        return false;
+    const uint64_t U = m_fs.UnitBytes();
+    const uint64_t rel = pos / U;
+    if (rel > uint64_t(INT64_MAX) - uint64_t(m_start))
+        return false;
+    const uint64_t unit = uint64_t(m_start) + rel;
+    const uint64_t inUnit = pos % U;
+    uint64_t size = std::max<uint64_t>(m_next, (inUnit + need + U - 1) / U * U);
+    if (size > m_max)
+        size = m_max;
+    if (inUnit + need > size)
+        return false;
+    size = m_fs.ClampToSource(m_drive, unit, size);
+    if (size < inUnit + need)
+        return false;
+    if (m_buffer.size() < size)
+        m_buffer.resize(size_t(size));
+    std::memset(m_buffer.data(), 0, size_t(size));
+    if (!m_fs.ReadUnits(m_drive, unit, m_buffer.data(), uint32_t(size)))
+        return false;
+    m_base = rel * U;
+    m_have = uint32_t(size);
+    m_loaded = true;
+    m_next = uint32_t(std::min<uint64_t>(m_max, uint64_t(m_next) * 2));
+    return true;
 }
 
 const uint8_t* HitBytes::At(uint64_t pos, uint32_t n)
 {
     if (n == 0 || pos > m_left || m_left - pos < n)
         return nullptr;
-    return m_win.At(pos, n);
+    if (!Holds(pos, n) && (!Load(pos, n) || !Holds(pos, n)))
+        return nullptr;
+    return m_buffer.data() + (pos - m_base);
 }
 
 bool HitBytes::Equals(uint64_t pos, const char* text, uint32_t n)
@@ -45,27 +87,26 @@ uint64_t HitBytes::FindAny(uint64_t from, uint64_t to, std::initializer_list<con
     uint32_t longest = 0;
     for (const char* s : needles)
         longest = std::max<uint32_t>(longest, uint32_t(std::strlen(s)));
-    if (longest == 0 || longest > m_win.Size() / 2)
+    if (longest == 0 || longest > m_max / 2)
         return kNotFound;
     to = std::min<uint64_t>(to, UINT64_MAX / 4);
     // No text starts where it could not end inside the source.
-    if (m_left != UINT64_MAX) {
-        if (m_left < 1)
-            return kNotFound;
+    if (m_left != UINT64_MAX)
         to = std::min(to, m_left);
-    }
     uint64_t p = from;
     while (p < to) {
         if (Stopped())
             return kNotFound;
-        if (!m_win.Has(p, 1) || p - m_win.Base() + longest > m_win.Size()) {
-            if (!m_win.LoadAt(p) || !m_win.Has(p, 1))
+        if (!Holds(p, 1) || p - m_base + longest > m_have) {
+            // Near the end of the source fewer bytes than the longest text
+            // may be left: load what there is.
+            const uint32_t need = uint32_t(std::min<uint64_t>(longest, m_left == UINT64_MAX ? longest : m_left - p));
+            if (!Load(p, std::max<uint32_t>(need, 1)))
                 return kNotFound;
         }
-        const uint64_t winEnd = m_win.Base() + m_win.Size();
-        const uint64_t spanEnd = std::min(winEnd, m_left == UINT64_MAX ? winEnd : m_left);
-        const uint8_t* s = m_win.Data() + (p - m_win.Base());
-        // Starts examined in this window: those whose longest text still fits.
+        const uint64_t winEnd = m_base + m_have;
+        const uint64_t spanEnd = m_left == UINT64_MAX ? winEnd : std::min(winEnd, m_left);
+        const uint8_t* s = m_buffer.data() + (p - m_base);
         const bool lastWindow = spanEnd < winEnd || spanEnd >= to + longest;
         const uint64_t startsEnd = std::min(to, lastWindow ? spanEnd : winEnd - longest + 1);
         uint64_t best = kNotFound;

@@ -6,6 +6,7 @@
 #include "recovery/carving/FinderSupport.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace carve {
 
@@ -47,15 +48,18 @@ inline bool AnyKind(std::initializer_list<int> kinds)
 constexpr uint64_t kNotFound = UINT64_MAX;
 
 // The bytes of one hit, read through a window of whole units that moves to
-// the unit holding the position asked for. Positions count from the start
-// of the hit; nothing past the end of the source is handed out.
+// the unit holding the position asked for. The first read is small; each
+// further read doubles up to the window size, so a walk through a large file
+// reads it in large pieces while a small file costs a small read. Positions
+// count from the start of the hit; nothing past the end of the source is
+// handed out.
 class HitBytes {
 public:
     HitBytes(RawFileSys& fs, uint8_t drive, int64_t startBlock, uint32_t windowBytes);
-    bool IsAllocated() const { return m_win.IsAllocated(); }
+    bool IsAllocated() const { return m_max > 0; }
     // Bytes the source holds from the start of the hit (UINT64_MAX: unknown).
     uint64_t Left() const { return m_left; }
-    uint32_t WindowBytes() const { return m_win.Size(); }
+    uint32_t WindowBytes() const { return m_max; }
     // n bytes at pos, or null when they lie past the source, cannot be read
     // or are more than the window holds.
     const uint8_t* At(uint64_t pos, uint32_t n);
@@ -75,7 +79,21 @@ public:
     uint8_t Byte(uint64_t pos, bool* ok = nullptr);
 
 private:
-    CarveWindow m_win;
+    bool Load(uint64_t pos, uint32_t need);
+    bool Holds(uint64_t pos, uint64_t n) const
+    {
+        return m_loaded && pos >= m_base && n <= m_have && pos - m_base <= m_have - n;
+    }
+
+    RawFileSys& m_fs;
+    uint8_t m_drive;
+    int64_t m_start;
+    uint32_t m_max;
+    uint32_t m_next;
+    std::vector<uint8_t> m_buffer;
+    uint64_t m_base = 0;
+    uint32_t m_have = 0;
+    bool m_loaded = false;
     uint64_t m_left;
 };
 
