@@ -61,7 +61,7 @@ uint8_t RawFileSys::FindEndOfQbw(RawFoundFileRecord* rec, uint8_t drive, int64_t
         text.remove(QStringLiteral(".QB"), Qt::CaseInsensitive);
         text = text.section(QLatin1Char('/'), -1);
         text.remove(QChar(0));
-        gApp.strRawFoundName = text;
+        SetFoundName(text);
         AppendStartBlock(startBlock);
     }
     return AcceptLength(rec, uint64_t(LoadLE32(b + 55)) + mark + 13);

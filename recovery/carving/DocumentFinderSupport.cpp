@@ -191,6 +191,18 @@ int64_t AtoiBytes(const uint8_t* p, uint32_t max)
     return negative ? -v : v;
 }
 
+void SetFoundName(const QString& text)
+{
+    QString clean = text;
+    for (QChar& c : clean) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char(' ');
+        else if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':'))
+            c = QLatin1Char('-');
+    }
+    gApp.strRawFoundName = clean.trimmed();
+}
+
 QString TextUpTo(const uint8_t* p, uint32_t avail, uint32_t max, std::initializer_list<const char*> stops, bool* ended)
 {
     uint32_t n = 0;

@@ -113,6 +113,10 @@ inline uint8_t AcceptLength(RawFoundFileRecord* rec, uint64_t length)
     return 1;
 }
 
+// Sets the found-name text from text taken out of a file: control
+// characters become blanks and folder separators "-", blanks at the ends go.
+void SetFoundName(const QString& text);
+
 // Text up to the first byte of `stops`, a zero byte or max bytes (Latin-1).
 QString TextUpTo(const uint8_t* p, uint32_t avail, uint32_t max, std::initializer_list<const char*> stops,
                  bool* ended = nullptr);

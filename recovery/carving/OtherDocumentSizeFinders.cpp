@@ -65,7 +65,7 @@ uint8_t RawFileSys::FindEndOfRawType124(RawFoundFileRecord* rec, uint8_t drive, 
             uint32_t n = 0;
             while (n < 64 && std::memcmp(t + n, "\0\0\0\0\0\0\0\0", 8) != 0)
                 ++n;
-            gApp.strRawFoundName = Latin1Text(t, int(n));
+            SetFoundName(Latin1Text(t, int(n)));
         }
         AppendStartBlock(startBlock);
         return AcceptLength(rec, (uint64_t(LoadLE32(b + 52)) + 1) * 1024);

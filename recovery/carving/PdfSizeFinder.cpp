@@ -206,7 +206,7 @@ uint8_t RawFileSys::FindEndOfPdf(RawFoundFileRecord* rec, uint8_t drive, int64_t
         dwPdfLength = uint32_t(end);
         return 0;
     }
-    gApp.strRawFoundName = PdfName(hb, end);
+    SetFoundName(PdfName(hb, end));
     AppendStartBlock(startBlock);
     return AcceptLength(rec, end);
 }
@@ -229,7 +229,7 @@ uint8_t RawFileSys::FindEndOfPdfWithMetadata(RawFoundFileRecord* rec, uint8_t dr
     if (dwPdfLength == 0)
         return 0;
     HitBytes hb(*this, drive, startBlock, kPdfWindow);
-    gApp.strRawFoundName = PdfName(hb, dwPdfLength);
+    SetFoundName(PdfName(hb, dwPdfLength));
     AppendStartBlock(startBlock);
     return AcceptLength(rec, dwPdfLength);
 }

@@ -53,7 +53,7 @@ void DosEpsTitle(HitBytes& hb, const DosEps& d)
     bool ended = false;
     const QString title = TextUpTo(b, 128, 128, {".EPS", ".eps", "\r", "\n"}, &ended);
     if (ended && !title.isEmpty())
-        gApp.strRawFoundName = title;
+        SetFoundName(title);
 }
 
 bool IsDigitText(const uint8_t* p, int n)
@@ -95,7 +95,7 @@ bool RawFileSys::ReadEpsTitleAndDate(uint8_t drive, int64_t startBlock, uint32_t
             if (which == 0 && name.endsWith(QLatin1Char(')')))
                 name.chop(1);
             if (ended && !name.trimmed().isEmpty())
-                gApp.strRawFoundName = name.trimmed();
+                SetFoundName(name.trimmed());
         }
     }
     AppendStartBlock(startBlock);

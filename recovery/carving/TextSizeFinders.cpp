@@ -44,7 +44,7 @@ uint8_t RawFileSys::FindEndOfHtml(RawFoundFileRecord* rec, uint8_t drive, int64_
                 title[0] = QLatin1Char('-');
             title.replace(QLatin1Char('/'), QLatin1Char('-'));
             if (!title.trimmed().isEmpty())
-                gApp.strRawFoundName = title.trimmed();
+                SetFoundName(title.trimmed());
         }
     }
     AppendStartBlock(startBlock);
@@ -135,7 +135,7 @@ uint8_t RawFileSys::FindEndOfEmlx(RawFoundFileRecord* rec, uint8_t drive, int64_
                 bool ended = false;
                 const QString text = TextUpTo(b, 64, 64, {"</string>"}, &ended);
                 if (text.size() >= 4)
-                    gApp.strRawFoundName = text;
+                    SetFoundName(text);
             }
         }
     }
