@@ -163,44 +163,50 @@ QByteArray MakeZip(const QList<ZipMember>& members, bool descriptors = false, co
 
 QByteArray Filler(int n, char c = 'x') { return QByteArray(n, c); }
 
+// Writes a number into a byte array, byte by byte.
+void Put(QByteArray& b, int at, uint64_t v, int bytes, bool bigEndian)
+{
+    for (int i = 0; i < bytes; ++i)
+        b[at + i] = char(v >> (8 * (bigEndian ? bytes - 1 - i : i)));
+}
+
 // A compound file of 512-byte sectors: header, one allocation-table sector
 // (sector 0), the directory (sector 1) and `dataSectors` sectors of data
 // chained after it.
 QByteArray MakeCompound(const QStringList& entryNames, int dataSectors, uint64_t rootTime = 0)
 {
-    QByteArray f(512, '\0');
+    std::vector<uint8_t> f(size_t(3 + dataSectors) * 512, 0);
+    uint8_t* h = f.data();
+    uint8_t* fat = h + 512;
+    uint8_t* dir = h + 1024;
     const uint8_t sig[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-    std::memcpy(f.data(), sig, 8);
-    auto put32 = [](QByteArray& b, int at, uint32_t v) { platform::StoreLE32(b.data() + at, v); };
-    platform::StoreLE16(f.data() + 26, 3);
-    platform::StoreLE16(f.data() + 28, 0xFFFE);
-    platform::StoreLE16(f.data() + 30, 9);
-    platform::StoreLE16(f.data() + 32, 6);
-    put32(f, 44, 1);  // one allocation-table sector
-    put32(f, 48, 1);  // directory at sector 1
-    put32(f, 60, 0xFFFFFFFE);
-    put32(f, 68, 0xFFFFFFFE);
-    put32(f, 72, 0);
+    std::memcpy(h, sig, 8);
+    platform::StoreLE16(h + 26, 3);
+    platform::StoreLE16(h + 28, 0xFFFE);
+    platform::StoreLE16(h + 30, 9);
+    platform::StoreLE16(h + 32, 6);
+    platform::StoreLE32(h + 44, 1); // one allocation-table sector
+    platform::StoreLE32(h + 48, 1); // directory at sector 1
+    platform::StoreLE32(h + 60, 0xFFFFFFFE);
+    platform::StoreLE32(h + 68, 0xFFFFFFFE);
+    platform::StoreLE32(h + 72, 0);
     for (int i = 0; i < 109; ++i)
-        put32(f, 76 + 4 * i, i == 0 ? 0 : 0xFFFFFFFF);
-    QByteArray fat(512, '\xFF');
-    put32(fat, 0, 0xFFFFFFFD);
-    put32(fat, 4, 0xFFFFFFFE);
+        platform::StoreLE32(h + 76 + 4 * i, i == 0 ? 0 : 0xFFFFFFFF);
+    std::memset(fat, 0xFF, 512);
+    platform::StoreLE32(fat, 0xFFFFFFFD);
+    platform::StoreLE32(fat + 4, 0xFFFFFFFE);
     for (int s = 0; s < dataSectors; ++s)
-        put32(fat, 4 * (2 + s), s + 1 == dataSectors ? 0xFFFFFFFE : uint32_t(3 + s));
-    QByteArray dir(512, '\0');
+        platform::StoreLE32(fat + 4 * (2 + s), s + 1 == dataSectors ? 0xFFFFFFFE : uint32_t(3 + s));
     for (int e = 0; e < entryNames.size() && e < 4; ++e) {
         const QString& n = entryNames[e];
         for (int i = 0; i < n.size(); ++i)
-            platform::StoreLE16(dir.data() + 128 * e + 2 * i, n.at(i).unicode());
-        platform::StoreLE16(dir.data() + 128 * e + 64, uint16_t(2 * (n.size() + 1)));
+            platform::StoreLE16(dir + 128 * e + 2 * i, n.at(i).unicode());
+        platform::StoreLE16(dir + 128 * e + 64, uint16_t(2 * (n.size() + 1)));
     }
-    platform::StoreLE64(dir.data() + 108, rootTime);
-    f += fat;
-    f += dir;
+    platform::StoreLE64(dir + 108, rootTime);
     for (int s = 0; s < dataSectors; ++s)
-        f += QByteArray(512, char('a' + s % 26));
-    return f;
+        std::memset(h + (3 + s) * 512, 'a' + s % 26, 512);
+    return QByteArray(reinterpret_cast<const char*>(f.data()), int(f.size()));
 }
 
 } // namespace
@@ -324,14 +330,14 @@ private slots:
 
         // A compound file whose master table points at itself.
         QByteArray ole = MakeCompound({"Root Entry", "WordDocument"}, 4);
-        platform::StoreLE32(ole.data() + 44, 200);  // more table sectors than the header lists
-        platform::StoreLE32(ole.data() + 68, 6);    // master-table sector 6 ...
-        platform::StoreLE32(ole.data() + 72, 1);
+        Put(ole, 44, 200, 4, false);  // more table sectors than the header lists
+        Put(ole, 68, 6, 4, false);    // master-table sector 6 ...
+        Put(ole, 72, 1, 4, false);
         QByteArray looped = ole + QByteArray(512, '\xFF');
-        platform::StoreLE32(looped.data() + (6 + 1) * 512 + 508, 6); // ... whose next is itself
+        Put(looped, int((6 + 1) * 512 + 508), 6, 4, false); // ... whose next is itself
         QTest::newRow("compound file, looping master table") << looped << 4096 << true << qint64(-1) << "DOC";
         QByteArray farFat = MakeCompound({"Root Entry", "WordDocument"}, 4);
-        platform::StoreLE32(farFat.data() + 76, 0x00FFFFF0); // the table sector lies past the source
+        Put(farFat, 76, 0x00FFFFF0, 4, false); // the table sector lies past the source
         QTest::newRow("compound file, table past the source") << farFat << 1024 << false << qint64(0) << "";
     }
     void damage()
@@ -497,8 +503,8 @@ private slots:
         // SQLite: page size 4,096 and 25 pages; the plist kind needs its mark.
         QByteArray db(102400, '\0');
         std::memcpy(db.data(), "SQLite format 3\0", 16);
-        platform::StoreBE16(db.data() + 16, 4096);
-        platform::StoreBE32(db.data() + 28, 25);
+        Put(db, 16, 4096, 2, true);
+        Put(db, 28, 25, 4, true);
         {
             Source s(Embed(db));
             Hit a, b;
@@ -559,9 +565,9 @@ private slots:
         mobi += "BOOKMOBI";
         mobi += QByteArray(8, '\0');
         QByteArray table(2 + 16, '\0');
-        platform::StoreBE16(table.data(), 2);
-        platform::StoreBE32(table.data() + 2, 200);
-        platform::StoreBE32(table.data() + 10, 300);
+        Put(table, 0, 2, 2, true);
+        Put(table, 2, 200, 4, true);
+        Put(table, 10, 300, 4, true);
         mobi += table;
         mobi += Filler(300 - mobi.size(), 'm');
         mobi += "\xE9\x8E\x0D\x0A";
@@ -576,7 +582,7 @@ private slots:
             Hit h2;
             QCOMPARE(w.fs.FindEndOfMobi(&h2.rec, 0, kHitUnit), uint8_t(0));
             QByteArray huge = mobi;
-            platform::StoreBE16(huge.data() + 76, 0xFFFF);
+            Put(huge, 76, 0xFFFF, 2, true);
             Source u(Embed(huge, 0));
             Hit h3;
             QCOMPARE(u.fs.FindEndOfMobi(&h3.rec, 0, kHitUnit), uint8_t(0));
@@ -584,7 +590,7 @@ private slots:
         // A score document whose chain meets an unlisted tag at 9,000.
         QByteArray score = "SCO5" + Filler(466, '\0');
         QByteArray chunk("LINE\0\0\0\0", 8);
-        platform::StoreBE32(chunk.data() + 4, 9000 - 470 - 8);
+        Put(chunk, 4, 9000 - 470 - 8, 4, true);
         score += chunk + Filler(9000 - 470 - 8, 'l') + "ZZZZ";
         {
             Source s(Embed(score));
@@ -625,15 +631,15 @@ private slots:
         // once; and the same with a link back to its own block.
         QByteArray quark(320 * 1024, '\0');
         std::memcpy(quark.data(), "\0\0IIXPR3C\0C\0X", 13);
-        platform::StoreLE32(quark.data() + 1052, 100);
-        platform::StoreLE32(quark.data() + 1160, 300);
+        Put(quark, 1052, 100, 4, false);
+        Put(quark, 1160, 300, 4, false);
         {
             Source s(Embed(quark));
             Hit h;
             QCOMPARE(s.fs.FindEndOfQuarkXPressIntelNew(&h.rec, 0, kHitUnit), uint8_t(1));
             QCOMPARE(Val(h.rec.nSize), qint64(300 * 1024 - 4 + 102400));
             QByteArray loop = quark;
-            platform::StoreLE32(loop.data() + 300 * 1024 - 4, 300);
+            Put(loop, int(300 * 1024 - 4), 300, 4, false);
             Source l(Embed(loop));
             Hit h2;
             QCOMPARE(l.fs.FindEndOfQuarkXPressIntelNew(&h2.rec, 0, kHitUnit), uint8_t(0));
@@ -646,6 +652,36 @@ private slots:
             Hit h;
             QCOMPARE(s.fs.FindEndOfFreeHandAgd2(&h.rec, 0, kHitUnit), uint8_t(1));
             QCOMPARE(Val(h.rec.nSize), qint64(102400));
+        }
+    }
+
+    // Sources of 4 KiB sectors: the same lengths.
+    void fourKiBUnits()
+    {
+        struct Case {
+            const char* file;
+            int finder;
+        } const cases[] = {{"office-report.docx", 0}, {"office-report.doc", 1}, {"office-report.pdf", 2},
+                           {"office-table.ods", 3}, {"wide.sqlite", 4}, {"page.ps", 5}};
+        for (const Case& c : cases) {
+            const QByteArray data = Sample(QString::fromLatin1(c.file));
+            QVERIFY2(!data.isEmpty(), c.file);
+            QByteArray image = RandomBytes(4096, 31) + data + RandomBytes(8192, 32);
+            Source s(image);
+            s.fs.SetSectorGeometry(8);
+            Hit h;
+            gApp.carvedDocKind.fill(0);
+            uint8_t found = 0;
+            switch (c.finder) {
+            case 0: found = s.fs.FindEndOfZipDocumentType92(&h.rec, 0, 1, &h.skip); break;
+            case 1: found = s.fs.FindEndOfOleDocument(&h.rec, 0, 1, 1); break;
+            case 2: found = s.fs.FindEndOfPdf(&h.rec, 0, 1); break;
+            case 3: found = s.fs.FindEndOfOpenDocument(&h.rec, 0, 1, 512000, &h.skip); break;
+            case 4: found = s.fs.FindEndOfSqlite(&h.rec, 0, 1); break;
+            default: found = s.fs.FindEndOfPostScript(&h.rec, 0, 1); break;
+            }
+            QVERIFY2(found, c.file);
+            QCOMPARE(Val(h.rec.nSize), qint64(data.size()));
         }
     }
 
