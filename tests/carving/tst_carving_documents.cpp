@@ -6,8 +6,8 @@
 // in a pseudo-random source, come out with their exact length and their
 // document kind. A table of damaged files (cut packages, missing or broken
 // directories, looping tables, counts past the source) checks that every
-// walk ends inside the source with the length the Parts give or a refusal;
-// the Parts' own edge cases are checked on small written files.
+// walk ends inside the source with a sound length or a refusal; the edge
+// cases of each format are checked on small written files.
 #include "CarvingTestUtil.h"
 
 #include "recovery/carving/DocumentFinderSupport.h"
@@ -397,7 +397,7 @@ private slots:
         QCOMPARE(r.label, label);
     }
 
-    // The zip finders one by one: refusals and acceptances the Parts name.
+    // The zip finders one by one: which package each refuses or accepts.
     void zipFinders()
     {
         const QByteArray x = Filler(300);
@@ -497,7 +497,7 @@ private slots:
         QCOMPARE(Val(h2.rec.nSize), qint64(pm.size()));
     }
 
-    // Lengths read from headers, and the Parts' edge cases.
+    // Lengths read from headers, and the edge cases of each format.
     void headerLengths()
     {
         // SQLite: page size 4,096 and 25 pages; the plist kind needs its mark.
