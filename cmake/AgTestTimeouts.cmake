@@ -99,7 +99,7 @@ set(AG_TEST_TIMEOUTS
   fuzz_carving_finders       300  #  4.9 s; 23 s busy (every finder on each seed and mutation)
   # ==== end of size finders ====
   # ==== size finders of documents, archives and data files ====
-  fixture_carving_documents  1500  # 220 s with the machine shared by several builds (ten LibreOffice conversions)
+  fixture_carving_documents  1800  # 220 s (ten LibreOffice conversions in three chains) with the machine shared by several builds
   tst_carving_documents      120  #  measured below
   tst_carving_documents_image 300  #  measured below
   # ==== end of document size finders ====
