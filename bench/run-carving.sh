@@ -1,7 +1,9 @@
 #!/bin/sh
 # Carving benchmark: builds a card image of at least 1 GiB (pseudo-random
 # fill with pictures, movies, audio and camera raw files made by ImageMagick,
-# ffmpeg and the test-side raw writer, at sector places) and runs, one after
+# ffmpeg and the test-side raw writer, and the documents, archives and data
+# files of the document fixture (LibreOffice, zip, SQLite, texts,
+# PostScript, RAR, ARJ), at sector places) and runs, one after
 # the other on the same image,
 #   - ambergleam-probe carve --no-dump (this carver),
 #   - photorec /cmd ... search,
@@ -18,14 +20,15 @@ media="$work/carving-media"
 "$here/../tests/fixtures/carving-media.sh" "$work"
 "$here/../tests/fixtures/carving-finders.sh" "$work"
 "$here/../tests/fixtures/carving-video.sh" "$work"
+"$here/../tests/fixtures/carving-documents.sh" "$work"
 # HEIC photos of the shared test data, when it is there.
 testdata="${AG_TESTDATA_DIR:-$here/../../shared/testdata}"
 image="$work/bench-card.img"
 if [ ! -f "$image" ] || [ "$(stat -c %s "$image")" -ne $((size_mib * 1048576)) ]; then
-    python3 - "$media" "$image" "$size_mib" "$work/carving-finders" "$work/carving-video" "$testdata/heic" <<'PY'
+    python3 - "$media" "$image" "$size_mib" "$work/carving-finders" "$work/carving-video" "$testdata/heic" "$work/carving-documents" <<'PY'
 import os, random, sys
 media, image, size_mib, finders = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
-video, heic = sys.argv[5], sys.argv[6]
+video, heic, documents = sys.argv[5], sys.argv[6], sys.argv[7]
 names = ["photo1.jpg", "photo2.jpg", "photo3.jpg", "photo4.jpg", "image1.png", "image2.png",
          "movie1.mp4", "movie3.mov", "movie4.3gp", "movie5.mp4"]
 files = [open(os.path.join(media, n), "rb").read() for n in names]
@@ -39,6 +42,9 @@ files += [open(os.path.join(video, n), "rb").read() for n in sorted(os.listdir(v
 if os.path.isdir(heic):
     files += [open(os.path.join(heic, n), "rb").read() for n in sorted(os.listdir(heic))
               if n.lower().endswith((".heic", ".heif"))]
+# Documents, archives and data files (7z is a type without a finder).
+files += [open(os.path.join(documents, n), "rb").read() for n in sorted(os.listdir(documents))
+          if not n.startswith(".") and not n.endswith(".7z")]
 rng = random.Random(7)
 size = size_mib * 1048576
 chunk = 64 * 1048576

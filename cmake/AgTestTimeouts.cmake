@@ -105,6 +105,11 @@ set(AG_TEST_TIMEOUTS
   tst_carving_video          180  #  5 s idle, 21 s busy (ffprobe and exiftool as oracles)
   tst_carving_video_image    300  # 8 s busy: probe carve and PhotoRec over a 6 MiB image
   # ==== end of video finders ====
+  # ==== size finders of documents, archives and data files ====
+  fixture_carving_documents  1800  # 220 s (ten LibreOffice conversions in three chains) with the machine shared by several builds
+  tst_carving_documents      120  #  measured below
+  tst_carving_documents_image 300  #  measured below
+  # ==== end of document size finders ====
   # NAS arrays, LVM2, dynamic disks
   tst_raid_read              240  # 13 s under the sanitizers (every missing-member set of 35 shapes)
   tst_nas_probe              180  #  8 s (the probe run five times over four 11 MiB member disks)

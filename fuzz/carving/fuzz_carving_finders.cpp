@@ -73,6 +73,22 @@ void LoadTypesOnce()
     AddType(29, 5, 2097152, 8, "WAVEfmt ", 8, "WAV");
     AddType(35, 5, 1048576, 0, "OggS\0\2", 6, "OGG");
     AddType(45, 5, 512000, 0, "\xFF\xFB", 2, "MP3");
+    // Documents, archives and data files.
+    AddType(71, 2, 204800, 0, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8, "Office");
+    AddType(72, 7, 2097152, 0, "PK\3\4", 4, "ZIP");
+    AddType(74, 2, 512000, 0, "%PDF-", 5, "PDF");
+    AddType(77, 2, 512000, 0, "%PDF-", 5, "PDF");
+    AddType(78, 6, 204800, 0, "%!PS-Adobe-", 11, "EPS");
+    AddType(80, 2, 204800, 0, "%!PS", 4, "PS");
+    AddType(92, 2, 512000, 0, "PK\3\4", 4, "Office");
+    AddType(97, 7, 2097152, 0, "Rar!\x1a\x07", 6, "RAR");
+    AddType(103, 1, 10240, 0, "<html", 5, "HTML");
+    AddType(188, 2, 204800, 0, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8, "VSD");
+    AddType(216, 7, 2097152, 0, "\x60\xEA", 2, "ARJ");
+    AddType(243, 1, 2097152, 0, "SQLite format 3", 15, "SQLITE3");
+    AddType(247, 2, 512000, 0, "PK\3\4", 4, "iWork");
+    AddType(249, 7, 2097152, 0, "PK\3\4", 4, "ZIP");
+    AddType(257, 2, 512000, 0, "PK\3\4", 4, "ODT");
     AddType(300, 8, 64, 0, "USR", 3, "USR");
     BuildSignatureLookup(gApp);
 }
@@ -174,6 +190,68 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fs.FindEndOfSnd(&rec, 0, block);
         fs.FindEndOfRealAudio(&rec, 0, block);
         fs.FindEndOfRealMedia(&rec, 0, block);
+        // Documents, archives and data files.
+        for (int k = 0; k < 29; ++k)
+            gApp.carvedDocKind[size_t(k)] = 0;
+        fs.FindEndOfZipDocumentType72(&rec, 0, block, 2048, &skip);
+        fs.FindEndOfZipDocumentType92(&rec, 0, block, &skip);
+        fs.FindEndOfZipDocumentType237(&rec, 0, block, 2048, &skip);
+        fs.FindEndOfKeynote(&rec, 0, block, &skip);
+        fs.FindEndOfZipDocumentType248(&rec, 0, block, &skip);
+        fs.FindEndOfZipDocumentType249(&rec, 0, block, &skip);
+        fs.FindEndOfOpenDocument(&rec, 0, block, 2048, &skip);
+        for (uint8_t v = 1; v <= 4; ++v)
+            fs.FindEndOfOleDocument(&rec, 0, block, v);
+        fs.FindEndOfOlePageMaker(&rec, 0, block);
+        fs.FindEndOfOleContentsFile(&rec, 0, block);
+        fs.FindEndOfOleType159(&rec, 0, block);
+        fs.FindEndOfPdf(&rec, 0, block);
+        fs.FindEndOfPdfWithMetadata(&rec, 0, block);
+        fs.FindEndOfEps(&rec, 0, block);
+        fs.FindEndOfPostScript(&rec, 0, block);
+        fs.FindEndOfPostScriptType157(&rec, 0, block);
+        fs.FindEndOfPostScriptType158(&rec, 0, block);
+        fs.FindEndOfDosEps(&rec, 0, block);
+        fs.FindEndOfHtml(&rec, 0, block);
+        fs.FindEndOfBinHex(&rec, 0, block);
+        fs.FindEndOfVcalendar(&rec, 0, block);
+        fs.FindEndOfItunesPlist(&rec, 0, block);
+        fs.FindEndOfEmlx(&rec, 0, block);
+        fs.FindEndOfMathematicaNotebook(&rec, 0, block);
+        fs.FindEndOfInDesign(&rec, 0, block);
+        fs.FindEndOfQuarkXPressIntelOld(&rec, 0, block);
+        fs.FindEndOfQuarkXPressMacOld(&rec, 0, block);
+        fs.FindEndOfQuarkXPressIntelNew(&rec, 0, block);
+        fs.FindEndOfQuarkXPressMacNew(&rec, 0, block);
+        fs.FindEndOfFreeHand3(&rec, 0, block);
+        fs.FindEndOfFreeHandAgd1(&rec, 0, block);
+        fs.FindEndOfFreeHandAgd2(&rec, 0, block);
+        fs.FindEndOfFreeHandAgd3(&rec, 0, block);
+        fs.FindEndOfFreeHandAgd4(&rec, 0, block);
+        fs.FindEndOfFreeHandType156(&rec, 0, block);
+        for (uint8_t v = 0; v <= 2; ++v)
+            fs.FindEndOfFileMaker(&rec, 0, block, v);
+        fs.FindEndOfQbw(&rec, 0, block);
+        fs.FindEndOfNsf(&rec, 0, block);
+        fs.FindEndOfSqlite(&rec, 0, block);
+        fs.FindEndOfSqlitePlist(&rec, 0, block);
+        fs.FindEndOfRar(&rec, 0, block);
+        fs.FindEndOfStuffIt(&rec, 0, block);
+        fs.FindEndOfRifx(&rec, 0, block, 64);
+        fs.FindEndOfArj(&rec, 0, block);
+        fs.FindEndOfChnkDocument(&rec, 0, block);
+        fs.FindEndOfHdf5(&rec, 0, block);
+        fs.FindEndOfVectorWorks(&rec, 0, block);
+        fs.FindEndOfRawType90(&rec, 0, block);
+        fs.FindEndOfRawType26(&rec, 0, block);
+        fs.FindEndOfRawType124(&rec, 0, block);
+        fs.FindEndOfAppleScript(&rec, 0, block);
+        fs.FindEndOfMobi(&rec, 0, block);
+        fs.FindEndOfWordPerfect(&rec, 0, block);
+        fs.FindEndOfEnigmaBinary(&rec, 0, block);
+        fs.FindEndOfScoreDocument(&rec, 0, block);
+        fs.FindEndOfRawType162(&rec, 0, block);
+        fs.FindEndOfRawType167(&rec, 0, block);
         if (unit * U + 512 <= uint64_t(bytes.size()))
             fs.RecordVideoFragment(reinterpret_cast<const uint8_t*>(bytes.constData()) + unit * U, 512, 0,
                                    unit);

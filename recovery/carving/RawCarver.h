@@ -152,6 +152,81 @@ public:
     uint8_t FindEndOfRealAudio(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
     uint8_t FindEndOfRealMedia(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
 
+    // Documents, archives and data files. Zip packages (the document-kind
+    // marks of GlobalApp::carvedDocKind sort them).
+    uint8_t FindEndOfZipDocumentType92(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile);
+    uint8_t FindEndOfZipDocumentType249(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock,
+                                        uint8_t* pbSkipFile);
+    uint8_t FindEndOfKeynote(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile);
+    uint8_t FindEndOfZipDocumentType72(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint32_t maxKb,
+                                       uint8_t* pbSkipFile);
+    uint8_t FindEndOfOpenDocument(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint32_t maxKb,
+                                  uint8_t* pbSkipFile);
+    uint8_t FindEndOfZipDocumentType248(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock,
+                                        uint8_t* pbSkipFile);
+    uint8_t FindEndOfZipDocumentType237(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint32_t maxKb,
+                                        uint8_t* pbSkipFile);
+    // Compound (OLE2) files.
+    uint8_t FindEndOfOleDocument(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t variant);
+    uint8_t FindEndOfOlePageMaker(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfOleContentsFile(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfOleType159(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    bool ReadOleDirectory(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint64_t directoryOffset,
+                          uint32_t window, uint8_t variant);
+    // PDF and PostScript.
+    uint8_t FindEndOfPdf(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfPdfWithMetadata(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfEps(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfPostScript(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfPostScriptType157(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfPostScriptType158(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfDosEps(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    bool ReadEpsTitleAndDate(uint8_t drive, int64_t startBlock, uint32_t offset);
+    uint32_t SkipPostScriptSections(uint32_t offset, uint8_t drive, int64_t startBlock);
+    // Text formats.
+    uint8_t FindEndOfHtml(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfBinHex(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfVcalendar(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfItunesPlist(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfEmlx(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfMathematicaNotebook(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    // Page-layout and drawing documents.
+    uint8_t FindEndOfInDesign(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfQuarkXPressIntelOld(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfQuarkXPressMacOld(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfQuarkXPressIntelNew(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfQuarkXPressMacNew(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfFreeHand3(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfFreeHandAgd1(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfFreeHandAgd2(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfFreeHandAgd3(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfFreeHandAgd4(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfFreeHandType156(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    // Databases, archives and data files.
+    uint8_t FindEndOfFileMaker(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t variant);
+    uint8_t FindEndOfQbw(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfNsf(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfSqlite(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfSqlitePlist(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfRar(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfStuffIt(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfRifx(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint32_t maxKb);
+    uint8_t FindEndOfArj(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfChnkDocument(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfHdf5(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    // Other documents.
+    uint8_t FindEndOfVectorWorks(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfRawType90(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfRawType26(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfRawType124(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfAppleScript(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfMobi(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfWordPerfect(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfEnigmaBinary(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfScoreDocument(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfRawType162(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+    uint8_t FindEndOfRawType167(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock);
+
     // --- Movie pieces ----------------------------------------------------
     // Notes a loose "mdat" or "moov" piece met in a sector buffer of at least
     // 512 bytes (first bytes of the unit `sector`).

@@ -29,8 +29,8 @@ struct TestFileType {
 // Types measured by their maximum size (no finder of their own), one or
 // two per group: 1 e-mail, 2 office, 3 video, 5 audio, 6 photo.
 const TestFileType kTypes[] = {
-    {89, 1, "EMA1", "EML"},   // an e-mail type
-    {90, 1, "EMA2", "MBX"},   // group 1, but not one of the e-mail types
+    {210, 1, "EMA1", "EML"},  // an e-mail type
+    {211, 1, "EMA2", "MBX"},  // group 1, but not one of the e-mail types
     {20, 2, "DOC!", "DOC"},
     {38, 3, "VID!", "VID"},
     {39, 5, "AUD!", "AUD"},

@@ -86,6 +86,7 @@ std::array<CarveFinderEntry, kBuiltInTypeCount> BuildTable()
         t[m.id].finder = m.finder;
         t[m.id].variant = m.variant;
     }
+    AddDocumentFinders(t.data(), uint16_t(t.size()));
     return t;
 }
 

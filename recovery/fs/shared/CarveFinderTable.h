@@ -23,6 +23,13 @@ enum class CarveFinder : uint8_t {
     TiffRawType244, KodakTiffRaw, KodakRaw, LeafMos, X3f, Mrw, IphotoCache,
     Bmp, Anim, Aac, Divx, Gif, Psd, Psp, Pgm, Ppm, Emf, Flc,
     MpegAudio, Mp3, OggVorbis, OggTheora, Opus, Wav, Aiff, IffRps2, Midi, Snd, RealAudio, RealMedia,
+    // Documents, archives and data files (DocumentFinderTable.cpp).
+    ZipType92, ZipType249, Keynote, ZipType72, OpenDocument, ZipType248, ZipType237, OleDocument, OlePageMaker,
+    OleContents, OleType159, Pdf, PdfWithMetadata, Eps, PostScript, PostScript157, PostScript158, DosEps, Html,
+    BinHex, Vcalendar, ItunesPlist, Emlx, MathematicaNotebook, InDesign, QuarkIntelOld, QuarkMacOld, QuarkIntelNew,
+    QuarkMacNew, FreeHand3, FreeHandAgd1, FreeHandAgd2, FreeHandAgd3, FreeHandAgd4, FreeHand156, FileMaker, Qbw,
+    Nsf, Sqlite, SqlitePlist, Rar, StuffIt, Rifx, Arj, ChnkDocument, Hdf5, VectorWorks, RawType90, RawType26,
+    RawType124, AppleScript, Mobi, WordPerfect, EnigmaBinary, ScoreDocument, RawType162, RawType167,
 };
 
 struct CarveFinderEntry {
@@ -38,3 +45,13 @@ constexpr uint16_t kEmfTypeId = 199;
 
 // Entry of a built-in id (ids from 272 on have none: UserTypeSize).
 CarveFinderEntry CarveFinderForType(uint16_t typeId);
+
+// The document, archive and data-file finders of the built-in table.
+void AddDocumentFinders(CarveFinderEntry* table, uint16_t count);
+
+class RawFileSys;
+struct RawFoundFileRecord;
+// Calls the finder of a document, archive or data-file entry: true (and
+// the finder's answer in *result) when the entry is one of them.
+bool CallDocumentFinder(RawFileSys* fs, const CarveFinderEntry& e, uint32_t maxKb, RawFoundFileRecord* rec,
+                        uint8_t drive, int64_t block, uint8_t* skip, uint8_t* result);

@@ -100,8 +100,12 @@ uint8_t SignatureCarver::CallFinder(uint16_t id, uint32_t maxKb, RawFoundFileRec
     const uint8_t removable = (e.removable && ReaderRecordsFragments(m_reader)) ? bRemovableSource : 0;
     const int64_t block = int64_t(startSector);
     uint8_t* skip = e.skipFlag ? pbSkipFile : nullptr;
+    uint8_t documentResult = 0;
+    if (CallDocumentFinder(fs, e, maxKb, rec, bDriveNo, block, skip, &documentResult))
+        return documentResult;
     switch (e.finder) {
     case CarveFinder::None: return 0;
+    default: break; // the document finders are called above
     case CarveFinder::UserTypeSize:
     case CarveFinder::NotYetMeasured:
         // Not measured by a finder of its own: the type's maximum size.
@@ -274,8 +278,9 @@ bool SignatureCarver::DetectFileBySignature(const uint8_t* buf, uint32_t len, ch
     rec->bCameraModel = 0;
     rec->bMovieFlags &= uint8_t(~kMovieModelKnown);
     gApp.strRawFoundName.clear();
-    for (int m : {6, 7, 8, 9, 11})
-        gApp.carvedDocKind[size_t(m)] = 0;
+    // Every document-kind mark belongs to one hit: a mark left by an earlier
+    // hit would make the zip finders refuse this one.
+    gApp.carvedDocKind.fill(0);
 
     const bool record = fragmentSwitch == 1 && bRemovableSource && ReaderRecordsFragments(m_reader);
     if (!MatchSignatures(buf, len)) {
