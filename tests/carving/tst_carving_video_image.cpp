@@ -4,75 +4,13 @@
 // SHA-256, the metadata stubs are found at their sectors, no carved file
 // runs past the end of the image, and PhotoRec recovers no complete file
 // that this pass misses.
-#include "tests/support/TestSupport.h"
+#include "tests/carving/CarvedImageCheck.h"
 
-#include <QCryptographicHash>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
-#include <QHash>
-#include <QRegularExpression>
-#include <QSet>
-#include <QTemporaryDir>
-#include <QtTest>
+using namespace CarvedImage;
 
 namespace {
-
-struct ManifestEntry {
-    QString name;
-    qint64 offset = 0;
-    qint64 length = 0;
-    QByteArray sha;
-    QString kind;
-};
-
 QString Dir() { return AgTest::FixtureDir() + QStringLiteral("/carving-video-raw"); }
 QString ImagePath() { return Dir() + QStringLiteral("/card.img"); }
-
-QVector<ManifestEntry> ReadManifest()
-{
-    QVector<ManifestEntry> out;
-    QFile f(Dir() + QStringLiteral("/manifest.tsv"));
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        const QList<QByteArray> p = line.split('\t');
-        if (p.size() == 5)
-            out.append({QString::fromUtf8(p[0]), p[1].toLongLong(), p[2].toLongLong(), p[3], QString::fromUtf8(p[4])});
-    }
-    return out;
-}
-
-struct DumpLine {
-    QString path;
-    qint64 size = 0;
-    QByteArray sha;
-    qint64 sector = -1; // the start sector at the end of a carved name
-};
-
-QVector<DumpLine> RunCarve()
-{
-    QVector<DumpLine> out;
-    const auto r = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("carve"), ImagePath()});
-    if (r.exitCode != 0) {
-        qWarning("%s", r.err.constData());
-        return out;
-    }
-    static const QRegularExpression tail(QStringLiteral("(\\d+)\\.[A-Za-z0-9]+$"));
-    const QList<QByteArray> lines = r.out.split('\n');
-    for (int i = 1; i < lines.size(); ++i) {
-        const QList<QByteArray> p = lines[i].split('\t');
-        if (p.size() != 5 || p[4].isEmpty())
-            continue;
-        DumpLine d{QString::fromUtf8(p[1]), p[2].toLongLong(), p[4], -1};
-        const auto m = tail.match(QFileInfo(d.path).fileName());
-        if (m.hasMatch())
-            d.sector = m.captured(1).toLongLong();
-        out.append(d);
-    }
-    return out;
-}
-
 } // namespace
 
 class TestCarvingVideoImage : public QObject {
@@ -85,18 +23,16 @@ private:
 private slots:
     void initTestCase()
     {
-        m_manifest = ReadManifest();
+        m_manifest = ReadManifest(Dir());
         QVERIFY(m_manifest.size() > 25);
         m_imageSize = QFileInfo(ImagePath()).size();
-        m_carved = RunCarve();
+        m_carved = RunCarve(ImagePath());
         QVERIFY(!m_carved.isEmpty());
     }
 
     void completeFilesComeOutWhole()
     {
-        QHash<QByteArray, DumpLine> bySha;
-        for (const DumpLine& d : m_carved)
-            bySha.insert(d.sha, d);
+        const QHash<QByteArray, DumpLine> bySha = BySha(m_carved);
         for (const ManifestEntry& e : m_manifest) {
             if (e.kind != QLatin1String("whole"))
                 continue;
@@ -105,58 +41,11 @@ private slots:
         }
     }
 
-    // Files whose own structures claim more than they hold are found at
-    // their sector all the same.
-    void stubsFoundAtTheirSectors()
-    {
-        QSet<qint64> sectors;
-        for (const DumpLine& d : m_carved)
-            sectors.insert(d.sector);
-        for (const ManifestEntry& e : m_manifest)
-            if (e.kind == QLatin1String("stub"))
-                QVERIFY2(sectors.contains(e.offset / 512), qPrintable(e.name));
-    }
+    void stubsFoundAtTheirSectors() { CheckStubsAtTheirSectors(m_manifest, m_carved); }
 
-    void nothingRunsPastTheEnd()
-    {
-        for (const DumpLine& d : m_carved) {
-            QVERIFY(d.size > 0);
-            if (d.sector >= 0)
-                QVERIFY2(d.size <= m_imageSize - d.sector * 512, qPrintable(d.path));
-            QVERIFY2(d.size <= m_imageSize, qPrintable(d.path));
-        }
-    }
+    void nothingRunsPastTheEnd() { CheckNothingRunsPastTheEnd(m_carved, m_imageSize); }
 
-    void photorecFindsNothingMore()
-    {
-        AG_REQUIRE_TOOL(QStringLiteral("photorec"));
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const auto r = AgTest::Run(QStringLiteral("photorec"),
-                                   {QStringLiteral("/d"), dir.filePath(QStringLiteral("rec")), QStringLiteral("/cmd"),
-                                    ImagePath(),
-                                    QStringLiteral("partition_none,options,keep_corrupted_file_no,fileopt,everything,"
-                                                   "enable,search")});
-        QCOMPARE(r.exitCode, 0);
-        QSet<QByteArray> originals, ours;
-        for (const ManifestEntry& e : m_manifest)
-            originals.insert(e.sha);
-        for (const DumpLine& d : m_carved)
-            ours.insert(d.sha);
-        int complete = 0;
-        QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (path.endsWith(QLatin1String(".xml")))
-                continue;
-            const QByteArray sha = AgTest::Sha256OfFile(path);
-            if (!originals.contains(sha))
-                continue; // a piece or an embedded picture
-            ++complete;
-            QVERIFY2(ours.contains(sha), qPrintable(path));
-        }
-        QVERIFY(complete > 0);
-    }
+    void photorecFindsNothingMore() { CheckPhotorecFindsNothingMore(ImagePath(), m_manifest, m_carved); }
 };
 
 QTEST_GUILESS_MAIN(TestCarvingVideoImage)
