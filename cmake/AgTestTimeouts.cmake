@@ -21,9 +21,9 @@ set(AG_TEST_TIMEOUTS
   test_app_datetime       90  #  4.1 s   17.5 s
   test_app_stylesheets    90  #  2.3 s   14.2 s (widgets scale worst under load)
   tst_mainwindow_shell   240  #  6-10 s (28-page window built three times, 250 scripted page changes)
-  gallery_Light          360  # one theme of every page: about a third of 27 s
-  gallery_Dark           360
-  gallery_Vibrant        360
+  gallery_Light          480  # one theme of every page: 77 s alone, 150 s beside the whole suite on 8 cores
+  gallery_Dark           480
+  gallery_Vibrant        480
   fuzz_fat_volume         90  #  2.1 s   14.3 s
   tst_found_list_stress   90  #  4.5 s   17.1 s
   tst_results_rows       120  #  3.9 s    7.0 s (5,000-row fills under the sanitizers)
@@ -106,9 +106,9 @@ set(AG_TEST_TIMEOUTS
   tst_carving_video_image    300  # 8 s busy: probe carve and PhotoRec over a 6 MiB image
   # ==== end of video finders ====
   # ==== size finders of documents, archives and data files ====
-  fixture_carving_documents  1800  # 220 s (ten LibreOffice conversions in three chains) with the machine shared by several builds
-  tst_carving_documents      120  #  measured below
-  tst_carving_documents_image 300  #  measured below
+  fixture_carving_documents  1800  # 72 s beside the whole suite, 220 s with the machine shared by several builds (ten LibreOffice conversions in three chains)
+  tst_carving_documents      120  #  0.9 s beside the whole suite
+  tst_carving_documents_image 300  #  3 s beside the whole suite (PhotoRec over the image)
   # ==== end of document size finders ====
   # NAS arrays, LVM2, dynamic disks
   tst_raid_read              240  # 13 s under the sanitizers (every missing-member set of 35 shapes)
