@@ -337,12 +337,15 @@ private slots:
         if (!results || !results->isVisible() || gApp.bScanThreadRunning.load())
             return;
         m_modalCloser.stop();
-        AgTest::AnswerModals([](QWidget* modal) {
-            if (auto* box = qobject_cast<ExtendedMessageDlg*>(modal))
-                box->NoButton->click();
-            else
-                modal->close();
-        });
+        // A message still up from the test (a busy machine can leave one)
+        // takes an answer of its own, so the question gets one as well.
+        for (int i = 0; i < 3; ++i)
+            AgTest::AnswerModals([](QWidget* modal) {
+                if (auto* box = qobject_cast<ExtendedMessageDlg*>(modal))
+                    box->NoButton->click();
+                else
+                    modal->close();
+            });
         QTest::mouseClick(results->m_pBackBtn, Qt::LeftButton);
         AgTest::ClearModalAnswers();
         m_window->FinishTransitions();
