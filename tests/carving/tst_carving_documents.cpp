@@ -8,7 +8,7 @@
 // directories, looping tables, counts past the source) checks that every
 // walk ends inside the source with a sound length or a refusal; the edge
 // cases of each format are checked on small written files.
-#include "CarvingTestUtil.h"
+#include "CarvingDispatchUtil.h"
 
 #include "recovery/carving/DocumentFinderSupport.h"
 #include "recovery/carving/FileTypeRecord.h"
@@ -23,7 +23,7 @@ using namespace CarveTest;
 
 namespace {
 
-constexpr int kHitUnit = 4;
+constexpr int kHitUnit = kCarveHitUnit;
 
 QByteArray Sample(const QString& name)
 {
@@ -34,50 +34,10 @@ QByteArray Sample(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString LabelText(const char16_t* label)
-{
-    int n = 0;
-    while (n < kFileTypeLabelChars && label[n])
-        ++n;
-    return QString::fromUtf16(label, n);
-}
 
-QByteArray Embed(const QByteArray& file, int tailBytes = 8192)
-{
-    QByteArray image = RandomBytes(kHitUnit * 512, 21);
-    image += file;
-    image += RandomBytes(tailBytes, 22);
-    return image;
-}
+QByteArray Embed(const QByteArray& file, int tailBytes = 8192) { return EmbedAtHitUnit(file, tailBytes, 21); }
 
-struct DispatchResult {
-    bool hit = false;
-    RawFoundFileRecord rec{};
-    CarvedFragments frag{};
-    QString label;
-    QString name;
-};
 
-DispatchResult Dispatch(const QByteArray& image, uint64_t unit)
-{
-    ByteSourceCarveReader source(image);
-    RawFileSys fs;
-    fs.SetSectorReader(&source);
-    SignatureCarver carver(CarvingReader::Fat);
-    carver.pRawFileSys = &fs;
-    carver.qwVolumeSectors = uint64_t(image.size() + 511) / 512;
-    DispatchResult r;
-    r.rec.pFragments = &r.frag;
-    char16_t label[kFileTypeLabelChars] = {};
-    uint8_t skip = 0;
-    QByteArray sector = image.mid(int(unit * 512), 512);
-    sector.resize(512);
-    r.hit = carver.DetectFileBySignature(reinterpret_cast<const uint8_t*>(sector.constData()), 512, label, &r.rec,
-                                         unit, 0, &skip);
-    r.label = LabelText(label);
-    r.name = gApp.strRawFoundName;
-    return r;
-}
 
 // A source for calling one finder directly.
 struct Source {

@@ -5,7 +5,7 @@
 // right type and measured to its exact length, with the name and date its
 // metadata gives. Damaged structures end the walks without reading past the
 // source.
-#include "CarvingTestUtil.h"
+#include "CarvingDispatchUtil.h"
 
 #include "recovery/carving/FileTypeRecord.h"
 #include "recovery/carving/SignatureLookup.h"
@@ -19,7 +19,7 @@ using namespace CarveTest;
 
 namespace {
 
-constexpr int kHitUnit = 4;
+constexpr int kHitUnit = kCarveHitUnit;
 
 QByteArray Sample(const QString& name)
 {
@@ -27,13 +27,6 @@ QByteArray Sample(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString LabelText(const char16_t* label)
-{
-    int n = 0;
-    while (n < kFileTypeLabelChars && label[n])
-        ++n;
-    return QString::fromUtf16(label, n);
-}
 
 // The stored date of a carved file: FILETIME of the text plus three hours.
 uint64_t ShiftedDate(const char* text)
@@ -55,43 +48,9 @@ struct Source {
     }
 };
 
-// Random units, the file at unit kHitUnit, more random units behind it.
-QByteArray Embed(const QByteArray& file, int tailBytes = 8192)
-{
-    QByteArray image = RandomBytes(kHitUnit * 512, 11);
-    image += file;
-    image += RandomBytes(tailBytes, 12);
-    return image;
-}
+QByteArray Embed(const QByteArray& file, int tailBytes = 8192) { return EmbedAtHitUnit(file, tailBytes, 11); }
 
-struct DispatchResult {
-    bool hit = false;
-    RawFoundFileRecord rec{};
-    CarvedFragments frag{};
-    QString label;
-    QString name;
-};
 
-DispatchResult Dispatch(const QByteArray& image, uint64_t unit, CarvingReader reader = CarvingReader::Fat)
-{
-    ByteSourceCarveReader source(image);
-    RawFileSys fs;
-    fs.SetSectorReader(&source);
-    SignatureCarver carver(reader);
-    carver.pRawFileSys = &fs;
-    carver.qwVolumeSectors = uint64_t(image.size() + 511) / 512;
-    DispatchResult r;
-    r.rec.pFragments = &r.frag;
-    char16_t label[kFileTypeLabelChars] = {};
-    uint8_t skip = 0;
-    QByteArray sector = image.mid(int(unit * 512), 512);
-    sector.resize(512);
-    r.hit = carver.DetectFileBySignature(reinterpret_cast<const uint8_t*>(sector.constData()), 512, label, &r.rec,
-                                         unit, 0, &skip);
-    r.label = LabelText(label);
-    r.name = gApp.strRawFoundName;
-    return r;
-}
 
 } // namespace
 

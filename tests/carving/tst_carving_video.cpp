@@ -6,7 +6,7 @@
 // names and dates their headers give (exiftool and ffprobe as oracles).
 // Damaged structures (cut files, zero sizes, sizes that overflow, loops)
 // end the walks without running past the source.
-#include "CarvingTestUtil.h"
+#include "CarvingDispatchUtil.h"
 
 #include "recovery/carving/FileTypeRecord.h"
 #include "recovery/carving/SignatureLookup.h"
@@ -26,7 +26,7 @@ using platform::StoreLE32;
 
 namespace {
 
-constexpr int kHitUnit = 4;
+constexpr int kHitUnit = kCarveHitUnit;
 
 QByteArray Sample(const QString& name)
 {
@@ -40,13 +40,6 @@ QByteArray SharedSample(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString LabelText(const char16_t* label)
-{
-    int n = 0;
-    while (n < kFileTypeLabelChars && label[n])
-        ++n;
-    return QString::fromUtf16(label, n);
-}
 
 uint64_t ShiftedDate(const QString& text)
 {
@@ -68,43 +61,9 @@ struct Source {
     }
 };
 
-// Random units, the file at unit kHitUnit, more random units behind it.
-QByteArray Embed(const QByteArray& file, int tailBytes = 8192)
-{
-    QByteArray image = RandomBytes(kHitUnit * 512, 21);
-    image += file;
-    image += RandomBytes(tailBytes, 22);
-    return image;
-}
+QByteArray Embed(const QByteArray& file, int tailBytes = 8192) { return EmbedAtHitUnit(file, tailBytes, 21); }
 
-struct DispatchResult {
-    bool hit = false;
-    RawFoundFileRecord rec{};
-    CarvedFragments frag{};
-    uint8_t skip = 0;
-    QString label;
-    QString name;
-};
 
-DispatchResult Dispatch(const QByteArray& image, uint64_t unit, uint64_t volumeSectors = 0)
-{
-    ByteSourceCarveReader source(image);
-    RawFileSys fs;
-    fs.SetSectorReader(&source);
-    SignatureCarver carver(CarvingReader::Fat);
-    carver.pRawFileSys = &fs;
-    carver.qwVolumeSectors = volumeSectors ? volumeSectors : uint64_t(image.size() + 511) / 512;
-    DispatchResult r;
-    r.rec.pFragments = &r.frag;
-    char16_t label[kFileTypeLabelChars] = {};
-    QByteArray sector = image.mid(int(unit * 512), 512);
-    sector.resize(512);
-    r.hit = carver.DetectFileBySignature(reinterpret_cast<const uint8_t*>(sector.constData()), 512, label, &r.rec,
-                                         unit, 0, &r.skip);
-    r.label = LabelText(label);
-    r.name = gApp.strRawFoundName;
-    return r;
-}
 
 // A peer tool's answer (one value per line), or a null list when it cannot run.
 QStringList Tool(const QString& program, const QStringList& args)
@@ -533,7 +492,7 @@ private slots:
         const QByteArray data = SharedSample(file);
         QVERIFY2(!data.isEmpty(), qPrintable(file));
         const QByteArray image = Embed(data);
-        const DispatchResult r = Dispatch(image, kHitUnit, stub ? (uint64_t(1) << 31) : 0);
+        const DispatchResult r = Dispatch(image, kHitUnit, CarvingReader::Fat, stub ? (uint64_t(1) << 31) : 0);
         QVERIFY(r.hit);
         QCOMPARE(r.label, label);
         QCOMPARE(Val(r.rec.nSize), qint64(stub ? image.size() - kHitUnit * 512 : data.size()));
