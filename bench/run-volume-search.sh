@@ -1,35 +1,42 @@
 #!/bin/bash
-# Lost-volume search benchmark: makes (once, cached in WORK) a disk image of
-# SIZE MiB (default 2048) whose table is gone: the lost-volumes fixture disk
-# (seven volumes) at its start, then a data area full of FAT directory
-# clusters of one lost FAT16 volume (thousands of "." / ".." sectors, the
-# worst case of the lost-FAT step) and a second copy of the fixture disk at
-# the end. Times `cat` of the image (the read speed of the machine) beside
-# the standard and the advanced search of ambergleam-probe, and prints each
-# one's MiB/s and peak memory. No assertion: numbers to compare.
-#   run-volume-search.sh PROBE WORK [SIZE_MIB]
+# Lost-volume search benchmark: the search must take time in proportion to
+# the disk's size. Disk images (tables gone) of growing size are made from
+# one 1 GiB tile repeated, so every size has the same density of volumes
+# and FAT directory hits: each GiB holds the lost-volumes fixture disk
+# (seven volumes) at its start and, in its second half, a lost FAT16 volume
+# without a boot sector (its two FAT starts and 8,192 directory clusters,
+# the worst case of the lost-FAT step: the hits of all tiles are grouped and
+# voted on together). For each size, `cat` of the image (the read speed of
+# the machine), the standard and the advanced search of ambergleam-probe
+# are timed; each is printed with its seconds per GiB and peak memory, and
+# a line extrapolates the largest size's rate to a 1 TB disk. No
+# assertion: numbers to compare (the per-GiB times should stay level as
+# the size grows).
+#   run-volume-search.sh PROBE WORK [SIZES_GIB]   (default "1 2 4 8")
+# Each image is deleted after its runs unless KEEP_IMAGES=1.
 set -euo pipefail
 probe="$1"
 work="$2"
-size_mib="${3:-2048}"
+sizes="${3:-1 2 4 8}"
 mkdir -p "$work"
-img="$work/lost-volumes-${size_mib}m.img"
 here="$(cd "$(dirname "$0")" && pwd)"
-if [[ ! -f "$img.done" ]]; then
-    rm -f "$img"
+tile="$work/lost-volumes-tile.img"
+if [[ ! -f "$tile.done" ]]; then
+    rm -f "$tile"
     "$here/../tests/fixtures/lost-volumes.sh" "$work" >/dev/null
     disk="$work/lostvol/disk.img"
-    truncate -s "${size_mib}M" "$img"
-    dd if="$disk" of="$img" conv=notrunc,sparse status=none
+    truncate -s 1G "$tile"
+    dd if="$disk" of="$tile" conv=notrunc,sparse status=none
     # Directory clusters of a lost FAT16 volume (4-sector clusters, data
-    # area at 1 GiB / 2 - 4 sectors), one every 64 sectors over 256 MiB.
-    python3 - "$img" "$size_mib" <<'PY'
+    # area at 512 MiB of the tile), one every 64 sectors over 256 MiB; its
+    # FATs (F = 64) just before. Sectors are the tile's own: the search
+    # sees each tile's volume at a different data-area start.
+    python3 - "$tile" <<'PY'
 import struct, sys
-path, mib = sys.argv[1], int(sys.argv[2])
-data = (mib // 2) * 2048
-with open(path, "r+b") as f:
+data = 512 * 2048
+with open(sys.argv[1], "r+b") as f:
     f.seek((data - 160) * 512); f.write(b"\xf8\xff\xff")    # FAT 1
-    f.seek((data - 96) * 512); f.write(b"\xf8\xff\xff")     # FAT 2 (F = 64)
+    f.seek((data - 96) * 512); f.write(b"\xf8\xff\xff")     # FAT 2
     for i in range(8192):
         cluster = 2 + i * 16
         sector = data + (cluster - 2) * 4
@@ -39,21 +46,37 @@ with open(path, "r+b") as f:
         e[32:43] = b"..         "; e[43] = 0x10
         f.seek(sector * 512); f.write(e)
 PY
-    dd if="$disk" of="$img" bs=1M seek=$((size_mib - $(stat -c %s "$disk") / 1048576)) conv=notrunc,sparse status=none
-    touch "$img.done"
+    touch "$tile.done"
 fi
 source "$here/measure.sh"
-rate() { # label: MiB/s from the measured time
-    local t
-    t=$(grep -o "^$1: [0-9.]*" "$work/$1.time" | awk '{print $2}')
-    [[ -n "$t" ]] && awk -v m="$size_mib" -v t="$t" -v l="$1" 'BEGIN { if (t > 0) printf "%s: %.0f MiB/s\n", l, m / t }'
-}
-for run in "cat_image cat $img" "search_standard $probe find-volumes $img" "search_advanced $probe find-volumes $img --advanced"; do
-    set -- $run
-    label=$1; shift
-    measure "$label" "$@" 2> "$work/$label.time"
-    cat "$work/$label.time"
-    rate "$label" || true
+seconds() { grep -o "^$1: [0-9.]*" "$work/$1.time" | awk '{print $2}'; }
+summary="$work/volume-search-summary.txt"
+: > "$summary"
+for gib in $sizes; do
+    img="$work/lost-volumes-${gib}g.img"
+    rm -f "$img"
+    truncate -s "${gib}G" "$img"
+    for ((i = 0; i < gib; i++)); do
+        dd if="$tile" of="$img" bs=1M seek=$((i * 1024)) conv=notrunc,sparse status=none
+    done
+    for run in "cat_image cat $img" "search_standard $probe find-volumes $img" \
+               "search_advanced $probe find-volumes $img --advanced"; do
+        set -- $run
+        label=$1; shift
+        measure "$label" "$@" 2> "$work/$label.time"
+        t=$(seconds "$label")
+        peak=$(grep -o "peak [0-9]* KiB" "$work/$label.time" || true)
+        found=""
+        [[ $label == search_* ]] && found=", $(($(wc -l < "$work/$label.out") - 1)) volumes"
+        line=$(awk -v g="$gib" -v t="$t" -v l="$label" -v p="$peak" -v f="$found" \
+            'BEGIN { printf "%2d GiB  %-16s %8.2f s  %7.3f s/GiB  %s%s\n", g, l, t, t / g, p, f }')
+        echo "$line"
+        echo "$line" >> "$summary"
+    done
+    [[ "${KEEP_IMAGES:-0}" == 1 ]] || rm -f "$img"
 done
-echo "volumes found (advanced):"
-cat "$work/search_advanced.out"
+echo "extrapolated to a 1 TB disk (10^12 bytes) from the largest size:"
+largest=$(echo $sizes | awk '{print $NF}')
+grep "^ *$largest GiB" "$summary" | awk '{ printf "  %-16s %8.0f s (%.1f h)\n", $3, $6 * 1e12 / 2^30, $6 * 1e12 / 2^30 / 3600 }'
+echo "volumes found (advanced, largest size):"
+head -20 "$work/search_advanced.out"

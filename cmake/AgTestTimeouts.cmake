@@ -124,10 +124,11 @@ set(AG_TEST_TIMEOUTS
   tst_e2e_bitlocker_resume   300  # a 34 MiB volume encrypted, one probe scan, three resumes through the window
   # ==== end of BitLocker ====
   # ==== lost-volume search ====
-  fixture_lost-volumes       300  # 21 s (seven file systems made, two copies of a 227 MiB disk, xorriso and mkapfs)
+  fixture_lost-volumes       300  # 38 s (seven file systems made, two copies of a 227 MiB disk, xorriso and mkapfs, fragmented NTFS, 4 KiB FAT32)
   tst_lostvol_images         600  # the probe's search run about twenty times over three disks, scans, fls
   tst_lostvol_thread         300  # five searches of the fixture disks on the search thread
   tst_lostvol_page           300  # three searches of the fixture disk behind the partition page
+  tst_lostvol_mft            120  # eight loads of a 50 MiB sparse disk and one MFT test each
   fuzz_lostvol_search        300  # the search over random and seeded images
   # ==== end of lost-volume search ====
 )

@@ -71,6 +71,118 @@ bool LostVolumeSearch::ProbeMftAt(uint64_t sector)
     return MftNameIsMft(rec.data(), rec.size());
 }
 
+bool LostVolumeSearch::ReadThroughRuns(const std::vector<ntfs::RunEntry>& runs, uint64_t start, uint64_t c,
+                                       uint64_t byte, uint8_t* out, size_t len)
+{
+    const uint64_t clusterBytes = c * m_sectorBytes;
+    while (len > 0) {
+        const uint64_t vcn = byte / clusterBytes, within = byte % clusterBytes;
+        // The runs are in VCN order: the last one starting at or before vcn.
+        auto it = std::upper_bound(runs.begin(), runs.end(), vcn,
+                                   [](uint64_t v, const ntfs::RunEntry& r) { return v < r.vcn; });
+        if (it == runs.begin())
+            return false;
+        --it;
+        if (vcn >= it->vcn + it->length || it->Sparse())
+            return false;
+        const uint64_t cluster = uint64_t(it->lcn) + (vcn - it->vcn);
+        const uint64_t sector = start + cluster * c;
+        const size_t piece = size_t(std::min<uint64_t>(len, clusterBytes - within));
+        if (sector >= uint64_t(m_total)
+            || !m_setup.source->ReadExact(sector * m_sectorBytes + within, out, piece))
+            return false;
+        out += piece;
+        len -= piece;
+        byte += piece;
+    }
+    return true;
+}
+
+bool LostVolumeSearch::MftExtentsCover(const uint8_t* record, const ntfs::MftAttribute& list,
+                                       const std::vector<ntfs::RunEntry>& baseRuns, uint64_t start, uint64_t c,
+                                       uint64_t Z)
+{
+    const uint64_t clusterBytes = c * m_sectorBytes;
+    if (Z % clusterBytes || start >= uint64_t(m_total))
+        return false;
+    const uint64_t wantClusters = Z / clusterBytes;
+    // Clusters of a volume at this start, as far as the disk reaches: no
+    // run may point beyond them.
+    const uint64_t volumeClusters = (uint64_t(m_total) - start) / c;
+    for (const ntfs::RunEntry& run : baseRuns)
+        if (run.Sparse() || uint64_t(run.lcn) >= volumeClusters || run.length > volumeClusters - uint64_t(run.lcn))
+            return false;
+
+    // The list: in the record, or in clusters of its own (absolute cluster
+    // numbers of this volume).
+    std::vector<uint8_t> listBytes;
+    if (!list.nonResident) {
+        listBytes.assign(record + list.valueOffset, record + list.valueOffset + list.valueLength);
+    } else {
+        if (list.dataSize <= 0 || uint64_t(list.dataSize) > kMaxAttributeListBytes || list.startVcn != 0)
+            return false;
+        bool complete = false;
+        const std::vector<ntfs::RunEntry> listRuns =
+            ntfs::DecodeRunList(record + list.runListOffset, list.runListLength, 0, volumeClusters, &complete);
+        if (!complete || listRuns.empty())
+            return false;
+        try {
+            listBytes.resize(size_t(list.dataSize));
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        if (!ReadThroughRuns(listRuns, start, c, 0, listBytes.data(), listBytes.size()))
+            return false;
+    }
+    // The extents of the unnamed $DATA beyond the first, in VCN order.
+    std::vector<std::pair<uint64_t, uint32_t>> extents;
+    for (const ntfs::AttributeListEntry& e : ntfs::ParseAttributeList(listBytes.data(), listBytes.size())) {
+        if (e.type != ntfs::kAttrData || !e.name.isEmpty() || e.startVcn == 0)
+            continue;
+        if (extents.size() >= kMaxMftExtents)
+            return false;
+        extents.emplace_back(e.startVcn, e.record);
+    }
+    std::sort(extents.begin(), extents.end());
+    std::vector<ntfs::RunEntry> all = baseRuns;
+    uint64_t nextVcn = all.empty() ? 0 : all.back().vcn + all.back().length;
+    const uint32_t recordBytes = m_sectorBytes == 512 ? 1024 : m_sectorBytes;
+    std::vector<uint8_t> ext(recordBytes);
+    for (const auto& e : extents) {
+        // Each extent continues where the runs so far end; the extension
+        // record is placed through those runs (it lies in the MFT's
+        // earlier part, as the record's own runs describe it).
+        if (e.first != nextVcn || e.second == 0)
+            return false;
+        ++m_mftExtensionReads;
+        if (!ReadThroughRuns(all, start, c, uint64_t(e.second) * recordBytes, ext.data(), ext.size()))
+            return false;
+        const ntfs::MftRecord er = ntfs::ParseMftRecord(ext.data(), ext.size());
+        // An extension record of this file: in use, its base is record 0.
+        if (!er.valid || !er.InUse() || er.baseReference == 0 || er.BaseRecord() != 0)
+            return false;
+        const ntfs::MftAttribute* ed = nullptr;
+        for (const ntfs::MftAttribute& a : er.attributes)
+            if (a.type == ntfs::kAttrData && a.name.isEmpty() && a.nonResident && a.startVcn == e.first)
+                ed = &a;
+        if (!ed)
+            return false;
+        bool complete = false;
+        const std::vector<ntfs::RunEntry> more =
+            ntfs::DecodeRunList(ext.data() + ed->runListOffset, ed->runListLength, ed->startVcn, volumeClusters, &complete);
+        if (!complete || more.empty())
+            return false;
+        for (const ntfs::RunEntry& run : more)
+            if (run.Sparse())
+                return false;
+        all.insert(all.end(), more.begin(), more.end());
+        nextVcn = all.back().vcn + all.back().length;
+        if (nextVcn > wantClusters)
+            return false;
+    }
+    return nextVcn == wantClusters;
+}
+
 bool LostVolumeSearch::CheckMftRecord(const uint8_t* record, uint64_t P)
 {
     const uint32_t recordBytes = m_sectorBytes == 512 ? 1024 : m_sectorBytes;
@@ -112,58 +224,18 @@ bool LostVolumeSearch::CheckMftRecord(const uint8_t* record, uint64_t P)
             return false;
         S = P - k * L;
     } else {
-        // The $MFT spreads over extension records: for each cluster size,
-        // the start it implies places those records; their runs must make
-        // up the allocated size with the record's own.
-        std::vector<uint32_t> extension;
-        if (const ntfs::MftAttribute* list = r.Find(ntfs::kAttrAttributeList)) {
-            std::vector<uint8_t> listBytes;
-            if (!list->nonResident) {
-                listBytes.assign(copy.data() + list->valueOffset, copy.data() + list->valueOffset + list->valueLength);
-            }
-            // A non-resident attribute list (a very fragmented $MFT) is not
-            // followed: such a volume is not rebuilt from its MFT.
-            for (const ntfs::AttributeListEntry& e : ntfs::ParseAttributeList(listBytes.data(), listBytes.size()))
-                if (e.type == ntfs::kAttrData && e.name.isEmpty() && e.startVcn > 0 && extension.size() < 64)
-                    extension.push_back(e.record);
-        }
+        // The $MFT spreads over extension records (a fragmented MFT): for
+        // each cluster size, the start it implies places those records;
+        // their runs must make up the allocated size with the record's own.
+        const ntfs::MftAttribute* list = r.Find(ntfs::kAttrAttributeList);
+        if (!list)
+            return false;
         for (uint64_t c = 128; c >= 1 && k == 0; c /= 2) {
-            if (L > UINT64_MAX / c || c * L > P)
+            if (L > UINT64_MAX / c || c * L > P || P - c * L < 63)
                 continue;
             const uint64_t start = P - c * L;
-            uint64_t clusters = N;
-            const uint64_t clusterBytes = c * m_sectorBytes;
-            for (uint32_t R : extension) {
-                // The record's place: byte R x 1024 of the MFT, mapped through
-                // the runs of the record itself.
-                const uint64_t byte = uint64_t(R) * 1024u;
-                const uint64_t vcn = byte / clusterBytes;
-                uint64_t at = 0;
-                bool placed = false;
-                for (const ntfs::RunEntry& run : runs) {
-                    if (vcn >= run.vcn && vcn < run.vcn + run.length && !run.Sparse()) {
-                        at = start * m_sectorBytes + (uint64_t(run.lcn) + vcn - run.vcn) * clusterBytes
-                             + byte % clusterBytes;
-                        placed = true;
-                        break;
-                    }
-                }
-                if (!placed)
-                    break;
-                std::vector<uint8_t> ext(1024);
-                if (!m_setup.source->ReadExact(at, ext.data(), ext.size()) || memcmp(ext.data(), "FILE", 4) != 0)
-                    break;
-                const ntfs::MftRecord er = ntfs::ParseMftRecord(ext.data(), ext.size());
-                const ntfs::MftAttribute* ed = er.Find(ntfs::kAttrData);
-                if (!ed || !ed->nonResident)
-                    break;
-                clusters += ntfs::CountRunListClusters(
-                    ntfs::DecodeRunList(ext.data() + ed->runListOffset, ed->runListLength, ed->startVcn, 0));
-            }
-            if (clusters * c * m_sectorBytes == Z && start >= 63) {
-                k = c;
-                S = start;
-            }
+            if (MftExtentsCover(copy.data(), *list, runs, start, c, Z))
+                k = c, S = start;
         }
         if (k == 0)
             return false;

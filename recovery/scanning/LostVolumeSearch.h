@@ -25,6 +25,11 @@
 
 struct DriveNode;
 struct VolumeRecord;
+struct FatBootGeometry;
+namespace ntfs {
+struct MftAttribute;
+struct RunEntry;
+} // namespace ntfs
 
 namespace lostvol {
 
@@ -141,6 +146,12 @@ public:
     static constexpr size_t kMaxGroupHits = 95325;
     static constexpr size_t kMaxExtPositions = 131072;
     static constexpr size_t kMaxFatStarts = 1u << 20;
+    // Bounds of the fragmented-MFT walk: extension records of the $MFT
+    // followed, and the bytes of a non-resident attribute list read.
+    static constexpr size_t kMaxMftExtents = 4096;
+    static constexpr size_t kMaxAttributeListBytes = 1u << 20;
+    // Extension records read by the fragmented-MFT walk (for the tests).
+    uint64_t MftExtensionReads() const { return m_mftExtensionReads; }
 
 private:
     bool ReadSectors(int64_t sector, void* buffer, uint32_t count);
@@ -151,11 +162,24 @@ private:
     void ClipToDisk(uint64_t start, uint64_t* count) const;
     bool TooSmall(int64_t sectors) const { return m_setup.hideSmall && sectors <= m_setup.smallLimit; }
     bool IsFatStartAt(uint64_t sector);
+    // A FAT32 boot sector of 1 KiB or larger sectors whose FAT is 266
+    // sectors or fewer (valid there; see the .cpp).
+    bool IsSmallFat32OnLargeSectors(const FatBootGeometry& g) const;
     // Backward FAT search from the data-area start D: the sector of the
     // nearest FAT start in [D - 49,999, D] above 0; 0 when none.
     uint64_t FindFatStartBackward(uint64_t dataStart, bool* reachedZero);
     bool MftNameIsMft(const uint8_t* record, size_t len) const;
     bool ProbeMftAt(uint64_t sector);
+    // The $MFT of a volume at `start` with clusters of c sectors, whose
+    // record (at `record`) carries an attribute list: true when the list
+    // (in the record or in clusters of its own) names extension records
+    // that hold the rest of the $DATA runs, gap-free, up to the allocated
+    // size Z.
+    bool MftExtentsCover(const uint8_t* record, const ntfs::MftAttribute& list,
+                         const std::vector<ntfs::RunEntry>& baseRuns, uint64_t start, uint64_t c, uint64_t Z);
+    // Reads len bytes at byte `byte` of the MFT through its runs.
+    bool ReadThroughRuns(const std::vector<ntfs::RunEntry>& runs, uint64_t start, uint64_t c, uint64_t byte,
+                         uint8_t* out, size_t len);
     bool ExtConfirmRoot(const uint8_t* sb, uint64_t start, uint32_t p, uint64_t gdtSector, uint32_t descSize);
     bool ExtDescriptorsGood(const uint8_t* sector, uint32_t count, uint32_t descSize, uint64_t blocks, uint32_t p,
                             uint64_t* inodeTable);
@@ -180,6 +204,7 @@ private:
     std::unordered_set<uint64_t> m_extPositions;
     std::unordered_set<uint64_t> m_hfsSeen;
     uint32_t m_verifyCounter = 0;
+    uint64_t m_mftExtensionReads = 0;
 
     struct ApfsCopy {
         uint64_t sector;

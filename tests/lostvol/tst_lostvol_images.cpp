@@ -118,6 +118,18 @@ private slots:
         QTest::newRow("standard, 4 KiB sectors") << "disk4k" << false << QStringList{"NTFS"} << 4096;
         QTest::newRow("advanced, 4 KiB sectors") << "disk4k" << true << QStringList{"NTFS"} << 4096;
         QTest::newRow("advanced, 4 KiB sectors, boot sectors lost") << "disk4k-damaged" << true << QStringList{"NTFS"} << 4096;
+        // A heavily fragmented $MFT: its runs in extension records named by
+        // an attribute list in record 0, or in a cluster of its own.
+        QTest::newRow("standard, fragmented MFT") << "ntfsfrag" << false << QStringList{"NTFS"} << 512;
+        QTest::newRow("advanced, fragmented MFT, boot sectors lost") << "ntfsfrag-damaged" << true << QStringList{"NTFS"} << 512;
+        QTest::newRow("advanced, fragmented MFT, list non-resident, boot sectors lost")
+            << "ntfsfrag-nr-damaged" << true << QStringList{"NTFS"} << 512;
+        // FAT32 on 4 KiB sectors with a FAT of 68 sectors; without its main
+        // boot sector it is found from the backup.
+        QTest::newRow("standard, FAT32 on 4 KiB sectors") << "fat4k" << false << QStringList{"FAT32"} << 4096;
+        QTest::newRow("advanced, FAT32 on 4 KiB sectors") << "fat4k" << true << QStringList{"FAT32"} << 4096;
+        QTest::newRow("standard, FAT32 on 4 KiB sectors, main boot sector lost")
+            << "fat4k-damaged" << false << QStringList{"FAT32"} << 4096;
     }
     void findsEveryVolume()
     {
@@ -200,43 +212,60 @@ private slots:
 
     // A found volume lists the same files as the original volume, both in
     // The Sleuth Kit and in this program's own scan of the found range.
+    // (searched: the image the search runs over; disk: the same disk with
+    // its boot sectors, read by the peer and cut at the found range.)
     void foundVolumesScanAsTheOriginal_data()
     {
         QTest::addColumn<QString>("original");
         QTest::addColumn<quint64>("start");
         QTest::addColumn<bool>("tsk");
+        QTest::addColumn<QString>("searched");
+        QTest::addColumn<QString>("disk");
+        QTest::addColumn<int>("sectorSize");
         // (exFAT is made empty: no tool here writes into it without FUSE.)
-        QTest::newRow("FAT12") << "fat12" << quint64(2048) << true;
-        QTest::newRow("FAT16") << "fat16" << quint64(20480) << true;
-        QTest::newRow("FAT32") << "fat32" << quint64(88064) << true;
-        QTest::newRow("exFAT") << "exfat" << quint64(225280) << true;
-        QTest::newRow("NTFS") << "ntfs" << quint64(260096) << true;
-        QTest::newRow("ext4") << "ext4" << quint64(327680) << true;
+        QTest::newRow("FAT12") << "fat12" << quint64(2048) << true << "disk" << "disk" << 512;
+        QTest::newRow("FAT16") << "fat16" << quint64(20480) << true << "disk" << "disk" << 512;
+        QTest::newRow("FAT32") << "fat32" << quint64(88064) << true << "disk" << "disk" << 512;
+        QTest::newRow("exFAT") << "exfat" << quint64(225280) << true << "disk" << "disk" << 512;
+        QTest::newRow("NTFS") << "ntfs" << quint64(260096) << true << "disk" << "disk" << 512;
+        QTest::newRow("ext4") << "ext4" << quint64(327680) << true << "disk" << "disk" << 512;
+        // Found from a fragmented MFT on the disk whose boot sectors are
+        // lost; the peer reads the same start of the intact disk.
+        QTest::newRow("NTFS, fragmented MFT") << "ntfsfrag" << quint64(2048) << true << "ntfsfrag-damaged" << "ntfsfrag" << 512;
+        QTest::newRow("NTFS, fragmented MFT, list non-resident")
+            << "ntfsfrag-nr" << quint64(2048) << true << "ntfsfrag-nr-damaged" << "ntfsfrag-nr" << 512;
+        QTest::newRow("FAT32, 4 KiB sectors") << "fat4k" << quint64(16384) << true << "fat4k" << "fat4k" << 4096;
+        QTest::newRow("FAT32, 4 KiB sectors, from the backup boot sector")
+            << "fat4k" << quint64(16384) << true << "fat4k-damaged" << "fat4k" << 4096;
     }
     void foundVolumesScanAsTheOriginal()
     {
         QFETCH(QString, original);
         QFETCH(quint64, start);
         QFETCH(bool, tsk);
+        QFETCH(QString, searched);
+        QFETCH(QString, disk);
+        QFETCH(int, sectorSize);
         QString error;
-        const QList<Found> found = FindVolumes(Dir() + "/disk.img", true, &error);
+        const QList<Found> found = FindVolumes(Dir() + "/" + searched + ".img", true, &error, sectorSize);
         const Found* volume = nullptr;
         for (const Found& f : found)
             if (f.start == start)
                 volume = &f;
         QVERIFY2(volume, "not found");
+        const QString diskImage = Dir() + "/" + disk + ".img";
         const QString originalImage = Dir() + "/original/" + original + ".img";
         if (tsk && AgTest::HaveTool(QStringLiteral("fls"))) {
             const QByteArray want = Fls({QStringLiteral("-r"), originalImage});
             QVERIFY(!want.isEmpty());
-            QCOMPARE(Fls({QStringLiteral("-r"), QStringLiteral("-o"), QString::number(start), Dir() + "/disk.img"}), want);
+            QCOMPARE(Fls({QStringLiteral("-r"), QStringLiteral("-o"), QString::number(start), diskImage}), want);
         }
         // The found range, cut out, scans as the original does.
         QTemporaryDir tmp;
         const QString cut = tmp.filePath(QStringLiteral("found.img"));
         const AgTest::ProcessResult dd = AgTest::Run(
             QStringLiteral("dd"),
-            {"if=" + Dir() + "/disk.img", "of=" + cut, QStringLiteral("bs=512"), "skip=" + QString::number(start),
+            {"if=" + diskImage, "of=" + cut, QStringLiteral("bs=512"), "skip=" + QString::number(start),
              "count=" + QString::number(volume->sectors), QStringLiteral("conv=sparse"), QStringLiteral("status=none")});
         QCOMPARE(dd.exitCode, 0);
         // NTFS counts its sectors without the backup boot sector: the cut
