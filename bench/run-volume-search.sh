@@ -13,7 +13,8 @@
 # assertion: numbers to compare (the per-GiB times should stay level as
 # the size grows).
 #   run-volume-search.sh PROBE WORK [SIZES_GIB]   (default "1 2 4 8")
-# Each image is deleted after its runs unless KEEP_IMAGES=1.
+# Each image is deleted after its runs unless KEEP_IMAGES=1. Every time is
+# the better of two runs.
 set -euo pipefail
 probe="$1"
 work="$2"
@@ -59,13 +60,21 @@ for gib in $sizes; do
     for ((i = 0; i < gib; i++)); do
         dd if="$tile" of="$img" bs=1M seek=$((i * 1024)) conv=notrunc,sparse status=none
     done
-    for run in "cat_image cat $img" "search_standard $probe find-volumes $img" \
+    for run in "cat_image sh -c cat<$img>/dev/null" "search_standard $probe find-volumes $img" \
                "search_advanced $probe find-volumes $img --advanced"; do
         set -- $run
         label=$1; shift
-        measure "$label" "$@" 2> "$work/$label.time"
-        t=$(seconds "$label")
-        peak=$(grep -o "peak [0-9]* KiB" "$work/$label.time" || true)
+        # The better of two runs (the machine may be busy with other work).
+        best="" peak=""
+        for rep in 1 2; do
+            measure "$label" "$@" 2> "$work/$label.time"
+            t=$(seconds "$label")
+            if [[ -z "$best" ]] || awk -v a="$t" -v b="$best" 'BEGIN { exit !(a < b) }'; then
+                best=$t
+                peak=$(grep -o "peak [0-9]* KiB" "$work/$label.time" || true)
+            fi
+        done
+        t=$best
         found=""
         [[ $label == search_* ]] && found=", $(($(wc -l < "$work/$label.out") - 1)) volumes"
         line=$(awk -v g="$gib" -v t="$t" -v l="$label" -v p="$peak" -v f="$found" \

@@ -760,6 +760,7 @@ bool LostVolumeSearch::IsFatStartAt(uint64_t sector)
     if (sector < m_scannedEnd && !m_fatStartsFull)
         return std::binary_search(m_fatStarts.begin(), m_fatStarts.end(), sector);
     std::vector<uint8_t> s(m_sectorBytes);
+    ++m_fatSearchSectorsRead;
     return ReadSectors(int64_t(sector), s.data(), 1) && IsFatStart(s.data());
 }
 
@@ -786,6 +787,7 @@ uint64_t LostVolumeSearch::FindFatStartBackward(uint64_t D, bool* reachedZero)
         const uint64_t lo = hi - low > step ? hi - step : low;
         const uint32_t n = uint32_t(hi - lo);
         m_setup.source->ReadZeroFilled(lo * m_sectorBytes, buf.data(), size_t(n) * m_sectorBytes);
+        m_fatSearchSectorsRead += n;
         for (uint32_t i = n; i-- > 0;)
             if (IsFatStart(buf.data() + size_t(i) * m_sectorBytes))
                 return lo + i;
@@ -841,11 +843,21 @@ bool LostVolumeSearch::BuildLostFatVolume(std::vector<FatDirectoryHit>& group, u
 {
     const uint32_t f = m_factor;
     const int64_t total = m_total;
+    // The tally, indexed by (start, cluster size): a group's hits may each
+    // imply a different start (their own votes differ), and a look-up per
+    // hit through the whole table would be quadratic in the group. Entries
+    // keep the order in which TallyDataAreaStart would append them.
     std::vector<DataAreaTallyEntry> tally;
+    std::unordered_map<uint64_t, uint32_t> tallyIndex;
     for (const FatDirectoryHit& h : group) {
         if (!h.clusterVote)
             continue;
-        TallyDataAreaStart(tally, h.sector - (h.firstCluster - 2) * h.clusterVote, h.clusterVote);
+        const uint32_t start = h.sector - (h.firstCluster - 2) * h.clusterVote;
+        const auto slot = tallyIndex.emplace(uint64_t(start) << 32 | h.clusterVote, uint32_t(tally.size()));
+        if (slot.second)
+            tally.push_back({start, 1, h.clusterVote});
+        else
+            ++tally[slot.first->second].votes;
     }
     SortDataAreaTally(tally);
     // A bounded number of candidates per group: the best-voted ones.

@@ -152,6 +152,9 @@ public:
     static constexpr size_t kMaxAttributeListBytes = 1u << 20;
     // Extension records read by the fragmented-MFT walk (for the tests).
     uint64_t MftExtensionReads() const { return m_mftExtensionReads; }
+    // Sectors the lost-FAT step read from the source to find FAT starts
+    // (none when the advanced scan indexed the FAT starts it passed).
+    uint64_t FatSearchSectorsRead() const { return m_fatSearchSectorsRead; }
 
 private:
     bool ReadSectors(int64_t sector, void* buffer, uint32_t count);
@@ -205,6 +208,7 @@ private:
     std::unordered_set<uint64_t> m_hfsSeen;
     uint32_t m_verifyCounter = 0;
     uint64_t m_mftExtensionReads = 0;
+    uint64_t m_fatSearchSectorsRead = 0;
 
     struct ApfsCopy {
         uint64_t sector;
