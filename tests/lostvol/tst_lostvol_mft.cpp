@@ -20,8 +20,8 @@ struct Keep final : lostvol::LostVolumeObserver {
     void VolumeFound(DriveNode* node, const QString&) override
     {
         const VolumeRecord* v = VolumeOf(node);
-        starts.push_back(v->firstSector);
-        counts.push_back(v->sectorCount);
+        starts.push_back(uint64_t(v->firstSector));
+        counts.push_back(uint64_t(v->sectorCount));
         uint16_t spc = 0;
         memcpy(&spc, reinterpret_cast<const uint8_t*>(v) + 350, 2);
         clusters.push_back(spc);

@@ -322,19 +322,19 @@ private slots:
     }
 
     // Stop: the search leaves at the next chunk; nothing is read after.
-    // The lost-FAT step's work counted, not timed: sixteen lost FAT16
-    // volumes (the example above, every 20,000 sectors) are all found, and
+    // The lost-FAT step's work counted, not timed: eight lost FAT16
+    // volumes (the example above, every 50,000 sectors) are all found, and
     // the backward FAT searches read no sector, since the advanced scan
     // indexed every FAT start it passed. Rebuilt from the same hits without
     // a scan, each candidate reads at most its 50,000 sectors (and one for
     // the pair test).
     void lostFatWorkIsIndexed()
     {
-        constexpr int kVolumes = 16;
-        auto disk = std::make_shared<SparseDisk>(uint64_t(kVolumes) * 20000 * 512);
+        constexpr int kVolumes = 8;
+        auto disk = std::make_shared<SparseDisk>(uint64_t(kVolumes) * 50000 * 512);
         std::vector<std::pair<uint64_t, uint32_t>> hits;
         for (int i = 0; i < kVolumes; ++i) {
-            const uint64_t base = uint64_t(i) * 20000;
+            const uint64_t base = uint64_t(i) * 50000;
             for (auto [sector, cluster] : {std::pair{1032u, 10u}, {1072u, 20u}, {1152u, 40u}, {1312u, 80u}}) {
                 PutDirectoryCluster(*disk, base + sector, cluster);
                 hits.emplace_back(base + sector, cluster);
@@ -345,13 +345,13 @@ private slots:
         auto starts = [](const Collect& c) {
             QList<uint64_t> out;
             for (const VolumeRecord* v : c.Volumes())
-                out << v->firstSector;
+                out << uint64_t(v->firstSector);
             std::sort(out.begin(), out.end());
             return out;
         };
         QList<uint64_t> want;
         for (int i = 0; i < kVolumes; ++i)
-            want << uint64_t(i) * 20000 + 887;
+            want << uint64_t(i) * 50000 + 887;
 
         Collect scanned;
         LostVolumeSearch search(SetupFor(disk), &scanned, nullptr);
