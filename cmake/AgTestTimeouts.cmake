@@ -21,9 +21,14 @@ set(AG_TEST_TIMEOUTS
   test_app_datetime       90  #  4.1 s   17.5 s
   test_app_stylesheets    90  #  2.3 s   14.2 s (widgets scale worst under load)
   tst_mainwindow_shell   240  #  6-10 s (28-page window built three times, 250 scripted page changes)
-  gallery_Light          480  # one theme of every page: 77 s alone, 150 s beside the whole suite on 8 cores
-  gallery_Dark           480
-  gallery_Vibrant        480
+  # one theme at one scale of every page: half of 77 s alone, 150 s beside the whole suite on 8 cores,
+  # and a whole theme took 474 s in a fresh-clone run beside three other builds (load 18 on 8 cores)
+  gallery_Light_1.0      480
+  gallery_Light_1.5      480
+  gallery_Dark_1.0       480
+  gallery_Dark_1.5       480
+  gallery_Vibrant_1.0    480
+  gallery_Vibrant_1.5    480
   fuzz_fat_volume         90  #  2.1 s   14.3 s
   tst_found_list_stress   90  #  4.5 s   17.1 s
   tst_results_rows       120  #  3.9 s    7.0 s (5,000-row fills under the sanitizers)
