@@ -151,8 +151,12 @@ void TestHfsRecover::bareClassicHfsAsHfsutilsReadsIt()
     QVERIFY(dir.isValid());
     const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("recover"), image, dir.filePath(QStringLiteral("out"))}, 240000);
     QVERIFY2(r.exitCode == 0, r.err.constData());
-    // hfsutils keeps its current volume in ~/.hcwd.
-    const QByteArray home = qgetenv("HOME");
+    // hfsutils keeps its current volume in ~/.hcwd: HOME is the temporary
+    // folder while they run.
+    struct HomeGuard {
+        QByteArray saved = qgetenv("HOME");
+        ~HomeGuard() { qputenv("HOME", saved); }
+    } homeGuard;
     qputenv("HOME", dir.path().toLocal8Bit());
     const AgTest::ProcessResult m = AgTest::Run(QStringLiteral("hmount"), {image});
     QVERIFY2(m.exitCode == 0, m.err.constData());
@@ -183,7 +187,6 @@ void TestHfsRecover::bareClassicHfsAsHfsutilsReadsIt()
         ++compared;
     }
     AgTest::Run(QStringLiteral("humount"), {});
-    qputenv("HOME", home);
     QCOMPARE(compared, 4);
     QVERIFY2(r.out.contains(QStringLiteral("saved %1\n").arg(compared).toUtf8()), r.out.constData());
 }
