@@ -94,9 +94,13 @@ set(AG_TEST_TIMEOUTS
   fixture_udf-images         300  # ~30 s idle (newfs_udf, udfclient, mkudffs, 7z, the writer)
   tst_optical_udf            300  # scans of small images and three probe recovers under the sanitizers
   fuzz_udf_volume            300
+  fixture_udf-oldvolumes     180  #  2.6 s idle (the writer, four volumes)
+  tst_optical_udfold         300  #  6.2 s under the sanitizers (16 scans of an 8 MB image and a probe recover)
   fixture_hfs-discs          300  # ~22 s idle (genisoimage, xorriso, hls/hcopy and fls/icat per file)
   tst_optical_hfsdisc        300  # scans of two small images and two probe recovers under the sanitizers
   tst_hfs_remains            300  # three deep scans and a probe recover under the sanitizers
+  tst_hfs_recover            300  # 11.8 s with other builds running (seven probe recovers, hcopy per file)
+  tst_hfs_bareproof          120  #  3.3 s (four probe drive lists)
   # ==== size finders of pictures, camera raw files and audio ====
   fixture_carving_finders    600  # 16 s; 40 s with the machine shared by several builds (ffmpeg, ImageMagick)
   fixture_carving_finders_raw 180  #  1.9 s

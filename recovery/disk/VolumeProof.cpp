@@ -47,6 +47,36 @@ bool ProveHfsPlus(const uint8_t* head, size_t len, VolumeProof* out)
     return true;
 }
 
+// Classic HFS: the master directory block at byte 1024 ("BD"), with an
+// allocation block size that is a whole number of sectors, a block count
+// that holds the free blocks, allocation blocks that begin after the block
+// itself, a volume name of 1 to 27 bytes and a catalog file. A block that
+// wraps an HFS+ volume ("H+" as its embedded signature) is listed as HFS+:
+// the reader opens the volume inside.
+bool ProveHfs(const uint8_t* head, size_t len, VolumeProof* out)
+{
+    if (len < 1024 + 512) return false;
+    const uint8_t* m = head + 1024;
+    if (m[0] != 'B' || m[1] != 'D') return false;
+    const uint16_t blocks = LoadBE16(m + 18);
+    const uint32_t blockSize = LoadBE32(m + 20);
+    const uint16_t firstBlock = LoadBE16(m + 28);
+    const uint16_t freeBlocks = LoadBE16(m + 34);
+    const uint8_t nameLength = m[36];
+    const uint32_t catalogBytes = LoadBE32(m + 146);
+    if (blocks == 0 || blockSize < 512 || blockSize % 512 != 0 || freeBlocks > blocks || firstBlock < 3 ||
+        nameLength == 0 || nameLength > 27 || catalogBytes == 0)
+        return false;
+    const bool wrapper = m[124] == 'H' && m[125] == '+';
+    out->family = wrapper ? VolumeFamily::HfsPlus : VolumeFamily::Hfs;
+    out->subCode = wrapper ? uint8_t(VolumeSubCode::HfsPlusClass) : 0;
+    out->fileSystemName = wrapper ? QStringLiteral("HFS+") : QStringLiteral("HFS");
+    // The allocation blocks, the sectors before them and the alternate
+    // block with the sector after it at the end.
+    out->sizeBytes = uint64_t(firstBlock) * 512 + uint64_t(blocks) * blockSize + 1024;
+    return true;
+}
+
 // ISO 9660: the primary volume descriptor at byte 32768 (type 1, "CD001",
 // version 1), whose both-endian block size and volume size agree, a block
 // size that is a power of two from 512 to 2048 bytes, and a root folder
@@ -106,6 +136,7 @@ bool ProveVolume(const uint8_t* head, size_t len, VolumeProof* out)
     }
     const size_t readerChecks = checks.size();
     checks.push_back(&ProveHfsPlus);
+    checks.push_back(&ProveHfs);
     checks.push_back(&ProveIso9660);
     for (size_t i = 0; i < checks.size(); ++i) {
         VolumeProof p;

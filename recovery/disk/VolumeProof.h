@@ -4,8 +4,8 @@
 // header, volume descriptor) passes that file system's own checks. The
 // readers lend their boot-sector checks to this library at start-up
 // (fatfs::RegisterFatReader, ntfs::RegisterNtfsReader): the disk library does
-// not link the readers. File systems without a reader yet (HFS+, ISO 9660)
-// are checked here, strictly.
+// not link the readers. File systems without a reader yet (HFS+, classic
+// HFS, ISO 9660) are checked here, strictly.
 #include "recovery/disk/DriveRecords.h"
 
 #include <QString>
@@ -18,7 +18,7 @@ struct VolumeProof {
     QString fileSystemName;    // "FAT16", "NTFS", "HFS+", "ISO 9660", ...
     uint64_t sizeBytes = 0;    // the volume size its structure gives (0: not given)
     // Proven by a boot sector at byte 0 (a reader's check). Such a sector
-    // is a volume's, never a partition table; HFS+ and ISO 9660 keep their
+    // is a volume's, never a partition table; HFS+, HFS and ISO 9660 keep their
     // structures further in, behind what may be a partition table (hybrid
     // disc images).
     bool bootSectorAtStart = false;
@@ -38,8 +38,8 @@ using VolumeProofCheck = bool (*)(const uint8_t* head, size_t len, VolumeProof* 
 // Adds a check; adding the same one twice is harmless.
 void RegisterVolumeProofCheck(VolumeProofCheck check);
 
-// The registered checks in order, then the HFS+ and ISO 9660 checks of
-// this library. False when no file system is proven.
+// The registered checks in order, then the HFS+, classic HFS and ISO 9660
+// checks of this library. False when no file system is proven.
 bool ProveVolume(const uint8_t* head, size_t len, VolumeProof* out);
 
 // Reads the first bytes of the volume at firstSector (units of factor x

@@ -20,6 +20,7 @@ private slots:
     void savesEveryFile();
     void savedDeepScanReadsFoundExtents_data();
     void savedDeepScanReadsFoundExtents();
+    void bareClassicHfsAsHfsutilsReadsIt();
 };
 
 void TestHfsRecover::savesEveryFile_data()
@@ -38,6 +39,13 @@ void TestHfsRecover::savesEveryFile_data()
         << dir + QStringLiteral("xorriso.iso") << QStringList{QStringLiteral("--volume=1")} << dir + QStringLiteral("xorriso.expected") << 0;
     QTest::newRow("classic HFS in an Apple partition map")
         << dir + QStringLiteral("apm-classic.img") << QStringList() << dir + QStringLiteral("apm-classic.expected") << 0;
+    // hformat on a plain file: no partition map, the master directory block
+    // at byte 1024. The fragmented volume's deleted files whose records
+    // remain are saved too.
+    QTest::newRow("bare classic HFS (hformat)") << dir + QStringLiteral("classic.img") << QStringList()
+                                                << dir + QStringLiteral("classic.expected") << 0;
+    QTest::newRow("bare classic HFS, a file in many extents")
+        << dir + QStringLiteral("classic-frag.img") << QStringList() << dir + QStringLiteral("classic-frag.expected") << 9;
 }
 
 void TestHfsRecover::savesEveryFile()
@@ -128,6 +136,59 @@ void TestHfsRecover::savedDeepScanReadsFoundExtents()
         ++checked;
     }
     QCOMPARE(checked, 2);
+}
+
+// A bare classic HFS image saved through the drive list's volume: every
+// file saved holds what hcopy of hfsutils copies out of the image, and
+// saved are the files hls lists.
+void TestHfsRecover::bareClassicHfsAsHfsutilsReadsIt()
+{
+    for (const char* tool : {"hmount", "hls", "hcopy", "humount"})
+        if (!AgTest::HaveTool(QString::fromLatin1(tool)))
+            QSKIP("hfsutils not installed");
+    const QString image = AgTest::FixtureDir() + QStringLiteral("/hfs/classic.img");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("recover"), image, dir.filePath(QStringLiteral("out"))}, 240000);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    // hfsutils keeps its current volume in ~/.hcwd: HOME is the temporary
+    // folder while they run.
+    struct HomeGuard {
+        QByteArray saved = qgetenv("HOME");
+        ~HomeGuard() { qputenv("HOME", saved); }
+    } homeGuard;
+    qputenv("HOME", dir.path().toLocal8Bit());
+    const AgTest::ProcessResult m = AgTest::Run(QStringLiteral("hmount"), {image});
+    QVERIFY2(m.exitCode == 0, m.err.constData());
+    // hls -R -F: folders end in ":" in their headings, files are plain names.
+    const AgTest::ProcessResult ls = AgTest::Run(QStringLiteral("hls"), {QStringLiteral("-R"), QStringLiteral("-1"), QStringLiteral("-F")});
+    QVERIFY2(ls.exitCode == 0, ls.err.constData());
+    QStringList listed;
+    QString folder;
+    for (const QString& line : QString::fromUtf8(ls.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1Char(':')) && line.endsWith(QLatin1Char(':'))) {
+            folder = line.mid(1, line.size() - 2);
+            continue;
+        }
+        if (!line.endsWith(QLatin1Char(':')))
+            listed << (folder.isEmpty() ? line : folder + QLatin1Char(':') + line);
+    }
+    listed.sort();
+    QStringList saved;
+    int compared = 0;
+    for (const QString& hfsPath : listed) {
+        const QString savedFile = dir.filePath(QStringLiteral("out/#Root/") + QString(hfsPath).replace(QLatin1Char(':'), QLatin1Char('/')));
+        QVERIFY2(QFile::exists(savedFile), qPrintable(savedFile));
+        const QString copy = dir.filePath(QStringLiteral("copy.bin"));
+        QFile::remove(copy);
+        const AgTest::ProcessResult c = AgTest::Run(QStringLiteral("hcopy"), {QStringLiteral("-r"), QLatin1Char(':') + hfsPath, copy});
+        QVERIFY2(c.exitCode == 0, c.err.constData());
+        QCOMPARE(AgTest::Sha256OfFile(savedFile), AgTest::Sha256OfFile(copy));
+        ++compared;
+    }
+    AgTest::Run(QStringLiteral("humount"), {});
+    QCOMPARE(compared, 4);
+    QVERIFY2(r.out.contains(QStringLiteral("saved %1\n").arg(compared).toUtf8()), r.out.constData());
 }
 
 QTEST_GUILESS_MAIN(TestHfsRecover)

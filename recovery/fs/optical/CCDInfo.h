@@ -67,6 +67,11 @@ struct DiscSessionRecord {
     uint32_t udfVatDataSector = 0;
     uint32_t udfMetadataFileLocation = 0;
     QString udfRevision;                 // "2.01"
+    // Older UDF volumes named by the session history, by older volume
+    // index: the descriptor sequence read (0 for one that did not load) and
+    // the revision text.
+    std::vector<uint32_t> udfOlderSequences;
+    QStringList udfOlderRevisions;
 };
 
 // The pieces of a file kept in more than one extent (or with extents that

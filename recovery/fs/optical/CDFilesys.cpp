@@ -152,6 +152,7 @@ void CDFilesys::ReleaseDiscData()
     m_sessionHistory.clear();
     m_historySectors.clear();
     m_historyWalked = false;
+    m_udfHistoryWalked = false;
     m_oldPrimaryRoot = 0;
     m_session = nullptr;
 }
@@ -268,6 +269,7 @@ void CDFilesys::ScanDisc()
     m_sessionHistory.clear();
     m_historySectors.clear();
     m_historyWalked = false;
+    m_udfHistoryWalked = false;
     m_advanceModeDone = false;
     gApp.bScanThreadRunning = 1;
     gApp.bStopScan = 0;
@@ -359,6 +361,8 @@ void CDFilesys::ScanDisc()
             own.udfVatDataSector = copy.udfVatDataSector;
             own.udfMetadataFileLocation = copy.udfMetadataFileLocation;
             own.udfRevision = copy.udfRevision;
+            own.udfOlderSequences = copy.udfOlderSequences;
+            own.udfOlderRevisions = copy.udfOlderRevisions;
         }
         m_session = nullptr;
     }

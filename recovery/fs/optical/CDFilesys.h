@@ -186,6 +186,7 @@ private:
     std::vector<optical::SessionHistoryNode> m_sessionHistory;
     std::set<uint32_t> m_historySectors;   // chain sectors walked or pointed to
     bool m_historyWalked = false;          // the chain is walked once per scan
+    bool m_udfHistoryWalked = false;       // the same for the older UDF volumes
     uint32_t m_oldPrimaryRoot = 0;         // root extent of the last older primary volume
     bool m_advanceModeDone = false;
     uint8_t m_sectorsPerUnit = 1;

@@ -28,6 +28,19 @@ constexpr uint64_t kMaxVatBytes = 64u << 20;
 constexpr uint32_t kVatProbes = 64;
 // Sectors read in one request by the sector search.
 constexpr uint32_t kSearchBatch = 32;
+// Older volumes of one pass (the session record keeps the sequences of as
+// many), and session-history records walked at most.
+constexpr uint32_t kMaxOlderVolumes = 65;
+constexpr size_t kMaxHistoryRecords = 4096;
+// Bytes of a history record kept, and the record's own header (a record
+// shorter than that is damaged and ends the walk).
+constexpr size_t kHistoryRecordKept = 88;
+constexpr uint32_t kHistoryRecordHeader = 16;
+// An older session's anchor lies 256 sectors on; the record names the
+// sector behind it.
+constexpr uint32_t kOlderStartBias = 257;
+
+uint32_t Le32At(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 
 
 FoundFileRecord BlankRecord()
@@ -51,9 +64,19 @@ void UDFileSys::SetSourcePath(const QString& path, bool imageSource)
 
 void UDFileSys::ClearScanData()
 {
+    ResetVolumeState();
+    m_olderRecords.clear();
+    m_olderStartsTried.clear();
+    m_olderVolumeIndex = 0xFFFFFFFFu;
+    m_missing = false;
+}
+
+void UDFileSys::ResetVolumeState()
+{
     m_loaded = false;
     m_searchMode = false;
     m_searchIndexBuilt = false;
+    m_sequenceSector = 0;
     m_lvd = udf::LogicalVolume();
     m_descriptors.clear();
     m_partitions.clear();
@@ -83,7 +106,8 @@ void UDFileSys::ReadUdfVolume(CDFilesys* scanner)
     m_session = scanner ? scanner->m_session : nullptr;
     if (!m_session)
         return;
-    if (!LoadVolume())
+    m_olderVolumeIndex = 0xFFFFFFFFu;
+    if (!LoadVolume(false))
         return;
     const QString name = m_lvd.identifier.isEmpty() ? QStringLiteral("UDF Volume") : m_lvd.identifier;
     m_scanner->AddVolumeItem(name, kKindUdf, m_sequenceSector);
@@ -104,18 +128,158 @@ void UDFileSys::ReadUdfVolume(CDFilesys* scanner)
         if (p.map.kind == MapKind::Metadata)
             s.udfMetadataFileLocation = p.map.metadataFile;
     s.udfRevision = RevisionText(m_lvd.revisionMajor, m_lvd.revisionMinor);
+
+    ReadOlderVolumes();
 }
 
-bool UDFileSys::FindAnchor(Anchor* anchor)
+void UDFileSys::ReadOlderVolumes()
+{
+    OpticalDriveRecord* d = m_scanner->m_drive;
+    // The history belongs to the disc: one walk per scan, whichever
+    // session or track asks first.
+    if (!d || m_scanner->m_udfHistoryWalked || Stopped())
+        return;
+    if (!d->historyHeaderFound && !d->historyAtStart)
+        return;
+    m_scanner->m_udfHistoryWalked = true;
+    if (d->historyHeaderFound) {
+        m_missing = false;
+        ScanOldVolumes(d->historySector);
+    }
+    // The volume at the history start, when its own sector 15 still holds
+    // a history record, is the one the record names as missing.
+    const uint64_t recordSector = uint64_t(d->historyStart) + 15;
+    std::vector<uint8_t> sec(kBlock);
+    if (Stopped() || recordSector >= m_scanner->m_medium->SectorCount() || !Read(uint32_t(recordSector), 1, sec.data()) ||
+        sec[3] != 'M' || sec[4] != 'S')
+        return;
+    m_missing = true;
+    m_olderSessionStart = d->historyStart;
+    AddOldVolume();
+    m_missing = false;
+}
+
+void UDFileSys::ScanOldVolumes(uint32_t sector)
+{
+    // The chain lies in the session's sectors; a record is completed from
+    // the sectors that follow, never past the session's end.
+    const uint32_t end = uint32_t(std::min<uint64_t>(m_session->end, m_scanner->m_medium->SectorCount()));
+    if (sector == 0 || sector >= end || Stopped())
+        return;
+    std::vector<uint8_t> buf(kBlock);
+    if (!Read(sector, 1, buf.data())) {
+        emit ProcessInfo(tr("Disk Read Error on sector no ") + QString::number(sector));
+        return;
+    }
+    uint32_t bufFirst = sector;
+    std::vector<uint8_t> more(kBlock);
+    auto have = [&](size_t bytes) {
+        while (buf.size() < bytes) {
+            const uint64_t next = uint64_t(bufFirst) + buf.size() / kBlock;
+            if (next >= end || Stopped() || !Read(uint32_t(next), 1, more.data()))
+                return false;
+            buf.insert(buf.end(), more.begin(), more.end());
+        }
+        return true;
+    };
+    size_t off = 0;
+    while (!Stopped()) {
+        if (m_olderRecords.size() >= kMaxHistoryRecords) {
+            ++m_scanner->m_stats.historyRecordsSkipped;
+            return;
+        }
+        // Whole sectors behind the record are let go.
+        if (off >= kBlock) {
+            const size_t drop = off / kBlock * kBlock;
+            buf.erase(buf.begin(), buf.begin() + long(drop));
+            bufFirst += uint32_t(drop / kBlock);
+            off -= drop;
+        }
+        if (!have(off + kHistoryRecordHeader))
+            return;  // the session ends: so does the chain
+        const uint8_t* h = buf.data() + off;
+        const uint32_t length = uint32_t(h[8]) | uint32_t(h[9]) << 8;
+        if (length == 0)
+            return;  // the end of the chain
+        if (length < kHistoryRecordHeader || !have(off + length)) {
+            // Shorter than its own header, or running past the session's
+            // end or into a sector that cannot be read.
+            ++m_scanner->m_stats.historyRecordsSkipped;
+            return;
+        }
+        h = buf.data() + off;
+        HistoryRecordHead node{};
+        memcpy(node.data(), h, std::min<size_t>(kHistoryRecordKept, length));
+        m_olderRecords.push_back(node);
+        if (memcmp(h + 5, "CES", 3) == 0)
+            return;
+        // A record long enough to name an older session has its volume
+        // read; a shorter one (the chain's header) is passed over.
+        if (length >= 20) {
+            const uint32_t named = Le32At(h + 16);
+            if (named >= kOlderStartBias) {
+                m_olderSessionStart = named - kOlderStartBias;
+                AddOldVolume();
+            }
+        }
+        off += length;
+    }
+}
+
+void UDFileSys::AddOldVolume()
+{
+    if (Stopped())
+        return;
+    // The session's own volume is no older one, and each older session is
+    // read once (a chain that names one again goes on with the next).
+    if (m_olderSessionStart == m_mainSessionStart || !m_olderStartsTried.insert(m_olderSessionStart).second)
+        return;
+    if (m_olderVolumeIndex != 0xFFFFFFFFu && m_olderVolumeIndex + 1 >= kMaxOlderVolumes) {
+        emit ProcessInfo(tr("Further older UDF volumes are not read"));
+        return;
+    }
+    if (!LoadVolume(true))
+        return;
+    DiscSessionRecord& s = *m_session;
+    if (s.udfOlderSequences.size() <= m_olderVolumeIndex) {
+        s.udfOlderSequences.resize(m_olderVolumeIndex + 1, 0);
+        while (uint32_t(s.udfOlderRevisions.size()) <= m_olderVolumeIndex)
+            s.udfOlderRevisions << QString();
+    }
+    s.udfOlderSequences[m_olderVolumeIndex] = m_sequenceSector;
+    s.udfOlderRevisions[int(m_olderVolumeIndex)] = RevisionText(m_lvd.revisionMajor, m_lvd.revisionMinor);
+    const QString name = (m_lvd.identifier.isEmpty() ? QStringLiteral("UDF Volume") : m_lvd.identifier) +
+                         (m_missing ? QStringLiteral(" [Missing]") : QStringLiteral(" [Old]"));
+    m_scanner->AddVolumeItem(name, kKindUdf, m_sequenceSector);
+    emit SetStatusMsg(false);
+    ReadFileSetAndRoot();
+}
+
+bool UDFileSys::FindAnchor(Anchor* anchor, bool older)
 {
     std::vector<uint8_t> sec(kBlock);
     auto tryAt = [&](uint32_t a) {
         return !Stopped() && a >= m_sessionStart && a < m_sessionEnd && Read(a, 1, sec.data()) &&
                IsDescriptorAt(sec.data(), sec.size(), kTagAnchor, a) && ParseAnchor(sec.data(), sec.size(), anchor);
     };
-    const uint32_t first = m_session->anchorSector ? m_session->anchorSector : m_sessionStart + 256;
+    // The anchor the layout found belongs to the session's own volume; an
+    // older volume's lies 256 sectors into its session, and without it the
+    // search goes back from there.
+    const uint64_t at256 = uint64_t(m_sessionStart) + 256;
+    const uint32_t first = !older && m_session->anchorSector ? m_session->anchorSector : uint32_t(std::min<uint64_t>(at256, 0xFFFFFFFFu));
     if (tryAt(first))
         return true;
+    if (older) {
+        uint32_t pos = first;
+        for (uint32_t k = 1; k <= 259 && !Stopped(); ++k) {
+            if (pos <= m_sessionStart + k)
+                break;
+            pos -= k;
+            if (tryAt(pos))
+                return true;
+        }
+        return false;
+    }
     // The other places an anchor is kept: the session's last sector and 256
     // sectors before it; then further back in growing steps (a disc whose
     // last sectors are run-out blocks).
@@ -132,12 +296,23 @@ bool UDFileSys::FindAnchor(Anchor* anchor)
     return false;
 }
 
-bool UDFileSys::LoadVolume()
+bool UDFileSys::LoadVolume(bool older)
 {
-    m_sessionStart = m_session->start;
-    m_sessionEnd = m_session->end;
+    ResetVolumeState();
+    if (older) {
+        ++m_olderVolumeIndex;
+        // An older session's end is not recorded: its volume may reach to
+        // the medium's end.
+        m_sessionStart = m_olderSessionStart;
+        m_sessionEnd = uint32_t(std::min<uint64_t>(m_scanner->m_medium->SectorCount(), 0xFFFFFFFFu));
+        if (m_sessionStart >= m_sessionEnd)
+            return false;
+    } else {
+        m_sessionStart = m_mainSessionStart = m_session->start;
+        m_sessionEnd = m_session->end;
+    }
     Anchor anchor;
-    if (!FindAnchor(&anchor))
+    if (!FindAnchor(&anchor, older))
         return false;
     if (!ReadVolumeDescriptorSequence(anchor.main) && !ReadVolumeDescriptorSequence(anchor.reserve)) {
         emit ProcessInfo(tr("UDF volume descriptors cannot be read"));

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -36,6 +37,10 @@ public:
     bool VolumeFound() const { return m_loaded; }
     const optical::udf::LogicalVolume& LogicalVolume() const { return m_lvd; }
     bool SearchMode() const { return m_searchMode; }
+    // The session-history records walked for older volumes (their first 88
+    // bytes), in chain order.
+    using HistoryRecordHead = std::array<uint8_t, 88>;
+    const std::vector<HistoryRecordHead>& OlderVolumeRecords() const { return m_olderRecords; }
 
 signals:
     void SetStatusMsg(bool);
@@ -59,8 +64,21 @@ private:
 
     bool Stopped() const;
     bool Read(uint32_t sector, uint32_t count, uint8_t* out);
-    bool LoadVolume();
-    bool FindAnchor(optical::udf::Anchor* anchor);
+    // The session's own volume, or (older) the volume of the older session
+    // that starts at m_olderSessionStart. Every load starts from a clean
+    // state: nothing of an earlier volume is kept.
+    bool LoadVolume(bool older = false);
+    void ResetVolumeState();
+    bool FindAnchor(optical::udf::Anchor* anchor, bool older);
+    // The older volumes by the drive's history fields (once per scan).
+    void ReadOlderVolumes();
+    // Walks the session-history records from sector; each record that names
+    // an older session has its volume read. Ends on a record length of 0,
+    // a "CES" record, the session's end, an unreadable sector or the stop.
+    void ScanOldVolumes(uint32_t sector);
+    // The older volume at m_olderSessionStart, when it loads, as a volume
+    // item with its tree; otherwise nothing.
+    void AddOldVolume();
     bool ReadVolumeDescriptorSequence(const optical::udf::ExtentAd& extent);
     bool LocatePartitionStructures();
     bool ReadMetadataExtents(size_t ref);
@@ -108,4 +126,12 @@ private:
     // file entry descriptors by the block their tag names.
     std::map<uint32_t, uint32_t> m_searchIndex;
     std::set<uint32_t> m_walkedDirectories;  // file entry sectors of directories walked
+
+    // Older volumes.
+    std::vector<HistoryRecordHead> m_olderRecords;
+    uint32_t m_olderSessionStart = 0;
+    uint32_t m_olderVolumeIndex = 0xFFFFFFFFu;  // of the volume read last, -1 before the first
+    bool m_missing = false;                      // the volume at the history start is read
+    uint32_t m_mainSessionStart = 0;
+    std::set<uint32_t> m_olderStartsTried;       // each older session is read once
 };

@@ -72,6 +72,12 @@ int ProbeScanOptical(const QString& path, bool deep)
                          .arg(s.number).arg(s.udfRevision).arg(s.udfSequenceSector).arg(s.udfPartitionStart).arg(s.udfFileSetSector)
                          .arg(s.udfRootEntrySector).arg(s.udfVirtual ? 1 : 0).arg(s.udfMetadata ? 1 : 0)
                          .arg(st.udfExtentsPastPartition).arg(st.udfEntriesMissing));
+    // The older UDF volumes the session history named (sequence 0: one that
+    // did not load).
+    for (const optical::DiscSessionRecord& s : rec->sessions)
+        for (size_t i = 0; i < s.udfOlderSequences.size(); ++i)
+            ProbeErr(QStringLiteral("# udf older %1 session %2 sequence %3 revision %4")
+                         .arg(i).arg(s.number).arg(s.udfOlderSequences[i]).arg(s.udfOlderRevisions.value(int(i))));
     const FoundDataReader reader = [&](const FoundFileRecord& r, FileHash& hash) {
         bool complete = false;
         return scanner.ReadFileData(r, [&](const char* p, size_t n) {
