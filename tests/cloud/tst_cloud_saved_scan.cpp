@@ -4,6 +4,9 @@
 // stream list is read from the image again on load). A missing image, a
 // damaged scan file and an image that no longer holds the saved streams are
 // refused with a reason, and nothing is saved.
+#include "recovery/app/GlobalApp.h"
+#include "recovery/fs/cloud/CloudFileSys.h"
+#include "recovery/fs/shared/ScanSourcePresence.h"
 #include "tests/cloud/CloudImageWriter.h"
 #include "tests/support/TestSupport.h"
 
@@ -85,6 +88,8 @@ private slots:
     void loadedScanSavesWhatTheImageHolds();
     void refusedWithAReason_data();
     void refusedWithAReason();
+    void restoreFollowsTheSourceKind_data();
+    void restoreFollowsTheSourceKind();
 
 private:
     QTemporaryDir m_dir;
@@ -228,6 +233,59 @@ void TestCloudSavedScan::refusedWithAReason()
     QVERIFY(SavedTree(out).empty());
     if (damage == QLatin1String("remove image"))
         QVERIFY2(l.err.contains(image.toUtf8()), l.err.constData()); // the hint names the file to attach
+}
+
+// The header step of a load: scan mode, counters, source path and image
+// type taken back; the source kind decides whether the image must be there.
+void TestCloudSavedScan::restoreFollowsTheSourceKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("imageThere");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("restored");
+    QTest::addColumn<bool>("hinted");
+    QTest::newRow("kind 5, no check") << 5 << false << 2 << true << false;
+    QTest::newRow("kind 7, image there") << 7 << true << 2 << true << false;
+    QTest::newRow("kind 7, image gone") << 7 << false << 2 << false << true;
+    QTest::newRow("kind 6, image gone") << 6 << false << 1 << false << true;
+    QTest::newRow("kind 10, image there, quick") << 10 << true << 1 << true << false;
+    QTest::newRow("kind 0 (a disk)") << 0 << true << 2 << false << false;
+    QTest::newRow("kind 11") << 11 << true << 2 << false << false;
+}
+
+void TestCloudSavedScan::restoreFollowsTheSourceKind()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, imageThere);
+    QFETCH(int, mode);
+    QFETCH(bool, restored);
+    QFETCH(bool, hinted);
+    const QString path = imageThere ? m_made : m_dir.filePath(QStringLiteral("gone.aff4"));
+    uint8_t h[2033] = {};
+    h[3] = 8; // image type
+    h[1157] = uint8_t(kind);
+    h[1267] = uint8_t(mode);
+    for (int i = 0; i < path.size(); ++i) {
+        h[368 + 2 * i] = uint8_t(path.at(i).unicode() & 0xFF);
+        h[369 + 2 * i] = uint8_t(path.at(i).unicode() >> 8);
+    }
+    gApp.nFoundEntries = 5;
+    gApp.nFoundFolders = 6;
+    gApp.nFoundFiles = 7;
+    gApp.nFoundBytes = 8;
+    QStringList hints;
+    ScanSourceEnvironment env;
+    env.notifyMissing = [&hints](const QString& hint) { hints << hint; };
+    CloudFileSys fs;
+    QCOMPARE(fs.RestoreScanInfo(h, env), restored);
+    QCOMPARE(hints, hinted ? QStringList{path} : QStringList());
+    QCOMPARE(int(gApp.bQuickScanMode.load()), mode == 1 ? 1 : 0);
+    QCOMPARE(int(gApp.bDeepScanMode.load()), mode == 2 ? 1 : 0);
+    QCOMPARE(gApp.nFoundEntries.load() + gApp.nFoundFolders.load() + gApp.nFoundFiles.load(), 0u);
+    QCOMPARE(gApp.nFoundBytes.load(), uint64_t(0));
+    QCOMPARE(fs.strSourcePath, path);
+    QCOMPARE(QString::fromUtf16(fs.szSourcePath), path);
+    QCOMPARE(fs.nImageType, 8u);
 }
 
 QTEST_GUILESS_MAIN(TestCloudSavedScan)
