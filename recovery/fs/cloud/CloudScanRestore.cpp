@@ -140,8 +140,13 @@ bool CloudFileSys::RestoreStreams(const uint8_t* h, const uint8_t* part, size_t 
         *error = tr("The saved scan does not describe a cloud image.");
         return false;
     }
-    // The image is listed on the side; the program's parser takes the list
-    // only when the whole load succeeds.
+    // Only a regular file is read (a path from the file never opens a
+    // device or a pipe). The image is listed on the side; the program's
+    // parser takes the list only when the whole load succeeds.
+    if (!QFileInfo(strSourcePath).isFile()) {
+        *error = tr("The cloud image of the saved scan could not be read: %1").arg(strSourcePath);
+        return false;
+    }
     ForensicCloudParser side;
     side.SetImage(kCloudImageType, strSourcePath);
     side.ParseCloudImage();
