@@ -140,6 +140,10 @@ set(AG_TEST_TIMEOUTS
   tst_lostvol_mft            120  # eight loads of a 50 MiB sparse disk and one MFT test each
   fuzz_lostvol_search        300  # the search over random and seeded images
   # ==== end of lost-volume search ====
+  # ==== saved cloud and encrypted APFS scans ====
+  tst_cloud_saved_scan       240  # 17 s at load 20 (fourteen probe scans, recovers and loads of cloud images)
+  tst_apfs_crypto            240  # 19 s at load 20 (key stretches, four encrypted volumes scanned, saved and loaded by the probe)
+  # ==== end of saved cloud and encrypted APFS scans ====
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

@@ -6,6 +6,8 @@
 #include "recovery/scanning/ScanInfoReader.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/fs/cloud/CloudFileSys.h"
+#include "recovery/fs/cloud/ForensicCloudParser.h"
 #include "recovery/scan/FoundList.h"
 
 #include <cstddef>
@@ -41,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     gApp.pMacFileSys.Reset();
     gApp.pApfsFileSys.Reset();
     gApp.pBtrfsFileSys.Reset();
+    gApp.pCloudFileSys.Reset();
+    if (gApp.forensicCloudParser)
+        gApp.forensicCloudParser->Reset();
     scaninfo::ReleaseLoadedScanSource();
     if (gApp.pfnFreeDriveLists)
         gApp.pfnFreeDriveLists();

@@ -86,6 +86,13 @@ bool ReadClearKeyFlag(const QString& path)
     return ReadHead(path, &f) && f.block.bitLockerClearKey != 0;
 }
 
+bool ReadApfsEncryptedFlag(const QString& path)
+{
+    HeadAndBlock f;
+    return ReadHead(path, &f) && f.header.writerKind == uint8_t(WriterKind::Apfs)
+        && reinterpret_cast<const uint8_t*>(&f.header)[1274] == 1;
+}
+
 bool ReadScanFileListData(const QString& path, ScanFileListData* out)
 {
     HeadAndBlock f;

@@ -23,6 +23,9 @@ int ScanFileType(const QString& path);
 // that volume had a clear-key protector.
 bool ReadBitLockerFlag(const QString& path);
 bool ReadClearKeyFlag(const QString& path);
+// A saved scan of an encrypted APFS volume (writer kind 9, header byte
+// 1274): its password is asked again before the load.
+bool ReadApfsEncryptedFlag(const QString& path);
 
 // The source name and the date text of the second block (each up to its
 // first NUL, at most 255 characters).

@@ -5,6 +5,7 @@
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/apfs/QAPFS.h"
+#include "recovery/fs/cloud/CloudFileSys.h"
 #include "recovery/fs/btrfs/BTRFS.h"
 #include "recovery/fs/ext/LinuxFileSys.h"
 #include "recovery/fs/fat/FatScanRestore.h"
@@ -44,6 +45,7 @@ bool IsSupportedWriterKind(uint8_t kind)
     case WriterKind::HfsPlus:
     case WriterKind::Apfs:
     case WriterKind::Btrfs:
+    case WriterKind::CloudImage:
         return true;
     default:
         return false;
@@ -259,6 +261,12 @@ bool WriteFileSystemPart(const ScanInfoSaveInput& in, const ScanInfoHeader& h, Q
         return true;
     }
     switch (in.kind) {
+    case WriterKind::CloudImage:
+        if (!in.cloud->WriteScanInfoPart(out)) {
+            *error = out.errorString();
+            return false;
+        }
+        return true;
     case WriterKind::Ext:
         if (!in.ext->WriteScanInfoPart(out, unit)) {
             *error = out.errorString();
@@ -488,7 +496,7 @@ bool BuildHeader(const ScanInfoSaveInput& in, ScanInfoHeader* h, QString* error)
     if ((in.kind == WriterKind::Fat && !in.fat) || (in.kind == WriterKind::ExFat && !in.exfat)
         || (in.kind == WriterKind::Ntfs && !in.ntfs) || (in.kind == WriterKind::Ext && !in.ext)
         || (in.kind == WriterKind::HfsPlus && !in.hfs) || (in.kind == WriterKind::Apfs && !in.apfs)
-        || (in.kind == WriterKind::Btrfs && !in.btrfs)) {
+        || (in.kind == WriterKind::Btrfs && !in.btrfs) || (in.kind == WriterKind::CloudImage && !in.cloud)) {
         *error = ScanInfoText::tr("There is no scan to save.");
         return false;
     }
@@ -561,6 +569,9 @@ bool BuildHeader(const ScanInfoSaveInput& in, ScanInfoHeader* h, QString* error)
             in.btrfs->FillScanInfoHeader(raw, in.volumeStartSector, unit);
         return true;
     }
+    case WriterKind::CloudImage:
+        in.cloud->FillScanInfoHeader(reinterpret_cast<uint8_t*>(h), in.deepScan);
+        return true;
     default:
         return false;
     }

@@ -28,6 +28,7 @@
 
 class BTRFS;
 class CDosPartition;
+class CloudFileSys;
 class CexFAT;
 class LinuxFileSys;
 class MacFileSys;
@@ -179,6 +180,7 @@ struct ScanInfoSaveInput {
     MacFileSys* hfs = nullptr;
     QAPFS* apfs = nullptr;
     BTRFS* btrfs = nullptr;
+    CloudFileSys* cloud = nullptr;
     bool deepScan = false;                // the scan mode stored for HFS+, APFS and Btrfs
     // Found-list totals stored in the header.
     uint64_t foundBytes = 0;

@@ -8,6 +8,7 @@
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/apfs/QAPFS.h"
 #include "recovery/fs/btrfs/BTRFS.h"
+#include "recovery/fs/cloud/CloudFileSys.h"
 #include "recovery/fs/ext/LinuxFileSys.h"
 #include "recovery/fs/fat/FatScanRestore.h"
 #include "recovery/fs/hfs/MacFileSys.h"
@@ -135,6 +136,16 @@ bool ParseFileSystemPart(Cursor& c, ParsedScanInfo& p, QString* error)
                                                         : BTRFS::ScanInfoPartBytes(h, c.Here(), c.Left(), &bytes);
         const uint8_t* part = fits ? c.Take(bytes) : nullptr;
         if (!part)
+            return Damaged(error, "the file-system part is cut short.");
+        p.fsPart = QByteArray(reinterpret_cast<const char*>(part), int(bytes));
+        return true;
+    }
+    case WriterKind::CloudImage: {
+        size_t bytes = 0;
+        const uint8_t* part = CloudFileSys::ScanInfoPartBytes(reinterpret_cast<const uint8_t*>(&p.header), c.Here(),
+                                                              c.Left(), &bytes)
+            ? c.Take(bytes) : nullptr;
+        if (!part || bytes > size_t(INT32_MAX))
             return Damaged(error, "the file-system part is cut short.");
         p.fsPart = QByteArray(reinterpret_cast<const char*>(part), int(bytes));
         return true;
@@ -331,6 +342,7 @@ ScannerCode CodeOfKind(WriterKind kind)
     case WriterKind::HfsPlus: return ScannerCode::HfsPlus;
     case WriterKind::Apfs: return ScannerCode::Apfs;
     case WriterKind::Btrfs: return ScannerCode::Btrfs;
+    case WriterKind::CloudImage: return ScannerCode::CloudImage;
     default: return ScannerCode::Fat;
     }
 }
@@ -479,6 +491,7 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
     std::unique_ptr<MacFileSys> hfs;
     std::unique_ptr<QAPFS> apfs;
     std::unique_ptr<BTRFS> btrfs;
+    std::unique_ptr<CloudFileSys> cloud;
     // The source the loaded scanner reads (NTFS, ext, HFS+, APFS, Btrfs).
     std::unique_ptr<ByteSource> ntSource;
     switch (p.kind) {
@@ -562,6 +575,10 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
             break;
         case WriterKind::Apfs:
             apfs = std::make_unique<QAPFS>();
+            // The diagnostic lines of the unlock name no password; they
+            // stay out of a load's output.
+            apfs->SetCryptoDiagnostics([](const QString&, bool) {});
+            apfs->SetPassword(options.apfsPassword);
             r = apfs->RestoreScanInfo(raw, in);
             break;
         default:
@@ -583,6 +600,21 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
         }
         default:
             return missing(r.error.isEmpty() ? Tr("The saved scan could not be taken back.") : r.error);
+        }
+        break;
+    }
+    case WriterKind::CloudImage: {
+        // The listing is the saved found list; the image is read again for
+        // its stream list, which the loaded files are read through.
+        cloud = std::make_unique<CloudFileSys>();
+        if (!cloud->RestoreScanInfo(raw, env))
+            return missing(QString());
+        QString why;
+        if (!cloud->RestoreStreams(raw, reinterpret_cast<const uint8_t*>(p.fsPart.constData()), size_t(p.fsPart.size()),
+                                   &why)) {
+            putBackCounters();
+            result.error = why;
+            return result;
         }
         break;
     }
@@ -660,6 +692,11 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
     if (btrfs) {
         KeepOnAppThread(btrfs.get());
         gApp.pBtrfsFileSys.Reset(btrfs.release());
+    }
+    if (cloud) {
+        KeepOnAppThread(cloud.get());
+        EnsureForensicCloudParser()->AdoptStreams(cloud->SourcePath(), cloud->Streams());
+        gApp.pCloudFileSys.Reset(cloud.release());
     }
     LoadedSource() = std::move(ntSource);
 

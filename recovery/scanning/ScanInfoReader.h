@@ -68,6 +68,9 @@ struct ScanInfoLoadOptions {
     // The same with the restored node (its kind and backing file say where
     // the volume's bytes lie); used when unlockBitLocker is not set.
     std::function<bool(DriveNode* node, QString* error)> unlockBitLockerNode;
+    // The password of a saved scan's encrypted APFS volume (asked again on
+    // resume; never stored in the file). Used once and not kept.
+    QString apfsPassword;
 };
 
 struct ScanInfoLoadResult {

@@ -1,5 +1,7 @@
 #include "recovery/scanning/ThreadForSavingScanInfo.h"
 
+#include "recovery/fs/cloud/CloudFileSys.h"
+
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
@@ -156,6 +158,7 @@ void ThreadForSavingScanInfo::RunSave()
     in.hfs = gApp.pMacFileSys.get();
     in.apfs = gApp.pApfsFileSys.get();
     in.btrfs = gApp.pBtrfsFileSys.get();
+    in.cloud = gApp.pCloudFileSys.get();
     in.deepScan = gApp.bScanKindDeep != 0;
     in.foundBytes = gApp.nFoundBytes.load();
     in.entryCount = gApp.nFoundEntries.load();
@@ -219,6 +222,10 @@ void ThreadForSavingScanInfo::RunLoad()
         options.unlockBitLockerNode = [key, keyKind](DriveNode* node, QString* error) {
             return scaninfo::ReadScanInfoBootData(node, key, keyKind, error);
         };
+
+    // The key of the load also opens a saved encrypted APFS volume.
+    if (keyKind == 0)
+        options.apfsPassword = key;
 
     m_loadFailed = false;
     m_sourceUnavailable = false;

@@ -9,16 +9,20 @@
 #include "recovery/fs/apfs/ApfsCrypto.h"
 #include "recovery/fs/apfs/QAPFS.h"
 #include "recovery/fs/shared/FoundSink.h"
+#include "recovery/scanning/ScanInfoChecks.h"
 #include "tests/apfs/ApfsEncryptWriter.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <map>
+#include <set>
 
 using namespace apfs;
 using namespace apfstest;
@@ -84,6 +88,8 @@ private slots:
     void keyBlobsChecked();
     void decryptUnitsOfLargeSectors();
     void probeScansAndRecoversWithThePassword();
+    void loadedScanAsksThePasswordAgain_data();
+    void loadedScanAsksThePasswordAgain();
 
 private:
     std::vector<uint8_t> m_plain;
@@ -423,6 +429,93 @@ void TestApfsCrypto::probeScansAndRecoversWithThePassword()
             saved = AgTest::Sha256OfFile(p) == passwordsHash;
     }
     QVERIFY(saved);
+}
+
+void TestApfsCrypto::loadedScanAsksThePasswordAgain_data()
+{
+    QTest::addColumn<uint64_t>("cryptoIdOffset");
+    QTest::addColumn<bool>("deep");
+    QTest::newRow("extents tweaked by their blocks, quick scan") << uint64_t(0) << false;
+    QTest::newRow("extents tweaked by their crypto id, quick scan") << uint64_t(1000) << false;
+    QTest::newRow("extents tweaked by their crypto id, deep scan") << uint64_t(1000) << true;
+}
+
+void TestApfsCrypto::loadedScanAsksThePasswordAgain()
+{
+    // A saved scan of an encrypted volume keeps neither the password nor a
+    // key: loading it needs the password again, and then every file reads
+    // as the plain volume's file.
+    QFETCH(uint64_t, cryptoIdOffset);
+    QFETCH(bool, deep);
+    std::vector<uint8_t> img = m_plain;
+    EncryptOptions o;
+    o.cryptoIdOffset = cryptoIdOffset;
+    EncryptInfo info;
+    QString why;
+    QVERIFY2(EncryptApfsVolume(img, m_volumeSuperblock, o, &info, &why), qPrintable(why));
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("encrypted-apfs.img"));
+    QFile f(image);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(img.data()), qint64(img.size()));
+    f.close();
+    const QString saved = dir.filePath(QStringLiteral("scan.dat"));
+    QStringList scan{QStringLiteral("scan"), image, QStringLiteral("--password=swordfish"), QStringLiteral("--save-scan=") + saved};
+    if (deep)
+        scan << QStringLiteral("--deep");
+    const AgTest::ProcessResult s = AgTest::Run(AgTest::ProbePath(), scan);
+    QVERIFY2(s.exitCode == 0, s.err.constData());
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.size() > 3584);
+    QVERIFY(!bytes.contains("swordfish"));
+    QVERIFY(!bytes.contains(QByteArray::fromRawData(reinterpret_cast<const char*>(u"swordfish"), 18)));
+    QCOMPARE(uint8_t(bytes.at(0)), uint8_t(9));   // an APFS scan ...
+    QCOMPARE(uint8_t(bytes.at(1274)), uint8_t(1)); // ... of an encrypted volume
+    QVERIFY(scaninfo::ReadApfsEncryptedFlag(saved));
+
+    auto load = [&](const QString& dest, const QString& password) {
+        QStringList args{QStringLiteral("recover"), QStringLiteral("--from-scan=") + saved, dest};
+        if (!password.isEmpty())
+            args << QStringLiteral("--password=") + password;
+        return AgTest::Run(AgTest::ProbePath(), args);
+    };
+    // Without the password, or with a wrong one: refused with the reason,
+    // nothing saved (nothing read with an empty key).
+    struct Refusal {
+        const char* password;
+        const char* reason;
+    };
+    for (const Refusal& r : {Refusal{"", "password is needed"}, Refusal{"trout", "does not open it"}}) {
+        const QString dest = dir.filePath(QStringLiteral("refused-") + QLatin1String(r.password));
+        const AgTest::ProcessResult l = load(dest, QLatin1String(r.password));
+        QCOMPARE(l.exitCode, 1);
+        QVERIFY2(l.err.contains(r.reason), l.err.constData());
+        QVERIFY2(!l.out.contains("saved "), l.out.constData());
+        QVERIFY(!QFileInfo::exists(dest) || QDir(dest).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+        QVERIFY(!l.out.contains("trout") && !l.err.contains("trout"));
+    }
+    // With it: every file of the plain volume, byte for byte.
+    const QString dest = dir.filePath(QStringLiteral("out"));
+    const AgTest::ProcessResult l = load(dest, QStringLiteral("swordfish"));
+    QVERIFY2(l.exitCode == 0, (l.out + l.err).constData());
+    QVERIFY2(!l.out.contains("incomplete"), l.out.constData());
+    QVERIFY(!l.out.contains("swordfish") && !l.err.contains("swordfish"));
+    // Saved names are made safe for the destination; the bytes identify
+    // each file.
+    std::multiset<QByteArray> got;
+    QDirIterator it(dest, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        got.insert(AgTest::Sha256OfFile(it.next()));
+    int files = 0;
+    for (const auto& e : m_plainListing.entries) {
+        if (e.second.second.isEmpty())
+            continue; // a folder
+        ++files;
+        QVERIFY2(got.count(e.second.second), qPrintable(e.first + QLatin1Char(' ') + QString::fromLatin1(e.second.second)));
+    }
+    QVERIFY(files > 3);
 }
 
 QTEST_GUILESS_MAIN(TestApfsCrypto)

@@ -12,6 +12,7 @@
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
 #include "recovery/scanning/ScanWorker.h"
+#include "recovery/scanning/ThreadForSavingScanInfo.h"
 #include "tests/cloud/CloudImageWriter.h"
 
 #include <QFile>
@@ -103,6 +104,94 @@ private slots:
             QCOMPARE(int(o), int(preview::DataOutcome::Complete));
             QCOMPARE(got, want.second);
         }
+    }
+
+    // The window's path of a saved scan: the listing saved by the save
+    // thread as the result page saves it, and loaded again by the load
+    // thread with nothing of the scan left: the files keep their ids and the
+    // preview reads them from the image again. With the image gone the load
+    // is refused and the resume page's hint names the image.
+    void savedListingLoadsAgain()
+    {
+        QTemporaryDir dir;
+        const QByteArray photo = NoiseBytes(40000, 9);
+        const QByteArray note = TextBytes(5000, "saved ");
+        const QString path = dir.filePath(QStringLiteral("saved.aff4"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(StreamMembersZip({{"Photos\\photo.jpg", photo}, {"Photos\\2024\\note.txt", note}}));
+        f.close();
+        cloud::ParseCloudImageFile(path);
+        QVERIFY(gApp.pDriveListHead);
+        gApp.pSelectedDrive = gApp.pDriveListHead;
+        {
+            QCloudThread thread;
+            thread.StartSearch();
+            QVERIFY(thread.wait(60000));
+        }
+        QCoreApplication::processEvents();
+        ResultSink::Instance().Flush();
+        std::map<QString, uint32_t> ids;
+        for (const FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r))
+            ids[NameOf(r)] = r->dwOwnId;
+        QVERIFY(ids.count(QStringLiteral("photo.jpg")) && ids.count(QStringLiteral("note.txt")));
+        const QString scan = dir.filePath(QStringLiteral("cloud.DAT"));
+        gApp.nProductCode = 16;
+        {
+            ThreadForSavingScanInfo saver;
+            QVERIFY(saver.Start(scan, ThreadForSavingScanInfo::kModeSave, 3));
+            QVERIFY(saver.wait(60000));
+            QVERIFY(saver.ScanInfoSaved());
+        }
+        cleanup();
+
+        ScanSourceEnvironment env = DefaultScanSourceEnvironment();
+        QStringList hints;
+        env.notifyMissing = [&hints](const QString& h) { hints << h; };
+        {
+            ThreadForSavingScanInfo loader;
+            loader.SetSourceEnvironment(env);
+            QVERIFY(loader.Start(scan, ThreadForSavingScanInfo::kModeLoad, 0));
+            QVERIFY(loader.wait(60000));
+            QVERIFY(loader.ScanInfoLoaded());
+        }
+        QCoreApplication::processEvents();
+        ResultSink::Instance().Flush();
+        QVERIFY(hints.isEmpty());
+        QVERIFY(gApp.pCloudFileSys);
+        std::map<QString, const FoundFileRecord*> byName;
+        for (const FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r))
+            byName[NameOf(r)] = r;
+        for (const auto& want : {std::make_pair(QStringLiteral("photo.jpg"), photo), std::make_pair(QStringLiteral("note.txt"), note)}) {
+            QVERIFY(byName.count(want.first));
+            const FoundFileRecord* r = byName.at(want.first);
+            QCOMPARE(r->dwOwnId, ids.at(want.first));
+            QCOMPARE(r->bFileSystemCode, uint8_t(FoundFsCode::CloudImage));
+            QByteArray got;
+            const preview::DataOutcome o = preview::ReadFoundFileData(*r, [&got](const char* d, size_t k) {
+                got.append(d, int(k));
+                return true;
+            });
+            QCOMPARE(int(o), int(preview::DataOutcome::Complete));
+            QCOMPARE(got, want.second);
+        }
+        cleanup();
+
+        QVERIFY(QFile::remove(path));
+        {
+            ThreadForSavingScanInfo loader;
+            loader.SetSourceEnvironment(env);
+            QSignalSpy status(&loader, &ThreadForSavingScanInfo::ScanFileStatus);
+            QVERIFY(loader.Start(scan, ThreadForSavingScanInfo::kModeLoad, 0));
+            QVERIFY(loader.wait(60000));
+            QVERIFY(!loader.ScanInfoLoaded());
+            QVERIFY(loader.ScanSourceUnavailable());
+            QCOMPARE(status.count(), 1);
+            QVERIFY(status.at(0).at(0).toString().contains(path));
+        }
+        QCOMPARE(hints, QStringList{path});
+        QVERIFY(!FoundListHead());
+        QVERIFY(!gApp.pCloudFileSys);
     }
 
     void otherFamilyFails()

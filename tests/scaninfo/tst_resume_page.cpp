@@ -130,6 +130,8 @@ private slots:
     void lostPartitionRowsNameTheSourceByKind();
     void bitLockerScanAsksForTheKey_data();
     void bitLockerScanAsksForTheKey();
+    void apfsScanAsksForThePassword_data();
+    void apfsScanAsksForThePassword();
 };
 
 void TestResumePage::listsOnlyFilesThatPassTheChecks_data()
@@ -422,6 +424,86 @@ void TestResumePage::bitLockerScanAsksForTheKey()
     QCOMPARE(resumes, resumed ? QStringList{scan + QLatin1Char('|') + expectedKey + QLatin1Char('|')
                                             + QString::number(keyKind)}
                               : QStringList());
+}
+
+// A saved scan of an encrypted APFS volume (writer kind 9, header byte
+// 1274): the password is asked again, in the key dialog without its
+// key-file choice, and goes with the resume as a typed key; Cancel or an
+// empty entry keep the resume pending; a scan of a plain APFS volume
+// resumes without a dialog.
+void TestResumePage::apfsScanAsksForThePassword_data()
+{
+    QTest::addColumn<bool>("encrypted");
+    QTest::addColumn<QString>("answer"); // "password", "cancel", "empty", "close"
+    QTest::addColumn<bool>("resumed");
+    QTest::addColumn<bool>("pending");
+    QTest::newRow("password") << true << "password" << true << false;
+    QTest::newRow("cancel") << true << "cancel" << false << true;
+    QTest::newRow("OK with an empty field") << true << "empty" << false << true;
+    QTest::newRow("closed another way") << true << "close" << false << false;
+    QTest::newRow("plain volume") << false << "" << false << false;
+}
+
+void TestResumePage::apfsScanAsksForThePassword()
+{
+    QFETCH(bool, encrypted);
+    QFETCH(QString, answer);
+    QFETCH(bool, resumed);
+    QFETCH(bool, pending);
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("mac.img"));
+    {
+        QFile f(image);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, '\0'));
+    }
+    const QString scan = dir.filePath(QStringLiteral("scan.DAT"));
+    QVERIFY(MakeScanFile(scan, Variant::Valid, image));
+    {
+        QFile f(scan);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(0) && f.write("\x09", 1) == 1);
+        QVERIFY(f.seek(1274) && f.write(encrypted ? "\x01" : "\x00", 1) == 1);
+    }
+    QCOMPARE(ReadApfsEncryptedFlag(scan), encrypted);
+    WriteArray(QStringLiteral("SaveScanInformation"), {scan});
+    ResumeRecoveryWdgt page;
+    page.ConnectedDrivesRefresh()->nStartDelayMs = 0;
+    QStringList plainResumes;
+    page.SetResumeHandler([&](const QString& path) { plainResumes << path; });
+    QStringList resumes;
+    page.SetBitLockerResumeHandler([&](const QString& path, const QString& k, uint8_t kind) {
+        resumes << path + QLatin1Char('|') + k + QLatin1Char('|') + QString::number(kind);
+    });
+    int shown = 0;
+    AgTest::AnswerModals([&](QWidget* modal) {
+        auto* dialog = qobject_cast<BitlockerDlg*>(modal);
+        QVERIFY(dialog);
+        ++shown;
+        QVERIFY(dialog->PasswordOnly());
+        QVERIFY(!dialog->StartupKeyRadioButton->isVisibleTo(dialog));
+        QVERIFY(!dialog->BrowseStartUpKeyButton->isVisibleTo(dialog));
+        if (answer == QLatin1String("close")) {
+            dialog->reject();
+            return;
+        }
+        if (answer != QLatin1String("empty"))
+            dialog->PasswordLineEdit->setText(QStringLiteral("swordfish"));
+        (answer == QLatin1String("cancel") ? dialog->CancelButton : dialog->OkButton)->click();
+    });
+    page.LoadSavedScanList();
+    page.OnContinue();
+    QVERIFY(page.ResumePending());
+    const int dialogs = encrypted ? 1 : 0;
+    QTRY_VERIFY_WITH_TIMEOUT(shown == dialogs
+                                 && (resumed || !encrypted ? !(resumes.isEmpty() && plainResumes.isEmpty())
+                                                           : !page.ConnectedDrivesRefresh()->isRunning()),
+                             60000);
+    QTRY_COMPARE_WITH_TIMEOUT(page.ResumePending(), pending, 60000);
+    AgTest::ClearModalAnswers();
+    QCOMPARE(shown, dialogs);
+    QCOMPARE(resumes, resumed ? QStringList{scan + QStringLiteral("|swordfish|0")} : QStringList());
+    QCOMPARE(plainResumes, encrypted ? QStringList() : QStringList{scan});
 }
 
 QTEST_MAIN(TestResumePage)

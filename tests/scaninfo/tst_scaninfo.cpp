@@ -586,7 +586,7 @@ void TestScanInfo::hostileCountsAreBounded_data()
     QTest::newRow("drive records") << 109 << 2 << quint64(0xFFFF) << QStringLiteral("drive records");
     QTest::newRow("volume position") << 73 << 8 << quint64(~0ull) << QStringLiteral("volume position");
     QTest::newRow("value array of a volume") << 3584 + 968 + 330 << 4 << quint64(0x40000000) << QStringLiteral("drive records");
-    QTest::newRow("writer kind cloud image") << 0 << 1 << quint64(11) << QStringLiteral("not supported yet");
+    QTest::newRow("writer kind of no reader") << 0 << 1 << quint64(8) << QStringLiteral("not supported yet");
     QTest::newRow("lost-partition file") << 1358 << 1 << quint64(12) << QStringLiteral("not a scan information file");
 }
 
@@ -736,13 +736,17 @@ void TestScanInfo::failedSaveLeavesNoFile()
 
     // A kind without a writer is refused before anything is created.
     const QString path = dir.filePath(QStringLiteral("scan.dat"));
-    ScanInfoSaveInput cloud = img.Input();
-    cloud.kind = WriterKind::CloudImage;
-    const SaveResult refused = WriteScanInfoFile(cloud, path);
+    ScanInfoSaveInput other = img.Input();
+    other.kind = WriterKind(8);
+    const SaveResult refused = WriteScanInfoFile(other, path);
     QCOMPARE(int(refused.outcome), int(SaveOutcome::Failed));
     QVERIFY(refused.error.contains(QStringLiteral("not supported yet")));
     QVERIFY(!QFileInfo::exists(path));
     // So is a kind whose scanner is not there.
+    ScanInfoSaveInput cloud = img.Input();
+    cloud.kind = WriterKind::CloudImage;
+    QCOMPARE(int(WriteScanInfoFile(cloud, path).outcome), int(SaveOutcome::Failed));
+    QVERIFY(!QFileInfo::exists(path));
     ScanInfoSaveInput ext = img.Input();
     ext.kind = WriterKind::Ext;
     const SaveResult noScanner = WriteScanInfoFile(ext, path);

@@ -2,11 +2,15 @@
 //
 // Header fields: 73 u64 first sector of the container on its source, 89
 // the container's sector count, 1158 u32 file-extent records, 1267 scan
-// mode, 1272 u16 block size. The scanned volume of the container is the
+// mode, 1272 u16 block size, 1274 u8 1 when the scanned volume is encrypted
+// (a loaded scan needs its password again; the password and the keys are
+// never written). The scanned volume of the container is the
 // one the saved source's volume record names.
 // Part: one file-extent record per found file, in own-id order: u32 own id,
 // u32 number of extents, per extent u64 start block, u64 length in bytes,
-// u8 flag (0). The extents cover the file from its start in order; a start
+// u8 flag (0), and for an encrypted volume u64 tweak block (the unit number
+// / units per block its first block is decrypted with: the extent's crypto
+// id, or its first block). The extents cover the file from its start in order; a start
 // block of 0 is a hole. Files whose data is compressed are not written: a
 // loaded scan finds their records again on the volume.
 #include "recovery/fs/apfs/QAPFS.h"
@@ -22,7 +26,9 @@ using namespace apfs;
 
 namespace {
 
-constexpr size_t kExtentBytes = 17;
+constexpr size_t kEncryptedVolumeAt = 1274;
+// Bytes of one saved extent: the tweak follows on an encrypted volume.
+size_t ExtentBytes(bool encrypted) { return encrypted ? 25 : 17; }
 
 } // namespace
 
@@ -37,6 +43,7 @@ void QAPFS::FillScanInfoHeader(uint8_t* h, uint64_t containerSector) const
         records += it->compressed ? 0 : 1;
     Put32(h, 1158, records);
     Put16(h, 1272, m_container ? uint16_t(std::min<uint32_t>(m_container->BlockSize(), 0xFFFF)) : 0);
+    Put8(h, kEncryptedVolumeAt, m_volume && m_volume->sb.Encrypted() ? 1 : 0);
 }
 
 bool QAPFS::WriteScanInfoPart(QIODevice& out) const
@@ -47,12 +54,16 @@ bool QAPFS::WriteScanInfoPart(QIODevice& out) const
             ids.push_back(it.key());
     std::sort(ids.begin(), ids.end());
     const uint64_t bs = m_container ? m_container->BlockSize() : 4096;
+    const bool encrypted = m_volume && m_volume->sb.Encrypted();
+    const size_t extentBytes = ExtentBytes(encrypted);
     std::vector<uint8_t> buf;
-    auto put = [&buf](uint64_t start, uint64_t length) {
+    auto put = [&buf, encrypted, extentBytes](uint64_t start, uint64_t length, uint64_t tweak) {
         const size_t at = buf.size();
-        buf.resize(at + kExtentBytes, 0);
+        buf.resize(at + extentBytes, 0);
         Put64(buf.data(), at, start);
         Put64(buf.data(), at + 8, length);
+        if (encrypted)
+            Put64(buf.data(), at + 17, tweak);
     };
     for (uint32_t id : ids) {
         const FileRef& f = m_files.value(id);
@@ -69,14 +80,15 @@ bool QAPFS::WriteScanInfoPart(QIODevice& out) const
             if (end <= pos)
                 continue;
             if (x.logical > pos)
-                put(0, x.logical - pos);
+                put(0, x.logical - pos, 0);
             const uint64_t skip = pos > x.logical ? pos - x.logical : 0;
-            put(x.physical ? x.physical + skip / bs : 0, end - x.logical - skip);
+            const uint64_t tweak = x.physical ? (x.cryptoId ? x.cryptoId : x.physical) + skip / bs : 0;
+            put(x.physical ? x.physical + skip / bs : 0, end - x.logical - skip, tweak);
             pos = end;
         }
         uint8_t head[8];
         Put32(head, 0, id);
-        Put32(head, 4, uint32_t(buf.size() / kExtentBytes));
+        Put32(head, 4, uint32_t(buf.size() / extentBytes));
         if (out.write(reinterpret_cast<const char*>(head), 8) != 8
             || out.write(reinterpret_cast<const char*>(buf.data()), qint64(buf.size())) != qint64(buf.size()))
             return false;
@@ -90,15 +102,28 @@ bool QAPFS::ScanInfoPartBytes(const uint8_t* h, const uint8_t* data, size_t size
     const uint32_t records = Get32(h, 1158);
     for (uint32_t i = 0; i < records; ++i) {
         const uint8_t* head = r.Take(8);
-        if (!head || !r.Skip(Get32(head, 4), kExtentBytes))
+        if (!head || !r.Skip(Get32(head, 4), ExtentBytes(SavedVolumeEncrypted(h))))
             return false;
     }
     *bytes = size - r.Left();
     return true;
 }
 
+bool QAPFS::SavedVolumeEncrypted(const uint8_t* h) { return h[kEncryptedVolumeAt] == 1; }
+
 RestoreResult QAPFS::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
 {
+    // The password given for the load is used once, by the unlock below,
+    // and wiped on every way out.
+    struct PasswordWipe {
+        QByteArray& p;
+        ~PasswordWipe()
+        {
+            p.fill('\0');
+            p.clear();
+        }
+    } wipe{m_password};
+    const bool passwordGiven = !m_password.isEmpty();
     InitMembers();
     ClearScanData();
     gApp.nFoundEntries.store(0);
@@ -119,11 +144,13 @@ RestoreResult QAPFS::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
     QHash<uint32_t, FileRef> files;
     QHash<uint64_t, QMap<uint64_t, VolumeRecords::Extent>> extents;
     PartReader part(in.part, in.partBytes);
+    const bool encrypted = SavedVolumeEncrypted(h);
+    const size_t extentBytes = ExtentBytes(encrypted);
     const uint32_t records = Get32(h, 1158);
     for (uint32_t i = 0; i < records; ++i) {
         const uint8_t* head = part.Take(8);
         const uint32_t count = head ? Get32(head, 4) : 0;
-        const uint8_t* p = head && count <= part.Left() / kExtentBytes ? part.Take(uint64_t(count) * kExtentBytes) : nullptr;
+        const uint8_t* p = head && count <= part.Left() / extentBytes ? part.Take(uint64_t(count) * extentBytes) : nullptr;
         if (!p) {
             RestoreResult r;
             r.error = tr("The saved APFS scan is damaged.");
@@ -135,12 +162,13 @@ RestoreResult QAPFS::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
         f.size = uint64_t(std::max<int64_t>(sizes.value(ownId, 0), 0));
         QMap<uint64_t, VolumeRecords::Extent>& list = extents[ownId];
         uint64_t logical = 0;
-        for (uint32_t k = 0; k < count; ++k, p += kExtentBytes) {
+        for (uint32_t k = 0; k < count; ++k, p += extentBytes) {
             VolumeRecords::Extent x;
             x.r.streamId = ownId;
             x.r.logical = logical;
             x.r.physical = Get64(p, 0);
             x.r.length = Get64(p, 8);
+            x.r.cryptoId = encrypted ? Get64(p, 17) : 0;
             if (x.r.length == 0 || x.r.length > f.size - std::min(logical, f.size))
                 break; // past the file: the rest reads as missing
             list.insert(logical, x);
@@ -163,7 +191,14 @@ RestoreResult QAPFS::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
     if (savedUnit > 8 || start >= (1ull << 48) || count >= (1ull << 48)
         || !InitScanSource(result.source.get(), start * uint64_t(savedUnit) * 512, count * 512)) {
         result.outcome = RestoreResult::Refused;
-        result.error = m_error.isEmpty() ? tr("The APFS container of the saved scan was not found on its source.") : m_error;
+        // An encrypted volume opened without its key is refused whole:
+        // nothing of it is read or listed as readable.
+        if (m_volumeLocked && !passwordGiven)
+            result.error = tr("The APFS volume of the saved scan is encrypted: its password is needed to load the scan.");
+        else if (m_volumeLocked)
+            result.error = tr("The APFS volume of the saved scan is encrypted and the password given does not open it.");
+        else
+            result.error = m_error.isEmpty() ? tr("The APFS container of the saved scan was not found on its source.") : m_error;
         result.source.reset();
         m_source = nullptr;
         return result;

@@ -179,6 +179,7 @@ bool QAPFS::InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t vo
 {
     ClearScanData();
     m_error.clear();
+    m_volumeLocked = false;
     m_source = source;
     auto container = std::make_unique<Container>(source, volumeStart, volumeBytes);
     if (!container->Open()) {
@@ -208,6 +209,7 @@ bool QAPFS::InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t vo
         if (!unlocked) {
             FreeApfsCryptoContext(*m_crypto);
             m_crypto.reset();
+            m_volumeLocked = true;
             m_error = tr("The APFS volume \"%1\" is encrypted and could not be unlocked: wrong password.").arg(chosen->sb.name);
             return false;
         }

@@ -132,7 +132,12 @@ public:
     // Takes a saved scan back: the source found and opened again, the
     // container, its checkpoint and the volume's object map re-read from
     // it, each file's extents from the saved records.
+    // An encrypted volume is unlocked with the password given by
+    // SetPassword before the call (wiped by it); without the right one the
+    // scan is refused.
     savedscan::RestoreResult RestoreScanInfo(const uint8_t* header, const savedscan::RestoreInput& in);
+    // Whether the header of a saved scan says that its volume is encrypted.
+    static bool SavedVolumeEncrypted(const uint8_t* header);
     // ---- end of saved scans ----
     // Whether the listing makes an entry of a directory record (the root,
     // the private folder and what lies in it are the system's own).
@@ -168,6 +173,8 @@ private:
     int m_wantedVolume = -1;
     QString m_error;
     QByteArray m_password;
+    // The last InitScanSource found the volume encrypted and could not unlock it.
+    bool m_volumeLocked = false;
     // The keys of an encrypted volume (null for other volumes).
     std::unique_ptr<apfs::ApfsCryptoContext> m_crypto;
     apfs::ApfsDiagnostics m_cryptoDiagnostics;

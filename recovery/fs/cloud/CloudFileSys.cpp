@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -30,6 +32,7 @@ void CloudFileSys::ResetForScan()
 {
     nNextId = 3;
     strSourcePath.clear();
+    std::fill(std::begin(szSourcePath), std::end(szSourcePath), u'\0');
     nImageType = 0;
 }
 
@@ -37,6 +40,10 @@ void CloudFileSys::SetSource(const QString& path, uint32_t imageType)
 {
     strSourcePath = path;
     nImageType = imageType;
+    std::fill(std::begin(szSourcePath), std::end(szSourcePath), u'\0');
+    const int n = std::min(int(path.size()), int(std::size(szSourcePath)) - 1);
+    for (int i = 0; i < n; ++i)
+        szSourcePath[i] = char16_t(path.at(i).unicode());
 }
 
 void CloudFileSys::Clear()

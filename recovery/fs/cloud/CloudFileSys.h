@@ -14,6 +14,9 @@
 #include <QString>
 #include <memory>
 
+class QIODevice;
+struct ScanSourceEnvironment;
+
 class CloudFileSys : public ScannerBase {
     Q_OBJECT
 public:
@@ -33,6 +36,29 @@ public:
     QString SourcePath() const { return strSourcePath; }
     const TypeViewFiler& TypeView() const { return *m_typeView; }
 
+    // ---- saved scans (CloudScanRestore.cpp) ----
+    // Header fields of a cloud scan: 3 u32 image type, 7 u32 saved streams,
+    // 72 source is a file, 1267 scan mode (1 quick, 2 deep); the source path
+    // (368), the source kind (1157) are the common ones.
+    // Part: per listed stream u32 own id, u32 parent id, u64 size, u8
+    // fragmented, u16 name characters, the name (UTF-16LE).
+    void FillScanInfoHeader(uint8_t* header, bool deep) const;
+    bool WriteScanInfoPart(QIODevice& out) const;
+    static bool ScanInfoPartBytes(const uint8_t* header, const uint8_t* data, size_t size, size_t* bytes);
+    // Takes the header of a saved scan back: scan mode, counters cleared,
+    // source path and image type. Source kind 5 is present at once, 6 to 10
+    // when the image file exists (else env.notifyMissing is told the path);
+    // any other kind is refused.
+    bool RestoreScanInfo(const uint8_t* header, const ScanSourceEnvironment& env);
+    // Reads the stream list of the restored image again and gives its
+    // streams the ids of the saved part (matched by name and size), so that
+    // the loaded files can be read. False, with the reason, when the image
+    // cannot be listed, the part is damaged or no saved stream is found.
+    bool RestoreStreams(const uint8_t* header, const uint8_t* part, size_t partBytes, QString* error);
+    std::shared_ptr<CloudStreamList> Streams() const { return m_list; }
+    // ---- end of saved scans ----
+
+    char16_t szSourcePath[260] = {}; // the image path, zero-filled
     uint32_t nImageType = 0;
     QString strSourcePath;
     uint64_t nNextId = 3;

@@ -320,6 +320,14 @@ void ForensicCloudParser::SetImage(uint32_t imageType, const QString& path)
     strImagePath = path;
 }
 
+void ForensicCloudParser::AdoptStreams(const QString& path, std::shared_ptr<CloudStreamList> list)
+{
+    nImageType = kCloudImageType;
+    strImagePath = path;
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_streams = list ? std::move(list) : std::make_shared<CloudStreamList>();
+}
+
 void ForensicCloudParser::ParseCloudImage()
 {
     if (nImageType == kCloudImageType)

@@ -89,6 +89,10 @@ public:
     void FreeStreamLists();
     void Reset();
     void SetImage(uint32_t imageType, const QString& path);
+    // A loaded saved scan: the image at path, with the stream list read
+    // from it again (its streams carry the saved ids), becomes the loaded
+    // image. The drive list is left alone (the saved scan brings its own).
+    void AdoptStreams(const QString& path, std::shared_ptr<CloudStreamList> list);
     void ParseCloudImage();
     void BuildStreamLists(const QString& path);
     // Appends the image's node (volume family 11, image type 8) to the drive

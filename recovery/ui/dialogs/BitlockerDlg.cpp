@@ -174,8 +174,28 @@ BitlockerDlg::BitlockerDlg(int pageId, QWidget* parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
 }
 
+void BitlockerDlg::SetPasswordOnly(const QString& prompt)
+{
+    m_passwordPrompt = prompt;
+    PasswordRadioButton->setChecked(true);
+    StartupKeyRadioButton->setChecked(false);
+    SetPasswordRadioButtonClicked();
+    for (QWidget* w : {static_cast<QWidget*>(StartupKeyRadioButton), static_cast<QWidget*>(StartUpKeyPathLineEdit),
+                       static_cast<QWidget*>(BrowseStartUpKeyButton)})
+        w->hide();
+    PasswordRadioButton->setText(prompt);
+    PasswordLineEdit->setAccessibleName(prompt);
+}
+
 void BitlockerDlg::RetranslateUi()
 {
+    if (!m_passwordPrompt.isEmpty()) {
+        PasswordRadioButton->setText(m_passwordPrompt);
+        OkButton->setText(tr("OK"));
+        CancelButton->setText(tr("Cancel"));
+        SetTitle(tr("Recover Data"));
+        return;
+    }
     PasswordRadioButton->setText(tr("Enter Bitlocker Password/Recovery Key"));
     StartupKeyRadioButton->setText(tr("Select Bitlocker Startup Key (.BEK)"));
     OkButton->setText(tr("OK"));

@@ -41,6 +41,11 @@ public:
     // (Qt's own dialog, not the platform's), for the tests.
     static void ConfigureKeyFileDialog(QFileDialog* dialog);
 
+    // Asks for a password only (the password of an encrypted APFS volume):
+    // the key-file choice is hidden and prompt names the entry.
+    void SetPasswordOnly(const QString& prompt);
+    bool PasswordOnly() const { return !m_passwordPrompt.isEmpty(); }
+
     // The style sheets, for the tests and the gallery.
     QString LineEditSheet() const;
     QString RadioButtonSheet() const;
@@ -60,4 +65,5 @@ private:
     void SetRadioButtonStyle();
 
     std::function<QString()> m_chooser;
+    QString m_passwordPrompt; // password-only mode: the entry's text
 };

@@ -526,12 +526,40 @@ void ResumeRecoveryWdgt::OnRefreshedShow()
     gApp.bOpticalDriveSelected = 0;
     m_resumePending = false;
     ResetListState();
+    if (scaninfo::ReadApfsEncryptedFlag(path)) {
+        AskApfsPasswordAndResume(path);
+        return;
+    }
     if (!scaninfo::ReadBitLockerFlag(path)) {
         if (m_resume)
             m_resume(path);
         return;
     }
     AskBitLockerKeyAndResume(path);
+}
+
+void ResumeRecoveryWdgt::AskApfsPasswordAndResume(const QString& path)
+{
+    BitlockerDlg dialog(gApp.CurrentPageId(), this);
+    dialog.SetPasswordOnly(tr("Enter APFS Volume Password"));
+    if (QWidget* top = window())
+        CenterWidgetInRect(&dialog, top->geometry());
+    if (dialog.exec() != QDialog::Accepted || !dialog.OkButton->isChecked()) {
+        m_resumePending = dialog.CancelButton->isChecked();
+        return;
+    }
+    QString password = dialog.PasswordLineEdit->text();
+    dialog.PasswordLineEdit->clear();
+    // An empty entry leaves the resume pending, as Cancel does: nothing is
+    // loaded without a key.
+    if (password.isEmpty()) {
+        m_resumePending = true;
+        return;
+    }
+    if (m_bitLockerResume)
+        m_bitLockerResume(path, password, kKeyIsText);
+    for (QChar& c : password)
+        c = QChar(0);
 }
 
 void ResumeRecoveryWdgt::AskBitLockerKeyAndResume(const QString& path)

@@ -132,6 +132,9 @@ private:
     void StopAnimation();
     void Message(const QString& title, const QString& heading, const QString& body, bool medium);
     void AskBitLockerKeyAndResume(const QString& path);
+    // A saved scan of an encrypted APFS volume: its password is asked again
+    // (the file keeps none) and handed to the load like a BitLocker key.
+    void AskApfsPasswordAndResume(const QString& path);
 
     QThreadLoad* m_refresh = nullptr;       // connected drives, before a resume
     QThreadLoad* m_deviceRefresh = nullptr; // on a device change

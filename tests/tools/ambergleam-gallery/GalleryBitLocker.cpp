@@ -3,6 +3,7 @@
 #include "recovery/ui/dialogs/BitlockerDlg.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,4 +33,11 @@ static const GalleryPageList kBitLockerPages({
     {"BitlockerDlg", [](const GalleryContext&) { return KeyDialog(false, false); }},
     {"BitlockerDlg-shown", [](const GalleryContext&) { return KeyDialog(true, false); }},
     {"BitlockerDlg-keyfile", [](const GalleryContext&) { return KeyDialog(false, true); }},
+    // The same dialog asking the password of a saved encrypted APFS scan.
+    {"BitlockerDlg-apfs", [](const GalleryContext&) {
+         auto dialog = KeyDialog(false, false);
+         static_cast<BitlockerDlg*>(dialog.get())->SetPasswordOnly(
+             QCoreApplication::translate("ResumeRecoveryWdgt", "Enter APFS Volume Password"));
+         return dialog;
+     }},
 });

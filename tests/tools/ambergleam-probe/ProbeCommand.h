@@ -33,5 +33,9 @@ void ProbeErr(const QString& line);
 #include "recovery/scan/FoundFileRecord.h"
 #include "recovery/scanning/ScanInfoFile.h"
 bool ProbeWantsSavedScan();
+// The same for a reader whose source is a node of the program's drive list
+// (a cloud image): the list and the node are saved as they stand.
+struct DriveNode;
+void ProbeSaveScanOfNode(scaninfo::ScanInfoSaveInput in, const DriveNode* list, const DriveNode* node);
 void ProbeSaveScan(scaninfo::ScanInfoSaveInput in, uint64_t firstSector, uint64_t length, ScannerCode code,
                    int apfsVolumeIndex = -1);

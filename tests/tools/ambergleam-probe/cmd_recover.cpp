@@ -45,6 +45,7 @@
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/ext/LinuxFileSys.h"
 #include "recovery/fs/apfs/QAPFS.h"
+#include "recovery/fs/cloud/CloudFileSys.h"
 #include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/scan/CheckStateRules.h"
 #include "recovery/scan/CurrentSourceFamily.h"
@@ -117,6 +118,8 @@ bool LoadSavedScan(const QString& file)
 {
     scaninfo::ScanInfoLoadOptions options;
     options.env = DefaultScanSourceEnvironment();
+    // A saved encrypted APFS volume opens with --password again.
+    options.apfsPassword = g_probeApfsPassword;
     const scaninfo::ScanInfoLoadResult r = scaninfo::ReadScanInfoFile(file, options);
     QCoreApplication::processEvents();
     if (!r.loaded) {
@@ -252,6 +255,9 @@ int RecoverFromScan(const RecoverArgs& a)
     gApp.pMacFileSys.Reset();
     gApp.pApfsFileSys.Reset();
     gApp.pBtrfsFileSys.Reset();
+    gApp.pCloudFileSys.Reset();
+    if (gApp.forensicCloudParser)
+        gApp.forensicCloudParser->Reset();
     scaninfo::ReleaseLoadedScanSource();
     InstallDriveList(DriveList());
     return rc;

@@ -452,7 +452,7 @@ int RunScan(const QStringList& args)
         return ProbeScanOptical(path, deep);
     // Cloud (logical) images: cmd_scan_cloud.cpp.
     if (ProbeIsCloudImage(path))
-        return ProbeScanCloud(path);
+        return std::max(ProbeScanCloud(path), g_saveFailed ? 1 : 0);
     QString error;
     bool failed = false; // a volume could not be opened or scanned
     std::vector<OpenVolume> volumes = ImageVolumes(paths, &error, &failed);
@@ -542,6 +542,25 @@ void ProbeSaveScan(scaninfo::ScanInfoSaveInput in, uint64_t firstSector, uint64_
             v->fileSystemIndex = decltype(v->fileSystemIndex)(apfsVolumeIndex);
         }
     });
+}
+
+void ProbeSaveScanOfNode(scaninfo::ScanInfoSaveInput in, const DriveNode* list, const DriveNode* node)
+{
+    g_saveDone = true;
+    in.deepScan = true;
+    in.driveList = list;
+    in.selected = node;
+    in.sourcePath = QFileInfo(g_imagePath).absoluteFilePath();
+    in.sourceIsFile = true;
+    in.foundBytes = gApp.nFoundBytes.load();
+    in.entryCount = gApp.nFoundEntries.load();
+    const scaninfo::SaveResult r = scaninfo::WriteScanInfoFile(in, g_saveScanPath);
+    if (r.outcome != scaninfo::SaveOutcome::Saved) {
+        ProbeErr(QStringLiteral("scan: the scan could not be saved: %1").arg(r.error));
+        g_saveFailed = true;
+    } else {
+        ProbeErr(QStringLiteral("# saved %1 records into %2").arg(r.recordsWritten).arg(g_saveScanPath));
+    }
 }
 
 const ProbeCommand kProbeScan{"scan", "IMAGE... [--deep] [--save-scan=FILE] [--password=P|--recovery-key=K|--bek=FILE]  found list of the volume(s) of an image, or of the sets assembled from several", RunScan};

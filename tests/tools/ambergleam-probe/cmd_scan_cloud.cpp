@@ -15,12 +15,15 @@
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 #include "tests/tools/ambergleam-probe/ProbeFoundDump.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // Parses the image and lists it; the node of the image is the selected
 // drive. False when the image holds no streams.
-bool ListCloudImage(const QString& path)
+bool ListCloudImage(const QString& given)
 {
+    const QString path = QFileInfo(given).absoluteFilePath();
     cloud::ParseCloudImageFile(path);
     ForensicCloudParser* parser = EnsureForensicCloudParser();
     parser->ReadCloudImageDetails(path);
@@ -81,6 +84,13 @@ int ProbeScanCloud(const QString& path)
         return 1;
     }
     CloudFileSys* fs = gApp.pCloudFileSys.get();
+    // --save-scan: the listing is saved as the result page saves it.
+    if (ProbeWantsSavedScan()) {
+        scaninfo::ScanInfoSaveInput in;
+        in.kind = scaninfo::WriterKind::CloudImage;
+        in.cloud = fs;
+        ProbeSaveScanOfNode(in, gApp.pDriveListHead, gApp.pSelectedDrive);
+    }
     const FoundDataReader reader = [fs](const FoundFileRecord& rec, FileHash& hash) {
         bool complete = false;
         return fs->ReadFileData(rec, [&hash](const char* p, size_t n, bool) {
