@@ -8,6 +8,10 @@
         <translation>Wiederherstellung fortsetzen</translation>
     </message>
     <message>
+        <source>Enter APFS Volume Password</source>
+        <translation>Kennwort des APFS-Volumes eingeben</translation>
+    </message>
+    <message>
         <source>Select the scan information and click on 'Resume' to resume recovery.</source>
         <translation>Wählen Sie die Scaninformationen und klicken Sie auf 'Fortsetzen', um die Wiederherstellung fortzusetzen.</translation>
     </message>
