@@ -69,6 +69,18 @@ Listing Scan(std::vector<uint8_t>& img, const QString& password, bool deep, bool
     return out;
 }
 
+// The volume's bytes as "encrypted-apfs.img" in dir; empty when it cannot
+// be written.
+QString WriteImage(const QTemporaryDir& dir, const std::vector<uint8_t>& img)
+{
+    const QString image = dir.filePath(QStringLiteral("encrypted-apfs.img"));
+    QFile f(image);
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(reinterpret_cast<const char*>(img.data()), qint64(img.size())) != qint64(img.size()))
+        return QString();
+    return image;
+}
+
 } // namespace
 
 class TestApfsCrypto : public QObject {
@@ -402,11 +414,8 @@ void TestApfsCrypto::probeScansAndRecoversWithThePassword()
     QString why;
     QVERIFY(EncryptApfsVolume(img, m_volumeSuperblock, o, &info, &why));
     QTemporaryDir dir;
-    const QString image = dir.filePath(QStringLiteral("encrypted-apfs.img"));
-    QFile f(image);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(reinterpret_cast<const char*>(img.data()), qint64(img.size()));
-    f.close();
+    const QString image = WriteImage(dir, img);
+    QVERIFY(!image.isEmpty());
     const QByteArray passwordsHash = m_plainListing.entries.at(QStringLiteral("passwords.txt")).second;
     const AgTest::ProcessResult scan =
         AgTest::Run(AgTest::ProbePath(), {QStringLiteral("scan"), image, QStringLiteral("--password=swordfish")});
@@ -454,11 +463,8 @@ void TestApfsCrypto::loadedScanAsksThePasswordAgain()
     QString why;
     QVERIFY2(EncryptApfsVolume(img, m_volumeSuperblock, o, &info, &why), qPrintable(why));
     QTemporaryDir dir;
-    const QString image = dir.filePath(QStringLiteral("encrypted-apfs.img"));
-    QFile f(image);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(reinterpret_cast<const char*>(img.data()), qint64(img.size()));
-    f.close();
+    const QString image = WriteImage(dir, img);
+    QVERIFY(!image.isEmpty());
     const QString saved = dir.filePath(QStringLiteral("scan.dat"));
     QStringList scan{QStringLiteral("scan"), image, QStringLiteral("--password=swordfish"), QStringLiteral("--save-scan=") + saved};
     if (deep)

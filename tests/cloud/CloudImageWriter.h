@@ -4,6 +4,7 @@
 // of 32768 bytes, each chunk stored plain when LZ4 does not make it smaller
 // and as one LZ4 block otherwise, with their 12-byte chunk indexes.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -126,6 +127,30 @@ inline Bevy MakeBevy(const QByteArray& content)
         b.data.append(stored);
     }
     return b;
+}
+
+// One stream of a cloud image: its name as the members are named
+// (backslashes) and its bevies; a fragmented stream keeps them in "data".
+struct Stream {
+    QByteArray name;
+    QList<QByteArray> bevies;
+    bool fragmented = false;
+};
+
+// The data and index members of the streams.
+inline std::vector<Member> StreamMembers(const std::vector<Stream>& streams)
+{
+    std::vector<Member> out;
+    for (const Stream& s : streams) {
+        for (int i = 0; i < s.bevies.size(); ++i) {
+            const Bevy b = MakeBevy(s.bevies[i]);
+            const QByteArray number = QByteArray::number(i).rightJustified(8, '0');
+            const QByteArray base = s.name + (s.fragmented ? "\\data\\" : "\\") + number;
+            out.push_back({base, b.data});
+            out.push_back({base + ".index", b.index});
+        }
+    }
+    return out;
 }
 
 // Bytes that LZ4 cannot shrink (a stored chunk) or that it shrinks well.

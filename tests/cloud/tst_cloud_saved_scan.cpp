@@ -23,27 +23,6 @@ using namespace cloudtest;
 
 namespace {
 
-struct Stream {
-    QByteArray name;
-    QList<QByteArray> bevies;
-    bool fragmented = false;
-};
-
-std::vector<Member> StreamMembers(const std::vector<Stream>& streams)
-{
-    std::vector<Member> out;
-    for (const Stream& s : streams) {
-        for (int i = 0; i < s.bevies.size(); ++i) {
-            const Bevy b = MakeBevy(s.bevies[i]);
-            const QByteArray number = QByteArray::number(i).rightJustified(8, '0');
-            const QByteArray base = s.name + (s.fragmented ? "\\data\\" : "\\") + number;
-            out.push_back({base, b.data});
-            out.push_back({base + ".index", b.index});
-        }
-    }
-    return out;
-}
-
 bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);

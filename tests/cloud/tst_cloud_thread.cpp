@@ -26,15 +26,20 @@ using namespace cloudtest;
 
 namespace {
 
-QByteArray StreamMembersZip(const std::vector<std::pair<QByteArray, QByteArray>>& files)
+// A cloud image of a photo and a note in "Photos" and "Photos/2024",
+// parsed into the drive list and selected as the scan's source.
+QString WriteAndSelectImage(const QTemporaryDir& dir, const QString& name, const QByteArray& photo,
+                            const QByteArray& note)
 {
-    std::vector<Member> members;
-    for (const auto& f : files) {
-        const Bevy b = MakeBevy(f.second);
-        members.push_back({f.first + "\\00000000", b.data});
-        members.push_back({f.first + "\\00000000.index", b.index});
-    }
-    return WriteZip(members);
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(WriteZip(StreamMembers({{"Photos\\photo.jpg", {photo}}, {"Photos\\2024\\note.txt", {note}}})));
+    f.close();
+    cloud::ParseCloudImageFile(path);
+    gApp.pSelectedDrive = gApp.pDriveListHead;
+    return path;
 }
 
 QString NameOf(const FoundFileRecord* r)
@@ -62,14 +67,9 @@ private slots:
         QTemporaryDir dir;
         const QByteArray photo = NoiseBytes(40000, 4);
         const QByteArray note = TextBytes(3000, "note ");
-        const QString path = dir.filePath(QStringLiteral("thread.aff4"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(StreamMembersZip({{"Photos\\photo.jpg", photo}, {"Photos\\2024\\note.txt", note}}));
-        f.close();
-        cloud::ParseCloudImageFile(path);
+        const QString path = WriteAndSelectImage(dir, QStringLiteral("thread.aff4"), photo, note);
+        QVERIFY(!path.isEmpty());
         QVERIFY(gApp.pDriveListHead);
-        gApp.pSelectedDrive = gApp.pDriveListHead;
         QCloudThread thread;
         QSignalSpy ends(&thread, &ScanWorker::ShowRootChildItems);
         QSignalSpy failed(&thread, &ScanWorker::OnFailedToScan);
@@ -116,14 +116,9 @@ private slots:
         QTemporaryDir dir;
         const QByteArray photo = NoiseBytes(40000, 9);
         const QByteArray note = TextBytes(5000, "saved ");
-        const QString path = dir.filePath(QStringLiteral("saved.aff4"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(StreamMembersZip({{"Photos\\photo.jpg", photo}, {"Photos\\2024\\note.txt", note}}));
-        f.close();
-        cloud::ParseCloudImageFile(path);
+        const QString path = WriteAndSelectImage(dir, QStringLiteral("saved.aff4"), photo, note);
+        QVERIFY(!path.isEmpty());
         QVERIFY(gApp.pDriveListHead);
-        gApp.pSelectedDrive = gApp.pDriveListHead;
         {
             QCloudThread thread;
             thread.StartSearch();

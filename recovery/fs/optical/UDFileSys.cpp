@@ -267,10 +267,9 @@ bool UDFileSys::FindAnchor(Anchor* anchor, bool older)
     // search goes back from there.
     const uint64_t at256 = uint64_t(m_sessionStart) + 256;
     const uint32_t first = !older && m_session->anchorSector ? m_session->anchorSector : uint32_t(std::min<uint64_t>(at256, 0xFFFFFFFFu));
-    if (tryAt(first))
-        return true;
-    if (older) {
-        uint32_t pos = first;
+    // Probe k lies k sectors before probe k - 1 (from - 1, from - 3, from - 6, ...).
+    auto searchBack = [&](uint32_t from) {
+        uint32_t pos = from;
         for (uint32_t k = 1; k <= 259 && !Stopped(); ++k) {
             if (pos <= m_sessionStart + k)
                 break;
@@ -279,21 +278,17 @@ bool UDFileSys::FindAnchor(Anchor* anchor, bool older)
                 return true;
         }
         return false;
-    }
+    };
+    if (tryAt(first))
+        return true;
+    if (older)
+        return searchBack(first);
     // The other places an anchor is kept: the session's last sector and 256
     // sectors before it; then further back in growing steps (a disc whose
     // last sectors are run-out blocks).
     if (m_sessionEnd > 0 && (tryAt(m_sessionEnd - 1) || (m_sessionEnd > 257 && tryAt(m_sessionEnd - 257))))
         return true;
-    uint32_t pos = m_sessionEnd;
-    for (uint32_t k = 1; k <= 259 && !Stopped(); ++k) {
-        if (pos <= m_sessionStart + k)
-            break;
-        pos -= k;
-        if (tryAt(pos))
-            return true;
-    }
-    return false;
+    return searchBack(m_sessionEnd);
 }
 
 bool UDFileSys::LoadVolume(bool older)

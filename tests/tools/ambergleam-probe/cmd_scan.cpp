@@ -86,6 +86,22 @@ void PutSaveScanner(NTFileSys& s, scaninfo::ScanInfoSaveInput* in) { in->kind = 
 void PutSaveScanner(LinuxFileSys& s, scaninfo::ScanInfoSaveInput* in) { in->kind = scaninfo::WriterKind::Ext; in->ext = &s; }
 bool g_deepScan = false;
 
+// Writes the scan file the --save-scan option names and reports the outcome.
+void WriteProbeScanFile(scaninfo::ScanInfoSaveInput& in)
+{
+    in.sourcePath = QFileInfo(g_imagePath).absoluteFilePath();
+    in.sourceIsFile = true;
+    in.foundBytes = gApp.nFoundBytes.load();
+    in.entryCount = gApp.nFoundEntries.load();
+    const scaninfo::SaveResult r = scaninfo::WriteScanInfoFile(in, g_saveScanPath);
+    if (r.outcome != scaninfo::SaveOutcome::Saved) {
+        ProbeErr(QStringLiteral("scan: the scan could not be saved: %1").arg(r.error));
+        g_saveFailed = true;
+    } else {
+        ProbeErr(QStringLiteral("# saved %1 records into %2").arg(r.recordsWritten).arg(g_saveScanPath));
+    }
+}
+
 // The scan of the volume at slot, saved as a scan of the volume opened from
 // the image file: one file-backed volume node (a volume of an image, or the
 // image itself when it is the volume) in a drive list of its own. volume
@@ -115,17 +131,7 @@ void SaveScanInput(scaninfo::ScanInfoSaveInput in, const VolumeSlot& slot, uint8
     in.driveList = list.head;
     in.selected = node;
     in.volumeStartSector = slot.firstSector;
-    in.sourcePath = QFileInfo(g_imagePath).absoluteFilePath();
-    in.sourceIsFile = true;
-    in.foundBytes = gApp.nFoundBytes.load();
-    in.entryCount = gApp.nFoundEntries.load();
-    const scaninfo::SaveResult r = scaninfo::WriteScanInfoFile(in, g_saveScanPath);
-    if (r.outcome != scaninfo::SaveOutcome::Saved) {
-        ProbeErr(QStringLiteral("scan: the scan could not be saved: %1").arg(r.error));
-        g_saveFailed = true;
-    } else {
-        ProbeErr(QStringLiteral("# saved %1 records into %2").arg(r.recordsWritten).arg(g_saveScanPath));
-    }
+    WriteProbeScanFile(in);
     FreeDriveList(list);
 }
 
@@ -550,17 +556,7 @@ void ProbeSaveScanOfNode(scaninfo::ScanInfoSaveInput in, const DriveNode* list, 
     in.deepScan = true;
     in.driveList = list;
     in.selected = node;
-    in.sourcePath = QFileInfo(g_imagePath).absoluteFilePath();
-    in.sourceIsFile = true;
-    in.foundBytes = gApp.nFoundBytes.load();
-    in.entryCount = gApp.nFoundEntries.load();
-    const scaninfo::SaveResult r = scaninfo::WriteScanInfoFile(in, g_saveScanPath);
-    if (r.outcome != scaninfo::SaveOutcome::Saved) {
-        ProbeErr(QStringLiteral("scan: the scan could not be saved: %1").arg(r.error));
-        g_saveFailed = true;
-    } else {
-        ProbeErr(QStringLiteral("# saved %1 records into %2").arg(r.recordsWritten).arg(g_saveScanPath));
-    }
+    WriteProbeScanFile(in);
 }
 
 const ProbeCommand kProbeScan{"scan", "IMAGE... [--deep] [--save-scan=FILE] [--password=P|--recovery-key=K|--bek=FILE]  found list of the volume(s) of an image, or of the sets assembled from several", RunScan};
