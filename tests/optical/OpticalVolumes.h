@@ -8,6 +8,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <QByteArray>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QMap>
 #include <QStringList>
@@ -24,6 +26,32 @@ inline QByteArray FileBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The files a recover saved below dir, as sorted rows name<TAB>size<TAB>sha256.
+inline QStringList SavedFileRows(const QString& dir)
+{
+    QStringList saved;
+    QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        saved << QStringLiteral("%1\t%2\t%3").arg(QFileInfo(path).fileName()).arg(QFileInfo(path).size())
+                     .arg(QString::fromLatin1(AgTest::Sha256OfFile(path)));
+    }
+    saved.sort();
+    return saved;
+}
+
+// The files of fixture rows (path<TAB>size<TAB>sha256) as SavedFileRows gives
+// them: folders left out, names without their folders.
+inline QStringList FileRowsByName(const QStringList& rows)
+{
+    QStringList files;
+    for (const QString& row : rows)
+        if (!row.section('\t', 0, 0).endsWith('/'))
+            files << row.section('\t', 0, 0).section('/', -1) + '\t' + row.section('\t', 1);
+    files.sort();
+    return files;
 }
 
 inline QStringList ExpectedRows(const QString& path)

@@ -375,20 +375,8 @@ private slots:
         QTemporaryDir dest;
         const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {"recover", Img(image), dest.path()});
         QCOMPARE(r.exitCode, 0);
-        QStringList expected;
-        for (const QString& row : Expected(QFileInfo(image).completeBaseName() + QStringLiteral(".list")))
-            if (!row.section('\t', 0, 0).endsWith('/'))
-                expected << row.section('\t', 0, 0).section('/', -1) + '\t' + row.section('\t', 1);
-        expected.sort();
-        QStringList saved;
-        QDirIterator it(dest.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            saved << QStringLiteral("%1\t%2\t%3").arg(QFileInfo(path).fileName()).arg(QFileInfo(path).size())
-                         .arg(QString::fromLatin1(AgTest::Sha256OfFile(path)));
-        }
-        saved.sort();
-        QCOMPARE(saved, expected);
+        QCOMPARE(SavedFileRows(dest.path()),
+                 FileRowsByName(Expected(QFileInfo(image).completeBaseName() + QStringLiteral(".list"))));
     }
 };
 

@@ -245,20 +245,11 @@ private slots:
         QTemporaryDir dest;
         const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {"recover", Img(QStringLiteral("disc.img")), dest.path()});
         QCOMPARE(r.exitCode, 0);
-        QStringList expected;
+        QStringList rows;
         for (const char* label : {"NEWUDF", "OLDMETA", "OLDPLAIN", "GONEUDF"})
-            for (const QString& row : ListOf(QString::fromLatin1(label)))
-                if (!row.section('\t', 0, 0).endsWith('/'))
-                    expected << row.section('\t', 0, 0).section('/', -1) + '\t' + row.section('\t', 1);
-        expected.sort();
-        QStringList saved;
-        QDirIterator it(dest.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString p = it.next();
-            saved << QStringLiteral("%1\t%2\t%3").arg(QFileInfo(p).fileName()).arg(QFileInfo(p).size())
-                         .arg(QString::fromLatin1(AgTest::Sha256OfFile(p)));
-        }
-        saved.sort();
+            rows << ListOf(QString::fromLatin1(label));
+        const QStringList expected = FileRowsByName(rows);
+        const QStringList saved = SavedFileRows(dest.path());
         QCOMPARE(saved.size(), expected.size());
         // The volumes hold the same names: sizes and digests are compared
         // (each volume's volume.txt has a digest of its own).
