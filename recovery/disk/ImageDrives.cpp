@@ -10,7 +10,6 @@
 #include "recovery/disk/VolumeEnum.h"
 #include "recovery/disk/VolumeProof.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -38,11 +37,6 @@ bool ReadImageFileAt(uint32_t factor, const QString& path, uint64_t sector, void
 }
 
 namespace {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("GetVol", text);
-}
 
 std::vector<uint8_t> ReadUnits(uint32_t f, const QString& path, uint64_t sector, uint32_t units)
 {

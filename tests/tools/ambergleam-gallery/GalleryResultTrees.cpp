@@ -68,8 +68,10 @@ void FillVolume(ScanResultPageWdgt& page, const GalleryContext& c)
     const char* names[] = {"IMG_0001.JPG", "IMG_0002.JPG", "MVI_0003.MOV", "Holiday plan.docx", "track01.mp3",
                            "IMG_0004.CR2", "notes.txt", "backup.zip", "README", "setup.exe", "data.xyz"};
     uint32_t id = 100;
-    for (const char* name : names)
-        filer.AddFileToTypeView(File(id++, 11 + id % 6, QString::fromUtf8(name)), {});
+    for (const char* name : names) {
+        filer.AddFileToTypeView(File(id, 11 + id % 6, QString::fromUtf8(name)), {});
+        ++id;
+    }
     ResultSink::Instance().Flush();
     page.OnRecordsAdded(0, FoundRecordCount());
 }

@@ -53,8 +53,10 @@ std::unique_ptr<QWidget> TypeFolders(const GalleryContext& c, bool categories)
     ResultSink::Instance().SetFolderTreeTop(1);
     uint32_t id = 100;
     for (const char* name : {"IMG_0001.JPG", "IMG_0002.PNG", "scan.tif", "song.mp3", "talk.wav", "clip.mov",
-                             "notes.docx", "sheet.xlsx", "readme.txt", "backup.zip"})
-        FileSample(id++, name, uint8_t(1 + id % 3));
+                             "notes.docx", "sheet.xlsx", "readme.txt", "backup.zip"}) {
+        FileSample(id, name, uint8_t(1 + id % 3));
+        ++id;
+    }
     ResultSink::Instance().Flush();
     QCoreApplication::processEvents();
 
