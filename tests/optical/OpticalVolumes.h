@@ -28,6 +28,15 @@ inline QByteArray FileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Little-endian fields written into a sector image.
+inline void PutLe(QByteArray& b, int at, uint32_t v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        b[at + i] = char(v >> (8 * i));
+}
+inline void Put16(QByteArray& b, int at, uint16_t v) { PutLe(b, at, v, 2); }
+inline void Put32(QByteArray& b, int at, uint32_t v) { PutLe(b, at, v, 4); }
+
 // The files a recover saved below dir, as sorted rows name<TAB>size<TAB>sha256.
 inline QStringList SavedFileRows(const QString& dir)
 {
@@ -65,6 +74,16 @@ struct KindVolume {
     QString label;
     QStringList rows;  // path<TAB>size<TAB>sha256, sorted
 };
+
+// The labels of volumes, sorted.
+inline QStringList Labels(const QList<KindVolume>& vols)
+{
+    QStringList out;
+    for (const KindVolume& v : vols)
+        out << v.label;
+    out.sort();
+    return out;
+}
 
 // One scan of a disc image (from its file, or patched bytes in memory).
 struct Scan {

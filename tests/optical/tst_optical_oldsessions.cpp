@@ -26,27 +26,12 @@ QStringList Upper(const QStringList& rows)
     return out;
 }
 
-QStringList Labels(const QList<KindVolume>& vols)
-{
-    QStringList out;
-    for (const KindVolume& v : vols)
-        out << v.label;
-    out.sort();
-    return out;
-}
-
 const KindVolume* Labelled(const QList<KindVolume>& vols, const QString& label)
 {
     for (const KindVolume& v : vols)
         if (v.label == label)
             return &v;
     return nullptr;
-}
-
-void Put16(QByteArray& b, int at, uint16_t v)
-{
-    b[at] = char(v);
-    b[at + 1] = char(v >> 8);
 }
 
 } // namespace

@@ -25,7 +25,6 @@ QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral(
 QStringList Expected(const QString& file) { return ExpectedRows(Img(file)); }
 
 uint32_t U32(const QByteArray& b, int off) { uint32_t v; memcpy(&v, b.constData() + off, 4); return v; }
-void PutU32(QByteArray& b, int off, uint32_t v) { memcpy(b.data() + off, &v, 4); }
 
 // The sector of the first descriptor with tag id whose bytes contain needle.
 int SectorWith(const QByteArray& img, uint16_t id, const QByteArray& needle)
@@ -226,7 +225,7 @@ private slots:
                     fe = sec;
         }
         QVERIFY(fe > 0);
-        PutU32(img, fe * 2048 + 176 + 8 + 4, 0x7FFFFFF0u);  // the second extent
+        Put32(img, fe * 2048 + 176 + 8 + 4, 0x7FFFFFF0u);  // the second extent
         Scan s;
         QVERIFY(s.OpenBytes(img));
         const FoundFileRecord* r = s.Named(QStringLiteral("three pieces.bin"));
@@ -249,7 +248,7 @@ private slots:
         const uint32_t rootBlock = U32(img, fsd * 2048 + 404);
         const int fidAt = img.indexOf(QByteArray("\x08" "Docs", 5)) - 38;
         QVERIFY(fidAt > 0 && uint8_t(img[fidAt]) == 1 && uint8_t(img[fidAt + 1]) == 1);
-        PutU32(img, fidAt + 24, rootBlock);
+        Put32(img, fidAt + 24, rootBlock);
         Scan s;
         QVERIFY(s.OpenBytes(img));
         QVERIFY(s.fs->Stats().cyclesCut >= 1);

@@ -31,23 +31,6 @@ QMap<QString, int> Layout()
     return out;
 }
 
-void PutLe(QByteArray& b, int at, uint32_t v, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        b[at + i] = char(v >> (8 * i));
-}
-void Put16(QByteArray& b, int at, uint16_t v) { PutLe(b, at, v, 2); }
-void Put32(QByteArray& b, int at, uint32_t v) { PutLe(b, at, v, 4); }
-
-QStringList Labels(const QList<KindVolume>& vols)
-{
-    QStringList out;
-    for (const KindVolume& v : vols)
-        out << v.label;
-    out.sort();
-    return out;
-}
-
 // The listing the fixture wrote for the volume a label names.
 QStringList ListOf(const QString& label)
 {
