@@ -341,6 +341,17 @@ void TestResumePage::lostPartitionRowsNameTheSourceByKind()
     QCOMPARE(row->text(ResumeRecoveryWdgt::kDate).trimmed(), QStringLiteral("2026-12-17 Thu 09:15:33"));
 }
 
+// Resumes of the page without a start delay: plain ones by path, keyed
+// ones as "path|key|kind".
+static void CatchResumes(ResumeRecoveryWdgt& page, QStringList* plainResumes, QStringList* resumes)
+{
+    page.ConnectedDrivesRefresh()->nStartDelayMs = 0;
+    page.SetResumeHandler([plainResumes](const QString& path) { *plainResumes << path; });
+    page.SetBitLockerResumeHandler([resumes](const QString& path, const QString& k, uint8_t kind) {
+        *resumes << path + QLatin1Char('|') + k + QLatin1Char('|') + QString::number(kind);
+    });
+}
+
 // A saved scan of a BitLocker volume: the key dialog opens once the source
 // is found, and its answer goes with the resume (kind 0 a typed key, 1 a
 // startup-key file); Cancel or an empty entry keep the resume pending; a
@@ -386,13 +397,8 @@ void TestResumePage::bitLockerScanAsksForTheKey()
     QVERIFY(SetBitLockerBytes(scan, 1, clearKey ? 1 : 0));
     WriteArray(QStringLiteral("SaveScanInformation"), {scan});
     ResumeRecoveryWdgt page;
-    page.ConnectedDrivesRefresh()->nStartDelayMs = 0;
-    QStringList plainResumes;
-    page.SetResumeHandler([&](const QString& path) { plainResumes << path; });
-    QStringList resumes;
-    page.SetBitLockerResumeHandler([&](const QString& path, const QString& k, uint8_t kind) {
-        resumes << path + QLatin1Char('|') + k + QLatin1Char('|') + QString::number(kind);
-    });
+    QStringList plainResumes, resumes;
+    CatchResumes(page, &plainResumes, &resumes);
     int shown = 0;
     AgTest::AnswerModals([&](QWidget* modal) {
         auto* dialog = qobject_cast<BitlockerDlg*>(modal);
@@ -468,13 +474,8 @@ void TestResumePage::apfsScanAsksForThePassword()
     QCOMPARE(ReadApfsEncryptedFlag(scan), encrypted);
     WriteArray(QStringLiteral("SaveScanInformation"), {scan});
     ResumeRecoveryWdgt page;
-    page.ConnectedDrivesRefresh()->nStartDelayMs = 0;
-    QStringList plainResumes;
-    page.SetResumeHandler([&](const QString& path) { plainResumes << path; });
-    QStringList resumes;
-    page.SetBitLockerResumeHandler([&](const QString& path, const QString& k, uint8_t kind) {
-        resumes << path + QLatin1Char('|') + k + QLatin1Char('|') + QString::number(kind);
-    });
+    QStringList plainResumes, resumes;
+    CatchResumes(page, &plainResumes, &resumes);
     int shown = 0;
     AgTest::AnswerModals([&](QWidget* modal) {
         auto* dialog = qobject_cast<BitlockerDlg*>(modal);
