@@ -1,19 +1,26 @@
-// The raw carving pass over an image of video containers (ffmpeg-made,
-// written here and the public samples of the shared test data) and HEIC
-// photos, run through the probe: every complete file comes out with its own
-// SHA-256, the metadata stubs are found at their sectors, no carved file
-// runs past the end of the image, and PhotoRec recovers no complete file
-// that this pass misses.
+// The raw carving pass over a card image of samples, run through the probe:
+// every complete file comes out with its own SHA-256, the samples whose data
+// their publisher left out (stubs) are found at their sectors, no carved
+// file runs past the end of the image, and PhotoRec recovers no complete
+// file that this pass misses. Built once per image:
+// - tst_carving_finders_image: pictures, audio and camera raw files (the
+//   size-finder samples and the raw and audio files of the shared test
+//   data), fixture carving-finders-raw;
+// - tst_carving_video_image: video containers (ffmpeg-made, written here and
+//   the public samples of the shared test data) and HEIC photos, fixture
+//   carving-video-raw.
+// CARVED_IMAGE_DIR names the fixture, CARVED_IMAGE_MIN_FILES the least
+// number of samples its manifest must list.
 #include "tests/carving/CarvedImageCheck.h"
 
 using namespace CarvedImage;
 
 namespace {
-QString Dir() { return AgTest::FixtureDir() + QStringLiteral("/carving-video-raw"); }
+QString Dir() { return AgTest::FixtureDir() + QStringLiteral("/" CARVED_IMAGE_DIR); }
 QString ImagePath() { return Dir() + QStringLiteral("/card.img"); }
 } // namespace
 
-class TestCarvingVideoImage : public QObject {
+class TestCarvingSampleImage : public QObject {
     Q_OBJECT
 private:
     QVector<ManifestEntry> m_manifest;
@@ -24,7 +31,7 @@ private slots:
     void initTestCase()
     {
         m_manifest = ReadManifest(Dir());
-        QVERIFY(m_manifest.size() > 25);
+        QVERIFY(m_manifest.size() > CARVED_IMAGE_MIN_FILES);
         m_imageSize = QFileInfo(ImagePath()).size();
         m_carved = RunCarve(ImagePath());
         QVERIFY(!m_carved.isEmpty());
@@ -48,5 +55,5 @@ private slots:
     void photorecFindsNothingMore() { CheckPhotorecFindsNothingMore(ImagePath(), m_manifest, m_carved); }
 };
 
-QTEST_GUILESS_MAIN(TestCarvingVideoImage)
-#include "tst_carving_video_image.moc"
+QTEST_GUILESS_MAIN(TestCarvingSampleImage)
+#include "tst_carving_sample_image.moc"
