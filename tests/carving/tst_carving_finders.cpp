@@ -50,8 +50,6 @@ struct Source {
 
 QByteArray Embed(const QByteArray& file, int tailBytes = 8192) { return EmbedAtHitUnit(file, tailBytes, 11); }
 
-
-
 } // namespace
 
 class TestCarvingFinders : public QObject {

@@ -384,8 +384,9 @@ bool KeyManager::LoadKeybag(ApfsCryptoContext& ctx, QByteArray* keybagOut, uint3
     return ok;
 }
 
-bool KeyManager::GetPasswordKey(ApfsCryptoContext& ctx, uint8_t vekOut[32], const uint8_t volumeUuid[16],
-                                   const QByteArray& password)
+// The volume's own keybag, found through the unlock-records entry of the
+// container keybag.
+bool KeyManager::LoadVolumeKeybag(ApfsCryptoContext& ctx, QByteArray* volumeBag, const uint8_t volumeUuid[16])
 {
     KeyManager& km = ctx.keyManager;
     QByteArray range;
@@ -393,8 +394,15 @@ bool KeyManager::GetPasswordKey(ApfsCryptoContext& ctx, uint8_t vekOut[32], cons
         || range.size() != 16)
         return false;
     const auto* r = reinterpret_cast<const uint8_t*>(range.constData());
+    return LoadKeybag(ctx, volumeBag, kKeybagTypeVolume, LoadLE64(r), LoadLE64(r + 8), volumeUuid);
+}
+
+bool KeyManager::GetPasswordKey(ApfsCryptoContext& ctx, uint8_t vekOut[32], const uint8_t volumeUuid[16],
+                                   const QByteArray& password)
+{
+    const KeyManager& km = ctx.keyManager;
     QByteArray volumeBag;
-    if (!LoadKeybag(ctx, &volumeBag, kKeybagTypeVolume, LoadLE64(r), LoadLE64(r + 8), volumeUuid))
+    if (!LoadVolumeKeybag(ctx, &volumeBag, volumeUuid))
         return false;
     // The password's bytes up to its first NUL.
     const int nul = password.indexOf('\0');
@@ -461,14 +469,8 @@ bool KeyManager::GetPasswordKey(ApfsCryptoContext& ctx, uint8_t vekOut[32], cons
 
 bool KeyManager::GetPasswordHint(ApfsCryptoContext& ctx, QString* hintOut, const uint8_t volumeUuid[16])
 {
-    KeyManager& km = ctx.keyManager;
-    QByteArray range;
-    if (!km.hasLocker || !FindKeybagEntry(km.containerKeybag, volumeUuid, kKeybagTagUnlockRecords, &range)
-        || range.size() != 16)
-        return false;
-    const auto* r = reinterpret_cast<const uint8_t*>(range.constData());
     QByteArray volumeBag;
-    if (!LoadKeybag(ctx, &volumeBag, kKeybagTypeVolume, LoadLE64(r), LoadLE64(r + 8), volumeUuid))
+    if (!LoadVolumeKeybag(ctx, &volumeBag, volumeUuid))
         return false;
     QByteArray hint;
     const bool found = FindKeybagEntry(volumeBag, volumeUuid, kKeybagTagPasswordHint, &hint);

@@ -50,6 +50,7 @@ struct KeyManager {
     static bool GetPasswordKey(ApfsCryptoContext& ctx, uint8_t vekOut[32], const uint8_t volumeUuid[16],
                                const QByteArray& password);
     static bool GetPasswordHint(ApfsCryptoContext& ctx, QString* hintOut, const uint8_t volumeUuid[16]);
+    static bool LoadVolumeKeybag(ApfsCryptoContext& ctx, QByteArray* volumeBag, const uint8_t volumeUuid[16]);
 };
 
 // Where a diagnostic line goes: toError selects the error stream. The line
