@@ -18,6 +18,7 @@
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/widgets/SourceTiles.h"
+#include "tests/e2e/E2eWindow.h"
 #include "tests/disk_crypto/BitLockerTestWriter.h"
 #include "tests/support/LiveFileCounts.h"
 #include "tests/support/TestSupport.h"
@@ -61,16 +62,8 @@ private:
     QStringList m_boxTexts;
     int m_keyDialogs = 0;
 
-    RecoverFromWdgt* RecoverFrom() const
-    {
-        ShellPage* shell = m_window->Page(2);
-        return shell ? shell->findChild<RecoverFromWdgt*>() : nullptr;
-    }
-    ScanResultPageWdgt* ResultPage() const
-    {
-        ShellPage* shell = m_window->Page(9);
-        return shell ? shell->findChild<ScanResultPageWdgt*>() : nullptr;
-    }
+    RecoverFromWdgt* RecoverFrom() const { return e2etest::PageOf<RecoverFromWdgt>(m_window, 2); }
+    ScanResultPageWdgt* ResultPage() const { return e2etest::PageOf<ScanResultPageWdgt>(m_window, 9); }
 
     // The encrypted disk as the machine's one disk; the tile of its volume.
     QPushButton* ShowVolumeTile(const QString& disk = EncryptedDisk())
@@ -133,10 +126,7 @@ private:
             (cancel ? dialog->CancelButton : dialog->OkButton)->click();
         });
         AgTest::AnswerModals([this](QWidget* modal) {
-            for (QLabel* l : modal->findChildren<QLabel*>())
-                m_boxTexts << l->text();
-            for (QTextEdit* e : modal->findChildren<QTextEdit*>())
-                m_boxTexts << e->toPlainText();
+            m_boxTexts << e2etest::BoxTexts(modal);
             modal->close();
         });
     }
@@ -164,11 +154,7 @@ private slots:
         gApp.bDataTypeChoice = {1, 0, 0, 0, 0, 0};
         gApp.strHeaderFilePath = AgTest::BinDir() + QStringLiteral("/HeaderFile64.cfg");
         QVERIFY2(QFile::exists(gApp.strHeaderFilePath), qPrintable(gApp.strHeaderFilePath));
-        MainWindow::SetAnimationDuration(0);
-        m_window = std::make_unique<MainWindow>();
-        m_window->show();
-        m_window->SetupFloatingPanels();
-        m_window->FinishTransitions();
+        m_window = e2etest::StartMainWindow();
         QVERIFY(RecoverFrom());
     }
 

@@ -21,6 +21,7 @@
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/QThreadLoad.h"
+#include "tests/e2e/E2eWindow.h"
 #include "tests/disk_crypto/BitLockerTestWriter.h"
 #include "tests/support/LiveFileCounts.h"
 #include "tests/support/TestSupport.h"
@@ -61,16 +62,8 @@ private:
     QString Disk() const { return m_dir.filePath(QStringLiteral("fat32-bitlocker-disk.img")); }
     QString SavedScan() const { return m_dir.filePath(QStringLiteral("bitlocker-scan.DAT")); }
 
-    ResumeRecoveryWdgt* ResumePage() const
-    {
-        ShellPage* shell = m_window->Page(4);
-        return shell ? shell->findChild<ResumeRecoveryWdgt*>() : nullptr;
-    }
-    ScanResultPageWdgt* ResultPage() const
-    {
-        ShellPage* shell = m_window->Page(9);
-        return shell ? shell->findChild<ScanResultPageWdgt*>() : nullptr;
-    }
+    ResumeRecoveryWdgt* ResumePage() const { return e2etest::PageOf<ResumeRecoveryWdgt>(m_window, 4); }
+    ScanResultPageWdgt* ResultPage() const { return e2etest::PageOf<ScanResultPageWdgt>(m_window, 9); }
 
     // Answers the key dialog with a password, or Cancel.
     void AnswerKeyDialog(const QString& password, bool cancel)
@@ -104,10 +97,7 @@ private:
         // The boxes of the load's end are kept and closed.
         for (int i = 0; i < 2; ++i)
             AgTest::AnswerModals([this](QWidget* modal) {
-                for (QLabel* l : modal->findChildren<QLabel*>())
-                    m_boxTexts << l->text();
-                for (QTextEdit* e : modal->findChildren<QTextEdit*>())
-                    m_boxTexts << e->toPlainText();
+                m_boxTexts << e2etest::BoxTexts(modal);
                 modal->close();
             });
     }
@@ -137,11 +127,7 @@ private slots:
         gApp.nProductCode = kProductDataRecovery;
         gApp.strHeaderFilePath = AgTest::BinDir() + QStringLiteral("/HeaderFile64.cfg");
         platform::DeviceRegistry::Instance().MapImageFiles({Disk()});
-        MainWindow::SetAnimationDuration(0);
-        m_window = std::make_unique<MainWindow>();
-        m_window->show();
-        m_window->SetupFloatingPanels();
-        m_window->FinishTransitions();
+        m_window = e2etest::StartMainWindow();
         QVERIFY(ResumePage());
     }
 

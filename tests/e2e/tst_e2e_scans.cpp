@@ -30,6 +30,7 @@
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SourceTiles.h"
+#include "tests/e2e/E2eWindow.h"
 #include "tests/support/LiveFileCounts.h"
 #include "tests/support/TestSupport.h"
 
@@ -94,16 +95,8 @@ private:
     QTimer m_modalCloser;
     int m_modalsClosed = 0;
 
-    RecoverFromWdgt* RecoverFrom() const
-    {
-        ShellPage* shell = m_window->Page(2);
-        return shell ? shell->findChild<RecoverFromWdgt*>() : nullptr;
-    }
-    ScanResultPageWdgt* ResultPage() const
-    {
-        ShellPage* shell = m_window->Page(9);
-        return shell ? shell->findChild<ScanResultPageWdgt*>() : nullptr;
-    }
+    RecoverFromWdgt* RecoverFrom() const { return e2etest::PageOf<RecoverFromWdgt>(m_window, 2); }
+    ScanResultPageWdgt* ResultPage() const { return e2etest::PageOf<ScanResultPageWdgt>(m_window, 9); }
 
     // The image as the machine's one disk, listed on the Recover From page.
     void MapAndShow(const QString& image)
@@ -216,10 +209,7 @@ private:
             ++a->abortAsked;
             a->abort(abort)->click();
         } else if (!qobject_cast<QSavingProgress*>(modal)) {
-            for (QLabel* l : modal->findChildren<QLabel*>())
-                a->texts << l->text();
-            for (QTextEdit* e : modal->findChildren<QTextEdit*>())
-                a->texts << e->toPlainText();
+            a->texts << e2etest::BoxTexts(modal);
             modal->close();
         }
     }
@@ -298,11 +288,7 @@ private slots:
         // The signature database beside the program, as the start-up finds it.
         gApp.strHeaderFilePath = AgTest::BinDir() + QStringLiteral("/HeaderFile64.cfg");
         QVERIFY2(QFile::exists(gApp.strHeaderFilePath), qPrintable(gApp.strHeaderFilePath));
-        MainWindow::SetAnimationDuration(0);
-        m_window = std::make_unique<MainWindow>();
-        m_window->show();
-        m_window->SetupFloatingPanels();
-        m_window->FinishTransitions();
+        m_window = e2etest::StartMainWindow();
         QVERIFY(RecoverFrom());
         QVERIFY(gApp.pScanSummary);
         QVERIFY(gApp.pFileTypeList);
