@@ -87,7 +87,9 @@ bool LostVolumeSearch::ReadThroughRuns(const std::vector<ntfs::RunEntry>& runs, 
             return false;
         const uint64_t cluster = uint64_t(it->lcn) + (vcn - it->vcn);
         const uint64_t sector = start + cluster * c;
-        const size_t piece = size_t(std::min<uint64_t>(len, clusterBytes - within));
+        // One read to the end of the run (or of what is asked).
+        const uint64_t runBytesLeft = (it->vcn + it->length - vcn) * clusterBytes - within;
+        const size_t piece = size_t(std::min<uint64_t>(len, runBytesLeft));
         if (sector >= uint64_t(m_total)
             || !m_setup.source->ReadExact(sector * m_sectorBytes + within, out, piece))
             return false;
