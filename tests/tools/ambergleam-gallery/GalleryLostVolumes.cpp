@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTreeWidget>
 
@@ -33,7 +34,7 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, bool searching)
                                .filePath(QStringLiteral("ag-gallery-lostvol"));
     QDir().mkpath(folder);
     const QString image = QDir(folder).filePath(c.Text("old-laptop-disk.img", "alte-festplatte.img"));
-    {
+    if (QFileInfo(image).size() != qint64(64) << 30) {
         QFile f(image);
         if (f.open(QIODevice::WriteOnly))
             f.resize(qint64(64) << 30);
