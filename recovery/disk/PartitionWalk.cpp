@@ -485,5 +485,11 @@ bool GetFatGeometry(const uint8_t* bs, FatBootGeometry* g)
     g->sectorsPerFat = LoadLE32(bs + 36);
     g->rootCluster = LoadLE32(bs + 44);
     g->endOfChain = 0x0FFFFFF8;
-    return g->sectorsPerFat > 266 && g->rootCluster >= 2;
+    // FAT32 needs at least 65,525 clusters: a FAT of more than 266 sectors
+    // of 512 bytes. The bound holds for the FAT's bytes, so a FAT of fewer,
+    // larger sectors (4 KiB) passes as well.
+    uint32_t bytesPerSector = LoadLE16(bs + 11);
+    if (bytesPerSector < 512 || bytesPerSector > 4096 || (bytesPerSector & (bytesPerSector - 1)))
+        bytesPerSector = 512;
+    return uint64_t(g->sectorsPerFat) * bytesPerSector > 266u * 512u && g->rootCluster >= 2;
 }

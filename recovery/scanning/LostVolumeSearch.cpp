@@ -262,20 +262,10 @@ bool LostVolumeSearch::CheckExFatBootSector(const uint8_t* bs, uint64_t B, uint6
     return true;
 }
 
-bool LostVolumeSearch::IsSmallFat32OnLargeSectors(const FatBootGeometry& g) const
-{
-    // The shared geometry check wants a FAT32 FAT of more than 266 sectors,
-    // a bound in 512-byte sectors (FAT32 needs at least 65,525 clusters).
-    // On larger sectors the same FAT takes fewer of them: the bound holds
-    // for the FAT's bytes, not its sector count.
-    return m_factor > 1 && g.fatType == 2 && g.rootCluster >= 2 && g.sectorsPerFat > 0
-           && uint64_t(g.sectorsPerFat) * m_factor > 266;
-}
-
 bool LostVolumeSearch::CheckFatBootSector(const uint8_t* bs, uint64_t B, uint64_t* skip)
 {
     FatBootGeometry g;
-    if (!GetFatGeometry(bs, &g) && !IsSmallFat32OnLargeSectors(g))
+    if (!GetFatGeometry(bs, &g))
         return false;
     if (g.sectorsPerCluster == 0 || g.sectorsPerFat == 0 || g.fatType > 2)
         return false;

@@ -165,9 +165,6 @@ private:
     void ClipToDisk(uint64_t start, uint64_t* count) const;
     bool TooSmall(int64_t sectors) const { return m_setup.hideSmall && sectors <= m_setup.smallLimit; }
     bool IsFatStartAt(uint64_t sector);
-    // A FAT32 boot sector of 1 KiB or larger sectors whose FAT is 266
-    // sectors or fewer (valid there; see the .cpp).
-    bool IsSmallFat32OnLargeSectors(const FatBootGeometry& g) const;
     // Backward FAT search from the data-area start D: the sector of the
     // nearest FAT start in [D - 49,999, D] above 0; 0 when none.
     uint64_t FindFatStartBackward(uint64_t dataStart, bool* reachedZero);

@@ -262,12 +262,18 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<int>("type");
         QTest::addColumn<uint32_t>("eoc");
-        QTest::newRow("3 sectors per cluster") << 3 << 1 << 8 << 0u << 0u << false << 1 << 0xFFF8u;
-        QTest::newRow("FAT12") << 4 << 1 << 8 << 0u << 0u << true << 0 << 0xFF8u;
-        QTest::newRow("FAT16") << 4 << 4 << 200 << 0u << 0u << true << 1 << 0xFFF8u;
-        QTest::newRow("FAT16, FAT too long") << 4 << 4 << 300 << 0u << 0u << false << 1 << 0xFFF8u;
-        QTest::newRow("FAT32") << 8 << 32 << 0 << 1000u << 2u << true << 2 << 0x0FFFFFF8u;
-        QTest::newRow("FAT32, root cluster 1") << 8 << 32 << 0 << 1000u << 1u << false << 2 << 0x0FFFFFF8u;
+        QTest::addColumn<int>("bps");
+        QTest::newRow("3 sectors per cluster") << 3 << 1 << 8 << 0u << 0u << false << 1 << 0xFFF8u << 512;
+        QTest::newRow("FAT12") << 4 << 1 << 8 << 0u << 0u << true << 0 << 0xFF8u << 512;
+        QTest::newRow("FAT16") << 4 << 4 << 200 << 0u << 0u << true << 1 << 0xFFF8u << 512;
+        QTest::newRow("FAT16, FAT too long") << 4 << 4 << 300 << 0u << 0u << false << 1 << 0xFFF8u << 512;
+        QTest::newRow("FAT32") << 8 << 32 << 0 << 1000u << 2u << true << 2 << 0x0FFFFFF8u << 512;
+        // The FAT32 minimum is a FAT of more than 266 sectors of 512 bytes,
+        // counted in bytes on larger sectors.
+        QTest::newRow("FAT32, FAT of 200 sectors") << 8 << 32 << 0 << 200u << 2u << false << 2 << 0x0FFFFFF8u << 512;
+        QTest::newRow("FAT32, FAT of 68 sectors of 4 KiB") << 8 << 32 << 0 << 68u << 2u << true << 2 << 0x0FFFFFF8u << 4096;
+        QTest::newRow("FAT32, FAT of 33 sectors of 4 KiB") << 8 << 32 << 0 << 33u << 2u << false << 2 << 0x0FFFFFF8u << 4096;
+        QTest::newRow("FAT32, root cluster 1") << 8 << 32 << 0 << 1000u << 1u << false << 2 << 0x0FFFFFF8u << 512;
     }
     void fatGeometry()
     {
@@ -279,7 +285,9 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(int, type);
         QFETCH(uint32_t, eoc);
+        QFETCH(int, bps);
         QByteArray bs(512, '\0');
+        Put16(bs, 11, uint16_t(bps));
         bs[13] = char(spc);
         Put16(bs, 14, uint16_t(reserved));
         Put16(bs, 17, 512);
