@@ -81,6 +81,7 @@ set(AG_TEST_TIMEOUTS
   # ext reader
   fixture_ext-images         600  # ~85 s with the machine busy (mke2fs, e2fsck, debugfs, fls per image)
   tst_ext_scan               300  # 17 s under the sanitizers on a busy machine
+  fuzz_ext_volume            300  # 12-16 s under load 20 on 8 cores (each mutation of the seed whose file claims 2^63 bytes reads to the 4 MiB cap)
   fixture_hfs-images         900  # 32 s (one fls/icat run per file of the written volumes)
   fuzz_hfs_volume            300  # 12.8 s
   # ext deep scan: remains of older volumes and carving
