@@ -7,9 +7,8 @@
 // holds each disk's part is no volume of its own.
 #include "recovery/disk/raid/LdmDatabase.h"
 
-#include "platform/DeviceRegistry.h"
-#include "recovery/disk/DeviceLoad.h"
 #include "recovery/disk/raid/NasVolumes.h"
+#include "tests/raid/ImageDriveList.h"
 
 #include "platform/Endian.h"
 
@@ -204,15 +203,10 @@ void TestLdm::driveListHoldsTheDynamicVolumesOnly()
     for (const QString& f : QDir(FixtureDir()).entryList({QStringLiteral("ldm-2003r2-*.img")}, QDir::Files, QDir::Name))
         files << FixtureDir() + QLatin1Char('/') + f;
     QCOMPARE(files.size(), 10);
-    auto& registry = platform::DeviceRegistry::Instance();
-    registry.MapImageFiles(files);
-    registry.Refresh();
-    DeviceLoadOptions options;
-    options.smart = false;
-    DriveList list = BuildDeviceLists(options);
+    const raidtest::ImageDriveList built(files);
     int disks = 0;
     QStringList listed, others;
-    for (const DriveNode* n = list.head; n; n = n->next) {
+    for (const DriveNode* n = built.list.head; n; n = n->next) {
         if (!n->record) continue;
         if (IsDiskKind(n->kind)) {
             ++disks;
@@ -228,9 +222,6 @@ void TestLdm::driveListHoldsTheDynamicVolumesOnly()
         else
             others << what;
     }
-    FreeDriveList(list);
-    registry.MapImageFiles({});
-    registry.Refresh();
     QCOMPARE(disks, 10);
     QVERIFY2(others.isEmpty(), qPrintable(others.join(QStringLiteral(", "))));
     listed.sort();

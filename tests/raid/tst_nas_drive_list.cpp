@@ -8,15 +8,14 @@
 // The member areas themselves (partitions, whole disks) and an LVM2
 // physical volume in a partition are no volumes or lost drives of their own;
 // a partition beside a physical volume still is.
-#include "platform/DeviceRegistry.h"
-#include "recovery/disk/DeviceLoad.h"
 #include "recovery/disk/DiskCensus.h"
 #include "recovery/disk/DriveByteSource.h"
 #include "recovery/disk/PartitionGuids.h"
 #include "recovery/disk/raid/NasVolumes.h"
+#include "tests/disk/DiskImageWriter.h"
+#include "tests/raid/ImageDriveList.h"
 #include "tests/raid/NasDiskWriters.h"
 #include "tests/raid/RaidTestWriters.h"
-#include "tests/disk/DiskImageWriter.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -119,16 +118,11 @@ void TestNasDriveList::listsTheSetOfEachLayout()
         QVERIFY(WriteDisk(path, size, pieces));
         disks << path;
     }
-    auto& registry = platform::DeviceRegistry::Instance();
-    registry.MapImageFiles(disks);
-    registry.Refresh();
-    DeviceLoadOptions options;
-    options.smart = false;
-    DriveList list = BuildDeviceLists(options);
+    const ImageDriveList built(disks);
     for (const PhysicalDiskEntry& e : physicalDiskList) QCOMPARE(int(e.nasType), nasType);
     const DriveNode* found = nullptr;
     QStringList others;
-    for (const DriveNode* n = list.head; n; n = n->next) {
+    for (const DriveNode* n = built.list.head; n; n = n->next) {
         if (!n->record || IsDiskKind(n->kind)) continue;
         if (VolumeOf(n)->assembledSourceId) {
             QVERIFY2(!found, "one set, one node");
@@ -153,9 +147,6 @@ void TestNasDriveList::listsTheSetOfEachLayout()
     Bytes got(m_ext.size());
     QVERIFY(bytes->ReadExact(0, got.data(), got.size()));
     QVERIFY(got == m_ext);
-    FreeDriveList(list);
-    registry.MapImageFiles({});
-    registry.Refresh();
 }
 
 // One disk: a FAT16 partition at 2048, then the fixture's physical volume
@@ -175,14 +166,9 @@ void TestNasDriveList::physicalVolumeBesideAVolume()
                       {{0, Mbr({{0, 0x06, 2048, 8192}, {1, 0x8E, pvFirst, pvSectors}})},
                        {2048 * 512, Bytes(fat.begin(), fat.end())},
                        {uint64_t(pvFirst) * 512, Bytes(pv.begin(), pv.end())}}));
-    auto& registry = platform::DeviceRegistry::Instance();
-    registry.MapImageFiles({path});
-    registry.Refresh();
-    DeviceLoadOptions options;
-    options.smart = false;
-    DriveList list = BuildDeviceLists(options);
+    const ImageDriveList built({path});
     QStringList assembled, onDisk;
-    for (const DriveNode* n = list.head; n; n = n->next) {
+    for (const DriveNode* n = built.list.head; n; n = n->next) {
         if (!n->record || IsDiskKind(n->kind)) continue;
         const VolumeRecord* v = VolumeOf(n);
         if (v->assembledSourceId)
@@ -190,9 +176,6 @@ void TestNasDriveList::physicalVolumeBesideAVolume()
         else
             onDisk << QStringLiteral("%1 at %2").arg(Text16(v->fileSystemName, sizeof v->fileSystemName)).arg(v->firstSector);
     }
-    FreeDriveList(list);
-    registry.MapImageFiles({});
-    registry.Refresh();
     QVERIFY2(assembled.contains(QStringLiteral("lvext")), qPrintable(LastAssemblyRefusals().join(QLatin1Char('\n'))));
     QCOMPARE(onDisk, QStringList{QStringLiteral("FAT16 at 2048")});
 }
