@@ -88,6 +88,9 @@ set(AG_TEST_TIMEOUTS
   fixture_ext-remains        300  # ~3 s idle (mke2fs, mkfs.vfat, mkntfs, debugfs)
   fixture_ext-fuse           300  # ~8 s idle (two fuse2fs mounts per image, fls, icat)
   tst_ext_remains            300  # ~3 s under the sanitizers (three deep scans of small images)
+  # ext volumes cut short
+  fixture_ext-truncated      300  # 23-41 s with the machine at load 20 (mke2fs, then istat and icat per file)
+  tst_ext_truncated          240  # 12-19 s with the machine at load 20 (eight probe scans under the sanitizers)
   # ==== optical discs ====
   fixture_optical-images     600  # 24 s (one isoinfo run per file of each listing)
   fuzz_iso_volume            300

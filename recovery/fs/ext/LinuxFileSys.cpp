@@ -565,7 +565,12 @@ size_t LinuxFileSys::WithFileFiling(FoundSink& sink, Run run)
     FoundFileFilingSetup s;
     s.reader = CarvingReader::Ext;
     s.fsCode = FoundFsCode::Ext;
-    s.volumeBytes = [this] { return m_volumeBytes; };
+    // Sizes are held to the volume the superblock describes, not to what
+    // the source holds of it: in a volume cut short, a file larger than the
+    // rest keeps its size and its reads past the end fail.
+    s.volumeBytes = [this] {
+        return m_superOk ? std::max<uint64_t>(m_volumeBytes, m_sb.blocksCount * m_sb.blockSize) : m_volumeBytes;
+    };
     s.source = m_source;
     s.volumeStart = m_volumeStart;
     s.photoOffset = [this](const FoundEntry& e, uint64_t* offset) {
