@@ -582,12 +582,13 @@ void CDFilesys::StartVolume(const QString& label, uint8_t kind, uint32_t locatio
     m_pendingVolumeLabel = label;
     m_pendingVolumeLocation = location;
     m_volumeKind = kind;
-    m_volumeId = 0;
     m_walkedDirs.clear();
 }
 
 void CDFilesys::FinishVolume()
 {
+    // A volume never filed leaves the last one filed current (m_volumeId
+    // kept its id).
     m_listedFiles.insert(m_treeFiles.begin(), m_treeFiles.end());
     m_treeFiles.clear();
     m_pendingFolders.clear();
@@ -1298,7 +1299,7 @@ bool CDFilesys::ReadFileData(const FoundFileRecord& rec, const std::function<boo
         const OpticalDriveRecord* drive = m_drive ? m_drive : (m_info ? m_info->ChosenDrive() : nullptr);
         if (!drive || first > 0xFFFFFFFFull)
             return false;
-        const auto it = drive->fileExtents.find(FileExtentsKey(kind, first));
+        const auto it = drive->fileExtents.find(FileExtentsKey(kind, first, rec.wOffsetInUnit));
         if (it == drive->fileExtents.end())
             return false;
         if (!ReadPiecesData(it->second, uint64_t(rec.nSize), consume, &whole))
