@@ -94,8 +94,10 @@ set(AG_TEST_TIMEOUTS
   # ==== optical discs ====
   fixture_optical-images     600  # 24 s (one isoinfo run per file of each listing)
   fuzz_iso_volume            300
+  fixture_optical-namesets   600  # 35 s at load 30 on 8 cores (xorriso, tsk_recover and fls per image)
+  tst_optical_namesets       180  # seven scans of 2-8 MB images, each file read back, under the sanitizers
   # UDF on optical discs
-  fixture_udf-images         300  # ~30 s idle (newfs_udf, udfclient, mkudffs, 7z, the writer)
+  fixture_udf-images         300  # ~30 s idle, 37 s at load 25 (newfs_udf and udfclient at three block sizes, mkudffs, sfdisk, 7z, the writer)
   tst_optical_udf            300  # scans of small images and three probe recovers under the sanitizers
   fuzz_udf_volume            300
   fixture_udf-oldvolumes     180  #  2.6 s idle (the writer, four volumes)

@@ -545,7 +545,10 @@ void CCreateDiskDriveList::BuildDriveList()
         std::vector<uint8_t> first;
         const bool bitLocker = ReadDiskBlocks(e.driveNumber, e.sectorSizeFactor, e.firstSector, 1, first) &&
                                HasBitLockerSignature(first.data());
-        if (bitLocker || e.fileSystemCode == kPartitionCodeFat || e.fileSystemCode == kPartitionCodeExFat ||
+        VolumeProof proof;
+        const bool disc = e.fileSystemCode == kPartitionCodeDisc &&
+                          ProveVolumeAt(e.driveNumber, e.sectorSizeFactor, e.firstSector, &proof);
+        if (bitLocker || disc || e.fileSystemCode == kPartitionCodeFat || e.fileSystemCode == kPartitionCodeExFat ||
             e.fileSystemCode == kPartitionCodeNtfs) {
             VolumeRecord* v = NewVolumeRecord();
             v->firstSector = e.firstSector;
@@ -559,6 +562,10 @@ void CCreateDiskDriveList::BuildDriveList()
                 v->family = uint8_t(VolumeFamily::None);
                 v->fileSystemSubCode = uint8_t(VolumeSubCode::Raw);
                 fs = QStringLiteral("BitLocker");
+            } else if (disc) {
+                v->family = uint8_t(proof.family);
+                v->fileSystemSubCode = proof.subCode;
+                fs = proof.fileSystemName;
             } else if (e.fileSystemCode == kPartitionCodeFat) {
                 v->family = uint8_t(VolumeFamily::Fat);
                 std::vector<uint8_t> bs;
@@ -630,6 +637,12 @@ void ProbeUnnamedVolume(DriveList& list, DriveNode* node)
         else
             setFs("NTFS", VolumeFamily::Ntfs);
     };
+    VolumeProof proof;
+    if (ProveVolumeAt(v->driveNumber, f, v->firstSector, &proof) && ProvesDiscFileSystem(proof)) {
+        SetText16(v->fileSystemName, sizeof v->fileSystemName, proof.fileSystemName);
+        v->family = uint8_t(proof.family);
+        return;
+    }
     std::vector<uint8_t> b;
     if (Text16(v->driveTypeText, sizeof v->driveTypeText) == QLatin1String("REMOVABLE")) {
         const uint64_t p = v->firstSector ? v->firstSector : 2048;
