@@ -14,6 +14,7 @@ set(AG_TEST_TIMEOUTS
   fuzz_ntfs_volume       240  #  7.1 s   57.9 s
   fuzz_cloud_image       240  # 18 s on a machine under load 18 (each input written to a file)
   tst_ntfs_scan          240  # 11.4 s   42.6 s
+  tst_disk_probe         240  # 21 s alone on a machine under load 25 (drive lists of many images)
   test_image_containers  180  #  6.1 s   24.4 s
   test_platform_devices  180  #  6.8 s    7.8 s
   tst_fat_deep           180  #  7.9 s   28.5 s
