@@ -138,7 +138,7 @@ public:
     QString strRootFolderPath;
 
     // Outcome of the last run, for the finish message and the probe.
-    uint32_t nSavedFiles = 0;
+    uint32_t nSavedFiles = 0;         // found files written (counted where their output closes whole)
     QStringList lstIncompleteFiles;   // saved with unreadable parts written as zeros
     QString strDestinationError;      // why the destination refused (empty: it did not)
 
@@ -167,8 +167,17 @@ public:
     static bool ReadWithSectorFallback(const std::function<bool(void* buffer)>& read,
                                        const std::function<bool(uint32_t sector, void* buffer)>& readSector,
                                        uint32_t sectors, uint32_t sectorBytes, void* buffer);
-    // The reader geometry of the job's family, copied at run start.
+    // The reader geometry of the job's family, copied at run start, with
+    // the bytes of its volume.
     void CopyReaderGeometry();
+    // The bytes of the job's volume (ReaderVolumeBytes; 0 when not known).
+    uint64_t qwVolumeBytes = 0;
+    // How many bytes of rec a saver or hash reader takes at most: its size,
+    // and never more than the volume holds. Every read loop over a file's
+    // data stops there; a file whose size says more is damaged (its
+    // record, not its data): the loop treats the rest as unreadable, so it
+    // is reported, and writes no zeros for it.
+    uint64_t SizeToWrite(const FoundFileRecord& rec) const;
     // True once the object is being destroyed: questions are not asked any
     // more and their answers mean stop.
     bool ClosingDown() const { return m_closing.load() != 0; }

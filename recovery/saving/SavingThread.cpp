@@ -9,6 +9,7 @@
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/saving/SavedFileOutput.h"
+#include "recovery/scanning/ReaderVolumeBytes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -132,8 +133,15 @@ void QSavingFilesThread::StartHashing()
     start(QThread::LowPriority);
 }
 
+uint64_t QSavingFilesThread::SizeToWrite(const FoundFileRecord& rec) const
+{
+    const uint64_t size = uint64_t(std::max<int64_t>(rec.nSize, 0));
+    return qwVolumeBytes ? std::min(size, qwVolumeBytes) : size;
+}
+
 void QSavingFilesThread::CopyReaderGeometry()
 {
+    qwVolumeBytes = ReaderVolumeBytes(bySourceFamily);
     switch (bySourceFamily) {
     case savefamily::kFat:
         if (CDosPartition* fat = gApp.pFatFileSys.get()) {
@@ -329,8 +337,10 @@ bool QSavingFilesThread::ContinueAfterReadError(const QString& fileName)
         nReadErrorForAll = forAll;
     }
     const bool keep = nReadErrorChoice == kReadErrorContinue || nReadErrorChoice == kReadErrorContinueAll;
-    if (keep)
-        lstIncompleteFiles.append(strCurrentFolder + fileName);
+    // A file met twice (its size, then its data) is listed once.
+    const QString path = strCurrentFolder + fileName;
+    if (keep && (lstIncompleteFiles.isEmpty() || lstIncompleteFiles.constLast() != path))
+        lstIncompleteFiles.append(path);
     return keep;
 }
 

@@ -252,8 +252,7 @@ void TestSavingWalk::InstallSaver(QSavingFilesThread& job)
         const QByteArray data = name.toUtf8();
         if (!output.Write(data.constData(), size_t(data.size())))
             return 0;
-        output.Close();
-        ++job.nSavedFiles;
+        output.Close(); // counts the saved file
         return 1;
     };
 }
