@@ -1203,23 +1203,27 @@ void TestScanInfo::raisedSizesSaveNoMoreThanTheFilesData_data()
     // the copy is then exactly the file. Readers that follow the record's
     // size along a cluster chain write the chain's last cluster whole.
     QTest::addColumn<bool>("exact");
+    // Whether files of the reader are bound by the bytes of their volume:
+    // the streams of a cloud image may expand beyond the image.
+    QTest::addColumn<bool>("volumeBound");
     // The largest file of each scan: fragmented files of the FAT, exFAT and
     // NTFS images, files of several extents elsewhere.
-    QTest::newRow("FAT32") << QStringLiteral("fat/fat32.img") << false;
-    QTest::newRow("exFAT") << QStringLiteral("exfat/basic.img") << false;
-    QTest::newRow("NTFS") << QStringLiteral("ntfs/ntfs-4k.img") << true;
-    QTest::newRow("ext4") << QStringLiteral("ext/ext4-4k.img") << true;
-    QTest::newRow("HFS+") << QStringLiteral("hfs/basic.img") << true;
-    QTest::newRow("HFSX") << QStringLiteral("hfs/hfsx-512.img") << true;
-    QTest::newRow("APFS") << QStringLiteral("testdata/fs/dfvfs-apfs.raw") << true;
-    QTest::newRow("Btrfs") << QStringLiteral("btrfs/dup.img") << true;
-    QTest::newRow("cloud image") << QStringLiteral("testdata/image-formats/aff4l-dream.aff4") << true;
+    QTest::newRow("FAT32") << QStringLiteral("fat/fat32.img") << false << true;
+    QTest::newRow("exFAT") << QStringLiteral("exfat/basic.img") << false << true;
+    QTest::newRow("NTFS") << QStringLiteral("ntfs/ntfs-4k.img") << true << true;
+    QTest::newRow("ext4") << QStringLiteral("ext/ext4-4k.img") << true << true;
+    QTest::newRow("HFS+") << QStringLiteral("hfs/basic.img") << true << true;
+    QTest::newRow("HFSX") << QStringLiteral("hfs/hfsx-512.img") << true << true;
+    QTest::newRow("APFS") << QStringLiteral("testdata/fs/dfvfs-apfs.raw") << true << true;
+    QTest::newRow("Btrfs") << QStringLiteral("btrfs/dup.img") << true << true;
+    QTest::newRow("cloud image") << QStringLiteral("testdata/image-formats/aff4l-dream.aff4") << true << false;
 }
 
 void TestScanInfo::raisedSizesSaveNoMoreThanTheFilesData()
 {
     QFETCH(QString, image);
     QFETCH(bool, exact);
+    QFETCH(bool, volumeBound);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("scan.dat"));
     const AgTest::ProcessResult scan =
@@ -1246,7 +1250,8 @@ void TestScanInfo::raisedSizesSaveNoMoreThanTheFilesData()
     const AgTest::ProcessResult load =
         AgTest::Run(AgTest::ProbePath(), {QStringLiteral("recover"), QStringLiteral("--from-scan=") + file, out});
     QVERIFY2(load.exitCode == 0, (load.out + load.err).constData());
-    QVERIFY2(load.out.contains("damaged sizes "), load.out.constData());
+    // The load tells of the sizes the volume cannot hold.
+    QCOMPARE(load.out.contains("damaged sizes "), volumeBound);
     // The copy holds the file's data and ends where its data end on the
     // volume (a chain at its last cluster), never past the volume; the file
     // is reported as damaged.
