@@ -463,10 +463,10 @@ public:
         Stopped,    // "Abort Immediately", or a stop in a run that asks nothing
         SinkFailed, // the destination refused a write
     };
-    // Reads the file's nSize bytes in order into sink (through the NTFS
-    // reader, or through the host reader for NTFS remains). What cannot be
-    // read goes on as zeros; at the first of it the read-error question is
-    // asked when askOnReadError. The stop test comes before each read unit.
+    // Reads the file's bytes in order into sink (through the NTFS reader, or
+    // through the host reader for NTFS remains), as WalkStreamedFileData
+    // does: what the reader could not read inside the file's runs goes on
+    // as zeros, nothing goes on past them.
     NtfsWalkEnd WalkNtfsFileData(FoundFileRecord& rec, const QString& name,
                                  const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
                                  bool askOnReadError);
@@ -485,10 +485,12 @@ public:
     // the file came whole; take answers false to end the read.
     using StreamedTake = std::function<bool(const char* data, size_t len, bool readWell)>;
     using StreamedReader = std::function<bool(const StreamedTake& take)>;
-    // Reads the file's nSize bytes in order into sink through read: a stop
-    // test before each run (askOnStop), the read-error question at the first
-    // damage (askOnReadError), and zeros for what the reader could not give,
-    // so the file keeps its length.
+    // Reads the file's bytes in order into sink through read, at most
+    // SizeToWrite of them: a stop test before each run (askOnStop), the
+    // read-error question at the first damage (askOnReadError). Zeros stand
+    // only where the reader gives them (unreadable parts of its runs); a
+    // file the reader gives less of than its size, or whose size is more
+    // than the volume holds, ends with what was read and is damaged.
     NtfsWalkEnd WalkStreamedFileData(FoundFileRecord& rec, const QString& name, const StreamedReader& read,
                                      const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
                                      bool askOnReadError);

@@ -59,6 +59,17 @@ QVector<int> SizeFieldsOf(const QByteArray& scan, const QString& name, qint64 si
     return at;
 }
 
+// The probe's argument that makes the destination refuse writes past what
+// saving files up to the given total writes (a save that runs away ends
+// there as on a full disk, instead of filling the test machine's disk).
+QString WriteLimit(const QMap<QString, qint64>& files, qint64 more)
+{
+    qint64 total = more;
+    for (const qint64 size : files)
+        total += size;
+    return QStringLiteral("--write-limit=%1").arg(total);
+}
+
 // The largest file below root (the first by path among equals).
 QString LargestFile(const QMap<QString, qint64>& files)
 {
@@ -130,9 +141,12 @@ void TestSavedScanBounds::raisedSizesSaveNoMoreThanTheFilesData()
         bad[at + 5] = char(0x29);
     QVERIFY(WriteAll(file, bad));
 
+    // The raised file may take at most the volume (a chain at its last
+    // cluster, consecutive clusters of a file without a chain).
     const QString out = dir.filePath(QStringLiteral("out"));
-    const AgTest::ProcessResult load =
-        AgTest::Run(AgTest::ProbePath(), {QStringLiteral("recover"), QStringLiteral("--from-scan=") + file, out});
+    const AgTest::ProcessResult load = AgTest::Run(
+        AgTest::ProbePath(), {QStringLiteral("recover"), QStringLiteral("--from-scan=") + file, out,
+                              WriteLimit(truth, QFileInfo(Fixture(image)).size())});
     QVERIFY2(load.exitCode == 0, (load.out + load.err).constData());
     // The load tells of the sizes the volume cannot hold.
     QCOMPARE(load.out.contains("damaged sizes "), volumeBound);
@@ -200,14 +214,20 @@ void TestSavedScanBounds::randomlyDamagedScansSaveNoFileLargerThanTheVolume()
             bad.truncate(int(next() % uint64_t(bad.size())));
         const QString damaged = dir.filePath(QStringLiteral("damaged%1.dat").arg(seed));
         QVERIFY(WriteAll(damaged, bad));
+        // Each damaged byte raises one file at most, and a raised file takes
+        // the volume at most.
         const QString out = dir.filePath(QStringLiteral("out%1").arg(seed));
-        const AgTest::ProcessResult r =
-            AgTest::Run(AgTest::ProbePath(), {QStringLiteral("recover"), QStringLiteral("--from-scan=") + damaged, out});
-        // Saved, or refused with its reason; nothing else.
-        QVERIFY2(r.exitCode == 0 || (r.exitCode == 1 && !r.err.isEmpty()),
-                 qPrintable(QStringLiteral("seed %1: exit %2 %3").arg(seed).arg(r.exitCode).arg(QString::fromUtf8(r.err))));
-        if (r.out.contains("loaded "))
+        const AgTest::ProcessResult r = AgTest::Run(
+            AgTest::ProbePath(), {QStringLiteral("recover"), QStringLiteral("--from-scan=") + damaged, out,
+                                  WriteLimit(files, (bytes + 1) * volume)});
+        // Loaded and saved to its end, or refused with its reason; nothing else.
+        const QString what = QStringLiteral("seed %1: exit %2 %3").arg(seed).arg(r.exitCode).arg(QString::fromUtf8(r.err));
+        if (r.out.contains("loaded ")) {
+            QVERIFY2(r.exitCode == 0, qPrintable(what));
             ++loaded;
+        } else {
+            QVERIFY2(r.exitCode == 1 && !r.err.isEmpty(), qPrintable(what));
+        }
         const QMap<QString, qint64> saved = TreeSizes(out);
         for (auto it = saved.constBegin(); it != saved.constEnd(); ++it)
             QVERIFY2(it.value() <= volume, qPrintable(QStringLiteral("seed %1: %2 has %3 bytes").arg(seed).arg(it.key()).arg(it.value())));
