@@ -266,6 +266,7 @@ bool QSavingFilesThread::SaveIntoSingleArchive()
     }
     pArchive = archive.get();
     m_archiveChecks.clear();
+    const uint32_t savedBefore = nSavedFiles;
     SaveCheckedItems(pFoundList, qwCallerValue, dwRootId, strDestPath, bParentDeleted);
     FreeArchivePath();
     pArchive = nullptr;
@@ -275,8 +276,9 @@ bool QSavingFilesThread::SaveIntoSingleArchive()
     device.reset();
     if (!closed) {
         // Without its directory the archive holds nothing readable: the
-        // files put into it are not saved and stay checked.
+        // files put into it are not saved (nor counted) and stay checked.
         QFile::remove(strArchivePath);
+        nSavedFiles = savedBefore;
         for (const ClearedCheck& c : m_archiveChecks)
             *c.byte = c.before;
         DestinationFailed(tr("The archive \"%1\" cannot be completed.").arg(QDir::toNativeSeparators(strArchivePath)));
