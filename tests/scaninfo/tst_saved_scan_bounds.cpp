@@ -21,21 +21,10 @@
 using platform::LoadLE64;
 using scaninfotest::Fixture;
 using scaninfotest::ReadAll;
+using scaninfotest::TreeSizes;
 using scaninfotest::WriteAll;
 
 namespace {
-
-// Relative path -> size of every file below root.
-QMap<QString, qint64> TreeSizes(const QString& root)
-{
-    QMap<QString, qint64> out;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        out.insert(QDir(root).relativeFilePath(path), QFileInfo(path).size());
-    }
-    return out;
-}
 
 // Offsets of the size fields of the found-record entries of a saved scan
 // that name a file called name and of that size: the entry is the name's

@@ -43,6 +43,7 @@ using platform::LoadLE32;
 using platform::LoadLE64;
 using scaninfotest::Fixture;
 using scaninfotest::ReadAll;
+using scaninfotest::TreeDigests;
 using scaninfotest::WriteAll;
 
 namespace {
@@ -889,18 +890,6 @@ void TestScanInfo::probeSavesAndLoadsAScan_data()
 }
 
 namespace {
-// Relative path -> SHA-256 of every file below root.
-QMap<QString, QByteArray> TreeDigests(const QString& root)
-{
-    QMap<QString, QByteArray> out;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        out.insert(QDir(root).relativeFilePath(path), AgTest::Sha256OfFile(path));
-    }
-    return out;
-}
-
 // The N of the probe's "saved N" line; -1 when there is none.
 int SavedCount(const QByteArray& out)
 {
