@@ -61,6 +61,7 @@ set(AG_TEST_TIMEOUTS
   tst_save_fat           120  #  ~8 s   11.3 s (tsk_recover runs, 16 MiB images copied under the sanitizers)
   tst_scaninfo           600  # ~60 s (seven round trips, 3,000 damaged files, sixteen probe round trips, 1,200 damaged parts of four readers)
   tst_scaninfo_page      180  #  7.9 s (two scans saved from a page and loaded on a new one)
+  tst_saved_scan_bounds  900  # ~110 s beside a build (nine readers' raised sizes, forty damaged NTFS scans: ~100 probe runs)
   tst_resume_page         90  #  4.1 s
   tst_recover_acceptance 300  # eight images saved whole by the probe and compared with the kit
   # ==== Btrfs reader ====
