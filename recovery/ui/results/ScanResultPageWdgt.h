@@ -873,6 +873,10 @@ private:
     void StartListFill(QTreeWidgetItem* item);
     // Undoes a left click that came while the view was busy.
     void UndoLeftClick(QTreeWidgetItem* item, bool reselectCurrent);
+    // The left item of a folder that a list shows (fsCode negative: any
+    // code); in the folder tree, whose items are made lazily, the item and
+    // its ancestors' items are made when they are not yet.
+    QTreeWidgetItem* LeftItemOfFolder(MyLeftTreeWidget* tree, uint32_t id, int fsCode);
     void OpenPreview(uint32_t id, uint8_t attributes, uint32_t fsCode);
     std::function<void(uint32_t, uint8_t, uint32_t)> m_previewOpener;
     // ==== end of view modes ====
