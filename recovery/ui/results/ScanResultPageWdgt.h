@@ -364,8 +364,9 @@ private:
     void SaveGeometrySetting();
     // A notice (second button hidden) or a Yes/No(/Cancel) question with a
     // heading and a body; the answer: 1 Yes, 0 No, -1 Cancel or closed.
+    // preferred: the default answer (1 Yes, 0 No), which Enter gives.
     void ShowNotice(const QString& title, const QString& heading, const QString& body);
-    int Ask(const QString& title, const QString& heading, const QString& body, bool withCancel);
+    int Ask(const QString& title, const QString& heading, const QString& body, bool withCancel, int preferred);
     void LeavePage();
     void ClosingSequence();
 
