@@ -780,7 +780,7 @@ private slots:
         QCoreApplication::sendEvent(&w, &move);
         QCOMPARE(w.frameGeometry().topLeft(), QPoint(240, 0));
         const int top = std::max(0, QGuiApplication::screens().first()->availableGeometry().top());
-        QCOMPARE(w.NavigationPanel()->pos(), QPoint(210, top + 10 + 40 + 28));
+        QCOMPARE(w.NavigationPanel()->pos(), QPoint(240, top + 10 + 40 + 28)); // at the window's left edge
         QCOMPARE(w.ActionBar()->pos().x(), ShellGeometry::DragActionBarPos(w.Facts(), 240).x());
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(340, 15), QPointF(target), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
@@ -814,7 +814,8 @@ private slots:
         w.OnMaximized();
         QVERIFY(!w.isMaximized());
         QVERIFY(onlyMaximized->isHidden());
-        QCOMPARE(w.NavigationPanel()->x(), w.frameGeometry().x() - 30);
+        // Restored, the panel stays inside the window, at its left edge.
+        QCOMPARE(w.NavigationPanel()->x(), w.frameGeometry().x());
     }
 
     // The window never closes while work is under way.
