@@ -4,6 +4,7 @@
 // button named by its labels, with its choice as the checked state, whose
 // Press action chooses it as a click does; the tick on a tile is a check box
 // named after the tile; a navigation option's Press action changes the page.
+// The preview window and the pictures it shows are named after the file.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/AccessibleControls.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
@@ -11,7 +12,9 @@
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/WhatToRecoverWdgt.h"
 #include "recovery/ui/main/MainWindow.h"
+#include "recovery/ui/preview/QPreviewWindow.h"
 #include "recovery/ui/recover/QSavingMainWindow.h"
+#include "recovery/ui/widgets/PreviewLabel.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 
@@ -124,6 +127,20 @@ private slots:
         QCOMPARE(gApp.bDataTypeChoice[4], uint8_t(1));
         QVERIFY(tile->isChecked());
         QVERIFY(Of(tick)->state().checked);
+    }
+
+    void previewNamedAfterTheFile()
+    {
+        QPreviewWindow window;
+        QVERIFY(!Of(&window)->text(QAccessible::Name).isEmpty());
+        window.SetTitle(QStringLiteral("IMG_0412.JPG"));
+        QVERIFY(Of(&window)->text(QAccessible::Name).contains(QLatin1String("IMG_0412.JPG")));
+        QPixmap picture(8, 8);
+        picture.fill(Qt::darkBlue);
+        window.pPreviewLabel->setPixmap(picture);
+        QCOMPARE(Of(window.pPreviewLabel)->role(), QAccessible::Graphic);
+        QCOMPARE(Of(window.pPreviewLabel)->text(QAccessible::Name), QStringLiteral("IMG_0412.JPG"));
+        QCOMPARE(Of(window.pPdfImageLabel)->text(QAccessible::Name), QStringLiteral("IMG_0412.JPG"));
     }
 
     // A navigation option pressed by assistive technology opens its page,
