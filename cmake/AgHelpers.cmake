@@ -16,16 +16,31 @@ function(ag_add_library name)
   target_link_libraries(${name} PUBLIC Qt5::Core ${ARG_LIBS})
 endfunction()
 
-# ag_add_qtest(NAME SOURCES ... [LIBS ...] [LABELS ...] [FIXTURES ...])
+# ag_add_qtest(NAME SOURCES ... [LIBS ...] [LABELS ...] [FIXTURES ...] [FUNCTIONS ...])
 # A Qt Test executable run by CTest. Widgets run offscreen; settings and
 # temporary files go to a private folder below the build tree. Its time
-# limit comes from cmake/AgTestTimeouts.cmake.
+# limit comes from cmake/AgTestTimeouts.cmake. With FUNCTIONS, CTest runs one
+# test per test function, NAME_FUNCTION, side by side, each with its own
+# folder and time limit.
 function(ag_add_qtest name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;FUNCTIONS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
   target_link_libraries(${name} PRIVATE Qt5::Test ag_test_support ${ARG_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_FUNCTIONS)
+    ag_qtest_run(${name} ${name} "" "${ARG_LABELS}" "${ARG_FIXTURES}")
+  endif()
+  foreach(function IN LISTS ARG_FUNCTIONS)
+    ag_qtest_run(${name}_${function} ${name} ${function} "${ARG_LABELS}" "${ARG_FIXTURES}")
+  endforeach()
+  if(ARG_TIMEOUT)
+    message(AUTHOR_WARNING "${name}: time limits are kept in cmake/AgTestTimeouts.cmake; TIMEOUT ${ARG_TIMEOUT} is ignored")
+  endif()
+endfunction()
+
+# One CTest test of a Qt Test executable: the whole or one test function.
+function(ag_qtest_run name target function labels fixtures)
+  add_test(NAME ${name} COMMAND ${target} ${function})
   set(home "${CMAKE_BINARY_DIR}/tests/home/${name}")
   file(MAKE_DIRECTORY "${home}")
   set(env
@@ -43,16 +58,13 @@ function(ag_add_qtest name)
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
-  if(ARG_TIMEOUT)
-    message(AUTHOR_WARNING "${name}: time limits are kept in cmake/AgTestTimeouts.cmake; TIMEOUT ${ARG_TIMEOUT} is ignored")
-  endif()
   ag_test_timeout(${name} limit)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${limit})
-  if(ARG_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  if(labels)
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}")
   endif()
-  if(ARG_FIXTURES)
-    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${ARG_FIXTURES}")
+  if(fixtures)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${fixtures}")
   endif()
 endfunction()
 

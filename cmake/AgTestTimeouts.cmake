@@ -30,6 +30,11 @@ set(AG_TEST_TIMEOUTS
   gallery_Dark_1.5       480
   gallery_Vibrant_1.0    480
   gallery_Vibrant_1.5    480
+  # every gallery page of one theme built and walked: 39 s alone at load 23, 93-113 s each with the
+  # three side by side (as the gallery's themes, limited alike)
+  tst_a11y_names_light   480
+  tst_a11y_names_dark    480
+  tst_a11y_names_vibrant 480
   fuzz_fat_volume         90  #  2.1 s   14.3 s
   tst_found_list_stress   90  #  4.5 s   17.1 s
   tst_results_rows       120  #  3.9 s    7.0 s (5,000-row fills under the sanitizers)

@@ -215,6 +215,9 @@ void FramelessDialog::SetTitle(const QString& title)
     m_strTitle = title;
     if (m_pTitleText)
         m_pTitleText->setText(title);
+    // The title strip is a label: the dialog is named after it (without a
+    // title, after the window title).
+    setAccessibleName(title);
 }
 
 void FramelessDialog::ApplyLanguageGeometry()
@@ -264,6 +267,7 @@ void FramelessDialog::SetupTitleBar()
         palette.setColor(group, QPalette::WindowText, grey);
     m_pTitleText->setPalette(palette);
     m_pTitleText->setText(m_strTitle);
+    setAccessibleName(m_strTitle);
     auto* grid = new QGridLayout(m_pTitleLabel);
     grid->setColumnStretch(0, 1);
     grid->addWidget(m_pTitleText, 0, 1);

@@ -403,9 +403,7 @@ void ScanResultPageWdgt::BuildResultViews()
     auto makeLeftTree = [this](const char* name) {
         auto* tree = new MyLeftTreeWidget(this);
         tree->setObjectName(QLatin1String(name));
-        tree->setColumnCount(kLeftTreeColumns);
-        for (int c = 1; c < kLeftTreeColumns; ++c)
-            tree->setColumnHidden(c, true);
+        tree->setColumnCount(kLeftTreeShownColumns);
         tree->header()->hide();
         tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         tree->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -883,6 +881,14 @@ void ScanResultPageWdgt::Retranslate()
     m_listButtons[1]->setText(Tr("File List"));
     m_listButtons[2]->setText(Tr("Deleted List"));
     m_listButtons[3]->setAccessibleName(Tr("Tag List"));
+    setAccessibleName(Tr("Scan Results"));
+    // The views are named after the lists that show them.
+    pFolderTree->setAccessibleName(Tr("Classic List"));
+    pTypeTree->setAccessibleName(Tr("File List"));
+    pDeletedTree->setAccessibleName(Tr("Deleted List"));
+    pTagTree->setAccessibleName(Tr("Tag List"));
+    pRightTree->setAccessibleName(Tr("Contents"));
+    pThumbList->setAccessibleName(Tr("Contents"));
     m_pDeletedNotice->setText(Tr("No deleted data found..."));
     m_pTagNotice->setText(Tr("No tagged items found..."));
     m_pRunLabel->setText(Tr("Run"));
@@ -911,6 +917,9 @@ void ScanResultPageWdgt::Retranslate()
                                  ? QString(column.leadingSpaces, QLatin1Char(' ')) + Tr(column.header)
                                  : QLatin1String(column.header);
         pRightTree->headerItem()->setText(c, text);
+        // The header without its padding, or what a hidden column holds.
+        pRightTree->headerItem()->setData(c, Qt::AccessibleTextRole,
+                                          Tr(column.accessible ? column.accessible : column.header));
     }
 }
 

@@ -1,0 +1,105 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" sourcelanguage="en" language="de">
+<context>
+    <name>AccessibleControls</name>
+    <message>
+        <source>Select %1</source>
+        <translation>%1 auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxBase</name>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+</context>
+<context>
+    <name>QPreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Preview: %1</source>
+        <translation>Vorschau: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomScanWidget</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>ScanResultPageWdgt</name>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Record number</source>
+        <translation>Datensatznummer</translation>
+    </message>
+    <message>
+        <source>Folder record number</source>
+        <translation>Datensatznummer des Ordners</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>Check state</source>
+        <translation>Markierungsstatus</translation>
+    </message>
+    <message>
+        <source>Creation time value</source>
+        <translation>Wert des Erstellungszeitpunkts</translation>
+    </message>
+    <message>
+        <source>Modification time value</source>
+        <translation>Wert des Änderungszeitpunkts</translation>
+    </message>
+    <message>
+        <source>Size in bytes</source>
+        <translation>Größe in Bytes</translation>
+    </message>
+    <message>
+        <source>File system code</source>
+        <translation>Dateisystemcode</translation>
+    </message>
+    <message>
+        <source>Item kind</source>
+        <translation>Art des Eintrags</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Markierung</translation>
+    </message>
+</context>
+<context>
+    <name>LostVolumeScanWdgt</name>
+    <message>
+        <source>Drive number</source>
+        <translation>Laufwerksnummer</translation>
+    </message>
+    <message>
+        <source>Entry kind</source>
+        <translation>Art des Eintrags</translation>
+    </message>
+</context>
+<context>
+    <name>ResumeRecoveryWdgt</name>
+    <message>
+        <source>Source kind</source>
+        <translation>Art der Quelle</translation>
+    </message>
+    <message>
+        <source>Scan information file</source>
+        <translation>Scaninformationsdatei</translation>
+    </message>
+</context>
+</TS>
