@@ -30,8 +30,6 @@ if [ ! -f "$build/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DAG_FUZZ=ON -DAG_BUILD_TESTS=ON >/dev/null
 fi
-cmake --build "$build" -j "$jobs" --target fuzz_targets headerfile64 >/dev/null
-
 manifest=$build/fuzz/targets.tsv
 [ -f "$manifest" ] || { echo "no target list in $manifest" >&2; exit 1; }
 
@@ -47,6 +45,8 @@ targets=("$@")
 for t in "${targets[@]}"; do
     [ -n "${seeds[$t]+x}" ] || { echo "unknown target: $t" >&2; exit 2; }
 done
+# Only what the chosen targets need is built (the database is a seed).
+cmake --build "$build" -j "$jobs" --target "${targets[@]}" headerfile64 >/dev/null
 
 # Seeds cut from the fixture images: run the fixture scripts the targets need.
 needed=()
