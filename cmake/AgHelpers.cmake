@@ -70,7 +70,7 @@ function(ag_add_fixture name script)
     ENVIRONMENT "AG_SOURCE_DIR=${CMAKE_SOURCE_DIR};AG_BINARY_DIR=${CMAKE_BINARY_DIR};AG_BIN_DIR=${AG_BIN_DIR};AG_TESTDATA_DIR=${AG_TESTDATA_DIR};AG_PROBE=${CMAKE_BINARY_DIR}/tests/bin/ambergleam-probe")
 endfunction()
 
-# ag_add_fuzzer(NAME SOURCES ... [LIBS ...] [CORPUS dir] [FIXTURE name])
+# ag_add_fuzzer(NAME SOURCES ... [LIBS ...] [CORPUS dir-or-file ...] [FIXTURE name])
 # A target that defines LLVMFuzzerTestOneInput. With AG_FUZZ and clang it is a
 # libFuzzer binary; otherwise it links a small driver that replays the corpus
 # and a fixed number of pseudo-random inputs, and runs as a CTest test.
@@ -78,7 +78,7 @@ endfunction()
 # target is listed in fuzz/targets.tsv of the build folder (name, fixture,
 # seeds) for fuzz/run-campaign.sh.
 function(ag_add_fuzzer name)
-  cmake_parse_arguments(ARG "" "CORPUS;FIXTURE" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FIXTURE" "SOURCES;LIBS;CORPUS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz/bin")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})

@@ -7,6 +7,8 @@
 #
 #   fuzz/run-campaign.sh [MINUTES] [TARGET...]      (default: 10, every target)
 #
+# The build, fixture and merge steps log to the campaign folder.
+#
 # Environment:
 #   AG_FUZZ_BUILD    build folder of the fuzz tree       (build/fuzz)
 #   AG_FUZZ_CORPUS   kept corpora, one folder a target    (build/fuzz-corpus)
@@ -16,28 +18,47 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 src=$PWD
 
-minutes=${1:-10}
-[ $# -gt 0 ] && shift
-case $minutes in ''|*[!0-9]*) echo "usage: $0 [MINUTES] [TARGET...]" >&2; exit 2 ;; esac
+minutes=10
+case ${1:-} in
+    '') ;;
+    *[!0-9]*) [[ $1 == -* ]] && { echo "usage: $0 [MINUTES] [TARGET...]" >&2; exit 2; } ;;
+    *) minutes=$1; shift ;;
+esac
 
 build=$(realpath -m "${AG_FUZZ_BUILD:-build/fuzz}")
 corpora=$(realpath -m "${AG_FUZZ_CORPUS:-build/fuzz-corpus}")
 out=$(realpath -m "${AG_FUZZ_OUT:-build/fuzz-campaign/$(date +%Y%m%d-%H%M%S)}")
 jobs=${AG_FUZZ_JOBS:-$(nproc)}
+mkdir -p "$corpora" "$out"
+
+# A step whose output goes to a log in the campaign folder, shown when the
+# step fails.
+logged() {
+    local log=$out/$1.log
+    shift
+    "$@" > "$log" 2>&1 || { tail -n 40 "$log" >&2; echo "failed: $* (log: $log)" >&2; return 1; }
+}
 
 # The fuzz tree: every library with coverage, the targets with libFuzzer.
+# Its target list is brought up to date first (a new target or fixture).
 if [ ! -f "$build/build.ninja" ]; then
-    CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DAG_FUZZ=ON -DAG_BUILD_TESTS=ON >/dev/null
+    logged configure env CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAG_FUZZ=ON -DAG_BUILD_TESTS=ON
+else
+    logged configure cmake --build "$build" --target build.ninja
 fi
 manifest=$build/fuzz/targets.tsv
 [ -f "$manifest" ] || { echo "no target list in $manifest" >&2; exit 1; }
 
 declare -A fixture seeds
 all=()
-while IFS=$'\t' read -r name fix seed; do
+# Split by hand: read with a tab IFS would merge the two tabs around an
+# empty fixture field and take the seeds for the fixture.
+while IFS= read -r line; do
+    name=${line%%$'\t'*}
     [ -n "$name" ] || continue
-    all+=("$name"); fixture[$name]=$fix; seeds[$name]=$seed
+    rest=${line#*$'\t'}
+    all+=("$name"); fixture[$name]=${rest%%$'\t'*}; seeds[$name]=${rest#*$'\t'}
 done < "$manifest"
 
 targets=("$@")
@@ -46,7 +67,7 @@ for t in "${targets[@]}"; do
     [ -n "${seeds[$t]+x}" ] || { echo "unknown target: $t" >&2; exit 2; }
 done
 # Only what the chosen targets need is built (the database is a seed).
-cmake --build "$build" -j "$jobs" --target "${targets[@]}" headerfile64 >/dev/null
+logged build cmake --build "$build" -j "$jobs" --target "${targets[@]}" headerfile64
 
 # Seeds cut from the fixture images: run the fixture scripts the targets need.
 needed=()
@@ -55,11 +76,10 @@ for t in "${targets[@]}"; do
 done
 if [ ${#needed[@]} -gt 0 ]; then
     regex="^fixture_($(printf '%s\n' "${needed[@]}" | sort -u | paste -sd'|'))\$"
-    ctest --test-dir "$build" -R "$regex" -j "$jobs" --output-on-failure >/dev/null \
+    logged fixtures ctest --test-dir "$build" -R "$regex" -j "$jobs" --output-on-failure \
         || echo "warning: a fixture script failed; its targets start from the kept corpus only" >&2
 fi
 
-mkdir -p "$corpora" "$out"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$src/tests/lsan.supp"
@@ -76,9 +96,11 @@ run_target() {
     for s in "${list[@]}"; do
         [ -n "$s" ] || continue
         if [ -d "$s" ]; then
-            find "$s" -maxdepth 1 -type f -size -64M -exec cp -t "$dir/seeds" {} + 2>/dev/null || true
+            # Numbered copies: seed folders may share file names.
+            find "$s" -maxdepth 1 -type f -size -64M -exec cp --backup=numbered -t "$dir/seeds" {} + \
+                2>/dev/null || true
         elif [ -f "$s" ]; then
-            cp "$s" "$dir/seeds/"
+            cp --backup=numbered "$s" "$dir/seeds/"
         fi
     done
     # The longest input the target sees: its longest seed or kept input
@@ -108,13 +130,17 @@ run_target() {
             [ -f "$f.log" ] || cp "$dir/run-$round.log" "$f.log"
         done
     done
-    # Merge: the kept corpus gains only inputs that add coverage.
+    # Merge: the kept corpus gains only inputs that add coverage. A merge
+    # that fails leaves the kept corpus as it was.
     local merged=$dir/merged
     mkdir -p "$merged"
-    "$bin" -merge=1 -rss_limit_mb=2048 -timeout=10 -max_len="$maxlen" "$merged" "$kept" "$work" \
-        > "$dir/merge.log" 2>&1 || true
-    if [ -n "$(ls -A "$merged")" ]; then
-        rm -rf "$kept" && mv "$merged" "$kept"
+    if "$bin" -merge=1 -rss_limit_mb=2048 -timeout=10 -max_len="$maxlen" "$merged" "$kept" "$work" \
+        > "$dir/merge.log" 2>&1; then
+        if [ -n "$(ls -A "$merged")" ]; then
+            rm -rf "$kept" && mv "$merged" "$kept"
+        fi
+    else
+        echo "$t: the merge failed (log: $dir/merge.log); the kept corpus is unchanged" >&2
     fi
     cat "$dir"/run-*.log > "$dir/all.log" 2>/dev/null || true
 }
@@ -130,8 +156,10 @@ for t in "${targets[@]}"; do
 done
 wait || true
 
-# The table: executions per second and coverage of the last run, the kept
-# corpus, the findings.
+# The table: executions per second of the last run, the highest coverage
+# of the runs, the kept corpus, the findings. A missing figure (no final
+# statistics after a crash) is shown as "-".
+set +e +o pipefail
 printf '%-26s %10s %8s %8s %8s\n' target exec/s cov corpus findings
 for t in "${targets[@]}"; do
     dir=$out/$t
