@@ -7,6 +7,8 @@
 #
 #   fuzz/run-campaign.sh [MINUTES] [TARGET...]      (default: 10, every target)
 #
+# MINUTES may be left out before the targets.
+#
 # The build, fixture and merge steps log to the campaign folder.
 #
 # Environment:
