@@ -32,9 +32,17 @@
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
 </context>
 <context>
     <name>ScanResultPageWdgt</name>
+    <message>
+        <source>Scan Results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
     <message>
         <source>Contents</source>
         <translation>Inhalt</translation>
@@ -83,6 +91,10 @@
 <context>
     <name>LostVolumeScanWdgt</name>
     <message>
+        <source>Partitions</source>
+        <translation>Partitionen</translation>
+    </message>
+    <message>
         <source>Drive number</source>
         <translation>Laufwerksnummer</translation>
     </message>
@@ -94,12 +106,98 @@
 <context>
     <name>ResumeRecoveryWdgt</name>
     <message>
+        <source>Scan information</source>
+        <translation>Scaninformationen</translation>
+    </message>
+    <message>
         <source>Source kind</source>
         <translation>Art der Quelle</translation>
     </message>
     <message>
         <source>Scan information file</source>
         <translation>Scaninformationsdatei</translation>
+    </message>
+</context>
+<context>
+    <name>QSavingProgress</name>
+    <message>
+        <source>Task</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
+    <name>RL_HelpDialog</name>
+    <message>
+        <source>Previous Page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+</context>
+<context>
+    <name>CloseTitleButton</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>MaximizeButton</name>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+</context>
+<context>
+    <name>MinimizeButton</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+</context>
+<context>
+    <name>MyZipTreeWidget</name>
+    <message>
+        <source>Archive contents</source>
+        <translation>Archivinhalt</translation>
+    </message>
+</context>
+<context>
+    <name>DeepScanSwitch</name>
+    <message>
+        <source>Deep Scan</source>
+        <translation>Tiefenscan</translation>
+    </message>
+</context>
+<context>
+    <name>CustomAddFileListWidget</name>
+    <message>
+        <source>Sample files</source>
+        <translation>Beispieldateien</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDetailsWdgt</name>
+    <message>
+        <source>Scanning details</source>
+        <translation>Scan-Details</translation>
+    </message>
+</context>
+<context>
+    <name>CustomRecoveryOptionWidget</name>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
     </message>
 </context>
 </TS>
