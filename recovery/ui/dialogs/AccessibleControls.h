@@ -20,10 +20,16 @@
 // tile) the texts of the labels it is made of, joined by ", "; a check mark
 // without a name of its own reads "Select <name of the tile it sits on>".
 //
+// An item view whose items are widgets (tiles placed with setItemWidget) is
+// shown, once marked with ExposeItemWidgets, as a list of those widgets: Qt's
+// own view of an item view offers only its items (here without text) and
+// leaves the widgets on them out of reach.
+//
 // The program installs this once at start, before its first window; tests
 // that look at these controls install it as well. Installing twice is
 // harmless.
 class QAbstractButton;
+class QAbstractItemView;
 class QPushButton;
 
 void InstallAccessibleControls();
@@ -34,3 +40,7 @@ void MakeAnswerButton(QPushButton* button);
 
 // Makes a checkable push button report itself as a check box.
 void MarkCheckMark(QAbstractButton* button);
+
+// Shows assistive technology the widgets on the view's items instead of the
+// items; once, before the view is first shown.
+void ExposeItemWidgets(QAbstractItemView* view);
