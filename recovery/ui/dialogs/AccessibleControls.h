@@ -1,6 +1,7 @@
 #pragma once
 // How assistive technology (and UI tests driving it) sees the program's push
-// buttons, where Qt's own view of them is wrong for this program.
+// buttons and lists of tiles, where Qt's own view of them is wrong for this
+// program.
 //
 // Many of our push buttons are checkable for reasons of their own: the answer
 // buttons of a dialog keep the answer in their check state (the caller asks
