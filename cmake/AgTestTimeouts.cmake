@@ -35,6 +35,7 @@ set(AG_TEST_TIMEOUTS
   tst_a11y_names_light   480
   tst_a11y_names_dark    480
   tst_a11y_names_vibrant 480
+  tst_a11y_atspi         300  # 25 s at load 20 (the program started once under the sanitizers, over AT-SPI)
   fuzz_fat_volume         90  #  2.1 s   14.3 s
   tst_found_list_stress   90  #  4.5 s   17.1 s
   tst_results_rows       120  #  3.9 s    7.0 s (5,000-row fills under the sanitizers)

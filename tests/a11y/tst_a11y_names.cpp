@@ -8,7 +8,9 @@
 // view exposes every column of its model: a column it hides has a name of
 // its own for assistive technology (Qt::AccessibleTextRole) instead of its
 // internal header, and a column it shows under a header has a name. The parts
-// of a combo box (its field and popup list) are read as the combo box.
+// of a combo box (its field and popup list) are read as the combo box. A view
+// whose items carry widgets (tiles) shows those widgets, which are walked:
+// where it shows only its items, the tiles are out of reach.
 //
 // One test function per theme (CTest runs them side by side), one data row
 // per page.
@@ -16,6 +18,7 @@
 #include "recovery/ui/startup/Startup.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QTreeView>
@@ -127,6 +130,15 @@ void CheckColumns(const QTreeView* view, QAccessibleInterface* iface, QStringLis
     }
 }
 
+// Whether widgets (tiles placed on its items) show in the view.
+bool HoldsWidgets(const QAbstractItemView* view)
+{
+    for (const QObject* child : view->viewport()->children())
+        if (child->isWidgetType() && static_cast<const QWidget*>(child)->isVisible())
+            return true;
+    return false;
+}
+
 // Whether the element shows (Qt's item views report no state of their own).
 bool Shows(QAccessibleInterface* iface)
 {
@@ -151,7 +163,10 @@ void Walk(QAccessibleInterface* iface, QStringList& faults, int depth = 0)
                            actions.isEmpty() ? QString() : QStringLiteral(" (actions %1)").arg(actions.join(QLatin1Char(','))));
     if (const auto* view = qobject_cast<const QTreeView*>(iface->object()))
         CheckColumns(view, iface, faults);
-    if (IsView(role) || role == QAccessible::ComboBox)
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(iface->object());
+        view && iface->tableInterface() && HoldsWidgets(view))
+        faults << QStringLiteral("%1 shows its items, not the widgets on them").arg(Describe(iface));
+    if ((IsView(role) && iface->tableInterface()) || role == QAccessible::ComboBox)
         return;
     for (int i = 0; i < iface->childCount(); ++i)
         Walk(iface->child(i), faults, depth + 1);

@@ -1,5 +1,6 @@
 #include "recovery/ui/dialogs/AccessibleControls.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -11,7 +12,7 @@ namespace {
 
 const char kKindProperty[] = "accessibleButtonKind";
 
-enum class Kind { Push = 0, Answer = 1, CheckMark = 2 };
+enum class Kind { Push = 0, Answer = 1, CheckMark = 2, ItemWidgets = 3 };
 
 Kind KindOf(const QObject* button)
 {
@@ -150,6 +151,10 @@ QAccessibleInterface* ControlsFactory(const QString&, QObject* object)
     // Asked before Qt's own factory, with the most derived class first.
     if (auto* button = qobject_cast<QPushButton*>(object))
         return new PushButtonInterface(button);
+    // A list of tiles: the widget tree under it (its viewport and the tiles).
+    if (auto* view = qobject_cast<QAbstractItemView*>(object))
+        if (KindOf(view) == Kind::ItemWidgets)
+            return new QAccessibleWidget(view, QAccessible::List);
     return nullptr;
 }
 
@@ -173,4 +178,13 @@ void MakeAnswerButton(QPushButton* button)
 void MarkCheckMark(QAbstractButton* button)
 {
     button->setProperty(kKindProperty, int(Kind::CheckMark));
+}
+
+void ExposeItemWidgets(QAbstractItemView* view)
+{
+    view->setProperty(kKindProperty, int(Kind::ItemWidgets));
+    // With assistive technology listening, the view's construction already
+    // asked for (and kept) Qt's interface of an item view: drop it, so that
+    // the next question gets the list of widgets.
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(view)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // How assistive technology (and UI tests driving it) sees the program's push
-// buttons, where Qt's own view of them is wrong for this program.
+// buttons and lists of tiles, where Qt's own view of them is wrong for this
+// program.
 //
 // Many of our push buttons are checkable for reasons of their own: the answer
 // buttons of a dialog keep the answer in their check state (the caller asks
@@ -20,10 +21,16 @@
 // tile) the texts of the labels it is made of, joined by ", "; a check mark
 // without a name of its own reads "Select <name of the tile it sits on>".
 //
+// An item view whose items are widgets (tiles placed with setItemWidget) is
+// shown, once marked with ExposeItemWidgets, as a list of those widgets: Qt's
+// own view of an item view offers only its items (here without text) and
+// leaves the widgets on them out of reach.
+//
 // The program installs this once at start, before its first window; tests
 // that look at these controls install it as well. Installing twice is
 // harmless.
 class QAbstractButton;
+class QAbstractItemView;
 class QPushButton;
 
 void InstallAccessibleControls();
@@ -34,3 +41,7 @@ void MakeAnswerButton(QPushButton* button);
 
 // Makes a checkable push button report itself as a check box.
 void MarkCheckMark(QAbstractButton* button);
+
+// Shows assistive technology the widgets on the view's items instead of the
+// items; once, before the view is first shown.
+void ExposeItemWidgets(QAbstractItemView* view);

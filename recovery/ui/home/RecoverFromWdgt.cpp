@@ -4,6 +4,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/optical/CCDInfo.h"
 #include "recovery/fs/optical/CDFilesys.h"
+#include "recovery/ui/dialogs/AccessibleControls.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
@@ -226,6 +227,7 @@ void RecoverFromWdgt::CreateConnectedDrivesSection()
     m_pConnectedDrivesLabel = new QLabel(tr("Connected Drives"));
     m_pVolumeList = new CustomListWidget(this);
     m_pVolumeList->setObjectName(QStringLiteral("VolumeList"));
+    ExposeItemWidgets(m_pVolumeList); // its items are the volume tiles
     m_pVolumeList->setAccessibleName(m_pConnectedDrivesLabel->text());
     m_pConnectedSection = new QGridLayout;
     MakeSection(m_pConnectedDrivesLabel, m_pVolumeList, m_pConnectedSection);
@@ -236,6 +238,7 @@ void RecoverFromWdgt::CreatePhysicalDisksSection()
     m_pPhysicalDisksLabel = new QLabel(tr("Physical Disks"));
     m_pDiskList = new CustomListWidget(this);
     m_pDiskList->setObjectName(QStringLiteral("DiskList"));
+    ExposeItemWidgets(m_pDiskList); // its items are the disk tiles
     m_pDiskList->setAccessibleName(m_pPhysicalDisksLabel->text());
     m_pDisksSection = new QGridLayout;
     MakeSection(m_pPhysicalDisksLabel, m_pDiskList, m_pDisksSection);
