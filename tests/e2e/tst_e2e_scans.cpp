@@ -146,11 +146,13 @@ private:
         return nullptr;
     }
 
+    // The found totals: the size and files of the found list, the folders
+    // of the folder tree (its top item, the volume's root folder, included).
     void CheckPageTotals()
     {
         ScanResultPageWdgt* results = ResultPage();
-        const QString totals =
-            gApp.FormatTotalFilesText(gApp.nFoundBytes.load(), gApp.nFoundFiles.load(), gApp.nFoundFolders.load());
+        const QString totals = gApp.FormatTotalFilesText(gApp.nFoundBytes.load(), gApp.nFoundFiles.load(),
+                                                         results->FolderTreeFolderCount());
         QTRY_COMPARE_WITH_TIMEOUT(FullText(results->m_pFoundLabel), totals, kScanLimitMs);
         QCOMPARE(results->RecordsShown(), FoundRecordCount());
         // The files the label counts are the file records of the found list.
@@ -378,6 +380,16 @@ private slots:
         QCOMPARE(results->pFolderTree->topLevelItem(0)->checkState(0), Qt::Checked);
         QTRY_VERIFY_WITH_TIMEOUT(results->m_pStatusTextLabel->text().startsWith(QStringLiteral("Marked ")),
                                  kScanLimitMs);
+        // Both lines count the folders once and alike: the folders fls lists
+        // (live and deleted) and the root folder, also those whose items
+        // wait for their parents to open.
+        const int folders = AgTest::FlsFolders(path, 2048) + 1;
+        QVERIFY(folders > 1);
+        QCOMPARE(int(results->FolderTreeFolderCount()), folders);
+        QVERIFY2(FullText(results->m_pFoundLabel).endsWith(QStringLiteral(" in %1 Folders").arg(folders)),
+                 qPrintable(FullText(results->m_pFoundLabel)));
+        QVERIFY2(results->m_pStatusTextLabel->text().endsWith(QStringLiteral(" in %1 folders").arg(folders)),
+                 qPrintable(results->m_pStatusTextLabel->text()));
         QVERIFY(ResultPage()->ScanTitle().startsWith(QStringLiteral("Scanning ")));
         QCOMPARE(QString::fromUtf8(ReadScanSummaryField(gApp.pScanSummary->scanType)), QStringLiteral("Quick Scan"));
         QCOMPARE(QString::fromUtf8(ReadScanSummaryField(gApp.pScanSummary->fileSystem)), fileSystem);

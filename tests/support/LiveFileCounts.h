@@ -47,6 +47,28 @@ inline int FlsLiveFiles(const QString& image, bool withEmpty, int sectorOffset =
     return n;
 }
 
+// The folders fls lists on a volume, live and deleted, without the file
+// systems' own ($Extend, $OrphanFiles ...); -1 when fls fails.
+inline int FlsFolders(const QString& image, int sectorOffset = 0)
+{
+    QStringList args;
+    if (sectorOffset > 0)
+        args << QStringLiteral("-o") << QString::number(sectorOffset);
+    args << QStringLiteral("-r") << QStringLiteral("-p") << image;
+    const ProcessResult r = Run(QStringLiteral("fls"), args);
+    if (r.exitCode != 0)
+        return -1;
+    int n = 0;
+    for (const QString& line : QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const int tab = line.indexOf(QLatin1Char('\t'));
+        if (tab < 0 || !(line.startsWith(QLatin1String("d/d")) || line.startsWith(QLatin1String("-/d"))))
+            continue;
+        if (!line.mid(tab + 1).startsWith(QLatin1Char('$')))
+            ++n;
+    }
+    return n;
+}
+
 // Files of the found list that a live listing holds: neither deleted nor
 // found by signature.
 inline int FoundLiveFiles()

@@ -1249,7 +1249,7 @@ void ScanResultPageWdgt::OnScanFileStatus(const QString& text)
 
 void ScanResultPageWdgt::SetStatusMsg_NTFS(bool)
 {
-    const QString text = gApp.FormatTotalFilesText(gApp.nFoundBytes, gApp.nFoundFiles, gApp.nFoundFolders);
+    const QString text = gApp.FormatTotalFilesText(gApp.nFoundBytes, gApp.nFoundFiles, FolderTreeFolderCount());
     ShowInLabel(m_pFoundLabel, text);
     m_pFoundLabel->show();
     if (m_details)
