@@ -43,7 +43,7 @@ set(rr_type_rows
   [=[Video|#D9534F|<path d="M19 32 L37 41 L19 50 Z" stroke="none"/>]=]
   [=[Document|#2F6FD0|<g fill="none" stroke-width="3" stroke-linecap="round"><line x1="12" y1="34" x2="40" y2="34"/><line x1="12" y1="41" x2="40" y2="41"/><line x1="12" y1="48" x2="30" y2="48"/></g>]=]
   [=[Text|#6C7A89|<text x="26" y="48" font-family="Roboto" font-weight="bold" font-size="17" text-anchor="middle" stroke="none">TXT</text>]=]
-  [=[Archive|#C98A1B|<g stroke="none"><rect x="23" y="29" width="6" height="4"/><rect x="23" y="37" width="6" height="4"/><rect x="21" y="44" width="10" height="9" rx="2"/></g><rect x="19" y="33" width="6" height="4" stroke="none"/><rect x="27" y="41" width="6" height="3" stroke="none"/>]=]
+  [=[Archive|#C98A1B|<g stroke="none"><rect x="22" y="28" width="4" height="3"/><rect x="26" y="31" width="4" height="3"/><rect x="22" y="34" width="4" height="3"/><rect x="26" y="37" width="4" height="3"/><rect x="22" y="40" width="8" height="11" rx="2"/></g><rect x="24.5" y="45" width="3" height="4" fill="#C98A1B" stroke="none"/>]=]
   [=[Application|#34495E|<g fill="none" stroke-width="3"><rect x="13" y="32" width="26" height="19" rx="2"/><line x1="13" y1="38" x2="39" y2="38"/></g>]=])
 foreach(rr_row IN LISTS rr_type_rows)
   string(FIND "${rr_row}" "|" rr_bar1)
