@@ -313,24 +313,27 @@ IconChoice ChooseItemIcon(const QString& name, uint8_t attributes, uint8_t flags
 
 ItemPicture TypePicture(const QString& name)
 {
-    switch (GetCategoryOfExtension(name)) {
-    case FileTypeCategory::Photos:
-        return {":/images/Resources/img_TypePhotos.png", ":/images/Resources/img_ThumbTypePhotos.png"};
-    case FileTypeCategory::Audio:
-        return {":/images/Resources/img_TypeAudio.png", ":/images/Resources/img_ThumbTypeAudio.png"};
-    case FileTypeCategory::Video:
-        return {":/images/Resources/img_TypeVideo.png", ":/images/Resources/img_ThumbTypeVideo.png"};
-    case FileTypeCategory::Document:
-        return {":/images/Resources/img_TypeDocument.png", ":/images/Resources/img_ThumbTypeDocument.png"};
-    case FileTypeCategory::Text:
-        return {":/images/Resources/img_TypeText.png", ":/images/Resources/img_ThumbTypeText.png"};
-    case FileTypeCategory::Archive:
-        return {":/images/Resources/img_TypeArchive.png", ":/images/Resources/img_ThumbTypeArchive.png"};
-    case FileTypeCategory::Application:
-        return {":/images/Resources/img_TypeApplication.png", ":/images/Resources/img_ThumbTypeApplication.png"};
-    case FileTypeCategory::Others: break;
-    }
-    return kFilePicture;
+    static constexpr struct {
+        FileTypeCategory category;
+        ItemPicture picture;
+    } kTypePictures[] = {
+        {FileTypeCategory::Photos,
+         {":/images/Resources/img_TypePhotos.png", ":/images/Resources/img_ThumbTypePhotos.png"}},
+        {FileTypeCategory::Audio, {":/images/Resources/img_TypeAudio.png", ":/images/Resources/img_ThumbTypeAudio.png"}},
+        {FileTypeCategory::Video, {":/images/Resources/img_TypeVideo.png", ":/images/Resources/img_ThumbTypeVideo.png"}},
+        {FileTypeCategory::Document,
+         {":/images/Resources/img_TypeDocument.png", ":/images/Resources/img_ThumbTypeDocument.png"}},
+        {FileTypeCategory::Text, {":/images/Resources/img_TypeText.png", ":/images/Resources/img_ThumbTypeText.png"}},
+        {FileTypeCategory::Archive,
+         {":/images/Resources/img_TypeArchive.png", ":/images/Resources/img_ThumbTypeArchive.png"}},
+        {FileTypeCategory::Application,
+         {":/images/Resources/img_TypeApplication.png", ":/images/Resources/img_ThumbTypeApplication.png"}},
+    };
+    const FileTypeCategory category = GetCategoryOfExtension(name);
+    for (const auto& entry : kTypePictures)
+        if (entry.category == category)
+            return entry.picture;
+    return kFilePicture; // Others
 }
 
 uint32_t FillBatchSize(uint32_t n)
