@@ -2,12 +2,15 @@
 // phase texts per phase signal, the found-so-far text, the phase notices and
 // the elision of texts wider than their labels.
 #include "recovery/app/GlobalApp.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/ResultSink.h"
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/results/ScanTimeText.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -208,7 +211,21 @@ void TestResultsProgress::longTextsAreElided()
 
 void TestResultsProgress::foundSoFarIgnoresItsArgument()
 {
+    auto clean = qScopeGuard([] { FreeFoundList(); }); // after the page
     ScanResultPageWdgt page;
+    // The folders are those the folder tree holds (its top item and one
+    // folder), not the readers' count, which holds the file-type view's too.
+    FoundFileRecord* root = ResultSink::Instance().CreateRootItem(ScannerCode::Fat, QStringLiteral("CARD"));
+    QVERIFY(root);
+    ResultSink::Instance().SetFolderTreeTop(root->dwOwnId);
+    FoundFileRecord folder{};
+    folder.bAttributes = kFoundAttrFolder;
+    folder.dwOwnId = 10;
+    folder.dwParentId = root->dwOwnId;
+    folder.bFileSystemCode = root->bFileSystemCode;
+    QVERIFY(ResultSink::Instance().InsertFoundRecord(&folder, QStringLiteral("DCIM")));
+    ResultSink::Instance().Flush();
+    QTRY_COMPARE(page.RecordsShown(), FoundRecordCount());
     gApp.nFoundBytes = 3u << 20;
     gApp.nFoundFiles = 12;
     gApp.nFoundFolders = 3;
@@ -217,9 +234,8 @@ void TestResultsProgress::foundSoFarIgnoresItsArgument()
     page.m_pFoundLabel->clear();
     page.SetStatusMsg_NTFS(false);
     QCOMPARE(page.m_pFoundLabel->text(), withTrue);
-    // The folders are those the folder tree holds (none on an empty page),
-    // not the readers' counter, which also counts the file-type folders.
-    QCOMPARE(withTrue, gApp.FormatTotalFilesText(3u << 20, 12, page.FolderTreeFolderCount()));
+    QCOMPARE(page.FolderTreeFolderCount(), 2u);
+    QCOMPARE(withTrue, gApp.FormatTotalFilesText(3u << 20, 12, 2));
     QVERIFY(!page.m_pFoundLabel->isHidden());
     gApp.nFoundBytes = 0;
     gApp.nFoundFiles = 0;
