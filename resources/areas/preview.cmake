@@ -1,5 +1,6 @@
 # The preview window's loading animation, one per theme folder of the
-# preview pictures, in a colour that reads on that theme's pane.
+# preview pictures, in a colour that reads on that theme's pane (drawn with
+# the other pictures of its folder, see ag_render_later).
 #   theme folder|spinner colour
 set(preview_loading_themes
   "Vibrant|#FFD27A"
@@ -10,11 +11,7 @@ foreach(row IN LISTS preview_loading_themes)
   list(GET cols 0 folder)
   list(GET cols 1 colour)
   set(out "${CMAKE_CURRENT_BINARY_DIR}/Preview/${folder}/img_Loading.gif")
-  add_custom_command(OUTPUT "${out}"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/Preview/${folder}"
-    COMMAND ${render_env} $<TARGET_FILE:ag_render_images> spinner-gif "${out}" 128 "${colour}"
-    DEPENDS ag_render_images
-    VERBATIM)
+  ag_render_later("${out}" "" spinner-gif "${out}" 128 "${colour}")
   string(APPEND qrc_entries "    <file alias=\"Preview/${folder}/img_Loading.gif\">${out}</file>\n")
   list(APPEND image_files "${out}")
 endforeach()

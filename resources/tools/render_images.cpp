@@ -4,6 +4,11 @@
 //   render_images svg <in.svg> <out.png> <width> <height> [font.ttf ...]
 //   render_images progress-gif <out.gif> <width> <height>
 //   render_images spinner-gif <out.gif> <size> <#rrggbb>
+//   render_images batch <list>
+//
+// A batch list holds one of the first three commands a line, its words
+// separated by tabs: the build renders each folder's pictures in one process
+// instead of starting the tool once a picture.
 #include <QColor>
 #include <QFile>
 #include <QFontDatabase>
@@ -219,19 +224,56 @@ int WriteSpinnerGif(const QString& out, int size, const QString& colour)
     return 0;
 }
 
+// One command: its words without the program's name.
+int RunCommand(const QStringList& args)
+{
+    if (args.size() >= 5 && args[0] == "svg")
+        return RenderSvg(args[1], args[2], args[3].toInt(), args[4].toInt(), args.mid(5));
+    if (args.size() == 4 && args[0] == "progress-gif")
+        return WriteProgressGif(args[1], args[2].toInt(), args[3].toInt());
+    if (args.size() == 4 && args[0] == "spinner-gif")
+        return WriteSpinnerGif(args[1], args[2].toInt(), args[3]);
+    return -1;
+}
+
+// Every command of a batch list; fails when one line is not a command or one
+// command fails, after trying the others.
+int RunBatch(const QString& list)
+{
+    QFile file(list);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "render_images: cannot read %s\n", qPrintable(list));
+        return 1;
+    }
+    int result = 0;
+    int number = 0;
+    while (!file.atEnd()) {
+        ++number;
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty())
+            continue;
+        const int status = RunCommand(line.split(QLatin1Char('\t')));
+        if (status < 0)
+            std::fprintf(stderr, "render_images: %s:%d: not a command\n", qPrintable(list), number);
+        if (status != 0)
+            result = 1;
+    }
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() >= 6 && args[1] == "svg")
-        return RenderSvg(args[2], args[3], args[4].toInt(), args[5].toInt(), args.mid(6));
-    if (args.size() == 5 && args[1] == "progress-gif")
-        return WriteProgressGif(args[2], args[3].toInt(), args[4].toInt());
-    if (args.size() == 5 && args[1] == "spinner-gif")
-        return WriteSpinnerGif(args[2], args[3].toInt(), args[4]);
-    std::fprintf(stderr, "usage: render_images svg IN OUT W H [FONT...] | progress-gif OUT W H | spinner-gif OUT SIZE COLOUR\n");
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() == 2 && args[0] == "batch")
+        return RunBatch(args[1]);
+    const int status = RunCommand(args);
+    if (status >= 0)
+        return status;
+    std::fprintf(stderr, "usage: render_images svg IN OUT W H [FONT...] | progress-gif OUT W H | spinner-gif OUT SIZE COLOUR"
+                         " | batch LIST\n");
     return 2;
 }
