@@ -163,6 +163,21 @@ void DosDateTimeToDateTime(FileDateTime* dt, uint32_t dosTime, uint32_t dosDate)
     dt->wSecond = uint16_t(second);
 }
 
+bool UnixTimeToDecimalNumbers(int64_t unixSeconds, bool local, uint32_t* dateNumber, uint32_t* timeNumber)
+{
+    FileDateTime dt{};
+    if (local) {
+        if (!StoreLocalTime(&dt, unixSeconds)) return false;
+    } else {
+        constexpr int64_t kUnixFrom1601 = int64_t(kDays1601To1970 * kSecondsPerDay);
+        if (unixSeconds < -kUnixFrom1601 || unixSeconds > INT64_MAX - kUnixFrom1601) return false;
+        StoreUtcSeconds(&dt, uint64_t(unixSeconds + kUnixFrom1601));
+    }
+    *dateNumber = uint32_t(dt.wDay) * 1000000u + uint32_t(dt.wMonth) * 10000u + uint32_t(dt.wYear);
+    *timeNumber = uint32_t(dt.wHour) * 10000u + uint32_t(dt.wMinute) * 100u + uint32_t(dt.wSecond);
+    return true;
+}
+
 void DecimalDateTimeToDateTime(FileDateTime* dt, uint32_t timeNumber, uint32_t dateNumber)
 {
     QString timeText = QString::number(int32_t(timeNumber));

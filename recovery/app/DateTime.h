@@ -62,6 +62,13 @@ void DosDateTimeToDateTime(FileDateTime* dt, uint32_t dosTime, uint32_t dosDate)
 // as stored, without a range check.
 void DecimalDateTimeToDateTime(FileDateTime* dt, uint32_t timeNumber, uint32_t dateNumber);
 
+// Seconds since 1970-01-01 00:00:00 UTC as the decimal date number DDMMYYYY
+// and time number hhmmss that disc records keep (read back by
+// DecimalDateTimeToDateTime), in local time or, with local false, in UTC.
+// False, the numbers untouched, when the value cannot be converted. Cheap
+// enough for every record of a scan: no time-zone lookup per call.
+bool UnixTimeToDecimalNumbers(int64_t unixSeconds, bool local, uint32_t* dateNumber, uint32_t* timeNumber);
+
 // Packed exFAT stamp: FAT date in the high 16 bits, FAT time in the low 16.
 // Fills all eight fields (day of week computed, milliseconds 0). A stamp that
 // is no valid date and time (month 0, day 31 in April, second 60, ...) leaves

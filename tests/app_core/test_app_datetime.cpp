@@ -175,6 +175,8 @@ private slots:
     void dosPackedStamp();
     void decimalNumbers_data();
     void decimalNumbers();
+    void decimalNumbersOfAnInstant_data();
+    void decimalNumbersOfAnInstant();
     void textStamps_data();
     void textStamps();
     void randomAgainstPython_data();
@@ -378,6 +380,54 @@ void TestAppDateTime::decimalNumbers()
     DecimalDateTimeToDateTime(&dt, time, date);
     QCOMPARE(Fields(dt), expected);
     QCOMPARE(dt.wDayOfWeek, kSentinel);
+}
+
+void TestAppDateTime::decimalNumbersOfAnInstant_data()
+{
+    QTest::addColumn<QByteArray>("tz");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<bool>("local");
+    const QByteArray cet("CET-1CEST,M3.5.0,M10.5.0/3");
+    QTest::newRow("utc zone, epoch") << QByteArray("UTC0") << qint64(0) << true;
+    QTest::newRow("cet winter") << cet << qint64(1577833200) << true;
+    QTest::newRow("cest summer") << cet << qint64(1593561600) << true;
+    QTest::newRow("cest, last second before the change") << cet << qint64(1603587599) << true;
+    QTest::newRow("half-hour zone") << QByteArray("<+0530>-5:30") << qint64(86399) << true;
+    QTest::newRow("before 1970") << cet << qint64(-2082844800) << true;
+    QTest::newRow("utc asked in a shifted zone") << cet << qint64(1593561600) << false;
+    QTest::newRow("utc before 1970") << cet << qint64(-1) << false;
+    QTest::newRow("utc, year 2106") << cet << qint64(4294967295LL) << false;
+}
+
+void TestAppDateTime::decimalNumbersOfAnInstant()
+{
+    // The numbers disc records keep are those of the instant in the
+    // process's zone (or UTC), as Qt's own conversion gives them.
+    QFETCH(QByteArray, tz);
+    QFETCH(qint64, seconds);
+    QFETCH(bool, local);
+    SetTimeZone(tz.constData());
+    QDateTime expected = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+    if (local)
+        expected = expected.toLocalTime();
+    const QDate d = expected.date();
+    const QTime t = expected.time();
+    uint32_t date = 0, time = 0;
+    QVERIFY(UnixTimeToDecimalNumbers(seconds, local, &date, &time));
+    QCOMPARE(date, uint32_t(d.day() * 1000000 + d.month() * 10000 + d.year()));
+    QCOMPARE(time, uint32_t(t.hour() * 10000 + t.minute() * 100 + t.second()));
+    // Read back as stored.
+    FileDateTime dt = Filled();
+    DecimalDateTimeToDateTime(&dt, time, date);
+    QCOMPARE(Fields(dt), QStringLiteral("%1-%2-%3 %4:%5:%6")
+                             .arg(d.year()).arg(d.month()).arg(d.day())
+                             .arg(t.hour()).arg(t.minute()).arg(t.second()));
+
+    // A value the C library cannot convert leaves the numbers alone.
+    date = time = 7;
+    QVERIFY(!UnixTimeToDecimalNumbers(std::numeric_limits<qint64>::max(), local, &date, &time));
+    QCOMPARE(date, 7u);
+    QCOMPARE(time, 7u);
 }
 
 void TestAppDateTime::textStamps_data()

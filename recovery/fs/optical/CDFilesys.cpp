@@ -1,12 +1,12 @@
 #include "recovery/fs/optical/CDFilesys.h"
 
+#include "recovery/app/DateTime.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/optical/HFSFileSys.h"
 #include "recovery/fs/optical/UDFileSys.h"
 #include "recovery/scan/OpticalRecords.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <algorithm>
 #include <cstring>
 
@@ -39,11 +39,7 @@ void SetTimes(FoundFileRecord& r, uint64_t ft)
     if (ft == 0)
         return;
     const qint64 secs = qint64(ft / 10000000ULL) - 11644473600LL;
-    const QDateTime local = QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toLocalTime();
-    const QDate d = local.date();
-    const QTime t = local.time();
-    r.dwModifiedLow = uint32_t(d.day()) * 1000000u + uint32_t(d.month()) * 10000u + uint32_t(d.year());
-    r.dwModifiedHigh = uint32_t(t.hour()) * 10000u + uint32_t(t.minute()) * 100u + uint32_t(t.second());
+    UnixTimeToDecimalNumbers(secs, true, &r.dwModifiedLow, &r.dwModifiedHigh);
 }
 
 } // namespace

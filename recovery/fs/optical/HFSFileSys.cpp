@@ -1,9 +1,9 @@
 #include "recovery/fs/optical/HFSFileSys.h"
 
+#include "recovery/app/DateTime.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/optical/CDFilesys.h"
 
-#include <QDateTime>
 #include <algorithm>
 #include <cstring>
 
@@ -22,16 +22,6 @@ FoundFileRecord BlankRecord()
     FoundFileRecord r;
     memset(&r, 0, sizeof r);
     return r;
-}
-
-uint32_t DecimalDate(const QDateTime& t)
-{
-    return uint32_t(t.date().day()) * 1000000u + uint32_t(t.date().month()) * 10000u + uint32_t(t.date().year());
-}
-
-uint32_t DecimalTime(const QDateTime& t)
-{
-    return uint32_t(t.time().hour()) * 10000u + uint32_t(t.time().minute()) * 100u + uint32_t(t.time().second());
 }
 
 } // namespace
@@ -380,10 +370,7 @@ void HFSFileSys::AddRecord(const hfs::CatalogRecord& r)
     const uint32_t date = r.modifyDate ? r.modifyDate : r.createDate;
     if (date) {
         // HFS+ keeps UTC, HFS the local time of the writer.
-        const QDateTime utc = QDateTime::fromSecsSinceEpoch(hfs::HfsDateToUnix(date), Qt::UTC);
-        const QDateTime t = m_vol.classic ? utc : utc.toLocalTime();
-        rec.dwModifiedLow = DecimalDate(t);
-        rec.dwModifiedHigh = DecimalTime(t);
+        UnixTimeToDecimalNumbers(hfs::HfsDateToUnix(date), !m_vol.classic, &rec.dwModifiedLow, &rec.dwModifiedHigh);
     }
     if (!folder) {
         // The data fork from its first extent on, one piece per extent: the

@@ -1,9 +1,9 @@
 #include "recovery/fs/optical/UDFileSys.h"
 
+#include "recovery/app/DateTime.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/optical/CDFilesys.h"
 
-#include <QDateTime>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -863,11 +863,7 @@ void UDFileSys::SetRecordTime(FoundFileRecord& rec, const uint8_t stamp[12]) con
     int64_t secs = 0;
     if (!TimestampToUtc(stamp, &secs))
         return;
-    const QDateTime local = QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toLocalTime();
-    const QDate d = local.date();
-    const QTime t = local.time();
-    rec.dwModifiedLow = uint32_t(d.day()) * 1000000u + uint32_t(d.month()) * 10000u + uint32_t(d.year());
-    rec.dwModifiedHigh = uint32_t(t.hour()) * 10000u + uint32_t(t.minute()) * 100u + uint32_t(t.second());
+    UnixTimeToDecimalNumbers(secs, true, &rec.dwModifiedLow, &rec.dwModifiedHigh);
 }
 
 void UDFileSys::KeepPieces(FoundFileRecord& rec, uint64_t byte, DiscFileExtents&& pieces)
