@@ -608,6 +608,13 @@ public:
         QString location;
     };
     std::vector<ReportedFile> lstReportedFiles;
+    // Whether strCurrentFolder lies inside strDestPath (SavedFileOutput::
+    // FolderInside), asked for every saved file: the answer is kept until
+    // either path changes, that is until the walk enters another folder.
+    bool CurrentFolderInside();
+    QString strCheckedRoot;
+    QString strCheckedFolder;
+    bool bCheckedInside = false;
     // Set by SavedFileOutput when a folder-mode file closes whole: the first
     // one after the walk cleared it is the saved copy of the item.
     QString strLastSavedCopy;

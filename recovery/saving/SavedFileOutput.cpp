@@ -101,7 +101,7 @@ std::unique_ptr<QIODevice> SavedFileOutput::CreateDestinationDevice(const QStrin
 
 bool SavedFileOutput::PrepareName(const QString& destName, QString* path)
 {
-    if (!IsPlainName(destName) || !FolderInside(m_job.strDestPath, m_job.strCurrentFolder))
+    if (!IsPlainName(destName) || !m_job.CurrentFolderInside())
         return false;
     QString folder = m_job.strCurrentFolder;
     if (!folder.endsWith(QLatin1Char('/')))

@@ -109,6 +109,7 @@ void QSavingFilesThread::StartSaving(const QString& destPath, uint8_t createZip,
     reportLayout = ReportLayoutState();
     lstReportedFiles.clear();
     strReportPath.clear();
+    strCheckedRoot.clear(); // each run checks its folders anew
     strDestPath = destPath;
     bCreateZip = createZip;
     bZipSingleFile = zipSingleFile;

@@ -1,4 +1,5 @@
-// File times of saved files, converted by the source's family.
+// File times of saved files, converted by the source's family, and the
+// check that the folder they are saved in lies inside the destination.
 #include "recovery/saving/QSavingFilesThread.h"
 
 #include "platform/BlockIo.h"
@@ -13,9 +14,19 @@ void QSavingFilesThread::ApplyFileTimes(const FoundFileRecord& rec, const QStrin
     const SavedFileTimes times = ChooseSavedFileTimes(rec, bySourceFamily);
     if (!times.hasModified)
         return;
-    if (!SavedFileOutput::FolderInside(strDestPath, strCurrentFolder))
+    if (!CurrentFolderInside())
         return;
     // The modification time stands for the access time as well; the stamp
     // never follows a link.
     platform::SetFileTimes(strCurrentFolder + destName, times.modified, times.modified);
+}
+
+bool QSavingFilesThread::CurrentFolderInside()
+{
+    if (strCheckedRoot.isNull() || strCheckedRoot != strDestPath || strCheckedFolder != strCurrentFolder) {
+        strCheckedRoot = strDestPath;
+        strCheckedFolder = strCurrentFolder;
+        bCheckedInside = SavedFileOutput::FolderInside(strDestPath, strCurrentFolder);
+    }
+    return bCheckedInside;
 }
