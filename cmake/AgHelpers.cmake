@@ -7,11 +7,15 @@ set(AG_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/../shared/testdata" CACHE PATH "Folder 
 include(AgTestTimeouts)
 
 # ag_add_library(NAME SOURCES ... [LIBS ...])
-# One static library per folder. Engine libraries link QtCore only; UI
-# libraries name Qt5::Widgets in LIBS.
+# One library per folder, static or (AG_SHARED_LIBS) shared. Engine
+# libraries link QtCore only; UI libraries name Qt5::Widgets in LIBS.
 function(ag_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  if(AG_SHARED_LIBS)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC Qt5::Core ${ARG_LIBS})
 endfunction()
