@@ -3,8 +3,8 @@
 // volume of one session (a hybrid disc's Apple partition, or a volume at
 // the session's start) and files the folders and files of its catalog
 // under a volume item. Sectors come through the scanner's read services.
-#include "recovery/fs/hfs/HfsOnDisk.h"
-#include "recovery/fs/hfs/HfsOverflow.h"
+#include "recovery/fs/shared/HfsOnDisk.h"
+#include "recovery/fs/shared/HfsOverflow.h"
 
 #include <QObject>
 #include <QString>
