@@ -7,16 +7,17 @@ SourceFamily SourceFamilyOf(const DriveNode* node, bool opticalDrive)
 {
     SourceFamily family;
     if (opticalDrive) {
-        family.code = 5;
+        family.code = SourceFamily::kOpticalCode;
         family.optical = true;
         return family;
     }
     if (!node) return family;
     if (IsWholeDiskSource(node->kind)) {
-        family.code = 2;
+        family.code = uint8_t(VolumeFamily::Fat);
     } else if (IsVolumeSource(node->kind)) {
         if (const auto* volume = static_cast<const VolumeRecord*>(node->record))
-            family.code = volume->fileSystemSubCode == uint8_t(VolumeSubCode::Raw) ? 2 : volume->family;
+            family.code =
+                volume->fileSystemSubCode == uint8_t(VolumeSubCode::Raw) ? uint8_t(VolumeFamily::Fat) : volume->family;
     }
     return family;
 }

@@ -1,10 +1,12 @@
 #include "recovery/scan/FoundList.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/disk/DriveRecords.h"
 
-#include <mutex>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <mutex>
 
 uint32_t ScannerRootId(ScannerCode code)
 {
@@ -74,6 +76,14 @@ bool ListModeValid()
 void FreeFoundListImpl()
 {
     FreeFoundList();
+}
+
+bool IsFamily(const SourceFamily& family, std::initializer_list<VolumeFamily> families)
+{
+    for (VolumeFamily f : families)
+        if (family.code == uint8_t(f))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -205,13 +215,16 @@ bool MatchesFolderItem(uint8_t recordFs, uint32_t folderId, uint8_t folderFs, co
     if (family.optical) return true;
     switch (folderId) {
     case 1:
-        if (family.code == 2 || family.code == 3 || family.code == 6) return true;
+        if (IsFamily(family, {VolumeFamily::Fat, VolumeFamily::ExFat, VolumeFamily::Ext}))
+            return true;
         break;
     case 2:
-        if (family.code == 7 || family.code == 9 || family.code == 11) return true;
+        if (IsFamily(family, {VolumeFamily::HfsPlus, VolumeFamily::Apfs, VolumeFamily::LogicalImage}))
+            return true;
         break;
     case 5:
-        if (family.code == 4 || family.code == 10) return true;
+        if (IsFamily(family, {VolumeFamily::Ntfs, VolumeFamily::Btrfs}))
+            return true;
         break;
     default:
         break;

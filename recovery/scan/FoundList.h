@@ -49,6 +49,10 @@ QVector<FoundFileRecord*> RecordsInFolder(uint32_t folderId);
 // 7 HFS+, 8 HFS, 9 APFS, 10 Btrfs, 11 cloud image, 5 optical, 0 none),
 // computed by the caller from the selected drive node.
 struct SourceFamily {
+    // code: a VolumeFamily value (disks, whole-disk images and RAW volumes
+    // count as VolumeFamily::Fat), kOpticalCode for an optical drive, 0 for
+    // no source.
+    static constexpr uint8_t kOpticalCode = 5;
     uint8_t code = 0;
     bool optical = false;
 };
