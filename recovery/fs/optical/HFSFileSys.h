@@ -16,6 +16,7 @@
 class CDFilesys;
 
 namespace optical {
+class DiscSectors;
 struct DiscSessionRecord;
 }
 
@@ -70,6 +71,7 @@ private:
     uint32_t IdOf(uint32_t cnid);
 
     CDFilesys* m_scanner = nullptr;
+    optical::DiscSectors* m_sectors = nullptr; // the medium, read in user-data sectors
     optical::DiscSessionRecord* m_session = nullptr;
     QString m_sourcePath;
     bool m_imageSource = false;
