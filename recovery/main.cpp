@@ -19,6 +19,7 @@
 #include "recovery/fs/btrfs/BtrfsNasLister.h"
 #include "recovery/disk/crypto/BitLockerVolume.h"
 #include "recovery/fs/optical/CCDInfo.h"
+#include "recovery/report/ForensicReport.h"
 #include "recovery/ui/startup/MainWindowSeam.h"
 
 #include <QApplication>
@@ -64,6 +65,8 @@ int main(int argc, char** argv)
     pfnRecreateOpticalDriveInfo = &optical::RecreateOpticalDriveInfo;
     // So do the source pages' refreshes (a disc inserted later shows up).
     optical::RegisterOpticalDriveReload();
+    // A save in the forensic modes ends with the PDF report.
+    forensicreport::RegisterForensicReport();
     {
         auto settings = platform::OpenRegistryKey(gApp.strProductKey);
         ReadLanguageAndTheme(*settings);

@@ -2,7 +2,7 @@
 // extents, 2 classic HFS catalog, 3 classic extents, 4 header node), the
 // rest is the node, cut to the largest valid node size it holds. Every
 // record the node parser hands out is decoded.
-#include "recovery/fs/hfs/HfsOnDisk.h"
+#include "recovery/fs/shared/HfsOnDisk.h"
 
 #include <cstring>
 #include <vector>

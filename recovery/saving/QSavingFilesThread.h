@@ -19,7 +19,6 @@
 //
 // The class is split by area; each area has its own source file and its own
 // block below.
-#include "recovery/saving/ForensicReportLayout.h"
 #include "recovery/scan/FoundFileRecord.h"
 
 #include <QMutex>
@@ -32,6 +31,7 @@
 #include <functional>
 #include <vector>
 
+class QDateTime;
 class QuaZip;
 class FileHash;
 struct CameraMovieSource;
@@ -585,7 +585,7 @@ public:
                                   uint64_t firstBlock);
     // ==== end of raw ====
 
-    // ==== forensic report (ForensicReport.cpp, ForensicReportLayout.cpp) ====
+    // ==== forensic report (recovery/report) ====
     // In the forensic product modes (6 and 7) a save ends with a PDF report,
     // "Forensic Report.pdf" in the folder "#Forensic Report" of the
     // destination: the case and evidence details, the report information,
@@ -596,9 +596,12 @@ public:
     // digests that the forensic hashing stored for it. The report is made
     // through the destination rules (inside the destination, no link
     // followed) and never replaces an earlier report.
-    void WriteForensicReport(uint32_t rootId);
-    // Page layout values of the report; StartSaving resets them.
-    ReportLayoutState reportLayout;
+    //
+    // The report is painted (QtGui) by the library above the saving engine,
+    // recovery/report, which the program installs at start-up; without a
+    // writer a save writes no report. The writer runs on the saving thread.
+    using ForensicReportWriter = void (*)(QSavingFilesThread& saver, uint32_t rootId);
+    static void SetForensicReportWriter(ForensicReportWriter writer);
     // One file of the run, in the order it was saved: the record and the
     // path of its saved copy (empty when it went into an archive), with the
     // origin path of the hash log ("File Location").
@@ -657,3 +660,9 @@ protected:
 private:
     std::atomic<int> m_pendingAbortAfterFile{0};
 };
+
+// Shared by the hash logs (HashPass.cpp) and the forensic report: the name
+// of the selected source as its scan root shows it, and the creation and
+// modification dates of a found record converted by the reader family.
+QString SavingSourceName(const DriveNode* node);
+void SavingFileDates(const FoundFileRecord& rec, uint8_t family, QDateTime* created, QDateTime* modified);

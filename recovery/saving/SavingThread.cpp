@@ -20,10 +20,23 @@
 #include <quazip/quazip.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <memory>
 #include <vector>
+
+namespace {
+
+// Installed once at start-up, read by each saving thread at the end of a run.
+std::atomic<QSavingFilesThread::ForensicReportWriter> s_forensicReportWriter{nullptr};
+
+} // namespace
+
+void QSavingFilesThread::SetForensicReportWriter(ForensicReportWriter writer)
+{
+    s_forensicReportWriter.store(writer);
+}
 
 QSavingFilesThread::QSavingFilesThread(QObject* parent) : QThread(parent)
 {
@@ -106,7 +119,6 @@ void QSavingFilesThread::StartSaving(const QString& destPath, uint8_t createZip,
     nSavedFiles = 0;
     lstIncompleteFiles.clear();
     strDestinationError.clear();
-    reportLayout = ReportLayoutState();
     lstReportedFiles.clear();
     strReportPath.clear();
     strCheckedRoot.clear(); // each run checks its folders anew
@@ -216,7 +228,8 @@ void QSavingFilesThread::run()
         const bool stopped = gApp.bStopSaving != 0;
         if (walked && strDestinationError.isEmpty() && (gApp.nProductMode == 6 || gApp.nProductMode == 7)) {
             gApp.bStopSaving = 0;
-            WriteForensicReport(dwRootId);
+            if (const ForensicReportWriter writer = s_forensicReportWriter.load())
+                writer(*this, dwRootId);
             if (stopped)
                 gApp.bStopSaving = 1;
         }

@@ -364,3 +364,25 @@ uint8_t QSavingFilesThread::DispatchItem(FoundFileRecord& rec, uint8_t parentDel
         return 0;
     }
 }
+
+void QSavingFilesThread::NoteReportedFile(FoundFileRecord& rec)
+{
+    if (gApp.nProductMode != 6 && gApp.nProductMode != 7)
+        return;
+    ReportedFile f;
+    f.rec = &rec;
+    const QString name = FoundRecordName(rec).left(255);
+    if (!bCreateZip) {
+        // The location names the saved copy as it is in the destination
+        // (characters replaced, a new name after "Rename"), so that the
+        // digests of the block can be matched with the file.
+        f.savedPath = strLastSavedCopy;
+        f.location = HashLogOriginPath(f.savedPath.isEmpty() ? name : QFileInfo(f.savedPath).fileName());
+    } else if (pArchive) {
+        f.location =
+            SavingSourceName(gApp.pSelectedDrive) + QLatin1Char('/') + SavedFileOutput::ArchiveEntryName(*this, name);
+    } else {
+        f.location = HashLogOriginPath(name);
+    }
+    lstReportedFiles.push_back(f);
+}

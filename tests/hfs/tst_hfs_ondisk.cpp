@@ -1,6 +1,6 @@
 // HFS B-tree node and record decoders on hand-made nodes: what a node may
 // claim and still be read, and records whose keys or data reach past them.
-#include "recovery/fs/hfs/HfsOnDisk.h"
+#include "recovery/fs/shared/HfsOnDisk.h"
 
 #include <QtTest>
 #include <functional>

@@ -2,7 +2,7 @@
 // against exiftool -n on every field the reader fills, and hand-made blocks
 // for the rules of the walk (byte orders, GPS signs, damaged lengths and
 // offsets, counts that would wrap in 32 bits).
-#include "recovery/preview/ExifReader.h"
+#include "recovery/carving/ExifReader.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -15,7 +15,7 @@
 #include <cmath>
 #include <functional>
 
-using preview::ExifInfo;
+using exif::ExifInfo;
 
 namespace {
 
@@ -122,15 +122,15 @@ QByteArray JpegWith(const QByteArray& block, int lengthField = -1)
 
 int ParseJpeg(const QByteArray& bytes, ExifInfo* info)
 {
-    preview::ClearExifInfo(info);
-    return preview::ParseExifFromImage(info, reinterpret_cast<const uint8_t*>(bytes.constData()),
+    exif::ClearExifInfo(info);
+    return exif::ParseExifFromImage(info, reinterpret_cast<const uint8_t*>(bytes.constData()),
                                        uint32_t(bytes.size()), QStringLiteral("JPEG"));
 }
 
 int ParseBlock(const QByteArray& block, ExifInfo* info)
 {
-    preview::ClearExifInfo(info);
-    return preview::ParseExifSegment(info, reinterpret_cast<const uint8_t*>(block.constData()), uint32_t(block.size()));
+    exif::ClearExifInfo(info);
+    return exif::ParseExifSegment(info, reinterpret_cast<const uint8_t*>(block.constData()), uint32_t(block.size()));
 }
 
 // A box of an ISO base media file.
@@ -278,12 +278,12 @@ private slots:
         const QByteArray bytes = f.readAll();
         const QJsonObject ref = ExifTool(path);
         ExifInfo info;
-        preview::ClearExifInfo(&info);
-        const int code = preview::ParseExifFromImage(&info, reinterpret_cast<const uint8_t*>(bytes.constData()),
+        exif::ClearExifInfo(&info);
+        const int code = exif::ParseExifFromImage(&info, reinterpret_cast<const uint8_t*>(bytes.constData()),
                                                      uint32_t(bytes.size()), type);
         const bool refHasExif = ref.contains(QStringLiteral("IFD0:Make")) || ref.contains(QStringLiteral("IFD0:Orientation"))
                                 || ref.contains(QStringLiteral("ExifIFD:DateTimeOriginal"));
-        if (code != preview::kExifOk) {
+        if (code != exif::kExifOk) {
             QVERIFY2(!refHasExif, qPrintable(QStringLiteral("code %1 for a file exiftool reads").arg(code)));
             return;
         }
@@ -363,8 +363,8 @@ private slots:
         QFETCH(QString, type);
         QFETCH(int, code);
         ExifInfo info;
-        preview::ClearExifInfo(&info);
-        QCOMPARE(preview::ParseExifFromImage(&info, reinterpret_cast<const uint8_t*>(bytes.constData()),
+        exif::ClearExifInfo(&info);
+        QCOMPARE(exif::ParseExifFromImage(&info, reinterpret_cast<const uint8_t*>(bytes.constData()),
                                              uint32_t(bytes.size()), type),
                  code);
         if (code == 0)

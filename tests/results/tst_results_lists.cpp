@@ -15,7 +15,7 @@
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultListMarks.h"
 #include "recovery/scan/ResultSink.h"
-#include "recovery/scanning/PageThreads.h"
+#include "recovery/ui/results/PageThreads.h"
 #include "recovery/ui/dialogs/DeletedListDlgs.h"
 #include "recovery/ui/results/ResultListRules.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"

@@ -14,7 +14,7 @@
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
 #include "recovery/scan/SignatureFolders.h"
-#include "recovery/scanning/PageThreads.h"
+#include "recovery/ui/results/PageThreads.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SearchBox.h"

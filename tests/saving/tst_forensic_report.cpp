@@ -12,6 +12,7 @@
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/report/ForensicReport.h"
 #include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/scan/CheckStateRules.h"
 #include "recovery/scan/FoundList.h"
@@ -105,6 +106,8 @@ class TestForensicReport : public QObject {
 private slots:
     void initTestCase()
     {
+        // As the program does at start-up.
+        forensicreport::RegisterForensicReport();
         AG_REQUIRE_TOOL(QStringLiteral("pdftotext"));
         AG_REQUIRE_TOOL(QStringLiteral("pdfinfo"));
         QCOMPARE(qgetenv("TZ"), QByteArray("UTC"));

@@ -2,8 +2,8 @@
 // how case values are cut and notes wrapped, the preview box of a picture,
 // the extension, status, digest and category texts, and the default
 // evidence rows of each kind of source.
-#include "recovery/preview/ExifReader.h"
-#include "recovery/saving/ForensicReportLayout.h"
+#include "recovery/carving/ExifReader.h"
+#include "recovery/report/ForensicReportLayout.h"
 #include "recovery/scan/FoundFileRecord.h"
 
 #include <QtTest>
@@ -254,8 +254,8 @@ private slots:
     // GPS texts with six significant digits and the direction letter.
     void photoMetadataRows()
     {
-        preview::ExifInfo info;
-        preview::ClearExifInfo(&info);
+        exif::ExifInfo info;
+        exif::ClearExifInfo(&info);
         QVERIFY(PhotoMetadataRows(info).isEmpty());
         info.strMake = "Canon";
         info.dwImageHeight = 3000;

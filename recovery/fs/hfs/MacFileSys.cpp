@@ -1,6 +1,6 @@
 #include "recovery/fs/hfs/MacFileSys.h"
 #include "recovery/fs/hfs/HfsCarving.h"
-#include "recovery/fs/hfs/HfsOverflow.h"
+#include "recovery/fs/shared/HfsOverflow.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/ByteOrder.h"

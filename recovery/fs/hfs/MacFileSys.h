@@ -17,8 +17,8 @@
 // first eight (three on HFS) come from the extents-overflow B-tree.
 // Every node number, offset and extent from disk is checked against its
 // node and the volume; trees are walked with a visited set.
-#include "recovery/fs/hfs/HfsOnDisk.h"
-#include "recovery/fs/hfs/HfsOverflow.h"
+#include "recovery/fs/shared/HfsOnDisk.h"
+#include "recovery/fs/shared/HfsOverflow.h"
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/SavedScanRestore.h"
 #include "recovery/fs/shared/ScannerBase.h"

@@ -39,19 +39,25 @@ struct TocTrack {
     uint32_t length = 0;  // sectors
 };
 
-class DiscMedium {
+// The user-data sectors of a medium: all that the file systems inside a
+// disc (the HFS and UDF sub-readers of the optical scanner) read.
+class DiscSectors {
 public:
-    virtual ~DiscMedium() = default;
-    // 1 CD, 2 DVD, 3 BD.
-    virtual uint8_t Family() const = 0;
+    virtual ~DiscSectors() = default;
     // Capacity in 2048-byte sectors (user data), 0 when unknown.
     virtual uint64_t SectorCount() const = 0;
+    // count 2048-byte user-data sectors (READ(10)).
+    virtual bool ReadUser(uint32_t lba, uint32_t count, uint8_t* out) = 0;
+};
+
+class DiscMedium : public DiscSectors {
+public:
+    // 1 CD, 2 DVD, 3 BD.
+    virtual uint8_t Family() const = 0;
     // Tracks in order; false when no table of contents can be read.
     virtual bool ReadToc(std::vector<TocTrack>* tracks, uint32_t* leadOut) = 0;
     // count raw 2352-byte sectors (CD only); false when any is unreadable.
     virtual bool ReadRaw(uint32_t lba, uint32_t count, uint8_t* out) = 0;
-    // count 2048-byte user-data sectors (READ(10)).
-    virtual bool ReadUser(uint32_t lba, uint32_t count, uint8_t* out) = 0;
     virtual QString Name() const = 0;
     // GET CONFIGURATION: the current profile and every profile the drive
     // lists (its own feature list). False when the drive does not answer.

@@ -3,6 +3,7 @@
 #include "recovery/app/DateTime.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/optical/CDFilesys.h"
+#include "recovery/fs/optical/DiscMedium.h"
 
 #include <algorithm>
 #include <cstring>
@@ -59,8 +60,7 @@ bool HFSFileSys::ReadBytes(uint64_t byte, size_t len, uint8_t* out)
     if (first + count > 0xFFFFFFFFull)
         return false;
     std::vector<uint8_t> buf(size_t(count) * kSector);
-    size_t got = 0;
-    if (!m_scanner->ReadDriveSectors(uint32_t(first), uint32_t(count), buf.data(), buf.size(), kMode1, &got)) {
+    if (!m_sectors->ReadUser(uint32_t(first), uint32_t(count), buf.data())) {
         ++m_scanner->m_stats.unreadableSectors;
         return false;
     }
@@ -217,6 +217,7 @@ void HFSFileSys::ReadHfsVolume(CDFilesys* scanner)
 {
     m_scanner = scanner;
     m_session = scanner ? scanner->m_session : nullptr;
+    m_sectors = scanner ? scanner->m_medium : nullptr;
     if (!m_session || !FindVolumeHeader())
         return;
     m_found = true;

@@ -3,8 +3,8 @@
 // volume of one session (a hybrid disc's Apple partition, or a volume at
 // the session's start) and files the folders and files of its catalog
 // under a volume item. Sectors come through the scanner's read services.
-#include "recovery/fs/hfs/HfsOnDisk.h"
-#include "recovery/fs/hfs/HfsOverflow.h"
+#include "recovery/fs/shared/HfsOnDisk.h"
+#include "recovery/fs/shared/HfsOverflow.h"
 
 #include <QObject>
 #include <QString>
@@ -16,6 +16,7 @@
 class CDFilesys;
 
 namespace optical {
+class DiscSectors;
 struct DiscSessionRecord;
 }
 
@@ -70,6 +71,7 @@ private:
     uint32_t IdOf(uint32_t cnid);
 
     CDFilesys* m_scanner = nullptr;
+    optical::DiscSectors* m_sectors = nullptr; // the medium, read in user-data sectors
     optical::DiscSessionRecord* m_session = nullptr;
     QString m_sourcePath;
     bool m_imageSource = false;

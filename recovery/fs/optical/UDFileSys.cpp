@@ -3,6 +3,7 @@
 #include "recovery/app/DateTime.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/optical/CDFilesys.h"
+#include "recovery/fs/optical/DiscMedium.h"
 
 #include <algorithm>
 #include <cstring>
@@ -99,8 +100,7 @@ bool UDFileSys::Stopped() const { return gApp.bStopScan.load() != 0; }
 
 bool UDFileSys::ReadSectors(uint32_t sector, uint32_t count, uint8_t* out)
 {
-    size_t got = 0;
-    if (m_scanner->ReadDriveSectors(sector, count, out, size_t(count) * kSector, kMode1, &got))
+    if (m_sectors->ReadUser(sector, count, out))
         return true;
     ++m_scanner->m_stats.unreadableSectors;
     memset(out, 0, size_t(count) * kSector);
@@ -147,6 +147,7 @@ void UDFileSys::ReadUdfVolume(CDFilesys* scanner)
 {
     m_scanner = scanner;
     m_session = scanner ? scanner->m_session : nullptr;
+    m_sectors = scanner ? scanner->m_medium : nullptr;
     if (!m_session)
         return;
     m_olderVolumeIndex = 0xFFFFFFFFu;
@@ -194,8 +195,8 @@ void UDFileSys::ReadOlderVolumes()
     // a history record, is the one the record names as missing.
     const uint64_t recordSector = uint64_t(d->historyStart) + 15;
     std::vector<uint8_t> sec(kSector);
-    if (Stopped() || recordSector >= m_scanner->m_medium->SectorCount() || !ReadSectors(uint32_t(recordSector), 1, sec.data()) ||
-        sec[3] != 'M' || sec[4] != 'S')
+    if (Stopped() || recordSector >= m_sectors->SectorCount() || !ReadSectors(uint32_t(recordSector), 1, sec.data())
+        || sec[3] != 'M' || sec[4] != 'S')
         return;
     m_missing = true;
     m_olderSessionStart = d->historyStart;
@@ -207,7 +208,7 @@ void UDFileSys::ScanOldVolumes(uint32_t sector)
 {
     // The chain lies in the session's sectors; a record is completed from
     // the sectors that follow, never past the session's end.
-    const uint32_t end = uint32_t(std::min<uint64_t>(m_session->end, m_scanner->m_medium->SectorCount()));
+    const uint32_t end = uint32_t(std::min<uint64_t>(m_session->end, m_sectors->SectorCount()));
     if (sector == 0 || sector >= end || Stopped())
         return;
     std::vector<uint8_t> buf(kSector);
@@ -360,7 +361,7 @@ bool UDFileSys::LoadVolume(bool older)
         // An older session's end is not recorded: its volume may reach to
         // the medium's end.
         startSector = m_olderSessionStart;
-        endSector = uint32_t(std::min<uint64_t>(m_scanner->m_medium->SectorCount(), 0xFFFFFFFFu));
+        endSector = uint32_t(std::min<uint64_t>(m_sectors->SectorCount(), 0xFFFFFFFFu));
         if (startSector >= endSector)
             return false;
     } else {

@@ -19,6 +19,7 @@ struct FoundFileRecord;
 
 namespace optical {
 struct DiscFileExtents;
+class DiscSectors;
 struct DiscSessionRecord;
 }
 
@@ -120,6 +121,7 @@ private:
     void SetRecordTime(FoundFileRecord& rec, const uint8_t stamp[12]) const;
 
     CDFilesys* m_scanner = nullptr;
+    optical::DiscSectors* m_sectors = nullptr; // the medium, read in user-data sectors
     optical::DiscSessionRecord* m_session = nullptr;
     QString m_sourcePath;
     bool m_imageSource = false;

@@ -472,7 +472,7 @@ void CustomRecoveryOptionWidget::OnResultPageShow()
 {
     gApp.bPageSwitching = 0;
     if (gApp.nProductCode == 32 && m_host)
-        m_host->RunWindowStep("ShowScanResultPage");
+        m_host->RunWindowStep(WindowStep::ShowScanResultPage);
 }
 
 void CustomRecoveryOptionWidget::NextToImageCreationPage()
@@ -484,7 +484,7 @@ void CustomRecoveryOptionWidget::NextToImageCreationPage()
     gApp.bPageSwitching = 1;
     SelectOption(kCreateImage);
     if (m_host)
-        m_host->RunWindowStep("NextToImageCreationPage");
+        m_host->RunWindowStep(WindowStep::NextToImageCreationPage);
 }
 
 // ---- Flow routines ----------------------------------------------------------------------

@@ -366,7 +366,7 @@ void CustomScanWidget::RunClick(unsigned int id)
     case Click::CreateImage: OnCreateImage(); break;
     case Click::Recover:
         if (m_host)
-            m_host->RunWindowStep("RecoverFromResultPage");
+            m_host->RunWindowStep(WindowStep::RecoverFromResultPage);
         break;
     case Click::SearchLostVolume: OnSearchLostVolume(); break;
     case Click::LostVolumeScan: OnLostVolumeScan(); break;

@@ -293,7 +293,7 @@ public:
         box->addWidget(m_page);
         m_page->SetResumeHandler([](const QString& path) {
             if (MainWindow* window = gApp.pMainWindow)
-                window->RunWindowStep("ResumeSavedScan", {path});
+                window->RunWindowStep(WindowStep::ResumeSavedScan, {path});
         });
         m_page->SetBitLockerResumeHandler([](const QString& path, const QString& key, uint8_t keyKind) {
             if (MainWindow* window = gApp.pMainWindow)
@@ -301,11 +301,11 @@ public:
         });
         m_page->SetLostVolumeHandler([](const QString& path) {
             if (MainWindow* window = gApp.pMainWindow)
-                window->RunWindowStep("NextToLostVolumeScanPageFromResumeRecovery", {path});
+                window->RunWindowStep(WindowStep::NextToLostVolumeScanPageFromResumeRecovery, {path});
         });
         m_page->SetMissingSourceHandler([] {
             if (MainWindow* window = gApp.pMainWindow)
-                window->RunWindowStep("KeepResultPageForMissingSource", {});
+                window->RunWindowStep(WindowStep::KeepResultPageForMissingSource);
         });
         // The scanners' missing-source hint reaches the page.
         QPointer<ResumeRecoveryWdgt> page = m_page;

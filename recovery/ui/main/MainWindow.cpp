@@ -24,6 +24,7 @@
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/CustomScanWidget.h"
+#include "recovery/ui/home/NavigationTables.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/dialogs/OptionButtons.h"
 #include "recovery/ui/home/myCustomWidgetAction.h"
@@ -780,19 +781,54 @@ void MainWindow::ReshowHomePage()
 
 // ---- Steps asked by the navigation panel and the action bar ---------------------------
 
+namespace {
+
+constexpr bool KnownStep(const char* name)
+{
+    WindowStep step{};
+    return !name || FindWindowStep(name, &step) || FindNavOp(name);
+}
+
+constexpr bool TableStepsKnown()
+{
+    for (const NavTables::OptionRow& row : NavTables::kOptions)
+        if (!KnownStep(row.windowStep))
+            return false;
+    for (const NavTables::EntryRow& row : NavTables::kEntries)
+        if (!KnownStep(row.windowStep))
+            return false;
+    for (const NavTables::FlowRow& row : NavTables::kFlows)
+        if (!KnownStep(row.windowStep))
+            return false;
+    return true;
+}
+
+// A step name of the navigation tables that is neither a window step nor a
+// navigation operation would do nothing when clicked: it fails the build.
+static_assert(TableStepsKnown(), "a navigation table names an unknown window step");
+
+} // namespace
+
 void MainWindow::RunWindowStep(const char* step, const QStringList& arguments)
 {
-    const QLatin1String name(step);
+    WindowStep own;
+    if (FindWindowStep(step, &own))
+        RunOwnStep(own, arguments);
+    else if (!Navigate(step))
+        qWarning("MainWindow: no window step or navigation operation is named \"%s\"", step);
+}
+
+void MainWindow::RunOwnStep(WindowStep step, const QStringList& arguments)
+{
     const QString first = arguments.value(0);
-    if (name == QLatin1String("ShowScanResultPage"))
-        ShowScanResultPage();
-    else if (name == QLatin1String("SwitchToScanResultPageAndScan"))
-        SwitchToScanResultPageAndScan();
-    else if (name == QLatin1String("ResumeSavedScan"))
-        ResumeSavedScan(first);
-    else if (name == QLatin1String("ResumeSavedScanWithOptions"))
+    switch (step) {
+    case WindowStep::ShowScanResultPage: ShowScanResultPage(); break;
+    case WindowStep::SwitchToScanResultPageAndScan: SwitchToScanResultPageAndScan(); break;
+    case WindowStep::ResumeSavedScan: ResumeSavedScan(first); break;
+    case WindowStep::ResumeSavedScanWithOptions:
         ResumeSavedScanWithOptions(first, arguments.value(1), arguments.value(2).toInt());
-    else if (name == QLatin1String("KeepResultPageForMissingSource")) {
+        break;
+    case WindowStep::KeepResultPageForMissingSource:
         // A resume whose source is missing leaves a result page that was on
         // show as it was: the window's geometry kept for it, its frame.
         if (PageVisible(kScanResult)) {
@@ -800,19 +836,15 @@ void MainWindow::RunWindowStep(const char* step, const QStringList& arguments)
             ApplyFramePalette();
             Page(kScanResult)->show();
         }
-    }
-    else if (name == QLatin1String("SwitchToLostVolumeScanPage"))
-        SwitchToLostVolumeScanPage(first.toUInt());
-    else if (name == QLatin1String("SwitchToVirtualMachineDrivePage"))
-        SwitchToVirtualMachineDrivePage(first.toUInt());
-    else if (name == QLatin1String("NextToLostVolumeScanPageFromResumeRecovery"))
+        break;
+    case WindowStep::SwitchToLostVolumeScanPage: SwitchToLostVolumeScanPage(first.toUInt()); break;
+    case WindowStep::SwitchToVirtualMachineDrivePage: SwitchToVirtualMachineDrivePage(first.toUInt()); break;
+    case WindowStep::NextToLostVolumeScanPageFromResumeRecovery:
         NextToLostVolumeScanPageFromResumeRecovery(first);
-    else if (name == QLatin1String("NextToImageCreationPage"))
-        NextToImageCreationPage();
-    else if (name == QLatin1String("RecoverFromResultPage"))
-        RecoverFromResultPage();
-    else
-        Navigate(step);
+        break;
+    case WindowStep::NextToImageCreationPage: NextToImageCreationPage(); break;
+    case WindowStep::RecoverFromResultPage: RecoverFromResultPage(); break;
+    }
 }
 
 void MainWindow::RunPageStep(const char* step)

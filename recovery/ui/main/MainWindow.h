@@ -83,6 +83,7 @@ public:
     void CheckCurrentPageOption();
     void ReshowHomePage();
     // What the navigation panel and the action bar ask of the window.
+    using NavigationHost::RunWindowStep;
     void RunWindowStep(const char* step, const QStringList& arguments = {}) override;
     void RunPageStep(const char* step) override;
     bool RunPageCheck(const char* check) override;
@@ -190,6 +191,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void RunOwnStep(WindowStep step, const QStringList& arguments);
     void SetupTitleBar();
     void CreateMenuActions();
     void CreatePages();

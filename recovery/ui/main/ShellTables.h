@@ -3,6 +3,8 @@
 // pages each transition phase accepts, the action modes of the action bar,
 // the chrome colour sets of the themes and the navigation operations. Data
 // only; MainWindow and the tests walk them.
+#include "recovery/ui/home/NavigationTables.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -422,16 +424,9 @@ constexpr NavOp kNavOps[] = {
 
 constexpr const NavOp* FindNavOp(const char* name)
 {
-    for (const NavOp& op : kNavOps) {
-        const char* a = op.name;
-        const char* b = name;
-        while (*a && *a == *b) {
-            ++a;
-            ++b;
-        }
-        if (*a == *b)
+    for (const NavOp& op : kNavOps)
+        if (NavTables::SameName(op.name, name))
             return &op;
-    }
     return nullptr;
 }
 

@@ -7,7 +7,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultListMarks.h"
-#include "recovery/scanning/PageThreads.h"
+#include "recovery/ui/results/PageThreads.h"
 #include "recovery/ui/dialogs/DeletedListDlgs.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/results/ResultListRules.h"

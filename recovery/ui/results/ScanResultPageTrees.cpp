@@ -28,7 +28,7 @@
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
 #include "recovery/scan/SignatureFolders.h"
-#include "recovery/scanning/PageThreads.h"
+#include "recovery/ui/results/PageThreads.h"
 #include "recovery/ui/results/ResultPageTables.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SearchBox.h"

@@ -1,4 +1,4 @@
-#include "recovery/fs/hfs/HfsOnDisk.h"
+#include "recovery/fs/shared/HfsOnDisk.h"
 
 #include "recovery/disk/ByteOrder.h"
 

@@ -8,6 +8,9 @@
 // Only QImage is used here (never QPixmap): the painting runs on a worker
 // thread. The fonts are the ones the program registers at start-up; the PDF
 // writer embeds them.
+#include "recovery/report/ForensicReport.h"
+
+#include "recovery/report/ForensicReportLayout.h"
 #include "recovery/saving/QSavingFilesThread.h"
 
 #include "recovery/app/FileHash.h"
@@ -17,7 +20,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
-#include "recovery/preview/ExifReader.h"
+#include "recovery/carving/ExifReader.h"
 #include "recovery/saving/SavedFileOutput.h"
 #include "recovery/scan/FoundList.h"
 
@@ -361,29 +364,9 @@ bool ReportSetting(const char* key)
 
 } // namespace
 
-void QSavingFilesThread::NoteReportedFile(FoundFileRecord& rec)
-{
-    if (gApp.nProductMode != 6 && gApp.nProductMode != 7)
-        return;
-    ReportedFile f;
-    f.rec = &rec;
-    const QString name = FoundRecordName(rec).left(255);
-    if (!bCreateZip) {
-        // The location names the saved copy as it is in the destination
-        // (characters replaced, a new name after "Rename"), so that the
-        // digests of the block can be matched with the file.
-        f.savedPath = strLastSavedCopy;
-        f.location = HashLogOriginPath(f.savedPath.isEmpty() ? name : QFileInfo(f.savedPath).fileName());
-    } else if (pArchive) {
-        f.location = SavingSourceName(gApp.pSelectedDrive) + QLatin1Char('/')
-                     + SavedFileOutput::ArchiveEntryName(*this, name);
-    } else {
-        f.location = HashLogOriginPath(name);
-    }
-    lstReportedFiles.push_back(f);
-}
+namespace forensicreport {
 
-void QSavingFilesThread::WriteForensicReport(uint32_t rootId)
+void WriteForensicReport(QSavingFilesThread& saver, uint32_t rootId)
 {
     Q_UNUSED(rootId);
     // Painting text needs the font system of a GUI application; a process
@@ -394,13 +377,13 @@ void QSavingFilesThread::WriteForensicReport(uint32_t rootId)
 
     // The report folder: "#Forensic Report" beside the saved files, inside
     // the destination (in archive mode, in the destination itself).
-    QString base = strRootFolderPath;
-    if (base.isEmpty() || bCreateZip || !SavedFileOutput::FolderInside(strDestPath, base))
-        base = strDestPath;
-    QString folderName = tr("#Forensic Report");
+    QString base = saver.strRootFolderPath;
+    if (base.isEmpty() || saver.bCreateZip || !SavedFileOutput::FolderInside(saver.strDestPath, base))
+        base = saver.strDestPath;
+    QString folderName = Tr("#Forensic Report");
     if (!SavedFileOutput::IsPlainName(folderName))
         folderName = QStringLiteral("#Forensic Report");
-    const QString folder = EnterDestinationFolder(base, folderName);
+    const QString folder = saver.EnterDestinationFolder(base, folderName);
     if (folder.isEmpty())
         return;
     const QString path = FreeReportPath(folder);
@@ -417,11 +400,12 @@ void QSavingFilesThread::WriteForensicReport(uint32_t rootId)
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(20, 10, 20, 10));
         writer.setCreator(mode == 7 ? QStringLiteral("Veltran Forensic ToolKit") : QStringLiteral("Veltran Data Forensic"));
-        writer.setTitle(tr("Forensic Case Recovery Report"));
+        writer.setTitle(Tr("Forensic Case Recovery Report"));
         QPainter painter;
         if (painter.begin(&writer)) {
             const QRect area = painter.viewport();
-            ReportLayoutState& s = reportLayout;
+            ReportLayoutState layout;
+            ReportLayoutState& s = layout;
             s.StartReport(area.width(), area.height());
             const int right = ReportLayoutState::RightEdge(area.width());
             ReportCanvas canvas(painter, writer, s, mode, right);
@@ -436,16 +420,16 @@ void QSavingFilesThread::WriteForensicReport(uint32_t rootId)
             painter.setPen(QPen(Qt::black));
             painter.setFont(ReportFont(18, true));
             // Centred across the page, so that a longer translation stays whole.
-            painter.drawText(QRect(0, 1100, right, 300), Qt::AlignCenter, tr("Forensic Case Recovery Report"));
+            painter.drawText(QRect(0, 1100, right, 300), Qt::AlignCenter, Tr("Forensic Case Recovery Report"));
 
             // Case details: the five "NA" rows when none were entered.
             const TextPairs cases = gApp.lstCaseDetails.isEmpty() ? DefaultCasePairs() : gApp.lstCaseDetails;
-            canvas.SectionHeading(tr("Evidence Overview"));
+            canvas.SectionHeading(Tr("Evidence Overview"));
             for (const auto& pair : cases) {
                 if (gApp.bStopSaving)
                     break;
                 if (!pair.second.isEmpty()) {
-                    if (pair.first == tr("Notes")) {
+                    if (pair.first == Tr("Notes")) {
                         const QStringList lines = WrapNoteLines(pair.second);
                         canvas.FirstPageRow(pair.first, lines.value(0));
                         for (int i = 1; i < lines.size(); ++i) {
@@ -467,7 +451,7 @@ void QSavingFilesThread::WriteForensicReport(uint32_t rootId)
                                            ? DefaultEvidencePairs(EvidenceOf(gApp.pSelectedDrive))
                                            : gApp.lstEvidenceDetails;
             if (!evidence.isEmpty()) {
-                canvas.SectionHeading(tr("Case Image Overview"));
+                canvas.SectionHeading(Tr("Case Image Overview"));
                 for (const auto& pair : evidence) {
                     if (gApp.bStopSaving)
                         break;
@@ -480,16 +464,16 @@ void QSavingFilesThread::WriteForensicReport(uint32_t rootId)
 
             // Report information.
             uint64_t savedBytes = 0;
-            for (const ReportedFile& f : lstReportedFiles)
+            for (const QSavingFilesThread::ReportedFile& f : saver.lstReportedFiles)
                 savedBytes += f.rec ? f.rec->nSize : 0;
-            canvas.SectionHeading(tr("Report Information"));
+            canvas.SectionHeading(Tr("Report Information"));
             const TextPairs info = {
                 {QStringLiteral("Generated on"), ReportDateText(QDateTime::currentDateTime(), false)},
                 {QStringLiteral("Generated by"), QSysInfo::machineHostName().left(255)},
                 {QStringLiteral("Total Data"),
                  gApp.FormatTotalFilesText(gApp.nFoundBytes.load(), gApp.nFoundFiles.load(), gApp.nFoundFolders.load())},
                 {QStringLiteral("Selected Data"),
-                 gApp.FormatTotalFilesText(savedBytes, uint32_t(lstReportedFiles.size()), 0)},
+                 gApp.FormatTotalFilesText(savedBytes, uint32_t(saver.lstReportedFiles.size()), 0)},
             };
             for (const auto& pair : info) {
                 canvas.FirstPageRow(pair.first, pair.second);
@@ -500,13 +484,13 @@ void QSavingFilesThread::WriteForensicReport(uint32_t rootId)
 
             // File records, by category.
             s.nReportProgress = 0;
-            emit OnReportSaveInit(ulong(lstReportedFiles.size()));
+            emit saver.OnReportSaveInit(ulong(saver.lstReportedFiles.size()));
             const bool previews = ReportSetting("PreviewInForensicReport");
             const bool binaryRow = ReportSetting("ShowBinaryInForensicReport");
             const QString evidenceName = SavingSourceName(gApp.pSelectedDrive);
             for (int category = 0; category < kCategoryCount && !gApp.bStopSaving; ++category) {
-                std::vector<const ReportedFile*> files;
-                for (const ReportedFile& f : lstReportedFiles)
+                std::vector<const QSavingFilesThread::ReportedFile*> files;
+                for (const QSavingFilesThread::ReportedFile& f : saver.lstReportedFiles)
                     if (f.rec && CategoryIndexOfName(FoundRecordName(*f.rec)) == category)
                         files.push_back(&f);
                 if (files.empty())
@@ -516,7 +500,7 @@ void QSavingFilesThread::WriteForensicReport(uint32_t rootId)
                 painter.drawText(QRect(s.nTableX, s.RowY(), s.nTextWidth, s.nRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                                  heading);
                 s.nRowOffset += uint32_t(2 * s.nRowStep);
-                for (const ReportedFile* f : files) {
+                for (const QSavingFilesThread::ReportedFile* f : files) {
                     if (gApp.bStopSaving)
                         break;
                     const FoundFileRecord& rec = *f->rec;
@@ -524,7 +508,7 @@ void QSavingFilesThread::WriteForensicReport(uint32_t rootId)
                     // Heading of the block.
                     painter.setFont(ReportFont(9));
                     painter.drawText(QRect(s.nTableX, s.RowY(), 2500, s.nRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                                     tr("Record") + QLatin1Char(' ') + QString::number(s.qwRecordNumber));
+                                     Tr("Record") + QLatin1Char(' ') + QString::number(s.qwRecordNumber));
                     canvas.Advance(s.nRowStep, title, false);
 
                     const QString name = FoundRecordName(rec).left(255);
@@ -543,7 +527,7 @@ void QSavingFilesThread::WriteForensicReport(uint32_t rootId)
                                 painter.fillRect(QRect(s.nTableX, y, 2500, box.boxHeight), QColor(QStringLiteral("#E0E0E0")));
                                 painter.setFont(ReportFont(9));
                                 painter.drawText(QRect(s.nTableX + 100, y, 2400, box.boxHeight),
-                                                 Qt::AlignLeft | Qt::AlignVCenter, tr("File Preview"));
+                                                 Qt::AlignLeft | Qt::AlignVCenter, Tr("File Preview"));
                                 painter.drawLine(kValueColumnX, y, right, y);
                                 painter.drawImage(QPoint(kValueColumnX + 100, y), image);
                                 canvas.Advance(box.boxHeight, title, true);
@@ -551,26 +535,27 @@ void QSavingFilesThread::WriteForensicReport(uint32_t rootId)
                         }
                     }
                     if (binaryRow)
-                        canvas.TableRow(tr("Binary Data"), QString(), title);
-                    canvas.TableRow(tr("File Name"), name, title);
+                        canvas.TableRow(Tr("Binary Data"), QString(), title);
+                    canvas.TableRow(Tr("File Name"), name, title);
                     if (!(rec.bFlags & kFoundBySignature)) {
                         QDateTime created, modified;
-                        SavingFileDates(rec, bySourceFamily, &created, &modified);
-                        const bool eastAsian = (gApp.bLangJA || gApp.bLangKO) && bySourceFamily != savefamily::kApfs
-                                               && bySourceFamily != savefamily::kBtrfs;
+                        SavingFileDates(rec, saver.bySourceFamily, &created, &modified);
+                        const bool eastAsian = (gApp.bLangJA || gApp.bLangKO)
+                                               && saver.bySourceFamily != savefamily::kApfs
+                                               && saver.bySourceFamily != savefamily::kBtrfs;
                         const QString createdText = ReportDateText(created, eastAsian);
                         const QString modifiedText = ReportDateText(modified, eastAsian);
                         if (!createdText.isEmpty())
-                            canvas.TableRow(tr("Creation Date/Time"), createdText, title);
+                            canvas.TableRow(Tr("Creation Date/Time"), createdText, title);
                         if (!modifiedText.isEmpty()) {
                             const int y = s.RowY() + s.nRowHeight;
-                            canvas.TableRow(tr("Modification Date/Time"), modifiedText, title, false, false, false);
+                            canvas.TableRow(Tr("Modification Date/Time"), modifiedText, title, false, false, false);
                             painter.drawLine(kValueColumnX, y, right, y);
                             canvas.Advance(s.nRowStep, title, true);
                         }
                     }
-                    canvas.TableRow(tr("Extension"), ExtensionText(name), title);
-                    canvas.TableRow(tr("File Size"), SizeOfDrive(qlonglong(rec.nSize)), title);
+                    canvas.TableRow(Tr("Extension"), ExtensionText(name), title);
+                    canvas.TableRow(Tr("File Size"), SizeOfDrive(qlonglong(rec.nSize)), title);
 
                     // Digests: the saved copy's, read back; for an archive
                     // entry the ones the hashing stored.
@@ -600,19 +585,19 @@ void QSavingFilesThread::WriteForensicReport(uint32_t rootId)
                                 canvas.TableRow(DigestRowLabel(codes.at(i)), QString::fromLatin1(stored.at(i)), title);
                     }
 
-                    canvas.TableRow(tr("Evidence Name"), evidenceName, title);
-                    canvas.TableRow(tr("File Location"), f->location, title);
+                    canvas.TableRow(Tr("Evidence Name"), evidenceName, title);
+                    canvas.TableRow(Tr("File Location"), f->location, title);
                     // Where the file's data begin in the scanned source, as
                     // its reader places them; the plain unit arithmetic for
                     // records that no reader places.
                     CameraMovieSource start;
                     uint64_t firstBlock = 0;
-                    const QString offset = FoundDataStartOfJob(rec, &start, &firstBlock)
+                    const QString offset = saver.FoundDataStartOfJob(rec, &start, &firstBlock)
                                                ? FileOffsetText(firstBlock, start.unit ? start.unit : 1)
-                                               : FileOffsetText(rec.qwFirstUnit, dwSectorFactor);
-                    canvas.TableRow(tr("File Offset"), offset, title);
+                                               : FileOffsetText(rec.qwFirstUnit, saver.dwSectorFactor);
+                    canvas.TableRow(Tr("File Offset"), offset, title);
                     const int statusY = s.RowY() + s.nRowHeight;
-                    canvas.TableRow(tr("File Status"), FileStatusText(rec.bFlags), title, false, false, false);
+                    canvas.TableRow(Tr("File Status"), FileStatusText(rec.bFlags), title, false, false, false);
                     // A photo's camera metadata, read from the saved copy.
                     bool metadataStarted = false;
                     QString photoType;
@@ -620,12 +605,12 @@ void QSavingFilesThread::WriteForensicReport(uint32_t rootId)
                         QFile photo(f->savedPath);
                         if (photo.open(QIODevice::ReadOnly)) {
                             const QByteArray head = photo.read(kPhotoMetadataReadCap);
-                            preview::ExifInfo exif;
-                            preview::ClearExifInfo(&exif);
+                            exif::ExifInfo exif;
+                            exif::ClearExifInfo(&exif);
                             if (!head.isEmpty()
-                                && preview::ParseExifFromImage(&exif, reinterpret_cast<const uint8_t*>(head.constData()),
+                                && exif::ParseExifFromImage(&exif, reinterpret_cast<const uint8_t*>(head.constData()),
                                                                uint32_t(head.size()), photoType)
-                                       == preview::kExifOk) {
+                                       == exif::kExifOk) {
                                 metadataStarted = true;
                                 canvas.Advance(s.nRowStep, title, true);
                                 const TextPairs rows = PhotoMetadataRows(exif);
@@ -642,7 +627,7 @@ void QSavingFilesThread::WriteForensicReport(uint32_t rootId)
 
                     ++s.qwRecordNumber;
                     ++s.nReportProgress;
-                    emit SavingProgress(ulong(s.nReportProgress));
+                    emit saver.SavingProgress(ulong(s.nReportProgress));
                 }
             }
 
@@ -656,5 +641,12 @@ void QSavingFilesThread::WriteForensicReport(uint32_t rootId)
         QFile::remove(path);
         return;
     }
-    strReportPath = path;
+    saver.strReportPath = path;
 }
+
+void RegisterForensicReport()
+{
+    QSavingFilesThread::SetForensicReportWriter(&WriteForensicReport);
+}
+
+} // namespace forensicreport

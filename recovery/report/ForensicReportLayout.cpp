@@ -1,8 +1,8 @@
 // The pure rules of the forensic report's layout and texts.
-#include "recovery/saving/ForensicReportLayout.h"
+#include "recovery/report/ForensicReportLayout.h"
 
 #include "recovery/carving/ExtensionCatalogue.h"
-#include "recovery/preview/ExifReader.h"
+#include "recovery/carving/ExifReader.h"
 #include "recovery/scan/FoundFileRecord.h"
 
 #include <QCoreApplication>
@@ -276,7 +276,7 @@ bool IsReportPhotoName(const QString& name, QString* typeName)
     return false;
 }
 
-TextPairs PhotoMetadataRows(const preview::ExifInfo& info)
+TextPairs PhotoMetadataRows(const exif::ExifInfo& info)
 {
     const auto number = [](double v) { return QString::number(v, 'g', 6); };
     const auto text = [](const QByteArray& b) { return QString::fromUtf8(b); };

@@ -9,7 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace preview {
+namespace exif {
 
 struct ExifInfo {
     uint8_t bByteOrderIntel = 0;
@@ -80,4 +80,4 @@ int ParseExifFromImage(ExifInfo* info, const uint8_t* data, uint32_t length, con
 // TIFF header).
 int ParseExifSegment(ExifInfo* info, const uint8_t* block, uint32_t length);
 
-} // namespace preview
+} // namespace exif

@@ -18,7 +18,7 @@
 class QDateTime;
 struct DriveNode;
 struct FoundFileRecord;
-namespace preview {
+namespace exif {
 struct ExifInfo;
 }
 
@@ -152,12 +152,6 @@ TextPairs DefaultCasePairs();
 bool IsReportPhotoName(const QString& name, QString* typeName);
 // The photo metadata rows of a parsed EXIF block, in the report's order,
 // each only when its value is there.
-TextPairs PhotoMetadataRows(const ::preview::ExifInfo& info);
+TextPairs PhotoMetadataRows(const ::exif::ExifInfo& info);
 
 } // namespace reportlayout
-
-// Shared with the hash logs (HashPass.cpp): the name of the selected source
-// as its scan root shows it, and the creation and modification dates of a
-// found record converted by the reader family.
-QString SavingSourceName(const DriveNode* node);
-void SavingFileDates(const FoundFileRecord& rec, uint8_t family, QDateTime* created, QDateTime* modified);

@@ -1,4 +1,4 @@
-#include "recovery/fs/hfs/HfsOverflow.h"
+#include "recovery/fs/shared/HfsOverflow.h"
 
 #include <QSet>
 #include <algorithm>

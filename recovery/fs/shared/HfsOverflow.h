@@ -3,7 +3,7 @@
 // first eight (three on classic HFS), by file id and fork type. Both the
 // HFS+ scanner and the HFS reader of the optical scanner read files through
 // it; each reads the tree's nodes from its own source.
-#include "recovery/fs/hfs/HfsOnDisk.h"
+#include "recovery/fs/shared/HfsOnDisk.h"
 
 #include <QHash>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // only after the starter has returned to the event loop; the scan animation
 // shows frames while a worker runs and finishes at the first tick after.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/scanning/PageThreads.h"
+#include "recovery/ui/results/PageThreads.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -101,4 +101,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestPageThreads)
-#include "tst_page_threads.moc"
+#include "tst_results_page_threads.moc"

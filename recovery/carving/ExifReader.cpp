@@ -1,4 +1,4 @@
-#include "recovery/preview/ExifReader.h"
+#include "recovery/carving/ExifReader.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-namespace preview {
+namespace exif {
 
 namespace {
 
@@ -593,4 +593,4 @@ int ParseExifSegment(ExifInfo* info, const uint8_t* block, uint32_t length32)
     return kExifOk;
 }
 
-} // namespace preview
+} // namespace exif

@@ -1,4 +1,4 @@
-#include "recovery/scanning/PageThreads.h"
+#include "recovery/ui/results/PageThreads.h"
 
 #include "recovery/app/GlobalApp.h"
 
