@@ -88,6 +88,30 @@ Reader ReaderOf(const FoundFileRecord& rec)
     return gApp.pNtfsFileSys ? Reader::Ntfs : Reader::None;
 }
 
+// The file-system reader behind a reader of ReaderOf; null for the optical
+// and cloud readers and for none.
+FileSystemReader* FileSystemReaderOf(Reader reader)
+{
+    switch (reader) {
+    case Reader::Fat:
+        return gApp.pFatFileSys.get();
+    case Reader::ExFat:
+        return gApp.pExFatFileSys.get();
+    case Reader::Ntfs:
+        return gApp.pNtfsFileSys.get();
+    case Reader::Ext:
+        return gApp.pLinuxFileSys.get();
+    case Reader::Hfs:
+        return gApp.pMacFileSys.get();
+    case Reader::Apfs:
+        return gApp.pApfsFileSys.get();
+    case Reader::Btrfs:
+        return gApp.pBtrfsFileSys.get();
+    default:
+        return nullptr;
+    }
+}
+
 // A file of the FAT reader found by its signature that is not a plain run
 // of clusters: a file of the whole-source sector scan (located by sector) or
 // a movie joined from pieces. The source and the record placed in the units
@@ -219,37 +243,18 @@ DataOutcome ReadFoundFileData(const FoundFileRecord& rec, const DataConsumer& co
                          || (ReaderOf(rec) == Reader::ExFat && rec.bFileSystemCode == uint8_t(FoundFsCode::ExFat))
                          || (ReaderOf(rec) == Reader::Ntfs && rec.bFileSystemCode == uint8_t(FoundFsCode::Ntfs));
     const bool ntfsRemains = rec.bFileSystemCode == uint8_t(FoundFsCode::Ntfs);
-    switch (ReaderOf(rec)) {
+    const Reader reader = ReaderOf(rec);
+    switch (reader) {
     case Reader::Fat:
+    case Reader::ExFat:
         // Its own files, and files of an older NTFS volume in its free
         // space (read through their file records).
         if (!ownCode && !ntfsRemains)
             return DataOutcome::NotSupported;
-        read = gApp.pFatFileSys->ReadFileForHash(FoundListIntake::FromRecord(rec), feed);
-        complete = read;
-        break;
-    case Reader::ExFat:
-        if (!ownCode && !ntfsRemains)
-            return DataOutcome::NotSupported;
-        read = gApp.pExFatFileSys->HashFileData(FoundListIntake::FromRecord(rec), feed);
-        complete = read;
         break;
     case Reader::Ntfs:
         if (!ownCode)
             return DataOutcome::NotSupported;
-        read = gApp.pNtfsFileSys->ReadFileDataForPreview(rec.dwOwnId, feed, &complete, stop);
-        break;
-    case Reader::Ext:
-        read = gApp.pLinuxFileSys->ReadFileData(rec, feed, &complete);
-        break;
-    case Reader::Hfs:
-        read = gApp.pMacFileSys->ReadFileData(rec, feed, &complete);
-        break;
-    case Reader::Apfs:
-        read = gApp.pApfsFileSys->ReadFileData(rec.dwOwnId, feed, &complete);
-        break;
-    case Reader::Btrfs:
-        read = gApp.pBtrfsFileSys->ReadFileData(rec.dwOwnId, feed, &complete);
         break;
     case Reader::Optical:
         // Audio tracks come out as WAV files, data files as they lie on the disc.
@@ -263,7 +268,11 @@ DataOutcome ReadFoundFileData(const FoundFileRecord& rec, const DataConsumer& co
         break;
     case Reader::None:
         return DataOutcome::NotSupported;
+    default:
+        break;
     }
+    if (FileSystemReader* fs = FileSystemReaderOf(reader))
+        read = fs->ReadFoundFile(rec, feed, &complete, stop);
     if (stopped)
         return DataOutcome::Stopped;
     if (!read) {

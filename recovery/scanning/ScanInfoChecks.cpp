@@ -52,11 +52,11 @@ bool CheckScanFileTitle(const QString& path, uint8_t productCode)
     HeadAndBlock f;
     if (!ReadHead(path, &f))
         return false;
-    if (productCode == 16 && !FieldIs(f.header.title, sizeof f.header.title, kScanInfoTitleData))
+    if (productCode == 16 && !FieldIs(f.header.common.title, sizeof f.header.common.title, kScanInfoTitleData))
         return false;
-    if (productCode == 32 && !FieldIs(f.header.title, sizeof f.header.title, kScanInfoTitlePhoto))
+    if (productCode == 32 && !FieldIs(f.header.common.title, sizeof f.header.common.title, kScanInfoTitlePhoto))
         return false;
-    return FieldIs(f.header.makerText, sizeof f.header.makerText, kScanInfoMakerText);
+    return FieldIs(f.header.common.makerText, sizeof f.header.common.makerText, kScanInfoMakerText);
 }
 
 bool CheckScanFileVersion(const QString& path, uint8_t productCode)
@@ -123,7 +123,7 @@ bool ReadLostVolumeListData(const QString& path, ScanFileListData* out)
 QString ScanFileVirtualDiskPath(const QString& path)
 {
     HeadAndBlock f;
-    if (!ReadHead(path, &f) || f.header.virtualDiskType < 1 || f.header.virtualDiskType > 4)
+    if (!ReadHead(path, &f) || f.header.common.virtualDiskType < 1 || f.header.common.virtualDiskType > 4)
         return QString();
     return Text16(f.block.sourceLabel, sizeof f.block.sourceLabel / 2);
 }
@@ -135,14 +135,14 @@ bool CheckScanFileSource(const QString& path, QString* hint)
         return false;
     const ScanInfoHeader& h = f.header;
     SavedScanSource saved;
-    saved.sourceKind = h.sourceNodeKind;
-    saved.noCheck = h.fileBackedSource; // byte 1183, the restores' no-check byte
-    saved.virtualDiskType = h.virtualDiskType;
-    saved.imagePath = Text16(h.sourcePath, sizeof h.sourcePath / 2);
-    saved.model = SavedText8(h.diskModel, sizeof h.diskModel);
-    saved.serial = SavedText8(h.diskSerial, sizeof h.diskSerial);
-    saved.extra = SavedText8(h.diskFirmware, sizeof h.diskFirmware);
-    saved.sizeValue = platform::LoadLE32(h.diskValue);
+    saved.sourceKind = h.common.sourceNodeKind;
+    saved.noCheck = h.common.noCheck;
+    saved.virtualDiskType = h.common.virtualDiskType;
+    saved.imagePath = Text16(h.common.sourcePath, sizeof h.common.sourcePath / 2);
+    saved.model = SavedText8(h.common.diskModel, sizeof h.common.diskModel);
+    saved.serial = SavedText8(h.common.diskSerial, sizeof h.common.diskSerial);
+    saved.extra = SavedText8(h.common.diskFirmware, sizeof h.common.diskFirmware);
+    saved.sizeValue = platform::LoadLE32(h.common.diskValue);
     ScanSourceEnvironment env = DefaultScanSourceEnvironment();
     // A virtual disk is the one the scan read (its path is the saved source
     // label), not whichever virtual disk is open now.

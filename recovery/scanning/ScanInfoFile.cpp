@@ -109,7 +109,10 @@ uint8_t SourceDriveNumber(const DriveNode* node)
 // drive number.
 void FillDiskIdentity(const ScanInfoSaveInput& in, ScanInfoHeader* h)
 {
-    std::memset(h->diskModel, 0, offsetof(ScanInfoHeader, diskValue) - offsetof(ScanInfoHeader, diskModel));
+    // The disk's model, serial and firmware texts (bytes 888-1152).
+    savedscan::CommonBlock& c = h->common;
+    const size_t texts = offsetof(savedscan::CommonBlock, diskValue) - offsetof(savedscan::CommonBlock, diskModel);
+    std::memset(c.diskModel, 0, texts);
     for (const DriveNode* n = in.driveList; n; n = n->next) {
         if (!n->record || !(n->kind == 0 || n->kind == 4 || n->kind == 5))
             continue;
@@ -118,25 +121,26 @@ void FillDiskIdentity(const ScanInfoSaveInput& in, ScanInfoHeader* h)
             continue;
         const DiskIdentity* id = d->identity;
         if (n->kind == 0 && id) {
-            std::memset(h->diskModel, 0, offsetof(ScanInfoHeader, diskValue) - offsetof(ScanInfoHeader, diskModel));
-            PutText8(h->diskModel, sizeof h->diskModel, Text8(id->model, sizeof id->model).constData());
-            PutText8(h->diskSerial, sizeof h->diskSerial, Text8(id->serialNumber, sizeof id->serialNumber).constData());
-            PutText8(h->diskFirmware, sizeof h->diskFirmware, Text8(id->firmwareRevision, sizeof id->firmwareRevision).constData());
+            std::memset(c.diskModel, 0, texts);
+            PutText8(c.diskModel, sizeof c.diskModel, Text8(id->model, sizeof id->model).constData());
+            PutText8(c.diskSerial, sizeof c.diskSerial, Text8(id->serialNumber, sizeof id->serialNumber).constData());
+            PutText8(c.diskFirmware, sizeof c.diskFirmware,
+                     Text8(id->firmwareRevision, sizeof id->firmwareRevision).constData());
             uint32_t value;
             std::memcpy(&value, reinterpret_cast<const uint8_t*>(id) + offsetof(DiskIdentity, addressableSectors), 4);
-            StoreLE32(h->diskValue, value);
+            StoreLE32(c.diskValue, value);
         } else if (n->kind == 4) {
             if (id) {
-                PutText8(h->diskModel, sizeof h->diskModel, Text8(id->model, sizeof id->model).constData());
-                PutText8(h->diskSerial, sizeof h->diskSerial, Text8(id->serialNumber, sizeof id->serialNumber).constData());
+                PutText8(c.diskModel, sizeof c.diskModel, Text8(id->model, sizeof id->model).constData());
+                PutText8(c.diskSerial, sizeof c.diskSerial, Text8(id->serialNumber, sizeof id->serialNumber).constData());
             }
             uint64_t count;
             std::memcpy(&count, reinterpret_cast<const uint8_t*>(d) + offsetof(DiskRecord, sectorCount), 8);
-            StoreLE32(h->diskValue, uint32_t(count));
+            StoreLE32(c.diskValue, uint32_t(count));
         } else if (n->kind == 5) {
             uint64_t count;
             std::memcpy(&count, reinterpret_cast<const uint8_t*>(d) + offsetof(DiskRecord, sectorCount), 8);
-            StoreLE32(h->diskValue, uint32_t(count));
+            StoreLE32(c.diskValue, uint32_t(count));
         }
     }
 }
@@ -148,10 +152,10 @@ void Put64(ScanInfoHeader* h, size_t off, uint64_t v) { StoreLE64(reinterpret_ca
 
 void PutGeometry(ScanInfoHeader* h, const ScanInfoSaveInput& in, uint64_t sectorCount)
 {
-    Put8(h, 72, in.sourceIsFile ? 1 : 0);
-    Put64(h, 73, in.volumeStartSector);
-    Put64(h, 81, sectorCount ? in.volumeStartSector + sectorCount - 1 : in.volumeStartSector);
-    Put64(h, 89, sectorCount);
+    h->common.sourceIsFile = in.sourceIsFile ? 1 : 0;
+    StoreLE64(h->common.volumeStart, in.volumeStartSector);
+    StoreLE64(h->common.lastSector, sectorCount ? in.volumeStartSector + sectorCount - 1 : in.volumeStartSector);
+    StoreLE64(h->common.sectorCount, sectorCount);
 }
 
 // The FAT reader's fields (fatfs::FatScanHeader). The restore computes the
@@ -203,7 +207,7 @@ bool FillExFatFields(CexFAT& ex, const ScanInfoSaveInput& in, ScanInfoHeader* h)
     Put32(h, offsetof(ExFatScanHeader, fatOffset), g.fatOffset);
     Put16(h, offsetof(ExFatScanHeader, sectorsPerCluster), uint16_t(g.sectorsPerCluster));
     PutGeometry(h, in, g.volumeLength);
-    Put32(h, offsetof(ExFatScanHeader, clusterCount), g.clusterCount);
+    Put32(h, savedscan::kExFatClusterCount, g.clusterCount);
     Put16(h, offsetof(ExFatScanHeader, ntfsClusterSectors), 0);
     return true;
 }
@@ -505,20 +509,20 @@ bool BuildHeader(const ScanInfoSaveInput& in, ScanInfoHeader* h, QString* error)
     h->formatVariant = kScanInfoFormatVariant;
     h->driveNumber = SourceDriveNumber(in.selected);
     StoreLE32(h->sectorUnit, unit);
-    StoreLE64(h->foundBytes, in.foundBytes);
-    StoreLE32(h->entryCount, in.entryCount);
-    StoreLE16(h->driveRecordCount, uint16_t(std::min<uint32_t>(NodeCount(in.driveList), 0xFFFF)));
+    StoreLE64(h->common.foundBytes, in.foundBytes);
+    StoreLE32(h->common.entryCount, in.entryCount);
+    StoreLE16(h->common.driveRecordCount, uint16_t(std::min<uint32_t>(NodeCount(in.driveList), 0xFFFF)));
     if (in.productCode == 16)
-        PutText8(h->title, sizeof h->title, kScanInfoTitleData);
+        PutText8(h->common.title, sizeof h->common.title, kScanInfoTitleData);
     else if (in.productCode == 32)
-        PutText8(h->title, sizeof h->title, kScanInfoTitlePhoto);
-    PutText8(h->makerText, sizeof h->makerText, kScanInfoMakerText);
-    PutText16(h->sourcePath, sizeof h->sourcePath, in.sourcePath, 255);
+        PutText8(h->common.title, sizeof h->common.title, kScanInfoTitlePhoto);
+    PutText8(h->common.makerText, sizeof h->common.makerText, kScanInfoMakerText);
+    PutText16(h->common.sourcePath, sizeof h->common.sourcePath, in.sourcePath, 255);
     FillDiskIdentity(in, h);
     const uint8_t kind = in.selected ? in.selected->kind : 0;
-    h->sourceNodeKind = kind;
-    h->fileBackedSource = (kind == 7 || kind == 9 || kind == 13 || kind == 14) ? 1 : 0;
-    h->virtualDiskType = in.virtualDiskType <= 4 ? in.virtualDiskType : 0;
+    h->common.sourceNodeKind = kind;
+    h->common.noCheck = (kind == 7 || kind == 9 || kind == 13 || kind == 14) ? 1 : 0;
+    h->common.virtualDiskType = in.virtualDiskType <= 4 ? in.virtualDiskType : 0;
     if (in.productCode == 16)
         StoreLE32(h->versionData, ScanInfoVersionNumber());
     else if (in.productCode == 32)
@@ -534,14 +538,14 @@ bool BuildHeader(const ScanInfoSaveInput& in, ScanInfoHeader* h, QString* error)
         if (!FillExFatFields(*in.exfat, fixed, h))
             return false;
         // A volume whose disk gave no size: the volume's own sector count.
-        if (platform::LoadLE32(h->diskValue) == 0 && in.selected && in.selected->record
+        if (platform::LoadLE32(h->common.diskValue) == 0 && in.selected && in.selected->record
             && IsVolumeSource(in.selected->kind)) {
             const VolumeRecord* v = VolumeOf(in.selected);
             if (v->letterIndex == v->driveNumber) {
                 uint64_t count;
                 std::memcpy(&count, reinterpret_cast<const uint8_t*>(v) + offsetof(VolumeRecord, sectorCount), 8);
-                StoreLE32(h->diskValue, uint32_t(count));
-                h->fileBackedSource = 1;
+                StoreLE32(h->common.diskValue, uint32_t(count));
+                h->common.noCheck = 1;
             }
         }
         return true;
@@ -559,7 +563,7 @@ bool BuildHeader(const ScanInfoSaveInput& in, ScanInfoHeader* h, QString* error)
     case WriterKind::Apfs:
     case WriterKind::Btrfs: {
         auto* raw = reinterpret_cast<uint8_t*>(h);
-        Put8(h, 72, in.sourceIsFile ? 1 : 0);
+        h->common.sourceIsFile = in.sourceIsFile ? 1 : 0;
         Put8(h, 1267, in.deepScan ? 2 : 1);
         if (in.kind == WriterKind::HfsPlus)
             in.hfs->FillScanInfoHeader(raw, in.volumeStartSector, unit);

@@ -11,15 +11,19 @@
 // the drive list and the found list are stored byte for byte with their
 // pointer fields zero; a reader never follows one.
 //
-// The file-system fields of the header are the ones the readers' restore
-// routines take back (fatfs::FatScanHeader, fatfs::ExFatScanHeader,
-// ntfs::NtfsScanHeader): the writer fills them through those layouts. The
+// Bytes 72 to 1188 are the common block of every reader
+// (savedscan::CommonBlock). The file-system fields of the header are the
+// ones the readers' restore routines take back (fatfs::FatScanHeader,
+// fatfs::ExFatScanHeader, ntfs::NtfsScanHeader): the writer fills them
+// through those layouts. The
 // ext, HFS+, APFS and Btrfs scanners fill their fields and write and read
 // their file-system parts themselves (their *ScanRestore.cpp files).
 //
 // Saving is atomic: the file is written beside its final name and renamed
 // over it only when every byte reached the disk, so a full disk or a stop
 // never leaves a damaged file under the chosen name.
+#include "recovery/fs/shared/SavedScanRestore.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <cstddef>
@@ -90,23 +94,8 @@ struct ScanInfoHeader {
     uint8_t sectorUnit[4];           // 21: bytes per sector / 512
     uint8_t fsFields25[36];          // 25-60
     uint8_t ntfsFolderRecordCount[4]; // 61
-    uint8_t fsFields65[32];          // 65-96
-    uint8_t foundBytes[8];           // 97
-    uint8_t entryCount[4];           // 105
-    uint8_t driveRecordCount[2];     // 109
-    char title[128];                 // 111
-    char makerText[128];             // 239
-    uint8_t reserved367;             // 367
-    uint8_t sourcePath[520];         // 368: UTF-16LE, zero-padded
-    char diskModel[128];             // 888
-    char diskSerial[128];            // 1016
-    char diskFirmware[9];            // 1144
-    uint8_t diskValue[4];            // 1153
-    uint8_t sourceNodeKind;          // 1157
-    uint8_t fsFields1158[25];        // 1158-1182
-    uint8_t fileBackedSource;        // 1183
-    uint8_t fsFields1184[4];         // 1184-1187
-    uint8_t virtualDiskType;         // 1188: 0 none, 1 VMDK, 2 VDI, 3 VHD, 4 VHDX
+    uint8_t fsFields65[7];           // 65-71
+    savedscan::CommonBlock common;   // 72-1188: the saved source, found totals, title
     uint8_t zero1189[9];             // 1189-1197
     uint8_t movieJoinCount[4];       // 1198
     uint8_t fsFields1202[148];       // 1202-1349
@@ -130,13 +119,8 @@ struct ScanInfoSourceBlock {
 
 static_assert(sizeof(ScanInfoHeader) == kScanInfoHeaderBytes, "header is 2560 bytes");
 static_assert(offsetof(ScanInfoHeader, driveNumber) == 2 && offsetof(ScanInfoHeader, sectorUnit) == 21, "");
-static_assert(offsetof(ScanInfoHeader, ntfsFolderRecordCount) == 61 && offsetof(ScanInfoHeader, foundBytes) == 97, "");
-static_assert(offsetof(ScanInfoHeader, entryCount) == 105 && offsetof(ScanInfoHeader, driveRecordCount) == 109, "");
-static_assert(offsetof(ScanInfoHeader, title) == 111 && offsetof(ScanInfoHeader, makerText) == 239, "");
-static_assert(offsetof(ScanInfoHeader, sourcePath) == 368 && offsetof(ScanInfoHeader, diskModel) == 888, "");
-static_assert(offsetof(ScanInfoHeader, diskSerial) == 1016 && offsetof(ScanInfoHeader, diskFirmware) == 1144, "");
-static_assert(offsetof(ScanInfoHeader, diskValue) == 1153 && offsetof(ScanInfoHeader, sourceNodeKind) == 1157, "");
-static_assert(offsetof(ScanInfoHeader, fileBackedSource) == 1183 && offsetof(ScanInfoHeader, virtualDiskType) == 1188, "");
+static_assert(offsetof(ScanInfoHeader, ntfsFolderRecordCount) == 61, "");
+static_assert(offsetof(ScanInfoHeader, common) == savedscan::kCommonBlock, "");
 static_assert(offsetof(ScanInfoHeader, movieJoinCount) == 1198 && offsetof(ScanInfoHeader, versionData) == 1350, "");
 static_assert(offsetof(ScanInfoHeader, versionPhoto) == 1354 && offsetof(ScanInfoHeader, fileType) == 1358, "");
 static_assert(sizeof(ScanInfoSourceBlock) == kScanInfoSourceBlockBytes, "second block is 1024 bytes");
@@ -154,7 +138,7 @@ constexpr size_t kFatCopyState = 28;    // 2: no FAT copy
 constexpr size_t kRunEntries = 53;      // NTFS
 constexpr size_t kRunBytes = 57;        // NTFS
 constexpr size_t kHasRunList = 71;      // NTFS
-constexpr size_t kNtfsDataRecords = 1184;
+constexpr size_t kNtfsDataRecords = savedscan::kNtfsDataRecords;
 } // namespace hdr
 
 // What a save writes, gathered by the caller from the program's state (the

@@ -13,6 +13,7 @@
 #include "recovery/fs/fat/FatScanRestore.h"
 #include "recovery/fs/hfs/MacFileSys.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/fs/shared/FileSystemReader.h"
 #include "recovery/fs/ntfs/NtfsScanRestore.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
@@ -38,36 +39,6 @@ namespace {
 // computed from saved values inside 64 bits.
 constexpr uint64_t kMaxSectors = 1ull << 48;
 
-// Reads forward through the file; every take is checked against the bytes
-// left, so no count or length from the file can move it out of bounds.
-class Cursor {
-public:
-    Cursor(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-    size_t Left() const { return m_size - m_pos; }
-    const uint8_t* Here() const { return m_data + m_pos; }
-    bool AtEnd() const { return m_pos == m_size; }
-    const uint8_t* Take(uint64_t n)
-    {
-        if (n > Left())
-            return nullptr;
-        const uint8_t* p = m_data + m_pos;
-        m_pos += size_t(n);
-        return p;
-    }
-    // Skips count records of size bytes each (false when they do not fit).
-    bool Skip(uint64_t count, uint64_t size)
-    {
-        if (size != 0 && count > Left() / size)
-            return false;
-        return Take(count * size) != nullptr;
-    }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_pos = 0;
-};
-
 QString Tr(const char* text) { return QCoreApplication::translate("ScanInfoText", text); }
 
 bool Damaged(QString* error, const char* what)
@@ -87,7 +58,7 @@ bool AllZero(const uint8_t* p, size_t n)
 uint32_t H32(const ParsedScanInfo& p, size_t off) { return LoadLE32(reinterpret_cast<const uint8_t*>(&p.header) + off); }
 uint8_t H8(const ParsedScanInfo& p, size_t off) { return reinterpret_cast<const uint8_t*>(&p.header)[off]; }
 
-bool ParseFileSystemPart(Cursor& c, ParsedScanInfo& p, QString* error)
+bool ParseFileSystemPart(savedscan::PartReader& c, ParsedScanInfo& p, QString* error)
 {
     const uint64_t chunk = uint64_t(p.sectorUnit) * 512;
     const uint32_t folders = LoadLE32(p.header.ntfsFolderRecordCount);
@@ -218,9 +189,9 @@ bool IsDiskRecordKind(uint8_t kind)
     return kind == 0 || kind == 4 || kind == 5 || kind == 6 || kind == 8 || kind == 9;
 }
 
-bool ParseDriveRecords(Cursor& c, ParsedScanInfo* p, QString* error)
+bool ParseDriveRecords(savedscan::PartReader& c, ParsedScanInfo* p, QString* error)
 {
-    const uint32_t count = LoadLE16(p->header.driveRecordCount);
+    const uint32_t count = LoadLE16(p->header.common.driveRecordCount);
     for (uint32_t i = 0; i < count; ++i) {
         const uint8_t* raw = c.Take(sizeof(DriveNode));
         if (!raw)
@@ -270,7 +241,7 @@ bool ParseDriveRecords(Cursor& c, ParsedScanInfo* p, QString* error)
     return true;
 }
 
-bool ParseSelected(Cursor& c, ParsedScanInfo* p, QString* error)
+bool ParseSelected(savedscan::PartReader& c, ParsedScanInfo* p, QString* error)
 {
     const uint8_t* raw = c.Take(sizeof(DriveNode));
     if (!raw)
@@ -296,7 +267,7 @@ bool ParseSelected(Cursor& c, ParsedScanInfo* p, QString* error)
     return true;
 }
 
-bool ParseFoundRecords(Cursor& c, ParsedScanInfo* p, QString* error)
+bool ParseFoundRecords(savedscan::PartReader& c, ParsedScanInfo* p, QString* error)
 {
     while (!c.AtEnd()) {
         const uint8_t* len = c.Take(1);
@@ -374,13 +345,7 @@ void* CopyBlock(const QByteArray& bytes)
 
 QString SavedPath(const ScanInfoHeader& h)
 {
-    size_t n = 0;
-    while (n < 255 && LoadLE16(h.sourcePath + 2 * n))
-        ++n;
-    QString path;
-    for (size_t i = 0; i < n; ++i)
-        path.append(QChar(LoadLE16(h.sourcePath + 2 * i)));
-    return path;
+    return SavedText16(h.common.sourcePath, 255);
 }
 
 } // namespace
@@ -393,7 +358,7 @@ ParsedScanInfo::~ParsedScanInfo()
 
 bool ParseScanInfo(const uint8_t* data, size_t size, ParsedScanInfo* p, QString* error)
 {
-    Cursor c(data, size);
+    savedscan::PartReader c(data, size);
     const uint8_t* head = c.Take(sizeof(ScanInfoHeader));
     const uint8_t* block = head ? c.Take(sizeof(ScanInfoSourceBlock)) : nullptr;
     if (!block) {
@@ -408,7 +373,7 @@ bool ParseScanInfo(const uint8_t* data, size_t size, ParsedScanInfo* p, QString*
     std::memset(reinterpret_cast<uint8_t*>(&p->block) + kScanInfoSourceBlockUsedBytes, 0,
                 kScanInfoSourceBlockBytes - kScanInfoSourceBlockUsedBytes);
     if (p->header.fileType != kScanInfoFileType
-        || std::memcmp(p->header.makerText, kScanInfoMakerText, sizeof kScanInfoMakerText) != 0) {
+        || std::memcmp(p->header.common.makerText, kScanInfoMakerText, sizeof kScanInfoMakerText) != 0) {
         *error = Tr("The file is not a scan information file.");
         return false;
     }
@@ -418,7 +383,7 @@ bool ParseScanInfo(const uint8_t* data, size_t size, ParsedScanInfo* p, QString*
     }
     p->kind = WriterKind(p->header.writerKind);
     p->formatVariant2 = p->header.formatVariant == 2;
-    p->entryCount = LoadLE32(p->header.entryCount);
+    p->entryCount = LoadLE32(p->header.common.entryCount);
     const uint32_t unit = LoadLE32(p->header.sectorUnit);
     p->sectorUnit = unit == 0 ? 1 : unit;
     if (p->sectorUnit > 8 || (p->sectorUnit & (p->sectorUnit - 1)))
@@ -493,33 +458,102 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
     std::unique_ptr<QAPFS> apfs;
     std::unique_ptr<BTRFS> btrfs;
     std::unique_ptr<CloudFileSys> cloud;
-    // The source the loaded scanner reads (NTFS, ext, HFS+, APFS, Btrfs).
-    std::unique_ptr<ByteSource> ntSource;
+    FileSystemReader* reader = nullptr;
     switch (p.kind) {
     case WriterKind::Fat:
         fat = std::make_unique<CDosPartition>();
-        if (!fat->RestoreScanInfo(raw, sizeof header, env))
-            return missing(fat->RestoreError());
-        if (!fat->HasSource() && header.sourceNodeKind != uint8_t(DriveNodeKind::DiskRecordImage))
-            return unreadable();
+        reader = fat.get();
         break;
     case WriterKind::ExFat:
         exfat = std::make_unique<CexFAT>();
-        if (!exfat->RestoreScanInfo(raw, sizeof header, env))
-            return missing(exfat->RestoreError());
-        if (!exfat->HasSource() && header.sourceNodeKind != uint8_t(DriveNodeKind::DiskRecordImage))
+        reader = exfat.get();
+        break;
+    case WriterKind::Ntfs:
+        nt = std::make_unique<NTFileSys>();
+        reader = nt.get();
+        break;
+    case WriterKind::Ext:
+        ext = std::make_unique<LinuxFileSys>();
+        reader = ext.get();
+        break;
+    case WriterKind::HfsPlus:
+        hfs = std::make_unique<MacFileSys>();
+        reader = hfs.get();
+        break;
+    case WriterKind::Apfs:
+        apfs = std::make_unique<QAPFS>();
+        // The diagnostic lines of the unlock name no password; they stay
+        // out of a load's output.
+        apfs->SetCryptoDiagnostics([](const QString&, bool) {});
+        apfs->SetPassword(options.apfsPassword);
+        reader = apfs.get();
+        break;
+    case WriterKind::Btrfs:
+        btrfs = std::make_unique<BTRFS>();
+        reader = btrfs.get();
+        break;
+    case WriterKind::CloudImage:
+        cloud = std::make_unique<CloudFileSys>();
+        break;
+    default:
+        result.error = Tr("Loading a saved scan of this file system is not supported yet.");
+        return result;
+    }
+    savedscan::RestoreInput in(env);
+    in.part = reinterpret_cast<const uint8_t*>(p.fsPart.constData());
+    in.partBytes = size_t(p.fsPart.size());
+    if (ext || hfs || apfs || btrfs) {
+        // These readers find their files' data again from the saved entries.
+        if (p.selected && p.selected->record && IsVolumeSource(p.selected->kind))
+            in.selectedVolume = VolumeOf(p.selected);
+        in.entries.reserve(p.entries.size());
+        for (const LoadedFoundEntry& e : p.entries) {
+            savedscan::SavedEntry s;
+            s.ownId = e.rec.dwOwnId;
+            s.fsCode = e.rec.bFileSystemCode;
+            s.folder = e.rec.bAttributes & kFoundAttrFolder;
+            s.size = e.rec.nSize;
+            s.hasTimes = e.rec.dwModifiedLow || e.rec.dwModifiedHigh || e.rec.dwCreatedLow || e.rec.dwCreatedHigh;
+            s.hfsInfo = e.hfsInfo.size() == int(kHfsFileInfoBytes)
+                            ? reinterpret_cast<const uint8_t*>(e.hfsInfo.constData())
+                            : nullptr;
+            in.entries.push_back(s);
+        }
+    }
+    savedscan::RestoreResult restored =
+        reader ? reader->RestoreScanInfo(raw, sizeof header, in) : cloud->RestoreScanInfo(raw, sizeof header, in);
+    if (!restored) {
+        switch (restored.FailureKind()) {
+        case savedscan::RestoreFailure::Missing:
+            return missing(QString());
+        case savedscan::RestoreFailure::Unreadable:
+            putBackCounters();
+            result.sourceUnavailable = true;
+            result.error = Tr("The source of the saved scan could not be opened: %1").arg(restored.Error());
+            return result;
+        case savedscan::RestoreFailure::Refused:
+            break;
+        }
+        return missing(restored.Error().isEmpty() ? Tr("The saved scan could not be taken back.") : restored.Error());
+    }
+    // The source the loaded scanner reads (NTFS, and the readers that hand
+    // it back rather than keep it).
+    std::unique_ptr<ByteSource> ntSource = std::move(restored->source);
+    switch (p.kind) {
+    case WriterKind::Fat:
+    case WriterKind::ExFat: {
+        const bool hasSource = fat ? fat->HasSource() : exfat->HasSource();
+        if (!hasSource && header.common.sourceNodeKind != uint8_t(DriveNodeKind::DiskRecordImage))
             return unreadable();
         break;
+    }
     case WriterKind::Ntfs: {
-        nt = std::make_unique<NTFileSys>();
-        if (!nt->RestoreScanInfo(raw, sizeof header, env))
-            return missing(QString());
         const ntfs::RestoredNtfsScan& r = nt->Restored();
-        const uint8_t kind = header.sourceNodeKind;
+        const uint8_t kind = header.common.sourceNodeKind;
         QString path;
         if (kind >= 6 && kind <= 10)
             path = r.imagePath;
-        else if (header.virtualDiskType >= 1 && header.virtualDiskType <= 4)
+        else if (header.common.virtualDiskType >= 1 && header.common.virtualDiskType <= 4)
             path = env.virtualDiskPath;
         else if (r.driveNumber >= 128 && env.devicePathOfDrive)
             path = env.devicePathOfDrive(r.driveNumber);
@@ -543,73 +577,9 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
         nt->RestoreRecordTables(saved);
         break;
     }
-    case WriterKind::Ext:
-    case WriterKind::HfsPlus:
-    case WriterKind::Apfs:
-    case WriterKind::Btrfs: {
-        savedscan::RestoreInput in;
-        in.env = env;
-        in.part = reinterpret_cast<const uint8_t*>(p.fsPart.constData());
-        in.partBytes = size_t(p.fsPart.size());
-        if (p.selected && p.selected->record && IsVolumeSource(p.selected->kind))
-            in.selectedVolume = VolumeOf(p.selected);
-        in.entries.reserve(p.entries.size());
-        for (const LoadedFoundEntry& e : p.entries) {
-            savedscan::SavedEntry s;
-            s.ownId = e.rec.dwOwnId;
-            s.fsCode = e.rec.bFileSystemCode;
-            s.folder = e.rec.bAttributes & kFoundAttrFolder;
-            s.size = e.rec.nSize;
-            s.hasTimes = e.rec.dwModifiedLow || e.rec.dwModifiedHigh || e.rec.dwCreatedLow || e.rec.dwCreatedHigh;
-            s.hfsInfo = e.hfsInfo.size() == int(kHfsFileInfoBytes) ? reinterpret_cast<const uint8_t*>(e.hfsInfo.constData()) : nullptr;
-            in.entries.push_back(s);
-        }
-        savedscan::RestoreResult r;
-        switch (p.kind) {
-        case WriterKind::Ext:
-            ext = std::make_unique<LinuxFileSys>();
-            r = ext->RestoreScanInfo(raw, in);
-            break;
-        case WriterKind::HfsPlus:
-            hfs = std::make_unique<MacFileSys>();
-            r = hfs->RestoreScanInfo(raw, in);
-            break;
-        case WriterKind::Apfs:
-            apfs = std::make_unique<QAPFS>();
-            // The diagnostic lines of the unlock name no password; they
-            // stay out of a load's output.
-            apfs->SetCryptoDiagnostics([](const QString&, bool) {});
-            apfs->SetPassword(options.apfsPassword);
-            r = apfs->RestoreScanInfo(raw, in);
-            break;
-        default:
-            btrfs = std::make_unique<BTRFS>();
-            r = btrfs->RestoreScanInfo(raw, in);
-            break;
-        }
-        switch (r.outcome) {
-        case savedscan::RestoreResult::Restored:
-            ntSource = std::move(r.source);
-            break;
-        case savedscan::RestoreResult::Missing:
-            return missing(QString());
-        case savedscan::RestoreResult::Unreadable: {
-            putBackCounters();
-            result.sourceUnavailable = true;
-            result.error = Tr("The source of the saved scan could not be opened: %1").arg(r.error);
-            return result;
-        }
-        default:
-            return missing(r.error.isEmpty() ? Tr("The saved scan could not be taken back.") : r.error);
-        }
-        break;
-    }
     case WriterKind::CloudImage: {
         // The listing is the saved found list; the image is read again for
         // its stream list, which the loaded files are read through.
-        cloud = std::make_unique<CloudFileSys>();
-        if (!cloud->RestoreScanInfo(raw, env))
-            return missing(QString());
         QString why;
         if (!cloud->RestoreStreams(raw, reinterpret_cast<const uint8_t*>(p.fsPart.constData()), size_t(p.fsPart.size()),
                                    &why)) {
@@ -620,8 +590,7 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
         break;
     }
     default:
-        result.error = Tr("Loading a saved scan of this file system is not supported yet.");
-        return result;
+        break;
     }
 
     // 2. The selected source: the node of the list that it names, else the

@@ -8,6 +8,7 @@
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/fat/FatDriveSetup.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/fs/shared/FileSystemReader.h"
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 #include "recovery/fs/shared/ScanSourcePresence.h"
@@ -207,10 +208,68 @@ QString ScanWorker::RootNameOfNode(const DriveNode* node)
     return VolumeDisplayName(s, true);
 }
 
+// ---- The job of the file-system readers ----------------------------------
+
+ReaderScanWorker::ReaderScanWorker(ScannerCode code, QObject* parent) : ScanWorker(parent), m_code(code) {}
+
+ReaderScanWorker::~ReaderScanWorker()
+{
+    StopAndWait();
+}
+
+ScannerBase* ReaderScanWorker::Scanner() const
+{
+    return Reader();
+}
+
+void ReaderScanWorker::RunScan(bool deep, const DriveNode* node)
+{
+    FileSystemReader* fs = Reader();
+    if (!fs || !Accepts(node)) {
+        emit OnFailedToScan();
+        return;
+    }
+    TakeSourceOfNode();
+    if (ClearsScanData(deep))
+        fs->ClearScanData();
+    const bool stopFirst = EnablesStopFirst(deep);
+    if (stopFirst)
+        emit OnStopProcess(1);
+    fs->InitMembers();
+    QString why;
+    if (!GiveSource(node, &why)) {
+        if (!why.isEmpty())
+            emit ShowProcessInfo(why);
+        emit OnFailedToScan();
+        return;
+    }
+    if (deep)
+        gApp.nDeepScanRunning.store(1);
+    if (!stopFirst)
+        emit OnStopProcess(1);
+    ScanEnded(node, Scan(deep, node));
+}
+
+size_t ReaderScanWorker::Scan(bool deep, const DriveNode* node)
+{
+    FoundListIntake intake(m_code, RootNameOfNode(node));
+    return deep ? Reader()->StartDeepScan(intake) : Reader()->StartQuickScan(intake);
+}
+
+bool ReaderScanWorker::OpenNodeSource(const DriveNode* node, QString* why,
+                                      const std::function<bool(ByteSource*)>& place)
+{
+    std::unique_ptr<ByteSource> source = OpenDriveByteSource(node, why);
+    if (!source || !place(source.get()))
+        return false;
+    m_source = std::move(source); // the previous job's source goes only now
+    return true;
+}
+
 // ---- FAT -------------------------------------------------------------------
 
 QFileSysThread::QFileSysThread(CDosPartition* scanner, QObject* parent)
-    : ScanWorker(parent), m_scanner(scanner)
+    : ReaderScanWorker(ScannerCode::Fat, parent), m_scanner(scanner)
 {
 }
 
@@ -219,137 +278,97 @@ QFileSysThread::~QFileSysThread()
     StopAndWait();
 }
 
-ScannerBase* QFileSysThread::Scanner() const
+CDosPartition* QFileSysThread::Fat() const
 {
     return m_scanner ? m_scanner : gApp.pFatFileSys.get();
 }
 
-void QFileSysThread::RunScan(bool deep, const DriveNode* node)
+FileSystemReader* QFileSysThread::Reader() const
 {
-    auto* fs = static_cast<CDosPartition*>(Scanner());
-    if (!fs) {
-        emit OnFailedToScan();
-        return;
-    }
-    TakeSourceOfNode();
-    if (deep) {
-        fs->ClearScanData();
-        fs->InitMembers();
-        if (!fs->InitScanSource(node)) {
-            emit OnFailedToScan();
-            return;
-        }
-        gApp.nDeepScanRunning.store(1);
-        emit OnStopProcess(1);
-        const fatfs::FatDriveSetup& drive = fs->DriveSetup();
-        // Disks, disk images and unlettered FAT regions: every sector.
-        if (drive.sectorScanForDeep) {
-            fs->StartSectorScan(RootNameOfNode(node), drive.removableSource);
-        } else {
-            FoundListIntake intake(ScannerCode::Fat, RootNameOfNode(node));
-            fs->StartDeepScan(intake);
-        }
-    } else {
-        emit OnStopProcess(1);
-        fs->InitMembers();
-        if (!fs->InitScanSource(node)) {
-            emit OnFailedToScan();
-            return;
-        }
-        FoundListIntake intake(ScannerCode::Fat, RootNameOfNode(node));
-        fs->StartQuickScan(intake);
-    }
+    return Fat();
+}
+
+bool QFileSysThread::GiveSource(const DriveNode* node, QString*)
+{
+    return Fat()->InitScanSource(node);
+}
+
+size_t QFileSysThread::Scan(bool deep, const DriveNode* node)
+{
+    const fatfs::FatDriveSetup& drive = Fat()->DriveSetup();
+    // Disks, disk images and unlettered FAT regions: every sector.
+    if (deep && drive.sectorScanForDeep)
+        return Fat()->StartSectorScan(RootNameOfNode(node), drive.removableSource);
+    return ReaderScanWorker::Scan(deep, node);
+}
+
+void QFileSysThread::ScanEnded(const DriveNode* node, size_t)
+{
     if (node && IsWholeDiskSource(node->kind))
         emit OnFileFoundForPID();
 }
 
 // ---- exFAT -----------------------------------------------------------------
 
-QExFatThread::QExFatThread(CexFAT* scanner, QObject* parent) : ScanWorker(parent), m_scanner(scanner) {}
+QExFatThread::QExFatThread(CexFAT* scanner, QObject* parent)
+    : ReaderScanWorker(ScannerCode::ExFat, parent), m_scanner(scanner)
+{
+}
 
 QExFatThread::~QExFatThread()
 {
     StopAndWait();
 }
 
-ScannerBase* QExFatThread::Scanner() const
+CexFAT* QExFatThread::ExFat() const
 {
     return m_scanner ? m_scanner : gApp.pExFatFileSys.get();
 }
 
-void QExFatThread::RunScan(bool deep, const DriveNode* node)
+FileSystemReader* QExFatThread::Reader() const
 {
-    auto* fs = static_cast<CexFAT*>(Scanner());
-    if (!fs) {
-        emit OnFailedToScan();
-        return;
-    }
-    TakeSourceOfNode();
-    if (deep)
-        fs->ClearScanData();
-    fs->InitMembers();
-    if (!fs->InitScanSource(node)) {
-        emit OnFailedToScan();
-        return;
-    }
-    if (deep)
-        gApp.nDeepScanRunning.store(1);
-    emit OnStopProcess(1);
-    FoundListIntake intake(ScannerCode::ExFat, RootNameOfNode(node));
-    if (deep)
-        fs->StartDeepScan(intake);
-    else
-        fs->StartQuickScan(intake);
+    return ExFat();
+}
+
+bool QExFatThread::GiveSource(const DriveNode* node, QString*)
+{
+    return ExFat()->InitScanSource(node);
 }
 
 // ---- NTFS ------------------------------------------------------------------
 
-QNTFSThread::QNTFSThread(NTFileSys* scanner, QObject* parent) : ScanWorker(parent), m_scanner(scanner) {}
+QNTFSThread::QNTFSThread(NTFileSys* scanner, QObject* parent)
+    : ReaderScanWorker(ScannerCode::Ntfs, parent), m_scanner(scanner)
+{
+}
 
 QNTFSThread::~QNTFSThread()
 {
     StopAndWait();
 }
 
-ScannerBase* QNTFSThread::Scanner() const
+NTFileSys* QNTFSThread::Ntfs() const
 {
     return m_scanner ? m_scanner : gApp.pNtfsFileSys.get();
 }
 
-void QNTFSThread::RunScan(bool deep, const DriveNode* node)
+FileSystemReader* QNTFSThread::Reader() const
 {
-    auto* fs = static_cast<NTFileSys*>(Scanner());
-    if (!fs) {
-        emit OnFailedToScan();
-        return;
-    }
-    TakeSourceOfNode();
-    if (deep)
-        fs->ClearScanData();
-    fs->InitMembers();
-    QString why;
-    std::unique_ptr<ByteSource> source = OpenDriveByteSource(node, &why);
-    if (!source || !fs->InitScanSource(source.get(), 0, source->Size())) {
-        if (!why.isEmpty())
-            emit ShowProcessInfo(why);
-        emit OnFailedToScan();
-        return;
-    }
-    m_source = std::move(source); // the previous job's source goes only now
+    return Ntfs();
+}
+
+bool QNTFSThread::GiveSource(const DriveNode* node, QString* why)
+{
+    NTFileSys* fs = Ntfs();
+    if (!OpenNodeSource(node, why, [fs](ByteSource* s) { return fs->InitScanSource(s, 0, s->Size()); }))
+        return false;
     // Camera movies on removable media are hashed and joined their own way.
     fatfs::FatDriveSetup drive;
     if (DescribeDriveNode(node, gApp.bOpticalDriveSelected != 0, &drive))
         fs->SetRemovableMedia(drive.removableVolume, drive.sourceFamily);
     else
         fs->SetRemovableMedia(false, 0);
-    if (deep)
-        gApp.nDeepScanRunning.store(1);
-    emit OnStopProcess(1);
-    FoundListIntake intake(ScannerCode::Ntfs, RootNameOfNode(node));
-    if (deep)
-        fs->StartDeepScan(intake);
-    else
-        fs->StartQuickScan(intake);
+    return true;
 }
 
 // ---- Readers not built yet -------------------------------------------------

@@ -35,13 +35,16 @@
 #include <QWaitCondition>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 
 class ByteSource;
+class FileSystemReader;
 class ScannerBase;
 struct DriveNode;
+enum class ScannerCode : uint8_t; // recovery/scan/FoundFileRecord.h
 
 class ScanWorker : public QThread {
     Q_OBJECT
@@ -141,10 +144,51 @@ private:
     bool m_stopAsked = false; // by RequestStop in this job
 };
 
+// The job of the file-system readers (FileSystemReader.h), written once:
+// the reader is reset (before a deep scan) and started up, the final class
+// gives it the node's source, then it runs its quick or deep scan into the
+// program's found list, below a root named after the node. The hooks are
+// where the readers differ.
+class ReaderScanWorker : public ScanWorker {
+    Q_OBJECT
+public:
+    ~ReaderScanWorker() override;
+
+protected:
+    ReaderScanWorker(ScannerCode code, QObject* parent);
+    ScannerBase* Scanner() const final;
+    // The reader of the job (null: none built).
+    virtual FileSystemReader* Reader() const = 0;
+    // Gives the started-up reader its source; false when it cannot be opened
+    // or placed (*why: the reason to show, when there is one).
+    virtual bool GiveSource(const DriveNode* node, QString* why) = 0;
+    // Whether the job can scan node at all.
+    virtual bool Accepts(const DriveNode*) const { return true; }
+    // Whether the reader is reset first.
+    virtual bool ClearsScanData(bool deep) const { return deep; }
+    // Whether the stop button is enabled before the start-up rather than
+    // when the scan begins.
+    virtual bool EnablesStopFirst(bool) const { return false; }
+    // The scan itself: the reader's quick or deep scan into the found list.
+    virtual size_t Scan(bool deep, const DriveNode* node);
+    // What the job tells after the scan besides its end.
+    virtual void ScanEnded(const DriveNode*, size_t) {}
+    // For readers placed on a byte source: opens the node's source, places
+    // it with place and keeps it for the preview and the saving engine, which
+    // read through it after the scan too, until the next job replaces it.
+    bool OpenNodeSource(const DriveNode* node, QString* why, const std::function<bool(ByteSource*)>& place);
+
+private:
+    void RunScan(bool deep, const DriveNode* node) final;
+
+    ScannerCode m_code;
+    std::unique_ptr<ByteSource> m_source;
+};
+
 // FAT12/16/32 volumes, and the sector-by-sector scan of disks, disk images
 // and lost FAT regions (the deep and the raw scan).
 class CDosPartition;
-class QFileSysThread final : public ScanWorker {
+class QFileSysThread final : public ReaderScanWorker {
     Q_OBJECT
 public:
     // scanner null: the program's scanner (gApp.pFatFileSys).
@@ -152,44 +196,47 @@ public:
     ~QFileSysThread() override;
 
 protected:
-    ScannerBase* Scanner() const override;
-    void RunScan(bool deep, const DriveNode* node) override;
+    FileSystemReader* Reader() const override;
+    bool GiveSource(const DriveNode* node, QString* why) override;
+    bool EnablesStopFirst(bool deep) const override { return !deep; }
+    size_t Scan(bool deep, const DriveNode* node) override;
+    void ScanEnded(const DriveNode* node, size_t filed) override;
 
 private:
+    CDosPartition* Fat() const;
     CDosPartition* m_scanner;
 };
 
 class CexFAT;
-class QExFatThread final : public ScanWorker {
+class QExFatThread final : public ReaderScanWorker {
     Q_OBJECT
 public:
     explicit QExFatThread(CexFAT* scanner = nullptr, QObject* parent = nullptr);
     ~QExFatThread() override;
 
 protected:
-    ScannerBase* Scanner() const override;
-    void RunScan(bool deep, const DriveNode* node) override;
+    FileSystemReader* Reader() const override;
+    bool GiveSource(const DriveNode* node, QString* why) override;
 
 private:
+    CexFAT* ExFat() const;
     CexFAT* m_scanner;
 };
 
 class NTFileSys;
-class QNTFSThread final : public ScanWorker {
+class QNTFSThread final : public ReaderScanWorker {
     Q_OBJECT
 public:
     explicit QNTFSThread(NTFileSys* scanner = nullptr, QObject* parent = nullptr);
     ~QNTFSThread() override;
 
 protected:
-    ScannerBase* Scanner() const override;
-    void RunScan(bool deep, const DriveNode* node) override;
+    FileSystemReader* Reader() const override;
+    bool GiveSource(const DriveNode* node, QString* why) override;
 
 private:
+    NTFileSys* Ntfs() const;
     NTFileSys* m_scanner;
-    // The volume's byte source: the scanner reads through it after the scan
-    // too (preview, saving), until the next job replaces it.
-    std::unique_ptr<ByteSource> m_source;
 };
 
 // The threads of the readers that are not built yet (HFS+, APFS, ext,
@@ -209,7 +256,7 @@ protected:
 
 // HFS+, HFSX and classic HFS volumes (body in ScanWorkerHfs.cpp).
 class MacFileSys;
-class ThreadMacFileSys final : public ScanWorker {
+class ThreadMacFileSys final : public ReaderScanWorker {
     Q_OBJECT
 public:
     // scanner null: the program's scanner (gApp.pMacFileSys).
@@ -218,15 +265,16 @@ public:
     ~ThreadMacFileSys() override;
 
 protected:
-    ScannerBase* Scanner() const override;
-    void RunScan(bool deep, const DriveNode* node) override;
+    FileSystemReader* Reader() const override;
+    bool GiveSource(const DriveNode* node, QString* why) override;
 
 private:
+    MacFileSys* Hfs() const;
     MacFileSys* m_scanner;
 };
 
 class QAPFS;
-class APFSThread final : public ScanWorker {
+class APFSThread final : public ReaderScanWorker {
     Q_OBJECT
 public:
     // scanner null: the program's scanner (gApp.pApfsFileSys).
@@ -238,20 +286,21 @@ public:
     void StartScan(bool deep);
 
 protected:
-    ScannerBase* Scanner() const override;
-    void RunScan(bool deep, const DriveNode* node) override;
+    FileSystemReader* Reader() const override;
+    // A listed container's volume or a bare container: a node with a record.
+    bool Accepts(const DriveNode* node) const override;
+    bool ClearsScanData(bool) const override { return false; }
+    bool GiveSource(const DriveNode* node, QString* why) override;
 
 private:
+    QAPFS* Apfs() const;
     QAPFS* m_scanner;
-    // The container's byte source: the scanner reads through it after the
-    // scan too (preview, saving), until the next job replaces it.
-    std::unique_ptr<ByteSource> m_source;
     QString m_password;
     bool m_hasPassword = false;
 };
 
 class LinuxFileSys;
-class QLinuxFileSysThread final : public ScanWorker {
+class QLinuxFileSysThread final : public ReaderScanWorker {
     Q_OBJECT
 public:
     // scanner null: the program's scanner (gApp.pLinuxFileSys).
@@ -259,19 +308,19 @@ public:
     ~QLinuxFileSysThread() override;
 
 protected:
-    ScannerBase* Scanner() const override;
-    void RunScan(bool deep, const DriveNode* node) override;
+    FileSystemReader* Reader() const override;
+    bool GiveSource(const DriveNode* node, QString* why) override;
+    // No superblock anywhere: nothing could be scanned.
+    void ScanEnded(const DriveNode* node, size_t filed) override;
 
 private:
+    LinuxFileSys* Ext() const;
     LinuxFileSys* m_scanner;
-    // The volume's byte source: the scanner reads through it after the scan
-    // too (preview, saving), until the next job replaces it.
-    std::unique_ptr<ByteSource> m_source;
 };
 
 // Btrfs volumes (ScanWorkerBtrfs.cpp).
 class BTRFS;
-class BTRFSThread final : public ScanWorker {
+class BTRFSThread final : public ReaderScanWorker {
     Q_OBJECT
 public:
     // scanner null: the program's scanner (gApp.pBtrfsFileSys).
@@ -279,13 +328,13 @@ public:
     ~BTRFSThread() override;
 
 protected:
-    ScannerBase* Scanner() const override;
-    void RunScan(bool deep, const DriveNode* node) override;
+    FileSystemReader* Reader() const override;
+    bool ClearsScanData(bool) const override { return true; }
+    bool GiveSource(const DriveNode* node, QString* why) override;
 
 private:
+    BTRFS* Btrfs() const;
     BTRFS* m_scanner;
-    // The volume's byte source, read after the scan too (preview, saving).
-    std::unique_ptr<ByteSource> m_source;
 };
 
 // Optical discs (ScanWorkerOptical.cpp): the chosen drive record of

@@ -5,55 +5,46 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/ByteSource.h"
-#include "recovery/disk/DriveByteSource.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/apfs/QAPFS.h"
-#include "recovery/fs/shared/FoundListIntake.h"
 
-APFSThread::APFSThread(QAPFS* scanner, QObject* parent) : ScanWorker(parent), m_scanner(scanner) {}
+APFSThread::APFSThread(QAPFS* scanner, QObject* parent)
+    : ReaderScanWorker(ScannerCode::Apfs, parent), m_scanner(scanner)
+{
+}
 
 APFSThread::~APFSThread()
 {
     StopAndWait();
 }
 
-ScannerBase* APFSThread::Scanner() const
+QAPFS* APFSThread::Apfs() const
 {
     return m_scanner ? m_scanner : gApp.pApfsFileSys.get();
 }
 
-void APFSThread::RunScan(bool deep, const DriveNode* node)
+FileSystemReader* APFSThread::Reader() const
 {
-    auto* fs = static_cast<QAPFS*>(Scanner());
-    if (!fs || !node || !node->record) {
-        emit OnFailedToScan();
-        return;
-    }
-    TakeSourceOfNode();
-    fs->InitMembers();
+    return Apfs();
+}
+
+bool APFSThread::Accepts(const DriveNode* node) const
+{
+    return node && node->record;
+}
+
+bool APFSThread::GiveSource(const DriveNode* node, QString* why)
+{
+    QAPFS* fs = Apfs();
     if (m_hasPassword)
         fs->SetPassword(m_password);
     // A volume of a listed container names its index; a bare container
     // scans its first volume.
     const auto* v = IsDiskKind(node->kind) ? nullptr : static_cast<const VolumeRecord*>(node->record);
     fs->SelectVolume(v && v->apfsFlag ? int(v->fileSystemIndex) : -1);
-    QString why;
-    std::unique_ptr<ByteSource> source = OpenDriveByteSource(node, &why);
-    if (!source || !fs->InitScanSource(source.get(), 0, source->Size())) {
-        if (!fs->LastError().isEmpty())
-            why = fs->LastError();
-        if (!why.isEmpty())
-            emit ShowProcessInfo(why);
-        emit OnFailedToScan();
-        return;
-    }
-    m_source = std::move(source); // the previous job's source goes only now
-    if (deep)
-        gApp.nDeepScanRunning.store(1);
-    emit OnStopProcess(1);
-    FoundListIntake intake(ScannerCode::Apfs, RootNameOfNode(node));
-    if (deep)
-        fs->StartDeepScan(intake);
-    else
-        fs->StartQuickScan(intake);
+    if (OpenNodeSource(node, why, [fs](ByteSource* s) { return fs->InitScanSource(s, 0, s->Size()); }))
+        return true;
+    if (!fs->LastError().isEmpty())
+        *why = fs->LastError();
+    return false;
 }

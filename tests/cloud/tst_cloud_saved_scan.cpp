@@ -256,7 +256,7 @@ void TestCloudSavedScan::restoreFollowsTheSourceKind()
     ScanSourceEnvironment env;
     env.notifyMissing = [&hints](const QString& hint) { hints << hint; };
     CloudFileSys fs;
-    QCOMPARE(fs.RestoreScanInfo(h, env), restored);
+    QCOMPARE(bool(fs.RestoreScanInfo(h, sizeof h, env)), restored);
     QCOMPARE(hints, hinted ? QStringList{path} : QStringList());
     QCOMPARE(int(gApp.bQuickScanMode.load()), mode == 1 ? 1 : 0);
     QCOMPARE(int(gApp.bDeepScanMode.load()), mode == 2 ? 1 : 0);

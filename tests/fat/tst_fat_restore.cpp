@@ -228,7 +228,8 @@ private slots:
         ScanSourceEnvironment env;
         env.fileExists = [](const QString& p) { return QFileInfo::exists(p); };
         CDosPartition restored;
-        QVERIFY2(restored.RestoreScanInfo(h.data(), h.size(), env), qPrintable(restored.RestoreError()));
+        const savedscan::RestoreResult taken = restored.RestoreScanInfo(h.data(), h.size(), env);
+        QVERIFY2(taken, qPrintable(taken.Error()));
         QCOMPARE(gApp.nFoundFiles.load(), 0u);
         QVERIFY(restored.HasSource());
         const FatGeometry& r = restored.Geometry();
@@ -287,7 +288,8 @@ private slots:
         ScanSourceEnvironment env;
         env.fileExists = [](const QString& p) { return QFileInfo::exists(p); };
         CexFAT restored;
-        QVERIFY2(restored.RestoreScanInfo(h.data(), h.size(), env), qPrintable(restored.RestoreError()));
+        const savedscan::RestoreResult taken = restored.RestoreScanInfo(h.data(), h.size(), env);
+        QVERIFY2(taken, qPrintable(taken.Error()));
         QVERIFY(restored.HasSource());
         QVERIFY(restored.HasUsableFat());
         const ExFatGeometry& r = restored.Geometry();
@@ -406,12 +408,12 @@ private slots:
         std::vector<uint8_t> h = exfat ? ExFatHeader(SavedExFat(), s) : FatHeader(SavedFat(), s);
         if (exfat) {
             CexFAT fs;
-            QCOMPARE(fs.RestoreScanInfo(h.data(), h.size(), env), result);
+            QCOMPARE(bool(fs.RestoreScanInfo(h.data(), h.size(), env)), result);
             QCOMPARE(int(fs.Restored().driveNumber), driveNumber);
             QCOMPARE(fs.Geometry().clusterCount, 3000u); // taken whether the source is there or not
         } else {
             CDosPartition fs;
-            QCOMPARE(fs.RestoreScanInfo(h.data(), h.size(), env), result);
+            QCOMPARE(bool(fs.RestoreScanInfo(h.data(), h.size(), env)), result);
             QCOMPARE(int(fs.Restored().driveNumber), driveNumber);
             QCOMPARE(fs.Geometry().sectorsPerCluster, 4u);
         }
@@ -541,8 +543,9 @@ private slots:
             std::vector<uint8_t> good = ExFatHeader(SavedExFat(), SavedSource());
             QVERIFY(fs.RestoreScanInfo(good.data(), good.size(), ScanSourceEnvironment()));
             std::vector<uint8_t> h = ExFatHeader(x, s);
-            QVERIFY(!fs.RestoreScanInfo(h.data(), h.size(), env));
-            QVERIFY(!fs.RestoreError().isEmpty());
+            const savedscan::RestoreResult r = fs.RestoreScanInfo(h.data(), h.size(), env);
+            QVERIFY(!r);
+            QVERIFY(!r.Error().isEmpty());
             QCOMPARE(fs.Geometry().clusterCount, 3000u);
             QCOMPARE(fs.Geometry().sectorsPerCluster, 8u);
             QCOMPARE(int(h[2]), 130);
@@ -552,8 +555,9 @@ private slots:
             QVERIFY(fs.RestoreScanInfo(good.data(), good.size(), ScanSourceEnvironment()));
             const uint32_t clusters = fs.Geometry().clusterCount;
             std::vector<uint8_t> h = FatHeader(f, s);
-            QVERIFY(!fs.RestoreScanInfo(h.data(), h.size(), env));
-            QVERIFY(!fs.RestoreError().isEmpty());
+            const savedscan::RestoreResult r = fs.RestoreScanInfo(h.data(), h.size(), env);
+            QVERIFY(!r);
+            QVERIFY(!r.Error().isEmpty());
             QCOMPARE(fs.Geometry().clusterCount, clusters);
             QCOMPARE(fs.Geometry().sectorsPerCluster, 4u);
             QCOMPARE(int(h[2]), 130);
@@ -579,16 +583,20 @@ private slots:
 
         std::vector<uint8_t> full = FatHeader(SavedFat(), SavedSource());
         CDosPartition shortFat;
-        QVERIFY(!shortFat.RestoreScanInfo(full.data(), sizeof(FatScanHeader) - 1, ScanSourceEnvironment()));
-        QVERIFY(!shortFat.RestoreError().isEmpty());
+        const savedscan::RestoreResult shortOne =
+            shortFat.RestoreScanInfo(full.data(), sizeof(FatScanHeader) - 1, ScanSourceEnvironment());
+        QVERIFY(!shortOne);
+        QVERIFY(!shortOne.Error().isEmpty());
         QCOMPARE(shortFat.Geometry().sectorsPerCluster, 0u);
         QVERIFY(!shortFat.RestoreScanInfo(nullptr, 4096, ScanSourceEnvironment()));
 
         std::vector<uint8_t> ex = ExFatHeader(SavedExFat(), SavedSource());
         CexFAT shortEx;
         // The exFAT fields reach to byte 1211, further than the FAT ones.
-        QVERIFY(!shortEx.RestoreScanInfo(ex.data(), sizeof(FatScanHeader), ScanSourceEnvironment()));
-        QVERIFY(!shortEx.RestoreError().isEmpty());
+        const savedscan::RestoreResult shortExOne =
+            shortEx.RestoreScanInfo(ex.data(), sizeof(FatScanHeader), ScanSourceEnvironment());
+        QVERIFY(!shortExOne);
+        QVERIFY(!shortExOne.Error().isEmpty());
         QVERIFY(shortEx.RestoreScanInfo(ex.data(), sizeof(ExFatScanHeader), ScanSourceEnvironment()));
     }
 
@@ -670,7 +678,7 @@ private slots:
         s.image = path + QStringLiteral(".moved");
         std::vector<uint8_t> h = FatHeader(SavedFat(), s);
         CDosPartition fs;
-        QVERIFY(!fs.RestoreScanInfo(h.data(), h.size()));
+        QVERIFY(!fs.RestoreScanInfo(h.data(), h.size(), DefaultScanSourceEnvironment()));
         QCOMPARE(told, s.image);
         SetScanSourceHintHandler({});
 
@@ -691,7 +699,7 @@ private slots:
         f.rootDirSectors = g.rootDirSectors;
         f.sectors = g.totalSectors;
         h = FatHeader(f, s);
-        QVERIFY(fs.RestoreScanInfo(h.data(), h.size()));
+        QVERIFY(fs.RestoreScanInfo(h.data(), h.size(), DefaultScanSourceEnvironment()));
         QVERIFY(fs.HasSource());
         QCOMPARE(LiveDigests(found, fs, kFatRead), LiveDigests(found, original, kFatRead));
     }

@@ -68,7 +68,7 @@ private slots:
     {
         std::vector<uint8_t> h = Header(5);
         NTFileSys fs;
-        QCOMPARE(fs.RestoreScanInfo(h.data(), h.size(), RestoreEnvironment()), 1);
+        QCOMPARE(int(bool(fs.RestoreScanInfo(h.data(), h.size(), RestoreEnvironment()))), 1);
         const RestoredNtfsScan& r = fs.Restored();
         QCOMPARE(int(r.recordsPerSector), 2);
         QCOMPARE(r.sectorFactor, 1u);
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(fs.Geometry().mftMirrCluster, 2047ull);
         // A record shorter than the fields is refused.
         NTFileSys shortOne;
-        QCOMPARE(shortOne.RestoreScanInfo(h.data(), 1000, RestoreEnvironment()), 0);
+        QCOMPARE(int(bool(shortOne.RestoreScanInfo(h.data(), 1000, RestoreEnvironment()))), 0);
         QVERIFY(!shortOne.GeometryKnown());
     }
 
@@ -113,7 +113,7 @@ private slots:
         h[20] = uint8_t(perSector);
         platform::StoreLE32(h.data() + 21, factor);
         NTFileSys fs;
-        QCOMPARE(fs.RestoreScanInfo(h.data(), h.size(), RestoreEnvironment()), 1);
+        QCOMPARE(int(bool(fs.RestoreScanInfo(h.data(), h.size(), RestoreEnvironment()))), 1);
         QVERIFY(fs.GeometryKnown());
         QCOMPARE(fs.Geometry().bytesPerSector, factor * 512);
         QCOMPARE(fs.Geometry().clusterBytes, 8 * factor * 512);
@@ -174,7 +174,7 @@ private slots:
         QString told;
         env.notifyMissing = [&](const QString& text) { told = text; };
         NTFileSys fs;
-        QCOMPARE(fs.RestoreScanInfo(h.data(), h.size(), env), result);
+        QCOMPARE(int(bool(fs.RestoreScanInfo(h.data(), h.size(), env))), result);
         QCOMPARE(told, hint);
         QCOMPARE(int(h[2]), driveNumber);
         QCOMPARE(int(fs.Restored().driveNumber), driveNumber);

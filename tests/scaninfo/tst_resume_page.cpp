@@ -43,14 +43,14 @@ bool MakeScanFile(const QString& path, Variant variant, const QString& source = 
     ScanInfoHeader h;
     std::memset(&h, 0, sizeof h);
     h.writerKind = uint8_t(WriterKind::Fat);
-    std::memcpy(h.title, variant == Variant::OtherProduct ? kScanInfoTitleData : kScanInfoTitlePhoto,
+    std::memcpy(h.common.title, variant == Variant::OtherProduct ? kScanInfoTitleData : kScanInfoTitlePhoto,
                 sizeof kScanInfoTitlePhoto);
-    std::memcpy(h.makerText, kScanInfoMakerText, sizeof kScanInfoMakerText);
+    std::memcpy(h.common.makerText, kScanInfoMakerText, sizeof kScanInfoMakerText);
     platform::StoreLE32(h.versionPhoto, variant == Variant::OldVersion ? 12301 : ScanInfoVersionNumber());
     h.fileType = variant == Variant::LostPartitionFile ? 12 : kScanInfoFileType;
-    h.sourceNodeKind = 6; // an image file
-    h.virtualDiskType = virtualDisk;
-    PutText16(h.sourcePath, sizeof h.sourcePath, source);
+    h.common.sourceNodeKind = 6; // an image file
+    h.common.virtualDiskType = virtualDisk;
+    PutText16(h.common.sourcePath, sizeof h.common.sourcePath, source);
     ScanInfoSourceBlock b;
     std::memset(&b, 0, sizeof b);
     PutText16(b.dateText, sizeof b.dateText, QStringLiteral("2026-12-17 Thu 09:15:33"));

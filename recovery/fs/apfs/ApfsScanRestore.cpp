@@ -41,7 +41,7 @@ void QAPFS::FillScanInfoHeader(uint8_t* h, uint64_t containerSector) const
     uint32_t records = 0;
     for (auto it = m_files.constBegin(); it != m_files.constEnd(); ++it)
         records += it->compressed ? 0 : 1;
-    Put32(h, 1158, records);
+    Put32(h, kApfsRecords, records);
     Put16(h, 1272, m_container ? uint16_t(std::min<uint32_t>(m_container->BlockSize(), 0xFFFF)) : 0);
     Put8(h, kEncryptedVolumeAt, m_volume && m_volume->sb.Encrypted() ? 1 : 0);
 }
@@ -99,7 +99,7 @@ bool QAPFS::WriteScanInfoPart(QIODevice& out) const
 bool QAPFS::ScanInfoPartBytes(const uint8_t* h, const uint8_t* data, size_t size, size_t* bytes)
 {
     PartReader r(data, size);
-    const uint32_t records = Get32(h, 1158);
+    const uint32_t records = Get32(h, kApfsRecords);
     for (uint32_t i = 0; i < records; ++i) {
         const uint8_t* head = r.Take(8);
         if (!head || !r.Skip(Get32(head, 4), ExtentBytes(SavedVolumeEncrypted(h))))
@@ -111,8 +111,10 @@ bool QAPFS::ScanInfoPartBytes(const uint8_t* h, const uint8_t* data, size_t size
 
 bool QAPFS::SavedVolumeEncrypted(const uint8_t* h) { return h[kEncryptedVolumeAt] == 1; }
 
-RestoreResult QAPFS::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
+RestoreResult QAPFS::RestoreScanInfo(uint8_t* h, size_t len, const RestoreInput& in)
 {
+    if (!h || len < kRecordBytes)
+        return RestoreResult::Failure(RestoreFailure::Refused, tr("The scan information is incomplete."));
     // The password given for the load is used once, by the unlock below,
     // and wiped on every way out.
     struct PasswordWipe {
@@ -146,16 +148,13 @@ RestoreResult QAPFS::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
     PartReader part(in.part, in.partBytes);
     const bool encrypted = SavedVolumeEncrypted(h);
     const size_t extentBytes = ExtentBytes(encrypted);
-    const uint32_t records = Get32(h, 1158);
+    const uint32_t records = Get32(h, kApfsRecords);
     for (uint32_t i = 0; i < records; ++i) {
         const uint8_t* head = part.Take(8);
         const uint32_t count = head ? Get32(head, 4) : 0;
         const uint8_t* p = head && count <= part.Left() / extentBytes ? part.Take(uint64_t(count) * extentBytes) : nullptr;
-        if (!p) {
-            RestoreResult r;
-            r.error = tr("The saved APFS scan is damaged.");
-            return r;
-        }
+        if (!p)
+            return RestoreResult::Failure(RestoreFailure::Refused, tr("The saved APFS scan is damaged."));
         const uint32_t ownId = Get32(head, 0);
         FileRef f;
         f.streamId = ownId;
@@ -181,7 +180,7 @@ RestoreResult QAPFS::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
     rules.trContext = "QAPFS";
     uint32_t unit = 1;
     RestoreResult result = ReopenSavedSource(h, in.env, rules, &unit);
-    if (result.outcome != RestoreResult::Restored)
+    if (!result)
         return result;
     const uint32_t savedUnit = Get32(h, kSectorUnit) == 0 ? 1 : Get32(h, kSectorUnit);
     const uint64_t start = Get64(h, kVolumeStart);
@@ -189,29 +188,26 @@ RestoreResult QAPFS::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
     const VolumeRecord* v = in.selectedVolume;
     SelectVolume(v && v->apfsFlag ? int(v->fileSystemIndex) : -1);
     if (savedUnit > 8 || start >= (1ull << 48) || count >= (1ull << 48)
-        || !InitScanSource(result.source.get(), start * uint64_t(savedUnit) * 512, count * 512)) {
-        result.outcome = RestoreResult::Refused;
+        || !InitScanSource(result->source.get(), start * uint64_t(savedUnit) * 512, count * 512)) {
         // An encrypted volume opened without its key is refused whole:
         // nothing of it is read or listed as readable.
+        QString why;
         if (m_volumeLocked && !passwordGiven)
-            result.error = tr("The APFS volume of the saved scan is encrypted: its password is needed to load the scan.");
+            why = tr("The APFS volume of the saved scan is encrypted: its password is needed to load the scan.");
         else if (m_volumeLocked)
-            result.error = tr("The APFS volume of the saved scan is encrypted and the password given does not open it.");
+            why = tr("The APFS volume of the saved scan is encrypted and the password given does not open it.");
         else
-            result.error = m_error.isEmpty() ? tr("The APFS container of the saved scan was not found on its source.") : m_error;
-        result.source.reset();
+            why = m_error.isEmpty() ? tr("The APFS container of the saved scan was not found on its source.") : m_error;
         m_source = nullptr;
-        return result;
+        return RestoreResult::Failure(RestoreFailure::Refused, why);
     }
     const uint16_t blockSize = Get16(h, 1272);
     if (blockSize && blockSize != m_container->BlockSize()) {
-        result.outcome = RestoreResult::Refused;
-        result.error = tr("The source now holds another APFS container than the saved scan.");
-        result.source.reset();
         m_container.reset();
         m_volume = nullptr;
         m_source = nullptr;
-        return result;
+        return RestoreResult::Failure(RestoreFailure::Refused,
+                                      tr("The source now holds another APFS container than the saved scan."));
     }
     // The part keeps no file sizes: they come from the saved entries. A
     // size past what the container holds is damaged: the file ends where its
@@ -232,7 +228,6 @@ RestoreResult QAPFS::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
             compressed.insert(it.key(), it.value());
     if (!compressed.isEmpty())
         RestoreCompressedFiles(compressed, mode == 2);
-    result.outcome = RestoreResult::Restored;
     return result;
 }
 

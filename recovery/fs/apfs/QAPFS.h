@@ -10,7 +10,7 @@
 #include "recovery/fs/apfs/ApfsCrypto.h"
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/SavedScanRestore.h"
-#include "recovery/fs/shared/ScannerBase.h"
+#include "recovery/fs/shared/FileSystemReader.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 
 #include <QByteArray>
@@ -71,14 +71,14 @@ struct VolumeRecords {
 
 } // namespace apfs
 
-class QAPFS : public ScannerBase {
+class QAPFS : public FileSystemReader {
     Q_OBJECT
 public:
     QAPFS();
     ~QAPFS() override;
 
-    void InitMembers();
-    void ClearScanData();
+    void InitMembers() override;
+    void ClearScanData() override;
     // Opens the container at volumeStart (bytes) of source and picks the
     // volume (SelectVolume; the first one when none was chosen). False when
     // there is no container, no such volume, or the volume is encrypted
@@ -97,14 +97,19 @@ public:
     // Whether the scanned volume is encrypted and its key is loaded.
     bool VolumeUnlocked() const;
 
-    size_t StartQuickScan(FoundSink& sink);
-    size_t StartDeepScan(FoundSink& sink);
+    size_t StartQuickScan(FoundSink& sink) override;
+    size_t StartDeepScan(FoundSink& sink) override;
 
     // Reads a found file's data (its data fork; compressed files
     // decompressed). complete: every byte came from the volume (holes of
     // sparse files count as read). False when consume refused more or the
     // file's data cannot be read at all.
     bool ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* complete = nullptr);
+    bool ReadFoundFile(const FoundFileRecord& rec, const DataConsumer& consume, bool* complete,
+                       const std::atomic<bool>* stop) override
+    {
+        return ReadFileData(rec.dwOwnId, consume, complete);
+    }
     // The same, each run of bytes with whether it was read well (false: zeros for
     // an unreadable part or data that is missing).
     using CheckedConsume = std::function<bool(const char*, size_t, bool readWell)>;
@@ -135,7 +140,7 @@ public:
     // An encrypted volume is unlocked with the password given by
     // SetPassword before the call (wiped by it); without the right one the
     // scan is refused.
-    savedscan::RestoreResult RestoreScanInfo(const uint8_t* header, const savedscan::RestoreInput& in);
+    savedscan::RestoreResult RestoreScanInfo(uint8_t* header, size_t len, const savedscan::RestoreInput& in) override;
     // Whether the header of a saved scan says that its volume is encrypted.
     static bool SavedVolumeEncrypted(const uint8_t* header);
     // ---- end of saved scans ----

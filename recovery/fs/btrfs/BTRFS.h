@@ -16,7 +16,7 @@
 #include "recovery/fs/btrfs/BtrfsOnDisk.h"
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/SavedScanRestore.h"
-#include "recovery/fs/shared/ScannerBase.h"
+#include "recovery/fs/shared/FileSystemReader.h"
 
 #include <QHash>
 #include <functional>
@@ -57,14 +57,14 @@ constexpr uint32_t kCarvedIdLimit = 0x7FFFFF00;
 
 } // namespace btrfs
 
-class BTRFS : public ScannerBase {
+class BTRFS : public FileSystemReader {
     Q_OBJECT
 public:
     BTRFS();
     ~BTRFS() override;
 
-    void InitMembers();
-    void ClearScanData();
+    void InitMembers() override;
+    void ClearScanData() override;
     // The volume at volumeStart bytes of the source, volumeBytes long (0: to
     // its end). subvolumeRoot: the logical address of the root node of the
     // subvolume to list (the drive list's value), 0 for the top subvolume.
@@ -77,8 +77,8 @@ public:
     // entries filed. A quick scan that finds no file with data (no valid
     // superblock, a tree that cannot be read) goes on as a deep scan after
     // the switch notice.
-    size_t StartQuickScan(FoundSink& sink);
-    size_t StartDeepScan(FoundSink& sink);
+    size_t StartQuickScan(FoundSink& sink) override;
+    size_t StartDeepScan(FoundSink& sink) override;
 
     // Reads a found file's data in order into consume, its whole size.
     // Parts that cannot be read (unmapped or unreadable extents, compressed
@@ -88,6 +88,11 @@ public:
     // asked to stop.
     bool ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume,
                       bool* complete = nullptr);
+    bool ReadFoundFile(const FoundFileRecord& rec, const DataConsumer& consume, bool* complete,
+                       const std::atomic<bool>* stop) override
+    {
+        return ReadFileData(rec.dwOwnId, consume, complete);
+    }
     // Whether ownId is a file of the last scan whose data the reader knows
     // (a file of its tree, or a carved file).
     bool KnowsFile(uint32_t ownId) const;
@@ -120,7 +125,7 @@ public:
     // Takes a saved scan back: the source found and opened again, the
     // superblock and chunk map re-read from it, each file's extents from
     // the saved records.
-    savedscan::RestoreResult RestoreScanInfo(const uint8_t* header, const savedscan::RestoreInput& in);
+    savedscan::RestoreResult RestoreScanInfo(uint8_t* header, size_t len, const savedscan::RestoreInput& in) override;
     // ---- end of saved scans ----
 
     // The subvolumes of the volume set by InitScanSource (root items of ids

@@ -54,7 +54,7 @@ void BTRFS::FillScanInfoHeader(uint8_t* h, uint64_t baseSector, uint32_t unit) c
     for (auto it = m_inodeOfId.constBegin(); it != m_inodeOfId.constEnd(); ++it)
         if (!m_carved.contains(it.key()) && KnowsFile(it.key()))
             ++records;
-    Put32(h, 1162, records);
+    Put32(h, kBtrfsRecords, records);
     Put32(h, kNasExtents, 0);
     Put8(h, kNasSelector, 0);
     Put16(h, 1272, uint16_t(std::min<uint32_t>(m_nodeSize, 0xFFFF)));
@@ -117,7 +117,7 @@ bool BTRFS::WriteScanInfoPart(QIODevice& out) const
 bool BTRFS::ScanInfoPartBytes(const uint8_t* h, const uint8_t* data, size_t size, size_t* bytes)
 {
     PartReader r(data, size);
-    const uint32_t records = Get32(h, 1162);
+    const uint32_t records = Get32(h, kBtrfsRecords);
     for (uint32_t i = 0; i < records; ++i) {
         const uint8_t* head = r.Take(8);
         if (!head || Get32(head, 4) > kMaxPairs || !r.Skip(Get32(head, 4), kPairBytes))
@@ -129,8 +129,10 @@ bool BTRFS::ScanInfoPartBytes(const uint8_t* h, const uint8_t* data, size_t size
     return true;
 }
 
-RestoreResult BTRFS::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
+RestoreResult BTRFS::RestoreScanInfo(uint8_t* h, size_t len, const RestoreInput& in)
 {
+    if (!h || len < kRecordBytes)
+        return RestoreResult::Failure(RestoreFailure::Refused, tr("The scan information is incomplete."));
     ClearScanData();
     InitMembers();
     gApp.nFoundEntries.store(0);
@@ -144,15 +146,12 @@ RestoreResult BTRFS::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
     // The records first: a damaged part refuses the load before the source
     // is looked for.
     PartReader part(in.part, in.partBytes);
-    const uint32_t records = Get32(h, 1162);
+    const uint32_t records = Get32(h, kBtrfsRecords);
     std::map<uint64_t, Inode> inodes;
     QHash<uint32_t, uint64_t> inodeOfId;
     QHash<uint32_t, CarvedFile> carvedFiles;
     auto damaged = [] {
-        RestoreResult r;
-        r.outcome = RestoreResult::Refused;
-        r.error = tr("The saved Btrfs scan is damaged.");
-        return r;
+        return RestoreResult::Failure(RestoreFailure::Refused, tr("The saved Btrfs scan is damaged."));
     };
     for (uint32_t i = 0; i < records; ++i) {
         const uint8_t* head = part.Take(8);
@@ -221,7 +220,7 @@ RestoreResult BTRFS::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
     rules.trContext = "BTRFS";
     uint32_t unit = 1;
     RestoreResult result = ReopenSavedSource(h, in.env, rules, &unit);
-    if (result.outcome != RestoreResult::Restored)
+    if (!result)
         return result;
     const uint32_t savedUnit = Get32(h, kSectorUnit) == 0 ? 1 : Get32(h, kSectorUnit);
     const uint64_t bps = uint64_t(savedUnit) * 512;
@@ -229,11 +228,9 @@ RestoreResult BTRFS::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
     const uint64_t count = Get64(h, kSectorCount);
     const uint64_t subvolumeRoot = in.selectedVolume ? in.selectedVolume->btrfsVolumeKey : 0;
     if (savedUnit > 8 || start >= (1ull << 48) || count >= (1ull << 48)
-        || !InitScanSource(result.source.get(), start * bps, count * bps, subvolumeRoot)) {
-        result.outcome = RestoreResult::Unreadable;
-        result.source.reset();
+        || !InitScanSource(result->source.get(), start * bps, count * bps, subvolumeRoot)) {
         m_source = nullptr;
-        return result;
+        return RestoreResult::Failure(RestoreFailure::Unreadable, QString());
     }
     // The chunk map as the volume holds it; without a superblock the saved
     // extents cannot be placed, and the files read as missing.
@@ -244,6 +241,5 @@ RestoreResult BTRFS::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
     m_inodes = std::move(inodes);
     m_inodeOfId = std::move(inodeOfId);
     m_carved = std::move(carvedFiles);
-    result.outcome = RestoreResult::Restored;
     return result;
 }

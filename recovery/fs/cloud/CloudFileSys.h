@@ -8,6 +8,7 @@
 // the parser's stream list.
 #include "recovery/fs/cloud/ForensicCloudParser.h"
 #include "recovery/fs/shared/FoundSink.h"
+#include "recovery/fs/shared/SavedScanRestore.h"
 #include "recovery/fs/shared/ScannerBase.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 
@@ -47,9 +48,9 @@ public:
     static bool ScanInfoPartBytes(const uint8_t* header, const uint8_t* data, size_t size, size_t* bytes);
     // Takes the header of a saved scan back: scan mode, counters cleared,
     // source path and image type. Source kind 5 is present at once, 6 to 10
-    // when the image file exists (else env.notifyMissing is told the path);
-    // any other kind is refused.
-    bool RestoreScanInfo(const uint8_t* header, const ScanSourceEnvironment& env);
+    // when the image file exists (else in.env.notifyMissing is told the
+    // path); any other kind names no source: missing as well.
+    savedscan::RestoreResult RestoreScanInfo(uint8_t* header, size_t len, const savedscan::RestoreInput& in);
     // Reads the stream list of the restored image again and gives its
     // streams the ids of the saved part (matched by name and size), so that
     // the loaded files can be read. False, with the reason, when the image

@@ -79,8 +79,11 @@ bool CloudFileSys::ScanInfoPartBytes(const uint8_t* h, const uint8_t* data, size
     return true;
 }
 
-bool CloudFileSys::RestoreScanInfo(const uint8_t* h, const ScanSourceEnvironment& env)
+RestoreResult CloudFileSys::RestoreScanInfo(uint8_t* h, size_t len, const RestoreInput& in)
 {
+    if (!h || len < kRecordBytes)
+        return RestoreResult::Failure(RestoreFailure::Refused, tr("The scan information is incomplete."));
+    const ScanSourceEnvironment& env = in.env;
     const uint8_t mode = h[kScanMode];
     gApp.bQuickScanMode = mode == 1 ? 1 : 0;
     gApp.bDeepScanMode = mode == 2 ? 1 : 0;
@@ -94,16 +97,18 @@ bool CloudFileSys::RestoreScanInfo(const uint8_t* h, const ScanSourceEnvironment
         szSourcePath[n] = char16_t(Get16(h, kSourcePath + 2 * n));
     strSourcePath = SavedText16(h + kSourcePath, 255);
     nImageType = Get32(h, kImageTypeAt);
-    const uint8_t kind = h[kSourceKind];
+    const uint8_t kind = h[kSourceNodeKind];
     if (kind == 5)
-        return true;
+        return RestoredSource{strSourcePath, nullptr};
     if (kind < 6 || kind > 10)
-        return false;
+        return RestoreResult::Failure(RestoreFailure::Missing, QString());
     const bool exists = !strSourcePath.isEmpty()
         && (env.fileExists ? env.fileExists(strSourcePath) : QFileInfo(strSourcePath).isFile());
     if (!exists && env.notifyMissing)
         env.notifyMissing(strSourcePath);
-    return exists;
+    if (!exists)
+        return RestoreResult::Failure(RestoreFailure::Missing, strSourcePath);
+    return RestoredSource{strSourcePath, nullptr};
 }
 
 bool CloudFileSys::RestoreStreams(const uint8_t* h, const uint8_t* part, size_t partBytes, QString* error)

@@ -81,9 +81,10 @@ bool LinuxFileSys::ScanInfoPartBytes(const uint8_t* h, const uint8_t* data, size
     return true;
 }
 
-RestoreResult LinuxFileSys::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
+RestoreResult LinuxFileSys::RestoreScanInfo(uint8_t* h, size_t len, const RestoreInput& in)
 {
-    RestoreResult result;
+    if (!h || len < kRecordBytes)
+        return RestoreResult::Failure(RestoreFailure::Refused, tr("The scan information is incomplete."));
     ClearScanData();
     gApp.nFoundEntries.store(0);
     gApp.nFoundFolders.store(0);
@@ -93,48 +94,36 @@ RestoreResult LinuxFileSys::RestoreScanInfo(const uint8_t* h, const RestoreInput
     const uint32_t groups = Get32(h, 1222);
     const uint32_t savedUnit = Get32(h, kSectorUnit) == 0 ? 1 : Get32(h, kSectorUnit);
     PartReader part(in.part, in.partBytes);
-    if (!part.Skip(groups, kGroupRecordBytes)) {
-        result.error = tr("The saved ext scan is incomplete.");
-        return result;
-    }
-    const uint8_t* state = part.Take(uint64_t(savedUnit) * 512);
-    if (!state || savedUnit > 8) {
-        result.error = tr("The saved ext scan is incomplete.");
-        return result;
-    }
+    const uint8_t* state = part.Skip(groups, kGroupRecordBytes) ? part.Take(uint64_t(savedUnit) * 512) : nullptr;
+    if (!state || savedUnit > 8)
+        return RestoreResult::Failure(RestoreFailure::Refused, tr("The saved ext scan is incomplete."));
     const uint64_t origin = Get64(state, 256);
     const uint64_t superAt = Get64(state, 264);
 
     ScanSourceRules rules;
     rules.trContext = "LinuxFileSys";
     uint32_t unit = savedUnit;
-    result = ReopenSavedSource(h, in.env, rules, &unit);
-    if (result.outcome != RestoreResult::Restored)
+    RestoreResult result = ReopenSavedSource(h, in.env, rules, &unit);
+    if (!result)
         return result;
     const uint64_t bps = uint64_t(savedUnit) * 512;
     const uint64_t start = Get64(h, kVolumeStart);
     const uint64_t count = Get64(h, kSectorCount);
-    if (start >= (1ull << 48) || count >= (1ull << 48) || !InitScanSource(result.source.get(), start * bps, count * bps)) {
-        result.outcome = RestoreResult::Unreadable;
-        result.source.reset();
-        return result;
-    }
+    if (start >= (1ull << 48) || count >= (1ull << 48)
+        || !InitScanSource(result->source.get(), start * bps, count * bps))
+        return RestoreResult::Failure(RestoreFailure::Unreadable, QString());
     // The superblock where the scan found it (no search of the volume).
     if (superAt < origin || superAt >= m_volumeBytes || !TrySuperblockAt(superAt, false) || m_origin != origin) {
-        result.outcome = RestoreResult::Refused;
-        result.error = tr("The ext volume of the saved scan is not found on its source any more.");
-        result.source.reset();
         m_source = nullptr;
-        return result;
+        return RestoreResult::Failure(RestoreFailure::Refused,
+                                      tr("The ext volume of the saved scan is not found on its source any more."));
     }
     uint8_t uuid[16];
     if (!m_source->ReadExact(m_volumeStart + superAt + kUuidAt, uuid, sizeof uuid)
         || std::memcmp(uuid, state + kUuidAt, sizeof uuid) != 0) {
-        result.outcome = RestoreResult::Refused;
-        result.error = tr("The source now holds another ext volume than the saved scan.");
-        result.source.reset();
         m_source = nullptr;
-        return result;
+        return RestoreResult::Failure(RestoreFailure::Refused,
+                                      tr("The source now holds another ext volume than the saved scan."));
     }
     ReadGroupDescriptors();
 
@@ -179,6 +168,5 @@ RestoreResult LinuxFileSys::RestoreScanInfo(const uint8_t* h, const RestoreInput
         else
             m_inodeOfId.insert(e.ownId, walked.value(e.ownId, 0));
     }
-    result.outcome = RestoreResult::Restored;
     return result;
 }

@@ -16,7 +16,7 @@
 #include "recovery/fs/ext/ExtOnDisk.h"
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/SavedScanRestore.h"
-#include "recovery/fs/shared/ScannerBase.h"
+#include "recovery/fs/shared/FileSystemReader.h"
 
 #include <QHash>
 #include <QSet>
@@ -49,14 +49,14 @@ struct ExtScanStats {
 
 } // namespace extfs
 
-class LinuxFileSys : public ScannerBase {
+class LinuxFileSys : public FileSystemReader {
     Q_OBJECT
 public:
     LinuxFileSys();
     ~LinuxFileSys() override;
 
-    void InitMembers();
-    void ClearScanData();
+    void InitMembers() override;
+    void ClearScanData() override;
     // The volume at volumeStart bytes of the source, volumeBytes long (0: to
     // the end). The source stays the caller's and must outlive the scanner's
     // use of it (scan, preview, saving).
@@ -64,8 +64,8 @@ public:
 
     // Both file what they find into the sink and return the entries filed;
     // 0 without a usable superblock.
-    size_t StartQuickScan(FoundSink& sink);
-    size_t StartDeepScan(FoundSink& sink);
+    size_t StartQuickScan(FoundSink& sink) override;
+    size_t StartDeepScan(FoundSink& sink) override;
     // One folder of the volume ("home/user"; '/' or '\\' between names)
     // and everything below it, filed below the folders above it. A path that
     // does not resolve lists the whole volume as the quick scan does.
@@ -101,6 +101,11 @@ public:
                       bool* complete = nullptr);
     bool ReadFileData(uint32_t ownId, int64_t size, const std::function<bool(const char*, size_t)>& consume,
                       bool* complete = nullptr);
+    bool ReadFoundFile(const FoundFileRecord& rec, const DataConsumer& consume, bool* complete,
+                       const std::atomic<bool>* stop) override
+    {
+        return ReadFileData(rec, consume, complete);
+    }
     // The inode a found entry of the last scan stands for; 0 when none.
     uint32_t InodeOfEntry(uint32_t ownId) const { return m_inodeOfId.value(ownId, 0); }
 
@@ -124,7 +129,7 @@ public:
     // Takes a saved ext scan back: the source found and opened again, the
     // superblock and group table re-read from it (the saved volume must be
     // the one found there), and which inode each saved entry stands for.
-    savedscan::RestoreResult RestoreScanInfo(const uint8_t* header, const savedscan::RestoreInput& in);
+    savedscan::RestoreResult RestoreScanInfo(uint8_t* header, size_t len, const savedscan::RestoreInput& in) override;
     // ---- end of saved scans ----
 
 private:

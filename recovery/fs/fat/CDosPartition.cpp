@@ -333,6 +333,16 @@ bool CDosPartition::ReadFileForHash(const FoundFileRecord& rec, FileHash& hash)
     return true;
 }
 
+bool CDosPartition::ReadFoundFile(const FoundFileRecord& rec, const DataConsumer& consume, bool* complete,
+                                  const std::atomic<bool>*)
+{
+    // Unreadable parts are left out: the result says whether all was fed.
+    const bool read = ReadFileForHash(FoundListIntake::FromRecord(rec), consume);
+    if (complete)
+        *complete = read;
+    return read;
+}
+
 // ---- Where a found file's data begin ---------------------------------------
 
 bool CDosPartition::FoundDataStart(const FoundFileRecord& rec, CameraMovieSource* source, uint64_t* firstBlock)

@@ -13,7 +13,7 @@
 #include "recovery/fs/fat/FatScanStats.h"
 #include "recovery/fs/fat/FatScanRestore.h"
 #include "recovery/fs/shared/FoundFileFiling.h"
-#include "recovery/fs/shared/ScannerBase.h"
+#include "recovery/fs/shared/FileSystemReader.h"
 
 #include <QObject>
 #include <QHash>
@@ -25,14 +25,14 @@
 class ByteSource;
 struct FoundFileRecord;
 
-class CDosPartition : public ScannerBase {
+class CDosPartition : public FileSystemReader {
     Q_OBJECT
 public:
     CDosPartition();
     ~CDosPartition() override;
 
     // Resets the members of the previous scan (frees nothing the caller owns).
-    void InitMembers();
+    void InitMembers() override;
     // Takes the source of the next scan: the volume at volumeStart bytes on the
     // source, volumeBytes long (0: to the end of the source). The source stays
     // owned by the caller and must outlive the scanner's use of it.
@@ -43,13 +43,13 @@ public:
     // takes their recorded geometry instead of a boot sector.
     bool InitScanSource(const DriveNode* node);
     const fatfs::FatDriveSetup& DriveSetup() const { return m_drive; }
-    void ClearScanData();
+    void ClearScanData() override;
 
     // The two scans. They file what they find into the sink and return the
     // number of entries filed. A quick scan that cannot use the boot sector or
     // finds nothing switches to the deep scan by itself.
-    size_t StartQuickScan(FoundSink& sink);
-    size_t StartDeepScan(FoundSink& sink);
+    size_t StartQuickScan(FoundSink& sink) override;
+    size_t StartDeepScan(FoundSink& sink) override;
     // A chosen folder of the volume and everything below it ("DCIM/100CAM";
     // separators '/' or '\\', names compared without regard to case, live
     // folders only). The folder is filed below the scan root with its
@@ -95,6 +95,9 @@ public:
     // source family 2 to 4 by its header and media-data atoms; anything
     // else as the entry above. False only when nothing could be fed.
     bool ReadFileForHash(const FoundFileRecord& rec, FileHash& hash);
+    // The reads of the preview: ReadFileForHash above; complete tells whether every part was fed.
+    bool ReadFoundFile(const FoundFileRecord& rec, const DataConsumer& consume, bool* complete,
+                       const std::atomic<bool>* stop) override;
 
     // ---- where a found file's data begin (hashing and saving of carved
     // files, camera movies and embedded previews) ----
@@ -106,16 +109,15 @@ public:
     // ---- end of where a found file's data begin ----
 
     // Takes back a saved scan from the header record of its
-    // scan-information file (len bytes): the volume geometry, the source
-    // (looked for again; on a disk found under another number the record's
-    // drive number byte is rewritten) and, when the source is present, the
-    // FAT copy in use read from it. False when the record is too short or
-    // its geometry impossible (nothing taken; RestoreError() says why) or
-    // when the source is missing (the geometry is taken, the hint sent).
-    bool RestoreScanInfo(uint8_t* header, size_t len, const ScanSourceEnvironment& env);
-    bool RestoreScanInfo(uint8_t* header, size_t len); // the machine's disks and files
+    // scan-information file (len bytes; in.env alone is read): the volume
+    // geometry, the source (looked for again; on a disk found under another
+    // number the record's drive number byte is rewritten) and, when the
+    // source is present, the FAT copy in use read from it. Refused when the
+    // record is too short or its geometry impossible (nothing taken);
+    // Missing when the source is missing (the geometry is taken, the hint
+    // sent). The reader keeps the source it opened again (HasSource).
+    savedscan::RestoreResult RestoreScanInfo(uint8_t* header, size_t len, const savedscan::RestoreInput& in) override;
     const fatfs::RestoredFatScan& Restored() const { return m_restored; }
-    const QString& RestoreError() const { return m_restoreError; }
     bool HasSource() const { return m_source != nullptr; }
     // The byte source the scan reads and the volume's first byte on it.
     ByteSource* Source() const { return m_source; }
@@ -249,7 +251,6 @@ private:
     std::mutex mtxSignature;
     fatfs::MountTableFn m_mountTable = fatfs::LiveMountTable();
     fatfs::RestoredFatScan m_restored;
-    QString m_restoreError;
 };
 
 namespace fatfs {

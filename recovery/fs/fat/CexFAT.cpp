@@ -361,6 +361,16 @@ bool CexFAT::HashFileData(const FoundFileRecord& rec, FileHash& hash)
     return true;
 }
 
+bool CexFAT::ReadFoundFile(const FoundFileRecord& rec, const DataConsumer& consume, bool* complete,
+                           const std::atomic<bool>*)
+{
+    // Unreadable parts are left out: the result says whether all was fed.
+    const bool read = HashFileData(FoundListIntake::FromRecord(rec), consume);
+    if (complete)
+        *complete = read;
+    return read;
+}
+
 void CexFAT::LoadBitmap()
 {
     m_bitmap.clear();

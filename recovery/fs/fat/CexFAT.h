@@ -15,7 +15,7 @@
 #include "recovery/fs/shared/FatRemains.h"
 #include "recovery/fs/fat/FatScanRestore.h"
 #include "recovery/fs/fat/FatScanStats.h"
-#include "recovery/fs/shared/ScannerBase.h"
+#include "recovery/fs/shared/FileSystemReader.h"
 
 #include <QHash>
 #include <QObject>
@@ -29,22 +29,22 @@ class FoundFileFiling;
 struct FoundFileFilingSetup;
 struct FoundFileRecord;
 
-class CexFAT : public ScannerBase {
+class CexFAT : public FileSystemReader {
     Q_OBJECT
 public:
     CexFAT();
     ~CexFAT() override;
 
-    void InitMembers();
+    void InitMembers() override;
     bool InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes);
     // Takes the source from a drive-list node (gApp.pSelectedDrive): opens
     // its file or disk read-only (the scanner keeps it) and places the volume.
     bool InitScanSource(const DriveNode* node);
     const fatfs::FatDriveSetup& DriveSetup() const { return m_drive; }
-    void ClearScanData();
+    void ClearScanData() override;
 
-    size_t StartQuickScan(FoundSink& sink);
-    size_t StartDeepScan(FoundSink& sink);
+    size_t StartQuickScan(FoundSink& sink) override;
+    size_t StartDeepScan(FoundSink& sink) override;
     // A chosen folder of the volume and everything below it ("DCIM/100CAM";
     // separators '/' or '\\', names compared without regard to case, live
     // folders only), filed below the scan root. Returns the entries filed; 0
@@ -89,6 +89,9 @@ public:
     // 4 by its header and media-data atoms, anything else as the entry
     // above. False only when nothing could be fed.
     bool HashFileData(const FoundFileRecord& rec, FileHash& hash);
+    // The reads of the preview: HashFileData above; complete tells whether every part was fed.
+    bool ReadFoundFile(const FoundFileRecord& rec, const DataConsumer& consume, bool* complete,
+                       const std::atomic<bool>* stop) override;
 
     // ---- where a found file's data begin (hashing and saving of camera
     // movies and embedded previews) ----
@@ -102,13 +105,12 @@ public:
     // Takes back a saved scan from the header record of its
     // scan-information file: the geometry, the source (looked for again;
     // the record's drive number byte follows a disk found under another
-    // number) and, when the source is present, its FAT. False when the
-    // record is too short or its geometry impossible (nothing taken;
-    // RestoreError() says why) or when the source is missing.
-    bool RestoreScanInfo(uint8_t* header, size_t len, const ScanSourceEnvironment& env);
-    bool RestoreScanInfo(uint8_t* header, size_t len); // the machine's disks and files
+    // number) and, when the source is present, its FAT. Refused when the
+    // record is too short or its geometry impossible (nothing taken);
+    // Missing when the source is missing. The reader keeps the source it
+    // opened again (HasSource).
+    savedscan::RestoreResult RestoreScanInfo(uint8_t* header, size_t len, const savedscan::RestoreInput& in) override;
     const fatfs::RestoredExFatScan& Restored() const { return m_restored; }
-    const QString& RestoreError() const { return m_restoreError; }
     bool HasSource() const { return m_source != nullptr; }
     // ---- The source, for the saving engine's hand-over of NTFS remains ----
     ByteSource* Source() const { return m_source; }
@@ -192,5 +194,4 @@ private:
     uint32_t m_ntfsClusterBytes = 0;
     std::vector<std::pair<uint32_t, uint32_t>> m_listedRuns; // [first, last] clusters of listed deleted files
     bool m_listedRunsSorted = true;
-    QString m_restoreError;
 };

@@ -24,21 +24,6 @@ constexpr uint64_t kMaxSavedSectors = 1ull << 48;
 
 bool IsPowerOfTwo(uint64_t v) { return v != 0 && (v & (v - 1)) == 0; }
 
-template <class Header>
-SavedScanSource SourceOf(const Header& h, const QString& path)
-{
-    SavedScanSource s;
-    s.sourceKind = h.sourceKind;
-    s.noCheck = h.noCheck;
-    s.virtualDiskType = h.virtualDiskType;
-    s.imagePath = path;
-    s.model = SavedText8(h.diskModel, sizeof h.diskModel);
-    s.serial = SavedText8(h.diskSerial, sizeof h.diskSerial);
-    s.extra = SavedText8(h.diskExtra, sizeof h.diskExtra);
-    s.sizeValue = LoadLE32(h.diskSize);
-    return s;
-}
-
 bool Refuse(QString* why, const char* text)
 {
     if (why)
@@ -85,12 +70,12 @@ bool ReadFatScanHeader(const uint8_t* header, size_t len, RestoredFatScan* out)
     r.reservedSectors = LoadLE32(h.reservedSectors);
     r.rootDirSectors = LoadLE32(h.rootDirSectors);
     r.ntfsClusterSize = LoadLE16(h.ntfsClusterSize);
-    r.sourceIsFile = h.sourceIsFile;
-    r.volumeStart = LoadLE64(h.volumeStart);
-    r.lastSector = LoadLE64(h.lastSector);
-    r.sectorCount = LoadLE64(h.sectorCount);
-    r.sourcePath = SavedText16(h.sourcePath, 255);
-    r.source = SourceOf(h, r.sourcePath);
+    r.sourceIsFile = h.common.sourceIsFile;
+    r.volumeStart = LoadLE64(h.common.volumeStart);
+    r.lastSector = LoadLE64(h.common.lastSector);
+    r.sectorCount = LoadLE64(h.common.sectorCount);
+    r.source = savedscan::SavedSourceOf(h.common);
+    r.sourcePath = r.source.imagePath;
     *out = r;
     return true;
 }
@@ -113,14 +98,14 @@ bool ReadExFatScanHeader(const uint8_t* header, size_t len, RestoredExFatScan* o
     r.fatCopyInUse = h.fatCopyInUse;
     r.fatOffset = int32_t(LoadLE32(h.fatOffset));
     r.sectorsPerCluster = LoadLE16(h.sectorsPerCluster);
-    r.sourceIsFile = h.sourceIsFile;
-    r.volumeStart = LoadLE64(h.volumeStart);
-    r.lastSector = LoadLE64(h.lastSector);
-    r.sectorCount = LoadLE64(h.sectorCount);
-    r.clusterCount = LoadLE32(h.clusterCount);
+    r.sourceIsFile = h.common.sourceIsFile;
+    r.volumeStart = LoadLE64(h.common.volumeStart);
+    r.lastSector = LoadLE64(h.common.lastSector);
+    r.sectorCount = LoadLE64(h.common.sectorCount);
+    r.clusterCount = LoadLE32(h.common.exfatClusterCount);
     r.ntfsClusterSectors = LoadLE16(h.ntfsClusterSectors);
-    r.sourcePath = SavedText16(h.sourcePath, 255);
-    r.source = SourceOf(h, r.sourcePath);
+    r.source = savedscan::SavedSourceOf(h.common);
+    r.sourcePath = r.source.imagePath;
     *out = r;
     return true;
 }
@@ -224,24 +209,21 @@ QString RestoredSourcePath(const SavedScanSource& source, const ScanSourceLookup
 } // namespace fatfs
 
 using namespace fatfs;
+using savedscan::RestoreFailure;
+using savedscan::RestoreInput;
+using savedscan::RestoreResult;
 
-bool CDosPartition::RestoreScanInfo(uint8_t* header, size_t len)
+RestoreResult CDosPartition::RestoreScanInfo(uint8_t* header, size_t len, const RestoreInput& in)
 {
-    return RestoreScanInfo(header, len, DefaultScanSourceEnvironment());
-}
-
-bool CDosPartition::RestoreScanInfo(uint8_t* header, size_t len, const ScanSourceEnvironment& env)
-{
-    m_restoreError.clear();
+    const ScanSourceEnvironment& env = in.env;
     RestoredFatScan saved;
-    if (!ReadFatScanHeader(header, len, &saved)) {
-        m_restoreError = tr("The scan information is incomplete.");
-        return false;
-    }
+    if (!ReadFatScanHeader(header, len, &saved))
+        return RestoreResult::Failure(RestoreFailure::Refused, tr("The scan information is incomplete."));
     FatGeometry geo;
     bool hasGeometry = false;
-    if (!FatGeometryFromSaved(saved, &geo, &hasGeometry, &m_restoreError))
-        return false;
+    QString why;
+    if (!FatGeometryFromSaved(saved, &geo, &hasGeometry, &why))
+        return RestoreResult::Failure(RestoreFailure::Refused, why);
 
     // A loaded scan replaces whatever this object held.
     ClearScanData();
@@ -266,8 +248,8 @@ bool CDosPartition::RestoreScanInfo(uint8_t* header, size_t len, const ScanSourc
         const uint32_t unit = found.disk.sectorBytes / 512;
         if (unit != (saved.unit == 0 ? 1 : saved.unit)) {
             saved.unit = unit;
-            if (!FatGeometryFromSaved(saved, &geo, &hasGeometry, &m_restoreError))
-                return false;
+            if (!FatGeometryFromSaved(saved, &geo, &hasGeometry, &why))
+                return RestoreResult::Failure(RestoreFailure::Refused, why);
         }
     }
     m_restored = saved;
@@ -291,7 +273,7 @@ bool CDosPartition::RestoreScanInfo(uint8_t* header, size_t len, const ScanSourc
     }
     nFatCopyInUse = hasGeometry ? saved.fatCopyInUse : 2;
     if (!found.present)
-        return false;
+        return RestoreResult::Failure(RestoreFailure::Missing, found.hint);
 
     // Reads of the preview, saving and hashing go to the source again.
     m_drive.path = RestoredSourcePath(saved.source, found, saved.driveNumber, env);
@@ -314,25 +296,19 @@ bool CDosPartition::RestoreScanInfo(uint8_t* header, size_t len, const ScanSourc
             m_source = nullptr;
         }
     }
-    return true;
+    return savedscan::RestoredSource{m_drive.path, nullptr};
 }
 
-bool CexFAT::RestoreScanInfo(uint8_t* header, size_t len)
+RestoreResult CexFAT::RestoreScanInfo(uint8_t* header, size_t len, const RestoreInput& in)
 {
-    return RestoreScanInfo(header, len, DefaultScanSourceEnvironment());
-}
-
-bool CexFAT::RestoreScanInfo(uint8_t* header, size_t len, const ScanSourceEnvironment& env)
-{
-    m_restoreError.clear();
+    const ScanSourceEnvironment& env = in.env;
     RestoredExFatScan saved;
-    if (!ReadExFatScanHeader(header, len, &saved)) {
-        m_restoreError = tr("The scan information is incomplete.");
-        return false;
-    }
+    if (!ReadExFatScanHeader(header, len, &saved))
+        return RestoreResult::Failure(RestoreFailure::Refused, tr("The scan information is incomplete."));
     ExFatGeometry geo;
-    if (!ExFatGeometryFromSaved(saved, &geo, &m_restoreError))
-        return false;
+    QString why;
+    if (!ExFatGeometryFromSaved(saved, &geo, &why))
+        return RestoreResult::Failure(RestoreFailure::Refused, why);
 
     ClearScanData();
     InitMembers();
@@ -354,8 +330,8 @@ bool CexFAT::RestoreScanInfo(uint8_t* header, size_t len, const ScanSourceEnviro
         const uint32_t factor = found.disk.sectorBytes / 512;
         if (factor != (saved.sectorFactor == 0 ? 1 : saved.sectorFactor)) {
             saved.sectorFactor = factor;
-            if (!ExFatGeometryFromSaved(saved, &geo, &m_restoreError))
-                return false;
+            if (!ExFatGeometryFromSaved(saved, &geo, &why))
+                return RestoreResult::Failure(RestoreFailure::Refused, why);
         }
     }
     m_restored = saved;
@@ -374,7 +350,7 @@ bool CexFAT::RestoreScanInfo(uint8_t* header, size_t len, const ScanSourceEnviro
         m_drive.sourceFamily = 2;
     m_ntfsClusterBytes = uint32_t(saved.ntfsClusterSectors) * (geo.bytesPerSector / 512) * 512;
     if (!found.present)
-        return false;
+        return RestoreResult::Failure(RestoreFailure::Missing, found.hint);
 
     m_drive.path = RestoredSourcePath(saved.source, found, saved.driveNumber, env);
     std::unique_ptr<ByteSource> source = RestoredSource(m_drive.path);
@@ -394,5 +370,5 @@ bool CexFAT::RestoreScanInfo(uint8_t* header, size_t len, const ScanSourceEnviro
             m_source = nullptr;
         }
     }
-    return true;
+    return savedscan::RestoredSource{m_drive.path, nullptr};
 }

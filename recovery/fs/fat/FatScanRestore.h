@@ -9,6 +9,7 @@
 // reads run past the volume or divide by zero.
 #include "recovery/fs/fat/ExFatOnDisk.h"
 #include "recovery/fs/fat/FatOnDisk.h"
+#include "recovery/fs/shared/SavedScanRestore.h"
 #include "recovery/fs/shared/ScanSourcePresence.h"
 
 #include <QString>
@@ -37,21 +38,7 @@ struct FatScanHeader {
     uint8_t reserved37[32];
     uint8_t ntfsClusterSize[2];   // 69: estimated cluster size of NTFS remains
     uint8_t reserved71;
-    uint8_t sourceIsFile;         // 72
-    uint8_t volumeStart[8];       // 73: sector
-    uint8_t lastSector[8];        // 81
-    uint8_t sectorCount[8];       // 89
-    uint8_t reserved97[271];
-    uint8_t sourcePath[520];      // 368: UTF-16LE, zero-padded
-    char diskModel[128];          // 888
-    char diskSerial[128];         // 1016
-    char diskExtra[9];            // 1144
-    uint8_t diskSize[4];          // 1153: 32-bit sector count
-    uint8_t sourceKind;           // 1157
-    uint8_t reserved1158[25];
-    uint8_t noCheck;              // 1183
-    uint8_t reserved1184[4];
-    uint8_t virtualDiskType;      // 1188
+    savedscan::CommonBlock common; // 72-1188
 };
 
 // The same record as the exFAT restore reads it.
@@ -73,22 +60,7 @@ struct ExFatScanHeader {
     uint8_t reserved33[36];
     uint8_t sectorsPerCluster[2]; // 69
     uint8_t reserved71;
-    uint8_t sourceIsFile;         // 72
-    uint8_t volumeStart[8];       // 73
-    uint8_t lastSector[8];        // 81
-    uint8_t sectorCount[8];       // 89
-    uint8_t reserved97[271];
-    uint8_t sourcePath[520];      // 368
-    char diskModel[128];          // 888
-    char diskSerial[128];         // 1016
-    char diskExtra[9];            // 1144
-    uint8_t diskSize[4];          // 1153
-    uint8_t sourceKind;           // 1157
-    uint8_t reserved1158[21];
-    uint8_t clusterCount[4];      // 1179
-    uint8_t noCheck;              // 1183
-    uint8_t reserved1184[4];
-    uint8_t virtualDiskType;      // 1188
+    savedscan::CommonBlock common; // 72-1188 (the cluster count: exfatClusterCount)
     uint8_t reserved1189[21];
     uint8_t ntfsClusterSectors[2]; // 1210
 };
@@ -100,13 +72,8 @@ static_assert(offsetof(FatScanHeader, rootCluster) == 8 && offsetof(FatScanHeade
 static_assert(offsetof(FatScanHeader, unit) == 21 && offsetof(FatScanHeader, sectorsPerCluster) == 26, "");
 static_assert(offsetof(FatScanHeader, fatType) == 27 && offsetof(FatScanHeader, fatCopyInUse) == 28, "");
 static_assert(offsetof(FatScanHeader, reservedSectors) == 29 && offsetof(FatScanHeader, rootDirSectors) == 33, "");
-static_assert(offsetof(FatScanHeader, ntfsClusterSize) == 69 && offsetof(FatScanHeader, sourceIsFile) == 72, "");
-static_assert(offsetof(FatScanHeader, volumeStart) == 73 && offsetof(FatScanHeader, lastSector) == 81, "");
-static_assert(offsetof(FatScanHeader, sectorCount) == 89 && offsetof(FatScanHeader, sourcePath) == 368, "");
-static_assert(offsetof(FatScanHeader, diskModel) == 888 && offsetof(FatScanHeader, diskSerial) == 1016, "");
-static_assert(offsetof(FatScanHeader, diskExtra) == 1144 && offsetof(FatScanHeader, diskSize) == 1153, "");
-static_assert(offsetof(FatScanHeader, sourceKind) == 1157 && offsetof(FatScanHeader, noCheck) == 1183, "");
-static_assert(offsetof(FatScanHeader, virtualDiskType) == 1188, "");
+static_assert(offsetof(FatScanHeader, ntfsClusterSize) == 69, "");
+static_assert(offsetof(FatScanHeader, common) == savedscan::kCommonBlock, "");
 
 static_assert(sizeof(ExFatScanHeader) == 1212, "exFAT header record through the NTFS cluster sectors");
 static_assert(offsetof(ExFatScanHeader, fatLength) == 4 && offsetof(ExFatScanHeader, rootCluster) == 8, "");
@@ -114,13 +81,7 @@ static_assert(offsetof(ExFatScanHeader, savedValue) == 12 && offsetof(ExFatScanH
 static_assert(offsetof(ExFatScanHeader, sectorFactor) == 21 && offsetof(ExFatScanHeader, fatRemainsSpc) == 26, "");
 static_assert(offsetof(ExFatScanHeader, fsSubCode) == 27 && offsetof(ExFatScanHeader, fatCopyInUse) == 28, "");
 static_assert(offsetof(ExFatScanHeader, fatOffset) == 29 && offsetof(ExFatScanHeader, sectorsPerCluster) == 69, "");
-static_assert(offsetof(ExFatScanHeader, sourceIsFile) == 72 && offsetof(ExFatScanHeader, volumeStart) == 73, "");
-static_assert(offsetof(ExFatScanHeader, lastSector) == 81 && offsetof(ExFatScanHeader, sectorCount) == 89, "");
-static_assert(offsetof(ExFatScanHeader, sourcePath) == 368 && offsetof(ExFatScanHeader, diskModel) == 888, "");
-static_assert(offsetof(ExFatScanHeader, diskSerial) == 1016 && offsetof(ExFatScanHeader, diskExtra) == 1144, "");
-static_assert(offsetof(ExFatScanHeader, diskSize) == 1153 && offsetof(ExFatScanHeader, sourceKind) == 1157, "");
-static_assert(offsetof(ExFatScanHeader, clusterCount) == 1179 && offsetof(ExFatScanHeader, noCheck) == 1183, "");
-static_assert(offsetof(ExFatScanHeader, virtualDiskType) == 1188, "");
+static_assert(offsetof(ExFatScanHeader, common) == savedscan::kCommonBlock, "");
 static_assert(offsetof(ExFatScanHeader, ntfsClusterSectors) == 1210, "");
 
 // The saved values of a FAT scan, as read.

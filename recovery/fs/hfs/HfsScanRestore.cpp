@@ -163,8 +163,10 @@ bool MacFileSys::ScanInfoFileBlock(uint32_t ownId, uint8_t* block) const
     return true;
 }
 
-RestoreResult MacFileSys::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
+RestoreResult MacFileSys::RestoreScanInfo(uint8_t* h, size_t len, const RestoreInput& in)
 {
+    if (!h || len < kRecordBytes)
+        return RestoreResult::Failure(RestoreFailure::Refused, tr("The scan information is incomplete."));
     ClearScanData();
     gApp.nFoundEntries.store(0);
     gApp.nFoundFolders.store(0);
@@ -178,18 +180,16 @@ RestoreResult MacFileSys::RestoreScanInfo(const uint8_t* h, const RestoreInput& 
     rules.trContext = "MacFileSys";
     uint32_t unit = 1;
     RestoreResult result = ReopenSavedSource(h, in.env, rules, &unit);
-    if (result.outcome != RestoreResult::Restored)
+    if (!result)
         return result;
     const uint32_t savedUnit = Get32(h, kSectorUnit) == 0 ? 1 : Get32(h, kSectorUnit);
     const uint64_t bps = uint64_t(savedUnit) * 512;
     const uint64_t first = Get64(h, kVolumeStart);
     const uint64_t end = Get64(h, kSectorCount);
     if (savedUnit > 8 || first >= (1ull << 48) || end >= (1ull << 48) || end <= first
-        || !InitScanSource(result.source.get(), first * bps, (end - first) * bps)) {
-        result.outcome = RestoreResult::Unreadable;
-        result.source.reset();
+        || !InitScanSource(result->source.get(), first * bps, (end - first) * bps)) {
         m_source = nullptr;
-        return result;
+        return RestoreResult::Failure(RestoreFailure::Unreadable, QString());
     }
     // The header and the extents-overflow tree as they are on the volume;
     // the saved geometry when the header is gone (a deep scan's volume).
@@ -201,11 +201,9 @@ RestoreResult MacFileSys::RestoreScanInfo(const uint8_t* h, const RestoreInput& 
         m_vol.firstBlockByte = uint64_t(Get32(h, 1263)) * 512;
         const bool power = m_vol.blockSize && (m_vol.blockSize & (m_vol.blockSize - 1)) == 0;
         if (!power || m_vol.firstBlockByte >= m_volumeBytes) {
-            result.outcome = RestoreResult::Refused;
-            result.error = tr("The saved HFS volume geometry is not possible.");
-            result.source.reset();
             m_source = nullptr;
-            return result;
+            return RestoreResult::Failure(RestoreFailure::Refused,
+                                          tr("The saved HFS volume geometry is not possible."));
         }
     }
     RestoreExtentsLeaves(h, in.part, in.partBytes);
@@ -226,8 +224,7 @@ RestoreResult MacFileSys::RestoreScanInfo(const uint8_t* h, const RestoreInput& 
     m_opened = true;
     // The scanner keeps its source: it outlives any later load of another
     // kind, which leaves this scanner in place.
-    m_ownedSource = std::move(result.source);
-    result.outcome = RestoreResult::Restored;
+    m_ownedSource = std::move(result->source);
     return result;
 }
 

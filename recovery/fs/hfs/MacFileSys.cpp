@@ -41,7 +41,7 @@ uint64_t Key(uint32_t fileId, uint8_t forkType) { return (uint64_t(fileId) << 8)
 
 } // namespace
 
-MacFileSys::MacFileSys(QObject* parent) : ScannerBase(parent) { InitMembers(); }
+MacFileSys::MacFileSys(QObject* parent) : FileSystemReader(parent) { InitMembers(); }
 
 MacFileSys::~MacFileSys() = default;
 

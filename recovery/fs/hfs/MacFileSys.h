@@ -21,7 +21,7 @@
 #include "recovery/fs/shared/HfsOverflow.h"
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/SavedScanRestore.h"
-#include "recovery/fs/shared/ScannerBase.h"
+#include "recovery/fs/shared/FileSystemReader.h"
 
 #include <QHash>
 #include <QSet>
@@ -82,26 +82,26 @@ struct TreeFile {
 
 } // namespace hfs
 
-class MacFileSys : public ScannerBase {
+class MacFileSys : public FileSystemReader {
     Q_OBJECT
 public:
     explicit MacFileSys(QObject* parent = nullptr);
     ~MacFileSys() override;
 
-    void InitMembers();
+    void InitMembers() override;
     // The volume: bytes [volumeStart, volumeStart + volumeBytes) of source
     // (volumeBytes 0: to its end). False when that range is empty.
     bool InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes);
     // Opens the source of a drive-list node (the scanner keeps it).
     bool InitScanSource(const DriveNode* node);
-    void ClearScanData();
+    void ClearScanData() override;
 
     // Reads the volume header and the two B-trees' headers. False when no
     // header or master directory block is usable or the catalog cannot be
     // placed.
     bool OpenVolume();
-    size_t StartQuickScan(FoundSink& sink);
-    size_t StartDeepScan(FoundSink& sink);
+    size_t StartQuickScan(FoundSink& sink) override;
+    size_t StartDeepScan(FoundSink& sink) override;
 
     // Feeds a found file's data to consume in order: the data fork, or the
     // resource fork when the data fork is empty. complete (when given) is
@@ -110,6 +110,11 @@ public:
     // not a file of this scan or consume asked to stop.
     bool ReadFileData(const FoundFileRecord& rec, const std::function<bool(const char*, size_t)>& consume, bool* complete);
     bool ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* complete);
+    bool ReadFoundFile(const FoundFileRecord& rec, const DataConsumer& consume, bool* complete,
+                       const std::atomic<bool>* stop) override
+    {
+        return ReadFileData(rec, consume, complete);
+    }
     // One fork (0 data, 0xFF resource) of a found file, as above.
     bool ReadFork(uint32_t ownId, uint8_t forkType, const std::function<bool(const char*, size_t)>& consume, bool* complete);
     // The extents of a fork in order (the record's, then the overflow
@@ -177,7 +182,7 @@ public:
     // volume header and the extents-overflow tree re-read from it (the
     // saved geometry when the header is gone), each file's forks from its
     // saved block.
-    savedscan::RestoreResult RestoreScanInfo(const uint8_t* header, const savedscan::RestoreInput& in);
+    savedscan::RestoreResult RestoreScanInfo(uint8_t* header, size_t len, const savedscan::RestoreInput& in) override;
     // ---- end of saved scans ----
 
 private:

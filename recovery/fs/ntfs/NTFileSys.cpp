@@ -1439,10 +1439,10 @@ void NTFileSys::AnalyseLogFile()
     }
 }
 
-int NTFileSys::RestoreScanInfo(uint8_t* header, size_t len, const RestoreEnvironment& env)
+savedscan::RestoreResult NTFileSys::RestoreScanInfo(uint8_t* header, size_t len, const savedscan::RestoreInput& in)
 {
     m_restored = RestoredNtfsScan();
-    const int present = ntfs::RestoreScanInfo(header, len, env, &m_restored);
+    savedscan::RestoreResult result = ntfs::RestoreScanInfo(header, len, in.env, &m_restored);
     const RestoredNtfsScan& r = m_restored;
     const uint32_t factor = r.sectorFactor >= 1 && r.sectorFactor <= 8 ? r.sectorFactor : 1;
     const uint32_t spc = r.sectorsPerCluster;
@@ -1461,7 +1461,7 @@ int NTFileSys::RestoreScanInfo(uint8_t* header, size_t len, const RestoreEnviron
         m_geo.recordBytes = factor > 1 ? std::max<uint32_t>(1024, factor * 512 / perSector) : 1024;
         m_geoKnown = true;
     }
-    return present;
+    return result;
 }
 
 FoundFileDataHasher NTFileSys::DataHasher()

@@ -23,7 +23,7 @@
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "recovery/fs/ntfs/NtfsScanRestore.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
-#include "recovery/fs/shared/ScannerBase.h"
+#include "recovery/fs/shared/FileSystemReader.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 
 #include <QHash>
@@ -76,14 +76,14 @@ struct NtfsScanStats {
 
 } // namespace ntfs
 
-class NTFileSys : public ScannerBase {
+class NTFileSys : public FileSystemReader {
     Q_OBJECT
 public:
     NTFileSys();
     ~NTFileSys() override;
 
-    void InitMembers();
-    void ClearScanData();
+    void InitMembers() override;
+    void ClearScanData() override;
     // The volume at volumeStart bytes of the source, volumeBytes long (0: to
     // the end). The source stays the caller's and must outlive the scanner's
     // use of it.
@@ -98,8 +98,8 @@ public:
     // without a run table the deep scan runs at once. A stop is taken back
     // by the final phase (gApp.bScanAborted tells it); a stop for low memory
     // lists nothing.
-    size_t StartQuickScan(FoundSink& sink);
-    size_t StartDeepScan(FoundSink& sink);
+    size_t StartQuickScan(FoundSink& sink) override;
+    size_t StartDeepScan(FoundSink& sink) override;
 
     // Lists one folder of the volume and everything below it by walking the
     // folder indexes from the root ("Docs/Photos"; separators '/' or '\\',
@@ -110,10 +110,10 @@ public:
     size_t ScanSpecificFolder(const QString& path, FoundSink& sink);
 
     // Resumes a saved scan: takes the saved geometry from the header record
-    // of the scan-information file and checks that its source is present
-    // (1) or missing (0, with the hint). The source itself is attached with
-    // InitScanSource by the loader.
-    int RestoreScanInfo(uint8_t* header, size_t len, const ntfs::RestoreEnvironment& env);
+    // of the scan-information file (len bytes; in.env alone is read) and
+    // checks that its source is present or missing (with the hint). The
+    // source itself is attached with InitScanSource by the loader.
+    savedscan::RestoreResult RestoreScanInfo(uint8_t* header, size_t len, const savedscan::RestoreInput& in) override;
     const ntfs::RestoredNtfsScan& Restored() const { return m_restored; }
     // After InitScanSource for a loaded scan: the record tables that file
     // data is read through are not part of the saved file, so they are
@@ -197,6 +197,11 @@ public:
     // and pause bytes are not looked at; stop (when given) ends the reading.
     bool ReadFileDataForPreview(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume,
                                 bool* complete, const std::atomic<bool>* stop);
+    bool ReadFoundFile(const FoundFileRecord& rec, const DataConsumer& consume, bool* complete,
+                       const std::atomic<bool>* stop) override
+    {
+        return ReadFileDataForPreview(rec.dwOwnId, consume, complete, stop);
+    }
     // ==== end of preview ====
     // Digest of a found file's data; false (and nothing stored) when any read
     // failed or the scan was stopped. Successful digests are kept by entry id

@@ -4,15 +4,20 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/app/GlobalApp.h"
 
+#include <QCoreApplication>
 #include <cstddef>
 #include <cstring>
 
 namespace ntfs {
 
-int RestoreScanInfo(uint8_t* header, size_t len, const RestoreEnvironment& env, RestoredNtfsScan* restored)
+savedscan::RestoreResult RestoreScanInfo(uint8_t* header, size_t len, const RestoreEnvironment& env,
+                                         RestoredNtfsScan* restored)
 {
+    using savedscan::RestoreFailure;
+    using savedscan::RestoreResult;
     if (!header || len < sizeof(NtfsScanHeader) || !restored)
-        return 0;
+        return RestoreResult::Failure(RestoreFailure::Refused,
+                                      QCoreApplication::translate("NTFileSys", "The scan information is incomplete."));
     NtfsScanHeader h;
     std::memcpy(&h, header, sizeof h);
     RestoredNtfsScan r;
@@ -26,29 +31,23 @@ int RestoreScanInfo(uint8_t* header, size_t len, const RestoreEnvironment& env, 
     r.runTableBytes = platform::LoadLE32(h.runTableBytes);
     r.firstLocatedRecord = platform::LoadLE32(h.firstLocatedRecord);
     r.sectorsPerCluster = platform::LoadLE16(h.sectorsPerCluster);
-    r.sourceIsFile = h.sourceIsFile;
-    r.volumeStart = platform::LoadLE64(h.volumeStart);
-    r.lastSector = platform::LoadLE64(h.lastSector);
-    r.sectorCount = platform::LoadLE64(h.sectorCount);
+    r.sourceIsFile = h.common.sourceIsFile;
+    r.volumeStart = platform::LoadLE64(h.common.volumeStart);
+    r.lastSector = platform::LoadLE64(h.common.lastSector);
+    r.sectorCount = platform::LoadLE64(h.common.sectorCount);
+    char16_t path[255];
     size_t chars = 0;
-    while (chars < 255 && h.imagePath[chars])
+    while (chars < 255 && (path[chars] = char16_t(platform::LoadLE16(h.common.sourcePath + 2 * chars))) != 0)
         ++chars;
-    r.imagePath = QString::fromUtf16(h.imagePath, int(chars));
+    r.imagePath = QString::fromUtf16(path, int(chars));
     gApp.nFoundEntries.store(0);
     gApp.nFoundFolders.store(0);
     gApp.nFoundFiles.store(0);
     gApp.nFoundBytes.store(0);
     *restored = r;
 
-    SavedScanSource saved;
-    saved.sourceKind = h.sourceKind;
-    saved.noCheck = h.noCheck;
-    saved.virtualDiskType = h.virtualDiskType;
+    SavedScanSource saved = savedscan::SavedSourceOf(h.common);
     saved.imagePath = r.imagePath;
-    saved.model = SavedText8(h.diskModel, sizeof h.diskModel);
-    saved.serial = SavedText8(h.diskSerial, sizeof h.diskSerial);
-    saved.extra = SavedText8(h.diskExtra, sizeof h.diskExtra);
-    saved.sizeValue = platform::LoadLE32(h.diskSize);
     ScanSourceRules rules;
     rules.trContext = "NTFileSys";
     const ScanSourceLookup found = LookForScanSource(saved, env, rules);
@@ -59,7 +58,9 @@ int RestoreScanInfo(uint8_t* header, size_t len, const RestoreEnvironment& env, 
         header[offsetof(NtfsScanHeader, driveNumber)] = d.driveNumber;
         restored->driveNumber = d.driveNumber;
     }
-    return found.present ? 1 : 0;
+    if (!found.present)
+        return RestoreResult::Failure(RestoreFailure::Missing, found.hint);
+    return savedscan::RestoredSource();
 }
 
 } // namespace ntfs

@@ -5,6 +5,7 @@
 // physical disk recognised by its model, serial and size). The locators,
 // run table and found records of the file are read back by the loader of
 // the scan-information file itself.
+#include "recovery/fs/shared/SavedScanRestore.h"
 #include "recovery/fs/shared/ScanSourcePresence.h"
 
 #include <QString>
@@ -34,21 +35,7 @@ struct NtfsScanHeader {
     uint8_t firstLocatedRecord[4]; // 65
     uint8_t sectorsPerCluster[2]; // 69
     uint8_t reserved71;
-    uint8_t sourceIsFile;         // 72
-    uint8_t volumeStart[8];       // 73: sector
-    uint8_t lastSector[8];        // 81
-    uint8_t sectorCount[8];       // 89
-    uint8_t reserved97[271];
-    char16_t imagePath[260];      // 368
-    char diskModel[128];          // 888
-    char diskSerial[128];         // 1016
-    char diskExtra[9];            // 1144
-    uint8_t diskSize[4];          // 1153
-    uint8_t sourceKind;           // 1157
-    uint8_t reserved1158[25];
-    uint8_t noCheck;              // 1183
-    uint8_t reserved1184[4];
-    uint8_t virtualDiskType;      // 1188
+    savedscan::CommonBlock common; // 72-1188
 };
 #pragma pack(pop)
 static_assert(sizeof(NtfsScanHeader) == 1189, "header record through the virtual-disk type");
@@ -56,12 +43,8 @@ static_assert(offsetof(NtfsScanHeader, recordsPerSector) == 20 && offsetof(NtfsS
 static_assert(offsetof(NtfsScanHeader, fatSectorsPerCluster) == 26 && offsetof(NtfsScanHeader, mftStart) == 37, "");
 static_assert(offsetof(NtfsScanHeader, mftMirrStart) == 45 && offsetof(NtfsScanHeader, runCount) == 53, "");
 static_assert(offsetof(NtfsScanHeader, runTableBytes) == 57 && offsetof(NtfsScanHeader, firstLocatedRecord) == 65, "");
-static_assert(offsetof(NtfsScanHeader, sectorsPerCluster) == 69 && offsetof(NtfsScanHeader, sourceIsFile) == 72, "");
-static_assert(offsetof(NtfsScanHeader, volumeStart) == 73 && offsetof(NtfsScanHeader, lastSector) == 81, "");
-static_assert(offsetof(NtfsScanHeader, sectorCount) == 89 && offsetof(NtfsScanHeader, imagePath) == 368, "");
-static_assert(offsetof(NtfsScanHeader, diskModel) == 888 && offsetof(NtfsScanHeader, diskSerial) == 1016, "");
-static_assert(offsetof(NtfsScanHeader, diskExtra) == 1144 && offsetof(NtfsScanHeader, diskSize) == 1153, "");
-static_assert(offsetof(NtfsScanHeader, sourceKind) == 1157 && offsetof(NtfsScanHeader, noCheck) == 1183, "");
+static_assert(offsetof(NtfsScanHeader, sectorsPerCluster) == 69, "");
+static_assert(offsetof(NtfsScanHeader, common) == savedscan::kCommonBlock, "");
 
 // The saved geometry, as the scanner takes it back.
 struct RestoredNtfsScan {
@@ -87,11 +70,12 @@ using PresentDisk = ScanSourceDisk;
 using RestoreEnvironment = ScanSourceEnvironment;
 
 // Reads the saved geometry from a header record of len bytes (false when
-// it is too short), then checks the source (an empty environment finds
-// no disk and no file; DefaultScanSourceEnvironment() asks the machine). Returns 1 when the source is
-// present or needs no check, 0 when it is missing (the hint names it). On
-// a disk found again under another number the header's drive number (and
-// *restored) take the new one.
-int RestoreScanInfo(uint8_t* header, size_t len, const RestoreEnvironment& env, RestoredNtfsScan* restored);
+// it is too short: refused), then checks the source (an empty environment
+// finds no disk and no file; DefaultScanSourceEnvironment() asks the
+// machine). Succeeds when the source is present or needs no check; Missing
+// (with the hint) when it is not. On a disk found again under another
+// number the header's drive number (and *restored) take the new one.
+savedscan::RestoreResult RestoreScanInfo(uint8_t* header, size_t len, const RestoreEnvironment& env,
+                                         RestoredNtfsScan* restored);
 
 } // namespace ntfs

@@ -4,6 +4,7 @@
 #include "recovery/disk/DriveByteSource.h"
 
 #include <QCoreApplication>
+#include <cstring>
 
 namespace savedscan {
 
@@ -18,37 +19,41 @@ void Put64(uint8_t* h, size_t off, uint64_t v) { platform::StoreLE64(h + off, v)
 
 SavedScanSource SavedSourceOf(const uint8_t* h)
 {
+    CommonBlock block;
+    std::memcpy(&block, h + kCommonBlock, sizeof block);
+    return SavedSourceOf(block);
+}
+
+SavedScanSource SavedSourceOf(const CommonBlock& b)
+{
     SavedScanSource s;
-    s.sourceKind = h[kSourceKind];
-    s.noCheck = h[kNoCheck];
-    s.virtualDiskType = h[kVirtualDisk];
-    s.imagePath = SavedText16(h + kSourcePath, 255);
-    s.model = SavedText8(reinterpret_cast<const char*>(h + kDiskModel), 128);
-    s.serial = SavedText8(reinterpret_cast<const char*>(h + kDiskSerial), 128);
-    s.extra = SavedText8(reinterpret_cast<const char*>(h + kDiskExtra), 9);
-    s.sizeValue = Get32(h, kDiskValue);
+    s.sourceKind = b.sourceNodeKind;
+    s.noCheck = b.noCheck;
+    s.virtualDiskType = b.virtualDiskType;
+    s.imagePath = SavedText16(b.sourcePath, 255);
+    s.model = SavedText8(b.diskModel, sizeof b.diskModel);
+    s.serial = SavedText8(b.diskSerial, sizeof b.diskSerial);
+    s.extra = SavedText8(b.diskFirmware, sizeof b.diskFirmware);
+    s.sizeValue = platform::LoadLE32(b.diskValue);
     return s;
 }
 
 RestoreResult ReopenSavedSource(const uint8_t* header, const ScanSourceEnvironment& env, const ScanSourceRules& rules,
                                 uint32_t* unit)
 {
-    RestoreResult r;
     const SavedScanSource saved = SavedSourceOf(header);
     const uint32_t savedUnit = Get32(header, kSectorUnit);
     *unit = savedUnit == 0 ? 1 : savedUnit;
     const ScanSourceLookup found = LookForScanSource(saved, env, rules);
-    if (!found.present) {
-        r.outcome = RestoreResult::Missing;
-        r.error = found.hint;
-        return r;
-    }
+    if (!found.present)
+        return RestoreResult::Failure(RestoreFailure::Missing, found.hint);
     uint8_t drive = header[kDriveNumber];
     if (found.diskMatched) {
         drive = found.disk.driveNumber;
         if (found.disk.sectorBytes >= 512 && found.disk.sectorBytes <= 4096)
             *unit = found.disk.sectorBytes / 512;
     }
+    RestoredSource r;
     if (saved.sourceKind >= 6 && saved.sourceKind <= 10)
         r.path = saved.imagePath;
     else if (saved.virtualDiskType >= 1 && saved.virtualDiskType <= 4)
@@ -63,13 +68,9 @@ RestoreResult ReopenSavedSource(const uint8_t* header, const ScanSourceEnvironme
         whole.imagePath = r.path;
         r.source = OpenDriveByteSource(whole, &why);
     }
-    if (!r.source) {
-        r.outcome = RestoreResult::Unreadable;
-        r.error = r.path.isEmpty() ? why : r.path;
-        return r;
-    }
-    r.outcome = RestoreResult::Restored;
-    return r;
+    if (!r.source)
+        return RestoreResult::Failure(RestoreFailure::Unreadable, r.path.isEmpty() ? why : r.path);
+    return RestoreResult(std::move(r));
 }
 
 } // namespace savedscan

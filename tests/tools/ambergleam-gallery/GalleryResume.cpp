@@ -33,10 +33,11 @@ QString MakeSavedScan(const QString& folder, const QString& name, const QString&
     std::memset(&h, 0, sizeof h);
     h.writerKind = uint8_t(scaninfo::WriterKind::Ntfs);
     h.formatVariant = scaninfo::kScanInfoFormatVariant;
-    std::memcpy(h.title, gApp.nProductCode == kProductDataRecovery ? scaninfo::kScanInfoTitleData
-                                                                  : scaninfo::kScanInfoTitlePhoto,
+    std::memcpy(h.common.title,
+                gApp.nProductCode == kProductDataRecovery ? scaninfo::kScanInfoTitleData
+                                                          : scaninfo::kScanInfoTitlePhoto,
                 sizeof scaninfo::kScanInfoTitleData);
-    std::memcpy(h.makerText, scaninfo::kScanInfoMakerText, sizeof scaninfo::kScanInfoMakerText);
+    std::memcpy(h.common.makerText, scaninfo::kScanInfoMakerText, sizeof scaninfo::kScanInfoMakerText);
     platform::StoreLE32(h.versionData, scaninfo::ScanInfoVersionNumber());
     platform::StoreLE32(h.versionPhoto, scaninfo::ScanInfoVersionNumber());
     h.fileType = scaninfo::kScanInfoFileType;
