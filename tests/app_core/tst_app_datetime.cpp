@@ -449,4 +449,4 @@ void TestAppDateTime::randomAgainstPython()
 }
 
 QTEST_GUILESS_MAIN(TestAppDateTime)
-#include "test_app_datetime.moc"
+#include "tst_app_datetime.moc"

@@ -512,4 +512,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestPlatformFiles)
-#include "test_platform_files.moc"
+#include "tst_platform_files.moc"

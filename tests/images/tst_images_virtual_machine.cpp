@@ -300,4 +300,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestVirtualMachineRecovery)
-#include "tst_VirtualMachineRecovery.moc"
+#include "tst_images_virtual_machine.moc"

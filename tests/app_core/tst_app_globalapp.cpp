@@ -204,4 +204,4 @@ void TestAppGlobalApp::freeDriveListsUsesTheHook()
 }
 
 QTEST_GUILESS_MAIN(TestAppGlobalApp)
-#include "test_app_globalapp.moc"
+#include "tst_app_globalapp.moc"

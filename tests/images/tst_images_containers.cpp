@@ -589,4 +589,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestImageContainers)
-#include "tst_ImageContainers.moc"
+#include "tst_images_containers.moc"

@@ -476,4 +476,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestForensicImageParser)
-#include "tst_ForensicImageParser.moc"
+#include "tst_images_forensic_parser.moc"
