@@ -4,7 +4,7 @@
 // beyond that the set is refused, and a range that cannot be rebuilt reads
 // as an error, never as made-up bytes.
 #include "recovery/disk/raid/RaidArray.h"
-#include "tests/raid/RaidTestWriters.h"
+#include "tests/disk_raid/RaidTestWriters.h"
 
 #include <QtTest>
 

@@ -8,7 +8,7 @@
 #include "recovery/disk/raid/LdmDatabase.h"
 
 #include "recovery/disk/raid/NasVolumes.h"
-#include "tests/raid/ImageDriveList.h"
+#include "tests/disk_raid/ImageDriveList.h"
 
 #include "platform/Endian.h"
 

@@ -5,7 +5,7 @@
 // pool's B-trees; texts that do not parse, numbers out of range and
 // segments that cannot be read are refused with a reason.
 #include "recovery/disk/raid/LvmMetadata.h"
-#include "tests/raid/RaidTestWriters.h"
+#include "tests/disk_raid/RaidTestWriters.h"
 
 #include <QFile>
 #include <QtTest>
