@@ -19,38 +19,8 @@ namespace {
 
 QString Fixture(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/exfat/") + name; }
 
-struct ExFatScan {
-    FileByteSource file;
-    std::unique_ptr<MemoryByteSource> memory;
-    std::unique_ptr<savetest::BadRangeSource> bad;
-    CexFAT* scanner = nullptr;
-    FoundCollector found;
-    Records records;
-
-    bool Run(const QString& image) { return file.Open(image) && Scan(&file); }
-    bool RunBytes(const QByteArray& bytes)
-    {
-        memory = std::make_unique<MemoryByteSource>(bytes);
-        return Scan(memory.get());
-    }
-    bool Scan(ByteSource* source)
-    {
-        gApp.pExFatFileSys.Reset(new CexFAT);
-        scanner = gApp.pExFatFileSys.get();
-        return scanner->InitScanSource(source, 0, 0) && scanner->StartQuickScan(found) > 0;
-    }
-    const FoundEntry* Entry(const QString& path, bool deleted = false) const
-    {
-        for (const FoundEntry& e : found.Entries())
-            if (!e.IsFolder() && e.IsDeleted() == deleted && found.PathOf(e) == path)
-                return &e;
-        return nullptr;
-    }
-    uint64_t ClusterOffset(uint32_t cluster) const
-    {
-        return scanner->ClusterToSector(cluster) * scanner->Geometry().bytesPerSector;
-    }
-};
+// An exFAT image scanned by the program's exFAT reader (gApp.pExFatFileSys).
+using ExFatScan = savetest::ClusterScan<CexFAT, &GlobalApp::pExFatFileSys>;
 
 const QString kFragmented = QStringLiteral("fragmented.bin");
 
@@ -271,8 +241,7 @@ private slots:
 
         const std::vector<uint32_t> chain = scan.scanner->GetClusterChain(uint32_t(e->location), false, 0);
         const uint64_t bad = scan.ClusterOffset(chain[1]) + 1024;
-        scan.bad = std::make_unique<savetest::BadRangeSource>(scan.file, bad, bad + 512);
-        scan.scanner->InitScanSource(scan.bad.get(), 0, 0);
+        scan.MakeUnreadable(bad, bad + 512);
         int asked = 0;
         job.AnswerReadErrors(kReadErrorContinue, &asked);
         QCOMPARE(int(job.job.SaveExFatItem(rec, 0)), 1);

@@ -24,50 +24,7 @@ QString Fixture(const QString& name) { return AgTest::FixtureDir() + QLatin1Char
 
 // A FAT image scanned by the program's FAT reader (gApp.pFatFileSys), read
 // through a source that may have unreadable bytes.
-struct FatScan {
-    FileByteSource file;
-    std::vector<std::unique_ptr<savetest::BadRangeSource>> bad;
-    std::unique_ptr<MemoryByteSource> memory;
-    ByteSource* current = nullptr;
-    CDosPartition* scanner = nullptr;
-    FoundCollector found;
-    Records records;
-
-    bool Run(const QString& image) { return file.Open(image) && Scan(&file); }
-    bool RunBytes(const QByteArray& bytes)
-    {
-        memory = std::make_unique<MemoryByteSource>(bytes);
-        return Scan(memory.get());
-    }
-    bool Scan(ByteSource* source)
-    {
-        gApp.pFatFileSys.Reset(new CDosPartition);
-        scanner = gApp.pFatFileSys.get();
-        current = source;
-        if (!scanner->InitScanSource(source, 0, 0))
-            return false;
-        return scanner->StartQuickScan(found) > 0;
-    }
-    // The same scan read from now on through a source whose bytes
-    // [from, to) cannot be read.
-    void MakeUnreadable(uint64_t from, uint64_t to)
-    {
-        bad.push_back(std::make_unique<savetest::BadRangeSource>(*current, from, to));
-        current = bad.back().get();
-        scanner->InitScanSource(current, 0, 0);
-    }
-    const FoundEntry* Entry(const QString& path, bool deleted = false) const
-    {
-        for (const FoundEntry& e : found.Entries())
-            if (!e.IsFolder() && e.IsDeleted() == deleted && found.PathOf(e) == path)
-                return &e;
-        return nullptr;
-    }
-    uint64_t ClusterOffset(uint32_t cluster) const
-    {
-        return scanner->ClusterToSector(cluster) * scanner->Geometry().bytesPerSector;
-    }
-};
+using FatScan = savetest::ClusterScan<CDosPartition, &GlobalApp::pFatFileSys>;
 
 // A deleted short name loses its first character: The Sleuth Kit shows
 // '_', the reader 'X'. Deleted paths are compared without it.
