@@ -29,6 +29,9 @@ using namespace fatfs;
 
 namespace {
 
+using AgTest::ReadAll;
+using AgTest::WriteAll;
+
 QString Fixture(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/fat/") + name; }
 
 QString Scratch(const QString& name)
@@ -94,18 +97,6 @@ bool CopyNumbered(const QString& image, const QString& file, int count, const QS
     const bool ok = Tool(QStringLiteral("mcopy"), args);
     QDir(dir).removeRecursively();
     return ok;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
 using Scan = fattest::ReaderScan<CDosPartition>;

@@ -27,13 +27,9 @@
 
 namespace {
 
-QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/ntfs/") + name; }
+using AgTest::ReadAll;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/ntfs/") + name; }
 
 // Path -> entry of a scan's listing.
 QMap<QString, FoundEntry> ByPath(const FoundCollector& found)

@@ -35,6 +35,8 @@
 
 namespace {
 
+using AgTest::ReadAll;
+
 using AgTest::StandInCopier;
 
 const bool kQuietAudio = [] {
@@ -45,12 +47,6 @@ const bool kQuietAudio = [] {
 
 constexpr uint8_t kFat = uint8_t(FoundFsCode::Fat);
 constexpr uint8_t kNtfs = uint8_t(FoundFsCode::Ntfs);
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QByteArray ClipBytes(const QString& name)
 {

@@ -150,12 +150,6 @@ inline QMap<QString, QByteArray> ZipEntrySha256(const QString& zip)
     return out;
 }
 
-inline QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Resets what the savers read of the process state between tests.
 inline void ResetSavingState()
 {

@@ -128,7 +128,7 @@ private slots:
     {
         QFETCH(QString, kind);
         const QString path = Fixture(QStringLiteral("basic.img"));
-        QByteArray img = savetest::ReadFile(path);
+        QByteArray img = AgTest::ReadAll(path);
         ExFatScan probe;
         QVERIFY(probe.Run(path));
         const FoundEntry* e = probe.Entry(kFragmented);
@@ -164,7 +164,7 @@ private slots:
         } else {
             expected = img.mid(int(scan.ClusterOffset(chain[0])), int(rec.nSize));
         }
-        const QByteArray saved = savetest::ReadFile(job.Path(kFragmented));
+        const QByteArray saved = AgTest::ReadAll(job.Path(kFragmented));
         QCOMPARE(saved.size(), expected.size());
         QVERIFY(saved == expected);
         QCOMPARE(asked, kind == QLatin1String("loop") ? 1 : 0);
@@ -227,7 +227,7 @@ private slots:
     void unreadableSectorAndHash()
     {
         const QString path = Fixture(QStringLiteral("basic.img"));
-        const QByteArray img = savetest::ReadFile(path);
+        const QByteArray img = AgTest::ReadAll(path);
         ExFatScan scan;
         QVERIFY(scan.Run(path));
         const FoundEntry* e = scan.Entry(kFragmented);
@@ -252,7 +252,7 @@ private slots:
             expected += img.mid(int(scan.ClusterOffset(c)), int(clusterBytes));
         expected.truncate(int(rec.nSize));
         expected.replace(int(clusterBytes + 1024), 512, QByteArray(512, '\0'));
-        QVERIFY(savetest::ReadFile(job.Path(kFragmented)) == expected);
+        QVERIFY(AgTest::ReadAll(job.Path(kFragmented)) == expected);
         QCOMPARE(job.job.lstIncompleteFiles, QStringList{job.Path(kFragmented)});
         hash.Reset();
         QCOMPARE(job.job.HashExFatFile(rec, 0), 0u);

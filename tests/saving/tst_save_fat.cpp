@@ -115,7 +115,7 @@ private slots:
     {
         QFETCH(QString, kind);
         const QString path = Fixture(QStringLiteral("fat/fat16.img"));
-        QByteArray img = savetest::ReadFile(path);
+        QByteArray img = AgTest::ReadAll(path);
         FatScan probe;
         QVERIFY(probe.Run(path));
         const FoundEntry* e = probe.Entry(kFragmented);
@@ -148,7 +148,7 @@ private slots:
         int asked = 0;
         job.AnswerReadErrors(kReadErrorContinue, &asked);
         QCOMPARE(int(job.job.SaveFatItem(rec, parentDeleted)), 1);
-        const QByteArray saved = savetest::ReadFile(job.Path(QStringLiteral("fragmented file.bin")));
+        const QByteArray saved = AgTest::ReadAll(job.Path(QStringLiteral("fragmented file.bin")));
         QByteArray expected;
         if (kind == QLatin1String("chain")) {
             for (uint32_t c : chain)
@@ -317,7 +317,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, ownArchive);
         const QString path = Fixture(QStringLiteral("fat/fat16.img"));
-        const QByteArray img = savetest::ReadFile(path);
+        const QByteArray img = AgTest::ReadAll(path);
         FatScan scan;
         QVERIFY(scan.Run(path));
         const FoundEntry* e = scan.Entry(kFragmented);
@@ -356,7 +356,7 @@ private slots:
         } else {
             QCOMPARE(QFileInfo::exists(job.Path(name)), keep);
             if (keep)
-                QVERIFY(savetest::ReadFile(job.Path(name)) == expected);
+                QVERIFY(AgTest::ReadAll(job.Path(name)) == expected);
         }
         QCOMPARE(job.job.lstIncompleteFiles.size(), keep ? 1 : 0);
 
@@ -507,8 +507,8 @@ private slots:
     {
         QFETCH(int, unit);
         const QString image = Fixture(QStringLiteral("save/wholedisk.img"));
-        const QByteArray blob = savetest::ReadFile(Fixture(QStringLiteral("save/wholedisk-blob.bin")));
-        const qint64 start = savetest::ReadFile(image + QStringLiteral(".start")).trimmed().toLongLong();
+        const QByteArray blob = AgTest::ReadAll(Fixture(QStringLiteral("save/wholedisk-blob.bin")));
+        const qint64 start = AgTest::ReadAll(image + QStringLiteral(".start")).trimmed().toLongLong();
         QVERIFY(blob.size() > (8 << 20) && start > 0);
         DriveNode* node = nullptr;
         if (unit == 1) {
@@ -538,7 +538,7 @@ private slots:
         QCOMPARE(int(job.job.SaveFatItem(rec, 0)), 1);
         QCOMPARE(range.count(), 1);
         QCOMPARE(range.at(0).at(0).toULongLong(), 2ull); // two runs of 8 MiB
-        QVERIFY(savetest::ReadFile(job.Path(QStringLiteral("carved.bin"))) == blob);
+        QVERIFY(AgTest::ReadAll(job.Path(QStringLiteral("carved.bin"))) == blob);
         QCOMPARE(job.job.lstIncompleteFiles, QStringList());
     }
 };

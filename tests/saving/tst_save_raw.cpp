@@ -27,17 +27,13 @@
 
 namespace {
 
+using AgTest::ReadAll;
+
 struct Placed {
     QString name;
     qint64 offset = 0;
     QByteArray data;
 };
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QString Media(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/carving-media/") + name; }
 
