@@ -12,6 +12,7 @@
 #include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/scan/FoundList.h"
+#include "tests/support/CarvingCard.h"
 #include "tests/support/FakeSources.h"
 #include "tests/support/FileTypesForTests.h"
 #include "tests/support/TestSupport.h"
@@ -29,11 +30,7 @@ namespace {
 
 using AgTest::ReadAll;
 
-struct Placed {
-    QString name;
-    qint64 offset = 0;
-    QByteArray data;
-};
+using Placed = AgTest::PlacedFile;
 
 QString Media(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/carving-media/") + name; }
 
@@ -149,18 +146,9 @@ private slots:
         QVERIFY(m_dest.isValid());
         m_image = ReadAll(AgTest::FixtureDir() + QStringLiteral("/carving-raw/card.img"));
         QCOMPARE(m_image.size(), 6 * 1024 * 1024);
-        QFile manifest(AgTest::FixtureDir() + QStringLiteral("/carving-raw/manifest.tsv"));
-        QVERIFY(manifest.open(QIODevice::ReadOnly));
-        for (const QByteArray& line : manifest.readAll().split('\n')) {
-            const QList<QByteArray> p = line.split('\t');
-            if (p.size() != 4 || p[0].contains("unaligned"))
-                continue;
-            Placed e{QString::fromUtf8(p[0]), p[1].toLongLong(), {}};
-            e.data = e.name == QLatin1String("split1.mp4") ? ReadAll(Media(e.name))
-                                                           : m_image.mid(int(e.offset), int(p[2].toLongLong()));
-            QCOMPARE(AgTest::Sha256(e.data), p[3]);
-            m_placed.append(e);
-        }
+        AgTest::ReadPlacedFiles(m_image, &m_placed);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(m_placed.size(), 13);
 
         // A photo with two previews in the free space at 2 MiB.
