@@ -15,12 +15,12 @@ set(AG_TEST_TIMEOUTS
   fuzz_cloud_image       240  # 18 s on a machine under load 18 (each input written to a file)
   tst_ntfs_scan          240  # 11.4 s   42.6 s
   tst_disk_probe         240  # 21 s alone on a machine under load 25 (drive lists of many images)
-  test_image_containers  180  #  6.1 s   24.4 s
-  test_platform_devices  180  #  6.8 s    7.8 s
+  tst_images_containers  180  #  6.1 s   24.4 s
+  tst_platform_devices   180  #  6.8 s    7.8 s
   tst_fat_deep           180  #  7.9 s   28.5 s
   tst_container_forms    120  #  5.0 s   23.9 s
-  test_app_datetime       90  #  4.1 s   17.5 s
-  test_app_stylesheets    90  #  2.3 s   14.2 s (widgets scale worst under load)
+  tst_app_datetime       90  #  4.1 s   17.5 s
+  tst_app_stylesheets    90  #  2.3 s   14.2 s (widgets scale worst under load)
   tst_mainwindow_shell   240  #  6-10 s (28-page window built three times, 250 scripted page changes)
   # one theme at one scale of every page: half of 77 s alone, 150 s beside the whole suite on 8 cores,
   # and a whole theme took 474 s in a fresh-clone run beside three other builds (load 18 on 8 cores)

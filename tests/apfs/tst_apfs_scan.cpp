@@ -15,6 +15,7 @@
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
+#include "tests/support/FakeSources.h"
 #include "tests/support/FileTypesForTests.h"
 #include "tests/support/TestSupport.h"
 
@@ -100,33 +101,6 @@ Listing Scan(QAPFS& fs, MemoryByteSource& src, bool deep, bool* opened = nullptr
     }
     return out;
 }
-
-// A file source with some byte ranges replaced (a large image changed
-// without a copy of it in memory).
-class PatchedSource : public ByteSource {
-public:
-    explicit PatchedSource(std::shared_ptr<ByteSource> base) : m_base(std::move(base)) {}
-    void Patch(uint64_t at, const QByteArray& bytes) { m_patches[at] = bytes; }
-    uint64_t Size() const override { return m_base->Size(); }
-    QString Name() const override { return m_base->Name(); }
-    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
-    {
-        const int64_t n = m_base->ReadAt(offset, buffer, len);
-        if (n <= 0)
-            return n;
-        for (auto it = m_patches.cbegin(); it != m_patches.cend(); ++it) {
-            const uint64_t from = std::max<uint64_t>(it.key(), offset);
-            const uint64_t to = std::min<uint64_t>(it.key() + uint64_t(it->size()), offset + uint64_t(n));
-            if (from < to)
-                std::memcpy(static_cast<char*>(buffer) + (from - offset), it->constData() + (from - it.key()), size_t(to - from));
-        }
-        return n;
-    }
-
-private:
-    std::shared_ptr<ByteSource> m_base;
-    QMap<uint64_t, QByteArray> m_patches;
-};
 
 } // namespace
 
@@ -716,9 +690,9 @@ void TestApfsScan::carvesFreeBlocksOfTheSpaceManager()
     for (const auto& r : runs)
         QVERIFY(usedBlock < r.first || usedBlock >= r.second);
 
-    PatchedSource src(file);
-    src.Patch(freeBlock * bs, jpeg);
-    src.Patch(usedBlock * bs, jpeg.left(int(bs)));
+    AgTest::SparseSource src(file);
+    src.Put(freeBlock * bs, jpeg);
+    src.Put(usedBlock * bs, jpeg.left(int(bs)));
     FreeFoundList();
     QAPFS fs;
     QVERIFY(fs.InitScanSource(&src, 0, 0));
@@ -861,9 +835,9 @@ void TestApfsScan::damagedSpaceManager()
             Put64(cib, 40 + 32 * k + 24, 0x7FFFFFFFFFFFull);
         break;
     }
-    PatchedSource src(file);
-    src.Patch(manager * bs, QByteArray(reinterpret_cast<const char*>(sm.data()), int(sm.size())));
-    src.Patch(info * bs, QByteArray(reinterpret_cast<const char*>(cib.data()), int(cib.size())));
+    AgTest::SparseSource src(file);
+    src.Put(manager * bs, QByteArray(reinterpret_cast<const char*>(sm.data()), int(sm.size())));
+    src.Put(info * bs, QByteArray(reinterpret_cast<const char*>(cib.data()), int(cib.size())));
     Container damaged(&src, 0, 0);
     QVERIFY(damaged.Open());
     const std::vector<std::pair<uint64_t, uint64_t>> runs = damaged.ReadFreeExtents();

@@ -23,16 +23,12 @@ using namespace cloudtest;
 
 namespace {
 
+using AgTest::ReadAll;
+
 bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Saved files below dest: path relative to dest -> SHA-256.
@@ -179,7 +175,7 @@ void TestCloudSavedScan::refusedWithAReason()
     const QString saved = dir.filePath(QStringLiteral("scan.dat"));
     const AgTest::ProcessResult s = Probe({QStringLiteral("scan"), image, QStringLiteral("--save-scan=") + saved});
     QVERIFY2(s.exitCode == 0, s.err.constData());
-    QByteArray file = ReadBytes(saved);
+    QByteArray file = ReadAll(saved);
     // Header (2560 bytes) and second block (1024): the cloud part follows.
     constexpr int kPart = 2560 + 1024;
     QVERIFY(file.size() > kPart + 19);

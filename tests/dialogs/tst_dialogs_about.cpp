@@ -3,7 +3,7 @@
 // animation, starting a sibling from the program's folder or reporting it
 // missing) and the Deep Scan question, the deleted-list popup and the seek
 // slider.
-#include "tests/dialogs/LanguageFlags.h"
+#include "tests/support/DialogLayoutChecks.h"
 #include "platform/OsRelease.h"
 #include "platform/Settings.h"
 #include "recovery/app/GlobalApp.h"
@@ -31,6 +31,7 @@
 #include <sys/utsname.h>
 
 using namespace DialogGeometry;
+using AgTest::Scaled;
 
 // Records the addresses handed to the desktop instead of opening them.
 class OpenRecorder : public QObject {
@@ -86,15 +87,6 @@ private:
     OpenRecorder m_recorder;
     QTemporaryDir m_appDir;
 };
-
-namespace {
-
-int Scaled(int value, float scale)
-{
-    return int(float(value) * scale);
-}
-
-} // namespace
 
 void TestDialogsAbout::initTestCase()
 {
@@ -435,7 +427,7 @@ void TestDialogsAbout::moreToolsGeometry()
     QFETCH(int, row);
     QFETCH(float, scale);
     const LanguageLayout& layout = kMoreToolsWdgt.rows[row];
-    const uint16_t language = uint16_t(layout.languages & -int(layout.languages));
+    const uint16_t language = AgTest::LanguageOf(layout);
     SetLanguage(language);
     gApp.fScaleFactor = scale;
     MoreToolsWdgt popup;

@@ -1,7 +1,7 @@
 // The frameless dialogs: layout tables at the UI scale factors, dragging,
 // keys that never close a box, answers from worker threads and the
 // re-layout on a language change.
-#include "tests/dialogs/LanguageFlags.h"
+#include "tests/support/DialogLayoutChecks.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/AboutDlg.h"
 #include "recovery/ui/dialogs/DeepScanNotices.h"
@@ -31,6 +31,7 @@
 #include <memory>
 
 using namespace DialogGeometry;
+using AgTest::Scaled;
 
 namespace {
 
@@ -65,14 +66,8 @@ std::unique_ptr<FramelessDialog> MakeDialog(const QString& name)
     return nullptr;
 }
 
-int Scaled(int value, float scale)
-{
-    return int(float(value) * scale);
-}
-
 } // namespace
 
-Q_DECLARE_METATYPE(const DialogGeometry::DialogLayout*)
 
 class TestDialogsFrameless : public QObject {
     Q_OBJECT
@@ -111,14 +106,7 @@ void TestDialogsFrameless::init()
 // Every dialog, every language row of its table, three scale factors.
 void TestDialogsFrameless::geometryMatchesTable_data()
 {
-    QTest::addColumn<const DialogLayout*>("table");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<float>("scale");
-    for (const DialogLayout* table : kAllTables)
-        for (size_t row = 0; row < table->rowCount; ++row)
-            for (float scale : {1.0f, 1.25f, 1.5f})
-                QTest::addRow("%s row %d x%.2f", table->dialog, int(row), double(scale))
-                    << table << int(row) << scale;
+    AgTest::AddLayoutRows(kAllTables);
 }
 
 void TestDialogsFrameless::geometryMatchesTable()
@@ -128,35 +116,16 @@ void TestDialogsFrameless::geometryMatchesTable()
     QFETCH(float, scale);
     const LanguageLayout& layout = table->rows[row];
     const float applied = table->scaled ? scale : 1.0f; // some tables are plain pixels
-    // The lowest language of the row selects it.
-    const uint16_t language = uint16_t(layout.languages & -int(layout.languages));
-    SetLanguage(language);
-    gApp.fScaleFactor = scale;
-    QVERIFY(&RowFor(*table, language) == &layout);
+    AgTest::SelectLayoutRow(*table, layout, scale);
+    if (QTest::currentTestFailed())
+        return;
 
     std::unique_ptr<FramelessDialog> dialog = MakeDialog(QLatin1String(table->dialog));
     QVERIFY(dialog);
     QCOMPARE(dialog->GeometryTable(), table);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    QCOMPARE(dialog->size(), QSize(Scaled(layout.width, applied), Scaled(layout.height, applied)));
-    for (size_t i = 0; i < layout.widgetCount; ++i) {
-        const WidgetRect& r = layout.widgets[i];
-        auto* widget = dialog->findChild<QWidget*>(QLatin1String(r.objectName));
-        QVERIFY2(widget, r.objectName);
-        QRect want(Scaled(r.x, applied), Scaled(r.y, applied), Scaled(r.w, applied), Scaled(r.h, applied));
-        // A form's maximum size (the low-memory button bars) caps the scaled rectangle.
-        want.setSize(want.size().boundedTo(widget->maximumSize()));
-        if (widget->parentWidget()->layout())
-            widget->parentWidget()->layout()->activate();
-        if (r.fit == Fit::FixedSizeOnly) {
-            if (widget->isVisible())
-                QCOMPARE(widget->size(), want.size());
-            QCOMPARE(widget->minimumSize(), want.size());
-        } else {
-            QCOMPARE(widget->geometry(), want);
-        }
-    }
+    AgTest::CheckLayoutRow(*dialog, layout, applied, AgTest::FitCheck::Forms);
 }
 
 // Sizes written out from the forms, independent of the table's own numbers.

@@ -3,7 +3,7 @@
 // factors, texts and colours per theme, keys that close nothing, a worker
 // thread driving the progress dialog, and the sound handling of empty and
 // very large scans.
-#include "tests/dialogs/LanguageFlags.h"
+#include "tests/support/DialogLayoutChecks.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/DialogGeometry.h"
 #include "recovery/ui/dialogs/MsgInfoDlg.h"
@@ -29,6 +29,7 @@
 #include <memory>
 
 using namespace DialogGeometry;
+using AgTest::Scaled;
 
 namespace {
 
@@ -47,11 +48,6 @@ std::unique_ptr<QWidget> MakeWidget(const QString& name)
     if (name == QLatin1String("MenuItemsButton"))
         return std::make_unique<MenuItemsButton>();
     return nullptr;
-}
-
-int Scaled(int value, float scale)
-{
-    return int(float(value) * scale);
 }
 
 QColor TextColour(const QWidget* w)
@@ -92,7 +88,6 @@ signals:
 
 } // namespace
 
-Q_DECLARE_METATYPE(const DialogGeometry::DialogLayout*)
 Q_DECLARE_METATYPE(ScanCompletedFigures)
 
 class TestDialogsScanInfo : public QObject {
@@ -158,14 +153,7 @@ void TestDialogsScanInfo::init()
 // Every table of the three windows, every language row, three scale factors.
 void TestDialogsScanInfo::geometryMatchesTable_data()
 {
-    QTest::addColumn<const DialogLayout*>("table");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<float>("scale");
-    for (const DialogLayout* table : kScanInfoTables)
-        for (size_t row = 0; row < table->rowCount; ++row)
-            for (float scale : {1.0f, 1.25f, 1.5f})
-                QTest::addRow("%s row %d x%.2f", table->dialog, int(row), double(scale))
-                    << table << int(row) << scale;
+    AgTest::AddLayoutRows(kScanInfoTables);
 }
 
 void TestDialogsScanInfo::geometryMatchesTable()
@@ -174,25 +162,17 @@ void TestDialogsScanInfo::geometryMatchesTable()
     QFETCH(int, row);
     QFETCH(float, scale);
     const LanguageLayout& layout = table->rows[row];
-    const uint16_t language = uint16_t(layout.languages & -int(layout.languages));
-    SetLanguage(language);
-    gApp.fScaleFactor = scale;
-    QVERIFY(&RowFor(*table, language) == &layout);
+    AgTest::SelectLayoutRow(*table, layout, scale);
+    if (QTest::currentTestFailed())
+        return;
 
     std::unique_ptr<QWidget> window = MakeWidget(QLatin1String(table->dialog));
     QVERIFY(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QCOMPARE(window->size(), QSize(Scaled(layout.width, scale), Scaled(layout.height, scale)));
-    for (size_t i = 0; i < layout.widgetCount; ++i) {
-        const WidgetRect& r = layout.widgets[i];
-        auto* widget = window->findChild<QWidget*>(QLatin1String(r.objectName));
-        QVERIFY2(widget, r.objectName);
-        const QRect want(Scaled(r.x, scale), Scaled(r.y, scale), Scaled(r.w, scale), Scaled(r.h, scale));
-        QCOMPARE(widget->geometry(), want);
-        if (r.fit == Fit::PlaceAndFix)
-            QCOMPARE(widget->minimumSize(), want.size());
-    }
+    AgTest::CheckLayoutRow(*window, layout, scale);
+    if (QTest::currentTestFailed())
+        return;
     if (auto* details = qobject_cast<ScanDetailsWdgt*>(window.get()))
         for (size_t i = 0; i < ScanDetailsWdgt::kRectCount; ++i)
             QCOMPARE(details->GeometryRects()[i], details->findChild<QWidget*>(QLatin1String(

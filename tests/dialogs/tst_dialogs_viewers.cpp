@@ -3,7 +3,7 @@
 // licence viewer reading its agreement file and dragged by its title strip,
 // both viewers' layout tables and re-translation, and the documents the
 // build puts beside the program.
-#include "tests/dialogs/LanguageFlags.h"
+#include "tests/support/DialogLayoutChecks.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/EulaDialog.h"
 #include "recovery/ui/dialogs/RL_HelpDialog.h"
@@ -35,15 +35,10 @@
 #include <sys/stat.h>
 
 using namespace DialogGeometry;
+using AgTest::Scaled;
 
-Q_DECLARE_METATYPE(const DialogGeometry::DialogLayout*)
 
 namespace {
-
-int Scaled(int value, float scale)
-{
-    return int(float(value) * scale);
-}
 
 std::unique_ptr<FramelessDialog> MakeViewer(const QString& name)
 {
@@ -173,16 +168,9 @@ void TestDialogsViewers::geometryMatchesTable()
     QCOMPARE(dialog->GeometryTable(), table);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    QCOMPARE(dialog->size(), QSize(Scaled(layout.width, scale), Scaled(layout.height, scale)));
-    for (size_t i = 0; i < layout.widgetCount; ++i) {
-        const WidgetRect& r = layout.widgets[i];
-        auto* widget = dialog->findChild<QWidget*>(QLatin1String(r.objectName));
-        QVERIFY2(widget, r.objectName);
-        const QRect want(Scaled(r.x, scale), Scaled(r.y, scale), Scaled(r.w, scale), Scaled(r.h, scale));
-        QCOMPARE(widget->geometry(), want);
-        if (r.fit == Fit::PlaceAndFix)
-            QCOMPARE(widget->minimumSize(), want.size());
-    }
+    AgTest::CheckLayoutRow(*dialog, layout, scale);
+    if (QTest::currentTestFailed())
+        return;
     // Every part lies inside the dialog, and the area under the title strip
     // does not reach into it.
     const auto* central = dialog->findChild<QWidget*>(QStringLiteral("CentralFrame"));

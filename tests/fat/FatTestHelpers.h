@@ -4,6 +4,7 @@
 // what the scanners read.
 #include "tests/support/TestSupport.h"
 
+#include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/FoundSink.h"
 
 #include <QCryptographicHash>
@@ -16,6 +17,23 @@
 #include <functional>
 
 namespace fattest {
+
+// An image read by one of the program's readers (FAT or exFAT) into a
+// collector, by a quick or a deep scan; filed is what the scan returned.
+template <typename Reader>
+struct ReaderScan {
+    FileByteSource source;
+    Reader scanner;
+    FoundCollector found;
+    size_t filed = 0;
+    bool Run(const QString& image, bool deep)
+    {
+        if (!source.Open(image) || !scanner.InitScanSource(&source, 0, 0))
+            return false;
+        filed = deep ? scanner.StartDeepScan(found) : scanner.StartQuickScan(found);
+        return true;
+    }
+};
 
 struct FlsEntry {
     QString path;

@@ -5,6 +5,7 @@
 // among the carved ones, MFT records met in free clusters, and unreadable
 // sectors inside a hashed file.
 #include "FatTestHelpers.h"
+#include "tests/support/FakeSources.h"
 #include "tests/support/FileTypesForTests.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -42,27 +43,6 @@ std::vector<uint8_t> ReadAll(const QString& path)
     const QByteArray all = f.readAll();
     return std::vector<uint8_t>(all.begin(), all.end());
 }
-
-// A source whose reads fail when they touch a byte range.
-class FailingSource : public ByteSource {
-public:
-    FailingSource(std::vector<uint8_t> bytes, uint64_t badFrom, uint64_t badTo)
-        : m_inner(std::move(bytes)), m_badFrom(badFrom), m_badTo(badTo) {}
-    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
-    {
-        if (offset < m_badTo && offset + len > m_badFrom) {
-            std::memset(buffer, 0xEE, len); // stale bytes the reader must not use
-            return -1;
-        }
-        return m_inner.ReadAt(offset, buffer, len);
-    }
-    uint64_t Size() const override { return m_inner.Size(); }
-    QString Name() const override { return QStringLiteral("failing"); }
-
-private:
-    MemoryByteSource m_inner;
-    uint64_t m_badFrom, m_badTo;
-};
 
 bool LoadFileTypes() { return AgTest::LoadBuiltFileTypes(); }
 
@@ -708,7 +688,8 @@ private slots:
         if (badSector >= 0 && badSector * 512 < expected.size())
             expected.replace(badSector * 512, std::min(512, int(expected.size()) - badSector * 512),
                              QByteArray(std::min(512, int(expected.size()) - badSector * 512), '\0'));
-        FailingSource source(bytes, badFrom, badTo);
+        AgTest::BadRangeSource source(bytes, badFrom, badTo);
+        source.SetFailedRead(AgTest::FailedRead::Stale); // stale bytes the reader must not use
         CexFAT scanner;
         FoundCollector found;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));

@@ -29,17 +29,7 @@ namespace {
 
 QString Fixture(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/exfat/") + name; }
 
-struct Scan {
-    FileByteSource source;
-    CexFAT scanner;
-    FoundCollector found;
-    bool Run(const QString& image, bool deep)
-    {
-        if (!source.Open(image) || !scanner.InitScanSource(&source, 0, 0))
-            return false;
-        deep ? scanner.StartDeepScan(found) : scanner.StartQuickScan(found);
-        return true;
-    }
+struct Scan : fattest::ReaderScan<CexFAT> {
     QByteArray Sha(const FoundEntry& e)
     {
         return fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) { return scanner.HashFileData(e, f); });

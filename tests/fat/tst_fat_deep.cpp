@@ -4,6 +4,7 @@
 // attributes, 4 KiB-sector volumes with a bad first sector, unreadable
 // sectors in a hashed file.
 #include "FatTestHelpers.h"
+#include "tests/support/FakeSources.h"
 #include "tests/support/FileTypesForTests.h"
 
 #include "platform/Endian.h"
@@ -27,6 +28,9 @@
 using namespace fatfs;
 
 namespace {
+
+using AgTest::ReadAll;
+using AgTest::WriteAll;
 
 QString Fixture(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/fat/") + name; }
 
@@ -95,31 +99,7 @@ bool CopyNumbered(const QString& image, const QString& file, int count, const QS
     return ok;
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-struct Scan {
-    FileByteSource source;
-    CDosPartition scanner;
-    FoundCollector found;
-    size_t filed = 0;
-    bool Run(const QString& image, bool deep)
-    {
-        if (!source.Open(image) || !scanner.InitScanSource(&source, 0, 0))
-            return false;
-        filed = deep ? scanner.StartDeepScan(found) : scanner.StartQuickScan(found);
-        return true;
-    }
-};
+using Scan = fattest::ReaderScan<CDosPartition>;
 
 const FoundEntry* FindByName(const FoundCollector& found, const QString& name, bool folder)
 {
@@ -185,24 +165,6 @@ size_t KeepNtfsOffsets(const NtfsRemainsContext&, const std::vector<uint64_t>& o
     g_ntfsOffsets = offsets;
     return 0;
 }
-
-// A read failure over a byte range of the source.
-class FailingSource : public MemoryByteSource {
-public:
-    FailingSource(std::vector<uint8_t> bytes, uint64_t from, uint64_t to)
-        : MemoryByteSource(std::move(bytes)), m_from(from), m_to(to) {}
-    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
-    {
-        if (offset < m_to && offset + len > m_from) {
-            std::memset(buffer, 0, len);
-            return -1;
-        }
-        return MemoryByteSource::ReadAt(offset, buffer, len);
-    }
-
-private:
-    uint64_t m_from, m_to;
-};
 
 // Makes a FAT16 image of one-sector clusters whose folder BIG holds
 // that many 600-byte files over two directory clusters, then wipes the first
@@ -582,7 +544,7 @@ private slots:
         // The second sector of the file's second cluster fails.
         const uint32_t second = intact.scanner.GetClusterChain(uint32_t(file->location), false, 0).at(1);
         const uint64_t bad = uint64_t(ClusterOffset(geo, second)) + geo.bytesPerSector;
-        FailingSource source(std::vector<uint8_t>(image.begin(), image.end()), bad, bad + geo.bytesPerSector);
+        AgTest::BadRangeSource source(std::vector<uint8_t>(image.begin(), image.end()), bad, bad + geo.bytesPerSector);
         CDosPartition scanner;
         FoundCollector found;
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
@@ -685,7 +647,7 @@ private slots:
         std::vector<uint8_t> disk(12u << 20, 0);
         std::memcpy(disk.data() + (9u << 20), a.constData(), size_t(a.size()));
         const bool bad = alert == QLatin1String("bad");
-        FailingSource source(std::move(disk), bad ? 0 : ~0ull - 1, bad ? (1u << 20) : ~0ull);
+        AgTest::BadRangeSource source(std::move(disk), bad ? 0 : ~0ull - 1, bad ? (1u << 20) : ~0ull);
         const uint32_t oldLimit = gApp.nBadSectorLimit;
         const uint8_t oldWarning = gApp.bLowMemoryWarning;
         gApp.nBadSectorLimit = 64;

@@ -11,6 +11,7 @@
 
 #include "platform/Endian.h"
 
+#include "tests/support/FakeSources.h"
 #include <QtTest>
 #include <algorithm>
 #include <cstring>
@@ -120,25 +121,6 @@ std::vector<FatDirItem> Parse(const QByteArray& buf, FatDirStats* st = nullptr, 
     opt.maxFileSize = 1u << 30;
     return ParseFatDirectory(reinterpret_cast<const uint8_t*>(buf.constData()), size_t(buf.size()), opt, st);
 }
-
-// A source of the given size that reads as zeros.
-class ZeroSource : public ByteSource {
-public:
-    explicit ZeroSource(uint64_t size) : m_size(size) {}
-    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
-    {
-        if (offset >= m_size)
-            return 0;
-        const size_t n = size_t(std::min<uint64_t>(len, m_size - offset));
-        std::memset(buffer, 0, n);
-        return int64_t(n);
-    }
-    uint64_t Size() const override { return m_size; }
-    QString Name() const override { return QStringLiteral("zeros"); }
-
-private:
-    uint64_t m_size;
-};
 
 } // namespace
 
@@ -429,7 +411,7 @@ private slots:
         RegisterFatReader();
         RegisterFatReader(); // a second call changes nothing
         QVERIFY(pfnFatScannerVolumeBytes != nullptr);
-        ZeroSource source(volumeBytes);
+        AgTest::SparseSource source(volumeBytes); // zeros
         if (scanner) {
             gApp.pFatFileSys.Reset(new CDosPartition);
             QVERIFY(gApp.pFatFileSys->InitScanSource(&source, 0, 0));

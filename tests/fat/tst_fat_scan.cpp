@@ -3,6 +3,7 @@
 // deleted files, FAT copies that disagree, the deep scan of a volume whose
 // boot sectors and FATs are gone, and damaged structures.
 #include "FatTestHelpers.h"
+#include "tests/support/FakeSources.h"
 #include "tests/support/FileTypesForTests.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -34,18 +35,7 @@ namespace {
 
 QString Fixture(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/fat/") + name; }
 
-struct Scan {
-    FileByteSource source;
-    CDosPartition scanner;
-    FoundCollector found;
-    size_t filed = 0;
-    bool Run(const QString& image, bool deep)
-    {
-        if (!source.Open(image) || !scanner.InitScanSource(&source, 0, 0))
-            return false;
-        filed = deep ? scanner.StartDeepScan(found) : scanner.StartQuickScan(found);
-        return true;
-    }
+struct Scan : fattest::ReaderScan<CDosPartition> {
     QByteArray Sha(const FoundEntry& e)
     {
         return fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) { return scanner.ReadFileForHash(e, f); });
@@ -91,24 +81,6 @@ size_t FakeNtfsRemains(const NtfsRemainsContext& context, const std::vector<uint
     context.sink->InsertFoundRecord(file);
     return 2;
 }
-
-// A read failure over a range of the source (a damaged area of a card).
-class FailingSource : public MemoryByteSource {
-public:
-    FailingSource(std::vector<uint8_t> bytes, uint64_t from, uint64_t to)
-        : MemoryByteSource(std::move(bytes)), m_from(from), m_to(to) {}
-    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
-    {
-        if (offset < m_to && offset + len > m_from) {
-            std::memset(buffer, 0, len);
-            return -1;
-        }
-        return MemoryByteSource::ReadAt(offset, buffer, len);
-    }
-
-private:
-    uint64_t m_from, m_to;
-};
 
 // A drive-list node over an image file, freed with its record.
 struct NodeHolder {
@@ -574,7 +546,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray image = f.readAll();
         // The second half of the volume cannot be read.
-        FailingSource source(std::vector<uint8_t>(image.begin(), image.end()), uint64_t(image.size()) / 2, uint64_t(image.size()));
+        AgTest::BadRangeSource source(std::vector<uint8_t>(image.begin(), image.end()), uint64_t(image.size()) / 2, uint64_t(image.size()));
         const uint32_t oldLimit = gApp.nBadSectorLimit;
         gApp.nBadSectorLimit = 64;
         gApp.nBadSectorCount = 0;

@@ -31,13 +31,9 @@
 
 namespace {
 
-QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/hfs/") + name; }
+using AgTest::ReadAll;
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/hfs/") + name; }
 
 QByteArray Sha(const QByteArray& data) { return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex(); }
 
@@ -58,10 +54,10 @@ struct Planted {
 
 bool Plant(Planted* p)
 {
-    const QByteArray image = ReadFile(Img(QStringLiteral("basic.img")));
-    const QJsonObject layout = QJsonDocument::fromJson(ReadFile(Img(QStringLiteral("basic.img.json")))).object();
-    const QByteArray ntfs = ReadFile(Img(QStringLiteral("ntfs-note.img")));
-    p->jpeg = ReadFile(AgTest::TestDataDir() + QStringLiteral("/jpeg/Canon_40D.jpg"));
+    const QByteArray image = ReadAll(Img(QStringLiteral("basic.img")));
+    const QJsonObject layout = QJsonDocument::fromJson(ReadAll(Img(QStringLiteral("basic.img.json")))).object();
+    const QByteArray ntfs = ReadAll(Img(QStringLiteral("ntfs-note.img")));
+    p->jpeg = ReadAll(AgTest::TestDataDir() + QStringLiteral("/jpeg/Canon_40D.jpg"));
     if (image.size() < 4096 || layout.isEmpty() || ntfs.isEmpty() || p->jpeg.isEmpty())
         return false;
     p->image.assign(image.begin(), image.end());
@@ -134,7 +130,7 @@ bool Plant(Planted* p)
 // run that can hold the number is not there.
 QByteArray PhotoRecord(uint32_t cluster)
 {
-    const QByteArray ntfs = ReadFile(Img(QStringLiteral("ntfs-photo.img")));
+    const QByteArray ntfs = ReadAll(Img(QStringLiteral("ntfs-photo.img")));
     const QByteArray name = QByteArray::fromRawData(reinterpret_cast<const char*>(u"photo.jpg"), 18);
     QByteArray rec;
     for (int i = ntfs.indexOf("FILE0"); i >= 0 && rec.isEmpty(); i = ntfs.indexOf("FILE0", i + 1))

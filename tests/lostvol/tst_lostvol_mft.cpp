@@ -8,7 +8,7 @@
 #include "platform/Endian.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/scanning/LostVolumeSearch.h"
-#include "tests/lostvol/SparseDisk.h"
+#include "tests/support/FakeSources.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -34,12 +34,12 @@ struct Keep final : lostvol::LostVolumeObserver {
 QString Image(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/lostvol/") + name; }
 
 // The non-zero sectors of an image file.
-std::shared_ptr<SparseDisk> Load(const QString& path)
+std::shared_ptr<AgTest::SparseSource> Load(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return nullptr;
-    auto disk = std::make_shared<SparseDisk>(uint64_t(f.size()));
+    auto disk = std::make_shared<AgTest::SparseSource>(uint64_t(f.size()));
     static const char zero[512] = {};
     uint64_t at = 0;
     while (true) {
@@ -111,7 +111,7 @@ private slots:
         QFETCH(QString, image);
         QFETCH(QString, damage);
         QFETCH(bool, found);
-        std::shared_ptr<SparseDisk> disk = Load(Image(image + QStringLiteral("-damaged.img")));
+        std::shared_ptr<AgTest::SparseSource> disk = Load(Image(image + QStringLiteral("-damaged.img")));
         QVERIFY(disk);
         const uint64_t P = MftSector(image + QStringLiteral(".img"));
         QVERIFY(P > kVolumeStart);

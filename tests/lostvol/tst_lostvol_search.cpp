@@ -5,7 +5,8 @@
 // stop flag.
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/scanning/LostVolumeSearch.h"
-#include "tests/lostvol/SparseDisk.h"
+#include "platform/Endian.h"
+#include "tests/support/FakeSources.h"
 
 #include <QtTest>
 
@@ -45,7 +46,7 @@ SearchSetup SetupFor(std::shared_ptr<ByteSource> disk)
     return s;
 }
 
-void PutDirectoryCluster(SparseDisk& d, uint64_t sector, uint32_t cluster)
+void PutDirectoryCluster(AgTest::SparseSource& d, uint64_t sector, uint32_t cluster)
 {
     uint8_t* s = d.Sector(sector);
     memcpy(s, ".          ", 11);
@@ -56,7 +57,7 @@ void PutDirectoryCluster(SparseDisk& d, uint64_t sector, uint32_t cluster)
     s[32 + 11] = 0x10;
 }
 
-void PutFatStart(SparseDisk& d, uint64_t sector)
+void PutFatStart(AgTest::SparseSource& d, uint64_t sector)
 {
     uint8_t* s = d.Sector(sector);
     s[0] = 0xF8;
@@ -166,7 +167,7 @@ private slots:
 
         // On a disk: FAT copies of 40 sectors at 888 and 928, the root
         // folder's 32 sectors, data from 1000: a FAT16 volume at 887.
-        auto disk = std::make_shared<SparseDisk>(50000ull * 512);
+        auto disk = std::make_shared<AgTest::SparseSource>(50000ull * 512);
         for (const auto& h : hits)
             PutDirectoryCluster(*disk, h.sector, h.firstCluster);
         PutFatStart(*disk, 888);
@@ -195,7 +196,7 @@ private slots:
         QVERIFY(c2.names.isEmpty());
 
         // Three directories are never voted on.
-        auto three = std::make_shared<SparseDisk>(50000ull * 512);
+        auto three = std::make_shared<AgTest::SparseSource>(50000ull * 512);
         for (size_t i = 0; i < 3; ++i)
             PutDirectoryCluster(*three, hits[i].sector, hits[i].firstCluster);
         PutFatStart(*three, 888);
@@ -224,7 +225,7 @@ private slots:
         QFETCH(uint64_t, length);
         QFETCH(bool, found);
         for (bool advanced : {false, true}) {
-            auto disk = std::make_shared<SparseDisk>(40000ull * 512);
+            auto disk = std::make_shared<AgTest::SparseSource>(40000ull * 512);
             uint8_t* s = disk->Sector(100);
             memcpy(s + 3, "EXFAT   ", 8);
             StoreLE64(s + 72, length);
@@ -265,7 +266,7 @@ private slots:
         QFETCH(QString, recordName);
         QFETCH(bool, unreadable);
         QFETCH(bool, found);
-        auto disk = std::make_shared<SparseDisk>(5000ull * 512);
+        auto disk = std::make_shared<AgTest::SparseSource>(5000ull * 512);
         PutNtfsBoot(disk->Sector(100), 1000000, 8, 4, 2);
         const std::vector<uint8_t> rec = MftRecord(recordName, 4, 1, 4, 4 * 4096);
         disk->Put((100 + 32) * 512ull, rec.data(), rec.size());
@@ -302,7 +303,7 @@ private slots:
         QFETCH(uint32_t, k);
         const uint64_t S = 4096;
         const uint64_t P = S + k * lcn;
-        auto disk = std::make_shared<SparseDisk>((P + 100000) * 512);
+        auto disk = std::make_shared<AgTest::SparseSource>((P + 100000) * 512);
         const uint32_t clusters = 64 / k;
         const std::vector<uint8_t> rec = MftRecord(QStringLiteral("$MFT"), lcn, width, clusters, uint64_t(clusters) * k * 512);
         Collect c;
@@ -331,7 +332,7 @@ private slots:
     void lostFatWorkIsIndexed()
     {
         constexpr int kVolumes = 8;
-        auto disk = std::make_shared<SparseDisk>(uint64_t(kVolumes) * 50000 * 512);
+        auto disk = std::make_shared<AgTest::SparseSource>(uint64_t(kVolumes) * 50000 * 512);
         std::vector<std::pair<uint64_t, uint32_t>> hits;
         for (int i = 0; i < kVolumes; ++i) {
             const uint64_t base = uint64_t(i) * 50000;
@@ -371,7 +372,7 @@ private slots:
 
     void stopEndsTheSearch()
     {
-        auto disk = std::make_shared<SparseDisk>(200000ull * 512);
+        auto disk = std::make_shared<AgTest::SparseSource>(200000ull * 512);
         PutNtfsBoot(disk->Sector(150000), 20000, 8, 4, 2);
         const std::vector<uint8_t> rec = MftRecord(QStringLiteral("$MFT"), 4, 1, 4, 4 * 4096);
         disk->Put((150000 + 32) * 512ull, rec.data(), rec.size());
@@ -395,7 +396,7 @@ private slots:
     void tinySources()
     {
         QFETCH(uint64_t, bytes);
-        auto disk = std::make_shared<SparseDisk>(bytes);
+        auto disk = std::make_shared<AgTest::SparseSource>(bytes);
         if (bytes >= 512) {
             uint8_t* s = disk->Sector(0);
             PutNtfsBoot(s, 1, 1, 0, 0);

@@ -13,6 +13,20 @@
 
 namespace ntfstest {
 
+// Writes a fixed-up record back into its on-disk form: the last two bytes
+// of every 512-byte stride go into the update-sequence array and the check
+// value takes their place.
+inline void UndoFixup(uint8_t* rec, size_t len)
+{
+    const uint16_t arrayOffset = platform::LoadLE16(rec + 4);
+    const uint16_t count = platform::LoadLE16(rec + 6);
+    for (size_t i = 0; i + 1 < count && (i + 1) * 512 <= len; ++i) {
+        uint8_t* tail = rec + (i + 1) * 512 - 2;
+        std::memcpy(rec + arrayOffset + 2 * (i + 1), tail, 2);
+        std::memcpy(tail, rec + arrayOffset, 2);
+    }
+}
+
 struct RecordName {
     QString name;
     uint32_t parent = 5;

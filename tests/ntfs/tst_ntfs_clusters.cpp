@@ -35,18 +35,6 @@ QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral(
 
 bool LoadTypeDatabase() { return AgTest::LoadBuiltFileTypes(true); }
 
-// Puts a fixed-up record back into its on-disk form.
-void UndoFixup(uint8_t* rec, size_t len)
-{
-    const uint16_t arrayOffset = platform::LoadLE16(rec + 4);
-    const uint16_t count = platform::LoadLE16(rec + 6);
-    for (size_t i = 0; i + 1 < count && (i + 1) * 512 <= len; ++i) {
-        uint8_t* tail = rec + (i + 1) * 512 - 2;
-        std::memcpy(rec + arrayOffset + 2 * (i + 1), tail, 2);
-        std::memcpy(tail, rec + arrayOffset, 2);
-    }
-}
-
 // A 1024-byte record for the vote. Kinds: 'F' a file whose allocated size
 // is its run total times spc sectors; 'N' the same with a size that is
 // three times the run total (no cluster size); 'D' a folder, 'R' a file
@@ -304,7 +292,7 @@ void ToVersion30Record(uint8_t* rec, uint32_t rb)
     const uint16_t arrayOffset = platform::LoadLE16(rec + 4);
     const uint16_t count = platform::LoadLE16(rec + 6);
     QVERIFY(arrayOffset == 0x30 && count == rb / 512 + 1 && platform::LoadLE16(rec + 20) >= 0x38);
-    UndoFixup(rec, rb);
+    ntfstest::UndoFixup(rec, rb);
     std::memset(rec + 0x2A, 0, 0x38 - 0x2A);
     platform::StoreLE16(rec + 4, 0x2A);
     const uint16_t check = 0x0C0D;
@@ -573,7 +561,7 @@ private slots:
             std::vector<uint8_t> rec = files[size_t(i)].second;
             platform::StoreLE32(rec.data() + 44, numbers[i]);
             platform::StoreLE16(rec.data() + 22, 0); // a deleted file
-            UndoFixup(rec.data(), rb);
+            ntfstest::UndoFixup(rec.data(), rb);
             std::memcpy(cluster + size_t(i) * 2 * rb, rec.data(), rb);
         }
         std::memcpy(cluster + 3 * rb, "FILE0\0\3\0", 8); // signature, nothing behind it

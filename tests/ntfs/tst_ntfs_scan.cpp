@@ -5,12 +5,14 @@
 // Damaged copies (parent loops, fix-up mismatches, runs past the volume)
 // are scanned to the end without harm.
 #include "recovery/disk/ByteSource.h"
+#include "tests/support/FakeSources.h"
 #include "tests/support/FileTypesForTests.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "platform/Endian.h"
 #include "tests/support/TestSupport.h"
 #include "NtfsJournalWriter.h"
+#include "NtfsRecordWriter.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/fs/shared/FoundListIntake.h"
@@ -135,20 +137,6 @@ QByteArray OurSha256(NTFileSys& fs, const QString& id)
     return digest.toHex();
 }
 
-// Writes a fixed-up record back into its on-disk form: the last two bytes
-// of every 512-byte stride go into the update-sequence array and the check
-// value takes their place.
-void UndoFixup(uint8_t* rec, size_t len)
-{
-    const uint16_t arrayOffset = platform::LoadLE16(rec + 4);
-    const uint16_t count = platform::LoadLE16(rec + 6);
-    for (size_t i = 0; i + 1 < count && (i + 1) * 512 <= len; ++i) {
-        uint8_t* tail = rec + (i + 1) * 512 - 2;
-        std::memcpy(rec + arrayOffset + 2 * (i + 1), tail, 2);
-        std::memcpy(tail, rec + arrayOffset, 2);
-    }
-}
-
 // An image in memory with helpers to edit MFT records of its contiguous
 // $MFT head (true for these small fixtures).
 struct ImageEditor {
@@ -181,36 +169,13 @@ struct ImageEditor {
         if (!rec.valid)
             return false;
         edit(copy.data(), rec);
-        UndoFixup(copy.data(), copy.size());
+        ntfstest::UndoFixup(copy.data(), copy.size());
         std::memcpy(r, copy.data(), copy.size());
         return true;
     }
 };
 
 uint32_t RecordOf(const Listing& fls, const QString& path) { return fls.value(path).address.toUInt(); }
-
-// An image in memory whose reads fail wherever they touch one byte range
-// (a bad spot of a disk); the buffer of a failed read is zeroed.
-class BadSpotSource : public ByteSource {
-public:
-    BadSpotSource(std::vector<uint8_t> bytes, uint64_t badFrom, uint64_t badTo)
-        : m_bytes(std::move(bytes)), m_badFrom(badFrom), m_badTo(badTo) {}
-    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
-    {
-        if (offset > m_bytes.size() || len > m_bytes.size() - offset || (offset < m_badTo && offset + len > m_badFrom)) {
-            std::memset(buffer, 0, len);
-            return -1;
-        }
-        std::memcpy(buffer, m_bytes.data() + offset, len);
-        return int64_t(len);
-    }
-    uint64_t Size() const override { return m_bytes.size(); }
-    QString Name() const override { return QStringLiteral("bad spot"); }
-
-private:
-    std::vector<uint8_t> m_bytes;
-    uint64_t m_badFrom, m_badTo;
-};
 
 // Passes every entry to two sinks: the test's collector and the program's
 // found list.
@@ -929,7 +894,7 @@ private slots:
             QVERIFY(out.size() <= rb);
             platform::StoreLE32(&out[24], uint32_t(out.size()));
             out.resize(rb, 0);
-            UndoFixup(out.data(), rb);
+            ntfstest::UndoFixup(out.data(), rb);
             r = out;
         };
         // Base record: everything but $DATA, with the list after
@@ -1308,7 +1273,8 @@ private slots:
                 expected.replace(4096, unitBytes - 4096, QByteArray(unitBytes - 4096, '\0'));
             }
         }
-        BadSpotSource source(std::move(ed.bytes), badFrom, badTo);
+        AgTest::BadRangeSource source(std::move(ed.bytes), badFrom, badTo);
+        source.SetReadsPastEndFail();
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FoundCollector found;

@@ -15,6 +15,7 @@
 #include "recovery/fs/ntfs/NtfsRegistration.h"
 #include "recovery/fs/ntfs/NtfsRemains.h"
 #include "recovery/scan/FoundFileRecord.h"
+#include "tests/support/FakeSources.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -26,33 +27,9 @@
 
 namespace {
 
+using AgTest::ReadAll;
+
 QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/ntfs/") + name; }
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A source over bytes that the test may still change.
-class BytesSource : public ByteSource {
-public:
-    explicit BytesSource(QByteArray* bytes) : m_bytes(bytes) {}
-    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
-    {
-        if (offset > uint64_t(m_bytes->size()) || len > uint64_t(m_bytes->size()) - offset) {
-            std::memset(buffer, 0, len);
-            return -1;
-        }
-        std::memcpy(buffer, m_bytes->constData() + offset, len);
-        return int64_t(len);
-    }
-    uint64_t Size() const override { return uint64_t(m_bytes->size()); }
-    QString Name() const override { return QStringLiteral("bytes"); }
-
-private:
-    QByteArray* m_bytes;
-};
 
 // Path -> entry of a scan's listing.
 QMap<QString, FoundEntry> ByPath(const FoundCollector& found)
@@ -147,7 +124,8 @@ private slots:
             const Geometry g = GeometryOf(image);
             std::memset(image.data() + g.mftStart + uint64_t(sub) * g.recordBytes, 0, g.recordBytes);
         }
-        BytesSource source(&image);
+        AgTest::BadRangeSource source(&image);
+        source.SetReadsPastEndFail();
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FoundCollector found;
@@ -234,7 +212,8 @@ private slots:
             const Geometry g = GeometryOf(image);
             std::memset(image.data() + g.mftStart + uint64_t(sub) * g.recordBytes, 0, g.recordBytes);
         }
-        BytesSource source(&image);
+        AgTest::BadRangeSource source(&image);
+        source.SetReadsPastEndFail();
         // Everything, for the reference.
         NTFileSys all;
         QVERIFY(all.InitScanSource(&source, 0, 0));
@@ -323,7 +302,8 @@ private slots:
         QCOMPARE(g.recordBytes, 1024u);
         PutRecord(image, g.mftStart + uint64_t(hello) * g.recordBytes, ntfstest::WriteRecord(fields));
 
-        BytesSource source(&image);
+        AgTest::BadRangeSource source(&image);
+        source.SetReadsPastEndFail();
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FoundCollector found;
@@ -366,7 +346,8 @@ private slots:
         QFETCH(bool, byAtoms);
         QFETCH(bool, deletedFile);
         QByteArray image = ReadAll(Img(QStringLiteral("ntfs-4k.img")));
-        BytesSource source(&image);
+        AgTest::BadRangeSource source(&image);
+        source.SetReadsPastEndFail();
         NTFileSys fs;
         QVERIFY(fs.InitScanSource(&source, 0, 0));
         FoundCollector found;
@@ -502,7 +483,8 @@ private slots:
 
         if (filtered)
             SetCategories({0, 1, 0, 0, 0, 0, 0, 0});
-        BytesSource source(&image);
+        AgTest::BadRangeSource source(&image);
+        source.SetReadsPastEndFail();
         CDosPartition fat;
         QVERIFY(fat.InitScanSource(&source, 0, 0));
         FoundCollector found;
@@ -589,7 +571,8 @@ private slots:
         QByteArray bytes(64 * 1024, '\0');
         std::memcpy(bytes.data() + 4096, "FILE0", 5);
         std::memcpy(bytes.data() + 8192, "FILE*\x02\x00", 7);
-        BytesSource source(&bytes);
+        AgTest::BadRangeSource source(&bytes);
+        source.SetReadsPastEndFail();
         FoundCollector found;
         uint32_t next = 100;
         NtfsRemainsContext context;
@@ -646,7 +629,8 @@ private slots:
             const int flips = 1 + int(rnd() % 6);
             for (int k = 0; k < flips; ++k)
                 bytes[int(4096 + rnd() % 4096)] = char(rnd() & 0xFF);
-            BytesSource source(&bytes);
+            AgTest::BadRangeSource source(&bytes);
+            source.SetReadsPastEndFail();
             FoundCollector found;
             uint32_t next = 100;
             uint32_t clusterBytes = 0;

@@ -4,6 +4,7 @@
 // from pieces, unreadable sectors; the embedded JPEG of a RAW-like file read
 // through its recorded ranges; a camera movie whose media data lie before
 // its header rebuilt into a file that ffmpeg plays.
+#include "tests/support/CarvingCard.h"
 #include "tests/support/FileTypesForTests.h"
 #include "tests/support/TestSupport.h"
 
@@ -28,11 +29,7 @@ using preview::DataOutcome;
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using AgTest::ReadAll;
 
 QString Media(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/carving-media/") + name; }
 
@@ -151,11 +148,7 @@ class TestPreviewCarved : public QObject {
     QByteArray m_preview1, m_preview2;
     CameraMovie m_movie;
     QByteArray m_original; // the MP4 the camera movie was made of
-    struct Placed {
-        QString name;
-        qint64 offset;
-        QByteArray data;
-    };
+    using Placed = AgTest::PlacedFile;
     QVector<Placed> m_placed;
 
     static FoundFileRecord* RecordAt(qint64 offset)
@@ -194,19 +187,9 @@ private slots:
         QVERIFY2(AgTest::LoadBuiltFileTypes(), AgTest::FileTypesMissing());
         QByteArray image = ReadAll(AgTest::FixtureDir() + QStringLiteral("/carving-raw/card.img"));
         QCOMPARE(image.size(), 6 * 1024 * 1024);
-        QFile manifest(AgTest::FixtureDir() + QStringLiteral("/carving-raw/manifest.tsv"));
-        QVERIFY(manifest.open(QIODevice::ReadOnly));
-        for (const QByteArray& line : manifest.readAll().split('\n')) {
-            const QList<QByteArray> p = line.split('\t');
-            if (p.size() != 4 || p[0].contains("unaligned"))
-                continue;
-            Placed e{QString::fromUtf8(p[0]), p[1].toLongLong(), {}};
-            // The joined movie's pieces lie apart; its whole is the original.
-            e.data = e.name == QLatin1String("split1.mp4") ? ReadAll(Media(e.name))
-                                                           : image.mid(int(e.offset), int(p[2].toLongLong()));
-            QCOMPARE(AgTest::Sha256(e.data), p[3]);
-            m_placed.append(e);
-        }
+        AgTest::ReadPlacedFiles(image, &m_placed);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(m_placed.size() >= 12);
         image.resize(8 * 1024 * 1024);
         m_image = image;

@@ -32,13 +32,9 @@ using preview::DataOutcome;
 
 namespace {
 
-QString Fixture(const QString& name) { return AgTest::FixtureDir() + QLatin1Char('/') + name; }
+using AgTest::ReadAll;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QString Fixture(const QString& name) { return AgTest::FixtureDir() + QLatin1Char('/') + name; }
 
 QStringList FilesInTempFolder()
 {

@@ -5,6 +5,7 @@
 // and a conversion that makes nothing; texts as plain text and web pages as
 // HTML without loading what they name; archive listings against unzip and
 // 7z, RAR by content and with a 5 GiB entry, damaged archives.
+#include "tests/support/ResultPageHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -74,8 +75,7 @@ QByteArray PdfBytes(int pages)
 // One found file (id 10, in the FAT root) on a whole-disk source, its data
 // given by a stand-in copy.
 struct Scene {
-    QHash<uint32_t, QByteArray> files;
-    std::atomic<int> calls{0};
+    AgTest::StandInCopier copier;
     std::unique_ptr<ScanResultPageWdgt> page;
     DriveNode* node = nullptr;
 
@@ -94,25 +94,13 @@ struct Scene {
         rec.nSize = data.size();
         AppendFoundFile(rec, name);
         if (!data.isNull())
-            files.insert(kId, data);
+            copier.files.insert(kId, data);
         node = NewDriveNode(DriveNodeKind(0), 1, NewDiskRecord());
         gApp.pSelectedDrive = node;
         page = std::make_unique<ScanResultPageWdgt>();
         page->resize(1200, 800);
         page->show();
-        page->SetPreviewCopier([this](const FoundFileRecord& rec, const QString& name, int64_t, QString* path,
-                                      const std::atomic<bool>*) {
-            ++calls;
-            const uint32_t id = rec.dwOwnId;
-            if (!files.contains(id))
-                return preview::DataOutcome::Unreadable;
-            *path = preview::PreviewTempPath(name);
-            QFile out(*path);
-            if (!out.open(QIODevice::WriteOnly))
-                return preview::DataOutcome::Unreadable;
-            out.write(files.value(id));
-            return preview::DataOutcome::Complete;
-        });
+        page->SetPreviewCopier(copier.Make());
     }
     ~Scene()
     {
@@ -260,7 +248,7 @@ private slots:
         qputenv("PATH", path);
         QVERIFY(ended);
         QVERIFY(scene.NoPreviewShown());
-        QCOMPARE(scene.calls.load(), installed ? 1 : 0);
+        QCOMPARE(scene.copier.calls.load(), installed ? 1 : 0);
         QCOMPARE(ReadAll(runs).count("run"), installed ? 2 : 0);
         QCOMPARE(TempFiles(), QStringList());
         QCOMPARE(gApp.bPreviewBusy.load(), uint8_t(0));
@@ -301,7 +289,7 @@ private slots:
         QVERIFY(QFile::exists(QStringLiteral("/proc/%1").arg(child)));
         QCOMPARE(gApp.bPreviewBusy.load(), uint8_t(1));
         scene->page->ShowPreviewByFileType(kId, 0x20, kFat, QStringLiteral("other.txt"));
-        QCOMPARE(scene->calls.load(), 1);
+        QCOMPARE(scene->copier.calls.load(), 1);
         if (closePage) {
             scene.reset();
         } else {

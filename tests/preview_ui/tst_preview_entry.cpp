@@ -5,6 +5,7 @@
 // the state each kind of name ends in; a large picture scaled with its
 // aspect kept; temporary files removed; a clear of the results and the end
 // of the page while a copy is being read.
+#include "tests/support/ResultPageHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include "recovery/app/GeneralSettings.h"
@@ -35,6 +36,8 @@
 #include <thread>
 
 namespace {
+
+using AgTest::StandInCopier;
 
 constexpr uint8_t kFat = uint8_t(FoundFsCode::Fat);
 constexpr uint8_t kNtfs = uint8_t(FoundFsCode::Ntfs);
@@ -79,39 +82,6 @@ struct Results {
         rec.nSize = size;
         rec.dwVideoPieceKey = pieceKey;
         return AppendFoundFile(rec, name);
-    }
-};
-
-// A stand-in copy: writes the bytes kept for the record's own id into a
-// temporary file, or fails for ids without bytes. Counts its calls and
-// remembers the names and file systems it was given.
-struct StandInCopier {
-    QHash<uint32_t, QByteArray> files;
-    std::atomic<int> calls{0};
-    QStringList names;
-    QList<int> fileSystems;
-    std::mutex mutex;
-
-    ScanResultPageWdgt::PreviewCopier Make()
-    {
-        return [this](const FoundFileRecord& rec, const QString& name, int64_t, QString* path,
-                      const std::atomic<bool>*) {
-            ++calls;
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                names << name;
-                fileSystems << rec.bFileSystemCode;
-            }
-            const uint32_t id = rec.dwOwnId; // a packed field: read, never bound
-            if (!files.contains(id))
-                return preview::DataOutcome::Unreadable;
-            *path = preview::PreviewTempPath(name);
-            QFile out(*path);
-            if (!out.open(QIODevice::WriteOnly))
-                return preview::DataOutcome::Unreadable;
-            out.write(files.value(id));
-            return preview::DataOutcome::Complete;
-        };
     }
 };
 

@@ -5,6 +5,7 @@
 // record of the item's file system, the camera-movie road on a removable
 // card, and a clear of the results while a copy is read. A real clip
 // plays and its duration reaches the time text.
+#include "tests/support/ResultPageHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -34,6 +35,10 @@
 
 namespace {
 
+using AgTest::ReadAll;
+
+using AgTest::StandInCopier;
+
 const bool kQuietAudio = [] {
     if (qEnvironmentVariableIsEmpty("QT_GSTREAMER_PLAYBIN_AUDIOSINK"))
         qputenv("QT_GSTREAMER_PLAYBIN_AUDIOSINK", "fakesink");
@@ -42,12 +47,6 @@ const bool kQuietAudio = [] {
 
 constexpr uint8_t kFat = uint8_t(FoundFsCode::Fat);
 constexpr uint8_t kNtfs = uint8_t(FoundFsCode::Ntfs);
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QByteArray ClipBytes(const QString& name)
 {
@@ -78,35 +77,6 @@ struct Results {
             rec.bReaderDetail = 1;
         }
         return AppendFoundFile(rec, name);
-    }
-};
-
-// Writes the bytes kept for an own id into a temporary file; counts calls.
-struct StandInCopier {
-    QHash<uint32_t, QByteArray> files;
-    std::atomic<int> calls{0};
-    QList<int> fileSystems;
-    std::mutex mutex;
-
-    ScanResultPageWdgt::PreviewCopier Make()
-    {
-        return [this](const FoundFileRecord& rec, const QString& name, int64_t, QString* path,
-                      const std::atomic<bool>*) {
-            ++calls;
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                fileSystems << rec.bFileSystemCode;
-            }
-            const uint32_t id = rec.dwOwnId;
-            if (!files.contains(id))
-                return preview::DataOutcome::Unreadable;
-            *path = preview::PreviewTempPath(name);
-            QFile out(*path);
-            if (!out.open(QIODevice::WriteOnly))
-                return preview::DataOutcome::Unreadable;
-            out.write(files.value(id));
-            return preview::DataOutcome::Complete;
-        };
     }
 };
 

@@ -8,6 +8,7 @@
 // (one folder of 10,000), and a search by name there finds exactly the
 // names that The Sleuth Kit lists.
 #include "tests/fat/FatTestHelpers.h"
+#include "tests/support/ResultPageHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -106,16 +107,9 @@ private slots:
         page->pFolderTree->show();
 
         FreeFoundList();
-        FileByteSource source;
-        QVERIFY(source.Open(image));
-        CDosPartition scanner;
-        QVERIFY(scanner.InitScanSource(&source, 0, 0));
-        {
-            FoundListIntake intake(ScannerCode::Fat, QStringLiteral("ACCEPT"));
-            scanner.StartQuickScan(intake);
-            QCOMPARE(intake.Refused(), 0u);
-        }
-        ResultSink::Instance().Flush();
+        AgTest::QuickScanHere<CDosPartition>(image, ScannerCode::Fat, QStringLiteral("ACCEPT"));
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(page->RecordsShown(), FoundRecordCount(), 30000);
 
         // The Sleuth Kit's view of the image.
@@ -249,16 +243,9 @@ private slots:
         page->show();
 
         FreeFoundList();
-        FileByteSource source;
-        QVERIFY(source.Open(image));
-        NTFileSys scanner;
-        QVERIFY(scanner.InitScanSource(&source, 0, 0));
-        {
-            FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("MANYFILES"));
-            scanner.StartQuickScan(intake);
-            QCOMPARE(intake.Refused(), 0u);
-        }
-        ResultSink::Instance().Flush();
+        AgTest::QuickScanHere<NTFileSys>(image, ScannerCode::Ntfs, QStringLiteral("MANYFILES"));
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(page->RecordsShown(), FoundRecordCount(), 60000);
 
         // The Sleuth Kit's view, without the file system's own files.

@@ -13,6 +13,7 @@
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SearchBox.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "tests/support/ResultPageHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -25,27 +26,6 @@
 #include <functional>
 
 namespace {
-
-class FilingThread final : public QThread {
-public:
-    explicit FilingThread(std::function<void()> script) : m_script(std::move(script)) {}
-
-protected:
-    void run() override
-    {
-        m_script();
-        ResultSink::Instance().Flush();
-    }
-
-private:
-    std::function<void()> m_script;
-};
-
-void TakeAll(ScanResultPageWdgt& page)
-{
-    ResultSink::Instance().Flush();
-    QTRY_COMPARE_WITH_TIMEOUT(page.RecordsShown(), FoundRecordCount(), 30000);
-}
 
 QTreeWidgetItem* LeftItem(QTreeWidgetItem* parent, uint32_t ownId, uint32_t fsCode, const QString& name)
 {
@@ -456,17 +436,9 @@ void TestResultsCompletion::clearingAfterAFatScanLeavesNothing()
     const QString image = AgTest::FixtureDir() + QStringLiteral("/typetree/typetree.img");
     QVERIFY2(QFile::exists(image), qPrintable(image));
     ScanResultPageWdgt page;
-    FileByteSource source;
-    QVERIFY(source.Open(image));
-    CDosPartition scanner;
-    QVERIFY(scanner.InitScanSource(&source, 0, 0));
-    FilingThread worker([&] {
-        FoundListIntake intake(ScannerCode::Fat, QStringLiteral("TYPETREE"));
-        scanner.StartQuickScan(intake);
-    });
-    worker.start();
-    QVERIFY(worker.wait(60000));
-    TakeAll(page);
+    AgTest::QuickScanOntoPage<CDosPartition>(page, image, ScannerCode::Fat, QStringLiteral("TYPETREE"), 60000);
+    if (QTest::currentTestFailed())
+        return;
     page.OnHideMacFileSysWidget(QString());
     QVERIFY(page.pFolderTree->topLevelItemCount() > 0);
     QVERIFY(page.pTypeTree->topLevelItemCount() > 0);

@@ -5,6 +5,7 @@
 // against The Sleuth Kit on a FAT image, and the tags: per list mode, the
 // tag list of tags 1 and 8, and a rebuild that takes the old marks off.
 #include "tests/fat/FatTestHelpers.h"
+#include "tests/support/ResultPageHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -691,16 +692,9 @@ private slots:
         const QString image = AgTest::FixtureDir() + QStringLiteral("/deletedlist/fat12.img");
         QVERIFY2(QFile::exists(image), qPrintable(image));
         FreeFoundList();
-        FileByteSource source;
-        QVERIFY(source.Open(image));
-        CDosPartition scanner;
-        QVERIFY(scanner.InitScanSource(&source, 0, 0));
-        {
-            FoundListIntake intake(ScannerCode::Fat, QStringLiteral("DELLIST"));
-            scanner.StartQuickScan(intake);
-            QCOMPARE(intake.Refused(), 0u);
-        }
-        ResultSink::Instance().Flush();
+        AgTest::QuickScanHere<CDosPartition>(image, ScannerCode::Fat, QStringLiteral("DELLIST"));
+        if (QTest::currentTestFailed())
+            return;
         auto page = MakePage();
         BuildFolderTree(*page);
         QVERIFY(OpenDeletedList(*page));

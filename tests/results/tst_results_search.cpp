@@ -16,6 +16,7 @@
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SearchBox.h"
+#include "tests/support/ResultPageHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include <QSignalSpy>
@@ -25,6 +26,8 @@
 #include <cstring>
 
 namespace {
+
+using AgTest::TakeAll;
 
 constexpr uint8_t kFat = uint8_t(FoundFsCode::Fat);
 
@@ -56,12 +59,6 @@ void StartResults()
     ResultSink::Instance().SetFolderTreeTop(ScannerRootId(ScannerCode::Fat));
 }
 
-void TakeAll(ScanResultPageWdgt& page)
-{
-    ResultSink::Instance().Flush();
-    QTRY_COMPARE_WITH_TIMEOUT(page.RecordsShown(), FoundRecordCount(), 30000);
-}
-
 // A record with its name for the rule tests; the name storage outlives it.
 struct NamedRecord {
     std::u16string name;
@@ -77,22 +74,6 @@ uint32_t SelectedRowId(const QTreeWidget* rows)
     const QList<QTreeWidgetItem*> selected = rows->selectedItems();
     return selected.size() == 1 ? selected.first()->text(2).toUInt() : 0;
 }
-
-// Runs a scanner on a thread of its own, as the scan threads do.
-class ScanningThread final : public QThread {
-public:
-    explicit ScanningThread(std::function<void()> script) : m_script(std::move(script)) {}
-
-protected:
-    void run() override
-    {
-        m_script();
-        ResultSink::Instance().Flush();
-    }
-
-private:
-    std::function<void()> m_script;
-};
 
 // Names (last path part) of the entries that fls lists, metadata files and
 // named streams left out, which contain text in any case.
@@ -420,17 +401,9 @@ void TestResultsSearch::ntfsImageHitsMatchTheSleuthKit()
     QVERIFY2(QFile::exists(image), qPrintable(image));
     ScanResultPageWdgt page;
     FreeFoundList();
-    FileByteSource source;
-    QVERIFY(source.Open(image));
-    NTFileSys scanner;
-    QVERIFY(scanner.InitScanSource(&source, 0, 0));
-    ScanningThread worker([&] {
-        FoundListIntake intake(ScannerCode::Ntfs, QStringLiteral("NTFS"));
-        scanner.StartQuickScan(intake);
-    });
-    worker.start();
-    QVERIFY(worker.wait(120000));
-    TakeAll(page);
+    AgTest::QuickScanOntoPage<NTFileSys>(page, image, ScannerCode::Ntfs, QStringLiteral("NTFS"), 120000);
+    if (QTest::currentTestFailed())
+        return;
 
     for (const QString& text : {QStringLiteral(".TXT"), QStringLiteral("f01"), QStringLiteral("Long File")}) {
         const QStringList expected = FlsNamesContaining(image, text);

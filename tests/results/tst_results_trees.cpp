@@ -19,6 +19,7 @@
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SearchBox.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "tests/support/ResultPageHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -32,21 +33,8 @@
 
 namespace {
 
-// Runs a scripted filing on a thread of its own, as a scanner does.
-class FilingThread final : public QThread {
-public:
-    explicit FilingThread(std::function<void()> script) : m_script(std::move(script)) {}
-
-protected:
-    void run() override
-    {
-        m_script();
-        ResultSink::Instance().Flush();
-    }
-
-private:
-    std::function<void()> m_script;
-};
+using AgTest::FilingThread;
+using AgTest::TakeAll;
 
 void StartScan(const QString& rootName, ScannerCode code = ScannerCode::Fat)
 {
@@ -74,13 +62,6 @@ FoundFileRecord* FileFile(uint32_t ownId, uint32_t parentId, const QString& name
     rec.nSize = size;
     rec.bFileSystemCode = uint8_t(FoundFsCode::Fat);
     return AppendFoundFile(rec, name);
-}
-
-// Takes every record the sink has announced, on this (the page's) thread.
-void TakeAll(ScanResultPageWdgt& page)
-{
-    ResultSink::Instance().Flush();
-    QTRY_COMPARE_WITH_TIMEOUT(page.RecordsShown(), FoundRecordCount(), 30000);
 }
 
 // Opens every folder of the folder tree, as a user would one by one: the
@@ -707,17 +688,9 @@ void TestResultsTrees::fatImageTypeTreeMatchesTheFiles()
 
     ScanResultPageWdgt page;
     FreeFoundList();
-    FileByteSource source;
-    QVERIFY(source.Open(image));
-    CDosPartition scanner;
-    QVERIFY(scanner.InitScanSource(&source, 0, 0));
-    FilingThread worker([&] {
-        FoundListIntake intake(ScannerCode::Fat, QStringLiteral("TYPETREE"));
-        scanner.StartQuickScan(intake);
-    });
-    worker.start();
-    QVERIFY(worker.wait(60000));
-    TakeAll(page);
+    AgTest::QuickScanOntoPage<CDosPartition>(page, image, ScannerCode::Fat, QStringLiteral("TYPETREE"), 60000);
+    if (QTest::currentTestFailed())
+        return;
 
     QMap<QString, int> got;
     QTreeWidgetItem* top = page.pTypeTree->topLevelItem(0);

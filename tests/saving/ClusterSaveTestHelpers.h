@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the FAT and exFAT saver tests: a saving job writing into a
-// temporary destination, found records made from a scan's entries, a source
-// with unreadable sectors, and the checks of archives (unzip -t, and the
+// temporary destination, found records made from a scan's entries, and the checks of archives (unzip -t, and the
 // entries read back).
+#include "tests/support/FakeSources.h"
 #include "tests/support/TestSupport.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -25,26 +25,6 @@
 #include <string>
 
 namespace savetest {
-
-// A source whose bytes [from, to) cannot be read: any read that touches
-// them fails, as a bad sector does.
-class BadRangeSource : public ByteSource {
-public:
-    BadRangeSource(ByteSource& inner, uint64_t from, uint64_t to) : m_inner(inner), m_from(from), m_to(to) {}
-    uint64_t Size() const override { return m_inner.Size(); }
-    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
-    {
-        if (offset < m_to && offset + len > m_from)
-            return -1;
-        return m_inner.ReadAt(offset, buffer, len);
-    }
-    QString Name() const override { return QStringLiteral("bad range"); }
-
-private:
-    ByteSource& m_inner;
-    uint64_t m_from;
-    uint64_t m_to;
-};
 
 // Records of a scan's entries, with their names kept alive.
 class Records {
@@ -170,12 +150,6 @@ inline QMap<QString, QByteArray> ZipEntrySha256(const QString& zip)
     return out;
 }
 
-inline QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Resets what the savers read of the process state between tests.
 inline void ResetSavingState()
 {
@@ -188,5 +162,54 @@ inline void ResetSavingState()
     gApp.bHashDuringSaving = 0;
     platform::WritableFile::SetWriteLimitForTests(-1);
 }
+
+// A volume scanned by one of the program's cluster readers, held where the
+// savers find it (the gApp slot), and read through a source that may have
+// unreadable bytes.
+template <typename Reader, EngineHandle<Reader> GlobalApp::*Slot>
+struct ClusterScan {
+    FileByteSource file;
+    std::vector<std::unique_ptr<AgTest::BadRangeSource>> bad;
+    std::unique_ptr<MemoryByteSource> memory;
+    ByteSource* current = nullptr;
+    Reader* scanner = nullptr;
+    FoundCollector found;
+    Records records;
+
+    bool Run(const QString& image) { return file.Open(image) && Scan(&file); }
+    bool RunBytes(const QByteArray& bytes)
+    {
+        memory = std::make_unique<MemoryByteSource>(bytes);
+        return Scan(memory.get());
+    }
+    bool Scan(ByteSource* source)
+    {
+        (gApp.*Slot).Reset(new Reader);
+        scanner = (gApp.*Slot).get();
+        current = source;
+        if (!scanner->InitScanSource(source, 0, 0))
+            return false;
+        return scanner->StartQuickScan(found) > 0;
+    }
+    // The same scan read from now on through a source whose bytes
+    // [from, to) cannot be read.
+    void MakeUnreadable(uint64_t from, uint64_t to)
+    {
+        bad.push_back(std::make_unique<AgTest::BadRangeSource>(*current, from, to));
+        current = bad.back().get();
+        scanner->InitScanSource(current, 0, 0);
+    }
+    const FoundEntry* Entry(const QString& path, bool deleted = false) const
+    {
+        for (const FoundEntry& e : found.Entries())
+            if (!e.IsFolder() && e.IsDeleted() == deleted && found.PathOf(e) == path)
+                return &e;
+        return nullptr;
+    }
+    uint64_t ClusterOffset(uint32_t cluster) const
+    {
+        return scanner->ClusterToSector(cluster) * scanner->Geometry().bytesPerSector;
+    }
+};
 
 } // namespace savetest

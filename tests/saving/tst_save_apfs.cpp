@@ -14,6 +14,7 @@
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/FoundListDump.h"
 #include "recovery/scan/ResultSink.h"
+#include "tests/saving/SaveFormJob.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
@@ -69,45 +70,12 @@ QHash<QString, FoundFileRecord*> Scan(MemoryByteSource& src)
     return files;
 }
 
-struct Job {
-    QSavingFilesThread thread;
-    QTemporaryDir dir;
-    QuaZip* archive = nullptr;
-    std::unique_ptr<QIODevice> device;
-    explicit Job(const QString& form)
-    {
-        thread.bySourceFamily = savefamily::kApfs;
-        thread.strDestPath = dir.path() + QLatin1Char('/');
-        thread.strCurrentFolder = thread.strDestPath;
-        thread.bCreateZip = form != QLatin1String("folder");
-        thread.bZipSingleFile = form == QLatin1String("single archive");
-        if (thread.bZipSingleFile) {
-            QString error;
-            device = SavedFileOutput::CreateDestinationDevice(dir.path() + QStringLiteral("/Recovered Data.zip"), &error);
-            archive = new QuaZip(device.get());
-            archive->open(QuaZip::mdCreate);
-            thread.pArchive = archive;
-            thread.strArchivePath = dir.path() + QStringLiteral("/Recovered Data.zip");
-        }
-        gApp.bStopSaving = 0;
-        gApp.bSavingRunning = 1;
-        gApp.bFileExistSkip = gApp.bFileExistSkipAll = 0;
-    }
-    ~Job() { Close(); }
-    void Close()
-    {
-        if (!archive)
-            return;
-        archive->close();
-        delete archive;
-        archive = nullptr;
-        thread.pArchive = nullptr;
-        device.reset();
-    }
+struct Job : savetest::FormJob {
+    explicit Job(const QString& form) : FormJob(savefamily::kApfs, form, false) {}
     // The bytes saved under name in the job's form.
     QByteArray Saved(const QString& form, const QString& name)
     {
-        Close();
+        CloseArchive();
         if (form == QLatin1String("folder")) {
             QFile f(dir.path() + QLatin1Char('/') + name);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");

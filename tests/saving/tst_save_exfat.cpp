@@ -19,38 +19,8 @@ namespace {
 
 QString Fixture(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/exfat/") + name; }
 
-struct ExFatScan {
-    FileByteSource file;
-    std::unique_ptr<MemoryByteSource> memory;
-    std::unique_ptr<savetest::BadRangeSource> bad;
-    CexFAT* scanner = nullptr;
-    FoundCollector found;
-    Records records;
-
-    bool Run(const QString& image) { return file.Open(image) && Scan(&file); }
-    bool RunBytes(const QByteArray& bytes)
-    {
-        memory = std::make_unique<MemoryByteSource>(bytes);
-        return Scan(memory.get());
-    }
-    bool Scan(ByteSource* source)
-    {
-        gApp.pExFatFileSys.Reset(new CexFAT);
-        scanner = gApp.pExFatFileSys.get();
-        return scanner->InitScanSource(source, 0, 0) && scanner->StartQuickScan(found) > 0;
-    }
-    const FoundEntry* Entry(const QString& path, bool deleted = false) const
-    {
-        for (const FoundEntry& e : found.Entries())
-            if (!e.IsFolder() && e.IsDeleted() == deleted && found.PathOf(e) == path)
-                return &e;
-        return nullptr;
-    }
-    uint64_t ClusterOffset(uint32_t cluster) const
-    {
-        return scanner->ClusterToSector(cluster) * scanner->Geometry().bytesPerSector;
-    }
-};
+// An exFAT image scanned by the program's exFAT reader (gApp.pExFatFileSys).
+using ExFatScan = savetest::ClusterScan<CexFAT, &GlobalApp::pExFatFileSys>;
 
 const QString kFragmented = QStringLiteral("fragmented.bin");
 
@@ -158,7 +128,7 @@ private slots:
     {
         QFETCH(QString, kind);
         const QString path = Fixture(QStringLiteral("basic.img"));
-        QByteArray img = savetest::ReadFile(path);
+        QByteArray img = AgTest::ReadAll(path);
         ExFatScan probe;
         QVERIFY(probe.Run(path));
         const FoundEntry* e = probe.Entry(kFragmented);
@@ -194,7 +164,7 @@ private slots:
         } else {
             expected = img.mid(int(scan.ClusterOffset(chain[0])), int(rec.nSize));
         }
-        const QByteArray saved = savetest::ReadFile(job.Path(kFragmented));
+        const QByteArray saved = AgTest::ReadAll(job.Path(kFragmented));
         QCOMPARE(saved.size(), expected.size());
         QVERIFY(saved == expected);
         QCOMPARE(asked, kind == QLatin1String("loop") ? 1 : 0);
@@ -257,7 +227,7 @@ private slots:
     void unreadableSectorAndHash()
     {
         const QString path = Fixture(QStringLiteral("basic.img"));
-        const QByteArray img = savetest::ReadFile(path);
+        const QByteArray img = AgTest::ReadAll(path);
         ExFatScan scan;
         QVERIFY(scan.Run(path));
         const FoundEntry* e = scan.Entry(kFragmented);
@@ -271,8 +241,7 @@ private slots:
 
         const std::vector<uint32_t> chain = scan.scanner->GetClusterChain(uint32_t(e->location), false, 0);
         const uint64_t bad = scan.ClusterOffset(chain[1]) + 1024;
-        scan.bad = std::make_unique<savetest::BadRangeSource>(scan.file, bad, bad + 512);
-        scan.scanner->InitScanSource(scan.bad.get(), 0, 0);
+        scan.MakeUnreadable(bad, bad + 512);
         int asked = 0;
         job.AnswerReadErrors(kReadErrorContinue, &asked);
         QCOMPARE(int(job.job.SaveExFatItem(rec, 0)), 1);
@@ -283,7 +252,7 @@ private slots:
             expected += img.mid(int(scan.ClusterOffset(c)), int(clusterBytes));
         expected.truncate(int(rec.nSize));
         expected.replace(int(clusterBytes + 1024), 512, QByteArray(512, '\0'));
-        QVERIFY(savetest::ReadFile(job.Path(kFragmented)) == expected);
+        QVERIFY(AgTest::ReadAll(job.Path(kFragmented)) == expected);
         QCOMPARE(job.job.lstIncompleteFiles, QStringList{job.Path(kFragmented)});
         hash.Reset();
         QCOMPARE(job.job.HashExFatFile(rec, 0), 0u);

@@ -24,50 +24,7 @@ QString Fixture(const QString& name) { return AgTest::FixtureDir() + QLatin1Char
 
 // A FAT image scanned by the program's FAT reader (gApp.pFatFileSys), read
 // through a source that may have unreadable bytes.
-struct FatScan {
-    FileByteSource file;
-    std::vector<std::unique_ptr<savetest::BadRangeSource>> bad;
-    std::unique_ptr<MemoryByteSource> memory;
-    ByteSource* current = nullptr;
-    CDosPartition* scanner = nullptr;
-    FoundCollector found;
-    Records records;
-
-    bool Run(const QString& image) { return file.Open(image) && Scan(&file); }
-    bool RunBytes(const QByteArray& bytes)
-    {
-        memory = std::make_unique<MemoryByteSource>(bytes);
-        return Scan(memory.get());
-    }
-    bool Scan(ByteSource* source)
-    {
-        gApp.pFatFileSys.Reset(new CDosPartition);
-        scanner = gApp.pFatFileSys.get();
-        current = source;
-        if (!scanner->InitScanSource(source, 0, 0))
-            return false;
-        return scanner->StartQuickScan(found) > 0;
-    }
-    // The same scan read from now on through a source whose bytes
-    // [from, to) cannot be read.
-    void MakeUnreadable(uint64_t from, uint64_t to)
-    {
-        bad.push_back(std::make_unique<savetest::BadRangeSource>(*current, from, to));
-        current = bad.back().get();
-        scanner->InitScanSource(current, 0, 0);
-    }
-    const FoundEntry* Entry(const QString& path, bool deleted = false) const
-    {
-        for (const FoundEntry& e : found.Entries())
-            if (!e.IsFolder() && e.IsDeleted() == deleted && found.PathOf(e) == path)
-                return &e;
-        return nullptr;
-    }
-    uint64_t ClusterOffset(uint32_t cluster) const
-    {
-        return scanner->ClusterToSector(cluster) * scanner->Geometry().bytesPerSector;
-    }
-};
+using FatScan = savetest::ClusterScan<CDosPartition, &GlobalApp::pFatFileSys>;
 
 // A deleted short name loses its first character: The Sleuth Kit shows
 // '_', the reader 'X'. Deleted paths are compared without it.
@@ -158,7 +115,7 @@ private slots:
     {
         QFETCH(QString, kind);
         const QString path = Fixture(QStringLiteral("fat/fat16.img"));
-        QByteArray img = savetest::ReadFile(path);
+        QByteArray img = AgTest::ReadAll(path);
         FatScan probe;
         QVERIFY(probe.Run(path));
         const FoundEntry* e = probe.Entry(kFragmented);
@@ -191,7 +148,7 @@ private slots:
         int asked = 0;
         job.AnswerReadErrors(kReadErrorContinue, &asked);
         QCOMPARE(int(job.job.SaveFatItem(rec, parentDeleted)), 1);
-        const QByteArray saved = savetest::ReadFile(job.Path(QStringLiteral("fragmented file.bin")));
+        const QByteArray saved = AgTest::ReadAll(job.Path(QStringLiteral("fragmented file.bin")));
         QByteArray expected;
         if (kind == QLatin1String("chain")) {
             for (uint32_t c : chain)
@@ -360,7 +317,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, ownArchive);
         const QString path = Fixture(QStringLiteral("fat/fat16.img"));
-        const QByteArray img = savetest::ReadFile(path);
+        const QByteArray img = AgTest::ReadAll(path);
         FatScan scan;
         QVERIFY(scan.Run(path));
         const FoundEntry* e = scan.Entry(kFragmented);
@@ -399,7 +356,7 @@ private slots:
         } else {
             QCOMPARE(QFileInfo::exists(job.Path(name)), keep);
             if (keep)
-                QVERIFY(savetest::ReadFile(job.Path(name)) == expected);
+                QVERIFY(AgTest::ReadAll(job.Path(name)) == expected);
         }
         QCOMPARE(job.job.lstIncompleteFiles.size(), keep ? 1 : 0);
 
@@ -550,8 +507,8 @@ private slots:
     {
         QFETCH(int, unit);
         const QString image = Fixture(QStringLiteral("save/wholedisk.img"));
-        const QByteArray blob = savetest::ReadFile(Fixture(QStringLiteral("save/wholedisk-blob.bin")));
-        const qint64 start = savetest::ReadFile(image + QStringLiteral(".start")).trimmed().toLongLong();
+        const QByteArray blob = AgTest::ReadAll(Fixture(QStringLiteral("save/wholedisk-blob.bin")));
+        const qint64 start = AgTest::ReadAll(image + QStringLiteral(".start")).trimmed().toLongLong();
         QVERIFY(blob.size() > (8 << 20) && start > 0);
         DriveNode* node = nullptr;
         if (unit == 1) {
@@ -581,7 +538,7 @@ private slots:
         QCOMPARE(int(job.job.SaveFatItem(rec, 0)), 1);
         QCOMPARE(range.count(), 1);
         QCOMPARE(range.at(0).at(0).toULongLong(), 2ull); // two runs of 8 MiB
-        QVERIFY(savetest::ReadFile(job.Path(QStringLiteral("carved.bin"))) == blob);
+        QVERIFY(AgTest::ReadAll(job.Path(QStringLiteral("carved.bin"))) == blob);
         QCOMPARE(job.job.lstIncompleteFiles, QStringList());
     }
 };

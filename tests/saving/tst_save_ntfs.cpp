@@ -7,6 +7,7 @@
 // journal gave back, also runs past sector 2^32, and NTFS records found in a
 // FAT volume's free space are saved from where their data lies.
 #include "tests/ntfs/NtfsJournalWriter.h"
+#include "tests/ntfs/NtfsRecordWriter.h"
 #include "platform/Endian.h"
 #include "recovery/app/FileHash.h"
 #include "recovery/app/GlobalApp.h"
@@ -23,6 +24,8 @@
 #include "recovery/scan/FoundListDump.h"
 #include "recovery/scan/ResultSink.h"
 #include "platform/Settings.h"
+#include "tests/saving/SaveFormJob.h"
+#include "tests/support/FakeSources.h"
 #include "tests/support/FileTypesForTests.h"
 #include "tests/support/TestSupport.h"
 
@@ -38,13 +41,9 @@
 
 namespace {
 
-QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/ntfs/") + name; }
+using AgTest::ReadAll;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/ntfs/") + name; }
 
 QByteArray Icat(const QString& image, uint32_t record)
 {
@@ -77,61 +76,6 @@ QHash<QString, QByteArray> KitFiles(const QString& image)
     return out;
 }
 
-// An image in memory whose reads fail wherever they touch one byte range.
-class BadSpotSource : public ByteSource {
-public:
-    BadSpotSource(std::vector<uint8_t> bytes, uint64_t badFrom, uint64_t badTo)
-        : m_bytes(std::move(bytes)), m_badFrom(badFrom), m_badTo(badTo) {}
-    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
-    {
-        if (offset > m_bytes.size() || len > m_bytes.size() - offset || (offset < m_badTo && offset + len > m_badFrom)) {
-            std::memset(buffer, 0, len);
-            return -1;
-        }
-        std::memcpy(buffer, m_bytes.data() + offset, len);
-        return int64_t(len);
-    }
-    uint64_t Size() const override { return m_bytes.size(); }
-    QString Name() const override { return QStringLiteral("bad spot"); }
-
-private:
-    std::vector<uint8_t> m_bytes;
-    uint64_t m_badFrom, m_badTo;
-};
-
-// A volume far larger than memory: the first bytes are an image, a few
-// ranges far out hold data, the rest reads as zeros.
-class SparseSource : public ByteSource {
-public:
-    SparseSource(std::vector<uint8_t> head, uint64_t size) : m_head(std::move(head)), m_size(size) {}
-    void Put(uint64_t at, QByteArray data) { m_far[at] = std::move(data); }
-    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
-    {
-        if (offset >= m_size)
-            return 0;
-        len = size_t(std::min<uint64_t>(len, m_size - offset));
-        auto* out = static_cast<uint8_t*>(buffer);
-        std::memset(out, 0, len);
-        if (offset < m_head.size())
-            std::memcpy(out, m_head.data() + offset, size_t(std::min<uint64_t>(len, m_head.size() - offset)));
-        for (const auto& [at, data] : m_far) {
-            const uint64_t end = at + uint64_t(data.size());
-            if (offset + len <= at || offset >= end)
-                continue;
-            const uint64_t from = std::max(offset, at), to = std::min<uint64_t>(offset + len, end);
-            std::memcpy(out + (from - offset), data.constData() + (from - at), size_t(to - from));
-        }
-        return int64_t(len);
-    }
-    uint64_t Size() const override { return m_size; }
-    QString Name() const override { return QStringLiteral("sparse"); }
-
-private:
-    std::vector<uint8_t> m_head;
-    uint64_t m_size;
-    std::map<uint64_t, QByteArray> m_far;
-};
-
 std::vector<uint8_t> Bytes(const QString& path)
 {
     static QHash<QString, QByteArray> cache;
@@ -139,18 +83,6 @@ std::vector<uint8_t> Bytes(const QString& path)
         cache.insert(path, ReadAll(path));
     const QByteArray& all = cache[path];
     return std::vector<uint8_t>(all.begin(), all.end());
-}
-
-// Writes a fixed-up record back into its on-disk form.
-void UndoFixup(uint8_t* rec, size_t len)
-{
-    const uint16_t arrayOffset = platform::LoadLE16(rec + 4);
-    const uint16_t count = platform::LoadLE16(rec + 6);
-    for (size_t i = 0; i + 1 < count && (i + 1) * 512 <= len; ++i) {
-        uint8_t* tail = rec + (i + 1) * 512 - 2;
-        std::memcpy(rec + arrayOffset + 2 * (i + 1), tail, 2);
-        std::memcpy(tail, rec + arrayOffset, 2);
-    }
 }
 
 // Where record n of the (contiguous) $MFT head of a small image lies.
@@ -222,45 +154,8 @@ uint32_t RecordNumberOf(const QString& path)
 }
 
 // The saving job pointed at a folder, in one of the three output forms.
-struct Job {
-    QSavingFilesThread thread;
-    QTemporaryDir dir;
-    QuaZip* archive = nullptr;
-    std::unique_ptr<QIODevice> archiveDevice;
-    QString archivePath;
-
-    explicit Job(const QString& form = QStringLiteral("folder"))
-    {
-        thread.bySourceFamily = savefamily::kNtfs;
-        thread.strDestPath = dir.path() + QLatin1Char('/');
-        thread.strCurrentFolder = thread.strDestPath;
-        thread.bCreateZip = form != QLatin1String("folder");
-        thread.bZipSingleFile = form == QLatin1String("single archive");
-        if (thread.bZipSingleFile) {
-            archivePath = dir.path() + QStringLiteral("/Recovered Data.zip");
-            QString error;
-            archiveDevice = SavedFileOutput::CreateDestinationDevice(archivePath, &error);
-            archive = new QuaZip(archiveDevice.get());
-            archive->setZip64Enabled(true);
-            archive->open(QuaZip::mdCreate);
-            thread.pArchive = archive;
-            thread.strArchivePath = archivePath;
-        }
-        gApp.bStopSaving = 0;
-        gApp.bSavingRunning = 1;
-        gApp.bFileExistSkip = gApp.bFileExistSkipAll = 0;
-    }
-    ~Job() { CloseArchive(); }
-    void CloseArchive()
-    {
-        if (!archive)
-            return;
-        archive->close();
-        delete archive;
-        archive = nullptr;
-        thread.pArchive = nullptr;
-        archiveDevice.reset();
-    }
+struct Job : savetest::FormJob {
+    explicit Job(const QString& form = QStringLiteral("folder")) : FormJob(savefamily::kNtfs, form, true) {}
     // A folder of its own for the next file (names repeat across folders).
     void IntoFolder(const QString& name)
     {
@@ -646,7 +541,8 @@ private slots:
             second[2] = 0x01;
             expected.replace(4096, 65536 - 4096, QByteArray(65536 - 4096, '\0'));
         }
-        BadSpotSource source(std::move(image), badFrom, badTo);
+        AgTest::BadRangeSource source(std::move(image), badFrom, badTo);
+        source.SetReadsPastEndFail();
         ScannedVolume vol;
         QVERIFY(vol.Scan(source));
         FoundFileRecord* rec = vol.files.value(file);
@@ -875,7 +771,7 @@ private slots:
             platform::StoreLE16(copy.data() + 22, platform::LoadLE16(copy.data() + 22) & ~1u);
             c.dataOffset = uint16_t(d->offset);
             c.runListOffset = uint16_t(d->runListOffset - d->offset);
-            UndoFixup(copy.data(), copy.size());
+            ntfstest::UndoFixup(copy.data(), copy.size());
             std::memcpy(image.data() + recordAt, copy.data(), copy.size());
         }
         QCOMPARE(size, uint64_t(want.size()));
@@ -902,7 +798,7 @@ private slots:
         const auto logRuns = RunsOf(image, 2);
         QVERIFY(!logRuns.empty() && logRuns.front().length * cb >= journal.size());
         std::memcpy(image.data() + uint64_t(logRuns.front().lcn) * cb, journal.data(), journal.size());
-        SparseSource source(std::move(image), volumeBytes);
+        AgTest::SparseSource source(std::move(image), volumeBytes);
         if (farOut)
             source.Put(farCluster * cb, want);
         ScannedVolume vol;
@@ -994,7 +890,8 @@ private slots:
             badTo = badFrom + 1;
             want.replace(4096 + 3 * 512, 512, QByteArray(512, '\0'));
         }
-        BadSpotSource source(std::move(image), badFrom, badTo);
+        AgTest::BadRangeSource source(std::move(image), badFrom, badTo);
+        source.SetReadsPastEndFail();
         ntfs::InstallNtfsRemainsHandler();
         FreeFoundList();
         auto* fat = new CDosPartition;

@@ -12,6 +12,8 @@
 #include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/scan/FoundList.h"
+#include "tests/support/CarvingCard.h"
+#include "tests/support/FakeSources.h"
 #include "tests/support/FileTypesForTests.h"
 #include "tests/support/TestSupport.h"
 
@@ -26,40 +28,11 @@
 
 namespace {
 
-struct Placed {
-    QString name;
-    qint64 offset = 0;
-    QByteArray data;
-};
+using AgTest::ReadAll;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using Placed = AgTest::PlacedFile;
 
 QString Media(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/carving-media/") + name; }
-
-// A source that refuses every read touching one of its bad byte ranges.
-class FaultySource : public ByteSource {
-public:
-    explicit FaultySource(QByteArray bytes) : m_bytes(std::move(bytes)) {}
-    uint64_t Size() const override { return uint64_t(m_bytes.size()); }
-    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
-    {
-        for (const auto& bad : m_bad)
-            if (offset < bad.first + bad.second && offset + len > bad.first)
-                return -1;
-        if (offset >= Size())
-            return 0;
-        const size_t n = size_t(std::min<uint64_t>(len, Size() - offset));
-        std::memcpy(buffer, m_bytes.constData() + offset, n);
-        return int64_t(n);
-    }
-    QString Name() const override { return QStringLiteral("faulty"); }
-    QByteArray m_bytes;
-    QVector<QPair<uint64_t, uint64_t>> m_bad;
-};
 
 // A JPEG whose Exif segment carries two complete JPEG previews.
 QByteArray PhotoWithTwoPreviews(const QByteArray& photo, const QByteArray& first, const QByteArray& second,
@@ -140,7 +113,7 @@ class TestSaveRaw : public QObject {
     QTemporaryDir m_dest;
     QByteArray m_image;
     QVector<Placed> m_placed;
-    FaultySource* m_source = nullptr;
+    AgTest::BadRangeSource* m_source = nullptr;
     int m_previewAt[2] = {};
     QByteArray m_previews[2];
 
@@ -173,18 +146,9 @@ private slots:
         QVERIFY(m_dest.isValid());
         m_image = ReadAll(AgTest::FixtureDir() + QStringLiteral("/carving-raw/card.img"));
         QCOMPARE(m_image.size(), 6 * 1024 * 1024);
-        QFile manifest(AgTest::FixtureDir() + QStringLiteral("/carving-raw/manifest.tsv"));
-        QVERIFY(manifest.open(QIODevice::ReadOnly));
-        for (const QByteArray& line : manifest.readAll().split('\n')) {
-            const QList<QByteArray> p = line.split('\t');
-            if (p.size() != 4 || p[0].contains("unaligned"))
-                continue;
-            Placed e{QString::fromUtf8(p[0]), p[1].toLongLong(), {}};
-            e.data = e.name == QLatin1String("split1.mp4") ? ReadAll(Media(e.name))
-                                                           : m_image.mid(int(e.offset), int(p[2].toLongLong()));
-            QCOMPARE(AgTest::Sha256(e.data), p[3]);
-            m_placed.append(e);
-        }
+        AgTest::ReadPlacedFiles(m_image, &m_placed);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(m_placed.size(), 13);
 
         // A photo with two previews in the free space at 2 MiB.
@@ -203,7 +167,7 @@ private slots:
         m_image.resize((m_image.size() + 511) / 512 * 512);
         m_placed.append({QStringLiteral("last.jpg"), lastAt, last});
 
-        m_source = new FaultySource(m_image);
+        m_source = new AgTest::BadRangeSource(m_image);
         auto* scanner = new CDosPartition;
         gApp.pFatFileSys.Reset(scanner);
         FreeFoundList();
@@ -469,7 +433,7 @@ private slots:
         QVERIFY(rec);
         const uint64_t bad1 = uint64_t(photo.offset) + 10 * 512;
         const uint64_t bad2 = uint64_t(photo.offset) + 40 * 512;
-        m_source->m_bad = {{bad1, 512}, {bad2, 512}};
+        m_source->ClearBadRanges().AddBadRange(bad1, bad1 + 512).AddBadRange(bad2, bad2 + 512);
         const QString folder = m_dest.path() + QStringLiteral("/unreadable/") + QTest::currentDataTag();
         std::unique_ptr<QSavingFilesThread> job(NewJob(folder));
         int asked = 0;
@@ -479,7 +443,7 @@ private slots:
             *forAll = 0;
         }, Qt::DirectConnection);
         const uint8_t result = job->SaveRawItem(*rec, 0);
-        m_source->m_bad.clear();
+        m_source->ClearBadRanges();
         QCOMPARE(asked, 1);
         const QString path = folder + QLatin1Char('/') + NameOf(*rec);
         if (choice == kReadErrorContinue) {

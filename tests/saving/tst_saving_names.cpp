@@ -30,6 +30,9 @@ using SavingTest::Exist;
 
 namespace {
 
+using AgTest::ReadAll;
+using AgTest::WriteAll;
+
 // 2020-05-17 13:45:30 in the forms of the file systems.
 constexpr qint64 kUnix = 1589723130;
 constexpr uint32_t kFileTimeLow = 1842018560;
@@ -43,18 +46,6 @@ void SetTimeZone(const char* tz)
 {
     qputenv("TZ", tz);
     tzset();
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
 FoundFileRecord Record(uint32_t mLow, uint32_t mHigh, uint32_t cLow, uint32_t cHigh, uint8_t flags = 0,
@@ -236,7 +227,7 @@ void TestSavingNames::renameAllNumbersTheCopies()
         const uint32_t existed = job.MakeDestinationName(out, QStringLiteral("a?b.jpg"), 10);
         QCOMPARE(existed, i == 0 ? 0u : 1u);
         QVERIFY(!QSavingFilesThread::SkipByExistAnswer(existed));
-        QVERIFY(WriteFile(job.strCurrentFolder + out, QByteArray::number(i)));
+        QVERIFY(WriteAll(job.strCurrentFolder + out, QByteArray::number(i)));
         written << out;
     }
     QCOMPARE(written, QStringList({"a-b.jpg", "Copy1_a-b.jpg", "Copy2_a-b.jpg"}));
@@ -250,8 +241,8 @@ void TestSavingNames::skipAllSkipsOnlyExistingNames()
     Prepare(job);
     SavingTest::AnswerThread answers(job);
     answers.Get().ScriptExist({{Exist::SkipAll, {}}});
-    QVERIFY(WriteFile(job.strCurrentFolder + "one.txt", "old1"));
-    QVERIFY(WriteFile(job.strCurrentFolder + "two.txt", "old2"));
+    QVERIFY(WriteAll(job.strCurrentFolder + "one.txt", "old1"));
+    QVERIFY(WriteAll(job.strCurrentFolder + "two.txt", "old2"));
     QString out;
     uint32_t existed = job.MakeDestinationName(out, QStringLiteral("one.txt"), 3);
     QVERIFY(QSavingFilesThread::SkipByExistAnswer(existed));
@@ -272,7 +263,7 @@ void TestSavingNames::overwriteReplacesTheWholeFile()
     SavingTest::AnswerThread answers(job);
     answers.Get().ScriptExist({{Exist::Overwrite, {}}, {Exist::OverwriteAll, {}}, {Exist::Skip, {}}});
     const QString path = job.strCurrentFolder + "photo.jpg";
-    QVERIFY(WriteFile(path, QByteArray(4096, 'o')));
+    QVERIFY(WriteAll(path, QByteArray(4096, 'o')));
     QString out;
     const uint32_t existed = job.MakeDestinationName(out, QStringLiteral("photo.jpg"), 3);
     QCOMPARE(existed, 1u);
@@ -297,8 +288,8 @@ void TestSavingNames::typedRenameIsMadeSafeAndTestedAgain()
     QSavingFilesThread job;
     Prepare(job);
     SavingTest::AnswerThread answers(job);
-    QVERIFY(WriteFile(job.strCurrentFolder + "a.txt", "a"));
-    QVERIFY(WriteFile(job.strCurrentFolder + "b.txt", "b"));
+    QVERIFY(WriteAll(job.strCurrentFolder + "a.txt", "a"));
+    QVERIFY(WriteAll(job.strCurrentFolder + "b.txt", "b"));
     // The first typed name exists too: the question comes again for it.
     answers.Get().ScriptExist({{Exist::Rename, "b.txt"}, {Exist::Rename, "new:name?.txt"}});
     QString out;
@@ -320,7 +311,7 @@ void TestSavingNames::unansweredQuestionKeepsBothFiles()
 {
     QSavingFilesThread job; // nobody connected
     Prepare(job);
-    QVERIFY(WriteFile(job.strCurrentFolder + "a.txt", "a"));
+    QVERIFY(WriteAll(job.strCurrentFolder + "a.txt", "a"));
     QString out;
     const uint32_t existed = job.MakeDestinationName(out, QStringLiteral("a.txt"), 1);
     QCOMPARE(existed, 1u);
@@ -386,7 +377,7 @@ void TestSavingNames::perFileArchiveNamesCountAsTaken()
     job.bZipSingleFile = 0;
     SavingTest::AnswerThread answers(job);
     answers.Get().ScriptExist({{Exist::RenameAll, {}}});
-    QVERIFY(WriteFile(job.strCurrentFolder + "x.jpg.zip", "zip"));
+    QVERIFY(WriteAll(job.strCurrentFolder + "x.jpg.zip", "zip"));
     QString out;
     QCOMPARE(job.MakeDestinationName(out, QStringLiteral("x.jpg"), 1), 1u);
     QCOMPARE(out, QStringLiteral("Copy1_x.jpg"));
@@ -490,7 +481,7 @@ void TestSavingNames::applyFileTimesStampsTheSavedFile()
     Prepare(job);
     job.bySourceFamily = savefamily::kFat;
     const QString path = job.strCurrentFolder + "a.jpg";
-    QVERIFY(WriteFile(path, "data"));
+    QVERIFY(WriteAll(path, "data"));
     job.ApplyFileTimes(Record(kDosTime, kDosDate, 0, 0), QStringLiteral("a.jpg"));
     QCOMPARE(QFileInfo(path).lastModified().toSecsSinceEpoch(), kUnix);
     QCOMPARE(QFileInfo(path).lastRead().toSecsSinceEpoch(), kUnix);
@@ -513,7 +504,7 @@ void TestSavingNames::applyFileTimesLeavesLinksAndArchivesAlone()
     job.bySourceFamily = savefamily::kNtfs;
     const FoundFileRecord rec = Record(kFileTimeLow, kFileTimeHigh, 0, 0);
     const QString target = m_dir->path() + "/target.txt";
-    QVERIFY(WriteFile(target, "t"));
+    QVERIFY(WriteAll(target, "t"));
     const qint64 before = QFileInfo(target).lastModified().toSecsSinceEpoch();
     QVERIFY(QFile::link(target, job.strCurrentFolder + "link.txt"));
     job.ApplyFileTimes(rec, QStringLiteral("link.txt"));
@@ -522,7 +513,7 @@ void TestSavingNames::applyFileTimesLeavesLinksAndArchivesAlone()
     job.ApplyFileTimes(rec, QStringLiteral("../target.txt"));
     QCOMPARE(QFileInfo(target).lastModified().toSecsSinceEpoch(), before);
     // Entries of the single archive are not files of the destination.
-    QVERIFY(WriteFile(job.strCurrentFolder + "entry.txt", "e"));
+    QVERIFY(WriteAll(job.strCurrentFolder + "entry.txt", "e"));
     const qint64 entryBefore = QFileInfo(job.strCurrentFolder + "entry.txt").lastModified().toSecsSinceEpoch();
     QuaZip archive;
     job.pArchive = &archive;
@@ -557,7 +548,7 @@ void TestSavingNames::fatTimesMatchThePeerTool()
     QSavingFilesThread job;
     Prepare(job);
     job.bySourceFamily = savefamily::kFat;
-    QVERIFY(WriteFile(job.strCurrentFolder + "saved", "x"));
+    QVERIFY(WriteAll(job.strCurrentFolder + "saved", "x"));
     const QRegularExpression written(QStringLiteral("Written:\\s+(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)"));
     int compared = 0;
     for (const FoundEntry& e : found.Entries()) {

@@ -39,19 +39,10 @@ using SavingTest::Exist;
 
 namespace {
 
+using AgTest::ReadAll;
+using AgTest::WriteAll;
+
 using IdSet = QSet<uint32_t>;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
 
 // Every file below root, as paths relative to it.
 QStringList FilesBelow(const QString& root)
@@ -498,7 +489,7 @@ void TestSavingWalk::linksInTheDestinationAreNeverEntered()
     QVERIFY(QFile::link(outside, Dest() + "#Root"));
     QVERIFY(QDir().mkpath(Dest() + "#Root-1"));
     QVERIFY(QFile::link(outside, Dest() + "#Root-1/DCIM"));
-    QVERIFY(WriteFile(Dest() + "#Root-1/--", "a file"));
+    QVERIFY(WriteAll(Dest() + "#Root-1/--", "a file"));
     QSavingFilesThread job;
     Prepare(job);
     Walk(job);
@@ -626,7 +617,7 @@ void TestSavingWalk::existingArchiveNeedsAnAnswer()
     QFETCH(QString, written);
     QFETCH(bool, keptOld);
     const QString old = Dest() + "Recovered Data.zip";
-    QVERIFY(WriteFile(old, "an earlier save"));
+    QVERIFY(WriteAll(old, "an earlier save"));
     QSavingFilesThread job;
     InstallSaver(job);
     SavingTest::AnswerThread answers(job);
@@ -657,7 +648,7 @@ void TestSavingWalk::unusableDestinationKeepsTheSelection()
     // must not mean the process's current directory).
     for (int form = 0; form < 3; ++form) {
         const QString blocked = m_dir->path() + "/file" + QString::number(form);
-        QVERIFY(WriteFile(blocked, "x"));
+        QVERIFY(WriteAll(blocked, "x"));
         QSavingFilesThread job;
         InstallSaver(job);
         QSignalSpy error(&job, &QSavingFilesThread::SaveDestinationError);
@@ -743,8 +734,8 @@ void TestSavingWalk::fullDestinationStopsTheSave()
 void TestSavingWalk::overwriteAllHoldsForOneRun()
 {
     QVERIFY(QDir().mkpath(Dest() + "#Root"));
-    QVERIFY(WriteFile(Dest() + "#Root/a.txt", "old a"));
-    QVERIFY(WriteFile(Dest() + "#Root/skip.tmp", "old skip"));
+    QVERIFY(WriteAll(Dest() + "#Root/a.txt", "old a"));
+    QVERIFY(WriteAll(Dest() + "#Root/skip.tmp", "old skip"));
     QSavingFilesThread job;
     InstallSaver(job);
     SavingTest::AnswerThread answers(job);
@@ -850,7 +841,7 @@ void TestSavingWalk::destroyedWhileAQuestionWaits()
     QFETCH(QString, question);
     if (question == "exists") {
         QVERIFY(QDir().mkpath(Dest() + "#Root"));
-        QVERIFY(WriteFile(Dest() + "#Root/a.txt", "old"));
+        QVERIFY(WriteAll(Dest() + "#Root/a.txt", "old"));
     }
     auto* page = new QObject; // the result page: parent and receiver, on this thread
     auto* job = new QSavingFilesThread(page);

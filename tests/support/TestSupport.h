@@ -39,6 +39,11 @@ inline QByteArray MissingTool(const QString& program)
     return (program + QStringLiteral(" is not installed (scripts/install-deps installs it)")).toUtf8();
 }
 
+// A file's bytes, empty when it cannot be read.
+QByteArray ReadAll(const QString& path);
+// Writes a file whole (made or truncated first); false when not all of it was written.
+bool WriteAll(const QString& path, const QByteArray& data);
+
 QByteArray Sha256OfFile(const QString& path); // hex, empty when unreadable
 QByteArray Sha256(const QByteArray& data);    // hex
 

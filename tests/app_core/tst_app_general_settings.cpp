@@ -275,4 +275,4 @@ void TestAppGeneralSettings::languageToSiblings()
 }
 
 QTEST_GUILESS_MAIN(TestAppGeneralSettings)
-#include "test_app_general_settings.moc"
+#include "tst_app_general_settings.moc"

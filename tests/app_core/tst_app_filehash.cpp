@@ -162,4 +162,4 @@ void TestAppFileHash::shaFamilyThroughOpenSsl()
 }
 
 QTEST_GUILESS_MAIN(TestAppFileHash)
-#include "test_app_filehash.moc"
+#include "tst_app_filehash.moc"

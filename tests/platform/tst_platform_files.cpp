@@ -30,6 +30,8 @@ using namespace platform;
 
 namespace {
 
+using AgTest::ReadAll;
+
 QByteArray Pattern(int size)
 {
     QByteArray b(size, 0);
@@ -43,12 +45,6 @@ bool WriteFile(const QString& path, const QByteArray& data)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
-}
-
-QByteArray ReadWhole(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -117,7 +113,7 @@ private slots:
         s->beginGroup(QStringLiteral("Options"));
         QCOMPARE(s->value(QStringLiteral("Recent")).toString(), QStringLiteral("Zürich ü"));
         s->endGroup();
-        QVERIFY(ReadWhole(RegistryKeyToIniPath(key)).contains("[Options]"));
+        QVERIFY(ReadAll(RegistryKeyToIniPath(key)).contains("[Options]"));
     }
 
     void userStoreKeepsQtLocation()
@@ -146,7 +142,7 @@ private slots:
             QCOMPARE(s->value(QStringLiteral("Update/Interval")).toInt(), 14);
         }
         // Seeded values are written to the user's file.
-        const QByteArray user = ReadWhole(userPath);
+        const QByteArray user = ReadAll(userPath);
         QVERIFY(user.contains("Interval=14"));
         QVERIFY(user.contains("Language=9"));
         QVERIFY(QFile::remove(defaultsPath));
@@ -375,7 +371,7 @@ private slots:
         errno = 0;
         QCOMPARE(::write(f.Fd(), "x", 1), ssize_t(-1));
         QCOMPARE(errno, EBADF);
-        QCOMPARE(ReadWhole(path), QByteArray("original"));
+        QCOMPARE(ReadAll(path), QByteArray("original"));
     }
 
     void realBlockDevice()
@@ -415,7 +411,7 @@ private slots:
         QVERIFY(w.Append("!", 1));         // continues after the furthest byte
         QVERIFY(w.WriteAt(0, "J", 1));
         w.Close();
-        QCOMPARE(ReadWhole(path), QByteArray("Jello\0\0\0\0\0XY!", 13));
+        QCOMPARE(ReadAll(path), QByteArray("Jello\0\0\0\0\0XY!", 13));
 
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -427,7 +423,7 @@ private slots:
         QVERIFY(w.Create(path, false));
         QVERIFY(w.Append("++", 2));
         w.Close();
-        QCOMPARE(ReadWhole(path), QByteArray("Jello\0\0\0\0\0XY!++", 15));
+        QCOMPARE(ReadAll(path), QByteArray("Jello\0\0\0\0\0XY!++", 15));
 
         QVERIFY(w.Create(path)); // truncates
         w.Close();
@@ -447,7 +443,7 @@ private slots:
         WritableFile w;
         QVERIFY(!w.Create(link));
         QVERIFY(!w.ErrorString().isEmpty());
-        QCOMPARE(ReadWhole(target), QByteArray("precious"));
+        QCOMPARE(ReadAll(target), QByteArray("precious"));
     }
 
     // --- temporary folder ---------------------------------------------------
@@ -483,15 +479,15 @@ private slots:
 
         QVERIFY(RemoveTreeNoFollow(tree));
         QVERIFY(!QFileInfo::exists(tree));
-        QCOMPARE(ReadWhole(outside + QStringLiteral("/keep/data.txt")), QByteArray("keep me"));
-        QCOMPARE(ReadWhole(outside + QStringLiteral("/file.txt")), QByteArray("keep me too"));
+        QCOMPARE(ReadAll(outside + QStringLiteral("/keep/data.txt")), QByteArray("keep me"));
+        QCOMPARE(ReadAll(outside + QStringLiteral("/file.txt")), QByteArray("keep me too"));
 
         // The path itself a link to a folder: the link goes, the folder stays.
         const QString topLink = m_work.filePath(QStringLiteral("toplink"));
         QVERIFY(QFile::link(outside, topLink));
         QVERIFY(RemoveTreeNoFollow(topLink));
         QVERIFY(!QFileInfo(topLink).isSymLink());
-        QCOMPARE(ReadWhole(outside + QStringLiteral("/keep/data.txt")), QByteArray("keep me"));
+        QCOMPARE(ReadAll(outside + QStringLiteral("/keep/data.txt")), QByteArray("keep me"));
 
         QVERIFY(RemoveTreeNoFollow(m_work.filePath(QStringLiteral("never-existed"))));
         QVERIFY(!RemoveTreeNoFollow(QString()));
@@ -512,4 +508,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestPlatformFiles)
-#include "test_platform_files.moc"
+#include "tst_platform_files.moc"

@@ -357,4 +357,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestPlatformDevices)
-#include "test_platform_devices.moc"
+#include "tst_platform_devices.moc"

@@ -4,7 +4,8 @@
 // beyond that the set is refused, and a range that cannot be rebuilt reads
 // as an error, never as made-up bytes.
 #include "recovery/disk/raid/RaidArray.h"
-#include "tests/raid/RaidTestWriters.h"
+#include "tests/disk_raid/RaidTestWriters.h"
+#include "tests/support/FakeSources.h"
 
 #include <QtTest>
 
@@ -14,25 +15,13 @@ Q_DECLARE_METATYPE(raidtest::Shape)
 
 namespace {
 
-// A member whose bytes in [badFrom, badTo) cannot be read.
-class FlakySource final : public ByteSource {
-public:
-    FlakySource(Bytes b, uint64_t from, uint64_t to) : m_b(std::move(b)), m_from(from), m_to(to) {}
-    uint64_t Size() const override { return m_b.size(); }
-    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
-    {
-        if (offset >= m_b.size()) return 0;
-        const size_t n = size_t(std::min<uint64_t>(len, m_b.size() - offset));
-        if (offset < m_to && offset + n > m_from) return -1;
-        std::memcpy(buffer, m_b.data() + offset, n);
-        return int64_t(n);
-    }
-    QString Name() const override { return QStringLiteral("flaky"); }
-
-private:
-    Bytes m_b;
-    uint64_t m_from, m_to;
-};
+// A member whose bytes in [from, to) cannot be read.
+std::shared_ptr<ByteSource> FlakyMember(const Bytes& bytes, uint64_t from, uint64_t to)
+{
+    auto member = std::make_shared<AgTest::BadRangeSource>(bytes, from, to);
+    member->SetFailedRead(AgTest::FailedRead::Untouched);
+    return member;
+}
 
 RaidGeometry GeometryOf(const Shape& s)
 {
@@ -248,7 +237,7 @@ void TestRaidRead::unreadableRangesAreRebuiltOrFail()
     const std::vector<Bytes> data = Stripe(src, s);
     std::vector<RaidMemberSource> members = Members(data, 0);
     members[2].source.reset();
-    members[4].source = std::make_shared<FlakySource>(data[4], s.chunk, 2 * s.chunk);
+    members[4].source = FlakyMember(data[4], s.chunk, 2 * s.chunk);
     QString why;
     auto set = RaidArraySource::Create(GeometryOf(s), std::move(members), QStringLiteral("t"), &why);
     QVERIFY2(set, qPrintable(why));
@@ -263,7 +252,7 @@ void TestRaidRead::unreadableRangesAreRebuiltOrFail()
     const std::vector<Bytes> d5 = Stripe(src5, r5);
     std::vector<RaidMemberSource> m5 = Members(d5, 0);
     m5[0].source.reset();
-    m5[1].source = std::make_shared<FlakySource>(d5[1], 2 * r5.chunk, 3 * r5.chunk);
+    m5[1].source = FlakyMember(d5[1], 2 * r5.chunk, 3 * r5.chunk);
     auto set5 = RaidArraySource::Create(GeometryOf(r5), std::move(m5), QStringLiteral("t"), &why);
     QVERIFY(set5);
     Bytes whole(src5.size(), 0x5A);

@@ -432,4 +432,4 @@ void TestAppStyleSheets::everySheetParses()
 }
 
 QTEST_MAIN(TestAppStyleSheets)
-#include "test_app_stylesheets.moc"
+#include "tst_app_stylesheets.moc"

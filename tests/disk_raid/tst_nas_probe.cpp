@@ -5,7 +5,7 @@
 // "drives" lists the logical volume; "scan" finds the same files as a scan
 // of the ext4 image itself, with all disks and with one missing; with two
 // missing the set is refused and the reason told.
-#include "tests/raid/RaidTestWriters.h"
+#include "tests/disk_raid/RaidTestWriters.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

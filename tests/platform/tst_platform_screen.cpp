@@ -228,4 +228,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestPlatformScreen)
-#include "test_platform_screen.moc"
+#include "tst_platform_screen.moc"

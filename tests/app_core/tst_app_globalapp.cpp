@@ -2,6 +2,7 @@
 // of the temporary folder and the release of what it owns at exit.
 #include "recovery/app/GlobalApp.h"
 #include "platform/TempFolder.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,18 +27,14 @@ private:
 
 namespace {
 
+using AgTest::WriteAll;
+
 int g_freeDriveListCalls = 0;
 int g_freeFoundListCalls = 0;
 int g_freeFileTypeCalls = 0;
 void CountFreeDriveLists() { ++g_freeDriveListCalls; }
 void CountFreeFoundList() { ++g_freeFoundListCalls; }
 void CountFreeFileTypes() { ++g_freeFileTypeCalls; }
-
-bool WriteFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
 
 // What a release leaves: no owned object, no list, no parent table.
 void VerifyReleased(const GlobalApp& app)
@@ -80,17 +77,17 @@ void TestAppGlobalApp::leftoverTempFoldersRemoved()
     QTemporaryDir outside;
     QVERIFY(outside.isValid());
     const QString victim = outside.filePath(QStringLiteral("keep.txt"));
-    QVERIFY(WriteFile(victim, "must survive"));
+    QVERIFY(WriteAll(victim, "must survive"));
 
     // updatetmp with files, a subfolder and a link to a file elsewhere;
     // dlltmp as a link to a folder elsewhere.
     const QString update = temp + QStringLiteral("/updatetmp");
     QVERIFY(QDir().mkpath(update + QStringLiteral("/sub")));
-    QVERIFY(WriteFile(update + QStringLiteral("/setup.bin"), QByteArray(4096, 'x')));
-    QVERIFY(WriteFile(update + QStringLiteral("/sub/part.dat"), "y"));
+    QVERIFY(WriteAll(update + QStringLiteral("/setup.bin"), QByteArray(4096, 'x')));
+    QVERIFY(WriteAll(update + QStringLiteral("/sub/part.dat"), "y"));
     QVERIFY(QFile::link(victim, update + QStringLiteral("/link")));
     QVERIFY(QFile::link(outside.path(), temp + QStringLiteral("/dlltmp")));
-    QVERIFY(WriteFile(temp + QStringLiteral("/other.txt"), "z"));
+    QVERIFY(WriteAll(temp + QStringLiteral("/other.txt"), "z"));
 
     gApp.InitDefaults();
     QVERIFY(!QFileInfo::exists(update));
@@ -160,14 +157,14 @@ void TestAppGlobalApp::releaseRemovesConversionScriptSafely()
     const QString script = temp + QStringLiteral("/scptres.vbs");
     GlobalApp app;
 
-    QVERIFY(WriteFile(script, "script"));
+    QVERIFY(WriteAll(script, "script"));
     app.ReleaseGlobalResources();
     QVERIFY(!QFileInfo::exists(script));
 
     // A link of that name goes, its target stays.
     QTemporaryDir outside;
     const QString target = outside.filePath(QStringLiteral("target.txt"));
-    QVERIFY(WriteFile(target, "keep"));
+    QVERIFY(WriteAll(target, "keep"));
     QVERIFY(QFile::link(target, script));
     app.ReleaseGlobalResources();
     QVERIFY(!QFileInfo(script).isSymLink());
@@ -175,7 +172,7 @@ void TestAppGlobalApp::releaseRemovesConversionScriptSafely()
 
     // A folder of that name is not the script: left alone.
     QVERIFY(QDir().mkpath(script));
-    QVERIFY(WriteFile(script + QStringLiteral("/inside"), "x"));
+    QVERIFY(WriteAll(script + QStringLiteral("/inside"), "x"));
     app.ReleaseGlobalResources();
     QVERIFY(QFileInfo::exists(script + QStringLiteral("/inside")));
     QVERIFY(platform::RemoveTreeNoFollow(script));
@@ -204,4 +201,4 @@ void TestAppGlobalApp::freeDriveListsUsesTheHook()
 }
 
 QTEST_GUILESS_MAIN(TestAppGlobalApp)
-#include "test_app_globalapp.moc"
+#include "tst_app_globalapp.moc"

@@ -25,19 +25,10 @@ using namespace images;
 
 namespace {
 
+using AgTest::ReadAll;
+using AgTest::WriteAll;
+
 QString Fix(const QString& rel) { return AgTest::FixtureDir() + QStringLiteral("/images/") + rel; }
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
-}
 
 // Reads the whole content in pieces of 'step' bytes starting at 'first', so
 // that pieces straddle every kind of boundary.
@@ -80,7 +71,7 @@ class TestImageContainers : public QObject {
 private slots:
     void initTestCase()
     {
-        m_raw = ReadFile(Fix(QStringLiteral("disk.raw")));
+        m_raw = ReadAll(Fix(QStringLiteral("disk.raw")));
         QVERIFY2(m_raw.size() == 12 << 20, "fixture images-containers missing");
     }
 
@@ -227,7 +218,7 @@ private slots:
         QFETCH(QString, raw);
         QByteArray want;
         if (!raw.isEmpty()) {
-            want = ReadFile(raw);
+            want = ReadAll(raw);
         } else if (image.contains(QLatin1String("dfvfs-ext2.")) && image.contains(QLatin1String(".E0"))) {
             // The split raw copy of the same volume is the peer.
             QString err;
@@ -240,7 +231,7 @@ private slots:
             const QString out = tmp.filePath(QStringLiteral("peer.raw"));
             const auto r = AgTest::Run(QStringLiteral("qemu-img"), {"convert", "-O", "raw", image, out});
             QVERIFY2(r.exitCode == 0, r.err.constData());
-            want = ReadFile(out);
+            want = ReadAll(out);
         }
         QVERIFY(!want.isEmpty());
         QString err;
@@ -292,9 +283,9 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.resize(f.size() / 2));
         } else {
-            QByteArray seg = ReadFile(tmp.filePath("disk.E02"));
+            QByteArray seg = ReadAll(tmp.filePath("disk.E02"));
             for (int i = 2000; i < 2400; ++i) seg[i] = char(seg[i] ^ 0x5A);
-            QVERIFY(WriteFile(tmp.filePath("disk.E02"), seg));
+            QVERIFY(WriteAll(tmp.filePath("disk.E02"), seg));
         }
         QString err;
         auto img = EwfImage::Open(tmp.filePath("disk.E01"), &err);
@@ -342,7 +333,7 @@ private slots:
     // walk instead of looping.
     void ewfSectionLoopEnds()
     {
-        QByteArray seg = ReadFile(Fix("ewf-one/disk.E01"));
+        QByteArray seg = ReadAll(Fix("ewf-one/disk.E01"));
         // The first section at 13: point its next offset back at itself.
         platform::StoreLE64(seg.data() + 13 + 16, 13);
         QString err;
@@ -391,9 +382,9 @@ private slots:
         QFETCH(bool, opens);
         QFETCH(QString, errorPart);
         QTemporaryDir tmp;
-        QVERIFY(WriteFile(tmp.filePath("p1.bin"), m_raw.left(8192 * 512)));
-        QVERIFY(WriteFile(tmp.filePath("p2.bin"), m_raw.mid(8192 * 512, 16384 * 512)));
-        QVERIFY(WriteFile(tmp.filePath("d.vmdk"), descriptor));
+        QVERIFY(WriteAll(tmp.filePath("p1.bin"), m_raw.left(8192 * 512)));
+        QVERIFY(WriteAll(tmp.filePath("p2.bin"), m_raw.mid(8192 * 512, 16384 * 512)));
+        QVERIFY(WriteAll(tmp.filePath("d.vmdk"), descriptor));
         QString err;
         auto img = VmdkImage::Open(tmp.filePath("d.vmdk"), &err);
         QCOMPARE(bool(img), opens);
@@ -425,7 +416,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, offset);
         QFETCH(QByteArray, bytes);
-        QByteArray data = ReadFile(Fix(file));
+        QByteArray data = ReadAll(Fix(file));
         data.replace(offset, bytes.size(), bytes);
         QString err;
         std::unique_ptr<SourceContainer> c;
@@ -445,7 +436,7 @@ private slots:
     // unallocated grain reads as zeros.
     void vmdkGrainPastEnd()
     {
-        QByteArray data = ReadFile(Fix("mono-sparse.vmdk"));
+        QByteArray data = ReadAll(Fix("mono-sparse.vmdk"));
         const uint64_t gd = platform::LoadLE64(data.constData() + 56);
         const uint32_t gt = platform::LoadLE32(data.constData() + gd * 512);
         // Grain 0 (the MBR) is sent past the file end; grain 15 lies in the
@@ -468,7 +459,7 @@ private slots:
     // size and the content is still addressed in bytes.
     void vhdxWith4KSectors()
     {
-        QByteArray data = ReadFile(Fix("disk.vhdx"));
+        QByteArray data = ReadAll(Fix("disk.vhdx"));
         const uint8_t logicalSize[16] = {0x1D, 0xBF, 0x41, 0x81, 0x6F, 0xA9, 0x09, 0x47,
                                          0xBA, 0x47, 0xF2, 0x33, 0xA8, 0xFA, 0xAB, 0x5F};
         const char* rt = data.constData() + 0x30000;
@@ -512,14 +503,14 @@ private slots:
         QFETCH(bool, cutEnd);
         QFETCH(int, damageAt);
         QFETCH(bool, opens);
-        QByteArray data = ReadFile(Fix(file));
+        QByteArray data = ReadAll(Fix(file));
         QVERIFY(data.size() > 1024);
         if (cutEnd) data.chop(512);
         if (damageAt >= 0) data[damageAt] = char(data[damageAt] ^ 0x40);
         else if (damageAt < -1) data[data.size() + damageAt] = char(data[data.size() + damageAt] ^ 0x40);
         QTemporaryDir tmp;
         const QString path = tmp.filePath(QStringLiteral("disk.vhd"));
-        QVERIFY(WriteFile(path, data));
+        QVERIFY(WriteAll(path, data));
         RegisterImageContainers();
         QString err;
         auto c = OpenSourceContainer(path, &err);
@@ -578,7 +569,7 @@ private slots:
         QTemporaryDir tmp;
         QVERIFY(QFile::copy(Fix("dd/disk.001"), tmp.filePath("disk.001")));
         QVERIFY(QFile::copy(Fix("dd/disk.003"), tmp.filePath("disk.003")));
-        QVERIFY(WriteFile(tmp.filePath("disk.txt"), "notes"));
+        QVERIFY(WriteAll(tmp.filePath("disk.txt"), "notes"));
         QString err;
         auto img = SplitRawImage::Open(tmp.filePath("disk.003"), &err);
         QVERIFY(img);
@@ -589,4 +580,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestImageContainers)
-#include "tst_ImageContainers.moc"
+#include "tst_images_containers.moc"

@@ -8,7 +8,8 @@
 #include "recovery/disk/raid/LdmDatabase.h"
 
 #include "recovery/disk/raid/NasVolumes.h"
-#include "tests/raid/ImageDriveList.h"
+#include "tests/disk_raid/ImageDriveList.h"
+#include "tests/support/TestSupport.h"
 
 #include "platform/Endian.h"
 
@@ -21,13 +22,9 @@
 
 namespace {
 
-QString FixtureDir() { return QString::fromLocal8Bit(qgetenv("AG_FIXTURE_DIR")) + QStringLiteral("/ldm"); }
+using AgTest::ReadAll;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QString FixtureDir() { return QString::fromLocal8Bit(qgetenv("AG_FIXTURE_DIR")) + QStringLiteral("/ldm"); }
 
 std::vector<LdmDiskSource> OpenDisks(QStringList* names = nullptr)
 {

@@ -3,7 +3,7 @@
 // a GPT and the member areas written at their places.
 #include "platform/Endian.h"
 #include "recovery/disk/PartitionGuids.h"
-#include "tests/raid/RaidTestWriters.h"
+#include "tests/disk_raid/RaidTestWriters.h"
 
 #include <QFile>
 #include <QString>

@@ -16,19 +16,10 @@
 
 namespace {
 
+using AgTest::ReadAll;
+using AgTest::WriteAll;
+
 QString Fix(const QString& rel) { return AgTest::FixtureDir() + QStringLiteral("/images/") + rel; }
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
-}
 
 // The pages' calling order: returns whether the image was accepted.
 bool OpenAsPage(uint32_t type, const QString& path)
@@ -77,7 +68,7 @@ private slots:
     void initTestCase()
     {
         RegisterImageContainers();
-        m_raw = ReadFile(Fix("disk.raw"));
+        m_raw = ReadAll(Fix("disk.raw"));
         QVERIFY2(m_raw.size() == 12 << 20, "fixture images-containers missing");
     }
     void cleanup()
@@ -131,8 +122,8 @@ private slots:
         QTemporaryDir tmp;
         const int piece = 4 << 20;
         for (int i = 0; i < 3; ++i)
-            QVERIFY(WriteFile(tmp.filePath(QStringLiteral("vm-f00%1.vmdk").arg(i + 1)), m_raw.mid(i * piece, piece)));
-        QVERIFY(WriteFile(tmp.filePath("vm-f477.vmdk"), QByteArray(512, 'x'))); // beyond the last number
+            QVERIFY(WriteAll(tmp.filePath(QStringLiteral("vm-f00%1.vmdk").arg(i + 1)), m_raw.mid(i * piece, piece)));
+        QVERIFY(WriteAll(tmp.filePath("vm-f477.vmdk"), QByteArray(512, 'x'))); // beyond the last number
         QVERIFY(OpenAsPage(1, tmp.filePath("vm-f002.vmdk")));
         QCOMPARE(gApp.lstVmdkExtents.size(), 3);
         QCOMPARE(ReadThroughThrowAwayReaders(m_raw.size()), m_raw);
@@ -148,8 +139,8 @@ private slots:
     void descriptorWithCrLf()
     {
         QTemporaryDir tmp;
-        QVERIFY(WriteFile(tmp.filePath("d-flat.bin"), m_raw));
-        QVERIFY(WriteFile(tmp.filePath("d.vmdk"), "# Disk DescriptorFile\r\nversion=1\r\ncreateType=\"monolithicFlat\"\r\n"
+        QVERIFY(WriteAll(tmp.filePath("d-flat.bin"), m_raw));
+        QVERIFY(WriteAll(tmp.filePath("d.vmdk"), "# Disk DescriptorFile\r\nversion=1\r\ncreateType=\"monolithicFlat\"\r\n"
                                                   "RW 24576 FLAT \"d-flat.bin\" 0\r\n"));
         QVERIFY(OpenAsPage(1, tmp.filePath("d.vmdk")));
         QCOMPARE(gApp.strVmdkCreateType, QStringLiteral("monolithicFlat"));
@@ -169,14 +160,14 @@ private slots:
         QFETCH(uint, type);
         QFETCH(QByteArray, content);
         QTemporaryDir tmp;
-        QVERIFY(WriteFile(tmp.filePath("x.img"), content));
+        QVERIFY(WriteAll(tmp.filePath("x.img"), content));
         QVERIFY(!OpenAsPage(type, tmp.filePath("x.img")));
     }
 
     void vhdxInvalidFlagResets()
     {
         QTemporaryDir tmp;
-        QVERIFY(WriteFile(tmp.filePath("x.vhdx"), QByteArray(4096, '\0')));
+        QVERIFY(WriteAll(tmp.filePath("x.vhdx"), QByteArray(4096, '\0')));
         VirtualMachineRecovery vm;
         QVERIFY(!vm.OpenVhdx(tmp.filePath("x.vhdx")));
         QCOMPARE(gApp.bVhdxInvalid, 1u);
@@ -214,7 +205,7 @@ private slots:
                                            "ldm-2003r2-simple-1.img"});
         QVERIFY2(r.exitCode == 0, r.err.constData());
         // A flat VMDK over the raw dynamic disk.
-        QVERIFY(WriteFile(tmp.filePath("dyn.vmdk"), "# Disk DescriptorFile\ncreateType=\"monolithicFlat\"\n"
+        QVERIFY(WriteAll(tmp.filePath("dyn.vmdk"), "# Disk DescriptorFile\ncreateType=\"monolithicFlat\"\n"
                                                     "RW 102400 FLAT \"ldm-2003r2-simple-1.img\" 0\n"));
         QVERIFY(OpenAsPage(1, tmp.filePath("dyn.vmdk")));
         gApp.bVmMode = 1;
@@ -300,4 +291,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestVirtualMachineRecovery)
-#include "tst_VirtualMachineRecovery.moc"
+#include "tst_images_virtual_machine.moc"

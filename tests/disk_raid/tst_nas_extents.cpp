@@ -13,7 +13,7 @@
 #include "recovery/disk/raid/NasMembers.h"
 #include "recovery/disk/raid/NasVolumes.h"
 #include "recovery/disk/raid/RaidExtent.h"
-#include "tests/raid/NasDiskWriters.h"
+#include "tests/disk_raid/NasDiskWriters.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

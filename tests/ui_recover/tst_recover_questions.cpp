@@ -14,7 +14,7 @@
 #include "recovery/ui/recover/RecoverGeometry.h"
 #include "recovery/ui/recover/SaveNameRule.h"
 #include "recovery/ui/recover/SavingSettingsWindow.h"
-#include "tests/dialogs/LanguageFlags.h"
+#include "tests/support/DialogLayoutChecks.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -33,6 +33,7 @@
 #include <string>
 
 using namespace DialogGeometry;
+using AgTest::Scaled;
 
 namespace {
 
@@ -53,11 +54,6 @@ std::unique_ptr<FramelessDialog> MakeDialog(const QString& name)
     if (name == QLatin1String("SavingSettingsWindow"))
         return std::make_unique<SavingSettingsWindow>(9);
     return nullptr;
-}
-
-int Scaled(int value, float scale)
-{
-    return int(float(value) * scale);
 }
 
 struct ExistBytes {
@@ -85,7 +81,6 @@ bool Touch(const QString& path)
 // Whether the engine's name rule is in place (it turns "_" into "-").
 } // namespace
 
-Q_DECLARE_METATYPE(const DialogGeometry::DialogLayout*)
 
 class TestRecoverQuestions : public QObject {
     Q_OBJECT
@@ -154,14 +149,7 @@ void TestRecoverQuestions::cleanup()
 // Every dialog, every language row of its table, three scale factors.
 void TestRecoverQuestions::geometryMatchesTable_data()
 {
-    QTest::addColumn<const DialogLayout*>("table");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<float>("scale");
-    for (const DialogLayout* table : RecoverGeometry::kAllTables)
-        for (size_t row = 0; row < table->rowCount; ++row)
-            for (float scale : {1.0f, 1.25f, 1.5f})
-                QTest::addRow("%s row %d x%.2f", table->dialog, int(row), double(scale))
-                    << table << int(row) << scale;
+    AgTest::AddLayoutRows(RecoverGeometry::kAllTables);
 }
 
 void TestRecoverQuestions::geometryMatchesTable()
@@ -170,26 +158,16 @@ void TestRecoverQuestions::geometryMatchesTable()
     QFETCH(int, row);
     QFETCH(float, scale);
     const LanguageLayout& layout = table->rows[row];
-    const uint16_t language = uint16_t(layout.languages & -int(layout.languages));
-    SetLanguage(language);
-    gApp.fScaleFactor = scale;
-    QVERIFY(&RowFor(*table, language) == &layout);
+    AgTest::SelectLayoutRow(*table, layout, scale);
+    if (QTest::currentTestFailed())
+        return;
 
     std::unique_ptr<FramelessDialog> dialog = MakeDialog(QLatin1String(table->dialog));
     QVERIFY(dialog);
     QCOMPARE(dialog->GeometryTable(), table);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    QCOMPARE(dialog->size(), QSize(Scaled(layout.width, scale), Scaled(layout.height, scale)));
-    for (size_t i = 0; i < layout.widgetCount; ++i) {
-        const WidgetRect& r = layout.widgets[i];
-        auto* widget = dialog->findChild<QWidget*>(QLatin1String(r.objectName));
-        QVERIFY2(widget, r.objectName);
-        const QRect want(Scaled(r.x, scale), Scaled(r.y, scale), Scaled(r.w, scale), Scaled(r.h, scale));
-        QCOMPARE(widget->geometry(), want);
-        if (r.fit == Fit::PlaceAndFix)
-            QCOMPARE(widget->minimumSize(), want.size());
-    }
+    AgTest::CheckLayoutRow(*dialog, layout, scale);
 }
 
 // Sizes and places written out from the dialogs' descriptions, independent

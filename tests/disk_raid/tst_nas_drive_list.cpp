@@ -13,9 +13,9 @@
 #include "recovery/disk/PartitionGuids.h"
 #include "recovery/disk/raid/NasVolumes.h"
 #include "tests/disk/DiskImageWriter.h"
-#include "tests/raid/ImageDriveList.h"
-#include "tests/raid/NasDiskWriters.h"
-#include "tests/raid/RaidTestWriters.h"
+#include "tests/disk_raid/ImageDriveList.h"
+#include "tests/disk_raid/NasDiskWriters.h"
+#include "tests/disk_raid/RaidTestWriters.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>

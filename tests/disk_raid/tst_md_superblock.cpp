@@ -5,7 +5,7 @@
 // partitions and their whole disks.
 #include "recovery/disk/raid/MdAssembly.h"
 #include "recovery/disk/raid/MdSuperblock.h"
-#include "tests/raid/RaidTestWriters.h"
+#include "tests/disk_raid/RaidTestWriters.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -45,4 +45,4 @@ void TestAppSizeOfDrive::sizes()
 }
 
 QTEST_GUILESS_MAIN(TestAppSizeOfDrive)
-#include "test_app_sizeofdrive.moc"
+#include "tst_app_sizeofdrive.moc"

@@ -85,4 +85,4 @@ void TestAppSizeText::totalFilesText()
 }
 
 QTEST_GUILESS_MAIN(TestAppSizeText)
-#include "test_app_sizetext.moc"
+#include "tst_app_sizetext.moc"

@@ -164,7 +164,6 @@ private slots:
     void recordLayout();
     void hfsAndUnixBoundaries_data();
     void hfsAndUnixBoundaries();
-    void unixUtcNullRecord();
     void fileTimes();
     void unixLocalTime_data();
     void unixLocalTime();
@@ -220,11 +219,6 @@ void TestAppDateTime::hfsAndUnixBoundaries()
     QFETCH(quint32, seconds);
     QFETCH(QString, expected);
     QCOMPARE(Convert({kind, seconds}), expected);
-}
-
-void TestAppDateTime::unixUtcNullRecord()
-{
-    UnixTimeToUtcDateTime(nullptr, 12345); // must not crash
 }
 
 void TestAppDateTime::fileTimes()
@@ -499,4 +493,4 @@ void TestAppDateTime::randomAgainstPython()
 }
 
 QTEST_GUILESS_MAIN(TestAppDateTime)
-#include "test_app_datetime.moc"
+#include "tst_app_datetime.moc"

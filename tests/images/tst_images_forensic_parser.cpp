@@ -18,19 +18,10 @@
 
 namespace {
 
+using AgTest::ReadAll;
+using AgTest::WriteAll;
+
 QString Fix(const QString& rel) { return AgTest::FixtureDir() + QStringLiteral("/images/") + rel; }
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
-}
 
 // A bare volume: a FAT32 or NTFS boot sector, the rest zeros.
 QByteArray BootSectorVolume(const char* kind, int sectors = 2048)
@@ -90,7 +81,7 @@ private slots:
     {
         RegisterImageContainers();
         fatfs::RegisterFatReader(); // the boot-sector check of bare volumes
-        m_raw = ReadFile(Fix("disk.raw"));
+        m_raw = ReadAll(Fix("disk.raw"));
         QVERIFY2(m_raw.size() == 12 << 20, "fixture images-containers missing");
     }
 
@@ -146,7 +137,7 @@ private slots:
     {
         QTemporaryDir tmp;
         for (const char* n : {"case.E01", "CASE.e02", "case.txt", "case", "case.E01.bak", "other.E01"})
-            QVERIFY(WriteFile(tmp.filePath(n), "x"));
+            QVERIFY(WriteAll(tmp.filePath(n), "x"));
         QStringList got = ForensicImageParser::ListSameBaseNameFiles(tmp.filePath("case.E01"));
         for (QString& p : got) p = QFileInfo(p).fileName();
         got.sort();
@@ -236,7 +227,7 @@ private slots:
     {
         QTemporaryDir tmp;
         const QByteArray media = m_raw.left(1 << 20);
-        QVERIFY(WriteFile(tmp.filePath("small.Ex01"), BuildEx01(media, 64, nullptr)));
+        QVERIFY(WriteAll(tmp.filePath("small.Ex01"), BuildEx01(media, 64, nullptr)));
         ForensicImageParser parser;
         parser.Reset();
         QCOMPARE(parser.OpenImage(kImageEx01, tmp.filePath("small.Ex01")), uint32_t(kContentDisk));
@@ -258,10 +249,10 @@ private slots:
     {
         QTemporaryDir tmp;
         const int piece = 1 << 20;
-        QVERIFY(WriteFile(tmp.filePath("disk.bin"), m_raw.mid(0, piece)));
+        QVERIFY(WriteAll(tmp.filePath("disk.bin"), m_raw.mid(0, piece)));
         for (int i = 2; i <= 11; ++i)
-            QVERIFY(WriteFile(tmp.filePath(QStringLiteral("disk.bin%1").arg(i)), m_raw.mid((i - 1) * piece, piece)));
-        QVERIFY(WriteFile(tmp.filePath("disk.cue"), "FILE disk.bin BINARY"));
+            QVERIFY(WriteAll(tmp.filePath(QStringLiteral("disk.bin%1").arg(i)), m_raw.mid((i - 1) * piece, piece)));
+        QVERIFY(WriteAll(tmp.filePath("disk.cue"), "FILE disk.bin BINARY"));
         ForensicImageParser parser;
         parser.Reset();
         parser.SetImageSource(kImageBin, tmp.filePath("disk.bin"));
@@ -275,7 +266,7 @@ private slots:
     void loneRawFileLoads()
     {
         QTemporaryDir tmp;
-        QVERIFY(WriteFile(tmp.filePath("disk.dd"), m_raw.left(1 << 20)));
+        QVERIFY(WriteAll(tmp.filePath("disk.dd"), m_raw.left(1 << 20)));
         ForensicImageParser parser;
         parser.Reset();
         parser.SetImageSource(kImageDd, tmp.filePath("disk.dd"));
@@ -368,8 +359,8 @@ private slots:
             fragments = 3;
         } else {
             first = tmp.filePath("vol.001");
-            QVERIFY(WriteFile(first, volume));
-            QVERIFY(WriteFile(tmp.filePath("vol.txt"), "notes"));
+            QVERIFY(WriteAll(first, volume));
+            QVERIFY(WriteAll(tmp.filePath("vol.txt"), "notes"));
         }
         parser.ReadDdDetails(first);
         const auto& m = parser.mapDdDetails;
@@ -394,7 +385,7 @@ private slots:
     void driveListNodes()
     {
         QTemporaryDir tmp;
-        QVERIFY(WriteFile(tmp.filePath("fat32.img"), BootSectorVolume("FAT32")));
+        QVERIFY(WriteAll(tmp.filePath("fat32.img"), BootSectorVolume("FAT32")));
         auto count = [](uint8_t kind) {
             int n = 0;
             for (DriveNode* d = gApp.pDriveListHead; d; d = d->next) n += d->kind == kind;
@@ -476,4 +467,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestForensicImageParser)
-#include "tst_ForensicImageParser.moc"
+#include "tst_images_forensic_parser.moc"

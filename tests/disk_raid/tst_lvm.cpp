@@ -5,7 +5,8 @@
 // pool's B-trees; texts that do not parse, numbers out of range and
 // segments that cannot be read are refused with a reason.
 #include "recovery/disk/raid/LvmMetadata.h"
-#include "tests/raid/RaidTestWriters.h"
+#include "tests/disk_raid/RaidTestWriters.h"
+#include "tests/support/TestSupport.h"
 
 #include <QFile>
 #include <QtTest>
@@ -14,13 +15,9 @@ using namespace raidtest;
 
 namespace {
 
-QString FixtureDir() { return QString::fromLocal8Bit(qgetenv("AG_FIXTURE_DIR")) + QStringLiteral("/lvm"); }
+using AgTest::ReadAll;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QString FixtureDir() { return QString::fromLocal8Bit(qgetenv("AG_FIXTURE_DIR")) + QStringLiteral("/lvm"); }
 
 const char* kStripedText = R"(# a group of two physical volumes
 contents = "Text Format Volume Group"

@@ -7,7 +7,7 @@
 #include "recovery/ui/recover/QSavingMainWindow.h"
 #include "recovery/ui/recover/SaveFilterList.h"
 #include "recovery/ui/recover/SavingSettingsWindow.h"
-#include "tests/dialogs/LanguageFlags.h"
+#include "tests/support/DialogLayoutChecks.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>

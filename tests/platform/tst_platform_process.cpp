@@ -243,4 +243,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestPlatformProcess)
-#include "test_platform_process.moc"
+#include "tst_platform_process.moc"

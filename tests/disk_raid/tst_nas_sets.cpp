@@ -11,7 +11,7 @@
 #include "recovery/disk/raid/NasVolumes.h"
 #include "recovery/fs/btrfs/BTRFS.h"
 #include "recovery/fs/btrfs/BtrfsNasLister.h"
-#include "tests/raid/NasDiskWriters.h"
+#include "tests/disk_raid/NasDiskWriters.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
