@@ -590,8 +590,12 @@ int ReadNasList(int list, uint32_t unit, int64_t block, void* buffer, uint32_t b
             std::memset(out + done, 0, byteCount - done);
             return 0;
         }
-        const uint64_t left = (uint64_t(e->length) - at) * 512u;
-        const uint64_t take = std::min<uint64_t>(left, byteCount - done);
+        // The sectors left in the extent, in bytes only when that is less
+        // than the request: a damaged length near 2^63 must not wrap the
+        // product to 0 and stall the loop.
+        const uint64_t sectorsLeft = uint64_t(e->length) - at;
+        const uint64_t want = byteCount - done;
+        const uint64_t take = sectorsLeft > want / 512u ? want : sectorsLeft * 512u;
         if (!ReadNasStripedExtent(int64_t(at), out + done, int64_t(take), e)) return 0;
         done += take;
         if (done % 512u) break; // a request that ends inside a sector is whole now
