@@ -154,5 +154,10 @@ function(ag_test_timeout name out)
     math(EXPR at "${at} + 1")
     list(GET AG_TEST_TIMEOUTS ${at} limit)
   endif()
+  if(AG_TSAN)
+    # The thread checker runs code several times slower than the address
+    # checker that the limits above were measured under.
+    math(EXPR limit "${limit} * 4")
+  endif()
   set(${out} ${limit} PARENT_SCOPE)
 endfunction()

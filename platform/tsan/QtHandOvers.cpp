@@ -1,0 +1,316 @@
+// The hand-overs between threads that Qt 5 makes inside its own libraries,
+// told to the thread checker. Built into every executable of a ThreadSanitizer
+// build (AG_TSAN) and nowhere else.
+//
+// Debian's Qt is not built with the checker: its locks (QMutex and
+// QSemaphore on futexes), its posted-event queue and its thread ends are
+// invisible to it. Code of ours that is ordered by them, such as a worker's
+// results read after QThread::wait() or an answer written by a slot of a
+// blocking queued connection, would be reported as racing although Qt orders
+// it. Each function below takes the place of Qt's own (the executable's
+// definition wins over the library's), calls it, and states the ordering it
+// gives with __tsan_release / __tsan_acquire:
+//  - QThread: the end of run() (the finished signal, on the thread) comes
+//    before wait() returns true and before isFinished() or isRunning() says
+//    that the thread is over;
+//  - QMutex, QBasicMutex and QWaitCondition: an unlock comes before the next
+//    lock, also when Qt takes its slow path;
+//  - QSemaphore: a release comes before the acquire it lets through;
+//  - queued calls: what a thread did before it emitted a signal (or before
+//    QMetaObject::invokeMethod) comes before the slot runs on the receiver's
+//    thread; for a blocking call, the slot comes before the emitter goes on.
+// Nothing else is ordered: a thread that touches data without one of these
+// hand-overs is still reported.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <QMutex>
+#include <QSemaphore>
+#include <QThread>
+#include <QVariant>
+#include <QWaitCondition>
+
+#include <dlfcn.h>
+#include <sanitizer/tsan_interface.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#if !defined(__SANITIZE_THREAD__)
+#error "only for ThreadSanitizer builds (AG_TSAN)"
+#endif
+#if QT_VERSION < QT_VERSION_CHECK(5, 15, 0) || QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#error "written for the layout of Qt 5.15"
+#endif
+
+namespace {
+
+// Qt's own definition of a function that this file replaces.
+template <typename F>
+F Real(const char* symbol)
+{
+    void* p = dlvsym(RTLD_NEXT, symbol, "Qt_5");
+    if (!p)
+        p = dlsym(RTLD_NEXT, symbol);
+    if (!p)
+        abort();
+    return reinterpret_cast<F>(p);
+}
+
+// Keys of the orderings: addresses inside the object they belong to (the
+// checker drops them when the object's memory is freed).
+void* Key(const void* object, int n)
+{
+    return const_cast<char*>(static_cast<const char*>(object)) + n;
+}
+void* EmitKey(const QObject* sender) { return Key(sender, 0); }          // emitter -> slot
+void* AnswerKey(const QObject* sender) { return Key(sender, 1); }        // blocking slot -> emitter
+void* InvokeKey(const QObject* receiver) { return Key(receiver, 2); }    // invokeMethod -> slot
+void* InvokeAnswerKey(const QObject* receiver) { return Key(receiver, 3); }
+
+// A posted call's sender and the semaphore of a blocking call, from Qt
+// 5.15's QAbstractMetaCallEvent (private): after QEvent's fields, which end
+// with the signal id in QEvent's tail, come the sender and the semaphore.
+static_assert(sizeof(QEvent) == 24, "QEvent's layout changed");
+const QObject* MetaCallSender(const QEvent* e)
+{
+    const QObject* sender = nullptr;
+    std::memcpy(&sender, reinterpret_cast<const char*>(e) + 24, sizeof sender);
+    return sender;
+}
+bool MetaCallBlocks(const QEvent* e)
+{
+    const void* semaphore = nullptr;
+    std::memcpy(&semaphore, reinterpret_cast<const char*>(e) + 32, sizeof semaphore);
+    return semaphore != nullptr;
+}
+
+// Delivers a posted call with the orderings above around it.
+template <typename Deliver>
+bool DeliverMetaCall(QObject* receiver, QEvent* e, Deliver deliver)
+{
+    if (e->type() != QEvent::MetaCall)
+        return deliver();
+    const QObject* sender = MetaCallSender(e);
+    const bool blocks = MetaCallBlocks(e);
+    __tsan_acquire(sender ? EmitKey(sender) : InvokeKey(receiver));
+    const bool handled = deliver();
+    if (blocks)
+        __tsan_release(sender ? AnswerKey(sender) : InvokeAnswerKey(receiver));
+    return handled;
+}
+
+const char* const kEndMarked = "_ag_tsan_end_marked";
+
+} // namespace
+
+// ---- Threads ---------------------------------------------------------------
+
+void QThread::start(Priority priority)
+{
+    static const auto real = Real<void (*)(QThread*, Priority)>("_ZN7QThread5startENS_8PriorityE");
+    if (!property(kEndMarked).toBool()) {
+        setProperty(kEndMarked, true);
+        // Direct: runs on the thread itself, after run() returned.
+        QObject::connect(this, &QThread::finished, [this] { __tsan_release(this); });
+    }
+    real(this, priority);
+}
+
+bool QThread::wait(QDeadlineTimer deadline)
+{
+    static const auto real = Real<bool (*)(QThread*, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
+    const bool ended = real(this, deadline);
+    if (ended)
+        __tsan_acquire(this);
+    return ended;
+}
+
+bool QThread::wait(unsigned long time)
+{
+    static const auto real = Real<bool (*)(QThread*, unsigned long)>("_ZN7QThread4waitEm");
+    const bool ended = real(this, time);
+    if (ended)
+        __tsan_acquire(this);
+    return ended;
+}
+
+bool QThread::isFinished() const
+{
+    static const auto real = Real<bool (*)(const QThread*)>("_ZNK7QThread10isFinishedEv");
+    const bool finished = real(this);
+    if (finished)
+        __tsan_acquire(const_cast<QThread*>(this));
+    return finished;
+}
+
+bool QThread::isRunning() const
+{
+    static const auto real = Real<bool (*)(const QThread*)>("_ZNK7QThread9isRunningEv");
+    const bool running = real(this);
+    if (!running)
+        __tsan_acquire(const_cast<QThread*>(this));
+    return running;
+}
+
+// ---- Locks -------------------------------------------------------------------
+// QBasicMutex's fast paths are inline atomics that the checker sees; these
+// are the slow paths and QMutex's own functions.
+
+void QBasicMutex::lockInternal() QT_MUTEX_LOCK_NOEXCEPT
+{
+    static const auto real = Real<void (*)(QBasicMutex*)>("_ZN11QBasicMutex12lockInternalEv");
+    real(this);
+    __tsan_acquire(this);
+}
+
+bool QBasicMutex::lockInternal(int timeout) QT_MUTEX_LOCK_NOEXCEPT
+{
+    static const auto real = Real<bool (*)(QBasicMutex*, int)>("_ZN11QBasicMutex12lockInternalEi");
+    const bool locked = real(this, timeout);
+    if (locked)
+        __tsan_acquire(this);
+    return locked;
+}
+
+void QBasicMutex::unlockInternal() noexcept
+{
+    static const auto real = Real<void (*)(QBasicMutex*)>("_ZN11QBasicMutex14unlockInternalEv");
+    __tsan_release(this);
+    real(this);
+}
+
+void QMutex::lock() QT_MUTEX_LOCK_NOEXCEPT
+{
+    static const auto real = Real<void (*)(QMutex*)>("_ZN6QMutex4lockEv");
+    real(this);
+    __tsan_acquire(this);
+}
+
+bool QMutex::tryLock(int timeout) QT_MUTEX_LOCK_NOEXCEPT
+{
+    static const auto real = Real<bool (*)(QMutex*, int)>("_ZN6QMutex7tryLockEi");
+    const bool locked = real(this, timeout);
+    if (locked)
+        __tsan_acquire(this);
+    return locked;
+}
+
+void QMutex::unlock() noexcept
+{
+    static const auto real = Real<void (*)(QMutex*)>("_ZN6QMutex6unlockEv");
+    __tsan_release(this);
+    real(this);
+}
+
+bool QWaitCondition::wait(QMutex* lockedMutex, QDeadlineTimer deadline)
+{
+    static const auto real =
+        Real<bool (*)(QWaitCondition*, QMutex*, QDeadlineTimer)>("_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
+    __tsan_release(lockedMutex);
+    const bool woken = real(this, lockedMutex, deadline);
+    __tsan_acquire(lockedMutex);
+    return woken;
+}
+
+bool QWaitCondition::wait(QMutex* lockedMutex, unsigned long time)
+{
+    static const auto real = Real<bool (*)(QWaitCondition*, QMutex*, unsigned long)>("_ZN14QWaitCondition4waitEP6QMutexm");
+    __tsan_release(lockedMutex);
+    const bool woken = real(this, lockedMutex, time);
+    __tsan_acquire(lockedMutex);
+    return woken;
+}
+
+void QSemaphore::acquire(int n)
+{
+    static const auto real = Real<void (*)(QSemaphore*, int)>("_ZN10QSemaphore7acquireEi");
+    real(this, n);
+    __tsan_acquire(this);
+}
+
+bool QSemaphore::tryAcquire(int n)
+{
+    static const auto real = Real<bool (*)(QSemaphore*, int)>("_ZN10QSemaphore10tryAcquireEi");
+    const bool got = real(this, n);
+    if (got)
+        __tsan_acquire(this);
+    return got;
+}
+
+bool QSemaphore::tryAcquire(int n, int timeout)
+{
+    static const auto real = Real<bool (*)(QSemaphore*, int, int)>("_ZN10QSemaphore10tryAcquireEii");
+    const bool got = real(this, n, timeout);
+    if (got)
+        __tsan_acquire(this);
+    return got;
+}
+
+void QSemaphore::release(int n)
+{
+    static const auto real = Real<void (*)(QSemaphore*, int)>("_ZN10QSemaphore7releaseEi");
+    __tsan_release(this);
+    real(this, n);
+}
+
+// ---- Queued calls ------------------------------------------------------------
+
+void QMetaObject::activate(QObject* sender, const QMetaObject* m, int localSignalIndex, void** argv)
+{
+    static const auto real = Real<void (*)(QObject*, const QMetaObject*, int, void**)>(
+        "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
+    __tsan_release(EmitKey(sender));
+    real(sender, m, localSignalIndex, argv);
+    __tsan_acquire(AnswerKey(sender));
+}
+
+void QMetaObject::activate(QObject* sender, int signalOffset, int localSignalIndex, void** argv)
+{
+    static const auto real = Real<void (*)(QObject*, int, int, void**)>("_ZN11QMetaObject8activateEP7QObjectiiPPv");
+    __tsan_release(EmitKey(sender));
+    real(sender, signalOffset, localSignalIndex, argv);
+    __tsan_acquire(AnswerKey(sender));
+}
+
+bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* slot, Qt::ConnectionType type, void* ret)
+{
+    static const auto real = Real<bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*)>(
+        "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    __tsan_release(InvokeKey(object));
+    const bool invoked = real(object, slot, type, ret);
+    __tsan_acquire(InvokeAnswerKey(object));
+    return invoked;
+}
+
+bool QMetaObject::invokeMethod(QObject* obj, const char* member, Qt::ConnectionType type, QGenericReturnArgument ret,
+                               QGenericArgument val0, QGenericArgument val1, QGenericArgument val2,
+                               QGenericArgument val3, QGenericArgument val4, QGenericArgument val5,
+                               QGenericArgument val6, QGenericArgument val7, QGenericArgument val8,
+                               QGenericArgument val9)
+{
+    using Fn = bool (*)(QObject*, const char*, Qt::ConnectionType, QGenericReturnArgument, QGenericArgument,
+                        QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,
+                        QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument);
+    static const auto real = Real<Fn>("_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE"
+                                      "22QGenericReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
+    __tsan_release(InvokeKey(obj));
+    const bool invoked = real(obj, member, type, ret, val0, val1, val2, val3, val4, val5, val6, val7, val8, val9);
+    __tsan_acquire(InvokeAnswerKey(obj));
+    return invoked;
+}
+
+// Posted calls reach their receiver through QObject::event (widgets and our
+// own objects, through the executable's or a library's call) or, for the
+// application object, through QCoreApplication::event.
+bool QObject::event(QEvent* e)
+{
+    static const auto real = Real<bool (*)(QObject*, QEvent*)>("_ZN7QObject5eventEP6QEvent");
+    return DeliverMetaCall(this, e, [&] { return real(this, e); });
+}
+
+bool QCoreApplication::event(QEvent* e)
+{
+    static const auto real = Real<bool (*)(QCoreApplication*, QEvent*)>("_ZN16QCoreApplication5eventEP6QEvent");
+    return DeliverMetaCall(this, e, [&] { return real(this, e); });
+}
