@@ -1,14 +1,18 @@
 #!/bin/sh
-# Carving benchmark: builds a card image of at least 1 GiB (pseudo-random
-# fill with pictures, movies, audio and camera raw files made by ImageMagick,
-# ffmpeg and the test-side raw writer, and the documents, archives and data
-# files of the document fixture (LibreOffice, zip, SQLite, texts,
-# PostScript, RAR, ARJ), at sector places) and runs, one after
-# the other on the same image,
+# Carving benchmark: builds a card image of SIZE_MIB (default 1 GiB) of
+# pseudo-random fill, the same on every run, with files at sector places:
+# pictures, movies, audio and camera raw files made by ImageMagick, ffmpeg
+# and the test-side raw writer, the HEIC photos of the shared test data, and
+# the documents, archives and data files of the document fixture
+# (LibreOffice, zip, SQLite, texts, PostScript, PDF, RAR, ARJ). Then it
+# runs, one after the other on the same image,
 #   - ambergleam-probe carve --no-dump (this carver),
 #   - photorec /cmd ... search,
 #   - foremost,
-# printing throughput (MB/s of image) and peak resident memory of each.
+# printing throughput (MB/s of image) and peak resident memory of each, and
+# closes with a table: per type, the files placed in the image and how many
+# of them each tool recovers byte-exact (same SHA-256), then the originals
+# PhotoRec recovers byte-exact more often than this carver.
 # Usage: run-carving.sh PROBE WORKDIR [SIZE_MIB]
 set -eu
 probe="$1"
@@ -24,44 +28,57 @@ media="$work/carving-media"
 # HEIC photos of the shared test data, when it is there.
 testdata="${AG_TESTDATA_DIR:-$here/../../shared/testdata}"
 image="$work/bench-card.img"
-if [ ! -f "$image" ] || [ "$(stat -c %s "$image")" -ne $((size_mib * 1048576)) ]; then
-    python3 - "$media" "$image" "$size_mib" "$work/carving-finders" "$work/carving-video" "$testdata/heic" "$work/carving-documents" <<'PY'
-import os, random, sys
+# The manifest lists every placed file: name, offset, length, SHA-256, type.
+manifest="$work/bench-card.tsv"
+stale=0
+for stamp in "$media/.done" "$work/carving-finders/.done" "$work/carving-video/.done" \
+             "$work/carving-documents/.done" "$0"; do
+    [ -f "$manifest" ] && [ "$manifest" -nt "$stamp" ] || stale=1
+done
+if [ "$stale" = 1 ] || [ ! -f "$image" ] || [ "$(stat -c %s "$image")" -ne $((size_mib * 1048576)) ]; then
+    python3 - "$media" "$image" "$size_mib" "$work/carving-finders" "$work/carving-video" "$testdata/heic" \
+        "$work/carving-documents" "$manifest" <<'PY'
+import hashlib, os, random, sys
 media, image, size_mib, finders = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
-video, heic, documents = sys.argv[5], sys.argv[6], sys.argv[7]
-names = ["photo1.jpg", "photo2.jpg", "photo3.jpg", "photo4.jpg", "image1.png", "image2.png",
-         "movie1.mp4", "movie3.mov", "movie4.3gp", "movie5.mp4"]
-files = [open(os.path.join(media, n), "rb").read() for n in names]
+video, heic, documents, manifest = sys.argv[5], sys.argv[6], sys.argv[7], sys.argv[8]
+paths = [os.path.join(media, n) for n in ("photo1.jpg", "photo2.jpg", "photo3.jpg", "photo4.jpg", "image1.png",
+                                           "image2.png", "movie1.mp4", "movie3.mov", "movie4.3gp", "movie5.mp4")]
 # Pictures, audio and camera raw files of the size-finder samples.
-files += [open(os.path.join(finders, n), "rb").read() for n in sorted(os.listdir(finders))
+paths += [os.path.join(finders, n) for n in sorted(os.listdir(finders))
           if not n.startswith(".") and n not in ("voice.rm", "divx.avi")]
-# Video containers made by ffmpeg (the transport stream has no Blu-ray
-# registration, which the finder needs) and the HEIC photos.
-files += [open(os.path.join(video, n), "rb").read() for n in sorted(os.listdir(video))
-          if not n.startswith(".") and n != "movie.m2ts"]
+# Video containers made by ffmpeg and the HEIC photos.
+paths += [os.path.join(video, n) for n in sorted(os.listdir(video)) if not n.startswith(".")]
 if os.path.isdir(heic):
-    files += [open(os.path.join(heic, n), "rb").read() for n in sorted(os.listdir(heic))
-              if n.lower().endswith((".heic", ".heif"))]
+    paths += [os.path.join(heic, n) for n in sorted(os.listdir(heic)) if n.lower().endswith((".heic", ".heif"))]
 # Documents, archives and data files (7z is a type without a finder).
-files += [open(os.path.join(documents, n), "rb").read() for n in sorted(os.listdir(documents))
+paths += [os.path.join(documents, n) for n in sorted(os.listdir(documents))
           if not n.startswith(".") and not n.endswith(".7z")]
+files = [(os.path.basename(p), open(p, "rb").read()) for p in paths]
+shas = [hashlib.sha256(d).hexdigest() for _, d in files]
+rows = []
 rng = random.Random(7)
 size = size_mib * 1048576
 chunk = 64 * 1048576
 placed = 0
 with open(image, "wb") as f:
     for base in range(0, size, chunk):
-        block = bytearray(os.urandom(chunk))
+        # The same fill on every run: the table compares like with like.
+        block = bytearray(hashlib.shake_128(b"carving fill %d" % base).digest(chunk))
         pos = 4096
         while pos + 400000 < chunk:
-            data = files[rng.randrange(len(files))]
+            k = rng.randrange(len(files))
+            name, data = files[k]
             if pos + len(data) > chunk:
                 break
             block[pos:pos + len(data)] = data
+            rows.append((name, base + pos, len(data), shas[k], os.path.splitext(name)[1][1:].upper()))
             placed += 1
             pos += len(data) + rng.randrange(64, 1024) * 512
             pos -= pos % 512
         f.write(block)
+with open(manifest, "w") as f:
+    for r in rows:
+        f.write("%s\t%d\t%d\t%s\t%s\n" % r)
 print("placed %d files" % placed)
 PY
 fi
@@ -82,12 +99,48 @@ echo "image: $image ($bytes bytes)"
 cat "$image" > /dev/null
 run carver "$probe" carve --no-dump "$image"
 grep "carve:" "$work/err.carver" || true
-# Carved results of 50 MiB and more: lengths no finder measured.
-"$probe" carve "$image" 2> /dev/null | awk -F'\t' 'NR > 1 && $3 >= 52428800 { n++ } END { print "carver results of 50 MiB or more: " n + 0 }' || true
+# The carved files with their SHA-256; results of 50 MiB and more are
+# lengths no finder measured.
+"$probe" carve "$image" > "$work/list.carver" 2> /dev/null || true
+awk -F'\t' 'NR > 1 && $3 >= 52428800 { n++ } END { print "carver results of 50 MiB or more: " n + 0 }' "$work/list.carver"
+tail -n +2 "$work/list.carver" | cut -f5 | grep . > "$work/sha.carver" || true
 rm -rf "$work/photorec.out" "$work/photorec.out".*
 run photorec photorec /d "$work/photorec.out" /cmd "$image" \
     partition_none,options,keep_corrupted_file_no,fileopt,everything,enable,search
 echo "photorec files: $(find "$work"/photorec.out.* -type f ! -name report.xml 2>/dev/null | wc -l)"
+find "$work"/photorec.out.* -type f ! -name report.xml -exec sha256sum {} + 2>/dev/null | cut -d' ' -f1 \
+    > "$work/sha.photorec" || true
 rm -rf "$work/foremost.out"
 run foremost foremost -q -i "$image" -o "$work/foremost.out"
 echo "foremost files: $(find "$work/foremost.out" -type f ! -name audit.txt 2>/dev/null | wc -l)"
+find "$work/foremost.out" -type f ! -name audit.txt -exec sha256sum {} + 2>/dev/null | cut -d' ' -f1 \
+    > "$work/sha.foremost" || true
+# Byte-exact originals: a placed file counts as recovered by a tool as often
+# as the tool wrote a file with its SHA-256 (at most as often as it was
+# placed).
+python3 - "$manifest" "$work/sha.carver" "$work/sha.photorec" "$work/sha.foremost" <<'PY'
+import collections, sys
+tools = ("carver", "photorec", "foremost")
+placed = collections.Counter()
+name_of, type_of = {}, {}
+for line in open(sys.argv[1]):
+    name, _, _, sha, kind = line.rstrip("\n").split("\t")
+    placed[sha] += 1
+    name_of[sha], type_of[sha] = name, kind
+found = {t: collections.Counter(l.strip() for l in open(p) if l.strip()) for t, p in zip(tools, sys.argv[2:5])}
+got = {t: {sha: min(n, found[t][sha]) for sha, n in placed.items()} for t in tools}
+print("byte-exact originals recovered (of those placed), per type:")
+print("%-6s %7s %9s %9s %9s" % (("type", "placed") + tools))
+rows = collections.defaultdict(lambda: [0, 0, 0, 0])
+for sha, n in placed.items():
+    r = rows[type_of[sha]]
+    r[0] += n
+    for i, t in enumerate(tools):
+        r[i + 1] += got[t][sha]
+for kind in sorted(rows):
+    print("%-6s %7d %9d %9d %9d" % ((kind,) + tuple(rows[kind])))
+total = [sum(r[i] for r in rows.values()) for i in range(4)]
+print("%-6s %7d %9d %9d %9d" % (("all",) + tuple(total)))
+more = sorted(name_of[sha] for sha in placed if got["photorec"][sha] > got["carver"][sha])
+print("originals photorec recovers byte-exact more often than the carver: " + (", ".join(more) or "none"))
+PY

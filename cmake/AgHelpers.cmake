@@ -53,16 +53,31 @@ function(ag_add_library name)
   target_link_libraries(${name} PUBLIC Qt5::Core ${ARG_LIBS})
 endfunction()
 
-# ag_add_qtest(NAME SOURCES ... [LIBS ...] [LABELS ...] [FIXTURES ...])
+# ag_add_qtest(NAME SOURCES ... [LIBS ...] [LABELS ...] [FIXTURES ...] [FUNCTIONS ...])
 # A Qt Test executable run by CTest. Widgets run offscreen; settings and
 # temporary files go to a private folder below the build tree. Its time
-# limit comes from cmake/AgTestTimeouts.cmake.
+# limit comes from cmake/AgTestTimeouts.cmake. With FUNCTIONS, CTest runs one
+# test per test function, NAME_FUNCTION, side by side, each with its own
+# folder and time limit.
 function(ag_add_qtest name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;FUNCTIONS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
   target_link_libraries(${name} PRIVATE Qt5::Test ag_test_support ${ARG_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_FUNCTIONS)
+    ag_qtest_run(${name} ${name} "" "${ARG_LABELS}" "${ARG_FIXTURES}")
+  endif()
+  foreach(function IN LISTS ARG_FUNCTIONS)
+    ag_qtest_run(${name}_${function} ${name} ${function} "${ARG_LABELS}" "${ARG_FIXTURES}")
+  endforeach()
+  if(ARG_TIMEOUT)
+    message(AUTHOR_WARNING "${name}: time limits are kept in cmake/AgTestTimeouts.cmake; TIMEOUT ${ARG_TIMEOUT} is ignored")
+  endif()
+endfunction()
+
+# One CTest test of a Qt Test executable: the whole or one test function.
+function(ag_qtest_run name target function labels fixtures)
+  add_test(NAME ${name} COMMAND ${target} ${function})
   set(home "${CMAKE_BINARY_DIR}/tests/home/${name}")
   file(MAKE_DIRECTORY "${home}")
   set(env
@@ -82,16 +97,13 @@ function(ag_add_qtest name)
   ag_tsan_env(tsan_env ${name})
   list(APPEND env ${tsan_env})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
-  if(ARG_TIMEOUT)
-    message(AUTHOR_WARNING "${name}: time limits are kept in cmake/AgTestTimeouts.cmake; TIMEOUT ${ARG_TIMEOUT} is ignored")
-  endif()
   ag_test_timeout(${name} limit)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${limit})
-  if(ARG_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  if(labels)
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}")
   endif()
-  if(ARG_FIXTURES)
-    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${ARG_FIXTURES}")
+  if(fixtures)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${fixtures}")
   endif()
 endfunction()
 
@@ -110,15 +122,21 @@ function(ag_add_fixture name script)
     ENVIRONMENT "AG_SOURCE_DIR=${CMAKE_SOURCE_DIR};AG_BINARY_DIR=${CMAKE_BINARY_DIR};AG_BIN_DIR=${AG_BIN_DIR};AG_TESTDATA_DIR=${AG_TESTDATA_DIR};AG_PROBE=${CMAKE_BINARY_DIR}/tests/bin/ambergleam-probe;${tsan_env}")
 endfunction()
 
-# ag_add_fuzzer(NAME SOURCES ... [LIBS ...] [CORPUS dir])
+# ag_add_fuzzer(NAME SOURCES ... [LIBS ...] [CORPUS dir-or-file ...] [FIXTURE name])
 # A target that defines LLVMFuzzerTestOneInput. With AG_FUZZ and clang it is a
 # libFuzzer binary; otherwise it links a small driver that replays the corpus
 # and a fixed number of pseudo-random inputs, and runs as a CTest test.
+# FIXTURE names the fixture script that writes the seeds of CORPUS. Every
+# target is listed in fuzz/targets.tsv of the build folder (name, fixture,
+# seeds) for fuzz/run-campaign.sh.
 function(ag_add_fuzzer name)
-  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FIXTURE" "SOURCES;LIBS;CORPUS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz/bin")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_property(GLOBAL APPEND PROPERTY AG_FUZZ_TARGETS "${name}")
+  string(REPLACE ";" "," seeds "${ARG_CORPUS}")
+  set_property(GLOBAL APPEND PROPERTY AG_FUZZ_MANIFEST "${name}\t${ARG_FIXTURE}\t${seeds}")
   if(AG_FUZZ)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -133,5 +151,8 @@ function(ag_add_fuzzer name)
     ag_tsan_env(tsan_env ${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT ${limit} LABELS fuzz
       ENVIRONMENT "AG_FIXTURE_DIR=${CMAKE_BINARY_DIR}/fixtures;ASAN_OPTIONS=detect_leaks=1;${tsan_env}")
+    if(ARG_FIXTURE)
+      set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${ARG_FIXTURE}")
+    endif()
   endif()
 endfunction()

@@ -14,6 +14,7 @@ set(AG_TEST_TIMEOUTS
   fuzz_ntfs_volume       240  #  7.1 s   57.9 s
   fuzz_cloud_image       240  # 18 s on a machine under load 18 (each input written to a file)
   tst_ntfs_scan          240  # 11.4 s   42.6 s
+  tst_disk_probe         240  # 21 s alone on a machine under load 25 (drive lists of many images)
   test_image_containers  180  #  6.1 s   24.4 s
   test_platform_devices  180  #  6.8 s    7.8 s
   tst_fat_deep           180  #  7.9 s   28.5 s
@@ -29,6 +30,11 @@ set(AG_TEST_TIMEOUTS
   gallery_Dark_1.5       480
   gallery_Vibrant_1.0    480
   gallery_Vibrant_1.5    480
+  # every gallery page of one theme built and walked: 39 s alone at load 23, 93-113 s each with the
+  # three side by side (as the gallery's themes, limited alike)
+  tst_a11y_names_light   480
+  tst_a11y_names_dark    480
+  tst_a11y_names_vibrant 480
   fuzz_fat_volume         90  #  2.1 s   14.3 s
   tst_found_list_stress   90  #  4.5 s   17.1 s
   tst_results_rows       120  #  3.9 s    7.0 s (5,000-row fills under the sanitizers)
@@ -60,6 +66,7 @@ set(AG_TEST_TIMEOUTS
   tst_save_fat           120  #  ~8 s   11.3 s (tsk_recover runs, 16 MiB images copied under the sanitizers)
   tst_scaninfo           600  # ~60 s (seven round trips, 3,000 damaged files, sixteen probe round trips, 1,200 damaged parts of four readers)
   tst_scaninfo_page      180  #  7.9 s (two scans saved from a page and loaded on a new one)
+  tst_saved_scan_bounds  900  # ~110 s beside a build (nine readers' raised sizes, forty damaged NTFS scans: ~100 probe runs)
   tst_resume_page         90  #  4.1 s
   tst_recover_acceptance 300  # eight images saved whole by the probe and compared with the kit
   # ==== Btrfs reader ====
@@ -81,17 +88,23 @@ set(AG_TEST_TIMEOUTS
   # ext reader
   fixture_ext-images         600  # ~85 s with the machine busy (mke2fs, e2fsck, debugfs, fls per image)
   tst_ext_scan               300  # 17 s under the sanitizers on a busy machine
+  fuzz_ext_volume            300  # 12-16 s under load 20 on 8 cores (each mutation of the seed whose file claims 2^63 bytes reads to the 4 MiB cap)
   fixture_hfs-images         900  # 32 s (one fls/icat run per file of the written volumes)
   fuzz_hfs_volume            300  # 12.8 s
   # ext deep scan: remains of older volumes and carving
   fixture_ext-remains        300  # ~3 s idle (mke2fs, mkfs.vfat, mkntfs, debugfs)
   fixture_ext-fuse           300  # ~8 s idle (two fuse2fs mounts per image, fls, icat)
   tst_ext_remains            300  # ~3 s under the sanitizers (three deep scans of small images)
+  # ext volumes cut short
+  fixture_ext-truncated      300  # 23-41 s with the machine at load 20 (mke2fs, then istat and icat per file)
+  tst_ext_truncated          240  # 12-19 s with the machine at load 20 (eight probe scans under the sanitizers)
   # ==== optical discs ====
   fixture_optical-images     600  # 24 s (one isoinfo run per file of each listing)
   fuzz_iso_volume            300
+  fixture_optical-namesets   600  # 35 s at load 30 on 8 cores (xorriso, tsk_recover and fls per image)
+  tst_optical_namesets       180  # seven scans of 2-8 MB images, each file read back, under the sanitizers
   # UDF on optical discs
-  fixture_udf-images         300  # ~30 s idle (newfs_udf, udfclient, mkudffs, 7z, the writer)
+  fixture_udf-images         300  # ~30 s idle, 37 s at load 25 (newfs_udf and udfclient at three block sizes, mkudffs, sfdisk, 7z, the writer)
   tst_optical_udf            300  # scans of small images and three probe recovers under the sanitizers
   fuzz_udf_volume            300
   fixture_udf-oldvolumes     180  #  2.6 s idle (the writer, four volumes)

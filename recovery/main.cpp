@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/AccessibleControls.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/startup/Startup.h"
 #include "recovery/ui/startup/WaitClass.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv)
     SetApplicationAttributes();
 
     QApplication app(argc, argv);
+    // Push buttons as assistive technology and UI tests should see them.
+    InstallAccessibleControls();
     InitProgramResources();
     RegisterProgramFonts();
 

@@ -16,6 +16,10 @@ using platform::LoadLE32;
 namespace {
 
 constexpr uint32_t kWalkUnits = 16;
+// Frames in a row that make an MPEG audio stream: after its first bytes, or
+// after an ID3v2 tag.
+constexpr uint32_t kLeastMpegFrames = 3;
+// A stream without an ID3v2 tag is taken from this length on.
 constexpr uint64_t kShortestMpegStream = 524288;
 
 const uint16_t kBitrates[2][3][16] = {
@@ -163,7 +167,7 @@ uint8_t RawFileSys::FindEndOfMp3(RawFoundFileRecord* rec, uint8_t drive, int64_t
         return 0;
     uint32_t frames = 0, bitrate = 0;
     uint64_t length = WalkFrames(win, 0, &frames, &bitrate, nullptr);
-    if (frames < 3)
+    if (frames < kLeastMpegFrames)
         return 0;
     length += MpegTags(win, length);
     AppendStartBlock(startBlock);
@@ -180,8 +184,10 @@ uint8_t RawFileSys::FindEndOfMpegAudio(RawFoundFileRecord* rec, uint8_t drive, i
     if (!win.IsAllocated() || !win.LoadAt(0))
         return 0;
     uint64_t p = 0;
+    bool tagged = false;
     const uint8_t* b = win.At(0, 10);
     if (b && std::memcmp(b, "ID3", 3) == 0) {
+        tagged = true;
         const uint32_t size = (uint32_t(b[6] & 0x7F) << 21) | (uint32_t(b[7] & 0x7F) << 14)
                               | (uint32_t(b[8] & 0x7F) << 7) | uint32_t(b[9] & 0x7F);
         p = 10 + uint64_t(size) + ((b[5] & 0x10) ? 10 : 0);
@@ -207,7 +213,10 @@ uint8_t RawFileSys::FindEndOfMpegAudio(RawFoundFileRecord* rec, uint8_t drive, i
             return 0;
     }
     length += MpegTags(win, length);
-    if (length <= kShortestMpegStream) {
+    // Behind an ID3v2 tag a few frames in a row make a music file of any
+    // length; a stream without one must be long to tell it from chance.
+    const bool taken = tagged ? (xing || frames >= kLeastMpegFrames) : (length > kShortestMpegStream);
+    if (!taken) {
         if (pbSkipFile)
             *pbSkipFile = 0;
         return 0;

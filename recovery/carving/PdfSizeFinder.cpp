@@ -2,8 +2,8 @@
 // appended updates, and the files that carry "/Metadata" near their start.
 // The file ends behind the line end of its last "%%EOF" marker: a marker
 // that is followed by a further revision (an object or a cross-reference
-// section) does not end it. The document's title or creation
-// date names it.
+// section) does not end it, nor does one that closes no revision (text in
+// a stream). The document's title or creation date names it.
 #include "recovery/carving/DocumentFinderSupport.h"
 
 #include <cstring>
@@ -144,12 +144,26 @@ uint64_t TrailerEnd(HitBytes& hb, uint64_t pos)
     return 0;
 }
 
-// True when "startxref" stands in the 64 bytes before an end marker: the
-// marker closes a revision, not some other text.
-bool ClosesRevision(HitBytes& hb, uint64_t marker)
+// True when an end marker closes a revision, not some other text: it
+// follows "startxref" within 64 bytes, or it follows the last object or
+// trailer dictionary (lastObject: the end of its line) with nothing but
+// blanks and line ends between, as in files without a cross-reference
+// section.
+bool ClosesRevision(HitBytes& hb, uint64_t marker, uint64_t lastObject)
 {
-    const uint64_t from = marker > 64 ? marker - 64 : 0;
-    return hb.Find(from, marker, "startxref") != kNotFound;
+    constexpr uint64_t kNear = 64;
+    const uint64_t from = marker > kNear ? marker - kNear : 0;
+    if (hb.Find(from, marker, "startxref") != kNotFound)
+        return true;
+    if (lastObject == 0 || lastObject > marker || marker - lastObject > kNear)
+        return false;
+    for (uint64_t p = lastObject; p < marker; ++p) {
+        bool ok = false;
+        const uint8_t c = hb.Byte(p, &ok);
+        if (!ok || (c != ' ' && c != '\r' && c != '\n' && c != '\t' && c != '\f' && c != 0))
+            return false;
+    }
+    return true;
 }
 
 // The end of a PDF: behind the line end of the last "%%EOF" of the chain of
@@ -170,7 +184,7 @@ uint64_t PdfEnd(HitBytes& hb)
             marker = hb.FindAny(from, to, {"%%EOF", "endobj", "trailer", "%PDF-"}, &which);
             if (marker == kNotFound || which == 3)
                 break;
-            if (which == 0 && ClosesRevision(hb, marker))
+            if (which == 0 && ClosesRevision(hb, marker, lastObject))
                 break;
             if (which == 1)
                 lastObject = marker + 6 + hb.LineEndAt(marker + 6);

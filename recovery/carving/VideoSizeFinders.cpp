@@ -1,8 +1,9 @@
 // Size finders of video containers other than QuickTime and ISO media: RIFF
 // AVI, ASF (Windows Media), Flash video and uncompressed Flash movies, the
-// MPEG program, elementary, Sofdec and Blu-ray transport streams, Matroska
-// and WebM, MXF and the "V6" camera format. Each walks the sizes its format
-// declares and stops at the first structure it does not know.
+// MPEG program, elementary and Sofdec streams, transport streams of 192-byte
+// packets (Blu-ray, AVCHD), Matroska and WebM, MXF and the "V6" camera
+// format. Each walks the sizes its format declares and stops at the first
+// structure it does not know.
 //
 // Every walk moves forward by at least a few bytes per step and ends where
 // the source ends, so damaged sizes (zero, looping, overflowing) cannot keep
@@ -516,34 +517,98 @@ uint8_t RawFileSys::FindEndOfSofdec(RawFoundFileRecord* rec, uint8_t drive, int6
 }
 
 // ---------------------------------------------------------------------------
+namespace {
+
+// A packet of a Blu-ray style transport stream: a four-byte arrival time
+// stamp (two copy-control bits, a 30-bit count of a 27 MHz clock), then a
+// transport packet of 188 bytes that begins with the sync byte.
+constexpr uint64_t kTsPacket = 192;
+constexpr uint8_t kTsSync = 0x47;
+// Packets in step (a sync byte every 192 bytes) that make a stream.
+constexpr int kLeastTsPackets = 4;
+// Packets whose stamps must rise for the stamps to be trusted: recorders
+// count the clock, some muxers (FFmpeg without a fixed rate) write stamps
+// that jump about.
+constexpr int kStampedTsPackets = 8;
+// The largest step of the clock between two packets of one recording
+// (about 2.5 s); a step back is a step of nearly 2^30.
+constexpr uint32_t kLargestStampStep = 1u << 26;
+
+uint32_t StampStep(uint32_t from, uint32_t to) { return (to - from) & 0x3FFFFFFFu; }
+
+struct TsPacketHead {
+    uint32_t stamp = 0;
+    uint32_t pid = 0;
+    bool synced = false;
+};
+
+// The head of the packet at hit position P; false when it cannot be read.
+bool ReadTsPacketHead(CarveWindow& win, uint64_t P, TsPacketHead* out)
+{
+    const uint8_t* c = win.At(P, 8);
+    if (!c)
+        return false;
+    out->stamp = LoadBE32(c);
+    out->synced = c[4] == kTsSync;
+    out->pid = (uint32_t(c[5] & 0x1F) << 8) | c[6];
+    return true;
+}
+
+} // namespace
+
 uint8_t RawFileSys::FindEndOfM2ts(RawFoundFileRecord* rec, uint8_t drive, int64_t startBlock, uint8_t* pbSkipFile)
 {
-    QByteArray h;
-    if (!ReadHitBytes(*this, drive, startBlock, 0, 220, &h))
-        return 0;
-    const char* b = h.constData();
-    if (uint8_t(b[4]) != 0x47 || uint8_t(b[5]) != 0x40
-        || (std::memcmp(b + 215, "HDMV", 4) != 0 && std::memcmp(b + 215, "HDPR", 4) != 0))
+    const uint64_t left = BytesLeftFrom(drive, startBlock);
+    if (left < kLeastTsPackets * kTsPacket)
         return 0;
     CarveWindow win(*this, drive, startBlock, UnitsFor(*this, drive, startBlock, kWalkUnits));
-    const uint64_t left = BytesLeftFrom(drive, startBlock);
-    // P is the sync byte of a packet; its arrival time stamp lies in the four
-    // bytes before it.
-    uint64_t P = 4;
-    while (!Stopped() && P < left) {
-        const uint8_t* c = win.At(P - 4, 196);
-        if (!c)
-            return 1; // a read failed: no length
-        if (c[4] != 0x47)
+    if (!win.IsAllocated())
+        return 0;
+    // The first packet starts a table (the database's signatures), and the
+    // packets after it keep in step.
+    const uint8_t* b = win.At(0, 8);
+    if (!b || b[4] != kTsSync || b[5] != 0x40)
+        return 0;
+    bool trusted = true;
+    uint32_t stamp = LoadBE32(b);
+    for (int i = 1; i < kStampedTsPackets; ++i) {
+        TsPacketHead h;
+        const uint64_t P = uint64_t(i) * kTsPacket;
+        if (P + kTsPacket > left || !ReadTsPacketHead(win, P, &h) || !h.synced) {
+            if (i < kLeastTsPackets)
+                return 0;
             break;
-        const uint32_t T1 = LoadBE32(c);
-        const uint32_t T2 = LoadBE32(c + 192);
-        P += 192;
-        if (T2 < T1)
-            break; // a new recording begins
+        }
+        trusted = trusted && StampStep(stamp, h.stamp) < kLargestStampStep;
+        stamp = h.stamp;
     }
-    // The file ends before the four-byte header of the packet that failed.
-    rec->nSize = int64_t(P - 4);
+    // Walk the packets. A packet ends the stream when its sync byte is
+    // missing, when its stamp leaves the clock of a trusted stream (a new
+    // recording begins, or this is no packet), or when its stream (PID) is
+    // new and the packet after it is out of step.
+    std::vector<bool> seen(8192, false);
+    uint64_t P = 0;
+    uint32_t previous = 0;
+    while (!Stopped() && P + kTsPacket <= left) {
+        TsPacketHead h;
+        if (!ReadTsPacketHead(win, P, &h))
+            return 1; // a read failed: no length
+        if (!h.synced)
+            break;
+        if (P > 0) {
+            if (trusted && StampStep(previous, h.stamp) >= kLargestStampStep)
+                break;
+            if (!seen[h.pid]) {
+                TsPacketHead next;
+                if (P + 2 * kTsPacket > left || !ReadTsPacketHead(win, P + kTsPacket, &next) || !next.synced)
+                    break;
+            }
+        }
+        seen[h.pid] = true;
+        previous = h.stamp;
+        P += kTsPacket;
+    }
+    rec->nSize = int64_t(P);
     AppendStartBlock(startBlock);
     if (pbSkipFile)
         *pbSkipFile = 1;

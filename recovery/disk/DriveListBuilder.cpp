@@ -80,10 +80,13 @@ DriveNode* MakeLostArea(uint8_t drive, uint32_t factor, uint64_t first, uint64_t
     v->firstSector = first;
     v->sectorCount = count;
     v->lastSector = last;
-    v->fileSystemSubCode = uint8_t(VolumeSubCode::Fat32);
+    // No file system is known here: the area is RAW. It is searched as a
+    // whole disk is, by the deep sector scan of the FAT worker (family FAT
+    // with the lost-drive marker), which finds the remains of any volume.
+    v->fileSystemSubCode = uint8_t(VolumeSubCode::Raw);
     v->family = uint8_t(VolumeFamily::Fat);
     v->rawVolumeMarker = 16;
-    SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("FAT32"));
+    SetText16(v->fileSystemName, sizeof v->fileSystemName, QStringLiteral("RAW"));
     v->driveNumber = drive;
     v->partitionClass = partitionClass;
     v->sectorSizeFactor = factor ? factor : 1;
@@ -239,6 +242,39 @@ bool IsExtVolume(const LetteredVolume& lv)
     const bool ok = DriveHandleReadAt(h, lv.startByte + 1024, sb, sizeof sb) == int64_t(sizeof sb);
     CloseDriveHandle(h);
     return ok && LoadLE16(sb + 56) == 0xEF53;
+}
+
+// Leaves out the volumes and lost drives that start inside a stretch of a
+// disk an assembled set is made of (its member partition, physical volume or
+// dynamic-disk data area): the set's own volumes show what it holds.
+void DropSetMemberNodes(DriveList& list, const std::vector<SetMemberArea>& areas)
+{
+    if (areas.empty()) return;
+    auto inArea = [&](const VolumeRecord* v) {
+        if (v->assembledSourceId || v->driveNumber < 128) return false;
+        const uint64_t unit = uint64_t(v->sectorSizeFactor ? v->sectorSizeFactor : 1) * 512u;
+        if (v->firstSector > UINT64_MAX / unit) return false;
+        const uint64_t at = v->firstSector * unit;
+        for (const SetMemberArea& a : areas)
+            if (a.diskNumber == v->driveNumber - 128 && at >= a.startByte && at - a.startByte < a.bytes) return true;
+        return false;
+    };
+    DriveNode* previous = nullptr;
+    for (DriveNode* n = list.head; n;) {
+        DriveNode* next = n->next;
+        if (n->record && IsDiskVolumeKind(KindOf(n)) && inArea(VolumeOf(n))) {
+            if (previous)
+                previous->next = next;
+            else
+                list.head = next;
+            if (list.last == n) list.last = previous;
+            n->next = nullptr;
+            FreeDriveNodes(n);
+        } else {
+            previous = n;
+        }
+        n = next;
+    }
 }
 
 } // namespace
@@ -461,7 +497,8 @@ void CCreateDiskDriveList::BuildDriveList()
 
     // 9. NAS logical volumes.
     // (Also without NAS disks: md, LVM2 and dynamic-disk sets of any disk.)
-    if (hooks.addNasVolumes) hooks.addNasVolumes(list, nasSeen);
+    std::vector<SetMemberArea> memberAreas;
+    if (hooks.addNasVolumes) hooks.addNasVolumes(list, nasSeen, &memberAreas);
     gApp.bNasExtentMode1 = 0;
     gApp.bNasExtentMode2 = 0;
     gApp.bNasExtentMode3 = 0;
@@ -508,7 +545,10 @@ void CCreateDiskDriveList::BuildDriveList()
         std::vector<uint8_t> first;
         const bool bitLocker = ReadDiskBlocks(e.driveNumber, e.sectorSizeFactor, e.firstSector, 1, first) &&
                                HasBitLockerSignature(first.data());
-        if (bitLocker || e.fileSystemCode == kPartitionCodeFat || e.fileSystemCode == kPartitionCodeExFat ||
+        VolumeProof proof;
+        const bool disc = e.fileSystemCode == kPartitionCodeDisc &&
+                          ProveVolumeAt(e.driveNumber, e.sectorSizeFactor, e.firstSector, &proof);
+        if (bitLocker || disc || e.fileSystemCode == kPartitionCodeFat || e.fileSystemCode == kPartitionCodeExFat ||
             e.fileSystemCode == kPartitionCodeNtfs) {
             VolumeRecord* v = NewVolumeRecord();
             v->firstSector = e.firstSector;
@@ -522,6 +562,10 @@ void CCreateDiskDriveList::BuildDriveList()
                 v->family = uint8_t(VolumeFamily::None);
                 v->fileSystemSubCode = uint8_t(VolumeSubCode::Raw);
                 fs = QStringLiteral("BitLocker");
+            } else if (disc) {
+                v->family = uint8_t(proof.family);
+                v->fileSystemSubCode = proof.subCode;
+                fs = proof.fileSystemName;
             } else if (e.fileSystemCode == kPartitionCodeFat) {
                 v->family = uint8_t(VolumeFamily::Fat);
                 std::vector<uint8_t> bs;
@@ -546,6 +590,7 @@ void CCreateDiskDriveList::BuildDriveList()
             SetText16(v->label, sizeof v->label, Tr("Local Disk"));
             SetVolumeSizeText(v, v->sizeBytes);
             AppendDriveNode(list, NewDriveNode(DriveNodeKind::Volume, list.nextNodeNumber++, v));
+            continue; // its space is the volume's: no lost drive over it
         }
         AppendDriveNode(unlistedLost, MakeLostArea(e.driveNumber, e.sectorSizeFactor, e.firstSector, e.sectorCount,
                                                    e.endSector, e.partitionClass));
@@ -557,6 +602,7 @@ void CCreateDiskDriveList::BuildDriveList()
 
     // 13.
     unlistedPartitionList.clear();
+    DropSetMemberNodes(list, memberAreas);
 }
 
 namespace {
@@ -591,6 +637,12 @@ void ProbeUnnamedVolume(DriveList& list, DriveNode* node)
         else
             setFs("NTFS", VolumeFamily::Ntfs);
     };
+    VolumeProof proof;
+    if (ProveVolumeAt(v->driveNumber, f, v->firstSector, &proof) && ProvesDiscFileSystem(proof)) {
+        SetText16(v->fileSystemName, sizeof v->fileSystemName, proof.fileSystemName);
+        v->family = uint8_t(proof.family);
+        return;
+    }
     std::vector<uint8_t> b;
     if (Text16(v->driveTypeText, sizeof v->driveTypeText) == QLatin1String("REMOVABLE")) {
         const uint64_t p = v->firstSector ? v->firstSector : 2048;

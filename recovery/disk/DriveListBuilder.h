@@ -6,12 +6,24 @@
 // one per disk without a partition table whose start proves a volume
 // (VolumeProof.h), the NAS volumes, and a "Lost Drive" node for every
 // stretch of a partitioned disk that no partition claims and every partition
-// whose file system is unknown.
+// whose file system is unknown (listed as RAW, searched as a whole). The
+// stretches of a disk that an assembled set takes (a member partition, a
+// physical volume, a dynamic disk's data area) are listed only as the set's
+// volumes, never as volumes or lost drives of their own.
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/DiskCensus.h"
 
 #include <QString>
 #include <cstdint>
+#include <vector>
+
+// A stretch of a disk that belongs to a RAID, LVM2 or dynamic-disk set that
+// the build read.
+struct SetMemberArea {
+    int diskNumber = -1;
+    uint64_t startByte = 0;
+    uint64_t bytes = 0;
+};
 
 // Hooks installed by the NAS, RAID and LVM libraries; null until then.
 struct DriveListHooks {
@@ -20,8 +32,9 @@ struct DriveListHooks {
     // Marks missing members and builds the layout rows (NAS types seen:
     // bit 1, 2, 3 set for types 1, 2, 3).
     void (*buildNasLayout)(uint8_t nasTypesSeen) = nullptr;
-    // Appends the NAS logical volumes of the types seen.
-    void (*addNasVolumes)(DriveList& list, uint8_t nasTypesSeen) = nullptr;
+    // Appends the NAS logical volumes of the types seen, and the stretches
+    // of the disks that the sets read are made of.
+    void (*addNasVolumes)(DriveList& list, uint8_t nasTypesSeen, std::vector<SetMemberArea>* memberAreas) = nullptr;
     // Frees the NAS extent lists and layout rows before a new build.
     void (*freeNasLists)() = nullptr;
 };

@@ -77,10 +77,10 @@ VolumeRecord* NewImageVolume(uint32_t f, uint64_t first, uint64_t count, uint64_
     return v;
 }
 
-void SetFs(VolumeRecord* v, VolumeFamily family, const char* name)
+void SetFs(VolumeRecord* v, VolumeFamily family, const QString& name)
 {
     v->family = uint8_t(family);
-    SetText16(v->fileSystemName, sizeof v->fileSystemName, QString::fromLatin1(name));
+    SetText16(v->fileSystemName, sizeof v->fileSystemName, name);
 }
 
 void NameNext(VolumeRecord* v)
@@ -229,7 +229,10 @@ bool WalkImageTable(DriveList& list, uint32_t f, const QString& path, uint32_t s
                 v->fileSystemSubCode = 3;
             }
             const uint8_t sc = v->fileSystemSubCode;
-            if (sc == 7 || sc == 66 || sc == 134 || sc == 135)
+            VolumeProof proof;
+            if (!HasNtfsSignature(bs.data()) && ProveImageVolume(path, f, L, &proof) && ProvesDiscFileSystem(proof))
+                SetFs(v, proof.family, proof.fileSystemName);
+            else if (sc == 7 || sc == 66 || sc == 134 || sc == 135)
                 SetFs(v, VolumeFamily::Ntfs, "NTFS");
             else if (sc == 3)
                 SetFs(v, VolumeFamily::ExFat, "exFAT");
@@ -276,6 +279,8 @@ bool WalkImageTable(DriveList& list, uint32_t f, const QString& path, uint32_t s
                         } else if (HasExtMagic(bs.data(), bs.size())) {
                             v->fileSystemSubCode = 131;
                             SetFs(v, VolumeFamily::Ext, "EXTx");
+                        } else if (VolumeProof proof; ProveImageVolume(path, f, first, &proof) && ProvesDiscFileSystem(proof)) {
+                            SetFs(v, proof.family, proof.fileSystemName);
                         } else {
                             v->fileSystemSubCode = 2;
                             SetFs(v, VolumeFamily::Fat, "FAT32");
@@ -291,7 +296,9 @@ bool WalkImageTable(DriveList& list, uint32_t f, const QString& path, uint32_t s
         }
         default:
         bare:
-            if (sector != 0 || *bareDecided) break;
+            // A table whose entries listed a volume is no bare volume's
+            // sector (a UDF disk's table of one entry over its volume).
+            if (sector != 0 || *bareDecided || added) break;
             *bareDecided = true;
             if (AddBareVolume(list, f, path, b)) return true;
             break;

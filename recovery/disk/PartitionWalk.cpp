@@ -3,6 +3,7 @@
 #include "platform/Endian.h"
 #include "recovery/disk/PartitionGuids.h"
 #include "recovery/disk/SectorReader.h"
+#include "recovery/disk/VolumeProof.h"
 
 #include <algorithm>
 #include <cstring>
@@ -104,6 +105,15 @@ BootSignature ReadBootSignature(uint8_t drive, uint32_t factor, uint64_t first)
     return sig;
 }
 
+// A partition that no boot-sector test names: ISO 9660 or UDF (a UDF disk
+// keeps a partition table of one entry over its volume), or unknown.
+uint8_t UnnamedPartitionCode(uint8_t drive, uint32_t factor, uint64_t first)
+{
+    VolumeProof proof;
+    return ProveVolumeAt(drive, factor, first, &proof) && ProvesDiscFileSystem(proof) ? kPartitionCodeDisc
+                                                                                       : kPartitionCodeUnknown;
+}
+
 // The bare-superblock check of a table that ends at a type-0 entry.
 void CheckBareSuperblock(uint8_t drive, uint32_t factor, uint32_t sector, uint8_t code, bool linuxWalk)
 {
@@ -188,7 +198,8 @@ void WalkGpt(uint8_t drive, uint32_t factor, WalkMode mode)
                 else if (s.ext) {
                     pe.partitionClass = 131;
                     pe.fileSystemCode = 1;
-                }
+                } else
+                    pe.fileSystemCode = UnnamedPartitionCode(drive, f, first);
             } else {
                 continue;
             }
@@ -280,9 +291,11 @@ void WalkTable(uint8_t drive, uint32_t sector, uint32_t factor, uint8_t mediaTyp
                 pe.fileSystemCode = kPartitionCodeFat;
             else if (s.exfat)
                 pe.fileSystemCode = kPartitionCodeExFat;
-            else {
+            else if (s.ext) {
                 pe.fileSystemCode = 1;
-                if (s.ext) pe.partitionClass = 131;
+                pe.partitionClass = 131;
+            } else {
+                pe.fileSystemCode = UnnamedPartitionCode(drive, f, pe.firstSector);
             }
             AddEntry(&unlistedPartitionList, pe);
             break;

@@ -34,6 +34,8 @@ constexpr uint8_t kPartitionCodeExFat = 3;
 constexpr uint8_t kPartitionCodeNtfs = 7;
 constexpr uint8_t kPartitionCodeLinux = 131;
 constexpr uint8_t kPartitionCodeSystem = 170;
+// ISO 9660 or UDF, proven past the partition's first sector.
+constexpr uint8_t kPartitionCodeDisc = 171;
 
 // Media types as the census gives them.
 constexpr uint8_t kMediaRemovable = 11;

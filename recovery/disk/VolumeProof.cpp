@@ -98,6 +98,37 @@ bool ProveIso9660(const uint8_t* head, size_t len, VolumeProof* out)
     return true;
 }
 
+// UDF: the volume recognition sequence at byte 32768, one descriptor per
+// 2048 bytes (per block on blocks of 4096 bytes): "BEA01", then "NSR02" or
+// "NSR03" before "TEA01", each of structure type 0 and version 1. The anchor
+// lies at block 256, past the head: the volume's size is not given.
+bool ProveUdf(const uint8_t* head, size_t len, VolumeProof* out)
+{
+    auto isDescriptor = [&](size_t at, const char* id) {
+        return at + 7 <= len && head[at] == 0 && std::memcmp(head + at + 1, id, 5) == 0 && head[at + 6] == 1;
+    };
+    constexpr size_t kStart = 32768;
+    if (!isDescriptor(kStart, "BEA01")) return false;
+    for (size_t step : {size_t(2048), size_t(4096)}) {
+        bool nsr = false;
+        for (size_t at = kStart + step; at + 7 <= len && at < kStart + 8 * step; at += step) {
+            if (isDescriptor(at, "NSR02") || isDescriptor(at, "NSR03")) {
+                nsr = true;
+            } else if (isDescriptor(at, "TEA01")) {
+                if (!nsr) break;
+                out->family = VolumeFamily::None;
+                out->subCode = 0;
+                out->fileSystemName = QStringLiteral("UDF");
+                out->sizeBytes = 0;
+                return true;
+            } else if (!isDescriptor(at, "BOOT2")) {
+                break;
+            }
+        }
+    }
+    return false;
+}
+
 bool ProveFromHandle(DriveHandle h, uint64_t offset, VolumeProof* out)
 {
     if (!h) return false;
@@ -138,6 +169,7 @@ bool ProveVolume(const uint8_t* head, size_t len, VolumeProof* out)
     checks.push_back(&ProveHfsPlus);
     checks.push_back(&ProveHfs);
     checks.push_back(&ProveIso9660);
+    checks.push_back(&ProveUdf);
     for (size_t i = 0; i < checks.size(); ++i) {
         VolumeProof p;
         if (checks[i](head, len, &p)) {

@@ -5,7 +5,7 @@
 // readers lend their boot-sector checks to this library at start-up
 // (fatfs::RegisterFatReader, ntfs::RegisterNtfsReader): the disk library does
 // not link the readers. File systems without a reader yet (HFS+, classic
-// HFS, ISO 9660) are checked here, strictly.
+// HFS, ISO 9660, UDF) are checked here, strictly.
 #include "recovery/disk/DriveRecords.h"
 
 #include <QString>
@@ -18,9 +18,9 @@ struct VolumeProof {
     QString fileSystemName;    // "FAT16", "NTFS", "HFS+", "ISO 9660", ...
     uint64_t sizeBytes = 0;    // the volume size its structure gives (0: not given)
     // Proven by a boot sector at byte 0 (a reader's check). Such a sector
-    // is a volume's, never a partition table; HFS+, HFS and ISO 9660 keep their
-    // structures further in, behind what may be a partition table (hybrid
-    // disc images).
+    // is a volume's, never a partition table; HFS+, HFS, ISO 9660 and UDF keep
+    // their structures further in, behind what may be a partition table
+    // (hybrid disc images, UDF disks with a partition table over the volume).
     bool bootSectorAtStart = false;
 };
 
@@ -38,9 +38,14 @@ using VolumeProofCheck = bool (*)(const uint8_t* head, size_t len, VolumeProof* 
 // Adds a check; adding the same one twice is harmless.
 void RegisterVolumeProofCheck(VolumeProofCheck check);
 
-// The registered checks in order, then the HFS+, classic HFS and ISO 9660
-// checks of this library. False when no file system is proven.
+// The registered checks in order, then the HFS+, classic HFS, ISO 9660 and
+// UDF checks of this library. False when no file system is proven.
 bool ProveVolume(const uint8_t* head, size_t len, VolumeProof* out);
+
+// A proof of a file system that no reader of the drive list checks and that
+// keeps its structures past the volume's first sector (ISO 9660, UDF): a
+// partition's type and boot sector say nothing of it.
+inline bool ProvesDiscFileSystem(const VolumeProof& p) { return !p.bootSectorAtStart && p.family == VolumeFamily::None; }
 
 // Reads the first bytes of the volume at firstSector (units of factor x
 // 512 bytes) of a drive through the sector reader and proves it.

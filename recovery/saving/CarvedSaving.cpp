@@ -25,7 +25,6 @@ uint8_t FinishOutput(QSavingFilesThread& job, SavedFileOutput& out, End end, con
             return 0;
         if (folderMode)
             job.ApplyFileTimes(rec, destName);
-        ++job.nSavedFiles;
         return 1;
     case End::Refused:
         out.Close(); // removes what was written

@@ -380,7 +380,7 @@ void QSavingFilesThread::WriteHashLog(const FoundFileRecord& rec)
     // The skip answers hold for names that exist; a free name is written.
     if (existed && SkipByExistAnswer(existed))
         return;
-    SavedFileOutput out(*this);
+    SavedFileOutput out(*this, SavedFileOutput::Kind::Companion);
     if (!out.OpenFile(logName))
         return;
 

@@ -138,7 +138,7 @@ public:
     QString strRootFolderPath;
 
     // Outcome of the last run, for the finish message and the probe.
-    uint32_t nSavedFiles = 0;
+    uint32_t nSavedFiles = 0;         // found files written (counted where their output closes whole)
     QStringList lstIncompleteFiles;   // saved with unreadable parts written as zeros
     QString strDestinationError;      // why the destination refused (empty: it did not)
 
@@ -167,8 +167,17 @@ public:
     static bool ReadWithSectorFallback(const std::function<bool(void* buffer)>& read,
                                        const std::function<bool(uint32_t sector, void* buffer)>& readSector,
                                        uint32_t sectors, uint32_t sectorBytes, void* buffer);
-    // The reader geometry of the job's family, copied at run start.
+    // The reader geometry of the job's family, copied at run start, with
+    // the bytes of its volume.
     void CopyReaderGeometry();
+    // The bytes of the job's volume (ReaderVolumeBytes; 0 when not known).
+    uint64_t qwVolumeBytes = 0;
+    // How many bytes of rec a saver or hash reader takes at most: its size,
+    // and never more than the volume holds. Every read loop over a file's
+    // data stops there; a file whose size says more is damaged (its
+    // record, not its data): the loop treats the rest as unreadable, so it
+    // is reported, and writes no zeros for it.
+    uint64_t SizeToWrite(const FoundFileRecord& rec) const;
     // True once the object is being destroyed: questions are not asked any
     // more and their answers mean stop.
     bool ClosingDown() const { return m_closing.load() != 0; }
@@ -454,10 +463,10 @@ public:
         Stopped,    // "Abort Immediately", or a stop in a run that asks nothing
         SinkFailed, // the destination refused a write
     };
-    // Reads the file's nSize bytes in order into sink (through the NTFS
-    // reader, or through the host reader for NTFS remains). What cannot be
-    // read goes on as zeros; at the first of it the read-error question is
-    // asked when askOnReadError. The stop test comes before each read unit.
+    // Reads the file's bytes in order into sink (through the NTFS reader, or
+    // through the host reader for NTFS remains), as WalkStreamedFileData
+    // does: what the reader could not read inside the file's runs goes on
+    // as zeros, nothing goes on past them.
     NtfsWalkEnd WalkNtfsFileData(FoundFileRecord& rec, const QString& name,
                                  const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
                                  bool askOnReadError);
@@ -476,10 +485,12 @@ public:
     // the file came whole; take answers false to end the read.
     using StreamedTake = std::function<bool(const char* data, size_t len, bool readWell)>;
     using StreamedReader = std::function<bool(const StreamedTake& take)>;
-    // Reads the file's nSize bytes in order into sink through read: a stop
-    // test before each run (askOnStop), the read-error question at the first
-    // damage (askOnReadError), and zeros for what the reader could not give,
-    // so the file keeps its length.
+    // Reads the file's bytes in order into sink through read, at most
+    // SizeToWrite of them: a stop test before each run (askOnStop), the
+    // read-error question at the first damage (askOnReadError). Zeros stand
+    // only where the reader gives them (unreadable parts of its runs); a
+    // file the reader gives less of than its size, or whose size is more
+    // than the volume holds, ends with what was read and is damaged.
     NtfsWalkEnd WalkStreamedFileData(FoundFileRecord& rec, const QString& name, const StreamedReader& read,
                                      const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
                                      bool askOnReadError);

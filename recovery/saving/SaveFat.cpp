@@ -75,7 +75,9 @@ QSavingFilesThread::UnitWalkEnd QSavingFilesThread::WalkClusterUnits(
     const FoundFileRecord& rec, const std::vector<uint32_t>& units, const ClusterUnitSource& source, const QString& name,
     bool askOnStop, bool askOnReadError, const std::function<bool(const char*, size_t)>& sink, bool* unreadable)
 {
-    int64_t left = std::max<int64_t>(rec.nSize, 0);
+    // Never more than the volume holds, whatever the record says.
+    const int64_t size = int64_t(SizeToWrite(rec));
+    int64_t left = size;
     const bool usable = source.read && source.sectorBytes != 0 && source.unitBytes != 0
                         && source.unitBytes <= kMaxUnitBytes && source.unitBytes % source.sectorBytes == 0;
     bool asked = false;
@@ -123,9 +125,10 @@ QSavingFilesThread::UnitWalkEnd QSavingFilesThread::WalkClusterUnits(
                 emit StepPrgTemp();
         }
     }
-    if (left > 0) {
-        // The chain ended (a loop, a cluster outside the volume) or the data
-        // could not be placed: the rest of the file is not there.
+    if (left > 0 || size < rec.nSize) {
+        // The chain ended (a loop, a cluster outside the volume), the data
+        // could not be placed, or the size is more than the volume holds:
+        // the rest of the file is not there.
         if (!readError())
             return UnitWalkEnd::Ignored;
         return UnitWalkEnd::Short;

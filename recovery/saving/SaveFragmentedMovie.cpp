@@ -12,6 +12,8 @@
 #include "recovery/saving/CarvedSaving.h"
 #include "recovery/saving/SavedFileOutput.h"
 
+#include <algorithm>
+
 using carvedsave::End;
 
 namespace {
@@ -44,12 +46,21 @@ End WalkMovie(QSavingFilesThread& job, const FoundFileRecord& rec, const CameraM
         }
         return true;
     };
+    // Never more than the volume holds: a movie whose values point further
+    // ends there, as unreadable.
+    bool cut = false;
     feed.take = [&](const char* data, size_t len) {
-        if (!take(data, len)) {
+        if (job.qwVolumeBytes && len > job.qwVolumeBytes - std::min(done, job.qwVolumeBytes)) {
+            len = size_t(job.qwVolumeBytes - std::min(done, job.qwVolumeBytes));
+            cut = true;
+        }
+        if (len && !take(data, len)) {
             refused = true;
             return false;
         }
         done += len;
+        if (cut)
+            return false;
         const int percent = total ? int(std::min<uint64_t>(done * 100 / total, 100)) : 100;
         if (percent != 0 && percent != shown) {
             shown = percent;
@@ -64,7 +75,9 @@ End WalkMovie(QSavingFilesThread& job, const FoundFileRecord& rec, const CameraM
         return End::Dropped;
     if (stopped)
         return End::Stopped;
-    return incomplete ? End::Incomplete : End::Whole;
+    if (cut && !asked && (!unreadable || !unreadable()))
+        return End::Dropped;
+    return incomplete || cut ? End::Incomplete : End::Whole;
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "recovery/fs/hfs/MacFileSys.h"
 #include "recovery/fs/shared/CameraMovieHash.h"
 
+#include <algorithm>
+
 namespace {
 
 // Finder's folder settings: never saved, counted as handled.
@@ -81,14 +83,16 @@ uint8_t QSavingFilesThread::SaveHfsItem(FoundFileRecord& rec, uint8_t parentDele
     if (!source.read)
         return 0;
     gApp.bFileExistSkip = 0;
+    // The fork is read, not the record's size; a record whose size is more
+    // than the volume holds is damaged all the same: told before the save.
+    if (SizeToWrite(rec) < uint64_t(std::max<int64_t>(rec.nSize, 0)) && !ContinueAfterReadError(name))
+        return 0;
     // The walk reads as many bytes as the record's size: the saved fork's
     // length stands in for it while the file is written.
     const int64_t listedSize = rec.nSize;
     rec.nSize = forkBytes;
     const uint8_t result = SaveClusterFile(rec, name, units, source);
     rec.nSize = listedSize;
-    if (result)
-        ++nSavedFiles;
     FinishFileAbort();
     return result;
 }
@@ -113,7 +117,8 @@ uint32_t QSavingFilesThread::HashHfsFile(FoundFileRecord& rec, uint8_t askOnStop
     std::vector<uint32_t> units;
     int64_t forkBytes = 0;
     const ClusterUnitSource source = HfsUnitSource(rec, &units, &forkBytes);
-    if (!source.read)
+    // No digest of a file whose record is damaged.
+    if (!source.read || SizeToWrite(rec) < uint64_t(std::max<int64_t>(rec.nSize, 0)))
         return 0;
     const int64_t listedSize = rec.nSize;
     rec.nSize = forkBytes;

@@ -36,103 +36,28 @@ QSavingFilesThread::NtfsWalkEnd QSavingFilesThread::WalkNtfsFileData(
     FoundFileRecord& rec, const QString& name, const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
     bool askOnReadError)
 {
-    const int64_t size = std::max<int64_t>(rec.nSize, 0);
-    int64_t left = size;
-    uint64_t walked = 0;
-    bool damaged = false;
-    NtfsWalkEnd end = NtfsWalkEnd::Whole;
-    const bool showProgress = uint64_t(size) > qwLargeFileSize;
-
-    // The stop test before a read unit: the abort question, or in a run
-    // that asks nothing an immediate end.
-    auto goOn = [&]() {
-        if (askOnStop)
-            return ContinueAfterStopTest(name);
-        if (!gApp.bStopSaving)
-            return true;
-        gApp.bSavingRunning = 0;
-        return false;
-    };
-    // The first damage of the file: asked about once.
-    auto noteDamage = [&]() {
-        if (damaged)
-            return true;
-        damaged = true;
-        if (askOnReadError && !ContinueAfterReadError(name)) {
-            end = NtfsWalkEnd::Refused;
-            return false;
-        }
-        return true;
-    };
-    auto take = [&](const char* data, size_t len, bool readWell) {
-        if (!readWell && !noteDamage())
-            return false;
-        const size_t n = size_t(std::min<int64_t>(left, int64_t(len)));
-        if (n && !sink(data, n)) {
-            end = NtfsWalkEnd::SinkFailed;
-            return false;
-        }
-        left -= int64_t(n);
-        walked += len;
-        if (showProgress)
-            emit StepPrgTempCurrVal(ulong(std::min<uint64_t>(100, walked * 100 / uint64_t(size))));
-        // Past nSize nothing more is written; the reader ends on its own, so
-        // that its answer still tells whether it read everything.
-        if (left <= 0)
-            return true;
-        if (!goOn()) {
-            end = NtfsWalkEnd::Stopped;
-            return false;
-        }
-        return true;
-    };
-
-    emit ShowHideProgressTemp(true);
-    emit SetProgressTemp(100);
-    if (size == 0)
-        return NtfsWalkEnd::Whole;
-    if (!goOn())
-        return NtfsWalkEnd::Stopped;
-
     const bool remains = rec.bFileSystemCode == uint8_t(FoundFsCode::Ntfs)
                          && (bySourceFamily == savefamily::kFat || bySourceFamily == savefamily::kExFat);
-    bool readerDone = false;
-    if (remains) {
-        // A record of an older NTFS volume in a FAT or exFAT volume's free
-        // space: the host reader hands the NTFS reader its source, its
-        // volume and the old volume's cluster size, and learns only at the
-        // end whether every part could be read.
-        const FoundEntry entry = FoundListIntake::FromRecord(rec);
-        auto plain = [&](const char* data, size_t len) { return take(data, len, true); };
-        if (bySourceFamily == savefamily::kFat && gApp.pFatFileSys)
-            readerDone = gApp.pFatFileSys->ReadFileForHash(entry, plain);
-        else if (bySourceFamily == savefamily::kExFat && gApp.pExFatFileSys)
-            readerDone = gApp.pExFatFileSys->HashFileData(entry, plain);
-    } else if (gApp.pNtfsFileSys) {
-        readerDone = gApp.pNtfsFileSys->ReadFileDataChecked(rec.dwOwnId, take);
-    }
-    if (end != NtfsWalkEnd::Whole)
-        return end;
-    if (left > 0) {
-        // The reader gave less than nSize (unreadable record, runs that end
-        // early, a read that failed part way): the rest stays zeros, so the
-        // file keeps its length, and it counts as damaged.
-        if (!noteDamage())
-            return end;
-        static const std::vector<char> zeros(64 * 1024, 0);
-        while (left > 0) {
-            const size_t n = size_t(std::min<int64_t>(left, int64_t(zeros.size())));
-            if (!sink(zeros.data(), n))
-                return NtfsWalkEnd::SinkFailed;
-            left -= int64_t(n);
+    const StreamedReader read = [&rec, remains, this](const StreamedTake& take) {
+        if (remains) {
+            // A record of an older NTFS volume in a FAT or exFAT volume's
+            // free space: the host reader hands the NTFS reader its source,
+            // its volume and the old volume's cluster size, and learns only
+            // at the end whether every part could be read.
+            const FoundEntry entry = FoundListIntake::FromRecord(rec);
+            auto plain = [&take](const char* data, size_t len) { return take(data, len, true); };
+            if (bySourceFamily == savefamily::kFat && gApp.pFatFileSys)
+                return gApp.pFatFileSys->ReadFileForHash(entry, plain);
+            if (bySourceFamily == savefamily::kExFat && gApp.pExFatFileSys)
+                return gApp.pExFatFileSys->HashFileData(entry, plain);
+            return false;
         }
-    } else if (remains && !readerDone) {
-        // Every byte arrived, but the host reader met a part it could not
-        // read (handed on as zeros).
-        if (!noteDamage())
-            return end;
-    }
-    return damaged ? NtfsWalkEnd::Damaged : NtfsWalkEnd::Whole;
+        // The NTFS reader tells damage piece by piece; its result adds nothing.
+        if (gApp.pNtfsFileSys)
+            gApp.pNtfsFileSys->ReadFileDataChecked(rec.dwOwnId, take);
+        return true;
+    };
+    return WalkStreamedFileData(rec, name, read, sink, askOnStop, askOnReadError);
 }
 
 void QSavingFilesThread::WriteNtfsEntry(SavedFileOutput& out, bool opened, FoundFileRecord& rec, const QString& name,
@@ -165,7 +90,7 @@ void QSavingFilesThread::WriteNtfsEntry(SavedFileOutput& out, bool opened, Found
     case NtfsWalkEnd::SinkFailed:
         // A partial entry is kept (as the partial file of the folder mode)
         // but does not count as saved.
-        out.Close();
+        out.ClosePartial();
         *readOk = *saved = 0;
         return;
     }
@@ -247,7 +172,7 @@ uint8_t QSavingFilesThread::SaveNtfsFileData(FoundFileRecord& rec, bool journalR
             case NtfsWalkEnd::Stopped:
                 // "Abort Immediately": the part written so far stays, with
                 // its times, but the item is not saved.
-                out.Close();
+                out.ClosePartial();
                 result = 0;
                 break;
             case NtfsWalkEnd::Refused:
@@ -265,11 +190,8 @@ uint8_t QSavingFilesThread::SaveNtfsFileData(FoundFileRecord& rec, bool journalR
             wrote = result;
         }
     }
-    if (wrote) {
-        ++nSavedFiles;
-        if (HasEmbeddedPreviews(rec))
-            SaveEmbeddedPreviews(rec, savedName);
-    }
+    if (wrote && HasEmbeddedPreviews(rec))
+        SaveEmbeddedPreviews(rec, savedName);
     FinishFileAbort();
     return result;
 }

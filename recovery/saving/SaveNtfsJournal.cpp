@@ -5,8 +5,8 @@
 // 2^32 are read where they lie); what differs from the other NTFS files is
 // only where the runs come from. A file whose runs the reader does not hold
 // (a scan restored without them) cannot be read: it is treated like any
-// unreadable data, kept as zeros at its size only when the read-error answer
-// says so.
+// unreadable data, kept (with what could be read of it) only when the
+// read-error answer says so.
 #include "recovery/saving/QSavingFilesThread.h"
 
 #include "recovery/app/GlobalApp.h"

@@ -10,6 +10,7 @@
 #include "recovery/saving/CarvedSaving.h"
 #include "recovery/saving/SavedFileOutput.h"
 
+#include <algorithm>
 #include <memory>
 
 using carvedsave::End;
@@ -43,12 +44,33 @@ bool QSavingFilesThread::RawSourceOfJob(CameraMovieSource* source, uint64_t* sou
 
 namespace {
 
+// The runs of rec cut at the bytes the job writes of it (SizeToWrite);
+// *cut tells whether its size said more.
+std::vector<CarvedFilePiece> PiecesToWrite(const QSavingFilesThread& job, const FoundFileRecord& rec, uint32_t unit,
+                                           bool* cut)
+{
+    std::vector<CarvedFilePiece> runs = CarvedFilePieces(rec, unit);
+    const uint64_t bound = job.SizeToWrite(rec);
+    *cut = bound < uint64_t(std::max<int64_t>(rec.nSize, 0));
+    uint64_t total = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (total + runs[i].length >= bound) {
+            runs[i].length = bound - total;
+            runs.resize(runs[i].length ? i + 1 : i);
+            break;
+        }
+        total += runs[i].length;
+    }
+    return runs;
+}
+
 // Copies the raw file of rec from source into out, asking the job's
 // questions by name.
 End CopyRawFile(QSavingFilesThread& job, const FoundFileRecord& rec, const CameraMovieSource& source,
                 uint64_t sourceBytes, SavedFileOutput& out, const QString& name)
 {
-    const std::vector<CarvedFilePiece> runs = CarvedFilePieces(rec, source.unit);
+    bool cut = false;
+    const std::vector<CarvedFilePiece> runs = PiecesToWrite(job, rec, source.unit, &cut);
     uint64_t total = 0;
     for (const CarvedFilePiece& r : runs)
         total += r.length;
@@ -64,7 +86,12 @@ End CopyRawFile(QSavingFilesThread& job, const FoundFileRecord& rec, const Camer
             emit job.SavingProgress(ulong(percent));
         }
     };
-    return carvedsave::FeedRuns(source, sourceBytes, runs, ChunkBytes(source.unit), feed);
+    const End end = carvedsave::FeedRuns(source, sourceBytes, runs, ChunkBytes(source.unit), feed);
+    // A size past what the volume holds: the rest is not there (asked about
+    // once, like unreadable data).
+    if (cut && end == End::Whole)
+        return feed.unreadable() ? End::Incomplete : End::Dropped;
+    return end;
 }
 
 } // namespace
@@ -179,8 +206,9 @@ uint32_t QSavingFilesThread::HashRawFile(FoundFileRecord& rec, uint8_t askOnStop
         hash->AddData(data, len);
         return true;
     };
+    bool cut = false;
     const End end =
-        carvedsave::FeedRuns(source, sourceBytes, CarvedFilePieces(rec, source.unit), ChunkBytes(source.unit), feed);
+        carvedsave::FeedRuns(source, sourceBytes, PiecesToWrite(*this, rec, source.unit, &cut), ChunkBytes(source.unit), feed);
     FinishFileAbort();
-    return end == End::Whole || end == End::Incomplete ? 1 : 0;
+    return !cut && (end == End::Whole || end == End::Incomplete) ? 1 : 0;
 }

@@ -16,9 +16,11 @@ QSavingFilesThread::NtfsWalkEnd QSavingFilesThread::WalkStreamedFileData(
     FoundFileRecord& rec, const QString& name, const StreamedReader& read,
     const std::function<bool(const char*, size_t)>& sink, bool askOnStop, bool askOnReadError)
 {
-    const int64_t size = std::max<int64_t>(rec.nSize, 0);
+    // Never more than the volume holds, whatever the record says.
+    const int64_t size = int64_t(SizeToWrite(rec));
     int64_t left = size;
     bool damaged = false;
+    bool past = false; // the reader went on past the bytes to write
     NtfsWalkEnd end = NtfsWalkEnd::Whole;
     const bool showProgress = uint64_t(size) > qwLargeFileSize;
 
@@ -41,6 +43,13 @@ QSavingFilesThread::NtfsWalkEnd QSavingFilesThread::WalkStreamedFileData(
         return true;
     };
     const StreamedTake take = [&](const char* data, size_t len, bool readWell) {
+        if (left <= 0) {
+            // Everything to write was written: what the reader has beyond
+            // it (a size larger in its own record, zeros it would stand in
+            // for runs that are not there) is not read at all.
+            past = len > 0;
+            return !past;
+        }
         if (!readWell && !noteDamage())
             return false;
         const size_t n = size_t(std::min<int64_t>(left, int64_t(len)));
@@ -62,30 +71,20 @@ QSavingFilesThread::NtfsWalkEnd QSavingFilesThread::WalkStreamedFileData(
 
     emit ShowHideProgressTemp(true);
     emit SetProgressTemp(100);
-    if (size == 0)
+    if (rec.nSize <= 0)
         return NtfsWalkEnd::Whole;
-    if (!goOn())
+    if (size > 0 && !goOn())
         return NtfsWalkEnd::Stopped;
-    const bool whole = read(take);
+    const bool whole = size > 0 && read(take);
     if (end != NtfsWalkEnd::Whole)
         return end;
-    if (left > 0) {
-        // The reader gave less than nSize (no readable inode, a map that
-        // ends early, data in a form it cannot read): the rest stays zeros
-        // so the file keeps its length, and it counts as damaged.
-        if (!noteDamage())
-            return end;
-        static const std::vector<char> zeros(64 * 1024, 0);
-        while (left > 0) {
-            const size_t n = size_t(std::min<int64_t>(left, int64_t(zeros.size())));
-            if (!sink(zeros.data(), n))
-                return NtfsWalkEnd::SinkFailed;
-            left -= int64_t(n);
-        }
-    } else if (!whole) {
-        if (!noteDamage())
-            return end;
-    }
+    // The reader gave less than the record's size (no readable record or
+    // inode, runs or a map that end early, data in a form it cannot read),
+    // or the size is more than the volume holds: what is missing is not
+    // there to be saved. The file ends with what was read, and it counts as
+    // damaged; no zeros stand in for the rest.
+    if ((left > 0 || size < rec.nSize || (!whole && !past)) && !noteDamage())
+        return end;
     return damaged ? NtfsWalkEnd::Damaged : NtfsWalkEnd::Whole;
 }
 
@@ -133,7 +132,7 @@ uint8_t QSavingFilesThread::SaveStreamedItem(FoundFileRecord& rec, uint8_t hashR
     case NtfsWalkEnd::Stopped:
         // "Abort Immediately": the part written so far stays, but the item
         // is not saved.
-        out.Close();
+        out.ClosePartial();
         break;
     case NtfsWalkEnd::Refused:
         out.Discard();
@@ -145,11 +144,8 @@ uint8_t QSavingFilesThread::SaveStreamedItem(FoundFileRecord& rec, uint8_t hashR
     if (!bCreateZip && (end == NtfsWalkEnd::Whole || end == NtfsWalkEnd::Damaged || end == NtfsWalkEnd::Stopped)
         && !out.Failed())
         ApplyFileTimes(rec, dest);
-    if (result) {
-        ++nSavedFiles;
-        if (HasEmbeddedPreviews(rec))
-            SaveEmbeddedPreviews(rec, savedName);
-    }
+    if (result && HasEmbeddedPreviews(rec))
+        SaveEmbeddedPreviews(rec, savedName);
     FinishFileAbort();
     return result;
 }

@@ -63,11 +63,12 @@ QString FailureText(const QString& path, const QString& detail)
 
 } // namespace
 
-SavedFileOutput::SavedFileOutput(QSavingFilesThread& job) : m_job(job) {}
+SavedFileOutput::SavedFileOutput(QSavingFilesThread& job, Kind kind) : m_job(job), m_kind(kind) {}
 
 SavedFileOutput::~SavedFileOutput()
 {
-    Close();
+    // An output its saver did not end is not counted as a saved file.
+    Finish(false);
 }
 
 bool SavedFileOutput::IsPlainName(const QString& name)
@@ -115,7 +116,7 @@ bool SavedFileOutput::PrepareName(const QString& destName, QString* path)
 
 bool SavedFileOutput::OpenFile(const QString& destName)
 {
-    Close();
+    Finish(false);
     m_failed = false;
     m_written = 0;
     QString path;
@@ -132,7 +133,7 @@ bool SavedFileOutput::OpenFile(const QString& destName)
 
 bool SavedFileOutput::OpenOwnArchive(const QString& destName)
 {
-    Close();
+    Finish(false);
     m_failed = false;
     m_written = 0;
     QString path;
@@ -177,7 +178,7 @@ QString SavedFileOutput::ArchiveEntryName(const QSavingFilesThread& job, const Q
 
 bool SavedFileOutput::OpenArchiveEntry(const QString& fileName)
 {
-    Close();
+    Finish(false);
     m_failed = false;
     m_written = 0;
     if (!m_job.pArchive)
@@ -245,6 +246,16 @@ bool SavedFileOutput::Write(const char* data, size_t len)
 
 void SavedFileOutput::Close()
 {
+    Finish(true);
+}
+
+void SavedFileOutput::ClosePartial()
+{
+    Finish(false);
+}
+
+void SavedFileOutput::Finish(bool counted)
+{
     switch (m_form) {
     case Form::None:
         return;
@@ -273,6 +284,8 @@ void SavedFileOutput::Close()
         break;
     }
     m_form = Form::None;
+    if (counted && !m_failed && m_kind == Kind::FoundFile)
+        ++m_job.nSavedFiles;
 }
 
 void SavedFileOutput::Discard()
@@ -281,12 +294,12 @@ void SavedFileOutput::Discard()
         const QString path = m_path;
         const Form form = m_form;
         const bool failed = m_failed;
-        m_failed = true; // Close removes it
-        Close();
+        m_failed = true; // Finish removes it
+        Finish(false);
         m_failed = failed;
         (void)form;
         QFile::remove(path);
         return;
     }
-    Close();
+    Finish(false);
 }

@@ -28,7 +28,11 @@ class WritableFile;
 
 class SavedFileOutput {
 public:
-    explicit SavedFileOutput(QSavingFilesThread& job);
+    // A found file's own copy counts as a saved file of the run
+    // (QSavingFilesThread::nSavedFiles) when it closes whole; files written
+    // beside it (embedded previews, hash logs) do not.
+    enum class Kind { FoundFile, Companion };
+    explicit SavedFileOutput(QSavingFilesThread& job, Kind kind = Kind::FoundFile);
     ~SavedFileOutput();
     SavedFileOutput(const SavedFileOutput&) = delete;
     SavedFileOutput& operator=(const SavedFileOutput&) = delete;
@@ -55,8 +59,13 @@ public:
     // entry of the single archive).
     QString Path() const { return m_path; }
 
-    // Ends the file. A failed output removes its file (or own archive).
+    // Ends the file. A failed output removes its file (or own archive); one
+    // that did not fail is a saved file of the run. Every saver ends its
+    // files here, so the run's count is the number of files written.
     void Close();
+    // Ends a file that was cut short ("Abort Immediately"): what was written
+    // stays, but it is not a saved file.
+    void ClosePartial();
     // Removes what was written: the file is left out (read-error answer
     // "Ignore"). An entry of the single archive is closed empty.
     void Discard();
@@ -76,7 +85,11 @@ private:
     bool Fail(const QString& reason);
     bool PrepareName(const QString& destName, QString* path);
 
+    // Close's body; counted: whether a whole file counts as saved.
+    void Finish(bool counted);
+
     QSavingFilesThread& m_job;
+    Kind m_kind;
     enum class Form { None, File, OwnArchive, Entry } m_form = Form::None;
     std::unique_ptr<platform::WritableFile> m_file;
     std::unique_ptr<QIODevice> m_device;

@@ -9,6 +9,7 @@
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/saving/SavedFileOutput.h"
+#include "recovery/scanning/ReaderVolumeBytes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -132,8 +133,15 @@ void QSavingFilesThread::StartHashing()
     start(QThread::LowPriority);
 }
 
+uint64_t QSavingFilesThread::SizeToWrite(const FoundFileRecord& rec) const
+{
+    const uint64_t size = uint64_t(std::max<int64_t>(rec.nSize, 0));
+    return qwVolumeBytes ? std::min(size, qwVolumeBytes) : size;
+}
+
 void QSavingFilesThread::CopyReaderGeometry()
 {
+    qwVolumeBytes = ReaderVolumeBytes(bySourceFamily);
     switch (bySourceFamily) {
     case savefamily::kFat:
         if (CDosPartition* fat = gApp.pFatFileSys.get()) {
@@ -258,6 +266,7 @@ bool QSavingFilesThread::SaveIntoSingleArchive()
     }
     pArchive = archive.get();
     m_archiveChecks.clear();
+    const uint32_t savedBefore = nSavedFiles;
     SaveCheckedItems(pFoundList, qwCallerValue, dwRootId, strDestPath, bParentDeleted);
     FreeArchivePath();
     pArchive = nullptr;
@@ -267,8 +276,9 @@ bool QSavingFilesThread::SaveIntoSingleArchive()
     device.reset();
     if (!closed) {
         // Without its directory the archive holds nothing readable: the
-        // files put into it are not saved and stay checked.
+        // files put into it are not saved (nor counted) and stay checked.
         QFile::remove(strArchivePath);
+        nSavedFiles = savedBefore;
         for (const ClearedCheck& c : m_archiveChecks)
             *c.byte = c.before;
         DestinationFailed(tr("The archive \"%1\" cannot be completed.").arg(QDir::toNativeSeparators(strArchivePath)));
@@ -329,8 +339,10 @@ bool QSavingFilesThread::ContinueAfterReadError(const QString& fileName)
         nReadErrorForAll = forAll;
     }
     const bool keep = nReadErrorChoice == kReadErrorContinue || nReadErrorChoice == kReadErrorContinueAll;
-    if (keep)
-        lstIncompleteFiles.append(strCurrentFolder + fileName);
+    // A file met twice (its size, then its data) is listed once.
+    const QString path = strCurrentFolder + fileName;
+    if (keep && (lstIncompleteFiles.isEmpty() || lstIncompleteFiles.constLast() != path))
+        lstIncompleteFiles.append(path);
     return keep;
 }
 

@@ -525,14 +525,13 @@ bool LostVolumeSearch::CheckHfsHeader(const uint8_t* h, uint64_t Q)
     // The header seen and the alternate header of the same volume (1024
     // bytes before its end) are not examined again.
     m_hfsSeen.insert(P);
-    if (V <= 52428800ull / m_sectorBytes)
-        return false;
+    // Volumes of every size and at every start (sector 0 of a disk without
+    // a table too) are taken: the catalog check below, not the length,
+    // tells a volume from a stray header.
     // Is this the primary header (start just before it) or the alternate
     // one (start V sectors before the end)? The catalog decides.
-    std::vector<uint64_t> starts;
-    if (P >= 1)
-        starts.push_back(P);
-    if (small && Q + 2 >= V && Q + 2 - V >= 1)
+    std::vector<uint64_t> starts{P};
+    if (small && Q + 2 >= V && Q + 2 - V != P)
         starts.push_back(Q + 2 - V);
     for (uint64_t start : starts) {
         if (start >= uint64_t(m_total) || uint64_t(m_total) - start + 100000 <= V)

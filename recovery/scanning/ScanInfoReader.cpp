@@ -17,6 +17,7 @@
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
 #include "recovery/scan/SignatureFolders.h"
+#include "recovery/scanning/ReaderVolumeBytes.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -700,8 +701,10 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
     }
     LoadedSource() = std::move(ntSource);
 
-    // 4. The found list, through the record intake.
+    // 4. The found list, through the record intake. Each file's size is
+    // checked against the volume the reader found again.
     const ScannerCode code = CodeOfKind(p.kind);
+    const uint64_t volumeBytes = ReaderVolumeBytes(uint8_t(p.kind));
     if (options.progressMaximum)
         options.progressMaximum(p.entryCount);
     bool rootMade = false;
@@ -726,6 +729,8 @@ ScanInfoLoadResult LoadScanInfo(ParsedScanInfo& p, const ScanInfoLoadOptions& op
             continue;
         }
         FoundFileRecord rec = e.rec;
+        if (!folder && (rec.nSize < 0 || (volumeBytes && uint64_t(rec.nSize) > volumeBytes)))
+            ++result.damagedSizes;
         rec.pExtraData = CopyBlock(e.hfsInfo);
         rec.pFragments = CopyBlock(e.fragments);
         FoundFileRecord* stored = BuildFileTypeTree(&rec, e.name, code, false);

@@ -79,6 +79,10 @@ struct ScanInfoLoadResult {
     bool formatVariant2 = false;    // header byte 1 is 2
     QString error;
     uint32_t filed = 0;             // records in the found list (the root included)
+    // Files whose saved size is negative or more than their volume holds:
+    // damaged records. They stay listed as saved; saving one writes no more
+    // than its data on the volume and reports it as damaged.
+    uint32_t damagedSizes = 0;
 };
 
 // Restores and installs a parsed file (see above). The drive records of

@@ -94,14 +94,21 @@ inline QByteArray Flags(uint32_t type)
     return f;
 }
 
-// The wrapper around an inner blob, with its HMAC.
-inline QByteArray WrapBlob(const QByteArray& inner, const uint8_t salt[8])
+// The HMAC of an inner blob (its whole 0xA3 element) with the salt.
+inline void BlobMac(const uint8_t* inner, size_t innerSize, const uint8_t salt[8], uint8_t mac[32])
 {
     uint8_t material[14] = {0x01, 0x16, 0x20, 0x17, 0x15, 0x05};
     std::memcpy(material + 6, salt, 8);
-    uint8_t key[32], mac[32];
+    uint8_t key[32];
     Sha256::Digest(material, sizeof material, key);
-    HmacSha256(key, 32, reinterpret_cast<const uint8_t*>(inner.constData()), size_t(inner.size()), mac);
+    HmacSha256(key, 32, inner, innerSize, mac);
+}
+
+// The wrapper around an inner blob, with its HMAC.
+inline QByteArray WrapBlob(const QByteArray& inner, const uint8_t salt[8])
+{
+    uint8_t mac[32];
+    BlobMac(reinterpret_cast<const uint8_t*>(inner.constData()), size_t(inner.size()), salt, mac);
     return Der(0x30, Der(0x80, QByteArray(1, '\0')) + Der(0x81, Bytes(mac, 32)) + Der(0x82, Bytes(salt, 8)) + inner);
 }
 
@@ -111,15 +118,29 @@ inline void Fill(uint8_t* p, size_t n, uint8_t seed)
         p[i] = uint8_t(seed * 31 + i * 7 + 1);
 }
 
+// A keybag block whose locker (from byte 32 on) is already in place: its
+// object header, checksum, and the encryption with key (the UUID) at block.
+inline void SealKeybagBlock(uint8_t* block, size_t bs, uint64_t blockNo, uint32_t type, const uint8_t key[16])
+{
+    W64(block + 8, blockNo);
+    W64(block + 16, 1);
+    W32(block + 24, type);
+    Reseal(block, bs);
+    for (size_t u = 0; u < bs / 512; ++u) {
+        uint8_t tweak[16] = {};
+        W64(tweak, blockNo * (bs / 512) + u);
+        std::vector<uint8_t> out(512);
+        AesXtsCrypt(kCryptEncrypt, tweak, 16, block + u * 512, 512, out.data(), 512, key, 16, key, 16);
+        std::memcpy(block + u * 512, out.data(), 512);
+    }
+}
+
 // One keybag block: header, locker, entries (uuid, tag, data); sealed and
 // encrypted with key (the UUID) at block.
 inline void WriteKeybag(uint8_t* block, size_t bs, uint64_t blockNo, uint32_t type, const uint8_t key[16],
                         const std::vector<std::pair<std::pair<const uint8_t*, uint16_t>, QByteArray>>& entries)
 {
     std::memset(block, 0, bs);
-    W64(block + 8, blockNo);
-    W64(block + 16, 1);
-    W32(block + 24, type);
     W16(block + 32, 2);
     W16(block + 34, uint16_t(entries.size()));
     size_t at = 48;
@@ -131,16 +152,7 @@ inline void WriteKeybag(uint8_t* block, size_t bs, uint64_t blockNo, uint32_t ty
         at += (24 + size_t(e.second.size()) + 15) & ~size_t(15);
     }
     W32(block + 36, uint32_t(at - 48));
-    Reseal(block, bs);
-    AesXts xts;
-    (void)xts;
-    for (size_t u = 0; u < bs / 512; ++u) {
-        uint8_t tweak[16] = {};
-        W64(tweak, blockNo * (bs / 512) + u);
-        std::vector<uint8_t> out(512);
-        AesXtsCrypt(kCryptEncrypt, tweak, 16, block + u * 512, 512, out.data(), 512, key, 16, key, 16);
-        std::memcpy(block + u * 512, out.data(), 512);
-    }
+    SealKeybagBlock(block, bs, blockNo, type, key);
 }
 
 inline void EncryptUnits(uint8_t* p, size_t len, uint64_t firstUnit, const uint8_t vek[32])

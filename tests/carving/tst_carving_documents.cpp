@@ -222,6 +222,14 @@ private slots:
         QTest::newRow("shared zip") << "documents/exiftool-ZIP.zip" << "ZIP" << "";
         QTest::newRow("shared rar 5") << "documents/exiftool-ZIP.rar" << "RAR" << "";
         QTest::newRow("shared smallest pdf") << "documents/small-pdf.pdf" << "PDF" << "";
+        // Each ending of the last line: the file ends after it.
+        QTest::newRow("pdf, end marker and LF") << "pdf-eof-lf.pdf" << "PDF" << "";
+        QTest::newRow("pdf, end marker and CR") << "pdf-eof-cr.pdf" << "PDF" << "";
+        QTest::newRow("pdf, end marker and CR LF") << "pdf-eof-crlf.pdf" << "PDF" << "";
+        QTest::newRow("pdf, end marker and nothing") << "pdf-eof-bare.pdf" << "PDF" << "";
+        QTest::newRow("pdf, two appended updates") << "pdf-updates.pdf" << "PDF" << "";
+        QTest::newRow("pdf, an appended update, CR LF") << "pdf-updates-crlf.pdf" << "PDF" << "";
+        QTest::newRow("pdf without cross-reference section") << "pdf-minimal.pdf" << "PDF" << "";
     }
     void wholeFiles()
     {
@@ -276,6 +284,8 @@ private slots:
             << (pdf + "trailer\n<< >>\nstartxref\n9\n%%EOF\n" + "%PDF-1.4\n") << 4096 << true << firstEnd << "PDF";
         // An end marker that closes no revision (no "startxref" before it)
         // belongs to other data: the file ends after its trailer.
+        QTest::newRow("pdf, end marker right after its last object")
+            << (pdf + "%%EOF\n") << 4096 << true << qint64(pdf.size() + 6) << "PDF";
         QTest::newRow("pdf, stray end marker after the trailer")
             << (pdf + "trailer\n<< /Root 1 0 R >>\n" + "other data %%EOF\n") << 4096 << true
             << qint64(pdf.size() + 26) << "PDF";

@@ -80,6 +80,12 @@ private slots:
         QTest::newRow("mp3, ID3v2 and ID3v1") << "song-id3.mp3" << "MP3" << "Tone Song-00-00-40-4" << "";
         QTest::newRow("mp3, bare frames") << "song-bare.mp3" << "MP3" << "" << "";
         QTest::newRow("mp3, variable rate with its Xing length") << "song-vbr.mp3" << "MP3" << "Vbr-4" << "";
+        // Short songs behind ID3v2 tags (four seconds, under 64 KiB).
+        QTest::newRow("short mp3, ID3v2.3") << "short-id3v23.mp3" << "MP3" << "00-00-04-4" << "";
+        QTest::newRow("short mp3, ID3v2.4 and ID3v1") << "short-id3v24-v1.mp3" << "MP3" << "Short Four-00-00-04-4"
+                                                      << "";
+        QTest::newRow("short mp3, ID3v2.3 with a picture") << "short-cover.mp3" << "MP3" << "00-00-04-4" << "";
+        QTest::newRow("short mp3, ID3v2.3 with padding") << "short-padded.mp3" << "MP3" << "00-00-04-4" << "";
         QTest::newRow("ogg vorbis") << "song.ogg" << "OGG" << "" << "";
         QTest::newRow("opus") << "song.opus" << "OPUS" << "" << "";
         QTest::newRow("wav") << "chime.wav" << "WAV" << "Chime00-00-02-4" << "";
@@ -357,13 +363,41 @@ private slots:
             QCOMPARE(RawFileSys::MpegAudioBitrate(header), kbps);
     }
 
-    // Short MPEG streams behind an ID3 tag are not taken for music files.
-    void shortTaggedStreamRejected()
+    // Behind an ID3v2 tag, three frames in a row make a music file at any
+    // length: a stream cut short ends behind the frame the cut falls in; a
+    // tag with less than that behind it is no music file. Without a tag (the
+    // protected frames), a short stream is not taken.
+    void shortMpegStreams_data()
     {
-        const QByteArray data = Sample(QStringLiteral("song-id3.mp3")).left(300000);
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("keep"); // bytes kept: the tag and this many of the stream
+        QTest::addColumn<bool>("hit");
+        // 128 kbit/s at 44.1 kHz: frames of 417 and 418 bytes.
+        QTest::newRow("tagged, cut in its frames") << "song-id3.mp3" << 300000 << true;
+        QTest::newRow("tagged, a frame and a second header") << "song-id3.mp3" << 417 + 100 << false;
+        QTest::newRow("tagged, a frame header alone") << "song-id3.mp3" << 4 << false;
+        QTest::newRow("protected frames, 300,000 bytes") << "song-bare.mp3" << 300000 << false;
+    }
+    void shortMpegStreams()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, keep);
+        QFETCH(bool, hit);
+        QByteArray data = Sample(file);
+        QVERIFY(data.size() > 300000);
+        int tag = 0;
+        if (data.startsWith("ID3"))
+            tag = 10 + ((data[6] & 0x7F) << 21 | (data[7] & 0x7F) << 14 | (data[8] & 0x7F) << 7 | (data[9] & 0x7F));
+        data = data.left(tag + keep);
+        if (!data.startsWith("ID3"))
+            data[1] = char(0xFA); // MPEG-1 Layer III with a checksum: the finder of tagged streams
         Source s(Embed(data));
-        Hit hit;
-        QCOMPARE(s.fs.FindEndOfMpegAudio(&hit.rec, 0, kHitUnit, &hit.skip), uint8_t(0));
+        Hit h;
+        QCOMPARE(s.fs.FindEndOfMpegAudio(&h.rec, 0, kHitUnit, &h.skip), uint8_t(hit ? 1 : 0));
+        if (hit) { // behind the frame the cut falls in
+            QVERIFY(Val(h.rec.nSize) >= tag + keep);
+            QVERIFY(Val(h.rec.nSize) <= tag + keep + 418);
+        }
     }
 };
 

@@ -127,13 +127,14 @@ QByteArray Sofdec(int packs)
 }
 
 // A Blu-ray style transport stream: `packets` packets of 192 bytes whose
-// arrival time stamps rise, the second carrying the "HDMV" registration.
-QByteArray M2ts(int packets, uint32_t firstStamp = 1000)
+// arrival time stamps rise by `step` (modulo the 30-bit clock), the second
+// carrying the "HDMV" registration.
+QByteArray M2ts(int packets, uint32_t firstStamp = 1000, uint32_t step = 300)
 {
     QByteArray f;
     for (int i = 0; i < packets; ++i) {
         QByteArray p(192, char(0xFF));
-        StoreBE32(p.data(), firstStamp + uint32_t(i) * 300);
+        StoreBE32(p.data(), (firstStamp + uint32_t(i) * step) & 0x3FFFFFFFu);
         p[4] = 0x47;
         p[5] = i == 0 ? 0x40 : 0x01;
         p[6] = i == 0 ? 0x00 : 0x00;
@@ -424,6 +425,9 @@ private slots:
         QTest::newRow("webm") << "movie.webm" << "MKV" << "" << false;
         QTest::newRow("mxf") << "movie.mxf" << "MXF" << "" << true;
         QTest::newRow("swf") << "movie.swf" << "SWF" << "" << false;
+        // 192-byte packets whose stamps jump about, no registration at the
+        // second packet: measured by its packets alone.
+        QTest::newRow("m2ts") << "movie.m2ts" << "MTS" << "" << true;
     }
     void ffmpegFiles()
     {
@@ -562,6 +566,20 @@ private slots:
         QTest::newRow("v6") << V6(4000, 2021, 3, 4, 5, 6, 7000) << "VID" << qint64(4000) << "2021-03-0405-06-7-4";
         QTest::newRow("sofdec: 100 packs and an end pack") << Sofdec(100) << "SFD" << qint64(101 * 2048) << "";
         QTest::newRow("m2ts: rising time stamps") << M2ts(1000) << "MTS" << qint64(1000 * 192) << "";
+        QTest::newRow("m2ts: the 30-bit clock wraps") << M2ts(1000, 0x3FFFFFFFu - 1000 * 27000, 54000) << "MTS"
+                                                      << qint64(1000 * 192) << "";
+        QTest::newRow("m2ts: stamps that jump about") << M2ts(300, 5, 0x1A3F2C81u) << "MTS" << qint64(300 * 192)
+                                                      << "";
+        QByteArray tsTail = M2ts(40);
+        // In step and on the clock, but of a new stream whose next packet
+        // is not in step.
+        QByteArray stray(192, char(0x5A));
+        StoreBE32(stray.data(), 1000 + 40 * 300);
+        stray[4] = 0x47;
+        stray[5] = 0x0A;
+        tsTail += stray;
+        QTest::newRow("m2ts: a lone packet of a new stream after the end") << tsTail << "MTS" << qint64(40 * 192)
+                                                                          << "";
         const QByteArray ps = ProgramStream(3);
         QTest::newRow("mpeg-2 program stream, three packs") << ps << "MPEG" << qint64(ps.size()) << "";
         const QByteArray es = MpegVideo(2);
@@ -779,7 +797,11 @@ private slots:
         QTest::newRow("m2ts: ends with the source") << ts << qint64(ts.size());
         QByteArray tsPlain = M2ts(50);
         std::memcpy(tsPlain.data() + 215, "ABCD", 4);
-        QTest::newRow("m2ts: no Blu-ray registration") << tsPlain << qint64(-1);
+        QTest::newRow("m2ts: no Blu-ray registration") << tsPlain << qint64(tsPlain.size());
+        QByteArray tsOut = M2ts(50);
+        tsOut[3 * 192 + 4] = 0x48;
+        QTest::newRow("m2ts: fourth packet out of step") << tsOut << qint64(-1);
+        QTest::newRow("m2ts: three packets") << M2ts(3) << qint64(-1);
     }
     void damagedStructures()
     {

@@ -16,6 +16,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 using namespace DiskImageWriter;
 
@@ -382,6 +383,65 @@ private slots:
         FreeDriveList(list);
         QCOMPARE(got, expected);
         for (int i = 0; i + 2 < got.size(); i += 3) QVERIFY(got[i] + got[i + 1] <= diskSectors);
+    }
+
+    // Lost drives cover only space that no volume takes: a partition whose
+    // boot sector names its file system is listed as that volume and never
+    // once more as a lost drive, nor is the slack a partition table leaves
+    // (the last partial cylinder, the alignment gap); 100 MiB or more that
+    // no partition claims is one. A lost drive claims no file system: RAW.
+    void lostDrivesOnlyWhereNoVolumeIs_data()
+    {
+        QTest::addColumn<QString>("boot");    // "FAT16", "NTFS" or "" (no file system)
+        QTest::addColumn<uint32_t>("first");
+        QTest::addColumn<uint32_t>("count");
+        QTest::addColumn<uint64_t>("diskSectors");
+        QTest::addColumn<QList<uint64_t>>("expected"); // lost drives: first, count pairs
+        QTest::newRow("FAT16 at 63, the last partial cylinder left")
+            << "FAT16" << 63u << uint32_t(65536 - 63 - 40) << uint64_t(65536) << QList<uint64_t>{};
+        QTest::newRow("NTFS at 2048, alignment slack at the end")
+            << "NTFS" << 2048u << uint32_t(65536 - 2048 - 2047) << uint64_t(65536) << QList<uint64_t>{};
+        QTest::newRow("FAT16 filling the disk from 2048")
+            << "FAT16" << 2048u << uint32_t(65536 - 2048) << uint64_t(65536) << QList<uint64_t>{};
+        QTest::newRow("NTFS, then 120 MiB no partition claims")
+            << "NTFS" << 2048u << 8192u << uint64_t(2048 + 8192 + 245760) << QList<uint64_t>{10240, 245760};
+        QTest::newRow("no file system in the partition")
+            << "" << 2048u << uint32_t(65536 - 2048) << uint64_t(65536) << QList<uint64_t>{2048, 65536 - 2048};
+    }
+    void lostDrivesOnlyWhereNoVolumeIs()
+    {
+        QFETCH(QString, boot);
+        QFETCH(uint32_t, first);
+        QFETCH(uint32_t, count);
+        QFETCH(uint64_t, diskSectors);
+        QFETCH(QList<uint64_t>, expected);
+        Image img(PathOf("slack.img"), diskSectors * 512);
+        QByteArray mbr = TableBlock();
+        SetEntry(mbr, 0, boot == QLatin1String("FAT16") ? 0x06 : 0x07, first, count);
+        img.WriteSector(0, mbr);
+        if (boot == QLatin1String("FAT16"))
+            img.WriteSector(first, Fat16BootSector(uint16_t(std::min<uint32_t>(count, 65535))));
+        else if (boot == QLatin1String("NTFS"))
+            img.WriteSector(first, NtfsBootSector(count - 1));
+        img.Close();
+        MapImages({img.Path()});
+        DriveList list = BuildWithoutSmart();
+        const QList<NodeView> volumes = Volumes(list);
+        FreeDriveList(list);
+        QList<uint64_t> lost;
+        int named = 0;
+        for (const NodeView& v : volumes) {
+            if (v.label == QLatin1String("Lost Drive")) {
+                lost << v.first << v.count;
+                QCOMPARE(v.fs, QStringLiteral("RAW"));
+            } else {
+                QCOMPARE(v.first, uint64_t(first));
+                QCOMPARE(v.fs, boot);
+                ++named;
+            }
+        }
+        QCOMPARE(lost, expected);
+        QCOMPARE(named, boot.isEmpty() ? 0 : 1);
     }
 
     // A build over a disk with FAT16, NTFS and Linux partitions: the named

@@ -31,6 +31,7 @@
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "tests/e2e/E2eWindow.h"
+#include "tests/support/KitSaveListing.h"
 #include "tests/support/LiveFileCounts.h"
 #include "tests/support/TestSupport.h"
 
@@ -145,11 +146,13 @@ private:
         return nullptr;
     }
 
+    // The found totals: the size and files of the found list, the folders
+    // of the folder tree (its top item, the volume's root folder, included).
     void CheckPageTotals()
     {
         ScanResultPageWdgt* results = ResultPage();
-        const QString totals =
-            gApp.FormatTotalFilesText(gApp.nFoundBytes.load(), gApp.nFoundFiles.load(), gApp.nFoundFolders.load());
+        const QString totals = gApp.FormatTotalFilesText(gApp.nFoundBytes.load(), gApp.nFoundFiles.load(),
+                                                         results->FolderTreeFolderCount());
         QTRY_COMPARE_WITH_TIMEOUT(FullText(results->m_pFoundLabel), totals, kScanLimitMs);
         QCOMPARE(results->RecordsShown(), FoundRecordCount());
         // The files the label counts are the file records of the found list.
@@ -377,32 +380,37 @@ private slots:
         QCOMPARE(results->pFolderTree->topLevelItem(0)->checkState(0), Qt::Checked);
         QTRY_VERIFY_WITH_TIMEOUT(results->m_pStatusTextLabel->text().startsWith(QStringLiteral("Marked ")),
                                  kScanLimitMs);
+        // Both lines count the folders once and alike: the folders fls lists
+        // (live and deleted) and the root folder, also those whose items
+        // wait for their parents to open.
+        const int folders = AgTest::FlsFolders(path, 2048) + 1;
+        QVERIFY(folders > 1);
+        QCOMPARE(int(results->FolderTreeFolderCount()), folders);
+        QVERIFY2(FullText(results->m_pFoundLabel).endsWith(QStringLiteral(" in %1 Folders").arg(folders)),
+                 qPrintable(FullText(results->m_pFoundLabel)));
+        QVERIFY2(results->m_pStatusTextLabel->text().endsWith(QStringLiteral(" in %1 folders").arg(folders)),
+                 qPrintable(results->m_pStatusTextLabel->text()));
         QVERIFY(ResultPage()->ScanTitle().startsWith(QStringLiteral("Scanning ")));
         QCOMPARE(QString::fromUtf8(ReadScanSummaryField(gApp.pScanSummary->scanType)), QStringLiteral("Quick Scan"));
         QCOMPARE(QString::fromUtf8(ReadScanSummaryField(gApp.pScanSummary->fileSystem)), fileSystem);
     }
 
     // Recover from the action bar after a scan: the destination dialog is
-    // answered with a folder, the saving thread saves every checked file,
-    // and the live files hold what The Sleuth Kit reads from the volume.
+    // answered with a folder and the saving thread saves every checked
+    // file. The Sleuth Kit is the reference: every regular file that fls
+    // lists on the volume, live or deleted (the FAT reader lists no empty
+    // file), is saved at its path below "#Root" with the data that icat
+    // reads and fls's modification time, and the save holds nothing else.
     void recoverSavesWhatTheKitReads()
     {
-        AG_REQUIRE_TOOL(QStringLiteral("tsk_recover"));
+        AG_REQUIRE_TOOL(QStringLiteral("icat"));
         const QString path = Fixture(QStringLiteral("e2e/fat32-disk.img"));
         QVERIFY2(QFile::exists(path), qPrintable(path));
-        QTemporaryDir kit;
-        QCOMPARE(AgTest::Run(QStringLiteral("tsk_recover"), {QStringLiteral("-a"), QStringLiteral("-o"), QStringLiteral("2048"),
-                                                             path, kit.path()})
-                     .exitCode,
-                 0);
-        QMultiHash<QByteArray, QString> expected;
-        QDirIterator k(kit.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (k.hasNext()) {
-            const QString f = k.next();
-            if (QFileInfo(f).size() > 0)
-                expected.insert(AgTest::Sha256OfFile(f), f.mid(kit.path().size()));
-        }
-        QVERIFY(expected.size() > 3);
+        QCOMPARE(qgetenv("TZ"), QByteArray("UTC"));
+        QList<AgTest::KitBodyEntry> body = AgTest::FlsBody(path, 2048);
+        body.erase(std::remove_if(body.begin(), body.end(), [](const AgTest::KitBodyEntry& e) { return e.size == 0; }),
+                   body.end());
+        QVERIFY(body.size() > 3);
 
         MapAndShow(path);
         QPushButton* tile = VolumeTile();
@@ -436,12 +444,24 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY2(saver->strDestinationError.isEmpty(), qPrintable(saver->strDestinationError));
 
-        QSet<QByteArray> saved;
-        QDirIterator it(dest.path() + QStringLiteral("/#Root"), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            saved.insert(AgTest::Sha256OfFile(it.next()));
-        for (auto e = expected.constBegin(); e != expected.constEnd(); ++e)
-            QVERIFY2(saved.contains(e.key()), qPrintable(e.value() + QStringLiteral(" was not saved whole")));
+        const QString root = dest.path() + QStringLiteral("/#Root");
+        const QHash<QString, AgTest::SavedFile> live = AgTest::SavedFiles(root, false);
+        const QHash<QString, AgTest::SavedFile> deleted = AgTest::SavedFiles(root, true);
+        for (const AgTest::KitBodyEntry& e : body) {
+            const QString what = e.path + (e.deleted ? QStringLiteral(" (deleted)") : QString());
+            const QHash<QString, AgTest::SavedFile>& saved = e.deleted ? deleted : live;
+            const QString key = AgTest::SavedKeyOf(e.path, e.deleted);
+            QVERIFY2(saved.contains(key), qPrintable(what + QStringLiteral(" was not saved")));
+            const AgTest::SavedFile& s = saved[key];
+            QVERIFY2(s.size == e.size, qPrintable(what));
+            QVERIFY2(s.mtime == e.mtime, qPrintable(QStringLiteral("%1: time %2, the kit says %3").arg(what).arg(s.mtime).arg(e.mtime)));
+            // GAP1.BIN's clusters went to a fragmented file after it was
+            // deleted: what lies there now is not what the kit skips to.
+            if (!(e.deleted && e.path.endsWith(QLatin1String("AP1.BIN"))))
+                QVERIFY2(AgTest::Sha256OfFile(s.path) == AgTest::IcatSha256(path, e.inode, e.deleted, 2048),
+                         qPrintable(what + QStringLiteral(" differs from icat")));
+        }
+        QCOMPARE(live.size(), body.size());
         // After the save nothing is marked any more.
         QCOMPARE(results->pFolderTree->topLevelItem(0)->checkState(0), Qt::Unchecked);
     }

@@ -97,6 +97,38 @@ private slots:
         }
     }
 
+    // A volume cut short (a partial copy of a failing disk) is read as far
+    // as it goes: a 16 MiB volume of two groups is valid in what is left of
+    // it, down to the end of its group table.
+    void truncatedVolume_data()
+    {
+        QTest::addColumn<qint64>("volumeBytes");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("whole") << qint64(16) * 1024 * 1024 << true;
+        QTest::newRow("cut to 8.36 MiB") << qint64(8766000) << true;
+        QTest::newRow("cut to a third") << qint64(6000000) << true;
+        QTest::newRow("cut to 1 MiB") << qint64(1) * 1024 * 1024 << true;
+        QTest::newRow("cut at the end of the group table") << qint64(2 * 1024 + 2 * 32) << true;
+        QTest::newRow("cut inside the group table") << qint64(2 * 1024 + 2 * 32 - 1) << false;
+    }
+    void truncatedVolume()
+    {
+        QFETCH(qint64, volumeBytes);
+        QFETCH(bool, valid);
+        std::vector<uint8_t> raw = GoodSuper();
+        StoreLE32(&raw[0x00], 4096);  // inodes of two groups
+        StoreLE32(&raw[0x04], 16384); // blocks: 16 MiB
+        Superblock sb;
+        QString why;
+        QCOMPARE(ParseSuperblock(raw.data(), raw.size(), uint64_t(volumeBytes), &sb, &why) == SuperVerdict::Valid, valid);
+        if (valid) {
+            QCOMPARE(sb.blocksCount, uint64_t(16384));
+            QCOMPARE(sb.GroupCount(), 2u);
+        } else {
+            QVERIFY2(why.contains(QLatin1String("group table")), qPrintable(why));
+        }
+    }
+
     void descriptorSize64Bit_data()
     {
         QTest::addColumn<int>("descSize");

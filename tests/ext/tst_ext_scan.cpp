@@ -196,6 +196,38 @@ private slots:
         QVERIFY(!complete);
     }
 
+    // Files with holes deleted with debugfs rm, their extents kept: read
+    // through the extents, holes as zeros, byte for byte what icat -r
+    // gives, also below an index block. Blocks the bitmap gave to a later
+    // file, or an extent that points past the volume, leave the file
+    // incomplete: another file's data is not passed off as this one's.
+    void deletedFileReadsThroughItsExtents_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("two extents, a hole between") << "del/holey.bin" << true;
+        QTest::newRow("eleven extents below an index block") << "del/deep.bin" << true;
+        QTest::newRow("blocks reused by a later file") << "del/reused.bin" << false;
+        QTest::newRow("an extent past the volume") << "del/outside.bin" << false;
+    }
+    void deletedFileReadsThroughItsExtents()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, whole);
+        const QMap<QString, QByteArray> sums = Sums(QStringLiteral("sparse-del.sums"));
+        QVERIFY2(sums.size() == 4, "fixture sums missing");
+        auto s = ScanImage(QStringLiteral("ext4-sparse-del.img"));
+        const FoundEntry* e = FindPath(*s, path);
+        QVERIFY2(e && e->IsDeleted(), qPrintable(path));
+        bool complete = !whole;
+        const QByteArray sha = Sha(*s, *e, &complete);
+        QCOMPARE(complete, whole);
+        if (whole)
+            QCOMPARE(sha, sums.value(path));
+        else
+            QVERIFY(sha != sums.value(path));
+    }
+
     // Damage of one kind each on the ext4 copy, found through the scanner's
     // own map of the volume: scanned to the end, the damage counted.
     void damagedCopiesAreSkippedWithACount_data()

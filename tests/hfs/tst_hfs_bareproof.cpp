@@ -103,16 +103,9 @@ private slots:
     {
         QFETCH(QString, image);
         QFETCH(QString, fs);
-        const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("drives"), Fixture(image)});
-        QVERIFY2(r.exitCode == 0, r.err.constData());
-        // kind disk start sectors sector_size fs name
-        QStringList volumes;
-        for (const QString& line : QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1)) {
-            const QStringList c = line.split(QLatin1Char('\t'));
-            QVERIFY(c.size() >= 6);
-            if (c[5] != QLatin1String("-"))
-                volumes << c[2] + QLatin1Char(' ') + c[5];
-        }
+        QByteArray error;
+        const QStringList volumes = AgTest::ProbeDriveVolumes({Fixture(image)}, &error);
+        QVERIFY2(error.isEmpty(), error.constData());
         QCOMPARE(volumes, QStringList{QStringLiteral("0 ") + fs});
     }
 };

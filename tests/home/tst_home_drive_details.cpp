@@ -372,8 +372,9 @@ private slots:
     }
 
     // The list made from the fixture disks: the MBR disk's sectors, size text
-    // and its two partitions (FAT32 and NTFS, unmounted, so named by their
-    // file systems), with no SMART data read.
+    // and its partitions (FAT32 and NTFS, unmounted, so named by their file
+    // systems, after the lost drive "1" of the partition without one), with
+    // no SMART data read.
     void fixtureDisk()
     {
         platform::DeviceRegistry::Instance().MapImageFiles(
@@ -391,7 +392,7 @@ private slots:
         QCOMPARE(rows.size(), 7);
         QCOMPARE(rows[2], QStringLiteral("Total Sectors :|131072"));
         QCOMPARE(rows[3], QStringLiteral("Capacity :|64.00 MB"));
-        QVERIFY2(rows[4].startsWith(QLatin1String("Partition :|FAT32 NTFS")), qPrintable(rows[4]));
+        QVERIFY2(rows[4].startsWith(QLatin1String("Partition :|1 FAT32 NTFS")), qPrintable(rows[4]));
         QVERIFY2(!rows[4].contains(QLatin1String("exFAT")), qPrintable(rows[4]));
         QCOMPARE(rows[5], QStringLiteral("Temperature :|") + kNoSmart);
     }

@@ -1,5 +1,6 @@
 // The Recover From page on a drive list made from fixture disks (MBR with
-// FAT32 and NTFS, GPT with exFAT, a memory card presented as removable):
+// FAT32, NTFS and a partition without a file system, GPT with exFAT, a
+// memory card presented as removable):
 // the tiles, the size texts per language, the click table through the main
 // window's scan hand-over (its result page only records the scan it was
 // asked for), the removable-media prompt and refreshes that overlap a page
@@ -45,10 +46,8 @@ void PresentCardAsRemovable(uint16_t cardDiskNode)
     for (DriveNode* n = gApp.pDriveListHead; n; n = n->next) {
         if (n->nodeNumber == cardDiskNode && n->kind == 0)
             n->kind = 4;
-        // The card's file system; the lost area over its partition is listed
-        // as a fixed area, as the drive list does for every disk.
-        if (IsDiskVolumeKind(KindOf(n)) && n->record && VolumeOf(n)->driveNumber == cardDiskNode
-            && VolumeOf(n)->rawVolumeMarker != 16)
+        // The card's file system.
+        if (IsDiskVolumeKind(KindOf(n)) && n->record && VolumeOf(n)->driveNumber == cardDiskNode)
             SetText16(VolumeOf(n)->driveTypeText, sizeof VolumeOf(n)->driveTypeText, QStringLiteral("REMOVABLE"));
     }
 }
@@ -177,17 +176,15 @@ private slots:
             volumeNames << tile->m_pNameLabel->FullText();
             volumeSizes << tile->m_pDetailLabel->text();
         }
-        // Each partition that no mount shows is listed by its file system
-        // and, after all of them, once more as a lost drive (always read deeply).
-        // Nothing is mounted, so only the totals show.
-        QCOMPARE(volumeNames.mid(0, 4), QStringList({QStringLiteral("Local Disk (FAT32)"), QStringLiteral("Local Disk (NTFS)"),
-                                                     QStringLiteral("Local Disk (exFAT)"), QStringLiteral("Local Disk (FAT32)")}));
-        QCOMPARE(volumeNames.size(), 8);
-        for (const QString& lost : volumeNames.mid(4))
-            QVERIFY2(QRegularExpression(QStringLiteral("^Lost Drive \\d+$")).match(lost).hasMatch(), qPrintable(lost));
-        const QStringList sizes = {QStringLiteral("40 MB"), QStringLiteral("16 MB"), QStringLiteral("24 MB"),
-                                   QStringLiteral("39 MB")};
-        QCOMPARE(volumeSizes, sizes + sizes);
+        // Each partition that no mount shows is listed by its file system,
+        // once: the space its table gives it is no lost drive besides. The
+        // partition without a file system is the one lost drive (always read
+        // deeply). Nothing is mounted, so only the totals show.
+        QCOMPARE(volumeNames, QStringList({QStringLiteral("Lost Drive 1"), QStringLiteral("Local Disk (FAT32)"),
+                                           QStringLiteral("Local Disk (NTFS)"), QStringLiteral("Local Disk (exFAT)"),
+                                           QStringLiteral("Local Disk (FAT32)")}));
+        QCOMPARE(volumeSizes, QStringList({QStringLiteral("4 MB"), QStringLiteral("40 MB"), QStringLiteral("16 MB"),
+                                           QStringLiteral("24 MB"), QStringLiteral("39 MB")}));
         QCOMPARE(page.nRemovableVolumeCount, 1u);
         QCOMPARE(page.VolumeList()->height(), 134);
 
@@ -206,13 +203,13 @@ private slots:
         // Volumes of disks without SMART data are blue; the card is the
         // removable (external) picture. Each node carries its tile name.
         const QList<CustomVolumeButton*> volumes = page.VolumeTiles();
-        QCOMPARE(volumes[0]->m_pIconLabel->pixmap(Qt::ReturnByValue).toImage(),
+        QCOMPARE(volumes[1]->m_pIconLabel->pixmap(Qt::ReturnByValue).toImage(),
                  ImageOf(QStringLiteral(":/images/Drive/Rainbow/img_DriveLayout_DriveBlue.png")));
-        QCOMPARE(volumes[3]->m_pIconLabel->pixmap(Qt::ReturnByValue).toImage(),
-                 ImageOf(QStringLiteral(":/images/Drive/Rainbow/img_DriveLayout_ExternalBlue.png")));
         QCOMPARE(volumes[4]->m_pIconLabel->pixmap(Qt::ReturnByValue).toImage(),
+                 ImageOf(QStringLiteral(":/images/Drive/Rainbow/img_DriveLayout_ExternalBlue.png")));
+        QCOMPARE(volumes[0]->m_pIconLabel->pixmap(Qt::ReturnByValue).toImage(),
                  ImageOf(QStringLiteral(":/images/Drive/Rainbow/img_LostDriveBlue.png")));
-        const DriveNode* first = NodeOf(volumes[0]->GetDriveId().toUInt());
+        const DriveNode* first = NodeOf(volumes[1]->GetDriveId().toUInt());
         QCOMPARE(Text16(first->fileName, sizeof first->fileName), QStringLiteral("Local Disk (FAT32)"));
         QCOMPARE(first->fileNameLength, uint32_t(2 * 18));
         healthy->smartAvailable = failing->smartAvailable = 0;
@@ -336,9 +333,9 @@ private slots:
         if (tile == QLatin1String("disk"))
             target = page.DiskTiles().value(0);
         else if (tile == QLatin1String("lost"))
-            target = page.VolumeTiles().value(4);
+            target = VolumeTileNamed(page, QStringLiteral("Lost Drive 1"));
         else
-            target = page.VolumeTiles().value(0);
+            target = VolumeTileNamed(page, QStringLiteral("Local Disk (FAT32)"));
         QVERIFY(target);
         gApp.bDeepScan = deepScan;
         page.Switch()->setValue(deepScan ? 100 : 0);
@@ -542,7 +539,7 @@ private slots:
         ShowRecoverFrom();
         page.RefreshPage();
         QVERIFY(gApp.pSelectedDrive == nullptr);
-        QCOMPARE(page.VolumeTiles().size(), 8);
+        QCOMPARE(page.VolumeTiles().size(), 5);
         QCOMPARE(page.DiskTiles().size(), 3);
     }
 };

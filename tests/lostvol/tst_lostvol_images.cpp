@@ -130,6 +130,15 @@ private slots:
         QTest::newRow("advanced, FAT32 on 4 KiB sectors") << "fat4k" << true << QStringList{"FAT32"} << 4096;
         QTest::newRow("standard, FAT32 on 4 KiB sectors, main boot sector lost")
             << "fat4k-damaged" << false << QStringList{"FAT32"} << 4096;
+        // One HFS+ volume alone on a zeroed disk, at an odd sector, of any
+        // size: the standard search looks at boot sectors only.
+        QTest::newRow("standard, HFS+ of 2.1 MiB") << "hfs-small" << false << QStringList{} << 512;
+        QTest::newRow("advanced, HFS+ of 24 KiB") << "hfs-tiny" << true << QStringList{"HFS+"} << 512;
+        QTest::newRow("advanced, HFS+ of 2.1 MiB") << "hfs-small" << true << QStringList{"HFS+"} << 512;
+        QTest::newRow("advanced, HFS+ of 24 MiB") << "hfs-mid" << true << QStringList{"HFS+"} << 512;
+        QTest::newRow("advanced, HFS+ of 60 MiB") << "hfs-large" << true << QStringList{"HFS+"} << 512;
+        QTest::newRow("advanced, HFS+ of 24 KiB, primary header lost")
+            << "hfs-tiny-damaged" << true << QStringList{"HFS+"} << 512;
     }
     void findsEveryVolume()
     {
@@ -169,14 +178,14 @@ private slots:
     // Public images made by others, searched as disks: the APFS container
     // of dfvfs-apfs.raw (its one volume "apfs_test", 8112 sectors from 0, as
     // `pstat` gives the container) is found by its superblocks; the HFS+
-    // volume of dfvfs-hfsplus.raw is 4 MiB, below the 50 MiB an HFS+ volume
-    // needs to be listed.
+    // volume of dfvfs-hfsplus.raw (4 MiB, from sector 0: 1014 blocks of
+    // 4 KiB as `fsstat` gives it) by its volume header.
     void publicImages_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("want"); // "start sectors fs name"
         QTest::newRow("apfs") << "fs/dfvfs-apfs.raw" << QStringList{"0 8112 APFS apfs_test"};
-        QTest::newRow("hfsplus") << "fs/dfvfs-hfsplus.raw" << QStringList{};
+        QTest::newRow("hfsplus") << "fs/dfvfs-hfsplus.raw" << QStringList{"0 8112 HFS+ HFS+ Vol 1"};
     }
     void publicImages()
     {
@@ -237,6 +246,9 @@ private slots:
         QTest::newRow("FAT32, 4 KiB sectors") << "fat4k" << quint64(16384) << true << "fat4k" << "fat4k" << 4096;
         QTest::newRow("FAT32, 4 KiB sectors, from the backup boot sector")
             << "fat4k" << quint64(16384) << true << "fat4k-damaged" << "fat4k" << 4096;
+        QTest::newRow("HFS+ of 2.1 MiB") << "hfs-small" << quint64(3333) << true << "hfs-small" << "hfs-small" << 512;
+        QTest::newRow("HFS+ of 24 KiB, from the alternate header")
+            << "hfs-tiny" << quint64(1001) << true << "hfs-tiny-damaged" << "hfs-tiny" << 512;
     }
     void foundVolumesScanAsTheOriginal()
     {

@@ -64,24 +64,24 @@ private slots:
         const QRect screen(0, 0, 1920, 1040);
         // x + (1050-180)/2 - 12 - 47 + 180 = x + 556; y + 690 - 70
         QTest::newRow("normal, 1.0") << QRect(100, 50, 1050, 690) << false << screen << 1.0f << true
-                                     << QPoint(70, 50 + 10 + 40 + 28) << QPoint(656, 670) << QPoint(100 + 525 - 47, 670)
+                                     << QPoint(100, 50 + 10 + 40 + 28) << QPoint(656, 670) << QPoint(100 + 525 - 47, 670)
                                      << 570;
         QTest::newRow("maximized, 1.0: panel flush, bar 90 up")
             << QRect(0, 0, 1920, 1040) << true << screen << 1.0f << true << QPoint(0, 78)
             << QPoint((1920 - 180) / 2 - 12 - 47 + 180, 950) << QPoint(960 - 47, 950) << 920;
         QTest::newRow("taskbar on top, window at 0: clamped to 40")
-            << QRect(100, 0, 1050, 690) << false << QRect(0, 40, 1920, 1000) << 1.0f << true << QPoint(70, 118)
+            << QRect(100, 0, 1050, 690) << false << QRect(0, 40, 1920, 1000) << 1.0f << true << QPoint(100, 118)
             << QPoint(656, 660) << QPoint(578, 660) << 570;
         QTest::newRow("taskbar on top, DPI on at 1.25: window's own y")
             << QRect(100, 0, 1312, 862) << false << QRect(0, 40, 1920, 1000) << 1.25f << true
-            << QPoint(70, 0 + 10 + 50 + 35) << QPoint(100 + (1312 - 180) / 2 - 12 - 47 + 180, 862 - 88)
+            << QPoint(100, 0 + 10 + 50 + 35) << QPoint(100 + (1312 - 180) / 2 - 12 - 47 + 180, 862 - 88)
             << QPoint(100 + 656 - 47, 862 - 87) << 862 - 862 + 712;
         QTest::newRow("taskbar on top, DPI off at 1.25: clamped")
             << QRect(100, 0, 1312, 862) << false << QRect(0, 40, 1920, 1000) << 1.25f << false
-            << QPoint(70, 40 + 95) << QPoint(100 + 566 - 12 - 47 + 180, 40 + 862 - 88)
+            << QPoint(100, 40 + 95) << QPoint(100 + 566 - 12 - 47 + 180, 40 + 862 - 88)
             << QPoint(100 + 656 - 47, 40 + 862 - 87) << 712;
         QTest::newRow("1.5 normal: bar H-105 below the top")
-            << QRect(10, 20, 1575, 1035) << false << screen << 1.5f << true << QPoint(-20, 20 + 10 + 60 + 42)
+            << QRect(10, 20, 1575, 1035) << false << screen << 1.5f << true << QPoint(10, 20 + 10 + 60 + 42)
             << QPoint(10 + (1575 - 180) / 2 - 12 - 47 + 180, 20 + 1035 - 105) << QPoint(10 + 787 - 47, 20 + 930)
             << 1035 - 180;
         QTest::newRow("1.5 maximized: bar H-135")
@@ -107,6 +107,8 @@ private slots:
         QTEST(ActionBarPos(f), "bar");
         QTEST(ResultActionBarPos(f, frame.x()), "resultBar");
         QTEST(ResizedPanelHeight(f), "panelHeight");
+        // After a resize too the panel stands inside the window, at its left edge.
+        QCOMPARE(ResizedPanelPos(f).x(), frame.x());
         // Dragging on other pages centres the bar right of the panel, as docking does.
         QCOMPARE(DragActionBarPos(f, frame.x()).x(), ActionBarPos(f).x());
     }

@@ -17,6 +17,10 @@
 #include "recovery/ui/widgets/PopupMenus.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
+#include "recovery/scan/FoundList.h"
+#include "recovery/scan/ResultSink.h"
+#include "recovery/ui/results/ScanResultPageWdgt.h"
+#include "recovery/ui/widgets/ResultViews.h"
 #include "tests/app_ui/OffscreenLeaks.h"
 
 #include <QAbstractButton>
@@ -29,7 +33,9 @@
 #include <QTimer>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QPointer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 #include <memory>
@@ -780,7 +786,7 @@ private slots:
         QCoreApplication::sendEvent(&w, &move);
         QCOMPARE(w.frameGeometry().topLeft(), QPoint(240, 0));
         const int top = std::max(0, QGuiApplication::screens().first()->availableGeometry().top());
-        QCOMPARE(w.NavigationPanel()->pos(), QPoint(210, top + 10 + 40 + 28));
+        QCOMPARE(w.NavigationPanel()->pos(), QPoint(240, top + 10 + 40 + 28)); // at the window's left edge
         QCOMPARE(w.ActionBar()->pos().x(), ShellGeometry::DragActionBarPos(w.Facts(), 240).x());
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(340, 15), QPointF(target), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
@@ -814,7 +820,41 @@ private slots:
         w.OnMaximized();
         QVERIFY(!w.isMaximized());
         QVERIFY(onlyMaximized->isHidden());
-        QCOMPARE(w.NavigationPanel()->x(), w.frameGeometry().x() - 30);
+        // Restored, the panel stays inside the window, at its left edge.
+        QCOMPARE(w.NavigationPanel()->x(), w.frameGeometry().x());
+    }
+
+    // Every scan gets a new result page; the old one goes when the event
+    // loop comes round, and until then it takes none of the found records
+    // (a record keeps the tree item of the page that took it: the shown
+    // page's tree stayed without the folders and counted none of them).
+    void newResultPageAloneTakesTheRecords()
+    {
+        MainWindow& w = *m_window;
+        w.RecreateResultPage();
+        const QPointer<ScanResultPageWdgt> old = w.Page(kScanResult)->findChild<ScanResultPageWdgt*>();
+        w.RecreateResultPage();
+        ScanResultPageWdgt* page = w.Page(kScanResult)->findChild<ScanResultPageWdgt*>();
+        QVERIFY(old && page && old != page);
+        FreeFoundList();
+        auto clean = qScopeGuard([] { FreeFoundList(); });
+        FoundFileRecord* root = ResultSink::Instance().CreateRootItem(ScannerCode::Fat, QStringLiteral("CARD"));
+        QVERIFY(root);
+        ResultSink::Instance().SetFolderTreeTop(root->dwOwnId);
+        FoundFileRecord folder{};
+        folder.bAttributes = kFoundAttrFolder;
+        folder.dwOwnId = 10;
+        folder.dwParentId = root->dwOwnId;
+        folder.bFileSystemCode = root->bFileSystemCode;
+        QVERIFY(ResultSink::Instance().InsertFoundRecord(&folder, QStringLiteral("DCIM")));
+        ResultSink::Instance().Flush();
+        QTRY_COMPARE(page->RecordsShown(), FoundRecordCount());
+        QTreeWidgetItem* item = page->FolderTreeItem(10, root->bFileSystemCode);
+        QVERIFY(item);
+        QCOMPARE(item->treeWidget(), static_cast<QTreeWidget*>(page->pFolderTree));
+        QCOMPARE(page->FolderTreeFolderCount(), 2u);
+        QTRY_VERIFY(!old);
+        w.Page(kScanResult)->hide();
     }
 
     // The window never closes while work is under way.

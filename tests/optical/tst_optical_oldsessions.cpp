@@ -17,15 +17,6 @@ namespace {
 
 QString Img(const QString& name) { return AgTest::FixtureDir() + QStringLiteral("/oldsess/") + name; }
 
-QStringList Upper(const QStringList& rows)
-{
-    QStringList out;
-    for (const QString& r : rows)
-        out << r.section('\t', 0, 0).toUpper() + '\t' + r.section('\t', 1);
-    out.sort();
-    return out;
-}
-
 const KindVolume* Labelled(const QList<KindVolume>& vols, const QString& label)
 {
     for (const KindVolume& v : vols)
@@ -55,23 +46,20 @@ private slots:
         QVERIFY(!s.drive->historyAtStart);
         QCOMPARE(int(s.drive->sessions.size()), 1);
 
-        const QList<KindVolume> iso = s.Volumes(kKindIso);
+        // Each session's files once, by their Joliet names: the primary
+        // hierarchies name no other file.
         const QList<KindVolume> joliet = s.Volumes(kKindJoliet);
-        QCOMPARE(Labels(iso), QStringList({"NEWVOL", "OLDVOL [Old]"}));
+        QCOMPARE(Labels(s.Volumes(kKindIso)), QStringList());
         QCOMPARE(Labels(joliet), QStringList({"NEWVOL", "OLDVOL [Old]"}));
         const QStringList oldRows = ExpectedRows(Img(QStringLiteral("old.list")));
         const QStringList newRows = ExpectedRows(Img(QStringLiteral("new.list")));
         QCOMPARE(Labelled(joliet, "OLDVOL [Old]")->rows, oldRows);
-        QCOMPARE(Labelled(iso, "OLDVOL [Old]")->rows, Upper(oldRows));
         QCOMPARE(Labelled(joliet, "NEWVOL")->rows, newRows);
-        QCOMPARE(Labelled(iso, "NEWVOL")->rows, newRows);
 
-        // Each older volume sits at the sector its record begins in: the
+        // An older volume sits at the sector its record begins in: the
         // supplementary copy's record crosses from 202 into 203.
-        const FoundFileRecord* oldIso = s.Named(QStringLiteral("OLDVOL [Old]"), kKindIso);
         const FoundFileRecord* oldJoliet = s.Named(QStringLiteral("OLDVOL [Old]"), kKindJoliet);
-        QVERIFY(oldIso && oldJoliet);
-        QCOMPARE(oldIso->qwFirstUnit, uint64_t(202));
+        QVERIFY(oldJoliet);
         QCOMPARE(oldJoliet->qwFirstUnit, uint64_t(203));
 
         // The records walked: the header, three pointers (to 202, back to
@@ -108,7 +96,7 @@ private slots:
         s.disc = std::move(image);
         QVERIFY(s.Start());
         QVERIFY(!s.drive->historyHeaderFound);
-        QCOMPARE(Labels(s.Volumes(kKindIso)), QStringList({"NEWVOL"}));
+        QCOMPARE(Labels(s.Volumes(kKindJoliet)), QStringList({"NEWVOL"}));
         QVERIFY(s.fs->SessionHistory().empty());
     }
 
@@ -116,13 +104,14 @@ private slots:
     {
         QTest::addColumn<Patch>("patch");
         QTest::addColumn<std::set<uint32_t>>("unreadable");
-        QTest::addColumn<QStringList>("oldLabels");  // of both kinds, sorted
+        QTest::addColumn<QStringList>("oldLabels");  // of both kinds, sorted (one per older hierarchy listed)
         QTest::addColumn<int>("records");
         QTest::addColumn<int>("skipped");
         const int chain = 200 * 2048, ces = 202 * 2048;
         QTest::newRow("no chain header") << Patch([=](QByteArray& b) { b.replace(chain, 8, QByteArray(8, 'X')); })
                                          << std::set<uint32_t>{} << QStringList() << 0 << 0;
         QTest::newRow("records sector unreadable") << Patch() << std::set<uint32_t>{202} << QStringList() << 4 << 0;
+        // The primary copy alone: its hierarchy is listed by its own names.
         QTest::newRow("second copy's last sector unreadable") << Patch() << std::set<uint32_t>{204} << QStringList({"OLDVOL [Old]"}) << 5 << 1;
         // The first record claims 65535 bytes: the walk reads on, lists the
         // primary copy and meets the end in the zeros behind.
@@ -134,10 +123,10 @@ private slots:
                                                         << std::set<uint32_t>{} << QStringList() << 1 << 1;
         // The records' sector holds a pointer back to itself (the chain's
         // head sector is pointed back to by the fixture already): each
-        // sector is walked once.
+        // sector is walked once (twice would list the older session twice).
         QTest::newRow("loop") << Patch([=](QByteArray& b) {
             b.replace(ces + 2 * 2064, 32, QByteArray("\0\0\0\0\0RTP\x10\0\0\0\xCA\0\0\0", 16) + QByteArray(16, 0));
-        }) << std::set<uint32_t>{} << QStringList({"OLDVOL [Old]", "OLDVOL [Old]"}) << 7 << 0;
+        }) << std::set<uint32_t>{} << QStringList({"OLDVOL [Old]"}) << 7 << 0;
     }
     void damagedChain()
     {
@@ -166,7 +155,7 @@ private slots:
         QCOMPARE(int(s.fs->SessionHistory().size()), records);
         QCOMPARE(int(s.fs->Stats().historyRecordsSkipped), skipped);
         // The newest session is listed whatever became of the chain.
-        QVERIFY(s.Named(QStringLiteral("NEWVOL"), kKindIso));
+        QVERIFY(s.Named(QStringLiteral("NEWVOL"), kKindJoliet));
     }
 };
 

@@ -144,7 +144,8 @@ class TestOpticalScan : public QObject {
 private slots:
     void init() { gApp.bStopScan = 0; }
 
-    // Every volume's tree and file data equal isoinfo's view of it.
+    // The volume's tree and file data equal isoinfo's view of it by the
+    // best names the disc has; no other hierarchy lists a file again.
     void listings_data()
     {
         QTest::addColumn<QString>("image");
@@ -152,17 +153,12 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("label");
-        QTest::newRow("xorriso ISO 9660") << "j.iso" << 1 << int(kKindIso) << "j.iso9660" << "TESTISO";
-        QTest::newRow("xorriso Rock Ridge") << "j.iso" << 1 << int(kKindRockRidge) << "j.rockridge" << "TESTISO";
         QTest::newRow("xorriso Joliet") << "j.iso" << 1 << int(kKindJoliet) << "j.joliet" << "TESTISO";
         QTest::newRow("genisoimage level 1") << "plain.iso" << 1 << int(kKindIso) << "plain.iso9660" << "PLAIN";
-        QTest::newRow("genisoimage ISO 9660") << "genjr.iso" << 1 << int(kKindIso) << "genjr.iso9660" << "GENJR";
-        QTest::newRow("genisoimage Rock Ridge") << "genjr.iso" << 1 << int(kKindRockRidge) << "genjr.rockridge" << "GENJR";
         QTest::newRow("genisoimage Joliet") << "genjr.iso" << 1 << int(kKindJoliet) << "genjr.joliet" << "GENJR";
-        QTest::newRow("El Torito disc") << "boot.iso" << 1 << int(kKindIso) << "boot.iso9660" << "BOOT";
+        QTest::newRow("El Torito disc, Rock Ridge") << "boot.iso" << 1 << int(kKindRockRidge) << "boot.rockridge" << "BOOT";
         QTest::newRow("first session") << "ms.iso" << 1 << int(kKindJoliet) << "ms.session1.joliet" << "MS";
         QTest::newRow("second session") << "ms.iso" << 2 << int(kKindJoliet) << "ms.session2.joliet" << "MS";
-        QTest::newRow("second session ISO 9660") << "ms.iso" << 2 << int(kKindIso) << "ms.iso9660" << "MS";
     }
     void listings()
     {
@@ -179,19 +175,23 @@ private slots:
         QVERIFY2(v, qPrintable(QStringLiteral("no volume of kind %1 in session %2").arg(kind).arg(session)));
         QCOMPARE(v->label, label);
         QCOMPARE(v->rows, Expected(expected));
+        for (const Volume& other : vols)
+            QVERIFY2(&other == v || other.session != session || other.kind == kKindBoot,
+                     qPrintable(QStringLiteral("a volume of kind %1 too").arg(other.kind)));
         QCOMPARE(s.fs->Stats().recordsSkipped, 0u);
         QCOMPARE(s.fs->Stats().unreadableSectors, 0u);
     }
 
     // The DFTT ISO 9660 images: the files of every hierarchy are listed,
+    // each once (a file of the primary hierarchy by its Rock Ridge name),
     // and a file's extent is taken from its little-endian half.
     void dftt_data()
     {
         QTest::addColumn<QString>("image");
         QTest::addColumn<QStringList>("files");
-        QTest::newRow("two hierarchies") << "dftt/iso-dirtree1.iso" << QStringList({"FILE1.TXT", "File1.txt", "File2.txt"});
-        QTest::newRow("three hierarchies") << "dftt/iso-dirtree2.iso" << QStringList({"FILE1.TXT", "File1.txt", "File2.txt"});
-        QTest::newRow("endian") << "dftt/iso-endian.iso" << QStringList({"FILE1.TXT", "File1.txt"});
+        QTest::newRow("two hierarchies") << "dftt/iso-dirtree1.iso" << QStringList({"File1.txt", "File2.txt"});
+        QTest::newRow("three hierarchies") << "dftt/iso-dirtree2.iso" << QStringList({"File1.txt", "File2.txt"});
+        QTest::newRow("endian") << "dftt/iso-endian.iso" << QStringList({"File1.txt"});
     }
     void dftt()
     {
@@ -213,7 +213,6 @@ private slots:
             if (image.contains(QLatin1String("endian")))
                 QCOMPARE(data, QByteArray("This tool shows little endian.\n"));
         }
-        found.removeDuplicates();
         found.sort();
         QCOMPARE(found, files);
     }

@@ -1,16 +1,21 @@
 // The UDF reader of the optical scanner: volumes made by newfs_udf and
 // udfclient, genisoimage's bridge, mkudffs and a test-side writer (plain,
 // metadata and virtual partitions, files in pieces, embedded data) list and
-// read as 7z or the writer says; damaged volumes (anchor, sequence, table
-// of virtual blocks, extents outside the partition, a directory loop) are
-// read as far as they can be; the on-disc parsers on hostile bytes; files
-// saved byte-exact through "ambergleam-probe recover".
+// read as 7z or the writer says, on blocks of 512, 2048 and 4096 bytes;
+// damaged volumes (anchor, sequence, table of virtual blocks, extents
+// outside the partition, a directory loop) are read as far as they can be;
+// the on-disc parsers on hostile bytes; files saved byte-exact through
+// "ambergleam-probe recover"; UDF volumes of hard-disk images in the drive
+// list.
+#include "recovery/disk/ImageDrives.h"
+#include "recovery/disk/VolumeProof.h"
 #include "recovery/fs/optical/UdfOnDisc.h"
 #include "tests/optical/OpticalVolumes.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -360,22 +365,140 @@ private slots:
         QCOMPARE(out.size, size_t(44));
     }
 
+    // A volume's blocks are of the size at which its anchor names its own
+    // block: 2048 bytes on discs, 512 on hard disks and memory sticks
+    // (mkudffs's default on a file), 4096. The same tree lists and reads
+    // alike on each; the session is named as udfinfo names the volume.
+    void blockSizes_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<int>("blockSize");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("expected");  // empty: no files
+        QTest::newRow("newfs_udf, 512") << "newfs512.img" << 512 << "TESTUDF" << "newfs.list";
+        QTest::newRow("newfs_udf, 2048") << "newfs.img" << 2048 << "TESTUDF" << "newfs.list";
+        QTest::newRow("newfs_udf, 4096") << "newfs4096.img" << 4096 << "TESTUDF" << "newfs.list";
+        QTest::newRow("mkudffs on a file, 512") << "mkudffs512.img" << 512 << "MKUDF512" << QString();
+        QTest::newRow("mkudffs, 4096") << "mkudffs4096.img" << 4096 << "MKUDF4096" << QString();
+    }
+    void blockSizes()
+    {
+        QFETCH(QString, image);
+        QFETCH(int, blockSize);
+        QFETCH(QString, label);
+        QFETCH(QString, expected);
+        AG_REQUIRE_TOOL(QStringLiteral("udfinfo"));
+        const AgTest::ProcessResult info = AgTest::Run(QStringLiteral("udfinfo"), {Img(image)});
+        QCOMPARE(info.exitCode, 0);
+        const QString udfinfo = QString::fromUtf8(info.out);
+        QVERIFY2(udfinfo.contains(QStringLiteral("\nblocksize=%1\n").arg(blockSize)), info.out.constData());
+        Scan s;
+        QVERIFY(s.Open(Img(image)));
+        QCOMPARE(s.drive->sessions.at(0).volumeLabel,
+                 udfinfo.section(QStringLiteral("\nvid="), 1).section(QLatin1Char('\n'), 0, 0));
+        const QList<KindVolume> vols = s.Volumes();
+        QCOMPARE(vols.size(), 1);
+        QCOMPARE(vols[0].label, label);
+        QCOMPARE(vols[0].rows, expected.isEmpty() ? QStringList() : Expected(expected));
+        QCOMPARE(s.fs->Stats().unreadableSectors, 0u);
+        QCOMPARE(s.fs->Stats().udfEntriesMissing, 0u);
+        QCOMPARE(s.fs->Stats().udfExtentsPastPartition, 0u);
+        if (blockSize < 2048 && !expected.isEmpty()) {
+            // Files that begin in one disc sector are each read from their own place.
+            QSet<uint64_t> sectors;
+            int files = 0;
+            for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r))
+                if (r->dwOwnId >= 501 && !(r->bAttributes & kOpticalAttrFolder)) {
+                    sectors.insert(r->qwFirstUnit);
+                    ++files;
+                }
+            QVERIFY(sectors.size() < files);
+        }
+    }
+
+    // A UDF volume on a hard disk's image: bare, under the partition table
+    // of one entry that mkudffs writes on disks, and as the partition of an
+    // MBR or GPT disk. The drive list (of mapped images, and of forensic
+    // images' containers) lists it as UDF at its start.
+    void hardDiskImages_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<qulonglong>("start");
+        QTest::newRow("bare, 512") << "newfs512.img" << 0ull;
+        QTest::newRow("bare, 4096") << "newfs4096.img" << 0ull;
+        QTest::newRow("mkudffs disk") << "udfdisk.img" << 0ull;
+        QTest::newRow("MBR partition") << "mbrpart.img" << 2048ull;
+        QTest::newRow("GPT partition") << "gptpart.img" << 2048ull;
+    }
+    void hardDiskImages()
+    {
+        QFETCH(QString, image);
+        QFETCH(qulonglong, start);
+        // Beside a partition's volume its area is listed for the deep search.
+        QByteArray error;
+        const QStringList volumes = AgTest::ProbeDriveVolumes({Img(image)}, &error);
+        QVERIFY2(error.isEmpty(), error.constData());
+        QCOMPARE(volumes.filter(QRegularExpression(QStringLiteral(" UDF$"))), QStringList{QStringLiteral("%1 UDF").arg(start)});
+        DriveList list;
+        QVERIFY(AddImageFileVolumes(list, 1, Img(image), 0));
+        QStringList listed;
+        for (DriveNode* n = list.head; n; n = n->next)
+            if (n->record && !IsDiskKind(n->kind))
+                listed << QStringLiteral("%1 %2").arg(VolumeOf(n)->firstSector).arg(Text16(VolumeOf(n)->fileSystemName, sizeof VolumeOf(n)->fileSystemName));
+        FreeDriveList(list);
+        QCOMPARE(listed, QStringList{QStringLiteral("%1 UDF").arg(start)});
+    }
+
+    // The volume recognition sequence proves UDF only whole: "BEA01", an
+    // "NSR02" or "NSR03", then "TEA01".
+    void recognitionSequence_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<int>("patchAt");  // offset of a descriptor's identifier spoiled, -1 none
+        QTest::addColumn<bool>("proven");
+        QTest::newRow("512-byte blocks") << "newfs512.img" << -1 << true;
+        QTest::newRow("4096-byte blocks, one block each") << "newfs4096.img" << -1 << true;
+        QTest::newRow("no BEA01") << "newfs512.img" << 32768 << false;
+        QTest::newRow("no NSR03") << "newfs512.img" << 32768 + 2048 << false;
+        QTest::newRow("no TEA01") << "newfs512.img" << 32768 + 4096 << false;
+    }
+    void recognitionSequence()
+    {
+        QFETCH(QString, image);
+        QFETCH(int, patchAt);
+        QFETCH(bool, proven);
+        QFile f(Img(image));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray head = f.read(qint64(kVolumeProofBytes));
+        QCOMPARE(head.size(), int(kVolumeProofBytes));
+        if (patchAt >= 0)
+            head[patchAt + 1] = 'X';
+        VolumeProof proof;
+        QCOMPARE(ProveVolume(reinterpret_cast<const uint8_t*>(head.constData()), size_t(head.size()), &proof), proven);
+        if (proven) {
+            QCOMPARE(proof.fileSystemName, QStringLiteral("UDF"));
+            QVERIFY(!proof.bootSectorAtStart);
+        }
+    }
+
     // Files saved by the saving engine equal the volume's.
     void recover_data()
     {
         QTest::addColumn<QString>("image");
-        QTest::newRow("newfs_udf") << "newfs.img";
-        QTest::newRow("metadata partition") << "metadata.img";
-        QTest::newRow("virtual partition") << "vat.img";
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("newfs_udf") << "newfs.img" << "newfs.list";
+        QTest::newRow("newfs_udf, 512-byte blocks") << "newfs512.img" << "newfs.list";
+        QTest::newRow("metadata partition") << "metadata.img" << "metadata.list";
+        QTest::newRow("virtual partition") << "vat.img" << "vat.list";
     }
     void recover()
     {
         QFETCH(QString, image);
+        QFETCH(QString, expected);
         QTemporaryDir dest;
         const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {"recover", Img(image), dest.path()});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(SavedFileRows(dest.path()),
-                 FileRowsByName(Expected(QFileInfo(image).completeBaseName() + QStringLiteral(".list"))));
+        QCOMPARE(SavedFileRows(dest.path()), FileRowsByName(Expected(expected)));
     }
 };
 

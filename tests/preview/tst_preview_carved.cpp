@@ -280,7 +280,8 @@ private slots:
     }
 
     // A carved file whose recorded size runs past the card's end: the
-    // bytes on the card, then zeros for the rest, and the outcome says so.
+    // bytes on the card and nothing more (no zeros stand for what is not
+    // there), and the outcome says so.
     void pastTheCardEnd()
     {
         const qint64 at = m_image.size() - 3000;
@@ -288,7 +289,7 @@ private slots:
         QString path;
         QCOMPARE(preview::CopyFoundFileToTemp(rec, QStringLiteral("tail.jpg"), -1, &path), DataOutcome::Incomplete);
         const QByteArray inside = m_image.mid(int(at / 512 * 512));
-        QCOMPARE(ReadAll(path), inside + QByteArray(10000 - inside.size(), '\0'));
+        QCOMPARE(ReadAll(path), inside);
         QFile::remove(path);
     }
 

@@ -2,8 +2,13 @@
 // list the volumes that ldmtool shows, with their kinds, sizes and
 // partitions in order, and the volumes that hold NTFS begin with its boot
 // sector (RAID-5 with its parity rotated left-symmetrically); damaged private headers and databases are refused, and a
-// volume whose disk is missing says so.
+// volume whose disk is missing says so. The drive list of the ten disks
+// holds those volumes and nothing else: the partition of type 0x42 that
+// holds each disk's part is no volume of its own.
 #include "recovery/disk/raid/LdmDatabase.h"
+
+#include "recovery/disk/raid/NasVolumes.h"
+#include "tests/raid/ImageDriveList.h"
 
 #include "platform/Endian.h"
 
@@ -50,6 +55,7 @@ private slots:
     void listsTheVolumesLdmtoolShows();
     void volumesHoldTheirFileSystems();
     void missingDisksAndDamage();
+    void driveListHoldsTheDynamicVolumesOnly();
 };
 
 void TestLdm::initTestCase()
@@ -179,6 +185,47 @@ void TestLdm::missingDisksAndDamage()
         if (std::memcmp(zeroSize.data() + at, "VMDB", 4) == 0) std::memset(zeroSize.data() + at + 8, 0, 4);
     QVERIFY(!ParseLdmDatabaseArea(zeroSize.data(), zeroSize.size(), &out, &why));
     QVERIFY2(why.contains(QLatin1String("VBLK size")), qPrintable(why));
+}
+
+void TestLdm::driveListHoldsTheDynamicVolumesOnly()
+{
+    const QByteArray json = ReadAll(FixtureDir() + QStringLiteral("/volumes.json"));
+    if (json.isEmpty()) QSKIP("ldmtool is not installed");
+    QStringList peer;
+    for (const QByteArray& line : json.split('\n'))
+        if (!line.trimmed().isEmpty())
+            peer << QJsonDocument::fromJson(line).object().value(QStringLiteral("name")).toString();
+    peer.sort();
+    QCOMPARE(peer.size(), 6);
+
+    RegisterNasDriveList();
+    QStringList files;
+    for (const QString& f : QDir(FixtureDir()).entryList({QStringLiteral("ldm-2003r2-*.img")}, QDir::Files, QDir::Name))
+        files << FixtureDir() + QLatin1Char('/') + f;
+    QCOMPARE(files.size(), 10);
+    const raidtest::ImageDriveList built(files);
+    int disks = 0;
+    QStringList listed, others;
+    for (const DriveNode* n = built.list.head; n; n = n->next) {
+        if (!n->record) continue;
+        if (IsDiskKind(n->kind)) {
+            ++disks;
+            continue;
+        }
+        const VolumeRecord* v = VolumeOf(n);
+        const QString what = QStringLiteral("%1 at %2 (%3)")
+                                 .arg(Text16(v->name, sizeof v->name))
+                                 .arg(v->firstSector)
+                                 .arg(Text16(v->fileSystemName, sizeof v->fileSystemName));
+        if (v->assembledSourceId && Text16(v->label, sizeof v->label) == QLatin1String("Dynamic Volume"))
+            listed << Text16(v->name, sizeof v->name);
+        else
+            others << what;
+    }
+    QCOMPARE(disks, 10);
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QStringLiteral(", "))));
+    listed.sort();
+    QCOMPARE(listed, peer);
 }
 
 QTEST_GUILESS_MAIN(TestLdm)

@@ -56,6 +56,8 @@ private slots:
     void stripedSegmentsReadTheirSource();
     void refusesBadMetadata_data();
     void refusesBadMetadata();
+    void numbersStayInsideTheirRange_data();
+    void numbersStayInsideTheirRange();
     void refusesBadLabels();
     void metadataTextWrapsAroundItsRing();
     void thinVolumesMapThroughTheirPool();
@@ -168,6 +170,43 @@ void TestLvm::refusesBadMetadata()
     QString why;
     QVERIFY(!ParseLvmVolumeGroup(text, &vg, &why));
     QVERIFY2(why.contains(reason), qPrintable(why));
+}
+
+void TestLvm::numbersStayInsideTheirRange_data()
+{
+    QTest::addColumn<QByteArray>("number");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<qint64>("value");
+    QTest::newRow("fuzzer's text") << QByteArray("81977777777777777771.") << false << qint64(0);
+    QTest::newRow("largest") << QByteArray("9223372036854775807") << true << qint64(9223372036854775807LL);
+    QTest::newRow("largest + 1") << QByteArray("9223372036854775808") << false << qint64(0);
+    QTest::newRow("largest + 1 with a point") << QByteArray("9223372036854775808.0") << false << qint64(0);
+    QTest::newRow("smallest") << QByteArray("-9223372036854775808") << true << qint64(-9223372036854775807LL - 1);
+    QTest::newRow("smallest - 1 with a point") << QByteArray("-9223372036854775809.0") << false << qint64(0);
+    QTest::newRow("fraction") << QByteArray("12.7") << true << qint64(12);
+    QTest::newRow("negative fraction") << QByteArray("-1.5") << true << qint64(-1);
+    QTest::newRow("fraction only") << QByteArray("-.5") << true << qint64(0);
+    QTest::newRow("two points") << QByteArray("1.2.3") << false << qint64(0);
+    QTest::newRow("point alone") << QByteArray(".") << false << qint64(0);
+}
+
+void TestLvm::numbersStayInsideTheirRange()
+{
+    QFETCH(QByteArray, number);
+    QFETCH(bool, accepted);
+    QFETCH(qint64, value);
+    LvmSection root;
+    QString why;
+    const bool parsed = ParseLvmText("M=" + number + "\n", &root, &why);
+    QCOMPARE(parsed, accepted);
+    if (!accepted) {
+        QVERIFY2(why.contains(QStringLiteral("number out of range")) || why.contains(QStringLiteral("expected")),
+                 qPrintable(why));
+        return;
+    }
+    int64_t got = 0;
+    QVERIFY(root.Number(QStringLiteral("M"), &got));
+    QCOMPARE(qint64(got), value);
 }
 
 void TestLvm::refusesBadLabels()

@@ -5,12 +5,15 @@
 // 0x880000), and whole disks with md 0.90. The census names the NAS type,
 // the set is listed as one volume with the type's label, and its bytes,
 // read through the node's byte source, equal the ext4 image the set holds.
-#include "platform/DeviceRegistry.h"
-#include "recovery/disk/DeviceLoad.h"
+// The member areas themselves (partitions, whole disks) and an LVM2
+// physical volume in a partition are no volumes or lost drives of their own;
+// a partition beside a physical volume still is.
 #include "recovery/disk/DiskCensus.h"
 #include "recovery/disk/DriveByteSource.h"
 #include "recovery/disk/PartitionGuids.h"
 #include "recovery/disk/raid/NasVolumes.h"
+#include "tests/disk/DiskImageWriter.h"
+#include "tests/raid/ImageDriveList.h"
 #include "tests/raid/NasDiskWriters.h"
 #include "tests/raid/RaidTestWriters.h"
 #include "tests/support/TestSupport.h"
@@ -27,6 +30,7 @@ private slots:
     void initTestCase();
     void listsTheSetOfEachLayout_data();
     void listsTheSetOfEachLayout();
+    void physicalVolumeBesideAVolume();
 
 private:
     Bytes m_ext;
@@ -114,20 +118,23 @@ void TestNasDriveList::listsTheSetOfEachLayout()
         QVERIFY(WriteDisk(path, size, pieces));
         disks << path;
     }
-    auto& registry = platform::DeviceRegistry::Instance();
-    registry.MapImageFiles(disks);
-    registry.Refresh();
-    DeviceLoadOptions options;
-    options.smart = false;
-    DriveList list = BuildDeviceLists(options);
+    const ImageDriveList built(disks);
     for (const PhysicalDiskEntry& e : physicalDiskList) QCOMPARE(int(e.nasType), nasType);
     const DriveNode* found = nullptr;
-    for (const DriveNode* n = list.head; n; n = n->next)
-        if (n->record && !IsDiskKind(n->kind) && VolumeOf(n)->assembledSourceId) {
+    QStringList others;
+    for (const DriveNode* n = built.list.head; n; n = n->next) {
+        if (!n->record || IsDiskKind(n->kind)) continue;
+        if (VolumeOf(n)->assembledSourceId) {
             QVERIFY2(!found, "one set, one node");
             found = n;
+        } else {
+            others << QStringLiteral("%1 on disk %2 at %3").arg(Text16(VolumeOf(n)->fileSystemName, sizeof VolumeOf(n)->fileSystemName))
+                          .arg(VolumeOf(n)->driveNumber - 128).arg(VolumeOf(n)->firstSector);
         }
+    }
     QVERIFY2(found, qPrintable(LastAssemblyRefusals().join(QLatin1Char('\n'))));
+    // The member disks hold nothing else: their areas are the set's.
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QStringLiteral(", "))));
     const VolumeRecord* v = VolumeOf(found);
     QCOMPARE(KindOf(found), DriveNodeKind::LinuxVolume);
     QCOMPARE(Text16(v->label, sizeof v->label), label);
@@ -140,9 +147,37 @@ void TestNasDriveList::listsTheSetOfEachLayout()
     Bytes got(m_ext.size());
     QVERIFY(bytes->ReadExact(0, got.data(), got.size()));
     QVERIFY(got == m_ext);
-    FreeDriveList(list);
-    registry.MapImageFiles({});
-    registry.Refresh();
+}
+
+// One disk: a FAT16 partition at 2048, then the fixture's physical volume
+// (written by the LVM2 tools) in a partition of type 0x8E. The logical
+// volumes and the FAT16 volume are listed, nothing at the physical volume.
+void TestNasDriveList::physicalVolumeBesideAVolume()
+{
+    QFile pvFile(AgTest::FixtureDir() + QStringLiteral("/lvm/pv1.img"));
+    QVERIFY(pvFile.open(QIODevice::ReadOnly));
+    const QByteArray pv = pvFile.readAll();
+    const uint32_t pvFirst = 2048 + 8192, pvSectors = uint32_t(pv.size() / 512);
+    const QByteArray fat = DiskImageWriter::Fat16BootSector(8192);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("disk.img"));
+    QVERIFY(WriteDisk(path, (uint64_t(pvFirst) + pvSectors + 2048) * 512,
+                      {{0, Mbr({{0, 0x06, 2048, 8192}, {1, 0x8E, pvFirst, pvSectors}})},
+                       {2048 * 512, Bytes(fat.begin(), fat.end())},
+                       {uint64_t(pvFirst) * 512, Bytes(pv.begin(), pv.end())}}));
+    const ImageDriveList built({path});
+    QStringList assembled, onDisk;
+    for (const DriveNode* n = built.list.head; n; n = n->next) {
+        if (!n->record || IsDiskKind(n->kind)) continue;
+        const VolumeRecord* v = VolumeOf(n);
+        if (v->assembledSourceId)
+            assembled << Text16(v->name, sizeof v->name);
+        else
+            onDisk << QStringLiteral("%1 at %2").arg(Text16(v->fileSystemName, sizeof v->fileSystemName)).arg(v->firstSector);
+    }
+    QVERIFY2(assembled.contains(QStringLiteral("lvext")), qPrintable(LastAssemblyRefusals().join(QLatin1Char('\n'))));
+    QCOMPARE(onDisk, QStringList{QStringLiteral("FAT16 at 2048")});
 }
 
 QTEST_GUILESS_MAIN(TestNasDriveList)

@@ -6,8 +6,7 @@
 // names never leave the destination, a link in the destination is not
 // written through, and a destination that fills up keeps what was saved
 // whole and leaves no partial file.
-#include "recovery/fs/shared/SafeNames.h"
-#include "recovery/saving/DestinationNames.h"
+#include "tests/support/KitSaveListing.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -20,100 +19,9 @@
 
 namespace {
 
-struct BodyEntry {
-    QString path; // below the volume's top folder, '/'-separated
-    QString inode;
-    bool deleted = false;
-    qint64 size = 0;
-    qint64 mtime = 0;
-};
-
-// fls -r -m: regular files with sizes and modification times (seconds since
-// 1970), without the file systems' own metadata files, streams, NTFS
-// file-name attribute lines and volume labels.
-QList<BodyEntry> FlsBody(const QString& image)
-{
-    QList<BodyEntry> out;
-    const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("fls"), {QStringLiteral("-r"), QStringLiteral("-m"), QStringLiteral("/"), image});
-    if (r.exitCode != 0)
-        return out;
-    for (const QString& line : QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringList f = line.split(QLatin1Char('|'));
-        if (f.size() < 11 || !(f[3].startsWith(QLatin1String("r/r")) || f[3].startsWith(QLatin1String("-/r"))))
-            continue;
-        BodyEntry e;
-        e.path = f[1];
-        if (e.path.endsWith(QLatin1String(" (deleted)"))) {
-            e.deleted = true;
-            e.path.chop(10);
-        }
-        if (e.path.endsWith(QLatin1String(" ($FILE_NAME)")) || e.path.contains(QLatin1String("(Volume Label Entry)")))
-            continue;
-        if (e.path.startsWith(QLatin1Char('/')))
-            e.path.remove(0, 1);
-        const QString top = e.path.section(QLatin1Char('/'), 0, 0);
-        if (top.startsWith(QLatin1Char('$')) || e.path.contains(QLatin1Char(':')))
-            continue;
-        e.inode = f[2];
-        e.size = f[6].toLongLong();
-        e.mtime = f[8].toLongLong();
-        out << e;
-    }
-    return out;
-}
-
-// The name a save gives one component of a found path.
-QString SavedComponent(const QString& name)
-{
-    return SafeDestinationName(SafeName(name));
-}
-
-// A deleted short name loses its first character (the file systems keep
-// only the deleted mark there): compare without it.
-QString KeyOf(const QString& path, bool deleted)
-{
-    QStringList parts;
-    for (const QString& p : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-        parts << (deleted ? SavedComponent(p).mid(1) : SavedComponent(p));
-    return parts.join(QLatin1Char('/'));
-}
-
-struct SavedFile {
-    QString path;
-    qint64 size = 0;
-    qint64 mtime = 0;
-};
-
-QHash<QString, SavedFile> SavedFiles(const QString& root, bool deletedKeys)
-{
-    QHash<QString, SavedFile> out;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QFileInfo info(file);
-        SavedFile s{file, info.size(), info.lastModified().toSecsSinceEpoch()};
-        const QString rel = file.mid(root.size() + 1);
-        QStringList parts = rel.split(QLatin1Char('/'));
-        if (deletedKeys)
-            for (QString& p : parts)
-                p = p.mid(1);
-        out.insert(parts.join(QLatin1Char('/')), s);
-    }
-    return out;
-}
-
 AgTest::ProcessResult Recover(const QString& image, const QString& dest, const QStringList& extra = {})
 {
     return AgTest::Run(AgTest::ProbePath(), QStringList{QStringLiteral("recover"), image, dest} + extra, 600000);
-}
-
-QByteArray IcatSha(const QString& image, const QString& inode, bool deleted)
-{
-    QStringList args;
-    if (deleted)
-        args << QStringLiteral("-r");
-    args << image << inode;
-    return AgTest::Sha256(AgTest::Run(QStringLiteral("icat"), args).out);
 }
 
 QString PreparedImage(const QString& name)
@@ -176,27 +84,27 @@ private slots:
         const QString path = PreparedImage(image);
         if (!QFile::exists(path))
             QSKIP(qPrintable(QStringLiteral("%1 is not there").arg(path)));
-        const QList<BodyEntry> body = FlsBody(path);
+        const QList<AgTest::KitBodyEntry> body = AgTest::FlsBody(path);
         QVERIFY(!body.isEmpty());
         QTemporaryDir dest;
         const AgTest::ProcessResult r = Recover(path, dest.path());
         QVERIFY2(r.exitCode == 0, r.err.constData());
         const QString root = dest.path() + QStringLiteral("/#Root");
-        const QHash<QString, SavedFile> live = SavedFiles(root, false);
-        const QHash<QString, SavedFile> deleted = SavedFiles(root, true);
+        const QHash<QString, AgTest::SavedFile> live = AgTest::SavedFiles(root, false);
+        const QHash<QString, AgTest::SavedFile> deleted = AgTest::SavedFiles(root, true);
         int compared = 0;
-        for (const BodyEntry& e : body) {
+        for (const AgTest::KitBodyEntry& e : body) {
             if (e.size == 0 && !emptyListed)
                 continue;
-            const QString key = KeyOf(e.path, e.deleted);
-            const QHash<QString, SavedFile>& saved = e.deleted ? deleted : live;
+            const QString key = AgTest::SavedKeyOf(e.path, e.deleted);
+            const QHash<QString, AgTest::SavedFile>& saved = e.deleted ? deleted : live;
             const QString what = QStringLiteral("%1 %2%3").arg(image, e.path, e.deleted ? QStringLiteral(" (deleted)") : QString());
             QVERIFY2(saved.contains(key), qPrintable(what + QStringLiteral(" not saved")));
-            const SavedFile& s = saved[key];
+            const AgTest::SavedFile& s = saved[key];
             QVERIFY2(s.size == e.size, qPrintable(what));
             QVERIFY2(s.mtime == e.mtime, qPrintable(QStringLiteral("%1: time %2, the kit says %3").arg(what).arg(s.mtime).arg(e.mtime)));
             if (!(e.deleted && reusedDeleted.contains(e.path.section(QLatin1Char('/'), -1).mid(1))))
-                QVERIFY2(AgTest::Sha256OfFile(s.path) == IcatSha(path, e.inode, e.deleted), qPrintable(what));
+                QVERIFY2(AgTest::Sha256OfFile(s.path) == AgTest::IcatSha256(path, e.inode, e.deleted), qPrintable(what));
             ++compared;
         }
         QVERIFY(compared > 0);
@@ -242,7 +150,7 @@ private slots:
             QVERIFY(info.fileName().toUtf8().size() <= 255);
             ++files;
         }
-        const int listed = FlsBody(image).size();
+        const int listed = AgTest::FlsBody(image).size();
         QVERIFY(listed >= 7);
         QVERIFY2(files >= listed, qPrintable(QStringLiteral("%1 files saved, %2 listed").arg(files).arg(listed)));
     }

@@ -74,6 +74,8 @@ private slots:
     void cleanup();
 
     void destinationStartsWithoutFolder();
+    void disabledSaveLooksDisabled_data();
+    void disabledSaveLooksDisabled();
     void browseStates_data();
     void browseStates();
     void themedPickerOutsideEnglish();
@@ -137,6 +139,38 @@ void TestRecoverOptions::destinationStartsWithoutFolder()
     QCOMPARE(dialog.Title(), QStringLiteral("Recover"));
     QVERIFY(dialog.AdvancedSettingsButton->isVisible() || dialog.AdvancedSettingsButton->isVisibleTo(&dialog));
     QVERIFY(dialog.AdvancedSettingsButton->styleSheet().contains("#00D7FF"));
+}
+
+// Save is disabled until a folder is chosen, and it shows it: in every
+// theme the disabled button is drawn with another face and text than the
+// enabled one, and its face is quieter (nearer the dialog's own face).
+void TestRecoverOptions::disabledSaveLooksDisabled_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("Light") << 1;
+    QTest::newRow("Dark") << 2;
+    QTest::newRow("Vibrant") << 3;
+}
+
+void TestRecoverOptions::disabledSaveLooksDisabled()
+{
+    QFETCH(int, theme);
+    gApp.nThemeCode = uint8_t(theme);
+    QSavingMainWindow dialog(9);
+    dialog.show();
+    QPushButton* save = dialog.StartRecoveryButton;
+    QVERIFY(!save->isEnabled());
+    const QImage disabled = save->grab().toImage();
+    save->setEnabled(true);
+    const QImage enabled = save->grab().toImage();
+    QCOMPARE(disabled.size(), enabled.size());
+    QVERIFY(disabled != enabled);
+    // The faces, sampled left of the text: the disabled one has less colour.
+    const QPoint face(disabled.width() / 8, disabled.height() / 2);
+    const QColor off = disabled.pixelColor(face);
+    const QColor on = enabled.pixelColor(face);
+    QVERIFY2(off.hsvSaturation() < on.hsvSaturation(),
+             qPrintable(QStringLiteral("%1 against %2").arg(off.name(), on.name())));
 }
 
 // Choosing a folder, choosing again, cancelling: the Save rule.

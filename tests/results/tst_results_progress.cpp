@@ -217,7 +217,9 @@ void TestResultsProgress::foundSoFarIgnoresItsArgument()
     page.m_pFoundLabel->clear();
     page.SetStatusMsg_NTFS(false);
     QCOMPARE(page.m_pFoundLabel->text(), withTrue);
-    QCOMPARE(withTrue, gApp.FormatTotalFilesText(3u << 20, 12, 3));
+    // The folders are those the folder tree holds (none on an empty page),
+    // not the readers' counter, which also counts the file-type folders.
+    QCOMPARE(withTrue, gApp.FormatTotalFilesText(3u << 20, 12, page.FolderTreeFolderCount()));
     QVERIFY(!page.m_pFoundLabel->isHidden());
     gApp.nFoundBytes = 0;
     gApp.nFoundFiles = 0;

@@ -17,6 +17,8 @@
 
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QFileIconProvider>
+#include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -149,6 +151,7 @@ private slots:
     void iconChoice_data();
     void iconChoice();
     void iconsCreateNoFile();
+    void iconsByTypeWithoutDesktopTheme();
     void headerLayouts_data();
     void headerLayouts();
     void deepScanSwitchFromWorker();
@@ -191,8 +194,8 @@ void TestResultsRows::dateCells_data()
                                            << QVector<uint>{dosTime, dosDate, dosTime, dosDate} << false << true
                                            << false << "2021.Mar.15 AM 10:30" << "2021.Mar.15 AM 10:30" << true;
     QTest::newRow("signature: no time") << 4 << int(kFoundBySignature) << quint64(0) << 0
-                                        << QVector<uint>{0, 0, ftLow, ftHigh} << false << false << false << "--  "
-                                        << "--  " << false;
+                                        << QVector<uint>{0, 0, ftLow, ftHigh} << false << false << false << ""
+                                        << "" << false;
     QTest::newRow("signature: creation slot for both") << 6 << int(kFoundBySignature) << quint64(0) << 0
                                                        << QVector<uint>{ftLow, ftHigh, 0, 0} << false << false
                                                        << false << jan2020 << jan2020 << true;
@@ -208,15 +211,37 @@ void TestResultsRows::dateCells_data()
     QTest::newRow("NTFS: FAT entry found in the volume") << 4 << 0 << quint64(0xFFFFFE) << 0
                                                          << QVector<uint>{dosTime, dosDate, dosTime, dosDate}
                                                          << false << false << false << mar15 << mar15 << true;
-    QTest::newRow("NTFS: zero FILETIME is its epoch") << 4 << 0 << quint64(0) << 0 << QVector<uint>{0, 0, 0, 0}
-                                                      << false << false << false << "Jan 01, 1601 12:00 AM"
-                                                      << "Jan 01, 1601 12:00 AM" << true;
+    // A zero time is no time, whatever its form (FILETIME, DOS words, packed
+    // exFAT stamp, seconds since 1904 or 1970): an empty cell, no value.
+    QTest::newRow("NTFS: zero FILETIME (Lost Folders)") << 4 << 0 << quint64(0) << 0 << QVector<uint>{0, 0, 0, 0}
+                                                        << false << false << false << "" << "" << false;
+    QTest::newRow("NTFS: zero creation, FILETIME modification") << 4 << 0 << quint64(0) << 0
+                                                                << QVector<uint>{0, 0, ftLow, ftHigh} << false
+                                                                << false << false << "" << jan2020 << false;
+    QTest::newRow("NTFS: zero FAT words of a FAT entry") << 4 << 0 << quint64(0xFFFFFE) << 0
+                                                         << QVector<uint>{0, 0, 0, 0} << false << false << false
+                                                         << "" << "" << false;
+    QTest::newRow("exFAT: zero packed stamp") << 3 << 0 << quint64(0) << 0 << QVector<uint>{0, 0, 0, 0} << false
+                                              << false << false << "" << "" << false;
+    QTest::newRow("exFAT: zero FILETIME of an NTFS structure") << 3 << 0 << quint64(0xFFFFFE) << 0
+                                                               << QVector<uint>{0, 0, 0, 0} << false << false
+                                                               << false << "" << "" << false;
     QTest::newRow("ext: zero creation, Unix modification") << 6 << 0 << quint64(0) << 0
                                                            << QVector<uint>{0, 0, unix2021, 0} << false << false
-                                                           << false << "--  " << jan2021 << false;
+                                                           << false << "" << jan2021 << false;
+    QTest::newRow("ext: zero FILETIME of an NTFS structure") << 6 << 0 << quint64(0xFFFFFE) << 0
+                                                             << QVector<uint>{0, 0, 0, 0} << false << false
+                                                             << false << "" << "" << false;
     QTest::newRow("HFS+: seconds since 1904") << 7 << 0 << quint64(0) << 0
                                               << QVector<uint>{hfs2021, 0, hfs2021, 0} << false << false << false
                                               << jan2021 << jan2021 << true;
+    QTest::newRow("HFS+: zero time") << 7 << 0 << quint64(0) << 0 << QVector<uint>{0, 0, 0, 0} << false << false
+                                     << false << "" << "" << false;
+    QTest::newRow("HFS: zero creation") << 8 << 0 << quint64(0) << 0 << QVector<uint>{0, 0, hfs2021, 0} << false
+                                        << false << false << "" << jan2021 << false;
+    QTest::newRow("NTFS: FILETIME past year 9999") << 4 << 0 << quint64(0) << 0
+                                                   << QVector<uint>{0xFFFFFFFFu, 0x7FFFFFFFu, 0, 0} << false
+                                                   << false << false << "" << "" << false;
     QTest::newRow("APFS: western pattern in Japanese") << 9 << 0 << quint64(0) << 0
                                                        << QVector<uint>{unix2021, 0, unix2021, 0} << false << true
                                                        << false << jan2021 << jan2021 << true;
@@ -231,6 +256,10 @@ void TestResultsRows::dateCells_data()
                                                     << true << mar15 << mar15 << true;
     QTest::newRow("optical: HFS disc time") << 5 << 0 << quint64(0) << 5 << QVector<uint>{0, 0, hfs2021, 0} << false
                                             << false << true << jan2021 << jan2021 << true;
+    QTest::newRow("optical: zero HFS disc time") << 5 << 0 << quint64(0) << 5 << QVector<uint>{0, 0, 0, 0} << false
+                                                 << false << true << "" << "" << false;
+    QTest::newRow("optical: zero decimal date and time") << 5 << 0 << quint64(0) << 0 << QVector<uint>{0, 0, 0, 0}
+                                                         << false << false << true << "" << "" << false;
     QTest::newRow("optical, Deleted List: no time number") << 5 << 0 << quint64(0) << 0
                                                            << QVector<uint>{0, 0, 15032021, 0} << true << false
                                                            << true << "-" << "Mar 15, 2021 12:00 AM" << false;
@@ -271,6 +300,9 @@ void TestResultsRows::dateCells()
     QCOMPARE(cells.setCreated ? cells.createdText : QStringLiteral("-"), created);
     QCOMPARE(cells.setModified ? cells.modifiedText : QStringLiteral("-"), modified);
     QCOMPARE(cells.createdValue.toDateTime().isValid(), createdValue);
+    // An empty cell carries no value (a null one sorts before every date).
+    QVERIFY(cells.createdText.isEmpty() == cells.createdValue.isNull());
+    QVERIFY(cells.modifiedText.isEmpty() == cells.modifiedValue.isNull());
     // The data value is the shown time itself, as a local date-time.
     if (createdValue && !asian)
         QCOMPARE(DateText(cells.createdValue.toDateTime(), asian), cells.createdText);
@@ -774,6 +806,47 @@ void TestResultsRows::iconsCreateNoFile()
     QCOMPARE(small.pixmap(256).size(), QSize(32, 32));
     QCOMPARE(thumb.pixmap(256).size(), QSize(128, 128));
     QVERIFY(!audio.isNull());
+}
+
+// Where the desktop has no icon theme (or none with a picture of the type),
+// a found file still shows a picture of its type: the program's own picture
+// of the type's category, in the list and the thumbnail size; never the
+// blank generic page.
+void TestResultsRows::iconsByTypeWithoutDesktopTheme()
+{
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QTemporaryDir noThemes;
+    QIcon::setThemeSearchPaths({noThemes.path()});
+    QIcon::setThemeName(QStringLiteral("none"));
+    ScanResultPageWdgt::ClearItemIconCache();
+    ScanResultPageWdgt page;
+    const struct {
+        const char* name;
+        const char* picture; // below :/images/Resources/
+    } cases[] = {{"IMG_0001.JPG", "img_TypePhotos"},     {"clip.mp4", "img_TypeVideo"},
+                 {"song.mp3", "img_TypeAudio"},          {"report.docx", "img_TypeDocument"},
+                 {"notes.txt", "img_TypeText"},          {"backup.zip", "img_TypeArchive"},
+                 {"calendar.ics", "img_TypeApplication"}, {"data.qqq", "img_File"}};
+    const QImage generic =
+        QFileIconProvider().icon(QFileIconProvider::File).pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+    QSet<QByteArray> distinct;
+    for (const auto& c : cases) {
+        const QIcon icon = page.GetItemIcon(QString::fromLatin1(c.name), 0x20, 0);
+        const QImage got = icon.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage want =
+            QImage(QStringLiteral(":/images/Resources/%1.png").arg(QLatin1String(c.picture))).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!want.isNull(), c.picture);
+        QVERIFY2(got == want, c.name);
+        QVERIFY2(got != generic, c.name);
+        distinct.insert(QByteArray(reinterpret_cast<const char*>(got.constBits()), int(got.sizeInBytes())));
+        // The thumbnail size comes from the large drawing.
+        QCOMPARE(icon.pixmap(256).size(), QSize(128, 128));
+    }
+    QCOMPARE(distinct.size(), int(std::size(cases)));
+    ScanResultPageWdgt::ClearItemIconCache();
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(themeName);
 }
 
 // ---- Header --------------------------------------------------------------------------

@@ -515,13 +515,13 @@ void TestResultsScanEnd::endOfScanNotices_data()
                                    << "";
     QTest::newRow("source failed") << true << "" << "quick" << true << QStringList{"Scan Failed"} << "" << "";
     QTest::newRow("folder view, quick") << true << "folder" << "quick" << false << QStringList{}
-                                        << "12 files found in 9 folders. 1.5 MB of Data Recoverable."
+                                        << "12 files found in 3 folders. 1.5 MB of Data Recoverable."
                                         << quickHint;
     QTest::newRow("type view only, deep") << true << "type" << "deep" << false << QStringList{}
-                                          << "12 files found in 5 folders. 1.5 MB of Data Recoverable."
+                                          << "12 files found in 2 folders. 1.5 MB of Data Recoverable."
                                           << deepHint;
     QTest::newRow("loaded scan information") << true << "folder" << "loaded" << false << QStringList{}
-                                             << "12 files found in 9 folders. 1.5 MB of Data Recoverable."
+                                             << "12 files found in 3 folders. 1.5 MB of Data Recoverable."
                                              << "";
     QTest::newRow("aborted") << false << "folder" << "quick" << false << QStringList{"Scan Aborted"} << ""
                              << "";
@@ -537,13 +537,26 @@ void TestResultsScanEnd::endOfScanNotices()
     QFETCH(QString, summary);
     QFETCH(QString, hint);
 
-    // Found so far: the counters of the readers and the file-type view's
-    // folders; with a folder tree, a root and three files in the found list
-    // (the page makes the tree's top item from the root).
+    // Found so far: the counters of the readers; with a folder tree, a root,
+    // two folders and three files in the found list (the page makes the
+    // tree's top item from the root). The folders the views count are
+    // those of their trees, the top item included: the readers' folder
+    // count also holds the file-type view's folders.
     const bool folderTree = trees == QLatin1String("folder");
     FoundFileRecord* root =
         folderTree ? ResultSink::Instance().CreateRootItem(ScannerCode::Fat, QStringLiteral("CARD")) : nullptr;
     QVERIFY(root || !folderTree);
+    if (root)
+        ResultSink::Instance().SetFolderTreeTop(root->dwOwnId);
+    for (uint32_t i = 0; root && i < 2; ++i) {
+        FoundFileRecord folder;
+        std::memset(&folder, 0, sizeof folder);
+        folder.dwOwnId = 50 + i;
+        folder.dwParentId = i == 0 ? root->dwOwnId : 50;
+        folder.bAttributes = kFoundAttrFolder;
+        folder.bFileSystemCode = uint8_t(FoundFsCode::Fat);
+        QVERIFY(ResultSink::Instance().InsertFoundRecord(&folder, QStringLiteral("Folder %1").arg(i)));
+    }
     for (uint32_t i = 0; root && i < 3; ++i) {
         FoundFileRecord rec;
         std::memset(&rec, 0, sizeof rec);
@@ -564,8 +577,13 @@ void TestResultsScanEnd::endOfScanNotices()
     gApp.hashTypeViewCategories = {{10, 10}, {20, 20}};
     gApp.bDeepScan = scanKind == QLatin1String("deep") ? 1 : 0;
     page.SetResultsFromFile(scanKind == QLatin1String("loaded"));
-    if (trees == QLatin1String("type"))
-        page.pTypeTree->addTopLevelItem(new QTreeWidgetItem(QStringList(QStringLiteral("Photos"))));
+    if (trees == QLatin1String("type")) {
+        auto* photos = new QTreeWidgetItem(QStringList(QStringLiteral("Photos")));
+        photos->setText(1, QStringLiteral("10"));
+        auto* jpg = new QTreeWidgetItem(photos, QStringList(QStringLiteral("JPG")));
+        jpg->setText(1, QStringLiteral("1"));
+        page.pTypeTree->addTopLevelItem(photos);
+    }
 
     QList<Shown> shown;
     if (failedFirst) {
@@ -583,7 +601,7 @@ void TestResultsScanEnd::endOfScanNotices()
     for (const Shown& s : shown)
         titles << s.title;
     QCOMPARE(titles, notices);
-    QCOMPARE(page.RecordsShown(), folderTree ? 4u : 0u); // the results stay in the page
+    QCOMPARE(page.RecordsShown(), folderTree ? 6u : 0u); // the results stay in the page
     QCOMPARE(page.pFolderTree->topLevelItemCount() > 0, folderTree);
     MsgInfoDlg* box = page.ScanSummaryDialog();
     QCOMPARE(box != nullptr, !summary.isEmpty());
@@ -598,10 +616,10 @@ void TestResultsScanEnd::endOfScanNotices()
         // Both views: the same size and files, each its own folders.
         QCOMPARE(page.FolderViewTotals().bytes, quint64(1572864));
         QCOMPARE(page.FolderViewTotals().files, 12u);
-        QCOMPARE(page.FolderViewTotals().folders, 9u);
+        QCOMPARE(page.FolderViewTotals().folders, folderTree ? 3u : 0u);
         QCOMPARE(page.TypeViewTotals().bytes, quint64(1572864));
         QCOMPARE(page.TypeViewTotals().files, 12u);
-        QCOMPARE(page.TypeViewTotals().folders, 5u);
+        QCOMPARE(page.TypeViewTotals().folders, folderTree ? 0u : 2u);
     } else {
         QCOMPARE(page.FolderViewTotals().files, 0u); // nothing recorded without a summary
     }

@@ -9,6 +9,8 @@
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "tests/support/TestSupport.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -31,13 +33,19 @@ void FileOneResult()
 }
 
 // Answers the next question with a button ("Yes", "No", "Cancel") or closes
-// it (""), and remembers its title.
-void Answer(const QString& button, QString* title)
+// it (""), and remembers the title its title strip shows and the text of
+// its default button, which must also hold the focus (empty when none).
+void Answer(const QString& button, QString* title, QString* preferred = nullptr)
 {
-    AgTest::AnswerModals([button, title](QWidget* modal) {
+    AgTest::AnswerModals([button, title, preferred](QWidget* modal) {
+        auto* frameless = qobject_cast<FramelessDialog*>(modal);
         if (title)
-            *title = modal->windowTitle();
+            *title = frameless && frameless->m_pTitleText ? frameless->m_pTitleText->text() : QString();
         auto* box = qobject_cast<ExtendedMessageDlg*>(modal);
+        if (box && preferred)
+            for (QPushButton* b : {box->YesButton, box->NoButton, box->CancelButton})
+                if (b->isVisible() && b->isDefault() && box->focusWidget() == b)
+                    *preferred = b->text();
         if (!box || button.isEmpty()) {
             static_cast<QDialog*>(modal)->reject();
             return;
@@ -133,14 +141,16 @@ void TestResultsShell::back_data()
     QTest::addColumn<QString>("title");    // of the dialog shown, "" none
     QTest::addColumn<bool>("leaves");      // OnGoBack emitted
     QTest::addColumn<int>("saveMode");     // SaveScanInfo argument, -1 none
-    QTest::newRow("scan running") << true << false << true << "" << "Back" << false << -1;
-    QTest::newRow("no results") << false << false << false << "" << "" << true << -1;
-    QTest::newRow("unsaved, Yes") << false << false << true << "Yes" << "Save Scan" << false << 1;
-    QTest::newRow("unsaved, No") << false << false << true << "No" << "Save Scan" << true << -1;
-    QTest::newRow("unsaved, Cancel") << false << false << true << "Cancel" << "Save Scan" << false << -1;
-    QTest::newRow("unsaved, closed") << false << false << true << "" << "Save Scan" << false << -1;
-    QTest::newRow("optical, Yes") << false << true << true << "Yes" << "Back" << true << -1;
-    QTest::newRow("optical, No") << false << true << true << "No" << "Back" << false << -1;
+    QTest::addColumn<QString>("preferred"); // the question's default button
+    QTest::newRow("scan running") << true << false << true << "" << "Back" << false << -1 << "";
+    QTest::newRow("no results") << false << false << false << "" << "" << true << -1 << "";
+    QTest::newRow("unsaved, Yes") << false << false << true << "Yes" << "Save Scan" << false << 1 << "Yes";
+    QTest::newRow("unsaved, No") << false << false << true << "No" << "Save Scan" << true << -1 << "Yes";
+    QTest::newRow("unsaved, Cancel") << false << false << true << "Cancel" << "Save Scan" << false << -1 << "Yes";
+    QTest::newRow("unsaved, closed") << false << false << true << "" << "Save Scan" << false << -1 << "Yes";
+    // Leaving loses the disc's results: No is the default.
+    QTest::newRow("optical, Yes") << false << true << true << "Yes" << "Back" << true << -1 << "No";
+    QTest::newRow("optical, No") << false << true << true << "No" << "Back" << false << -1 << "No";
 }
 
 void TestResultsShell::back()
@@ -152,6 +162,7 @@ void TestResultsShell::back()
     QFETCH(QString, title);
     QFETCH(bool, leaves);
     QFETCH(int, saveMode);
+    QFETCH(QString, preferred);
     if (results)
         FileOneResult();
     gApp.bOpticalDriveSelected = optical;
@@ -163,10 +174,12 @@ void TestResultsShell::back()
     QSignalSpy back(&page, &ScanResultPageWdgt::OnGoBack);
     QSignalSpy save(&page, &ScanResultPageWdgt::SaveScanInfo);
     QString shown;
+    QString shownDefault;
     if (!title.isEmpty())
-        Answer(answer, &shown);
+        Answer(answer, &shown, &shownDefault);
     page.m_pBackBtn->click();
     QCOMPARE(shown, title);
+    QCOMPARE(shownDefault, preferred);
     QCOMPARE(back.count(), leaves ? 1 : 0);
     QCOMPARE(page.isVisible(), !leaves);
     QCOMPARE(save.count(), saveMode < 0 ? 0 : 1);
@@ -185,14 +198,15 @@ void TestResultsShell::close_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("exits");
-    QTest::newRow("exit pending after a save") << 2 << true << "" << false << "" << "" << true;
-    QTest::newRow("no results, Yes") << 0 << false << "" << false << "Yes" << "Exit" << true;
-    QTest::newRow("no results, No") << 0 << false << "" << false << "No" << "Exit" << false;
-    QTest::newRow("unsaved, Yes saves first") << 0 << true << "" << false << "Yes" << "Save Scan" << false;
-    QTest::newRow("unsaved, No") << 0 << true << "" << false << "No" << "Save Scan" << true;
-    QTest::newRow("offer kept open") << 0 << false << "true" << false << "Yes" << "Exit" << false;
-    QTest::newRow("offer closed") << 0 << false << "true" << true << "Yes" << "Exit" << true;
-    QTest::newRow("offer switched off") << 0 << false << "false" << false << "Yes" << "Exit" << true;
+    QTest::addColumn<QString>("preferred");
+    QTest::newRow("exit pending after a save") << 2 << true << "" << false << "" << "" << true << "";
+    QTest::newRow("no results, Yes") << 0 << false << "" << false << "Yes" << "Exit" << true << "Yes";
+    QTest::newRow("no results, No") << 0 << false << "" << false << "No" << "Exit" << false << "Yes";
+    QTest::newRow("unsaved, Yes saves first") << 0 << true << "" << false << "Yes" << "Save Scan" << false << "Yes";
+    QTest::newRow("unsaved, No") << 0 << true << "" << false << "No" << "Save Scan" << true << "Yes";
+    QTest::newRow("offer kept open") << 0 << false << "true" << false << "Yes" << "Exit" << false << "Yes";
+    QTest::newRow("offer closed") << 0 << false << "true" << true << "Yes" << "Exit" << true << "Yes";
+    QTest::newRow("offer switched off") << 0 << false << "false" << false << "Yes" << "Exit" << true << "Yes";
 }
 
 void TestResultsShell::close()
@@ -204,6 +218,7 @@ void TestResultsShell::close()
     QFETCH(QString, answer);
     QFETCH(QString, title);
     QFETCH(bool, exits);
+    QFETCH(QString, preferred);
     QTemporaryDir dir;
     if (!offerSetting.isEmpty()) {
         gApp.strProductKey = dir.filePath(QStringLiteral("product.conf"));
@@ -226,10 +241,12 @@ void TestResultsShell::close()
     QSignalSpy exiting(&page, &ScanResultPageWdgt::ApplicationExiting);
     QSignalSpy save(&page, &ScanResultPageWdgt::SaveScanInfo);
     QString shown;
+    QString shownDefault;
     if (!title.isEmpty())
-        Answer(answer, &shown);
+        Answer(answer, &shown, &shownDefault);
     page.OnClose();
     QCOMPARE(shown, title);
+    QCOMPARE(shownDefault, preferred);
     QCOMPARE(exiting.count(), exits ? 1 : 0);
     QCOMPARE(offered, offerSetting == QLatin1String("true"));
     if (title == QLatin1String("Save Scan") && answer == QLatin1String("Yes")) {

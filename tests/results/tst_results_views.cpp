@@ -96,7 +96,9 @@ void FileIntoTypeView(FoundFileRecord* rec)
     g_extOf[rec->dwOwnId] = ext;
 }
 
-Volume BuildVolume(ScanResultPageWdgt& page, bool typed = false)
+// openAll: every folder of the tree gets its item (else only the top
+// item's folders have one, as after a scan).
+Volume BuildVolume(ScanResultPageWdgt& page, bool typed = false, bool openAll = true)
 {
     Volume v;
     v.records[1] = ResultSink::Instance().CreateRootItem(ScannerCode::Fat, QStringLiteral("VOL"));
@@ -117,7 +119,7 @@ Volume BuildVolume(ScanResultPageWdgt& page, bool typed = false)
     QTest::qWaitFor([&] { return page.RecordsShown() == FoundRecordCount(); }, 30000);
     // The folder tree makes a folder's items when it opens: open every folder
     // once (and close it again) so that each has its item.
-    for (;;) {
+    for (; openAll;) {
         int count = 0;
         for (QTreeWidgetItemIterator it(page.pFolderTree); *it; ++it, ++count)
             if ((*it)->childCount() > 0 && !(*it)->isExpanded()) {
@@ -206,6 +208,8 @@ private slots:
     void doubleClickOpensADeletedFolder();
     void doubleClickOnAFileHandsItToThePreview();
     void doubleClickInTheListViews();
+    void activatingAFolderWithoutItemOpensIt_data();
+    void activatingAFolderWithoutItemOpensIt();
 
 private:
     static void ClearBusy()
@@ -719,6 +723,75 @@ void TestResultsViews::doubleClickInTheListViews()
     QCOMPARE(gApp.nCurrentFolderId, quint64(12));
     for (QTreeWidgetItem* up = c->parent(); up; up = up->parent())
         QVERIFY(up->isExpanded());
+}
+
+// After a scan only the top item's folders have items. A folder entry of
+// the list whose item is not made yet opens all the same, by a double-click
+// or by Enter on it, in the details view and the column view: its item is
+// made (with its parent's), selected, and the list shows its entries.
+void TestResultsViews::activatingAFolderWithoutItemOpensIt_data()
+{
+    QTest::addColumn<bool>("columns");
+    QTest::addColumn<bool>("enter");
+    QTest::addRow("details, double-click") << false << false;
+    QTest::addRow("details, Enter") << false << true;
+    QTest::addRow("column view, double-click") << true << false;
+    QTest::addRow("column view, Enter") << true << true;
+}
+
+void TestResultsViews::activatingAFolderWithoutItemOpensIt()
+{
+    QFETCH(bool, columns);
+    QFETCH(bool, enter);
+    ScanResultPageWdgt page;
+    page.resize(1000, 700);
+    page.show();
+    BuildVolume(page, false, false);
+    QTreeWidgetItem* a = ItemWithId(page.pFolderTree, 10);
+    QVERIFY(a);
+    QVERIFY(!ItemWithId(page.pFolderTree, 11));
+    if (columns)
+        page.OnColumnViewClicked();
+    page.OnRightTreeWidgetItemShow(a, 0);
+    QAbstractItemView* view = columns ? static_cast<QAbstractItemView*>(page.pThumbList) : page.pRightTree;
+    QModelIndex entry;
+    if (columns) {
+        for (int i = 0; i < page.pThumbList->count() && !entry.isValid(); ++i)
+            if (auto* item = dynamic_cast<ImageItem*>(page.pThumbList->item(i)); item && item->GetFileId() == 11)
+                entry = page.pThumbList->model()->index(page.pThumbList->row(item), 0);
+    } else if (QTreeWidgetItem* row = RowWithId(*page.pRightTree, 11)) {
+        // The name, not the box: a double-click on the box only toggles it.
+        entry = page.pRightTree->model()->index(page.pRightTree->indexOfTopLevelItem(row), 1);
+    }
+    QVERIFY(entry.isValid());
+    view->scrollTo(entry);
+    if (enter) {
+        view->setCurrentIndex(entry);
+        QTest::keyClick(view, Qt::Key_Return);
+    } else {
+        // A double-click as the window system delivers it: press, release,
+        // the double-click event, release.
+        const QPoint at = view->visualRect(entry).center();
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    QTreeWidgetItem* b = ItemWithId(page.pFolderTree, 11);
+    QVERIFY(b);
+    QCOMPARE(page.pFolderTree->selectedItems(), QList<QTreeWidgetItem*>{b});
+    QVERIFY(a->isExpanded());
+    QCOMPARE(gApp.nCurrentFolderId, quint64(11));
+    QSet<uint32_t> shown;
+    if (columns) {
+        for (int i = 0; i < page.pThumbList->count(); ++i)
+            if (auto* item = dynamic_cast<ImageItem*>(page.pThumbList->item(i)))
+                shown.insert(item->GetFileId());
+    } else {
+        shown = RowIds(*page.pRightTree);
+    }
+    QCOMPARE(shown, (QSet<uint32_t>{12, 21, 22}));
 }
 
 QTEST_MAIN(TestResultsViews)

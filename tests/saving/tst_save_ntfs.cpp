@@ -696,8 +696,9 @@ private slots:
 
     // A resident value whose length field reaches past the record (the
     // record changed after the scan) is refused, never read past the
-    // record: the file is unreadable data, asked about, and kept as zeros
-    // of its listed size at "Continue".
+    // record: the file is unreadable data, asked about, and kept at
+    // "Continue" with what could be read of it: nothing (no zeros stand for
+    // data that is not there).
     void residentValuePastTheRecordIsRefused()
     {
         const QString path = Img(QStringLiteral("ntfs-4k.img"));
@@ -722,7 +723,66 @@ private slots:
         }, Qt::DirectConnection);
         QCOMPARE(int(job.thread.SaveNtfsItem(*rec, 0)), 1);
         QCOMPARE(questions, 1);
-        QCOMPARE(ReadAll(job.dir.path() + QStringLiteral("/tiny.txt")), QByteArray(int(rec->nSize), '\0'));
+        QVERIFY(QFile::exists(job.dir.path() + QStringLiteral("/tiny.txt")));
+        QCOMPARE(ReadAll(job.dir.path() + QStringLiteral("/tiny.txt")), QByteArray());
+        QCOMPARE(job.thread.lstIncompleteFiles.size(), 1);
+    }
+
+    // A record on a damaged volume whose data size says more than its runs
+    // cover (a fragmented file's, and a sparse one's): the saved copy ends
+    // with its runs (sparse runs included), the file is reported as
+    // damaged, and the hash reader makes no digest of it. No zeros stand
+    // for what lies past the runs.
+    void sizePastTheRunsEndsWithTheRuns_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("fragmented") << "Docs/fragmented file.bin";
+        QTest::newRow("sparse") << "sparse.bin";
+    }
+    void sizePastTheRunsEndsWithTheRuns()
+    {
+        QFETCH(QString, file);
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        const uint32_t record = RecordNumberOf(file);
+        QVERIFY(record != 0);
+        MemoryByteSource source(Bytes(path));
+        const std::vector<ntfs::RunEntry> runs = RunsOf(source.Bytes(), record);
+        QVERIFY(!runs.empty());
+        uint64_t covered = 0;
+        for (const ntfs::RunEntry& r : runs)
+            covered = std::max<uint64_t>(covered, (r.vcn + r.length) * 4096);
+        ntfs::NtfsGeometry geo;
+        const uint64_t at = RecordAt(source.Bytes(), record, &geo);
+        QVERIFY(at);
+        std::vector<uint8_t> copy(source.Bytes().begin() + long(at), source.Bytes().begin() + long(at + geo.recordBytes));
+        const ntfs::MftRecord parsed = ntfs::ParseMftRecord(copy.data(), copy.size());
+        const ntfs::MftAttribute* d = parsed.Find(ntfs::kAttrData);
+        QVERIFY(d && d->nonResident && d->offset + 56 <= 510);
+        // 64 MiB more than the runs cover, past the whole 16 MiB volume.
+        platform::StoreLE64(source.Bytes().data() + at + d->offset + 48, covered + (64u << 20));
+        ScannedVolume vol;
+        QVERIFY(vol.Scan(source));
+        FoundFileRecord* rec = vol.files.value(file);
+        QVERIFY(rec);
+        Job job;
+        QStringList questions;
+        connect(&job.thread, &QSavingFilesThread::ErrorInfoMsg, this, [&](int* c, int*, const QString& text) {
+            questions << text;
+            *c = kReadErrorContinue;
+        }, Qt::DirectConnection);
+        QCOMPARE(int(job.thread.SaveNtfsItem(*rec, 0)), 1);
+        QCOMPARE(questions.size(), 1);
+        const QString name = file.section(QLatin1Char('/'), -1);
+        QCOMPARE(job.thread.lstIncompleteFiles, QStringList{job.dir.path() + QLatin1Char('/') + name});
+        const QByteArray saved = ReadAll(job.dir.path() + QLatin1Char('/') + name);
+        QCOMPARE(uint64_t(saved.size()), covered);
+        const QByteArray kit = Icat(path, record);
+        QVERIFY(saved.startsWith(kit));
+        QCOMPARE(saved.mid(kit.size()), QByteArray(int(covered) - kit.size(), '\0'));
+        FileHash hash(QCryptographicHash::Sha256);
+        job.thread.pCurrentHash = &hash;
+        QCOMPARE(int(job.thread.HashNtfsFile(*rec, 0)), 0);
+        job.thread.pCurrentHash = nullptr;
     }
 
     // The hash reader feeds exactly the file's bytes; in an archive mode it
@@ -865,9 +925,10 @@ private slots:
             QVERIFY(job.thread.lstIncompleteFiles.isEmpty());
         }
         // A record marked as given back by the journal whose runs the reader
-        // does not hold (a scan restored without them) is unreadable data:
-        // zeros at its size only at the "Continue" answer, never an empty
-        // file that counts as saved.
+        // does not hold (a scan restored without them; here the reader finds
+        // another file's record under its id) is damaged: saved with what
+        // that record's runs hold only at the "Continue" answer, no zeros
+        // standing for the rest of its size.
         FoundFileRecord orphan = *rec;
         orphan.dwOwnId = vol.files.value(QStringLiteral("hello.txt"))->dwOwnId;
         orphan.nSize = 20000;
@@ -882,7 +943,7 @@ private slots:
             QCOMPARE(QFile::exists(saved), kept);
             if (kept) {
                 const QByteArray hello = Icat(path, orphan.dwOwnId);
-                QVERIFY(ReadAll(saved) == hello + QByteArray(20000 - hello.size(), '\0'));
+                QVERIFY(ReadAll(saved) == hello);
             }
         }
     }

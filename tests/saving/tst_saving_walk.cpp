@@ -252,8 +252,7 @@ void TestSavingWalk::InstallSaver(QSavingFilesThread& job)
         const QByteArray data = name.toUtf8();
         if (!output.Write(data.constData(), size_t(data.size())))
             return 0;
-        output.Close();
-        ++job.nSavedFiles;
+        output.Close(); // counts the saved file
         return 1;
     };
 }
@@ -716,8 +715,10 @@ void TestSavingWalk::fullDestinationStopsTheSave()
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     if (single) {
-        // Nothing of the archive stays, so every file stays checked.
+        // Nothing of the archive stays, so every file stays checked and
+        // none counts as saved.
         QVERIFY(!QFileInfo::exists(Dest() + "Recovered Data.zip"));
+        QCOMPARE(job.nSavedFiles, 0u);
         for (uint32_t id : {10, 11, 12, 20, 21, 22, 23, 24, 25, 26})
             QCOMPARE(RecordsWithId(id).value(0)->bCheckClassic, kCheckChecked);
         return;
@@ -727,6 +728,7 @@ void TestSavingWalk::fullDestinationStopsTheSave()
     // there half written; what was not saved stays checked.
     const QStringList files = FilesBelow(Dest());
     QVERIFY(!files.isEmpty());
+    QCOMPARE(job.nSavedFiles, uint32_t(files.size()));
     for (const QString& file : files)
         QCOMPARE(QString::fromUtf8(ReadAll(Dest() + file)), QFileInfo(file).fileName().replace('-', '_'));
     for (uint32_t id : {10, 11, 12, 20, 21, 22, 23, 24, 25, 26}) {

@@ -2,6 +2,7 @@
 // the found-record stream, the round trip scan -> save -> reset -> load on
 // FAT32, exFAT and NTFS images (quick and deep), damaged files, and the
 // thread's save and load jobs.
+#include "tests/scaninfo/ScanInfoTestFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include "platform/Endian.h"
@@ -40,16 +41,12 @@ using namespace scaninfo;
 using platform::LoadLE16;
 using platform::LoadLE32;
 using platform::LoadLE64;
+using scaninfotest::Fixture;
+using scaninfotest::ReadAll;
+using scaninfotest::TreeDigests;
+using scaninfotest::WriteAll;
 
 namespace {
-
-// A generated fixture, or an image of the shared test data ("testdata/...").
-QString Fixture(const QString& rel)
-{
-    if (rel.startsWith(QLatin1String("testdata/")))
-        return AgTest::TestDataDir() + rel.mid(8);
-    return AgTest::FixtureDir() + QLatin1Char('/') + rel;
-}
 
 ScanSourceEnvironment FilesOnly()
 {
@@ -193,18 +190,6 @@ QByteArray FileDigest(CDosPartition* fat, CexFAT* exfat, const FoundFileRecord& 
     const bool ok = fat ? fat->ReadFileForHash(FoundListIntake::FromRecord(rec), consume)
                         : exfat->HashFileData(FoundListIntake::FromRecord(rec), consume);
     return ok ? h.result() : QByteArray("unreadable");
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
 }
 
 void ResetProgramState()
@@ -905,17 +890,13 @@ void TestScanInfo::probeSavesAndLoadsAScan_data()
 }
 
 namespace {
-// Relative path -> SHA-256 of every file below root.
-QMap<QString, QByteArray> TreeDigests(const QString& root)
+// The N of the probe's "saved N" line; -1 when there is none.
+int SavedCount(const QByteArray& out)
 {
-    QMap<QString, QByteArray> out;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        out.insert(QDir(root).relativeFilePath(path), AgTest::Sha256OfFile(path));
-    }
-    return out;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(?m)^saved (\\d+)$")).match(QString::fromUtf8(out));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
+
 } // namespace
 
 void TestScanInfo::probeSavesAndLoadsAScan()
@@ -945,12 +926,17 @@ void TestScanInfo::probeSavesAndLoadsAScan()
     QStringList direct{QStringLiteral("recover"), Fixture(image), dir.filePath(QStringLiteral("direct"))};
     if (!deep.isEmpty())
         direct << deep;
-    QVERIFY(AgTest::Run(AgTest::ProbePath(), direct).started);
+    const AgTest::ProcessResult directRun = AgTest::Run(AgTest::ProbePath(), direct);
+    QVERIFY(directRun.started);
     const QMap<QString, QByteArray> expected = TreeDigests(dir.filePath(QStringLiteral("direct")));
     if (expected.isEmpty())
         QSKIP("the saving engine of this build saves no files yet");
     const QMap<QString, QByteArray> fromScan = TreeDigests(dir.filePath(QStringLiteral("out")));
     QCOMPARE(fromScan, expected);
+    // The count the save gives is the number of files it wrote, after a
+    // scan and after a load alike.
+    QCOMPARE(SavedCount(directRun.out), expected.size());
+    QCOMPARE(SavedCount(load.out), fromScan.size());
 
     // ... and equal what the Sleuth Kit reads out of the image.
     if (!kitFiles.isEmpty()) {

@@ -58,6 +58,23 @@ ProcessResult Run(const QString& program, const QStringList& args, int timeoutMs
     return r;
 }
 
+QStringList ProbeDriveVolumes(const QStringList& images, QByteArray* error)
+{
+    const ProcessResult r = Run(ProbePath(), QStringList{QStringLiteral("drives")} + images);
+    QStringList volumes;
+    if (r.exitCode != 0) {
+        *error = r.err.isEmpty() ? QByteArray("the probe did not run") : r.err;
+        return volumes;
+    }
+    // kind disk start sectors sector_size fs name
+    for (const QString& line : QString::fromUtf8(r.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1)) {
+        const QStringList c = line.split(QLatin1Char('\t'));
+        if (c.size() >= 6 && c[5] != QLatin1String("-"))
+            volumes << c[2] + QLatin1Char(' ') + c[5];
+    }
+    return volumes;
+}
+
 bool HaveTool(const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); }
 
 QByteArray Sha256OfFile(const QString& path)

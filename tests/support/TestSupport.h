@@ -27,6 +27,10 @@ struct ProcessResult {
 // Runs a program with an argument list (no shell), waits up to timeoutMs.
 ProcessResult Run(const QString& program, const QStringList& args, int timeoutMs = 120000,
                   const QByteArray& input = QByteArray());
+// The volumes of "ambergleam-probe drives IMAGE...", as "start fs" of each
+// node that names a file system; *error gets the probe's complaint when it
+// fails (the list is then empty).
+QStringList ProbeDriveVolumes(const QStringList& images, QByteArray* error);
 // True when the program is found on PATH.
 bool HaveTool(const QString& program);
 // What a test reports for a program that is not on PATH.

@@ -149,12 +149,35 @@ private:
         if (m_p < m_end && (*m_p == '-' || *m_p == '+')) ++m_p;
         while (m_p < m_end && ((*m_p >= '0' && *m_p <= '9') || *m_p == '.')) ++m_p;
         if (m_p == s || m_p - s > 30) return Error(QStringLiteral("expected a value"));
-        bool ok = false;
         const QByteArray digits(s, int(m_p - s));
         v->kind = LvmValue::Number;
-        v->number = digits.contains('.') ? int64_t(digits.toDouble(&ok)) : digits.toLongLong(&ok);
-        if (!ok) return Error(QStringLiteral("number out of range"));
+        if (!ParseNumber(digits, &v->number)) return Error(QStringLiteral("number out of range"));
         return true;
+    }
+
+    // A number with a fraction keeps its whole part, cut toward zero. The
+    // whole part is read exactly as a 64-bit integer, so a value outside the
+    // 64-bit range is refused in either form (a double would round it in).
+    static bool ParseNumber(const QByteArray& digits, int64_t* out)
+    {
+        const int dot = digits.indexOf('.');
+        if (dot < 0) {
+            bool ok = false;
+            *out = digits.toLongLong(&ok);
+            return ok;
+        }
+        if (digits.indexOf('.', dot + 1) >= 0) return false;
+        const QByteArray whole = digits.left(dot);
+        const QByteArray fraction = digits.mid(dot + 1);
+        const bool signOnly = whole.isEmpty() || whole == "-" || whole == "+";
+        if (signOnly) {
+            if (fraction.isEmpty()) return false;
+            *out = 0;
+            return true;
+        }
+        bool ok = false;
+        *out = whole.toLongLong(&ok);
+        return ok;
     }
 
     const char* m_p;

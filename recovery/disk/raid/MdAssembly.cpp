@@ -91,8 +91,10 @@ std::vector<MdArray> AssembleMdArrays(const std::vector<MdCandidate>& candidates
         std::vector<RaidMemberSource> sources(n);
         uint64_t smallest = UINT64_MAX;
         a.memberDisks.assign(n, -1);
+        a.memberAreas.assign(n, nullptr);
         for (uint32_t i = 0; i < n; ++i) {
             if (!slot[i]) continue;
+            a.memberAreas[i] = slot[i]->where->source.get();
             sources[i].source = slot[i]->where->source;
             sources[i].dataOffset = slot[i]->info.dataOffset;
             sources[i].dataBytes = slot[i]->info.dataBytes;

@@ -26,6 +26,7 @@ struct MdArray {
     RaidGeometry geometry;
     MdVersion version = MdVersion::None;
     std::vector<int> memberDisks;   // by role; -1 for a missing member
+    std::vector<const ByteSource*> memberAreas; // by role, the candidate's source read; null when missing
     uint8_t nasType = 0;
     std::shared_ptr<ByteSource> source; // null when refused
     QString error;                      // why it was refused

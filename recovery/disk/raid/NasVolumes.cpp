@@ -52,12 +52,26 @@ QString NasLabel(uint8_t nasType)
 }
 
 // One area of a disk that may hold a set's member or a physical volume.
+// An area of a disk knows where it lies there; an array (a member of an
+// array above it) does not.
 struct Area {
     std::shared_ptr<ByteSource> source;
     int disk = -1;
     uint8_t nasType = 0;
     bool wholeDisk = false;
+    bool onDisk = false;
+    uint64_t startByte = 0;
+    uint64_t bytes = 0;
 };
+
+// Notes the disk areas among the sources a listed set is made of.
+void NoteMemberAreas(const std::vector<Area>& areas, const std::set<const ByteSource*>& used,
+                     std::vector<SetMemberArea>* out)
+{
+    if (!out) return;
+    for (const Area& a : areas)
+        if (a.onDisk && used.count(a.source.get())) out->push_back({a.disk, a.startByte, a.bytes});
+}
 
 constexpr int kMaxLogicalPartitions = 128;
 constexpr uint32_t kMaxGptEntries = 256;
@@ -208,7 +222,7 @@ QStringList LastAssemblyRefusals()
     return g_refusals;
 }
 
-void AddAssembledVolumes(DriveList& list)
+void AddAssembledVolumes(DriveList& list, std::vector<SetMemberArea>* memberAreas)
 {
     {
         std::lock_guard<std::mutex> lock(g_refusalMutex);
@@ -220,12 +234,13 @@ void AddAssembledVolumes(DriveList& list)
         if (!e.readable) continue;
         auto disk = SharedDiskSource(e.driveIndex);
         if (!disk) continue;
-        disks.push_back({disk, e.driveIndex, e.nasType, true});
-        areas.push_back({disk, e.driveIndex, e.nasType, true});
+        disks.push_back({disk, e.driveIndex, e.nasType, true, true, 0, disk->Size()});
+        areas.push_back(disks.back());
         std::vector<std::pair<uint64_t, uint64_t>> parts;
         ListPartitions(disk, e.bytesPerSector >= 512 ? e.bytesPerSector : 512, &parts);
         for (const auto& p : parts)
-            areas.push_back({std::make_shared<ByteWindow>(disk, p.first, p.second), e.driveIndex, e.nasType, false});
+            areas.push_back({std::make_shared<ByteWindow>(disk, p.first, p.second), e.driveIndex, e.nasType, false,
+                             true, p.first, p.second});
     }
 
     // 1. md arrays, level by level: the arrays of one level and their
@@ -256,6 +271,7 @@ void AddAssembledVolumes(DriveList& list)
                 Refuse(QStringLiteral("md set %1: %2").arg(name, a.error));
                 continue;
             }
+            NoteMemberAreas(areas, std::set<const ByteSource*>(a.memberAreas.begin(), a.memberAreas.end()), memberAreas);
             int first = -1;
             for (int d : a.memberDisks)
                 if (d >= 0) {
@@ -337,6 +353,7 @@ void AddAssembledVolumes(DriveList& list)
     }
     for (const QString& key : groupOrder) {
         const Group& g = groups[key];
+        bool listedOne = false;
         for (const LvmLogicalVolume& lv : g.vg.lvs) {
             // The parts of a thin pool and the pool itself hold no file system.
             if (!lv.visible || (lv.segments.size() == 1 && lv.segments[0].type == QLatin1String("thin-pool"))) continue;
@@ -347,6 +364,12 @@ void AddAssembledVolumes(DriveList& list)
                 continue;
             }
             AppendNode(list, s, lv.name, NasLabel(g.nasType), g.nasType ? g.nasType : 4, g.firstDisk);
+            listedOne = true;
+        }
+        if (listedOne) {
+            std::set<const ByteSource*> used;
+            for (const auto& pv : g.pvs) used.insert(pv.second.get());
+            NoteMemberAreas(volumes, used, memberAreas);
         }
     }
 
@@ -377,6 +400,7 @@ void AddAssembledVolumes(DriveList& list)
             Refuse(QStringLiteral("dynamic disk group %1: %2").arg(guid, why));
             continue;
         }
+        bool listedOne = false;
         for (const LdmVolumeInfo& v : BuildLdmVolumes(db, members)) {
             if (!v.source) {
                 Refuse(QStringLiteral("dynamic volume %1: %2").arg(v.name, v.error));
@@ -386,7 +410,15 @@ void AddAssembledVolumes(DriveList& list)
             if (!v.diskGuids.empty() && diskOfGuid.count(v.diskGuids.front().toLower()))
                 first = diskOfGuid[v.diskGuids.front().toLower()];
             AppendNode(list, v.source, v.name, Tr("Dynamic Volume"), 5, first);
+            listedOne = true;
         }
+        // The data area of each member disk (the partition of type 0x42 on
+        // an MBR disk) holds the group's volumes only.
+        if (listedOne && memberAreas)
+            for (const LdmDiskSource& m : members)
+                if (m.header.dataStart <= UINT64_MAX / 512 && m.header.dataSize <= UINT64_MAX / 512)
+                    memberAreas->push_back({diskOfGuid[m.header.diskGuid.toLower()], m.header.dataStart * 512,
+                                            m.header.dataSize * 512});
     }
 }
 
@@ -403,5 +435,7 @@ void RegisterNasDriveList()
     };
     hooks.readNasMembers = &ReadNasMembersOfDisk;
     hooks.buildNasLayout = &BuildNasLayouts;
-    hooks.addNasVolumes = [](DriveList& list, uint8_t) { AddAssembledVolumes(list); };
+    hooks.addNasVolumes = [](DriveList& list, uint8_t, std::vector<SetMemberArea>* memberAreas) {
+        AddAssembledVolumes(list, memberAreas);
+    };
 }

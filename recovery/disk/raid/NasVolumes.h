@@ -5,6 +5,7 @@
 // dynamic disks. Each set that can be read becomes one volume node whose
 // bytes come from the assembled source (AssembledSources.h); a set that
 // cannot be read is left out and its reason kept for the caller.
+#include "recovery/disk/DriveListBuilder.h"
 #include "recovery/disk/DriveRecords.h"
 
 #include <QStringList>
@@ -17,8 +18,12 @@ class ByteSource;
 // start-up, before the first device load.
 void RegisterNasDriveList();
 
-// Appends the nodes of every set found on the disks of the last census.
-void AddAssembledVolumes(DriveList& list);
+// Appends the nodes of every set found on the disks of the last census, and
+// (when memberAreas is given) the stretches of the disks that the sets read
+// are made of: the members of the md arrays assembled, the physical volumes
+// and dynamic disks of the groups with a volume listed (the data area of a
+// dynamic disk).
+void AddAssembledVolumes(DriveList& list, std::vector<SetMemberArea>* memberAreas = nullptr);
 
 // The sets of the last build that were refused, one line each with the reason.
 QStringList LastAssemblyRefusals();

@@ -213,6 +213,16 @@ RestoreResult QAPFS::RestoreScanInfo(const uint8_t* h, const RestoreInput& in)
         m_source = nullptr;
         return result;
     }
+    // The part keeps no file sizes: they come from the saved entries. A
+    // size past what the container holds is damaged: the file ends where its
+    // extents end (a size within it may end in a hole, and stays).
+    const uint64_t containerBytes = m_container->BlockCount() * m_container->BlockSize();
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        if (it->size <= containerBytes)
+            continue;
+        const QMap<uint64_t, VolumeRecords::Extent>& list = extents[it.key()];
+        it->size = list.isEmpty() ? 0 : list.last().r.logical + list.last().r.length;
+    }
     m_files = std::move(files);
     m_records.extents = std::move(extents);
     // Compressed files carry no extents in the part: they are found again.

@@ -70,6 +70,8 @@ public:
     // subvolume to list (the drive list's value), 0 for the top subvolume.
     // The source stays the caller's and must outlive the scanner's use of it.
     bool InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes, uint64_t subvolumeRoot = 0);
+    // Bytes of the volume as placed on its source (never past the source's end).
+    uint64_t VolumeBytes() const { return m_volumeBytes; }
 
     // Both file what they find into the sink and return the number of
     // entries filed. A quick scan that finds no file with data (no valid

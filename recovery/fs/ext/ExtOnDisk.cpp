@@ -188,10 +188,6 @@ SuperVerdict ParseSuperblock(const uint8_t* p, size_t len, uint64_t volumeBytes,
         Why(why, "inode count does not match the groups");
         return SuperVerdict::Implausible;
     }
-    if (volumeBytes && sb.blocksCount * sb.blockSize / 2 > volumeBytes) {
-        Why(why, "blocks far beyond the volume");
-        return SuperVerdict::Implausible;
-    }
     if (volumeBytes && (uint64_t(sb.firstDataBlock) + 1) * sb.blockSize + groups * sb.descSize > volumeBytes) {
         Why(why, "group table beyond the volume");
         return SuperVerdict::Implausible;

@@ -54,9 +54,11 @@ struct Superblock {
 enum class SuperVerdict { Valid, NoMagic, Implausible };
 
 // Parses and checks a superblock (at least 1024 bytes at p). volumeBytes
-// (0: unknown) bounds the counts: a superblock whose blocks lie far beyond
-// the volume or whose group numbers do not add up is Implausible, with the
-// reason in *why.
+// (0: unknown) is what the source holds of the volume: a superblock whose
+// group table lies beyond it or whose group numbers do not add up is
+// Implausible, with the reason in *why. Blocks past it are no reason: a
+// volume cut short (a partial copy of a failing disk) is read as far as it
+// goes, and reads beyond fail.
 SuperVerdict ParseSuperblock(const uint8_t* p, size_t len, uint64_t volumeBytes, Superblock* out,
                              QString* why = nullptr);
 

@@ -250,6 +250,29 @@ bool LinuxFileSys::ReadInode(uint32_t n, Inode* out)
     return ParseInode(raw.data(), raw.size(), out);
 }
 
+bool LinuxFileSys::ReadBlockBitmap(uint32_t group, uint8_t* buffer)
+{
+    // Flag 0x2: the group's bitmap was never initialised.
+    return group < m_groups.size() && m_groupUsable[group] && !(m_groups[group].flags & 0x2)
+           && ReadBlock(m_groups[group].blockBitmap, buffer);
+}
+
+bool LinuxFileSys::BlockBitmapCursor::InUse(uint64_t block)
+{
+    const Superblock& sb = m_fs.m_sb;
+    if (block < sb.firstDataBlock)
+        return false;
+    const uint64_t rel = block - sb.firstDataBlock;
+    const uint64_t group = rel / sb.blocksPerGroup;
+    if (group != m_group) {
+        m_group = group;
+        m_bitmap.resize(sb.blockSize);
+        m_have = group <= UINT32_MAX && m_fs.ReadBlockBitmap(uint32_t(group), m_bitmap.data());
+    }
+    const uint64_t bit = rel % sb.blocksPerGroup;
+    return m_have && (m_bitmap[size_t(bit / 8)] >> (bit % 8)) & 1;
+}
+
 std::vector<Extent> LinuxFileSys::DataMap(const Inode& inode, bool* damaged)
 {
     if (damaged)
@@ -315,6 +338,14 @@ bool LinuxFileSys::ReadFileData(uint32_t ownId, int64_t size, const std::functio
         whole = false;
     const uint32_t bs = m_sb.blockSize;
     const bool deleted = in.IsFreed();
+    // A freed inode whose extent tree came through whole still tells where
+    // every block of the file lay: the gaps between its extents are holes,
+    // zeros as in a live file. A freed block map cannot tell a hole from a
+    // pointer cleared when the file was deleted.
+    const bool holesKnown = !deleted || (in.HasExtents() && !damagedMap && !map.empty());
+    // The blocks of a freed inode that the block bitmap marks in use again
+    // hold another file's data now: zeros stand for them.
+    BlockBitmapCursor allocated(*this);
     std::vector<uint8_t> buf(size_t(std::min<uint64_t>(kReadChunk, std::max<uint64_t>(want, 1))));
     uint64_t done = 0;
     bool anyData = false;
@@ -332,19 +363,29 @@ bool LinuxFileSys::ReadFileData(uint32_t ownId, int64_t size, const std::functio
                 std::memset(buf.data(), 0, len);
                 anyData = true;
             } else {
-                const uint64_t at = (e.physical + (logical - e.logical)) * bs;
-                if (ReadVolume(at, buf.data(), len))
-                    anyData = true;
-                else
+                const uint64_t first = e.physical + (logical - e.logical);
+                if (!ReadVolume(first * bs, buf.data(), len)) {
                     whole = false;
+                } else if (!deleted) {
+                    anyData = true;
+                } else {
+                    for (size_t at = 0; at < len; at += bs) {
+                        if (allocated.InUse(first + at / bs)) {
+                            std::memset(buf.data() + at, 0, std::min<size_t>(bs, len - at));
+                            whole = false;
+                        } else {
+                            anyData = true;
+                        }
+                    }
+                }
             }
         } else {
-            // A hole up to the next run: zeros in a live file; what a
-            // deleted file's lost map held is not known.
+            // A hole up to the next run: zeros. Where a deleted file's map
+            // may have lost runs, what the hole held is not known.
             if (next < map.size())
                 len = size_t(std::min<uint64_t>(len, map[next].logical * bs - done));
             std::memset(buf.data(), 0, len);
-            if (deleted)
+            if (!holesKnown)
                 whole = false;
         }
         if (!consume(reinterpret_cast<const char*>(buf.data()), len))
@@ -524,7 +565,12 @@ size_t LinuxFileSys::WithFileFiling(FoundSink& sink, Run run)
     FoundFileFilingSetup s;
     s.reader = CarvingReader::Ext;
     s.fsCode = FoundFsCode::Ext;
-    s.volumeBytes = [this] { return m_volumeBytes; };
+    // Sizes are held to the volume the superblock describes, not to what
+    // the source holds of it: in a volume cut short, a file larger than the
+    // rest keeps its size and its reads past the end fail.
+    s.volumeBytes = [this] {
+        return m_superOk ? std::max<uint64_t>(m_volumeBytes, m_sb.blocksCount * m_sb.blockSize) : m_volumeBytes;
+    };
     s.source = m_source;
     s.volumeStart = m_volumeStart;
     s.photoOffset = [this](const FoundEntry& e, uint64_t* offset) {
@@ -594,8 +640,7 @@ void LinuxFileSys::SearchLostDirectories()
         const uint64_t end = std::min<uint64_t>(first + m_sb.blocksPerGroup, m_sb.blocksCount);
         // Bit i of the group's bitmap stands for block first + i; without a
         // readable bitmap (or one never initialised) every block is searched.
-        bool haveBitmap = g < m_groups.size() && m_groupUsable[g] && !(m_groups[g].flags & 0x2)
-                          && ReadBlock(m_groups[g].blockBitmap, bitmap.data());
+        const bool haveBitmap = ReadBlockBitmap(g, bitmap.data());
         emit SetProgressValue((unsigned long)(uint64_t(g) * 100 / groups));
         emit ProcessInfo(tr("Reading Block %1 of %2").arg(first).arg(m_sb.blocksCount));
         uint64_t b = first;

@@ -88,12 +88,15 @@ public:
     std::vector<extfs::Extent> DataMap(const extfs::Inode& inode, bool* damaged = nullptr);
 
     // Reads a found file's data in order into consume: its size in bytes,
-    // at most, in parts of at most 1 MiB. Holes of a live file are zeros.
-    // complete (when given) tells whether every byte came from the volume
-    // as the file keeps it: false when a read failed (zeros stand for it),
-    // when a deleted file's map no longer covers its size, or when the
-    // entry stands for no readable inode. False when nothing could be read,
-    // consume asked to stop or the scan was stopped.
+    // at most, in parts of at most 1 MiB. Holes of a live file, and of a
+    // deleted one whose extent tree survives whole, are zeros. complete
+    // (when given) tells whether every byte came from the volume as the
+    // file keeps it: false when a read failed (zeros stand for it), when a
+    // deleted file's map is damaged or (a block map) no longer covers its
+    // size, when the bitmap gave some of its blocks to another file (zeros
+    // stand for them), or when the entry stands for no readable inode.
+    // False when nothing could be read, consume asked to stop or the scan
+    // was stopped.
     bool ReadFileData(const FoundFileRecord& rec, const std::function<bool(const char*, size_t)>& consume,
                       bool* complete = nullptr);
     bool ReadFileData(uint32_t ownId, int64_t size, const std::function<bool(const char*, size_t)>& consume,
@@ -125,6 +128,20 @@ public:
     // ---- end of saved scans ----
 
 private:
+    // Whether blocks are marked in use by the block bitmap of their group,
+    // one bitmap block read at a time (none known: not in use).
+    class BlockBitmapCursor {
+    public:
+        explicit BlockBitmapCursor(LinuxFileSys& fs) : m_fs(fs) {}
+        bool InUse(uint64_t block);
+
+    private:
+        LinuxFileSys& m_fs;
+        uint64_t m_group = UINT64_MAX;
+        bool m_have = false;
+        std::vector<uint8_t> m_bitmap;
+    };
+
     struct DirWork {
         uint32_t inode;
         uint32_t ownId;
@@ -132,6 +149,9 @@ private:
     };
 
     bool ReadVolume(uint64_t offset, void* buffer, size_t len);
+    // The block bitmap of a group (block size bytes); false when the group
+    // has none that can be read or it was never initialised.
+    bool ReadBlockBitmap(uint32_t group, uint8_t* buffer);
     bool TrySuperblockAt(uint64_t offset, bool backupOnly);
     bool SearchSuperblock();
     size_t RunQuickScan(FoundSink& sink, bool allowSwitch);

@@ -1670,6 +1670,18 @@ bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const
     const uint64_t cb = m_geo.clusterBytes;
     if (!runsComplete)
         *whole = false;
+    // No more than the runs cover (sparse runs included): a size past them
+    // is a damaged record, and nothing of the file lies beyond its runs.
+    // Counted in clusters of the volume at most: no more than it holds.
+    const uint64_t maxVcn = m_geo.ClusterCount() + 1;
+    uint64_t covered = 0;
+    for (const RunEntry& r : runs)
+        covered = std::max(covered, (r.vcn >= maxVcn ? maxVcn : std::min(maxVcn, r.vcn + std::min(r.length, maxVcn))) * cb);
+    if (size > covered) {
+        size = covered;
+        initialised = std::min(initialised, size);
+        *whole = false;
+    }
     if (head && head->compressionUnit && (head->flags & 0x0001)) {
         if (head->compressionUnit > 8)
             return false;

@@ -88,6 +88,8 @@ public:
     // the end). The source stays the caller's and must outlive the scanner's
     // use of it.
     bool InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes);
+    // Bytes of the volume as placed on its source (never past the source's end).
+    uint64_t VolumeBytes() const { return m_volumeBytes; }
 
     // Both scans file what they find into the sink and return the number of
     // entries filed. A quick scan reads $MFT's runs from its first record or

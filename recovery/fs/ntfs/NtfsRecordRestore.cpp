@@ -77,10 +77,14 @@ size_t NTFileSys::RestoreRecordTables(const std::vector<SavedEntry>& entries)
             out->size = 0;
         return true;
     };
-    auto matches = [](const RecordSummary& s, const FoundFileRecord& r, const QString& name) {
+    // sized: the saved size must be the record's too. The record of an
+    // entry's own number is that entry's whatever its saved size says (a
+    // damaged size is then read no further than the record's runs, and
+    // reported when saved); a record met by its times must have it.
+    auto matches = [](const RecordSummary& s, const FoundFileRecord& r, const QString& name, bool sized) {
         const bool folder = r.bAttributes & kFoundAttrFolder;
         return s.folder == folder && s.modificationTime == Join(r.dwModifiedLow, r.dwModifiedHigh)
-               && s.creationTime == Join(r.dwCreatedLow, r.dwCreatedHigh) && (folder || s.size == r.nSize)
+               && s.creationTime == Join(r.dwCreatedLow, r.dwCreatedHigh) && (folder || !sized || s.size == r.nSize)
                && s.name == name;
     };
     auto enter = [this](const FoundFileRecord& r, uint32_t record) {
@@ -132,7 +136,7 @@ size_t NTFileSys::RestoreRecordTables(const std::vector<SavedEntry>& entries)
         if (r.bFileSystemCode != uint8_t(FoundFsCode::Ntfs))
             continue;
         RecordSummary s;
-        if (uint64_t(r.dwOwnId) * rb < m_mftBytes && summarize(r.dwOwnId, &s) && matches(s, r, e.name)) {
+        if (uint64_t(r.dwOwnId) * rb < m_mftBytes && summarize(r.dwOwnId, &s) && matches(s, r, e.name, false)) {
             enter(r, r.dwOwnId);
             ++readable;
         } else {
@@ -159,7 +163,7 @@ size_t NTFileSys::RestoreRecordTables(const std::vector<SavedEntry>& entries)
         const auto candidates = byTime.values(Join(r.dwModifiedLow, r.dwModifiedHigh));
         for (uint32_t n : candidates) {
             RecordSummary s;
-            if (taken.contains(n) || !summarize(n, &s) || !matches(s, r, e->name))
+            if (taken.contains(n) || !summarize(n, &s) || !matches(s, r, e->name, true))
                 continue;
             taken.insert(n);
             enter(r, n);

@@ -304,6 +304,49 @@ namespace {
 constexpr uint8_t kElToritoSystemId[24] = {0x45, 0x4C, 0x20, 0x54, 0x4F, 0x52, 0x49, 0x54, 0x4F, 0x20, 0x53, 0x50,
                                            0x45, 0x43, 0x49, 0x46, 0x49, 0x43, 0x41, 0x54, 0x49, 0x4F, 0x4E, 0x00};
 
+// len bytes of the medium from byte on; false when a sector of them
+// cannot be read.
+bool ReadMediumBytes(DiscMedium& medium, uint64_t byte, size_t len, uint8_t* out)
+{
+    const uint64_t first = byte / 2048;
+    const size_t skip = size_t(byte % 2048);
+    const uint64_t sectors = (skip + uint64_t(len) + 2047) / 2048;
+    if (first + sectors > 0xFFFFFFFFull || sectors > 4)
+        return false;
+    uint8_t buf[4 * 2048];
+    if (!medium.ReadUser(uint32_t(first), uint32_t(sectors), buf))
+        return false;
+    memcpy(out, buf + skip, len);
+    return true;
+}
+
+// A UDF anchor at block 256 of the session for a block size: the volume is
+// named by the primary volume descriptor that opens the main sequence it
+// points to. Blocks of 2048 bytes are the disc's own sectors.
+bool ReadUdfAnchor(DiscMedium& medium, DiscSessionRecord* s, uint32_t blockSize)
+{
+    const uint64_t startBlock = uint64_t(s->start) * 2048 / blockSize;
+    const uint64_t anchorBlock = startBlock + 256;
+    const uint64_t endByte = uint64_t(s->end) * 2048;
+    uint8_t d[4096];
+    if (anchorBlock > 0xFFFFFFFFu || (anchorBlock + 1) * blockSize > endByte ||
+        !ReadMediumBytes(medium, anchorBlock * blockSize, blockSize, d) ||
+        !udf::IsDescriptorAt(d, blockSize, udf::kTagAnchor, uint32_t(anchorBlock)))
+        return false;
+    if (blockSize == 2048)
+        s->anchorSector = uint32_t(anchorBlock);
+    s->udfPresent = true;
+    const uint32_t main = Le32(d + 20);
+    uint8_t pvd[4096];
+    if (main != 0 && (uint64_t(main) + 1) * blockSize <= endByte && ReadMediumBytes(medium, uint64_t(main) * blockSize, blockSize, pvd) &&
+        udf::IsDescriptorAt(pvd, blockSize, udf::kTagPrimaryVolume, main)) {
+        const QString label = udf::DecodeFixedDString(pvd + 24, 32).trimmed();
+        if (!label.isEmpty())
+            s->volumeLabel = label;
+    }
+    return true;
+}
+
 } // namespace
 
 bool CCDInfo::ReadVolumeDescriptor(DiscMedium& medium, OpticalDriveRecord* rec, DiscSessionRecord* s, uint32_t sector)
@@ -375,17 +418,7 @@ bool CCDInfo::ReadVolumeDescriptor(DiscMedium& medium, OpticalDriveRecord* rec, 
     } else if (memcmp(d + 1, "TEA01", 5) == 0) {
         s->teaSector = sector;
     } else if (Le16(d) == 2 && Le32(d + 12) == sector && sector == s->start + 256) {
-        s->anchorSector = sector;
-        s->udfPresent = true;
-        // The primary volume descriptor that opens the main sequence names
-        // the volume.
-        const uint32_t main = Le32(d + 20);
-        uint8_t pvd[2048];
-        if (main != 0 && main < s->end && medium.ReadUser(main, 1, pvd) && udf::IsDescriptorAt(pvd, sizeof pvd, udf::kTagPrimaryVolume, main)) {
-            const QString label = udf::DecodeFixedDString(pvd + 24, 32).trimmed();
-            if (!label.isEmpty())
-                s->volumeLabel = label;
-        }
+        ReadUdfAnchor(medium, s, 2048);
     }
     return true;
 }
@@ -517,6 +550,12 @@ void CCDInfo::ReadMediumLayout(DiscMedium& medium, OpticalDriveRecord* rec)
                 ReadVolumeDescriptor(medium, rec, &s, s.start + k);
         if (s.start + 256 < s.end)
             ReadVolumeDescriptor(medium, rec, &s, s.start + 256);
+        // A UDF volume of hard disks and memory sticks (blocks of 512 bytes,
+        // or 1024 or 4096) keeps its anchor at block 256 of its own size.
+        if (s.beaSector && !s.anchorSector)
+            for (uint32_t size : {512u, 1024u, 4096u})
+                if (ReadUdfAnchor(medium, &s, size))
+                    break;
         // The first 8 KiB: an Apple partition map's first 15 entries.
         uint8_t head[4 * 2048];
         if (s.start + 4 <= s.end && medium.ReadUser(s.start, 4, head))

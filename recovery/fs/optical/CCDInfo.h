@@ -151,8 +151,13 @@ void InstallOpticalDriveInfo(QObject* info);
 // Installs both hooks.
 void RegisterOpticalDriveReload();
 
-// Key of a file's pieces: the volume kind and the sector its record names.
-inline uint64_t FileExtentsKey(uint8_t volumeKind, uint64_t sector) { return uint64_t(volumeKind & 0x0F) << 32 | (sector & 0xFFFFFFFFu); }
+// Key of a file's pieces: the volume kind and the sector its record names,
+// with the byte in that sector where the file begins (blocks smaller than a
+// sector hold several files' beginnings in one sector).
+inline uint64_t FileExtentsKey(uint8_t volumeKind, uint64_t sector, uint16_t offset = 0)
+{
+    return uint64_t(offset & 0x7FF) << 36 | uint64_t(volumeKind & 0x0F) << 32 | (sector & 0xFFFFFFFFu);
+}
 
 // Name of the medium a profile stands for ("DVD+R DL", "BD-RE" ...); empty
 // for profiles without one.

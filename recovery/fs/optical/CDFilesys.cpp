@@ -153,7 +153,7 @@ void CDFilesys::ReleaseDiscData()
     m_historySectors.clear();
     m_historyWalked = false;
     m_udfHistoryWalked = false;
-    m_oldPrimaryRoot = 0;
+    m_oldCopies.clear();
     m_session = nullptr;
 }
 
@@ -480,49 +480,46 @@ void CDFilesys::ScanIsoVolumes(DiscSessionRecord& s)
         }
     }
     std::vector<uint8_t> sec;
+    TreeDescriptor primary;
+    bool havePrimary = false;
     if (s.primaryCount > 0 && !Stopped()) {
         const uint32_t at = s.primarySectors[0];
-        VolumeSummary v;
-        if (!ReadUserSectors(at, 1, &sec) || !ParseVolumeDescriptor(sec.data(), sec.size(), &v)) {
+        if (!ReadUserSectors(at, 1, &sec) || !ParseVolumeDescriptor(sec.data(), sec.size(), &primary.summary)) {
             emit ProcessInfo(QStringLiteral("PVD ") + tr("Disk Read Error on sector no ") + QString::number(at));
             if (SearchRootAndPathTables(1) == 0)
                 SearchLostDirectories(1);
         } else {
+            primary.location = at;
+            havePrimary = true;
             m_iso = Volume();
-            m_iso.summary = v;
-            QString label = VolumeLabel(v);
-            AddVolumeItem(label.isEmpty() ? QStringLiteral("ISO Volume") : label, kKindIso, at);
-            if (!v.Empty()) {
-                ReadPathTableAndRoot(m_iso, false);
-                if (IsRockRidgeVolume(m_iso) && !Stopped()) {
-                    m_iso = Volume();
-                    m_iso.summary = v;
-                    AddVolumeItem(label.isEmpty() ? QStringLiteral("RockRidge Volume") : label, kKindRockRidge, at);
-                    ReadPathTableAndRoot(m_iso, true);
-                }
-            }
+            m_iso.summary = primary.summary;
         }
     }
     // Every supplementary descriptor (the first eight) is a hierarchy of
     // its own: a disc may keep files in the second one only.
-    const uint32_t supplementaries = std::min<uint32_t>(s.supplementaryCount, 8);
-    for (uint32_t k = 0; k < supplementaries && !Stopped(); ++k) {
+    std::vector<TreeDescriptor> supplementaries;
+    std::vector<uint32_t> unreadable;
+    const uint32_t count = std::min<uint32_t>(s.supplementaryCount, 8);
+    for (uint32_t k = 0; k < count && !Stopped(); ++k) {
         const uint32_t at = s.supplementarySectors[k];
         VolumeSummary v;
         if (!ReadUserSectors(at, 1, &sec) || !ParseVolumeDescriptor(sec.data(), sec.size(), &v) || v.type != 2) {
-            emit ProcessInfo(QStringLiteral("SVD ") + tr("Disk Read Error on sector no ") + QString::number(at));
-            if (SearchRootAndPathTables(2) == 0)
-                SearchLostDirectories(2);
+            unreadable.push_back(at);
             continue;
         }
         m_joliet = Volume();
         m_joliet.summary = v;
         if (v.RootExtent() == m_iso.summary.RootExtent() || (k == 0 && s.primaryRoot == s.supplementaryRoot))
             continue;  // the primary hierarchy under another descriptor
-        const QString label = VolumeLabel(v);
-        AddVolumeItem(label.isEmpty() ? QStringLiteral("JOLIET Volume") : label, kKindJoliet, at);
-        if (!v.Empty())
-            ReadPathTableAndRoot(m_joliet, false);
+        supplementaries.push_back({v, at});
+    }
+    ListHierarchies(havePrimary ? &primary : nullptr, supplementaries, QString());
+    for (uint32_t at : unreadable) {
+        if (Stopped())
+            break;
+        emit ProcessInfo(QStringLiteral("SVD ") + tr("Disk Read Error on sector no ") + QString::number(at));
+        if (SearchRootAndPathTables(2) == 0)
+            SearchLostDirectories(2);
     }
     ScanBootRecord(s);
     // Older sessions, once per scan (the chain belongs to the disc, not to a
@@ -531,7 +528,101 @@ void CDFilesys::ScanIsoVolumes(DiscSessionRecord& s)
         m_historyWalked = true;
         m_historySectors.insert(m_drive->historySector);
         WalkOldSessionChain(m_drive->historySector);
+        ListOldSessionVolumes();
     }
+}
+
+void CDFilesys::ListHierarchies(const TreeDescriptor* primary, const std::vector<TreeDescriptor>& supplementaries,
+                                const QString& suffix)
+{
+    // The hierarchies of one session name the same files, each by its own
+    // names: each file is listed once, by the best names the disc has. The
+    // Joliet hierarchies come first, then the primary one (by its Rock Ridge
+    // names when it has them); a hierarchy after the first lists only the
+    // files none before it named, and becomes a volume only when it has one.
+    m_listedFiles.clear();
+    bool listed = false;
+    for (const TreeDescriptor& d : supplementaries) {
+        if (Stopped())
+            return;
+        Volume v;
+        v.summary = d.summary;
+        const QString label = VolumeLabel(v.summary);
+        StartVolume((label.isEmpty() ? QStringLiteral("JOLIET Volume") : label) + suffix, kKindJoliet, d.location, listed);
+        if (!v.summary.Empty())
+            ReadPathTableAndRoot(v, false);
+        FinishVolume();
+        listed = true;
+    }
+    if (!primary || Stopped())
+        return;
+    Volume v;
+    v.summary = primary->summary;
+    const bool rockRidge = !v.summary.Empty() && IsRockRidgeVolume(v);
+    QString label = VolumeLabel(v.summary);
+    if (label.isEmpty())
+        label = rockRidge ? QStringLiteral("RockRidge Volume") : QStringLiteral("ISO Volume");
+    StartVolume(label + suffix, rockRidge ? kKindRockRidge : kKindIso, primary->location, listed);
+    if (!v.summary.Empty())
+        ReadPathTableAndRoot(v, rockRidge);
+    FinishVolume();
+}
+
+void CDFilesys::StartVolume(const QString& label, uint8_t kind, uint32_t location, bool remainder)
+{
+    m_treeFiles.clear();
+    m_pendingFolders.clear();
+    if (!remainder) {
+        AddVolumeItem(label, kind, location);
+        return;
+    }
+    // The item is filed with the first file that needs it.
+    m_remainder = true;
+    m_volumePending = true;
+    m_pendingVolumeLabel = label;
+    m_pendingVolumeLocation = location;
+    m_volumeKind = kind;
+    m_walkedDirs.clear();
+}
+
+void CDFilesys::FinishVolume()
+{
+    // A volume never filed leaves the last one filed current (m_volumeId
+    // kept its id).
+    m_listedFiles.insert(m_treeFiles.begin(), m_treeFiles.end());
+    m_treeFiles.clear();
+    m_pendingFolders.clear();
+    m_remainder = false;
+    m_volumePending = false;
+}
+
+void CDFilesys::FilePendingParents()
+{
+    if (m_volumePending) {
+        m_volumePending = false;
+        std::set<uint32_t> walked = std::move(m_walkedDirs);
+        AddVolumeItem(m_pendingVolumeLabel, m_volumeKind, m_pendingVolumeLocation);
+        m_walkedDirs = std::move(walked);
+    }
+    uint32_t parent = m_volumeId;
+    for (PendingFolder& f : m_pendingFolders) {
+        if (!f.filed) {
+            f.filed = true;
+            f.rec.dwParentId = parent;
+            f.rec.dwOwnId = m_nextEntryId++;
+            ++gApp.nFoundFolders;
+            AddEntry(f.rec, f.name);
+        }
+        parent = f.rec.dwOwnId;
+    }
+}
+
+void CDFilesys::LeaveRemainderMode()
+{
+    if (!m_remainder)
+        return;
+    FilePendingParents();
+    m_remainder = false;
 }
 
 void CDFilesys::ScanBootRecord(DiscSessionRecord& s)
@@ -653,25 +744,36 @@ void CDFilesys::AddOldSessionVolume(uint32_t start, const uint8_t* copy, uint8_t
 {
     if (Stopped())
         return;
-    Volume v;
-    if (!ParseVolumeDescriptor(copy, 2048, &v.summary)) {
+    OldSessionCopy c;
+    if (!ParseVolumeDescriptor(copy, 2048, &c.descriptor.summary)) {
         ++m_stats.historyRecordsSkipped;
         return;
     }
-    v.summary.olderSession = true;
-    const QString label = VolumeLabel(v.summary);
-    if (kind == 1) {
-        m_oldPrimaryRoot = v.summary.RootExtent();
-        AddVolumeItem((label.isEmpty() ? QStringLiteral("ISO Volume") : label) + QStringLiteral(" [Old]"), kKindIso, start);
-    } else {
-        // A supplementary descriptor over the older primary's own tree is
-        // no Joliet volume of its own.
-        if (v.summary.RootExtent() == m_oldPrimaryRoot)
-            return;
-        AddVolumeItem((label.isEmpty() ? QStringLiteral("JOLIET Volume") : label) + QStringLiteral(" [Old]"), kKindJoliet, start);
+    c.descriptor.summary.olderSession = true;
+    c.descriptor.location = start;
+    c.kind = kind;
+    m_oldCopies.push_back(c);
+}
+
+void CDFilesys::ListOldSessionVolumes()
+{
+    // A primary copy and the supplementary copies behind it are the
+    // descriptors of one older session.
+    for (size_t i = 0; i < m_oldCopies.size() && !Stopped();) {
+        const TreeDescriptor* primary = nullptr;
+        if (m_oldCopies[i].kind == 1)
+            primary = &m_oldCopies[i++].descriptor;
+        std::vector<TreeDescriptor> supplementaries;
+        for (; i < m_oldCopies.size() && m_oldCopies[i].kind == 2; ++i) {
+            // A supplementary descriptor over the older primary's own tree
+            // is no Joliet volume of its own.
+            const TreeDescriptor& d = m_oldCopies[i].descriptor;
+            if (!primary || d.summary.RootExtent() != primary->summary.RootExtent())
+                supplementaries.push_back(d);
+        }
+        ListHierarchies(primary, supplementaries, QStringLiteral(" [Old]"));
     }
-    if (!v.summary.Empty())
-        ReadPathTableAndRoot(v, false);
+    m_oldCopies.clear();
 }
 
 bool CDFilesys::IsRockRidgeVolume(const Volume& v)
@@ -774,6 +876,7 @@ void CDFilesys::ReadPathTableAndRoot(Volume& v, bool rockRidge)
 
 void CDFilesys::AddPathTableFolders(Volume& v)
 {
+    LeaveRemainderMode();
     const bool joliet = v.summary.type == 2;
     for (size_t i = 0; i < v.pathTable.size() && !Stopped(); ++i) {
         const PathTableRecord& p = v.pathTable[i];
@@ -869,12 +972,26 @@ void CDFilesys::WalkRecords(const std::vector<uint8_t>& dir, uint32_t dirExtent,
     QString pendingName;
     bool havePending = false;
     uint32_t pendingNextExtent = 0;
+    // A file that an earlier hierarchy of the volume's session named is
+    // not listed again.
+    auto fileIt = [&](FoundFileRecord& rec, const QString& name) {
+        const auto key = std::make_pair(uint32_t(rec.qwFirstUnit), rec.nSize);
+        if (m_remainder && m_listedFiles.count(key))
+            return;
+        m_treeFiles.insert(key);
+        if (m_remainder) {
+            FilePendingParents();
+            rec.dwParentId = m_pendingFolders.empty() ? m_volumeId : m_pendingFolders.back().rec.dwOwnId;
+        }
+        rec.dwOwnId = m_nextEntryId++;
+        ++gApp.nFoundFiles;
+        AddEntry(rec, name);
+    };
     auto flush = [&] {
         if (!havePending)
             return;
         havePending = false;
-        ++gApp.nFoundFiles;
-        AddEntry(pending, pendingName);
+        fileIt(pending, pendingName);
     };
     while (off < total && !Stopped()) {
         const size_t sectorEnd = (off / 2048 + 1) * 2048;
@@ -923,9 +1040,15 @@ void CDFilesys::WalkRecords(const std::vector<uint8_t>& dir, uint32_t dirExtent,
         rec.bReaderDetail = m_session ? m_session->sectorMode : 0;
         rec.bReaderFlags = kind & 0x0F;
         rec.dwParentId = parentId;
-        rec.dwOwnId = m_nextEntryId++;
         SetTimes(rec, IsoRecordFileTime(r.dateTime));
-        if (folder) {
+        if (folder && m_remainder) {
+            // Filed only when a file below it is.
+            m_pendingFolders.push_back({rec, name, false});
+            ReadDirectory(r.extent, r.dataLength, 0, kind, joliet, rockRidge, depth + 1);
+            if (!m_pendingFolders.empty())
+                m_pendingFolders.pop_back();
+        } else if (folder) {
+            rec.dwOwnId = m_nextEntryId++;
             ++gApp.nFoundFolders;
             AddEntry(rec, name);
             // Depth first: the folder is read at once.
@@ -936,8 +1059,7 @@ void CDFilesys::WalkRecords(const std::vector<uint8_t>& dir, uint32_t dirExtent,
             havePending = true;
             pendingNextExtent = r.extent + SectorsFor(r.dataLength, 2048);
         } else {
-            ++gApp.nFoundFiles;
-            AddEntry(rec, name);
+            fileIt(rec, name);
         }
     }
     flush();
@@ -947,6 +1069,7 @@ void CDFilesys::WalkRecords(const std::vector<uint8_t>& dir, uint32_t dirExtent,
 
 int CDFilesys::SearchRootAndPathTables(uint8_t charSet)
 {
+    LeaveRemainderMode();
     if (!m_session)
         return 0;
     const uint32_t F = m_session->firstTrackStart, E = m_session->end;
@@ -1031,6 +1154,7 @@ int CDFilesys::SearchRootAndPathTables(uint8_t charSet)
 
 bool CDFilesys::SearchLostDirectories(uint8_t charSet)
 {
+    LeaveRemainderMode();
     if (!m_session || m_session->udfPresent)
         return false;
     const uint32_t F = m_session->firstTrackStart, E = m_session->end;
@@ -1175,7 +1299,7 @@ bool CDFilesys::ReadFileData(const FoundFileRecord& rec, const std::function<boo
         const OpticalDriveRecord* drive = m_drive ? m_drive : (m_info ? m_info->ChosenDrive() : nullptr);
         if (!drive || first > 0xFFFFFFFFull)
             return false;
-        const auto it = drive->fileExtents.find(FileExtentsKey(kind, first));
+        const auto it = drive->fileExtents.find(FileExtentsKey(kind, first, rec.wOffsetInUnit));
         if (it == drive->fileExtents.end())
             return false;
         if (!ReadPiecesData(it->second, uint64_t(rec.nSize), consume, &whole))

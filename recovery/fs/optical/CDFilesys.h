@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace optical {
@@ -145,6 +146,22 @@ private:
         optical::VolumeSummary summary;
         std::vector<optical::PathTableRecord> pathTable;
     };
+    // A descriptor whose hierarchy is listed, and where its volume item
+    // points (the descriptor's sector, or an older copy's record).
+    struct TreeDescriptor {
+        optical::VolumeSummary summary;
+        uint32_t location = 0;
+    };
+    struct OldSessionCopy {
+        TreeDescriptor descriptor;
+        uint8_t kind = 0;  // 1 primary, 2 supplementary
+    };
+    // A folder of a hierarchy listed after the first, not filed yet.
+    struct PendingFolder {
+        FoundFileRecord rec;
+        QString name;
+        bool filed = false;
+    };
     bool Stopped() const;
     void ScanIsoVolumes(optical::DiscSessionRecord& s);
     // The El Torito boot record and catalogue of a session.
@@ -153,9 +170,26 @@ private:
     // sector keeps copies of the descriptors of (depth: chain sectors
     // followed so far).
     void WalkOldSessionChain(uint32_t sector, int depth = 0);
-    // An older session's volume from a descriptor copy (kind 1 primary, 2
-    // supplementary), listed with " [Old]" behind its label at start.
+    // An older session's descriptor copy (kind 1 primary, 2 supplementary)
+    // found at start, kept for ListOldSessionVolumes.
     void AddOldSessionVolume(uint32_t start, const uint8_t* copy, uint8_t kind);
+    // The older sessions' volumes from the copies, each hierarchy with
+    // " [Old]" behind its label.
+    void ListOldSessionVolumes();
+    // The hierarchies of one session: the supplementary ones (Joliet) first,
+    // then the primary one (Rock Ridge names when it has them), each file
+    // listed once; suffix goes behind the volume labels.
+    void ListHierarchies(const TreeDescriptor* primary, const std::vector<TreeDescriptor>& supplementaries, const QString& suffix);
+    // A volume whose files are listed next: its item at once, or (remainder)
+    // only once a file that no earlier hierarchy named needs it.
+    void StartVolume(const QString& label, uint8_t kind, uint32_t location, bool remainder);
+    void FinishVolume();
+    // Files the pending volume item and the pending folders down to the
+    // folder being walked.
+    void FilePendingParents();
+    // The searches of damaged volumes list all they find: the pending items
+    // are filed and the rest of the volume is listed whole.
+    void LeaveRemainderMode();
     void ScanHfsVolume(optical::DiscSessionRecord& s);
     void ScanUdfVolume(optical::DiscSessionRecord& s);
     bool ReadPiecesData(const optical::DiscFileExtents& pieces, uint64_t size, const std::function<bool(const char*, size_t)>& consume,
@@ -187,7 +221,15 @@ private:
     std::set<uint32_t> m_historySectors;   // chain sectors walked or pointed to
     bool m_historyWalked = false;          // the chain is walked once per scan
     bool m_udfHistoryWalked = false;       // the same for the older UDF volumes
-    uint32_t m_oldPrimaryRoot = 0;         // root extent of the last older primary volume
+    std::vector<OldSessionCopy> m_oldCopies;  // descriptor copies of the chain, in chain order
+    // Files (first extent, size) listed by the session's hierarchies so far,
+    // and by the one being listed.
+    std::set<std::pair<uint32_t, int64_t>> m_listedFiles, m_treeFiles;
+    bool m_remainder = false;              // only files of no earlier hierarchy are listed
+    bool m_volumePending = false;          // the volume item is not filed yet
+    QString m_pendingVolumeLabel;
+    uint32_t m_pendingVolumeLocation = 0;
+    std::vector<PendingFolder> m_pendingFolders;  // from the volume down to the folder walked
     bool m_advanceModeDone = false;
     uint8_t m_sectorsPerUnit = 1;
     uint32_t m_nextEntryId = 501;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 using namespace optical;
 using namespace optical::udf;
@@ -39,6 +40,12 @@ constexpr uint32_t kHistoryRecordHeader = 16;
 // An older session's anchor lies 256 sectors on; the record names the
 // sector behind it.
 constexpr uint32_t kOlderStartBias = 257;
+
+// Bytes of a disc sector: the session history and the found records count
+// in them, whatever the volume's block size.
+constexpr uint32_t kSector = 2048;
+// Block sizes a volume may have, in the order they are tried.
+constexpr uint32_t kBlockSizes[] = {2048, 512, 1024, 4096};
 
 uint32_t Le32At(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 
@@ -90,14 +97,50 @@ void UDFileSys::ResetVolumeState()
 
 bool UDFileSys::Stopped() const { return gApp.bStopScan.load() != 0; }
 
-bool UDFileSys::Read(uint32_t sector, uint32_t count, uint8_t* out)
+bool UDFileSys::ReadSectors(uint32_t sector, uint32_t count, uint8_t* out)
 {
     size_t got = 0;
-    if (m_scanner->ReadDriveSectors(sector, count, out, size_t(count) * kBlock, kMode1, &got))
+    if (m_scanner->ReadDriveSectors(sector, count, out, size_t(count) * kSector, kMode1, &got))
         return true;
     ++m_scanner->m_stats.unreadableSectors;
-    memset(out, 0, size_t(count) * kBlock);
+    memset(out, 0, size_t(count) * kSector);
     return false;
+}
+
+bool UDFileSys::ReadBytes(uint64_t byte, size_t length, uint8_t* out)
+{
+    const uint64_t first = byte / kSector;
+    const size_t skip = size_t(byte % kSector);
+    const uint64_t sectors = (skip + uint64_t(length) + kSector - 1) / kSector;
+    if (length == 0)
+        return true;
+    if (first + sectors > 0xFFFFFFFFull) {
+        memset(out, 0, length);
+        return false;
+    }
+    if (skip == 0 && length % kSector == 0)
+        return ReadSectors(uint32_t(first), uint32_t(sectors), out);
+    std::vector<uint8_t> buf(size_t(sectors) * kSector);
+    const bool ok = ReadSectors(uint32_t(first), uint32_t(sectors), buf.data());
+    memcpy(out, buf.data() + skip, length);
+    return ok;
+}
+
+bool UDFileSys::Read(uint32_t block, uint32_t count, uint8_t* out)
+{
+    return ReadBytes(uint64_t(block) * m_blockSize, size_t(count) * m_blockSize, out);
+}
+
+uint32_t UDFileSys::DiscSector(uint32_t block) const
+{
+    return uint32_t(std::min<uint64_t>(uint64_t(block) * m_blockSize / kSector, 0xFFFFFFFFu));
+}
+
+void UDFileSys::SetBlockSize(uint32_t size, uint32_t startSector, uint32_t endSector)
+{
+    m_blockSize = size;
+    m_sessionStart = uint32_t(std::min<uint64_t>(uint64_t(startSector) * kSector / size, 0xFFFFFFFFu));
+    m_sessionEnd = uint32_t(std::min<uint64_t>(uint64_t(endSector) * kSector / size, 0xFFFFFFFFu));
 }
 
 void UDFileSys::ReadUdfVolume(CDFilesys* scanner)
@@ -110,20 +153,21 @@ void UDFileSys::ReadUdfVolume(CDFilesys* scanner)
     if (!LoadVolume(false))
         return;
     const QString name = m_lvd.identifier.isEmpty() ? QStringLiteral("UDF Volume") : m_lvd.identifier;
-    m_scanner->AddVolumeItem(name, kKindUdf, m_sequenceSector);
+    m_scanner->AddVolumeItem(name, kKindUdf, DiscSector(m_sequenceSector));
     emit SetStatusMsg(false);
     ReadFileSetAndRoot();
 
-    // The fields the scanner writes back into the drive's session record.
+    // The fields the scanner writes back into the drive's session record
+    // (disc sectors).
     DiscSessionRecord& s = *m_session;
-    s.udfSequenceSector = m_sequenceSector;
+    s.udfSequenceSector = DiscSector(m_sequenceSector);
     s.udfVirtual = std::any_of(m_partitions.begin(), m_partitions.end(), [](const Partition& p) { return p.map.kind == MapKind::Virtual; }) && !m_vat.empty();
     s.udfMetadata = !m_metadataExtents.empty();
-    s.udfPartitionStart = m_descriptors.empty() ? 0 : m_descriptors.front().start;
-    s.udfFileSetSector = m_fileSetSector;
-    s.udfRootEntrySector = m_rootEntrySector;
-    s.udfRootDirectorySector = m_rootDirectorySector;
-    s.udfVatDataSector = m_vatDataSector;
+    s.udfPartitionStart = m_descriptors.empty() ? 0 : DiscSector(m_descriptors.front().start);
+    s.udfFileSetSector = DiscSector(m_fileSetSector);
+    s.udfRootEntrySector = DiscSector(m_rootEntrySector);
+    s.udfRootDirectorySector = DiscSector(m_rootDirectorySector);
+    s.udfVatDataSector = DiscSector(m_vatDataSector);
     for (const Partition& p : m_partitions)
         if (p.map.kind == MapKind::Metadata)
             s.udfMetadataFileLocation = p.map.metadataFile;
@@ -149,8 +193,8 @@ void UDFileSys::ReadOlderVolumes()
     // The volume at the history start, when its own sector 15 still holds
     // a history record, is the one the record names as missing.
     const uint64_t recordSector = uint64_t(d->historyStart) + 15;
-    std::vector<uint8_t> sec(kBlock);
-    if (Stopped() || recordSector >= m_scanner->m_medium->SectorCount() || !Read(uint32_t(recordSector), 1, sec.data()) ||
+    std::vector<uint8_t> sec(kSector);
+    if (Stopped() || recordSector >= m_scanner->m_medium->SectorCount() || !ReadSectors(uint32_t(recordSector), 1, sec.data()) ||
         sec[3] != 'M' || sec[4] != 'S')
         return;
     m_missing = true;
@@ -166,17 +210,17 @@ void UDFileSys::ScanOldVolumes(uint32_t sector)
     const uint32_t end = uint32_t(std::min<uint64_t>(m_session->end, m_scanner->m_medium->SectorCount()));
     if (sector == 0 || sector >= end || Stopped())
         return;
-    std::vector<uint8_t> buf(kBlock);
-    if (!Read(sector, 1, buf.data())) {
+    std::vector<uint8_t> buf(kSector);
+    if (!ReadSectors(sector, 1, buf.data())) {
         emit ProcessInfo(tr("Disk Read Error on sector no ") + QString::number(sector));
         return;
     }
     uint32_t bufFirst = sector;
-    std::vector<uint8_t> more(kBlock);
+    std::vector<uint8_t> more(kSector);
     auto have = [&](size_t bytes) {
         while (buf.size() < bytes) {
-            const uint64_t next = uint64_t(bufFirst) + buf.size() / kBlock;
-            if (next >= end || Stopped() || !Read(uint32_t(next), 1, more.data()))
+            const uint64_t next = uint64_t(bufFirst) + buf.size() / kSector;
+            if (next >= end || Stopped() || !ReadSectors(uint32_t(next), 1, more.data()))
                 return false;
             buf.insert(buf.end(), more.begin(), more.end());
         }
@@ -189,10 +233,10 @@ void UDFileSys::ScanOldVolumes(uint32_t sector)
             return;
         }
         // Whole sectors behind the record are let go.
-        if (off >= kBlock) {
-            const size_t drop = off / kBlock * kBlock;
+        if (off >= kSector) {
+            const size_t drop = off / kSector * kSector;
             buf.erase(buf.begin(), buf.begin() + long(drop));
-            bufFirst += uint32_t(drop / kBlock);
+            bufFirst += uint32_t(drop / kSector);
             off -= drop;
         }
         if (!have(off + kHistoryRecordHeader))
@@ -246,27 +290,42 @@ void UDFileSys::AddOldVolume()
         while (uint32_t(s.udfOlderRevisions.size()) <= m_olderVolumeIndex)
             s.udfOlderRevisions << QString();
     }
-    s.udfOlderSequences[m_olderVolumeIndex] = m_sequenceSector;
+    s.udfOlderSequences[m_olderVolumeIndex] = DiscSector(m_sequenceSector);
     s.udfOlderRevisions[int(m_olderVolumeIndex)] = RevisionText(m_lvd.revisionMajor, m_lvd.revisionMinor);
     const QString name = (m_lvd.identifier.isEmpty() ? QStringLiteral("UDF Volume") : m_lvd.identifier) +
                          (m_missing ? QStringLiteral(" [Missing]") : QStringLiteral(" [Old]"));
-    m_scanner->AddVolumeItem(name, kKindUdf, m_sequenceSector);
+    m_scanner->AddVolumeItem(name, kKindUdf, DiscSector(m_sequenceSector));
     emit SetStatusMsg(false);
     ReadFileSetAndRoot();
 }
 
-bool UDFileSys::FindAnchor(Anchor* anchor, bool older)
+bool UDFileSys::FindAnchor(Anchor* anchor, bool older, uint32_t startSector, uint32_t endSector)
 {
-    std::vector<uint8_t> sec(kBlock);
+    // The block size is the one at which an anchor names its own block:
+    // blocks of 2048 bytes first (discs), then those of other media (512
+    // bytes for hard disks and memory sticks).
+    std::vector<uint8_t> sec;
     auto tryAt = [&](uint32_t a) {
+        sec.assign(m_blockSize, 0);
         return !Stopped() && a >= m_sessionStart && a < m_sessionEnd && Read(a, 1, sec.data()) &&
                IsDescriptorAt(sec.data(), sec.size(), kTagAnchor, a) && ParseAnchor(sec.data(), sec.size(), anchor);
     };
-    // The anchor the layout found belongs to the session's own volume; an
-    // older volume's lies 256 sectors into its session, and without it the
-    // search goes back from there.
-    const uint64_t at256 = uint64_t(m_sessionStart) + 256;
-    const uint32_t first = !older && m_session->anchorSector ? m_session->anchorSector : uint32_t(std::min<uint64_t>(at256, 0xFFFFFFFFu));
+    auto trySizes = [&](const std::function<bool()>& places) {
+        for (uint32_t size : kBlockSizes) {
+            SetBlockSize(size, startSector, endSector);
+            if (places())
+                return true;
+        }
+        SetBlockSize(kSector, startSector, endSector);
+        return false;
+    };
+    // The anchor the layout found belongs to the session's own volume (on
+    // blocks of 2048 bytes); otherwise it lies 256 blocks into the session.
+    auto first = [&]() -> uint32_t {
+        if (!older && m_session->anchorSector && m_blockSize == kSector)
+            return m_session->anchorSector;
+        return uint32_t(std::min<uint64_t>(uint64_t(m_sessionStart) + 256, 0xFFFFFFFFu));
+    };
     // Probe k lies k sectors before probe k - 1 (from - 1, from - 3, from - 6, ...).
     auto searchBack = [&](uint32_t from) {
         uint32_t pos = from;
@@ -279,14 +338,15 @@ bool UDFileSys::FindAnchor(Anchor* anchor, bool older)
         }
         return false;
     };
-    if (tryAt(first))
+    if (trySizes([&] { return tryAt(first()); }))
         return true;
+    // An older volume without its anchor is searched for back from there.
     if (older)
-        return searchBack(first);
-    // The other places an anchor is kept: the session's last sector and 256
-    // sectors before it; then further back in growing steps (a disc whose
+        return searchBack(first());
+    // The other places an anchor is kept: the session's last block and 256
+    // blocks before it; then further back in growing steps (a disc whose
     // last sectors are run-out blocks).
-    if (m_sessionEnd > 0 && (tryAt(m_sessionEnd - 1) || (m_sessionEnd > 257 && tryAt(m_sessionEnd - 257))))
+    if (trySizes([&] { return m_sessionEnd > 0 && (tryAt(m_sessionEnd - 1) || (m_sessionEnd > 257 && tryAt(m_sessionEnd - 257))); }))
         return true;
     return searchBack(m_sessionEnd);
 }
@@ -294,26 +354,28 @@ bool UDFileSys::FindAnchor(Anchor* anchor, bool older)
 bool UDFileSys::LoadVolume(bool older)
 {
     ResetVolumeState();
+    uint32_t startSector = 0, endSector = 0;
     if (older) {
         ++m_olderVolumeIndex;
         // An older session's end is not recorded: its volume may reach to
         // the medium's end.
-        m_sessionStart = m_olderSessionStart;
-        m_sessionEnd = uint32_t(std::min<uint64_t>(m_scanner->m_medium->SectorCount(), 0xFFFFFFFFu));
-        if (m_sessionStart >= m_sessionEnd)
+        startSector = m_olderSessionStart;
+        endSector = uint32_t(std::min<uint64_t>(m_scanner->m_medium->SectorCount(), 0xFFFFFFFFu));
+        if (startSector >= endSector)
             return false;
     } else {
-        m_sessionStart = m_mainSessionStart = m_session->start;
-        m_sessionEnd = m_session->end;
+        startSector = m_mainSessionStart = m_session->start;
+        endSector = m_session->end;
     }
+    SetBlockSize(kSector, startSector, endSector);
     Anchor anchor;
-    if (!FindAnchor(&anchor, older))
+    if (!FindAnchor(&anchor, older, startSector, endSector))
         return false;
     if (!ReadVolumeDescriptorSequence(anchor.main) && !ReadVolumeDescriptorSequence(anchor.reserve)) {
         emit ProcessInfo(tr("UDF volume descriptors cannot be read"));
         return false;
     }
-    if (m_lvd.blockSize != kBlock) {
+    if (m_lvd.blockSize != m_blockSize) {
         emit ProcessInfo(tr("UDF volume with blocks of %1 bytes is not read").arg(m_lvd.blockSize));
         return false;
     }
@@ -323,13 +385,13 @@ bool UDFileSys::LoadVolume(bool older)
 
 bool UDFileSys::ReadVolumeDescriptorSequence(const ExtentAd& extent)
 {
-    if (extent.location == 0 || extent.length < kBlock)
+    if (extent.location == 0 || extent.length < m_blockSize)
         return false;
-    const uint32_t count = std::min<uint32_t>(extent.length / kBlock, kMaxSequenceSectors);
+    const uint32_t count = std::min<uint32_t>(extent.length / m_blockSize, kMaxSequenceSectors);
     bool haveLvd = false;
     std::vector<PartitionDescriptor> descriptors;
     udf::LogicalVolume lvd;
-    std::vector<uint8_t> sec(kBlock);
+    std::vector<uint8_t> sec(m_blockSize);
     for (uint32_t i = 0; i < count && !Stopped(); ++i) {
         const uint32_t at = extent.location + i;
         if (!Read(at, 1, sec.data()))
@@ -423,7 +485,7 @@ bool UDFileSys::ReadVirtualAllocationTable(size_t ref)
     const Partition& p = m_partitions[ref];
     if (p.base < 0)
         return false;
-    std::vector<uint8_t> sec(kBlock);
+    std::vector<uint8_t> sec(m_blockSize);
     uint32_t pos = m_sessionEnd;
     for (uint32_t n = 0; n < kVatProbes && pos > m_sessionStart && !Stopped(); ++n) {
         --pos;
@@ -463,7 +525,7 @@ bool UDFileSys::ReadMetadataExtents(size_t ref)
     // The metadata file, or its mirror when the file is damaged.
     for (uint32_t block : {p.map.metadataFile, p.map.metadataMirror}) {
         uint32_t at = 0;
-        std::vector<uint8_t> sec(kBlock);
+        std::vector<uint8_t> sec(m_blockSize);
         FileEntry fe;
         if (!MapBlock(uint16_t(p.base), block, &at) || !Read(at, 1, sec.data()) || !ParseFileEntry(sec.data(), sec.size(), &fe) ||
             (fe.fileType != kTypeMetadataFile && fe.fileType != kTypeMetadataMirror) || fe.Embedded())
@@ -474,7 +536,7 @@ bool UDFileSys::ReadMetadataExtents(size_t ref)
         m_metadataExtents.clear();
         for (const Extent& e : extents)
             if (e.type == 0)
-                m_metadataExtents.push_back({uint32_t((uint64_t(e.length) + kBlock - 1) / kBlock), e.block});
+                m_metadataExtents.push_back({uint32_t((uint64_t(e.length) + m_blockSize - 1) / m_blockSize), e.block});
         if (!m_metadataExtents.empty())
             return true;
     }
@@ -524,17 +586,17 @@ void UDFileSys::BuildSearchIndex()
     m_searchIndexBuilt = true;
     emit ProcessInfo(tr("Searching UDF file entries..."));
     const uint32_t from = m_partitions.empty() ? m_sessionStart : std::max(m_sessionStart, m_partitions.front().start);
-    std::vector<uint8_t> buf(size_t(kSearchBatch) * kBlock);
+    std::vector<uint8_t> buf(size_t(kSearchBatch) * m_blockSize);
     for (uint32_t s = from; s < m_sessionEnd && !Stopped(); s += kSearchBatch) {
         const uint32_t n = std::min(kSearchBatch, m_sessionEnd - s);
         if (!Read(s, n, buf.data())) {
             for (uint32_t i = 0; i < n; ++i)
-                Read(s + i, 1, buf.data() + size_t(i) * kBlock);
+                Read(s + i, 1, buf.data() + size_t(i) * m_blockSize);
         }
         for (uint32_t i = 0; i < n; ++i) {
             Tag t;
-            const uint8_t* p = buf.data() + size_t(i) * kBlock;
-            if (!ReadTag(p, kBlock, &t))
+            const uint8_t* p = buf.data() + size_t(i) * m_blockSize;
+            if (!ReadTag(p, m_blockSize, &t))
                 continue;
             switch (t.id) {
             case kTagFileSet:
@@ -563,7 +625,7 @@ bool UDFileSys::SearchDescriptor(uint32_t location, uint32_t* sector) const
 
 bool UDFileSys::ReadEntry(const LongAd& icb, FileEntry* fe, std::vector<uint8_t>* sec, uint32_t* at)
 {
-    sec->assign(kBlock, 0);
+    sec->assign(m_blockSize, 0);
     uint32_t s = 0;
     if (MapBlock(icb.partition, icb.block, &s) && Read(s, 1, sec->data())) {
         Tag t;
@@ -588,7 +650,7 @@ bool UDFileSys::CollectExtents(const FileEntry& fe, const uint8_t* sector, uint1
         return false;
     std::vector<uint8_t> area(sector + fe.adOffset, sector + fe.adOffset + fe.adLength);
     std::set<uint32_t> seen;
-    std::vector<uint8_t> sec(kBlock);
+    std::vector<uint8_t> sec(m_blockSize);
     for (int areas = 0; areas < kMaxDescriptorAreas && !Stopped(); ++areas) {
         const std::vector<Extent> list = ParseAllocationDescriptors(area.data(), area.size(), form, partition, kMaxExtents);
         const Extent* next = nullptr;
@@ -611,7 +673,7 @@ bool UDFileSys::CollectExtents(const FileEntry& fe, const uint8_t* sector, uint1
         }
         if (!Read(at, 1, sec.data()) || !IsDescriptorAt(sec.data(), sec.size(), kTagAllocationExtent, next->block))
             return true;
-        const uint32_t n = std::min<uint32_t>(uint32_t(sec[20] | sec[21] << 8 | sec[22] << 16 | uint32_t(sec[23]) << 24), kBlock - 24);
+        const uint32_t n = std::min<uint32_t>(uint32_t(sec[20] | sec[21] << 8 | sec[22] << 16 | uint32_t(sec[23]) << 24), m_blockSize - 24);
         area.assign(sec.begin() + 24, sec.begin() + 24 + n);
     }
     return true;
@@ -621,19 +683,23 @@ void UDFileSys::MapExtents(const std::vector<Extent>& extents, uint64_t length, 
 {
     out->pieces.clear();
     out->total = 0;
-    auto add = [&](uint32_t sector, uint32_t bytes, uint8_t state) {
+    const uint32_t B = m_blockSize;
+    // A piece of recorded data starts at a block; the disc reads it from
+    // the sector that holds that block, at the block's place in it.
+    auto add = [&](uint32_t block, uint32_t bytes, uint8_t state) {
+        const uint64_t at = state == DiscFileExtents::kRecorded ? uint64_t(block) * B : 0;
         if (!out->pieces.empty()) {
             DiscFileExtents::Piece& last = out->pieces.back();
-            if (last.state == state && (state != DiscFileExtents::kRecorded ||
-                                        uint64_t(last.sector) + (uint64_t(last.length) + kBlock - 1) / kBlock == sector) &&
-                last.length % kBlock == 0 && uint64_t(last.length) + bytes <= 0x7FFFFFFFu) {
+            const uint64_t lastEnd = uint64_t(last.sector) * kSector + last.offset + last.length;
+            if (last.state == state && (state != DiscFileExtents::kRecorded || lastEnd == at) && last.length % B == 0 &&
+                uint64_t(last.length) + bytes <= 0x7FFFFFFFu) {
                 last.length += bytes;
                 out->total += bytes;
                 return;
             }
         }
-        if (out->pieces.size() < kMaxPieces) {
-            out->pieces.push_back({sector, bytes, state, 0});
+        if (out->pieces.size() < kMaxPieces && at / kSector <= 0xFFFFFFFFull) {
+            out->pieces.push_back({uint32_t(at / kSector), bytes, state, uint16_t(at % kSector)});
             out->total += bytes;
         }
     };
@@ -645,7 +711,7 @@ void UDFileSys::MapExtents(const std::vector<Extent>& extents, uint64_t length, 
             add(0, bytes, DiscFileExtents::kZeros);
             continue;
         }
-        const uint32_t blocks = uint32_t((uint64_t(bytes) + kBlock - 1) / kBlock);
+        const uint32_t blocks = uint32_t((uint64_t(bytes) + B - 1) / B);
         const Partition* p = e.partition < m_partitions.size() ? &m_partitions[e.partition] : nullptr;
         const bool linear = p && p->map.kind != MapKind::Virtual && p->map.kind != MapKind::Metadata;
         uint32_t first = 0;
@@ -662,7 +728,7 @@ void UDFileSys::MapExtents(const std::vector<Extent>& extents, uint64_t length, 
         // Blocks of a virtual or metadata partition are mapped one by one.
         uint32_t left = bytes;
         for (uint32_t b = 0; b < blocks && out->pieces.size() < kMaxPieces; ++b) {
-            const uint32_t n = std::min<uint32_t>(left, kBlock);
+            const uint32_t n = std::min<uint32_t>(left, B);
             uint32_t s = 0;
             if (uint64_t(e.block) + b <= 0xFFFFFFFFu && MapBlock(e.partition, e.block + b, &s)) {
                 add(s, n, DiscFileExtents::kRecorded);
@@ -689,11 +755,10 @@ bool UDFileSys::ReadPieces(const DiscFileExtents& pieces, std::vector<uint8_t>* 
             out->insert(out->end(), p.length, 0);
             continue;
         }
-        const uint32_t sectors = uint32_t((uint64_t(p.length) + kBlock - 1) / kBlock);
-        std::vector<uint8_t> buf(size_t(sectors) * kBlock);
-        if (!Read(p.sector, sectors, buf.data()))
+        std::vector<uint8_t> buf(p.length);
+        if (!ReadBytes(uint64_t(p.sector) * kSector + p.offset, p.length, buf.data()))
             return !out->empty();
-        out->insert(out->end(), buf.begin(), buf.begin() + p.length);
+        out->insert(out->end(), buf.begin(), buf.end());
     }
     return true;
 }
@@ -716,7 +781,7 @@ bool UDFileSys::EntryData(const FileEntry& fe, const std::vector<uint8_t>& secto
 
 void UDFileSys::ReadFileSetAndRoot()
 {
-    std::vector<uint8_t> sec(kBlock);
+    std::vector<uint8_t> sec(m_blockSize);
     const LongAd fs = m_lvd.fileSet;
     uint32_t at = 0;
     bool found = false;
@@ -805,6 +870,14 @@ void UDFileSys::SetRecordTime(FoundFileRecord& rec, const uint8_t stamp[12]) con
     rec.dwModifiedHigh = uint32_t(t.hour()) * 10000u + uint32_t(t.minute()) * 100u + uint32_t(t.second());
 }
 
+void UDFileSys::KeepPieces(FoundFileRecord& rec, uint64_t byte, DiscFileExtents&& pieces)
+{
+    rec.bReaderFlags |= 0x40;
+    rec.qwFirstUnit = byte / kSector;
+    rec.wOffsetInUnit = uint16_t(byte % kSector);
+    m_scanner->m_drive->fileExtents[FileExtentsKey(kKindUdf, rec.qwFirstUnit, rec.wOffsetInUnit)] = std::move(pieces);
+}
+
 void UDFileSys::AddEntry(const FileIdentifier& fid, uint32_t parentId, int depth)
 {
     FoundFileRecord rec = BlankRecord();
@@ -827,9 +900,21 @@ void UDFileSys::AddEntry(const FileIdentifier& fid, uint32_t parentId, int depth
     } else {
         SetRecordTime(rec, fe.modified);
         if (fe.Embedded()) {
-            rec.bReaderFlags |= 0x10;
-            rec.qwFirstUnit = entrySector;
             rec.nSize = int64_t(std::min<uint64_t>(fe.adLength, fe.informationLength));
+            if (m_blockSize == kSector) {
+                rec.bReaderFlags |= 0x10;
+                rec.qwFirstUnit = entrySector;
+            } else if (!folder) {
+                // An entry smaller than a sector: its data is read as a
+                // piece at its place in the sector.
+                const uint64_t at = uint64_t(entrySector) * m_blockSize + fe.adOffset;
+                DiscFileExtents pieces;
+                pieces.pieces.push_back({uint32_t(at / kSector), uint32_t(rec.nSize), DiscFileExtents::kRecorded, uint16_t(at % kSector)});
+                pieces.total = uint64_t(rec.nSize);
+                KeepPieces(rec, at, std::move(pieces));
+            } else {
+                rec.qwFirstUnit = DiscSector(entrySector);
+            }
             if (folder) {
                 dirData.assign(entry.begin() + fe.adOffset, entry.begin() + fe.adOffset + size_t(rec.nSize));
                 walk = true;
@@ -848,11 +933,15 @@ void UDFileSys::AddEntry(const FileIdentifier& fid, uint32_t parentId, int depth
                 walk = ReadPieces(pieces, &dirData);
                 if (dirData.size() > uint64_t(rec.nSize))
                     dirData.resize(size_t(rec.nSize));
-            } else if (pieces.pieces.size() > 1 || (!pieces.pieces.empty() && pieces.pieces.front().state != DiscFileExtents::kRecorded)) {
-                // The scanner reads such a file piece by piece.
-                rec.bReaderFlags |= 0x40;
-                rec.qwFirstUnit = pieces.pieces.front().state == DiscFileExtents::kRecorded ? pieces.pieces.front().sector : entrySector;
-                m_scanner->m_drive->fileExtents[FileExtentsKey(kKindUdf, rec.qwFirstUnit)] = std::move(pieces);
+            } else if (pieces.pieces.size() > 1 ||
+                       (!pieces.pieces.empty() && (pieces.pieces.front().state != DiscFileExtents::kRecorded || pieces.pieces.front().offset))) {
+                // The scanner reads such a file piece by piece; it is named by
+                // its first piece, or by its entry when that piece is not
+                // recorded.
+                const DiscFileExtents::Piece& front = pieces.pieces.front();
+                const uint64_t at = front.state == DiscFileExtents::kRecorded ? uint64_t(front.sector) * kSector + front.offset
+                                                                              : uint64_t(entrySector) * m_blockSize;
+                KeepPieces(rec, at, std::move(pieces));
             }
         }
     }

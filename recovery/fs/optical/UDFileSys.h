@@ -63,13 +63,24 @@ private:
     };
 
     bool Stopped() const;
-    bool Read(uint32_t sector, uint32_t count, uint8_t* out);
+    // count blocks of the volume from block (blocks of m_blockSize bytes,
+    // counted from the disc's start), disc sectors, and bytes anywhere on
+    // the disc. A failed read leaves zeros.
+    bool Read(uint32_t block, uint32_t count, uint8_t* out);
+    bool ReadSectors(uint32_t sector, uint32_t count, uint8_t* out);
+    bool ReadBytes(uint64_t byte, size_t length, uint8_t* out);
+    // The disc sector that holds a block.
+    uint32_t DiscSector(uint32_t block) const;
+    // The block size tried or found, with the session's bounds in its blocks.
+    void SetBlockSize(uint32_t size, uint32_t startSector, uint32_t endSector);
     // The session's own volume, or (older) the volume of the older session
     // that starts at m_olderSessionStart. Every load starts from a clean
     // state: nothing of an earlier volume is kept.
     bool LoadVolume(bool older = false);
     void ResetVolumeState();
-    bool FindAnchor(optical::udf::Anchor* anchor, bool older);
+    // The anchor, at every block size; leaves m_blockSize at the size it
+    // was found at.
+    bool FindAnchor(optical::udf::Anchor* anchor, bool older, uint32_t startSector, uint32_t endSector);
     // The older volumes by the drive's history fields (once per scan).
     void ReadOlderVolumes();
     // Walks the session-history records from sector; each record that names
@@ -103,6 +114,9 @@ private:
     void ReadFileSetAndRoot();
     void ReadDirectory(const std::vector<uint8_t>& data, uint32_t parentId, int depth);
     void AddEntry(const optical::udf::FileIdentifier& fid, uint32_t parentId, int depth);
+    // The file is read by the scanner piece by piece; byte is where its
+    // record says it begins.
+    void KeepPieces(FoundFileRecord& rec, uint64_t byte, optical::DiscFileExtents&& pieces);
     void SetRecordTime(FoundFileRecord& rec, const uint8_t stamp[12]) const;
 
     CDFilesys* m_scanner = nullptr;
@@ -110,6 +124,10 @@ private:
     QString m_sourcePath;
     bool m_imageSource = false;
 
+    // The volume counts in blocks of this size; so do m_sessionStart and
+    // m_sessionEnd and every sector below, except where they are said to be
+    // disc sectors.
+    uint32_t m_blockSize = 2048;
     bool m_loaded = false;
     bool m_searchMode = false;
     bool m_searchIndexBuilt = false;

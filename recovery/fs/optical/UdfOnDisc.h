@@ -1,8 +1,9 @@
 #pragma once
-// UDF structures as they lie on a disc (little-endian descriptors of 2048
-// bytes), as far as the UDF disc reader uses them. Every parser takes a
-// buffer and its length and never reads past it; malformed input gives
-// false or an empty result.
+// UDF structures as they lie on a disc (little-endian descriptors of one
+// block: 2048 bytes on discs, 512 on hard disks and memory sticks), as far
+// as the UDF disc reader uses them. Every parser takes a buffer and its
+// length and never reads past it; malformed input gives false or an empty
+// result.
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +11,6 @@
 
 namespace optical {
 namespace udf {
-
-constexpr size_t kBlock = 2048;
 
 enum TagId : uint16_t {
     kTagPrimaryVolume = 1,

@@ -73,13 +73,18 @@ End FeedRuns(const CameraMovieSource& source, uint64_t sourceBytes, const std::v
             }
             if (bad)
                 incomplete = true;
-            if (!feed.take(reinterpret_cast<const char*>(buffer.data()) + skip, size_t(take)))
+            // Past the source's end nothing of the file is there: it ends
+            // with what lies inside, and no zeros stand for the rest.
+            const uint64_t give = sourceBytes ? inside : take;
+            if (give && !feed.take(reinterpret_cast<const char*>(buffer.data()) + skip, size_t(give)))
                 return End::Refused;
-            pos += take;
-            left -= take;
-            done += take;
+            done += give;
             if (feed.progress)
                 feed.progress(done);
+            if (give < take)
+                return End::Incomplete;
+            pos += take;
+            left -= take;
         }
     }
     return incomplete ? End::Incomplete : End::Whole;

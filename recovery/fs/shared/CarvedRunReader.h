@@ -37,8 +37,8 @@ struct Feed {
 };
 
 // Reads the runs (byte offsets on the source) in chunks of chunkBytes.
-// sourceBytes (0: unknown) clamps the reads: bytes past the source's end
-// are unreadable.
+// sourceBytes (0: unknown) clamps the reads: the file ends at the source's
+// end (Incomplete, asked about as unreadable); nothing past it is fed.
 End FeedRuns(const CameraMovieSource& source, uint64_t sourceBytes, const std::vector<CarvedFilePiece>& runs,
              uint32_t chunkBytes, const Feed& feed);
 

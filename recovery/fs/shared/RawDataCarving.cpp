@@ -16,6 +16,7 @@
 #include <cstring>
 #include <mutex>
 #include <type_traits>
+#include <memory>
 #include <vector>
 
 static_assert(sizeof(RawFoundFileRecord) == sizeof(FoundFileRecord) + 16,
@@ -323,7 +324,10 @@ bool HashRange(CarveSectorReader& reader, uint8_t drive, uint32_t factor, uint64
 {
     const uint32_t U = 512u * factor;
     constexpr uint32_t kChunk = 4u << 20;
-    std::vector<char> buf(kChunk + U);
+    // Sized by the piece (most carved files are far smaller than a chunk)
+    // and left unzeroed: every read fills what is hashed.
+    const size_t capacity = size_t(qMin<uint64_t>(length, kChunk)) + 2 * size_t(U);
+    std::unique_ptr<char[]> buf(new char[capacity]);
     uint64_t pos = byteOffset;
     uint64_t left = length;
     const uint64_t total = reader.SourceBytes(drive);
@@ -334,9 +338,9 @@ bool HashRange(CarveSectorReader& reader, uint8_t drive, uint32_t factor, uint64
         const uint32_t skip = uint32_t(pos % U);
         const uint64_t want = qMin<uint64_t>(left, kChunk);
         const uint32_t bytes = uint32_t(((skip + want + U - 1) / U) * U);
-        if (!reader.ReadUnits(drive, factor, unit, buf.data(), bytes))
+        if (!reader.ReadUnits(drive, factor, unit, buf.get(), bytes))
             return false;
-        hash.AddData(buf.data() + skip, want);
+        hash.AddData(buf.get() + skip, want);
         pos += want;
         left -= want;
     }

@@ -1,6 +1,7 @@
 #include "recovery/ui/dialogs/BitlockerDlg.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/AccessibleControls.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -130,13 +131,13 @@ BitlockerDlg::BitlockerDlg(int pageId, QWidget* parent)
     BottomFrame->setObjectName(QStringLiteral("BottomFrame"));
     OkButton = new QPushButton(BottomFrame);
     OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setCheckable(true);
+    MakeAnswerButton(OkButton);
     QFont okFont = roboto;
     okFont.setBold(false);
     OkButton->setFont(okFont);
     CancelButton = new QPushButton(BottomFrame);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setCheckable(true);
+    MakeAnswerButton(CancelButton);
     CancelButton->setFont(roboto);
     m_pTitleLabel->raise();
     for (QFrame* f : {CenterFrame, PasswordFrame, BottomFrame})

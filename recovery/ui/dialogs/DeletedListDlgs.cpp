@@ -1,6 +1,7 @@
 #include "recovery/ui/dialogs/DeletedListDlgs.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/AccessibleControls.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -57,7 +58,7 @@ DeepScanInfoDlg::DeepScanInfoDlg(int pageId, QWidget* parent)
     YesButton->setObjectName(QStringLiteral("YesButton"));
     for (QPushButton* button : {YesButton, NoButton}) {
         button->setFont(QFont(QStringLiteral("Roboto"), 10));
-        button->setCheckable(true);
+        MakeAnswerButton(button);
         connect(button, &QPushButton::clicked, this, &QDialog::accept);
     }
     PixmapLabel = new QLabel(m_pBackgroundFrame);

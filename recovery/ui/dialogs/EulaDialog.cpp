@@ -88,6 +88,7 @@ void EulaDialog::RetranslateUi()
 {
     CloseButton->setText(tr("Close"));
     m_strTitle = tr("License Agreement");
+    textEdit->setAccessibleName(m_strTitle);
 }
 
 bool EulaDialog::IsPointInTitleBar(const QWidget* widget, const QPoint& point)

@@ -3,6 +3,7 @@
 #include "platform/Settings.h"
 #include "platform/gui/Screen.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/AccessibleControls.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -77,6 +78,7 @@ QPushButton* MessageBoxBase::MakeButton(const char* objectName)
 
 void MessageBoxBase::RetranslateUi()
 {
+    textEdit->setAccessibleName(tr("Message"));
     textEdit->clear();
     textEdit->setAlignment(Qt::AlignJustify);
 }
@@ -139,7 +141,7 @@ ExtendedMessageDlg::ExtendedMessageDlg(int pageId, int iconKind, QWidget* parent
     NoButton = MakeButton("NoButton");
     CancelButton = MakeButton("CancelButton");
     for (QPushButton* button : {ProceedButton, YesButton, NoButton, CancelButton}) {
-        button->setCheckable(true);
+        MakeAnswerButton(button);
         connect(button, &QPushButton::clicked, this, &QDialog::accept);
     }
     RetranslateUi();
@@ -192,7 +194,7 @@ ExtendedMediumMessageDlg::ExtendedMediumMessageDlg(int pageId, int iconKind, QWi
                      parent)
 {
     OkButton = MakeButton("OkButton");
-    OkButton->setCheckable(true);
+    MakeAnswerButton(OkButton);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
     RetranslateUi();
     ApplyLanguageGeometry();

@@ -133,8 +133,14 @@ QString PrimaryButtonSheet()
     const QString folder = ThemeFolderName();
     if (folder.isEmpty())
         return QString();
+    // A disabled button (Save before a folder is chosen) takes a muted face
+    // and text; the rule comes last so that it wins over hover and pressed.
+    const char* disabledText = gApp.nThemeCode == kLight ? "#8A909C" : gApp.nThemeCode == kDark ? "#8C8C8C" : "#C2C8DC";
     return ButtonSheet(folder, "img_ActiveButton.png", "img_ActiveButtonHover.png",
-                       gApp.nThemeCode == kLight ? "#FFFFFF" : "#000000");
+                       gApp.nThemeCode == kLight ? "#FFFFFF" : "#000000") +
+           QStringLiteral("QPushButton:disabled { border-image: url(:/images/Res/%1/img_ActiveButtonDisabled.png);"
+                          "color:%2}")
+               .arg(folder, QLatin1String(disabledText));
 }
 
 QString SecondaryButtonSheet()
@@ -209,6 +215,9 @@ void FramelessDialog::SetTitle(const QString& title)
     m_strTitle = title;
     if (m_pTitleText)
         m_pTitleText->setText(title);
+    // The title strip is a label: the dialog is named after it (without a
+    // title, after the window title).
+    setAccessibleName(title);
 }
 
 void FramelessDialog::ApplyLanguageGeometry()
@@ -258,6 +267,7 @@ void FramelessDialog::SetupTitleBar()
         palette.setColor(group, QPalette::WindowText, grey);
     m_pTitleText->setPalette(palette);
     m_pTitleText->setText(m_strTitle);
+    setAccessibleName(m_strTitle);
     auto* grid = new QGridLayout(m_pTitleLabel);
     grid->setColumnStretch(0, 1);
     grid->addWidget(m_pTitleText, 0, 1);

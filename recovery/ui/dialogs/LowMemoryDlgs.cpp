@@ -1,6 +1,7 @@
 #include "recovery/ui/dialogs/LowMemoryDlgs.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/AccessibleControls.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -61,7 +62,7 @@ QPushButton* LowMemoryDlgBase::MakeButton(const char* objectName)
     auto* button = new QPushButton(frame);
     button->setObjectName(QLatin1String(objectName));
     button->setFont(QFont(QStringLiteral("Roboto"), 10));
-    button->setCheckable(true);
+    MakeAnswerButton(button);
     SetTextColours(button, QPalette::ButtonText, QColor(255, 255, 255), QColor(106, 104, 100));
     return button;
 }

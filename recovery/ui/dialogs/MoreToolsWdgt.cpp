@@ -211,6 +211,7 @@ void MoreToolsWdgt::RetranslateUi()
 {
     CloseButton->setText(tr("Close"));
     label->setText(tr("More Tools"));
+    setAccessibleName(label->text());
     TileButton(kDriveMonitor)->setText(tr("Drive Monitor"));
     TileButton(kPhotoRepair)->setText(tr("Photo Repair"));
     TileButton(kVideoRepair)->setText(tr("Video Repair"));

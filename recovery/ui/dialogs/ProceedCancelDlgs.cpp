@@ -1,6 +1,7 @@
 #include "recovery/ui/dialogs/ProceedCancelDlgs.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/AccessibleControls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,7 +49,7 @@ ProceedCancelDlgBase::ProceedCancelDlgBase(const char* formName, int pageId,
     for (QPushButton** button : {&CancelButton, &ProceedButton}) {
         *button = new QPushButton(m_pBackgroundFrame);
         (*button)->setFont(QFont(QStringLiteral("Roboto"), 10));
-        (*button)->setCheckable(true);
+        MakeAnswerButton(*button);
         SetColours(*button, QPalette::ButtonText, white, &buttonDisabled);
         connect(*button, &QPushButton::clicked, this, &QDialog::accept);
     }

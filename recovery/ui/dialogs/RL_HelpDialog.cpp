@@ -167,6 +167,8 @@ void RL_HelpDialog::SetTextPalette()
 void RL_HelpDialog::RetranslateUi()
 {
     CloseButton->setText(tr("Close"));
+    m_pPreviousButton->setAccessibleName(tr("Previous Page"));
+    m_pNextButton->setAccessibleName(tr("Next Page"));
     m_strTitle = tr("Help");
     // The counter's words are translated too; the page shown stays.
     UpdateCounter();

@@ -90,6 +90,7 @@ QLabel* ScanDetailsWdgt::Lines(size_t i) const
 void ScanDetailsWdgt::RetranslateUi()
 {
     setWindowTitle(QString());
+    setAccessibleName(tr("Scanning details"));
     for (size_t i = 0; i < 4; ++i) {
         Lines(i)->clear();
         Lines(i)->setToolTip(QString());

@@ -7,6 +7,8 @@ ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {}
 void ElidedLabel::SetFullText(const QString& text)
 {
     m_fullText = text;
+    // The whole text, also where the label shows it cut.
+    setAccessibleName(text);
     update();
 }
 

@@ -374,6 +374,7 @@ void CustomRecoveryOptionWidget::UpdateOtherOptionButton()
 
 void CustomRecoveryOptionWidget::RetranslateTexts()
 {
+    setAccessibleName(Tr("Navigation"));
     for (int i = 0; i < kPlainOptionCount; ++i)
         m_options[size_t(i)]->SetCaption(Tr(kOptions[i].text));
     SetChosenEntryText();

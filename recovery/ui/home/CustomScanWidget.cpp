@@ -136,6 +136,12 @@ void CustomScanWidget::SetPauseStopButtonStyle()
     m_pause->setToolTip(Tr("Pause/Resume"));
     m_stopOnOther->setToolTip(Tr("Stop"));
     m_stopOnResult->setToolTip(Tr("Stop"));
+    setAccessibleName(Tr("Actions"));
+    // Picture buttons: their names for assistive technology (the pause
+    // button's check state tells whether the task is paused).
+    m_pause->setAccessibleName(Tr("Pause"));
+    m_stopOnOther->setAccessibleName(Tr("Stop"));
+    m_stopOnResult->setAccessibleName(Tr("Stop"));
 }
 
 QString CustomScanWidget::RoundButtonSheet(unsigned int mode, bool hover)

@@ -226,6 +226,7 @@ void RecoverFromWdgt::CreateConnectedDrivesSection()
     m_pConnectedDrivesLabel = new QLabel(tr("Connected Drives"));
     m_pVolumeList = new CustomListWidget(this);
     m_pVolumeList->setObjectName(QStringLiteral("VolumeList"));
+    m_pVolumeList->setAccessibleName(m_pConnectedDrivesLabel->text());
     m_pConnectedSection = new QGridLayout;
     MakeSection(m_pConnectedDrivesLabel, m_pVolumeList, m_pConnectedSection);
 }
@@ -235,6 +236,7 @@ void RecoverFromWdgt::CreatePhysicalDisksSection()
     m_pPhysicalDisksLabel = new QLabel(tr("Physical Disks"));
     m_pDiskList = new CustomListWidget(this);
     m_pDiskList->setObjectName(QStringLiteral("DiskList"));
+    m_pDiskList->setAccessibleName(m_pPhysicalDisksLabel->text());
     m_pDisksSection = new QGridLayout;
     MakeSection(m_pPhysicalDisksLabel, m_pDiskList, m_pDisksSection);
 }
@@ -998,6 +1000,8 @@ void RecoverFromWdgt::changeEvent(QEvent* event)
         m_pRecoverFromLabel->setText(tr("Recover From"));
         m_pConnectedDrivesLabel->setText(tr("Connected Drives"));
         m_pPhysicalDisksLabel->setText(tr("Physical Disks"));
+        m_pVolumeList->setAccessibleName(m_pConnectedDrivesLabel->text());
+        m_pDiskList->setAccessibleName(m_pPhysicalDisksLabel->text());
         m_pDeepScanLabel->setText(tr("Deep Scan"));
         ApplyDeepScanLabelSize();
     }

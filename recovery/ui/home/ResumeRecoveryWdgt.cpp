@@ -203,6 +203,10 @@ void ResumeRecoveryWdgt::Retranslate()
     const QString four = QStringLiteral("    ");
     m_pList->setHeaderLabels({QStringLiteral("       ") + tr("Name"), four + tr("Date & Time"), four + tr("Size"),
                               QStringLiteral("Type"), QStringLiteral("Path"), four + tr("Volume"), four + tr("Path")});
+    m_pList->setAccessibleName(tr("Scan information"));
+    // What the two hidden columns hold, for assistive technology.
+    m_pList->headerItem()->setData(kType, Qt::AccessibleTextRole, tr("Source kind"));
+    m_pList->headerItem()->setData(kPath, Qt::AccessibleTextRole, tr("Scan information file"));
     Q_UNUSED(three);
 }
 

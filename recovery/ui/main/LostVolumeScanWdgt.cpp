@@ -180,6 +180,10 @@ void LostVolumeScanWdgt::Retranslate()
     m_pDeepScanSwitch->setAccessibleName(tr("Deep Scan"));
     m_pTree->setHeaderLabels({tr("Disk"), tr("ID"), tr("Type"), tr("Kind"), tr("Size"), tr("File System"),
                               tr("DiskType"), tr("Start Sector")});
+    m_pTree->setAccessibleName(tr("Partitions"));
+    // What the two hidden columns hold, for assistive technology.
+    m_pTree->headerItem()->setData(kColId, Qt::AccessibleTextRole, tr("Drive number"));
+    m_pTree->headerItem()->setData(kColRowCode, Qt::AccessibleTextRole, tr("Entry kind"));
 }
 
 void LostVolumeScanWdgt::changeEvent(QEvent* event)

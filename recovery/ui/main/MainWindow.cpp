@@ -33,6 +33,7 @@
 #include "recovery/ui/main/ShellTheme.h"
 #include "recovery/ui/main/TicketConsent.h"
 #include "recovery/app/ScanSummary.h"
+#include "recovery/scan/ResultSink.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/startup/MainWindowSeam.h"
 #include "recovery/ui/widgets/PopupMenus.h"
@@ -845,6 +846,12 @@ void MainWindow::RecreateResultPage()
     FinishTransitions();
     if (ShellPage* old = m_pages[kScanResult - 1]) {
         disconnect(old, nullptr, this, nullptr);
+        // The old page lives on until the event loop deletes it; the found
+        // records are the new page's alone from now on (a record keeps the
+        // tree item of the one page that took it, so a page that took the
+        // new scan's records first would leave the shown page without them).
+        for (ScanResultPageWdgt* results : old->findChildren<ScanResultPageWdgt*>())
+            disconnect(&ResultSink::Instance(), nullptr, results, nullptr);
         m_pageGrid->removeWidget(old);
         old->hide();
         old->deleteLater();

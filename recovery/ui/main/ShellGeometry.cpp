@@ -34,8 +34,7 @@ int PanelTop(int top, float scale)
 QPoint NavigationPanelPos(const WindowFacts& f, bool dpiClamped)
 {
     const int top = dpiClamped ? DpiClampedTop(f) : ClampedTop(f);
-    const int x = f.maximized ? f.frame.x() : f.frame.x() - kPanelOverhang;
-    return {x, PanelTop(top, f.scale)};
+    return {f.frame.x(), PanelTop(top, f.scale)};
 }
 
 QPoint ActionBarPos(const WindowFacts& f)
@@ -79,9 +78,8 @@ QPoint ScanDetailsPos(const WindowFacts& f, int x)
 
 QPoint ResizedPanelPos(const WindowFacts& f)
 {
-    const int x = f.maximized ? f.frame.x() : f.frame.x() - kPanelOverhang;
     const int top = ClampApplies(f) ? ClampedTop(f) : f.frame.y();
-    return {x, PanelTop(top, f.scale)};
+    return {f.frame.x(), PanelTop(top, f.scale)};
 }
 
 int ResizedPanelHeight(const WindowFacts& f)

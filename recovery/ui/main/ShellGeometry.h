@@ -12,8 +12,6 @@ namespace ShellGeometry {
 // Heights of the title and header strips before scaling.
 constexpr int kTitleStripHeight = 40;
 constexpr int kHeaderStripHeight = 28;
-// How far the navigation panel reaches past the window's left edge in normal state.
-constexpr int kPanelOverhang = 30;
 
 struct WindowFacts {
     QRect frame;             // the window's frame position and size
@@ -35,9 +33,10 @@ int DpiClampedTop(const WindowFacts& f);
 // A top plus 10 and the scaled heights of the two strips.
 int PanelTop(int top, float scale);
 
-// The navigation panel: flush with the window when maximized, 30 pixels past
-// its left edge otherwise. `dpiClamped` chooses the DPI-clamped top (start-up,
-// window state) instead of the clamped top (return from the result page).
+// The navigation panel: flush with the window's left edge, maximized or not
+// (it never stands outside the window). `dpiClamped` chooses the DPI-clamped
+// top (start-up, window state) instead of the clamped top (return from the
+// result page).
 QPoint NavigationPanelPos(const WindowFacts& f, bool dpiClamped);
 // The action bar docked under the area right of the navigation panel.
 QPoint ActionBarPos(const WindowFacts& f);

@@ -68,6 +68,7 @@ void ShellPage::Retranslate()
 {
     const ShellTables::PageRow* row = ShellTables::PageRowOf(m_pageId);
     m_caption->setText(row ? QCoreApplication::translate("ShellPage", row->title) : QString());
+    setAccessibleName(m_caption->text()); // the page as assistive technology names it
 }
 
 ShellPage* MakeGeneralPage(QWidget* parent);    // BuiltPages.cpp

@@ -75,6 +75,7 @@ QPreviewWindow::QPreviewWindow(QWidget* parent) : QMainWindow(parent)
     BuildTitleBar();
     BuildLayout();
     resize(S(kWidth), S(kHeight));
+    NameForAssistiveTechnology();
     for (QWidget* w : std::initializer_list<QWidget*>{pTitleLabel, pContentPane, pPreviewLabel, pAuxLabel, pPdfFrame,
                                                       pPdfPageLabel, pPdfImageLabel, pPdfScrollArea})
         w->setAttribute(Qt::WA_TranslucentBackground);
@@ -398,6 +399,15 @@ void QPreviewWindow::BuildLayout()
 void QPreviewWindow::SetTitle(const QString& title)
 {
     strTitle = title;
+    NameForAssistiveTechnology();
+}
+
+void QPreviewWindow::NameForAssistiveTechnology()
+{
+    // The window and the pictures it shows are named after the file.
+    setAccessibleName(strTitle.isEmpty() ? tr("Preview") : tr("Preview: %1").arg(strTitle));
+    pPreviewLabel->setAccessibleName(strTitle);
+    pPdfImageLabel->setAccessibleName(strTitle);
 }
 
 void QPreviewWindow::PlaceOnRect(const QRect& rect)
@@ -536,6 +546,7 @@ void QPreviewWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         RetranslateLinks();
         ApplyLinkButtonSizes();
+        NameForAssistiveTechnology();
     }
     QMainWindow::changeEvent(event);
 }

@@ -106,4 +106,6 @@ private:
     void BuildLayout();
     void RetranslateLinks();
     void RefreshTitleLabel();
+    // The names of the window and its pictures, by the title.
+    void NameForAssistiveTechnology();
 };

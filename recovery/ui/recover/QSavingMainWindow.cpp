@@ -1,6 +1,7 @@
 #include "recovery/ui/recover/QSavingMainWindow.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/AccessibleControls.h"
 #include "recovery/ui/recover/RecoverGeometry.h"
 #include "recovery/ui/recover/SavingSettingsWindow.h"
 #include "recovery/ui/recover/SavingSheets.h"
@@ -50,21 +51,23 @@ QSavingMainWindow::QSavingMainWindow(int pageId, QWidget* parent)
     DestinationLineEdit->setReadOnly(true);
     DestinationLineEdit->setFrame(false);
     DestinationLineEdit->setAutoFillBackground(false);
-    const auto button = [&](const char* name, bool checkable) {
+    const auto button = [&](const char* name) {
         auto* b = new QPushButton(m_pBackgroundFrame);
         b->setObjectName(QLatin1String(name));
         b->setFont(roboto10);
-        b->setCheckable(checkable);
         return b;
     };
-    BrowseButton = button("BrowseButton", false);
-    AdvancedSettingsButton = button("AdvancedSettingsButton", true);
+    BrowseButton = button("BrowseButton");
+    AdvancedSettingsButton = button("AdvancedSettingsButton");
     QFont underlined = roboto10;
     underlined.setUnderline(true);
     AdvancedSettingsButton->setFont(underlined);
     AdvancedSettingsButton->setCursor(Qt::PointingHandCursor);
-    StartRecoveryButton = button("StartRecoveryButton", true);
-    CloseButton = button("CloseButton", true);
+    // Save and Cancel keep the answer in their check state.
+    StartRecoveryButton = button("StartRecoveryButton");
+    MakeAnswerButton(StartRecoveryButton);
+    CloseButton = button("CloseButton");
+    MakeAnswerButton(CloseButton);
     connect(StartRecoveryButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
     m_pTitleLabel->raise();

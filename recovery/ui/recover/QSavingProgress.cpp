@@ -104,6 +104,10 @@ void QSavingProgress::RetranslateUi()
     stopBtn->setToolTip(tr("Stop"));
     prgBarMain->setAccessibleName(tr("All files"));
     prgBarTemp->setAccessibleName(tr("Current file"));
+    // The three message lines: the task, the folder and the file under way.
+    prgMsg1->setAccessibleName(tr("Task"));
+    prgMsg2->setAccessibleName(tr("Folder"));
+    prgMsg3->setAccessibleName(tr("File"));
     m_strTitle = m_bHashMode ? tr("Generate the hash") : tr("Saving Data");
 }
 

@@ -1,6 +1,7 @@
 #include "recovery/ui/results/DetailsRowText.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/carving/ExtensionCatalogue.h"
 #include "recovery/disk/DriveRecords.h"
 
 #include <QHash>
@@ -33,8 +34,12 @@ DateMemory& Memory()
     return memory;
 }
 
+// A zero time is no time: its cells stay empty (a zero FILETIME would show
+// as 1 January 1601, a zero HFS time as 1904, a zero DOS stamp is no date).
 QDateTime FromFileTime(Slot s)
 {
+    if (s.Empty())
+        return QDateTime();
     FileDateTime dt{};
     FileTimeToSystemTimeParts(&dt, s.first, s.second);
     return DateValue(dt);
@@ -42,6 +47,8 @@ QDateTime FromFileTime(Slot s)
 
 QDateTime FromDos(Slot s)
 {
+    if (s.Empty())
+        return QDateTime();
     FileDateTime dt{};
     DosDateTimeToDateTime(&dt, s.first, s.second);
     return DateValue(dt);
@@ -60,13 +67,19 @@ QDateTime ByForeignBase(uint64_t foreignBase, Slot s, Own own)
     return own(s);
 }
 
+// A cell of a value: its text, and the value itself for the data column
+// only when it is a real date and time (no value sorts before every date).
+void SetCell(const QDateTime& value, bool asian, QString& text, QVariant& data)
+{
+    text = DateText(value, asian);
+    data = value.isValid() ? QVariant(value) : QVariant();
+}
+
 void SetBoth(DateCells& cells, const QDateTime& created, const QDateTime& modified, bool asian)
 {
     cells.setCreated = cells.setModified = true;
-    cells.createdText = DateText(created, asian);
-    cells.createdValue = created;
-    cells.modifiedText = DateText(modified, asian);
-    cells.modifiedValue = modified;
+    SetCell(created, asian, cells.createdText, cells.createdValue);
+    SetCell(modified, asian, cells.modifiedText, cells.modifiedValue);
 }
 
 } // namespace
@@ -168,11 +181,6 @@ DateCells RowDateCells(const FoundFileRecord& rec, const DateContext& ctx)
     const bool asian = ctx.asianPattern;
 
     if (rec.bFlags & kFoundBySignature) {
-        cells.setCreated = cells.setModified = true;
-        if (created.Empty()) {
-            cells.createdText = cells.modifiedText = NoDateText();
-            return cells;
-        }
         const QDateTime value = FromFileTime(created);
         SetBoth(cells, value, value, asian);
         return cells;
@@ -187,8 +195,7 @@ DateCells RowDateCells(const FoundFileRecord& rec, const DateContext& ctx)
                 return;
             const QDateTime value = base == kNtfsStructureBase ? FromFileTime(s) : FromDos(s);
             set = true;
-            text = DateText(value, asian);
-            data = value;
+            SetCell(value, asian, text, data);
         };
         one(created, cells.setCreated, cells.createdText, cells.createdValue);
         one(modified, cells.setModified, cells.modifiedText, cells.modifiedValue);
@@ -196,6 +203,8 @@ DateCells RowDateCells(const FoundFileRecord& rec, const DateContext& ctx)
     }
     case 3: {
         auto own = [](Slot s) {
+            if (s.second == 0)
+                return QDateTime();
             FileDateTime dt{};
             DosDateTimeToSystemTime(&dt, s.second);
             return DateValue(dt);
@@ -212,12 +221,14 @@ DateCells RowDateCells(const FoundFileRecord& rec, const DateContext& ctx)
         // Optical discs: one value, from the modification slot, for both.
         QDateTime value;
         if (ctx.scannerCurrent) {
+            const bool hfs = (rec.bReaderFlags & 0x0F) == 5;
             FileDateTime dt{};
-            if ((rec.bReaderFlags & 0x0F) == 5)
+            if (hfs)
                 HfsTimeToLocalDateTime(&dt, modified.first);
             else
                 DecimalDateTimeToDateTime(&dt, modified.second, modified.first);
-            value = DateValue(dt);
+            if (hfs ? modified.first != 0 : !modified.Empty())
+                value = DateValue(dt);
         } else {
             // Without a current scanner the disc's own forms cannot be read:
             // the cells stay empty.
@@ -226,13 +237,11 @@ DateCells RowDateCells(const FoundFileRecord& rec, const DateContext& ctx)
         const bool always = ctx.fill == DateFill::Always;
         if (always || modified.second != 0) {
             cells.setCreated = true;
-            cells.createdText = DateText(value, asian);
-            cells.createdValue = value;
+            SetCell(value, asian, cells.createdText, cells.createdValue);
         }
         if (always || modified.first != 0) {
             cells.setModified = true;
-            cells.modifiedText = DateText(value, asian);
-            cells.modifiedValue = value;
+            SetCell(value, asian, cells.modifiedText, cells.modifiedValue);
         }
         return cells;
     }
@@ -245,15 +254,13 @@ DateCells RowDateCells(const FoundFileRecord& rec, const DateContext& ctx)
             return DateValue(dt);
         };
         SetBoth(cells, ByForeignBase(base, created, own), ByForeignBase(base, modified, own), asian);
-        if (cells.createdText.isEmpty())
-            cells.createdText = NoDateText();
-        if (cells.modifiedText.isEmpty())
-            cells.modifiedText = NoDateText();
         return cells;
     }
     case 7:
     case 8: {
         auto own = [](Slot s) {
+            if (s.first == 0)
+                return QDateTime();
             FileDateTime dt{};
             HfsTimeToDateTime(&dt, s.first);
             return DateValue(dt);
@@ -270,10 +277,8 @@ DateCells RowDateCells(const FoundFileRecord& rec, const DateContext& ctx)
                 return;
             FileDateTime dt{};
             UnixTimeToDateTime(&dt, int64_t(s.first));
-            const QDateTime value = DateValue(dt);
             set = true;
-            text = DateText(value, false);
-            data = value;
+            SetCell(DateValue(dt), false, text, data);
         };
         one(created, cells.setCreated, cells.createdText, cells.createdValue);
         one(modified, cells.setModified, cells.modifiedText, cells.modifiedValue);
@@ -304,6 +309,31 @@ IconChoice ChooseItemIcon(const QString& name, uint8_t attributes, uint8_t flags
         return {IconSource::DeletedFile, QString()};
     const QString key = QStringLiteral("1.") + name.mid(dot + 1);
     return {audio ? IconSource::AudioWithExtension : IconSource::ForExtension, key};
+}
+
+ItemPicture TypePicture(const QString& name)
+{
+    static constexpr struct {
+        FileTypeCategory category;
+        ItemPicture picture;
+    } kTypePictures[] = {
+        {FileTypeCategory::Photos,
+         {":/images/Resources/img_TypePhotos.png", ":/images/Resources/img_ThumbTypePhotos.png"}},
+        {FileTypeCategory::Audio, {":/images/Resources/img_TypeAudio.png", ":/images/Resources/img_ThumbTypeAudio.png"}},
+        {FileTypeCategory::Video, {":/images/Resources/img_TypeVideo.png", ":/images/Resources/img_ThumbTypeVideo.png"}},
+        {FileTypeCategory::Document,
+         {":/images/Resources/img_TypeDocument.png", ":/images/Resources/img_ThumbTypeDocument.png"}},
+        {FileTypeCategory::Text, {":/images/Resources/img_TypeText.png", ":/images/Resources/img_ThumbTypeText.png"}},
+        {FileTypeCategory::Archive,
+         {":/images/Resources/img_TypeArchive.png", ":/images/Resources/img_ThumbTypeArchive.png"}},
+        {FileTypeCategory::Application,
+         {":/images/Resources/img_TypeApplication.png", ":/images/Resources/img_ThumbTypeApplication.png"}},
+    };
+    const FileTypeCategory category = GetCategoryOfExtension(name);
+    for (const auto& entry : kTypePictures)
+        if (entry.category == category)
+            return entry.picture;
+    return kFilePicture; // Others
 }
 
 uint32_t FillBatchSize(uint32_t n)

@@ -83,6 +83,10 @@ constexpr ItemPicture kDeletedFilePicture{":/images/Resources/img_FileInfoDelete
                                           ":/images/Resources/img_ThumbFileInfoDeleted.png"};
 constexpr ItemPicture kFilePicture{":/images/Resources/img_File.png", ":/images/Resources/img_ThumbFile.png"};
 constexpr ItemPicture kAudioTrackPicture{":/images/CDDVD/audiotrack.png", ":/images/CDDVD/audiotrack.png"};
+// The program's own picture of a file by its type's category (the file-type
+// tree's categories; Others: the plain file), shown where the desktop's icon
+// theme has no picture of the type.
+ItemPicture TypePicture(const QString& name);
 
 // What icon an entry gets: a fixed picture, or the desktop's icon for its
 // extension (a folder icon for a disc's audio track with an extension).
@@ -95,13 +99,6 @@ IconChoice ChooseItemIcon(const QString& name, uint8_t attributes, uint8_t flags
 
 // Longest name a row shows.
 constexpr int kMaxNameLength = 255;
-
-// Text of a date cell that has no time to show (ext entries, found-by-
-// signature files without a time).
-inline QString NoDateText()
-{
-    return QStringLiteral("--  ");
-}
 
 // Row kind by attribute byte and deleted flag: 1 folder, 2 file, 3 deleted
 // folder, 4 deleted file.
@@ -159,7 +156,8 @@ struct DateContext {
 };
 
 // The date cells of rec by the rules of its source family (the found-by-
-// signature rule first).
+// signature rule first). A zero time, in whatever form the family stores it,
+// and a time that is no real date give an empty cell without a value.
 DateCells RowDateCells(const FoundFileRecord& rec, const DateContext& ctx);
 
 // Progress of a fill of n records: the batch size (128, 256 or 512 by n)

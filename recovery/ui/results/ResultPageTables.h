@@ -53,7 +53,11 @@ constexpr int kThumbIcon = 120;
 constexpr int kThumbSpacing = 5;
 constexpr int kThumbCell = 62;
 constexpr int kRightTreeColumns = 18;
-constexpr int kLeftTreeColumns = 9;
+// A folder, type, deleted or tag tree declares the one column it shows; its
+// rows keep their bookkeeping (ids, check number, list, level, file system)
+// in columns 1 to 8 after it, which neither the view nor assistive
+// technology shows.
+constexpr int kLeftTreeShownColumns = 1;
 
 // Scanning panel of the set-up (per scan): value labels and captions.
 constexpr int kCaptionHeight = 20;       // "Looking In:"
@@ -197,27 +201,30 @@ struct RightColumn {
     const char* header; // null: the column's text is its name below (never shown)
     int leadingSpaces;
     bool shown;
+    // The column's name for assistive technology where it is not the header:
+    // a hidden column says what it holds of the row.
+    const char* accessible = nullptr;
 };
 
 constexpr std::array<RightColumn, kRightTreeColumns> kRightColumns{{
     {"File Name", 7, true},
     {"Type", 4, true},
-    {"ID", 0, false},
-    {"ParentID", 0, false},
+    {"ID", 0, false, "Record number"},
+    {"ParentID", 0, false, "Folder record number"},
     {"Size", 4, true},
-    {"Reserved1", 0, false},
-    {"Reserved2", 0, false},
+    {"Reserved1", 0, false, "Unused"},
+    {"Reserved2", 0, false, "Unused"},
     {"Date Created", 4, true},
     {"Date Modified", 4, true},
-    {"Reserved3", 0, false},
-    {"Reserved4", 0, false},
-    {"Reserved5", 0, false},
-    {"Date Created Data", 0, false},
-    {"Date Modified Data", 0, false},
-    {"Reserved6", 0, false},
-    {"FileSystemType", 0, false},
-    {"FolderType", 0, false},
-    {"", 0, true}, // the tag column
+    {"Reserved3", 0, false, "Unused"},
+    {"Reserved4", 0, false, "Unused"},
+    {"Reserved5", 0, false, "Check state"},
+    {"Date Created Data", 0, false, "Creation time value"},
+    {"Date Modified Data", 0, false, "Modification time value"},
+    {"Reserved6", 0, false, "Size in bytes"},
+    {"FileSystemType", 0, false, "File system code"},
+    {"FolderType", 0, false, "Item kind"},
+    {"", 0, true, "Tag"}, // the tag column
 }};
 constexpr int kColumnName = 0;
 constexpr int kColumnType = 1;

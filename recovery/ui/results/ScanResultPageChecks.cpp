@@ -410,7 +410,8 @@ void ScanResultPageWdgt::SetAllChecks(uint8_t code)
     }
     nMarkedTotalSize[list - 1] = code == kCheckChecked ? totals.bytes : 0;
     nMarkedFileCount[list - 1] = code == kCheckChecked ? totals.files : 0;
-    nMarkedItemCount[list - 1] = code == kCheckChecked ? gApp.nFoundFolders.load() : 0;
+    // The marked folders, counted as the list counts its folders.
+    CountMarkedItems();
 }
 
 void ScanResultPageWdgt::CountMarkedItems()

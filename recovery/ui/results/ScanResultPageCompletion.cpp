@@ -53,14 +53,6 @@ constexpr uint32_t kCleanStep = 50;
 // tables, counted into the dialog's maximum.
 constexpr uint32_t kCleanExtraSteps = 7;
 
-uint32_t CountTreeItems(QTreeWidget* tree)
-{
-    uint32_t count = 0;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        ++count;
-    return count;
-}
-
 void CheckEveryItem(QTreeWidget* tree)
 {
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
@@ -208,13 +200,16 @@ void ScanResultPageWdgt::OnHideMacFileSysWidget(const QString& totals)
     // The worker's last batch may still be on its way: the trees take every
     // record before they are marked and counted.
     OnRecordsAdded(m_recordsShown, FoundRecordCount());
+    // The folders as the marked-status line counts them (the worker's text
+    // counts the file-type view's folders as well).
     if (!totals.isEmpty())
-        ShowInLabel(m_pFoundLabel, totals);
+        ShowInLabel(m_pFoundLabel, gApp.FormatTotalFilesText(gApp.nFoundBytes.load(), gApp.nFoundFiles.load(),
+                                                             FolderTreeFolderCount()));
 
     gApp.nResultViewMode = 1;
     MarkAllItemsChecked();
-    nClassicItemCount = CountTreeItems(pFolderTree);
-    nFileListItemCount = CountTreeItems(pTypeTree);
+    nClassicItemCount = FolderTreeFolderCount();
+    nFileListItemCount = TypeTreeFolderCount();
     if (nClassicItemCount == 0 && nFileListItemCount != 0)
         gApp.nResultViewMode = 2;
 

@@ -55,13 +55,6 @@ PageScanWorker* SenderWorker(const Workers& workers, QObject* sender)
     return nullptr;
 }
 
-// Folders of the file-type view: its categories and the extension folders
-// under them, as the readers filed them during the scan.
-uint32_t TypeViewFolderCount()
-{
-    return uint32_t(gApp.hashTypeViewCategories.size() + gApp.lstTypeViewIds.size());
-}
-
 } // namespace
 
 void ScanResultPageWdgt::InitScanEnd() {}
@@ -159,8 +152,8 @@ void ScanResultPageWdgt::ShowCompletedScan()
     // The totals of each view: the same size and files, each its own folders.
     const uint64_t bytes = gApp.nFoundBytes.load();
     const uint32_t files = gApp.nFoundFiles.load();
-    m_folderViewTotals = {bytes, files, gApp.nFoundFolders.load()};
-    m_typeViewTotals = {bytes, files, TypeViewFolderCount()};
+    m_folderViewTotals = {bytes, files, FolderTreeFolderCount()};
+    m_typeViewTotals = {bytes, files, TypeTreeFolderCount()};
 
     ScanCompletedFigures figures;
     figures.files = files;

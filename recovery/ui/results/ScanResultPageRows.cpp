@@ -74,8 +74,10 @@ QHash<QString, QIcon>& IconCache()
 
 // The desktop's icon for an extension, chosen by the name alone: the MIME
 // type that the extension stands for and the icon theme's picture of it, or
-// the platform's generic file icon. No file is made or opened for it (a
-// name from a damaged medium may hold "/.." or anything else).
+// (no theme, or none with a picture of the type) the program's own picture
+// of the type's category in the list and the thumbnail size. No file is made
+// or opened for it (a name from a damaged medium may hold "/.." or anything
+// else).
 QIcon DesktopIconForExtension(const QString& key)
 {
     static QMimeDatabase mimes;
@@ -86,7 +88,12 @@ QIcon DesktopIconForExtension(const QString& key)
         if (icon.isNull())
             icon = QIcon::fromTheme(type.genericIconName());
     }
-    if (icon.isNull())
+    if (icon.isNull()) {
+        const ItemPicture own = TypePicture(key);
+        icon.addFile(QLatin1String(own.small));
+        icon.addFile(QLatin1String(own.thumb));
+    }
+    if (icon.isNull()) // without the program's pictures
         icon = QFileIconProvider().icon(QFileIconProvider::File);
     return icon;
 }

@@ -185,6 +185,7 @@ void ScanResultPageWdgt::ResetResultTrees()
     for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec))
         rec->pTreeItem = nullptr;
     m_folderSeqs.clear();
+    m_treeFolderRecords = 0;
     m_waitingFolders.clear();
     m_parentSeqOf.clear();
     m_labelCounts.clear();
@@ -238,6 +239,7 @@ void ScanResultPageWdgt::OnRecordsAdded(quint32 from, quint32 to)
             if (QTreeWidgetItem* top = AddDirectoryRootItem())
                 top->setData(kColName, kSeqRole, seq);
             m_folderSeqs.insert(FolderKey(rec->bFileSystemCode, rec->dwOwnId), seq);
+            ++m_treeFolderRecords;
             continue;
         }
         ++nRecordsSinceExpand;
@@ -280,6 +282,7 @@ void ScanResultPageWdgt::TakeFolderRecord(FoundFileRecord* rec, quint32 seq)
         }
     }
     m_folderSeqs.insert(FolderKey(rec->bFileSystemCode, rec->dwOwnId), seq);
+    ++m_treeFolderRecords; // an item now, or one waiting for its parent
     const FoundFileRecord* parentRec = FoundRecordAt(parentSeq);
     auto* parent = parentRec ? static_cast<QTreeWidgetItem*>(parentRec->pTreeItem) : nullptr;
     if (parent && parent->data(kColName, kChildrenMadeRole).toBool()) {
@@ -368,6 +371,19 @@ QTreeWidgetItem* ScanResultPageWdgt::EnsureFolderItem(quint32 seq)
         MakeWaitingChildren(item);
     }
     return static_cast<QTreeWidgetItem*>(rec->pTreeItem);
+}
+
+uint32_t ScanResultPageWdgt::FolderTreeFolderCount() const
+{
+    return m_treeFolderRecords;
+}
+
+uint32_t ScanResultPageWdgt::TypeTreeFolderCount() const
+{
+    uint32_t count = 0;
+    for (QTreeWidgetItemIterator it(pTypeTree); *it; ++it)
+        count += IsPlaceholder(*it) ? 0 : 1;
+    return count;
 }
 
 void ScanResultPageWdgt::OnFolderItemExpanded(QTreeWidgetItem* item)

@@ -218,8 +218,10 @@ void ScanResultPageWdgt::InitViewModes()
     connect(m_pListAction, &QAction::triggered, this, &ScanResultPageWdgt::OnColumnViewClicked);
     for (MyLeftTreeWidget* tree : {pFolderTree, pTypeTree, pDeletedTree, pTagTree})
         connect(tree, &QTreeWidget::itemClicked, this, &ScanResultPageWdgt::OnRightTreeWidgetItemShow);
-    connect(pRightTree, &QTreeWidget::itemDoubleClicked, this, &ScanResultPageWdgt::OpenFolderContents);
-    connect(pThumbList, &QListWidget::itemDoubleClicked, this, &ScanResultPageWdgt::OpenFolderContentsInColumnView);
+    // An entry opens when it is activated: a double-click, or Enter on the
+    // current entry (a single click where the desktop opens items so).
+    connect(pRightTree, &QTreeWidget::itemActivated, this, &ScanResultPageWdgt::OpenFolderContents);
+    connect(pThumbList, &QListWidget::itemActivated, this, &ScanResultPageWdgt::OpenFolderContentsInColumnView);
 
     // The Space key of the left trees; the relay outlives pages.
     ResultPageRelay relay = CurrentResultPageRelay();
@@ -526,16 +528,13 @@ void ScanResultPageWdgt::OpenFolderContents(QTreeWidgetItem* row, int)
     if (!tree)
         return;
     tree->clearSelection();
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        QTreeWidgetItem* item = *it;
-        if (item->text(kLeftId).toUInt() != id || item->text(kLeftFs).toUInt() != fs)
-            continue;
-        item->setSelected(true);
-        RevealFolderItem(id);
-        if (CurrentViewMode() == ViewMode::Details)
-            ShowFolderRowsForItem(item); // the row is gone after this
+    QTreeWidgetItem* item = LeftItemOfFolder(tree, id, int(fs));
+    if (!item)
         return;
-    }
+    item->setSelected(true);
+    RevealFolderItem(id);
+    if (CurrentViewMode() == ViewMode::Details)
+        ShowFolderRowsForItem(item); // the row is gone after this
 }
 
 void ScanResultPageWdgt::OpenFolderContentsInColumnView(QListWidgetItem* pClickedItem)
@@ -556,18 +555,28 @@ void ScanResultPageWdgt::OpenFolderContentsInColumnView(QListWidgetItem* pClicke
     MyLeftTreeWidget* tree = CurrentLeftTree();
     if (!tree)
         return;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        QTreeWidgetItem* item = *it;
-        if (item->text(kLeftId).toUInt() != id)
-            continue;
-        tree->clearSelection();
-        item->setSelected(true);
-        const QPointer<ScanResultPageWdgt> alive(this);
-        StartListFill(item); // the clicked entry is gone after this
-        if (alive && CurrentLeftTree() == tree)
-            RevealFolderItem(id);
+    // The file-type tree's entries carry the code of their files, not of
+    // the folder item: any code there.
+    QTreeWidgetItem* item = LeftItemOfFolder(tree, id, tree == pFolderTree ? int(entry->GetIndex()) : -1);
+    if (!item)
         return;
-    }
+    tree->clearSelection();
+    item->setSelected(true);
+    const QPointer<ScanResultPageWdgt> alive(this);
+    StartListFill(item); // the clicked entry is gone after this
+    if (alive && CurrentLeftTree() == tree)
+        RevealFolderItem(id);
+}
+
+QTreeWidgetItem* ScanResultPageWdgt::LeftItemOfFolder(MyLeftTreeWidget* tree, uint32_t id, int fsCode)
+{
+    if (tree == pFolderTree && fsCode >= 0)
+        if (QTreeWidgetItem* made = FolderTreeItem(id, uint8_t(fsCode)))
+            return made;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->text(kLeftId).toUInt() == id && (fsCode < 0 || (*it)->text(kLeftFs).toInt() == fsCode))
+            return *it;
+    return nullptr;
 }
 
 void ScanResultPageWdgt::RevealFolderItem(uint32_t id)

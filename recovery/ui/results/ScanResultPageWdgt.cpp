@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QMetaMethod>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTextEdit>
@@ -402,9 +403,7 @@ void ScanResultPageWdgt::BuildResultViews()
     auto makeLeftTree = [this](const char* name) {
         auto* tree = new MyLeftTreeWidget(this);
         tree->setObjectName(QLatin1String(name));
-        tree->setColumnCount(kLeftTreeColumns);
-        for (int c = 1; c < kLeftTreeColumns; ++c)
-            tree->setColumnHidden(c, true);
+        tree->setColumnCount(kLeftTreeShownColumns);
         tree->header()->hide();
         tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         tree->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -882,6 +881,14 @@ void ScanResultPageWdgt::Retranslate()
     m_listButtons[1]->setText(Tr("File List"));
     m_listButtons[2]->setText(Tr("Deleted List"));
     m_listButtons[3]->setAccessibleName(Tr("Tag List"));
+    setAccessibleName(Tr("Scan Results"));
+    // The views are named after the lists that show them.
+    pFolderTree->setAccessibleName(Tr("Classic List"));
+    pTypeTree->setAccessibleName(Tr("File List"));
+    pDeletedTree->setAccessibleName(Tr("Deleted List"));
+    pTagTree->setAccessibleName(Tr("Tag List"));
+    pRightTree->setAccessibleName(Tr("Contents"));
+    pThumbList->setAccessibleName(Tr("Contents"));
     m_pDeletedNotice->setText(Tr("No deleted data found..."));
     m_pTagNotice->setText(Tr("No tagged items found..."));
     m_pRunLabel->setText(Tr("Run"));
@@ -910,6 +917,9 @@ void ScanResultPageWdgt::Retranslate()
                                  ? QString(column.leadingSpaces, QLatin1Char(' ')) + Tr(column.header)
                                  : QLatin1String(column.header);
         pRightTree->headerItem()->setText(c, text);
+        // The header without its padding, or what a hidden column holds.
+        pRightTree->headerItem()->setData(c, Qt::AccessibleTextRole,
+                                          Tr(column.accessible ? column.accessible : column.header));
     }
 }
 
@@ -1248,7 +1258,7 @@ void ScanResultPageWdgt::OnScanFileStatus(const QString& text)
 
 void ScanResultPageWdgt::SetStatusMsg_NTFS(bool)
 {
-    const QString text = gApp.FormatTotalFilesText(gApp.nFoundBytes, gApp.nFoundFiles, gApp.nFoundFolders);
+    const QString text = gApp.FormatTotalFilesText(gApp.nFoundBytes, gApp.nFoundFiles, FolderTreeFolderCount());
     ShowInLabel(m_pFoundLabel, text);
     m_pFoundLabel->show();
     if (m_details)
@@ -1450,6 +1460,7 @@ QString MessageHtml(const QString& heading, const QString& body)
 void ScanResultPageWdgt::ShowNotice(const QString& title, const QString& heading, const QString& body)
 {
     ExtendedSmallMessageDlg box(gApp.CurrentPageId(), kMessageIconInformation, this);
+    box.SetTitle(title);
     box.setWindowTitle(title);
     box.textEdit->setHtml(MessageHtml(heading, body));
     box.ViewDetailsButton->hide();
@@ -1458,15 +1469,23 @@ void ScanResultPageWdgt::ShowNotice(const QString& title, const QString& heading
     box.exec();
 }
 
-int ScanResultPageWdgt::Ask(const QString& title, const QString& heading, const QString& body, bool withCancel)
+int ScanResultPageWdgt::Ask(const QString& title, const QString& heading, const QString& body, bool withCancel,
+                            int preferred)
 {
     ExtendedMessageDlg box(gApp.CurrentPageId(), kMessageIconQuestion, this);
+    // The frameless box shows its title in its own title strip.
+    box.SetTitle(title);
     box.setWindowTitle(title);
     box.textEdit->setHtml(MessageHtml(heading, body));
     box.YesButton->show();
     box.NoButton->show();
     box.CancelButton->setVisible(withCancel);
     box.ProceedButton->hide();
+    // The preferred answer is the default button and has the focus, so
+    // that Enter gives it.
+    QPushButton* preferredButton = preferred == 1 ? box.YesButton : box.NoButton;
+    preferredButton->setDefault(true);
+    preferredButton->setFocus();
     if (QWidget* top = window())
         CenterWidgetInRect(&box, top->geometry());
     if (box.exec() != QDialog::Accepted)
@@ -1497,7 +1516,7 @@ void ScanResultPageWdgt::OnBack()
     SaveGeometrySetting();
     if (gApp.bOpticalDriveSelected) {
         if (Ask(Tr("Back"), Tr("Scan result will be lost if you move away from this page."),
-                Tr("Are you sure to close this screen?"), false) == 1)
+                Tr("Are you sure to close this screen?"), false, 0) == 1)
             LeavePage();
         return;
     }
@@ -1511,7 +1530,7 @@ void ScanResultPageWdgt::OnBack()
         return;
     }
     switch (Ask(Tr("Save Scan"), Tr("Save Scan Information?"),
-                Tr("Click Yes if you wish to resume recovery at a later stage."), true)) {
+                Tr("Click Yes if you wish to resume recovery at a later stage."), true, 1)) {
     case 1: emit SaveScanInfo(1); break; // the save leaves the page when it ends
     case 0: LeavePage(); break;
     default: break;
@@ -1532,13 +1551,13 @@ void ScanResultPageWdgt::OnClose()
     }
     if (gApp.bOpticalDriveSelected) {
         if (Ask(Tr("Close"), Tr("Scan result will be lost if you move away from this page."),
-                Tr("Are you sure to close this screen?"), false) == 1)
+                Tr("Are you sure to close this screen?"), false, 0) == 1)
             ClosingSequence();
         return;
     }
     if (HasUnsavedResults()) {
         switch (Ask(Tr("Save Scan"), Tr("Save Scan Information?"),
-                    Tr("Click Yes if you wish to resume recovery at a later stage."), true)) {
+                    Tr("Click Yes if you wish to resume recovery at a later stage."), true, 1)) {
         case 1:
             m_exitSaveState = 1;
             emit SaveScanInfo(0);
@@ -1548,7 +1567,7 @@ void ScanResultPageWdgt::OnClose()
         }
         return;
     }
-    if (Ask(Tr("Exit"), QString(), Tr("Do you want to close Veltran Zudev Ororudod ?"), false) == 1)
+    if (Ask(Tr("Exit"), QString(), Tr("Do you want to close Veltran Zudev Ororudod ?"), false, 1) == 1)
         ClosingSequence();
 }
 

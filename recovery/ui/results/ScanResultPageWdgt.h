@@ -364,8 +364,9 @@ private:
     void SaveGeometrySetting();
     // A notice (second button hidden) or a Yes/No(/Cancel) question with a
     // heading and a body; the answer: 1 Yes, 0 No, -1 Cancel or closed.
+    // preferred: the default answer (1 Yes, 0 No), which Enter gives.
     void ShowNotice(const QString& title, const QString& heading, const QString& body);
-    int Ask(const QString& title, const QString& heading, const QString& body, bool withCancel);
+    int Ask(const QString& title, const QString& heading, const QString& body, bool withCancel, int preferred);
     void LeavePage();
     void ClosingSequence();
 
@@ -547,6 +548,13 @@ public:
     // no item yet (their records hold the code); the marked-folder count adds
     // them to the marked items.
     uint32_t MarkedFoldersWithoutItem() const;
+    // The folders a list holds, counted once each and the same way as its
+    // marked folders are: the folder tree's top item (the volume's root
+    // folder) and every folder record placed below it, made or still
+    // waiting for its parent to open; the file-type tree's items. The
+    // "Files in Folders" texts and the marked-status line use these.
+    uint32_t FolderTreeFolderCount() const;
+    uint32_t TypeTreeFolderCount() const;
     // The file-type tree item of a category or extension folder id, or null.
     QTreeWidgetItem* TypeTreeItem(uint32_t folderId) const { return m_typeItems.value(folderId, nullptr); }
     // Whether the chosen source is scanned by signature only (disks, images,
@@ -581,6 +589,7 @@ private:
     QTreeWidgetItem* MakeFolderRecordItem(quint32 seq, QTreeWidgetItem* parent);
     void MakeWaitingChildren(QTreeWidgetItem* parentItem);
     QHash<quint64, quint32> m_folderSeqs;             // file-system code << 32 | own id -> newest folder record
+    uint32_t m_treeFolderRecords = 0;                  // folder records placed in the tree, its top one included
     QHash<quint32, QVector<quint32>> m_waitingFolders; // parent record -> its folder records without item
     QHash<quint32, quint32> m_parentSeqOf;             // folder record without item -> its parent record
     QHash<uint32_t, uint32_t> m_labelCounts;           // signature scan: id -> count shown on its label
@@ -873,6 +882,10 @@ private:
     void StartListFill(QTreeWidgetItem* item);
     // Undoes a left click that came while the view was busy.
     void UndoLeftClick(QTreeWidgetItem* item, bool reselectCurrent);
+    // The left item of a folder that a list shows (fsCode negative: any
+    // code); in the folder tree, whose items are made lazily, the item and
+    // its ancestors' items are made when they are not yet.
+    QTreeWidgetItem* LeftItemOfFolder(MyLeftTreeWidget* tree, uint32_t id, int fsCode);
     void OpenPreview(uint32_t id, uint8_t attributes, uint32_t fsCode);
     std::function<void(uint32_t, uint8_t, uint32_t)> m_previewOpener;
     // ==== end of view modes ====

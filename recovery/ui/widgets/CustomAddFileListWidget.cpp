@@ -12,6 +12,7 @@ CustomAddFileListWidget::CustomAddFileListWidget(QWidget* parent) : QListWidget(
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     setDropIndicatorShown(false);
+    setAccessibleName(tr("Sample files"));
 }
 
 void CustomAddFileListWidget::mousePressEvent(QMouseEvent* event)

@@ -9,6 +9,7 @@
 
 DeepScanSwitch::DeepScanSwitch(QWidget* parent) : QSlider(parent)
 {
+    setAccessibleName(tr("Deep Scan"));
     connect(&m_timer, &QTimer::timeout, this, &DeepScanSwitch::timercall);
 }
 
@@ -69,6 +70,13 @@ void DeepScanSwitch::enterEvent(QEvent* event)
 {
     QSlider::enterEvent(event);
     setCursor(Qt::PointingHandCursor);
+}
+
+void DeepScanSwitch::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("Deep Scan"));
+    QSlider::changeEvent(event);
 }
 
 void DeepScanSwitch::keyPressEvent(QKeyEvent* event)

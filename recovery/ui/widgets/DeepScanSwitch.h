@@ -2,7 +2,8 @@
 // The Deep Scan on/off switch: a slider whose knob the user cannot drag. A
 // left click slides the knob to the other end, 5 every 10 ms, and at the end
 // flips GlobalApp::bDeepScan (1 on, 0 off) and reports toggled(). The owning
-// page gives it its range (0 to 100), size and pictures.
+// page gives it its range (0 to 100), size and pictures; its name for
+// assistive technology is "Deep Scan".
 #include <QSlider>
 #include <QTimer>
 
@@ -26,6 +27,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 

@@ -123,7 +123,10 @@ void CustomPreviewLabel::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
 }
 
-MyZipTreeWidget::MyZipTreeWidget(QWidget* parent) : QTreeWidget(parent) {}
+MyZipTreeWidget::MyZipTreeWidget(QWidget* parent) : QTreeWidget(parent)
+{
+    setAccessibleName(tr("Archive contents"));
+}
 
 void MyZipTreeWidget::keyPressEvent(QKeyEvent* event)
 {

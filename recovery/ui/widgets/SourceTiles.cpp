@@ -1,12 +1,12 @@
 #include "recovery/ui/widgets/SourceTiles.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/AccessibleControls.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/widgets/ControlTables.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 
-#include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QLabel>
@@ -102,7 +102,8 @@ Button* MakeCheckButton(QWidget* parent)
     button->setFixedSize(S(kCheckButton), S(kCheckButton));
     button->setCheckable(true);
     button->setIconSize(QSize(S(kCheckButton), S(kCheckButton)));
-    button->setAccessibleName(QCoreApplication::translate("SourceTiles", "Select"));
+    // Named after its tile ("Select Pictures") by the accessibility interfaces.
+    MarkCheckMark(button);
     return button;
 }
 

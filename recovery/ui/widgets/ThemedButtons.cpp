@@ -43,19 +43,23 @@ void SetTitleIconSize(QPushButton* button)
 
 } // namespace
 
+// Picture buttons: each is named by what it does (its window may rename it).
 CloseTitleButton::CloseTitleButton(QWidget* parent) : MouseReportingButton(parent)
 {
     SetTitleIconSize(this);
+    setAccessibleName(tr("Close"));
 }
 
 MaximizeButton::MaximizeButton(QWidget* parent) : MouseReportingButton(parent)
 {
     SetTitleIconSize(this);
+    setAccessibleName(tr("Maximize"));
 }
 
 MinimizeButton::MinimizeButton(QWidget* parent) : MouseReportingButton(parent)
 {
     SetTitleIconSize(this);
+    setAccessibleName(tr("Minimize"));
 }
 
 MyButton::MyButton(QWidget* parent) : MouseReportingButton(parent) {}

@@ -2,8 +2,14 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
+#include "recovery/ui/home/CustomRecoveryOptionWidget.h"
+#include "recovery/ui/home/CustomScanWidget.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <string>
 
 namespace {
@@ -29,6 +35,40 @@ std::unique_ptr<QWidget> WindowWithPage(uint32_t id)
     return window;
 }
 
+// The window on a page with its floating windows where they stand:
+// the navigation panel and the action bar are windows of their own, so the
+// picture is put together from the three, on a neutral ground wide enough
+// to show anything that stands outside the main window.
+std::unique_ptr<QWidget> WindowWithFloatingPanels(const char* navigation)
+{
+    std::unique_ptr<QWidget> window = WindowWithPage(1);
+    auto* main = static_cast<MainWindow*>(window.get());
+    main->move(100, 100);
+    main->show();
+    main->SetupFloatingPanels();
+    main->FinishTransitions();
+    if (navigation) {
+        main->Navigate(navigation);
+        main->FinishTransitions();
+    }
+    QApplication::processEvents();
+    const QList<QWidget*> parts{main, main->NavigationPanel(), main->ActionBar()};
+    QRect all;
+    for (QWidget* w : parts)
+        all |= w->frameGeometry();
+    all.adjust(-20, -20, 20, 20);
+    QPixmap picture(all.size());
+    picture.fill(QColor(128, 128, 128));
+    QPainter painter(&picture);
+    for (QWidget* w : parts)
+        painter.drawPixmap(w->frameGeometry().topLeft() - all.topLeft(), w->grab());
+    painter.end();
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(picture);
+    label->resize(picture.size());
+    return label;
+}
+
 // A choice of pages with different chrome (the home page, a flow page, the
 // settings, the result page, the shared partition list, RAID and forensic
 // pages): the pages differ only in their caption and colour set, whose
@@ -51,5 +91,10 @@ std::vector<GalleryPage> Pages()
 }
 
 static const GalleryPageList kPages(Pages());
+static const GalleryPageList kPanelPages({
+    {"MainWindow-01-with-floating-panels", [](const GalleryContext&) { return WindowWithFloatingPanels(nullptr); }},
+    {"MainWindow-02-with-floating-panels",
+     [](const GalleryContext&) { return WindowWithFloatingPanels("SelectRecoverFromPage"); }},
+});
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
+#include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/AccessibleControls.h"
 #include "recovery/ui/dialogs/DeepScanNotices.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/LowMemoryDlgs.h"
@@ -7,6 +9,7 @@
 #include "recovery/ui/dialogs/SaveMessageWdgt.h"
 #include "recovery/ui/dialogs/ProceedCancelDlgs.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
+#include "recovery/ui/startup/Startup.h"
 
 #include <QPushButton>
 #include <QTextCursor>
@@ -138,4 +141,23 @@ const std::vector<GalleryPage>& GalleryPages()
         return all;
     }();
     return pages;
+}
+
+void GallerySetUp()
+{
+    InitProgramResources();
+    RegisterProgramFonts();
+    gApp.InitStyleSheetTable();
+    SetStartupValues(QStringLiteral(AG_GALLERY_BIN_DIR));
+    LoadTranslators(QStringLiteral(AG_GALLERY_BIN_DIR));
+    InstallAccessibleControls();
+}
+
+int GalleryThemeCode(const QString& theme)
+{
+    const char* const names[] = {"Light", "Dark", "Vibrant"};
+    for (int code = 1; code <= 3; ++code)
+        if (theme == QLatin1String(names[code - 1]))
+            return code;
+    return 0;
 }

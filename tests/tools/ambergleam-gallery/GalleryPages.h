@@ -24,6 +24,14 @@ struct GalleryPage {
 // Every page: the dialogs' own list, then the pages other areas add.
 const std::vector<GalleryPage>& GalleryPages();
 
+// What the pages need of the program's start: its resources, fonts, style
+// sheets, start values, translators (of the build's program folder) and its
+// accessibility interfaces. Once, after the application object.
+void GallerySetUp();
+// The theme code of a theme name: "Light" 1, "Dark" 2, "Vibrant" 3; 0 for
+// any other.
+int GalleryThemeCode(const QString& theme);
+
 // An area adds its pages from a file of its own in this folder with one
 // static object:  static const GalleryPageList kHomePages({{"name", make}, ...});
 struct GalleryPageList {

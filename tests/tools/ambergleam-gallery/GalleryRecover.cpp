@@ -79,11 +79,15 @@ std::unique_ptr<QWidget> ReadingError(const GalleryContext& c)
     return dialog;
 }
 
-std::unique_ptr<QWidget> Destination(const GalleryContext&)
+// chosen: a folder picked, Save enabled; else the dialog as it opens, Save
+// disabled.
+std::unique_ptr<QWidget> Destination(const GalleryContext&, bool chosen)
 {
     auto dialog = std::make_unique<QSavingMainWindow>(9);
-    dialog->DestinationLineEdit->setText(QStringLiteral("/media/backup/Recovered Photos"));
-    dialog->StartRecoveryButton->setEnabled(true);
+    if (chosen) {
+        dialog->DestinationLineEdit->setText(QStringLiteral("/media/backup/Recovered Photos"));
+        dialog->StartRecoveryButton->setEnabled(true);
+    }
     return dialog;
 }
 
@@ -123,7 +127,8 @@ static const GalleryPageList kPages({
     {"file-exists", [](const GalleryContext& c) { return FileExists(c); }},
     {"abort-saving", [](const GalleryContext& c) { return AbortSaving(c); }},
     {"reading-error", [](const GalleryContext& c) { return ReadingError(c); }},
-    {"save-destination", [](const GalleryContext& c) { return Destination(c); }},
+    {"save-destination", [](const GalleryContext& c) { return Destination(c, true); }},
+    {"save-destination-none-chosen", [](const GalleryContext& c) { return Destination(c, false); }},
     {"saving-settings-compression",
      [](const GalleryContext& c) { return Settings(c, SettingsPage::Compression); }},
     {"saving-settings-recovery", [](const GalleryContext& c) { return Settings(c, SettingsPage::Recovery); }},

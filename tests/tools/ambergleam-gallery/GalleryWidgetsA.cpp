@@ -305,6 +305,7 @@ std::unique_ptr<QWidget> ActionTiles(const GalleryContext& c)
     for (int state = 0; state < 2; ++state) {
         auto* round = new CustomRoundButton(face.get());
         round->SetActionId(2);
+        round->setAccessibleName(c.Text("Scan", "Scannen")); // the action bar names it by its mode
         round->setIcon(Glyph(QStringLiteral("round"), S(state ? 47 : 44)));
         round->setIconSize(QSize(S(state ? 94 : 88), S(state ? 94 : 88)));
         if (state)

@@ -2,6 +2,7 @@
 // the preview message label, each in its states.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
+#include "recovery/ui/results/ResultPageTables.h"
 #include "recovery/ui/widgets/PopupMenus.h"
 #include "recovery/ui/widgets/PreviewLabel.h"
 #include "recovery/ui/widgets/ResultViews.h"
@@ -166,6 +167,7 @@ std::unique_ptr<QWidget> ResultViewsPage(const GalleryContext& c)
 
     auto* left = new MyLeftTreeWidget;
     left->setHeaderLabel(c.Text("Folders", "Ordner"));
+    left->setAccessibleName(c.Text("Folders", "Ordner"));
     auto* root = new QTreeWidgetItem(left, QStringList{QStringLiteral("Volume (E:)")});
     for (const char* folder : {"DCIM", "Documents", "Lost Folders"})
         new QTreeWidgetItem(root, QStringList{QString::fromLatin1(folder)});
@@ -179,9 +181,17 @@ std::unique_ptr<QWidget> ResultViewsPage(const GalleryContext& c)
     right->setColumnCount(17);
     right->setHeaderLabels({c.Text("Name", "Name"), c.Text("Type", "Typ"), QString(), QString(),
                             c.Text("Size", "Größe")});
-    for (int hidden = 1; hidden < 17; ++hidden)
-        if (hidden != 4)
-            right->setColumnHidden(hidden, true);
+    // The result page's columns, named for assistive technology as the page
+    // names them.
+    for (int hidden = 1; hidden < 17; ++hidden) {
+        if (hidden == 4)
+            continue;
+        right->setColumnHidden(hidden, true);
+        const ResultPageTables::RightColumn& column = ResultPageTables::kRightColumns[size_t(hidden)];
+        right->headerItem()->setData(hidden, Qt::AccessibleTextRole,
+                                     QLatin1String(column.accessible ? column.accessible : column.header));
+    }
+    right->setAccessibleName(c.Text("Contents", "Inhalt"));
     header->CheckBox()->show();
     header->CheckBox()->setChecked(true);
     const struct { const char* name; quint64 size; const char* shown; } rows[] = {
@@ -201,6 +211,7 @@ std::unique_ptr<QWidget> ResultViewsPage(const GalleryContext& c)
     horizontal->setSizes({ScaledPixels(200), ScaledPixels(540)});
 
     auto* thumbs = new MyListWidget;
+    thumbs->setAccessibleName(c.Text("Contents", "Inhalt"));
     thumbs->setViewMode(QListView::IconMode);
     thumbs->setIconSize(QSize(ScaledPixels(32), ScaledPixels(32)));
     QPixmap picture(ScaledPixels(32), ScaledPixels(32));

@@ -183,11 +183,7 @@ int main(int argc, char** argv)
     qInstallMessageHandler(CatchSheetErrors);
     QDir().mkpath(outDir);
 
-    InitProgramResources();
-    RegisterProgramFonts();
-    gApp.InitStyleSheetTable();
-    SetStartupValues(QStringLiteral(AG_GALLERY_BIN_DIR));
-    LoadTranslators(QStringLiteral(AG_GALLERY_BIN_DIR));
+    GallerySetUp();
 
     QStringList faults;
     int written = 0;
@@ -198,9 +194,7 @@ int main(int argc, char** argv)
         }
         SetGerman(lang == QLatin1String("de"));
         for (const QString& theme : themes) {
-            const int code = theme == QLatin1String("Light") ? 1 : theme == QLatin1String("Dark") ? 2
-                             : theme == QLatin1String("Vibrant")                                 ? 3
-                                                                                                 : 0;
+            const int code = GalleryThemeCode(theme);
             if (!code) {
                 std::fprintf(stderr, "unknown theme %s\n", qPrintable(theme));
                 return 2;

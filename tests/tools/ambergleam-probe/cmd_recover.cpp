@@ -10,12 +10,15 @@
 // (ISO, cue sheet) is read by the disc reader unless --volume asks for a
 // volume of its drive list (the HFS+ part of a hybrid disc). A name that
 // exists already in DEST is saved under a new name ("Rename All"); unreadable
-// parts are saved as zeros and the file is listed as incomplete.
+// parts are saved as zeros and the file is listed as incomplete. A file whose
+// data on the volume end before its size (or whose size is more than the
+// volume holds) is saved as far as its data go and listed as incomplete.
 //
 // recover --from-scan=FILE DEST [...]: the found list, the drive list and
 // the reader come from a saved scan-information file instead of a scan (the
 // saved source must be there again); "loaded N" on standard output tells
-// how many found records the file gave back.
+// how many found records the file gave back, "damaged sizes N" how many of
+// its files have a size their volume cannot hold.
 //
 // --password=P, --recovery-key=K, --bek=FILE: the image's BitLocker volumes
 // are unlocked with that key before the scan (ProbeBitLocker.h).
@@ -23,8 +26,8 @@
 // --write-limit=BYTES (tests): the destination refuses writes after that
 // many bytes, as a full disk does.
 //
-// Standard output: "saved N", then "incomplete PATH" for each file saved with
-// unreadable parts; standard error tells why the destination refused a
+// Standard output: "saved N" (the files written), then "incomplete PATH" for
+// each file saved with unreadable or missing parts; standard error tells why the destination refused a
 // write. The exit status is 0 when the save ran to its end, 1 when it did
 // not, 2 for wrong arguments.
 #include "tests/tools/ambergleam-probe/ProbeOptical.h"
@@ -127,6 +130,8 @@ bool LoadSavedScan(const QString& file)
         return false;
     }
     ProbeOut(QStringLiteral("loaded %1").arg(r.filed));
+    if (r.damagedSizes)
+        ProbeOut(QStringLiteral("damaged sizes %1").arg(r.damagedSizes));
     return true;
 }
 
