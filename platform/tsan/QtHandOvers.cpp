@@ -21,6 +21,14 @@
 //    thread; for a blocking call, the slot comes before the emitter goes on.
 // Nothing else is ordered: a thread that touches data without one of these
 // hand-overs is still reported.
+//
+// The queued orderings are kept per sender (per receiver for invokeMethod),
+// not per call: Qt posts the call inside QtCore, which binds its own calls
+// and cannot be reached from here. So a slot counts as coming after all that
+// its sender's thread did up to the sender's last emission before the slot
+// ran; a write made between two emissions of one sender and read by the slot
+// of the first can go unseen. Threads that Qt starts itself (QThreadPool) get
+// no ordering here.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
@@ -67,6 +75,7 @@ void* EmitKey(const QObject* sender) { return Key(sender, 0); }          // emit
 void* AnswerKey(const QObject* sender) { return Key(sender, 1); }        // blocking slot -> emitter
 void* InvokeKey(const QObject* receiver) { return Key(receiver, 2); }    // invokeMethod -> slot
 void* InvokeAnswerKey(const QObject* receiver) { return Key(receiver, 3); }
+void* EndKey(const QThread* thread) { return Key(thread, 4); }              // run() -> wait()
 
 // A posted call's sender and the semaphore of a blocking call, from Qt
 // 5.15's QAbstractMetaCallEvent (private): after QEvent's fields, which end
@@ -85,18 +94,35 @@ bool MetaCallBlocks(const QEvent* e)
     return semaphore != nullptr;
 }
 
-// Delivers a posted call with the orderings above around it.
+// Every event reaches its receiver through QCoreApplication::notifyInternal2,
+// which first calls the EventNotifyCallbacks, on the receiver's thread: a
+// posted call comes after what its emitter did up to the emission. This holds
+// for every receiver, also those whose event() Qt calls inside its own
+// libraries (a plain QCoreApplication, QTimer, QThread).
+bool AcquireBeforeDelivery(void** data)
+{
+    const auto* receiver = static_cast<const QObject*>(data[0]);
+    const auto* e = static_cast<const QEvent*>(data[1]);
+    if (receiver && e && e->type() == QEvent::MetaCall) {
+        const QObject* sender = MetaCallSender(e);
+        __tsan_acquire(sender ? EmitKey(sender) : InvokeKey(receiver));
+    }
+    return false; // the event goes on to its receiver
+}
+const bool kAcquireRegistered = QInternal::registerCallback(QInternal::EventNotifyCallback, AcquireBeforeDelivery);
+
+// After a blocking call's slot: the emitter goes on after it. Reached where
+// QObject::event or QCoreApplication::event is called from outside QtCore
+// (our classes, widgets, QApplication); elsewhere the emitter is not told,
+// which can only give a report too many.
 template <typename Deliver>
 bool DeliverMetaCall(QObject* receiver, QEvent* e, Deliver deliver)
 {
-    if (e->type() != QEvent::MetaCall)
+    if (e->type() != QEvent::MetaCall || !MetaCallBlocks(e))
         return deliver();
     const QObject* sender = MetaCallSender(e);
-    const bool blocks = MetaCallBlocks(e);
-    __tsan_acquire(sender ? EmitKey(sender) : InvokeKey(receiver));
     const bool handled = deliver();
-    if (blocks)
-        __tsan_release(sender ? AnswerKey(sender) : InvokeAnswerKey(receiver));
+    __tsan_release(sender ? AnswerKey(sender) : InvokeAnswerKey(receiver));
     return handled;
 }
 
@@ -112,7 +138,7 @@ void QThread::start(Priority priority)
     if (!property(kEndMarked).toBool()) {
         setProperty(kEndMarked, true);
         // Direct: runs on the thread itself, after run() returned.
-        QObject::connect(this, &QThread::finished, [this] { __tsan_release(this); });
+        QObject::connect(this, &QThread::finished, [this] { __tsan_release(EndKey(this)); });
     }
     real(this, priority);
 }
@@ -122,7 +148,7 @@ bool QThread::wait(QDeadlineTimer deadline)
     static const auto real = Real<bool (*)(QThread*, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
     const bool ended = real(this, deadline);
     if (ended)
-        __tsan_acquire(this);
+        __tsan_acquire(EndKey(this));
     return ended;
 }
 
@@ -131,7 +157,7 @@ bool QThread::wait(unsigned long time)
     static const auto real = Real<bool (*)(QThread*, unsigned long)>("_ZN7QThread4waitEm");
     const bool ended = real(this, time);
     if (ended)
-        __tsan_acquire(this);
+        __tsan_acquire(EndKey(this));
     return ended;
 }
 
@@ -140,7 +166,7 @@ bool QThread::isFinished() const
     static const auto real = Real<bool (*)(const QThread*)>("_ZNK7QThread10isFinishedEv");
     const bool finished = real(this);
     if (finished)
-        __tsan_acquire(const_cast<QThread*>(this));
+        __tsan_acquire(EndKey(this));
     return finished;
 }
 
@@ -149,7 +175,7 @@ bool QThread::isRunning() const
     static const auto real = Real<bool (*)(const QThread*)>("_ZNK7QThread9isRunningEv");
     const bool running = real(this);
     if (!running)
-        __tsan_acquire(const_cast<QThread*>(this));
+        __tsan_acquire(EndKey(this));
     return running;
 }
 
@@ -300,9 +326,8 @@ bool QMetaObject::invokeMethod(QObject* obj, const char* member, Qt::ConnectionT
     return invoked;
 }
 
-// Posted calls reach their receiver through QObject::event (widgets and our
-// own objects, through the executable's or a library's call) or, for the
-// application object, through QCoreApplication::event.
+// Blocking calls end in QObject::event (our objects, widgets) or, for the
+// application object, in QCoreApplication::event.
 bool QObject::event(QEvent* e)
 {
     static const auto real = Real<bool (*)(QObject*, QEvent*)>("_ZN7QObject5eventEP6QEvent");

@@ -44,9 +44,11 @@ def top_frame(lines, own_only=False):
 
 
 def stacks(report):
-    """The frames of each stack of a report, in order."""
-    out, cur = [], None
-    for line in report:
+    """The frames of each stack of a report, in order (a report of one stack
+    has its frames right below its first line, without a heading)."""
+    cur = []
+    out = [cur]
+    for line in report[1:]:
         if FRAME.match(line):
             if cur is not None:
                 cur.append(line)
