@@ -10,14 +10,15 @@
 // it. Each function below takes the place of Qt's own (the executable's
 // definition wins over the library's), calls it, and states the ordering it
 // gives with __tsan_release / __tsan_acquire:
-//  - QThread: the end of run() (the finished signal, on the thread) comes
+//  - QThread: the thread's end (after run() and the finished signal) comes
 //    before wait() returns true and before isFinished() or isRunning() says
 //    that the thread is over;
 //  - QMutex, QBasicMutex and QWaitCondition: an unlock comes before the next
 //    lock, also when Qt takes its slow path;
 //  - QSemaphore: a release comes before the acquire it lets through;
-//  - queued calls: what a thread did before it emitted a signal (or before
-//    QMetaObject::invokeMethod) comes before the slot runs on the receiver's
+//  - queued calls: what a thread did before it emitted a signal (also one
+//    that QtCore emits, such as QThread::finished) or before
+//    QMetaObject::invokeMethod comes before the slot runs on the receiver's
 //    thread; for a blocking call, the slot comes before the emitter goes on.
 // Nothing else is ordered: a thread that touches data without one of these
 // hand-overs is still reported.
@@ -35,6 +36,7 @@
 #include <QMutex>
 #include <QSemaphore>
 #include <QThread>
+#include <QThreadStorage>
 #include <QVariant>
 #include <QWaitCondition>
 
@@ -50,6 +52,15 @@
 #if QT_VERSION < QT_VERSION_CHECK(5, 15, 0) || QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 #error "written for the layout of Qt 5.15"
 #endif
+
+// QtCore's hook into every emission (declared in its private headers).
+struct QSignalSpyCallbackSet {
+    typedef void (*BeginCallback)(QObject* caller, int signal_or_method_index, void** argv);
+    typedef void (*EndCallback)(QObject* caller, int signal_or_method_index);
+    BeginCallback signal_begin_callback, slot_begin_callback;
+    EndCallback signal_end_callback, slot_end_callback;
+};
+void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet* callback_set);
 
 namespace {
 
@@ -111,6 +122,18 @@ bool AcquireBeforeDelivery(void** data)
 }
 const bool kAcquireRegistered = QInternal::registerCallback(QInternal::EventNotifyCallback, AcquireBeforeDelivery);
 
+// Every emission, also those QtCore makes itself (a thread's finished, a
+// timer's timeout), passes Qt's signal-spy hook on the emitting thread before
+// any connection is served: a queued call comes after what its sender's thread
+// did up to here. (QTest's -vs dump uses the same hook; the suite does not.)
+void ReleaseBeforeEmission(QObject* sender, int, void**)
+{
+    if (sender)
+        __tsan_release(EmitKey(sender));
+}
+QSignalSpyCallbackSet kEmissionHook = {ReleaseBeforeEmission, nullptr, nullptr, nullptr};
+const bool kEmissionRegistered = (qt_register_signal_spy_callbacks(&kEmissionHook), true);
+
 // After a blocking call's slot: the emitter goes on after it. Reached where
 // QObject::event or QCoreApplication::event is called from outside QtCore
 // (our classes, widgets, QApplication); elsewhere the emitter is not told,
@@ -128,6 +151,21 @@ bool DeliverMetaCall(QObject* receiver, QEvent* e, Deliver deliver)
 
 const char* const kEndMarked = "_ag_tsan_end_marked";
 
+// The end of a thread, told from QtCore's last step on the thread that still
+// runs code of ours: it destroys the thread's QThreadStorage values after the
+// finished signal has reached all its receivers (and posted its queued calls,
+// which read the thread object) and after the deferred deletes, and before
+// wait() returns.
+struct EndMark {
+    QThread* thread;
+    ~EndMark() { __tsan_release(EndKey(thread)); }
+};
+QThreadStorage<EndMark*>& EndMarks()
+{
+    static QThreadStorage<EndMark*> marks;
+    return marks;
+}
+
 } // namespace
 
 // ---- Threads ---------------------------------------------------------------
@@ -137,8 +175,11 @@ void QThread::start(Priority priority)
     static const auto real = Real<void (*)(QThread*, Priority)>("_ZN7QThread5startENS_8PriorityE");
     if (!property(kEndMarked).toBool()) {
         setProperty(kEndMarked, true);
-        // Direct: runs on the thread itself, after run() returned.
-        QObject::connect(this, &QThread::finished, [this] { __tsan_release(EndKey(this)); });
+        // Direct: runs on the thread itself, after run() returned. Captures
+        // nothing: the slot object that holds it is freed by another thread,
+        // ordered by QThread's own lock, unseen here.
+        QObject::connect(this, &QThread::finished,
+                         [] { EndMarks().setLocalData(new EndMark{QThread::currentThread()}); });
     }
     real(this, priority);
 }
