@@ -6,6 +6,45 @@ set(AG_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/../shared/testdata" CACHE PATH "Folder 
 
 include(AgTestTimeouts)
 
+# ThreadSanitizer options of every test and build-time tool (AG_TSAN): the
+# suppressions of reports that are not races of ours, with a reason each.
+# AG_TSAN_LOG_DIR, when set, writes each test's reports to NAME.PID there
+# instead of to the test's output (tests/tools/tsan-summary.py sorts them).
+set(AG_TSAN_LOG_DIR "" CACHE PATH "Folder for the ThreadSanitizer reports of each test (AG_TSAN)")
+set(AG_TSAN_OPTIONS "suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp history_size=4 second_deadlock_stack=1")
+
+# ag_tsan_env(OUT NAME): the TSAN_OPTIONS entry of a test's environment, or
+# nothing without AG_TSAN.
+function(ag_tsan_env out name)
+  set(value "")
+  if(AG_TSAN)
+    set(options "${AG_TSAN_OPTIONS}")
+    if(AG_TSAN_LOG_DIR)
+      string(APPEND options " log_path=${AG_TSAN_LOG_DIR}/${name}")
+    endif()
+    set(value "TSAN_OPTIONS=${options}")
+  endif()
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# ag_tsan_link_executables(DIR): links OBJECT library ag_tsan_qt into every
+# executable defined in DIR and below (AG_TSAN), but for the build's host
+# tools built without sanitizers (target property AG_HOST_TOOL).
+function(ag_tsan_link_executables dir)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(host ${target} AG_HOST_TOOL)
+    if(type STREQUAL "EXECUTABLE" AND NOT host)
+      target_link_libraries(${target} PRIVATE ag_tsan_qt)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    ag_tsan_link_executables("${subdir}")
+  endforeach()
+endfunction()
+
 # ag_add_library(NAME SOURCES ... [LIBS ...])
 # One library per folder, static or (AG_SHARED_LIBS) shared. Engine
 # libraries link QtCore only; UI libraries name Qt5::Widgets in LIBS.
@@ -61,6 +100,8 @@ function(ag_qtest_run name target function labels fixtures)
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+  ag_tsan_env(tsan_env ${name})
+  list(APPEND env ${tsan_env})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
   ag_test_timeout(${name} limit)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${limit})
@@ -80,10 +121,11 @@ function(ag_add_fixture name script)
   add_test(NAME fixture_${name}
            COMMAND "${script}" "${CMAKE_BINARY_DIR}/fixtures" ${ARGN})
   ag_test_timeout(fixture_${name} limit)
+  ag_tsan_env(tsan_env fixture_${name})
   set_tests_properties(fixture_${name} PROPERTIES
     FIXTURES_SETUP ${name}
     TIMEOUT ${limit}
-    ENVIRONMENT "AG_SOURCE_DIR=${CMAKE_SOURCE_DIR};AG_BINARY_DIR=${CMAKE_BINARY_DIR};AG_BIN_DIR=${AG_BIN_DIR};AG_TESTDATA_DIR=${AG_TESTDATA_DIR};AG_PROBE=${CMAKE_BINARY_DIR}/tests/bin/ambergleam-probe")
+    ENVIRONMENT "AG_SOURCE_DIR=${CMAKE_SOURCE_DIR};AG_BINARY_DIR=${CMAKE_BINARY_DIR};AG_BIN_DIR=${AG_BIN_DIR};AG_TESTDATA_DIR=${AG_TESTDATA_DIR};AG_PROBE=${CMAKE_BINARY_DIR}/tests/bin/ambergleam-probe;${tsan_env}")
 endfunction()
 
 # ag_add_fuzzer(NAME SOURCES ... [LIBS ...] [CORPUS dir-or-file ...] [FIXTURE name])
@@ -112,8 +154,9 @@ function(ag_add_fuzzer name)
     endif()
     add_test(NAME ${name} COMMAND ${name} ${corpus})
     ag_test_timeout(${name} limit)
+    ag_tsan_env(tsan_env ${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT ${limit} LABELS fuzz
-      ENVIRONMENT "AG_FIXTURE_DIR=${CMAKE_BINARY_DIR}/fixtures;ASAN_OPTIONS=detect_leaks=1")
+      ENVIRONMENT "AG_FIXTURE_DIR=${CMAKE_BINARY_DIR}/fixtures;ASAN_OPTIONS=detect_leaks=1;${tsan_env}")
     if(ARG_FIXTURE)
       set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${ARG_FIXTURE}")
     endif()

@@ -39,6 +39,7 @@ set(AG_TEST_TIMEOUTS
   fuzz_fat_volume         90  #  2.1 s   14.3 s
   tst_found_list_stress   90  #  4.5 s   17.1 s
   tst_results_rows       120  #  3.9 s    7.0 s (5,000-row fills under the sanitizers)
+  tst_results_lists      300  # 15 s alone at load 12; over 60 s while a thread-checker run and a build shared the machine
   tst_ntfs_clusters       90  #  3.1 s   12.4 s
   # ==== NTFS saver ====
   tst_save_ntfs          300  # 58 s with the machine at load 20 on 8 cores (no idle time to be had)
@@ -167,6 +168,11 @@ function(ag_test_timeout name out)
   if(at GREATER_EQUAL 0)
     math(EXPR at "${at} + 1")
     list(GET AG_TEST_TIMEOUTS ${at} limit)
+  endif()
+  if(AG_TSAN)
+    # The thread checker runs code several times slower than the address
+    # checker that the limits above were measured under.
+    math(EXPR limit "${limit} * 4")
   endif()
   set(${out} ${limit} PARENT_SCOPE)
 endfunction()

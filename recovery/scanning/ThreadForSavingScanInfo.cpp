@@ -92,7 +92,10 @@ bool ThreadForSavingScanInfo::StartJob(const QString& path, uint8_t mode, uint32
     int end = path.indexOf(QChar(0));
     m_path = path.left(std::min(end < 0 ? path.size() : end, 255));
     if (keyText) {
-        m_keyText = *keyText;
+        // A copy of the characters, not a share of the caller's string:
+        // WipeKey on the job's thread then wipes and frees the buffer the job
+        // read, and never drops the last share of a string this thread holds.
+        m_keyText = QString(keyText->constData(), keyText->size());
         m_keyKind = keyKind;
     }
     m_kind = kind;

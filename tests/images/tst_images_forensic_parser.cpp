@@ -443,18 +443,18 @@ private slots:
         parser->Reset();
         gApp.bStopScan = 1;
         thread.StartParse(kImageE01, Fix("ewf-one/disk.E01"));
-        QVERIFY(finished.wait(30000));
+        QVERIFY(AgTest::WaitForThreadEnd(thread, 30000));
+        QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.takeFirst().at(0).toBool(), true);
-        QVERIFY(thread.wait(5000));
         QCOMPARE(gApp.bStopScan.load(), uint8_t(0));
         QCOMPARE(gApp.bScanThreadRunning.load(), uint8_t(0));
         QVERIFY(!parser->IsImageLoaded());
         // A normal job loads the image and relays the progress.
         QSignalSpy progress(&thread, &ThreadForensicImageParser::SetProgress);
         thread.StartParse(kImageE01, Fix("ewf-one/disk.E01"));
-        QVERIFY(finished.wait(60000));
+        QVERIFY(AgTest::WaitForThreadEnd(thread, 60000));
+        QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.takeFirst().at(0).toBool(), false);
-        QVERIFY(thread.wait(5000));
         QVERIFY(parser->IsImageLoaded());
         QVERIFY(!progress.isEmpty());
         QByteArray s0(512, '\0');

@@ -74,8 +74,8 @@ private slots:
                 });
         QVERIFY(thread.StartSearch(0, 1));
         QVERIFY(!thread.StartSearch(0, 1)); // one search at a time
-        QVERIFY(complete.wait(120000));
-        QVERIFY(thread.wait(60000));
+        QVERIFY(AgTest::WaitForThreadEnd(thread, 180000));
+        QCOMPARE(complete.size(), 1);
         QCOMPARE(init.size(), 1);
         QCOMPARE(init.front().front().value<uchar>(), uchar(0));
         QCOMPARE(complete.front().front().toInt(), 0);
@@ -100,8 +100,8 @@ private slots:
         // The advanced search of the same disk adds the ext volume only.
         names.clear();
         QVERIFY(thread.StartSearch(1, 1));
-        QVERIFY(complete.wait(120000));
-        QVERIFY(thread.wait(60000));
+        QVERIFY(AgTest::WaitForThreadEnd(thread, 180000));
+        QCOMPARE(complete.size(), 2);
         QCOMPARE(complete.back().front().toInt(), 1);
         QCOMPARE(names, QStringList{"Std Vol 6"});
         QCOMPARE(ListLength(), 7);
@@ -116,8 +116,8 @@ private slots:
         ThreadForSearchVolume thread;
         QSignalSpy complete(&thread, &ThreadForSearchVolume::CompleteProcess);
         QVERIFY(thread.StartSearch(1, 1));
-        QVERIFY(complete.wait(120000));
-        QVERIFY(thread.wait(60000));
+        QVERIFY(AgTest::WaitForThreadEnd(thread, 180000));
+        QCOMPARE(complete.size(), 1);
         int withList = 0;
         for (DriveNode* n = source->next; n; n = n->next)
             if (n->kind == uint8_t(DriveNodeKind::LostVolume14) && VolumeOf(n)->valueArray)
@@ -135,8 +135,8 @@ private slots:
         QSignalSpy stopped(&thread, &ThreadForSearchVolume::StopProcess);
         QVERIFY(thread.StartSearch(1, 1));
         thread.RequestStop();
-        QVERIFY(stopped.wait(120000) || stopped.size() == 1);
-        QVERIFY(thread.wait(60000));
+        QVERIFY(AgTest::WaitForThreadEnd(thread, 180000));
+        QCOMPARE(stopped.size(), 1);
         QCOMPARE(finish.size(), 1);
         QCOMPARE(complete.size(), 0);
         QCOMPARE(int(gApp.bScanThreadRunning.load()), 0);

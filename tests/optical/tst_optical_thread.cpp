@@ -35,7 +35,8 @@ private slots:
         QSignalSpy done(&thread, &ScanWorker::ShowRootChildItems);
         QSignalSpy failed(&thread, &ScanWorker::OnFailedToScan);
         thread.StartScan(false);
-        QVERIFY(done.wait(60000));
+        QVERIFY(AgTest::WaitForThreadEnd(thread, 60000));
+        QCOMPARE(done.count(), 1);
         QCOMPARE(failed.count(), 0);
         QCOMPARE(done.at(0).at(0).toBool(), true);
         QVERIFY(gApp.pCurrentFileSys);
@@ -63,7 +64,8 @@ private slots:
         QSignalSpy failed(&thread, &ScanWorker::OnFailedToScan);
         QSignalSpy done(&thread, &ScanWorker::ShowRootChildItems);
         thread.StartScan(false);
-        QVERIFY(done.wait(60000));
+        QVERIFY(AgTest::WaitForThreadEnd(thread, 60000));
+        QCOMPARE(done.count(), 1);
         QCOMPARE(failed.count(), 1);
         QVERIFY(!gApp.pCurrentFileSys);
     }

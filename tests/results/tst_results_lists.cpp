@@ -438,14 +438,18 @@ private slots:
         BuildFolderTree(*page);
         std::atomic<uint8_t>* flags[] = {&gApp.bPreviewBusy, &gApp.bResultPageBusy, &gApp.bCheckingItems};
         *flags[busy] = 1;
-        QSignalSpy started(page->FilterThread(), &QThread::started);
-        page->m_listButtons[size_t(button)]->click();
-        QCOMPARE(gApp.nResultViewMode, 1u);
-        QVERIFY(!page->pFolderTree->isHidden());
-        QVERIFY(page->pTypeTree->isHidden() && page->pDeletedTree->isHidden());
-        QVERIFY(page->m_listButtons[0]->isChecked());
-        QVERIFY(!page->m_listButtons[size_t(button)]->isChecked());
-        QVERIFY(started.isEmpty());
+        {
+            // Gone before the thread starts below: it would note the start
+            // on the thread while this one destroys it.
+            QSignalSpy started(page->FilterThread(), &QThread::started);
+            page->m_listButtons[size_t(button)]->click();
+            QCOMPARE(gApp.nResultViewMode, 1u);
+            QVERIFY(!page->pFolderTree->isHidden());
+            QVERIFY(page->pTypeTree->isHidden() && page->pDeletedTree->isHidden());
+            QVERIFY(page->m_listButtons[0]->isChecked());
+            QVERIFY(!page->m_listButtons[size_t(button)]->isChecked());
+            QVERIFY(started.isEmpty());
+        }
         *flags[busy] = 0;
         page->m_listButtons[size_t(button)]->click();
         QCOMPARE(gApp.nResultViewMode, uint32_t(button + 1));

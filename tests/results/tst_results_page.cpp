@@ -326,8 +326,8 @@ void TestResultsPage::scanShowsRecordsInOrder()
     page.AttachWorker(ScanWorkerKind::Fat, &thread);
     QSignalSpy ended(&thread, &FakeScanThread::ShowRootChildItems);
     thread.start();
-    QVERIFY(ended.wait(30000) || ended.count() == 1);
-    QVERIFY(thread.wait(30000));
+    QVERIFY(AgTest::WaitForThreadEnd(thread, 60000));
+    QCOMPARE(ended.count(), 1);
     QTRY_COMPARE(page.RecordsShown(), uint32_t(thread.filedIds.size()));
 
     QCOMPARE(thread.filedIds.size(), size_t(701));
@@ -361,12 +361,13 @@ void TestResultsPage::pauseWaitsUntilResume()
     thread.files = 6;
     thread.pauseAfter = 2;
     page.AttachWorker(ScanWorkerKind::Ntfs, &thread);
-    QSignalSpy waiting(&thread, &FakeScanThread::Waiting);
+    bool waiting = false; // told on this thread: a spy would note it on the worker's
+    connect(&thread, &FakeScanThread::Waiting, &page, [&waiting] { waiting = true; }, Qt::QueuedConnection);
     QSignalSpy ended(&thread, &FakeScanThread::ShowRootChildItems);
     page.OnPause(); // paused before the scanner reaches its gate
     QCOMPARE(gApp.bPauseScan.load(), uint8_t(1));
     thread.start();
-    QVERIFY(waiting.count() > 0 || waiting.wait(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(waiting, 30000);
     QVERIFY(thread.isRunning());
     QTRY_COMPARE(page.RecordsShown(), 3u); // the root and two files, then the gate
     QCOMPARE(ended.count(), 0);
@@ -396,11 +397,12 @@ void TestResultsPage::stopWhilePausedEndsTheScan()
     thread.files = 6;
     thread.pauseAfter = 3;
     page.AttachWorker(ScanWorkerKind::Btrfs, &thread);
-    QSignalSpy waiting(&thread, &FakeScanThread::Waiting);
+    bool waiting = false; // told on this thread: a spy would note it on the worker's
+    connect(&thread, &FakeScanThread::Waiting, &page, [&waiting] { waiting = true; }, Qt::QueuedConnection);
     QSignalSpy ended(&thread, &FakeScanThread::ShowRootChildItems);
     page.OnPause();
     thread.start();
-    QVERIFY(waiting.count() > 0 || waiting.wait(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(waiting, 30000);
 
     QString title;
     AgTest::AnswerModals([&title](QWidget* modal) {
@@ -466,8 +468,8 @@ void TestResultsPage::questionAnsweredAcrossThreads()
     });
     QSignalSpy ended(&thread, &FakeScanThread::ShowRootChildItems);
     thread.start();
-    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
-    QVERIFY(thread.wait(30000));
+    QVERIFY(AgTest::WaitForThreadEnd(thread, 60000));
+    QCOMPARE(ended.count(), 1);
     QCOMPARE(thread.badSectorAnswer, 2);
 }
 

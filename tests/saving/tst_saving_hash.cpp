@@ -499,7 +499,9 @@ void TestSavingHash::interruptedHashOnlyRun()
     QSignalSpy finished(m_thread.get(), &QSavingFilesThread::HashProcessFinish);
 
     m_thread->StartHashing();
-    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000); // the run may end before a wait would start
+    // Joined before the spy and the stored digests are read.
+    QVERIFY(AgTest::WaitForThreadEnd(*m_thread, 60000));
+    QCOMPARE(finished.count(), 1);
 
     QCOMPARE(finished.at(0).at(0).toBool(), stopInsideFirstFile);
     if (stopInsideFirstFile) {
@@ -511,7 +513,6 @@ void TestSavingHash::interruptedHashOnlyRun()
         QVERIFY(!FoundFileHashRecord(a->rec));
         QCOMPARE(NodeCodes(b->rec), QList<int>({2, 5}));
     }
-    QVERIFY(m_thread->wait(60000));
 }
 
 void TestSavingHash::stopQuestionDuringSave_data()

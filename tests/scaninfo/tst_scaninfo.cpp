@@ -765,11 +765,11 @@ void TestScanInfo::threadSavesAndLoads()
     QSignalSpy complete(&thread, &ThreadForSavingScanInfo::CompleteProcess);
     QSignalSpy status(&thread, &ThreadForSavingScanInfo::ScanFileStatus);
     QVERIFY(thread.Start(path, ThreadForSavingScanInfo::kModeSave, 3));
-    QTRY_VERIFY_WITH_TIMEOUT(!complete.isEmpty(), 60000); // the signal may come before a wait would start
+    QVERIFY(AgTest::WaitForThreadEnd(thread, 60000)); // the spies are read after the job
+    QCOMPARE(complete.size(), 1);
     QCOMPARE(complete.at(0).at(0).toUInt(), 3u);
     QVERIFY(thread.ScanInfoSaved());
     QVERIFY(status.isEmpty());
-    QVERIFY(thread.wait(60000));
 
     // Load it back after the state is gone.
     ResetProgramState();
@@ -777,8 +777,8 @@ void TestScanInfo::threadSavesAndLoads()
     QSignalSpy expanded(&thread, &ThreadForSavingScanInfo::SetExpandedTree);
     QSignalSpy shown(&thread, &ThreadForSavingScanInfo::ShowRootChildItems);
     QVERIFY(thread.StartBitLockerLoad(path, ThreadForSavingScanInfo::kModeLoad, QStringLiteral("123456-654321"), 0, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 60000); // the signal may come before a wait would start
-    QVERIFY(thread.wait(60000));
+    QVERIFY(AgTest::WaitForThreadEnd(thread, 60000));
+    QCOMPARE(shown.size(), 1);
     QCOMPARE(expanded.size(), 1);
     QCOMPARE(shown.at(0).at(0).toBool(), true);
     QVERIFY2(thread.ScanInfoLoaded(), qPrintable(status.isEmpty() ? QString() : status.at(0).at(0).toString()));
@@ -818,8 +818,8 @@ void TestScanInfo::secondStartStopsTheRunningJobOnly()
     QVERIFY(!thread.Start(dir.filePath(QStringLiteral("other.dat")), ThreadForSavingScanInfo::kModeSave, 0));
     QVERIFY(t.elapsed() < 5000); // refused at once, not after the job
     proceed.release();
-    QTRY_VERIFY_WITH_TIMEOUT(!aborted.isEmpty(), 60000); // the signal may come before a wait would start
-    QVERIFY(thread.wait(60000));
+    QVERIFY(AgTest::WaitForThreadEnd(thread, 60000));
+    QCOMPARE(aborted.size(), 1);
     QCOMPARE(aborted.at(0).at(0).toUInt(), 1u);
     QVERIFY(complete.isEmpty());
     QVERIFY(!QFileInfo::exists(path));
@@ -828,7 +828,8 @@ void TestScanInfo::secondStartStopsTheRunningJobOnly()
     QCOMPARE(gApp.bStopScan.load(), uint8_t(0));
     disconnect(hold);
     QVERIFY(thread.Start(path, ThreadForSavingScanInfo::kModeSave, 1));
-    QTRY_VERIFY_WITH_TIMEOUT(!complete.isEmpty(), 60000); // the signal may come before a wait would start
+    QVERIFY(AgTest::WaitForThreadEnd(thread, 60000));
+    QCOMPARE(complete.size(), 1);
     QVERIFY(QFileInfo::exists(path));
 }
 
@@ -840,8 +841,8 @@ void TestScanInfo::threadLoadOfMissingFileStillEnds()
     QSignalSpy expanded(&thread, &ThreadForSavingScanInfo::SetExpandedTree);
     QSignalSpy shown(&thread, &ThreadForSavingScanInfo::ShowRootChildItems);
     QVERIFY(thread.Start(QStringLiteral("/nonexistent/scan.dat"), ThreadForSavingScanInfo::kModeLoad, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 60000); // the signal may come before a wait would start
-    QVERIFY(thread.wait(60000));
+    QVERIFY(AgTest::WaitForThreadEnd(thread, 60000));
+    QCOMPARE(shown.size(), 1);
     QCOMPARE(status.size(), 1);
     QVERIFY(status.at(0).at(0).toString().contains(QStringLiteral("Error in Scan File")));
     QCOMPARE(summary.size(), 1);

@@ -4,10 +4,12 @@
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -146,6 +148,21 @@ void AnswerModals(std::function<void(QWidget*)> handler)
 }
 
 void ClearModalAnswers() { g_handlers.clear(); }
+
+bool WaitForThreadEnd(QThread& thread, int timeoutMs)
+{
+    bool ended = thread.isFinished();
+    if (!ended) {
+        QEventLoop loop;
+        QObject::connect(&thread, &QThread::finished, &loop, [&] { ended = true; loop.quit(); },
+                         Qt::QueuedConnection);
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        ended = thread.isFinished(); // finished before the connection was made
+        if (!ended)
+            loop.exec();
+    }
+    return ended && thread.wait(timeoutMs);
+}
 
 Fifo::Fifo(const QString& path)
     : m_path(path)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 
+class QThread;
 class QWidget;
 
 namespace AgTest {
@@ -63,6 +64,13 @@ private:
     QString m_path;
     bool m_made = false;
 };
+
+// Runs this thread's event loop until `thread` has ended (serving its queued
+// and blocking calls meanwhile), at most timeoutMs; true when it ended, and
+// then all it did comes before what the caller does next. The way to wait for
+// a worker whose signals a QSignalSpy records: QSignalSpy::wait on such a
+// signal races with the spy's bookkeeping on the worker.
+bool WaitForThreadEnd(QThread& thread, int timeoutMs);
 
 // Answers the next modal widget (dialog or message box) that becomes active:
 // the handler runs on a zero-delay timer once the modal loop is up. Handlers are

@@ -227,9 +227,11 @@ void TestDriveRefresh::destroyedDuringPauseEndsIt()
         QThreadLoad thread;
         thread.nStartDelayMs = 600000;
         thread.loadOptions.smart = false;
-        QSignalSpy refreshing(&thread, &QThreadLoad::OnRefreshing);
+        bool refreshing = false; // told on this thread: a spy would note it on the worker's
+        connect(&thread, &QThreadLoad::OnRefreshing, this, [&refreshing] { refreshing = true; },
+                Qt::QueuedConnection);
         thread.start();
-        QTRY_COMPARE(refreshing.count(), 1);
+        QTRY_VERIFY(refreshing);
         timer.start();
     }
     // Far less than the pause; the list was not rebuilt.
