@@ -4,13 +4,14 @@
 # mtools, then times the quick scan (ntfs_bench --fat) beside `fls -r -p` of
 # The Sleuth Kit on it, without and with hashing, with the peak resident
 # memory of each (GNU time when present).
-#   fat-bench.sh BENCH_BINARY WORK
+#   fat-bench.sh BENCH_BINARY WORK [FILES]   (default 100000)
 set -euo pipefail
 bench="$1"
 work="$2"
+files="${3:-100000}"
 mkdir -p "$work"
 source "$(dirname "$0")/bench-lib.sh"
-img=$(bench_fs_image fat32 "$work" 100000)
+img=$(bench_fs_image fat32 "$work" "$files")
 source "$(dirname "$0")/measure.sh"
 measure fat_bench "$bench" "$img" --fat
 cat "$work/fat_bench.out"

@@ -4,13 +4,14 @@
 # quick scan (ntfs_bench), without and with hashing every found file, beside
 # `fls -r -p` of The Sleuth Kit on it, with the peak resident memory of each
 # (GNU time when present).
-#   ntfs-bench.sh NTFS_BENCH_BINARY WORK
+#   ntfs-bench.sh NTFS_BENCH_BINARY WORK [FILES]   (default 100000)
 set -euo pipefail
 bench="$1"
 work="$2"
+files="${3:-100000}"
 mkdir -p "$work"
 source "$(dirname "$0")/bench-lib.sh"
-img=$(bench_fs_image ntfs "$work" 100000)
+img=$(bench_fs_image ntfs "$work" "$files")
 source "$(dirname "$0")/measure.sh"
 measure ntfs_bench "$bench" "$img"
 cat "$work/ntfs_bench.out"
