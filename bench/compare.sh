@@ -82,10 +82,14 @@ iso_files=$(scaled "$iso_files" 100)
 search_gib=$(scaled "$search_gib" 1)
 records=$(scaled "$records" 10000 10000)
 wants() { [[ ",$rows," == *",$1,"* ]]; }
+for r in ${rows//,/ }; do
+    [[ " carve ntfs ext4 hfs fat iso save search vhdx records " == *" $r "* ]] || { echo "unknown row $r" >&2; usage; }
+done
 
 for t in taskset /usr/bin/time awk python3; do
     command -v "$t" >/dev/null || { echo "compare.sh needs $t" >&2; exit 1; }
 done
+taskset -c "$cores" true || { echo "cannot pin to cores $cores" >&2; exit 1; }
 mkdir -p "$work/out"
 work="$(cd "$work" && pwd)"
 out="$work/out"
@@ -118,15 +122,16 @@ fi
 timed() {
     local label="$1" to="$2" rc
     shift 2
+    rm -f "$out/$label.time"
     taskset -c "$cores" /usr/bin/time -f "%e %M" -o "$out/$label.time" "$@" > "$to" 2> "$out/$label.err"
     rc=$?
-    tail -n 1 "$out/$label.time" >> "$out/$label.runs"
+    [[ -s "$out/$label.time" ]] && tail -n 1 "$out/$label.time" >> "$out/$label.runs"
     return $rc
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
-median_of() { cut -d' ' -f1 "$out/$1.runs" | median; }
-peak_of() { cut -d' ' -f2 "$out/$1.runs" | sort -g | tail -n 1; }
+median_of() { cut -d' ' -f1 "$out/$1.runs" 2>/dev/null | median; }
+peak_of() { cut -d' ' -f2 "$out/$1.runs" 2>/dev/null | sort -g | tail -n 1; }
 
 # pair ROW: runs ours[] and peer[] interleaved, $runs times each, each
 # preceded by its prep function when one is set (prep_ours, prep_peer);
@@ -148,7 +153,7 @@ table="$out/table.md"
 : > "$table"
 row_line() { printf '| %s |\n' "$(IFS='|'; echo "$*" | sed 's/|/ | /g')" >> "$table"; }
 na_row() { row_line "$1" "$2" "n/a ($3)" "" "" "" "" "$4"; echo "  $1: n/a ($3)" >&2; }
-kib() { awk -v k="$1" 'BEGIN { if (k >= 10240) printf "%.0f MiB", k / 1024; else printf "%.0f KiB", k }'; }
+kib() { awk -v k="$1" 'BEGIN { if (k == "") print "-"; else if (k >= 10240) printf "%.0f MiB", k / 1024; else printf "%.0f KiB", k }'; }
 per_file() { awk -v k="$1" -v n="$2" 'BEGIN { if (n > 0) printf "%.2f KiB", k / n; else print "" }'; }
 
 # result_row WORK PEER FILES COUNTS GOAL: the row of the last pair().
@@ -156,7 +161,7 @@ result_row() {
     local ot pt op pp ratio
     ot=$(median_of "$1.ours") pt=$(median_of "$1.peer")
     op=$(peak_of "$1.ours") pp=$(peak_of "$1.peer")
-    ratio=$(awk -v a="$ot" -v b="$pt" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')
+    ratio=$(awk -v a="$ot" -v b="$pt" 'BEGIN { if (a != "" && b > 0) printf "%.2f", a / b; else print "-" }')
     local flag=""
     (( ours_rc )) && flag+=" (ours exit $ours_rc)"
     (( peer_rc )) && flag+=" (peer exit $peer_rc)"
