@@ -156,7 +156,8 @@ na_row() { row_line "$1" "$2" "n/a ($3)" "" "" "" "" "$4"; echo "  $1: n/a ($3)"
 kib() { awk -v k="$1" 'BEGIN { if (k == "") print "-"; else if (k >= 10240) printf "%.0f MiB", k / 1024; else printf "%.0f KiB", k }'; }
 per_file() { awk -v k="$1" -v n="$2" 'BEGIN { if (n > 0) printf "%.2f KiB", k / n; else print "" }'; }
 
-# result_row WORK PEER FILES COUNTS GOAL: the row of the last pair().
+# result_row ROW WORK PEER FILES COUNTS GOAL: the row of the last pair(ROW);
+# FILES (may be empty) divides the peak memory.
 result_row() {
     local ot pt op pp ratio
     ot=$(median_of "$1.ours") pt=$(median_of "$1.peer")
