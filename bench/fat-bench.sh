@@ -4,31 +4,14 @@
 # mtools, then times the quick scan (ntfs_bench --fat) beside `fls -r -p` of
 # The Sleuth Kit on it, without and with hashing, with the peak resident
 # memory of each (GNU time when present).
-#   fat-bench.sh BENCH_BINARY WORK
+#   fat-bench.sh BENCH_BINARY WORK [FILES]   (default 100000)
 set -euo pipefail
 bench="$1"
 work="$2"
+files="${3:-100000}"
 mkdir -p "$work"
-img="$work/fat32-100k.img"
-if [[ ! -f "$img.done" ]]; then
-    rm -f "$img"
-    tree=$(mktemp -d)
-    trap 'rm -rf "$tree"' EXIT
-    python3 - "$tree" <<'PY'
-import os, sys
-root = sys.argv[1]
-for d in range(1000):
-    folder = os.path.join(root, "dir%04d" % d)
-    os.mkdir(folder)
-    for f in range(100):
-        with open(os.path.join(folder, "file%03d.txt" % f), "w") as fh:
-            fh.write("folder %d file %d\n" % (d, f) * (1 + (f % 7) * 60))
-PY
-    truncate -s 2G "$img"
-    mkfs.fat -F 32 -S 512 -s 8 -n BENCH "$img" >/dev/null
-    MTOOLS_SKIP_CHECK=1 mcopy -s -i "$img" "$tree"/* ::/
-    touch "$img.done"
-fi
+source "$(dirname "$0")/bench-lib.sh"
+img=$(bench_fs_image fat32 "$work" "$files")
 source "$(dirname "$0")/measure.sh"
 measure fat_bench "$bench" "$img" --fat
 cat "$work/fat_bench.out"

@@ -4,34 +4,14 @@
 # quick scan (ntfs_bench), without and with hashing every found file, beside
 # `fls -r -p` of The Sleuth Kit on it, with the peak resident memory of each
 # (GNU time when present).
-#   ntfs-bench.sh NTFS_BENCH_BINARY WORK
+#   ntfs-bench.sh NTFS_BENCH_BINARY WORK [FILES]   (default 100000)
 set -euo pipefail
 bench="$1"
 work="$2"
+files="${3:-100000}"
 mkdir -p "$work"
-img="$work/ntfs-100k.img"
-if [[ ! -f "$img.done" ]]; then
-    rm -f "$img"
-    truncate -s 2G "$img"
-    mkntfs -F -f -q -L BENCH "$img" >/dev/null 2>&1
-    mnt=$(mktemp -d)
-    ntfs-3g -o big_writes "$img" "$mnt"
-    trap 'mountpoint -q "$mnt" && umount "$mnt"; rmdir "$mnt"' EXIT
-    python3 - "$mnt" <<'PY'
-import os, sys
-root = sys.argv[1]
-for d in range(1000):
-    folder = os.path.join(root, "dir%04d" % d)
-    os.mkdir(folder)
-    for f in range(100):
-        with open(os.path.join(folder, "file%03d.txt" % f), "w") as fh:
-            fh.write("folder %d file %d\n" % (d, f) * (1 + (f % 7) * 60))
-PY
-    umount "$mnt"
-    trap - EXIT
-    rmdir "$mnt"
-    touch "$img.done"
-fi
+source "$(dirname "$0")/bench-lib.sh"
+img=$(bench_fs_image ntfs "$work" "$files")
 source "$(dirname "$0")/measure.sh"
 measure ntfs_bench "$bench" "$img"
 cat "$work/ntfs_bench.out"

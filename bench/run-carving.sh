@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # Carving benchmark: builds a card image of SIZE_MIB (default 1 GiB) of
 # pseudo-random fill, the same on every run, with files at sector places:
 # pictures, movies, audio and camera raw files made by ImageMagick, ffmpeg
@@ -14,74 +14,16 @@
 # of them each tool recovers byte-exact (same SHA-256), then the originals
 # PhotoRec recovers byte-exact more often than this carver.
 # Usage: run-carving.sh PROBE WORKDIR [SIZE_MIB]
-set -eu
+set -euo pipefail
 probe="$1"
 work="$2"
 size_mib="${3:-1024}"
 here="$(cd "$(dirname "$0")" && pwd)"
 mkdir -p "$work"
-media="$work/carving-media"
-"$here/../tests/fixtures/carving-media.sh" "$work"
-"$here/../tests/fixtures/carving-finders.sh" "$work"
-"$here/../tests/fixtures/carving-video.sh" "$work"
-"$here/../tests/fixtures/carving-documents.sh" "$work"
-# HEIC photos of the shared test data, when it is there.
-testdata="${AG_TESTDATA_DIR:-$here/../../shared/testdata}"
-image="$work/bench-card.img"
+source "$here/bench-lib.sh"
+image=$(bench_carving_image "$work" "$size_mib")
 # The manifest lists every placed file: name, offset, length, SHA-256, type.
-manifest="$work/bench-card.tsv"
-stale=0
-for stamp in "$media/.done" "$work/carving-finders/.done" "$work/carving-video/.done" \
-             "$work/carving-documents/.done" "$0"; do
-    [ -f "$manifest" ] && [ "$manifest" -nt "$stamp" ] || stale=1
-done
-if [ "$stale" = 1 ] || [ ! -f "$image" ] || [ "$(stat -c %s "$image")" -ne $((size_mib * 1048576)) ]; then
-    python3 - "$media" "$image" "$size_mib" "$work/carving-finders" "$work/carving-video" "$testdata/heic" \
-        "$work/carving-documents" "$manifest" <<'PY'
-import hashlib, os, random, sys
-media, image, size_mib, finders = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
-video, heic, documents, manifest = sys.argv[5], sys.argv[6], sys.argv[7], sys.argv[8]
-paths = [os.path.join(media, n) for n in ("photo1.jpg", "photo2.jpg", "photo3.jpg", "photo4.jpg", "image1.png",
-                                           "image2.png", "movie1.mp4", "movie3.mov", "movie4.3gp", "movie5.mp4")]
-# Pictures, audio and camera raw files of the size-finder samples.
-paths += [os.path.join(finders, n) for n in sorted(os.listdir(finders))
-          if not n.startswith(".") and n not in ("voice.rm", "divx.avi")]
-# Video containers made by ffmpeg and the HEIC photos.
-paths += [os.path.join(video, n) for n in sorted(os.listdir(video)) if not n.startswith(".")]
-if os.path.isdir(heic):
-    paths += [os.path.join(heic, n) for n in sorted(os.listdir(heic)) if n.lower().endswith((".heic", ".heif"))]
-# Documents, archives and data files (7z is a type without a finder).
-paths += [os.path.join(documents, n) for n in sorted(os.listdir(documents))
-          if not n.startswith(".") and not n.endswith(".7z")]
-files = [(os.path.basename(p), open(p, "rb").read()) for p in paths]
-shas = [hashlib.sha256(d).hexdigest() for _, d in files]
-rows = []
-rng = random.Random(7)
-size = size_mib * 1048576
-chunk = 64 * 1048576
-placed = 0
-with open(image, "wb") as f:
-    for base in range(0, size, chunk):
-        # The same fill on every run: the table compares like with like.
-        block = bytearray(hashlib.shake_128(b"carving fill %d" % base).digest(chunk))
-        pos = 4096
-        while pos + 400000 < chunk:
-            k = rng.randrange(len(files))
-            name, data = files[k]
-            if pos + len(data) > chunk:
-                break
-            block[pos:pos + len(data)] = data
-            rows.append((name, base + pos, len(data), shas[k], os.path.splitext(name)[1][1:].upper()))
-            placed += 1
-            pos += len(data) + rng.randrange(64, 1024) * 512
-            pos -= pos % 512
-        f.write(block)
-with open(manifest, "w") as f:
-    for r in rows:
-        f.write("%s\t%d\t%d\t%s\t%s\n" % r)
-print("placed %d files" % placed)
-PY
-fi
+manifest="$image.tsv"
 bytes=$(stat -c %s "$image")
 report() {
     # name, seconds, max RSS in KiB

@@ -21,45 +21,13 @@ work="$2"
 sizes="${3:-1 2 4 8}"
 mkdir -p "$work"
 here="$(cd "$(dirname "$0")" && pwd)"
-tile="$work/lost-volumes-tile.img"
-if [[ ! -f "$tile.done" ]]; then
-    rm -f "$tile"
-    "$here/../tests/fixtures/lost-volumes.sh" "$work" >/dev/null
-    disk="$work/lostvol/disk.img"
-    truncate -s 1G "$tile"
-    dd if="$disk" of="$tile" conv=notrunc,sparse status=none
-    # Directory clusters of a lost FAT16 volume (4-sector clusters, data
-    # area at 512 MiB of the tile), one every 64 sectors over 256 MiB; its
-    # FATs (F = 64) just before. Sectors are the tile's own: the search
-    # sees each tile's volume at a different data-area start.
-    python3 - "$tile" <<'PY'
-import struct, sys
-data = 512 * 2048
-with open(sys.argv[1], "r+b") as f:
-    f.seek((data - 160) * 512); f.write(b"\xf8\xff\xff")    # FAT 1
-    f.seek((data - 96) * 512); f.write(b"\xf8\xff\xff")     # FAT 2
-    for i in range(8192):
-        cluster = 2 + i * 16
-        sector = data + (cluster - 2) * 4
-        e = bytearray(512)
-        e[0:11] = b".          "; e[11] = 0x10
-        e[20:22] = struct.pack("<H", cluster >> 16); e[26:28] = struct.pack("<H", cluster & 0xFFFF)
-        e[32:43] = b"..         "; e[43] = 0x10
-        f.seek(sector * 512); f.write(e)
-PY
-    touch "$tile.done"
-fi
+source "$here/bench-lib.sh"
 source "$here/measure.sh"
 seconds() { grep -o "^$1: [0-9.]*" "$work/$1.time" | awk '{print $2}'; }
 summary="$work/volume-search-summary.txt"
 : > "$summary"
 for gib in $sizes; do
-    img="$work/lost-volumes-${gib}g.img"
-    rm -f "$img"
-    truncate -s "${gib}G" "$img"
-    for ((i = 0; i < gib; i++)); do
-        dd if="$tile" of="$img" bs=1M seek=$((i * 1024)) conv=notrunc,sparse status=none
-    done
+    img=$(bench_volume_search_image "$work" "$gib")
     for run in "cat_image sh -c cat<$img>/dev/null" "search_standard $probe find-volumes $img" \
                "search_advanced $probe find-volumes $img --advanced"; do
         set -- $run
@@ -82,7 +50,7 @@ for gib in $sizes; do
         echo "$line"
         echo "$line" >> "$summary"
     done
-    [[ "${KEEP_IMAGES:-0}" == 1 ]] || rm -f "$img"
+    [[ "${KEEP_IMAGES:-0}" == 1 ]] || rm -f "$img" "$img.done"
 done
 echo "extrapolated to a 1 TB disk (10^12 bytes) from the largest size:"
 largest=$(echo $sizes | awk '{print $NF}')
