@@ -39,7 +39,11 @@ void SetTimes(FoundFileRecord& r, uint64_t ft)
     if (ft == 0)
         return;
     const qint64 secs = qint64(ft / 10000000ULL) - 11644473600LL;
-    UnixTimeToDecimalNumbers(secs, true, &r.dwModifiedLow, &r.dwModifiedHigh);
+    uint32_t dateNumber = 0, timeNumber = 0; // the record is packed: no pointers to its fields
+    if (UnixTimeToDecimalNumbers(secs, true, &dateNumber, &timeNumber)) {
+        r.dwModifiedLow = dateNumber;
+        r.dwModifiedHigh = timeNumber;
+    }
 }
 
 } // namespace

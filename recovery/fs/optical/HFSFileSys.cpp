@@ -371,7 +371,11 @@ void HFSFileSys::AddRecord(const hfs::CatalogRecord& r)
     const uint32_t date = r.modifyDate ? r.modifyDate : r.createDate;
     if (date) {
         // HFS+ keeps UTC, HFS the local time of the writer.
-        UnixTimeToDecimalNumbers(hfs::HfsDateToUnix(date), !m_vol.classic, &rec.dwModifiedLow, &rec.dwModifiedHigh);
+        uint32_t dateNumber = 0, timeNumber = 0; // the record is packed: no pointers to its fields
+        if (UnixTimeToDecimalNumbers(hfs::HfsDateToUnix(date), !m_vol.classic, &dateNumber, &timeNumber)) {
+            rec.dwModifiedLow = dateNumber;
+            rec.dwModifiedHigh = timeNumber;
+        }
     }
     if (!folder) {
         // The data fork from its first extent on, one piece per extent: the

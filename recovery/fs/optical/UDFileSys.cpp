@@ -864,7 +864,11 @@ void UDFileSys::SetRecordTime(FoundFileRecord& rec, const uint8_t stamp[12]) con
     int64_t secs = 0;
     if (!TimestampToUtc(stamp, &secs))
         return;
-    UnixTimeToDecimalNumbers(secs, true, &rec.dwModifiedLow, &rec.dwModifiedHigh);
+    uint32_t dateNumber = 0, timeNumber = 0; // the record is packed: no pointers to its fields
+    if (UnixTimeToDecimalNumbers(secs, true, &dateNumber, &timeNumber)) {
+        rec.dwModifiedLow = dateNumber;
+        rec.dwModifiedHigh = timeNumber;
+    }
 }
 
 void UDFileSys::KeepPieces(FoundFileRecord& rec, uint64_t byte, DiscFileExtents&& pieces)
