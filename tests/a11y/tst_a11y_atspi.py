@@ -15,6 +15,7 @@ volume tile chooses it, and the Deep Scan switch that then shows is named.
 Arguments: the Ambergleam executable and the harness folder.
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -37,9 +38,17 @@ def main():
     image = os.path.join(folder, 'sample.img')
     subprocess.run(['mkfs.vfat', '-C', '-n', 'SAMPLE', image, '8192'], check=True, stdout=subprocess.DEVNULL)
     env = {'LANG': 'C.UTF-8', 'ASAN_OPTIONS': 'detect_leaks=0', 'AMBERGLEAM_DISK_IMAGES': image}
+    # The harness puts the buses' sockets under the temporary folder, and a
+    # Unix socket path holds at most 107 bytes: a deep build folder (CI checks
+    # out far below /) makes the accessibility bus fail to start. The sockets
+    # go to a short private folder instead.
+    sockets = tempfile.mkdtemp(prefix='ag-a11y-', dir='/tmp')
+    tempfile.tempdir = sockets
     try:
         run(env)
     finally:
+        tempfile.tempdir = None
+        shutil.rmtree(sockets, ignore_errors=True)
         os.remove(image)
         os.rmdir(folder)
     print('accessible names seen from outside: passed')
