@@ -28,27 +28,13 @@
 using namespace fatfs;
 
 namespace {
-
-// Lends the scan's filing to the passes that file records themselves (the
-// carving) for the life of one scan entry point; nested entry points give
-// the outer one back.
-struct FilingScope {
-    FoundFileFiling*& slot;
-    FoundFileFiling* const outer;
-    FilingScope(FoundFileFiling*& s, FoundFileFiling* filing) : slot(s), outer(s) { slot = filing; }
-    ~FilingScope() { slot = outer; }
-};
-
-} // namespace
-
-namespace {
 constexpr size_t kMaxFatBytes = 512u << 20;        // a FAT copy held in memory
 constexpr size_t kMaxDirectoryBytes = 4u << 20;    // FAT directories hold at most 65536 entries
 constexpr uint32_t kMaxDeletedDirClusters = 64;    // clusters read on from a deleted folder
 constexpr uint32_t kMaxCandidates = 255;
 } // namespace
 
-CDosPartition::CDosPartition()
+CDosPartition::CDosPartition() : FatFamilyReader(FoundFsCode::Fat, CarvingReader::Fat)
 {
     InitMembers();
 }
@@ -57,37 +43,12 @@ CDosPartition::~CDosPartition() { ClearScanData(); }
 
 void CDosPartition::InitMembers()
 {
-    m_skipBadSectorAlerts = false; // "go on" holds for one scan
-    m_dirBudget = 4 * m_volumeBytes + (16u << 20);
+    ResetScanState();
     m_geo = FatGeometry();
-    nFatCopyInUse = 2;
-    bDeepScan = 0;
-    nNextOwnId = 2;
-    m_stats = FatScanStats();
-    m_tree = FoundTreeBuilder();
-    hashFolderByCluster.clear();
-    hashDeletedFolderByCluster.clear();
     m_deletedFolders.clear();
-    m_folderNames.clear();
     m_dotDotOfFolder.clear();
-    m_candidateFolders.clear();
     m_placeholderByCluster.clear();
-    m_fallbackGeometry = false;
     m_work.clear();
-    m_carvedFiles = 0;
-    m_ntfsRecordOffsets.clear();
-    m_ntfsClusterBytes = 0;
-}
-
-bool CDosPartition::InitScanSource(const DriveNode* node)
-{
-    m_source = nullptr;
-    if (!OpenDriveNode(node, &m_drive, &m_ownedSource))
-        return false;
-    FatDriveSetup keep = m_drive;
-    const bool ok = InitScanSource(m_ownedSource.get(), 0, m_drive.volumeBytes);
-    m_drive = keep;
-    return ok;
 }
 
 bool CDosPartition::ApplyPresetGeometry()
@@ -117,33 +78,13 @@ bool CDosPartition::ApplyPresetGeometry()
     return true;
 }
 
-bool CDosPartition::InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes)
-{
-    if (source != m_ownedSource.get()) {
-        m_ownedSource.reset();
-        m_drive = FatDriveSetup();
-    }
-    m_source = source;
-    m_volumeStart = volumeStart;
-    if (!PlaceVolume(source, volumeStart, volumeBytes, &m_volumeBytes))
-        return false;
-    m_dirBudget = 4 * m_volumeBytes + (16u << 20);
-    return m_volumeBytes >= 512;
-}
-
 void CDosPartition::ClearScanData()
 {
-    pFatTable.clear();
-    pFatTable.shrink_to_fit();
+    ClearSharedScanData();
     pUsedClusterMap.clear();
     pUsedClusterMap.shrink_to_fit();
-    m_tree = FoundTreeBuilder();
-    hashFolderByCluster.clear();
-    hashDeletedFolderByCluster.clear();
     m_deletedFolders.clear();
-    m_folderNames.clear();
     m_dotDotOfFolder.clear();
-    m_candidateFolders.clear();
     m_placeholderByCluster.clear();
     m_work.clear();
 }
@@ -158,12 +99,6 @@ void CDosPartition::SetPhase(int number, int code)
 
 // ---- Volume access --------------------------------------------------------
 
-bool CDosPartition::ReadVolumeSectors(uint64_t sector, uint32_t count, void* buffer)
-{
-    const uint64_t bps = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
-    return ReadVolumeRange(m_source, m_volumeStart, m_volumeBytes, bps, sector, count, buffer, &m_stats.readErrors);
-}
-
 bool CDosPartition::ReadSourceSectors(uint64_t sector, uint32_t count, void* buffer)
 {
     return ReadVolumeRange(m_source, m_volumeStart, m_volumeBytes, SourceSectorBytes(), sector, count, buffer,
@@ -175,13 +110,14 @@ uint64_t CDosPartition::ClusterToSector(uint64_t cluster) const
     return m_geo.dataStart + (cluster - 2) * m_geo.sectorsPerCluster;
 }
 
-bool CDosPartition::ReadCluster(uint64_t cluster, uint32_t sectorOffset, void* buffer, uint32_t sectorCount)
+FatFamilyReader::ClusterLayout CDosPartition::Layout() const
 {
-    if (cluster < 2 || cluster > m_geo.MaxCluster() || m_geo.sectorsPerCluster == 0) {
-        std::memset(buffer, 0, size_t(sectorCount) * (m_geo.bytesPerSector ? m_geo.bytesPerSector : 512));
-        return false;
-    }
-    return ReadVolumeSectors(ClusterToSector(cluster) + sectorOffset, sectorCount, buffer);
+    ClusterLayout layout;
+    layout.bytesPerSector = m_geo.bytesPerSector;
+    layout.sectorsPerCluster = m_geo.sectorsPerCluster;
+    layout.maxCluster = m_geo.MaxCluster();
+    layout.placed = m_geo.sectorsPerCluster != 0;
+    return layout;
 }
 
 uint32_t CDosPartition::FatNext(uint32_t cluster) const
@@ -189,113 +125,42 @@ uint32_t CDosPartition::FatNext(uint32_t cluster) const
     return FatEntry(pFatTable.data(), pFatTable.size(), m_geo.kind, cluster);
 }
 
+bool CDosPartition::NextInFat(uint32_t cluster, uint32_t* next) const
+{
+    *next = FatNext(cluster);
+    return true;
+}
+
+bool CDosPartition::EndsChainCleanly(uint32_t value) const
+{
+    // An end-of-chain mark; free entries, the bad-cluster mark and values
+    // past the volume cut the chain.
+    return value >= FatEndOfChain(m_geo.kind) && value != 0xFFFFFFFFu;
+}
+
 bool CDosPartition::IsClusterUsed(uint32_t cluster) const
 {
     return cluster < pUsedClusterMap.size() && pUsedClusterMap[cluster];
-}
-
-std::vector<uint32_t> CDosPartition::GetClusterChain(uint32_t first, bool limitBySize, int64_t size)
-{
-    std::vector<uint32_t> chain;
-    if (first < 2 || first > m_geo.MaxCluster())
-        return chain;
-    if (!HasUsableFat()) {
-        chain.push_back(first);
-        return chain;
-    }
-    const uint32_t eoc = FatEndOfChain(m_geo.kind);
-    const uint64_t clusterBytes = m_geo.ClusterBytes();
-    std::unordered_set<uint32_t> seen;
-    int64_t remaining = size;
-    uint32_t c = first;
-    for (;;) {
-        if (limitBySize && remaining < 1)
-            break;
-        if (c < 2 || c > m_geo.MaxCluster()) {
-            if (c < eoc || c == 0xFFFFFFFFu)
-                ++m_stats.chainsCut; // free, bad or outside the volume
-            break;
-        }
-        if (!seen.insert(c).second) {
-            ++m_stats.chainsCut; // loop
-            break;
-        }
-        chain.push_back(c);
-        remaining -= int64_t(clusterBytes);
-        const uint32_t next = FatNext(c);
-        if (next >= eoc && next != 0xFFFFFFFFu)
-            break;
-        c = next;
-    }
-    return chain;
 }
 
 std::vector<uint32_t> CDosPartition::GetFileClusterList(uint32_t first, int64_t size, bool contiguous)
 {
     if (!contiguous && HasUsableFat())
         return GetClusterChain(first, true, size);
-    std::vector<uint32_t> list;
-    const uint64_t clusterBytes = m_geo.ClusterBytes();
-    if (size <= 0 || clusterBytes == 0 || first < 2)
-        return list;
-    const uint64_t count = (uint64_t(size) + clusterBytes - 1) / clusterBytes;
-    for (uint64_t i = 0; i < count; ++i) {
-        const uint64_t c = uint64_t(first) + i;
-        if (c > m_geo.MaxCluster())
-            break;
-        list.push_back(uint32_t(c));
-    }
-    return list;
+    return GetContiguousClusterList(first, size);
 }
 
-bool CDosPartition::ReadFileForHash(const FoundEntry& entry, const std::function<bool(const char*, size_t)>& consume)
+bool CDosPartition::ReadOwnEntry(const FoundEntry& entry, const DataConsumer& consume)
 {
-    std::lock_guard<std::mutex> lock(mtxSignature);
-    if (entry.size <= 0)
-        return true;
-    if (entry.fsCode == FoundFsCode::Ntfs) {
-        // A file of an older NTFS volume found in this one's free clusters:
-        // its MFT record lies at the entry's sector, its data where that
-        // record's runs say (read by the NTFS reader).
-        const PfnReadNtfsRemainsFile reader = NtfsRemainsReader();
-        if (!reader || !m_source)
-            return false;
-        NtfsRemainsContext context;
-        context.source = m_source;
-        context.volumeStart = m_volumeStart;
-        context.volumeBytes = m_volumeBytes;
-        context.bytesPerSector = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
-        return reader(context, entry.location * 512, m_ntfsClusterBytes, consume);
-    }
     // Deleted files and files found by their signatures have no chain.
     const bool contiguous = entry.IsDeleted() || (entry.flags & kFoundBySignature) || !HasUsableFat();
     const std::vector<uint32_t> clusters = GetFileClusterList(uint32_t(entry.location), entry.size, contiguous);
-    const uint64_t clusterBytes = m_geo.ClusterBytes();
-    if (clusterBytes == 0)
+    if (m_geo.ClusterBytes() == 0)
         return false;
-    std::vector<char> buffer(static_cast<size_t>(clusterBytes));
-    int64_t remaining = entry.size;
-    bool complete = true;
-    for (uint32_t c : clusters) {
-        if (remaining <= 0)
-            break;
-        if (!ReadCluster(c, 0, buffer.data(), m_geo.sectorsPerCluster)) {
-            // One bad sector must not cost the rest of the cluster: read it
-            // again sector by sector (what fails stays zeros).
-            const uint32_t bps = m_geo.bytesPerSector;
-            for (uint32_t k = 0; k < m_geo.sectorsPerCluster; ++k)
-                if (!ReadCluster(c, k, buffer.data() + size_t(k) * bps, 1))
-                    complete = false;
-        }
-        const size_t n = size_t(std::min<int64_t>(remaining, int64_t(clusterBytes)));
-        if (!consume(buffer.data(), n))
-            return false;
-        remaining -= int64_t(n);
-    }
-    return complete && remaining <= 0;
+    return FeedClusters(clusters, entry.size, consume, true);
 }
 
-bool CDosPartition::ReadFileForHash(const FoundFileRecord& rec, FileHash& hash)
+bool CDosPartition::HashByPlacement(const FoundFileRecord& rec, FileHash& hash, bool* fed)
 {
     const bool carved = rec.bFlags & ::kFoundBySignature;
     const bool ownCode = rec.bFileSystemCode == uint8_t(::FoundFsCode::Fat);
@@ -304,42 +169,15 @@ bool CDosPartition::ReadFileForHash(const FoundFileRecord& rec, FileHash& hash)
         // of the source (or the pieces of a joined movie).
         std::lock_guard<std::mutex> lock(mtxSignature);
         ByteSourceCarveReader reader = CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes);
-        return HashCarvedFileData(reader, 0, m_drive.unit ? m_drive.unit : 1, rec, hash);
+        *fed = HashCarvedFileData(reader, 0, m_drive.unit ? m_drive.unit : 1, rec, hash);
+        return true;
     }
     if (carved && ownCode && rec.dwVideoPieceKey != 0 && m_source && m_geo.sectorsPerCluster != 0
         && rec.qwFirstUnit >= 2 && rec.qwFirstUnit <= m_geo.MaxCluster()) {
-        // A carved movie whose pieces were joined: its header piece from its
-        // cluster, then the piece the join found (in 512-byte units of the
-        // volume, as the carving recorded them).
-        std::lock_guard<std::mutex> lock(mtxSignature);
-        FoundFileRecord at = rec;
-        at.qwFirstUnit = ClusterToSector(rec.qwFirstUnit) * (m_geo.bytesPerSector / 512);
-        ByteSourceCarveReader reader = CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes);
-        return HashCarvedFileData(reader, 0, 1, at, hash);
-    }
-    if (ownCode && UseCameraMovieHash(rec, m_drive.removableVolume, m_drive.sourceFamily)) {
-        std::lock_guard<std::mutex> lock(mtxSignature);
-        CameraMovieSource source;
-        uint64_t first = 0;
-        if (FoundDataStart(rec, &source, &first))
-            return HashCameraMovieFile(rec, source, first, hash);
-    }
-    // Unreadable parts are fed as zeros; the digest still stands for the file.
-    ReadFileForHash(FoundListIntake::FromRecord(rec), [&hash](const char* p, size_t n) {
-        hash.AddData(p, n);
+        *fed = HashJoinedMovie(rec, hash);
         return true;
-    });
-    return true;
-}
-
-bool CDosPartition::ReadFoundFile(const FoundFileRecord& rec, const DataConsumer& consume, bool* complete,
-                                  const std::atomic<bool>*)
-{
-    // Unreadable parts are left out: the result says whether all was fed.
-    const bool read = ReadFileForHash(FoundListIntake::FromRecord(rec), consume);
-    if (complete)
-        *complete = read;
-    return read;
+    }
+    return ownCode && HashCameraMovie(rec, hash, fed);
 }
 
 // ---- Where a found file's data begin ---------------------------------------
@@ -360,12 +198,7 @@ bool CDosPartition::FoundDataStart(const FoundFileRecord& rec, CameraMovieSource
         unit = m_geo.bytesPerSector / 512;
         block = CameraMovieBlockOfClusterSector(rec, ClusterToSector(rec.qwFirstUnit), 0);
     }
-    auto reader = std::make_shared<ByteSourceCarveReader>(CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes));
-    source->unit = unit;
-    source->read = [reader, unit](uint64_t at, void* buffer, uint32_t bytes) {
-        return reader->ReadUnits(0, unit, at, buffer, bytes);
-    };
-    source->readData = nullptr;
+    LendVolumeBlocks(source, unit);
     *firstBlock = block;
     return true;
 }
@@ -676,30 +509,8 @@ void CDosPartition::ListItems(const std::vector<FatDirItem>& items, uint32_t par
         }
         if (bDeepScan && !m_folderNames.contains(cluster))
             m_folderNames.insert(cluster, entry);
-        if (!deleted) {
-            auto known = hashFolderByCluster.constFind(cluster);
-            if (known != hashFolderByCluster.constEnd()) {
-                ++m_stats.foldersRepeated; // a cycle, or a folder already placed
-                continue;
-            }
-            entry.ownId = nNextOwnId++;
-            hashFolderByCluster.insert(cluster, entry.ownId);
-            hashDeletedFolderByCluster.remove(cluster);
-            m_tree.AddFolder(entry);
-            m_deletedFolders.erase(std::remove_if(m_deletedFolders.begin(), m_deletedFolders.end(),
-                                                  [cluster](const DirWork& w) { return w.cluster == cluster; }),
-                                   m_deletedFolders.end());
-            m_work.push_back(DirWork{entry.ownId, cluster, parentDeleted, false});
-        } else {
-            if (hashFolderByCluster.contains(cluster) || hashDeletedFolderByCluster.contains(cluster)) {
-                ++m_stats.foldersRepeated;
-                continue;
-            }
-            entry.ownId = nNextOwnId++;
-            hashDeletedFolderByCluster.insert(cluster, entry.ownId);
-            m_folderNames.insert(cluster, entry);
-            m_deletedFolders.push_back(DirWork{entry.ownId, cluster, true, true});
-        }
+        const DirWork work = deleted ? DirWork{0, cluster, true, true} : DirWork{0, cluster, parentDeleted, false};
+        FileListedFolder(entry, cluster, deleted, work, m_deletedFolders, m_work);
     }
 }
 
@@ -928,8 +739,7 @@ size_t CDosPartition::ListSpecificFolder(const std::vector<FatDirItem>& chain, F
 
 size_t CDosPartition::ScanSpecificFolder(const QString& path, FoundSink& sink)
 {
-    FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
-    const FilingScope filingScope(m_filing, &filing);
+    const ScanFiling filing(*this, sink); // type view, hashing, photo check
     InitMembers();
     bDeepScan = 0;
     if (!m_source)
@@ -1027,21 +837,14 @@ size_t CDosPartition::RunFinalPhase(FoundSink& sink)
         folder.ownId = id;
         m_tree.AddFolder(folder);
     }
-    // Only some data categories searched: only files of the chosen
-    // extensions, and the folders that lead to them.
-    if (ScanCategoryFilterOn())
-        m_tree.KeepWantedOnly([](const FoundEntry& e) { return IsSelectedFileExtension(e.name); });
-    const size_t filed = m_tree.Emit(sink, FoundFsCode::Fat);
-    m_tree = FoundTreeBuilder();
-    return filed;
+    return EmitFoundTree(sink);
 }
 
 // ---- Scan entry points ----------------------------------------------------
 
 size_t CDosPartition::StartQuickScan(FoundSink& sink)
 {
-    FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
-    const FilingScope filingScope(m_filing, &filing);
+    const ScanFiling filing(*this, sink); // type view, hashing, photo check
     bDeepScan = 0;
     const bool preset = ApplyPresetGeometry();
     if (!preset) {
@@ -1083,8 +886,7 @@ size_t CDosPartition::StartQuickScan(FoundSink& sink)
 
 size_t CDosPartition::StartDeepScan(FoundSink& sink)
 {
-    FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
-    const FilingScope filingScope(m_filing, &filing);
+    const ScanFiling filing(*this, sink); // type view, hashing, photo check
     InitMembers();
     bDeepScan = 1;
     gApp.nDeepScanRunning.store(1);
@@ -1143,34 +945,23 @@ size_t CDosPartition::StartDeepScan(FoundSink& sink)
     return filed + m_carvedFiles;
 }
 
-namespace fatfs {
-
-FoundFileFilingSetup FatFileFiling(CDosPartition& scanner)
+FoundFileFilingSetup CDosPartition::FileFilingSetup()
 {
-    FoundFileFilingSetup s;
-    s.reader = CarvingReader::Fat;
-    s.fsCode = FoundFsCode::Fat;
-    s.volumeBytes = [&scanner]() -> uint64_t {
+    FoundFileFilingSetup s = FamilyFilingSetup();
+    s.volumeBytes = [this]() -> uint64_t {
         // A geometry without a sector count (found by the deep scan): the
         // reads themselves stop at the volume's end.
-        const FatGeometry& g = scanner.Geometry();
-        const uint32_t bps = g.bytesPerSector ? g.bytesPerSector : 512;
-        return g.totalSectors ? g.totalSectors * bps : (uint64_t(1) << 48);
+        const uint32_t bps = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
+        return m_geo.totalSectors ? m_geo.totalSectors * bps : (uint64_t(1) << 48);
     };
-    s.removable = scanner.DriveSetup().removableVolume;
-    s.source = scanner.Source();
-    s.volumeStart = scanner.VolumeStart();
-    s.photoOffset = [&scanner](const FoundEntry& e, uint64_t* offset) {
+    s.removable = m_drive.removableVolume;
+    s.photoOffset = [this](const FoundEntry& e, uint64_t* offset) {
         // The reader's own deleted files, from the sector of their first cluster.
-        const FatGeometry& geo = scanner.Geometry();
-        if (e.fsCode != FoundFsCode::Fat || !e.IsDeleted() || e.clusterSectors != 0 || geo.sectorsPerCluster == 0
-            || e.location < 2 || e.location > geo.MaxCluster())
+        if (e.fsCode != FoundFsCode::Fat || !e.IsDeleted() || e.clusterSectors != 0 || m_geo.sectorsPerCluster == 0
+            || e.location < 2 || e.location > m_geo.MaxCluster())
             return false;
-        *offset = scanner.ClusterToSector(e.location) * (geo.bytesPerSector ? geo.bytesPerSector : 512);
+        *offset = ClusterToSector(e.location) * (m_geo.bytesPerSector ? m_geo.bytesPerSector : 512);
         return true;
     };
-    s.hasher = [&scanner](const FoundFileRecord& rec, FileHash& hash) { return scanner.ReadFileForHash(rec, hash); };
     return s;
 }
-
-} // namespace fatfs

@@ -436,24 +436,6 @@ void CDosPartition::NoteNtfsRecords(uint32_t cluster, const uint8_t* data, size_
     }
 }
 
-size_t CDosPartition::FileNtfsRemains(FoundSink& sink, bool stopped)
-{
-    const PfnFileNtfsRemains handler = NtfsRemainsHandler();
-    m_stats.ntfsRecords = uint32_t(m_ntfsRecordOffsets.size());
-    if (!handler || m_ntfsRecordOffsets.empty() || stopped)
-        return 0;
-    NtfsRemainsContext context;
-    context.source = m_source;
-    context.volumeStart = m_volumeStart;
-    context.volumeBytes = m_volumeBytes;
-    context.bytesPerSector = m_geo.bytesPerSector;
-    context.nextOwnId = &nNextOwnId;
-    context.rootId = kScanRootId;
-    context.sink = &sink;
-    context.ntfsClusterBytes = &m_ntfsClusterBytes;
-    return handler(context, m_ntfsRecordOffsets);
-}
-
 void CDosPartition::CarveUnusedClusters()
 {
     // Needs the file-type database and a found list to file into ("Raw

@@ -198,7 +198,7 @@ ScanReport ScanFat(ByteSource& source, const VolumeSlot& slot, bool deep)
 {
     CDosPartition scanner;
     ScanReport r = ScanAndDump(scanner, ScannerCode::Fat, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
-        return scanner.ReadFileForHash(FoundListIntake::FromRecord(rec), f);
+        return scanner.ReadFoundEntry(FoundListIntake::FromRecord(rec), f);
     });
     r.stats = scanner.Stats();
     return r;
@@ -208,7 +208,7 @@ ScanReport ScanExFat(ByteSource& source, const VolumeSlot& slot, bool deep)
 {
     CexFAT scanner;
     ScanReport r = ScanAndDump(scanner, ScannerCode::ExFat, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
-        return scanner.HashFileData(FoundListIntake::FromRecord(rec), f);
+        return scanner.ReadFoundEntry(FoundListIntake::FromRecord(rec), f);
     });
     r.stats = scanner.Stats();
     return r;
