@@ -737,9 +737,8 @@ size_t CDosPartition::ListSpecificFolder(const std::vector<FatDirItem>& chain, F
     return RunFinalPhase(sink);
 }
 
-size_t CDosPartition::ScanSpecificFolder(const QString& path, FoundSink& sink)
+size_t CDosPartition::RunSpecificFolder(const QString& path, FoundSink& sink)
 {
-    const ScanFiling filing(*this, sink); // type view, hashing, photo check
     InitMembers();
     bDeepScan = 0;
     if (!m_source)
@@ -842,9 +841,8 @@ size_t CDosPartition::RunFinalPhase(FoundSink& sink)
 
 // ---- Scan entry points ----------------------------------------------------
 
-size_t CDosPartition::StartQuickScan(FoundSink& sink)
+size_t CDosPartition::RunQuickScan(FoundSink& sink)
 {
-    const ScanFiling filing(*this, sink); // type view, hashing, photo check
     bDeepScan = 0;
     const bool preset = ApplyPresetGeometry();
     if (!preset) {
@@ -875,18 +873,12 @@ size_t CDosPartition::StartQuickScan(FoundSink& sink)
         AddDeletedFiles();
     }
     const size_t filed = RunFinalPhase(sink);
-    if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load()) {
-        ClearScanData();
-        InitMembers();
-        AnnounceSwitchToDeepScan();
-        return StartDeepScan(sink);
-    }
-    return filed;
+    // The deep scan lends a filing of its own (as when it is started).
+    return SwitchesToDeepScan(filed) ? StartDeepScan(sink) : filed;
 }
 
-size_t CDosPartition::StartDeepScan(FoundSink& sink)
+size_t CDosPartition::RunDeepScan(FoundSink& sink)
 {
-    const ScanFiling filing(*this, sink); // type view, hashing, photo check
     InitMembers();
     bDeepScan = 1;
     gApp.nDeepScanRunning.store(1);

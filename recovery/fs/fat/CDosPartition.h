@@ -27,19 +27,6 @@ public:
     // the drive-list node recorded instead of a boot sector.
     void ClearScanData() override;
 
-    // The two scans. They file what they find into the sink and return the
-    // number of entries filed. A quick scan that cannot use the boot sector or
-    // finds nothing switches to the deep scan by itself.
-    size_t StartQuickScan(FoundSink& sink) override;
-    size_t StartDeepScan(FoundSink& sink) override;
-    // A chosen folder of the volume and everything below it ("DCIM/100CAM";
-    // separators '/' or '\\', names compared without regard to case, live
-    // folders only). The folder is filed below the scan root with its
-    // contents, live and deleted. Returns the entries filed; 0 when the boot
-    // sector cannot be used or the path does not resolve. An absolute path
-    // on the mounted volume being scanned ("/media/card/DCIM/100CAM") is
-    // first turned into its path inside the volume through the mount table.
-    size_t ScanSpecificFolder(const QString& path, FoundSink& sink);
     // The whole-source sector scan of disks and regions without a file
     // system: carves into "Raw Data" of the found list (the file-type
     // database must be loaded). Returns the files carved.
@@ -97,17 +84,6 @@ public:
     // no candidate holds.
     static bool VoteDataStart(std::vector<DirectoryPairRecord>& records, uint32_t unit, uint64_t* dataStart, uint32_t* sectorsPerCluster);
 
-protected:
-    ClusterLayout Layout() const override;
-    bool NextInFat(uint32_t cluster, uint32_t* next) const override;
-    bool EndsChainCleanly(uint32_t value) const override;
-    // Deleted files and files found by their signatures are read as runs
-    // from their first cluster.
-    bool ReadOwnEntry(const FoundEntry& entry, const DataConsumer& consume) override;
-    // A file carved by the whole-source sector scan as its run of sectors,
-    // carved movies as FatFamilyReader says.
-    bool HashByPlacement(const FoundFileRecord& rec, FileHash& hash, bool* fed) override;
-
 private:
     struct DirWork {
         uint32_t ownId;
@@ -116,6 +92,7 @@ private:
         bool contiguous;   // read without the FAT
     };
 
+    ClusterLayout Layout() const override;
     void SetPhase(int number, int code);
     // Counts a failed read of the deep scan; may ask whether to go on.
     bool TestBootSector(uint64_t sector, fatfs::FatGeometry* geo);
@@ -127,6 +104,14 @@ private:
     void BuildUsedClusterMap();
     bool IsClusterUsed(uint32_t cluster) const;
     uint32_t FatNext(uint32_t cluster) const;
+    bool NextInFat(uint32_t cluster, uint32_t* next) const override;
+    bool EndsChainCleanly(uint32_t value) const override;
+    // Deleted files and files found by their signatures are read as runs
+    // from their first cluster.
+    bool ReadOwnEntry(const FoundEntry& entry, const DataConsumer& consume) override;
+    // A file carved by the whole-source sector scan as its run of sectors,
+    // carved movies as FatFamilyReader says.
+    bool HashByPlacement(const FoundFileRecord& rec, FileHash& hash, bool* fed) override;
     std::vector<uint8_t> ReadDirectory(uint32_t first, bool contiguous, bool* readError);
     void ListRootFat16();
     void ListRootFat32(uint32_t rootCluster);
@@ -170,6 +155,14 @@ private:
     bool DeriveGeometry(std::vector<DirectoryPairRecord>& records);
     void ScanDirectoryClusters(bool unusedOnly);
     bool FindRootRegionFat16(uint64_t* start, uint32_t* sectors);
+    // The quick scan lists the volume from its boot sector (or the geometry
+    // a lost-partition search recorded); the deep scan derives the geometry
+    // from the directory clusters it finds (FatDeepScan.cpp); a chosen
+    // folder is looked for from the root, else among the directory
+    // clusters.
+    size_t RunQuickScan(FoundSink& sink) override;
+    size_t RunDeepScan(FoundSink& sink) override;
+    size_t RunSpecificFolder(const QString& path, FoundSink& sink) override;
     size_t RunFinalPhase(FoundSink& sink);
     // Deep scan: files found by their signatures at the start of free
     // clusters go to "Raw Data" of the found list (when the file-type

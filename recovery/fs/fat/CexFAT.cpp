@@ -384,6 +384,7 @@ std::vector<ExFatDirItem> CexFAT::ReadRootItems()
     if (HasUsableFat()) {
         buf = ReadDirectory(rootWork);
     } else {
+        // Without a FAT the root's length is unknown: its first cluster.
         DirWork one = rootWork;
         one.length = m_geo.ClusterBytes();
         one.contiguous = true;
@@ -421,24 +422,6 @@ FoundFileFilingSetup CexFAT::FileFilingSetup()
         return true;
     };
     return s;
-}
-
-size_t CexFAT::ScanSpecificFolder(const QString& path, FoundSink& sink)
-{
-    const ScanFiling filing(*this, sink);
-    return RunSpecificFolder(path, sink);
-}
-
-size_t CexFAT::StartQuickScan(FoundSink& sink)
-{
-    const ScanFiling filing(*this, sink);
-    return RunQuickScan(sink);
-}
-
-size_t CexFAT::StartDeepScan(FoundSink& sink)
-{
-    const ScanFiling filing(*this, sink);
-    return RunDeepScan(sink);
 }
 
 size_t CexFAT::RunSpecificFolder(const QString& path, FoundSink& sink)
@@ -503,29 +486,7 @@ size_t CexFAT::RunSpecificFolder(const QString& path, FoundSink& sink)
 
 void CexFAT::ListVolume()
 {
-    uint32_t root = m_geo.rootCluster;
-    if (root < 2 || root > m_geo.MaxCluster())
-        root = 4;
-    hashFolderByCluster.insert(root, kScanRootId);
-    const DirWork rootWork{kScanRootId, root, kMaxDirectoryBytes, false, false};
-    std::vector<uint8_t> buf;
-    if (HasUsableFat()) {
-        buf = ReadDirectory(rootWork);
-    } else {
-        // Without a FAT the root's length is unknown: its first cluster.
-        DirWork one = rootWork;
-        one.length = m_geo.ClusterBytes();
-        one.contiguous = true;
-        buf = ReadDirectory(one);
-    }
-    ExFatDirOptions opt;
-    opt.maxCluster = m_geo.MaxCluster();
-    ExFatDirStats st;
-    const auto items = ParseExFatDirectory(buf.data(), buf.size(), opt, &st, &m_rootInfo);
-    m_stats.skippedEntries += st.skipped;
-    m_stats.badChecksums += st.badChecksums;
-    LoadBitmap();
-    ListItems(items, kScanRootId, false);
+    ListItems(ReadRootItems(), kScanRootId, false);
     RunWorkStack();
     AddDeletedFiles();
 }
@@ -562,15 +523,8 @@ void CexFAT::ScanUnusedClusters()
             anyFree = IsClusterFree(uint32_t(c + k));
         if (!anyFree)
             continue;
-        if ((c & 63) == 2)
-            m_lowMemory.Check();
-        const uint32_t sectors = firstSectorsOnly ? headSectors : uint32_t(n * m_geo.sectorsPerCluster);
-        if (!ReadVolumeSectors(ClusterToSector(uint32_t(c)), sectors, block.data())) {
-            std::fill(block.begin(), block.end(), 0); // nothing stale is parsed
-            NoteBadRead(sectors);
-            if (StopRequested())
-                break;
-        }
+        if (!ReadPassBlock(c, firstSectorsOnly ? headSectors : uint32_t(n * m_geo.sectorsPerCluster), block))
+            break;
         for (uint32_t k = 0; k < n; ++k) {
             const uint32_t cluster = uint32_t(c + k);
             if (!IsClusterFree(cluster) || hashFolderByCluster.contains(cluster))
@@ -601,49 +555,10 @@ void CexFAT::ScanUnusedClusters()
         }
         emit SetProgressValue(static_cast<unsigned long>(c));
     }
-    for (uint32_t cluster : candidates) {
-        if (StopRequested())
-            break;
-        if (hashFolderByCluster.contains(cluster))
-            continue;
-        const uint32_t id = nNextOwnId++;
-        hashFolderByCluster.insert(cluster, id);
-        hashDeletedFolderByCluster.remove(cluster);
-        m_candidateFolders.insert(id, cluster);
+    ListCandidateFolders(candidates, [&](uint32_t cluster, uint32_t id) {
         m_work.push_back(DirWork{id, cluster, clusterBytes, true, true});
         RunWorkStack();
-    }
-}
-
-void CexFAT::JoinVideoPieces(RawFileSys& rawFs)
-{
-    // Movies a camera card holds in pieces: the carved header's record
-    // takes the joined length. The joining runs even after a stop.
-    if (!gApp.pVideoHeaderFirst)
-        return;
-    rawFs.updateJoinedEntry = [](uint32_t pieceIndex, int64_t newLength) {
-        const uint32_t ownId = gApp.hashIdOfPieceKey.value(pieceIndex, 0);
-        if (ownId == 0)
-            return false;
-        for (FoundFileRecord* r : RecordsWithId(ownId)) {
-            if (r->dwVideoPieceKey == pieceIndex) {
-                std::lock_guard<std::decay_t<decltype(gApp.mtxFoundList)>> lock(gApp.mtxFoundList);
-                r->nSize = newLength;
-                return true;
-            }
-        }
-        return false;
-    };
-    const uint8_t firstKind = gApp.pVideoHeaderFirst->bKind;
-    const bool dataFirst = firstKind == kVideoDataFirstAt500 || firstKind == kVideoDataFirst;
-    if (dataFirst && gApp.lstVideoMoovPieces.first) {
-        gApp.bStopScan = 0;
-        rawFs.JoinVideoFragmentsWithMoov(0);
-    } else if (gApp.lstVideoDataPieces.first) {
-        gApp.bStopScan = 0;
-        rawFs.JoinVideoFragmentsWithData(0);
-    }
-    rawFs.updateJoinedEntry = nullptr;
+    });
 }
 
 void CexFAT::CarveUnusedClusters()
@@ -673,13 +588,8 @@ void CexFAT::CarveUnusedClusters()
     RawFileSys& rawFs = carving.rawFs;
     SignatureCarver& carver = carving.carver;
     RawDataFiler filer(::FoundFsCode::ExFat, kScanRootId, &nNextOwnId);
-    // The first sector of each free cluster is offered, so a carved file
-    // begins where its cluster begins and its record (a cluster number)
-    // places it exactly.
-    const uint64_t clusterBytes = m_geo.ClusterBytes();
-    const uint32_t bps = m_geo.bytesPerSector;
     const uint32_t maxCluster = m_geo.MaxCluster();
-    std::vector<uint8_t> sector(bps);
+    std::vector<uint8_t> sector(m_geo.bytesPerSector);
     uint64_t next = 2;
     for (uint64_t c = 2; c <= maxCluster; ++c) {
         if ((c & 255) == 0 && StopRequested())
@@ -687,20 +597,12 @@ void CexFAT::CarveUnusedClusters()
         const uint32_t cluster = uint32_t(c);
         if (c < next || !IsClusterFree(cluster) || hashFolderByCluster.contains(cluster) || IsListedCluster(cluster))
             continue;
-        if (!ReadCluster(cluster, 0, sector.data(), 1))
-            continue;
-        uint8_t skip = 0;
-        uint64_t length = 0;
-        const uint64_t absolute = ClusterToSector(cluster) * (bps / 512);
-        FoundFileRecord* stored = CarveCandidateSector(carver, filer, sector.data(), 512, absolute, cluster, &skip, &length);
-        if (stored && m_filing)
-            m_filing->AddToTypeView(stored);
-        if (stored && skip && length > 0)
-            next = c + (length + clusterBytes - 1) / clusterBytes;
+        if (ReadCluster(cluster, 0, sector.data(), 1))
+            CarveClusterSector(carver, filer, sector.data(), cluster, &next);
     }
     m_carvedFiles = filer.nCarvedFiles;
     if (removable)
-        JoinVideoPieces(rawFs);
+        JoinRecordedVideoPieces(rawFs, 0); // the join runs even after a stop
 }
 
 size_t CexFAT::SearchFatFolders(FoundSink& sink)
@@ -765,36 +667,24 @@ size_t CexFAT::RunQuickScan(FoundSink& sink)
     if (m_drive.kind != uint8_t(DriveNodeKind::LostVolume3) && m_drive.kind != uint8_t(DriveNodeKind::LostVolume19))
         ListVolume();
     const size_t filed = RunFinalPhase(sink);
-    if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load()) {
-        ClearScanData();
-        InitMembers();
-        AnnounceSwitchToDeepScan();
-        return RunDeepScan(sink);
-    }
-    return filed;
+    return SwitchesToDeepScan(filed) ? RunDeepScan(sink) : filed;
 }
 
 void CexFAT::UseFallbackGeometry()
 {
-    // One 512-byte sector per cluster from the volume's first sector, no
-    // FAT and no bitmap: every sector is a free cluster for the cluster
-    // passes, and nothing is listed from a root.
+    // One 512-byte sector per cluster from the volume's first sector (the
+    // geometry's defaults, with no root cluster), no FAT and no bitmap:
+    // every sector is a free cluster for the cluster passes, and nothing is
+    // listed from a root.
     ExFatGeometry g;
-    g.bytesPerSector = 512;
-    g.sectorsPerCluster = 1;
-    g.fatOffset = 0;
     g.fatLength = 1;
-    g.clusterHeapOffset = 0;
     const uint64_t sectors = m_volumeBytes / 512;
     g.clusterCount = uint32_t(std::min<uint64_t>(sectors, 0xFFFFFFF0u));
     g.volumeLength = sectors;
-    g.rootCluster = 0;
     m_geo = g;
     m_geometryValid = g.clusterCount > 0;
-    m_fallbackGeometry = true;
     m_usedBackup = false;
-    nFatCopyInUse = 2;
-    pFatTable.clear();
+    TakeFallbackGeometry();
     m_bitmap.clear();
 }
 

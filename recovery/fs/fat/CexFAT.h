@@ -27,15 +27,6 @@ public:
     void InitMembers() override;
     void ClearScanData() override;
 
-    size_t StartQuickScan(FoundSink& sink) override;
-    size_t StartDeepScan(FoundSink& sink) override;
-    // A chosen folder of the volume and everything below it ("DCIM/100CAM";
-    // separators '/' or '\\', names compared without regard to case, live
-    // folders only), filed below the scan root. Returns the entries filed; 0
-    // when the boot region cannot be used or the path does not resolve. An
-    // absolute path on the mounted volume being scanned is first turned into
-    // its path inside the volume through the mount table.
-    size_t ScanSpecificFolder(const QString& path, FoundSink& sink);
 
     const fatfs::ExFatGeometry& Geometry() const { return m_geo; }
     // Deep scan without a usable boot region: the clusters are the volume's
@@ -77,16 +68,6 @@ public:
     savedscan::RestoreResult RestoreScanInfo(uint8_t* header, size_t len, const savedscan::RestoreInput& in) override;
     const fatfs::RestoredExFatScan& Restored() const { return m_restored; }
 
-protected:
-    ClusterLayout Layout() const override;
-    bool NextInFat(uint32_t cluster, uint32_t* next) const override;
-    bool EndsChainCleanly(uint32_t value) const override;
-    // Files of FAT remains as runs of sectors; the volume's own files by
-    // their chain when the entry says their data follows it, else as runs.
-    bool ReadOwnEntry(const FoundEntry& entry, const DataConsumer& consume) override;
-    // Carved movies as FatFamilyReader says.
-    bool HashByPlacement(const FoundFileRecord& rec, FileHash& hash, bool* fed) override;
-
 private:
     struct DirWork {
         uint32_t ownId;
@@ -96,10 +77,18 @@ private:
         bool deleted;
     };
 
+    ClusterLayout Layout() const override;
     void SetPhase(int number, int code);
     bool LoadFat();
+    bool NextInFat(uint32_t cluster, uint32_t* next) const override;
+    bool EndsChainCleanly(uint32_t value) const override;
     void LoadBitmap();
     bool IsClusterFree(uint32_t cluster) const;
+    // Files of FAT remains as runs of sectors; the volume's own files by
+    // their chain when the entry says their data follows it, else as runs.
+    bool ReadOwnEntry(const FoundEntry& entry, const DataConsumer& consume) override;
+    // Carved movies as FatFamilyReader says.
+    bool HashByPlacement(const FoundFileRecord& rec, FileHash& hash, bool* fed) override;
     std::vector<uint8_t> ReadDirectory(const DirWork& dir);
     void ListItems(const std::vector<fatfs::ExFatDirItem>& items, uint32_t parentId, bool parentDeleted);
     void RunWorkStack();
@@ -109,15 +98,17 @@ private:
     void AddDeletedFiles();
     void ScanUnusedClusters();
     size_t RunFinalPhase(FoundSink& sink);
-    size_t RunQuickScan(FoundSink& sink);
-    size_t RunDeepScan(FoundSink& sink);
-    size_t RunSpecificFolder(const QString& path, FoundSink& sink);
+    // The quick scan lists the volume from its boot region; the deep scan
+    // also walks the free clusters; a chosen folder is looked for from the
+    // root.
+    size_t RunQuickScan(FoundSink& sink) override;
+    size_t RunDeepScan(FoundSink& sink) override;
+    size_t RunSpecificFolder(const QString& path, FoundSink& sink) override;
     void UseFallbackGeometry();
     // Marks the clusters a listed deleted file takes, so that carving does
     // not file its data a second time.
     void MarkListedClusters(uint32_t first, int64_t size);
     bool IsListedCluster(uint32_t cluster) const;
-    void JoinVideoPieces(class RawFileSys& rawFs);
     // Deep scan: files found by their signatures at the start of free
     // clusters go to "Raw Data" of the found list (when the file-type
     // database is loaded and the found list has a root).

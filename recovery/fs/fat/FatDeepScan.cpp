@@ -256,15 +256,8 @@ void CDosPartition::ScanDirectoryClusters(bool unusedOnly)
         if (StopRequested())
             break;
         const uint32_t n = firstSectorOnly ? 1 : uint32_t(std::min<uint64_t>(perRead, maxCluster + 1 - c));
-        const uint32_t sectors = firstSectorOnly ? 1 : uint32_t(n * m_geo.sectorsPerCluster);
-        if ((c & 63) == 2)
-            m_lowMemory.Check();
-        if (!ReadVolumeSectors(ClusterToSector(c), sectors, block.data())) {
-            std::fill(block.begin(), block.end(), 0); // nothing stale is parsed
-            NoteBadRead(sectors);
-            if (StopRequested())
-                break;
-        }
+        if (!ReadPassBlock(c, firstSectorOnly ? 1 : uint32_t(n * m_geo.sectorsPerCluster), block))
+            break;
         for (uint32_t k = 0; k < n; ++k) {
             const uint32_t cluster = uint32_t(c + k);
             const uint8_t* start = block.data() + (firstSectorOnly ? 0 : size_t(k) * clusterBytes);
@@ -291,19 +284,11 @@ void CDosPartition::ScanDirectoryClusters(bool unusedOnly)
     }
     // Each directory cluster becomes a folder; its name comes from the entry
     // of its parent when that is listed too, its parent from its ".." entry.
-    for (uint32_t cluster : candidates) {
-        if (StopRequested())
-            break;
-        if (hashFolderByCluster.contains(cluster))
-            continue;
+    ListCandidateFolders(candidates, [this](uint32_t cluster, uint32_t id) {
         const bool deleted = IsFreeInFat(cluster);
-        const uint32_t id = nNextOwnId++;
-        hashFolderByCluster.insert(cluster, id);
-        hashDeletedFolderByCluster.remove(cluster);
-        m_candidateFolders.insert(id, cluster);
         m_work.push_back(DirWork{id, cluster, deleted, deleted});
         RunWorkStack();
-    }
+    });
     // Broken directory clusters that no folder listed since.
     std::vector<uint8_t> one(static_cast<size_t>(clusterBytes));
     for (uint32_t cluster : broken) {
@@ -475,16 +460,8 @@ void CDosPartition::CarveUnusedClusters()
             const uint32_t cluster = uint32_t(c + k);
             if (cluster < next || IsClusterUsed(cluster) || hashFolderByCluster.contains(cluster))
                 continue;
-            const uint8_t* sector = block.data() + (firstSectorOnly ? 0 : size_t(k) * clusterBytes);
-            const uint64_t absolute = ClusterToSector(cluster) * (bps / 512);
-            uint8_t skip = 0;
-            uint64_t length = 0;
-            // The dispatch takes the carver's signature lock itself.
-            FoundFileRecord* stored = CarveCandidateSector(carver, filer, sector, 512, absolute, cluster, &skip, &length);
-            if (stored && m_filing)
-                m_filing->AddToTypeView(stored);
-            if (stored && skip && length > 0)
-                next = uint64_t(cluster) + (length + clusterBytes - 1) / clusterBytes;
+            CarveClusterSector(carver, filer, block.data() + (firstSectorOnly ? 0 : size_t(k) * clusterBytes), cluster,
+                               &next);
         }
     }
     m_carvedFiles = filer.nCarvedFiles;
@@ -494,13 +471,11 @@ void CDosPartition::CarveUnusedClusters()
 
 bool CDosPartition::UseFallbackGeometry()
 {
+    // 512-byte sectors (the geometry's default), no reserved sectors and no
+    // root region; cluster 2 at sector 2.
     FatGeometry g;
-    g.bytesPerSector = 512;
     g.sectorsPerCluster = 1;
-    g.reservedSectors = 0;
-    g.numberOfFats = 2;
     g.fatSectors = 1;
-    g.rootDirSectors = 0;
     g.dataStart = 2;
     g.totalSectors = m_volumeBytes / 512;
     if (g.totalSectors <= g.dataStart + 1)
@@ -508,9 +483,7 @@ bool CDosPartition::UseFallbackGeometry()
     g.clusterCount = uint32_t(std::min<uint64_t>(g.totalSectors - g.dataStart, 0x0FFFFFF5u));
     g.kind = g.clusterCount < 4085 ? FatKind::Fat12 : g.clusterCount < 65525 ? FatKind::Fat16 : FatKind::Fat32;
     m_geo = g;
-    pFatTable.clear();
-    nFatCopyInUse = 2;
-    m_fallbackGeometry = true;
+    TakeFallbackGeometry();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "recovery/fs/fat/FatFamilyReader.h"
 
 #include "recovery/app/FileHash.h"
+#include "recovery/app/GlobalApp.h"
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/shared/RawDataCarving.h"
@@ -71,6 +72,36 @@ void FatFamilyReader::ClearSharedScanData()
     hashDeletedFolderByCluster.clear();
     m_folderNames.clear();
     m_candidateFolders.clear();
+}
+
+// ---- The scans ----------------------------------------------------------------
+
+size_t FatFamilyReader::StartQuickScan(FoundSink& sink)
+{
+    const ScanFiling filing(*this, sink); // type view, hashing, photo check
+    return RunQuickScan(sink);
+}
+
+size_t FatFamilyReader::StartDeepScan(FoundSink& sink)
+{
+    const ScanFiling filing(*this, sink);
+    return RunDeepScan(sink);
+}
+
+size_t FatFamilyReader::ScanSpecificFolder(const QString& path, FoundSink& sink)
+{
+    const ScanFiling filing(*this, sink);
+    return RunSpecificFolder(path, sink);
+}
+
+bool FatFamilyReader::SwitchesToDeepScan(size_t filed)
+{
+    if (filed != 0 || gApp.bStopScan.load() || gApp.bScanAborted.load())
+        return false;
+    ClearScanData();
+    InitMembers();
+    AnnounceSwitchToDeepScan();
+    return true;
 }
 
 // ---- Volume access -----------------------------------------------------------
@@ -273,6 +304,33 @@ FatFamilyReader::ScanFiling::ScanFiling(FatFamilyReader& reader, FoundSink& sink
 
 FatFamilyReader::ScanFiling::~ScanFiling() { m_reader.m_filing = m_outer; }
 
+void FatFamilyReader::TakeFallbackGeometry()
+{
+    pFatTable.clear();
+    nFatCopyInUse = 2;
+    m_fallbackGeometry = true;
+}
+
+uint32_t FatFamilyReader::AddCandidateFolder(uint32_t cluster)
+{
+    const uint32_t id = nNextOwnId++;
+    hashFolderByCluster.insert(cluster, id);
+    hashDeletedFolderByCluster.remove(cluster);
+    m_candidateFolders.insert(id, cluster);
+    return id;
+}
+
+bool FatFamilyReader::ReadPassBlock(uint64_t firstCluster, uint32_t sectors, std::vector<uint8_t>& block)
+{
+    if ((firstCluster & 63) == 2)
+        m_lowMemory.Check();
+    if (ReadVolumeSectors(ClusterToSector(firstCluster), sectors, block.data()))
+        return true;
+    std::fill(block.begin(), block.end(), 0);
+    NoteBadRead(sectors);
+    return !StopRequested();
+}
+
 size_t FatFamilyReader::EmitFoundTree(FoundSink& sink)
 {
     // Only some data categories searched: only files of the chosen
@@ -282,6 +340,22 @@ size_t FatFamilyReader::EmitFoundTree(FoundSink& sink)
     const size_t filed = m_tree.Emit(sink, m_fsCode);
     m_tree = FoundTreeBuilder();
     return filed;
+}
+
+void FatFamilyReader::CarveClusterSector(SignatureCarver& carver, RawDataFiler& filer, const uint8_t* sector,
+                                         uint32_t cluster, uint64_t* next)
+{
+    const ClusterLayout layout = Layout();
+    const uint64_t clusterBytes = layout.ClusterBytes();
+    const uint64_t absolute = ClusterToSector(cluster) * (layout.bytesPerSector / 512);
+    uint8_t skip = 0;
+    uint64_t length = 0;
+    // The dispatch takes the carver's signature lock itself.
+    FoundFileRecord* stored = CarveCandidateSector(carver, filer, sector, 512, absolute, cluster, &skip, &length);
+    if (stored && m_filing)
+        m_filing->AddToTypeView(stored);
+    if (stored && skip && length > 0)
+        *next = uint64_t(cluster) + (length + clusterBytes - 1) / clusterBytes;
 }
 
 size_t FatFamilyReader::FileNtfsRemains(FoundSink& sink, bool skip)

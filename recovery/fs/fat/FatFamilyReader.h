@@ -25,6 +25,7 @@
 
 class ByteSource;
 class FileHash;
+class RawDataFiler;
 struct DriveNode;
 struct FoundFileRecord;
 
@@ -53,6 +54,23 @@ public:
     // The mount table that chosen folders are looked up in (the live one
     // unless replaced).
     void SetMountTable(fatfs::MountTableFn mounts) { m_mountTable = std::move(mounts); }
+
+    // ---- The scans ----
+    // The quick and the deep scan file what they find into the sink and
+    // return the number of entries filed; a quick scan that cannot use the
+    // volume's structures or finds nothing goes on as a deep scan by itself.
+    // Each scan lends the reader's filing (FileFilingSetup) to the found
+    // list while it runs.
+    size_t StartQuickScan(FoundSink& sink) final;
+    size_t StartDeepScan(FoundSink& sink) final;
+    // A chosen folder of the volume and everything below it ("DCIM/100CAM";
+    // separators '/' or '\\', names compared without regard to case, live
+    // folders only), filed below the scan root with its contents, live and
+    // deleted. Returns the entries filed; 0 when the volume's structures
+    // cannot be used or the path does not resolve. An absolute path on the
+    // mounted volume being scanned ("/media/card/DCIM/100CAM") is first
+    // turned into its path inside the volume through the mount table.
+    size_t ScanSpecificFolder(const QString& path, FoundSink& sink);
 
     bool HasUsableFat() const { return nFatCopyInUse < 2; }
     uint32_t CarvedFiles() const { return m_carvedFiles; }
@@ -95,6 +113,14 @@ public:
     virtual FoundFileFilingSetup FileFilingSetup() = 0;
 
 protected:
+    // The scans of the reader, run while its filing is lent.
+    virtual size_t RunQuickScan(FoundSink& sink) = 0;
+    virtual size_t RunDeepScan(FoundSink& sink) = 0;
+    virtual size_t RunSpecificFolder(const QString& path, FoundSink& sink) = 0;
+    // A quick scan that filed nothing and was not stopped goes on as a deep
+    // scan: true once the reader is reset and the switch announced.
+    bool SwitchesToDeepScan(size_t filed);
+
     // The part of the geometry the shared reads need.
     struct ClusterLayout {
         uint32_t bytesPerSector = 512;
@@ -150,10 +176,31 @@ protected:
     bool FileListedFolder(FoundEntry& entry, uint32_t cluster, bool deleted, DirWork work,
                           std::vector<DirWork>& deletedFolders, std::vector<DirWork>& stack);
 
+    // The degenerate geometry of a deep scan is in use: no FAT.
+    void TakeFallbackGeometry();
+    // A directory cluster found by a cluster pass becomes a folder (named and
+    // placed by the final phase); returns its id.
+    uint32_t AddCandidateFolder(uint32_t cluster);
+    // Each directory cluster a pass found that no listing placed since
+    // becomes a folder (AddCandidateFolder); listOne(cluster, id) lists it.
+    template <class ListOne>
+    void ListCandidateFolders(const std::vector<uint32_t>& candidates, ListOne listOne);
+    // Reads the sectors of a run of clusters from firstCluster on for a
+    // cluster pass: a failed read leaves zeros (nothing stale is parsed) and
+    // counts as a bad read, which may stop the scan. False when the scan
+    // stops.
+    bool ReadPassBlock(uint64_t firstCluster, uint32_t sectors, std::vector<uint8_t>& block);
+
     // Files the found tree into the sink: only files of the chosen extensions
     // (and the folders leading to them) when some data categories alone are
     // searched. The tree is empty afterwards.
     size_t EmitFoundTree(FoundSink& sink);
+    // Offers the first sector of a free cluster to the carving (a carved file
+    // then begins where its cluster begins, which its record, a cluster
+    // number, says exactly); a file carved there moves *next past its
+    // clusters.
+    void CarveClusterSector(SignatureCarver& carver, RawDataFiler& filer, const uint8_t* sector, uint32_t cluster,
+                            uint64_t* next);
     // Hands the MFT records of an older NTFS volume met in free clusters to
     // the NTFS reader's handler (none when skip is set).
     size_t FileNtfsRemains(FoundSink& sink, bool skip);
@@ -207,6 +254,18 @@ protected:
     std::mutex mtxSignature;
     fatfs::MountTableFn m_mountTable = fatfs::LiveMountTable();
 };
+
+template <class ListOne>
+void FatFamilyReader::ListCandidateFolders(const std::vector<uint32_t>& candidates, ListOne listOne)
+{
+    for (uint32_t cluster : candidates) {
+        if (StopRequested())
+            break;
+        if (hashFolderByCluster.contains(cluster))
+            continue;
+        listOne(cluster, AddCandidateFolder(cluster));
+    }
+}
 
 template <class DirWork>
 bool FatFamilyReader::FileListedFolder(FoundEntry& entry, uint32_t cluster, bool deleted, DirWork work,
