@@ -763,9 +763,8 @@ private slots:
         QVERIFY(photo && text);
         QCOMPARE(photo->location, uint64_t(pic));
         QCOMPARE(text->location, uint64_t(note & 0xFFFF));
-        const QByteArray sha = fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
-            return quick.scanner.ReadFoundEntry(*photo, f);
-        });
+        const QByteArray sha = fattest::ScannerSha256(
+            [&](const std::function<bool(const char*, size_t)>& f) { return quick.scanner.ReadFoundEntry(*photo, f); });
         QCOMPARE(sha, AgTest::Sha256OfFile(Fixture("carve-a.jpg")));
         QFile::remove(image);
     }

@@ -38,7 +38,8 @@ QString Fixture(const QString& name) { return AgTest::FixtureDir() + QStringLite
 struct Scan : fattest::ReaderScan<CDosPartition> {
     QByteArray Sha(const FoundEntry& e)
     {
-        return fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) { return scanner.ReadFoundEntry(e, f); });
+        return fattest::ScannerSha256(
+            [&](const std::function<bool(const char*, size_t)>& f) { return scanner.ReadFoundEntry(e, f); });
     }
 };
 
@@ -726,9 +727,8 @@ private slots:
             QVERIFY2(p.startsWith(inWholeScan + QLatin1Char('/')), qPrintable(p));
             got.insert(p, e.size);
             if (expectedSha.contains(p)) {
-                const QByteArray sha = fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
-                    return scanner.ReadFoundEntry(e, f);
-                });
+                const QByteArray sha = fattest::ScannerSha256(
+                    [&](const std::function<bool(const char*, size_t)>& f) { return scanner.ReadFoundEntry(e, f); });
                 QCOMPARE(sha, expectedSha.value(p));
             }
         }

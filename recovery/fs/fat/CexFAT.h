@@ -27,7 +27,6 @@ public:
     void InitMembers() override;
     void ClearScanData() override;
 
-
     const fatfs::ExFatGeometry& Geometry() const { return m_geo; }
     // Deep scan without a usable boot region: the clusters are the volume's
     // 512-byte sectors (cluster 2 at sector 0) and there is no FAT.

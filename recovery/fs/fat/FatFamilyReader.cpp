@@ -12,10 +12,8 @@
 #include <cstring>
 #include <unordered_set>
 
-FatFamilyReader::FatFamilyReader(FoundFsCode fsCode, CarvingReader carving)
-    : m_fsCode(fsCode), m_carvingReader(carving)
-{
-}
+FatFamilyReader::FatFamilyReader(FoundFsCode fsCode, CarvingReader carving) : m_fsCode(fsCode), m_carvingReader(carving)
+{}
 
 // ---- The source --------------------------------------------------------------
 
@@ -302,7 +300,10 @@ FatFamilyReader::ScanFiling::ScanFiling(FatFamilyReader& reader, FoundSink& sink
     m_reader.m_filing = &m_filing;
 }
 
-FatFamilyReader::ScanFiling::~ScanFiling() { m_reader.m_filing = m_outer; }
+FatFamilyReader::ScanFiling::~ScanFiling()
+{
+    m_reader.m_filing = m_outer;
+}
 
 void FatFamilyReader::TakeFallbackGeometry()
 {

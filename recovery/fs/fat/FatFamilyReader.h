@@ -183,8 +183,7 @@ protected:
     uint32_t AddCandidateFolder(uint32_t cluster);
     // Each directory cluster a pass found that no listing placed since
     // becomes a folder (AddCandidateFolder); listOne(cluster, id) lists it.
-    template <class ListOne>
-    void ListCandidateFolders(const std::vector<uint32_t>& candidates, ListOne listOne);
+    template <class ListOne> void ListCandidateFolders(const std::vector<uint32_t>& candidates, ListOne listOne);
     // Reads the sectors of a run of clusters from firstCluster on for a
     // cluster pass: a failed read leaves zeros (nothing stale is parsed) and
     // counts as a bad read, which may stop the scan. False when the scan
