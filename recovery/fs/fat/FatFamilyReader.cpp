@@ -36,6 +36,7 @@ bool FatFamilyReader::InitScanSource(ByteSource* source, uint64_t volumeStart, u
     }
     m_source = source;
     m_volumeStart = volumeStart;
+    m_dirBudget = 0; // a volume that cannot be placed lists no directory
     if (!PlaceVolume(source, volumeStart, volumeBytes, &m_volumeBytes))
         return false;
     m_dirBudget = 4 * m_volumeBytes + (16u << 20);
