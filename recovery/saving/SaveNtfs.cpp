@@ -47,9 +47,9 @@ QSavingFilesThread::NtfsWalkEnd QSavingFilesThread::WalkNtfsFileData(
             const FoundEntry entry = FoundListIntake::FromRecord(rec);
             auto plain = [&take](const char* data, size_t len) { return take(data, len, true); };
             if (bySourceFamily == savefamily::kFat && gApp.pFatFileSys)
-                return gApp.pFatFileSys->ReadFileForHash(entry, plain);
+                return gApp.pFatFileSys->ReadFoundEntry(entry, plain);
             if (bySourceFamily == savefamily::kExFat && gApp.pExFatFileSys)
-                return gApp.pExFatFileSys->HashFileData(entry, plain);
+                return gApp.pExFatFileSys->ReadFoundEntry(entry, plain);
             return false;
         }
         // The NTFS reader tells damage piece by piece; its result adds nothing.
