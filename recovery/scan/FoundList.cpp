@@ -3,6 +3,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -174,6 +175,20 @@ FoundFileRecord* AppendFoundFile(const FoundFileRecord& rec, const QString& name
         gApp.hashParentOfId.insert(copy->dwOwnId, copy->dwParentId);
     }
     return copy;
+}
+
+void ReserveFoundRecords(size_t records)
+{
+    // Past this the tables grow as they go (QHash takes int sizes).
+    static constexpr size_t kMaxReserve = 1u << 26;
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    auto room = [records](int have, size_t perRecord) {
+        return int(std::min<size_t>(size_t(have) + records * perRecord, kMaxReserve));
+    };
+    AppendOrder().reserve(room(AppendOrder().size(), 1));
+    gApp.hashRecordsById.reserve(room(gApp.hashRecordsById.size(), 1));
+    gApp.hashParentOfId.reserve(room(gApp.hashParentOfId.size(), 1));
+    gApp.hashFoundRecords.reserve(room(gApp.hashFoundRecords.size(), 2));
 }
 
 void ListRecordUnderFolder(FoundFileRecord* rec, uint32_t folderId)
