@@ -389,8 +389,8 @@ bool LinuxFileSys::ReadFileData(uint32_t ownId, int64_t size, const std::functio
                 piece = buffer();
                 std::memset(buffer(), 0, len);
                 anyData = true;
-            } else if (!deleted && (piece = window.At(m_source, SourceOffset(first * bs), len,
-                                                      SourceOffset(first * bs), SourceLimit()))) {
+            } else if (!deleted && (piece = window.At(m_source, SourceOffset(first * bs), len, SourceOffset(0),
+                                                      SourceLimit()))) {
                 anyData = true;
             } else {
                 piece = buffer();

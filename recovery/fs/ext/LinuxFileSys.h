@@ -190,11 +190,10 @@ private:
     std::vector<uint8_t> m_groupUsable;
     uint32_t m_usableGroups = 0;
     extfs::ExtScanStats m_stats;
-    // Inode tables and file data read ahead (the source never changes
-    // under a scan): inodes by the block of the table, the data of small
-    // files lying one after another in growing runs.
-    SourceReadWindow m_inodeWindow{64u << 10, 64u << 10};
-    SourceReadWindow m_dataWindow{64u << 10, 1u << 20};
+    // Inode tables and the data of small files read ahead in blocks of
+    // 64 KiB (the source never changes under a scan).
+    SourceReadWindow m_inodeWindow{64u << 10, 4};
+    SourceReadWindow m_dataWindow{64u << 10, 16};
 
     FoundTreeBuilder m_tree;
     std::vector<DirWork> m_work;

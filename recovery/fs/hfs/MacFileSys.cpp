@@ -594,7 +594,7 @@ bool MacFileSys::ReadFork(uint32_t ownId, uint8_t forkType, const std::function<
                 return false;
             const size_t n = size_t(std::min<uint64_t>(left, kReadChunk));
             const char* piece = reinterpret_cast<const char*>(
-                window.At(m_source, m_volumeStart + at, n, m_volumeStart + at, m_volumeStart + m_volumeBytes));
+                window.At(m_source, m_volumeStart + at, n, m_volumeStart, m_volumeStart + m_volumeBytes));
             if (!piece) {
                 buf.resize(n);
                 if (!ReadVolumeBytes(at, buf.data(), n))

@@ -246,9 +246,10 @@ private:
     // The extents-overflow tree's records.
     hfs::ExtentsOverflowIndex m_overflow;
     hfs::HfsScanStats m_stats;
-    // File data read ahead: small files that lie one after another come
-    // from one read of the source (the source never changes under a scan).
-    SourceReadWindow m_dataWindow{64u << 10, 1u << 20};
+    // The data of small files read ahead in blocks of 64 KiB: files that
+    // lie near one another come from one read of the source (the source
+    // never changes under a scan).
+    SourceReadWindow m_dataWindow{64u << 10, 16};
 
     // Listing: folders and files until they are filed.
     std::vector<FoundEntry> m_folderEntries;
