@@ -122,7 +122,9 @@ void QSavingFilesThread::StartSaving(const QString& destPath, uint8_t createZip,
     lstReportedFiles.clear();
     strReportPath.clear();
     strCheckedRoot.clear(); // each run checks its folders anew
-    strDestPath = destPath;
+    // A copy of its own: the job's thread never shares string data with the
+    // caller, whose copy may go while the job starts.
+    strDestPath = QString(destPath.constData(), destPath.size());
     bCreateZip = createZip;
     bZipSingleFile = zipSingleFile;
     bSelectionIsAll = selectionIsAll;

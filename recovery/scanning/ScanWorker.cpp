@@ -58,6 +58,9 @@ void ScanWorker::StartScan(bool deep)
     // The previous run is past its end (it only returns now).
     wait();
     m_deep = deep;
+    // The job's source is the node chosen now: the page may clear or replace
+    // its choice while the job runs.
+    m_node = gApp.pSelectedDrive;
     {
         std::unique_lock<std::mutex> lock(m_questionLock);
         m_stopAsked = false;
@@ -160,7 +163,7 @@ void ScanWorker::run()
     // and the memory check on again.
     gApp.nBadSectorCount.store(0);
     gApp.bLowMemoryAccepted.store(0);
-    const DriveNode* node = gApp.pSelectedDrive;
+    const DriveNode* node = m_node;
     if (!gApp.bStopScan.load()) {
         RelayScanner(Scanner());
         RunScan(m_deep.load(), node);
@@ -181,9 +184,9 @@ void ScanWorker::run()
     m_jobActive = false;
 }
 
-void ScanWorker::TakeSourceOfNode()
+void ScanWorker::TakeSourceOfNode(const DriveNode* node)
 {
-    GetSelectedSourceDisk();
+    GetSourceDiskOfNode(node);
 }
 
 QString ScanWorker::RootNameOfNode(const DriveNode* node)
@@ -229,7 +232,7 @@ void ReaderScanWorker::RunScan(bool deep, const DriveNode* node)
         emit OnFailedToScan();
         return;
     }
-    TakeSourceOfNode();
+    TakeSourceOfNode(node);
     if (ClearsScanData(deep))
         fs->ClearScanData();
     const bool stopFirst = EnablesStopFirst(deep);

@@ -117,7 +117,7 @@ protected:
 
     // The source step: records a file-backed node's path in
     // gApp.strSourceFilePath and sets gApp.bSourceIsFile.
-    static void TakeSourceOfNode();
+    static void TakeSourceOfNode(const DriveNode* node);
     // The name of the scan's root: the display name of the node.
     static QString RootNameOfNode(const DriveNode* node);
 
@@ -130,6 +130,8 @@ private:
     void Ask(Question kind, int* answer);
 
     std::atomic<bool> m_deep{false};
+    // The source of the job, taken on the user-interface thread by StartScan.
+    const DriveNode* m_node = nullptr;
     std::atomic<bool> m_jobActive{false};
     QPointer<ScannerBase> m_relayed;
     QList<QMetaObject::Connection> m_relays;

@@ -43,7 +43,7 @@ void QCloudThread::RunScan(bool, const DriveNode* node)
         return;
     }
     const QString path = QString::fromUtf16(node->backingPath, int(std::min<uint32_t>(node->pathLength / 2, 259)));
-    TakeSourceOfNode();
+    TakeSourceOfNode(node);
     fs->Clear();
     fs->ResetForScan();
     fs->SetSource(path, v->logicalImageType);

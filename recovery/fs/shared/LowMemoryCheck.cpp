@@ -64,7 +64,11 @@ void LowMemoryCheck::Check()
 
 uint8_t GetSelectedSourceDisk()
 {
-    const DriveNode* node = gApp.pSelectedDrive;
+    return GetSourceDiskOfNode(gApp.pSelectedDrive);
+}
+
+uint8_t GetSourceDiskOfNode(const DriveNode* node)
+{
     if (gApp.bOpticalDriveSelected != 0 || !node)
         return 0;
     auto setFile = [&](uint32_t chars) {

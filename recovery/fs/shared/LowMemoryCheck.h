@@ -4,15 +4,19 @@
 #include <cstdint>
 #include <functional>
 
+struct DriveNode;
+
 // Percentage of physical memory in use (total - available) x 100 / total,
 // truncated; 0 when unknown.
 double GetMemoryLoadPercent();
 // Replaces the memory probe (tests); an empty function restores /proc/meminfo.
 void SetMemoryLoadProbe(std::function<double()> probe);
 
-// Drive number through which the sector reader reaches the selected source;
+// Drive number through which the sector reader reaches the source of node;
 // 0 for sources without one. For file-backed sources it records the file's
 // path in gApp.strSourceFilePath and sets gApp.bSourceIsFile.
+uint8_t GetSourceDiskOfNode(const DriveNode* node);
+// The same for the selected source (gApp.pSelectedDrive).
 uint8_t GetSelectedSourceDisk();
 
 // One routine's check. The answer word lives as long as the routine.

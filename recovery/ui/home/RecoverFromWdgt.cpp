@@ -857,6 +857,10 @@ bool RecoverFromWdgt::CheckSourceSelected()
 
 bool RecoverFromWdgt::StartScan()
 {
+    // A drive-list refresh that is still reading the disks ends first: its
+    // reads go through the routing that the scan's start sets.
+    if (m_threadLoad.isRunning())
+        m_threadLoad.wait();
     if (!CheckSourceSelected())
         return false;
     if (m_scanStarter)
