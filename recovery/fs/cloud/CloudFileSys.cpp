@@ -1,6 +1,7 @@
 #include "recovery/fs/cloud/CloudFileSys.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/SafeNames.h"
 #include "recovery/scan/FoundList.h"
@@ -128,14 +129,9 @@ size_t CloudFileSys::BuildCloudTree(FoundSink& sink, std::shared_ptr<CloudStream
                 return true;
             }, &complete) && complete;
         };
-        uint32_t k = 0;
-        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
-            if ((++k & 1023) == 0 && StopRequested())
-                break;
-            if ((rec->bAttributes & 0x10) || rec->bFileSystemCode != uint8_t(FoundFsCode::CloudImage))
-                continue;
-            m_typeView->AddFileToTypeView(rec, hasher);
-        }
+        FileFoundListIntoTypeView(
+            *m_typeView,
+            [](const FoundFileRecord& rec) { return rec.bFileSystemCode == uint8_t(FoundFsCode::CloudImage); }, hasher);
     }
     return filed;
 }

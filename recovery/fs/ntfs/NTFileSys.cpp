@@ -1536,33 +1536,31 @@ void NTFileSys::FileFoundFilesIntoTypeView()
     if (!FoundListHead())
         return;
     const FoundFileDataHasher hasher = DataHasher();
-    uint32_t n = 0;
-    for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
-        if ((++n & 1023) == 0 && StopRequested())
-            break;
-        if (rec->bAttributes & 0x10)
-            continue;
-        // The scan's own files (its carved files are filed as they are
-        // carved), and the files of FAT remains in its free space (read from
-        // their old clusters; their flag bit 2 tells that their old volume's
-        // geometry is set).
-        const bool ntfsFile = rec->bFileSystemCode == uint8_t(::FoundFsCode::Ntfs) && !(rec->bFlags & kFoundBySignature)
-                              && LocatorOfId(rec->dwOwnId, nullptr);
-        const bool fatRemains = rec->bFileSystemCode == uint8_t(::FoundFsCode::Fat) && rec->dwOwnId >= kFirstFatRemainsId
-                                && rec->dwOwnId < kFirstCarvedId && m_carved.contains(rec->dwOwnId);
-        if (!ntfsFile && !fatRemains)
-            continue;
+    // The scan's own files (its carved files are filed as they are carved),
+    // and the files of FAT remains in its free space (read from their old
+    // clusters; their flag bit 2 tells that their old volume's geometry is
+    // set).
+    const auto fatRemains = [this](const FoundFileRecord& rec) {
+        return rec.bFileSystemCode == uint8_t(::FoundFsCode::Fat) && rec.dwOwnId >= kFirstFatRemainsId
+               && rec.dwOwnId < kFirstCarvedId && m_carved.contains(rec.dwOwnId);
+    };
+    const auto own = [this, &fatRemains](FoundFileRecord& rec) {
+        const bool ntfsFile = rec.bFileSystemCode == uint8_t(::FoundFsCode::Ntfs) && !(rec.bFlags & kFoundBySignature)
+                              && LocatorOfId(rec.dwOwnId, nullptr);
         // A size given back by the journal is marked as such.
-        if (ntfsFile && m_journalRuns.contains(rec->dwOwnId))
-            rec->bReserved101 = 1;
-        m_typeView->AddFileToTypeView(rec, hasher);
-        // The shared hashing takes only records of the filer's own file
-        // system: a file of FAT remains is hashed under its own code (once).
-        if (fatRemains && gApp.bHashDuringScanning && !gApp.bLoadingSavedScan && !gApp.lstHashAlgorithms.isEmpty()
-            && !(gApp.bIgnoreSystemFilesHash && (rec->bReaderFlags & 0x80))
-            && FoundFileDigest(*rec, gApp.lstHashAlgorithms.first()).isEmpty())
-            ComputeFileHashes(*rec, rec->bFileSystemCode, hasher);
-    }
+        if (ntfsFile && m_journalRuns.contains(rec.dwOwnId))
+            rec.bReserved101 = 1;
+        return ntfsFile || fatRemains(rec);
+    };
+    // The shared hashing takes only records of the filer's own file system:
+    // a file of FAT remains is hashed under its own code (once).
+    const auto hashFatRemains = [&fatRemains, &hasher](FoundFileRecord& rec) {
+        if (fatRemains(rec) && gApp.bHashDuringScanning && !gApp.bLoadingSavedScan && !gApp.lstHashAlgorithms.isEmpty()
+            && !(gApp.bIgnoreSystemFilesHash && (rec.bReaderFlags & 0x80))
+            && FoundFileDigest(rec, gApp.lstHashAlgorithms.first()).isEmpty())
+            ComputeFileHashes(rec, rec.bFileSystemCode, hasher);
+    };
+    FileFoundListIntoTypeView(*m_typeView, own, hasher, hashFatRemains);
 }
 
 bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* complete)
