@@ -26,8 +26,7 @@ namespace {
 // -1 when neither tells.
 int64_t MftStartOfRecords(const std::vector<std::pair<uint32_t, uint64_t>>& numbered,
                           const std::vector<uint64_t>& unnumbered,
-                          const std::vector<std::pair<uint64_t, uint64_t>>& mftCopies,
-                          uint32_t rb)
+                          const std::vector<std::pair<uint64_t, uint64_t>>& mftCopies, uint32_t rb)
 {
     QHash<uint64_t, uint32_t> votes;
     for (const auto& p : numbered)
@@ -128,7 +127,8 @@ bool NTFileSys::DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offse
         for (uint32_t cb = 512; cb <= 65536; cb <<= 1) {
             const uint64_t at = uint64_t(runs.front().lcn) * cb;
             char sig[4];
-            if (at + 4 <= m_volumeBytes && m_source->ReadExact(m_volumeStart + at, sig, 4) && std::memcmp(sig, "INDX", 4) == 0)
+            if (at + 4 <= m_volumeBytes && m_source->ReadExact(m_volumeStart + at, sig, 4)
+                && std::memcmp(sig, "INDX", 4) == 0)
                 ++sizeVotes[cb];
         }
     }
@@ -222,8 +222,7 @@ size_t NTFileSys::StartDeepScan(FoundSink& sink)
                 // often 0) must not hide the record that owns the number:
                 // record 0 is $MFT's own, with its runs.
                 const MftAttribute* data = r.Find(kAttrData);
-                if (r.attributes.empty()
-                    || (r.hasRecordNumber && r.recordNumber == 0 && (!data || !data->nonResident)))
+                if (r.attributes.empty() || (r.hasRecordNumber && r.recordNumber == 0 && (!data || !data->nonResident)))
                     continue;
                 if (!recordBytes)
                     recordBytes = rb;
@@ -241,8 +240,7 @@ size_t NTFileSys::StartDeepScan(FoundSink& sink)
                             && !runs.empty() && !runs.front().Sparse())
                             mftCopies.emplace_back(at + off, uint64_t(runs.front().lcn));
                     }
-                }
-                else if (r.recordNumber < kMaxRecordNumber)
+                } else if (r.recordNumber < kMaxRecordNumber)
                     numbered.emplace_back(r.recordNumber, at + off);
             }
             emit SetProgressValue(static_cast<unsigned long>((at + n) / 512));
@@ -261,7 +259,8 @@ size_t NTFileSys::StartDeepScan(FoundSink& sink)
         m_geo.recordBytes = recordBytes;
         for (uint64_t at : unnumbered) {
             // One off the grid of $MFT's records gets no number.
-            if (m_mftStartBytes < 0 || at < uint64_t(m_mftStartBytes) || (at - uint64_t(m_mftStartBytes)) % recordBytes) {
+            if (m_mftStartBytes < 0 || at < uint64_t(m_mftStartBytes)
+                || (at - uint64_t(m_mftStartBytes)) % recordBytes) {
                 ++m_stats.recordsSkipped;
                 continue;
             }
@@ -274,8 +273,8 @@ size_t NTFileSys::StartDeepScan(FoundSink& sink)
         // the first met.
         std::sort(numbered.begin(), numbered.end());
         for (const auto& p : numbered) {
-            const bool atPlace = m_mftStartBytes >= 0
-                                 && p.second == uint64_t(m_mftStartBytes) + uint64_t(p.first) * recordBytes;
+            const bool atPlace =
+                m_mftStartBytes >= 0 && p.second == uint64_t(m_mftStartBytes) + uint64_t(p.first) * recordBytes;
             if (atPlace || !m_recordOffsets.contains(p.first))
                 m_recordOffsets.insert(p.first, p.second);
         }
@@ -310,12 +309,13 @@ size_t NTFileSys::StartDeepScan(FoundSink& sink)
     // Every record met is examined, by number; the one that stands for a
     // number goes first. (The records of a located $MFT were examined as
     // they were read.)
-    std::stable_sort(numbered.begin(), numbered.end(), [this](const std::pair<uint32_t, uint64_t>& x,
-                                                               const std::pair<uint32_t, uint64_t>& y) {
-        if (x.first != y.first)
-            return x.first < y.first;
-        return m_recordOffsets.value(x.first) == x.second && m_recordOffsets.value(y.first) != y.second;
-    });
+    std::stable_sort(numbered.begin(), numbered.end(),
+                     [this](const std::pair<uint32_t, uint64_t>& x, const std::pair<uint32_t, uint64_t>& y) {
+                         if (x.first != y.first)
+                             return x.first < y.first;
+                         return m_recordOffsets.value(x.first) == x.second
+                                && m_recordOffsets.value(y.first) != y.second;
+                     });
     std::vector<uint8_t> buf;
     emit SetMaxProgressValue(static_cast<unsigned long>(numbered.size()));
     unsigned long examined = 0;

@@ -22,10 +22,14 @@ bool NTFileSys::HashFoundFile(const FoundFileRecord& rec, FileHash& hash)
     if (HashCameraMovie(rec, hash))
         return true;
     bool complete = false;
-    return ReadFileData(rec.dwOwnId, [&hash](const char* data, size_t len) {
-        hash.AddData(data, len);
-        return true;
-    }, &complete) && complete;
+    return ReadFileData(
+               rec.dwOwnId,
+               [&hash](const char* data, size_t len) {
+                   hash.AddData(data, len);
+                   return true;
+               },
+               &complete)
+           && complete;
 }
 
 bool NTFileSys::HashCameraMovie(const FoundFileRecord& rec, FileHash& hash)
@@ -61,9 +65,10 @@ bool NTFileSys::FoundDataStart(const FoundFileRecord& rec, CameraMovieSource* ou
         if (m_geo.recordBytes != 1024)
             return false;
         std::vector<uint8_t> raw(1024);
-        const bool read = loc.byteOffset ? ReadVolume(loc.byteOffset, raw.data(), raw.size())
-                                         : uint64_t(loc.recordNumber) * 1024 < m_mftBytes
-                                               && ReadRuns(m_mftRuns, uint64_t(loc.recordNumber) * 1024, raw.data(), raw.size());
+        const bool read = loc.byteOffset
+                              ? ReadVolume(loc.byteOffset, raw.data(), raw.size())
+                              : uint64_t(loc.recordNumber) * 1024 < m_mftBytes
+                                    && ReadRuns(m_mftRuns, uint64_t(loc.recordNumber) * 1024, raw.data(), raw.size());
         if (!read || !CameraMovieBlockFromNtfsRecord(raw.data(), raw.size(), 0, clusterBlocks, volumeBlock, &first))
             return false;
     } else {
@@ -152,12 +157,14 @@ bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const
         if (!a.nonResident) {
             if (!head) {
                 // Resident data lies in the record itself.
-                return consume(reinterpret_cast<const char*>(p.second.data() + a.valueOffset), a.valueLength) || a.valueLength == 0;
+                return consume(reinterpret_cast<const char*>(p.second.data() + a.valueOffset), a.valueLength)
+                       || a.valueLength == 0;
             }
             continue;
         }
         bool listComplete = false;
-        auto r = DecodeRunList(p.second.data() + a.runListOffset, a.runListLength, a.startVcn, m_geo.ClusterCount(), &listComplete);
+        auto r = DecodeRunList(p.second.data() + a.runListOffset, a.runListLength, a.startVcn, m_geo.ClusterCount(),
+                               &listComplete);
         runsComplete = runsComplete && listComplete;
         runs.insert(runs.end(), r.begin(), r.end());
         if (a.startVcn == 0) {
@@ -187,7 +194,8 @@ bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const
     const uint64_t maxVcn = m_geo.ClusterCount() + 1;
     uint64_t covered = 0;
     for (const RunEntry& r : runs)
-        covered = std::max(covered, (r.vcn >= maxVcn ? maxVcn : std::min(maxVcn, r.vcn + std::min(r.length, maxVcn))) * cb);
+        covered =
+            std::max(covered, (r.vcn >= maxVcn ? maxVcn : std::min(maxVcn, r.vcn + std::min(r.length, maxVcn))) * cb);
     if (size > covered) {
         size = covered;
         initialised = std::min(initialised, size);
@@ -270,10 +278,14 @@ bool NTFileSys::ComputeFileHash(uint32_t ownId, QCryptographicHash::Algorithm al
 {
     FileHash hash(algorithm);
     bool complete = false;
-    const bool ok = ReadFileData(ownId, [&](const char* data, size_t len) {
-        hash.AddData(data, len);
-        return true;
-    }, &complete) && complete;
+    const bool ok = ReadFileData(
+                        ownId,
+                        [&](const char* data, size_t len) {
+                            hash.AddData(data, len);
+                            return true;
+                        },
+                        &complete)
+                    && complete;
     // A digest of incomplete data is never kept or handed out.
     if (!ok)
         return false;
@@ -295,7 +307,8 @@ bool NTFileSys::ReadFileDataChecked(uint32_t ownId, const std::function<bool(con
     // ReadFileDataParts clears whole before it hands on the piece that holds
     // the first zeros of something unreadable.
     bool whole = true;
-    return ReadFileDataParts(ownId, [&](const char* data, size_t len) { return consume(data, len, whole); }, &whole,
-                             [this] { return StopRequested(); });
+    return ReadFileDataParts(
+        ownId, [&](const char* data, size_t len) { return consume(data, len, whole); }, &whole,
+        [this] { return StopRequested(); });
 }
 // ==== end of saving engine ====
