@@ -13,7 +13,7 @@
 #include "recovery/fs/shared/ScannerCommon.h"
 #include "recovery/fs/ntfs/NtfsLogFile.h"
 #include "recovery/fs/ntfs/NtfsRemains.h"
-#include "recovery/fs/ntfs/NtfsScanConstants.h"
+#include "recovery/fs/ntfs/NtfsScanCommon.h"
 #include "platform/Settings.h"
 #include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/fs/shared/RawDataCarving.h"

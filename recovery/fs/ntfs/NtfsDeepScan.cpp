@@ -7,7 +7,7 @@
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/ByteSource.h"
-#include "recovery/fs/ntfs/NtfsScanConstants.h"
+#include "recovery/fs/ntfs/NtfsScanCommon.h"
 #include "recovery/fs/shared/FatRemains.h"
 
 #include <QHash>
@@ -32,13 +32,9 @@ int64_t MftStartOfRecords(const std::vector<std::pair<uint32_t, uint64_t>>& numb
     for (const auto& p : numbered)
         if (p.first >= kFirstUserRecord && p.second >= uint64_t(p.first) * rb)
             ++votes[p.second - uint64_t(p.first) * rb];
-    int64_t best = -1;
     uint32_t bestVotes = 0;
-    for (auto it = votes.constBegin(); it != votes.constEnd(); ++it)
-        if (it.value() > bestVotes || (it.value() == bestVotes && int64_t(it.key()) < best)) {
-            bestVotes = it.value();
-            best = int64_t(it.key());
-        }
+    const uint64_t voted = MostVoted(votes, uint64_t(0), &bestVotes);
+    int64_t best = bestVotes ? int64_t(voted) : -1;
     if (best >= 0 || !rb)
         return best;
     // Few copies of record 0 exist ($MFT's and the one in $MFTMirr). The
@@ -71,13 +67,8 @@ bool NTFileSys::DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offse
     for (auto it = offsets.constBegin(); it != offsets.constEnd(); ++it)
         if (it.key() >= kFirstUserRecord && it.value() >= uint64_t(it.key()) * rb)
             ++votes[it.value() - uint64_t(it.key()) * rb];
-    uint64_t mftStart = 0;
     uint32_t best = 0;
-    for (auto it = votes.constBegin(); it != votes.constEnd(); ++it)
-        if (it.value() > best || (it.value() == best && it.key() < mftStart)) {
-            best = it.value();
-            mftStart = it.key();
-        }
+    const uint64_t mftStart = MostVoted(votes, uint64_t(0), &best);
     auto accept = [&](uint32_t clusterBytes) {
         m_geo.clusterBytes = clusterBytes;
         m_geo.bytesPerSector = std::min<uint32_t>(512, clusterBytes);
@@ -132,12 +123,7 @@ bool NTFileSys::DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offse
                 ++sizeVotes[cb];
         }
     }
-    uint32_t bestSize = 0, bestVotes = 0;
-    for (auto it = sizeVotes.constBegin(); it != sizeVotes.constEnd(); ++it)
-        if (it.value() > bestVotes || (it.value() == bestVotes && it.key() < bestSize)) {
-            bestVotes = it.value();
-            bestSize = it.key();
-        }
+    const uint32_t bestSize = MostVoted(sizeVotes, 0u);
     if (bestSize)
         return accept(bestSize);
     return false;

@@ -5,7 +5,7 @@
 #include "recovery/fs/ntfs/NTFileSys.h"
 
 #include "recovery/disk/ByteSource.h"
-#include "recovery/fs/ntfs/NtfsScanConstants.h"
+#include "recovery/fs/ntfs/NtfsScanCommon.h"
 
 #include <algorithm>
 #include <cstring>
