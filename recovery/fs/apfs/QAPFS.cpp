@@ -574,8 +574,6 @@ void QAPFS::FileFoundFilesIntoTypeView()
     // The files of this scan that entered the program's found list (a scan
     // into another sink has no type view) join it in list order; the
     // hashing during the scan follows each filing.
-    if (!FoundListHead())
-        return;
     const FoundFileDataHasher hasher = [this](const FoundFileRecord& rec, FileHash& hash) {
         bool complete = false;
         return ReadFileData(rec.dwOwnId, [&hash](const char* p, size_t n) {

@@ -734,8 +734,6 @@ void BTRFS::FileIntoTypeView()
     // The files of this scan that entered the program's found list (a scan
     // into another sink has no type view); the hashing during the scan
     // follows each filing.
-    if (!FoundListHead())
-        return;
     const FoundFileDataHasher hasher = [this](const FoundFileRecord& rec, FileHash& hash) {
         return HashFoundFile(rec, hash);
     };

@@ -121,18 +121,20 @@ size_t CloudFileSys::BuildCloudTree(FoundSink& sink, std::shared_ptr<CloudStream
     const size_t filed = tree.Emit(sink, FoundFsCode::CloudImage);
     // The files that entered the program's found list join the type view,
     // with the hashing during the scan.
-    if (FoundListHead()) {
-        const FoundFileDataHasher hasher = [this](const FoundFileRecord& rec, FileHash& hash) {
-            bool complete = false;
-            return ReadFileData(rec, [&hash](const char* p, size_t len, bool) {
-                hash.AddData(p, len);
-                return true;
-            }, &complete) && complete;
-        };
-        FileFoundListIntoTypeView(
-            *m_typeView,
-            [](const FoundFileRecord& rec) { return rec.bFileSystemCode == uint8_t(FoundFsCode::CloudImage); }, hasher);
-    }
+    const FoundFileDataHasher hasher = [this](const FoundFileRecord& rec, FileHash& hash) {
+        bool complete = false;
+        return ReadFileData(
+                   rec,
+                   [&hash](const char* p, size_t len, bool) {
+                       hash.AddData(p, len);
+                       return true;
+                   },
+                   &complete)
+               && complete;
+    };
+    FileFoundListIntoTypeView(
+        *m_typeView, [](const FoundFileRecord& rec) { return rec.bFileSystemCode == uint8_t(FoundFsCode::CloudImage); },
+        hasher);
     return filed;
 }
 

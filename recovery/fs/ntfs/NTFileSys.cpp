@@ -1114,8 +1114,6 @@ void NTFileSys::FileFoundFilesIntoTypeView()
     // The files of this scan that entered the program's found list (a scan
     // into another sink has no type view) join it in list order; the
     // hashing during the scan follows each filing.
-    if (!FoundListHead())
-        return;
     const FoundFileDataHasher hasher = DataHasher();
     // The scan's own files (its carved files are filed as they are carved),
     // and the files of FAT remains in its free space (read from their old
