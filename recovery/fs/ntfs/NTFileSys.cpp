@@ -154,15 +154,7 @@ bool NTFileSys::ReadRuns(const std::vector<RunEntry>& runs, uint64_t offset, uin
     while (done < len) {
         const uint64_t pos = offset + done;
         const uint64_t vcn = pos / cb;
-        const RunEntry* run = nullptr;
-        // Runs are sorted by VCN: binary search for the one holding vcn.
-        auto it = std::upper_bound(runs.begin(), runs.end(), vcn,
-                                   [](uint64_t v, const RunEntry& r) { return v < r.vcn; });
-        if (it != runs.begin()) {
-            const RunEntry& cand = *(it - 1);
-            if (vcn < cand.vcn + cand.length)
-                run = &cand;
-        }
+        const RunEntry* run = RunHoldingVcn(runs, vcn);
         if (!run) {
             std::memset(out + done, 0, len - done);
             return false;
@@ -278,15 +270,10 @@ uint64_t NTFileSys::RecordByteOffset(uint32_t n) const
     const uint64_t at = uint64_t(n) * m_geo.recordBytes;
     if (!cb || at >= m_mftBytes)
         return 0;
-    const uint64_t vcn = at / cb;
-    auto it = std::upper_bound(m_mftRuns.begin(), m_mftRuns.end(), vcn,
-                               [](uint64_t v, const RunEntry& r) { return v < r.vcn; });
-    if (it == m_mftRuns.begin())
+    const RunEntry* run = RunHoldingVcn(m_mftRuns, at / cb);
+    if (!run || run->Sparse())
         return 0;
-    const RunEntry& run = *(it - 1);
-    if (vcn >= run.vcn + run.length || run.Sparse())
-        return 0;
-    const uint64_t place = uint64_t(run.lcn) * cb + (at - run.vcn * cb);
+    const uint64_t place = uint64_t(run->lcn) * cb + (at - run->vcn * cb);
     return place + m_geo.recordBytes <= m_volumeBytes ? place : 0;
 }
 

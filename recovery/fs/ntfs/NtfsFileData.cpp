@@ -218,15 +218,13 @@ bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const
             uint64_t onDisk = 0;
             bool mapped = true;
             for (uint64_t v = vcn0; v < vcn0 + unitClusters;) {
-                auto it = std::upper_bound(runs.begin(), runs.end(), v,
-                                           [](uint64_t x, const RunEntry& r) { return x < r.vcn; });
-                if (it == runs.begin() || v >= (it - 1)->vcn + (it - 1)->length) {
+                const RunEntry* r = RunHoldingVcn(runs, v);
+                if (!r) {
                     mapped = v * cb >= size; // past the data: the unit's tail
                     break;
                 }
-                const RunEntry& r = *(it - 1);
-                const uint64_t take = std::min(r.vcn + r.length, vcn0 + unitClusters) - v;
-                if (!r.Sparse())
+                const uint64_t take = std::min(r->vcn + r->length, vcn0 + unitClusters) - v;
+                if (!r->Sparse())
                     onDisk += take;
                 v += take;
             }
