@@ -110,12 +110,13 @@ uint8_t QSavingFilesThread::SaveStreamedFile(FoundFileRecord& rec, const Streame
     QString dest;
     QString savedName = name;
     QString walkName = name; // the name the questions about the file give
-    // The NTFS saver opens no archive once a stop was asked.
-    const bool openArchive = !(archiveAsNtfs && gApp.bStopSaving);
+    // The NTFS saver opens no archive once a stop was asked (also during
+    // the file-exists question).
+    auto openArchive = [archiveAsNtfs] { return !(archiveAsNtfs && gApp.bStopSaving); };
     bool opened;
     if (bCreateZip && bZipSingleFile) {
         // The single archive asks nothing: its entry names follow the walk.
-        opened = openArchive && out.OpenArchiveEntry(name);
+        opened = openArchive() && out.OpenArchiveEntry(name);
     } else {
         const uint32_t existed = MakeDestinationName(dest, name, size);
         if (SkipByExistAnswer(existed)) {
@@ -124,7 +125,7 @@ uint8_t QSavingFilesThread::SaveStreamedFile(FoundFileRecord& rec, const Streame
         }
         savedName = dest;
         if (bCreateZip) {
-            opened = openArchive && out.OpenOwnArchive(dest);
+            opened = openArchive() && out.OpenOwnArchive(dest);
             if (archiveAsNtfs)
                 walkName = dest;
         } else {

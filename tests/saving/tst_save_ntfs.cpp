@@ -430,6 +430,38 @@ private slots:
         QVERIFY(QDir(job.dir.path()).entryList(QDir::Files).isEmpty());
     }
 
+    // A stop given while the file-exists question is open, in the form of
+    // an archive of its own: no archive is made and nothing more is asked.
+    void stopAtTheExistQuestionMakesNoArchive()
+    {
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        FileByteSource source;
+        QVERIFY(source.Open(path));
+        ScannedVolume vol;
+        QVERIFY(vol.Scan(source));
+        Job job(QStringLiteral("own archive"));
+        QFile existing(job.dir.path() + QStringLiteral("/hello.txt"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        int existAsked = 0, stopAsked = 0;
+        // No answer: the file is given a copy name.
+        connect(
+            &job.thread, &QSavingFilesThread::FileExistAction, this,
+            [&](QString*, const QString&) {
+                ++existAsked;
+                gApp.bStopSaving = 1;
+            },
+            Qt::DirectConnection);
+        connect(
+            &job.thread, &QSavingFilesThread::AbortSaving, this, [&](const QString&, int*) { ++stopAsked; },
+            Qt::DirectConnection);
+        QCOMPARE(int(job.thread.SaveNtfsItem(*vol.files.value(QStringLiteral("hello.txt")), 0)), 0);
+        QCOMPARE(existAsked, 1);
+        QCOMPARE(stopAsked, 0);
+        QCOMPARE(QDir(job.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("hello.txt")});
+        QCOMPARE(int(job.thread.nSavedFiles), 0);
+    }
+
     // What a deep scan finds: a JPEG carved from free clusters (one
     // contiguous extent) and files whose records were found by searching
     // the volume when neither boot sector nor $MFT head is left.
