@@ -416,6 +416,37 @@ private slots:
         job.thread.pCurrentHash = nullptr;
     }
 
+    // In an archive of its own, the questions about a file name it as its
+    // archive is named: here a copy name beside a file of the same name.
+    void stopQuestionNamesTheOwnArchive()
+    {
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        FileByteSource source;
+        QVERIFY(source.Open(path));
+        ScannedVolume vol;
+        QVERIFY(vol.Scan(source));
+        FoundFileRecord* rec = vol.files.value(QStringLiteral("Comp/c.txt"));
+        QVERIFY(rec);
+        Job job(QStringLiteral("own archive"));
+        QFile existing(job.dir.path() + QStringLiteral("/c.txt"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        job.thread.qwLargeFileSize = 0;
+        QStringList asked;
+        connect(
+            &job.thread, &QSavingFilesThread::StepPrgTempCurrVal, this, [] { gApp.bStopSaving = 1; },
+            Qt::DirectConnection);
+        connect(
+            &job.thread, &QSavingFilesThread::AbortSaving, this,
+            [&](const QString& name, int* a) {
+                asked << name;
+                *a = kAbortNow;
+            },
+            Qt::DirectConnection);
+        QCOMPARE(int(job.thread.SaveNtfsItem(*rec, 0)), 0);
+        QCOMPARE(asked, QStringList{QStringLiteral("Copy1_c.txt")});
+    }
+
     // A stop that is already set when the file comes: nothing is created.
     void stopBeforeTheFileCreatesNothing()
     {
