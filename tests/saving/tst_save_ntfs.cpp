@@ -416,37 +416,6 @@ private slots:
         job.thread.pCurrentHash = nullptr;
     }
 
-    // In an archive of its own, the questions about a file name it as its
-    // archive is named: here a copy name beside a file of the same name.
-    void stopQuestionNamesTheOwnArchive()
-    {
-        const QString path = Img(QStringLiteral("ntfs-4k.img"));
-        FileByteSource source;
-        QVERIFY(source.Open(path));
-        ScannedVolume vol;
-        QVERIFY(vol.Scan(source));
-        FoundFileRecord* rec = vol.files.value(QStringLiteral("Comp/c.txt"));
-        QVERIFY(rec);
-        Job job(QStringLiteral("own archive"));
-        QFile existing(job.dir.path() + QStringLiteral("/c.txt"));
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.close();
-        job.thread.qwLargeFileSize = 0;
-        QStringList asked;
-        connect(
-            &job.thread, &QSavingFilesThread::StepPrgTempCurrVal, this, [] { gApp.bStopSaving = 1; },
-            Qt::DirectConnection);
-        connect(
-            &job.thread, &QSavingFilesThread::AbortSaving, this,
-            [&](const QString& name, int* a) {
-                asked << name;
-                *a = kAbortNow;
-            },
-            Qt::DirectConnection);
-        QCOMPARE(int(job.thread.SaveNtfsItem(*rec, 0)), 0);
-        QCOMPARE(asked, QStringList{QStringLiteral("Copy1_c.txt")});
-    }
-
     // A stop that is already set when the file comes: nothing is created.
     void stopBeforeTheFileCreatesNothing()
     {
@@ -461,36 +430,58 @@ private slots:
         QVERIFY(QDir(job.dir.path()).entryList(QDir::Files).isEmpty());
     }
 
-    // A stop given while the file-exists question is open, in the form of
-    // an archive of its own: no archive is made and nothing more is asked.
-    void stopAtTheExistQuestionMakesNoArchive()
+    // An archive of its own beside a file of the same name. A stop given
+    // while the file-exists question is open makes no archive and asks
+    // nothing more; once saving goes on, the questions about the file name
+    // it as its archive is named (the copy name).
+    void ownArchiveBesideAFileOfItsName()
     {
         const QString path = Img(QStringLiteral("ntfs-4k.img"));
         FileByteSource source;
         QVERIFY(source.Open(path));
         ScannedVolume vol;
         QVERIFY(vol.Scan(source));
+        FoundFileRecord* rec = vol.files.value(QStringLiteral("Comp/c.txt"));
+        QVERIFY(rec);
         Job job(QStringLiteral("own archive"));
-        QFile existing(job.dir.path() + QStringLiteral("/hello.txt"));
+        QFile existing(job.dir.path() + QStringLiteral("/c.txt"));
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.close();
-        int existAsked = 0, stopAsked = 0;
+        job.thread.qwLargeFileSize = 0;
+        int existAsked = 0;
+        bool stopAtExist = true;
+        QStringList stopAsked;
         // No answer: the file is given a copy name.
         connect(
             &job.thread, &QSavingFilesThread::FileExistAction, this,
             [&](QString*, const QString&) {
                 ++existAsked;
-                gApp.bStopSaving = 1;
+                if (stopAtExist)
+                    gApp.bStopSaving = 1;
             },
             Qt::DirectConnection);
         connect(
-            &job.thread, &QSavingFilesThread::AbortSaving, this, [&](const QString&, int*) { ++stopAsked; },
+            &job.thread, &QSavingFilesThread::AbortSaving, this,
+            [&](const QString& name, int* a) {
+                stopAsked << name;
+                *a = kAbortNow;
+            },
             Qt::DirectConnection);
-        QCOMPARE(int(job.thread.SaveNtfsItem(*vol.files.value(QStringLiteral("hello.txt")), 0)), 0);
+        QCOMPARE(int(job.thread.SaveNtfsItem(*rec, 0)), 0);
         QCOMPARE(existAsked, 1);
-        QCOMPARE(stopAsked, 0);
-        QCOMPARE(QDir(job.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("hello.txt")});
+        QVERIFY(stopAsked.isEmpty());
+        QCOMPARE(QDir(job.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("c.txt")});
         QCOMPARE(int(job.thread.nSavedFiles), 0);
+
+        // A stop while the file is read: the question comes after its first
+        // compression unit.
+        stopAtExist = false;
+        gApp.bStopSaving = 0;
+        connect(
+            &job.thread, &QSavingFilesThread::StepPrgTempCurrVal, this, [] { gApp.bStopSaving = 1; },
+            Qt::DirectConnection);
+        QCOMPARE(int(job.thread.SaveNtfsItem(*rec, 0)), 0);
+        QCOMPARE(stopAsked, QStringList{QStringLiteral("Copy1_c.txt")});
     }
 
     // What a deep scan finds: a JPEG carved from free clusters (one
