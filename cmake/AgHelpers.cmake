@@ -13,8 +13,8 @@ include(AgTestTimeouts)
 set(AG_TSAN_LOG_DIR "" CACHE PATH "Folder for the ThreadSanitizer reports of each test (AG_TSAN)")
 set(AG_TSAN_OPTIONS "suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp history_size=4 second_deadlock_stack=1")
 
-# ag_tsan_env(OUT NAME): the TSAN_OPTIONS entry of a test's environment, or
-# nothing without AG_TSAN.
+# ag_tsan_env(OUT NAME): the entries of a test's environment for the thread
+# checker (TSAN_OPTIONS and Qt Test's watchdog), or nothing without AG_TSAN.
 function(ag_tsan_env out name)
   set(value "")
   if(AG_TSAN)
@@ -22,7 +22,10 @@ function(ag_tsan_env out name)
     if(AG_TSAN_LOG_DIR)
       string(APPEND options " log_path=${AG_TSAN_LOG_DIR}/${name}")
     endif()
-    set(value "TSAN_OPTIONS=${options}")
+    # Qt Test's own watchdog ends a test function after five minutes, which a
+    # long function under the checker on a busy machine can pass: the test's
+    # CTest time limit decides instead.
+    set(value "TSAN_OPTIONS=${options}" "QTEST_FUNCTION_TIMEOUT=3600000")
   endif()
   set(${out} "${value}" PARENT_SCOPE)
 endfunction()

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (const auto& e : found.Entries()) {
                 if (!IsSafeName(e.name))
                     __builtin_trap();
-                fat.ReadFileForHash(e, consume);
+                fat.ReadFoundEntry(e, consume);
             }
         }
     }
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (const auto& e : found.Entries()) {
                 if (!IsSafeName(e.name))
                     __builtin_trap();
-                ex.HashFileData(e, consume);
+                ex.ReadFoundEntry(e, consume);
             }
         }
     }

@@ -394,6 +394,12 @@ public:
     // Feeds the units into pCurrentHash (the hash readers' common tail).
     uint32_t HashClusterFile(const FoundFileRecord& rec, const QString& name, const std::vector<uint32_t>& units,
                              const ClusterUnitSource& source, bool askOnStop);
+    // The common end of the FAT and exFAT item savers and hash readers: the
+    // progress step, the file's name announced, then SaveClusterFile (or
+    // HashClusterFile; nothing is hashed into an archive).
+    uint8_t SaveClusterItem(FoundFileRecord& rec, const std::vector<uint32_t>& units, const ClusterUnitSource& source);
+    uint32_t HashClusterItem(const FoundFileRecord& rec, const std::vector<uint32_t>& units,
+                             const ClusterUnitSource& source, uint8_t askOnStop);
     // The name a cluster saver gives a record (at most 255 characters; the
     // own id for a record without a name).
     static QString SavedRecordName(const FoundFileRecord& rec);
@@ -409,7 +415,7 @@ public:
     // Points the NTFS reader at a FAT or exFAT reader's source before an
     // NTFS record found in its unused space is saved or hashed; false when
     // there is no source.
-    static bool PointNtfsReaderAt(class ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes);
+    static bool PointNtfsReaderAt(const class FatFamilyReader& reader);
     // ==== end of FAT ====
 
     // ==== exFAT (SaveExFat.cpp) ====

@@ -86,23 +86,13 @@ uint8_t QSavingFilesThread::SaveExFatItem(FoundFileRecord& rec, uint8_t parentDe
         return bCreateZip ? ZipFragmentedMovieItem(rec) : SaveFragmentedMovieItem(rec);
     if (gApp.bStopSaving)
         return 0;
-    if (IsNtfsRemainsRecord(rec)) {
-        if (!PointNtfsReaderAt(exfat->Source(), exfat->VolumeStart(), exfat->VolumeBytes()))
-            return 0;
-        return SaveNtfsItem(rec, parentDeleted);
-    }
+    if (IsNtfsRemainsRecord(rec))
+        return PointNtfsReaderAt(*exfat) ? SaveNtfsItem(rec, parentDeleted) : 0;
     wClusterSectors = uint16_t(std::min<uint32_t>(exfat->Geometry().sectorsPerCluster, 0xFFFF));
     byFatState = exfat->HasUsableFat() ? 0 : 2;
     std::vector<uint32_t> units;
     const ClusterUnitSource source = ExFatUnitSource(rec, parentDeleted, &units);
-    emit StepPrgValue();
-    emit ShowHideProgressTemp(true);
-    const QString name = SavedRecordName(rec);
-    AnnounceFile(name);
-    gApp.bFileExistSkip = 0;
-    const uint8_t result = SaveClusterFile(rec, name, units, source);
-    FinishFileAbort();
-    return result;
+    return SaveClusterItem(rec, units, source);
 }
 
 uint32_t QSavingFilesThread::HashExFatFile(FoundFileRecord& rec, uint8_t askOnStop)
@@ -114,20 +104,11 @@ uint32_t QSavingFilesThread::HashExFatFile(FoundFileRecord& rec, uint8_t askOnSt
         return HashFragmentedMovieFile(rec, askOnStop);
     if (gApp.bStopSaving)
         return 0;
-    if (IsNtfsRemainsRecord(rec)) {
-        if (!PointNtfsReaderAt(exfat->Source(), exfat->VolumeStart(), exfat->VolumeBytes()))
-            return 0;
-        return HashNtfsFile(rec, askOnStop);
-    }
+    if (IsNtfsRemainsRecord(rec))
+        return PointNtfsReaderAt(*exfat) ? HashNtfsFile(rec, askOnStop) : 0;
     wClusterSectors = uint16_t(std::min<uint32_t>(exfat->Geometry().sectorsPerCluster, 0xFFFF));
     byFatState = exfat->HasUsableFat() ? 0 : 2;
     std::vector<uint32_t> units;
     const ClusterUnitSource source = ExFatUnitSource(rec, 0, &units);
-    emit StepPrgValue();
-    emit ShowHideProgressTemp(true);
-    const QString name = SavedRecordName(rec);
-    AnnounceFile(name);
-    if (bCreateZip)
-        return 0;
-    return HashClusterFile(rec, name, units, source, askOnStop != 0);
+    return HashClusterItem(rec, units, source, askOnStop);
 }

@@ -51,13 +51,13 @@ bool QSavingFilesThread::HashWhileSaving() const
            && !gApp.bScanThreadRunning;
 }
 
-bool QSavingFilesThread::PointNtfsReaderAt(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes)
+bool QSavingFilesThread::PointNtfsReaderAt(const FatFamilyReader& reader)
 {
-    if (!source)
+    if (!reader.Source())
         return false;
     if (!gApp.pNtfsFileSys)
         gApp.pNtfsFileSys.Reset(new NTFileSys);
-    return gApp.pNtfsFileSys->InitScanSource(source, volumeStart, volumeBytes);
+    return gApp.pNtfsFileSys->InitScanSource(reader.Source(), reader.VolumeStart(), reader.VolumeBytes());
 }
 
 bool QSavingFilesThread::ContinueReading(const QString& name, bool askOnStop)
@@ -358,6 +358,31 @@ uint32_t QSavingFilesThread::HashClusterFile(const FoundFileRecord& rec, const Q
     return end == UnitWalkEnd::Complete && !unreadable ? 1 : 0;
 }
 
+uint8_t QSavingFilesThread::SaveClusterItem(FoundFileRecord& rec, const std::vector<uint32_t>& units,
+                                            const ClusterUnitSource& source)
+{
+    emit StepPrgValue();
+    emit ShowHideProgressTemp(true);
+    const QString name = SavedRecordName(rec);
+    AnnounceFile(name);
+    gApp.bFileExistSkip = 0;
+    const uint8_t result = SaveClusterFile(rec, name, units, source);
+    FinishFileAbort();
+    return result;
+}
+
+uint32_t QSavingFilesThread::HashClusterItem(const FoundFileRecord& rec, const std::vector<uint32_t>& units,
+                                             const ClusterUnitSource& source, uint8_t askOnStop)
+{
+    emit StepPrgValue();
+    emit ShowHideProgressTemp(true);
+    const QString name = SavedRecordName(rec);
+    AnnounceFile(name);
+    if (bCreateZip)
+        return 0;
+    return HashClusterFile(rec, name, units, source, askOnStop != 0);
+}
+
 uint8_t QSavingFilesThread::SaveFatItem(FoundFileRecord& rec, uint8_t parentDeleted)
 {
     CDosPartition* fat = gApp.pFatFileSys.get();
@@ -373,25 +398,15 @@ uint8_t QSavingFilesThread::SaveFatItem(FoundFileRecord& rec, uint8_t parentDele
         return SaveRawItem(rec, parentDeleted);
     if (IsCameraMovieRecord(rec) && bRemovableSource)
         return bCreateZip ? ZipFragmentedMovieItem(rec) : SaveFragmentedMovieItem(rec);
-    if (IsNtfsRemainsRecord(rec)) {
-        if (!PointNtfsReaderAt(fat->Source(), fat->VolumeStart(), fat->VolumeBytes()))
-            return 0;
-        return SaveNtfsItem(rec, parentDeleted);
-    }
+    if (IsNtfsRemainsRecord(rec))
+        return PointNtfsReaderAt(*fat) ? SaveNtfsItem(rec, parentDeleted) : 0;
     bySectorsPerCluster = uint8_t(std::min<uint32_t>(fat->Geometry().sectorsPerCluster, 255));
     byFatState = fat->FatCopyInUse();
     if (gApp.bStopSaving)
         return 0;
-    emit StepPrgValue();
     std::vector<uint32_t> units;
     const ClusterUnitSource source = FatUnitSource(rec, parentDeleted, &units);
-    emit ShowHideProgressTemp(true);
-    const QString name = SavedRecordName(rec);
-    AnnounceFile(name);
-    gApp.bFileExistSkip = 0;
-    const uint8_t result = SaveClusterFile(rec, name, units, source);
-    FinishFileAbort();
-    return result;
+    return SaveClusterItem(rec, units, source);
 }
 
 uint32_t QSavingFilesThread::HashFatFile(FoundFileRecord& rec, uint8_t askOnStop)
@@ -405,23 +420,14 @@ uint32_t QSavingFilesThread::HashFatFile(FoundFileRecord& rec, uint8_t askOnStop
         return HashRawFile(rec, askOnStop);
     if (IsCameraMovieRecord(rec) && bRemovableSource && !bCreateZip)
         return HashFragmentedMovieFile(rec, askOnStop);
-    if (IsNtfsRemainsRecord(rec)) {
-        if (!PointNtfsReaderAt(fat->Source(), fat->VolumeStart(), fat->VolumeBytes()))
-            return 0;
-        return HashNtfsFile(rec, askOnStop);
-    }
+    if (IsNtfsRemainsRecord(rec))
+        return PointNtfsReaderAt(*fat) ? HashNtfsFile(rec, askOnStop) : 0;
     bySectorsPerCluster = uint8_t(std::min<uint32_t>(fat->Geometry().sectorsPerCluster, 255));
     byFatState = fat->FatCopyInUse();
     if (gApp.bStopSaving)
         return 0;
-    emit StepPrgValue();
     // The parent-deleted rule of the saver does not apply here.
     std::vector<uint32_t> units;
     const ClusterUnitSource source = FatUnitSource(rec, 0, &units);
-    emit ShowHideProgressTemp(true);
-    const QString name = SavedRecordName(rec);
-    AnnounceFile(name);
-    if (bCreateZip)
-        return 0;
-    return HashClusterFile(rec, name, units, source, askOnStop != 0);
+    return HashClusterItem(rec, units, source, askOnStop);
 }

@@ -3,10 +3,13 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 uint32_t ScannerRootId(ScannerCode code)
 {
@@ -54,7 +57,66 @@ QVector<FoundFileRecord*>& AppendOrder()
     return *order;
 }
 
-// The next link sits at offset 0 of a calloc block, so it is aligned.
+// The records the intake links and their names, cut from large blocks: no
+// heap block (with its header and rounding) for every record and every
+// name. They go all at once when the list is freed; records made elsewhere
+// (roots, type folders) keep their own heap blocks. Guarded by
+// gApp.mtxFoundList; on the heap for the whole process as AppendOrder().
+class RecordArena {
+public:
+    // bytes aligned to `align` (a power of two); null when out of memory.
+    void* Take(size_t bytes, size_t align)
+    {
+        size_t pad = (align - (m_at & (align - 1))) & (align - 1);
+        if (m_blocks.empty() || pad + bytes > m_left) {
+            const size_t size = std::max(kBlock, bytes);
+            void* block = malloc(size);
+            if (!block) return nullptr;
+            m_blocks.emplace_back(static_cast<char*>(block), size);
+            m_at = reinterpret_cast<uintptr_t>(block);
+            m_left = size;
+            pad = 0; // malloc's blocks are aligned for any record
+        }
+        void* p = reinterpret_cast<void*>(m_at + pad);
+        m_at += pad + bytes;
+        m_left -= pad + bytes;
+        return p;
+    }
+    // Whether p lies in one of the blocks; call Sort() first.
+    bool Owns(const void* p) const
+    {
+        const char* c = static_cast<const char*>(p);
+        auto it = std::upper_bound(m_blocks.begin(), m_blocks.end(), c,
+                                   [](const char* q, const std::pair<char*, size_t>& b) { return q < b.first; });
+        if (it == m_blocks.begin()) return false;
+        --it;
+        return c < it->first + it->second;
+    }
+    void Sort() { std::sort(m_blocks.begin(), m_blocks.end()); }
+    void Release()
+    {
+        for (const auto& b : m_blocks)
+            free(b.first);
+        m_blocks.clear();
+        m_at = 0;
+        m_left = 0;
+    }
+
+private:
+    static constexpr size_t kBlock = 256u << 10;
+    std::vector<std::pair<char*, size_t>> m_blocks;
+    uintptr_t m_at = 0;
+    size_t m_left = 0;
+};
+
+RecordArena& Arena()
+{
+    static auto* arena = new RecordArena;
+    return *arena;
+}
+
+// The next link sits at offset 0 of a calloc block or of an arena record
+// (aligned to 8), so it is aligned.
 FoundFileRecord** NextSlot(const FoundFileRecord* rec)
 {
     return reinterpret_cast<FoundFileRecord**>(const_cast<FoundFileRecord*>(rec));
@@ -109,12 +171,17 @@ void InstallCleanup()
 FoundFileRecord* LinkCopyLocked(const FoundFileRecord& rec, const QString& name, bool idAsEmptyName)
 {
     if (!gApp.pFoundLast) return nullptr;
-    auto* copy = static_cast<FoundFileRecord*>(calloc(1, sizeof(FoundFileRecord)));
-    if (!copy) return nullptr;
+    const QString shown = name.isEmpty() && idAsEmptyName ? QString::number(rec.dwOwnId) : name;
+    const size_t chars = size_t(shown.size());
+    auto* copy = static_cast<FoundFileRecord*>(Arena().Take(sizeof(FoundFileRecord), alignof(void*)));
+    auto* nameCopy = copy ? static_cast<char16_t*>(Arena().Take((chars + 1) * sizeof(char16_t), alignof(char16_t))) : nullptr;
+    if (!nameCopy) return nullptr;
+    if (chars) memcpy(nameCopy, shown.utf16(), chars * sizeof(char16_t));
+    nameCopy[chars] = 0;
     memcpy(copy, &rec, sizeof(FoundFileRecord));
     copy->pNext = nullptr;
     copy->pTreeItem = nullptr;
-    copy->pName = CopyName(name.isEmpty() && idAsEmptyName ? QString::number(rec.dwOwnId) : name);
+    copy->pName = nameCopy;
     // The copy is complete: publish it behind the tail.
     __atomic_store_n(NextSlot(gApp.pFoundLast), copy, __ATOMIC_RELEASE);
     gApp.pFoundLast = copy;
@@ -174,6 +241,20 @@ FoundFileRecord* AppendFoundFile(const FoundFileRecord& rec, const QString& name
         gApp.hashParentOfId.insert(copy->dwOwnId, copy->dwParentId);
     }
     return copy;
+}
+
+void ReserveFoundRecords(size_t records)
+{
+    // Past this the tables grow as they go (QHash takes int sizes).
+    static constexpr size_t kMaxReserve = 1u << 26;
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    auto room = [records](int have, size_t perRecord) {
+        return int(std::min<size_t>(size_t(have) + records * perRecord, kMaxReserve));
+    };
+    AppendOrder().reserve(room(AppendOrder().size(), 1));
+    gApp.hashRecordsById.reserve(room(gApp.hashRecordsById.size(), 1));
+    gApp.hashParentOfId.reserve(room(gApp.hashParentOfId.size(), 1));
+    gApp.hashFoundRecords.reserve(room(gApp.hashFoundRecords.size(), 2));
 }
 
 void ListRecordUnderFolder(FoundFileRecord* rec, uint32_t folderId)
@@ -260,15 +341,20 @@ uint32_t GetDirRecordOfItem(uint32_t ownId, uint8_t attrMask, uint8_t fsCode, co
 void FreeFoundList()
 {
     std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    RecordArena& arena = Arena();
+    arena.Sort();
     FoundFileRecord* rec = gApp.pFoundRoot;
     while (rec) {
         FoundFileRecord* next = rec->pNext;
-        free(rec->pName);
         free(rec->pExtraData);
         free(rec->pFragments);
-        free(rec);
+        if (!arena.Owns(rec)) { // its name too: the arena holds both or neither
+            free(rec->pName);
+            free(rec);
+        }
         rec = next;
     }
+    arena.Release();
     gApp.pFoundRoot = nullptr;
     gApp.pFoundLast = nullptr;
     gApp.hashRecordsById.clear();

@@ -29,6 +29,12 @@ QString FoundRecordName(const FoundFileRecord& rec);
 // Returns the stored copy; null while the found list has no root.
 FoundFileRecord* AppendFoundFile(const FoundFileRecord& rec, const QString& name, bool parentKnown = true);
 
+// Makes room in the record order and the id tables for `records` more
+// records (each with its parent and a type folder), for a scanner about to
+// file that many at once: the tables then grow once instead of doubling
+// over and over while the records go in.
+void ReserveFoundRecords(size_t records);
+
 // Enters rec, already in the list, under a folder in hashFoundRecords (the
 // file-type tree lists records under their type folders this way).
 void ListRecordUnderFolder(FoundFileRecord* rec, uint32_t folderId);

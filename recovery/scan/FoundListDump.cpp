@@ -33,9 +33,11 @@ QString DisplayName(const FoundFileRecord& rec)
 // id, a folder of the same file system, else any folder. Caller holds the lock.
 const FoundFileRecord* ParentFolderLocked(const FoundFileRecord& rec)
 {
-    const QList<FoundFileRecord*> candidates = gApp.hashRecordsById.values(rec.dwParentId);
     const FoundFileRecord* anyFolder = nullptr;
-    for (const FoundFileRecord* p : candidates) {
+    // Newest first, as values() lists them, without a copy of the list.
+    for (auto it = gApp.hashRecordsById.constFind(rec.dwParentId);
+         it != gApp.hashRecordsById.constEnd() && it.key() == rec.dwParentId; ++it) {
+        const FoundFileRecord* p = it.value();
         if (p == &rec || !(p->bAttributes & kFoundAttrFolder)) continue;
         if (p->bFileSystemCode == rec.bFileSystemCode) return p;
         if (!anyFolder) anyFolder = p;
@@ -106,11 +108,12 @@ bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundD
     if (out.write(kFoundListDumpHeader) < 0 || out.write("\n") < 0) return false;
     const FoundFileRecord* root = FoundListHead();
     const QString volume = QString::number(volumeStartSector);
+    FileHash hash(QCryptographicHash::Sha256); // one for every file, started afresh each time
     for (const FoundFileRecord* rec = NextFoundRecord(root); rec; rec = NextFoundRecord(rec)) {
         const bool folder = (rec->bAttributes & kFoundAttrFolder) != 0;
         QString digest;
         if (!folder && reader) {
-            FileHash hash(QCryptographicHash::Sha256);
+            hash.Reset();
             digest = reader(*rec, hash) ? QString::fromLatin1(hash.Result().toHex()) : QStringLiteral("unreadable");
         }
         const QString line = volume + QLatin1Char('\t') + FoundRecordPath(*rec) + QLatin1Char('\t')

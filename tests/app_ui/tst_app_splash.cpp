@@ -222,13 +222,18 @@ void TestAppSplash::loadThenFadeOutOpensMainWindow()
     splash.DeviceLoader().nStartDelayMs = 0;
     gApp.bRaidMode = 1;
     gApp.bBitLockerMode = 1;
-    QSignalSpy loaded(&splash.DeviceLoader(), &QThreadDevicesLoad::OnLoadingDevices);
+    // Counted on this thread: the loader emits from its own thread, and a spy
+    // connected directly would be written there while this thread reads it.
+    int loaded = 0;
+    QObject here;
+    QObject::connect(&splash.DeviceLoader(), &QThreadDevicesLoad::OnLoadingDevices, &here, [&loaded] { ++loaded; },
+                     Qt::QueuedConnection);
     for (int tick = 0; tick < 41; ++tick)
         splash.OnTimerLoadSlot();
 
     // Completion reaches the splash through the queued connection, which
     // starts the fade-out.
-    QVERIFY(loaded.wait(30000) || loaded.count() == 1);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded, 1, 30000);
     QCOMPARE(g_opticalReloads - opticalBefore, 1);
     QTRY_VERIFY(splash.FadeOutTimer()->isActive());
     // The new list is installed, with the routing bytes cleared, on this thread.

@@ -12,6 +12,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/SelectedExtensions.h"
 #include "platform/Endian.h"
+#include "tests/support/FakeSources.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
@@ -365,6 +366,50 @@ private slots:
         QVERIFY(filtered->sink.Entries().empty());
         auto all = ScanImage(QStringLiteral("ext4-4k.img"));
         QVERIFY(all->sink.Entries().size() > 130);
+    }
+
+    // The 120 small files of one folder read one after another, as the
+    // hashing and the saving read them: each gets its own bytes, and the
+    // source is read a few times in all (inode-table blocks and runs of
+    // file data read ahead), not once or twice a file. Block maps, extent
+    // trees and data kept inside the inodes alike.
+    void smallFilesComeFromFewSourceReads_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::newRow("ext2, 1 KiB blocks, 128-byte inodes") << "ext2-1k.img";
+        QTest::newRow("ext3, block maps") << "ext3-4k.img";
+        QTest::newRow("ext4, extents") << "ext4-4k.img";
+        QTest::newRow("ext4, inline data") << "ext4-1k-inline.img";
+    }
+    void smallFilesComeFromFewSourceReads()
+    {
+        QFETCH(QString, image);
+        std::vector<uint8_t> bytes = ReadAll(image);
+        QVERIFY(!bytes.empty());
+        auto counted = std::make_unique<AgTest::CountingSource>(std::move(bytes));
+        AgTest::CountingSource* source = counted.get();
+        auto s = ScanBytes(std::move(counted), false);
+        const QString prefix = QStringLiteral("Many/a-rather-long-file-name-number-");
+        std::vector<std::pair<int, const FoundEntry*>> many;
+        for (const FoundEntry& e : s->sink.Entries()) {
+            const QString path = s->sink.PathOf(e);
+            if (path.startsWith(prefix))
+                many.emplace_back(path.mid(prefix.size(), 4).toInt(), &e);
+        }
+        QCOMPARE(many.size(), size_t(120));
+        const uint64_t readsBefore = source->reads;
+        for (const auto& [number, e] : many) {
+            QByteArray got;
+            bool complete = false;
+            QVERIFY(s->fs.ReadFileData(e->ownId, e->size, [&got](const char* p, size_t n) {
+                got.append(p, int(n));
+                return true;
+            }, &complete));
+            QVERIFY(complete);
+            QCOMPARE(got, QByteArray("file number ") + QByteArray::number(number) + '\n');
+        }
+        const uint64_t reads = source->reads - readsBefore;
+        QVERIFY2(reads <= 16, qPrintable(QStringLiteral("%1 reads for 120 files").arg(reads)));
     }
 
     // One folder and what lies below it, filed below the folders above it.

@@ -99,8 +99,10 @@ void DeepScanWithStop(const QString& image, ScannerCode code, const QString& how
 }
 
 // Reads a carved file of the found list in full.
-bool HashRecord(CexFAT& scanner, const FoundFileRecord& rec, FileHash& hash) { return scanner.HashFileData(rec, hash); }
-bool HashRecord(CDosPartition& scanner, const FoundFileRecord& rec, FileHash& hash) { return scanner.ReadFileForHash(rec, hash); }
+bool HashRecord(FatFamilyReader& scanner, const FoundFileRecord& rec, FileHash& hash)
+{
+    return scanner.HashFoundFile(rec, hash);
+}
 
 // A deep scan of the volume image at path as a volume of a drive whose type
 // says removable or not: the size and SHA-256 of the file carved at cluster
@@ -195,18 +197,18 @@ private slots:
                 deep ? ex.StartDeepScan(intake) : ex.StartQuickScan(intake);
                 readBack = [&](const FoundFileRecord& rec) {
                     return fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
-                        return ex.HashFileData(FoundListIntake::FromRecord(rec), f);
+                        return ex.ReadFoundEntry(FoundListIntake::FromRecord(rec), f);
                     });
                 };
             } else {
                 QVERIFY(fat.InitScanSource(&source, 0, 0));
                 // The scan worker's part for a reader that does not set up
                 // the filing itself.
-                const FoundFileFiling filing(intake, FatFileFiling(fat));
+                const FoundFileFiling filing(intake, fat.FileFilingSetup());
                 deep ? fat.StartDeepScan(intake) : fat.StartQuickScan(intake);
                 readBack = [&](const FoundFileRecord& rec) {
                     return fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
-                        return fat.ReadFileForHash(FoundListIntake::FromRecord(rec), f);
+                        return fat.ReadFoundEntry(FoundListIntake::FromRecord(rec), f);
                     });
                 };
             }
@@ -367,7 +369,7 @@ private slots:
         QSet<QByteArray> carved;
         for (FoundFileRecord* rec : FoundFiles(true))
             carved.insert(fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
-                return scanner.HashFileData(FoundListIntake::FromRecord(*rec), f);
+                return scanner.ReadFoundEntry(FoundListIntake::FromRecord(*rec), f);
             }));
         QVERIFY(carved.contains(AgTest::Sha256OfFile(ExFatFixture("stray.jpg"))));
         FreeFileTypeLists();
@@ -629,7 +631,7 @@ private slots:
                 file = &e;
         QVERIFY(file);
         QCOMPARE(fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
-                     return scanner.HashFileData(*file, f);
+                     return scanner.ReadFoundEntry(*file, f);
                  }),
                  Sha256Hex("hello"));
         QCOMPARE(readAt, at);
@@ -695,7 +697,7 @@ private slots:
         QVERIFY(scanner.InitScanSource(&source, 0, 0));
         scanner.StartQuickScan(found);
         QByteArray got;
-        const bool complete = scanner.HashFileData(kept, [&](const char* p, size_t n) {
+        const bool complete = scanner.ReadFoundEntry(kept, [&](const char* p, size_t n) {
             got.append(p, int(n));
             return true;
         });

@@ -32,7 +32,8 @@ QString Fixture(const QString& name) { return AgTest::FixtureDir() + QStringLite
 struct Scan : fattest::ReaderScan<CexFAT> {
     QByteArray Sha(const FoundEntry& e)
     {
-        return fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) { return scanner.HashFileData(e, f); });
+        return fattest::ScannerSha256(
+            [&](const std::function<bool(const char*, size_t)>& f) { return scanner.ReadFoundEntry(e, f); });
     }
 };
 
@@ -172,7 +173,7 @@ private slots:
             QVERIFY(FoundRecordPath(*rec).startsWith(QLatin1String("Raw Data/")));
             QCOMPARE(rec->bFileSystemCode, uint8_t(3));
             carved.insert(fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
-                return scanner.HashFileData(FoundListIntake::FromRecord(*rec), f);
+                return scanner.ReadFoundEntry(FoundListIntake::FromRecord(*rec), f);
             }));
         }
         QVERIFY(carved.contains(AgTest::Sha256OfFile(Fixture("stray.jpg"))));
@@ -282,7 +283,10 @@ private slots:
         // trip through the program's found record.
         const QByteArray want = QCryptographicHash::hash(note, QCryptographicHash::Sha256).toHex();
         const FoundEntry back = FoundListIntake::FromRecord(FoundListIntake::ToRecord(*file));
-        QCOMPARE(fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) { return scanner.HashFileData(back, f); }), want);
+        QCOMPARE(fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
+                     return scanner.ReadFoundEntry(back, f);
+                 }),
+                 want);
         // The exFAT volume itself is still listed (a text file only when
         // every category is searched).
         QCOMPARE(fattest::ByPath(found, false, false).contains(QStringLiteral("kept.txt")), !photosOnly);

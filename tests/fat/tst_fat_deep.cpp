@@ -152,7 +152,7 @@ QSet<QByteArray> CarvedDigests(CDosPartition& scanner)
         if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignature))
             continue;
         out.insert(fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
-            return scanner.ReadFileForHash(FoundListIntake::FromRecord(*rec), f);
+            return scanner.ReadFoundEntry(FoundListIntake::FromRecord(*rec), f);
         }));
     }
     return out;
@@ -276,7 +276,7 @@ private slots:
                 continue;
             if (FoundRecordPath(*rec).endsWith(QLatin1String("MG_0001.jpg")))
                 deletedSha = fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
-                    return scanner.ReadFileForHash(FoundListIntake::FromRecord(*rec), f);
+                    return scanner.ReadFoundEntry(FoundListIntake::FromRecord(*rec), f);
                 });
         }
         QVERIFY(!deletedSha.isEmpty());
@@ -535,7 +535,7 @@ private slots:
         const FatGeometry geo = intact.scanner.Geometry();
         QVERIFY(geo.sectorsPerCluster >= 4);
         QByteArray whole;
-        QVERIFY(intact.scanner.ReadFileForHash(*file, [&](const char* p, size_t n) {
+        QVERIFY(intact.scanner.ReadFoundEntry(*file, [&](const char* p, size_t n) {
             whole.append(p, int(n));
             return true;
         }));
@@ -552,7 +552,7 @@ private slots:
         const FoundEntry* again = fattest::ByPath(found, false, false).value("DOCS/SUB/Long File Name Numbers.txt");
         QVERIFY(again);
         QByteArray fed;
-        QVERIFY(!scanner.ReadFileForHash(*again, [&](const char* p, size_t n) {
+        QVERIFY(!scanner.ReadFoundEntry(*again, [&](const char* p, size_t n) {
             fed.append(p, int(n));
             return true;
         }));
@@ -606,7 +606,7 @@ private slots:
             if ((rec->bAttributes & 0x10) || !(rec->bFlags & kFoundBySignature))
                 continue;
             FileHash hash(QCryptographicHash::Sha256);
-            scanner.ReadFileForHash(*rec, hash);
+            scanner.HashFoundFile(*rec, hash);
             byLocation.insert(rec->qwFirstUnit, hash.Result().toHex());
         }
         FreeDriveNodes(node);
@@ -763,9 +763,8 @@ private slots:
         QVERIFY(photo && text);
         QCOMPARE(photo->location, uint64_t(pic));
         QCOMPARE(text->location, uint64_t(note & 0xFFFF));
-        const QByteArray sha = fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
-            return quick.scanner.ReadFileForHash(*photo, f);
-        });
+        const QByteArray sha = fattest::ScannerSha256(
+            [&](const std::function<bool(const char*, size_t)>& f) { return quick.scanner.ReadFoundEntry(*photo, f); });
         QCOMPARE(sha, AgTest::Sha256OfFile(Fixture("carve-a.jpg")));
         QFile::remove(image);
     }

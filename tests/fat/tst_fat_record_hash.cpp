@@ -146,13 +146,13 @@ private slots:
             QVERIFY(scanner.InitScanSource(node));
             FoundCollector found;
             QVERIFY(scanner.StartQuickScan(found) > 0);
-            fed = scanner.HashFileData(rec, hash);
+            fed = scanner.HashFoundFile(rec, hash);
         } else {
             CDosPartition scanner;
             QVERIFY(scanner.InitScanSource(node));
             FoundCollector found;
             QVERIFY(scanner.StartQuickScan(found) > 0);
-            fed = scanner.ReadFileForHash(rec, hash);
+            fed = scanner.HashFoundFile(rec, hash);
         }
         FreeDriveNodes(node);
         QVERIFY(fed);

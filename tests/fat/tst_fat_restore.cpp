@@ -174,10 +174,10 @@ QMap<QString, QByteArray> LiveDigests(const FoundCollector& found, Scanner& scan
 }
 
 const auto kFatRead = [](CDosPartition& s, const FoundEntry& e, const std::function<bool(const char*, size_t)>& f) {
-    return s.ReadFileForHash(e, f);
+    return s.ReadFoundEntry(e, f);
 };
 const auto kExFatRead = [](CexFAT& s, const FoundEntry& e, const std::function<bool(const char*, size_t)>& f) {
-    return s.HashFileData(e, f);
+    return s.ReadFoundEntry(e, f);
 };
 
 } // namespace
@@ -250,7 +250,7 @@ private slots:
         ntfs.location = 64;
         SetNtfsRemainsReader(&KeepNtfsClusterBytes);
         g_ntfsClusterBytes = 0;
-        const bool read = restored.ReadFileForHash(ntfs, [](const char*, size_t) { return true; });
+        const bool read = restored.ReadFoundEntry(ntfs, [](const char*, size_t) { return true; });
         SetNtfsRemainsReader(nullptr);
         QVERIFY(read);
         QCOMPARE(g_ntfsClusterBytes, 8u * 512u);

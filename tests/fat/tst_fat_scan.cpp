@@ -38,7 +38,8 @@ QString Fixture(const QString& name) { return AgTest::FixtureDir() + QStringLite
 struct Scan : fattest::ReaderScan<CDosPartition> {
     QByteArray Sha(const FoundEntry& e)
     {
-        return fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) { return scanner.ReadFileForHash(e, f); });
+        return fattest::ScannerSha256(
+            [&](const std::function<bool(const char*, size_t)>& f) { return scanner.ReadFoundEntry(e, f); });
     }
 };
 
@@ -354,7 +355,7 @@ private slots:
         QBuffer out;
         QVERIFY(out.open(QIODevice::WriteOnly));
         QVERIFY(WriteFoundListDump(out, 0, [&](const FoundFileRecord& rec, FileHash& hash) {
-            return scanner.ReadFileForHash(FoundListIntake::FromRecord(rec), [&](const char* p, size_t n) {
+            return scanner.ReadFoundEntry(FoundListIntake::FromRecord(rec), [&](const char* p, size_t n) {
                 hash.AddData(p, n);
                 return true;
             });
@@ -394,7 +395,7 @@ private slots:
         for (auto it = md5.begin(); it != md5.end(); ++it) {
             QVERIFY2(deleted.contains(it.key()), qPrintable(it.key()));
             FileHash hash(QCryptographicHash::Md5);
-            QVERIFY(scan.scanner.ReadFileForHash(*deleted.value(it.key()), [&](const char* p, size_t n) {
+            QVERIFY(scan.scanner.ReadFoundEntry(*deleted.value(it.key()), [&](const char* p, size_t n) {
                 hash.AddData(p, n);
                 return true;
             }));
@@ -430,7 +431,7 @@ private slots:
             QVERIFY(rec->dwTypeFolderId != 0);
             QVERIFY(gApp.hashTypeViewRecords.values(rec->dwTypeFolderId).contains(rec));
             carved.insert(fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
-                return scanner.ReadFileForHash(FoundListIntake::FromRecord(*rec), f);
+                return scanner.ReadFoundEntry(FoundListIntake::FromRecord(*rec), f);
             }));
         }
         QVERIFY(carved.contains(AgTest::Sha256OfFile(Fixture("carve-a.jpg"))));
@@ -726,9 +727,8 @@ private slots:
             QVERIFY2(p.startsWith(inWholeScan + QLatin1Char('/')), qPrintable(p));
             got.insert(p, e.size);
             if (expectedSha.contains(p)) {
-                const QByteArray sha = fattest::ScannerSha256([&](const std::function<bool(const char*, size_t)>& f) {
-                    return scanner.ReadFileForHash(e, f);
-                });
+                const QByteArray sha = fattest::ScannerSha256(
+                    [&](const std::function<bool(const char*, size_t)>& f) { return scanner.ReadFoundEntry(e, f); });
                 QCOMPARE(sha, expectedSha.value(p));
             }
         }

@@ -9,6 +9,7 @@
 #include "recovery/disk/ByteSource.h"
 #include "recovery/fs/hfs/MacFileSys.h"
 #include "recovery/fs/shared/FoundSink.h"
+#include "tests/support/FakeSources.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
@@ -180,6 +181,7 @@ private slots:
     void damagedStructures();
     void notAVolume();
     void chosenCategories();
+    void smallFilesComeFromFewSourceReads();
 };
 
 void TestHfsScan::listingMatchesPeers_data()
@@ -539,6 +541,40 @@ void TestHfsScan::chosenCategories()
     QCOMPARE(paths, (QStringList{QStringLiteral("Docs/"), QStringLiteral("Docs/Sub/"), QStringLiteral("Docs/Sub/deep.txt"),
                                  QStringLiteral("Docs/link2.txt"), QStringLiteral("Docs/readme.txt"), QStringLiteral("empty.txt"),
                                  QStringLiteral("gone.txt"), QStringLiteral("hardlink.txt"), QStringLiteral("hello.txt")}));
+}
+
+// The 60 small files of one folder read one after another, as the hashing
+// and the saving read them: each gets its own bytes, and the source is read
+// a few times in all (runs of file data read ahead), not once a file.
+void TestHfsScan::smallFilesComeFromFewSourceReads()
+{
+    std::vector<uint8_t> bytes = ReadAll(Img("many.img"));
+    QVERIFY(!bytes.empty());
+    AgTest::CountingSource source(std::move(bytes));
+    MacFileSys fs;
+    QVERIFY(fs.InitScanSource(&source, 0, 0));
+    FoundCollector sink;
+    QVERIFY(fs.StartQuickScan(sink) > 0);
+    const uint64_t readsBefore = source.reads;
+    int files = 0;
+    for (const FoundEntry& e : sink.Entries()) {
+        const QString path = sink.PathOf(e);
+        if (!path.startsWith(QLatin1String("Many/file")))
+            continue;
+        const int number = path.mid(9, 2).toInt();
+        QByteArray got;
+        bool complete = false;
+        QVERIFY(fs.ReadFileData(e.ownId, [&got](const char* p, size_t n) {
+            got.append(p, int(n));
+            return true;
+        }, &complete));
+        QVERIFY(complete);
+        QCOMPARE(got, QByteArray("content of file ").append(QByteArray::number(number)).append('\n').repeated(number + 1));
+        ++files;
+    }
+    QCOMPARE(files, 60);
+    const uint64_t reads = source.reads - readsBefore;
+    QVERIFY2(reads <= 8, qPrintable(QStringLiteral("%1 reads for 60 files").arg(reads)));
 }
 
 QTEST_GUILESS_MAIN(TestHfsScan)

@@ -553,7 +553,7 @@ private slots:
         for (const auto& [path, want] : {std::pair{QStringLiteral("/Old Docs/big.pdf"), big},
                                          std::pair{QStringLiteral("/Old Docs/Inner/note.doc"), note}}) {
             QByteArray viaFat;
-            QVERIFY(fat.ReadFileForHash(listed.value(top + path), [&viaFat](const char* data, size_t len) {
+            QVERIFY(fat.ReadFoundEntry(listed.value(top + path), [&viaFat](const char* data, size_t len) {
                 viaFat.append(data, int(len));
                 return true;
             }));

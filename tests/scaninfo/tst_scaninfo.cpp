@@ -187,8 +187,8 @@ QByteArray FileDigest(CDosPartition* fat, CexFAT* exfat, const FoundFileRecord& 
         h.addData(p, int(n));
         return true;
     };
-    const bool ok = fat ? fat->ReadFileForHash(FoundListIntake::FromRecord(rec), consume)
-                        : exfat->HashFileData(FoundListIntake::FromRecord(rec), consume);
+    const bool ok = fat ? fat->ReadFoundEntry(FoundListIntake::FromRecord(rec), consume)
+                        : exfat->ReadFoundEntry(FoundListIntake::FromRecord(rec), consume);
     return ok ? h.result() : QByteArray("unreadable");
 }
 

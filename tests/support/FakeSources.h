@@ -121,6 +121,32 @@ private:
     QString m_name = QStringLiteral("bad range");
 };
 
+// Another source (kept alive by the caller, or its own bytes) that counts
+// the reads made of it: how many, and how many bytes.
+class CountingSource final : public ByteSource {
+public:
+    explicit CountingSource(ByteSource& inner) : m_inner(&inner) {}
+    explicit CountingSource(std::vector<uint8_t> bytes)
+        : m_own(std::make_unique<MemoryByteSource>(std::move(bytes))), m_inner(m_own.get())
+    {
+    }
+    uint64_t Size() const override { return m_inner->Size(); }
+    QString Name() const override { return m_inner->Name(); }
+    int64_t ReadAt(uint64_t offset, void* buffer, size_t len) override
+    {
+        ++reads;
+        bytes += len;
+        return m_inner->ReadAt(offset, buffer, len);
+    }
+
+    uint64_t reads = 0;
+    uint64_t bytes = 0;
+
+private:
+    std::unique_ptr<ByteSource> m_own;
+    ByteSource* m_inner;
+};
+
 // A source of any size that holds only the bytes put into it: over zeros
 // (optionally after a head of bytes), or over another source whose bytes it
 // replaces where it was written (a large image changed without a copy of it

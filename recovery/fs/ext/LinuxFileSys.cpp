@@ -9,9 +9,11 @@
 #include "recovery/fs/shared/ScannerCommon.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/scan/FoundFileRecord.h"
+#include "recovery/scan/FoundList.h"
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 using namespace extfs;
 
@@ -68,6 +70,8 @@ void LinuxFileSys::InitMembers()
     m_groupUsable.clear();
     m_usableGroups = 0;
     m_stats = ExtScanStats();
+    m_inodeWindow.Reset();
+    m_dataWindow.Reset();
     m_tree = FoundTreeBuilder();
     m_work.clear();
     m_walkedDirs.clear();
@@ -91,6 +95,8 @@ bool LinuxFileSys::InitScanSource(ByteSource* source, uint64_t volumeStart, uint
     m_source = source;
     m_volumeStart = volumeStart;
     m_volumeBytes = placed;
+    m_inodeWindow.Reset();
+    m_dataWindow.Reset();
     return true;
 }
 
@@ -243,8 +249,17 @@ bool LinuxFileSys::ReadInode(uint32_t n, Inode* out)
     const uint32_t index = (n - 1) % m_sb.inodesPerGroup;
     if (g >= m_groups.size() || !m_groupUsable[g])
         return false;
+    const uint64_t table = m_groups[g].inodeTable * m_sb.blockSize;
+    const uint64_t offset = table + uint64_t(index) * m_sb.inodeSize;
+    {
+        // The table's block around the inode, read once for its neighbours.
+        SourceReadWindow::Lease lease(m_inodeWindow);
+        const uint64_t tableEnd = SourceOffset(table) + uint64_t(m_sb.inodesPerGroup) * m_sb.inodeSize;
+        if (const uint8_t* p = lease.At(m_source, SourceOffset(offset), m_sb.inodeSize, SourceOffset(table),
+                                        std::min(tableEnd, SourceLimit())))
+            return ParseInode(p, m_sb.inodeSize, out);
+    }
     std::vector<uint8_t> raw(m_sb.inodeSize);
-    const uint64_t offset = m_groups[g].inodeTable * m_sb.blockSize + uint64_t(index) * m_sb.inodeSize;
     if (!ReadVolume(offset, raw.data(), raw.size()))
         return false;
     return ParseInode(raw.data(), raw.size(), out);
@@ -346,7 +361,16 @@ bool LinuxFileSys::ReadFileData(uint32_t ownId, int64_t size, const std::functio
     // The blocks of a freed inode that the block bitmap marks in use again
     // hold another file's data now: zeros stand for them.
     BlockBitmapCursor allocated(*this);
-    std::vector<uint8_t> buf(size_t(std::min<uint64_t>(kReadChunk, std::max<uint64_t>(want, 1))));
+    // The pieces of a live file come straight from the read-ahead window
+    // where it holds them; the buffer serves the rest (holes, the blocks of
+    // a deleted file that are cleared, reads the window could not make).
+    SourceReadWindow::Lease window(m_dataWindow);
+    std::vector<uint8_t> buf;
+    auto buffer = [&] {
+        if (buf.empty())
+            buf.resize(size_t(std::min<uint64_t>(kReadChunk, std::max<uint64_t>(want, 1))));
+        return buf.data();
+    };
     uint64_t done = 0;
     bool anyData = false;
     size_t next = 0;
@@ -355,23 +379,29 @@ bool LinuxFileSys::ReadFileData(uint32_t ownId, int64_t size, const std::functio
         while (next < map.size() && map[next].logical + map[next].count <= logical)
             ++next;
         size_t len = size_t(std::min<uint64_t>(kReadChunk, want - done));
+        const uint8_t* piece = nullptr;
         if (next < map.size() && map[next].logical <= logical) {
             const Extent& e = map[next];
             const uint64_t inExtent = (e.logical + e.count - logical) * bs;
             len = size_t(std::min<uint64_t>(len, inExtent));
+            const uint64_t first = e.physical + (logical - e.logical);
             if (e.unwritten) {
-                std::memset(buf.data(), 0, len);
+                piece = buffer();
+                std::memset(buffer(), 0, len);
+                anyData = true;
+            } else if (!deleted && (piece = window.At(m_source, SourceOffset(first * bs), len, SourceOffset(0),
+                                                      SourceLimit()))) {
                 anyData = true;
             } else {
-                const uint64_t first = e.physical + (logical - e.logical);
-                if (!ReadVolume(first * bs, buf.data(), len)) {
+                piece = buffer();
+                if (!ReadVolume(first * bs, buffer(), len)) {
                     whole = false;
                 } else if (!deleted) {
                     anyData = true;
                 } else {
                     for (size_t at = 0; at < len; at += bs) {
                         if (allocated.InUse(first + at / bs)) {
-                            std::memset(buf.data() + at, 0, std::min<size_t>(bs, len - at));
+                            std::memset(buffer() + at, 0, std::min<size_t>(bs, len - at));
                             whole = false;
                         } else {
                             anyData = true;
@@ -384,11 +414,12 @@ bool LinuxFileSys::ReadFileData(uint32_t ownId, int64_t size, const std::functio
             // may have lost runs, what the hole held is not known.
             if (next < map.size())
                 len = size_t(std::min<uint64_t>(len, map[next].logical * bs - done));
-            std::memset(buf.data(), 0, len);
+            piece = buffer();
+            std::memset(buffer(), 0, len);
             if (!holesKnown)
                 whole = false;
         }
-        if (!consume(reinterpret_cast<const char*>(buf.data()), len))
+        if (!consume(reinterpret_cast<const char*>(piece), len))
             return false;
         done += len;
     }
@@ -437,7 +468,10 @@ std::vector<DirEntry> LinuxFileSys::ReadDirectoryEntries(uint32_t inodeNumber, c
                 if (!indexRoot && IsIndexNodeBlock(block.data(), block.size()))
                     continue;
                 std::vector<DirEntry> more = ParseDirBlock(block.data(), block.size(), m_sb.inodesCount, !indexRoot, &ps);
-                entries.insert(entries.end(), more.begin(), more.end());
+                if (entries.empty())
+                    entries = std::move(more);
+                else
+                    entries.insert(entries.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
             }
         }
     }
@@ -529,6 +563,8 @@ size_t LinuxFileSys::Emit(FoundSink& sink)
     // extensions, and the folders that lead to them.
     if (ScanCategoryFilterOn())
         m_tree.KeepWantedOnly([](const FoundEntry& e) { return IsSelectedFileExtension(e.name); });
+    if (sink.FileHooks()) // the found list
+        ReserveFoundRecords(m_tree.FileCount() + m_tree.FolderCount());
     return m_tree.Emit(sink, FoundFsCode::Ext);
 }
 

@@ -17,6 +17,7 @@
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/SavedScanRestore.h"
 #include "recovery/fs/shared/FileSystemReader.h"
+#include "recovery/fs/shared/SourceReadWindow.h"
 
 #include <QHash>
 #include <QSet>
@@ -154,6 +155,10 @@ private:
     };
 
     bool ReadVolume(uint64_t offset, void* buffer, size_t len);
+    // Source offset of a volume offset (counted from the file system's
+    // origin) and the end of what ReadVolume reads there (0 when nothing).
+    uint64_t SourceOffset(uint64_t offset) const { return m_volumeStart + m_origin + offset; }
+    uint64_t SourceLimit() const { return m_origin > m_volumeBytes ? 0 : m_volumeStart + m_volumeBytes; }
     // The block bitmap of a group (block size bytes); false when the group
     // has none that can be read or it was never initialised.
     bool ReadBlockBitmap(uint32_t group, uint8_t* buffer);
@@ -185,6 +190,10 @@ private:
     std::vector<uint8_t> m_groupUsable;
     uint32_t m_usableGroups = 0;
     extfs::ExtScanStats m_stats;
+    // Inode tables and the data of small files read ahead in blocks of
+    // 64 KiB (the source never changes under a scan).
+    SourceReadWindow m_inodeWindow{64u << 10, 4};
+    SourceReadWindow m_dataWindow{64u << 10, 16};
 
     FoundTreeBuilder m_tree;
     std::vector<DirWork> m_work;

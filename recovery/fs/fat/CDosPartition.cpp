@@ -28,28 +28,13 @@
 using namespace fatfs;
 
 namespace {
-
-// Lends the scan's filing to the passes that file records themselves (the
-// carving) for the life of one scan entry point; nested entry points give
-// the outer one back.
-struct FilingScope {
-    FoundFileFiling*& slot;
-    FoundFileFiling* const outer;
-    FilingScope(FoundFileFiling*& s, FoundFileFiling* filing) : slot(s), outer(s) { slot = filing; }
-    ~FilingScope() { slot = outer; }
-};
-
-} // namespace
-
-namespace {
 constexpr size_t kMaxFatBytes = 512u << 20;        // a FAT copy held in memory
 constexpr size_t kMaxDirectoryBytes = 4u << 20;    // FAT directories hold at most 65536 entries
 constexpr uint32_t kMaxDeletedDirClusters = 64;    // clusters read on from a deleted folder
-constexpr size_t kMaxPairRecords = 50;
 constexpr uint32_t kMaxCandidates = 255;
 } // namespace
 
-CDosPartition::CDosPartition()
+CDosPartition::CDosPartition() : FatFamilyReader(FoundFsCode::Fat, CarvingReader::Fat)
 {
     InitMembers();
 }
@@ -58,37 +43,12 @@ CDosPartition::~CDosPartition() { ClearScanData(); }
 
 void CDosPartition::InitMembers()
 {
-    m_skipBadSectorAlerts = false; // "go on" holds for one scan
-    m_dirBudget = 4 * m_volumeBytes + (16u << 20);
+    ResetScanState();
     m_geo = FatGeometry();
-    nFatCopyInUse = 2;
-    bDeepScan = 0;
-    nNextOwnId = 2;
-    m_stats = FatScanStats();
-    m_tree = FoundTreeBuilder();
-    hashFolderByCluster.clear();
-    hashDeletedFolderByCluster.clear();
     m_deletedFolders.clear();
-    m_folderNames.clear();
     m_dotDotOfFolder.clear();
-    m_candidateFolders.clear();
     m_placeholderByCluster.clear();
-    m_fallbackGeometry = false;
     m_work.clear();
-    m_carvedFiles = 0;
-    m_ntfsRecordOffsets.clear();
-    m_ntfsClusterBytes = 0;
-}
-
-bool CDosPartition::InitScanSource(const DriveNode* node)
-{
-    m_source = nullptr;
-    if (!OpenDriveNode(node, &m_drive, &m_ownedSource))
-        return false;
-    FatDriveSetup keep = m_drive;
-    const bool ok = InitScanSource(m_ownedSource.get(), 0, m_drive.volumeBytes);
-    m_drive = keep;
-    return ok;
 }
 
 bool CDosPartition::ApplyPresetGeometry()
@@ -118,33 +78,13 @@ bool CDosPartition::ApplyPresetGeometry()
     return true;
 }
 
-bool CDosPartition::InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes)
-{
-    if (source != m_ownedSource.get()) {
-        m_ownedSource.reset();
-        m_drive = FatDriveSetup();
-    }
-    m_source = source;
-    m_volumeStart = volumeStart;
-    if (!PlaceVolume(source, volumeStart, volumeBytes, &m_volumeBytes))
-        return false;
-    m_dirBudget = 4 * m_volumeBytes + (16u << 20);
-    return m_volumeBytes >= 512;
-}
-
 void CDosPartition::ClearScanData()
 {
-    pFatTable.clear();
-    pFatTable.shrink_to_fit();
+    ClearSharedScanData();
     pUsedClusterMap.clear();
     pUsedClusterMap.shrink_to_fit();
-    m_tree = FoundTreeBuilder();
-    hashFolderByCluster.clear();
-    hashDeletedFolderByCluster.clear();
     m_deletedFolders.clear();
-    m_folderNames.clear();
     m_dotDotOfFolder.clear();
-    m_candidateFolders.clear();
     m_placeholderByCluster.clear();
     m_work.clear();
 }
@@ -159,12 +99,6 @@ void CDosPartition::SetPhase(int number, int code)
 
 // ---- Volume access --------------------------------------------------------
 
-bool CDosPartition::ReadVolumeSectors(uint64_t sector, uint32_t count, void* buffer)
-{
-    const uint64_t bps = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
-    return ReadVolumeRange(m_source, m_volumeStart, m_volumeBytes, bps, sector, count, buffer, &m_stats.readErrors);
-}
-
 bool CDosPartition::ReadSourceSectors(uint64_t sector, uint32_t count, void* buffer)
 {
     return ReadVolumeRange(m_source, m_volumeStart, m_volumeBytes, SourceSectorBytes(), sector, count, buffer,
@@ -176,13 +110,14 @@ uint64_t CDosPartition::ClusterToSector(uint64_t cluster) const
     return m_geo.dataStart + (cluster - 2) * m_geo.sectorsPerCluster;
 }
 
-bool CDosPartition::ReadCluster(uint64_t cluster, uint32_t sectorOffset, void* buffer, uint32_t sectorCount)
+FatFamilyReader::ClusterLayout CDosPartition::Layout() const
 {
-    if (cluster < 2 || cluster > m_geo.MaxCluster() || m_geo.sectorsPerCluster == 0) {
-        std::memset(buffer, 0, size_t(sectorCount) * (m_geo.bytesPerSector ? m_geo.bytesPerSector : 512));
-        return false;
-    }
-    return ReadVolumeSectors(ClusterToSector(cluster) + sectorOffset, sectorCount, buffer);
+    ClusterLayout layout;
+    layout.bytesPerSector = m_geo.bytesPerSector;
+    layout.sectorsPerCluster = m_geo.sectorsPerCluster;
+    layout.maxCluster = m_geo.MaxCluster();
+    layout.placed = m_geo.sectorsPerCluster != 0;
+    return layout;
 }
 
 uint32_t CDosPartition::FatNext(uint32_t cluster) const
@@ -190,113 +125,42 @@ uint32_t CDosPartition::FatNext(uint32_t cluster) const
     return FatEntry(pFatTable.data(), pFatTable.size(), m_geo.kind, cluster);
 }
 
+bool CDosPartition::NextInFat(uint32_t cluster, uint32_t* next) const
+{
+    *next = FatNext(cluster);
+    return true;
+}
+
+bool CDosPartition::EndsChainCleanly(uint32_t value) const
+{
+    // An end-of-chain mark; free entries, the bad-cluster mark and values
+    // past the volume cut the chain.
+    return value >= FatEndOfChain(m_geo.kind) && value != 0xFFFFFFFFu;
+}
+
 bool CDosPartition::IsClusterUsed(uint32_t cluster) const
 {
     return cluster < pUsedClusterMap.size() && pUsedClusterMap[cluster];
-}
-
-std::vector<uint32_t> CDosPartition::GetClusterChain(uint32_t first, bool limitBySize, int64_t size)
-{
-    std::vector<uint32_t> chain;
-    if (first < 2 || first > m_geo.MaxCluster())
-        return chain;
-    if (!HasUsableFat()) {
-        chain.push_back(first);
-        return chain;
-    }
-    const uint32_t eoc = FatEndOfChain(m_geo.kind);
-    const uint64_t clusterBytes = m_geo.ClusterBytes();
-    std::unordered_set<uint32_t> seen;
-    int64_t remaining = size;
-    uint32_t c = first;
-    for (;;) {
-        if (limitBySize && remaining < 1)
-            break;
-        if (c < 2 || c > m_geo.MaxCluster()) {
-            if (c < eoc || c == 0xFFFFFFFFu)
-                ++m_stats.chainsCut; // free, bad or outside the volume
-            break;
-        }
-        if (!seen.insert(c).second) {
-            ++m_stats.chainsCut; // loop
-            break;
-        }
-        chain.push_back(c);
-        remaining -= int64_t(clusterBytes);
-        const uint32_t next = FatNext(c);
-        if (next >= eoc && next != 0xFFFFFFFFu)
-            break;
-        c = next;
-    }
-    return chain;
 }
 
 std::vector<uint32_t> CDosPartition::GetFileClusterList(uint32_t first, int64_t size, bool contiguous)
 {
     if (!contiguous && HasUsableFat())
         return GetClusterChain(first, true, size);
-    std::vector<uint32_t> list;
-    const uint64_t clusterBytes = m_geo.ClusterBytes();
-    if (size <= 0 || clusterBytes == 0 || first < 2)
-        return list;
-    const uint64_t count = (uint64_t(size) + clusterBytes - 1) / clusterBytes;
-    for (uint64_t i = 0; i < count; ++i) {
-        const uint64_t c = uint64_t(first) + i;
-        if (c > m_geo.MaxCluster())
-            break;
-        list.push_back(uint32_t(c));
-    }
-    return list;
+    return GetContiguousClusterList(first, size);
 }
 
-bool CDosPartition::ReadFileForHash(const FoundEntry& entry, const std::function<bool(const char*, size_t)>& consume)
+bool CDosPartition::ReadOwnEntry(const FoundEntry& entry, const DataConsumer& consume)
 {
-    std::lock_guard<std::mutex> lock(mtxSignature);
-    if (entry.size <= 0)
-        return true;
-    if (entry.fsCode == FoundFsCode::Ntfs) {
-        // A file of an older NTFS volume found in this one's free clusters:
-        // its MFT record lies at the entry's sector, its data where that
-        // record's runs say (read by the NTFS reader).
-        const PfnReadNtfsRemainsFile reader = NtfsRemainsReader();
-        if (!reader || !m_source)
-            return false;
-        NtfsRemainsContext context;
-        context.source = m_source;
-        context.volumeStart = m_volumeStart;
-        context.volumeBytes = m_volumeBytes;
-        context.bytesPerSector = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
-        return reader(context, entry.location * 512, m_ntfsClusterBytes, consume);
-    }
     // Deleted files and files found by their signatures have no chain.
     const bool contiguous = entry.IsDeleted() || (entry.flags & kFoundBySignature) || !HasUsableFat();
     const std::vector<uint32_t> clusters = GetFileClusterList(uint32_t(entry.location), entry.size, contiguous);
-    const uint64_t clusterBytes = m_geo.ClusterBytes();
-    if (clusterBytes == 0)
+    if (m_geo.ClusterBytes() == 0)
         return false;
-    std::vector<char> buffer(static_cast<size_t>(clusterBytes));
-    int64_t remaining = entry.size;
-    bool complete = true;
-    for (uint32_t c : clusters) {
-        if (remaining <= 0)
-            break;
-        if (!ReadCluster(c, 0, buffer.data(), m_geo.sectorsPerCluster)) {
-            // One bad sector must not cost the rest of the cluster: read it
-            // again sector by sector (what fails stays zeros).
-            const uint32_t bps = m_geo.bytesPerSector;
-            for (uint32_t k = 0; k < m_geo.sectorsPerCluster; ++k)
-                if (!ReadCluster(c, k, buffer.data() + size_t(k) * bps, 1))
-                    complete = false;
-        }
-        const size_t n = size_t(std::min<int64_t>(remaining, int64_t(clusterBytes)));
-        if (!consume(buffer.data(), n))
-            return false;
-        remaining -= int64_t(n);
-    }
-    return complete && remaining <= 0;
+    return FeedClusters(clusters, entry.size, consume, true);
 }
 
-bool CDosPartition::ReadFileForHash(const FoundFileRecord& rec, FileHash& hash)
+bool CDosPartition::HashByPlacement(const FoundFileRecord& rec, FileHash& hash, bool* fed)
 {
     const bool carved = rec.bFlags & ::kFoundBySignature;
     const bool ownCode = rec.bFileSystemCode == uint8_t(::FoundFsCode::Fat);
@@ -305,42 +169,15 @@ bool CDosPartition::ReadFileForHash(const FoundFileRecord& rec, FileHash& hash)
         // of the source (or the pieces of a joined movie).
         std::lock_guard<std::mutex> lock(mtxSignature);
         ByteSourceCarveReader reader = CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes);
-        return HashCarvedFileData(reader, 0, m_drive.unit ? m_drive.unit : 1, rec, hash);
+        *fed = HashCarvedFileData(reader, 0, m_drive.unit ? m_drive.unit : 1, rec, hash);
+        return true;
     }
     if (carved && ownCode && rec.dwVideoPieceKey != 0 && m_source && m_geo.sectorsPerCluster != 0
         && rec.qwFirstUnit >= 2 && rec.qwFirstUnit <= m_geo.MaxCluster()) {
-        // A carved movie whose pieces were joined: its header piece from its
-        // cluster, then the piece the join found (in 512-byte units of the
-        // volume, as the carving recorded them).
-        std::lock_guard<std::mutex> lock(mtxSignature);
-        FoundFileRecord at = rec;
-        at.qwFirstUnit = ClusterToSector(rec.qwFirstUnit) * (m_geo.bytesPerSector / 512);
-        ByteSourceCarveReader reader = CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes);
-        return HashCarvedFileData(reader, 0, 1, at, hash);
-    }
-    if (ownCode && UseCameraMovieHash(rec, m_drive.removableVolume, m_drive.sourceFamily)) {
-        std::lock_guard<std::mutex> lock(mtxSignature);
-        CameraMovieSource source;
-        uint64_t first = 0;
-        if (FoundDataStart(rec, &source, &first))
-            return HashCameraMovieFile(rec, source, first, hash);
-    }
-    // Unreadable parts are fed as zeros; the digest still stands for the file.
-    ReadFileForHash(FoundListIntake::FromRecord(rec), [&hash](const char* p, size_t n) {
-        hash.AddData(p, n);
+        *fed = HashJoinedMovie(rec, hash);
         return true;
-    });
-    return true;
-}
-
-bool CDosPartition::ReadFoundFile(const FoundFileRecord& rec, const DataConsumer& consume, bool* complete,
-                                  const std::atomic<bool>*)
-{
-    // Unreadable parts are left out: the result says whether all was fed.
-    const bool read = ReadFileForHash(FoundListIntake::FromRecord(rec), consume);
-    if (complete)
-        *complete = read;
-    return read;
+    }
+    return ownCode && HashCameraMovie(rec, hash, fed);
 }
 
 // ---- Where a found file's data begin ---------------------------------------
@@ -361,12 +198,7 @@ bool CDosPartition::FoundDataStart(const FoundFileRecord& rec, CameraMovieSource
         unit = m_geo.bytesPerSector / 512;
         block = CameraMovieBlockOfClusterSector(rec, ClusterToSector(rec.qwFirstUnit), 0);
     }
-    auto reader = std::make_shared<ByteSourceCarveReader>(CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes));
-    source->unit = unit;
-    source->read = [reader, unit](uint64_t at, void* buffer, uint32_t bytes) {
-        return reader->ReadUnits(0, unit, at, buffer, bytes);
-    };
-    source->readData = nullptr;
+    LendVolumeBlocks(source, unit);
     *firstBlock = block;
     return true;
 }
@@ -677,30 +509,8 @@ void CDosPartition::ListItems(const std::vector<FatDirItem>& items, uint32_t par
         }
         if (bDeepScan && !m_folderNames.contains(cluster))
             m_folderNames.insert(cluster, entry);
-        if (!deleted) {
-            auto known = hashFolderByCluster.constFind(cluster);
-            if (known != hashFolderByCluster.constEnd()) {
-                ++m_stats.foldersRepeated; // a cycle, or a folder already placed
-                continue;
-            }
-            entry.ownId = nNextOwnId++;
-            hashFolderByCluster.insert(cluster, entry.ownId);
-            hashDeletedFolderByCluster.remove(cluster);
-            m_tree.AddFolder(entry);
-            m_deletedFolders.erase(std::remove_if(m_deletedFolders.begin(), m_deletedFolders.end(),
-                                                  [cluster](const DirWork& w) { return w.cluster == cluster; }),
-                                   m_deletedFolders.end());
-            m_work.push_back(DirWork{entry.ownId, cluster, parentDeleted, false});
-        } else {
-            if (hashFolderByCluster.contains(cluster) || hashDeletedFolderByCluster.contains(cluster)) {
-                ++m_stats.foldersRepeated;
-                continue;
-            }
-            entry.ownId = nNextOwnId++;
-            hashDeletedFolderByCluster.insert(cluster, entry.ownId);
-            m_folderNames.insert(cluster, entry);
-            m_deletedFolders.push_back(DirWork{entry.ownId, cluster, true, true});
-        }
+        const DirWork work = deleted ? DirWork{0, cluster, true, true} : DirWork{0, cluster, parentDeleted, false};
+        FileListedFolder(entry, cluster, deleted, work, m_deletedFolders, m_work);
     }
 }
 
@@ -927,10 +737,8 @@ size_t CDosPartition::ListSpecificFolder(const std::vector<FatDirItem>& chain, F
     return RunFinalPhase(sink);
 }
 
-size_t CDosPartition::ScanSpecificFolder(const QString& path, FoundSink& sink)
+size_t CDosPartition::RunSpecificFolder(const QString& path, FoundSink& sink)
 {
-    FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
-    const FilingScope filingScope(m_filing, &filing);
     InitMembers();
     bDeepScan = 0;
     if (!m_source)
@@ -964,489 +772,6 @@ void CDosPartition::AddDeletedFiles()
     FileDeletedFolders(FolderFiling<DirWork>{m_deletedFolders, hashFolderByCluster, hashDeletedFolderByCluster,
                                              m_folderNames, m_tree, m_work},
                        [this] { RunWorkStack(); });
-}
-
-// ---- Deep scan: geometry from directory remains ----------------------------
-
-uint32_t CDosPartition::EstimateSectorsPerCluster(std::vector<DirectoryPairRecord>& records)
-{
-    const size_t n = records.size();
-    uint32_t overall[8] = {};
-    std::vector<std::vector<uint8_t>> ratio(n, std::vector<uint8_t>(n, 0xFF));
-    for (size_t i = 0; i < n; ++i)
-        for (size_t j = i + 1; j < n; ++j) {
-            const auto& a = records[i];
-            const auto& b = records[j];
-            uint32_t dc, ds;
-            if (b.cluster > a.cluster && b.sector > a.sector) {
-                dc = b.cluster - a.cluster;
-                ds = b.sector - a.sector;
-            } else if (a.cluster > b.cluster && a.sector > b.sector) {
-                dc = a.cluster - b.cluster;
-                ds = a.sector - b.sector;
-            } else {
-                continue;
-            }
-            if (ds % dc != 0)
-                continue;
-            const uint32_t r = ds / dc;
-            for (uint8_t k = 0; k < 8; ++k)
-                if (r == (1u << k)) {
-                    ratio[i][j] = ratio[j][i] = k;
-                    ++overall[k];
-                }
-        }
-    auto fullest = [](const uint32_t* hist) {
-        int best = -1;
-        for (int k = 0; k < 8; ++k)
-            if (hist[k] && (best < 0 || hist[k] > hist[best]))
-                best = k;
-        return best < 0 ? 0u : (1u << best);
-    };
-    for (size_t i = 0; i < n; ++i) {
-        uint32_t hist[8] = {};
-        for (size_t j = 0; j < n; ++j)
-            if (ratio[i][j] != 0xFF)
-                ++hist[ratio[i][j]];
-        records[i].estimate = fullest(hist);
-    }
-    return fullest(overall);
-}
-
-bool CDosPartition::VoteDataStart(std::vector<DirectoryPairRecord>& records, uint32_t unit, uint64_t* dataStart, uint32_t* sectorsPerCluster)
-{
-    if (records.size() < 2)
-        return false;
-    const uint32_t overall = EstimateSectorsPerCluster(records);
-    if (overall == 0)
-        return false;
-    struct Vote { uint64_t start; uint32_t votes; uint32_t spc; };
-    std::vector<Vote> votes;
-    for (const auto& r : records) {
-        if (r.estimate == 0 || r.cluster < 2)
-            continue;
-        const uint64_t offset = uint64_t(r.cluster - 2) * r.estimate;
-        if (offset >= r.sector)
-            continue;
-        const uint64_t start = r.sector - offset;
-        auto it = std::find_if(votes.begin(), votes.end(), [&](const Vote& v) { return v.start == start && v.spc == r.estimate; });
-        if (it != votes.end())
-            ++it->votes;
-        else
-            votes.push_back(Vote{start, 1, r.estimate});
-    }
-    Q_UNUSED(unit);
-    if (votes.empty())
-        return false;
-    std::stable_sort(votes.begin(), votes.end(), [](const Vote& a, const Vote& b) {
-        return a.votes != b.votes ? a.votes > b.votes : a.spc > b.spc;
-    });
-    *dataStart = votes.front().start;
-    *sectorsPerCluster = votes.front().spc;
-    return true;
-}
-
-bool CDosPartition::SearchCriticalInfo()
-{
-    emit ProcessInfo(tr("Searching critical information..."));
-    std::vector<DirectoryPairRecord> records;
-    const uint64_t total = m_volumeBytes / 512;
-    const uint32_t blockSectors = 2048; // 1 MiB
-    std::vector<uint8_t> block(size_t(blockSectors) * 512);
-    emit SetMaxProgressValue(100);
-    unsigned lastPercent = 0;
-    for (uint64_t s = 0; s < total; s += blockSectors) {
-        if (StopRequested())
-            break;
-        // On a large volume, give up when the first 100 GiB hold no
-        // directory cluster.
-        if (records.empty() && total / 0x200000 > 250 && s > 0xC800000)
-            break;
-        const uint32_t n = uint32_t(std::min<uint64_t>(blockSectors, total - s));
-        if (!m_source->ReadExact(m_volumeStart + s * 512, block.data(), size_t(n) * 512))
-            ++m_stats.readErrors; // zeroed: nothing stale is searched again
-        for (uint32_t k = 0; k < n; ++k) {
-            const uint8_t* sec = block.data() + size_t(k) * 512;
-            if (!IsDotPairSector(sec, 512))
-                continue;
-            const uint32_t cluster = DotEntryCluster(sec);
-            if (cluster < 2 || s + k > 0xFFFFFFFFull)
-                continue;
-            if (std::any_of(records.begin(), records.end(), [&](const DirectoryPairRecord& r) { return r.cluster == cluster; }))
-                continue;
-            records.push_back(DirectoryPairRecord{uint32_t(s + k), cluster, 0});
-        }
-        if (records.size() >= kMaxPairRecords || (s >= total / 4 && records.size() >= 8))
-            break;
-        const unsigned percent = unsigned(s * 100 / total);
-        if (percent > lastPercent) {
-            lastPercent = percent;
-            emit SetProgressValue(percent);
-        }
-    }
-    return DeriveGeometry(records);
-}
-
-bool CDosPartition::FindRootRegionFat16(uint64_t* start, uint32_t* sectors)
-{
-    // The root region ends where the data area begins. Its start is the first
-    // sector, within 64 sectors before the data area, from which every entry
-    // up to the data area is an empty slot or a plausible entry, and whose
-    // first entry is used.
-    const uint64_t D = m_geo.dataStart;
-    const uint32_t window = uint32_t(std::min<uint64_t>(64, D));
-    if (window == 0)
-        return false;
-    std::vector<uint8_t> buf(size_t(window) * 512);
-    ReadVolumeSectors(D - window, window, buf.data());
-    const uint64_t maxFile = m_volumeBytes;
-    int64_t best = -1;
-    for (int64_t k = int64_t(window) - 1; k >= 0; --k) {
-        const uint8_t* sec = buf.data() + size_t(k) * 512;
-        bool ok = true;
-        for (int off = 0; off < 512 && ok; off += 32) {
-            const uint8_t* e = sec + off;
-            if (e[0] == 0) {
-                ok = std::all_of(e, e + 32, [](uint8_t b) { return b == 0; });
-                continue;
-            }
-            if (e[0] == 0xE5)
-                continue;
-            ok = FatEntryPlausibility(e, 0x0FFFFFFF, maxFile) != 0;
-        }
-        if (!ok)
-            break;
-        const bool used = sec[0] != 0;
-        if (used)
-            best = k;
-    }
-    if (best < 0)
-        return false;
-    *start = D - window + uint64_t(best);
-    *sectors = uint32_t(D - *start);
-    return true;
-}
-
-bool CDosPartition::DeriveGeometry(std::vector<DirectoryPairRecord>& records)
-{
-    uint64_t D = 0;
-    uint32_t spc = 0;
-    if (!VoteDataStart(records, 1, &D, &spc))
-        return false;
-    FatGeometry g;
-    g.bytesPerSector = 512;
-    g.sectorsPerCluster = spc;
-    g.dataStart = D;
-    g.totalSectors = m_volumeBytes / 512;
-    if (D >= g.totalSectors)
-        return false;
-    g.clusterCount = uint32_t(std::min<uint64_t>((g.totalSectors - D) / spc, 0x0FFFFFF5));
-    g.kind = g.clusterCount < 4085 ? FatKind::Fat12 : g.clusterCount < 65525 ? FatKind::Fat16 : FatKind::Fat32;
-    m_geo = g;
-    // Where are the FATs? The first sector after the boot sector that begins
-    // with a media signature is the first copy.
-    uint8_t sec[512];
-    int64_t firstFat = -1;
-    const uint64_t limit = std::min<uint64_t>(D, 16384);
-    for (uint64_t s = 1; s < limit && firstFat < 0; ++s)
-        if (ReadVolumeSectors(s, 1, sec) && FatHasMediaSignature(sec, 3))
-            firstFat = int64_t(s);
-    uint64_t rootStart = D;
-    uint32_t rootSectors = 0;
-    if (g.kind != FatKind::Fat32 && FindRootRegionFat16(&rootStart, &rootSectors)) {
-        m_geo.rootDirSectors = rootSectors;
-        m_geo.rootEntries = rootSectors * 16;
-    }
-    if (firstFat > 0 && uint64_t(firstFat) < rootStart) {
-        m_geo.reservedSectors = uint32_t(firstFat);
-        const uint64_t fatArea = rootStart - uint64_t(firstFat);
-        m_geo.numberOfFats = 2;
-        m_geo.fatSectors = uint32_t(fatArea / 2);
-        if (fatArea % 2 || !ReadVolumeSectors(firstFat + m_geo.fatSectors, 1, sec) || !FatHasMediaSignature(sec, 3)) {
-            m_geo.numberOfFats = 1;
-            m_geo.fatSectors = uint32_t(fatArea);
-        }
-        LoadFat();
-    } else {
-        m_geo.reservedSectors = 0;
-        m_geo.fatSectors = 0;
-        nFatCopyInUse = 2;
-    }
-    return true;
-}
-
-void CDosPartition::ScanDirectoryClusters(bool unusedOnly)
-{
-    emit ProcessInfo(tr("Searching lost folders..."));
-    const uint64_t clusterBytes = m_geo.ClusterBytes();
-    const uint32_t maxCluster = m_geo.MaxCluster();
-    if (clusterBytes == 0 || maxCluster < 2)
-        return;
-    // Read whole runs of clusters at once when they are small; for clusters
-    // over 1 MiB only the first sector of each is needed.
-    const uint32_t perRead = uint32_t(std::max<uint64_t>(1, (1u << 20) / clusterBytes));
-    const bool firstSectorOnly = clusterBytes > (1u << 20);
-    std::vector<uint8_t> block(firstSectorOnly ? m_geo.bytesPerSector : size_t(perRead * clusterBytes));
-    std::vector<uint32_t> candidates;
-    std::vector<uint32_t> broken;
-    constexpr size_t kMaxBroken = 1u << 20;
-    emit SetMaxProgressValue(maxCluster);
-    for (uint64_t c = 2; c <= maxCluster; c += firstSectorOnly ? 1 : perRead) {
-        if (StopRequested())
-            break;
-        const uint32_t n = firstSectorOnly ? 1 : uint32_t(std::min<uint64_t>(perRead, maxCluster + 1 - c));
-        const uint32_t sectors = firstSectorOnly ? 1 : uint32_t(n * m_geo.sectorsPerCluster);
-        if ((c & 63) == 2)
-            m_lowMemory.Check();
-        if (!ReadVolumeSectors(ClusterToSector(c), sectors, block.data())) {
-            std::fill(block.begin(), block.end(), 0); // nothing stale is parsed
-            NoteBadRead(sectors);
-            if (StopRequested())
-                break;
-        }
-        for (uint32_t k = 0; k < n; ++k) {
-            const uint32_t cluster = uint32_t(c + k);
-            const uint8_t* start = block.data() + (firstSectorOnly ? 0 : size_t(k) * clusterBytes);
-            // A record may run on into the next cluster of the block (clusters
-            // of one sector).
-            const size_t inBlock = firstSectorOnly ? block.size() : size_t(n - k) * size_t(clusterBytes);
-            if (!IsClusterUsed(cluster))
-                NoteNtfsRecords(cluster, start, std::min<size_t>(inBlock, std::max<size_t>(size_t(clusterBytes), 1024)));
-            if (!IsDotPairSector(start, 64)) {
-                if (!firstSectorOnly && !m_fallbackGeometry && !IsClusterUsed(cluster) && broken.size() < kMaxBroken
-                    && IsBrokenDirectoryCluster(start, size_t(clusterBytes)))
-                    broken.push_back(cluster);
-                continue;
-            }
-            if (DotEntryCluster(start) != cluster)
-                continue;
-            if (unusedOnly && IsClusterUsed(cluster))
-                continue;
-            if (hashFolderByCluster.contains(cluster))
-                continue;
-            candidates.push_back(cluster);
-        }
-        emit SetProgressValue(static_cast<unsigned long>(c));
-    }
-    // Each directory cluster becomes a folder; its name comes from the entry
-    // of its parent when that is listed too, its parent from its ".." entry.
-    for (uint32_t cluster : candidates) {
-        if (StopRequested())
-            break;
-        if (hashFolderByCluster.contains(cluster))
-            continue;
-        const bool deleted = IsFreeInFat(cluster);
-        const uint32_t id = nNextOwnId++;
-        hashFolderByCluster.insert(cluster, id);
-        hashDeletedFolderByCluster.remove(cluster);
-        m_candidateFolders.insert(id, cluster);
-        m_work.push_back(DirWork{id, cluster, deleted, deleted});
-        RunWorkStack();
-    }
-    // Broken directory clusters that no folder listed since.
-    std::vector<uint8_t> one(static_cast<size_t>(clusterBytes));
-    for (uint32_t cluster : broken) {
-        if (StopRequested())
-            break;
-        if (IsClusterUsed(cluster) || hashFolderByCluster.contains(cluster))
-            continue;
-        if (!ReadCluster(cluster, 0, one.data(), m_geo.sectorsPerCluster))
-            continue;
-        FileBrokenCluster(cluster, one.data(), one.size());
-    }
-}
-
-bool CDosPartition::IsBrokenDirectoryCluster(const uint8_t* data, size_t len) const
-{
-    const uint32_t bps = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
-    const uint32_t limit = m_geo.MaxCluster() + 1;
-    const uint64_t maxFile = DirOptions().maxFileSize;
-    const size_t lastSector = len > bps ? len - bps : 0;
-    unsigned count = 0;
-    for (size_t off = 0; off + 32 <= len; off += 32) {
-        const uint8_t* e = data + off;
-        if (e[0] == 0) {
-            if (off == 0 && e[1] == 0 && e[2] == 0 && e[3] == 0)
-                return false; // an empty cluster
-            break;
-        }
-        const int verdict = FatEntryPlausibility(e, m_geo.MaxCluster(), maxFile);
-        if (verdict == 0) {
-            if (off < lastSector)
-                return false;
-            break; // the directory may end inside its last sector
-        }
-        if (verdict == 2)
-            continue;
-        const uint32_t size = platform::LoadLE32(e + 28);
-        if (size != 0 && size < bps)
-            continue; // too small to tell a file from noise
-        const uint16_t low = platform::LoadLE16(e + 26);
-        if (low == 0 || low >= limit)
-            return false;
-        if (++count > 2)
-            break;
-    }
-    return count >= 2;
-}
-
-void CDosPartition::FileBrokenCluster(uint32_t cluster, const uint8_t* data, size_t len)
-{
-    FoundEntry folder;
-    folder.ownId = nNextOwnId++;
-    folder.parentId = kScanRootId;
-    folder.name = QStringLiteral("Broken%1").arg(cluster);
-    folder.attribute = 0x10;
-    folder.location = cluster;
-    folder.flags = kFoundDeleted;
-    folder.fsCode = FoundFsCode::Fat;
-    hashFolderByCluster.insert(cluster, folder.ownId);
-    hashDeletedFolderByCluster.remove(cluster);
-    MarkListedCluster(cluster);
-    m_tree.AddFolder(folder);
-    // Its entries up to an end mark or a dot entry; only the files are taken.
-    size_t end = 0;
-    while (end + 32 <= len && data[end] != 0 && data[end] != '.')
-        end += 32;
-    FatDirStats st;
-    const auto items = ParseFatDirectory(data, end, DirOptions(), &st);
-    m_stats.skippedEntries += st.skipped;
-    for (const FatDirItem& item : items) {
-        if (item.IsFolder() || item.firstCluster < 2 || item.firstCluster > m_geo.MaxCluster())
-            continue;
-        FoundEntry file = MakeEntry(item, folder.ownId, true);
-        file.ownId = nNextOwnId++;
-        MarkListedCluster(item.firstCluster);
-        m_tree.AddFile(file);
-    }
-}
-
-void CDosPartition::ScanBrokenClusters()
-{
-    const uint64_t clusterBytes = m_geo.ClusterBytes();
-    const uint32_t maxCluster = m_geo.MaxCluster();
-    if (clusterBytes == 0 || clusterBytes > (1u << 20) || maxCluster < 2)
-        return;
-    emit ProcessInfo(tr("Searching lost folders..."));
-    const uint32_t perRead = uint32_t(std::max<uint64_t>(1, (1u << 20) / clusterBytes));
-    std::vector<uint8_t> block(size_t(perRead * clusterBytes));
-    emit SetMaxProgressValue(maxCluster);
-    for (uint64_t c = 2; c <= maxCluster; c += perRead) {
-        if (StopRequested())
-            break;
-        const uint32_t n = uint32_t(std::min<uint64_t>(perRead, maxCluster + 1 - c));
-        bool wanted = false;
-        for (uint32_t k = 0; k < n && !wanted; ++k)
-            wanted = !IsClusterUsed(uint32_t(c + k)) && !hashFolderByCluster.contains(uint32_t(c + k));
-        if (!wanted)
-            continue;
-        if (!ReadVolumeSectors(ClusterToSector(c), uint32_t(n * m_geo.sectorsPerCluster), block.data()))
-            continue; // counted; nothing stale is parsed
-        for (uint32_t k = 0; k < n; ++k) {
-            const uint32_t cluster = uint32_t(c + k);
-            if (IsClusterUsed(cluster) || hashFolderByCluster.contains(cluster))
-                continue;
-            const uint8_t* start = block.data() + size_t(k) * clusterBytes;
-            if (!IsDotPairSector(start, 64) && IsBrokenDirectoryCluster(start, size_t(clusterBytes)))
-                FileBrokenCluster(cluster, start, size_t(clusterBytes));
-        }
-        emit SetProgressValue(static_cast<unsigned long>(c));
-    }
-}
-
-void CDosPartition::NoteNtfsRecords(uint32_t cluster, const uint8_t* data, size_t len)
-{
-    // MFT records are 1024 bytes: one per sector pair of 512-byte sectors,
-    // several per larger sector; each must lie whole in what was read.
-    const uint64_t base = ClusterToSector(cluster) * m_geo.bytesPerSector;
-    const size_t step = std::max<size_t>(1024, m_geo.bytesPerSector);
-    for (size_t off = 0; off + 1024 <= len; ) {
-        if (m_ntfsRecordOffsets.size() >= kMaxNtfsRemainsRecords)
-            return;
-        if (IsNtfsRecordStart(data + off, len - off)) {
-            const size_t perSector = m_geo.bytesPerSector >= 2048 ? m_geo.bytesPerSector / 1024 : 1;
-            for (size_t r = 0; r < perSector && off + (r + 1) * 1024 <= len; ++r)
-                if (IsNtfsRecordStart(data + off + r * 1024, len - off - r * 1024))
-                    m_ntfsRecordOffsets.push_back(base + off + r * 1024);
-            off += step;
-        } else {
-            off += m_geo.bytesPerSector;
-        }
-    }
-}
-
-size_t CDosPartition::FileNtfsRemains(FoundSink& sink, bool stopped)
-{
-    const PfnFileNtfsRemains handler = NtfsRemainsHandler();
-    m_stats.ntfsRecords = uint32_t(m_ntfsRecordOffsets.size());
-    if (!handler || m_ntfsRecordOffsets.empty() || stopped)
-        return 0;
-    NtfsRemainsContext context;
-    context.source = m_source;
-    context.volumeStart = m_volumeStart;
-    context.volumeBytes = m_volumeBytes;
-    context.bytesPerSector = m_geo.bytesPerSector;
-    context.nextOwnId = &nNextOwnId;
-    context.rootId = kScanRootId;
-    context.sink = &sink;
-    context.ntfsClusterBytes = &m_ntfsClusterBytes;
-    return handler(context, m_ntfsRecordOffsets);
-}
-
-void CDosPartition::CarveUnusedClusters()
-{
-    // Needs the file-type database and a found list to file into ("Raw
-    // Data" is made below the scan's root).
-    if (!gApp.pFileTypeList || !FoundListHead() || m_geo.sectorsPerCluster == 0)
-        return;
-    emit ProcessInfo(tr("Searching files by their signatures..."));
-    // On a camera card movie pieces are recorded and joined at the end.
-    VolumeCarving carving(m_source, m_volumeStart, m_volumeBytes, CarvingReader::Fat, m_drive.removableSource);
-    RawFileSys& rawFs = carving.rawFs;
-    SignatureCarver& carver = carving.carver;
-    if (carver.bRemovableSource)
-        FreeAllVideoPieces();
-    RawDataFiler filer(::FoundFsCode::Fat, kScanRootId, &nNextOwnId);
-
-    // Only the first sector of a free cluster is offered: a carved file then
-    // always begins where its cluster begins, which its record (a cluster
-    // number) can say exactly.
-    const uint64_t clusterBytes = m_geo.ClusterBytes();
-    const uint32_t bps = m_geo.bytesPerSector;
-    const uint32_t perRead = uint32_t(std::max<uint64_t>(1, (1u << 20) / clusterBytes));
-    const bool firstSectorOnly = clusterBytes > (1u << 20);
-    std::vector<uint8_t> block(firstSectorOnly ? bps : size_t(perRead * clusterBytes));
-    const uint32_t maxCluster = m_geo.MaxCluster();
-    uint64_t next = 2; // first cluster after the last file carved
-    for (uint64_t c = 2; c <= maxCluster; c += firstSectorOnly ? 1 : perRead) {
-        if (StopRequested())
-            break;
-        const uint32_t n = firstSectorOnly ? 1 : uint32_t(std::min<uint64_t>(perRead, maxCluster + 1 - c));
-        bool wanted = false;
-        for (uint32_t k = 0; k < n && !wanted; ++k)
-            wanted = c + k >= next && !IsClusterUsed(uint32_t(c + k)) && !hashFolderByCluster.contains(uint32_t(c + k));
-        if (!wanted)
-            continue;
-        ReadVolumeSectors(ClusterToSector(c), firstSectorOnly ? 1 : uint32_t(n * m_geo.sectorsPerCluster), block.data());
-        for (uint32_t k = 0; k < n; ++k) {
-            const uint32_t cluster = uint32_t(c + k);
-            if (cluster < next || IsClusterUsed(cluster) || hashFolderByCluster.contains(cluster))
-                continue;
-            const uint8_t* sector = block.data() + (firstSectorOnly ? 0 : size_t(k) * clusterBytes);
-            const uint64_t absolute = ClusterToSector(cluster) * (bps / 512);
-            uint8_t skip = 0;
-            uint64_t length = 0;
-            // The dispatch takes the carver's signature lock itself.
-            FoundFileRecord* stored = CarveCandidateSector(carver, filer, sector, 512, absolute, cluster, &skip, &length);
-            if (stored && m_filing)
-                m_filing->AddToTypeView(stored);
-            if (stored && skip && length > 0)
-                next = uint64_t(cluster) + (length + clusterBytes - 1) / clusterBytes;
-        }
-    }
-    m_carvedFiles = filer.nCarvedFiles;
-    if (carver.bRemovableSource)
-        JoinRecordedVideoPieces(rawFs, 0);
 }
 
 size_t CDosPartition::StartSectorScan(const QString& volumeName, bool removable)
@@ -1511,53 +836,13 @@ size_t CDosPartition::RunFinalPhase(FoundSink& sink)
         folder.ownId = id;
         m_tree.AddFolder(folder);
     }
-    // Only some data categories searched: only files of the chosen
-    // extensions, and the folders that lead to them.
-    if (ScanCategoryFilterOn())
-        m_tree.KeepWantedOnly([](const FoundEntry& e) { return IsSelectedFileExtension(e.name); });
-    const size_t filed = m_tree.Emit(sink, FoundFsCode::Fat);
-    m_tree = FoundTreeBuilder();
-    return filed;
+    return EmitFoundTree(sink);
 }
 
 // ---- Scan entry points ----------------------------------------------------
 
-bool CDosPartition::UseFallbackGeometry()
+size_t CDosPartition::RunQuickScan(FoundSink& sink)
 {
-    FatGeometry g;
-    g.bytesPerSector = 512;
-    g.sectorsPerCluster = 1;
-    g.reservedSectors = 0;
-    g.numberOfFats = 2;
-    g.fatSectors = 1;
-    g.rootDirSectors = 0;
-    g.dataStart = 2;
-    g.totalSectors = m_volumeBytes / 512;
-    if (g.totalSectors <= g.dataStart + 1)
-        return false;
-    g.clusterCount = uint32_t(std::min<uint64_t>(g.totalSectors - g.dataStart, 0x0FFFFFF5u));
-    g.kind = g.clusterCount < 4085 ? FatKind::Fat12 : g.clusterCount < 65525 ? FatKind::Fat16 : FatKind::Fat32;
-    m_geo = g;
-    pFatTable.clear();
-    nFatCopyInUse = 2;
-    m_fallbackGeometry = true;
-    return true;
-}
-
-uint32_t CDosPartition::LostParentPlaceholder(uint32_t cluster)
-{
-    auto it = m_placeholderByCluster.constFind(cluster);
-    if (it != m_placeholderByCluster.constEnd())
-        return it.value();
-    const uint32_t id = m_tree.AddLostPlaceholder(nNextOwnId++, QStringLiteral("Folder %1").arg(cluster), FoundFsCode::Fat);
-    m_placeholderByCluster.insert(cluster, id);
-    return id;
-}
-
-size_t CDosPartition::StartQuickScan(FoundSink& sink)
-{
-    FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
-    const FilingScope filingScope(m_filing, &filing);
     bDeepScan = 0;
     const bool preset = ApplyPresetGeometry();
     if (!preset) {
@@ -1588,19 +873,12 @@ size_t CDosPartition::StartQuickScan(FoundSink& sink)
         AddDeletedFiles();
     }
     const size_t filed = RunFinalPhase(sink);
-    if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load()) {
-        ClearScanData();
-        InitMembers();
-        AnnounceSwitchToDeepScan();
-        return StartDeepScan(sink);
-    }
-    return filed;
+    // The deep scan lends a filing of its own (as when it is started).
+    return SwitchesToDeepScan(filed) ? StartDeepScan(sink) : filed;
 }
 
-size_t CDosPartition::StartDeepScan(FoundSink& sink)
+size_t CDosPartition::RunDeepScan(FoundSink& sink)
 {
-    FoundFileFiling filing(sink, fatfs::FatFileFiling(*this)); // type view, hashing, photo check
-    const FilingScope filingScope(m_filing, &filing);
     InitMembers();
     bDeepScan = 1;
     gApp.nDeepScanRunning.store(1);
@@ -1659,34 +937,23 @@ size_t CDosPartition::StartDeepScan(FoundSink& sink)
     return filed + m_carvedFiles;
 }
 
-namespace fatfs {
-
-FoundFileFilingSetup FatFileFiling(CDosPartition& scanner)
+FoundFileFilingSetup CDosPartition::FileFilingSetup()
 {
-    FoundFileFilingSetup s;
-    s.reader = CarvingReader::Fat;
-    s.fsCode = FoundFsCode::Fat;
-    s.volumeBytes = [&scanner]() -> uint64_t {
+    FoundFileFilingSetup s = FamilyFilingSetup();
+    s.volumeBytes = [this]() -> uint64_t {
         // A geometry without a sector count (found by the deep scan): the
         // reads themselves stop at the volume's end.
-        const FatGeometry& g = scanner.Geometry();
-        const uint32_t bps = g.bytesPerSector ? g.bytesPerSector : 512;
-        return g.totalSectors ? g.totalSectors * bps : (uint64_t(1) << 48);
+        const uint32_t bps = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
+        return m_geo.totalSectors ? m_geo.totalSectors * bps : (uint64_t(1) << 48);
     };
-    s.removable = scanner.DriveSetup().removableVolume;
-    s.source = scanner.Source();
-    s.volumeStart = scanner.VolumeStart();
-    s.photoOffset = [&scanner](const FoundEntry& e, uint64_t* offset) {
+    s.removable = m_drive.removableVolume;
+    s.photoOffset = [this](const FoundEntry& e, uint64_t* offset) {
         // The reader's own deleted files, from the sector of their first cluster.
-        const FatGeometry& geo = scanner.Geometry();
-        if (e.fsCode != FoundFsCode::Fat || !e.IsDeleted() || e.clusterSectors != 0 || geo.sectorsPerCluster == 0
-            || e.location < 2 || e.location > geo.MaxCluster())
+        if (e.fsCode != FoundFsCode::Fat || !e.IsDeleted() || e.clusterSectors != 0 || m_geo.sectorsPerCluster == 0
+            || e.location < 2 || e.location > m_geo.MaxCluster())
             return false;
-        *offset = scanner.ClusterToSector(e.location) * (geo.bytesPerSector ? geo.bytesPerSector : 512);
+        *offset = ClusterToSector(e.location) * (m_geo.bytesPerSector ? m_geo.bytesPerSector : 512);
         return true;
     };
-    s.hasher = [&scanner](const FoundFileRecord& rec, FileHash& hash) { return scanner.ReadFileForHash(rec, hash); };
     return s;
 }
-
-} // namespace fatfs

@@ -6,26 +6,15 @@
 // files folders whose parents are lost below "Lost Folders". After a scan the
 // cluster routines serve the preview, the saving engine and the hashing.
 #include "recovery/app/FileHash.h"
-#include "recovery/fs/fat/FatDriveSetup.h"
-#include "recovery/fs/shared/CameraMovieHash.h"
-#include "recovery/fs/shared/FoundSink.h"
+#include "recovery/fs/fat/FatFamilyReader.h"
 #include "recovery/fs/fat/FatOnDisk.h"
-#include "recovery/fs/fat/FatScanStats.h"
 #include "recovery/fs/fat/FatScanRestore.h"
-#include "recovery/fs/shared/FoundFileFiling.h"
-#include "recovery/fs/shared/FileSystemReader.h"
 
-#include <QObject>
 #include <QHash>
-#include <functional>
-#include <memory>
-#include <mutex>
+#include <QObject>
 #include <vector>
 
-class ByteSource;
-struct FoundFileRecord;
-
-class CDosPartition : public FileSystemReader {
+class CDosPartition : public FatFamilyReader {
     Q_OBJECT
 public:
     CDosPartition();
@@ -33,34 +22,11 @@ public:
 
     // Resets the members of the previous scan (frees nothing the caller owns).
     void InitMembers() override;
-    // Takes the source of the next scan: the volume at volumeStart bytes on the
-    // source, volumeBytes long (0: to the end of the source). The source stays
-    // owned by the caller and must outlive the scanner's use of it.
-    bool InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes);
-    // Takes the source from a drive-list node (gApp.pSelectedDrive): opens
-    // its file or disk read-only (the scanner keeps it), places the volume,
-    // and for FAT volumes of the lost-partition search (kinds 3, 14, 19)
-    // takes their recorded geometry instead of a boot sector.
-    bool InitScanSource(const DriveNode* node);
-    const fatfs::FatDriveSetup& DriveSetup() const { return m_drive; }
+    // The source (FatFamilyReader::InitScanSource): for FAT volumes of the
+    // lost-partition search (kinds 3, 14 and 19) the scans take the geometry
+    // the drive-list node recorded instead of a boot sector.
     void ClearScanData() override;
 
-    // The two scans. They file what they find into the sink and return the
-    // number of entries filed. A quick scan that cannot use the boot sector or
-    // finds nothing switches to the deep scan by itself.
-    size_t StartQuickScan(FoundSink& sink) override;
-    size_t StartDeepScan(FoundSink& sink) override;
-    // A chosen folder of the volume and everything below it ("DCIM/100CAM";
-    // separators '/' or '\\', names compared without regard to case, live
-    // folders only). The folder is filed below the scan root with its
-    // contents, live and deleted. Returns the entries filed; 0 when the boot
-    // sector cannot be used or the path does not resolve. An absolute path
-    // on the mounted volume being scanned ("/media/card/DCIM/100CAM") is
-    // first turned into its path inside the volume through the mount table.
-    size_t ScanSpecificFolder(const QString& path, FoundSink& sink);
-    // The mount table that chosen folders are looked up in (the live one
-    // unless replaced).
-    void SetMountTable(fatfs::MountTableFn mounts) { m_mountTable = std::move(mounts); }
     // The whole-source sector scan of disks and regions without a file
     // system: carves into "Raw Data" of the found list (the file-type
     // database must be loaded). Returns the files carved.
@@ -68,36 +34,16 @@ public:
 
     // Volume access, valid after a scan (for the preview, saving and hashes).
     const fatfs::FatGeometry& Geometry() const { return m_geo; }
-    // Bytes of the volume placed by InitScanSource (0 before).
-    uint64_t VolumeBytes() const { return m_volumeBytes; }
     uint8_t FatCopyInUse() const { return nFatCopyInUse; }
-    bool HasUsableFat() const { return nFatCopyInUse < 2; }
     bool DeepScanRan() const { return bDeepScan; }
-    uint32_t CarvedFiles() const { return m_carvedFiles; }
-    const fatfs::FatScanStats& Stats() const { return m_stats; }
 
-    uint64_t ClusterToSector(uint64_t cluster) const;
-    // The chain from first; with limitBySize it ends when size is used up.
-    // Without a usable FAT the first cluster alone.
-    std::vector<uint32_t> GetClusterChain(uint32_t first, bool limitBySize, int64_t size);
+    uint64_t ClusterToSector(uint64_t cluster) const override;
     // The clusters of a file: its chain, or a contiguous run covering size
     // when contiguous is set or there is no usable FAT.
     std::vector<uint32_t> GetFileClusterList(uint32_t first, int64_t size, bool contiguous);
-    bool ReadCluster(uint64_t cluster, uint32_t sectorOffset, void* buffer, uint32_t sectorCount);
-    bool ReadVolumeSectors(uint64_t sector, uint32_t count, void* buffer);
-    // Feeds a found file's data to consume in order. False when part of the
-    // data could not be read or lies outside the volume (the fed bytes are
-    // then incomplete), or consume asked to stop.
-    bool ReadFileForHash(const FoundEntry& entry, const std::function<bool(const char*, size_t)>& consume);
-    // Feeds a found record of this scan into hash, the way it was found: a
-    // file carved by the whole-source sector scan as its run of sectors; a
-    // carved movie of a recognised camera model on a removable volume of
-    // source family 2 to 4 by its header and media-data atoms; anything
-    // else as the entry above. False only when nothing could be fed.
-    bool ReadFileForHash(const FoundFileRecord& rec, FileHash& hash);
-    // The reads of the preview: ReadFileForHash above; complete tells whether every part was fed.
-    bool ReadFoundFile(const FoundFileRecord& rec, const DataConsumer& consume, bool* complete,
-                       const std::atomic<bool>* stop) override;
+    // The filing of the FAT reader: deleted photos are checked at the sector
+    // of their first cluster, files are hashed through HashFoundFile.
+    FoundFileFilingSetup FileFilingSetup() override;
 
     // ---- where a found file's data begin (hashing and saving of carved
     // files, camera movies and embedded previews) ----
@@ -105,7 +51,7 @@ public:
     // a file of the whole-source sector scan at its sector, a file of this
     // volume at its first cluster's sector (plus the record's sector
     // offset). False for records of other structures.
-    bool FoundDataStart(const FoundFileRecord& rec, CameraMovieSource* source, uint64_t* firstBlock);
+    bool FoundDataStart(const FoundFileRecord& rec, CameraMovieSource* source, uint64_t* firstBlock) override;
     // ---- end of where a found file's data begin ----
 
     // Takes back a saved scan from the header record of its
@@ -118,10 +64,6 @@ public:
     // sent). The reader keeps the source it opened again (HasSource).
     savedscan::RestoreResult RestoreScanInfo(uint8_t* header, size_t len, const savedscan::RestoreInput& in) override;
     const fatfs::RestoredFatScan& Restored() const { return m_restored; }
-    bool HasSource() const { return m_source != nullptr; }
-    // The byte source the scan reads and the volume's first byte on it.
-    ByteSource* Source() const { return m_source; }
-    uint64_t VolumeStart() const { return m_volumeStart; }
 
     // ---- Reads for the saving engine ----
     // The deep scan of this source is the whole-source sector scan (disks,
@@ -150,6 +92,7 @@ private:
         bool contiguous;   // read without the FAT
     };
 
+    ClusterLayout Layout() const override;
     void SetPhase(int number, int code);
     // Counts a failed read of the deep scan; may ask whether to go on.
     bool TestBootSector(uint64_t sector, fatfs::FatGeometry* geo);
@@ -161,6 +104,14 @@ private:
     void BuildUsedClusterMap();
     bool IsClusterUsed(uint32_t cluster) const;
     uint32_t FatNext(uint32_t cluster) const;
+    bool NextInFat(uint32_t cluster, uint32_t* next) const override;
+    bool EndsChainCleanly(uint32_t value) const override;
+    // Deleted files and files found by their signatures are read as runs
+    // from their first cluster.
+    bool ReadOwnEntry(const FoundEntry& entry, const DataConsumer& consume) override;
+    // A file carved by the whole-source sector scan as its run of sectors,
+    // carved movies as FatFamilyReader says.
+    bool HashByPlacement(const FoundFileRecord& rec, FileHash& hash, bool* fed) override;
     std::vector<uint8_t> ReadDirectory(uint32_t first, bool contiguous, bool* readError);
     void ListRootFat16();
     void ListRootFat32(uint32_t rootCluster);
@@ -204,6 +155,14 @@ private:
     bool DeriveGeometry(std::vector<DirectoryPairRecord>& records);
     void ScanDirectoryClusters(bool unusedOnly);
     bool FindRootRegionFat16(uint64_t* start, uint32_t* sectors);
+    // The quick scan lists the volume from its boot sector (or the geometry
+    // a lost-partition search recorded); the deep scan derives the geometry
+    // from the directory clusters it finds (FatDeepScan.cpp); a chosen
+    // folder is looked for from the root, else among the directory
+    // clusters.
+    size_t RunQuickScan(FoundSink& sink) override;
+    size_t RunDeepScan(FoundSink& sink) override;
+    size_t RunSpecificFolder(const QString& path, FoundSink& sink) override;
     size_t RunFinalPhase(FoundSink& sink);
     // Deep scan: files found by their signatures at the start of free
     // clusters go to "Raw Data" of the found list (when the file-type
@@ -213,50 +172,13 @@ private:
     // kept by their offsets and handed to the NTFS reader's handler
     // (NtfsRemainsHook.h) after the listing.
     void NoteNtfsRecords(uint32_t cluster, const uint8_t* data, size_t len);
-    // Not after a stop of this scan.
-    size_t FileNtfsRemains(FoundSink& sink, bool stopped);
     FatDirOptions DirOptions() const;
 
-    ByteSource* m_source = nullptr;
-    std::unique_ptr<ByteSource> m_ownedSource;   // opened from a drive-list node
-    fatfs::FatDriveSetup m_drive;
-    uint64_t m_volumeStart = 0;   // bytes
-    uint64_t m_volumeBytes = 0;
-    uint64_t m_dirBudget = 0;     // directory bytes the scan may still read
-    uint32_t m_carvedFiles = 0;
     fatfs::FatGeometry m_geo;
-    uint8_t nFatCopyInUse = 2;    // 0 first copy, 1 second, 2 no usable FAT
-    uint8_t bDeepScan = 0;
-    uint32_t nNextOwnId = 2;
-    std::vector<uint8_t> pFatTable;
     std::vector<uint8_t> pUsedClusterMap;
-    fatfs::FatScanStats m_stats;
-
-    FoundTreeBuilder m_tree;
-    QHash<uint32_t, uint32_t> hashFolderByCluster;        // first cluster -> own id (live or listed)
-    QHash<uint32_t, uint32_t> hashDeletedFolderByCluster; // first cluster -> own id, not listed yet
     std::vector<DirWork> m_deletedFolders;
-    std::vector<DirWork> m_work;                          // folders still to list
-    // Deep scan: folder entries met in listings name the folders found by
-    // their clusters (first cluster -> entry).
-    QHash<uint32_t, FoundEntry> m_folderNames;
-    QHash<uint32_t, uint32_t> m_dotDotOfFolder;           // own id -> ".." cluster
-    QHash<uint32_t, uint32_t> m_candidateFolders;         // own id -> cluster, folders found by their clusters
-    QHash<uint32_t, uint32_t> m_placeholderByCluster;     // lost parent cluster -> placeholder id
-    bool m_fallbackGeometry = false;
-    static constexpr size_t kMaxNtfsRemainsRecords = 1u << 20;
-    std::vector<uint64_t> m_ntfsRecordOffsets;            // volume-relative bytes
-    uint32_t m_ntfsClusterBytes = 0;
-    FoundFileFiling* m_filing = nullptr;          // set while a scan files into the found list                      // of the older NTFS volume, when its records tell
-    std::mutex mtxSignature;
-    fatfs::MountTableFn m_mountTable = fatfs::LiveMountTable();
+    std::vector<DirWork> m_work;                      // folders still to list
+    QHash<uint32_t, uint32_t> m_dotDotOfFolder;       // own id -> ".." cluster
+    QHash<uint32_t, uint32_t> m_placeholderByCluster; // lost parent cluster -> placeholder id
     fatfs::RestoredFatScan m_restored;
 };
-
-namespace fatfs {
-
-// The filing set-up of the FAT reader: deleted photos are checked at the
-// sector of their first cluster, files are hashed through ReadFileForHash.
-FoundFileFilingSetup FatFileFiling(CDosPartition& scanner);
-
-} // namespace fatfs

@@ -31,7 +31,7 @@ constexpr uint64_t kMaxDirectoryBytes = 64u << 20; // exFAT directories are at m
 constexpr size_t kMaxBitmapBytes = 512u << 20;
 } // namespace
 
-CexFAT::CexFAT()
+CexFAT::CexFAT() : FatFamilyReader(FoundFsCode::ExFat, CarvingReader::ExFat)
 {
     InitMembers();
 }
@@ -39,69 +39,23 @@ CexFAT::~CexFAT() { ClearScanData(); }
 
 void CexFAT::InitMembers()
 {
-    m_skipBadSectorAlerts = false; // "go on" holds for one scan
-    m_dirBudget = 4 * m_volumeBytes + (16u << 20);
+    ResetScanState();
     m_geo = ExFatGeometry();
     m_geometryValid = false;
     m_usedBackup = false;
-    nFatCopyInUse = 2;
-    bDeepScan = 0;
-    nNextOwnId = 2;
     m_fatRemains.reset();
     m_rootInfo = ExFatRootInfo();
-    m_stats = FatScanStats();
-    m_tree = FoundTreeBuilder();
-    hashFolderByCluster.clear();
-    hashDeletedFolderByCluster.clear();
-    m_folderNames.clear();
-    m_candidateFolders.clear();
     m_deletedFolders.clear();
     m_work.clear();
-    m_carvedFiles = 0;
-    m_fallbackGeometry = false;
-    m_ntfsRecordOffsets.clear();
-    m_ntfsClusterBytes = 0;
     m_listedRuns.clear();
     m_listedRunsSorted = true;
 }
 
-bool CexFAT::InitScanSource(const DriveNode* node)
-{
-    m_source = nullptr;
-    if (!OpenDriveNode(node, &m_drive, &m_ownedSource))
-        return false;
-    const fatfs::FatDriveSetup keep = m_drive;
-    const bool ok = InitScanSource(m_ownedSource.get(), 0, m_drive.volumeBytes);
-    m_drive = keep;
-    return ok;
-}
-
-bool CexFAT::InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_t volumeBytes)
-{
-    if (source != m_ownedSource.get()) {
-        m_ownedSource.reset();
-        m_drive = fatfs::FatDriveSetup();
-    }
-    m_source = source;
-    m_volumeStart = volumeStart;
-    m_dirBudget = 0;
-    if (!PlaceVolume(source, volumeStart, volumeBytes, &m_volumeBytes))
-        return false;
-    m_dirBudget = 4 * m_volumeBytes + (16u << 20);
-    return m_volumeBytes >= 512;
-}
-
 void CexFAT::ClearScanData()
 {
-    pFatTable.clear();
-    pFatTable.shrink_to_fit();
+    ClearSharedScanData();
     m_bitmap.clear();
     m_bitmap.shrink_to_fit();
-    m_tree = FoundTreeBuilder();
-    hashFolderByCluster.clear();
-    hashDeletedFolderByCluster.clear();
-    m_folderNames.clear();
-    m_candidateFolders.clear();
     m_deletedFolders.clear();
     m_work.clear();
     m_listedRuns.clear();
@@ -114,19 +68,14 @@ void CexFAT::SetPhase(int number, int code)
     emit ResetProgress();
 }
 
-bool CexFAT::ReadVolumeSectors(uint64_t sector, uint32_t count, void* buffer)
+FatFamilyReader::ClusterLayout CexFAT::Layout() const
 {
-    const uint64_t bps = m_geo.bytesPerSector;
-    return ReadVolumeRange(m_source, m_volumeStart, m_volumeBytes, bps, sector, count, buffer, &m_stats.readErrors);
-}
-
-bool CexFAT::ReadCluster(uint32_t cluster, uint32_t sectorOffset, void* buffer, uint32_t sectorCount)
-{
-    if (!m_geometryValid || cluster < 2 || cluster > m_geo.MaxCluster()) {
-        std::memset(buffer, 0, size_t(sectorCount) * m_geo.bytesPerSector);
-        return false;
-    }
-    return ReadVolumeSectors(ClusterToSector(cluster) + sectorOffset, sectorCount, buffer);
+    ClusterLayout layout;
+    layout.bytesPerSector = m_geo.bytesPerSector;
+    layout.sectorsPerCluster = m_geo.sectorsPerCluster;
+    layout.maxCluster = m_geo.MaxCluster();
+    layout.placed = m_geometryValid;
+    return layout;
 }
 
 bool CexFAT::OpenVolumeStructures()
@@ -207,72 +156,22 @@ bool CexFAT::LoadFat()
     return true;
 }
 
-std::vector<uint32_t> CexFAT::GetClusterChain(uint32_t first, bool limitBySize, int64_t size)
+bool CexFAT::NextInFat(uint32_t cluster, uint32_t* next) const
 {
-    std::vector<uint32_t> chain;
-    if (first < 2 || first > m_geo.MaxCluster())
-        return chain;
-    if (!HasUsableFat()) {
-        chain.push_back(first);
-        return chain;
-    }
-    const int64_t clusterBytes = int64_t(m_geo.ClusterBytes());
-    std::unordered_set<uint32_t> seen;
-    int64_t remaining = size;
-    uint32_t c = first;
-    for (;;) {
-        if (limitBySize && remaining < 1)
-            break;
-        if (c < 2 || c > m_geo.MaxCluster()) {
-            if (c != 0xFFFFFFFFu)
-                ++m_stats.chainsCut;
-            break;
-        }
-        if (!seen.insert(c).second) {
-            ++m_stats.chainsCut;
-            break;
-        }
-        chain.push_back(c);
-        remaining -= clusterBytes;
-        const uint64_t off = uint64_t(c) * 4;
-        if (off + 4 > pFatTable.size())
-            break;
-        c = platform::LoadLE32(pFatTable.data() + off);
-    }
-    return chain;
+    const uint64_t off = uint64_t(cluster) * 4;
+    if (off + 4 > pFatTable.size())
+        return false;
+    *next = platform::LoadLE32(pFatTable.data() + off);
+    return true;
 }
 
-std::vector<uint32_t> CexFAT::GetContiguousClusterList(uint32_t first, int64_t size)
+bool CexFAT::EndsChainCleanly(uint32_t value) const
 {
-    std::vector<uint32_t> list;
-    const uint64_t clusterBytes = m_geo.ClusterBytes();
-    if (size <= 0 || first < 2 || clusterBytes == 0)
-        return list;
-    const uint64_t count = (uint64_t(size) + clusterBytes - 1) / clusterBytes;
-    for (uint64_t i = 0; i < count && uint64_t(first) + i <= m_geo.MaxCluster(); ++i)
-        list.push_back(uint32_t(first + i));
-    return list;
+    return value == 0xFFFFFFFFu;
 }
 
-bool CexFAT::HashFileData(const FoundEntry& entry, const std::function<bool(const char*, size_t)>& consume)
+bool CexFAT::ReadOwnEntry(const FoundEntry& entry, const DataConsumer& consume)
 {
-    std::lock_guard<std::mutex> lock(mtxSignature);
-    if (entry.size <= 0)
-        return true;
-    if (entry.fsCode == FoundFsCode::Ntfs) {
-        // A file of an older NTFS volume found in free clusters: its MFT
-        // record lies at the entry's location (in 512-byte units), its data
-        // where that record's runs say (read by the NTFS reader).
-        const PfnReadNtfsRemainsFile reader = NtfsRemainsReader();
-        if (!reader || !m_source || entry.location > m_volumeBytes / 512)
-            return false;
-        NtfsRemainsContext context;
-        context.source = m_source;
-        context.volumeStart = m_volumeStart;
-        context.volumeBytes = m_volumeBytes;
-        context.bytesPerSector = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
-        return reader(context, entry.location * 512, m_ntfsClusterBytes, consume);
-    }
     uint64_t remainsSector = 0;
     if (FatRemainsSearch::FirstSectorOf(entry, &remainsSector)) {
         // A file of an older FAT volume: a contiguous run from its first
@@ -309,66 +208,19 @@ bool CexFAT::HashFileData(const FoundEntry& entry, const std::function<bool(cons
     const uint64_t clusterBytes = m_geo.ClusterBytes();
     if (clusterBytes == 0 || clusterBytes > (64u << 20))
         return false;
-    std::vector<char> buffer(static_cast<size_t>(clusterBytes));
-    int64_t remaining = entry.size;
-    bool complete = true;
-    const uint32_t bps = m_geo.bytesPerSector;
-    for (uint32_t c : clusters) {
-        if (remaining <= 0)
-            break;
-        const size_t n = size_t(std::min<int64_t>(remaining, int64_t(clusterBytes)));
-        if (!ReadCluster(c, 0, buffer.data(), m_geo.sectorsPerCluster)) {
-            // Sector by sector: only the sectors that cannot be read stay
-            // zero; those past the file's end do not count.
-            for (uint32_t k = 0; k < m_geo.sectorsPerCluster; ++k)
-                if (!ReadCluster(c, k, buffer.data() + size_t(k) * bps, 1)) {
-                    std::memset(buffer.data() + size_t(k) * bps, 0, bps);
-                    if (size_t(k) * bps < n)
-                        complete = false;
-                }
-        }
-        if (!consume(buffer.data(), n))
-            return false;
-        remaining -= int64_t(n);
-    }
-    return complete && remaining <= 0;
+    // Sectors past the file's end that cannot be read do not count.
+    return FeedClusters(clusters, entry.size, consume, false);
 }
 
-bool CexFAT::HashFileData(const FoundFileRecord& rec, FileHash& hash)
+bool CexFAT::HashByPlacement(const FoundFileRecord& rec, FileHash& hash, bool* fed)
 {
     if ((rec.bFlags & ::kFoundBySignature) && rec.dwVideoPieceKey != 0 && m_source && m_geometryValid
-        && rec.bFileSystemCode == uint8_t(::FoundFsCode::ExFat) && rec.qwFirstUnit >= 2 && rec.qwFirstUnit <= m_geo.MaxCluster()) {
-        // A carved movie whose pieces were joined: its header piece from its
-        // cluster, then the piece the join found (in 512-byte units of the
-        // volume, as the carving recorded them).
-        std::lock_guard<std::mutex> lock(mtxSignature);
-        FoundFileRecord at = rec;
-        at.qwFirstUnit = ClusterToSector(uint32_t(rec.qwFirstUnit)) * (m_geo.bytesPerSector / 512);
-        ByteSourceCarveReader reader = CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes);
-        return HashCarvedFileData(reader, 0, 1, at, hash);
-    }
-    if (UseCameraMovieHash(rec, m_drive.removableVolume, m_drive.sourceFamily)) {
-        CameraMovieSource source;
-        uint64_t block = 0;
-        if (FoundDataStart(rec, &source, &block))
-            return HashCameraMovieFile(rec, source, block, hash);
-    }
-    // Unreadable parts are fed as zeros; the digest still stands for the file.
-    HashFileData(FoundListIntake::FromRecord(rec), [&hash](const char* p, size_t n) {
-        hash.AddData(p, n);
+        && rec.bFileSystemCode == uint8_t(::FoundFsCode::ExFat) && rec.qwFirstUnit >= 2
+        && rec.qwFirstUnit <= m_geo.MaxCluster()) {
+        *fed = HashJoinedMovie(rec, hash);
         return true;
-    });
-    return true;
-}
-
-bool CexFAT::ReadFoundFile(const FoundFileRecord& rec, const DataConsumer& consume, bool* complete,
-                           const std::atomic<bool>*)
-{
-    // Unreadable parts are left out: the result says whether all was fed.
-    const bool read = HashFileData(FoundListIntake::FromRecord(rec), consume);
-    if (complete)
-        *complete = read;
-    return read;
+    }
+    return HashCameraMovie(rec, hash, fed);
 }
 
 void CexFAT::LoadBitmap()
@@ -469,33 +321,7 @@ void CexFAT::ListItems(const std::vector<ExFatDirItem>& items, uint32_t parentId
         if (!m_folderNames.contains(cluster))
             m_folderNames.insert(cluster, e);
         const DirWork work{0, cluster, item.dataLength, item.NoFatChain() || deleted, deleted};
-        if (!deleted) {
-            if (hashFolderByCluster.contains(cluster)) {
-                ++m_stats.foldersRepeated;
-                continue;
-            }
-            e.ownId = nNextOwnId++;
-            hashFolderByCluster.insert(cluster, e.ownId);
-            hashDeletedFolderByCluster.remove(cluster);
-            m_deletedFolders.erase(std::remove_if(m_deletedFolders.begin(), m_deletedFolders.end(),
-                                                  [cluster](const DirWork& w) { return w.cluster == cluster; }),
-                                   m_deletedFolders.end());
-            m_tree.AddFolder(e);
-            DirWork w = work;
-            w.ownId = e.ownId;
-            m_work.push_back(w);
-        } else {
-            if (hashFolderByCluster.contains(cluster) || hashDeletedFolderByCluster.contains(cluster)) {
-                ++m_stats.foldersRepeated;
-                continue;
-            }
-            e.ownId = nNextOwnId++;
-            hashDeletedFolderByCluster.insert(cluster, e.ownId);
-            m_folderNames.insert(cluster, e);
-            DirWork w = work;
-            w.ownId = e.ownId;
-            m_deletedFolders.push_back(w);
-        }
+        FileListedFolder(e, cluster, deleted, work, m_deletedFolders, m_work);
     }
 }
 
@@ -558,6 +384,7 @@ std::vector<ExFatDirItem> CexFAT::ReadRootItems()
     if (HasUsableFat()) {
         buf = ReadDirectory(rootWork);
     } else {
+        // Without a FAT the root's length is unknown: its first cluster.
         DirWork one = rootWork;
         one.length = m_geo.ClusterBytes();
         one.contiguous = true;
@@ -573,26 +400,11 @@ std::vector<ExFatDirItem> CexFAT::ReadRootItems()
     return items;
 }
 
-template <class Run>
-size_t CexFAT::WithFileFiling(FoundSink& sink, Run run)
-{
-    FoundFileFiling filing(sink, FileFilingSetup());
-    FoundFileFiling* const outer = m_filing;
-    m_filing = &filing;
-    const size_t filed = run();
-    m_filing = outer;
-    return filed;
-}
-
 FoundFileFilingSetup CexFAT::FileFilingSetup()
 {
-    FoundFileFilingSetup s;
-    s.reader = CarvingReader::ExFat;
-    s.fsCode = FoundFsCode::ExFat;
+    FoundFileFilingSetup s = FamilyFilingSetup();
     s.volumeBytes = [this] { return m_volumeBytes; };
     s.removable = m_drive.removableSource;
-    s.source = m_source;
-    s.volumeStart = m_volumeStart;
     s.photoOffset = [this](const FoundEntry& e, uint64_t* offset) {
         const uint32_t bps = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
         uint64_t sector = 0;
@@ -609,23 +421,7 @@ FoundFileFilingSetup CexFAT::FileFilingSetup()
         *offset = ClusterToSector(uint32_t(e.location)) * bps;
         return true;
     };
-    s.hasher = [this](const FoundFileRecord& rec, FileHash& hash) { return HashFileData(rec, hash); };
     return s;
-}
-
-size_t CexFAT::ScanSpecificFolder(const QString& path, FoundSink& sink)
-{
-    return WithFileFiling(sink, [&] { return RunSpecificFolder(path, sink); });
-}
-
-size_t CexFAT::StartQuickScan(FoundSink& sink)
-{
-    return WithFileFiling(sink, [&] { return RunQuickScan(sink); });
-}
-
-size_t CexFAT::StartDeepScan(FoundSink& sink)
-{
-    return WithFileFiling(sink, [&] { return RunDeepScan(sink); });
 }
 
 size_t CexFAT::RunSpecificFolder(const QString& path, FoundSink& sink)
@@ -690,29 +486,7 @@ size_t CexFAT::RunSpecificFolder(const QString& path, FoundSink& sink)
 
 void CexFAT::ListVolume()
 {
-    uint32_t root = m_geo.rootCluster;
-    if (root < 2 || root > m_geo.MaxCluster())
-        root = 4;
-    hashFolderByCluster.insert(root, kScanRootId);
-    const DirWork rootWork{kScanRootId, root, kMaxDirectoryBytes, false, false};
-    std::vector<uint8_t> buf;
-    if (HasUsableFat()) {
-        buf = ReadDirectory(rootWork);
-    } else {
-        // Without a FAT the root's length is unknown: its first cluster.
-        DirWork one = rootWork;
-        one.length = m_geo.ClusterBytes();
-        one.contiguous = true;
-        buf = ReadDirectory(one);
-    }
-    ExFatDirOptions opt;
-    opt.maxCluster = m_geo.MaxCluster();
-    ExFatDirStats st;
-    const auto items = ParseExFatDirectory(buf.data(), buf.size(), opt, &st, &m_rootInfo);
-    m_stats.skippedEntries += st.skipped;
-    m_stats.badChecksums += st.badChecksums;
-    LoadBitmap();
-    ListItems(items, kScanRootId, false);
+    ListItems(ReadRootItems(), kScanRootId, false);
     RunWorkStack();
     AddDeletedFiles();
 }
@@ -749,15 +523,8 @@ void CexFAT::ScanUnusedClusters()
             anyFree = IsClusterFree(uint32_t(c + k));
         if (!anyFree)
             continue;
-        if ((c & 63) == 2)
-            m_lowMemory.Check();
-        const uint32_t sectors = firstSectorsOnly ? headSectors : uint32_t(n * m_geo.sectorsPerCluster);
-        if (!ReadVolumeSectors(ClusterToSector(uint32_t(c)), sectors, block.data())) {
-            std::fill(block.begin(), block.end(), 0); // nothing stale is parsed
-            NoteBadRead(sectors);
-            if (StopRequested())
-                break;
-        }
+        if (!ReadPassBlock(c, firstSectorsOnly ? headSectors : uint32_t(n * m_geo.sectorsPerCluster), block))
+            break;
         for (uint32_t k = 0; k < n; ++k) {
             const uint32_t cluster = uint32_t(c + k);
             if (!IsClusterFree(cluster) || hashFolderByCluster.contains(cluster))
@@ -788,67 +555,10 @@ void CexFAT::ScanUnusedClusters()
         }
         emit SetProgressValue(static_cast<unsigned long>(c));
     }
-    for (uint32_t cluster : candidates) {
-        if (StopRequested())
-            break;
-        if (hashFolderByCluster.contains(cluster))
-            continue;
-        const uint32_t id = nNextOwnId++;
-        hashFolderByCluster.insert(cluster, id);
-        hashDeletedFolderByCluster.remove(cluster);
-        m_candidateFolders.insert(id, cluster);
+    ListCandidateFolders(candidates, [&](uint32_t cluster, uint32_t id) {
         m_work.push_back(DirWork{id, cluster, clusterBytes, true, true});
         RunWorkStack();
-    }
-}
-
-size_t CexFAT::FileNtfsRemains(FoundSink& sink)
-{
-    const PfnFileNtfsRemains handler = NtfsRemainsHandler();
-    m_stats.ntfsRecords = uint32_t(m_ntfsRecordOffsets.size());
-    if (!handler || m_ntfsRecordOffsets.empty() || gApp.bScanAborted.load() || gApp.bStoppedForLowMemory.load())
-        return 0;
-    NtfsRemainsContext context;
-    context.source = m_source;
-    context.volumeStart = m_volumeStart;
-    context.volumeBytes = m_volumeBytes;
-    context.bytesPerSector = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
-    context.nextOwnId = &nNextOwnId;
-    context.rootId = kScanRootId;
-    context.sink = &sink;
-    context.ntfsClusterBytes = &m_ntfsClusterBytes;
-    return handler(context, m_ntfsRecordOffsets);
-}
-
-void CexFAT::JoinVideoPieces(RawFileSys& rawFs)
-{
-    // Movies a camera card holds in pieces: the carved header's record
-    // takes the joined length. The joining runs even after a stop.
-    if (!gApp.pVideoHeaderFirst)
-        return;
-    rawFs.updateJoinedEntry = [](uint32_t pieceIndex, int64_t newLength) {
-        const uint32_t ownId = gApp.hashIdOfPieceKey.value(pieceIndex, 0);
-        if (ownId == 0)
-            return false;
-        for (FoundFileRecord* r : RecordsWithId(ownId)) {
-            if (r->dwVideoPieceKey == pieceIndex) {
-                std::lock_guard<std::decay_t<decltype(gApp.mtxFoundList)>> lock(gApp.mtxFoundList);
-                r->nSize = newLength;
-                return true;
-            }
-        }
-        return false;
-    };
-    const uint8_t firstKind = gApp.pVideoHeaderFirst->bKind;
-    const bool dataFirst = firstKind == kVideoDataFirstAt500 || firstKind == kVideoDataFirst;
-    if (dataFirst && gApp.lstVideoMoovPieces.first) {
-        gApp.bStopScan = 0;
-        rawFs.JoinVideoFragmentsWithMoov(0);
-    } else if (gApp.lstVideoDataPieces.first) {
-        gApp.bStopScan = 0;
-        rawFs.JoinVideoFragmentsWithData(0);
-    }
-    rawFs.updateJoinedEntry = nullptr;
+    });
 }
 
 void CexFAT::CarveUnusedClusters()
@@ -878,13 +588,8 @@ void CexFAT::CarveUnusedClusters()
     RawFileSys& rawFs = carving.rawFs;
     SignatureCarver& carver = carving.carver;
     RawDataFiler filer(::FoundFsCode::ExFat, kScanRootId, &nNextOwnId);
-    // The first sector of each free cluster is offered, so a carved file
-    // begins where its cluster begins and its record (a cluster number)
-    // places it exactly.
-    const uint64_t clusterBytes = m_geo.ClusterBytes();
-    const uint32_t bps = m_geo.bytesPerSector;
     const uint32_t maxCluster = m_geo.MaxCluster();
-    std::vector<uint8_t> sector(bps);
+    std::vector<uint8_t> sector(m_geo.bytesPerSector);
     uint64_t next = 2;
     for (uint64_t c = 2; c <= maxCluster; ++c) {
         if ((c & 255) == 0 && StopRequested())
@@ -892,20 +597,12 @@ void CexFAT::CarveUnusedClusters()
         const uint32_t cluster = uint32_t(c);
         if (c < next || !IsClusterFree(cluster) || hashFolderByCluster.contains(cluster) || IsListedCluster(cluster))
             continue;
-        if (!ReadCluster(cluster, 0, sector.data(), 1))
-            continue;
-        uint8_t skip = 0;
-        uint64_t length = 0;
-        const uint64_t absolute = ClusterToSector(cluster) * (bps / 512);
-        FoundFileRecord* stored = CarveCandidateSector(carver, filer, sector.data(), 512, absolute, cluster, &skip, &length);
-        if (stored && m_filing)
-            m_filing->AddToTypeView(stored);
-        if (stored && skip && length > 0)
-            next = c + (length + clusterBytes - 1) / clusterBytes;
+        if (ReadCluster(cluster, 0, sector.data(), 1))
+            CarveClusterSector(carver, filer, sector.data(), cluster, &next);
     }
     m_carvedFiles = filer.nCarvedFiles;
     if (removable)
-        JoinVideoPieces(rawFs);
+        JoinRecordedVideoPieces(rawFs, 0); // the join runs even after a stop
 }
 
 size_t CexFAT::SearchFatFolders(FoundSink& sink)
@@ -947,13 +644,7 @@ size_t CexFAT::RunFinalPhase(FoundSink& sink)
         folder.ownId = it.key();
         m_tree.AddFolder(folder);
     }
-    // Only some data categories searched: only files of the chosen
-    // extensions, and the folders that lead to them.
-    if (ScanCategoryFilterOn())
-        m_tree.KeepWantedOnly([](const FoundEntry& e) { return IsSelectedFileExtension(e.name); });
-    const size_t filed = m_tree.Emit(sink, FoundFsCode::ExFat);
-    m_tree = FoundTreeBuilder();
-    return filed;
+    return EmitFoundTree(sink);
 }
 
 size_t CexFAT::RunQuickScan(FoundSink& sink)
@@ -976,36 +667,24 @@ size_t CexFAT::RunQuickScan(FoundSink& sink)
     if (m_drive.kind != uint8_t(DriveNodeKind::LostVolume3) && m_drive.kind != uint8_t(DriveNodeKind::LostVolume19))
         ListVolume();
     const size_t filed = RunFinalPhase(sink);
-    if (filed == 0 && !gApp.bStopScan.load() && !gApp.bScanAborted.load()) {
-        ClearScanData();
-        InitMembers();
-        AnnounceSwitchToDeepScan();
-        return RunDeepScan(sink);
-    }
-    return filed;
+    return SwitchesToDeepScan(filed) ? RunDeepScan(sink) : filed;
 }
 
 void CexFAT::UseFallbackGeometry()
 {
-    // One 512-byte sector per cluster from the volume's first sector, no
-    // FAT and no bitmap: every sector is a free cluster for the cluster
-    // passes, and nothing is listed from a root.
+    // One 512-byte sector per cluster from the volume's first sector (the
+    // geometry's defaults, with no root cluster), no FAT and no bitmap:
+    // every sector is a free cluster for the cluster passes, and nothing is
+    // listed from a root.
     ExFatGeometry g;
-    g.bytesPerSector = 512;
-    g.sectorsPerCluster = 1;
-    g.fatOffset = 0;
     g.fatLength = 1;
-    g.clusterHeapOffset = 0;
     const uint64_t sectors = m_volumeBytes / 512;
     g.clusterCount = uint32_t(std::min<uint64_t>(sectors, 0xFFFFFFF0u));
     g.volumeLength = sectors;
-    g.rootCluster = 0;
     m_geo = g;
     m_geometryValid = g.clusterCount > 0;
-    m_fallbackGeometry = true;
     m_usedBackup = false;
-    nFatCopyInUse = 2;
-    pFatTable.clear();
+    TakeFallbackGeometry();
     m_bitmap.clear();
 }
 
@@ -1041,7 +720,7 @@ size_t CexFAT::RunDeepScan(FoundSink& sink)
     SetPhase(6, 2);
     size_t filed = RunFinalPhase(sink);
     filed += SearchFatFolders(sink);
-    filed += FileNtfsRemains(sink);
+    filed += FileNtfsRemains(sink, gApp.bScanAborted.load() || gApp.bStoppedForLowMemory.load());
     CarveUnusedClusters();
     return filed + m_carvedFiles;
 }
@@ -1063,13 +742,7 @@ bool CexFAT::FoundDataStart(const FoundFileRecord& rec, CameraMovieSource* sourc
     } else {
         return false;
     }
-    const uint32_t unit = m_geo.bytesPerSector / 512;
-    auto reader = std::make_shared<ByteSourceCarveReader>(CarveReaderOfVolume(m_source, m_volumeStart, m_volumeBytes));
-    source->unit = unit;
-    source->read = [reader, unit](uint64_t at, void* buffer, uint32_t bytes) {
-        return reader->ReadUnits(0, unit, at, buffer, bytes);
-    };
-    source->readData = nullptr;
+    LendVolumeBlocks(source, m_geo.bytesPerSector / 512);
     *firstBlock = block;
     return true;
 }

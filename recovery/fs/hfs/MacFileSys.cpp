@@ -14,6 +14,7 @@
 #include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/app/FileHash.h"
 #include "recovery/scan/FoundFileRecord.h"
+#include "recovery/scan/FoundList.h"
 #include "platform/Endian.h"
 
 #include <algorithm>
@@ -54,11 +55,12 @@ void MacFileSys::InitMembers()
     m_catalog = TreeFile();
     m_overflow.Clear();
     m_stats = HfsScanStats();
+    m_dataWindow.Reset();
     m_folderEntries.clear();
     m_fileEntries.clear();
-    m_fileEntryOf.clear();
     m_files.clear();
     m_listedVersions.clear();
+    m_laterVersions.clear();
     m_firstOwnIdOfCatalogId.clear();
     m_folderIds.clear();
     m_folderLinks.clear();
@@ -89,6 +91,7 @@ bool MacFileSys::InitScanSource(ByteSource* source, uint64_t volumeStart, uint64
     m_source = source;
     m_volumeStart = volumeStart;
     m_volumeBytes = 0;
+    m_dataWindow.Reset();
     if (!source || volumeStart >= source->Size())
         return false;
     const uint64_t room = source->Size() - volumeStart;
@@ -572,6 +575,8 @@ bool MacFileSys::ReadFork(uint32_t ownId, uint8_t forkType, const std::function<
     const std::vector<Extent> extents = ExtentsOf(f->catalogId, forkType, fork, &whole);
     bool ok = whole;
     uint64_t due = fork.logicalSize;
+    // Pieces come straight from the read-ahead window where it holds them.
+    SourceReadWindow::Lease window(m_dataWindow);
     std::vector<char> buf;
     for (const Extent& e : extents) {
         if (due == 0)
@@ -588,10 +593,15 @@ bool MacFileSys::ReadFork(uint32_t ownId, uint8_t forkType, const std::function<
             if (StopRequested())
                 return false;
             const size_t n = size_t(std::min<uint64_t>(left, kReadChunk));
-            buf.resize(n);
-            if (!ReadVolumeBytes(at, buf.data(), n))
-                ok = false; // handed on as zeros
-            if (!consume(buf.data(), n))
+            const char* piece = reinterpret_cast<const char*>(
+                window.At(m_source, m_volumeStart + at, n, m_volumeStart, m_volumeStart + m_volumeBytes));
+            if (!piece) {
+                buf.resize(n);
+                if (!ReadVolumeBytes(at, buf.data(), n))
+                    ok = false; // handed on as zeros
+                piece = buf.data();
+            }
+            if (!consume(piece, n))
                 return false;
             at += n;
             left -= n;
@@ -715,19 +725,21 @@ void MacFileSys::ListRecord(const CatalogRecord& r, bool deleted)
     if (uint64_t(size) > m_volumeBytes)
         return; // larger than the volume: not a file of it
     uint32_t ownId = r.id;
+    const QPair<int64_t, uint32_t> version(size, r.modifyDate);
     const auto listed = m_listedVersions.constFind(r.id);
     if (listed != m_listedVersions.constEnd()) {
-        for (const auto& v : *listed)
-            if (v.first == size && v.second == r.modifyDate)
-                return; // the same record again
+        if (*listed == version || m_laterVersions.value(r.id).contains(version))
+            return; // the same record again
         // Another version of the file: an id of its own, counting down
         // from the top, past ids in use.
         while (m_files.contains(m_nextVersionId) || m_folderIds.contains(m_nextVersionId))
             --m_nextVersionId;
         ownId = m_nextVersionId--;
         ++m_stats.versions;
+        m_laterVersions[r.id].append(version);
+    } else {
+        m_listedVersions.insert(r.id, version);
     }
-    m_listedVersions[r.id].append(qMakePair(size, r.modifyDate));
     if (!m_firstOwnIdOfCatalogId.contains(r.id))
         m_firstOwnIdOfCatalogId.insert(r.id, ownId);
 
@@ -758,7 +770,6 @@ void MacFileSys::ListRecord(const CatalogRecord& r, bool deleted)
     e.fsCode = FoundFsCode::HfsPlus;
     if (deleted)
         e.flags |= kFoundDeleted;
-    m_fileEntryOf.insert(ownId, m_fileEntries.size());
     m_fileEntries.push_back(std::move(e));
 }
 
@@ -795,6 +806,16 @@ size_t MacFileSys::ListCatalog()
     const uint64_t nodes64 = t.bytes / t.nodeSize;
     const uint32_t nodes = uint32_t(std::min<uint64_t>(nodes64, 0xFFFFFFFFu));
     emit SetMaxProgressValue(nodes);
+    if (t.headerValid) {
+        // Room for the entries the tree's header counts (a file or folder
+        // record and its thread record each), within what the catalog can
+        // hold: the tables then grow once, not entry by entry.
+        const int expected = int(std::min<uint64_t>({uint64_t(t.header.leafRecords) / 2, t.bytes / 64, 1u << 22}));
+        m_files.reserve(expected);
+        m_listedVersions.reserve(expected);
+        m_firstOwnIdOfCatalogId.reserve(expected);
+        m_fileEntries.reserve(size_t(expected));
+    }
     // Nodes the tree links are listed first, so that their records keep
     // the catalog ids; then every other leaf node, whose records are gone
     // from the tree.
@@ -869,13 +890,27 @@ size_t MacFileSys::Emit(FoundSink& sink)
     FoundTreeBuilder tree;
     for (const FoundEntry& e : m_folderEntries)
         tree.AddFolder(e);
-    for (const FoundEntry& e : m_fileEntries)
-        tree.AddFile(e);
     // Only some data categories searched: the files of the chosen types and
-    // the folders that lead to them.
-    if (ScanCategoryFilterOn())
+    // the folders that lead to them. Otherwise the files go in straight
+    // from the listing, without a copy in the builder.
+    const bool filtered = ScanCategoryFilterOn();
+    size_t next = 0;
+    std::function<bool(FoundEntry&)> listed;
+    if (filtered) {
+        for (const FoundEntry& e : m_fileEntries)
+            tree.AddFile(e);
         tree.KeepWantedOnly([](const FoundEntry& e) { return IsSelectedFileExtension(e.name); });
-    return tree.Emit(sink, FoundFsCode::HfsPlus);
+    } else {
+        listed = [&](FoundEntry& file) {
+            if (next == m_fileEntries.size())
+                return false;
+            file = m_fileEntries[next++];
+            return true;
+        };
+    }
+    if (sink.FileHooks()) // the found list
+        ReserveFoundRecords(m_folderEntries.size() + m_fileEntries.size());
+    return tree.Emit(sink, FoundFsCode::HfsPlus, listed);
 }
 
 size_t MacFileSys::RunScan(FoundSink& sink, bool deep)

@@ -22,6 +22,7 @@
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/SavedScanRestore.h"
 #include "recovery/fs/shared/FileSystemReader.h"
+#include "recovery/fs/shared/SourceReadWindow.h"
 
 #include <QHash>
 #include <QSet>
@@ -245,17 +246,21 @@ private:
     // The extents-overflow tree's records.
     hfs::ExtentsOverflowIndex m_overflow;
     hfs::HfsScanStats m_stats;
+    // The data of small files read ahead in blocks of 64 KiB: files that
+    // lie near one another come from one read of the source (the source
+    // never changes under a scan).
+    SourceReadWindow m_dataWindow{64u << 10, 16};
 
     // Listing: folders and files until they are filed.
     std::vector<FoundEntry> m_folderEntries;
     std::vector<FoundEntry> m_fileEntries;
     QHash<uint32_t, hfs::FoundFileForks> m_files;     // own id -> forks
-    QHash<uint32_t, QVector<QPair<int64_t, uint32_t>>> m_listedVersions; // catalog id -> (size, date)
+    QHash<uint32_t, QPair<int64_t, uint32_t>> m_listedVersions; // catalog id -> (size, date) of its first version
+    QHash<uint32_t, QVector<QPair<int64_t, uint32_t>>> m_laterVersions; // catalog id -> those of the others
     QHash<uint32_t, uint32_t> m_firstOwnIdOfCatalogId;
     QSet<uint32_t> m_folderIds;
     QHash<uint32_t, uint32_t> m_folderLinks;          // target folder id -> link's own id
     uint32_t m_nextVersionId = 0xFFFFFFFF;
-    QHash<uint32_t, size_t> m_fileEntryOf;            // own id -> index in m_fileEntries
     QSet<uint64_t> m_listedNodes;
     std::vector<uint8_t> m_bitmap;
     uint64_t m_journalStart = 0;

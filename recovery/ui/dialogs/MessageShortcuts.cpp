@@ -12,6 +12,9 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <condition_variable>
+#include <mutex>
+
 namespace {
 
 QTextCharFormat RobotoFormat(int points, bool bold)
@@ -115,9 +118,29 @@ int AskOnUiThread(const std::function<void(int* answer)>& ask)
 {
     int answer = -1;
     QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread())
+    if (!app || QThread::currentThread() == app->thread()) {
         ask(&answer);
-    else
-        QMetaObject::invokeMethod(app, [&ask, &answer] { ask(&answer); }, Qt::BlockingQueuedConnection);
+        return answer;
+    }
+    // A queued call and a wait of our own rather than a blocking queued
+    // connection: the same hand-over, but the call object is freed on the user
+    // interface thread alone (a blocking call drops its last reference on the
+    // asking thread) and the answer is passed under a lock.
+    std::mutex lock;
+    std::condition_variable answered;
+    bool done = false;
+    QMetaObject::invokeMethod(
+        app,
+        [&] {
+            int given = -1;
+            ask(&given);
+            std::lock_guard<std::mutex> hold(lock);
+            answer = given;
+            done = true;
+            answered.notify_one();
+        },
+        Qt::QueuedConnection);
+    std::unique_lock<std::mutex> hold(lock);
+    answered.wait(hold, [&done] { return done; });
     return answer;
 }

@@ -197,9 +197,10 @@ using Consume = std::function<bool(const char*, size_t)>;
 ScanReport ScanFat(ByteSource& source, const VolumeSlot& slot, bool deep)
 {
     CDosPartition scanner;
-    ScanReport r = ScanAndDump(scanner, ScannerCode::Fat, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
-        return scanner.ReadFileForHash(FoundListIntake::FromRecord(rec), f);
-    });
+    ScanReport r =
+        ScanAndDump(scanner, ScannerCode::Fat, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
+            return scanner.ReadFoundEntry(FoundListIntake::FromRecord(rec), f);
+        });
     r.stats = scanner.Stats();
     return r;
 }
@@ -207,9 +208,10 @@ ScanReport ScanFat(ByteSource& source, const VolumeSlot& slot, bool deep)
 ScanReport ScanExFat(ByteSource& source, const VolumeSlot& slot, bool deep)
 {
     CexFAT scanner;
-    ScanReport r = ScanAndDump(scanner, ScannerCode::ExFat, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
-        return scanner.HashFileData(FoundListIntake::FromRecord(rec), f);
-    });
+    ScanReport r =
+        ScanAndDump(scanner, ScannerCode::ExFat, source, slot, deep, [&](const FoundFileRecord& rec, const Consume& f) {
+            return scanner.ReadFoundEntry(FoundListIntake::FromRecord(rec), f);
+        });
     r.stats = scanner.Stats();
     return r;
 }
