@@ -134,6 +134,12 @@ struct ScannedVolume {
     }
 };
 
+// The quick scan of a fixture image, through a source of its own.
+struct ScannedImage : ScannedVolume {
+    FileByteSource source;
+    bool ScanImage(const QString& image) { return source.Open(Img(image)) && Scan(source); }
+};
+
 // Entry ids of the quick scan of ntfs-4k.img (its record numbers), by
 // path; one scan for the whole program. The found list is left empty.
 uint32_t RecordNumberOf(const QString& path)
@@ -436,11 +442,8 @@ private slots:
     // it as its archive is named (the copy name).
     void ownArchiveBesideAFileOfItsName()
     {
-        const QString path = Img(QStringLiteral("ntfs-4k.img"));
-        FileByteSource source;
-        QVERIFY(source.Open(path));
-        ScannedVolume vol;
-        QVERIFY(vol.Scan(source));
+        ScannedImage vol;
+        QVERIFY(vol.ScanImage(QStringLiteral("ntfs-4k.img")));
         FoundFileRecord* rec = vol.files.value(QStringLiteral("Comp/c.txt"));
         QVERIFY(rec);
         Job job(QStringLiteral("own archive"));
