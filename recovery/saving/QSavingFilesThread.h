@@ -443,6 +443,44 @@ public:
     ClusterUnitSource HfsUnitSource(const FoundFileRecord& rec, std::vector<uint32_t>* units, int64_t* forkBytes);
     // ==== end of HFS ====
 
+    // ==== streamed files (SaveStreamed.cpp) ====
+    // The savers of readers that feed a file's bytes in order (NTFS, ext,
+    // Btrfs, APFS and others). A StreamedReader passes each run of bytes to
+    // take with whether it was read well (zeros stand for what was not) and
+    // answers whether the file came whole; take answers false to end the
+    // read.
+    using StreamedTake = std::function<bool(const char* data, size_t len, bool readWell)>;
+    using StreamedReader = std::function<bool(const StreamedTake& take)>;
+    // How a walk over a file's data ended.
+    enum class StreamedWalkEnd : uint8_t {
+        Whole,      // every byte read and handed on
+        Damaged,    // unreadable parts handed on as zeros, kept at the read-error answer
+        Refused,    // the read-error answer left the file out
+        Stopped,    // "Abort Immediately", or a stop in a run that asks nothing
+        SinkFailed, // the destination refused a write
+    };
+    // Reads the file's bytes in order into sink through read, at most
+    // SizeToWrite of them: a stop test before each run (askOnStop), the
+    // read-error question at the first damage (askOnReadError). Zeros stand
+    // only where the reader gives them (unreadable parts of its runs); a
+    // file the reader gives less of than its size, or whose size is more
+    // than the volume holds, ends with what was read and is damaged.
+    StreamedWalkEnd WalkStreamedFileData(FoundFileRecord& rec, const QString& name, const StreamedReader& read,
+                                         const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
+                                         bool askOnReadError);
+    // Saves the file into the folder, its own archive or the single archive
+    // (hashing it first when the forensic setting asks). 1: saved, or
+    // skipped at the file-exists question; 0: not saved.
+    uint8_t SaveStreamedItem(FoundFileRecord& rec, uint8_t hashReader, const StreamedReader& read);
+    // SaveStreamedItem after the hashing. With archiveAsNtfs the archive
+    // forms keep the NTFS saver's own rules: no archive is opened once a
+    // stop was asked, and the questions about a file of an archive of its
+    // own name it by its destination name.
+    uint8_t SaveStreamedFile(FoundFileRecord& rec, const StreamedReader& read, bool archiveAsNtfs);
+    // Feeds the file's bytes into pCurrentHash; 1 only when every byte was read.
+    uint32_t HashStreamedFile(FoundFileRecord& rec, uint8_t askOnStop, const StreamedReader& read);
+    // ==== end of streamed files ====
+
     // ==== NTFS (SaveNtfs.cpp, SaveNtfsJournal.cpp) ====
     // Item saver of NTFS sources and of the NTFS remains that FAT and exFAT
     // deep scans found. 1: saved, or skipped at the file-exists question
@@ -453,60 +491,12 @@ public:
     uint32_t HashNtfsFile(FoundFileRecord& rec, uint8_t askOnStop);
     // Files whose runs and size the journal gave back (bReserved101 set).
     uint8_t SaveNtfsJournalItem(FoundFileRecord& rec, uint8_t parentDeleted);
-    // Archive writers: an entry of the single archive, and an archive of its
-    // own named destName + ".zip". readOk: every byte read (or kept at the
-    // read-error answer); saved: the entry holds the file.
-    void AddNtfsFileToZip(FoundFileRecord& rec, uint8_t* readOk, uint8_t* saved);
-    void WriteNtfsFileAsZip(const QString& destName, FoundFileRecord& rec, uint8_t* readOk, uint8_t* saved);
-    void AddNtfsJournalFileToZip(FoundFileRecord& rec, uint8_t* readOk, uint8_t* saved);
-    void WriteNtfsJournalFileAsZip(const QString& destName, FoundFileRecord& rec, uint8_t* readOk, uint8_t* saved);
-
-    // How a walk over an NTFS file's data ended.
-    enum class NtfsWalkEnd : uint8_t {
-        Whole,      // every byte read and handed on
-        Damaged,    // unreadable parts handed on as zeros, kept at the read-error answer
-        Refused,    // the read-error answer left the file out
-        Stopped,    // "Abort Immediately", or a stop in a run that asks nothing
-        SinkFailed, // the destination refused a write
-    };
-    // Reads the file's bytes in order into sink (through the NTFS reader, or
-    // through the host reader for NTFS remains), as WalkStreamedFileData
-    // does: what the reader could not read inside the file's runs goes on
-    // as zeros, nothing goes on past them.
-    NtfsWalkEnd WalkNtfsFileData(FoundFileRecord& rec, const QString& name,
-                                 const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
-                                 bool askOnReadError);
-    // The saver's body after the routing, for files with or without
-    // journal runs.
-    uint8_t SaveNtfsFileData(FoundFileRecord& rec, bool journalRuns);
-    // The shared body of the four archive writers.
-    void WriteNtfsEntry(SavedFileOutput& out, bool opened, FoundFileRecord& rec, const QString& name,
-                        uint8_t* readOk, uint8_t* saved);
+    // The file's bytes for the streamed-file savers: through the NTFS reader
+    // (what it could not read inside the file's runs goes on as zeros,
+    // nothing goes on past them), or through the host reader for NTFS
+    // remains.
+    StreamedReader NtfsFileReader(const FoundFileRecord& rec) const;
     // ==== end of NTFS ====
-
-    // ==== streamed files (SaveStreamed.cpp) ====
-    // The savers of readers that feed a file's bytes in order (ext, Btrfs,
-    // APFS). A StreamedReader passes each run of bytes to take with whether
-    // it was read well (zeros stand for what was not) and answers whether
-    // the file came whole; take answers false to end the read.
-    using StreamedTake = std::function<bool(const char* data, size_t len, bool readWell)>;
-    using StreamedReader = std::function<bool(const StreamedTake& take)>;
-    // Reads the file's bytes in order into sink through read, at most
-    // SizeToWrite of them: a stop test before each run (askOnStop), the
-    // read-error question at the first damage (askOnReadError). Zeros stand
-    // only where the reader gives them (unreadable parts of its runs); a
-    // file the reader gives less of than its size, or whose size is more
-    // than the volume holds, ends with what was read and is damaged.
-    NtfsWalkEnd WalkStreamedFileData(FoundFileRecord& rec, const QString& name, const StreamedReader& read,
-                                     const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
-                                     bool askOnReadError);
-    // Saves the file into the folder, its own archive or the single archive
-    // (hashing it first when the forensic setting asks). 1: saved, or
-    // skipped at the file-exists question; 0: not saved.
-    uint8_t SaveStreamedItem(FoundFileRecord& rec, uint8_t hashReader, const StreamedReader& read);
-    // Feeds the file's bytes into pCurrentHash; 1 only when every byte was read.
-    uint32_t HashStreamedFile(FoundFileRecord& rec, uint8_t askOnStop, const StreamedReader& read);
-    // ==== end of streamed files ====
 
     // ==== ext, Btrfs, APFS (SaveExt.cpp, SaveBtrfs.cpp, SaveApfs.cpp) ====
     // Item savers and hash readers of these families: the file's bytes from

@@ -9,21 +9,7 @@
 // read-error answer says so.
 #include "recovery/saving/QSavingFilesThread.h"
 
-#include "recovery/app/GlobalApp.h"
-#include "recovery/saving/SavedFileOutput.h"
-
 uint8_t QSavingFilesThread::SaveNtfsJournalItem(FoundFileRecord& rec, uint8_t)
 {
-    return SaveNtfsFileData(rec, true);
-}
-
-void QSavingFilesThread::AddNtfsJournalFileToZip(FoundFileRecord& rec, uint8_t* readOk, uint8_t* saved)
-{
-    AddNtfsFileToZip(rec, readOk, saved);
-}
-
-void QSavingFilesThread::WriteNtfsJournalFileAsZip(const QString& destName, FoundFileRecord& rec, uint8_t* readOk,
-                                                   uint8_t* saved)
-{
-    WriteNtfsFileAsZip(destName, rec, readOk, saved);
+    return SaveStreamedFile(rec, NtfsFileReader(rec), true);
 }

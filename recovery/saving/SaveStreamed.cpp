@@ -1,5 +1,5 @@
-// Saving the files of readers that feed a file's bytes in order (ext,
-// Btrfs, APFS): the reader says of each run whether it was read well, and
+// Saving the files of readers that feed a file's bytes in order (NTFS, ext,
+// Btrfs, APFS and others): the reader says of each run whether it was read well, and
 // what it cannot read arrives as zeros. The saver tests for a stop before
 // each run, asks about the first damage, and writes to one of the three
 // outputs or into the hash.
@@ -12,16 +12,17 @@
 #include <algorithm>
 #include <vector>
 
-QSavingFilesThread::NtfsWalkEnd QSavingFilesThread::WalkStreamedFileData(
-    FoundFileRecord& rec, const QString& name, const StreamedReader& read,
-    const std::function<bool(const char*, size_t)>& sink, bool askOnStop, bool askOnReadError)
+QSavingFilesThread::StreamedWalkEnd
+QSavingFilesThread::WalkStreamedFileData(FoundFileRecord& rec, const QString& name, const StreamedReader& read,
+                                         const std::function<bool(const char*, size_t)>& sink, bool askOnStop,
+                                         bool askOnReadError)
 {
     // Never more than the volume holds, whatever the record says.
     const int64_t size = int64_t(SizeToWrite(rec));
     int64_t left = size;
     bool damaged = false;
     bool past = false; // the reader went on past the bytes to write
-    NtfsWalkEnd end = NtfsWalkEnd::Whole;
+    StreamedWalkEnd end = StreamedWalkEnd::Whole;
     const bool showProgress = uint64_t(size) > qwLargeFileSize;
 
     auto goOn = [&]() {
@@ -37,7 +38,7 @@ QSavingFilesThread::NtfsWalkEnd QSavingFilesThread::WalkStreamedFileData(
             return true;
         damaged = true;
         if (askOnReadError && !ContinueAfterReadError(name)) {
-            end = NtfsWalkEnd::Refused;
+            end = StreamedWalkEnd::Refused;
             return false;
         }
         return true;
@@ -54,7 +55,7 @@ QSavingFilesThread::NtfsWalkEnd QSavingFilesThread::WalkStreamedFileData(
             return false;
         const size_t n = size_t(std::min<int64_t>(left, int64_t(len)));
         if (n && !sink(data, n)) {
-            end = NtfsWalkEnd::SinkFailed;
+            end = StreamedWalkEnd::SinkFailed;
             return false;
         }
         left -= int64_t(n);
@@ -63,7 +64,7 @@ QSavingFilesThread::NtfsWalkEnd QSavingFilesThread::WalkStreamedFileData(
         if (left <= 0)
             return true;
         if (!goOn()) {
-            end = NtfsWalkEnd::Stopped;
+            end = StreamedWalkEnd::Stopped;
             return false;
         }
         return true;
@@ -72,11 +73,11 @@ QSavingFilesThread::NtfsWalkEnd QSavingFilesThread::WalkStreamedFileData(
     emit ShowHideProgressTemp(true);
     emit SetProgressTemp(100);
     if (rec.nSize <= 0)
-        return NtfsWalkEnd::Whole;
+        return StreamedWalkEnd::Whole;
     if (size > 0 && !goOn())
-        return NtfsWalkEnd::Stopped;
+        return StreamedWalkEnd::Stopped;
     const bool whole = size > 0 && read(take);
-    if (end != NtfsWalkEnd::Whole)
+    if (end != StreamedWalkEnd::Whole)
         return end;
     // The reader gave less than the record's size (no readable record or
     // inode, runs or a map that end early, data in a form it cannot read),
@@ -85,13 +86,18 @@ QSavingFilesThread::NtfsWalkEnd QSavingFilesThread::WalkStreamedFileData(
     // damaged; no zeros stand in for the rest.
     if ((left > 0 || size < rec.nSize || (!whole && !past)) && !noteDamage())
         return end;
-    return damaged ? NtfsWalkEnd::Damaged : NtfsWalkEnd::Whole;
+    return damaged ? StreamedWalkEnd::Damaged : StreamedWalkEnd::Whole;
 }
 
 uint8_t QSavingFilesThread::SaveStreamedItem(FoundFileRecord& rec, uint8_t hashReader, const StreamedReader& read)
 {
     if (HashWhileSaving())
         ComputeItemHashes(rec, hashReader);
+    return SaveStreamedFile(rec, read, false);
+}
+
+uint8_t QSavingFilesThread::SaveStreamedFile(FoundFileRecord& rec, const StreamedReader& read, bool archiveAsNtfs)
+{
     if (gApp.bStopSaving)
         return 0;
     const QString name = SavedRecordName(rec);
@@ -103,10 +109,14 @@ uint8_t QSavingFilesThread::SaveStreamedItem(FoundFileRecord& rec, uint8_t hashR
     SavedFileOutput out(*this);
     QString dest;
     QString savedName = name;
+    QString walkName = name; // the name the questions about the file give
+    // The NTFS saver opens no archive once a stop was asked (also during
+    // the file-exists question).
+    auto openArchive = [archiveAsNtfs] { return !(archiveAsNtfs && gApp.bStopSaving); };
     bool opened;
     if (bCreateZip && bZipSingleFile) {
         // The single archive asks nothing: its entry names follow the walk.
-        opened = out.OpenArchiveEntry(name);
+        opened = openArchive() && out.OpenArchiveEntry(name);
     } else {
         const uint32_t existed = MakeDestinationName(dest, name, size);
         if (SkipByExistAnswer(existed)) {
@@ -114,34 +124,39 @@ uint8_t QSavingFilesThread::SaveStreamedItem(FoundFileRecord& rec, uint8_t hashR
             return 1;
         }
         savedName = dest;
-        opened = bCreateZip ? out.OpenOwnArchive(dest) : out.OpenFile(dest);
+        if (bCreateZip) {
+            opened = openArchive() && out.OpenOwnArchive(dest);
+            if (archiveAsNtfs)
+                walkName = dest;
+        } else {
+            opened = out.OpenFile(dest);
+        }
     }
     if (!opened) {
         FinishFileAbort();
         return 0;
     }
-    const NtfsWalkEnd end = WalkStreamedFileData(
-        rec, name, read, [&out](const char* data, size_t len) { return out.Write(data, len); }, true, true);
+    const StreamedWalkEnd end = WalkStreamedFileData(
+        rec, walkName, read, [&out](const char* data, size_t len) { return out.Write(data, len); }, true, true);
     uint8_t result = 0;
     switch (end) {
-    case NtfsWalkEnd::Whole:
-    case NtfsWalkEnd::Damaged:
+    case StreamedWalkEnd::Whole:
+    case StreamedWalkEnd::Damaged:
         out.Close();
         result = out.Failed() ? 0 : 1;
         break;
-    case NtfsWalkEnd::Stopped:
+    case StreamedWalkEnd::Stopped:
         // "Abort Immediately": the part written so far stays, but the item
         // is not saved.
         out.ClosePartial();
         break;
-    case NtfsWalkEnd::Refused:
-        out.Discard();
-        break;
-    case NtfsWalkEnd::SinkFailed:
+    case StreamedWalkEnd::Refused: out.Discard(); break;
+    case StreamedWalkEnd::SinkFailed:
         out.Close(); // removes the partial file
         break;
     }
-    if (!bCreateZip && (end == NtfsWalkEnd::Whole || end == NtfsWalkEnd::Damaged || end == NtfsWalkEnd::Stopped)
+    if (!bCreateZip
+        && (end == StreamedWalkEnd::Whole || end == StreamedWalkEnd::Damaged || end == StreamedWalkEnd::Stopped)
         && !out.Failed())
         ApplyFileTimes(rec, dest);
     if (result && HasEmbeddedPreviews(rec))
@@ -159,12 +174,12 @@ uint32_t QSavingFilesThread::HashStreamedFile(FoundFileRecord& rec, uint8_t askO
     emit StepPrgValue();
     AnnounceFile(name);
     FileHash* hash = pCurrentHash;
-    const NtfsWalkEnd end = WalkStreamedFileData(
+    const StreamedWalkEnd end = WalkStreamedFileData(
         rec, name, read,
         [hash](const char* data, size_t len) {
             hash->AddData(data, len);
             return true;
         },
         askOnStop != 0, false);
-    return end == NtfsWalkEnd::Whole ? 1 : 0;
+    return end == StreamedWalkEnd::Whole ? 1 : 0;
 }

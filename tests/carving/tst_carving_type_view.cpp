@@ -3,6 +3,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeRecord.h"
+#include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/scan/ResultSink.h"
@@ -32,13 +33,14 @@ void SetSelectedExtensions(const QStringList& list)
     }
 }
 
-FoundFileRecord* AddFile(const QString& name, uint32_t ownId)
+FoundFileRecord* AddFile(const QString& name, uint32_t ownId, uint8_t fsCode = 1,
+                         uint8_t attributes = kFoundAttrArchive)
 {
     FoundFileRecord rec{};
-    rec.bAttributes = kFoundAttrArchive;
+    rec.bAttributes = attributes;
     rec.dwOwnId = ownId;
     rec.dwParentId = 1;
-    rec.bFileSystemCode = 1;
+    rec.bFileSystemCode = fsCode;
     rec.nSize = 10;
     return AppendFoundFile(rec, name, true);
 }
@@ -101,6 +103,49 @@ private slots:
         QCOMPARE(gApp.hashTypeViewRecords.values(a->dwTypeFolderId).size(), 2);
         QCOMPARE(RecordsInFolder(a->dwTypeFolderId).size(), 2);
         QCOMPARE(gApp.lstTypeViewIds.size(), 1);
+    }
+
+    // The filing of the readers that build the type view after their scan:
+    // of the found list, only the files the reader owns join it, in list
+    // order, each followed by the reader's own step; a stop ends it.
+    void filingAfterScanTakesOwnFilesInOrder()
+    {
+        AddFile(QStringLiteral("DCIM"), 5, 1, kFoundAttrFolder);
+        FoundFileRecord* a = AddFile(QStringLiteral("a.jpg"), 10);
+        FoundFileRecord* other = AddFile(QStringLiteral("b.jpg"), 11, 2);
+        FoundFileRecord* c = AddFile(QStringLiteral("c.txt"), 12);
+        TypeViewFiler filer(CarvingReader::Fat, 1);
+        QList<uint32_t> asked, after;
+        FileFoundListIntoTypeView(
+            filer,
+            [&](const FoundFileRecord& rec) {
+                asked << rec.dwOwnId;
+                return rec.bFileSystemCode == 1;
+            },
+            {}, [&](FoundFileRecord& rec) { after << rec.dwOwnId; });
+        // The list starts with the volume's root record.
+        const uint32_t root = FoundListHead()->dwOwnId;
+        asked.removeAll(root);
+        after.removeAll(root);
+        QCOMPARE(asked, (QList<uint32_t>{10, 11, 12}));
+        QCOMPARE(after, (QList<uint32_t>{10, 12}));
+        QVERIFY(a->dwTypeFolderId != 0);
+        QVERIFY(c->dwTypeFolderId != 0);
+        QCOMPARE(other->dwTypeFolderId, 0u);
+    }
+    void filingAfterScanEndsOnStop()
+    {
+        for (uint32_t id = 10; id < 10 + 2000; ++id)
+            AddFile(QStringLiteral("f%1.jpg").arg(id), id);
+        TypeViewFiler filer(CarvingReader::Fat, 1);
+        int filed = 0;
+        gApp.bStopScan.store(1);
+        FileFoundListIntoTypeView(
+            filer, [](const FoundFileRecord&) { return true; }, {}, [&](FoundFileRecord&) { ++filed; });
+        gApp.bStopScan.store(0);
+        // The stop is asked at every 1024th record of the list (the root
+        // record first).
+        QCOMPARE(filed, (FoundListHead()->bAttributes & kFoundAttrFolder) ? 1022 : 1023);
     }
 
     void dataTypeFilterByExtension_data()

@@ -134,6 +134,12 @@ struct ScannedVolume {
     }
 };
 
+// The quick scan of a fixture image, through a source of its own.
+struct ScannedImage : ScannedVolume {
+    FileByteSource source;
+    bool ScanImage(const QString& image) { return source.Open(Img(image)) && Scan(source); }
+};
+
 // Entry ids of the quick scan of ntfs-4k.img (its record numbers), by
 // path; one scan for the whole program. The found list is left empty.
 uint32_t RecordNumberOf(const QString& path)
@@ -428,6 +434,57 @@ private slots:
         gApp.bStopSaving = 1;
         QCOMPARE(int(job.thread.SaveNtfsItem(*vol.files.value(QStringLiteral("hello.txt")), 0)), 0);
         QVERIFY(QDir(job.dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    // An archive of its own beside a file of the same name. A stop given
+    // while the file-exists question is open makes no archive and asks
+    // nothing more; once saving goes on, the questions about the file name
+    // it as its archive is named (the copy name).
+    void ownArchiveBesideAFileOfItsName()
+    {
+        ScannedImage vol;
+        QVERIFY(vol.ScanImage(QStringLiteral("ntfs-4k.img")));
+        FoundFileRecord* rec = vol.files.value(QStringLiteral("Comp/c.txt"));
+        QVERIFY(rec);
+        Job job(QStringLiteral("own archive"));
+        QFile existing(job.dir.path() + QStringLiteral("/c.txt"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        job.thread.qwLargeFileSize = 0;
+        int existAsked = 0;
+        bool stopAtExist = true;
+        QStringList stopAsked;
+        // No answer: the file is given a copy name.
+        connect(
+            &job.thread, &QSavingFilesThread::FileExistAction, this,
+            [&](QString*, const QString&) {
+                ++existAsked;
+                if (stopAtExist)
+                    gApp.bStopSaving = 1;
+            },
+            Qt::DirectConnection);
+        connect(
+            &job.thread, &QSavingFilesThread::AbortSaving, this,
+            [&](const QString& name, int* a) {
+                stopAsked << name;
+                *a = kAbortNow;
+            },
+            Qt::DirectConnection);
+        QCOMPARE(int(job.thread.SaveNtfsItem(*rec, 0)), 0);
+        QCOMPARE(existAsked, 1);
+        QVERIFY(stopAsked.isEmpty());
+        QCOMPARE(QDir(job.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("c.txt")});
+        QCOMPARE(int(job.thread.nSavedFiles), 0);
+
+        // A stop while the file is read: the question comes after its first
+        // compression unit.
+        stopAtExist = false;
+        gApp.bStopSaving = 0;
+        connect(
+            &job.thread, &QSavingFilesThread::StepPrgTempCurrVal, this, [] { gApp.bStopSaving = 1; },
+            Qt::DirectConnection);
+        QCOMPARE(int(job.thread.SaveNtfsItem(*rec, 0)), 0);
+        QCOMPARE(stopAsked, QStringList{QStringLiteral("Copy1_c.txt")});
     }
 
     // What a deep scan finds: a JPEG carved from free clusters (one

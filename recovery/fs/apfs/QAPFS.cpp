@@ -1,5 +1,6 @@
 #include "recovery/fs/apfs/QAPFS.h"
 #include "recovery/fs/apfs/Lzvn.h"
+#include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/fs/shared/RawDataCarving.h"
 #include "recovery/fs/shared/VolumeCarving.h"
 
@@ -573,8 +574,6 @@ void QAPFS::FileFoundFilesIntoTypeView()
     // The files of this scan that entered the program's found list (a scan
     // into another sink has no type view) join it in list order; the
     // hashing during the scan follows each filing.
-    if (!FoundListHead())
-        return;
     const FoundFileDataHasher hasher = [this](const FoundFileRecord& rec, FileHash& hash) {
         bool complete = false;
         return ReadFileData(rec.dwOwnId, [&hash](const char* p, size_t n) {
@@ -582,14 +581,12 @@ void QAPFS::FileFoundFilesIntoTypeView()
             return true;
         }, &complete) && complete;
     };
-    uint32_t n = 0;
-    for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
-        if ((++n & 1023) == 0 && StopRequested())
-            break;
-        if ((rec->bAttributes & 0x10) || rec->bFileSystemCode != uint8_t(FoundFsCode::Apfs) || !m_files.contains(rec->dwOwnId))
-            continue;
-        m_typeView->AddFileToTypeView(rec, hasher);
-    }
+    FileFoundListIntoTypeView(
+        *m_typeView,
+        [this](const FoundFileRecord& rec) {
+            return rec.bFileSystemCode == uint8_t(FoundFsCode::Apfs) && m_files.contains(rec.dwOwnId);
+        },
+        hasher);
 }
 
 // ---- File data ----------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "recovery/disk/ByteSource.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/fs/shared/RawDataCarving.h"
 #include "recovery/fs/shared/SafeNames.h"
 #include "recovery/fs/shared/ScannerCommon.h"
@@ -733,20 +734,16 @@ void BTRFS::FileIntoTypeView()
     // The files of this scan that entered the program's found list (a scan
     // into another sink has no type view); the hashing during the scan
     // follows each filing.
-    if (!FoundListHead())
-        return;
     const FoundFileDataHasher hasher = [this](const FoundFileRecord& rec, FileHash& hash) {
         return HashFoundFile(rec, hash);
     };
-    uint32_t n = 0;
-    for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
-        if ((++n & 1023) == 0 && StopRequested())
-            break;
-        if ((rec->bAttributes & kFoundAttrFolder) || rec->bFileSystemCode != uint8_t(FoundFsCode::Btrfs)
-            || (rec->bFlags & kFoundBySignature) || !m_inodeOfId.contains(rec->dwOwnId))
-            continue;
-        m_typeView->AddFileToTypeView(rec, hasher);
-    }
+    FileFoundListIntoTypeView(
+        *m_typeView,
+        [this](const FoundFileRecord& rec) {
+            return rec.bFileSystemCode == uint8_t(FoundFsCode::Btrfs) && !(rec.bFlags & kFoundBySignature)
+                   && m_inodeOfId.contains(rec.dwOwnId);
+        },
+        hasher);
 }
 
 bool BTRFS::HashFoundFile(const FoundFileRecord& rec, FileHash& hash)

@@ -1,6 +1,7 @@
 #include "recovery/fs/cloud/CloudFileSys.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/SafeNames.h"
 #include "recovery/scan/FoundList.h"
@@ -120,23 +121,20 @@ size_t CloudFileSys::BuildCloudTree(FoundSink& sink, std::shared_ptr<CloudStream
     const size_t filed = tree.Emit(sink, FoundFsCode::CloudImage);
     // The files that entered the program's found list join the type view,
     // with the hashing during the scan.
-    if (FoundListHead()) {
-        const FoundFileDataHasher hasher = [this](const FoundFileRecord& rec, FileHash& hash) {
-            bool complete = false;
-            return ReadFileData(rec, [&hash](const char* p, size_t len, bool) {
-                hash.AddData(p, len);
-                return true;
-            }, &complete) && complete;
-        };
-        uint32_t k = 0;
-        for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
-            if ((++k & 1023) == 0 && StopRequested())
-                break;
-            if ((rec->bAttributes & 0x10) || rec->bFileSystemCode != uint8_t(FoundFsCode::CloudImage))
-                continue;
-            m_typeView->AddFileToTypeView(rec, hasher);
-        }
-    }
+    const FoundFileDataHasher hasher = [this](const FoundFileRecord& rec, FileHash& hash) {
+        bool complete = false;
+        return ReadFileData(
+                   rec,
+                   [&hash](const char* p, size_t len, bool) {
+                       hash.AddData(p, len);
+                       return true;
+                   },
+                   &complete)
+               && complete;
+    };
+    FileFoundListIntoTypeView(
+        *m_typeView, [](const FoundFileRecord& rec) { return rec.bFileSystemCode == uint8_t(FoundFsCode::CloudImage); },
+        hasher);
     return filed;
 }
 

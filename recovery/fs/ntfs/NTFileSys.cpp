@@ -13,6 +13,7 @@
 #include "recovery/fs/shared/ScannerCommon.h"
 #include "recovery/fs/ntfs/NtfsLogFile.h"
 #include "recovery/fs/ntfs/NtfsRemains.h"
+#include "recovery/fs/ntfs/NtfsScanCommon.h"
 #include "platform/Settings.h"
 #include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/fs/shared/RawDataCarving.h"
@@ -29,12 +30,7 @@ using namespace ntfs;
 
 namespace {
 
-// Largest record number listed: ids above it belong to the result tree.
-constexpr uint32_t kMaxRecordNumber = 0x7FFF0000;
-// Records 0 to 15 hold the volume's metadata files and reserved slots.
-constexpr uint32_t kFirstUserRecord = 16;
 constexpr uint32_t kExtendRecord = 11;
-constexpr size_t kReadChunk = 1u << 20;
 // A folder chain or extension-record set longer than this is damage.
 constexpr size_t kMaxExtensionRecords = 4096;
 
@@ -51,50 +47,6 @@ bool IsMetadataFileName(const QString& name)
         QStringLiteral("$AttrDef"), QStringLiteral("$Bitmap"), QStringLiteral("$Boot"), QStringLiteral("$BadClus"),
         QStringLiteral("$Secure"), QStringLiteral("$UpCase"), QStringLiteral("$Extend")};
     return names.contains(name);
-}
-
-// Where $MFT starts, from the records met sector by sector: the place that
-// most numbered user records agree on (their offset less number x record
-// size); without such records, the copy of $MFT's own record (one without
-// a number in its header; with the first cluster of its runs) that lies
-// where its runs say and behind which most unnumbered records line up;
-// -1 when neither tells.
-int64_t MftStartOfRecords(const std::vector<std::pair<uint32_t, uint64_t>>& numbered,
-                          const std::vector<uint64_t>& unnumbered,
-                          const std::vector<std::pair<uint64_t, uint64_t>>& mftCopies,
-                          uint32_t rb)
-{
-    QHash<uint64_t, uint32_t> votes;
-    for (const auto& p : numbered)
-        if (p.first >= kFirstUserRecord && p.second >= uint64_t(p.first) * rb)
-            ++votes[p.second - uint64_t(p.first) * rb];
-    int64_t best = -1;
-    uint32_t bestVotes = 0;
-    for (auto it = votes.constBegin(); it != votes.constEnd(); ++it)
-        if (it.value() > bestVotes || (it.value() == bestVotes && int64_t(it.key()) < best)) {
-            bestVotes = it.value();
-            best = int64_t(it.key());
-        }
-    if (best >= 0 || !rb)
-        return best;
-    // Few copies of record 0 exist ($MFT's and the one in $MFTMirr). The
-    // copy at $MFT's start lies where its own first run says (first cluster
-    // x a cluster size); the count of records behind it settles the rest.
-    for (size_t c = 0; c < mftCopies.size() && c < 16; ++c) {
-        const uint64_t at = mftCopies[c].first, lcn = mftCopies[c].second;
-        const uint64_t cb = lcn && at % lcn == 0 ? at / lcn : 0;
-        if (cb < 512 || cb > 65536 || (cb & (cb - 1)))
-            continue;
-        uint32_t behind = 0;
-        for (uint64_t u : unnumbered)
-            if (u >= at && (u - at) % rb == 0)
-                ++behind;
-        if (behind > bestVotes || (behind == bestVotes && int64_t(at) < best)) {
-            bestVotes = behind;
-            best = int64_t(at);
-        }
-    }
-    return best;
 }
 
 } // namespace
@@ -202,15 +154,7 @@ bool NTFileSys::ReadRuns(const std::vector<RunEntry>& runs, uint64_t offset, uin
     while (done < len) {
         const uint64_t pos = offset + done;
         const uint64_t vcn = pos / cb;
-        const RunEntry* run = nullptr;
-        // Runs are sorted by VCN: binary search for the one holding vcn.
-        auto it = std::upper_bound(runs.begin(), runs.end(), vcn,
-                                   [](uint64_t v, const RunEntry& r) { return v < r.vcn; });
-        if (it != runs.begin()) {
-            const RunEntry& cand = *(it - 1);
-            if (vcn < cand.vcn + cand.length)
-                run = &cand;
-        }
+        const RunEntry* run = RunHoldingVcn(runs, vcn);
         if (!run) {
             std::memset(out + done, 0, len - done);
             return false;
@@ -326,15 +270,10 @@ uint64_t NTFileSys::RecordByteOffset(uint32_t n) const
     const uint64_t at = uint64_t(n) * m_geo.recordBytes;
     if (!cb || at >= m_mftBytes)
         return 0;
-    const uint64_t vcn = at / cb;
-    auto it = std::upper_bound(m_mftRuns.begin(), m_mftRuns.end(), vcn,
-                               [](uint64_t v, const RunEntry& r) { return v < r.vcn; });
-    if (it == m_mftRuns.begin())
+    const RunEntry* run = RunHoldingVcn(m_mftRuns, at / cb);
+    if (!run || run->Sparse())
         return 0;
-    const RunEntry& run = *(it - 1);
-    if (vcn >= run.vcn + run.length || run.Sparse())
-        return 0;
-    const uint64_t place = uint64_t(run.lcn) * cb + (at - run.vcn * cb);
+    const uint64_t place = uint64_t(run->lcn) * cb + (at - run->vcn * cb);
     return place + m_geo.recordBytes <= m_volumeBytes ? place : 0;
 }
 
@@ -1040,313 +979,6 @@ size_t NTFileSys::ScanSpecificFolder(const QString& path, FoundSink& sink)
     return FinalPhase(sink);
 }
 
-bool NTFileSys::DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offsets, uint32_t rb)
-{
-    // Records of the main $MFT lie at its start plus number x record size:
-    // the most common start wins.
-    QHash<uint64_t, uint32_t> votes;
-    for (auto it = offsets.constBegin(); it != offsets.constEnd(); ++it)
-        if (it.key() >= kFirstUserRecord && it.value() >= uint64_t(it.key()) * rb)
-            ++votes[it.value() - uint64_t(it.key()) * rb];
-    uint64_t mftStart = 0;
-    uint32_t best = 0;
-    for (auto it = votes.constBegin(); it != votes.constEnd(); ++it)
-        if (it.value() > best || (it.value() == best && it.key() < mftStart)) {
-            best = it.value();
-            mftStart = it.key();
-        }
-    auto accept = [&](uint32_t clusterBytes) {
-        m_geo.clusterBytes = clusterBytes;
-        m_geo.bytesPerSector = std::min<uint32_t>(512, clusterBytes);
-        m_geo.sectorsPerCluster = clusterBytes / m_geo.bytesPerSector;
-        m_geo.recordBytes = rb;
-        m_geo.totalSectors = m_volumeBytes / m_geo.bytesPerSector;
-        m_geo.mftCluster = mftStart / clusterBytes;
-        m_geoKnown = true;
-        return true;
-    };
-    // The copy of record 0 (in $MFTMirr when the head of $MFT is gone) gives
-    // the cluster where $MFT starts.
-    std::vector<uint8_t> buf(rb);
-    if (best && offsets.contains(0) && ReadVolume(offsets.value(0), buf.data(), rb)) {
-        MftRecord r0 = ParseMftRecord(buf.data(), rb);
-        if (const MftAttribute* d = r0.Find(kAttrData)) {
-            if (d->nonResident) {
-                auto runs = DecodeRunList(buf.data() + d->runListOffset, d->runListLength, 0, 0);
-                if (!runs.empty() && runs.front().lcn > 0 && mftStart % uint64_t(runs.front().lcn) == 0) {
-                    const uint64_t cb = mftStart / uint64_t(runs.front().lcn);
-                    if (cb >= 512 && cb <= 65536 && !(cb & (cb - 1)))
-                        return accept(uint32_t(cb));
-                }
-            }
-        }
-    }
-    // Otherwise the records' allocated sizes vote for the cluster size.
-    if (!m_votedSectorsPerCluster)
-        m_votedSectorsPerCluster = SearchCriticalInformation(32);
-    if (VotedClusterBytes())
-        return accept(VotedClusterBytes());
-    // Otherwise the index blocks of the folders vote: the cluster size that
-    // puts most first runs of $INDEX_ALLOCATION on an "INDX" block wins.
-    QHash<uint32_t, uint32_t> sizeVotes;
-    uint32_t examined = 0;
-    for (auto it = offsets.constBegin(); it != offsets.constEnd() && examined < 256; ++it) {
-        if (!ReadVolume(it.value(), buf.data(), rb))
-            continue;
-        MftRecord r = ParseMftRecord(buf.data(), rb);
-        const MftAttribute* ia = r.Find(kAttrIndexAllocation, QStringLiteral("$I30"));
-        if (!ia || !ia->nonResident)
-            continue;
-        auto runs = DecodeRunList(buf.data() + ia->runListOffset, ia->runListLength, 0, 0);
-        if (runs.empty() || runs.front().Sparse())
-            continue;
-        ++examined;
-        for (uint32_t cb = 512; cb <= 65536; cb <<= 1) {
-            const uint64_t at = uint64_t(runs.front().lcn) * cb;
-            char sig[4];
-            if (at + 4 <= m_volumeBytes && m_source->ReadExact(m_volumeStart + at, sig, 4) && std::memcmp(sig, "INDX", 4) == 0)
-                ++sizeVotes[cb];
-        }
-    }
-    uint32_t bestSize = 0, bestVotes = 0;
-    for (auto it = sizeVotes.constBegin(); it != sizeVotes.constEnd(); ++it)
-        if (it.value() > bestVotes || (it.value() == bestVotes && it.key() < bestSize)) {
-            bestVotes = it.value();
-            bestSize = it.key();
-        }
-    if (bestSize)
-        return accept(bestSize);
-    return false;
-}
-
-size_t NTFileSys::StartDeepScan(FoundSink& sink)
-{
-    ClearScanData();
-    InitMembers();
-    bDeepScan = true;
-    emit ResetProgress();
-    // Phase 1: the boot sector (or its backup) and $MFT's run table when
-    // they can be had; without them the records themselves tell the
-    // geometry after phase 2.
-    emit PhaseStarted(tr("Phase 1 of 5"), 3);
-    bool mftLocated = false;
-    if (LoadBootSector())
-        mftLocated = LoadMftRunTable();
-    // Directory clusters of an older FAT volume are noted by the cluster
-    // scan of phase 3.
-    m_fatRemains.reset(new FatRemainsSearch(m_source, m_volumeStart, 512, m_volumeBytes / 512));
-    // Phase 2: the records of $MFT through its run table; when $MFT cannot
-    // be located, MFT records wherever they lie on the volume. This sweep
-    // reads the volume once more than the cluster scan would alone, and is
-    // kept for what the cluster scan cannot do: it tells the record size,
-    // where $MFT starts and, through record 0, the cluster size before any
-    // cluster is examined; it meets records at every sector, also those
-    // behind a wiped first slot of a cluster; and every extension record is
-    // known before the base records that name it are examined.
-    emit PhaseStarted(tr("Phase 2 of 5"), 6);
-    emit ProcessInfo(tr("Searching MetaData"));
-    emit StopProcess(1);
-    uint32_t recordBytes = m_geoKnown ? m_geo.recordBytes : 0;
-    if (m_geoKnown && m_geo.clusterBytes)
-        m_mftStartBytes = int64_t(m_geo.mftCluster * m_geo.clusterBytes);
-    // The records met sector by sector: those whose header tells their
-    // number, and the NTFS 3.0 records that are numbered by their place
-    // once the start of $MFT is known.
-    std::vector<std::pair<uint32_t, uint64_t>> numbered;
-    std::vector<uint64_t> unnumbered;
-    std::vector<std::pair<uint64_t, uint64_t>> mftCopies; // offset, first cluster of its runs
-    if (mftLocated) {
-        ReadMftRecords();
-    } else {
-        const uint64_t sectors = m_volumeBytes / 512;
-        emit SetMaxProgressValue(static_cast<unsigned long>(sectors));
-        const QString ofTotal = tr(" of ") + QString::number(sectors);
-        // Look for records at every 512-byte boundary: records are aligned
-        // to their size from a cluster-aligned $MFT start.
-        std::vector<uint8_t> block(kReadChunk);
-        std::vector<uint8_t> rec(65536);
-        for (uint64_t at = 0; at < m_volumeBytes; at += kReadChunk) {
-            m_lowMemory.Check();
-            if (StopRequested() || gApp.bStoppedForLowMemory.load())
-                break;
-            const size_t n = size_t(std::min<uint64_t>(kReadChunk, m_volumeBytes - at));
-            if (!ReadVolume(at, block.data(), n))
-                std::memset(block.data(), 0, n); // a failed read is never parsed as data
-            for (size_t off = 0; off + 512 <= n; off += 512) {
-                const uint8_t* p = block.data() + off;
-                if (std::memcmp(p, "FILE", 4) != 0)
-                    continue;
-                // The update-sequence count tells the record size (one entry
-                // per 512-byte stride).
-                const uint32_t strides = platform::LoadLE16(p + 6);
-                const uint32_t rb = recordBytes ? recordBytes : (strides >= 2 ? (strides - 1) * 512 : 0);
-                if (rb < 1024 || rb > 4096 || (rb & (rb - 1)))
-                    continue;
-                ++m_stats.recordsExamined;
-                if (at + off + rb > m_volumeBytes)
-                    continue;
-                if (off + rb <= n)
-                    std::memcpy(rec.data(), p, rb);
-                else if (!ReadVolume(at + off, rec.data(), rb))
-                    continue;
-                MftRecord r = ParseMftRecord(rec.data(), rb);
-                if (!r.valid) {
-                    ++m_stats.recordsSkipped;
-                    continue;
-                }
-                // A formatted slot that was never used (its number field
-                // often 0) must not hide the record that owns the number:
-                // record 0 is $MFT's own, with its runs.
-                const MftAttribute* data = r.Find(kAttrData);
-                if (r.attributes.empty()
-                    || (r.hasRecordNumber && r.recordNumber == 0 && (!data || !data->nonResident)))
-                    continue;
-                if (!recordBytes)
-                    recordBytes = rb;
-                if (at + off == 0)
-                    continue;
-                if (!r.hasRecordNumber) {
-                    unnumbered.push_back(at + off);
-                    // $MFT's own record (or its copy in $MFTMirr): named
-                    // "$MFT" in the root, with runs.
-                    const MftAttribute* name = r.Find(kAttrFileName);
-                    if (data && data->nonResident && name && !name->nonResident && mftCopies.size() < 64) {
-                        const FileNameInfo fn = ParseFileName(rec.data() + name->valueOffset, name->valueLength);
-                        const auto runs = DecodeRunList(rec.data() + data->runListOffset, data->runListLength, 0, 0);
-                        if (fn.valid && fn.parentRecord == kRootRecord && fn.name == QLatin1String("$MFT")
-                            && !runs.empty() && !runs.front().Sparse())
-                            mftCopies.emplace_back(at + off, uint64_t(runs.front().lcn));
-                    }
-                }
-                else if (r.recordNumber < kMaxRecordNumber)
-                    numbered.emplace_back(r.recordNumber, at + off);
-            }
-            emit SetProgressValue(static_cast<unsigned long>((at + n) / 512));
-            emit ProcessInfo(tr("Processing existing files ") + QString::number((at + n) / 512) + ofTotal);
-        }
-    }
-    if (!recordBytes)
-        return 0;
-    if (!mftLocated) {
-        // Where $MFT starts: the boot sector's word, else the place that
-        // most numbered records agree on, else (a volume of NTFS 3.0
-        // records only) the copy of $MFT's own record that most records
-        // line up behind.
-        if (m_mftStartBytes < 0)
-            m_mftStartBytes = MftStartOfRecords(numbered, unnumbered, mftCopies, recordBytes);
-        m_geo.recordBytes = recordBytes;
-        for (uint64_t at : unnumbered) {
-            // One off the grid of $MFT's records gets no number.
-            if (m_mftStartBytes < 0 || at < uint64_t(m_mftStartBytes) || (at - uint64_t(m_mftStartBytes)) % recordBytes) {
-                ++m_stats.recordsSkipped;
-                continue;
-            }
-            const uint64_t n = (at - uint64_t(m_mftStartBytes)) / recordBytes;
-            if (n < kMaxRecordNumber)
-                numbered.emplace_back(uint32_t(n), at);
-        }
-        // One record stands for each number (extension records, $Bitmap,
-        // $LogFile are looked up by it): the one at its place in $MFT, else
-        // the first met.
-        std::sort(numbered.begin(), numbered.end());
-        for (const auto& p : numbered) {
-            const bool atPlace = m_mftStartBytes >= 0
-                                 && p.second == uint64_t(m_mftStartBytes) + uint64_t(p.first) * recordBytes;
-            if (atPlace || !m_recordOffsets.contains(p.first))
-                m_recordOffsets.insert(p.first, p.second);
-        }
-    }
-    if (!m_geoKnown) {
-        if (!DeriveGeometryFromRecords(m_recordOffsets, recordBytes)) {
-            // Without a cluster size the names and the tree still stand;
-            // data reads assume the common 4 KiB.
-            m_geo.clusterBytes = 4096;
-            m_geo.sectorsPerCluster = 8;
-            m_geo.recordBytes = recordBytes;
-            m_geo.totalSectors = m_volumeBytes / 512;
-        }
-    }
-    m_geo.recordBytes = recordBytes;
-    // The records found are examined (the clusters they claim are known
-    // from here on). $MFT's runs from whichever copy of record 0 survived,
-    // for the extension records that were not met on the way.
-    if (m_mftRuns.empty() && m_recordOffsets.contains(0)) {
-        std::vector<uint8_t> buf;
-        MftRecord r0;
-        MftLocator l0;
-        l0.byteOffset = m_recordOffsets.value(0);
-        if (ReadRecordAt(l0, buf, &r0))
-            if (const MftAttribute* d = r0.Find(kAttrData))
-                if (d->nonResident) {
-                    m_mftRuns = DecodeRunList(buf.data() + d->runListOffset, d->runListLength, 0, m_geo.ClusterCount());
-                    m_mftBytes = std::min<uint64_t>(uint64_t(std::max<int64_t>(d->dataSize, 0)),
-                                                    CountRunListClusters(m_mftRuns) * m_geo.clusterBytes);
-                }
-    }
-    // Every record met is examined, by number; the one that stands for a
-    // number goes first. (The records of a located $MFT were examined as
-    // they were read.)
-    std::stable_sort(numbered.begin(), numbered.end(), [this](const std::pair<uint32_t, uint64_t>& x,
-                                                               const std::pair<uint32_t, uint64_t>& y) {
-        if (x.first != y.first)
-            return x.first < y.first;
-        return m_recordOffsets.value(x.first) == x.second && m_recordOffsets.value(y.first) != y.second;
-    });
-    std::vector<uint8_t> buf;
-    emit SetMaxProgressValue(static_cast<unsigned long>(numbered.size()));
-    unsigned long examined = 0;
-    for (const auto& found : numbered) {
-        const uint32_t number = found.first;
-        ++gApp.nEntryCounter;
-        m_lowMemory.CheckAtSample(gApp.nEntryCounter);
-        if (StopRequested() || gApp.bStoppedForLowMemory.load())
-            break;
-        if ((++examined & 255) == 0)
-            emit SetProgressValue(examined);
-        MftLocator loc;
-        loc.recordNumber = number;
-        loc.byteOffset = found.second;
-        if (m_examinedOffsets.contains(loc.byteOffset))
-            continue;
-        // Metadata records are never listed: only the one that stands for
-        // the number counts (an older copy's runs are not this volume's).
-        if (number < kFirstUserRecord && m_recordOffsets.value(number) != loc.byteOffset)
-            continue;
-        MftRecord r;
-        if (!ReadRecordAt(loc, buf, &r))
-            continue;
-        // Every record that passes the checks takes the next entry id,
-        // whether or not it is listed.
-        const uint32_t id = NextEntryId();
-        if (!id)
-            break;
-        m_examinedOffsets.insert(loc.byteOffset);
-        if (!m_idByRecord.contains(number))
-            m_idByRecord.insert(number, id);
-        ExamineRecord(number, r, buf.data(), loc, id);
-    }
-    // Phase 3: the clusters that $Bitmap marks unused (or every cluster)
-    // are searched for MFT records, FAT directories and files to carve.
-    emit PhaseStarted(tr("Phase 3 of 5"), 1);
-    if (!gApp.bStoppedForLowMemory.load())
-        ScanUnusedClusters(); // every cluster when $Bitmap cannot be read
-    // The final phase: the journal, then the FAT folders in unused space
-    // (phase 4, when any were met), then the tree (phase 5). What was found
-    // before a stop is still listed; a stop for low memory lists nothing.
-    if (gApp.bStoppedForLowMemory.load())
-        return 0;
-    if (m_nodes.empty())
-        return m_stats.carvedFiles;
-    if (gApp.bStopScan.load()) {
-        gApp.bScanAborted.store(1);
-        gApp.bStopScan.store(0);
-        m_stoppedWithResults = true;
-    }
-    // The stop was taken back above: the journal is read for what was found.
-    AnalyseLogFile();
-    return FileNodes(sink, !m_stoppedWithResults);
-}
-
 namespace {
 
 // Passes entries on and keeps where the files of FAT remains lie, so that
@@ -1464,327 +1096,35 @@ savedscan::RestoreResult NTFileSys::RestoreScanInfo(uint8_t* header, size_t len,
     return result;
 }
 
-FoundFileDataHasher NTFileSys::DataHasher()
-{
-    return [this](const FoundFileRecord& rec, FileHash& hash) { return HashFoundFile(rec, hash); };
-}
-
-bool NTFileSys::HashFoundFile(const FoundFileRecord& rec, FileHash& hash)
-{
-    if (HashCameraMovie(rec, hash))
-        return true;
-    bool complete = false;
-    return ReadFileData(rec.dwOwnId, [&hash](const char* data, size_t len) {
-        hash.AddData(data, len);
-        return true;
-    }, &complete) && complete;
-}
-
-bool NTFileSys::HashCameraMovie(const FoundFileRecord& rec, FileHash& hash)
-{
-    // NTFS is family 4; the volume's own family is what the drive list says.
-    if (!UseCameraMovieHash(rec, m_removableVolume, m_sourceFamily))
-        return false;
-    CameraMovieSource source;
-    uint64_t first = 0;
-    if (!FoundDataStart(rec, &source, &first))
-        return false;
-    return HashCameraMovieFile(rec, source, first, hash);
-}
-
-bool NTFileSys::FoundDataStart(const FoundFileRecord& rec, CameraMovieSource* out, uint64_t* firstBlock)
-{
-    if (!out || !firstBlock || !m_source || !m_geo.clusterBytes || m_volumeStart % 512 != 0)
-        return false;
-    CameraMovieSource source;
-    source.unit = 1;
-    ByteSource* src = m_source;
-    source.read = [src](uint64_t block, void* buffer, uint32_t bytes) {
-        return block <= (UINT64_MAX - bytes) / 512 && src->ReadExact(block * 512, buffer, bytes);
-    };
-    const uint64_t volumeBlock = m_volumeStart / 512;
-    const uint64_t clusterBlocks = m_geo.clusterBytes / 512;
-    uint64_t first = 0;
-    if (rec.bFileSystemCode == uint8_t(::FoundFsCode::Fat)) {
-        // A file of FAT remains in the volume's free space.
-        first = CameraMovieBlockOfForeignRecord(rec, volumeBlock);
-    } else if (MftLocator loc; (rec.bFlags & kFoundDeleted) && LocatorOfId(rec.dwOwnId, &loc)) {
-        // A deleted file: its record's first run tells where it starts.
-        if (m_geo.recordBytes != 1024)
-            return false;
-        std::vector<uint8_t> raw(1024);
-        const bool read = loc.byteOffset ? ReadVolume(loc.byteOffset, raw.data(), raw.size())
-                                         : uint64_t(loc.recordNumber) * 1024 < m_mftBytes
-                                               && ReadRuns(m_mftRuns, uint64_t(loc.recordNumber) * 1024, raw.data(), raw.size());
-        if (!read || !CameraMovieBlockFromNtfsRecord(raw.data(), raw.size(), 0, clusterBlocks, volumeBlock, &first))
-            return false;
-    } else {
-        if (rec.qwFirstUnit > UINT64_MAX / clusterBlocks)
-            return false;
-        first = CameraMovieBlockOfClusterSector(rec, clusterBlocks * rec.qwFirstUnit, volumeBlock);
-    }
-    *out = source;
-    *firstBlock = first;
-    return true;
-}
-
 void NTFileSys::FileFoundFilesIntoTypeView()
 {
     // The files of this scan that entered the program's found list (a scan
     // into another sink has no type view) join it in list order; the
     // hashing during the scan follows each filing.
-    if (!FoundListHead())
-        return;
     const FoundFileDataHasher hasher = DataHasher();
-    uint32_t n = 0;
-    for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
-        if ((++n & 1023) == 0 && StopRequested())
-            break;
-        if (rec->bAttributes & 0x10)
-            continue;
-        // The scan's own files (its carved files are filed as they are
-        // carved), and the files of FAT remains in its free space (read from
-        // their old clusters; their flag bit 2 tells that their old volume's
-        // geometry is set).
-        const bool ntfsFile = rec->bFileSystemCode == uint8_t(::FoundFsCode::Ntfs) && !(rec->bFlags & kFoundBySignature)
-                              && LocatorOfId(rec->dwOwnId, nullptr);
-        const bool fatRemains = rec->bFileSystemCode == uint8_t(::FoundFsCode::Fat) && rec->dwOwnId >= kFirstFatRemainsId
-                                && rec->dwOwnId < kFirstCarvedId && m_carved.contains(rec->dwOwnId);
-        if (!ntfsFile && !fatRemains)
-            continue;
+    // The scan's own files (its carved files are filed as they are carved),
+    // and the files of FAT remains in its free space (read from their old
+    // clusters; their flag bit 2 tells that their old volume's geometry is
+    // set).
+    const auto fatRemains = [this](const FoundFileRecord& rec) {
+        return rec.bFileSystemCode == uint8_t(::FoundFsCode::Fat) && rec.dwOwnId >= kFirstFatRemainsId
+               && rec.dwOwnId < kFirstCarvedId && m_carved.contains(rec.dwOwnId);
+    };
+    const auto own = [this, &fatRemains](FoundFileRecord& rec) {
+        const bool ntfsFile = rec.bFileSystemCode == uint8_t(::FoundFsCode::Ntfs) && !(rec.bFlags & kFoundBySignature)
+                              && LocatorOfId(rec.dwOwnId, nullptr);
         // A size given back by the journal is marked as such.
-        if (ntfsFile && m_journalRuns.contains(rec->dwOwnId))
-            rec->bReserved101 = 1;
-        m_typeView->AddFileToTypeView(rec, hasher);
-        // The shared hashing takes only records of the filer's own file
-        // system: a file of FAT remains is hashed under its own code (once).
-        if (fatRemains && gApp.bHashDuringScanning && !gApp.bLoadingSavedScan && !gApp.lstHashAlgorithms.isEmpty()
-            && !(gApp.bIgnoreSystemFilesHash && (rec->bReaderFlags & 0x80))
-            && FoundFileDigest(*rec, gApp.lstHashAlgorithms.first()).isEmpty())
-            ComputeFileHashes(*rec, rec->bFileSystemCode, hasher);
-    }
+        if (ntfsFile && m_journalRuns.contains(rec.dwOwnId))
+            rec.bReserved101 = 1;
+        return ntfsFile || fatRemains(rec);
+    };
+    // The shared hashing takes only records of the filer's own file system:
+    // a file of FAT remains is hashed under its own code (once).
+    const auto hashFatRemains = [&fatRemains, &hasher](FoundFileRecord& rec) {
+        if (fatRemains(rec) && gApp.bHashDuringScanning && !gApp.bLoadingSavedScan && !gApp.lstHashAlgorithms.isEmpty()
+            && !(gApp.bIgnoreSystemFilesHash && (rec.bReaderFlags & 0x80))
+            && FoundFileDigest(rec, gApp.lstHashAlgorithms.first()).isEmpty())
+            ComputeFileHashes(rec, rec.bFileSystemCode, hasher);
+    };
+    FileFoundListIntoTypeView(*m_typeView, own, hasher, hashFatRemains);
 }
-
-bool NTFileSys::ReadFileData(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* complete)
-{
-    // Every part that cannot be read (a failed cluster read, a run the run
-    // list does not map, a damaged compressed unit) is fed as zeros and
-    // clears the completeness mark; the rest of the file is still read.
-    bool whole = true;
-    if (complete)
-        *complete = false;
-    const bool fed = ReadFileDataParts(ownId, consume, &whole, [this] { return StopRequested(); });
-    if (complete)
-        *complete = fed && whole;
-    return fed;
-}
-
-// ==== preview ====
-bool NTFileSys::ReadFileDataForPreview(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume,
-                                       bool* complete, const std::atomic<bool>* stop)
-{
-    // The scan's stop and pause bytes belong to the scan: a preview neither
-    // ends on a stop left set nor waits on a paused scan.
-    bool whole = true;
-    if (complete)
-        *complete = false;
-    const bool fed = ReadFileDataParts(ownId, consume, &whole, [stop] { return stop && stop->load(); });
-    if (complete)
-        *complete = fed && whole;
-    return fed;
-}
-// ==== end of preview ====
-
-bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* whole,
-                                  const std::function<bool()>& stopped)
-{
-    auto carved = m_carved.constFind(ownId);
-    if (carved != m_carved.constEnd()) {
-        std::vector<uint8_t> chunk(size_t(std::min<int64_t>(int64_t(kReadChunk), std::max<int64_t>(carved->size, 1))));
-        for (const auto& extent : CarvedExtents(*carved)) {
-            for (uint64_t pos = 0; pos < extent.second; pos += chunk.size()) {
-                if (stopped())
-                    return false;
-                const size_t n = size_t(std::min<uint64_t>(chunk.size(), extent.second - pos));
-                if (!ReadVolume(extent.first + pos, chunk.data(), n)) {
-                    // Again sector by sector: a bad sector costs only itself.
-                    *whole = false;
-                    const uint64_t at = extent.first + pos;
-                    const uint64_t sector = m_geo.bytesPerSector ? m_geo.bytesPerSector : 512;
-                    for (size_t part = 0; part < n;) {
-                        const size_t take = size_t(std::min<uint64_t>(n - part, sector - (at + part) % sector));
-                        ReadVolume(at + part, chunk.data() + part, take);
-                        part += take;
-                    }
-                }
-                if (!consume(reinterpret_cast<const char*>(chunk.data()), n))
-                    return false;
-            }
-        }
-        return true;
-    }
-    MftLocator loc;
-    if (!LocatorOfId(ownId, &loc) || !m_geo.clusterBytes)
-        return false;
-    auto journal = m_journalRuns.constFind(ownId);
-    const Node* journalNode = journal != m_journalRuns.constEnd() ? NodeOfId(ownId) : nullptr;
-    const bool fromJournal = journalNode != nullptr;
-    const auto attrs = CollectAttributes(loc, kAttrData);
-    const MftAttribute* head = nullptr;
-    const uint8_t* headRaw = nullptr;
-    std::vector<RunEntry> runs;
-    bool runsComplete = true;
-    for (const auto& p : attrs) {
-        const MftAttribute& a = p.first;
-        if (!a.name.isEmpty())
-            continue;
-        if (!a.nonResident) {
-            if (!head) {
-                // Resident data lies in the record itself.
-                return consume(reinterpret_cast<const char*>(p.second.data() + a.valueOffset), a.valueLength) || a.valueLength == 0;
-            }
-            continue;
-        }
-        bool listComplete = false;
-        auto r = DecodeRunList(p.second.data() + a.runListOffset, a.runListLength, a.startVcn, m_geo.ClusterCount(), &listComplete);
-        runsComplete = runsComplete && listComplete;
-        runs.insert(runs.end(), r.begin(), r.end());
-        if (a.startVcn == 0) {
-            head = &a;
-            headRaw = p.second.data();
-        }
-    }
-    (void)headRaw;
-    if (!head && !fromJournal)
-        return false;
-    uint64_t size = head ? uint64_t(std::max<int64_t>(head->dataSize, 0)) : 0;
-    uint64_t initialised = head ? std::min<uint64_t>(size, uint64_t(std::max<int64_t>(head->initializedSize, 0))) : 0;
-    if (fromJournal) {
-        // Runs and size that the journal gave back to an emptied deleted
-        // file; its record still says whether the data was compressed.
-        runs = *journal;
-        size = uint64_t(std::max<int64_t>(journalNode->size, 0));
-        initialised = size;
-    }
-    std::sort(runs.begin(), runs.end(), [](const RunEntry& x, const RunEntry& y) { return x.vcn < y.vcn; });
-    const uint64_t cb = m_geo.clusterBytes;
-    if (!runsComplete)
-        *whole = false;
-    // No more than the runs cover (sparse runs included): a size past them
-    // is a damaged record, and nothing of the file lies beyond its runs.
-    // Counted in clusters of the volume at most: no more than it holds.
-    const uint64_t maxVcn = m_geo.ClusterCount() + 1;
-    uint64_t covered = 0;
-    for (const RunEntry& r : runs)
-        covered = std::max(covered, (r.vcn >= maxVcn ? maxVcn : std::min(maxVcn, r.vcn + std::min(r.length, maxVcn))) * cb);
-    if (size > covered) {
-        size = covered;
-        initialised = std::min(initialised, size);
-        *whole = false;
-    }
-    if (head && head->compressionUnit && (head->flags & 0x0001)) {
-        if (head->compressionUnit > 8)
-            return false;
-        const uint64_t unitClusters = uint64_t(1) << head->compressionUnit;
-        const uint64_t unitBytes = unitClusters * cb;
-        if (unitBytes > (16u << 20))
-            return false;
-        std::vector<uint8_t> packed(unitBytes), plain(unitBytes);
-        for (uint64_t pos = 0; pos < size; pos += unitBytes) {
-            if (stopped())
-                return false;
-            const uint64_t vcn0 = pos / cb;
-            // Clusters of the unit that are on disk (they come first; the
-            // rest of a compressed unit is sparse).
-            uint64_t onDisk = 0;
-            bool mapped = true;
-            for (uint64_t v = vcn0; v < vcn0 + unitClusters;) {
-                auto it = std::upper_bound(runs.begin(), runs.end(), v,
-                                           [](uint64_t x, const RunEntry& r) { return x < r.vcn; });
-                if (it == runs.begin() || v >= (it - 1)->vcn + (it - 1)->length) {
-                    mapped = v * cb >= size; // past the data: the unit's tail
-                    break;
-                }
-                const RunEntry& r = *(it - 1);
-                const uint64_t take = std::min(r.vcn + r.length, vcn0 + unitClusters) - v;
-                if (!r.Sparse())
-                    onDisk += take;
-                v += take;
-            }
-            const size_t want = size_t(std::min<uint64_t>(unitBytes, size - pos));
-            if (!mapped) {
-                // A unit the run list no longer maps reads as zeros.
-                std::memset(plain.data(), 0, want);
-                *whole = false;
-            } else if (onDisk == 0) {
-                std::memset(plain.data(), 0, want);
-            } else if (onDisk >= unitClusters) {
-                if (!ReadRuns(runs, pos, plain.data(), want))
-                    *whole = false;
-            } else {
-                // Clusters that cannot be read are zeros in the packed
-                // data; a malformed chunk ends the unit's decoding, and
-                // what the unit gave before it stays.
-                if (!ReadRuns(runs, pos, packed.data(), size_t(onDisk * cb)))
-                    *whole = false;
-                std::memset(plain.data(), 0, unitBytes);
-                if (DecompressLznt1(packed.data(), size_t(onDisk * cb), plain.data(), unitBytes) < 0)
-                    *whole = false;
-            }
-            if (!consume(reinterpret_cast<const char*>(plain.data()), want))
-                return false;
-        }
-        return true;
-    }
-    std::vector<uint8_t> chunk(size_t(std::min<uint64_t>(kReadChunk, std::max<uint64_t>(size, 1))));
-    for (uint64_t pos = 0; pos < size; pos += kReadChunk) {
-        if (stopped())
-            return false;
-        const size_t n = size_t(std::min<uint64_t>(kReadChunk, size - pos));
-        if (pos >= initialised) {
-            std::memset(chunk.data(), 0, n);
-        } else {
-            if (!ReadRuns(runs, pos, chunk.data(), n))
-                *whole = false;
-            if (pos + n > initialised)
-                std::memset(chunk.data() + (initialised - pos), 0, size_t(pos + n - initialised));
-        }
-        if (!consume(reinterpret_cast<const char*>(chunk.data()), n))
-            return false;
-    }
-    return true;
-}
-
-bool NTFileSys::ComputeFileHash(uint32_t ownId, QCryptographicHash::Algorithm algorithm, QByteArray* digest)
-{
-    FileHash hash(algorithm);
-    bool complete = false;
-    const bool ok = ReadFileData(ownId, [&](const char* data, size_t len) {
-        hash.AddData(data, len);
-        return true;
-    }, &complete) && complete;
-    // A digest of incomplete data is never kept or handed out.
-    if (!ok)
-        return false;
-    const QByteArray d = hash.Result();
-    m_hashes.insert((quint64(ownId) << 8) | quint64(algorithm), d);
-    if (digest)
-        *digest = d;
-    return true;
-}
-
-QByteArray NTFileSys::StoredHash(uint32_t ownId, QCryptographicHash::Algorithm algorithm) const
-{
-    return m_hashes.value((quint64(ownId) << 8) | quint64(algorithm));
-}
-
-// ==== saving engine ====
-bool NTFileSys::ReadFileDataChecked(uint32_t ownId, const std::function<bool(const char*, size_t, bool)>& consume)
-{
-    // ReadFileDataParts clears whole before it hands on the piece that holds
-    // the first zeros of something unreadable.
-    bool whole = true;
-    return ReadFileDataParts(ownId, [&](const char* data, size_t len) { return consume(data, len, whole); }, &whole,
-                             [this] { return StopRequested(); });
-}
-// ==== end of saving engine ====

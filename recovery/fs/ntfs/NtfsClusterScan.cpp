@@ -193,15 +193,10 @@ void NTFileSys::ReadMftRecords()
     // Where a record lies on the volume when one run holds all of it; 0
     // (read through the run table) otherwise.
     auto byteOffsetOf = [&](uint64_t at) -> uint64_t {
-        const uint64_t vcn = at / cb;
-        auto it = std::upper_bound(m_mftRuns.begin(), m_mftRuns.end(), vcn,
-                                   [](uint64_t v, const RunEntry& r) { return v < r.vcn; });
-        if (it == m_mftRuns.begin())
+        const RunEntry* run = RunHoldingVcn(m_mftRuns, at / cb);
+        if (!run || run->Sparse() || at + rb > (run->vcn + run->length) * cb)
             return 0;
-        const RunEntry& run = *(it - 1);
-        if (run.Sparse() || vcn >= run.vcn + run.length || at + rb > (run.vcn + run.length) * cb)
-            return 0;
-        return uint64_t(run.lcn) * cb + (at - run.vcn * cb);
+        return uint64_t(run->lcn) * cb + (at - run->vcn * cb);
     };
     for (uint32_t first = 0; first < count; first += perChunk) {
         m_lowMemory.Check();

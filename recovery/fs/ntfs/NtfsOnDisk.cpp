@@ -2,6 +2,7 @@
 
 #include "platform/Endian.h"
 
+#include <algorithm>
 #include <cstring>
 
 using platform::LoadLE16;
@@ -285,6 +286,14 @@ uint64_t CountRunListClusters(const std::vector<RunEntry>& runs)
     for (const RunEntry& r : runs)
         n += r.length;
     return n;
+}
+
+const RunEntry* RunHoldingVcn(const std::vector<RunEntry>& runs, uint64_t vcn)
+{
+    auto it = std::upper_bound(runs.begin(), runs.end(), vcn, [](uint64_t v, const RunEntry& r) { return v < r.vcn; });
+    if (it == runs.begin() || vcn >= (it - 1)->vcn + (it - 1)->length)
+        return nullptr;
+    return &*(it - 1);
 }
 
 std::vector<AttributeListEntry> ParseAttributeList(const uint8_t* data, size_t len)

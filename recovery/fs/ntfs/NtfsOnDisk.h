@@ -146,6 +146,8 @@ struct RunEntry {
 std::vector<RunEntry> DecodeRunList(const uint8_t* data, size_t len, uint64_t startVcn, uint64_t clusterLimit,
                                     bool* complete = nullptr);
 uint64_t CountRunListClusters(const std::vector<RunEntry>& runs);
+// The run of runs (sorted by VCN) that holds vcn; null when none does.
+const RunEntry* RunHoldingVcn(const std::vector<RunEntry>& runs, uint64_t vcn);
 
 struct AttributeListEntry {
     uint32_t type = 0;

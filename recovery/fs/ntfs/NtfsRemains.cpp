@@ -5,6 +5,7 @@
 #include "recovery/fs/shared/FatRemains.h"
 #include "recovery/disk/ByteSource.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
+#include "recovery/fs/ntfs/NtfsScanCommon.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 
 #include <QCoreApplication>
@@ -19,8 +20,6 @@ namespace ntfs {
 namespace {
 
 constexpr uint32_t kRecordBytes = 1024;
-constexpr uint32_t kFirstUserRecord = 16;
-constexpr size_t kReadChunk = 1u << 20;
 // Index blocks looked at for the cluster-size vote.
 constexpr int kMaxIndexVotes = 256;
 
@@ -351,14 +350,7 @@ uint32_t GuessRemainsClusterBytes(const NtfsRemainsContext& context, const std::
                 ++votes[cb];
         }
     }
-    uint32_t best = 0;
-    int bestVotes = 0;
-    for (auto it = votes.constBegin(); it != votes.constEnd(); ++it)
-        if (it.value() > bestVotes || (it.value() == bestVotes && it.key() < best)) {
-            best = it.key();
-            bestVotes = it.value();
-        }
-    return best;
+    return MostVoted(votes, 0u);
 }
 
 bool ReadNtfsRemainsFile(const NtfsRemainsContext& context, uint64_t recordOffset, uint32_t clusterBytes,

@@ -4,7 +4,9 @@
 #include "recovery/carving/RawCarver.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/fs/shared/ScannerCommon.h"
 #include "recovery/scan/FoundFileRecord.h"
+#include "recovery/scan/FoundList.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +56,22 @@ void FoundFileFiling::AddToTypeView(FoundFileRecord* stored)
 {
     if (stored && !(stored->bAttributes & 0x10))
         d->typeView.AddFileToTypeView(stored, d->setup.hasher);
+}
+
+void FileFoundListIntoTypeView(TypeViewFiler& typeView, const std::function<bool(FoundFileRecord& rec)>& own,
+                               const FoundFileDataHasher& hasher,
+                               const std::function<void(FoundFileRecord& rec)>& afterFiling)
+{
+    uint32_t n = 0;
+    for (FoundFileRecord* rec = FoundListHead(); rec; rec = NextFoundRecord(rec)) {
+        if ((++n & 1023) == 0 && ScanStopRequested())
+            break;
+        if ((rec->bAttributes & kFoundAttrFolder) || !own(*rec))
+            continue;
+        typeView.AddFileToTypeView(rec, hasher);
+        if (afterFiling)
+            afterFiling(*rec);
+    }
 }
 
 void FoundFileFiling::BeforeFile(const FoundEntry& entry, FoundFileRecord& rec)

@@ -58,6 +58,18 @@ private:
     uint32_t m_photoChecks = 0;
 };
 
+// The filing of the readers that build the type view once their scan has
+// filed everything into the found list (APFS, Btrfs, NTFS, cloud images),
+// in place of the sink's hooks: the records of the program's found list
+// that own takes (never a folder; own may mark a record before it is filed)
+// join typeView in list order, each hashed during the scan through hasher;
+// afterFiling, when given, follows each filing. A stop, asked every 1024
+// records, ends the filing. Nothing without a found list (a scan into
+// another sink has no type view).
+void FileFoundListIntoTypeView(TypeViewFiler& typeView, const std::function<bool(FoundFileRecord& rec)>& own,
+                               const FoundFileDataHasher& hasher,
+                               const std::function<void(FoundFileRecord& rec)>& afterFiling = {});
+
 // The signature check of a photo's first sector (sector number sectorNo of
 // the volume): when it tells where the file's pieces lie, the record gets a
 // fragment block, which the found list owns once the record is appended.
