@@ -16,6 +16,7 @@
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/ui/results/ResultPageTables.h"
 #include "recovery/ui/results/ResultPageWiring.h"
+#include "recovery/ui/results/ResultThumbnails.h"
 #include "recovery/ui/results/ScanTimeText.h"
 #include "recovery/ui/widgets/PopupMenus.h"
 #include "recovery/ui/widgets/ResultViews.h"

@@ -898,7 +898,7 @@ public:
     void SetThumbnailReader(std::function<bool(const FoundFileRecord&, const std::function<bool(const char*, size_t)>&)> reader);
     // Stops a thumbnail run and waits for its end (before the results go).
     void StopThumbnails();
-    class QThumbnailThread* ThumbnailThread() const { return m_thumbThread.get(); }
+    class QThumbnailThread* ThumbnailThread() const;
     // Entries of the thumbnail list whose thumbnail has been made (or found
     // impossible: the "no preview" picture).
     static bool HasThumbnail(const QListWidgetItem* item);
@@ -919,15 +919,9 @@ public slots:
 
 private:
     void InitThumbLists();
-    void OnThumbnailMade(quint64 generation, int index, const class QImage& image);
-    // Stops a run and waits for it before the page's other members go.
-    struct ThumbThreadStop {
-        void operator()(class QThumbnailThread* thread) const;
-    };
-    std::unique_ptr<class QThumbnailThread, ThumbThreadStop> m_thumbThread;
-    quint64 m_thumbGeneration = 0;
-    QList<QPointer<ImageItem>> m_thumbTargets;
-    std::function<bool(const FoundFileRecord&, const std::function<bool(const char*, size_t)>&)> m_thumbReader;
+    // The pictures of the entries in sight; it stops a run and waits for it
+    // before the page's other members go.
+    std::unique_ptr<class ResultThumbnails> m_thumbs;
     // ==== end of thumbnail and column lists ====
 
     // ==== search by name ====
