@@ -10,6 +10,8 @@
 // dispatch.
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
+#include "recovery/ui/results/PreviewReads.h"
+
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/preview/ArchiveListing.h"
@@ -86,23 +88,6 @@ protected:
     }
 };
 
-// Copies rec into the private temporary folder through the reader of its
-// file system (or the stand-in of a test); empty when nothing was written.
-QString CopyRecord(const FoundFileRecord& rec, const QString& name, const SourceFamily& family,
-                   const ScanResultPageWdgt::PreviewCopier& copier, const std::atomic<bool>* stop)
-{
-    QString path;
-    preview::DataOutcome outcome = preview::DataOutcome::NotSupported;
-    const int code = family.optical ? 5 : family.code;
-    if (copier)
-        outcome = copier(rec, name, ScanResultPageWdgt::kPreviewReadLimit, &path, stop);
-    else if (code >= 2 && code <= 11)
-        outcome = preview::CopyFoundFileToTemp(rec, name, ScanResultPageWdgt::kPreviewReadLimit, &path, stop);
-    if (outcome != preview::DataOutcome::Complete && outcome != preview::DataOutcome::Incomplete)
-        return QString();
-    return path;
-}
-
 } // namespace
 
 // One copy of a document or an archive for the preview, on its own thread.
@@ -123,7 +108,7 @@ struct ScanResultPageWdgt::DocumentRead {
 
     void Run()
     {
-        path = CopyRecord(rec, name, family, copier, &stop);
+        path = PreviewReads::CopyRecord(rec, name, family, copier, &stop);
         copied = !path.isEmpty();
         if (!copied || stop)
             return;
@@ -178,7 +163,7 @@ void ScanResultPageWdgt::StopDocumentWork()
     const bool working = m_documentRead || (m_officeConversion && m_officeConversion->Running());
     if (!working)
         return;
-    ++m_previewGeneration;
+    m_reads->NextGeneration(); // a result still queued is dropped
     m_documentRead.reset();
     if (m_officeConversion)
         m_officeConversion->Abort();
@@ -294,14 +279,14 @@ void ScanResultPageWdgt::StartDocumentRead(const FoundFileRecord& rec, const QSt
 {
     StopThumbnails();
     ShowPreviewLoading();
-    const quint64 generation = ++m_previewGeneration;
+    const quint64 generation = m_reads->NextGeneration();
     std::unique_ptr<DocumentRead, DocumentReadStop> read(new DocumentRead);
     read->rec = rec; // the records outlive the read (StopDocumentWork runs before they go)
     read->name = name;
     read->route = route;
     read->family = CurrentSourceFamily();
     read->generation = generation;
-    read->copier = m_previewCopier;
+    read->copier = m_reads->CurrentCopier();
     DocumentRead* raw = read.get();
     read->thread.reset(QThread::create([raw] { raw->Run(); }));
     connect(read->thread.get(), &QThread::finished, this, [this, generation] { OnDocumentReadDone(generation); },
@@ -313,7 +298,7 @@ void ScanResultPageWdgt::StartDocumentRead(const FoundFileRecord& rec, const QSt
 
 void ScanResultPageWdgt::OnDocumentReadDone(quint64 generation)
 {
-    if (!m_documentRead || m_documentRead->generation != generation || generation != m_previewGeneration)
+    if (!m_documentRead || m_documentRead->generation != generation || !m_reads->IsLatest(generation))
         return;
     const DocumentRoute route = m_documentRead->route;
     const bool copied = m_documentRead->copied;
@@ -376,7 +361,7 @@ void ScanResultPageWdgt::StartOfficeConversion()
 void ScanResultPageWdgt::OnOfficeConversionDone(const QString& pdf, bool timedOut)
 {
     Q_UNUSED(timedOut);
-    if (m_officeGeneration != m_previewGeneration) {
+    if (!m_reads->IsLatest(m_officeGeneration)) {
         QFile::remove(pdf);
         return;
     }

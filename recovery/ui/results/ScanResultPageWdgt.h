@@ -1035,8 +1035,6 @@ public:
                                             QString* path, const std::atomic<bool>* stop)>;
     void SetPreviewCopier(PreviewCopier copier);
     class QPreviewWindow* PreviewWindow() const { return m_previewWindow.get(); }
-    // Largest file copied for a preview.
-    static constexpr int64_t kPreviewReadLimit = 104857600;
     // Decides by the name which preview shows the file, and shows pictures.
     void ShowPreviewByFileType(uint32_t id, uint8_t attrMask, uint32_t fsCode, const QString& name);
     // Deletes the files the last preview left in lstPreviewTempFiles.
@@ -1045,7 +1043,7 @@ public:
     void ShowNoPreviewPane();
     void ShowPreviewNotSupportedPane();
     // True while a preview's copy is being read.
-    bool PreviewReading() const { return m_previewRead != nullptr; }
+    bool PreviewReading() const;
     // Files made for a preview that the next dispatch deletes.
     QStringList lstPreviewTempFiles;
     // Kind of file by name (see recovery/preview/PreviewFileTypes.h).
@@ -1056,15 +1054,6 @@ public:
     static bool IsConvertibleImageFile(const QString& name);
     static bool IsConvertibleImageExtension(const QString& extension);
     static bool IsEmbeddedPreviewImageFile(const QString& path);
-    // The readers of the preview by source family; each copies rec's first
-    // `bytes` bytes into a temporary file on the calling (worker) thread and
-    // returns its path, empty on failure.
-    static QString CopyFatFileToTemp(const FoundFileRecord& rec, int64_t bytes, const QString& name,
-                                     const std::atomic<bool>* stop);
-    static QString CopyExFatFileToTemp(const FoundFileRecord& rec, int64_t bytes, const QString& name,
-                                       const std::atomic<bool>* stop);
-    static QString CopyNtfsFileToTemp(const FoundFileRecord& rec, int64_t bytes, const QString& name,
-                                      const std::atomic<bool>* stop);
 
 signals:
     // A preview's read ended (the picture, or the "No Preview" pane, is shown).
@@ -1077,23 +1066,19 @@ private:
     const FoundFileRecord* FindPreviewRecord(uint32_t id, uint8_t attrMask, uint32_t fsCode) const;
     void ResetPreviewWindow(const QString& name);
     void StartPictureRead(const FoundFileRecord& rec, const QString& name);
-    void OnPictureReadDone(quint64 generation);
+    void OnPictureReadDone(const class QImage& image);
     void ShowPreviewPicture(const class QImage& picture);
     void ShowPreviewLoading();
     void PlacePreviewWindow();
     // Stops a read in progress and waits for it; its result is dropped.
     void StopPreviewRead();
-    struct PreviewRead;
-    struct PreviewReadStop {
-        void operator()(PreviewRead* read) const;
-    };
     struct PreviewWindowDelete {
         void operator()(class QPreviewWindow* window) const;
     };
     std::unique_ptr<class QPreviewWindow, PreviewWindowDelete> m_previewWindow;
-    std::unique_ptr<PreviewRead, PreviewReadStop> m_previewRead;
-    quint64 m_previewGeneration = 0;
-    PreviewCopier m_previewCopier;
+    // The reads of the pictures and media files, the copier they use and
+    // the generation of the latest preview.
+    std::unique_ptr<class PreviewReads> m_reads;
     // ==== end of preview ====
 
     // ==== media preview ====
@@ -1106,16 +1091,10 @@ public:
     void PreviewMediaFile(uint32_t ownId, const QString& itemName, uint32_t fileSystemCode);
     void PlayPreviewFile(const QString& path, bool wholeFile);
     // True while a media file's copy is being read.
-    bool MediaReading() const { return m_mediaRead != nullptr; }
+    bool MediaReading() const;
 
 private:
-    void StopMediaRead();
-    void OnMediaReadDone(quint64 generation);
-    struct MediaRead;
-    struct MediaReadStop {
-        void operator()(MediaRead* read) const;
-    };
-    std::unique_ptr<MediaRead, MediaReadStop> m_mediaRead;
+    void OnMediaReadDone(const QString& path, bool notVideo);
     // ==== end of media preview ====
     // ==== document, PDF and archive preview ====
     // Documents, texts and archives are copied (and texts decoded, archives
