@@ -11,7 +11,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QThread>
 
 namespace {
 
@@ -202,6 +201,11 @@ void PreviewReads::MediaReadStop::operator()(MediaRead* read) const
     gApp.bPreviewBusy = 0;
 }
 
+void MarkPreviewBusy()
+{
+    gApp.bPreviewBusy = 1;
+}
+
 PreviewReads::PreviewReads(QObject* parent) : QObject(parent) {}
 
 PreviewReads::~PreviewReads() = default; // the reads stop and are waited for
@@ -237,13 +241,7 @@ void PreviewReads::StartPicture(const FoundFileRecord& rec, const QString& name,
     read->generation = generation;
     read->copier = m_copier;
     read->convert = convert;
-    PictureRead* raw = read.get();
-    read->thread.reset(QThread::create([raw] { raw->Run(); }));
-    connect(read->thread.get(), &QThread::finished, this, [this, generation] { OnPictureReadDone(generation); },
-            Qt::QueuedConnection);
-    gApp.bPreviewBusy = 1;
-    m_picture = std::move(read);
-    m_picture->thread->start();
+    StartPreviewRead(m_picture, std::move(read), this, [this](quint64 done) { OnPictureReadDone(done); });
 }
 
 void PreviewReads::OnPictureReadDone(quint64 generation)
@@ -267,13 +265,7 @@ void PreviewReads::StartMedia(const FoundFileRecord& rec, const QString& name, b
     read->camera = camera;
     read->videoCd = videoCd;
     read->generation = generation;
-    MediaRead* raw = read.get();
-    read->thread.reset(QThread::create([raw] { raw->Run(); }));
-    connect(read->thread.get(), &QThread::finished, this, [this, generation] { OnMediaReadDone(generation); },
-            Qt::QueuedConnection);
-    gApp.bPreviewBusy = 1;
-    m_media = std::move(read);
-    m_media->thread->start();
+    StartPreviewRead(m_media, std::move(read), this, [this](quint64 done) { OnMediaReadDone(done); });
 }
 
 void PreviewReads::OnMediaReadDone(quint64 generation)

@@ -16,11 +16,31 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QThread>
 #include <atomic>
 #include <functional>
 #include <memory>
 
 class QImage;
+
+// Runs read->Run() on a thread of its own, sets GlobalApp::bPreviewBusy and
+// keeps the read in slot (a read slot held before is stopped by its
+// deleter); done(generation) follows on receiver's thread once the thread
+// has ended. Read carries generation and thread.
+void MarkPreviewBusy();
+template <class Read, class Stop, class Done>
+void StartPreviewRead(std::unique_ptr<Read, Stop>& slot, std::unique_ptr<Read, Stop> read, QObject* receiver,
+                      Done done)
+{
+    Read* raw = read.get();
+    const quint64 generation = read->generation;
+    read->thread.reset(QThread::create([raw] { raw->Run(); }));
+    QObject::connect(read->thread.get(), &QThread::finished, receiver, [done, generation] { done(generation); },
+                     Qt::QueuedConnection);
+    MarkPreviewBusy();
+    slot = std::move(read);
+    slot->thread->start();
+}
 
 class PreviewReads : public QObject {
     Q_OBJECT

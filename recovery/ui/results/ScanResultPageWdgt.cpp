@@ -15,6 +15,7 @@
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/ui/results/ResultPageTables.h"
+#include "recovery/ui/results/DocumentReads.h"
 #include "recovery/ui/results/PreviewReads.h"
 #include "recovery/ui/results/ResultPageWiring.h"
 #include "recovery/ui/results/ResultThumbnails.h"

@@ -65,6 +65,7 @@ class QModelIndex;
 class QTreeWidget;
 class QTreeWidgetItem;
 enum class DeletedNotice : uint8_t;
+enum class DocumentRoute : uint8_t; // recovery/ui/results/DocumentReads.h
 // Details rows and item icons.
 class QIcon;
 class QTreeWidgetItem;
@@ -1110,7 +1111,7 @@ public:
     // Renders page nPdfPage of file and shows it with its page text.
     void RenderPdfPage(const QString& file);
     // The time limit of one LibreOffice run (default 30 s).
-    void SetDocumentConversionLimit(int ms) { m_conversionLimitMs = ms; }
+    void SetDocumentConversionLimit(int ms);
     QString strPdfFile;
     uint32_t nPdfPage = 0;
     uint32_t nPdfPageCount = 0;
@@ -1120,33 +1121,15 @@ public slots:
     void ShowPDFPreviousPage();
 
 private:
-    enum class DocumentRoute { Office, Pdf, Text, Html, Archive };
     void InitDocumentPreview();
-    const FoundFileRecord* FindDocumentRecord(uint32_t id, uint32_t fsCode) const;
-    const FoundFileRecord* FindArchiveRecord(uint32_t id, uint32_t fsCode) const;
     void StartDocumentRead(const FoundFileRecord& rec, const QString& name, DocumentRoute route);
-    void OnDocumentReadDone(quint64 generation);
-    void StartOfficeConversion();
-    void OnOfficeConversionDone(const QString& pdf, bool timedOut);
     void EndDocumentWork(); // clears the busy flag, lets the thumbnails go on
     void ShowPdfPreview(const QString& pdf);
     void ShowTextPreview(const QString& text, bool html);
     void ShowArchiveListing(const preview::ArchiveListing& listing);
     void HideDocumentPanes();
-    void StopDocumentWork();
-    struct DocumentRead;
-    struct DocumentReadStop {
-        void operator()(DocumentRead* read) const;
-    };
-    std::unique_ptr<DocumentRead, DocumentReadStop> m_documentRead;
-    struct OfficeConversionDelete {
-        void operator()(preview::OfficeConversion* conversion) const;
-    };
-    std::unique_ptr<preview::OfficeConversion, OfficeConversionDelete> m_officeConversion;
-    QString m_officeProgram;
-    QString m_officeCopy;
-    int m_officeAttempt = 0;
-    quint64 m_officeGeneration = 0;
-    int m_conversionLimitMs = 30000;
+    // The copy of a document or an archive and an Office document's
+    // conversion into PDF.
+    std::unique_ptr<class DocumentReads> m_documents;
     // ==== end of document, PDF and archive preview ====
 };
