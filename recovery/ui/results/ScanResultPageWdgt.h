@@ -55,8 +55,7 @@ class QDateTime;
 class ThreadForSavingScanInfo;
 struct DriveNode;
 namespace preview {
-struct ArchiveListing;  // document, PDF and archive preview
-class OfficeConversion; // document, PDF and archive preview
+struct ArchiveListing; // document, PDF and archive preview
 } // namespace preview
 // Used by the list modes, the Deleted List and the tagged list.
 class ImageItem;
