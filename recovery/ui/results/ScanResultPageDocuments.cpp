@@ -1,7 +1,8 @@
 // The preview of found documents, texts, web pages, PDFs and archives.
 //
 // The file's data is copied into the private temporary folder on a worker
-// thread (a text is decoded and an archive listed there too) while the
+// thread by DocumentReads (a text is decoded and an archive listed there
+// too) while the
 // preview window shows its loading state; GlobalApp::bPreviewBusy keeps a
 // second preview and the window's close idle meanwhile. Office documents
 // are then turned into PDF by LibreOffice: a child process with its own
@@ -10,12 +11,12 @@
 // dispatch.
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
+#include "recovery/ui/results/DocumentReads.h"
+
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/preview/ArchiveListing.h"
-#include "recovery/preview/OfficeConversion.h"
 #include "recovery/preview/PdfPages.h"
-#include "recovery/preview/PreviewTemp.h"
 #include "recovery/preview/TextPreview.h"
 #include "recovery/scan/CurrentSourceFamily.h"
 #include "recovery/scan/FoundList.h"
@@ -24,7 +25,6 @@
 #include "recovery/ui/results/DocumentPanes.h"
 #include "recovery/ui/widgets/PreviewLabel.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMediaPlayer>
@@ -33,7 +33,6 @@
 #include <QScrollArea>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -41,9 +40,6 @@ namespace {
 
 constexpr uint8_t kFileBit = 0x20;
 constexpr uint8_t kFolderAttribute = 0x10;
-// A text shows at most this much of its start (a larger one would hold the
-// view for minutes).
-constexpr qint64 kTextShowLimit = 16 * 1024 * 1024;
 
 // Office formats that LibreOffice turns into PDF, by the name's last extension.
 const char* const kOfficeExtensions[] = {"DOC",  "DOT",  "DOTX", "DOCX", "XLA", "XLAM", "XLS",  "XLSX", "XLSM",
@@ -86,78 +82,7 @@ protected:
     }
 };
 
-// Copies rec into the private temporary folder through the reader of its
-// file system (or the stand-in of a test); empty when nothing was written.
-QString CopyRecord(const FoundFileRecord& rec, const QString& name, const SourceFamily& family,
-                   const ScanResultPageWdgt::PreviewCopier& copier, const std::atomic<bool>* stop)
-{
-    QString path;
-    preview::DataOutcome outcome = preview::DataOutcome::NotSupported;
-    const int code = family.optical ? 5 : family.code;
-    if (copier)
-        outcome = copier(rec, name, ScanResultPageWdgt::kPreviewReadLimit, &path, stop);
-    else if (code >= 2 && code <= 11)
-        outcome = preview::CopyFoundFileToTemp(rec, name, ScanResultPageWdgt::kPreviewReadLimit, &path, stop);
-    if (outcome != preview::DataOutcome::Complete && outcome != preview::DataOutcome::Incomplete)
-        return QString();
-    return path;
-}
-
 } // namespace
-
-// One copy of a document or an archive for the preview, on its own thread.
-struct ScanResultPageWdgt::DocumentRead {
-    std::atomic<bool> stop{false};
-    alignas(8) FoundFileRecord rec{};
-    QString name;
-    DocumentRoute route = DocumentRoute::Text;
-    SourceFamily family;
-    quint64 generation = 0;
-    PreviewCopier copier;
-    std::unique_ptr<QThread> thread;
-    // Written by the thread, read after it finished.
-    QString path; // Office and PDF routes: the copy, kept
-    bool copied = false;
-    QString text;
-    preview::ArchiveListing listing;
-
-    void Run()
-    {
-        path = CopyRecord(rec, name, family, copier, &stop);
-        copied = !path.isEmpty();
-        if (!copied || stop)
-            return;
-        if (route == DocumentRoute::Text || route == DocumentRoute::Html) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly))
-                text = preview::DecodePreviewText(file.read(kTextShowLimit));
-            file.close();
-            QFile::remove(path);
-            path.clear();
-        } else if (route == DocumentRoute::Archive) {
-            listing = preview::ListArchive(path);
-            QFile::remove(path); // the archive goes whatever its listing gave
-            path.clear();
-        }
-    }
-};
-
-void ScanResultPageWdgt::DocumentReadStop::operator()(DocumentRead* read) const
-{
-    if (read->thread) {
-        read->stop = true;
-        read->thread->wait();
-    }
-    if (!read->path.isEmpty())
-        QFile::remove(read->path);
-    delete read;
-    gApp.bPreviewBusy = 0;
-}
-
-void ScanResultPageWdgt::OfficeConversionDelete::operator()(preview::OfficeConversion* conversion) const
-{
-    delete conversion; // ends a run under way
-}
 
 // ---- Set-up ------------------------------------------------------------------------------
 
@@ -170,22 +95,35 @@ void ScanResultPageWdgt::InitDocumentPreview()
     w.pTextView->setOpenExternalLinks(false);
     connect(&w, &QPreviewWindow::PdfPreviousPageRequested, this, &ScanResultPageWdgt::ShowPDFPreviousPage);
     connect(&w, &QPreviewWindow::PdfNextPageRequested, this, &ScanResultPageWdgt::ShowPDFNextPage);
-    connect(this, &ScanResultPageWdgt::ResultsReleasing, this, &ScanResultPageWdgt::StopDocumentWork);
+    m_documents = std::make_unique<DocumentReads>(*m_reads);
+    DocumentReads* documents = m_documents.get();
+    connect(this, &ScanResultPageWdgt::ResultsReleasing, documents, &DocumentReads::Stop);
+    // Whatever the work made is shown once the busy flag is cleared.
+    connect(documents, &DocumentReads::NothingMade, this, [this] {
+        EndDocumentWork();
+        ShowNoPreviewPane();
+        emit PreviewShown();
+    });
+    connect(documents, &DocumentReads::PdfMade, this, [this](const QString& pdf) {
+        EndDocumentWork();
+        ShowPdfPreview(pdf);
+        emit PreviewShown();
+    });
+    connect(documents, &DocumentReads::TextMade, this, [this](const QString& text, bool html) {
+        EndDocumentWork();
+        ShowTextPreview(text, html);
+        emit PreviewShown();
+    });
+    connect(documents, &DocumentReads::ArchiveListed, this, [this](const preview::ArchiveListing& listing) {
+        EndDocumentWork();
+        ShowArchiveListing(listing);
+        emit PreviewShown();
+    });
 }
 
-void ScanResultPageWdgt::StopDocumentWork()
+void ScanResultPageWdgt::SetDocumentConversionLimit(int ms)
 {
-    const bool working = m_documentRead || (m_officeConversion && m_officeConversion->Running());
-    if (!working)
-        return;
-    ++m_previewGeneration;
-    m_documentRead.reset();
-    if (m_officeConversion)
-        m_officeConversion->Abort();
-    if (!m_officeCopy.isEmpty())
-        QFile::remove(m_officeCopy);
-    m_officeCopy.clear();
-    gApp.bPreviewBusy = 0;
+    m_documents->SetConversionLimit(ms);
 }
 
 void ScanResultPageWdgt::EndDocumentWork()
@@ -200,7 +138,9 @@ void ScanResultPageWdgt::EndDocumentWork()
 
 // ---- Records -----------------------------------------------------------------------------
 
-const FoundFileRecord* ScanResultPageWdgt::FindDocumentRecord(uint32_t id, uint32_t fsCode) const
+namespace {
+
+const FoundFileRecord* FindDocumentRecord(uint32_t id, uint32_t fsCode)
 {
     // The entry's lookup without its attribute test.
     const SourceFamily family = CurrentSourceFamily();
@@ -211,7 +151,7 @@ const FoundFileRecord* ScanResultPageWdgt::FindDocumentRecord(uint32_t id, uint3
     return nullptr;
 }
 
-const FoundFileRecord* ScanResultPageWdgt::FindArchiveRecord(uint32_t id, uint32_t fsCode) const
+const FoundFileRecord* FindArchiveRecord(uint32_t id, uint32_t fsCode)
 {
     // Among the files of that id on that file system, the one filed first.
     const FoundFileRecord* found = nullptr;
@@ -220,6 +160,8 @@ const FoundFileRecord* ScanResultPageWdgt::FindArchiveRecord(uint32_t id, uint32
             found = rec;
     return found;
 }
+
+} // namespace
 
 // ---- Entries -----------------------------------------------------------------------------
 
@@ -260,8 +202,7 @@ void ScanResultPageWdgt::ShowDocumentPreview(uint32_t id, QString name, uint32_t
     if (route == DocumentRoute::Office) {
         // Without LibreOffice there is nothing to turn the document into
         // pages: the "No Preview" state, without reading the file.
-        m_officeProgram = preview::OfficeConversion::FindLibreOffice();
-        if (m_officeProgram.isEmpty()) {
+        if (!m_documents->FindOfficeProgram()) {
             ShowNoPreviewPane();
             emit PreviewShown();
             return;
@@ -294,107 +235,7 @@ void ScanResultPageWdgt::StartDocumentRead(const FoundFileRecord& rec, const QSt
 {
     StopThumbnails();
     ShowPreviewLoading();
-    const quint64 generation = ++m_previewGeneration;
-    std::unique_ptr<DocumentRead, DocumentReadStop> read(new DocumentRead);
-    read->rec = rec; // the records outlive the read (StopDocumentWork runs before they go)
-    read->name = name;
-    read->route = route;
-    read->family = CurrentSourceFamily();
-    read->generation = generation;
-    read->copier = m_previewCopier;
-    DocumentRead* raw = read.get();
-    read->thread.reset(QThread::create([raw] { raw->Run(); }));
-    connect(read->thread.get(), &QThread::finished, this, [this, generation] { OnDocumentReadDone(generation); },
-            Qt::QueuedConnection);
-    gApp.bPreviewBusy = 1;
-    m_documentRead = std::move(read);
-    m_documentRead->thread->start();
-}
-
-void ScanResultPageWdgt::OnDocumentReadDone(quint64 generation)
-{
-    if (!m_documentRead || m_documentRead->generation != generation || generation != m_previewGeneration)
-        return;
-    const DocumentRoute route = m_documentRead->route;
-    const bool copied = m_documentRead->copied;
-    const QString path = m_documentRead->path;
-    m_documentRead->path.clear(); // kept: handed on below
-    const QString text = m_documentRead->text;
-    const preview::ArchiveListing listing = m_documentRead->listing;
-    m_documentRead.reset();
-    if (!copied) {
-        EndDocumentWork();
-        ShowNoPreviewPane();
-        emit PreviewShown();
-        return;
-    }
-    switch (route) {
-    case DocumentRoute::Office:
-        m_officeCopy = path;
-        m_officeAttempt = 0;
-        m_officeGeneration = generation;
-        gApp.bPreviewBusy = 1; // until the conversion has ended
-        StartOfficeConversion();
-        return;
-    case DocumentRoute::Pdf:
-        EndDocumentWork();
-        ShowPdfPreview(path);
-        break;
-    case DocumentRoute::Text:
-    case DocumentRoute::Html:
-        EndDocumentWork();
-        ShowTextPreview(text, route == DocumentRoute::Html);
-        break;
-    case DocumentRoute::Archive:
-        EndDocumentWork();
-        ShowArchiveListing(listing);
-        break;
-    }
-    emit PreviewShown();
-}
-
-// ---- Office documents ----------------------------------------------------------------------
-
-void ScanResultPageWdgt::StartOfficeConversion()
-{
-    if (!m_officeConversion) {
-        m_officeConversion.reset(new preview::OfficeConversion);
-        connect(m_officeConversion.get(), &preview::OfficeConversion::Finished, this,
-                &ScanResultPageWdgt::OnOfficeConversionDone);
-    }
-    ++m_officeAttempt;
-    m_officeConversion->AdoptFile(m_officeCopy); // deleted with the page if it goes meanwhile
-    const QString folder = preview::PreviewTempFolder();
-    const bool started =
-        !folder.isEmpty()
-        && m_officeConversion->Start(m_officeProgram, m_officeCopy, folder,
-                                     QDir(folder).filePath(QStringLiteral("lo-profile")), m_conversionLimitMs);
-    if (!started)
-        OnOfficeConversionDone(QString(), false);
-}
-
-void ScanResultPageWdgt::OnOfficeConversionDone(const QString& pdf, bool timedOut)
-{
-    Q_UNUSED(timedOut);
-    if (m_officeGeneration != m_previewGeneration) {
-        QFile::remove(pdf);
-        return;
-    }
-    // A run that made no PDF is tried once more (a first run may fail while
-    // LibreOffice sets up its profile); then the "No Preview" state.
-    if (pdf.isEmpty() && m_officeAttempt < 2) {
-        StartOfficeConversion();
-        return;
-    }
-    QFile::remove(m_officeCopy);
-    m_officeCopy.clear();
-    m_officeConversion->AdoptFile(QString());
-    EndDocumentWork();
-    if (pdf.isEmpty())
-        ShowNoPreviewPane();
-    else
-        ShowPdfPreview(pdf);
-    emit PreviewShown();
+    m_documents->Start(rec, name, route, CurrentSourceFamily());
 }
 
 // ---- PDF pages -----------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // The video and audio preview: the hand-over from the dispatcher reads the
 // found file's data into the private temporary folder on a worker thread
-// (the preview window shows its loading state meanwhile and
+// (PreviewReads; the preview window shows its loading state meanwhile and
 // GlobalApp::bPreviewBusy keeps other previews idle), then the window's
 // player plays the copy. A recognised camera movie on a removable card is
 // rebuilt into a playable file instead of copied. A clear of the results
@@ -8,13 +8,13 @@
 // longer belongs to the latest preview is dropped.
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
+#include "recovery/ui/results/PreviewReads.h"
+
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/shared/CameraMovieHash.h"
-#include "recovery/preview/CarvedVideo.h"
 #include "recovery/preview/MediaNames.h"
-#include "recovery/preview/PreviewTemp.h"
 #include "recovery/scan/CurrentSourceFamily.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/ui/media/Player.h"
@@ -27,13 +27,11 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QThread>
 #include <QTimer>
 
 namespace {
 
 constexpr int kNameUnits = 255;
-constexpr int kVideoCdHeadBytes = 512;
 
 // The removable test of the hand-over: only for the FAT, exFAT and NTFS
 // readers on a lettered volume or a volume image, by its drive-type text.
@@ -58,98 +56,6 @@ bool SourceHasReader(const SourceFamily& family)
 
 } // namespace
 
-// One read of a media file for the preview, on its own thread.
-struct ScanResultPageWdgt::MediaRead {
-    std::atomic<bool> stop{false};
-    alignas(8) FoundFileRecord rec{};
-    QString name;
-    bool camera = false;   // rebuild a camera movie
-    bool videoCd = false;  // a ".dat" file: test its header first
-    bool hasReader = true;
-    quint64 generation = 0;
-    PreviewCopier copier;
-    std::unique_ptr<QThread> thread;
-    // Written by the thread, read after it finished.
-    QString path;
-    bool notVideo = false; // a ".dat" file without the video CD header
-
-    QString CopyWhole()
-    {
-        QString out;
-        preview::DataOutcome outcome;
-        if (copier)
-            outcome = copier(rec, name, kPreviewReadLimit, &out, &stop);
-        else
-            outcome = preview::CopyFoundFileToTemp(rec, name, kPreviewReadLimit, &out, &stop);
-        if (outcome != preview::DataOutcome::Complete && outcome != preview::DataOutcome::Incomplete)
-            out.clear();
-        return out;
-    }
-
-    // The file's first bytes (at most kVideoCdHeadBytes).
-    QByteArray Head()
-    {
-        if (copier) {
-            const QString copy = CopyWhole();
-            QByteArray head;
-            QFile file(copy);
-            if (!copy.isEmpty() && file.open(QIODevice::ReadOnly))
-                head = file.read(kVideoCdHeadBytes);
-            file.close();
-            if (!copy.isEmpty())
-                QFile::remove(copy);
-            return head;
-        }
-        QByteArray head;
-        preview::ReadFoundFileData(
-            rec,
-            [&head](const char* data, size_t size) {
-                head.append(data, int(qMin<size_t>(size, size_t(kVideoCdHeadBytes - head.size()))));
-                return head.size() < kVideoCdHeadBytes;
-            },
-            &stop);
-        return head;
-    }
-
-    void Run()
-    {
-        if (camera) {
-            QString out;
-            const preview::DataOutcome outcome = preview::RebuildCarvedVideoToTemp(rec, name, &out, &stop);
-            if (outcome == preview::DataOutcome::Complete || outcome == preview::DataOutcome::Incomplete)
-                path = out;
-            return;
-        }
-        if (!hasReader)
-            return;
-        if (videoCd && !preview::IsVideoCdHeader(Head())) {
-            notVideo = true;
-            return;
-        }
-        if (stop)
-            return;
-        path = CopyWhole();
-    }
-};
-
-void ScanResultPageWdgt::MediaReadStop::operator()(MediaRead* read) const
-{
-    if (read->thread) {
-        read->stop = true;
-        read->thread->wait();
-    }
-    if (!read->path.isEmpty() && read->stop)
-        QFile::remove(read->path); // a copy nobody will play
-    delete read;
-    gApp.bPreviewBusy = 0;
-}
-
-void ScanResultPageWdgt::StopMediaRead()
-{
-    ++m_previewGeneration;
-    m_mediaRead.reset();
-}
-
 void ScanResultPageWdgt::PreviewMediaFile(uint32_t ownId, const QString& itemName, uint32_t fileSystemCode)
 {
     Q_UNUSED(itemName) // the record's own name decides
@@ -165,45 +71,28 @@ void ScanResultPageWdgt::PreviewMediaFile(uint32_t ownId, const QString& itemNam
     const SourceFamily family = CurrentSourceFamily();
     const QString name = FoundRecordName(*rec).left(kNameUnits).trimmed();
 
-    std::unique_ptr<MediaRead, MediaReadStop> read(new MediaRead);
-    read->rec = *rec; // the pointer fields stay valid: the records outlive the read
-    read->name = name;
-    read->copier = m_previewCopier;
-    read->hasReader = SourceHasReader(family);
-    read->camera = (rec->bFlags & kFoundBySignature) && IsCameraMovieRecord(*rec) && RemovableVolume(family);
-    if (!read->camera) {
+    const bool camera = (rec->bFlags & kFoundBySignature) && IsCameraMovieRecord(*rec) && RemovableVolume(family);
+    bool videoCd = false;
+    if (!camera) {
         const preview::MediaKind kind = preview::MediaKindOfName(name);
         if (kind == preview::MediaKind::None) {
             ShowNoPreviewPane();
             return;
         }
-        read->videoCd = name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
+        videoCd = name.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive);
     }
 
     // The read has the source to itself: a thumbnail run stops meanwhile.
     StopThumbnails();
-    StopMediaRead();
-    if (!read->camera)
+    m_reads->StopMedia();
+    if (!camera)
         ShowPreviewLoading();
-    const quint64 generation = ++m_previewGeneration;
-    read->generation = generation;
-    MediaRead* raw = read.get();
-    read->thread.reset(QThread::create([raw] { raw->Run(); }));
-    connect(read->thread.get(), &QThread::finished, this, [this, generation] { OnMediaReadDone(generation); },
-            Qt::QueuedConnection);
-    gApp.bPreviewBusy = 1;
-    m_mediaRead = std::move(read);
-    m_mediaRead->thread->start();
+    m_reads->StartMedia(*rec, name, camera, videoCd, SourceHasReader(family));
 }
 
-void ScanResultPageWdgt::OnMediaReadDone(quint64 generation)
+void ScanResultPageWdgt::OnMediaReadDone(const QString& path, bool notVideo)
 {
-    if (!m_mediaRead || m_mediaRead->generation != generation || generation != m_previewGeneration)
-        return;
-    const QString path = m_mediaRead->path;
-    const bool notVideo = m_mediaRead->notVideo;
-    m_mediaRead->path.clear(); // now the player's (or gone below)
-    m_mediaRead.reset();       // the thread has ended; clears the busy flag
+    // The copy is now the player's (or gone below).
     if (gApp.bThumbView && ReadGeneralSetting(settingkey::kShowThumbPreview).toBool())
         QTimer::singleShot(0, this, &ScanResultPageWdgt::OnVerticalSliderChangedThread);
     QPreviewWindow& w = *m_previewWindow;

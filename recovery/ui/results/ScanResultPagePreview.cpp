@@ -2,7 +2,7 @@
 // questions, the dispatch by file type, and the picture road.
 //
 // A picture's data is copied into the private temporary folder and decoded
-// on a worker thread; meanwhile the preview window shows its loading state
+// on a worker thread (PreviewReads); meanwhile the preview window shows its loading state
 // and GlobalApp::bPreviewBusy keeps a second preview, the window's close
 // and the page's busy-aware handlers idle. The user-interface thread never
 // waits for the read and never pumps events in the middle of it. The read
@@ -12,15 +12,11 @@
 // dispatch (generation counter).
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
-#include "recovery/preview/PictureLoader.h"
-
-#include "recovery/preview/EmbeddedPicture.h"
-#include "recovery/preview/ImageConversion.h"
+#include "recovery/ui/results/PreviewReads.h"
 
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/preview/PreviewFileTypes.h"
-#include "recovery/preview/PreviewTemp.h"
 #include "recovery/scan/CurrentSourceFamily.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
@@ -45,7 +41,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTextBrowser>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -76,113 +71,7 @@ bool IsArchiveName(const QString& name)
     return extension == QLatin1String("ZIP") || extension == QLatin1String("RAR");
 }
 
-QString CopyWithEngine(const FoundFileRecord& rec, const QString& name, const std::atomic<bool>* stop)
-{
-    QString path;
-    const preview::DataOutcome outcome =
-        preview::CopyFoundFileToTemp(rec, name, ScanResultPageWdgt::kPreviewReadLimit, &path, stop);
-    if (outcome == preview::DataOutcome::Complete || outcome == preview::DataOutcome::Incomplete)
-        return path;
-    return QString();
-}
-
 } // namespace
-
-// One read of a picture for the preview, on its own thread.
-struct ScanResultPageWdgt::PreviewRead {
-    std::atomic<bool> stop{false};
-    alignas(8) FoundFileRecord rec{};
-    QString name;
-    QSize bound;
-    SourceFamily family;
-    quint64 generation = 0;
-    PreviewCopier copier;
-    std::unique_ptr<QThread> thread;
-    // The "ConvertPreview" setting: pictures re-encoded before they load.
-    bool convert = false;
-    // Written by the thread, read after it finished.
-    QImage image;
-    QString why;
-
-    // Loads a picture file (converted first where the setting asks) and
-    // deletes it, and the converted copy, afterwards.
-    QImage LoadAndRemove(const QString& file)
-    {
-        QString loaded = file;
-        if (convert && preview::IsConvertibleImageFile(loaded))
-            loaded = preview::ConvertImageFile(loaded);
-        QImage picture = preview::LoadPreviewPicture(loaded, bound, &why);
-        QFile::remove(loaded);
-        if (loaded != file)
-            QFile::remove(file);
-        return picture;
-    }
-
-    // The picture embedded in the file where the scan recorded one, read
-    // straight from the source by its ranges; null when there is none or
-    // it does not decode.
-    QImage EmbeddedPicture()
-    {
-        if (!preview::HasEmbeddedPicture(rec))
-            return QImage();
-        QString extracted;
-        const preview::DataOutcome outcome =
-            preview::ExtractEmbeddedPicture(rec, name, kPreviewReadLimit, &extracted, &stop);
-        if ((outcome != preview::DataOutcome::Complete && outcome != preview::DataOutcome::Incomplete)
-            || extracted.isEmpty() || stop)
-            return QImage();
-        return LoadAndRemove(extracted);
-    }
-
-    void Run()
-    {
-        // A camera RAW file whose embedded preview the scan placed: that
-        // preview alone is read, not the whole file (which is still read
-        // when the preview does not decode).
-        if (preview::IsCameraRawFile(name)) {
-            image = EmbeddedPicture();
-            if (!image.isNull() || stop)
-                return;
-        }
-        QString path;
-        if (copier) {
-            const preview::DataOutcome outcome = copier(rec, name, kPreviewReadLimit, &path, &stop);
-            if (outcome != preview::DataOutcome::Complete && outcome != preview::DataOutcome::Incomplete)
-                path.clear();
-        } else {
-            switch (family.optical ? 5 : family.code) {
-            case 2: path = CopyFatFileToTemp(rec, rec.nSize, name, &stop); break;
-            case 3: path = CopyExFatFileToTemp(rec, rec.nSize, name, &stop); break;
-            case 4: path = CopyNtfsFileToTemp(rec, rec.nSize, name, &stop); break;
-            case 5: case 6: case 7: case 8: case 9: case 10: case 11:
-                // The reader of the record's own file system, where the
-                // engine has one.
-                path = CopyWithEngine(rec, name, &stop);
-                break;
-            default: break; // no reader for this source
-            }
-        }
-        if (path.isEmpty() || stop)
-            return;
-        // Whether the copy may carry a picture of its own (its own name,
-        // before a conversion renames it).
-        const bool embedding = preview::IsEmbeddedPreviewImageFile(path) && !preview::IsCameraRawFile(name);
-        image = LoadAndRemove(path); // the copy goes as soon as it is decoded or failed
-        // A damaged JPEG or TIFF: its thumbnail or camera preview.
-        if (image.isNull() && embedding && !stop)
-            image = EmbeddedPicture();
-    }
-};
-
-void ScanResultPageWdgt::PreviewReadStop::operator()(PreviewRead* read) const
-{
-    if (read->thread) {
-        read->stop = true;
-        read->thread->wait();
-    }
-    delete read;
-    gApp.bPreviewBusy = 0;
-}
 
 void ScanResultPageWdgt::PreviewWindowDelete::operator()(QPreviewWindow* window) const
 {
@@ -195,6 +84,9 @@ void ScanResultPageWdgt::InitPreview()
 {
     // A window of its own (no parent), made once with the page.
     m_previewWindow.reset(new QPreviewWindow(nullptr));
+    m_reads = std::make_unique<PreviewReads>();
+    connect(m_reads.get(), &PreviewReads::PictureDone, this, &ScanResultPageWdgt::OnPictureReadDone);
+    connect(m_reads.get(), &PreviewReads::MediaDone, this, &ScanResultPageWdgt::OnMediaReadDone);
     m_previewWindow->setWindowModality(Qt::ApplicationModal);
     connect(m_previewWindow.get(), &QPreviewWindow::RecoverRequested, this,
             &ScanResultPageWdgt::OnRecoverSelectedFiles);
@@ -205,15 +97,22 @@ void ScanResultPageWdgt::InitPreview()
 
 void ScanResultPageWdgt::SetPreviewCopier(PreviewCopier copier)
 {
-    StopPreviewRead();
-    m_previewCopier = std::move(copier);
+    m_reads->SetCopier(std::move(copier)); // stops the reads first
 }
 
 void ScanResultPageWdgt::StopPreviewRead()
 {
-    ++m_previewGeneration;
-    m_previewRead.reset(); // stops, waits and clears the busy flag
-    StopMediaRead();
+    m_reads->Stop(); // stops, waits and clears the busy flag
+}
+
+bool ScanResultPageWdgt::PreviewReading() const
+{
+    return m_reads->PictureReading();
+}
+
+bool ScanResultPageWdgt::MediaReading() const
+{
+    return m_reads->MediaReading();
 }
 
 // ---- Type tests -------------------------------------------------------------------------
@@ -233,26 +132,6 @@ bool ScanResultPageWdgt::IsConvertibleImageExtension(const QString& extension)
 bool ScanResultPageWdgt::IsEmbeddedPreviewImageFile(const QString& path)
 {
     return preview::IsEmbeddedPreviewImageFile(path);
-}
-
-// ---- Readers by source family -------------------------------------------------------------
-
-QString ScanResultPageWdgt::CopyFatFileToTemp(const FoundFileRecord& rec, int64_t, const QString& name,
-                                              const std::atomic<bool>* stop)
-{
-    return CopyWithEngine(rec, name, stop);
-}
-
-QString ScanResultPageWdgt::CopyExFatFileToTemp(const FoundFileRecord& rec, int64_t, const QString& name,
-                                                const std::atomic<bool>* stop)
-{
-    return CopyWithEngine(rec, name, stop);
-}
-
-QString ScanResultPageWdgt::CopyNtfsFileToTemp(const FoundFileRecord& rec, int64_t, const QString& name,
-                                               const std::atomic<bool>* stop)
-{
-    return CopyWithEngine(rec, name, stop);
 }
 
 // ---- Entry -------------------------------------------------------------------------------
@@ -287,12 +166,12 @@ void ScanResultPageWdgt::OpenPreview(uint32_t id, uint8_t attributes, uint32_t f
 
     const bool askAgainOff = ReadGeneralSetting(settingkey::kFullDonotAskAgain).toBool();
     const bool refusedAsFragment = gApp.bScanThreadRunning && fragmented;
-    if (size >= kPreviewReadLimit && !refusedAsFragment) {
+    if (size >= PreviewReads::kReadLimit && !refusedAsFragment) {
         ShowSmallMessage(kMessageIconInformation, tr("Preview"),
                          tr("No preview available for files having size greater than 100 MB."), 1, rect, top);
         return;
     }
-    if (size > kAskAbove && size < kPreviewReadLimit && !askAgainOff) {
+    if (size > kAskAbove && size < PreviewReads::kReadLimit && !askAgainOff) {
         QPointer<ScanResultPageWdgt> alive(this);
         auto question = std::make_unique<FullVersionDlg>(gApp.CurrentPageId(), this);
         CenterWidgetInRect(question.get(), rect);
@@ -422,34 +301,17 @@ void ScanResultPageWdgt::StartPictureRead(const FoundFileRecord& rec, const QStr
     // stay to be made) and starts again when the read has ended.
     StopThumbnails();
     ShowPreviewLoading();
-    const quint64 generation = ++m_previewGeneration;
-    std::unique_ptr<PreviewRead, PreviewReadStop> read(new PreviewRead);
-    read->rec = rec; // the pointer fields stay valid: the records outlive the read (see StopPreviewRead)
-    read->name = name;
-    read->bound = m_previewWindow->pPreviewLabel->size();
-    read->family = CurrentSourceFamily();
-    read->generation = generation;
-    read->copier = m_previewCopier;
+    bool convert = false;
     {
         // Not on any page: only a hand-written store turns it on.
         auto store = OpenGeneralStore(SettingsStore::User);
-        read->convert = store->value(QStringLiteral("ConvertPreview"), false).toBool();
+        convert = store->value(QStringLiteral("ConvertPreview"), false).toBool();
     }
-    PreviewRead* raw = read.get();
-    read->thread.reset(QThread::create([raw] { raw->Run(); }));
-    connect(read->thread.get(), &QThread::finished, this, [this, generation] { OnPictureReadDone(generation); },
-            Qt::QueuedConnection);
-    gApp.bPreviewBusy = 1;
-    m_previewRead = std::move(read);
-    m_previewRead->thread->start();
+    m_reads->StartPicture(rec, name, m_previewWindow->pPreviewLabel->size(), CurrentSourceFamily(), convert);
 }
 
-void ScanResultPageWdgt::OnPictureReadDone(quint64 generation)
+void ScanResultPageWdgt::OnPictureReadDone(const QImage& image)
 {
-    if (!m_previewRead || m_previewRead->generation != generation || generation != m_previewGeneration)
-        return;
-    const QImage image = m_previewRead->image;
-    m_previewRead.reset(); // the thread has ended; clears the busy flag
     if (gApp.bThumbView && ReadGeneralSetting(settingkey::kShowThumbPreview).toBool())
         QTimer::singleShot(0, this, &ScanResultPageWdgt::OnVerticalSliderChangedThread);
     QPreviewWindow& w = *m_previewWindow;

@@ -8,27 +8,24 @@
 // found list it started on is gone, so it never touches a freed record.
 //
 // In the thumbnail view the pictures of the entries in sight are then made
-// by QThumbnailThread from the files' own data; a fill, a clear of the
+// by ResultThumbnails from the files' own data; a fill, a clear of the
 // results and the page's end stop a run first.
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
-#include "recovery/preview/FoundFileData.h"
-#include "recovery/preview/PreviewFileTypes.h"
 #include "recovery/scan/CurrentSourceFamily.h"
 #include "recovery/scan/FoundList.h"
 #include "recovery/ui/results/QThumbnailThread.h"
+#include "recovery/ui/results/ResultThumbnails.h"
 #include "recovery/ui/results/ResultPageTables.h"
 #include "recovery/ui/results/ThumbListRules.h"
-#include "recovery/ui/widgets/MenuTables.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -46,9 +43,6 @@ constexpr int kThumbItemHeight = 90;
 constexpr int kColumnItemWidth = 300;
 constexpr int kColumnItemHeight = 22;
 constexpr int kThumbSpacing = 3;
-// Marks a list entry whose thumbnail is done.
-constexpr int kThumbMadeRole = Qt::UserRole + 0x71;
-constexpr int kThumbImageRole = Qt::UserRole + 0x72;
 
 int S(int design)
 {
@@ -60,29 +54,11 @@ int TextGrey(int theme)
     return theme == 2 || theme == 3 ? 255 : theme == 1 ? 60 : 0;
 }
 
-// The data of a found record, read by the reader of its file system; only a
-// whole file makes a thumbnail.
-bool ReadRecordData(const FoundFileRecord& rec, const std::function<bool(const char*, size_t)>& consume)
-{
-    return preview::ReadFoundFileData(rec, consume) == preview::DataOutcome::Complete;
-}
-
-QPixmap NoPreviewPixmap(int edge)
-{
-    const char* folder = MenuTables::PreviewFolder(gApp.nThemeCode);
-    QPixmap picture(QLatin1String(folder ? folder : ":/images/Preview/Light/") + QLatin1String("NoPreview.png"));
-    if (picture.isNull())
-        return picture;
-    return picture.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
 } // namespace
 
 void ScanResultPageWdgt::InitThumbLists()
 {
-    m_thumbThread.reset(new QThumbnailThread);
-    connect(m_thumbThread.get(), &QThumbnailThread::ThumbnailMade, this, &ScanResultPageWdgt::OnThumbnailMade,
-            Qt::QueuedConnection);
+    m_thumbs = std::make_unique<ResultThumbnails>(pThumbList);
     // Scrolling brings other entries into sight.
     connect(pThumbList->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (gApp.bThumbView && !gApp.bResultPageBusy && ReadGeneralSetting(settingkey::kShowThumbPreview).toBool())
@@ -90,29 +66,31 @@ void ScanResultPageWdgt::InitThumbLists()
     });
 }
 
-void ScanResultPageWdgt::ThumbThreadStop::operator()(QThumbnailThread* thread) const
-{
-    delete thread; // its end stops the run and waits for it
-}
-
 void ScanResultPageWdgt::SetThumbnailReader(
     std::function<bool(const FoundFileRecord&, const std::function<bool(const char*, size_t)>&)> reader)
 {
-    StopThumbnails();
-    m_thumbReader = std::move(reader);
+    m_thumbs->SetReader(std::move(reader));
 }
 
 void ScanResultPageWdgt::StopThumbnails()
 {
-    ++m_thumbGeneration; // pictures still queued are dropped
-    m_thumbTargets.clear();
-    if (m_thumbThread)
-        m_thumbThread->StopAndWait();
+    if (m_thumbs)
+        m_thumbs->Stop();
+}
+
+QThumbnailThread* ScanResultPageWdgt::ThumbnailThread() const
+{
+    return m_thumbs->Thread();
 }
 
 bool ScanResultPageWdgt::HasThumbnail(const QListWidgetItem* item)
 {
-    return item && item->data(kThumbMadeRole).toBool();
+    return ResultThumbnails::HasThumbnail(item);
+}
+
+QImage ScanResultPageWdgt::ThumbnailOf(const QListWidgetItem* item)
+{
+    return ResultThumbnails::ThumbnailOf(item);
 }
 
 void ScanResultPageWdgt::ShowRightThumbAndListWidgetItem(QTreeWidgetItem* item)
@@ -227,52 +205,5 @@ void ScanResultPageWdgt::OnVerticalSliderChangedThread()
     if (!gApp.bThumbView || gApp.bResultPageBusy || gApp.bPreviewBusy || gApp.bClearingResults
         || !pThumbList->count())
         return;
-    // The entries in sight whose pictures are still to be made, each with
-    // a copy of its record (the records may go while the run reads).
-    const QRect sight = pThumbList->viewport()->rect();
-    // Only pictures are read; other files keep their type icon.
-    QVector<FoundFileRecord> copies;
-    QList<QPointer<ImageItem>> targets;
-    for (int i = 0; i < pThumbList->count(); ++i) {
-        auto* entry = dynamic_cast<ImageItem*>(pThumbList->item(i));
-        if (!entry || entry->GetThumbnailState() != 0 || HasThumbnail(entry)
-            || !preview::IsConvertibleImageExtension(entry->Extension())
-            || !pThumbList->visualItemRect(entry).intersects(sight))
-            continue;
-        const QVector<FoundFileRecord*> held = RecordsWithId(entry->GetFileId());
-        const auto rec = std::find_if(held.begin(), held.end(), [&](const FoundFileRecord* r) {
-            return r && r->bFileSystemCode == entry->GetIndex() && !(r->bAttributes & kFoundAttrFolder)
-                && (r->dwParentId == entry->GetParentId() || r->dwTypeFolderId == entry->GetParentId());
-        });
-        if (rec == held.end())
-            continue;
-        copies.append(**rec);
-        targets.append(entry);
-    }
-    if (copies.isEmpty())
-        return;
-    StopThumbnails();
-    m_thumbTargets = targets;
-    const ThumbDataReader reader = m_thumbReader ? ThumbDataReader(m_thumbReader) : ThumbDataReader(ReadRecordData);
-    m_thumbThread->Start(copies, reader, pThumbList->iconSize().width(), m_thumbGeneration);
-}
-
-void ScanResultPageWdgt::OnThumbnailMade(quint64 generation, int index, const QImage& image)
-{
-    if (generation != m_thumbGeneration || index < 0 || index >= m_thumbTargets.size())
-        return;
-    ImageItem* entry = m_thumbTargets[index];
-    if (!entry || entry->listWidget() != pThumbList)
-        return;
-    const int edge = pThumbList->iconSize().width();
-    const QPixmap picture = image.isNull() ? NoPreviewPixmap(edge) : QPixmap::fromImage(image);
-    if (!picture.isNull())
-        entry->setIcon(QIcon(picture));
-    entry->setData(kThumbMadeRole, true);
-    entry->setData(kThumbImageRole, image);
-}
-
-QImage ScanResultPageWdgt::ThumbnailOf(const QListWidgetItem* item)
-{
-    return item ? item->data(kThumbImageRole).value<QImage>() : QImage();
+    m_thumbs->StartForEntriesInSight();
 }

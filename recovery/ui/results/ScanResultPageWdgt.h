@@ -55,8 +55,7 @@ class QDateTime;
 class ThreadForSavingScanInfo;
 struct DriveNode;
 namespace preview {
-struct ArchiveListing;  // document, PDF and archive preview
-class OfficeConversion; // document, PDF and archive preview
+struct ArchiveListing; // document, PDF and archive preview
 } // namespace preview
 // Used by the list modes, the Deleted List and the tagged list.
 class ImageItem;
@@ -65,6 +64,7 @@ class QModelIndex;
 class QTreeWidget;
 class QTreeWidgetItem;
 enum class DeletedNotice : uint8_t;
+enum class DocumentRoute : uint8_t; // recovery/ui/results/DocumentReads.h
 // Details rows and item icons.
 class QIcon;
 class QTreeWidgetItem;
@@ -898,7 +898,7 @@ public:
     void SetThumbnailReader(std::function<bool(const FoundFileRecord&, const std::function<bool(const char*, size_t)>&)> reader);
     // Stops a thumbnail run and waits for its end (before the results go).
     void StopThumbnails();
-    class QThumbnailThread* ThumbnailThread() const { return m_thumbThread.get(); }
+    class QThumbnailThread* ThumbnailThread() const;
     // Entries of the thumbnail list whose thumbnail has been made (or found
     // impossible: the "no preview" picture).
     static bool HasThumbnail(const QListWidgetItem* item);
@@ -919,15 +919,9 @@ public slots:
 
 private:
     void InitThumbLists();
-    void OnThumbnailMade(quint64 generation, int index, const class QImage& image);
-    // Stops a run and waits for it before the page's other members go.
-    struct ThumbThreadStop {
-        void operator()(class QThumbnailThread* thread) const;
-    };
-    std::unique_ptr<class QThumbnailThread, ThumbThreadStop> m_thumbThread;
-    quint64 m_thumbGeneration = 0;
-    QList<QPointer<ImageItem>> m_thumbTargets;
-    std::function<bool(const FoundFileRecord&, const std::function<bool(const char*, size_t)>&)> m_thumbReader;
+    // The pictures of the entries in sight; it stops a run and waits for it
+    // before the page's other members go.
+    std::unique_ptr<class ResultThumbnails> m_thumbs;
     // ==== end of thumbnail and column lists ====
 
     // ==== search by name ====
@@ -1041,8 +1035,6 @@ public:
                                             QString* path, const std::atomic<bool>* stop)>;
     void SetPreviewCopier(PreviewCopier copier);
     class QPreviewWindow* PreviewWindow() const { return m_previewWindow.get(); }
-    // Largest file copied for a preview.
-    static constexpr int64_t kPreviewReadLimit = 104857600;
     // Decides by the name which preview shows the file, and shows pictures.
     void ShowPreviewByFileType(uint32_t id, uint8_t attrMask, uint32_t fsCode, const QString& name);
     // Deletes the files the last preview left in lstPreviewTempFiles.
@@ -1051,7 +1043,7 @@ public:
     void ShowNoPreviewPane();
     void ShowPreviewNotSupportedPane();
     // True while a preview's copy is being read.
-    bool PreviewReading() const { return m_previewRead != nullptr; }
+    bool PreviewReading() const;
     // Files made for a preview that the next dispatch deletes.
     QStringList lstPreviewTempFiles;
     // Kind of file by name (see recovery/preview/PreviewFileTypes.h).
@@ -1062,15 +1054,6 @@ public:
     static bool IsConvertibleImageFile(const QString& name);
     static bool IsConvertibleImageExtension(const QString& extension);
     static bool IsEmbeddedPreviewImageFile(const QString& path);
-    // The readers of the preview by source family; each copies rec's first
-    // `bytes` bytes into a temporary file on the calling (worker) thread and
-    // returns its path, empty on failure.
-    static QString CopyFatFileToTemp(const FoundFileRecord& rec, int64_t bytes, const QString& name,
-                                     const std::atomic<bool>* stop);
-    static QString CopyExFatFileToTemp(const FoundFileRecord& rec, int64_t bytes, const QString& name,
-                                       const std::atomic<bool>* stop);
-    static QString CopyNtfsFileToTemp(const FoundFileRecord& rec, int64_t bytes, const QString& name,
-                                      const std::atomic<bool>* stop);
 
 signals:
     // A preview's read ended (the picture, or the "No Preview" pane, is shown).
@@ -1083,23 +1066,19 @@ private:
     const FoundFileRecord* FindPreviewRecord(uint32_t id, uint8_t attrMask, uint32_t fsCode) const;
     void ResetPreviewWindow(const QString& name);
     void StartPictureRead(const FoundFileRecord& rec, const QString& name);
-    void OnPictureReadDone(quint64 generation);
+    void OnPictureReadDone(const class QImage& image);
     void ShowPreviewPicture(const class QImage& picture);
     void ShowPreviewLoading();
     void PlacePreviewWindow();
     // Stops a read in progress and waits for it; its result is dropped.
     void StopPreviewRead();
-    struct PreviewRead;
-    struct PreviewReadStop {
-        void operator()(PreviewRead* read) const;
-    };
     struct PreviewWindowDelete {
         void operator()(class QPreviewWindow* window) const;
     };
     std::unique_ptr<class QPreviewWindow, PreviewWindowDelete> m_previewWindow;
-    std::unique_ptr<PreviewRead, PreviewReadStop> m_previewRead;
-    quint64 m_previewGeneration = 0;
-    PreviewCopier m_previewCopier;
+    // The reads of the pictures and media files, the copier they use and
+    // the generation of the latest preview.
+    std::unique_ptr<class PreviewReads> m_reads;
     // ==== end of preview ====
 
     // ==== media preview ====
@@ -1112,16 +1091,10 @@ public:
     void PreviewMediaFile(uint32_t ownId, const QString& itemName, uint32_t fileSystemCode);
     void PlayPreviewFile(const QString& path, bool wholeFile);
     // True while a media file's copy is being read.
-    bool MediaReading() const { return m_mediaRead != nullptr; }
+    bool MediaReading() const;
 
 private:
-    void StopMediaRead();
-    void OnMediaReadDone(quint64 generation);
-    struct MediaRead;
-    struct MediaReadStop {
-        void operator()(MediaRead* read) const;
-    };
-    std::unique_ptr<MediaRead, MediaReadStop> m_mediaRead;
+    void OnMediaReadDone(const QString& path, bool notVideo);
     // ==== end of media preview ====
     // ==== document, PDF and archive preview ====
     // Documents, texts and archives are copied (and texts decoded, archives
@@ -1137,7 +1110,7 @@ public:
     // Renders page nPdfPage of file and shows it with its page text.
     void RenderPdfPage(const QString& file);
     // The time limit of one LibreOffice run (default 30 s).
-    void SetDocumentConversionLimit(int ms) { m_conversionLimitMs = ms; }
+    void SetDocumentConversionLimit(int ms);
     QString strPdfFile;
     uint32_t nPdfPage = 0;
     uint32_t nPdfPageCount = 0;
@@ -1147,33 +1120,15 @@ public slots:
     void ShowPDFPreviousPage();
 
 private:
-    enum class DocumentRoute { Office, Pdf, Text, Html, Archive };
     void InitDocumentPreview();
-    const FoundFileRecord* FindDocumentRecord(uint32_t id, uint32_t fsCode) const;
-    const FoundFileRecord* FindArchiveRecord(uint32_t id, uint32_t fsCode) const;
     void StartDocumentRead(const FoundFileRecord& rec, const QString& name, DocumentRoute route);
-    void OnDocumentReadDone(quint64 generation);
-    void StartOfficeConversion();
-    void OnOfficeConversionDone(const QString& pdf, bool timedOut);
     void EndDocumentWork(); // clears the busy flag, lets the thumbnails go on
     void ShowPdfPreview(const QString& pdf);
     void ShowTextPreview(const QString& text, bool html);
     void ShowArchiveListing(const preview::ArchiveListing& listing);
     void HideDocumentPanes();
-    void StopDocumentWork();
-    struct DocumentRead;
-    struct DocumentReadStop {
-        void operator()(DocumentRead* read) const;
-    };
-    std::unique_ptr<DocumentRead, DocumentReadStop> m_documentRead;
-    struct OfficeConversionDelete {
-        void operator()(preview::OfficeConversion* conversion) const;
-    };
-    std::unique_ptr<preview::OfficeConversion, OfficeConversionDelete> m_officeConversion;
-    QString m_officeProgram;
-    QString m_officeCopy;
-    int m_officeAttempt = 0;
-    quint64 m_officeGeneration = 0;
-    int m_conversionLimitMs = 30000;
+    // The copy of a document or an archive and an Office document's
+    // conversion into PDF.
+    std::unique_ptr<class DocumentReads> m_documents;
     // ==== end of document, PDF and archive preview ====
 };
