@@ -244,7 +244,7 @@ public:
     uint8_t bCompanyLogo = 0;
     uint8_t bResizeForDpi = 1;
 
-    // ---- Found results (records and tables: recovery/scan) ------------
+    // ---- Found results (records and tables: recovery/foundlist) ------------
     // A worker appends while the user-interface thread reads: the list links,
     // the tables below and the counters are changed only under mtxFoundList,
     // and every reader of the tables takes it too. A record is complete
@@ -262,7 +262,7 @@ public:
     std::atomic<uint32_t> nFoundFolders{0};
     std::atomic<uint32_t> nFoundFiles{0};
     std::atomic<uint64_t> nFoundBytes{0};
-    // Frees the found list and its tables; installed by recovery/scan.
+    // Frees the found list and its tables; installed by recovery/foundlist.
     void (*pfnFreeFoundList)() = nullptr;
 
     // ---- Result lists: the Deleted List and the tag list ---------------

@@ -8,7 +8,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/saving/DestinationChecks.h"
 #include "recovery/saving/QSavingFilesThread.h"
-#include "recovery/scan/CheckStateRules.h"
+#include "recovery/foundlist/CheckStateRules.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/SaveMessageWdgt.h"

@@ -3,8 +3,8 @@
 // with the deep-scan offer) and the tag list.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/ScrollBarStyleSheet.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "recovery/ui/results/ResultListRules.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"

@@ -4,7 +4,7 @@
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/ScrollBarStyleSheet.h"
-#include "recovery/scanning/ScanInfoFile.h"
+#include "recovery/scanthreads/ScanInfoFile.h"
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
