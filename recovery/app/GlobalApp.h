@@ -90,7 +90,9 @@ public:
     void ReleaseGlobalResources();
     void FreeDriveLists();
 
-    // Style-sheet table and page colours (StyleSheets.cpp).
+    // Style-sheet table and page colours: user-interface data, defined in
+    // recovery/ui/theme (StyleSheets.cpp), which builds entries 0-75 when the
+    // application object starts; no engine library calls them.
     void InitStyleSheetTable();
     QString GetPageBorderStyle(int pageId, bool alternate);
     QString GetPageBackgroundStyle(int pageId);

@@ -2,7 +2,7 @@
 // to browsing (everything checked, the status line, the search box open) and
 // the progress dialog that clearing the results shows.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ScrollBarStyleSheet.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/ResultSink.h"

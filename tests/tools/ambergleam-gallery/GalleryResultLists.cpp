@@ -2,7 +2,7 @@
 // memory card's records, the notice over an empty Deleted List (plain and
 // with the deep-scan offer) and the tag list.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ScrollBarStyleSheet.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/ResultSink.h"
 #include "recovery/ui/results/ResultListRules.h"

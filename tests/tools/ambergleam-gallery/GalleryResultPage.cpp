@@ -1,7 +1,7 @@
 // Gallery pages of the scan result page: while a scan runs (phase, time
 // texts, the records found so far) and after it ended (counts, links).
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ScrollBarStyleSheet.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/ResultSink.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"

@@ -2,7 +2,7 @@
 // volume's scan, the file-type tree of the same scan, and the folder tree of
 // a disk scanned by signature with its found counts.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ScrollBarStyleSheet.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/foundlist/FoundList.h"

@@ -3,7 +3,7 @@
 // all the list reads of them).
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ScrollBarStyleSheet.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/scanthreads/ScanInfoFile.h"
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
 #include "recovery/ui/main/MainWindow.h"

@@ -1,7 +1,7 @@
 // Theme style sheets: the scaled entries of the table, the page colour
 // functions, and that Qt accepts every sheet as it stands.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ScrollBarStyleSheet.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -62,11 +62,12 @@ int VisiblePage() { return g_visiblePage; }
 
 } // namespace
 
-class TestAppStyleSheets : public QObject {
+class TestThemeStyleSheets : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void cleanup();
+    void fixedSheetsBuiltWithTheApplication();
     void scaledSizes_data();
     void scaledSizes();
     void scrollBarSheets();
@@ -81,12 +82,12 @@ private slots:
     void everySheetParses();
 };
 
-void TestAppStyleSheets::initTestCase()
+void TestThemeStyleSheets::initTestCase()
 {
     g_previousHandler = qInstallMessageHandler(CatchParseFailures);
 }
 
-void TestAppStyleSheets::cleanup()
+void TestThemeStyleSheets::cleanup()
 {
     gApp.nThemeCode = 0;
     gApp.pMainWindow = nullptr;
@@ -95,7 +96,19 @@ void TestAppStyleSheets::cleanup()
     gApp.fScaleFactor = 1.0f;
 }
 
-void TestAppStyleSheets::scaledSizes_data()
+void TestThemeStyleSheets::fixedSheetsBuiltWithTheApplication()
+{
+    // Entries 0-75 are built as the application object starts (before any
+    // window) and by InitStyleSheetTable on an object of its own; the scaled
+    // ones wait for the splash window, which knows the scale.
+    for (int i = 0; i <= 75; ++i) QVERIFY2(!Sheet(i).isEmpty(), qPrintable(QString::number(i)));
+    GlobalApp app;
+    app.InitStyleSheetTable();
+    for (int i = 0; i <= 75; ++i) QVERIFY2(!app.strStyleSheets[size_t(i)].isEmpty(), qPrintable(QString::number(i)));
+    for (int i = 76; i < kStyleSheetCount; ++i) QVERIFY(app.strStyleSheets[size_t(i)].isEmpty());
+}
+
+void TestThemeStyleSheets::scaledSizes_data()
 {
     QTest::addColumn<float>("scale");
     QTest::addColumn<int>("n");
@@ -109,7 +122,7 @@ void TestAppStyleSheets::scaledSizes_data()
     QTest::newRow("0.8 x 5") << 0.8f << 5 << "4";
 }
 
-void TestAppStyleSheets::scaledSizes()
+void TestThemeStyleSheets::scaledSizes()
 {
     QFETCH(float, scale);
     QFETCH(int, n);
@@ -117,7 +130,7 @@ void TestAppStyleSheets::scaledSizes()
     QCOMPARE(ScaledSizeText(scale, n), expected);
 }
 
-void TestAppStyleSheets::scrollBarSheets()
+void TestThemeStyleSheets::scrollBarSheets()
 {
     BuildScaledEntries(1.25f);
     // Narrow and wide vertical widths at 1.25.
@@ -158,7 +171,7 @@ void TestAppStyleSheets::scrollBarSheets()
     QVERIFY(Sheet(76).contains(QLatin1String("width: 12px;")));
 }
 
-void TestAppStyleSheets::scrollBarGoldenAtScaleOne()
+void TestThemeStyleSheets::scrollBarGoldenAtScaleOne()
 {
     BuildScaledEntries(1.0f);
     QCOMPARE(Sheet(79),
@@ -191,7 +204,7 @@ void TestAppStyleSheets::scrollBarGoldenAtScaleOne()
                  "QAbstractScrollArea::corner {background: transparent;}"));
 }
 
-void TestAppStyleSheets::treeListAndDialogSheets()
+void TestThemeStyleSheets::treeListAndDialogSheets()
 {
     BuildScaledEntries(1.25f);
     // Light pair: one header, the frames differ only in the radius.
@@ -240,7 +253,7 @@ void TestAppStyleSheets::treeListAndDialogSheets()
     }
 }
 
-void TestAppStyleSheets::tableIsComplete()
+void TestThemeStyleSheets::tableIsComplete()
 {
     BuildScaledEntries(1.0f);
     for (int i = 0; i < kStyleSheetCount; ++i) {
@@ -249,7 +262,7 @@ void TestAppStyleSheets::tableIsComplete()
     }
 }
 
-void TestAppStyleSheets::pageColoursUnderRainbow_data()
+void TestThemeStyleSheets::pageColoursUnderRainbow_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("border");
@@ -277,7 +290,7 @@ void TestAppStyleSheets::pageColoursUnderRainbow_data()
                                            << QString::fromLatin1(row.background) << row.entry;
 }
 
-void TestAppStyleSheets::pageColoursUnderRainbow()
+void TestThemeStyleSheets::pageColoursUnderRainbow()
 {
     QFETCH(int, page);
     QFETCH(QString, border);
@@ -308,7 +321,7 @@ void TestAppStyleSheets::pageColoursUnderRainbow()
     QCOMPARE(gApp.GetPageScrollBarStyle(page), Sheet(76));
 }
 
-void TestAppStyleSheets::pageColoursOtherThemes()
+void TestThemeStyleSheets::pageColoursOtherThemes()
 {
     BuildScaledEntries(1.0f);
     gApp.pMainWindow = SomeMainWindow();
@@ -333,7 +346,7 @@ void TestAppStyleSheets::pageColoursOtherThemes()
     }
 }
 
-void TestAppStyleSheets::currentPageId()
+void TestThemeStyleSheets::currentPageId()
 {
     g_visiblePage = 7;
     gApp.pfnVisiblePageId = VisiblePage;
@@ -356,7 +369,7 @@ void TestAppStyleSheets::currentPageId()
     QVERIFY(!gApp.pMainWindowTemp);
 }
 
-void TestAppStyleSheets::everySheetParses_data()
+void TestThemeStyleSheets::everySheetParses_data()
 {
     QTest::addColumn<float>("scale");
     QTest::newRow("1.0") << 1.0f;
@@ -364,7 +377,7 @@ void TestAppStyleSheets::everySheetParses_data()
     QTest::newRow("1.5") << 1.5f;
 }
 
-void TestAppStyleSheets::everySheetParses()
+void TestThemeStyleSheets::everySheetParses()
 {
     QFETCH(float, scale);
     BuildScaledEntries(scale);
@@ -431,5 +444,5 @@ void TestAppStyleSheets::everySheetParses()
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
-QTEST_MAIN(TestAppStyleSheets)
-#include "tst_app_stylesheets.moc"
+QTEST_MAIN(TestThemeStyleSheets)
+#include "tst_theme_stylesheets.moc"

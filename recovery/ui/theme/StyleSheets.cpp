@@ -1,14 +1,23 @@
 // The theme style-sheet table (GlobalApp::strStyleSheets) and the page colour
-// functions. Entries 0-5 are written by GlobalApp::InitDefaults, 6-75 by
-// InitStyleSheetTable, 76-115 by ScrollBarStyleSheet once the scale is known.
+// functions. Entries 0-75 are written by InitStyleSheetTable when the
+// application object starts, 76-115 by ScrollBarStyleSheet once the scale is
+// known. The table lives in the global state; only the user interface fills
+// and reads it.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ScrollBarStyleSheet.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
+
+#include <QCoreApplication>
 
 namespace {
 
 constexpr uint8_t kThemeLight = 1;
 constexpr uint8_t kThemeDark = 2;
 constexpr uint8_t kThemeRainbow = 3;
+
+// ---- Entries 0-5: flat one-colour backgrounds ------------------------------
+
+const char* const kFlatBackgroundColours[6] = {"#4D859B", "#596B9F", "#699091",
+                                               "#3A3A3A", "#F6F7F9", "#758D57"};
 
 // ---- Entries 6-75 -------------------------------------------------------
 
@@ -411,7 +420,24 @@ void GlobalApp::InitStyleSheetTable()
         const QString c1 = e.c1 ? QLatin1String(e.c1) : c0;
         strStyleSheets[size_t(e.entry)] = GradientSheet(e.form, c0, c1);
     }
+    for (int i = 0; i < 6; ++i)
+        strStyleSheets[size_t(i)] = FlatBackgroundSheet(QLatin1String(kFlatBackgroundColours[i]));
 }
+
+namespace {
+
+// The fixed entries exist before the first window of the program or of a
+// test is built: Qt runs this as the application object starts (after every
+// static object, gApp among them, is made), in every program that links the
+// user interface.
+void BuildFixedStyleSheets()
+{
+    gApp.InitStyleSheetTable();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(BuildFixedStyleSheets)
 
 QString GlobalApp::GetPageBorderStyle(int pageId, bool alternate)
 {
