@@ -279,13 +279,18 @@ void TestAppSplash::deviceChanges()
 
     // Visible splash (start-up still loading): the splash's own load runs.
     splash.show();
-    QSignalSpy loaded(&splash.DeviceLoader(), &QThreadDevicesLoad::OnLoadingDevices);
+    // Counted on this thread (the loader emits on its own).
+    int loaded = 0;
+    QObject here;
+    QObject::connect(&splash.DeviceLoader(), &QThreadDevicesLoad::OnLoadingDevices, &here, [&loaded] { ++loaded; },
+                     Qt::QueuedConnection);
     splash.OnStorageDeviceChanged();
     splash.OnStorageDeviceChanged(); // a running load is not started twice
     QCOMPARE(disabled.count(), 2);
-    QVERIFY(loaded.wait(30000) || loaded.count() >= 1);
+    QTRY_VERIFY_WITH_TIMEOUT(loaded >= 1, 30000);
     QVERIFY(splash.DeviceLoader().wait(30000));
-    QCOMPARE(loaded.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(loaded, 1);
     QCOMPARE(g_refreshed, refreshedBefore);
 
     // Main window open, splash hidden: the pages reload, not the splash.
