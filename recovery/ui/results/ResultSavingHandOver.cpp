@@ -112,8 +112,9 @@ bool ResultSavingHandOver::AskDestination(QString* destination)
     if (!start)
         return false;
     if (text.isEmpty()) {
-        ShowSmallMessage(kMessageIconInformation, ScanResultPageWdgt::tr("Invalid Destination"), ScanResultPageWdgt::tr("Choose a valid destination to save data."),
-                         1, MainRect(m_page), m_page->window());
+        ShowSmallMessage(kMessageIconInformation, ScanResultPageWdgt::tr("Invalid Destination"),
+                         ScanResultPageWdgt::tr("Choose a valid destination to save data."), 1, MainRect(m_page),
+                         m_page->window());
         return false;
     }
     *destination = text;
@@ -148,28 +149,30 @@ bool RefuseDestination(QWidget* page, const DestinationReport& report, int64_t r
 {
     const QRect rect = MainRect(page);
     switch (report.verdict) {
-    case DestinationVerdict::Accepted:
-        return true;
+    case DestinationVerdict::Accepted: return true;
     case DestinationVerdict::Missing:
         ShowSmallMessage(kMessageIconInformation, ScanResultPageWdgt::tr("Invalid Destination"),
                          ScanResultPageWdgt::tr("Choose a valid destination to save data."), 2, rect, page->window());
         return false;
     case DestinationVerdict::NotWritable:
         ShowSmallMessage(kMessageIconInformation, ScanResultPageWdgt::tr("Invalid Destination"),
-                         ScanResultPageWdgt::tr("The selected destination cannot be written to. Select a different folder to proceed."),
+                         ScanResultPageWdgt::tr(
+                             "The selected destination cannot be written to. Select a different folder to proceed."),
                          2, rect, page->window());
         return false;
     case DestinationVerdict::OnSource:
-        ShowSmallMessage(kMessageIconInformation, ScanResultPageWdgt::tr("Invalid Destination"),
-                         ScanResultPageWdgt::tr("You can't save on the partition from which you are recovering data. Select a "
-                                                "different partition to proceed."),
-                         2, rect, page->window());
+        ShowSmallMessage(
+            kMessageIconInformation, ScanResultPageWdgt::tr("Invalid Destination"),
+            ScanResultPageWdgt::tr("You can't save on the partition from which you are recovering data. Select a "
+                                   "different partition to proceed."),
+            2, rect, page->window());
         return false;
     case DestinationVerdict::InsufficientSpace:
         ShowSmallMessage(kMessageIconInformation, ScanResultPageWdgt::tr("Insufficient Space"),
-                         ScanResultPageWdgt::tr("Insufficient space at selected destination path.") + QStringLiteral("<br>")
-                             + ScanResultPageWdgt::tr("Required Space: ") + gApp.FormatLargeSize(requiredBytes)
-                             + QStringLiteral(", ") + ScanResultPageWdgt::tr("Available Space: ")
+                         ScanResultPageWdgt::tr("Insufficient space at selected destination path.")
+                             + QStringLiteral("<br>") + ScanResultPageWdgt::tr("Required Space: ")
+                             + gApp.FormatLargeSize(requiredBytes) + QStringLiteral(", ")
+                             + ScanResultPageWdgt::tr("Available Space: ")
                              + gApp.FormatLargeSize(int64_t(report.availableBytes)),
                          2, rect, page->window());
         return false;
@@ -177,7 +180,6 @@ bool RefuseDestination(QWidget* page, const DestinationReport& report, int64_t r
     return false;
 }
 } // namespace
-
 
 bool ResultSavingHandOver::CheckDestination(const QString& destination, const DriveNode* source, int64_t requiredBytes)
 {
@@ -299,13 +301,14 @@ void ResultSavingHandOver::OnProcessFinish(bool aborted)
     const QRect rect = MainRect(m_page);
     if (!m_saveError.isEmpty()) {
         // The destination refused a write: what was saved before stays.
-        ShowSmallMessage(kMessageIconInformation, ScanResultPageWdgt::tr("Saving"), ScanResultPageWdgt::tr("Saving stopped: %1").arg(m_saveError), 1, rect,
-                         m_page->window());
+        ShowSmallMessage(kMessageIconInformation, ScanResultPageWdgt::tr("Saving"),
+                         ScanResultPageWdgt::tr("Saving stopped: %1").arg(m_saveError), 1, rect, m_page->window());
         m_saveError.clear();
         return;
     }
     if (aborted) {
-        ShowSmallMessage(kMessageIconInformation, ScanResultPageWdgt::tr("Saving"), ScanResultPageWdgt::tr("Saving process aborted"), 1, rect, m_page->window());
+        ShowSmallMessage(kMessageIconInformation, ScanResultPageWdgt::tr("Saving"),
+                         ScanResultPageWdgt::tr("Saving process aborted"), 1, rect, m_page->window());
         return;
     }
     auto* box = new SaveMessageWdgt(gApp.CurrentPageId(), m_page);
@@ -314,8 +317,9 @@ void ResultSavingHandOver::OnProcessFinish(bool aborted)
     box->SetTextPalette();
     const QString dest =
         m_thread->strDestPath.endsWith(QLatin1Char('/')) ? m_thread->strDestPath.chopped(1) : m_thread->strDestPath;
-    box->SetDataPath(m_thread->bCreateZip && m_thread->bZipSingleFile ? dest + QLatin1Char('/')
-                                                                     : dest + QLatin1Char('/') + ScanResultPageWdgt::tr("#Root"));
+    box->SetDataPath(m_thread->bCreateZip && m_thread->bZipSingleFile
+                         ? dest + QLatin1Char('/')
+                         : dest + QLatin1Char('/') + ScanResultPageWdgt::tr("#Root"));
     // Hash lists of the forensic settings are not written by this build:
     // the hash line and its link stay hidden.
     box->HashDescLabel->hide();

@@ -147,7 +147,8 @@ void ScanResultPageWdgt::UncheckAllForPreviewSaving()
     ClearMarksAfterSave();
 }
 
-bool ScanResultPageWdgt::CheckSaveDestination(const QString& destination, const DriveNode* source, int64_t requiredBytes)
+bool ScanResultPageWdgt::CheckSaveDestination(const QString& destination, const DriveNode* source,
+                                              int64_t requiredBytes)
 {
     return m_saving->CheckDestination(destination, source, requiredBytes);
 }
