@@ -5,8 +5,8 @@
 // a re-sort by size, and the process's peak resident size.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 

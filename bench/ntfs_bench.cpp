@@ -13,8 +13,8 @@
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/images/ImageContainers.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -9,8 +9,8 @@
 // time it took.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 

@@ -20,7 +20,7 @@ set(AG_TEST_TIMEOUTS
   tst_fat_deep           180  #  7.9 s   28.5 s
   tst_container_forms    120  #  5.0 s   23.9 s
   tst_app_datetime       90  #  4.1 s   17.5 s
-  tst_app_stylesheets    90  #  2.3 s   14.2 s (widgets scale worst under load)
+  tst_theme_stylesheets  90  #  2.3 s   14.2 s (widgets scale worst under load)
   tst_mainwindow_shell   240  #  6-10 s (28-page window built three times, 250 scripted page changes)
   # one theme at one scale of every page: half of 77 s alone, 150 s beside the whole suite on 8 cores,
   # and a whole theme took 474 s in a fresh-clone run beside three other builds (load 18 on 8 cores)

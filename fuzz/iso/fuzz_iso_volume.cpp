@@ -2,7 +2,7 @@
 // first sectors (2048 bytes each); every file found is read back.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/optical/CDFilesys.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 // recogniser directly. Nothing may crash, hang or read outside its buffer.
 #include "platform/Endian.h"
 #include "recovery/disk/DriveRecords.h"
-#include "recovery/scanning/LostVolumeSearch.h"
+#include "recovery/scanthreads/LostVolumeSearch.h"
 
 #include <cstring>
 #include <memory>

@@ -3,12 +3,12 @@
 // scanner's restore, the drive list, the found list through the record
 // intake). The source lookup finds no disk and no file, so a load either
 // fails cleanly or rebuilds the state from the file alone.
-#include "recovery/scanning/ScanInfoReader.h"
+#include "recovery/scanthreads/ScanInfoReader.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/cloud/CloudFileSys.h"
 #include "recovery/fs/cloud/ForensicCloudParser.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <cstddef>
 #include <cstdint>

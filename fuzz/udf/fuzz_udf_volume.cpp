@@ -4,7 +4,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/optical/CDFilesys.h"
 #include "recovery/fs/optical/UdfOnDisc.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <vector>
 

@@ -16,10 +16,6 @@ const char* const kLeftoverTempFolders[] = {"updatetmp", "dlltmp"};
 // The document-conversion script that the Office preview writes there.
 const char kConversionScriptName[] = "scptres.vbs";
 
-// Flat one-colour backgrounds of table entries 0-5.
-const char* const kFlatBackgroundColours[6] = {"#4D859B", "#596B9F", "#699091",
-                                               "#3A3A3A", "#F6F7F9", "#758D57"};
-
 } // namespace
 
 GlobalApp::GlobalApp()
@@ -84,14 +80,6 @@ void GlobalApp::InitDefaults()
     if (!tempDir.isEmpty()) {
         for (const char* name : kLeftoverTempFolders)
             platform::RemoveTreeNoFollow(tempDir + QLatin1Char('/') + QLatin1String(name));
-    }
-
-    InitStyleSheetTable();
-    for (int i = 0; i < 6; ++i) {
-        const QString colour = QLatin1String(kFlatBackgroundColours[i]);
-        strStyleSheets[size_t(i)] =
-            QStringLiteral("background: qlineargradient(x1:0 y1:0, x2:0 y2:1, stop:0 ") + colour +
-            QStringLiteral(", stop:1 ") + colour + QStringLiteral(");");
     }
 }
 

@@ -90,7 +90,9 @@ public:
     void ReleaseGlobalResources();
     void FreeDriveLists();
 
-    // Style-sheet table and page colours (StyleSheets.cpp).
+    // Style-sheet table and page colours: user-interface data, defined in
+    // recovery/ui/theme (StyleSheets.cpp), which builds entries 0-75 when the
+    // application object starts; no engine library calls them.
     void InitStyleSheetTable();
     QString GetPageBorderStyle(int pageId, bool alternate);
     QString GetPageBackgroundStyle(int pageId);
@@ -244,7 +246,7 @@ public:
     uint8_t bCompanyLogo = 0;
     uint8_t bResizeForDpi = 1;
 
-    // ---- Found results (records and tables: recovery/scan) ------------
+    // ---- Found results (records and tables: recovery/foundlist) ------------
     // A worker appends while the user-interface thread reads: the list links,
     // the tables below and the counters are changed only under mtxFoundList,
     // and every reader of the tables takes it too. A record is complete
@@ -262,7 +264,7 @@ public:
     std::atomic<uint32_t> nFoundFolders{0};
     std::atomic<uint32_t> nFoundFiles{0};
     std::atomic<uint64_t> nFoundBytes{0};
-    // Frees the found list and its tables; installed by recovery/scan.
+    // Frees the found list and its tables; installed by recovery/foundlist.
     void (*pfnFreeFoundList)() = nullptr;
 
     // ---- Result lists: the Deleted List and the tag list ---------------

@@ -14,7 +14,7 @@
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/fs/shared/RawDataCarving.h"
 #include "recovery/fs/shared/VolumeCarving.h"
-#include "recovery/scan/CurrentSourceFamily.h"
+#include "recovery/foundlist/CurrentSourceFamily.h"
 
 #include <memory>
 

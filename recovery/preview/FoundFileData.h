@@ -7,7 +7,7 @@
 // Reads run on a worker thread, never on the user-interface thread; they
 // look at the stop flag between chunks and end early when it is set.
 #include "recovery/fs/shared/CameraMovieHash.h"
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QString>
 #include <atomic>

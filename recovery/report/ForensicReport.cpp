@@ -22,7 +22,7 @@
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/carving/ExifReader.h"
 #include "recovery/saving/SavedFileOutput.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <QDateTime>
 #include <QFile>

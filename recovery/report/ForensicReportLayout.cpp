@@ -3,7 +3,7 @@
 
 #include "recovery/carving/ExtensionCatalogue.h"
 #include "recovery/carving/ExifReader.h"
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 
 #include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/saving/SavedFileOutput.h"
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <algorithm>
 #include <cstring>

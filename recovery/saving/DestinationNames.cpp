@@ -2,7 +2,7 @@
 
 #include "recovery/app/DateTime.h"
 #include "recovery/saving/QSavingFilesThread.h"
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -8,9 +8,9 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/saving/SavedFileOutput.h"
-#include "recovery/scan/CheckStateRules.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/VolumeDisplayName.h"
+#include "recovery/foundlist/CheckStateRules.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/VolumeDisplayName.h"
 
 #include <QDateTime>
 #include <algorithm>

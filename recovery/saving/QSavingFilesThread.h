@@ -19,7 +19,7 @@
 //
 // The class is split by area; each area has its own source file and its own
 // block below.
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QMutex>
 #include <QString>

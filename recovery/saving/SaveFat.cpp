@@ -10,7 +10,7 @@
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/saving/SavedFileOutput.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <algorithm>
 #include <cstring>

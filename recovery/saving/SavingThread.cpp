@@ -4,12 +4,12 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
-#include "recovery/scan/CurrentSourceFamily.h"
+#include "recovery/foundlist/CurrentSourceFamily.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/saving/SavedFileOutput.h"
-#include "recovery/scanning/ReaderVolumeBytes.h"
+#include "recovery/scanthreads/ReaderVolumeBytes.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -12,8 +12,8 @@
 #include "recovery/app/ShellHelpers.h"
 #include "recovery/saving/DestinationNames.h"
 #include "recovery/saving/SavedFileOutput.h"
-#include "recovery/scan/CheckStateRules.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/CheckStateRules.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <QDir>
 #include <QFileInfo>

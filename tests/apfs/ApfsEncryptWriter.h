@@ -8,7 +8,7 @@
 // lies) and a volume keybag (the key-encryption key wrapped with a key
 // derived from the password, and the password hint), both encrypted with
 // their UUID, and the container superblocks naming the key locker.
-#include "recovery/crypto/CipherPrimitives.h"
+#include "recovery/ciphers/CipherPrimitives.h"
 #include "recovery/fs/apfs/ApfsOnDisk.h"
 
 #include <QByteArray>

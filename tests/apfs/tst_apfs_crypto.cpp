@@ -9,7 +9,7 @@
 #include "recovery/fs/apfs/ApfsCrypto.h"
 #include "recovery/fs/apfs/QAPFS.h"
 #include "recovery/fs/shared/FoundSink.h"
-#include "recovery/scanning/ScanInfoChecks.h"
+#include "recovery/scanthreads/ScanInfoChecks.h"
 #include "tests/apfs/ApfsEncryptWriter.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,5 +1,5 @@
-// The global state object: the style sheets it builds, the start-up clean-up
-// of the temporary folder and the release of what it owns at exit.
+// The global state object: the start-up clean-up of the temporary folder and
+// the release of what it owns at exit.
 #include "recovery/app/GlobalApp.h"
 #include "platform/TempFolder.h"
 #include "tests/support/TestSupport.h"
@@ -53,22 +53,12 @@ void VerifyReleased(const GlobalApp& app)
 class TestAppGlobalApp : public QObject {
     Q_OBJECT
 private slots:
-    void newObjectBuildsOnlyTheFixedSheets();
     void leftoverTempFoldersRemoved();
     void releaseWithNothingBuilt();
     void releaseFreesOwnedObjectsOnce();
     void releaseRemovesConversionScriptSafely();
     void freeDriveListsUsesTheHook();
 };
-
-void TestAppGlobalApp::newObjectBuildsOnlyTheFixedSheets()
-{
-    // Entries 0-75 are built with the object; the scaled ones wait for the
-    // splash window, which knows the scale.
-    GlobalApp app;
-    for (int i = 0; i <= 75; ++i) QVERIFY2(!app.strStyleSheets[size_t(i)].isEmpty(), qPrintable(QString::number(i)));
-    for (int i = 76; i < kStyleSheetCount; ++i) QVERIFY(app.strStyleSheets[size_t(i)].isEmpty());
-}
 
 void TestAppGlobalApp::leftoverTempFoldersRemoved()
 {

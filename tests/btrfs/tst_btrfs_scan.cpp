@@ -8,8 +8,8 @@
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/fs/btrfs/BTRFS.h"
 #include "recovery/fs/shared/FoundListIntake.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "tests/support/FileTypesForTests.h"
 #include "tests/support/TestSupport.h"
 

@@ -10,8 +10,8 @@
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/RawDataCarving.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 
 using namespace CarveTest;
 

@@ -4,8 +4,8 @@
 #include "recovery/carving/FileTypeRecord.h"
 #include "recovery/carving/SignatureLookup.h"
 #include "recovery/fs/shared/FoundEntries.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 
 using namespace CarveTest;
 

@@ -5,8 +5,8 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/shared/LostFolders.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 
 #include <QtTest>
 

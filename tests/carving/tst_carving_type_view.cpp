@@ -5,8 +5,8 @@
 #include "recovery/carving/FileTypeRecord.h"
 #include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 
 #include <QtTest>
 #include <cstring>

@@ -9,10 +9,10 @@
 #include "recovery/fs/cloud/CloudFileSys.h"
 #include "recovery/fs/cloud/CloudRegistration.h"
 #include "recovery/preview/FoundFileData.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
-#include "recovery/scanning/ScanWorker.h"
-#include "recovery/scanning/ThreadForSavingScanInfo.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
+#include "recovery/scanthreads/ScanWorker.h"
+#include "recovery/scanthreads/ThreadForSavingScanInfo.h"
 #include "tests/cloud/CloudImageWriter.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 // there; wrong keys and damaged metadata are refused without decrypting
 // anything; the range rules of a read are kept sector by sector.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/crypto/CipherPrimitives.h"
+#include "recovery/ciphers/CipherPrimitives.h"
 #include "recovery/disk/DriveByteSource.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/crypto/BitLockerRecordUnlock.h"

@@ -9,7 +9,7 @@
 #include "recovery/disk/DeviceLoad.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/crypto/BitLockerVolume.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/ui/dialogs/BitlockerDlg.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/home/RecoverFromWdgt.h"

@@ -13,9 +13,9 @@
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/fs/shared/NtfsRemainsHook.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/FoundListDump.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/FoundListDump.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "tests/support/FileTypesForTests.h"
 
 #include <QCryptographicHash>

@@ -21,9 +21,9 @@
 #include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/FoundListDump.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/FoundListDump.h"
+#include "recovery/foundlist/ResultSink.h"
 
 #include <QFile>
 #include <QtTest>

@@ -15,9 +15,9 @@
 #include "recovery/fs/shared/LowMemoryCheck.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/carving/SelectedExtensions.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/FoundListDump.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/FoundListDump.h"
+#include "recovery/foundlist/ResultSink.h"
 
 #include <QFile>
 #include <QtTest>

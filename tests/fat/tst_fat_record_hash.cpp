@@ -10,7 +10,7 @@
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/disk/ByteSource.h"
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTemporaryDir>

@@ -15,8 +15,8 @@
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/fs/shared/FoundSink.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "tests/support/FileTypesForTests.h"
 #include "tests/support/TestSupport.h"
 

@@ -7,7 +7,7 @@
 // places no volume.
 #include "platform/Endian.h"
 #include "recovery/disk/DriveRecords.h"
-#include "recovery/scanning/LostVolumeSearch.h"
+#include "recovery/scanthreads/LostVolumeSearch.h"
 #include "tests/support/FakeSources.h"
 #include "tests/support/TestSupport.h"
 

@@ -4,7 +4,7 @@
 // probe sectors, MFT records with cluster numbers beyond 32 bits, and the
 // stop flag.
 #include "recovery/disk/DriveRecords.h"
-#include "recovery/scanning/LostVolumeSearch.h"
+#include "recovery/scanthreads/LostVolumeSearch.h"
 #include "platform/Endian.h"
 #include "tests/support/FakeSources.h"
 

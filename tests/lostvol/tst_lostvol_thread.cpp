@@ -7,7 +7,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/SectorReader.h"
-#include "recovery/scanning/ThreadForSearchVolume.h"
+#include "recovery/scanthreads/ThreadForSearchVolume.h"
 #include "tests/support/TestSupport.h"
 
 #include <QSignalSpy>

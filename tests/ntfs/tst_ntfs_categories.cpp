@@ -12,7 +12,7 @@
 #include "recovery/carving/SignatureLookup.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QtTest>
 #include <cstring>

@@ -15,9 +15,9 @@
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/carving/VideoFragments.h"
 #include "recovery/fs/shared/FoundListIntake.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/FoundListDump.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/FoundListDump.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
 
 #include <QFile>

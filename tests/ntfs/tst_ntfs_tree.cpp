@@ -14,7 +14,7 @@
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "recovery/fs/ntfs/NtfsRegistration.h"
 #include "recovery/fs/ntfs/NtfsRemains.h"
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 #include "tests/support/FakeSources.h"
 #include "tests/support/TestSupport.h"
 

@@ -4,7 +4,7 @@
 // fixtures list them (path<TAB>size<TAB>sha256, folders path/<TAB>0<TAB>).
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/optical/CDFilesys.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 #include "tests/support/TestSupport.h"
 
 #include <QByteArray>

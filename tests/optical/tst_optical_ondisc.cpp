@@ -4,7 +4,7 @@
 // WAV header, and reads of Mode 1, Mode 2 Form 1 and Form 2 sectors.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/optical/CDFilesys.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/fs/optical/IsoOnDisc.h"
 
 #include <QtTest>

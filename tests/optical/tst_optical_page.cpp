@@ -4,7 +4,7 @@
 // the ids the page gives them.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/optical/CDFilesys.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/ui/results/OpticalPageBuilder.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"

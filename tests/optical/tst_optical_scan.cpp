@@ -5,7 +5,7 @@
 // directories, the raw pass, and a stop during a scan.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/optical/CDFilesys.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>

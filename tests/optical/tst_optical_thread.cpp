@@ -4,8 +4,8 @@
 // could not scan.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/optical/CDFilesys.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scanning/ScanWorker.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/scanthreads/ScanWorker.h"
 #include "tests/support/TestSupport.h"
 
 #include <QtTest>

@@ -16,7 +16,7 @@
 #include "recovery/preview/CarvedVideo.h"
 #include "recovery/preview/EmbeddedPicture.h"
 #include "recovery/preview/PreviewTemp.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <QDir>
 #include <QFile>

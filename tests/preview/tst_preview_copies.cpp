@@ -17,9 +17,9 @@
 #include "recovery/preview/CarvedVideo.h"
 #include "recovery/preview/EmbeddedPicture.h"
 #include "recovery/preview/PreviewTemp.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/FoundListDump.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/FoundListDump.h"
+#include "recovery/foundlist/ResultSink.h"
 
 #include <QDir>
 #include <QFile>

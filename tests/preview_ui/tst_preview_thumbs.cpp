@@ -6,8 +6,8 @@
 
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "recovery/ui/results/QThumbnailThread.h"
 #include "recovery/preview/PreviewTemp.h"
 #include "recovery/ui/results/DetailsRowText.h"

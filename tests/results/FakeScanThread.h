@@ -5,8 +5,8 @@
 // the result sink, the pause gate and the stop byte, an optional bad-sector
 // question, and the end-of-job signal.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "recovery/ui/results/ScanWorkerLink.h"
 
 #include <QMutex>

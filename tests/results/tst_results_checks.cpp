@@ -6,10 +6,10 @@
 // tree builders use.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
-#include "recovery/scan/CheckStateRules.h"
-#include "recovery/scan/CurrentSourceFamily.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/CheckStateRules.h"
+#include "recovery/foundlist/CurrentSourceFamily.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 

@@ -475,7 +475,7 @@ void TestResultsPage::questionAnsweredAcrossThreads()
 
 void TestResultsPage::scanThreadsOfTheScanningLibraryJoin()
 {
-    // The FAT thread of the scanning library, seen through its link: its
+    // The FAT thread of the scanthreads library, seen through its link: its
     // progress and phase signals reach the page, and a question it asks by
     // number is answered through the link.
     struct RecordingLink : ScanThreadLink {

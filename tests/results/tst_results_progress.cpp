@@ -2,8 +2,8 @@
 // phase texts per phase signal, the found-so-far text, the phase notices and
 // the elision of texts wider than their labels.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/results/ScanTimeText.h"

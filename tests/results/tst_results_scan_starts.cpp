@@ -4,7 +4,7 @@
 // result view it chooses; the summary's field rule; the deep rescan after a
 // quick scan; the data-type choice turned into the carving type list.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/app/ScanSummary.h"
 #include "recovery/carving/FileTypeRecord.h"
 #include "recovery/disk/DriveRecords.h"

@@ -1,8 +1,8 @@
 // Leaving the result page and the program: Back and Close with their
 // questions, the exit, the in-lab offer setting, and the help link.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/ui/results/ResultPageTables.h"

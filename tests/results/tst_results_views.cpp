@@ -5,9 +5,9 @@
 // folders are made by the page's own type filing.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/ExtensionCatalogue.h"
-#include "recovery/scan/CheckStateRules.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/CheckStateRules.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 

@@ -5,8 +5,8 @@
 // does from the user-interface thread.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/saving/QSavingFilesThread.h"
-#include "recovery/scan/FoundFileRecord.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundFileRecord.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -14,10 +14,10 @@
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/report/ForensicReport.h"
 #include "recovery/saving/QSavingFilesThread.h"
-#include "recovery/scan/CheckStateRules.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
-#include "recovery/scanning/ScanWorker.h"
+#include "recovery/foundlist/CheckStateRules.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
+#include "recovery/scanthreads/ScanWorker.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDirIterator>

@@ -4,7 +4,7 @@
 // evidence rows of each kind of source.
 #include "recovery/carving/ExifReader.h"
 #include "recovery/report/ForensicReportLayout.h"
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QtTest>
 

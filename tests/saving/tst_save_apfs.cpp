@@ -11,9 +11,9 @@
 #include "recovery/saving/DestinationNames.h"
 #include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/saving/SavedFileOutput.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/FoundListDump.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/FoundListDump.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "tests/saving/SaveFormJob.h"
 #include "tests/support/TestSupport.h"
 

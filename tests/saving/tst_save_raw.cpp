@@ -11,7 +11,7 @@
 #include "recovery/disk/ByteSource.h"
 #include "recovery/fs/shared/CameraMovieHash.h"
 #include "recovery/saving/QSavingFilesThread.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 #include "tests/support/CarvingCard.h"
 #include "tests/support/FakeSources.h"
 #include "tests/support/FileTypesForTests.h"

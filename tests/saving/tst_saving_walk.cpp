@@ -17,7 +17,7 @@
 #include "recovery/saving/DestinationNames.h"
 #include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/saving/SavedFileOutput.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <QDir>
 #include <QDirIterator>

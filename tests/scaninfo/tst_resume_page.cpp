@@ -2,8 +2,8 @@
 // the resume of a listed scan whose source is there or missing.
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
-#include "recovery/scanning/ScanInfoChecks.h"
-#include "recovery/scanning/ScanInfoFile.h"
+#include "recovery/scanthreads/ScanInfoChecks.h"
+#include "recovery/scanthreads/ScanInfoFile.h"
 #include "recovery/ui/dialogs/BitlockerDlg.h"
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
 #include "recovery/ui/widgets/QThreadLoad.h"

@@ -7,7 +7,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "platform/Endian.h"
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QDir>
 #include <QDirIterator>

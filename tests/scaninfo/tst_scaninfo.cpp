@@ -13,11 +13,11 @@
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/shared/FoundListIntake.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
-#include "recovery/scanning/ScanInfoFile.h"
-#include "recovery/scanning/ScanInfoReader.h"
-#include "recovery/scanning/ThreadForSavingScanInfo.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
+#include "recovery/scanthreads/ScanInfoFile.h"
+#include "recovery/scanthreads/ScanInfoReader.h"
+#include "recovery/scanthreads/ThreadForSavingScanInfo.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

@@ -3,9 +3,9 @@
 // and a save from one page loaded on a new page with the same views.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scanning/ScanInfoReader.h"
-#include "recovery/scanning/ThreadForSavingScanInfo.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/scanthreads/ScanInfoReader.h"
+#include "recovery/scanthreads/ThreadForSavingScanInfo.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Live regular files of a volume: as The Sleuth Kit's fls lists them, and as
 // the found list holds them after a scan, counted the same way.
-#include "recovery/scan/FoundFileRecord.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundFileRecord.h"
+#include "recovery/foundlist/FoundList.h"
 #include "tests/support/TestSupport.h"
 
 #include <QSet>

@@ -2,7 +2,7 @@
 // answers of exec()) and the advanced saving settings (the options of
 // GlobalApp they load and write, the filter list and its entries).
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ScrollBarStyleSheet.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/app/ShellHelpers.h"
 #include "recovery/ui/recover/QSavingMainWindow.h"
 #include "recovery/ui/recover/SaveFilterList.h"

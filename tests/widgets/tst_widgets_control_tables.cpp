@@ -2,7 +2,7 @@
 // size editor, checked through the widgets that use them: each row names a
 // theme (and mode, value or language) and what the widget must then show.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ScrollBarStyleSheet.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/widgets/EditSizeWidget.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"

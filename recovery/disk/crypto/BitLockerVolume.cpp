@@ -1,7 +1,7 @@
 #include "recovery/disk/crypto/BitLockerVolume.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/crypto/CipherPrimitives.h"
+#include "recovery/ciphers/CipherPrimitives.h"
 #include "recovery/disk/DriveByteSource.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/PartitionGuids.h"

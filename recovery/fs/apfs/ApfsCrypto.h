@@ -13,7 +13,7 @@
 // diagnostics sink of the context (standard output and error unless set).
 // Passwords and keys never go anywhere; the key buffers of every step are
 // wiped once used.
-#include "recovery/crypto/CipherPrimitives.h"
+#include "recovery/ciphers/CipherPrimitives.h"
 
 #include <QByteArray>
 #include <QString>

@@ -10,7 +10,7 @@
 #include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <QSet>
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "recovery/fs/shared/ScannerCommon.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/fs/shared/VolumeCarving.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <QSet>
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/SafeNames.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <QHash>
 #include <QSet>

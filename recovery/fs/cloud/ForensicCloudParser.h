@@ -17,7 +17,7 @@
 // The stream list is kept here (not in GlobalApp): readers on other
 // threads take a shared snapshot, so a new image never frees a list that a
 // save or a preview still reads.
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QMultiMap>
 #include <QObject>

@@ -8,8 +8,8 @@
 #include "recovery/fs/shared/SafeNames.h"
 #include "recovery/fs/shared/ScannerCommon.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
-#include "recovery/scan/FoundFileRecord.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundFileRecord.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <algorithm>
 #include <cstring>

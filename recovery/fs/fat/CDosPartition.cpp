@@ -16,7 +16,7 @@
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 
 #include <QThread>

@@ -14,7 +14,7 @@
 #include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/carving/VideoFragments.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 
 #include <QThread>

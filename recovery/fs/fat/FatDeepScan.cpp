@@ -16,7 +16,7 @@
 #include "recovery/fs/shared/ScannerCommon.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/fs/shared/VolumeCarving.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <algorithm>
 #include <cstring>

@@ -11,7 +11,7 @@
 #include "recovery/fs/shared/FoundFileFiling.h"
 #include "recovery/fs/shared/NtfsRemainsHook.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <algorithm>
 #include <cstring>

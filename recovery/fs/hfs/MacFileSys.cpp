@@ -13,8 +13,8 @@
 #include "recovery/fs/shared/SafeNames.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/app/FileHash.h"
-#include "recovery/scan/FoundFileRecord.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundFileRecord.h"
+#include "recovery/foundlist/FoundList.h"
 #include "platform/Endian.h"
 
 #include <algorithm>

@@ -19,7 +19,7 @@
 #include "recovery/fs/shared/RawDataCarving.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <QSet>
 #include <QThread>

@@ -14,7 +14,7 @@
 #include "recovery/fs/shared/VolumeCarving.h"
 #include "recovery/fs/shared/RawDataCarving.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "recovery/fs/ntfs/NTFileSys.h"
 
 #include "recovery/fs/shared/SafeNames.h"
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QMultiHash>
 

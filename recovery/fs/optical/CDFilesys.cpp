@@ -4,7 +4,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/optical/HFSFileSys.h"
 #include "recovery/fs/optical/UDFileSys.h"
-#include "recovery/scan/OpticalRecords.h"
+#include "recovery/foundlist/OpticalRecords.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -7,7 +7,7 @@
 // it found, for the saving engine and the preview.
 #include "recovery/fs/optical/CCDInfo.h"
 #include "recovery/fs/optical/IsoOnDisc.h"
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QObject>
 #include <QString>

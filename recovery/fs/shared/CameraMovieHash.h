@@ -10,7 +10,7 @@
 // the movie's first sector from its own geometry (the helpers below cover
 // the forms that need no reader object) and hands over a read callback.
 #include "recovery/app/FileHash.h"
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <cstddef>
 #include <cstdint>

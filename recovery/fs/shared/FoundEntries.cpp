@@ -2,8 +2,8 @@
 
 #include "recovery/carving/ExtensionCatalogue.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "recovery/app/GlobalApp.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/LostFolders.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QMultiHash>
 #include <QString>

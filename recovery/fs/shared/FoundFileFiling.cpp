@@ -5,8 +5,8 @@
 #include "recovery/fs/shared/TypeViewFiling.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/shared/ScannerCommon.h"
-#include "recovery/scan/FoundFileRecord.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundFileRecord.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <cstdlib>
 #include <cstring>

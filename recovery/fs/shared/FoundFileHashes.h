@@ -3,7 +3,7 @@
 // chosen in the hash settings, kept per found file as upper-case
 // hexadecimal texts in the found-hash store of the global state.
 #include "recovery/app/FileHash.h"
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "recovery/fs/shared/FoundListIntake.h"
 
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 
 #include <cstdlib>
 #include <cstring>

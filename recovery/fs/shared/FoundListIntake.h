@@ -6,7 +6,7 @@
 // reader's file hooks (FoundFileFiling.h) add the signature check of deleted
 // photos, the file-type view and the hashing during the scan.
 #include "recovery/fs/shared/FoundSink.h"
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // times and flags, handed to a sink. The found-list intake
 // (FoundListIntake.h) turns these into found-file records; tests and the
 // probe collect them.
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "recovery/fs/shared/LostFolders.h"
 
 #include "recovery/fs/shared/TypeViewFiling.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "recovery/app/GlobalApp.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 // placeholders under "Lost Folders" (the reader's own structures) or
 // "NTFS Folders" (NTFS remains found in unused space).
 #include "recovery/fs/shared/LowMemoryCheck.h"
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QMultiHash>
 #include <cstdint>

@@ -5,9 +5,9 @@
 
 #include "recovery/carving/CarveSectorReader.h"
 #include "recovery/carving/VideoFragments.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
-#include "recovery/scan/SignatureFolders.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
+#include "recovery/foundlist/SignatureFolders.h"
 #include "recovery/carving/ExtensionCatalogue.h"
 #include "recovery/app/GlobalApp.h"
 

@@ -6,7 +6,7 @@
 // pass over a whole source read in large sequential blocks.
 #include "recovery/app/FileHash.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QHash>
 #include <QString>

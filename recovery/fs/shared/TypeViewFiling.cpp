@@ -2,7 +2,7 @@
 
 #include "recovery/carving/ExtensionCatalogue.h"
 #include "recovery/carving/FileTypeRecord.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/app/GlobalApp.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // the hashing during the scan.
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/SignatureDispatch.h"
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QHash>
 #include <QString>

@@ -55,30 +55,6 @@ QGridLayout* Wrap(QWidget* widget, int indent)
 
 } // namespace
 
-std::array<OtherOptionEntry, 3>& OtherOptionList()
-{
-    static std::array<OtherOptionEntry, 3> list{{{1, 10}, {2, 20}, {3, 30}}};
-    return list;
-}
-
-OtherOptionEntry* OtherOptionInSlot(uint32_t slot)
-{
-    for (OtherOptionEntry& entry : OtherOptionList())
-        if (entry.nSlotIndex == slot)
-            return &entry;
-    return nullptr;
-}
-
-QString OptionPicturePath(const char* base, bool forensic, bool selected, int theme)
-{
-    const char* folder = ThemeFolder(theme);
-    if (!folder || !base)
-        return QString();
-    return QStringLiteral(":/images/%1/%2/img_%3%4")
-        .arg(forensic ? QLatin1String("Forensic") : QLatin1String("Res"), QLatin1String(folder),
-             QLatin1String(base), selected ? QLatin1String("Dark.png") : QLatin1String(".png"));
-}
-
 QString FrameSheetText(int sheet)
 {
     // The two result-page gradients are not in the global table; they take
@@ -155,6 +131,8 @@ void CustomRecoveryOptionWidget::CreateOptions()
 
     // Adding the action to the menu builds its bar (createWidget), once.
     m_pOtherOptionsAction = new myCustomWidgetAction(this);
+    connect(m_pOtherOptionsAction, &myCustomWidgetAction::EntryPicked, this,
+            &CustomRecoveryOptionWidget::ApplyChosenOtherOption);
     m_pOtherOptionsMenu = new CustomPopupMenu(m_pOtherMenuButton, this);
     m_pOtherOptionsMenu->setFont(font);
     m_pOtherOptionsMenu->addAction(m_pOtherOptionsAction);

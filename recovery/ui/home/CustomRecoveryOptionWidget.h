@@ -8,6 +8,7 @@
 // target page's state first. Every navigation request is refused while a page
 // change runs (GlobalApp::bPageSwitching).
 #include "recovery/ui/home/NavigationTables.h"
+#include "recovery/ui/home/OtherOptions.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -23,24 +24,9 @@ class QFrame;
 class QLabel;
 class myCustomWidgetAction;
 
-// One "More ..." entry: its place (1 on the panel's chosen-entry button, 2
-// and 3 the popup's left and right entry) and its option id (10, 20, 30).
-struct OtherOptionEntry {
-    uint32_t nSlotIndex = 0;
-    uint32_t nOptionId = 0;
-};
-// The three entries of the process in their fixed list order; only slot
-// indexes move. The panel's construction puts back the start state.
-std::array<OtherOptionEntry, 3>& OtherOptionList();
-// The first entry in list order with the slot; null when none has it.
-OtherOptionEntry* OtherOptionInSlot(uint32_t slot);
-
 // Hover switch of the options: 1 while the options react to the mouse.
 extern uint8_t gOptionHoverEnabled;
 
-// Resource path of a picture: Res/ or Forensic/, the theme's folder, "img_",
-// the base and ".png" or, selected, "Dark.png"; empty for an unknown theme.
-QString OptionPicturePath(const char* base, bool forensic, bool selected, int theme);
 // Text of an options-frame sheet (NavTables::FrameSheet); empty for none.
 QString FrameSheetText(int sheet);
 

@@ -9,6 +9,7 @@
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
+#include "recovery/ui/home/BitLockerVolumeCheck.h"
 #include "recovery/ui/home/RemovableRecoveryDlg.h"
 #include "recovery/ui/home/SourceTileTables.h"
 #include "recovery/ui/widgets/DeepScanSwitch.h"
@@ -608,6 +609,13 @@ QRect RecoverFromWdgt::CentreRect() const
     if (m_centre)
         return m_centre();
     return window()->geometry();
+}
+
+// The check of a BitLocker-encrypted volume before a scan
+// (BitLockerVolumeCheck.h): the volume is read through the disk that holds it.
+bool RecoverFromWdgt::ValidateBitLockerVolume(QWidget* parent)
+{
+    return RunBitLockerVolumeCheck(parent, BitLockerCheckSource::Drive, CentreRect());
 }
 
 void RecoverFromWdgt::OnDriveRefresh()

@@ -2,7 +2,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/SizeOfDrive.h"
-#include "recovery/scanning/ScanInfoChecks.h"
+#include "recovery/scanthreads/ScanInfoChecks.h"
 #include "recovery/ui/dialogs/BitlockerDlg.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"

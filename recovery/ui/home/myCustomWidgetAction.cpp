@@ -2,7 +2,8 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/OptionButtons.h"
-#include "recovery/ui/home/CustomRecoveryOptionWidget.h"
+#include "recovery/ui/home/NavigationTables.h"
+#include "recovery/ui/home/OtherOptions.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -36,7 +37,7 @@ QString ImageBarSheet(const char* image, bool left)
 
 } // namespace
 
-myCustomWidgetAction::myCustomWidgetAction(CustomRecoveryOptionWidget* panel) : QWidgetAction(panel), m_panel(panel) {}
+myCustomWidgetAction::myCustomWidgetAction(QObject* parent) : QWidgetAction(parent) {}
 
 QWidget* myCustomWidgetAction::createWidget(QWidget* parent)
 {
@@ -135,8 +136,7 @@ void myCustomWidgetAction::Pick(unsigned int id)
         break;
     }
     UpdateEntries();
-    if (m_panel)
-        m_panel->ApplyChosenOtherOption();
+    emit EntryPicked();
 }
 
 void myCustomWidgetAction::UpdateEntries()

@@ -7,7 +7,6 @@
 #include <QWidgetAction>
 #include <cstdint>
 
-class CustomRecoveryOptionWidget;
 class MenuItemsButton;
 class QFrame;
 class QLabel;
@@ -15,7 +14,8 @@ class QLabel;
 class myCustomWidgetAction : public QWidgetAction {
     Q_OBJECT
 public:
-    explicit myCustomWidgetAction(CustomRecoveryOptionWidget* panel);
+    // parent: the navigation panel, which connects EntryPicked.
+    explicit myCustomWidgetAction(QObject* parent);
 
     // Builds the bar the first time; null afterwards (one bar per action).
     QWidget* createWidget(QWidget* parent) override;
@@ -31,6 +31,12 @@ public:
     MenuItemsButton* RightButton() const { return pOption2Button; }
     QLabel* Separator() const { return m_separator; }
 
+signals:
+    // A pick put an entry on the panel's chosen-entry button (the list's slots
+    // are swapped and the bar's entries updated): the panel shows it and
+    // opens its page.
+    void EntryPicked();
+
 public slots:
     void OnOption1MouseEnter(unsigned int id);
     void OnOption1MouseLeave(unsigned int id);
@@ -45,7 +51,6 @@ private:
     void SetEntryPicture(MenuItemsButton* button, uint32_t id, bool selected);
     void SetEntryText(MenuItemsButton* button, uint32_t id);
 
-    CustomRecoveryOptionWidget* m_panel = nullptr;
     uint32_t nCurrentPage = 0;
     QFrame* pContainer = nullptr;
     MenuItemsButton* pOption1Button = nullptr;

@@ -4,7 +4,7 @@
 // source, then one row per found volume). A click on a found volume makes
 // its drive node the selected source, which the action bar then scans like
 // any volume.
-#include "recovery/scanning/ThreadForSearchVolume.h"
+#include "recovery/scanthreads/ThreadForSearchVolume.h"
 
 #include <QString>
 #include <QWidget>

@@ -34,7 +34,7 @@
 #include "recovery/ui/main/ShellTheme.h"
 #include "recovery/ui/main/TicketConsent.h"
 #include "recovery/app/ScanSummary.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/startup/MainWindowSeam.h"
 #include "recovery/ui/widgets/PopupMenus.h"

@@ -1,7 +1,7 @@
 #include "recovery/ui/recover/SavingSheets.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ScrollBarStyleSheet.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -5,9 +5,9 @@
 // row builders of the result page (ScanResultPageRows.cpp) and their tests
 // use these; nothing here touches a widget.
 #include "recovery/app/DateTime.h"
-#include "recovery/scan/FoundFileRecord.h"
-#include "recovery/scan/CurrentSourceFamily.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundFileRecord.h"
+#include "recovery/foundlist/CurrentSourceFamily.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <QDateTime>
 #include <QString>

@@ -10,8 +10,8 @@
 // only when it belongs to the latest preview; Stop drops the work under
 // way (a clear of the results, the end of the owner).
 #include "recovery/preview/ArchiveListing.h"
-#include "recovery/scan/FoundFileRecord.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundFileRecord.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <QObject>
 #include <QString>

@@ -4,7 +4,7 @@
 // in the views of the current list (its folder selected and expanded in the
 // left tree, the folder's contents on the right, the hit's entry selected).
 // User-interface thread only.
-#include "recovery/scan/FoundNameSearch.h"
+#include "recovery/foundlist/FoundNameSearch.h"
 #include "recovery/ui/widgets/SearchBox.h"
 
 #include <QPointer>

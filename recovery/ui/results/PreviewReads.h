@@ -10,8 +10,8 @@
 // on only when it belongs to the latest one, so an older read, a stop or a
 // newer preview drops it.
 #include "recovery/preview/FoundFileData.h"
-#include "recovery/scan/FoundFileRecord.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundFileRecord.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <QObject>
 #include <QSize>

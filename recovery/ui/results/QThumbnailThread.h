@@ -13,7 +13,7 @@
 // stop (a new fill, a clear of the results, the page going) waits at most
 // for one chunk and one decode. The worker never waits for the
 // user-interface thread.
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QImage>
 #include <QThread>

@@ -1,8 +1,8 @@
 #pragma once
 // Rules of the result page's lists that depend on the chosen scan source:
 // the notice over an empty Deleted List. (The source family of the
-// folder-match rule: recovery/scan/CurrentSourceFamily.h.)
-#include "recovery/scan/CurrentSourceFamily.h"
+// folder-match rule: recovery/foundlist/CurrentSourceFamily.h.)
+#include "recovery/foundlist/CurrentSourceFamily.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/preview/FoundFileData.h"
 #include "recovery/preview/PreviewFileTypes.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/ui/results/QThumbnailThread.h"
 #include "recovery/ui/widgets/MenuTables.h"
 #include "recovery/ui/widgets/ResultViews.h"

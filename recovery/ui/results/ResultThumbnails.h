@@ -7,7 +7,7 @@
 // A run is stopped (and its queued pictures dropped) by a new run, a fill
 // of the list, a clear of the results and the end of the owner; the
 // destructor stops a run and waits for its end.
-#include "recovery/scan/FoundFileRecord.h"
+#include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QList>
 #include <QObject>

@@ -12,9 +12,9 @@
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/scan/CheckStateRules.h"
-#include "recovery/scan/CurrentSourceFamily.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/CheckStateRules.h"
+#include "recovery/foundlist/CurrentSourceFamily.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/ui/widgets/ResultViews.h"
 
 #include <QCoreApplication>

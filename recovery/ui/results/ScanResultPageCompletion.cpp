@@ -9,8 +9,8 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
-#include "recovery/scan/CheckStateRules.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/CheckStateRules.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"

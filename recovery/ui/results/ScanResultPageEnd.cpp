@@ -4,7 +4,7 @@
 // the sink has not announced yet, then shows the summary of a completed scan
 // (or "No Data Found"), or the aborted notice. While a scan runs its readers
 // may ask about unreadable sectors and short memory. The threads of the
-// scanning library ask by number (BadSectorQuestion, LowMemoryQuestion) and
+// scanthreads library ask by number (BadSectorQuestion, LowMemoryQuestion) and
 // wait on their own condition, so the page never blocks them; other threads
 // may ask through a blocking call with an answer pointer (BadSectorAlert,
 // LowMemoryWarningAlert).
@@ -22,7 +22,7 @@
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/ui/dialogs/DeepScanNotices.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/LabConsultDlgs.h"

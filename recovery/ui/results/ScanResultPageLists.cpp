@@ -5,8 +5,8 @@
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultListMarks.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultListMarks.h"
 #include "recovery/ui/results/PageThreads.h"
 #include "recovery/ui/dialogs/DeletedListDlgs.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"

@@ -10,8 +10,8 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/ExtensionCatalogue.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/OpticalRecords.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/OpticalRecords.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 

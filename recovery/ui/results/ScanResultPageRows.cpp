@@ -19,7 +19,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/ui/results/DetailsRowText.h"
 #include "recovery/ui/results/ResultPageTables.h"
 #include "recovery/ui/widgets/ResultViews.h"

@@ -5,7 +5,7 @@
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/scan/CheckStateRules.h"
+#include "recovery/foundlist/CheckStateRules.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/results/DetailsRowText.h"
 #include "recovery/ui/results/ResultSavingHandOver.h"

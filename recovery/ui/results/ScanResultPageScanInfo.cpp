@@ -6,7 +6,7 @@
 #include "recovery/carving/SelectedExtensions.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/shared/ScanSourcePresence.h"
-#include "recovery/scanning/ThreadForSavingScanInfo.h"
+#include "recovery/scanthreads/ThreadForSavingScanInfo.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"

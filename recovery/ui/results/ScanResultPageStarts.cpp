@@ -7,7 +7,7 @@
 #include "recovery/app/ShellHelpers.h"
 #include "recovery/carving/SelectedExtensions.h"
 #include "recovery/disk/DriveRecords.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
 #include "recovery/ui/results/ScanStartRules.h"
 #include "recovery/ui/widgets/ResultViews.h"

@@ -14,8 +14,8 @@
 
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
-#include "recovery/scan/CurrentSourceFamily.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/CurrentSourceFamily.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/ui/results/QThumbnailThread.h"
 #include "recovery/ui/results/ResultThumbnails.h"
 #include "recovery/ui/results/ResultPageTables.h"

@@ -1,9 +1,9 @@
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
-#include "recovery/scanning/ThreadForSavingScanInfo.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
+#include "recovery/scanthreads/ThreadForSavingScanInfo.h"
 #include "recovery/ui/dialogs/AboutDlg.h"
 #include "recovery/ui/dialogs/DeepScanNotices.h"
 #include "recovery/ui/dialogs/DeletedListDlgs.h"

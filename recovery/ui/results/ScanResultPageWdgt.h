@@ -27,7 +27,7 @@
 #include <functional>
 #include <memory>
 
-enum class ScannerCode : uint8_t; // recovery/scan/FoundFileRecord.h
+enum class ScannerCode : uint8_t; // recovery/foundlist/FoundFileRecord.h
 
 class CustomHeader;
 class CustomSearchWidget;

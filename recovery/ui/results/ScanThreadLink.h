@@ -1,8 +1,8 @@
 #pragma once
-// The result page's view of a scan thread of recovery/scanning: its signals,
+// The result page's view of a scan thread of recovery/scanthreads: its signals,
 // whether it runs a job, and the answers to its questions. Its scanners poll
 // the pause byte, so there is no gate to wake.
-#include "recovery/scanning/ScanWorker.h"
+#include "recovery/scanthreads/ScanWorker.h"
 #include "recovery/ui/results/ScanWorkerLink.h"
 
 #include <QPointer>

@@ -2,7 +2,7 @@
 // Rules of the thumbnail and column lists of the result page: which found
 // records a left item lists in each list mode, when a fill shows progress,
 // and the type text of an entry. No widgets: the fill and the tests share them.
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <QString>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "platform/Settings.h"
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ScrollBarStyleSheet.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/ui/startup/MainWindowSeam.h"
 #include "recovery/ui/startup/Startup.h"
 #include "recovery/disk/DeviceLoad.h"

@@ -4,7 +4,7 @@
 // of an archive. The widgets are filled as the result page fills them.
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
-#include "recovery/app/ScrollBarStyleSheet.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/preview/ArchiveListing.h"
 #include "recovery/preview/PdfPages.h"
 #include "recovery/ui/preview/PreviewWindowTables.h"

@@ -2,7 +2,7 @@
 // while a search runs (two volumes found so far) and after it, with the
 // volumes of a disk image listed under it.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ScrollBarStyleSheet.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/disk/DriveListBuilder.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/ui/main/LostVolumeScanWdgt.h"

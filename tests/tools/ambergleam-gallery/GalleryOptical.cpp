@@ -2,9 +2,9 @@
 // sessions with a track each, ISO 9660, Joliet, UDF and HFS root folders,
 // folders of a file system, a deleted folder and audio tracks.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ScrollBarStyleSheet.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/OpticalRecords.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/OpticalRecords.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"

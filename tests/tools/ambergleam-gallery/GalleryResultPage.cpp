@@ -1,9 +1,9 @@
 // Gallery pages of the scan result page: while a scan runs (phase, time
 // texts, the records found so far) and after it ended (counts, links).
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ScrollBarStyleSheet.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"

@@ -3,9 +3,9 @@
 // thumbnails, a damaged photo with the "no preview" picture, folders and
 // other files with their icons) and in the column view.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ScrollBarStyleSheet.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "recovery/ui/results/QThumbnailThread.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"

@@ -2,12 +2,12 @@
 // volume's scan, the file-type tree of the same scan, and the folder tree of
 // a disk scanned by signature with its found counts.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ScrollBarStyleSheet.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
-#include "recovery/scan/SignatureFolders.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
+#include "recovery/foundlist/SignatureFolders.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"

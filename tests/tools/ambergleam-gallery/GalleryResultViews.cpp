@@ -2,10 +2,10 @@
 // view showing the file-type folders (the categories of a volume, then the
 // extension folders of one category), with their check marks.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ScrollBarStyleSheet.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/carving/ExtensionCatalogue.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"

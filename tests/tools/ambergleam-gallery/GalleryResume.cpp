@@ -3,8 +3,8 @@
 // all the list reads of them).
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
-#include "recovery/app/ScrollBarStyleSheet.h"
-#include "recovery/scanning/ScanInfoFile.h"
+#include "recovery/ui/theme/ScrollBarStyleSheet.h"
+#include "recovery/scanthreads/ScanInfoFile.h"
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"

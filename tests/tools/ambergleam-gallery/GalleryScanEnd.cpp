@@ -2,7 +2,7 @@
 // the result page fills it at the end of a completed scan, and the popup of
 // a scan that goes on as a deep scan.
 #include "recovery/app/GlobalApp.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/ui/dialogs/DeepScanNotices.h"
 #include "recovery/ui/dialogs/LabConsultDlgs.h"
 #include "recovery/ui/dialogs/MsgInfoDlg.h"

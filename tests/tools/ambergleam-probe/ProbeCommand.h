@@ -30,8 +30,8 @@ void ProbeErr(const QString& line);
 // a scan is still to be saved, and the save of the scanner's scan of the
 // volume at firstSector of the image (length bytes); apfsVolumeIndex: the
 // scanned volume of an APFS container, else -1.
-#include "recovery/scan/FoundFileRecord.h"
-#include "recovery/scanning/ScanInfoFile.h"
+#include "recovery/foundlist/FoundFileRecord.h"
+#include "recovery/scanthreads/ScanInfoFile.h"
 bool ProbeWantsSavedScan();
 // The same for a reader whose source is a node of the program's drive list
 // (a cloud image): the list and the node are saved as they stand.

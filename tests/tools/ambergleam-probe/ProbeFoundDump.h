@@ -1,6 +1,6 @@
 #pragma once
 // For probe commands that run a reader: writes the found list to standard
-// output in the dump format of recovery/scan/FoundListDump.h (header line,
+// output in the dump format of recovery/foundlist/FoundListDump.h (header line,
 // then volume, path, size, deleted, sha256 per record), so that tests of
 // every reader compare scans with other tools the same way.
 //
@@ -8,7 +8,7 @@
 //       return myReader.ReadFoundData(rec, [&](const char* p, qint64 n) { hash.AddData(p, n); });
 //   };
 //   return ProbeWriteFoundDump(volumeStartSector, reader);
-#include "recovery/scan/FoundListDump.h"
+#include "recovery/foundlist/FoundListDump.h"
 
 #include <QFile>
 #include <cstdio>

@@ -11,8 +11,8 @@
 #include "recovery/carving/VideoFragments.h"
 #include "recovery/fs/shared/ByteSourceCarveReader.h"
 #include "recovery/fs/shared/RawDataCarving.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/FoundListDump.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/FoundListDump.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,7 +8,7 @@
 
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/SectorReader.h"
-#include "recovery/scanning/LostVolumeSearch.h"
+#include "recovery/scanthreads/LostVolumeSearch.h"
 
 #include <atomic>
 

@@ -50,12 +50,12 @@
 #include "recovery/fs/apfs/QAPFS.h"
 #include "recovery/fs/cloud/CloudFileSys.h"
 #include "recovery/saving/QSavingFilesThread.h"
-#include "recovery/scan/CheckStateRules.h"
-#include "recovery/scan/CurrentSourceFamily.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
-#include "recovery/scanning/ScanInfoReader.h"
-#include "recovery/scanning/ScanWorker.h"
+#include "recovery/foundlist/CheckStateRules.h"
+#include "recovery/foundlist/CurrentSourceFamily.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
+#include "recovery/scanthreads/ScanInfoReader.h"
+#include "recovery/scanthreads/ScanWorker.h"
 
 #include <QCoreApplication>
 #include <QDir>

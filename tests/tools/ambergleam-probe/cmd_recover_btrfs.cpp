@@ -10,9 +10,9 @@
 #include "recovery/disk/DriveByteSource.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/btrfs/BTRFS.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
-#include "recovery/scanning/ScanWorker.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
+#include "recovery/scanthreads/ScanWorker.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 // scan thread of these volumes, with the program's scanner made for it.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/hfs/MacFileSys.h"
-#include "recovery/scanning/ScanWorker.h"
+#include "recovery/scanthreads/ScanWorker.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // ambergleam-probe scan IMAGE... [--deep] [--folder=PATH] [--save-scan=FILE]:
 // scans the volume of an image, or each volume of a disk image, with the
 // reader of its file system and prints the found-list dump of each
-// (recovery/scan/FoundListDump.h: volume, path, size, deleted, sha256 of the
+// (recovery/foundlist/FoundListDump.h: volume, path, size, deleted, sha256 of the
 // data a save would write); a line of counts per volume goes to standard
 // error. --save-scan writes the scan of the first volume into a
 // scan-information file, as the program saves a scan of that volume opened
@@ -35,12 +35,12 @@
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "tests/tools/ambergleam-probe/ProbeFoundDump.h"
 #include "tests/tools/ambergleam-probe/ProbeBtrfs.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
-#include "recovery/scanning/ScanInfoFile.h"
+#include "recovery/scanthreads/ScanInfoFile.h"
 #include "recovery/fs/ext/LinuxFileSys.h"
 #include "tests/tools/ambergleam-probe/ProbeExt.h"
 #include "tests/tools/ambergleam-probe/ProbeOptical.h"

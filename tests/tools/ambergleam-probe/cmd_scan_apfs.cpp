@@ -9,8 +9,8 @@
 #include "recovery/fs/apfs/APFSVol.h"
 #include "recovery/fs/apfs/QAPFS.h"
 #include "recovery/fs/shared/FoundListIntake.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "tests/tools/ambergleam-probe/ProbeFoundDump.h"
 
 #include <cstring>

@@ -7,8 +7,8 @@
 #include "recovery/disk/ByteSource.h"
 #include "recovery/fs/btrfs/BTRFS.h"
 #include "recovery/fs/shared/FoundListIntake.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "tests/tools/ambergleam-probe/ProbeFoundDump.h"
 
 #include <vector>

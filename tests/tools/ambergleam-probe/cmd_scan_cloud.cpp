@@ -10,8 +10,8 @@
 #include "recovery/fs/cloud/CloudRegistration.h"
 #include "recovery/fs/cloud/CloudZip.h"
 #include "recovery/fs/shared/FoundListIntake.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 #include "tests/tools/ambergleam-probe/ProbeFoundDump.h"
 

@@ -6,8 +6,8 @@
 #include "recovery/disk/ByteSource.h"
 #include "recovery/fs/hfs/MacFileSys.h"
 #include "recovery/fs/shared/FoundListIntake.h"
-#include "recovery/scan/FoundList.h"
-#include "recovery/scan/ResultSink.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "tests/tools/ambergleam-probe/ProbeFoundDump.h"
 
 bool ProbeIsHfsVolume(ByteSource& source, uint64_t start, uint64_t length)

@@ -4,7 +4,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/optical/CDFilesys.h"
-#include "recovery/scan/FoundList.h"
+#include "recovery/foundlist/FoundList.h"
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 #include "tests/tools/ambergleam-probe/ProbeFoundDump.h"
 

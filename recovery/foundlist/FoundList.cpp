@@ -1,0 +1,383 @@
+#include "recovery/foundlist/FoundList.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/disk/DriveRecords.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+uint32_t ScannerRootId(ScannerCode code)
+{
+    switch (code) {
+    case ScannerCode::Fat:
+    case ScannerCode::ExFat:
+    case ScannerCode::Optical:
+    case ScannerCode::Ext:
+        return kRootIdFatExFatExt;
+    case ScannerCode::Ntfs:
+    case ScannerCode::Btrfs:
+        return kRootIdNtfsBtrfs;
+    case ScannerCode::HfsPlus:
+    case ScannerCode::Apfs:
+    case ScannerCode::CloudImage:
+        return kRootIdHfsApfsCloud;
+    }
+    return 0;
+}
+
+FoundFsCode ScannerFsCode(ScannerCode code)
+{
+    switch (code) {
+    case ScannerCode::Fat: return FoundFsCode::Fat;
+    case ScannerCode::Ntfs: return FoundFsCode::Ntfs;
+    case ScannerCode::ExFat: return FoundFsCode::ExFat;
+    case ScannerCode::Ext: return FoundFsCode::Ext;
+    case ScannerCode::HfsPlus: return FoundFsCode::HfsPlus;
+    case ScannerCode::Apfs: return FoundFsCode::Apfs;
+    case ScannerCode::Btrfs: return FoundFsCode::Btrfs;
+    case ScannerCode::CloudImage: return FoundFsCode::CloudImage;
+    case ScannerCode::Optical: break;
+    }
+    return FoundFsCode::None;
+}
+
+namespace {
+
+// Records in append order, for the page's queued notifications. Kept on the
+// heap for the whole process: gApp's destructor frees the results after the
+// function statics would be gone.
+QVector<FoundFileRecord*>& AppendOrder()
+{
+    static auto* order = new QVector<FoundFileRecord*>;
+    return *order;
+}
+
+// The records the intake links and their names, cut from large blocks: no
+// heap block (with its header and rounding) for every record and every
+// name. They go all at once when the list is freed; records made elsewhere
+// (roots, type folders) keep their own heap blocks. Guarded by
+// gApp.mtxFoundList; on the heap for the whole process as AppendOrder().
+class RecordArena {
+public:
+    // bytes aligned to `align` (a power of two); null when out of memory.
+    void* Take(size_t bytes, size_t align)
+    {
+        size_t pad = (align - (m_at & (align - 1))) & (align - 1);
+        if (m_blocks.empty() || pad + bytes > m_left) {
+            const size_t size = std::max(kBlock, bytes);
+            void* block = malloc(size);
+            if (!block) return nullptr;
+            m_blocks.emplace_back(static_cast<char*>(block), size);
+            m_at = reinterpret_cast<uintptr_t>(block);
+            m_left = size;
+            pad = 0; // malloc's blocks are aligned for any record
+        }
+        void* p = reinterpret_cast<void*>(m_at + pad);
+        m_at += pad + bytes;
+        m_left -= pad + bytes;
+        return p;
+    }
+    // Whether p lies in one of the blocks; call Sort() first.
+    bool Owns(const void* p) const
+    {
+        const char* c = static_cast<const char*>(p);
+        auto it = std::upper_bound(m_blocks.begin(), m_blocks.end(), c,
+                                   [](const char* q, const std::pair<char*, size_t>& b) { return q < b.first; });
+        if (it == m_blocks.begin()) return false;
+        --it;
+        return c < it->first + it->second;
+    }
+    void Sort() { std::sort(m_blocks.begin(), m_blocks.end()); }
+    void Release()
+    {
+        for (const auto& b : m_blocks)
+            free(b.first);
+        m_blocks.clear();
+        m_at = 0;
+        m_left = 0;
+    }
+
+private:
+    static constexpr size_t kBlock = 256u << 10;
+    std::vector<std::pair<char*, size_t>> m_blocks;
+    uintptr_t m_at = 0;
+    size_t m_left = 0;
+};
+
+RecordArena& Arena()
+{
+    static auto* arena = new RecordArena;
+    return *arena;
+}
+
+// The next link sits at offset 0 of a calloc block or of an arena record
+// (aligned to 8), so it is aligned.
+FoundFileRecord** NextSlot(const FoundFileRecord* rec)
+{
+    return reinterpret_cast<FoundFileRecord**>(const_cast<FoundFileRecord*>(rec));
+}
+
+char16_t* CopyName(const QString& name)
+{
+    const int n = name.size();
+    auto* copy = static_cast<char16_t*>(calloc(size_t(n) + 1, sizeof(char16_t)));
+    if (copy && n > 0) memcpy(copy, name.utf16(), size_t(n) * sizeof(char16_t));
+    return copy;
+}
+
+bool ListModeValid()
+{
+    return gApp.nResultViewMode >= 1 && gApp.nResultViewMode <= 4;
+}
+
+void FreeFoundListImpl()
+{
+    FreeFoundList();
+}
+
+bool IsFamily(const SourceFamily& family, std::initializer_list<VolumeFamily> families)
+{
+    for (VolumeFamily f : families)
+        if (family.code == uint8_t(f))
+            return true;
+    return false;
+}
+
+} // namespace
+
+namespace found_list_detail {
+
+IntakeState& Intake()
+{
+    static auto* state = new IntakeState; // outlives gApp, see AppendOrder()
+    return *state;
+}
+
+uint32_t RecordCountLocked()
+{
+    return uint32_t(AppendOrder().size());
+}
+
+void InstallCleanup()
+{
+    gApp.pfnFreeFoundList = &FreeFoundListImpl;
+}
+
+FoundFileRecord* LinkCopyLocked(const FoundFileRecord& rec, const QString& name, bool idAsEmptyName)
+{
+    if (!gApp.pFoundLast) return nullptr;
+    const QString shown = name.isEmpty() && idAsEmptyName ? QString::number(rec.dwOwnId) : name;
+    const size_t chars = size_t(shown.size());
+    auto* copy = static_cast<FoundFileRecord*>(Arena().Take(sizeof(FoundFileRecord), alignof(void*)));
+    auto* nameCopy = copy ? static_cast<char16_t*>(Arena().Take((chars + 1) * sizeof(char16_t), alignof(char16_t))) : nullptr;
+    if (!nameCopy) return nullptr;
+    if (chars) memcpy(nameCopy, shown.utf16(), chars * sizeof(char16_t));
+    nameCopy[chars] = 0;
+    memcpy(copy, &rec, sizeof(FoundFileRecord));
+    copy->pNext = nullptr;
+    copy->pTreeItem = nullptr;
+    copy->pName = nameCopy;
+    // The copy is complete: publish it behind the tail.
+    __atomic_store_n(NextSlot(gApp.pFoundLast), copy, __ATOMIC_RELEASE);
+    gApp.pFoundLast = copy;
+    AppendOrder().append(copy);
+    gApp.nFoundEntries.fetch_add(1, std::memory_order_relaxed);
+    if (copy->dwVideoPieceKey != 0) gApp.hashIdOfPieceKey.insert(uint32_t(copy->dwVideoPieceKey), uint32_t(copy->dwOwnId));
+    return copy;
+}
+
+FoundFileRecord* MakeRootLocked(uint32_t ownId, uint32_t parentId, uint8_t fsCode, const QString* name)
+{
+    if (gApp.pFoundRoot) return nullptr; // the builders run only on an empty list
+    auto* root = static_cast<FoundFileRecord*>(calloc(1, sizeof(FoundFileRecord)));
+    if (!root) return nullptr;
+    root->dwOwnId = ownId;
+    root->dwParentId = parentId;
+    root->bFileSystemCode = fsCode;
+    root->bAttributes = kFoundAttrFolder;
+    if (name) root->pName = CopyName(*name);
+    gApp.pFoundRoot = root;
+    gApp.pFoundLast = root;
+    AppendOrder().append(root);
+    InstallCleanup();
+    return root;
+}
+
+} // namespace found_list_detail
+
+FoundFileRecord* FoundListHead()
+{
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    return gApp.pFoundRoot;
+}
+
+FoundFileRecord* NextFoundRecord(const FoundFileRecord* rec)
+{
+    if (!rec) return nullptr;
+    return __atomic_load_n(NextSlot(rec), __ATOMIC_ACQUIRE);
+}
+
+QString FoundRecordName(const FoundFileRecord& rec)
+{
+    if (!rec.pName) return QString();
+    return QString::fromUtf16(rec.pName);
+}
+
+FoundFileRecord* AppendFoundFile(const FoundFileRecord& rec, const QString& name, bool parentKnown)
+{
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    FoundFileRecord* copy = found_list_detail::LinkCopyLocked(rec, name, true);
+    if (!copy) return nullptr;
+    gApp.nFoundFiles.fetch_add(1, std::memory_order_relaxed);
+    if (copy->nSize > 0) gApp.nFoundBytes.fetch_add(uint64_t(copy->nSize), std::memory_order_relaxed);
+    gApp.hashRecordsById.insert(copy->dwOwnId, copy);
+    if (parentKnown) {
+        gApp.hashFoundRecords.insert(copy->dwParentId, copy);
+        gApp.hashParentOfId.insert(copy->dwOwnId, copy->dwParentId);
+    }
+    return copy;
+}
+
+void ReserveFoundRecords(size_t records)
+{
+    // Past this the tables grow as they go (QHash takes int sizes).
+    static constexpr size_t kMaxReserve = 1u << 26;
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    auto room = [records](int have, size_t perRecord) {
+        return int(std::min<size_t>(size_t(have) + records * perRecord, kMaxReserve));
+    };
+    AppendOrder().reserve(room(AppendOrder().size(), 1));
+    gApp.hashRecordsById.reserve(room(gApp.hashRecordsById.size(), 1));
+    gApp.hashParentOfId.reserve(room(gApp.hashParentOfId.size(), 1));
+    gApp.hashFoundRecords.reserve(room(gApp.hashFoundRecords.size(), 2));
+}
+
+void ListRecordUnderFolder(FoundFileRecord* rec, uint32_t folderId)
+{
+    if (!rec) return;
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    gApp.hashFoundRecords.insert(folderId, rec);
+}
+
+void SetRecordParent(FoundFileRecord* rec, uint32_t parentId)
+{
+    if (!rec) return;
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    rec->dwParentId = parentId;
+    gApp.hashFoundRecords.insert(parentId, rec);
+    gApp.hashParentOfId.insert(rec->dwOwnId, parentId);
+}
+
+uint32_t OwnIdOfVideoPiece(uint32_t pieceKey)
+{
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    return gApp.hashIdOfPieceKey.value(pieceKey, 0);
+}
+
+QVector<FoundFileRecord*> RecordsWithId(uint32_t ownId)
+{
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    return gApp.hashRecordsById.values(ownId).toVector();
+}
+
+QVector<FoundFileRecord*> RecordsInFolder(uint32_t folderId)
+{
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    return gApp.hashFoundRecords.values(folderId).toVector();
+}
+
+bool MatchesFolderItem(uint8_t recordFs, uint32_t folderId, uint8_t folderFs, const SourceFamily& family)
+{
+    if (family.optical) return true;
+    switch (folderId) {
+    case 1:
+        if (IsFamily(family, {VolumeFamily::Fat, VolumeFamily::ExFat, VolumeFamily::Ext}))
+            return true;
+        break;
+    case 2:
+        if (IsFamily(family, {VolumeFamily::HfsPlus, VolumeFamily::Apfs, VolumeFamily::LogicalImage}))
+            return true;
+        break;
+    case 5:
+        if (IsFamily(family, {VolumeFamily::Ntfs, VolumeFamily::Btrfs}))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return recordFs == folderFs;
+}
+
+uint32_t GetDirParentId(uint32_t ownId)
+{
+    if (!ListModeValid()) return 0;
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    auto it = gApp.hashParentOfId.constFind(ownId);
+    return it == gApp.hashParentOfId.constEnd() ? 0 : it.value();
+}
+
+uint32_t GetDirRecordOfItem(uint32_t ownId, uint8_t attrMask, uint8_t fsCode, const SourceFamily& family)
+{
+    if (!ListModeValid()) return 0;
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    const QList<uint32_t> parents = gApp.hashParentOfId.values(ownId);
+    for (uint32_t parent : parents) {
+        const QList<FoundFileRecord*> records = gApp.hashFoundRecords.values(parent);
+        for (const FoundFileRecord* r : records) {
+            if (!r) continue;
+            if (r->dwOwnId != ownId || (r->bAttributes & attrMask) == 0) continue;
+            if (!MatchesFolderItem(r->bFileSystemCode, parent, fsCode, family)) continue;
+            return gApp.nResultViewMode == 2 ? r->dwTypeFolderId : r->dwParentId;
+        }
+    }
+    return 0;
+}
+
+void FreeFoundList()
+{
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    RecordArena& arena = Arena();
+    arena.Sort();
+    FoundFileRecord* rec = gApp.pFoundRoot;
+    while (rec) {
+        FoundFileRecord* next = rec->pNext;
+        free(rec->pExtraData);
+        free(rec->pFragments);
+        if (!arena.Owns(rec)) { // its name too: the arena holds both or neither
+            free(rec->pName);
+            free(rec);
+        }
+        rec = next;
+    }
+    arena.Release();
+    gApp.pFoundRoot = nullptr;
+    gApp.pFoundLast = nullptr;
+    gApp.hashRecordsById.clear();
+    gApp.hashFoundRecords.clear();
+    gApp.hashParentOfId.clear();
+    gApp.hashIdOfPieceKey.clear();
+    gApp.nFoundEntries = 0;
+    gApp.nFoundFolders = 0;
+    gApp.nFoundFiles = 0;
+    gApp.nFoundBytes = 0;
+    AppendOrder().clear();
+    found_list_detail::Intake() = found_list_detail::IntakeState();
+}
+
+uint32_t FoundRecordCount()
+{
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    return uint32_t(AppendOrder().size());
+}
+
+FoundFileRecord* FoundRecordAt(uint32_t seq)
+{
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    const auto& order = AppendOrder();
+    return seq < uint32_t(order.size()) ? order.at(int(seq)) : nullptr;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A plain-text listing of the found list that tests compare with other
+// tools' view of the same volume. One header line, then one line per record
+// (the root excepted), in found-list order, fields separated by tabs:
+//   volume  path  size  deleted  sha256
+// volume: the volume's start sector in the source; path: the record's
+// place below the volume root, "/" between parts (collecting folders under
+// their names, "Lost Folders", "Raw Data", ...); size: bytes (0 for
+// folders); deleted: 0 or 1; sha256: hex digest of the data that would be
+// saved, empty for folders, "unreadable" when the data could not be read.
+//
+// Names come from the disk and are data: in each path part '\' '/' and the
+// control characters are written as \xHH and a lone surrogate as \uHHHH, so a
+// record is one line and no two paths can be confused.
+#include "recovery/app/FileHash.h"
+#include "recovery/foundlist/FoundFileRecord.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QIODevice;
+
+// Feeds the data that saving rec would write into hash; false on a read
+// error. Each reader provides its own.
+using FoundDataReader = std::function<bool(const FoundFileRecord& rec, FileHash& hash)>;
+
+extern const char kFoundListDumpHeader[]; // "volume\tpath\tsize\tdeleted\tsha256"
+
+// Escapes one path part as described above.
+QString EscapeFoundPathPart(const QString& part);
+
+// Path of rec below the volume root, built from its parents; a parent that
+// is not in the tables shows as "#<id>" at the front.
+QString FoundRecordPath(const FoundFileRecord& rec);
+
+// Writes the dump; with no reader the sha256 fields of files stay empty.
+// Returns false when the device refused a write.
+bool WriteFoundListDump(QIODevice& out, uint64_t volumeStartSector, const FoundDataReader& reader);

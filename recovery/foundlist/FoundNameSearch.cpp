@@ -1,0 +1,63 @@
+#include "recovery/foundlist/FoundNameSearch.h"
+
+#include "recovery/app/GlobalApp.h"
+
+#include <QStringView>
+#include <mutex>
+
+bool IsSearchCandidate(uint32_t key, const FoundFileRecord& rec, uint32_t listMode)
+{
+    switch (listMode) {
+    case 1:
+        return !(rec.dwOwnId == 0 && rec.dwParentId == 0) && key == rec.dwParentId;
+    case 2:
+        return !(rec.dwOwnId == 0 && rec.dwTypeFolderId == 0) && key == rec.dwTypeFolderId;
+    case 3:
+        return rec.bInDeletedList != 0 && key == rec.dwParentId;
+    case 4:
+        return rec.bInTagList != 0 && key == rec.dwParentId;
+    default:
+        return false;
+    }
+}
+
+bool SearchNameMatches(const FoundFileRecord& rec, const QString& text)
+{
+    if (!rec.pName || text.isEmpty())
+        return false;
+    int length = 0;
+    while (length < kSearchNameLength && rec.pName[length] != u'\0')
+        ++length;
+    const QStringView name(reinterpret_cast<const QChar*>(rec.pName), length);
+    return name.indexOf(QStringView(text), 0, Qt::CaseInsensitive) >= 0;
+}
+
+NameSearchHit FindRecordByName(const QString& text, uint32_t position, uint32_t listMode)
+{
+    NameSearchHit hit;
+    if (text.isEmpty())
+        return hit;
+    // A scan may still file records on its worker; the walk reads the table
+    // under the found list's lock and lets no events run meanwhile.
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    const auto& table = gApp.hashFoundRecords;
+    if (position >= uint32_t(table.size()))
+        return hit;
+    auto it = table.cbegin();
+    for (uint32_t i = 0; i < position; ++i)
+        ++it;
+    for (; it != table.cend(); ++it) {
+        ++hit.visited;
+        const FoundFileRecord* rec = it.value();
+        if (!rec || !IsSearchCandidate(it.key(), *rec, listMode) || !SearchNameMatches(*rec, text))
+            continue;
+        hit.found = true;
+        hit.ownId = rec->dwOwnId;
+        hit.parentId = rec->dwParentId;
+        hit.typeFolderId = rec->dwTypeFolderId;
+        hit.attributes = rec->bAttributes;
+        hit.fileSystemCode = rec->bFileSystemCode;
+        break;
+    }
+    return hit;
+}
