@@ -18,6 +18,7 @@
 #include "recovery/ui/results/DocumentReads.h"
 #include "recovery/ui/results/PreviewReads.h"
 #include "recovery/ui/results/ResultPageWiring.h"
+#include "recovery/ui/results/ResultSavingHandOver.h"
 #include "recovery/ui/results/ResultThumbnails.h"
 #include "recovery/ui/results/ScanTimeText.h"
 #include "recovery/ui/widgets/PopupMenus.h"

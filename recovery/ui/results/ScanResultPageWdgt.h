@@ -40,7 +40,6 @@ class MyOverrideButton;
 class MyRightTreeWidget;
 class PopupMenu;
 class ProgressDlg;
-class QSavingProgress;
 class QAction;
 class QFrame;
 class QGridLayout;
@@ -929,9 +928,9 @@ private:
     void InitSearch();
     // ==== end of search by name ====
 
-    // ==== saving: the recover flow, the saving relay and the marks after saving ====
+    // ==== saving: the recover flow and the marks after saving ====
 public:
-    QSavingFilesThread* SavingThread() const { return m_savingThread; }
+    QSavingFilesThread* SavingThread() const;
     // Refuse a destination on the scanned source, unwritable or without room
     // (each refusal shows its message).
     bool CheckSaveDestination(const QString& destination, const DriveNode* source, int64_t requiredBytes);
@@ -952,42 +951,16 @@ public slots:
     void OnRecover();
     void OnRecoverFilesOnRightClick();
     void OnRecoverSelectedFiles();
-    void OnSavingProcessStart();
-    void onSavingSetProgressRange(ulong max);
-    void onSavingStepPrgValue();
-    void onSavingSetProgressMsg1(const QString& text);
-    void onSavingSetProgressMsg2(const QString& text);
-    void onSavingSetProgressMsg3(const QString& text);
-    void onSavingSetProgressTemp(ulong max);
-    void onSavingStepPrgTemp();
-    void OnStepPrgTempVal(ulong step);
-    void OnStepPrgTempCurrVal(ulong value);
-    void OnSavingProgress(ulong value);
-    void onSavingShowHideProgressTemp(bool show);
-    // The thread unchecks every record after a save: the progress dialog
-    // says so and counts the records.
-    void OnUncheckAllSelectedItems(ulong total);
-    void onCheckUNCHECKEDListAfterSave(const SaveTreeUpdate& entry, int setGray);
-    void onCheckUNCHECKEDDirAfterSave(ulong id, int setGray, uchar fsCode);
-    void onFileExistAction(QString* out, const QString& name);
-    void onAbortSaving(const QString& name, int* answer);
-    void onErrorInfoMsg(int* reply, int* forAll, const QString& text);
-    void OnSavingProcessFinish(bool aborted);
-    void OnSaveDestinationError(const QString& text);
     void OnSetCheckUNCHECKEDListAfterSave(const SaveTreeUpdate& entry, int setGray);
     void OnSetCheckUNCHECKEDDirAfterSave(ulong id, int setGray, uchar fsCode);
     void OnSetStatusUpdateAfterSave(bool marked);
-    // The forensic report starts: the progress dialog counts its file records.
-    void ForensicReportSaveInit(ulong count);
 
 private:
     void InitSaving();
-    bool RecoverFlowDestination(QString* destination);
     void StartSaveAfterChecks(const QString& destination, int64_t bytes, uint32_t files);
-    void SetWholeResultFlag(int64_t markedBytes);
-    QSavingFilesThread* m_savingThread = nullptr; // child of the page
-    QPointer<QSavingProgress> m_pSavingProgress;
-    QString m_strSaveError;
+    // The destination dialog and checks, the saving thread (its child), the
+    // progress dialog and the thread's questions.
+    std::unique_ptr<class ResultSavingHandOver> m_saving;
     // ==== end of saving ====
 
     // ==== optical disc items ====
