@@ -100,16 +100,20 @@ views_bench="$build/bin/results_views_bench"
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)   cores: $cores   runs: $runs   $(date -u '+%F %T UTC')"
 
 # The Release tree, configured and built (only the targets the rows need)
-# when missing; an existing tree is brought up to date the same way.
+# when missing; an existing tree is brought up to date the same way. The
+# project's libraries are linked in statically, as in the program users
+# run (the test build's shared objects would add their loading, some 10 to
+# 20 ms and 2 MiB, to every run); a tree configured otherwise is configured
+# again.
 targets=()
 for r in carve ntfs ext4 hfs fat iso save search vhdx; do
     wants $r && { targets+=(ambergleam-probe headerfile64); break; }
 done
 wants records && targets+=(results_views_bench)
 if (( ${#targets[@]} )); then
-    if [[ ! -f "$build/build.ninja" ]]; then
+    if [[ ! -f "$build/build.ninja" ]] || ! grep -qx 'AG_SHARED_LIBS:BOOL=OFF' "$build/CMakeCache.txt" 2>/dev/null; then
         cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAG_BENCH=ON -DAG_BUILD_TESTS=ON \
-            > "$work/build.log" 2>&1 || echo "configure failed: see $work/build.log" >&2
+            -DAG_SHARED_LIBS=OFF > "$work/build.log" 2>&1 || echo "configure failed: see $work/build.log" >&2
     fi
     cmake --build "$build" -j "$jobs" --target "${targets[@]}" >> "$work/build.log" 2>&1 \
         || echo "build failed: see $work/build.log" >&2
