@@ -8,10 +8,7 @@
 #include "recovery/disk/SectorReader.h"
 
 #include <QFileInfo>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -60,70 +57,20 @@ int RunRead(const QStringList& args)
     const uint32_t sectorSize = dev.logicalSectorSize >= 512 ? dev.logicalSectorSize : 512;
     const uint32_t unit = sectorSize / 512;
     const uint64_t perChunk = std::max<uint64_t>(1, (1u << 20) / sectorSize);
-    // Two buffers: one chunk is written out on a thread of its own while
-    // the next one is read. Chunks go out in order; after a failed read the
-    // chunks before it are still written.
-    struct Chunk {
-        std::vector<uint8_t> bytes;
-        size_t length = 0;
-        bool full = false;
-    };
-    Chunk chunks[2];
-    for (Chunk& c : chunks)
-        c.bytes.resize(size_t(perChunk) * sectorSize);
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool readEnded = false, writeFailed = false;
-    std::thread writer([&] {
-        std::unique_lock<std::mutex> lock(mutex);
-        for (int k = 0;; k ^= 1) {
-            changed.wait(lock, [&] { return chunks[k].full || readEnded; });
-            if (!chunks[k].full)
-                return;
-            lock.unlock();
-            const bool ok = std::fwrite(chunks[k].bytes.data(), 1, chunks[k].length, stdout) == chunks[k].length;
-            lock.lock();
-            chunks[k].full = false;
-            changed.notify_all();
-            if (!ok) {
-                writeFailed = true;
-                return;
-            }
-        }
-    });
-    int result = 0;
-    int k = 0;
-    for (uint64_t done = 0; done < count; k ^= 1) {
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            changed.wait(lock, [&] { return !chunks[k].full || writeFailed; });
-            if (writeFailed)
-                break;
-        }
+    std::vector<uint8_t> buf(size_t(perChunk) * sectorSize);
+    for (uint64_t done = 0; done < count;) {
         const uint64_t n = std::min<uint64_t>(perChunk, count - done);
-        if (!ReadWriteSectors(unit, uint8_t(128 + disk), int64_t(start + done), chunks[k].bytes.data(),
+        if (!ReadWriteSectors(unit, uint8_t(128 + disk), int64_t(start + done), buf.data(),
                               uint32_t(n * sectorSize), nullptr, 0)) {
             ProbeErr(QStringLiteral("read: sectors %1 to %2 could not be read")
                          .arg(start + done)
                          .arg(start + done + n - 1));
-            result = 1;
-            break;
+            return 1;
         }
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            chunks[k].length = size_t(n) * sectorSize;
-            chunks[k].full = true;
-        }
-        changed.notify_all();
+        if (std::fwrite(buf.data(), 1, size_t(n) * sectorSize, stdout) != size_t(n) * sectorSize) return 1;
         done += n;
     }
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        readEnded = true;
-    }
-    changed.notify_all();
-    writer.join();
-    return writeFailed ? 1 : result;
+    return 0;
 }
 
 } // namespace
