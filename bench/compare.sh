@@ -9,7 +9,8 @@
 #   of its runs, GNU time) and per file, and the counts that show both sides
 #   did the same work: files listed, files hashed or saved byte-exact,
 #   carved files byte-exact against the placed originals.
-# The load average is printed at the start and at the end: on a busy
+# The load average is printed at the start and at the end, and each row
+# ends with the 1-minute load average when its runs began: on a busy
 # machine the times grow with the load.
 #
 #   bench/compare.sh [OPTIONS]
@@ -99,16 +100,20 @@ views_bench="$build/bin/results_views_bench"
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)   cores: $cores   runs: $runs   $(date -u '+%F %T UTC')"
 
 # The Release tree, configured and built (only the targets the rows need)
-# when missing; an existing tree is brought up to date the same way.
+# when missing; an existing tree is brought up to date the same way. The
+# project's libraries are linked in statically, as in the program users
+# run (the test build's shared objects would add their loading, some 10 to
+# 20 ms and 2 MiB, to every run); a tree configured otherwise is configured
+# again.
 targets=()
 for r in carve ntfs ext4 hfs fat iso save search vhdx; do
     wants $r && { targets+=(ambergleam-probe headerfile64); break; }
 done
 wants records && targets+=(results_views_bench)
 if (( ${#targets[@]} )); then
-    if [[ ! -f "$build/build.ninja" ]]; then
+    if [[ ! -f "$build/build.ninja" ]] || ! grep -qx 'AG_SHARED_LIBS:BOOL=OFF' "$build/CMakeCache.txt" 2>/dev/null; then
         cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAG_BENCH=ON -DAG_BUILD_TESTS=ON \
-            > "$work/build.log" 2>&1 || echo "configure failed: see $work/build.log" >&2
+            -DAG_SHARED_LIBS=OFF > "$work/build.log" 2>&1 || echo "configure failed: see $work/build.log" >&2
     fi
     cmake --build "$build" -j "$jobs" --target "${targets[@]}" >> "$work/build.log" 2>&1 \
         || echo "build failed: see $work/build.log" >&2
@@ -118,14 +123,20 @@ fi
 
 # timed LABEL OUT COMMAND...: one pinned run; its "seconds peak_KiB" line is
 # added to $out/LABEL.runs, standard output goes to OUT, standard error to
-# $out/LABEL.err. Returns the command's status.
+# $out/LABEL.err. Returns the command's status. The seconds are the wall
+# time around the run to the microsecond (GNU time's own figure has 10 ms
+# steps, a few per cent of the short rows); the peak memory is GNU time's.
 timed() {
-    local label="$1" to="$2" rc
+    local label="$1" to="$2" rc t0 t1
     shift 2
     rm -f "$out/$label.time"
-    taskset -c "$cores" /usr/bin/time -f "%e %M" -o "$out/$label.time" "$@" > "$to" 2> "$out/$label.err"
+    t0=$EPOCHREALTIME
+    taskset -c "$cores" /usr/bin/time -f "%M" -o "$out/$label.time" "$@" > "$to" 2> "$out/$label.err"
     rc=$?
-    [[ -s "$out/$label.time" ]] && tail -n 1 "$out/$label.time" >> "$out/$label.runs"
+    t1=$EPOCHREALTIME
+    [[ -s "$out/$label.time" ]] \
+        && awk -v a="$t0" -v b="$t1" -v k="$(tail -n 1 "$out/$label.time")" 'BEGIN { printf "%.3f %s\n", b - a, k }' \
+            >> "$out/$label.runs"
     return $rc
 }
 
@@ -141,6 +152,7 @@ pair() {
     local row="$1" i
     rm -f "$out/$row.ours.runs" "$out/$row.peer.runs"
     ours_rc=0 peer_rc=0
+    row_load=$(load_now)
     for ((i = 1; i <= runs; i++)); do
         [[ $(type -t prep_ours) == function ]] && prep_ours
         timed "$row.ours" "$ours_out" "${ours[@]}" || ours_rc=$?
@@ -151,8 +163,12 @@ pair() {
 
 table="$out/table.md"
 : > "$table"
+# Every row ends with the 1-minute load average when its runs began (set by
+# pair and by the records row).
+row_load=""
 row_line() { printf '| %s |\n' "$(IFS='|'; echo "$*" | sed 's/|/ | /g')" >> "$table"; }
-na_row() { row_line "$1" "$2" "n/a ($3)" "" "" "" "" "$4"; echo "  $1: n/a ($3)" >&2; }
+na_row() { row_line "$1" "$2" "n/a ($3)" "" "" "" "" "$4" "$(load_now)"; echo "  $1: n/a ($3)" >&2; }
+load_now() { cut -d' ' -f1 /proc/loadavg; }
 kib() { awk -v k="$1" 'BEGIN { if (k == "") print "-"; else if (k >= 10240) printf "%.0f MiB", k / 1024; else printf "%.0f KiB", k }'; }
 per_file() { awk -v k="$1" -v n="$2" 'BEGIN { if (n > 0) printf "%.2f KiB", k / n; else print "" }'; }
 
@@ -167,8 +183,8 @@ result_row() {
     (( ours_rc )) && flag+=" (ours exit $ours_rc)"
     (( peer_rc )) && flag+=" (peer exit $peer_rc)"
     row_line "$2" "$3" "$ratio$flag" "$ot / $pt" "$(kib "$op") / $(kib "$pp")" \
-        "$( [[ -n $4 ]] && echo "$(per_file "$op" "$4") / $(per_file "$pp" "$4")")" "$5" "$6"
-    echo "  $2: ratio $ratio$flag" >&2
+        "$( [[ -n $4 ]] && echo "$(per_file "$op" "$4") / $(per_file "$pp" "$4")")" "$5" "$6" "$row_load"
+    echo "  $2: ratio $ratio$flag (load $row_load)" >&2
 }
 
 missing() { local t; for t in "$@"; do command -v "$t" >/dev/null || { echo "$t missing"; return 0; }; done; return 1; }
@@ -274,6 +290,8 @@ row_search() {
         [[ -n $why ]] && { na_row "$name" "cat > /dev/null" "$why" "$goal"; continue; }
         img=$(bench_volume_search_image "$work" "$search_gib" 2> "$out/search.image.log") \
             || { na_row "$name" "cat > /dev/null" "image: see $out/search.image.log" "$goal"; return; }
+        # Both sides read the image from the page cache, as in the other rows.
+        cat "$img" > /dev/null
         ours=("$probe" find-volumes "$img") ours_out="$out/search-$mode.ours.out"
         [[ $mode == advanced ]] && ours+=(--advanced)
         peer=(cat "$img") peer_out=/dev/null
@@ -301,8 +319,10 @@ row_vhdx() {
     # Both sides write the whole disk as a raw file into the work folder.
     ours=("$probe" read "$img" 0 $((carve_mib * 2048))) ours_out="$out/vhdx.ours.raw"
     peer=(qemu-img convert -O raw "$img" "$out/vhdx.peer.raw") peer_out="$out/vhdx.peer.out"
-    prep_ours() { rm -f "$out/vhdx.ours.raw"; }
-    prep_peer() { rm -f "$out/vhdx.peer.raw"; }
+    # Each run starts with no dirty pages of the run before it (both write
+    # 1 GiB): their write-back would fall into the next run's time.
+    prep_ours() { rm -f "$out/vhdx.ours.raw"; sync; }
+    prep_peer() { rm -f "$out/vhdx.peer.raw"; sync; }
     pair vhdx
     unset -f prep_ours prep_peer
     local same=no
@@ -316,6 +336,7 @@ row_records() {
     [[ -x "$views_bench" ]] || { na_row "$name" "(record is 128 bytes)" "no results_views_bench at $views_bench" "$goal"; return; }
     local folders=$((records / 10000)) i
     rm -f "$out/records.runs"
+    row_load=$(load_now)
     for ((i = 1; i <= runs; i++)); do
         timed records "$out/records.out" "$views_bench" "$folders" 10000 \
             || { na_row "$name" "(record is 128 bytes)" "results_views_bench failed: $out/records.err" "$goal"; return; }
@@ -326,7 +347,7 @@ row_records() {
     list=$(grep -o '[0-9.]* bytes/record' "$out/records.out" | head -n 1 | cut -d' ' -f1)
     views=$(grep -o 'views add [0-9.]* bytes/record' "$out/records.out" | grep -o '[0-9.]*' | head -n 1)
     row_line "$name" "(record is 128 bytes)" "$list B per record in the found list" "$(median_of records) / -" \
-        "$(kib "$(peak_of records)") / -" "" "views add $views B per record" "$goal"
+        "$(kib "$(peak_of records)") / -" "" "views add $views B per record" "$goal" "$row_load"
     echo "  $name: $list B per record" >&2
 }
 
@@ -350,8 +371,8 @@ for r in carve ntfs ext4 hfs fat iso save search vhdx records; do
 done
 
 echo
-echo "| Work | Peer | Ratio (ours / peer, median) | Median s (ours / peer) | Peak RSS (ours / peer) | Peak RSS per file (ours / peer) | Counts (ours / peer) | Goal |"
-echo "|---|---|---|---|---|---|---|---|"
+echo "| Work | Peer | Ratio (ours / peer, median) | Median s (ours / peer) | Peak RSS (ours / peer) | Peak RSS per file (ours / peer) | Counts (ours / peer) | Goal | Load (1 min) |"
+echo "|---|---|---|---|---|---|---|---|---|"
 cat "$table"
 echo
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)   $(date -u '+%F %T UTC')"

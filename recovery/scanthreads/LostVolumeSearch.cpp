@@ -23,6 +23,17 @@ QString Tr(const char* text)
 {
     return QCoreApplication::translate("ThreadForSearchVolume", text);
 }
+
+// The advanced scan's cheap first look at a sector: false when none of its
+// tests can pass, each of which wants one of these bytes to hold a set value
+// ('.' of a FAT folder, a FAT start, "FILE", the boot signature's 0x55, the
+// ext magic's low byte, "NXSB" / "APSB", "H+" / "HX").
+inline bool MayHoldStructure(const uint8_t* s, uint32_t structAt)
+{
+    const uint8_t b0 = s[0];
+    return b0 == '.' || b0 == 0xF8 || b0 == 0xF0 || b0 == 'F' || s[510] == 0x55 || s[structAt + 56] == 0x53
+           || s[56] == 0x53 || s[32] == 'N' || s[32] == 'A' || s[structAt] == 'H';
+}
 } // namespace
 
 std::vector<ListedVolume> SnapshotDriveList(const DriveNode* head)
@@ -322,11 +333,13 @@ bool LostVolumeSearch::CheckFatBootSector(const uint8_t* bs, uint64_t B, uint64_
 
 void LostVolumeSearch::SearchStandard()
 {
-    // Chunks of 8 MiB (no larger than the source).
+    // Chunks of 8 MiB (no larger than the source), read and examined in
+    // pieces that stay in the processor's cache.
     const uint32_t L = uint32_t(std::max<int64_t>(1, std::min<int64_t>(m_factor > 1 ? 16384 / m_factor : 16384, m_total)));
+    const uint32_t piece = std::min<uint32_t>(L, std::max<uint32_t>(1, kScanPieceBytes / m_sectorBytes));
     std::vector<uint8_t> buffer;
     try {
-        buffer.resize(size_t(L) * m_sectorBytes);
+        buffer.resize(size_t(piece) * m_sectorBytes);
     } catch (const std::bad_alloc&) {
         return;
     }
@@ -344,29 +357,33 @@ void LostVolumeSearch::SearchStandard()
         if (Stopped())
             break;
         const uint32_t n = uint32_t(std::min<int64_t>(L, m_total - position));
-        // An unreadable chunk reads as zeros: it holds no boot signature.
-        m_setup.source->ReadZeroFilled(uint64_t(position) * m_sectorBytes, buffer.data(), size_t(n) * m_sectorBytes);
         bool moved = false;
-        for (uint32_t i = 0; i < n && !moved; ++i) {
-            const uint8_t* s = buffer.data() + size_t(i) * m_sectorBytes;
-            if (s[510] != 0x55 || s[511] != 0xAA)
-                continue;
-            uint64_t skip = 0;
-            const uint64_t at = uint64_t(position) + i;
-            bool ok;
-            if (memcmp(s + 3, "NTFS", 4) == 0)
-                ok = CheckNtfsBootSector(s, at, &skip);
-            else if (memcmp(s + 3, "EXFAT", 5) == 0)
-                ok = CheckExFatBootSector(s, at, &skip);
-            else
-                ok = CheckFatBootSector(s, at, &skip);
-            if (ok) {
-                // Jump from the chunk's first sector; a skip that would not
-                // pass the found sector still moves on by one sector past
-                // it, so every jump makes progress.
-                position = std::max<int64_t>(position + int64_t(std::min<uint64_t>(skip, uint64_t(INT64_MAX / 2))),
-                                             position + 1);
-                moved = true;
+        for (uint32_t first = 0; first < n && !moved; first += piece) {
+            const uint32_t m = std::min(piece, n - first);
+            // An unreadable piece reads as zeros: it holds no boot signature.
+            m_setup.source->ReadZeroFilled((uint64_t(position) + first) * m_sectorBytes, buffer.data(),
+                                           size_t(m) * m_sectorBytes);
+            for (uint32_t j = 0; j < m && !moved; ++j) {
+                const uint8_t* s = buffer.data() + size_t(j) * m_sectorBytes;
+                if (s[510] != 0x55 || s[511] != 0xAA)
+                    continue;
+                uint64_t skip = 0;
+                const uint64_t at = uint64_t(position) + first + j;
+                bool ok;
+                if (memcmp(s + 3, "NTFS", 4) == 0)
+                    ok = CheckNtfsBootSector(s, at, &skip);
+                else if (memcmp(s + 3, "EXFAT", 5) == 0)
+                    ok = CheckExFatBootSector(s, at, &skip);
+                else
+                    ok = CheckFatBootSector(s, at, &skip);
+                if (ok) {
+                    // Jump from the chunk's first sector; a skip that would
+                    // not pass the found sector still moves on by one sector
+                    // past it, so every jump makes progress.
+                    position = std::max<int64_t>(position + int64_t(std::min<uint64_t>(skip, uint64_t(INT64_MAX / 2))),
+                                                 position + 1);
+                    moved = true;
+                }
             }
         }
         if (!moved)
@@ -376,15 +393,17 @@ void LostVolumeSearch::SearchStandard()
 
 void LostVolumeSearch::SearchAdvanced()
 {
-    // Chunks of 8 MiB (no larger than the source).
+    // Chunks of 8 MiB (no larger than the source), read and examined in
+    // pieces that stay in the processor's cache.
     const uint32_t L = uint32_t(std::max<int64_t>(1, std::min<int64_t>(m_factor > 1 ? 16384 / m_factor : 16384, m_total)));
+    const uint32_t piece = std::min<uint32_t>(L, std::max<uint32_t>(1, kScanPieceBytes / m_sectorBytes));
     // Tests look up to 4 KiB past the examined sector (the second MFT
     // record, structures at byte 1024 of large sectors): the buffer holds
-    // that much beyond the chunk, read with it.
+    // that much beyond the piece, read with it.
     const uint32_t lookahead = std::max<uint32_t>(1, 8192 / m_sectorBytes);
     std::vector<uint8_t> buffer;
     try {
-        buffer.resize(size_t(L + lookahead) * m_sectorBytes);
+        buffer.resize(size_t(piece + lookahead) * m_sectorBytes);
     } catch (const std::bad_alloc&) {
         return;
     }
@@ -401,7 +420,8 @@ void LostVolumeSearch::SearchAdvanced()
     const uint32_t sb = m_sectorBytes;
     const uint32_t structAt = sb == 512 ? 0 : 1024; // ext superblock, HFS+ header
     int64_t position = 0;
-    while (position < m_total) {
+    bool stopped = false;
+    while (position < m_total && !stopped) {
         if (m_observer) {
             m_observer->ProcessInfo(prefix + QString::number(position) + middle + totalText);
             m_observer->SetProgressValue(m_total ? (unsigned long)(position * 100 / m_total) : 0);
@@ -409,41 +429,51 @@ void LostVolumeSearch::SearchAdvanced()
         if (Stopped())
             break;
         const uint32_t n = uint32_t(std::min<int64_t>(L, m_total - position));
-        // Cleared before every read: a failed or short read leaves zeros.
-        m_setup.source->ReadZeroFilled(uint64_t(position) * sb, buffer.data(), size_t(n + lookahead) * sb);
-        for (uint32_t i = 0; i < n; ++i) {
-            const uint8_t* s = buffer.data() + size_t(i) * sb;
-            const uint64_t P = uint64_t(position) + i;
-            // FAT directory cluster start.
-            if (memcmp(s, ".          ", 8) == 0 && memcmp(s + 32, "..      ", 8) == 0)
-                AddFatDirectoryHit(P, uint32_t(LoadLE16(s + 20)) << 16 | LoadLE16(s + 26));
-            if (IsFatStart(s)) {
-                if (m_fatStarts.size() < kMaxFatStarts)
-                    m_fatStarts.push_back(P);
-                else
-                    m_fatStartsFull = true;
+        for (uint32_t first = 0; first < n && !stopped; first += piece) {
+            const uint32_t m = std::min(piece, n - first);
+            // A failed or short read leaves zeros.
+            m_setup.source->ReadZeroFilled((uint64_t(position) + first) * sb, buffer.data(),
+                                           size_t(m + lookahead) * sb);
+            for (uint32_t j = 0; j < m; ++j) {
+                const uint8_t* s = buffer.data() + size_t(j) * sb;
+                // Every test below wants one of these bytes nonzero; most
+                // sectors of a disk (zeros, file data) are passed here.
+                if (!MayHoldStructure(s, structAt))
+                    continue;
+                const uint64_t P = uint64_t(position) + first + j;
+                // FAT directory cluster start.
+                if (memcmp(s, ".          ", 8) == 0 && memcmp(s + 32, "..      ", 8) == 0)
+                    AddFatDirectoryHit(P, uint32_t(LoadLE16(s + 20)) << 16 | LoadLE16(s + 26));
+                if (IsFatStart(s)) {
+                    if (m_fatStarts.size() < kMaxFatStarts)
+                        m_fatStarts.push_back(P);
+                    else
+                        m_fatStartsFull = true;
+                }
+                if (memcmp(s, "FILE", 4) == 0 && memcmp(s + 4096, "FILE", 4) == 0) {
+                    if (s[4] == 0x2A || s[4] == 0x30)
+                        CheckMftRecord(s, P);
+                } else if (s[510] == 0x55 && s[511] == 0xAA) {
+                    if (memcmp(s + 3, "NTFS", 4) == 0)
+                        CheckNtfsBootSector(s, P);
+                    else if (memcmp(s + 3, "EXFAT", 5) == 0)
+                        CheckExFatBootSector(s, P);
+                    else
+                        CheckFatBootSector(s, P);
+                }
+                if (LoadLE16(s + structAt + 56) == 0xEF53)
+                    CheckExtSuperblock(s + structAt, P);
+                else if (structAt && LoadLE16(s + 56) == 0xEF53)
+                    CheckExtSuperblock(s, P); // a backup superblock at the start of a large sector
+                if (memcmp(s + 32, "NXSB", 4) == 0 || memcmp(s + 32, "APSB", 4) == 0)
+                    NoteApfsObject(s, P);
+                if ((s[structAt] == 'H' && (s[structAt + 1] == '+' || s[structAt + 1] == 'X')))
+                    CheckHfsHeader(s + structAt, P);
+                if (Stopped()) {
+                    stopped = true;
+                    break;
+                }
             }
-            if (memcmp(s, "FILE", 4) == 0 && memcmp(s + 4096, "FILE", 4) == 0) {
-                if (s[4] == 0x2A || s[4] == 0x30)
-                    CheckMftRecord(s, P);
-            } else if (s[510] == 0x55 && s[511] == 0xAA) {
-                if (memcmp(s + 3, "NTFS", 4) == 0)
-                    CheckNtfsBootSector(s, P);
-                else if (memcmp(s + 3, "EXFAT", 5) == 0)
-                    CheckExFatBootSector(s, P);
-                else
-                    CheckFatBootSector(s, P);
-            }
-            if (LoadLE16(s + structAt + 56) == 0xEF53)
-                CheckExtSuperblock(s + structAt, P);
-            else if (structAt && LoadLE16(s + 56) == 0xEF53)
-                CheckExtSuperblock(s, P); // a backup superblock at the start of a large sector
-            if (memcmp(s + 32, "NXSB", 4) == 0 || memcmp(s + 32, "APSB", 4) == 0)
-                NoteApfsObject(s, P);
-            if ((s[structAt] == 'H' && (s[structAt + 1] == '+' || s[structAt + 1] == 'X')))
-                CheckHfsHeader(s + structAt, P);
-            if (Stopped())
-                break;
         }
         m_scannedEnd = uint64_t(position) + n;
         position += n;

@@ -146,6 +146,9 @@ public:
     static constexpr size_t kMaxGroupHits = 95325;
     static constexpr size_t kMaxExtPositions = 131072;
     static constexpr size_t kMaxFatStarts = 1u << 20;
+    // The scans read each chunk in pieces of this size, which stay in the
+    // processor's cache while they are examined (a whole chunk would not).
+    static constexpr uint32_t kScanPieceBytes = 256u * 1024;
     // Bounds of the fragmented-MFT walk: extension records of the $MFT
     // followed, and the bytes of a non-resident attribute list read.
     static constexpr size_t kMaxMftExtents = 4096;

@@ -385,6 +385,36 @@ private slots:
         QCOMPARE(c.names.size(), 1);
     }
 
+    // An unreadable sector blanks only the bytes read with it: exFAT volumes
+    // 5 MiB before it and 1 MiB after it, within the same 8 MiB of the
+    // disk, are both found by either scan.
+    void unreadableSectorHidesNoOtherVolume()
+    {
+        auto disk = std::make_shared<AgTest::SparseSource>(20000ull * 512);
+        for (auto [at, length] : {std::pair{100u, 8000u}, {12000u, 6000u}}) {
+            uint8_t* s = disk->Sector(at);
+            memcpy(s + 3, "EXFAT   ", 8);
+            StoreLE64(s + 72, length);
+            StoreLE32(s + 80, 24);
+            StoreLE32(s + 84, 10);
+            StoreLE32(s + 92, 1000);
+            StoreLE32(s + 96, 4);
+            s[510] = 0x55;
+            s[511] = 0xAA;
+            PutFatStart(*disk, at + 24);
+        }
+        disk->FailRange(10000ull * 512, 10001ull * 512);
+        for (bool advanced : {false, true}) {
+            Collect c;
+            LostVolumeSearch search(SetupFor(disk), &c, nullptr);
+            advanced ? search.SearchAdvanced() : search.SearchStandard();
+            QList<uint64_t> starts;
+            for (const VolumeRecord* v : c.Volumes())
+                starts << uint64_t(v->firstSector);
+            QCOMPARE(starts, (QList<uint64_t>{100, 12000}));
+        }
+    }
+
     // An empty or tiny source: nothing found, nothing read outside.
     void tinySources_data()
     {
