@@ -36,6 +36,7 @@
 #include "recovery/ui/results/ResultPageTables.h"
 #include "recovery/ui/results/ResultPageWiring.h"
 #include "recovery/ui/results/ScanTimeText.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 
@@ -289,7 +290,8 @@ void ScanProgressAndEnd::OnStop()
     // On the heap: the page may go while the question is up (the box goes
     // with it), and a scan question may come up over it meanwhile.
     QPointer<QWidget> page(m_links.page);
-    QPointer<ExtendedMessageDlg> box(new ExtendedMessageDlg(gApp.CurrentPageId(), kMessageIconQuestion, m_links.page));
+    QPointer<ExtendedMessageDlg> box(
+        new ExtendedMessageDlg(PageTheme::CurrentPageId(), kMessageIconQuestion, m_links.page));
     box->setWindowTitle(Tr("Abort Scan"));
     box->setAccessibleName(Tr("Abort Scan"));
     box->textEdit->setHtml(
@@ -361,7 +363,8 @@ bool ScanProgressAndEnd::ShowEndOfJob(bool completed, bool foundSomething, bool 
             // Nothing found. A source that could not be opened was reported
             // already; the notice would say the same again.
             if (!sourceFailed) {
-                auto* box = new ExtendedSmallMessageDlg(gApp.CurrentPageId(), kMessageIconInformation, m_links.page);
+                auto* box =
+                    new ExtendedSmallMessageDlg(PageTheme::CurrentPageId(), kMessageIconInformation, m_links.page);
                 FillSmallMessage(*box, Tr("No Data Found"), Tr("No data found after scanning media."), 1);
                 if (!RunAlertDialog(box))
                     return false;
@@ -370,7 +373,7 @@ bool ScanProgressAndEnd::ShowEndOfJob(bool completed, bool foundSomething, bool 
             ShowCompletedScan();
         }
     } else {
-        auto* box = new ExtendedSmallMessageDlg(gApp.CurrentPageId(), kMessageIconInformation, m_links.page);
+        auto* box = new ExtendedSmallMessageDlg(PageTheme::CurrentPageId(), kMessageIconInformation, m_links.page);
         FillSmallMessage(*box, Tr("Scan Aborted"), Tr("Scanning process aborted."), 1);
         if (!RunAlertDialog(box))
             return false;
@@ -401,7 +404,7 @@ void ScanProgressAndEnd::ShowCompletedScan()
     // A new summary for every completed scan; an older one still open goes.
     if (m_summaryDlg)
         m_summaryDlg->close();
-    auto* box = new MsgInfoDlg(gApp.CurrentPageId(), m_links.page);
+    auto* box = new MsgInfoDlg(PageTheme::CurrentPageId(), m_links.page);
     box->setAttribute(Qt::WA_DeleteOnClose);
     FillScanSummary(*box, figures);
     box->setWindowModality(Qt::ApplicationModal);
@@ -440,7 +443,7 @@ void ScanProgressAndEnd::FailedToScan()
 {
     m_sourceFailedShown = true;
     ShowInLabel(m_links.noteLabel, Tr("The source could not be scanned."));
-    auto* box = new ExtendedMediumMessageDlg(gApp.CurrentPageId(), kMessageIconInformation, m_links.page);
+    auto* box = new ExtendedMediumMessageDlg(PageTheme::CurrentPageId(), kMessageIconInformation, m_links.page);
     FillMediumMessage(*box, Tr("Scan Failed"), Tr("Failed to scan encrypted drive."),
                       Tr("Failed to validate the structure of APFS encrypted drive. Either the drive structure "
                          "is corrupted or the password is invalid."));
@@ -468,7 +471,7 @@ void ScanProgressAndEnd::BadSectorAlert(int* answer)
         *answer = kAnswerStop; // the scan ends: nothing to ask
         return;
     }
-    auto* box = new LabConsultDlgForBadSectorData(gApp.CurrentPageId(), answer, m_links.page);
+    auto* box = new LabConsultDlgForBadSectorData(PageTheme::CurrentPageId(), answer, m_links.page);
     if (m_links.urlOpener)
         box->SetUrlOpener(m_links.urlOpener);
     m_alertDlg = box;
@@ -488,7 +491,7 @@ void ScanProgressAndEnd::LowMemoryWarningAlert(int* answer)
         *answer = kAnswerStop;
         return;
     }
-    auto* box = new MemoryWarning(gApp.CurrentPageId(), answer, m_links.page);
+    auto* box = new MemoryWarning(PageTheme::CurrentPageId(), answer, m_links.page);
     m_alertDlg = box;
     if (!RunAlertDialog(box)) {
         *answer = kAnswerStop;
@@ -500,7 +503,7 @@ void ScanProgressAndEnd::LowMemoryWarningAlert(int* answer)
 
 void ScanProgressAndEnd::ContinueWithLowMemory()
 {
-    auto* box = new MemoryWarnConfirm(gApp.CurrentPageId(), m_links.page);
+    auto* box = new MemoryWarnConfirm(PageTheme::CurrentPageId(), m_links.page);
     RunAlertDialog(box);
 }
 

@@ -13,6 +13,7 @@
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/ui/results/ResultPageTables.h"
 #include "recovery/ui/results/DocumentReads.h"
@@ -796,7 +797,7 @@ void ScanResultPageWdgt::ApplyTheme()
         for (MyButton* link : {m_pDeepScanLink, m_pDetailsLink, m_pNoticeDeepScanBtn})
             link->setStyleSheet(LinkSheet(theme));
         const int row = ThemeRow(theme);
-        const QString scrollBars = gApp.GetPageScrollBarStyle(kPageId);
+        const QString scrollBars = PageTheme::GetPageScrollBarStyle(kPageId);
         // The multi-colour tree sheet colours only the selection; the body
         // takes the tree colours of the table, given as a rule because a
         // palette gives way to the sheets around it.
@@ -1392,7 +1393,7 @@ QString MessageHtml(const QString& heading, const QString& body)
 
 void ScanResultPageWdgt::ShowNotice(const QString& title, const QString& heading, const QString& body)
 {
-    ExtendedSmallMessageDlg box(gApp.CurrentPageId(), kMessageIconInformation, this);
+    ExtendedSmallMessageDlg box(PageTheme::CurrentPageId(), kMessageIconInformation, this);
     box.SetTitle(title);
     box.setWindowTitle(title);
     box.textEdit->setHtml(MessageHtml(heading, body));
@@ -1405,7 +1406,7 @@ void ScanResultPageWdgt::ShowNotice(const QString& title, const QString& heading
 int ScanResultPageWdgt::Ask(const QString& title, const QString& heading, const QString& body, bool withCancel,
                             int preferred)
 {
-    ExtendedMessageDlg box(gApp.CurrentPageId(), kMessageIconQuestion, this);
+    ExtendedMessageDlg box(PageTheme::CurrentPageId(), kMessageIconQuestion, this);
     // The frameless box shows its title in its own title strip.
     box.SetTitle(title);
     box.setWindowTitle(title);
@@ -1536,7 +1537,7 @@ void ScanResultPageWdgt::SetProgramExit(std::function<void()> exit)
 
 int ScanResultPageWdgt::OnAbout()
 {
-    AboutDlg about(gApp.CurrentPageId(), this);
+    AboutDlg about(PageTheme::CurrentPageId(), this);
     if (QWidget* top = window())
         CenterWidgetInRect(&about, top->geometry());
     return about.exec();
