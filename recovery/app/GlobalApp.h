@@ -90,15 +90,6 @@ public:
     void ReleaseGlobalResources();
     void FreeDriveLists();
 
-    // Style-sheet table and page colours: user-interface data, defined in
-    // recovery/ui/theme (StyleSheets.cpp), which builds entries 0-75 when the
-    // application object starts; no engine library calls them.
-    void InitStyleSheetTable();
-    QString GetPageBorderStyle(int pageId, bool alternate);
-    QString GetPageBackgroundStyle(int pageId);
-    QString GetPageScrollBarStyle(int pageId);
-    int CurrentPageId();
-
     // Size texts (SizeText.cpp): units of 1024, at most two decimals, cut.
     QString FormatLargeSize(int64_t bytes) const;
     QString FormatSize(uint64_t bytes) const;

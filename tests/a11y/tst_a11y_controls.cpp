@@ -14,6 +14,7 @@
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/preview/QPreviewWindow.h"
 #include "recovery/ui/recover/QSavingMainWindow.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/PreviewLabel.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
@@ -54,7 +55,7 @@ private slots:
     {
         Q_INIT_RESOURCE(ambergleam_resources);
         InstallAccessibleControls();
-        gApp.InitStyleSheetTable();
+        PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 2;
         gApp.fScaleFactor = 1.0f;
         gApp.nProductCode = kProductZudevOrorudod;

@@ -4,6 +4,7 @@
 // theme.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/BitlockerDlg.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLineEdit>
@@ -17,7 +18,7 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(ambergleam_resources);
-        gApp.InitStyleSheetTable();
+        PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 3;
         gApp.fScaleFactor = 1.0f;
     }

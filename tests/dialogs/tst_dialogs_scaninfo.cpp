@@ -3,6 +3,7 @@
 // factors, texts and colours per theme, keys that close nothing, a worker
 // thread driving the progress dialog, and the sound handling of empty and
 // very large scans.
+#include "recovery/ui/theme/StyleSheets.h"
 #include "tests/support/DialogLayoutChecks.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/DialogGeometry.h"
@@ -612,7 +613,7 @@ void TestDialogsScanInfo::progressPageStyle()
 {
     gApp.nThemeCode = 3;
     ProgressDlg wait(1);
-    QCOMPARE(wait.m_pBackgroundFrame->styleSheet(), gApp.GetPageBackgroundStyle(1));
+    QCOMPARE(wait.m_pBackgroundFrame->styleSheet(), PageTheme::GetPageBackgroundStyle(1));
     QVERIFY(!wait.m_pBackgroundFrame->styleSheet().isEmpty());
     const QString border = wait.styleSheet();
     QVERIFY(border.startsWith(QLatin1String("border:1px solid #9494BC;")));

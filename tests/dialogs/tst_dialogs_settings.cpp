@@ -12,6 +12,7 @@
 #include "recovery/ui/dialogs/settings/GeneralWdgt.h"
 #include "recovery/ui/dialogs/settings/GeneralWdgtTables.h"
 #include "recovery/ui/startup/Startup.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractItemView>
@@ -131,7 +132,7 @@ void TestDialogsSettings::initTestCase()
 {
     Q_INIT_RESOURCE(ambergleam_resources);
     SetStartupValues(AgTest::BinDir());
-    gApp.InitStyleSheetTable();
+    PageTheme::InitStyleSheetTable(gApp);
     ScrollBarStyleSheet scrollBars; // the scaled sheets, the drop-down lists' one among them
     QVERIFY2(QFile::exists(AgTest::BinDir() + "/Translation/DE/LANG_DE.qm"), qPrintable(AgTest::BinDir()));
     LoadTranslators(AgTest::BinDir());

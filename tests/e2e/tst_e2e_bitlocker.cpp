@@ -16,6 +16,7 @@
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "tests/e2e/E2eWindow.h"
@@ -146,7 +147,7 @@ private slots:
             EncryptedDisk(), BitLockerTestWriter::EncryptVolume(plain.readAll(), QString::fromUtf8(kPassword))));
         RegisterBitLockerReader();
         Q_INIT_RESOURCE(ambergleam_resources);
-        gApp.InitStyleSheetTable();
+        PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 3;
         gApp.fScaleFactor = 1.0f;
         gApp.nProductCode = kProductDataRecovery;

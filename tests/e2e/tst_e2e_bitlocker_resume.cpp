@@ -20,6 +20,7 @@
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/QThreadLoad.h"
 #include "tests/e2e/E2eWindow.h"
 #include "tests/disk_crypto/BitLockerTestWriter.h"
@@ -121,7 +122,7 @@ private slots:
 
         RegisterBitLockerReader();
         Q_INIT_RESOURCE(ambergleam_resources);
-        gApp.InitStyleSheetTable();
+        PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 2;
         gApp.fScaleFactor = 1.0f;
         gApp.nProductCode = kProductDataRecovery;

@@ -18,6 +18,7 @@
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/home/RecoverFromWdgt.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
@@ -280,7 +281,7 @@ private slots:
     {
         AG_REQUIRE_TOOL(QStringLiteral("fls"));
         Q_INIT_RESOURCE(ambergleam_resources);
-        gApp.InitStyleSheetTable();
+        PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 3;
         gApp.fScaleFactor = 1.0f;
         // The data-recovery product with All Data chosen: every file is

@@ -9,6 +9,7 @@
 #include "recovery/ui/home/ActionBarTables.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/CustomScanWidget.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 
@@ -59,7 +60,7 @@ class TestHomeActionBar : public QObject {
     }
 
 private slots:
-    void initTestCase() { gApp.InitStyleSheetTable(); }
+    void initTestCase() { PageTheme::InitStyleSheetTable(gApp); }
     void cleanupTestCase()
     {
         gApp.pSelectedDrive = nullptr;

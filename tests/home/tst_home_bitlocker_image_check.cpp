@@ -11,6 +11,7 @@
 #include "recovery/disk/crypto/BitLockerVolume.h"
 #include "recovery/ui/dialogs/BitlockerDlg.h"
 #include "recovery/ui/home/BitLockerVolumeCheck.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "tests/disk_crypto/BitLockerTestWriter.h"
 #include "tests/support/TestSupport.h"
 
@@ -81,7 +82,7 @@ private slots:
             WriterDisk(), BitLockerTestWriter::EncryptVolume(plain.readAll(), QString::fromLatin1(kWriterPassword))));
         RegisterBitLockerReader();
         Q_INIT_RESOURCE(ambergleam_resources);
-        gApp.InitStyleSheetTable();
+        PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 1;
         gApp.fScaleFactor = 1.0f;
         gApp.nProductCode = kProductDataRecovery;

@@ -9,6 +9,7 @@
 #include "recovery/disk/DeviceLoad.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/ui/home/RecoverFromWdgt.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/DriveInfoWidgetAction.h"
 #include "recovery/ui/widgets/PopupMenus.h"
 #include "recovery/ui/widgets/SourceTiles.h"
@@ -144,7 +145,7 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(ambergleam_resources);
-        gApp.InitStyleSheetTable();
+        PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 1;
         gApp.fScaleFactor = 1.0f;
         gApp.nProductCode = kProductZudevOrorudod;

@@ -9,6 +9,7 @@
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/myCustomWidgetAction.h"
 #include "recovery/ui/main/ShellTables.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/PopupMenus.h"
 
 #include <QFrame>
@@ -59,7 +60,7 @@ class TestHomeNavigationPanel : public QObject {
     }
 
 private slots:
-    void initTestCase() { gApp.InitStyleSheetTable(); }
+    void initTestCase() { PageTheme::InitStyleSheetTable(gApp); }
     void cleanupTestCase() { m_panel.reset(); }
 
     // Visible options and headings of each product, top to bottom, with

@@ -9,6 +9,7 @@
 #include "recovery/ui/home/SourceTileTables.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SourceTiles.h"
@@ -54,7 +55,7 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(ambergleam_resources);
-        gApp.InitStyleSheetTable();
+        PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 1;
         gApp.fScaleFactor = 1.0f;
         gApp.nProductCode = kProductZudevOrorudod;

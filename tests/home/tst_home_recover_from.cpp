@@ -16,6 +16,7 @@
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SourceTiles.h"
@@ -122,7 +123,7 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(ambergleam_resources);
-        gApp.InitStyleSheetTable();
+        PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 3;
         gApp.fScaleFactor = 1.0f;
         gApp.nProductCode = kProductZudevOrorudod;

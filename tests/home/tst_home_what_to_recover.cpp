@@ -3,6 +3,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/home/CreateRecoveryDriveWdgt.h"
 #include "recovery/ui/home/WhatToRecoverWdgt.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "tests/support/TestSupport.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
@@ -20,7 +21,7 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(ambergleam_resources);
-        gApp.InitStyleSheetTable();
+        PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 2;
         gApp.fScaleFactor = 1.0f;
         gApp.nProductCode = kProductZudevOrorudod;

@@ -8,6 +8,7 @@
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/CustomScanWidget.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/dialogs/OptionButtons.h"
 #include "recovery/ui/main/ShellTheme.h"
@@ -87,7 +88,7 @@ class TestMainWindowShell : public QObject {
 private slots:
     void initTestCase()
     {
-        gApp.InitStyleSheetTable();
+        PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 3;
         gApp.fScaleFactor = 1.0f;
         m_window = std::make_unique<MainWindow>();

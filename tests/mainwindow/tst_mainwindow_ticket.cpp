@@ -5,6 +5,7 @@
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/main/ShellSupport.h"
 #include "recovery/ui/main/TicketConsent.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "tests/support/TestSupport.h"
 
 #include <QPushButton>
@@ -18,7 +19,7 @@ private slots:
     void initTestCase()
     {
         Q_INIT_RESOURCE(ambergleam_resources);
-        gApp.InitStyleSheetTable();
+        PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 1;
     }
 

@@ -11,6 +11,7 @@
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/results/ScanStartRules.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "tests/support/TestSupport.h"
@@ -134,7 +135,7 @@ private slots:
         qRegisterMetaType<ScanWorkerKind>();
         gApp.fScaleFactor = 1.0f;
         gApp.nThemeCode = 3;
-        gApp.InitStyleSheetTable();
+        PageTheme::InitStyleSheetTable(gApp);
     }
     void init()
     {

@@ -3,8 +3,9 @@
 // a fill makes, and the thumbnails made off the user-interface thread (the
 // photos of a FAT32 image read through the FAT reader equal a decode of the
 // files' own bytes; a damaged or oversized picture gives the "no preview"
-// picture; clearing the results, the end of a scan or closing the page
-// during a run is clean).
+// picture; a second start for the entries a run covers leaves it going;
+// clearing the results, the end of a scan or closing the page during a run
+// is clean).
 #include "tests/support/TestSupport.h"
 
 #include "recovery/app/GeneralSettings.h"
@@ -370,6 +371,47 @@ private slots:
         for (const char* name : {"cut.jpg", "noise.jpg", "huge.jpg", "short.jpg"})
             QVERIFY2(ScanResultPageWdgt::ThumbnailOf(Entry(*page, QLatin1String(name))).isNull(), name);
         QCOMPARE(calls.load(), 4); // the oversized file is not read at all
+    }
+
+    // A start for entries that the running run already covers (a scroll, or
+    // the fill's own queued start) leaves that run going: it is not stopped
+    // and started again, each file is read once and every picture arrives.
+    void startForCoveredEntriesKeepsRun()
+    {
+        SetThumbPreview(true);
+        const QByteArray good = FileBytes(AgTest::TestDataDir() + QStringLiteral("/jpeg/Canon_40D.jpg"));
+        QVERIFY(!good.isEmpty());
+        Results results;
+        results.File(10, 1, QStringLiteral("a.jpg"), good.size());
+        results.File(11, 1, QStringLiteral("b.jpg"), good.size());
+        auto page = MakePage();
+        std::atomic<bool> release{false};
+        std::atomic<int> reads{0};
+        // Holds the first file until released; a stop ends the read.
+        page->SetThumbnailReader([&](const FoundFileRecord&, const std::function<bool(const char*, size_t)>& consume) {
+            ++reads;
+            char none = 0;
+            while (!release) {
+                if (!consume(&none, 0))
+                    return false;
+                std::this_thread::yield();
+            }
+            return consume(good.constData(), size_t(good.size()));
+        });
+        QSignalSpy started(page->ThumbnailThread(), &QThread::started);
+        std::unique_ptr<QTreeWidgetItem> root(LeftItem(1, kFat));
+        page->ShowRightThumbAndListWidgetItem(root.get());
+        QTRY_VERIFY_WITH_TIMEOUT(reads.load() == 1, 30000);
+        page->OnVerticalSliderChangedThread();
+        QCoreApplication::processEvents();
+        QCOMPARE(started.count(), 1);
+        release = true;
+        for (const char* name : {"a.jpg", "b.jpg"}) {
+            QTRY_VERIFY_WITH_TIMEOUT(ScanResultPageWdgt::HasThumbnail(Entry(*page, QLatin1String(name))), 30000);
+            QVERIFY2(!ScanResultPageWdgt::ThumbnailOf(Entry(*page, QLatin1String(name))).isNull(), name);
+        }
+        QCOMPARE(reads.load(), 2);
+        QCOMPARE(started.count(), 1);
     }
 
     void photosOfFat32ImageEqualTheirOwnDecode()

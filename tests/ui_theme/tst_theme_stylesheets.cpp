@@ -2,6 +2,7 @@
 // functions, and that Qt accepts every sheet as it stands.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/theme/ScrollBarStyleSheet.h"
+#include "recovery/ui/theme/StyleSheets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -103,7 +104,7 @@ void TestThemeStyleSheets::fixedSheetsBuiltWithTheApplication()
     // ones wait for the splash window, which knows the scale.
     for (int i = 0; i <= 75; ++i) QVERIFY2(!Sheet(i).isEmpty(), qPrintable(QString::number(i)));
     GlobalApp app;
-    app.InitStyleSheetTable();
+    PageTheme::InitStyleSheetTable(app);
     for (int i = 0; i <= 75; ++i) QVERIFY2(!app.strStyleSheets[size_t(i)].isEmpty(), qPrintable(QString::number(i)));
     for (int i = 76; i < kStyleSheetCount; ++i) QVERIFY(app.strStyleSheets[size_t(i)].isEmpty());
 }
@@ -305,20 +306,20 @@ void TestThemeStyleSheets::pageColoursUnderRainbow()
     gApp.pMainWindow = SomeMainWindow();
     const QString flat = QStringLiteral("background: qlineargradient(x1:0 y1:0, x2:0 y2:1, stop:0 %1, stop:1 %1);");
     for (bool alternate : {false, true})
-        QCOMPARE(gApp.GetPageBorderStyle(page, alternate), QStringLiteral("border:1px solid %1;").arg(border));
-    QCOMPARE(gApp.GetPageBackgroundStyle(page), flat.arg(background));
-    QCOMPARE(gApp.GetPageScrollBarStyle(page), Sheet(scrollBarEntry));
+        QCOMPARE(PageTheme::GetPageBorderStyle(page, alternate), QStringLiteral("border:1px solid %1;").arg(border));
+    QCOMPARE(PageTheme::GetPageBackgroundStyle(page), flat.arg(background));
+    QCOMPARE(PageTheme::GetPageScrollBarStyle(page), Sheet(scrollBarEntry));
     QCOMPARE(gApp.pMainWindowTemp, SomeMainWindow());
 
     // Without a main window every page takes the default colours, and the
     // second pointer is cleared with the copy.
     gApp.pMainWindow = nullptr;
-    QCOMPARE(gApp.GetPageBorderStyle(page, false), QStringLiteral("border:1px solid #9494BC;"));
+    QCOMPARE(PageTheme::GetPageBorderStyle(page, false), QStringLiteral("border:1px solid #9494BC;"));
     QVERIFY(!gApp.pMainWindowTemp);
     gApp.pMainWindowTemp = SomeMainWindow();
-    QCOMPARE(gApp.GetPageBackgroundStyle(page), flat.arg(QLatin1String("#7A7AA4")));
+    QCOMPARE(PageTheme::GetPageBackgroundStyle(page), flat.arg(QLatin1String("#7A7AA4")));
     QVERIFY(!gApp.pMainWindowTemp);
-    QCOMPARE(gApp.GetPageScrollBarStyle(page), Sheet(76));
+    QCOMPARE(PageTheme::GetPageScrollBarStyle(page), Sheet(76));
 }
 
 void TestThemeStyleSheets::pageColoursOtherThemes()
@@ -327,22 +328,22 @@ void TestThemeStyleSheets::pageColoursOtherThemes()
     gApp.pMainWindow = SomeMainWindow();
     gApp.nThemeCode = 2;
     for (int page : {0, 1, 3, 9, 100}) {
-        QCOMPARE(gApp.GetPageBorderStyle(page, true), QStringLiteral("border:1px solid #505050;"));
-        QCOMPARE(gApp.GetPageBackgroundStyle(page), QString());
-        QCOMPARE(gApp.GetPageScrollBarStyle(page), Sheet(76));
+        QCOMPARE(PageTheme::GetPageBorderStyle(page, true), QStringLiteral("border:1px solid #505050;"));
+        QCOMPARE(PageTheme::GetPageBackgroundStyle(page), QString());
+        QCOMPARE(PageTheme::GetPageScrollBarStyle(page), Sheet(76));
     }
     QVERIFY(!gApp.pMainWindowTemp); // only Rainbow copies the pointer
     gApp.nThemeCode = 1;
-    QCOMPARE(gApp.GetPageBorderStyle(3, true), QStringLiteral("border:1px solid #D5D5D5;"));
-    QCOMPARE(gApp.GetPageBorderStyle(3, false), QStringLiteral("border:1px solid #D1D7E1;"));
-    QCOMPARE(gApp.GetPageBorderStyle(100, true), QStringLiteral("border:1px solid #D1D7E1;"));
-    QCOMPARE(gApp.GetPageBackgroundStyle(3), QString());
-    QCOMPARE(gApp.GetPageScrollBarStyle(3), Sheet(78));
+    QCOMPARE(PageTheme::GetPageBorderStyle(3, true), QStringLiteral("border:1px solid #D5D5D5;"));
+    QCOMPARE(PageTheme::GetPageBorderStyle(3, false), QStringLiteral("border:1px solid #D1D7E1;"));
+    QCOMPARE(PageTheme::GetPageBorderStyle(100, true), QStringLiteral("border:1px solid #D1D7E1;"));
+    QCOMPARE(PageTheme::GetPageBackgroundStyle(3), QString());
+    QCOMPARE(PageTheme::GetPageScrollBarStyle(3), Sheet(78));
     for (uint8_t theme : {uint8_t(0), uint8_t(4), uint8_t(255)}) {
         gApp.nThemeCode = theme;
-        QCOMPARE(gApp.GetPageBorderStyle(3, false), QString());
-        QCOMPARE(gApp.GetPageBackgroundStyle(3), QString());
-        QCOMPARE(gApp.GetPageScrollBarStyle(3), QString());
+        QCOMPARE(PageTheme::GetPageBorderStyle(3, false), QString());
+        QCOMPARE(PageTheme::GetPageBackgroundStyle(3), QString());
+        QCOMPARE(PageTheme::GetPageScrollBarStyle(3), QString());
     }
 }
 
@@ -353,19 +354,19 @@ void TestThemeStyleSheets::currentPageId()
     gApp.pMainWindow = SomeMainWindow();
     for (uint8_t theme : {uint8_t(0), uint8_t(1), uint8_t(2), uint8_t(4)}) {
         gApp.nThemeCode = theme;
-        QCOMPARE(gApp.CurrentPageId(), 0);
+        QCOMPARE(PageTheme::CurrentPageId(), 0);
     }
     gApp.nThemeCode = 3;
-    QCOMPARE(gApp.CurrentPageId(), 7);
+    QCOMPARE(PageTheme::CurrentPageId(), 7);
     QCOMPARE(gApp.pMainWindowTemp, SomeMainWindow());
     g_visiblePage = 0; // no listed page visible
-    QCOMPARE(gApp.CurrentPageId(), 1);
+    QCOMPARE(PageTheme::CurrentPageId(), 1);
     gApp.pfnVisiblePageId = nullptr; // the main window has not installed its lookup
-    QCOMPARE(gApp.CurrentPageId(), 1);
+    QCOMPARE(PageTheme::CurrentPageId(), 1);
     gApp.pfnVisiblePageId = VisiblePage;
     g_visiblePage = 26;
     gApp.pMainWindow = nullptr; // no main window yet
-    QCOMPARE(gApp.CurrentPageId(), 1);
+    QCOMPARE(PageTheme::CurrentPageId(), 1);
     QVERIFY(!gApp.pMainWindowTemp);
 }
 
@@ -434,8 +435,9 @@ void TestThemeStyleSheets::everySheetParses()
         gApp.nThemeCode = theme;
         for (int page = 0; page <= 28; ++page) {
             const QString what = QStringLiteral("theme %1 page %2").arg(theme).arg(page);
-            for (const QString& sheet : {gApp.GetPageBorderStyle(page, page % 2), gApp.GetPageBackgroundStyle(page),
-                                         gApp.GetPageScrollBarStyle(page)}) {
+            for (const QString& sheet :
+                 {PageTheme::GetPageBorderStyle(page, page % 2), PageTheme::GetPageBackgroundStyle(page),
+                  PageTheme::GetPageScrollBarStyle(page)}) {
                 const QString f = apply(sheet, what);
                 if (!f.isEmpty()) failures << f;
             }

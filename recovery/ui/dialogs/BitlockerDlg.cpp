@@ -2,6 +2,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/AccessibleControls.h"
+#include "recovery/ui/theme/StyleSheets.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -267,7 +268,7 @@ QString BitlockerDlg::LineEditSheet() const
     QString edge, text;
     switch (gApp.nThemeCode) {
     case kVibrant:
-        edge = BorderColour(gApp.GetPageBorderStyle(m_nPageId, false), QStringLiteral("#9494BC"));
+        edge = BorderColour(PageTheme::GetPageBorderStyle(m_nPageId, false), QStringLiteral("#9494BC"));
         text = QStringLiteral("#FFFFFF");
         break;
     case kDark: edge = QStringLiteral("#6E6E6E"); text = QStringLiteral("#FFFFFF"); break;

@@ -2,6 +2,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/ViewerGeometry.h"
+#include "recovery/ui/theme/StyleSheets.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,7 +79,7 @@ void EulaDialog::ApplyTextStyle()
     default: textEdit->setStyleSheet(QString()); break;
     }
     if (gApp.nThemeCode >= 1 && gApp.nThemeCode <= 3) {
-        const QString bars = gApp.GetPageScrollBarStyle(m_nPageId);
+        const QString bars = PageTheme::GetPageScrollBarStyle(m_nPageId);
         textEdit->verticalScrollBar()->setStyleSheet(bars);
         textEdit->horizontalScrollBar()->setStyleSheet(bars);
     }

@@ -1,6 +1,7 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/theme/StyleSheets.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -154,7 +155,7 @@ QString SecondaryButtonSheet()
 QString BackgroundSheet(int pageId)
 {
     switch (gApp.nThemeCode) {
-    case kVibrant: return gApp.GetPageBackgroundStyle(pageId);
+    case kVibrant: return PageTheme::GetPageBackgroundStyle(pageId);
     case kDark: return FlatSheet("#3A3A3A");
     case kLight: return FlatSheet("#F6F7F9");
     default: return QString();
@@ -166,20 +167,20 @@ QString TextAreaSheet(int pageId)
     switch (gApp.nThemeCode) {
     case kVibrant:
     case kDark:
-        return gApp.GetPageScrollBarStyle(pageId) +
-               QStringLiteral("QTextEdit{background-color: transparent; border: 0px;color:#FFFFFF}");
+        return PageTheme::GetPageScrollBarStyle(pageId)
+               + QStringLiteral("QTextEdit{background-color: transparent; border: 0px;color:#FFFFFF}");
     case kLight:
-        return gApp.GetPageScrollBarStyle(pageId) +
-               QStringLiteral("QTextEdit{background-color: transparent; border: 0px;color:#000000}");
+        return PageTheme::GetPageScrollBarStyle(pageId)
+               + QStringLiteral("QTextEdit{background-color: transparent; border: 0px;color:#000000}");
     default: return QString();
     }
 }
 
 QString DialogSheet(int pageId)
 {
-    return gApp.GetPageBorderStyle(pageId, false) +
-           QStringLiteral("border-top-left-radius: 10px;border-top-right-radius: 10px;"
-                          "border-bottom-left-radius: 10px;border-bottom-right-radius: 10px;");
+    return PageTheme::GetPageBorderStyle(pageId, false)
+           + QStringLiteral("border-top-left-radius: 10px;border-top-right-radius: 10px;"
+                            "border-bottom-left-radius: 10px;border-bottom-right-radius: 10px;");
 }
 
 int TitleGrey()

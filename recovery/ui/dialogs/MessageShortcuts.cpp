@@ -2,6 +2,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
+#include "recovery/ui/theme/StyleSheets.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -38,7 +39,7 @@ void PrepareTextArea(MessageBoxBase& box, Qt::Alignment vertical)
 void ShowMediumMessageCompact(uint32_t iconKind, const QString& title, const QString& heading,
                               const QString& body, int spacing, const QRect& rect, QWidget* parent)
 {
-    ExtendedMediumMessageDlg box(gApp.CurrentPageId(), int(iconKind), parent);
+    ExtendedMediumMessageDlg box(PageTheme::CurrentPageId(), int(iconKind), parent);
     CenterWidgetInRect(&box, rect);
     PrepareTextArea(box, Qt::AlignTop);
     box.SetTitle(title);
@@ -71,7 +72,7 @@ void FillMediumMessage(ExtendedMediumMessageDlg& box, const QString& title, cons
 void ShowMediumMessage(uint32_t iconKind, const QString& title, const QString& heading, const QString& body,
                        const QRect& rect, QWidget* parent)
 {
-    ExtendedMediumMessageDlg box(gApp.CurrentPageId(), int(iconKind), parent);
+    ExtendedMediumMessageDlg box(PageTheme::CurrentPageId(), int(iconKind), parent);
     CenterWidgetInRect(&box, rect);
     FillMediumMessage(box, title, heading, body);
     box.exec();
@@ -95,7 +96,7 @@ void FillSmallMessage(ExtendedSmallMessageDlg& box, const QString& title, const 
 void ShowSmallMessage(uint32_t iconKind, const QString& title, const QString& text, int layout,
                       const QRect& rect, QWidget* parent)
 {
-    ExtendedSmallMessageDlg box(gApp.CurrentPageId(), int(iconKind), parent);
+    ExtendedSmallMessageDlg box(PageTheme::CurrentPageId(), int(iconKind), parent);
     CenterWidgetInRect(&box, rect);
     FillSmallMessage(box, title, text, layout);
     box.exec();

@@ -2,6 +2,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/ViewerGeometry.h"
+#include "recovery/ui/theme/StyleSheets.h"
 
 #include <poppler-qt5.h>
 
@@ -131,7 +132,7 @@ void RL_HelpDialog::InitViewer()
     // Its own border rule, so that the dialog's rounded border does not reach it.
     m_pScrollArea->setStyleSheet(QStringLiteral("QScrollArea{border: 0px;}"));
     if (gApp.nThemeCode >= 1 && gApp.nThemeCode <= 3) {
-        const QString bars = gApp.GetPageScrollBarStyle(m_nPageId);
+        const QString bars = PageTheme::GetPageScrollBarStyle(m_nPageId);
         m_pScrollArea->verticalScrollBar()->setStyleSheet(bars);
         m_pScrollArea->horizontalScrollBar()->setStyleSheet(bars);
     }

@@ -8,6 +8,7 @@
 #include "recovery/ui/dialogs/BitlockerDlg.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
+#include "recovery/ui/theme/StyleSheets.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -36,7 +37,7 @@ bool RunBitLockerVolumeCheck(QWidget* parent, BitLockerCheckSource where, const 
     VolumeRecord* v = VolumeOf(node);
     const uint32_t factor = v->sectorSizeFactor ? v->sectorSizeFactor : 1;
 
-    const int pageId = gApp.CurrentPageId();
+    const int pageId = PageTheme::CurrentPageId();
     ProgressDlg progress(pageId, parent);
     CenterWidgetInRect(&progress, centre);
     progress.progressBar->reset();

@@ -12,6 +12,7 @@
 #include "recovery/ui/home/BitLockerVolumeCheck.h"
 #include "recovery/ui/home/RemovableRecoveryDlg.h"
 #include "recovery/ui/home/SourceTileTables.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 #include "recovery/ui/widgets/DriveInfoWidgetAction.h"
 #include "recovery/ui/widgets/PopupMenus.h"
@@ -628,7 +629,7 @@ void RecoverFromWdgt::OnDriveRefreshingStart()
 {
     if (!isVisible())
         return;
-    const int pageId = gApp.CurrentPageId();
+    const int pageId = PageTheme::CurrentPageId();
     if (m_pRefreshDlg)
         m_pRefreshDlg->deleteLater(); // the dialog of an earlier refresh
     m_pRefreshDlg = new ProgressDlg(pageId, window());
@@ -962,7 +963,7 @@ void RecoverFromWdgt::OfferRemovableRecovery()
         return;
     gApp.pSelectedDrive = found;
     const VolumeRecord* v = VolumeOf(found);
-    const int pageId = gApp.CurrentPageId();
+    const int pageId = PageTheme::CurrentPageId();
     QRemovableRecovery prompt(pageId, this);
     prompt.SetDrive(Text16(v->label, sizeof v->label), Text16(v->sizeText, sizeof v->sizeText),
                     Text16(v->fileSystemName, sizeof v->fileSystemName).left(32));
@@ -993,7 +994,8 @@ void RecoverFromWdgt::SetTextPalette()
 
 void RecoverFromWdgt::SetScrollBarStyle()
 {
-    const QString sheet = gApp.nThemeCode >= 1 && gApp.nThemeCode <= 3 ? gApp.GetPageScrollBarStyle(2) : QString();
+    const QString sheet =
+        gApp.nThemeCode >= 1 && gApp.nThemeCode <= 3 ? PageTheme::GetPageScrollBarStyle(2) : QString();
     for (CustomListWidget* list : {m_pVolumeList, m_pDiskList})
         if (list) {
             list->verticalScrollBar()->setStyleSheet(sheet);

@@ -2,6 +2,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/home/HomeTables.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 
 #include <QApplication>
@@ -118,7 +119,7 @@ QRemovableRecovery::QRemovableRecovery(int pageId, QWidget* parent) : QDialog(pa
     }
     connect(m_pStartScanButton, &QPushButton::clicked, this, &QRemovableRecovery::OnStartScan);
     setAttribute(Qt::WA_TranslucentBackground);
-    setStyleSheet(gApp.GetPageBorderStyle(pageId, false)
+    setStyleSheet(PageTheme::GetPageBorderStyle(pageId, false)
                   + QStringLiteral("border-top-left-radius: 10px;border-top-right-radius: 10px;"
                                    "border-bottom-left-radius: 10px;border-bottom-right-radius: 10px;"));
 }

@@ -8,6 +8,7 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/QThreadLoad.h"
 #include "recovery/ui/widgets/ResultViews.h"
 
@@ -544,7 +545,7 @@ void ResumeRecoveryWdgt::OnRefreshedShow()
 
 void ResumeRecoveryWdgt::AskApfsPasswordAndResume(const QString& path)
 {
-    BitlockerDlg dialog(gApp.CurrentPageId(), this);
+    BitlockerDlg dialog(PageTheme::CurrentPageId(), this);
     dialog.SetPasswordOnly(tr("Enter APFS Volume Password"));
     if (QWidget* top = window())
         CenterWidgetInRect(&dialog, top->geometry());
@@ -575,7 +576,7 @@ void ResumeRecoveryWdgt::AskBitLockerKeyAndResume(const QString& path)
             m_bitLockerResume(path, QString(), kKeyIsText);
         return;
     }
-    BitlockerDlg dialog(gApp.CurrentPageId(), this);
+    BitlockerDlg dialog(PageTheme::CurrentPageId(), this);
     if (QWidget* top = window())
         CenterWidgetInRect(&dialog, top->geometry());
     const int result = dialog.exec();
@@ -668,10 +669,10 @@ void ResumeRecoveryWdgt::OnDriveRefreshingStart()
     if (!isVisible())
         return;
     if (!m_pRefreshDlg)
-        m_pRefreshDlg = new ProgressDlg(gApp.CurrentPageId(), window());
+        m_pRefreshDlg = new ProgressDlg(PageTheme::CurrentPageId(), window());
     if (QWidget* top = window())
         CenterWidgetInRect(m_pRefreshDlg, top->geometry());
-    m_pRefreshDlg->SetPageStyle(gApp.CurrentPageId());
+    m_pRefreshDlg->SetPageStyle(PageTheme::CurrentPageId());
     m_pRefreshDlg->progressBar->reset();
     m_pRefreshDlg->progressBar->hide();
     m_pRefreshDlg->InfoLabel->setText(tr("Refreshing drive list, Please wait..."));
@@ -707,7 +708,7 @@ void ResumeRecoveryWdgt::Message(const QString& title, const QString& heading, c
         return;
     }
     // Non-modal: the user attaches the disk while it is open.
-    auto* box = new ExtendedMediumMessageDlg(gApp.CurrentPageId(), kMessageIconInformation, this);
+    auto* box = new ExtendedMediumMessageDlg(PageTheme::CurrentPageId(), kMessageIconInformation, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     FillMediumMessage(*box, title, heading, body);
     CenterWidgetInRect(box, rect);

@@ -5,6 +5,7 @@
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
 #include "recovery/ui/home/SourceTileTables.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 
@@ -312,7 +313,7 @@ void WhatToRecoverWdgt::OnDriveRefreshingStart()
 {
     if (!isVisible())
         return;
-    const int pageId = gApp.CurrentPageId();
+    const int pageId = PageTheme::CurrentPageId();
     if (m_pRefreshDlg)
         m_pRefreshDlg->deleteLater();
     m_pRefreshDlg = new ProgressDlg(pageId, window());

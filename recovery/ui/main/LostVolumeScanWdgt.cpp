@@ -5,6 +5,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 
 #include <QEvent>
@@ -425,7 +426,7 @@ void LostVolumeScanWdgt::ShowLostVolumeFoundAborted()
 {
     nTitleState = 1;
     Retranslate();
-    auto* box = new ExtendedMediumMessageDlg(gApp.CurrentPageId(), kMessageIconInformation, this);
+    auto* box = new ExtendedMediumMessageDlg(PageTheme::CurrentPageId(), kMessageIconInformation, this);
     FillMediumMessage(*box, tr("Search Aborted"), tr("Process to search lost partitions aborted."),
                       SourceDetail() + QStringLiteral("\n\n") + tr("Total Lost/Deleted Partitions Found: ")
                           + QString::number(CountFoundPartitions()));
@@ -438,7 +439,7 @@ void LostVolumeScanWdgt::OnStop()
 {
     if (!isVisible() || !m_thread.isRunning())
         return;
-    ExtendedMessageDlg box(gApp.CurrentPageId(), kMessageIconQuestion, this);
+    ExtendedMessageDlg box(PageTheme::CurrentPageId(), kMessageIconQuestion, this);
     box.setWindowTitle(tr("Abort Scan"));
     box.textEdit->setHtml(QStringLiteral("<p><b>%1</b></p><p></p><p>%2</p>")
                               .arg(tr("Scanning process cannot be resumed from the current stage.").toHtmlEscaped(),

@@ -6,6 +6,7 @@
 #include "recovery/app/ShellHelpers.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/RL_HelpDialog.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/carving/FileTypeDatabase.h"
@@ -1496,9 +1497,9 @@ void MainWindow::ApplyChromeForPage(uint32_t page)
 
 void MainWindow::ApplyRoundedCorners()
 {
-    setStyleSheet(QStringLiteral("QMainWindow#") + objectName() + QStringLiteral("{") +
-                  gApp.GetPageBorderStyle(gApp.CurrentPageId(), true) + QLatin1String(ShellTheme::kRoundedCorners) +
-                  QStringLiteral("}"));
+    setStyleSheet(QStringLiteral("QMainWindow#") + objectName() + QStringLiteral("{")
+                  + PageTheme::GetPageBorderStyle(PageTheme::CurrentPageId(), true)
+                  + QLatin1String(ShellTheme::kRoundedCorners) + QStringLiteral("}"));
 }
 
 void MainWindow::ApplyThemeLogo()
@@ -1573,8 +1574,8 @@ void MainWindow::ApplyTheme()
     for (ShellPage* page : m_pages)
         if (page && page->PageId() != kScanResult && page->PageId() != kOnlineNasRecovery)
             page->ApplyFullTheme();
-    m_optionsMenu->ApplyPageColours(gApp.CurrentPageId());
-    m_panel->OtherOptionsAction()->SetCurrentPage(uint32_t(gApp.CurrentPageId()));
+    m_optionsMenu->ApplyPageColours(PageTheme::CurrentPageId());
+    m_panel->OtherOptionsAction()->SetCurrentPage(uint32_t(PageTheme::CurrentPageId()));
 }
 
 // ---- Slots -------------------------------------------------------------------------------
@@ -1692,7 +1693,7 @@ void MainWindow::OnAbout()
         MenuSeam().showAbout(this);
         return;
     }
-    AboutDlg about(gApp.CurrentPageId(), this);
+    AboutDlg about(PageTheme::CurrentPageId(), this);
     CenterWidgetInRect(&about, frameGeometry());
     about.exec();
 }
@@ -1731,7 +1732,7 @@ void MainWindow::OpenMainHelp()
     }
     // The help manual of the interface language that lies beside the
     // program, in the program's own viewer: it needs no network.
-    RL_HelpDialog help(gApp.CurrentPageId(), this);
+    RL_HelpDialog help(PageTheme::CurrentPageId(), this);
     help.OpenHelpDocument();
     CenterWidgetInRect(&help, frameGeometry());
     help.exec();

@@ -4,6 +4,7 @@
 #include "recovery/app/ScanSummary.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
+#include "recovery/ui/theme/StyleSheets.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -35,7 +36,7 @@ TicketFields TicketFieldsOfSummary(const ScanSummary* summary, bool withDeviceNa
 
 std::unique_ptr<ExtendedMessageDlg> MakeDeviceNameQuestion(QWidget* parent, const QString& deviceName)
 {
-    auto box = std::make_unique<ExtendedMessageDlg>(gApp.CurrentPageId(), kMessageIconQuestion, parent);
+    auto box = std::make_unique<ExtendedMessageDlg>(PageTheme::CurrentPageId(), kMessageIconQuestion, parent);
     box->setWindowTitle(Tr("Submit Support Ticket"));
     box->setAccessibleName(Tr("Submit Support Ticket"));
     box->textEdit->setHtml(

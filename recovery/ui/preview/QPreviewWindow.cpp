@@ -4,6 +4,7 @@
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/media/Player.h"
 #include "recovery/ui/preview/PreviewWindowTables.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/PreviewLabel.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 
@@ -160,7 +161,7 @@ void QPreviewWindow::BuildContentPane()
     pPdfScrollArea->setWidget(pPdfImageLabel);
     pPdfScrollArea->setWidgetResizable(true);
     pPdfScrollArea->setAutoFillBackground(true);
-    pPdfScrollArea->setStyleSheet(gApp.GetPageScrollBarStyle(9));
+    pPdfScrollArea->setStyleSheet(PageTheme::GetPageScrollBarStyle(9));
     auto* nav = new QGridLayout;
     nav->setContentsMargins(0, 0, 0, 0);
     nav->setSpacing(0);
@@ -179,7 +180,7 @@ void QPreviewWindow::BuildContentPane()
     pdfGrid->addLayout(nav, 2, 0);
     pdfGrid->setRowMinimumHeight(3, 5);
 
-    const QString textSheet = gApp.GetPageScrollBarStyle(9) + TextViewSheet(theme);
+    const QString textSheet = PageTheme::GetPageScrollBarStyle(9) + TextViewSheet(theme);
     pTextView = new QTextBrowser(this);
     pTextView->setReadOnly(true);
     pTextView->setFrameShape(QFrame::NoFrame);
@@ -233,7 +234,7 @@ void QPreviewWindow::BuildContentPane()
         pArchiveTree->setPalette(palette);
         // The theme's tree sheet (header, body, selection) before the scroll bars.
         const size_t treeSheet = theme == 3 ? 102 : theme == 2 ? 100 : 98;
-        pArchiveTree->setStyleSheet(gApp.strStyleSheets[treeSheet] + gApp.GetPageScrollBarStyle(9));
+        pArchiveTree->setStyleSheet(gApp.strStyleSheets[treeSheet] + PageTheme::GetPageScrollBarStyle(9));
     }
 
     auto* box = new QVBoxLayout(pContentPane);

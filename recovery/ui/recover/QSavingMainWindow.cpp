@@ -5,6 +5,7 @@
 #include "recovery/ui/recover/RecoverGeometry.h"
 #include "recovery/ui/recover/SavingSettingsWindow.h"
 #include "recovery/ui/recover/SavingSheets.h"
+#include "recovery/ui/theme/StyleSheets.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -176,7 +177,7 @@ void QSavingMainWindow::OnBrowsePath()
 void QSavingMainWindow::OnAdvanceSettings()
 {
     const QRect mainWindow = SavingSheets::MainWindowRect(this);
-    auto* settings = new SavingSettingsWindow(gApp.CurrentPageId(), this);
+    auto* settings = new SavingSettingsWindow(PageTheme::CurrentPageId(), this);
     settings->LoadZipOptions();
     settings->LoadRecoveryOption();
     settings->LoadFilterState();

@@ -4,6 +4,7 @@
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/recover/RecoverGeometry.h"
 #include "recovery/ui/recover/SavingSheets.h"
+#include "recovery/ui/theme/StyleSheets.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -118,7 +119,7 @@ void QSavingProgress::OnStopSaving()
     // The page may close and delete this dialog when the thread ends while
     // the question is open; the box is parented here and goes with it.
     QPointer<QSavingProgress> self(this);
-    QPointer<ExtendedMessageDlg> box = new ExtendedMessageDlg(gApp.CurrentPageId(), kMessageIconQuestion, this);
+    QPointer<ExtendedMessageDlg> box = new ExtendedMessageDlg(PageTheme::CurrentPageId(), kMessageIconQuestion, this);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     CenterWidgetInRect(box, SavingSheets::MainWindowRect(this));
     box->SetTitle(m_bHashMode ? tr("Abort hash generation") : tr("Abort Saving"));

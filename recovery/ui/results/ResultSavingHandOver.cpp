@@ -16,6 +16,7 @@
 #include "recovery/ui/recover/QSavingMainWindow.h"
 #include "recovery/ui/recover/QSavingProgress.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
+#include "recovery/ui/theme/StyleSheets.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -94,7 +95,7 @@ ResultSavingHandOver::~ResultSavingHandOver() = default;
 
 bool ResultSavingHandOver::AskDestination(QString* destination)
 {
-    auto* dialog = new QSavingMainWindow(gApp.CurrentPageId(), m_page);
+    auto* dialog = new QSavingMainWindow(PageTheme::CurrentPageId(), m_page);
     dialog->AdvancedSettingsButton->setEnabled(true);
     dialog->AdvancedSettingsButton->show();
     // The dialog is the page's child: should the page go during the modal
@@ -205,7 +206,7 @@ void ResultSavingHandOver::OnProcessStart()
 {
     if (m_progress)
         m_progress->deleteLater();
-    m_progress = new QSavingProgress(gApp.CurrentPageId(), false, m_page);
+    m_progress = new QSavingProgress(PageTheme::CurrentPageId(), false, m_page);
     m_progress->prgMsg1->clear();
     m_progress->prgMsg2->clear();
     m_progress->prgMsg3->clear();
@@ -274,21 +275,21 @@ void ResultSavingHandOver::OnReportInit(ulong count)
 // page: nothing here is touched after the dialog).
 void ResultSavingHandOver::OnFileExists(QString* out, const QString& name)
 {
-    auto* dialog = new QFileExistDlg(gApp.CurrentPageId(), out, name, m_thread->strCurrentFolder);
+    auto* dialog = new QFileExistDlg(PageTheme::CurrentPageId(), out, name, m_thread->strCurrentFolder);
     dialog->setParent(m_page, dialog->windowFlags());
     m_runAlert(dialog);
 }
 
 void ResultSavingHandOver::OnAbortAsked(const QString& name, int* answer)
 {
-    auto* dialog = new QAbortSaving(gApp.CurrentPageId(), name, answer);
+    auto* dialog = new QAbortSaving(PageTheme::CurrentPageId(), name, answer);
     dialog->setParent(m_page, dialog->windowFlags());
     m_runAlert(dialog);
 }
 
 void ResultSavingHandOver::OnErrorInfo(int* reply, int* forAll, const QString& text)
 {
-    auto* dialog = new QInfoDlg(gApp.CurrentPageId(), reply, forAll, text);
+    auto* dialog = new QInfoDlg(PageTheme::CurrentPageId(), reply, forAll, text);
     dialog->setParent(m_page, dialog->windowFlags());
     m_runAlert(dialog);
 }
@@ -311,7 +312,7 @@ void ResultSavingHandOver::OnProcessFinish(bool aborted)
                          ScanResultPageWdgt::tr("Saving process aborted"), 1, rect, m_page->window());
         return;
     }
-    auto* box = new SaveMessageWdgt(gApp.CurrentPageId(), m_page);
+    auto* box = new SaveMessageWdgt(PageTheme::CurrentPageId(), m_page);
     box->setAttribute(Qt::WA_DeleteOnClose);
     CenterWidgetInRect(box, rect);
     box->SetTextPalette();

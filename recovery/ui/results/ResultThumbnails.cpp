@@ -96,6 +96,13 @@ void ResultThumbnails::StartForEntriesInSight()
     }
     if (copies.isEmpty())
         return;
+    // The current run covers every entry wanted here: it is still reading
+    // them, or their pictures are on their way. A second start for the same
+    // entries (a scroll, the fill's own queued start) would stop it and drop
+    // the pictures it has made, so it goes on.
+    if (std::all_of(targets.cbegin(), targets.cend(),
+                    [this](const QPointer<ImageItem>& entry) { return m_targets.contains(entry); }))
+        return;
     Stop();
     m_targets = targets;
     const ThumbDataReader reader = m_reader ? ThumbDataReader(m_reader) : ThumbDataReader(ReadRecordData);

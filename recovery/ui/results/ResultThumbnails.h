@@ -4,9 +4,9 @@
 // user-interface thread, and the pictures set on the entries that are
 // still in the list when they arrive.
 //
-// A run is stopped (and its queued pictures dropped) by a new run, a fill
-// of the list, a clear of the results and the end of the owner; the
-// destructor stops a run and waits for its end.
+// A run is stopped (and its queued pictures dropped) by a new run for
+// other entries, a fill of the list, a clear of the results and the end of
+// the owner; the destructor stops a run and waits for its end.
 #include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QList>
@@ -35,7 +35,8 @@ public:
     // Stops a run and waits for its end.
     void Stop();
     // Starts a run over the entries in sight whose pictures are still to
-    // be made (pictures only; other files keep their type icon).
+    // be made (pictures only; other files keep their type icon). A run that
+    // already covers all of them is left to deliver its pictures.
     void StartForEntriesInSight();
     QThumbnailThread* Thread() const { return m_thread.get(); }
 

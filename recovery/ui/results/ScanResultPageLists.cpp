@@ -11,6 +11,7 @@
 #include "recovery/ui/dialogs/DeletedListDlgs.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/results/ResultListRules.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SearchBox.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
@@ -568,7 +569,7 @@ bool ScanResultPageWdgt::ShowDeletedEmptyNotice()
     ShowDeletedNotice(notice);
     if (notice != DeletedNotice::DeepScanOffer)
         return false;
-    DeepScanInfoDlg question(gApp.CurrentPageId(), this);
+    DeepScanInfoDlg question(PageTheme::CurrentPageId(), this);
     if (QWidget* top = window())
         CenterWidgetInRect(&question, top->geometry());
     return question.AnsweredYes(question.exec());

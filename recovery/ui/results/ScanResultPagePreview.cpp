@@ -26,6 +26,7 @@
 #include "recovery/ui/media/Player.h"
 #include "recovery/ui/preview/QPreviewWindow.h"
 #include "recovery/ui/preview/PreviewWindowTables.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/PreviewLabel.h"
 
 #include <QCheckBox>
@@ -173,7 +174,7 @@ void ScanResultPageWdgt::OpenPreview(uint32_t id, uint8_t attributes, uint32_t f
     }
     if (size > kAskAbove && size < PreviewReads::kReadLimit && !askAgainOff) {
         QPointer<ScanResultPageWdgt> alive(this);
-        auto question = std::make_unique<FullVersionDlg>(gApp.CurrentPageId(), this);
+        auto question = std::make_unique<FullVersionDlg>(PageTheme::CurrentPageId(), this);
         CenterWidgetInRect(question.get(), rect);
         const int result = question->exec();
         if (!alive)

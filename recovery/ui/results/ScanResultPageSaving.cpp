@@ -31,7 +31,8 @@ QRect MainRect(QWidget* page)
 
 void ScanResultPageWdgt::InitSaving()
 {
-    m_saving = std::make_unique<ResultSavingHandOver>(this, [this](QDialog* dialog) { return RunAlertDialog(dialog); });
+    m_saving = std::make_unique<ResultSavingHandOver>(
+        this, [this](QDialog* dialog) { return m_scanCourse->RunAlertDialog(dialog); });
     using H = ResultSavingHandOver;
     using P = ScanResultPageWdgt;
     connect(m_saving.get(), &H::ListMarkAfterSave, this, &P::SetCheckUNCHECKEDListAfterSave);

@@ -13,6 +13,7 @@
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
+#include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/ui/results/ResultPageTables.h"
 #include "recovery/ui/results/DocumentReads.h"
@@ -121,8 +122,11 @@ QString Tr(const char* text)
 ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent)
     : QMainWindow(parent, Qt::WindowFlags())
 {
-    m_switchToDeepScanDlg = std::make_unique<SwitchToDeepScanDialog>();
-    m_switchToDeepScanDlg->hide();
+    // First: the build steps below already show its first phase.
+    m_scanCourse = std::make_unique<ScanProgressAndEnd>(ScanProgressAndEnd::PageLinks{
+        this, m_pPhaseLabel, m_pCounterLabel, m_pNoteLabel, m_pFoundLabel, m_bar, m_details, m_workers, m_workerLinks,
+        m_urlOpener, m_resultsFromFile, [this] { return FolderTreeFolderCount(); },
+        [this] { return TypeTreeFolderCount(); }, [this] { return pFolderTree->topLevelItemCount() > 0; }});
 
     // Form set-up.
     if (objectName().isEmpty())
@@ -136,7 +140,6 @@ ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent)
 
     gApp.pScanResultPage = this;
     gApp.lstTypeViewIds.clear();
-    m_elapsed.start();
 
     BuildToolBar();
     BuildMenuActions();
@@ -156,7 +159,6 @@ ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent)
     ApplyTheme();
     Retranslate();
     InitScanStarts();
-    InitScanEnd();
     InitResultTrees();
     InitCheckStates();
     InitListModes();
@@ -172,7 +174,7 @@ ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent)
 
 ScanResultPageWdgt::~ScanResultPageWdgt()
 {
-    StopScanOnTeardown();
+    m_scanCourse->StopScanOnTeardown();
     // A save or load under way ends before the page goes.
     delete m_pScanInfoThread;
     m_pScanInfoThread = nullptr;
@@ -213,7 +215,7 @@ void ScanResultPageWdgt::SetScanDetails(ScanDetailsWdgt* details)
     m_details = details;
     if (!details)
         return;
-    ShowInLabel(details->m_pRightScanningStepText, m_phaseText);
+    ShowInLabel(details->m_pRightScanningStepText, m_scanCourse->PhaseText());
     ShowInLabel(details->m_pReadingSectorValueLabel, m_pNoteLabel->text());
     ShowInLabel(details->m_pFileFoundValueLabel, m_pFoundLabel->text());
 }
@@ -589,8 +591,7 @@ void ScanResultPageWdgt::BuildStatusPanel()
     }
     m_captions[0]->setFixedHeight(S(24));
 
-    m_phaseText = Tr("Phase 1 of 1");
-    ShowPhaseText();
+    m_scanCourse->ShowFirstPhase();
 
     m_pStatusGrid = new QGridLayout();
     m_pStatusGrid->setContentsMargins(0, 0, 0, 0);
@@ -796,7 +797,7 @@ void ScanResultPageWdgt::ApplyTheme()
         for (MyButton* link : {m_pDeepScanLink, m_pDetailsLink, m_pNoticeDeepScanBtn})
             link->setStyleSheet(LinkSheet(theme));
         const int row = ThemeRow(theme);
-        const QString scrollBars = gApp.GetPageScrollBarStyle(kPageId);
+        const QString scrollBars = PageTheme::GetPageScrollBarStyle(kPageId);
         // The multi-colour tree sheet colours only the selection; the body
         // takes the tree colours of the table, given as a rule because a
         // palette gives way to the sheets around it.
@@ -964,9 +965,7 @@ void ScanResultPageWdgt::ResetScanState()
     gApp.nResultViewMode = 1;
     m_resultPageActive = true;
     m_pStatusTextLabel->clear();
-    m_progressMaximum = 0;
-    m_elapsedText.clear();
-    m_remainingText.clear();
+    m_scanCourse->ResetCounters();
 }
 
 void ScanResultPageWdgt::ResetResultPage()
@@ -1012,16 +1011,7 @@ void ScanResultPageWdgt::OnInitScanningPage()
     m_pSearchBox->hide();
     m_pSearchSpacer->hide();
 
-    m_gaugeScheme = kGaugeSchemeAtStart;
-    gApp.nProgressColour = kGaugeSchemeAtStart;
-    if (m_bar.gauge)
-        m_bar.gauge->SetColorScheme(m_gaugeScheme);
-    m_phaseText = Tr("Phase 1 of 1");
-    ShowPhaseText();
-    if (m_bar.gauge) {
-        m_bar.gauge->SetMaximum(100);
-        m_bar.gauge->SetValue(0);
-    }
+    m_scanCourse->ResetGaugeAndPhase();
     m_pStatusTextLabel->clear();
 
     SizeScanningPanel();
@@ -1103,15 +1093,7 @@ void ScanResultPageWdgt::InitDeepRescanPage()
     m_pLocationLabel->clear();
     SizeScanningPanel();
 
-    m_gaugeScheme = kGaugeSchemeAtStart;
-    gApp.nProgressColour = kGaugeSchemeAtStart;
-    if (m_bar.gauge) {
-        m_bar.gauge->SetColorScheme(m_gaugeScheme);
-        m_bar.gauge->SetMaximum(100);
-        m_bar.gauge->SetValue(0);
-    }
-    m_phaseText = Tr("Phase 1 of 1");
-    ShowPhaseText();
+    m_scanCourse->ResetGaugeAndPhase();
     ShowInLabel(m_pNoteLabel, Tr("Scanning under progress, please wait..."));
     ShowInLabel(m_pFoundLabel, Tr("Scanning for files & folders..."));
     ShowInLabel(m_pCounterLabel, Tr("Calculating..."));
@@ -1144,115 +1126,46 @@ void ScanResultPageWdgt::OnItemStop()
 
 void ScanResultPageWdgt::SetLabelRichText(const QString& heading, const QString& body)
 {
-    // Composed as the two-part notice and kept: the page has no place of its
-    // own for it; the status row shows it while the scan runs.
-    m_lastNotice = QStringLiteral("<p style=\"margin:0px;font-family:Roboto;font-size:%1pt;color:%2;\">%3</p>"
-                                  "<p style=\"margin:0px;font-family:Roboto;font-size:%4pt;color:%5;\">%6</p>")
-                       .arg(kNoticeHeadingPoints)
-                       .arg(QLatin1String(kNoticeHeadingColour))
-                       .arg(heading.toHtmlEscaped())
-                       .arg(kNoticeBodyPoints)
-                       .arg(QLatin1String(kNoticeBodyColour))
-                       .arg(body.toHtmlEscaped());
+    m_scanCourse->SetLabelRichText(heading, body);
 }
 
 void ScanResultPageWdgt::RestartElapsedClock()
 {
-    m_elapsed.restart();
+    m_scanCourse->RestartElapsedClock();
 }
 
 void ScanResultPageWdgt::SetElapsedClock(std::function<qint64()> clock)
 {
-    m_elapsedClock = std::move(clock);
+    m_scanCourse->SetElapsedClock(std::move(clock));
 }
 
 // ---- Progress, status and phases ------------------------------------------------------
 
-void ScanResultPageWdgt::ShowInLabel(QLabel* label, const QString& text) const
-{
-    if (!label)
-        return;
-    const int width = label->width();
-    if (label->fontMetrics().horizontalAdvance(text) > width) {
-        label->setToolTip(text);
-        label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width));
-    } else {
-        // A text that fits needs no tool tip; an older one would show a stale text.
-        label->setToolTip(QString());
-        label->setText(text);
-    }
-}
-
-void ScanResultPageWdgt::ShowPhaseText()
-{
-    ShowInLabel(m_pPhaseLabel, m_phaseText);
-    if (m_details)
-        ShowInLabel(m_details->m_pRightScanningStepText, m_phaseText);
-}
-
-void ScanResultPageWdgt::PrepareGauge(double maximum)
-{
-    if (!m_bar.gauge)
-        return;
-    m_bar.gauge->SetNullPosition(kGaugeNullPosition);
-    m_bar.gauge->SetDecimals(0);
-    m_bar.gauge->SetMaximum(maximum);
-    m_bar.gauge->SetValue(0.0);
-}
+// The progress texts, Pause and Stop: ScanProgressAndEnd.cpp.
 
 void ScanResultPageWdgt::OnPhaseStarted(const QString& text, int gaugeScheme)
 {
-    m_phaseText = text;
-    m_gaugeScheme = gaugeScheme;
-    if (gaugeScheme >= kGaugeSchemeMin && gaugeScheme <= kGaugeSchemeMax) {
-        gApp.nProgressColour = uint32_t(gaugeScheme);
-        if (m_bar.gauge)
-            m_bar.gauge->SetColorScheme(gaugeScheme);
-    }
+    m_scanCourse->OnPhaseStarted(text, gaugeScheme);
 }
 
 void ScanResultPageWdgt::SetMaxProgress_NTFS(unsigned long maximum)
 {
-    m_progressMaximum = uint32_t(maximum);
-    if (m_gaugeScheme < kGaugeSchemeMin || m_gaugeScheme > kGaugeSchemeMax)
-        return;
-    PrepareGauge(double(m_progressMaximum));
-    ShowPhaseText();
+    m_scanCourse->SetMaxProgress(maximum);
 }
 
 void ScanResultPageWdgt::ResetProgress()
 {
-    ShowInLabel(m_pCounterLabel, Tr("Calculating..."));
-    if (m_gaugeScheme < kGaugeSchemeMin || m_gaugeScheme > kGaugeSchemeMax)
-        return;
-    PrepareGauge(0.0);
-    ShowPhaseText();
+    m_scanCourse->ResetProgress();
 }
 
 void ScanResultPageWdgt::SetSearchFoldersProgress_NTFS(unsigned long value)
 {
-    const uint32_t current = uint32_t(value);
-    if (m_bar.gauge)
-        m_bar.gauge->SetValue(double(current));
-    const qint64 millis = m_elapsedClock ? m_elapsedClock() : m_elapsed.elapsed();
-    const int64_t wholeSeconds = millis / 1000;
-    const int32_t seconds = wholeSeconds > INT32_MAX ? INT32_MAX : int32_t(wholeSeconds);
-    m_elapsedText = ScanTimeText::Elapsed(seconds);
-    m_remainingText = ScanTimeText::Remaining(ScanTimeText::SecondsLeft(m_progressMaximum, current, seconds));
-    QString shown = m_elapsedText;
-    if (!m_remainingText.isEmpty()) {
-        if (!shown.isEmpty())
-            shown += QStringLiteral(", ");
-        shown += m_remainingText;
-    }
-    ShowInLabel(m_pCounterLabel, shown);
+    m_scanCourse->SetProgress(value);
 }
 
 void ScanResultPageWdgt::ProcessInfo(const QString& text)
 {
-    ShowInLabel(m_pNoteLabel, text);
-    if (m_details)
-        ShowInLabel(m_details->m_pReadingSectorValueLabel, text);
+    m_scanCourse->ProcessInfo(text);
 }
 
 void ScanResultPageWdgt::OnScanFileStatus(const QString& text)
@@ -1262,98 +1175,115 @@ void ScanResultPageWdgt::OnScanFileStatus(const QString& text)
 
 void ScanResultPageWdgt::SetStatusMsg_NTFS(bool)
 {
-    const QString text = gApp.FormatTotalFilesText(gApp.nFoundBytes, gApp.nFoundFiles, FolderTreeFolderCount());
-    ShowInLabel(m_pFoundLabel, text);
-    m_pFoundLabel->show();
-    if (m_details)
-        ShowInLabel(m_details->m_pFileFoundValueLabel, text);
+    m_scanCourse->ShowFoundStatus();
 }
 
 void ScanResultPageWdgt::StopProcessNTFS(int nCheck)
 {
-    for (QAbstractButton* button : {m_bar.pauseButton.data(), m_bar.stopButton.data()})
-        if (button)
-            button->setEnabled(nCheck != 0);
+    m_scanCourse->EnableScanButtons(nCheck != 0);
 }
 
 void ScanResultPageWdgt::OnPhaseMsgStart(unsigned int nStep)
 {
-    for (const PhaseNotice& notice : kPhaseNotices)
-        if (notice.step != 0 && notice.step == nStep)
-            SetLabelRichText(Tr(notice.heading), Tr(notice.body));
+    m_scanCourse->OnPhaseMsgStart(nStep);
 }
 
 void ScanResultPageWdgt::OnPhaseMsgEnd()
 {
-    for (const PhaseNotice& notice : kPhaseNotices)
-        if (notice.step == 0)
-            SetLabelRichText(Tr(notice.heading), Tr(notice.body));
-}
-
-PageScanWorker* ScanResultPageWdgt::FirstRunningWorker() const
-{
-    for (ScanWorkerKind kind : ResultPageWiring::kResumeOrder) {
-        PageScanWorker* worker = m_workers[size_t(kind)];
-        if (worker && worker->IsRunning())
-            return worker;
-    }
-    return nullptr;
-}
-
-void ScanResultPageWdgt::ResumeWorker(PageScanWorker* worker)
-{
-    gApp.bScanThreadRunning = 1;
-    gApp.bPauseScan = 0;
-    worker->WakePaused();
+    m_scanCourse->OnPhaseMsgEnd();
 }
 
 void ScanResultPageWdgt::OnPause()
 {
-    if (gApp.bPauseScan == 0) {
-        gApp.bPauseScan = 1;
-        return;
-    }
-    if (PageScanWorker* worker = FirstRunningWorker())
-        ResumeWorker(worker);
+    m_scanCourse->OnPause();
 }
 
 void ScanResultPageWdgt::OnStop()
 {
-    if (!isVisible())
-        return;
-    // On the heap: the page may go while the question is up (the box goes
-    // with it), and a scan question may come up over it meanwhile.
-    QPointer<ScanResultPageWdgt> page(this);
-    QPointer<ExtendedMessageDlg> box(new ExtendedMessageDlg(gApp.CurrentPageId(), kMessageIconQuestion, this));
-    box->setWindowTitle(Tr("Abort Scan"));
-    box->setAccessibleName(Tr("Abort Scan"));
-    box->textEdit->setHtml(
-        QStringLiteral("<p style=\"margin:0px;font-family:Roboto;font-size:11pt;font-weight:bold;\">%1</p>"
-                       "<p style=\"margin:0px;\">&nbsp;</p>"
-                       "<p style=\"margin:0px;font-family:Roboto;font-size:10pt;\">%2</p>")
-            .arg(Tr("Scanning process cannot be resumed from the current stage.").toHtmlEscaped(),
-                 Tr("Do you wish to abort the scanning process?").toHtmlEscaped()));
-    box->textEdit->setAlignment(Qt::AlignLeft);
-    box->YesButton->show();
-    box->NoButton->show();
-    box->ProceedButton->hide();
-    box->CancelButton->hide();
-    if (QWidget* top = window())
-        CenterWidgetInRect(box, top->geometry());
-    const int result = box->exec();
-    if (!page)
-        return;
-    const bool confirmed = result == QDialog::Accepted && box && box->YesButton->isChecked();
-    delete box.data();
-    if (confirmed)
-        StopConfirmed();
+    m_scanCourse->OnStop();
 }
 
 // ---- End of a listing and alerts -------------------------------------------------------
 
 // OnHideMacFileSysWidget, the switch to browsing: ScanResultPageCompletion.cpp.
 
-// FailedToScan, the questions and the switch to deep scan: ScanResultPageEnd.cpp.
+void ScanResultPageWdgt::ShowRootChild(bool completed)
+{
+    // The scan thread's job ended: take what the sink has not announced yet
+    // and leave the scanning state.
+    OnRecordsAdded(m_recordsShown, FoundRecordCount());
+    // The two link groups share one cell: after a completed quick scan the
+    // page offers the deep scan, otherwise the scanning details.
+    const bool offerDeepScan = completed && gApp.bDeepScan == 0;
+    m_pDeepScanGroup->setVisible(offerDeepScan);
+    m_pDetailsGroup->setVisible(!offerDeepScan);
+    m_pSaveScanAction->setEnabled(true);
+    if (m_pAboutAction)
+        m_pAboutAction->setEnabled(true);
+    if (m_bar.pauseButton)
+        m_bar.pauseButton->setEnabled(false);
+    if (m_bar.stopButton)
+        m_bar.stopButton->setEnabled(false);
+    SetStatusMsg_NTFS(true);
+    ShowInLabel(m_pNoteLabel, completed ? tr("Scanning Completed Successfully!") : tr("Scanning Aborted"));
+    if (m_details)
+        ShowInLabel(m_details->m_pReadingSectorValueLabel,
+                    m_pNoteLabel->toolTip().isEmpty() ? m_pNoteLabel->text() : m_pNoteLabel->toolTip());
+
+    // What belonged to the job that ended.
+    const bool sourceFailed = m_scanCourse->TakeJobEnd();
+
+    // The right-hand side shows the entries of the folder tree's top item.
+    if (!gApp.hashFoundRecords.isEmpty() && pFolderTree->topLevelItemCount() > 0)
+        DisplayRootChildItems();
+
+    if (!completed)
+        SaveGeometrySetting();
+    const bool found = pFolderTree->topLevelItemCount() != 0 || pTypeTree->topLevelItemCount() != 0;
+    m_scanCourse->ShowEndOfJob(completed, found, sourceFailed);
+}
+
+// The notices of the scan threads and their questions: ScanProgressAndEnd.cpp.
+
+void ScanResultPageWdgt::FailedToScan()
+{
+    m_scanCourse->FailedToScan();
+}
+
+void ScanResultPageWdgt::BadSectorAlert(int* answer)
+{
+    m_scanCourse->BadSectorAlert(answer);
+}
+
+void ScanResultPageWdgt::LowMemoryWarningAlert(int* answer)
+{
+    m_scanCourse->LowMemoryWarningAlert(answer);
+}
+
+void ScanResultPageWdgt::ContinueWithLowMemory()
+{
+    m_scanCourse->ContinueWithLowMemory();
+}
+
+void ScanResultPageWdgt::BadSectorQuestion(quint64 question)
+{
+    m_scanCourse->AskByNumber(sender(), question, ScanProgressAndEnd::Question::BadSector);
+}
+
+void ScanResultPageWdgt::LowMemoryQuestion(quint64 question)
+{
+    m_scanCourse->AskByNumber(sender(), question, ScanProgressAndEnd::Question::LowMemory);
+}
+
+void ScanResultPageWdgt::OnSwitchToDeepScanMode(bool restored)
+{
+    m_scanCourse->OnSwitchToDeepScanMode(restored);
+}
+
+void ScanResultPageWdgt::OnSwitchToDeepScanModeClose()
+{
+    m_scanCourse->OnSwitchToDeepScanModeClose();
+}
 
 void ScanResultPageWdgt::NTFSRunningPreview(void*, QString) {}
 void ScanResultPageWdgt::FATRunningPreview(void*, QString) {}
@@ -1463,7 +1393,7 @@ QString MessageHtml(const QString& heading, const QString& body)
 
 void ScanResultPageWdgt::ShowNotice(const QString& title, const QString& heading, const QString& body)
 {
-    ExtendedSmallMessageDlg box(gApp.CurrentPageId(), kMessageIconInformation, this);
+    ExtendedSmallMessageDlg box(PageTheme::CurrentPageId(), kMessageIconInformation, this);
     box.SetTitle(title);
     box.setWindowTitle(title);
     box.textEdit->setHtml(MessageHtml(heading, body));
@@ -1476,7 +1406,7 @@ void ScanResultPageWdgt::ShowNotice(const QString& title, const QString& heading
 int ScanResultPageWdgt::Ask(const QString& title, const QString& heading, const QString& body, bool withCancel,
                             int preferred)
 {
-    ExtendedMessageDlg box(gApp.CurrentPageId(), kMessageIconQuestion, this);
+    ExtendedMessageDlg box(PageTheme::CurrentPageId(), kMessageIconQuestion, this);
     // The frameless box shows its title in its own title strip.
     box.SetTitle(title);
     box.setWindowTitle(title);
@@ -1607,7 +1537,7 @@ void ScanResultPageWdgt::SetProgramExit(std::function<void()> exit)
 
 int ScanResultPageWdgt::OnAbout()
 {
-    AboutDlg about(gApp.CurrentPageId(), this);
+    AboutDlg about(PageTheme::CurrentPageId(), this);
     if (QWidget* top = window())
         CenterWidgetInRect(&about, top->geometry());
     return about.exec();

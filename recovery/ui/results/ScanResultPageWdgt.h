@@ -12,10 +12,10 @@
 #include "recovery/disk/DriveListHold.h"
 #include "recovery/preview/FoundFileData.h"
 #include "recovery/saving/QSavingFilesThread.h"
+#include "recovery/ui/results/ScanProgressAndEnd.h"
 #include "recovery/ui/results/ScanThreadLink.h"
 #include "recovery/ui/results/ScanWorkerLink.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -126,10 +126,10 @@ public:
     uint32_t ExitSaveState() const { return m_exitSaveState; }
 
     // ---- State read by the views, the tests and the gallery ----
-    uint32_t ProgressMaximum() const { return m_progressMaximum; }
-    const QString& PhaseText() const { return m_phaseText; }
-    int GaugeColorScheme() const { return m_gaugeScheme; }
-    const QString& LastNotice() const { return m_lastNotice; }
+    uint32_t ProgressMaximum() const { return m_scanCourse->ProgressMaximum(); }
+    const QString& PhaseText() const { return m_scanCourse->PhaseText(); }
+    int GaugeColorScheme() const { return m_scanCourse->GaugeColorScheme(); }
+    const QString& LastNotice() const { return m_scanCourse->LastNotice(); }
     uint32_t RecordsShown() const { return m_recordsShown; }
     const std::array<uint32_t, 15>& TypeFolderIds() const { return m_typeFolderIds; }
     int ThumbCellWidth() const { return m_thumbCellWidth; }
@@ -349,15 +349,7 @@ private:
     void ApplyTreePalette(QWidget* view) const;
     void Retranslate();
 
-    // Panel texts: shown whole, or elided at the right with the whole text as
-    // tool tip when wider than the label.
-    void ShowInLabel(QLabel* label, const QString& text) const;
     void SizeScanningPanel();
-    void ShowPhaseText();
-    void PrepareGauge(double maximum);
-    // The first running thread of the resume order, null when none runs.
-    PageScanWorker* FirstRunningWorker() const;
-    void ResumeWorker(PageScanWorker* worker);
     bool PageBusy() const;
     bool HasUnsavedResults() const;
     void SaveGeometrySetting();
@@ -373,19 +365,10 @@ private:
     QPointer<ScanDetailsWdgt> m_details;
     std::array<PageScanWorker*, kScanWorkerKindCount> m_workers{};
     std::array<QList<QMetaObject::Connection>, kScanWorkerKindCount> m_workerLinks;
-    std::unique_ptr<SwitchToDeepScanDialog> m_switchToDeepScanDlg;
     QGridLayout* m_pToolGrid = nullptr;
     QGridLayout* m_pStatusGrid = nullptr;
     QGridLayout* m_pListSwitchGrid = nullptr;
 
-    uint32_t m_progressMaximum = 0;
-    QString m_elapsedText;
-    QString m_remainingText;
-    QString m_phaseText;
-    int m_gaugeScheme = 0;
-    QString m_lastNotice;
-    QElapsedTimer m_elapsed;
-    std::function<qint64()> m_elapsedClock;
     std::array<uint32_t, 15> m_typeFolderIds{};
     int m_thumbCellWidth = 0;
     int m_thumbCellHeight = 0;
@@ -400,6 +383,11 @@ private:
     bool m_resultsFromFile = false;
     bool m_scanInfoSaved = false;
     uint32_t m_exitSaveState = 0;
+    // The progress, Pause and Stop, the scan threads' questions and the end
+    // of a job; declared after what it borrows from the page (the action
+    // bar, the details popup, the threads, the help-link opener and the
+    // results-from-file flag), so it goes first.
+    std::unique_ptr<ScanProgressAndEnd> m_scanCourse;
 
     // The page's work areas below each keep their members together; each
     // area's Init step runs at the end of the constructor.
@@ -466,60 +454,17 @@ private:
     // ==== end of scan starts and the scan summary ====
 
     // ==== end of a scan and the scan alerts ====
+    // (ScanProgressAndEnd holds them; the page forwards.)
 public:
-    // What one result view found, kept for the status line of the views:
-    // the size and the files found, and the folders of that view.
-    struct ViewTotals {
-        uint64_t bytes = 0;
-        uint32_t files = 0;
-        uint32_t folders = 0;
-    };
-    const ViewTotals& FolderViewTotals() const { return m_folderViewTotals; }
-    const ViewTotals& TypeViewTotals() const { return m_typeViewTotals; }
-    // (The dialog classes are declared here by name only: "class X" in a
-    // member declaration names the class of the global namespace.)
+    using ViewTotals = ScanViewTotals;
+    const ViewTotals& FolderViewTotals() const { return m_scanCourse->FolderViewTotals(); }
+    const ViewTotals& TypeViewTotals() const { return m_scanCourse->TypeViewTotals(); }
     // The summary of the last completed scan while it is open, else null.
-    class MsgInfoDlg* ScanSummaryDialog() const;
-    SwitchToDeepScanDialog* SwitchToDeepScanPopup() const { return m_switchToDeepScanDlg.get(); }
+    MsgInfoDlg* ScanSummaryDialog() const { return m_scanCourse->ScanSummaryDialog(); }
+    SwitchToDeepScanDialog* SwitchToDeepScanPopup() const { return m_scanCourse->SwitchToDeepScanPopup(); }
     // The question dialog the page shows now (bad sectors or low memory),
     // else null.
-    class QDialog* OpenAlertDialog() const;
-
-private:
-    void InitScanEnd();
-    // The user confirmed Stop: every running job is asked to stop, a paused
-    // scanner is woken and a question the page holds is answered "stop".
-    void StopConfirmed();
-    // The page goes while a scan may still run: the job is stopped as by a
-    // confirmed Stop, so that nothing waits on a page that is gone.
-    void StopScanOnTeardown();
-    // A completed scan with results: the view totals and the summary.
-    void ShowCompletedScan();
-    // The action bar of the main window above the dialog just shown.
-    void RaiseActionBar();
-    // Runs a question dialog modally on the heap: false when the page was
-    // destroyed meanwhile (the caller must then not touch it).
-    bool RunAlertDialog(QDialog* dialog);
-    // The attached thread of a kind while its signals are still connected
-    // (a thread destroyed without being detached first is gone), else null.
-    PageScanWorker* LiveWorker(size_t kind) const;
-    bool IsLiveWorker(const PageScanWorker* worker) const;
-    // A question of a thread that waits by number, answered or not yet.
-    struct HeldQuestion {
-        PageScanWorker* worker = nullptr;
-        quint64 id = 0;
-        bool answered = false;
-    };
-    void AnswerHeldQuestions(int answer);
-    void AskByNumber(quint64 question, void (ScanResultPageWdgt::*ask)(int*));
-
-    QList<HeldQuestion> m_heldQuestions;
-    QPointer<QDialog> m_alertDlg;
-    QPointer<MsgInfoDlg> m_summaryDlg;
-    ViewTotals m_folderViewTotals;
-    ViewTotals m_typeViewTotals;
-    bool m_stopConfirmed = false;    // by the user, for the job that runs
-    bool m_sourceFailedShown = false; // FailedToScan told the user in this job
+    QDialog* OpenAlertDialog() const { return m_scanCourse->OpenAlertDialog(); }
     // ==== end of the end-of-scan area ====
 
     // ==== result trees: top items, file-type tree, expansion, signature folders ====

@@ -3,6 +3,8 @@
 // application object starts, 76-115 by ScrollBarStyleSheet once the scale is
 // known. The table lives in the global state; only the user interface fills
 // and reads it.
+#include "recovery/ui/theme/StyleSheets.h"
+
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/theme/ScrollBarStyleSheet.h"
 
@@ -411,17 +413,17 @@ QString ScaledSizeText(float scale, int n)
     return QString::number(double(product), 'g', 6);
 }
 
-// ---- GlobalApp ----------------------------------------------------------------
+// ---- The table's fixed entries and the page sheets ------------------------------
 
-void GlobalApp::InitStyleSheetTable()
+void PageTheme::InitStyleSheetTable(GlobalApp& app)
 {
     for (const GradientEntry& e : kGradientEntries) {
         const QString c0 = QLatin1String(e.c0);
         const QString c1 = e.c1 ? QLatin1String(e.c1) : c0;
-        strStyleSheets[size_t(e.entry)] = GradientSheet(e.form, c0, c1);
+        app.strStyleSheets[size_t(e.entry)] = GradientSheet(e.form, c0, c1);
     }
     for (int i = 0; i < 6; ++i)
-        strStyleSheets[size_t(i)] = FlatBackgroundSheet(QLatin1String(kFlatBackgroundColours[i]));
+        app.strStyleSheets[size_t(i)] = FlatBackgroundSheet(QLatin1String(kFlatBackgroundColours[i]));
 }
 
 namespace {
@@ -432,20 +434,20 @@ namespace {
 // user interface.
 void BuildFixedStyleSheets()
 {
-    gApp.InitStyleSheetTable();
+    PageTheme::InitStyleSheetTable(gApp);
 }
 
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(BuildFixedStyleSheets)
 
-QString GlobalApp::GetPageBorderStyle(int pageId, bool alternate)
+QString PageTheme::GetPageBorderStyle(int pageId, bool alternate)
 {
     QString colour;
-    switch (nThemeCode) {
+    switch (gApp.nThemeCode) {
     case kThemeRainbow:
-        pMainWindowTemp = pMainWindow;
-        colour = QLatin1String(pMainWindow ? ColoursOfPage(pageId).border : kDefaultPageColours.border);
+        gApp.pMainWindowTemp = gApp.pMainWindow;
+        colour = QLatin1String(gApp.pMainWindow ? ColoursOfPage(pageId).border : kDefaultPageColours.border);
         break;
     case kThemeDark: colour = QStringLiteral("#505050"); break;
     case kThemeLight:
@@ -456,35 +458,38 @@ QString GlobalApp::GetPageBorderStyle(int pageId, bool alternate)
     return QStringLiteral("border:1px solid ") + colour + QStringLiteral(";");
 }
 
-QString GlobalApp::GetPageBackgroundStyle(int pageId)
+QString PageTheme::GetPageBackgroundStyle(int pageId)
 {
-    if (nThemeCode != kThemeRainbow) return QString();
-    pMainWindowTemp = pMainWindow;
-    const PageColours colours = pMainWindow ? ColoursOfPage(pageId) : kDefaultPageColours;
+    if (gApp.nThemeCode != kThemeRainbow)
+        return QString();
+    gApp.pMainWindowTemp = gApp.pMainWindow;
+    const PageColours colours = gApp.pMainWindow ? ColoursOfPage(pageId) : kDefaultPageColours;
     return FlatBackgroundSheet(QLatin1String(colours.background));
 }
 
-QString GlobalApp::GetPageScrollBarStyle(int pageId)
+QString PageTheme::GetPageScrollBarStyle(int pageId)
 {
-    switch (nThemeCode) {
+    switch (gApp.nThemeCode) {
     case kThemeRainbow: {
-        pMainWindowTemp = pMainWindow;
-        const PageColours colours = pMainWindow ? ColoursOfPage(pageId) : kDefaultPageColours;
-        return strStyleSheets[size_t(colours.scrollBarEntry)];
+        gApp.pMainWindowTemp = gApp.pMainWindow;
+        const PageColours colours = gApp.pMainWindow ? ColoursOfPage(pageId) : kDefaultPageColours;
+        return gApp.strStyleSheets[size_t(colours.scrollBarEntry)];
     }
-    case kThemeDark: return strStyleSheets[76];
-    case kThemeLight: return strStyleSheets[78];
+    case kThemeDark: return gApp.strStyleSheets[76];
+    case kThemeLight: return gApp.strStyleSheets[78];
     default: break;
     }
     return QString();
 }
 
-int GlobalApp::CurrentPageId()
+int PageTheme::CurrentPageId()
 {
-    if (nThemeCode != kThemeRainbow) return 0;
-    pMainWindowTemp = pMainWindow;
-    if (!pMainWindow) return 1;
-    const int id = pfnVisiblePageId ? pfnVisiblePageId() : 0;
+    if (gApp.nThemeCode != kThemeRainbow)
+        return 0;
+    gApp.pMainWindowTemp = gApp.pMainWindow;
+    if (!gApp.pMainWindow)
+        return 1;
+    const int id = gApp.pfnVisiblePageId ? gApp.pfnVisiblePageId() : 0;
     return id > 0 ? id : 1;
 }
 

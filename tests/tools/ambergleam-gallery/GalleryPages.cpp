@@ -10,6 +10,7 @@
 #include "recovery/ui/dialogs/ProceedCancelDlgs.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/startup/Startup.h"
+#include "recovery/ui/theme/StyleSheets.h"
 
 #include <QPushButton>
 #include <QTextCursor>
@@ -147,7 +148,7 @@ void GallerySetUp()
 {
     InitProgramResources();
     RegisterProgramFonts();
-    gApp.InitStyleSheetTable();
+    PageTheme::InitStyleSheetTable(gApp);
     SetStartupValues(QStringLiteral(AG_GALLERY_BIN_DIR));
     LoadTranslators(QStringLiteral(AG_GALLERY_BIN_DIR));
     InstallAccessibleControls();

@@ -6,6 +6,7 @@
 #include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/ResultSink.h"
+#include "recovery/preview/PreviewFileTypes.h"
 #include "recovery/ui/results/QThumbnailThread.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTimer>
 #include <QTreeWidget>
 #include <cstring>
 
@@ -93,6 +95,21 @@ void FillSampleCard()
     }
 }
 
+// Every photo in sight has its thumbnail (the damaged one its "no preview"
+// picture).
+bool PhotosHaveThumbnails(const ScanResultPageWdgt& page)
+{
+    const QListWidget* list = page.pThumbList;
+    const QRect sight = list->viewport()->rect();
+    for (int i = 0; i < list->count(); ++i) {
+        const auto* entry = dynamic_cast<const ImageItem*>(list->item(i));
+        if (entry && preview::IsConvertibleImageExtension(entry->Extension())
+            && list->visualItemRect(entry).intersects(sight) && !ScanResultPageWdgt::HasThumbnail(entry))
+            return false;
+    }
+    return true;
+}
+
 std::unique_ptr<QWidget> Lists(const GalleryContext& c, bool thumbs)
 {
     Q_UNUSED(c);
@@ -125,11 +142,20 @@ std::unique_ptr<QWidget> Lists(const GalleryContext& c, bool thumbs)
     page->show();
     page->ShowRightThumbAndListWidgetItem(top);
     if (thumbs) {
-        // The thumbnails of the entries in sight, waited for here.
+        // The thumbnails of the entries in sight, waited for here until every
+        // photo shows one, whichever run delivers them. Each picture that
+        // arrives wakes the loop (after the page has set it: the page's own
+        // connection was made first); the guard only keeps a broken run from
+        // holding the gallery up.
         QEventLoop loop;
-        QObject::connect(page->ThumbnailThread(), &QThread::finished, &loop, &QEventLoop::quit);
+        QThumbnailThread* thread = page->ThumbnailThread();
+        QObject::connect(thread, &QThumbnailThread::ThumbnailMade, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+        guard.start(120000);
         page->OnVerticalSliderChangedThread();
-        if (page->ThumbnailThread()->isRunning())
+        while (!PhotosHaveThumbnails(*page) && guard.isActive())
             loop.exec();
         QCoreApplication::processEvents();
     }
