@@ -301,10 +301,11 @@ void ResetOutput()
 
 } // namespace
 
-QString RepairHeicFile(jpg_repair& job, const QString& path)
+QString RepairHeicFile(jpg_repair& job, const QString& path, const QString& outputName)
 {
     ResetOutput();
-    const QString output = OutputFolder() + QLatin1Char('/') + QFileInfo(path).completeBaseName() + ".heic";
+    const QString name = outputName.isEmpty() ? QFileInfo(path).completeBaseName() + ".heic" : outputName;
+    const QString output = OutputFolder() + QLatin1Char('/') + name;
     HeicRepairState& st = HeicState();
     if (st.pHeicInFile)
         WriteHeader(job, *st.pHeicInFile, CheckedChain(), st.nHeicIinfOffset, output);

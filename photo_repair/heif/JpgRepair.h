@@ -100,8 +100,9 @@ private:
 };
 
 // The normal HEIC repair: the damaged file's own item boxes, fixed blocks and
-// a new item-location box. Returns the output path (HEIC_Repaired/<base>.heic).
-QString RepairHeicFile(jpg_repair& job, const QString& path);
+// a new item-location box. Returns the output path (HEIC_Repaired/<base>.heic,
+// or OUTPUTNAME there when given).
+QString RepairHeicFile(jpg_repair& job, const QString& path, const QString& outputName = QString());
 // The advanced HEIC repair: the item boxes of a healthy sample of the same
 // capture layout, the damaged file's slices. Output HEIC_Repaired/<file name>.
 QString RepairHeicWithSample(jpg_repair& job, const QString& damagedPath, const QString& samplePath);
