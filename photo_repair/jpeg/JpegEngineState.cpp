@@ -28,6 +28,7 @@ void FreeMarkerLists()
     st.nStdDhtLength = 0;
     st.abDqtPrefix[0][0] = 0;
     st.abDqtPrefix[1][0] = 0;
+    std::memset(st.abDqtFull, 0, sizeof st.abDqtFull);
     st.nDqtSegments = 0;
     st.nDqtPatched = 0;
     st.nDqt3Patched = 0;

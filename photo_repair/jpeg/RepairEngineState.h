@@ -110,6 +110,8 @@ struct RepairEngineState {
 
     // Quantization tables (shared with the table library).
     uint8_t abDqtPrefix[3][25] = {}; // first 25 values (zig-zag, as stored) of tables 0, 1 and 2
+    uint8_t abDqtFull[3][64] = {};   // all 64 values of those tables: a candidate must agree with every
+                                     // value of the file's table that is not 0 (a 0 is a lost value)
     uint8_t abStdDqt1[69] = {};      // one-table DQT segment (marker, length 67, Pq/Tq, 64 values) chosen
     uint8_t abStdDqt2[134] = {};     // two-table DQT segment (length 132) chosen
     uint8_t abStdDqt3[199] = {};     // three-table DQT segment (length 197) chosen
