@@ -187,7 +187,7 @@ private slots:
         const Damage combined = [](const QByteArray& d) { return CombineDqt(d); };
         auto then = [](Damage a, Damage b) { return Damage([a, b](const QByteArray& d) { return b(a(d)); }); };
 
-        for (const char* name : {"std.jpg", "exif.jpg", "q92-444.jpg", "restart.jpg", "gray.jpg"})
+        for (const char* name : {"std.jpg", "exif.jpg", "q92-444.jpg", "restart.jpg", "gray.jpg", "progressive.jpg"})
             QTest::newRow(qPrintable(QStringLiteral("undamaged %1").arg(QLatin1String(name))))
                 << QString::fromLatin1(name) << Damage(Unchanged) << original << true;
         QTest::newRow("undamaged combined DQT") << "std.jpg" << combined << original << true;
@@ -208,7 +208,7 @@ private slots:
         const QString shared = AgTest::TestDataDir() + QStringLiteral("/jpeg");
         for (const QString& name : QDir(shared).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
             QTest::newRow(qPrintable(QStringLiteral("shared %1").arg(name)))
-                << shared + QStringLiteral("/") + name << Damage(Unchanged) << original << false;
+                << shared + QStringLiteral("/") + name << Damage(Unchanged) << original << true;
     }
 
     void repairsDamagedPhotos()
@@ -235,7 +235,8 @@ private slots:
             QVERIFY2(pixels == originalPixels, "pixels differ from the original's");
         else
             QVERIFY2(pixels == Djpeg(run.damaged), "pixels differ from what the damaged file decodes to");
-        if (jpeginfoClean)
+        // jpeginfo passes the repair wherever it passed the photo before the damage.
+        if (jpeginfoClean && JpeginfoPasses(sourcePath))
             QVERIFY(JpeginfoPasses(main));
         // The temporary work files are gone; only outputs remain.
         for (const QString& f : QDir(run.outFolder).entryList(QDir::Files))
@@ -273,9 +274,25 @@ private slots:
         QCOMPARE(QFileInfo(run.Thumbnail(1)).fileName(), thumbnail);
     }
 
+    // A photo whose Huffman tables were cut out cannot be repaired alone; with
+    // a sample of the same camera it comes back whole. The sample's own
+    // header is taken, not that of the thumbnail inside its APP1 segment, and
+    // its restart interval with it.
+    void removedDhtRepairedWithSample_data()
+    {
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<QString>("sample");
+        QTest::newRow("another picture of the camera") << "std.jpg" << "std-rot180.jpg";
+        QTest::newRow("sample with an EXIF thumbnail") << "std.jpg" << "exif.jpg";
+        QTest::newRow("restart interval") << "restart.jpg" << "restart.jpg";
+        QTest::newRow("grayscale (a one-component scan header)") << "gray.jpg" << "gray.jpg";
+    }
+
     void removedDhtRepairedWithSample()
     {
-        const QByteArray original = AgTest::ReadAll(Fixture(QStringLiteral("std.jpg")));
+        QFETCH(QString, photo);
+        QFETCH(QString, sample);
+        const QByteArray original = AgTest::ReadAll(Fixture(photo));
         RepairRun run;
         Repair(run, RemoveDht(original), QStringLiteral("nodht.jpg"));
         QVERIFY2(run.MainOutput().isEmpty(), "a photo without Huffman tables cannot be repaired alone");
@@ -283,23 +300,13 @@ private slots:
 
         EngineState().lstOutputFiles.clear();
         EngineState().strOutputFolder = run.outFolder;
-        QVERIFY(RepairWithSampleJpeg(Fixture(QStringLiteral("std-rot180.jpg")), run.damaged));
+        const QByteArray sampleBytes = AgTest::ReadAll(Fixture(sample));
+        QVERIFY(RepairWithSampleJpeg(Fixture(sample), run.damaged));
+        QCOMPARE(AgTest::ReadAll(Fixture(sample)), sampleBytes);
         const QString out = run.outFolder + QStringLiteral("/nodht.jpg");
         QCOMPARE(EngineState().lstOutputFiles, QStringList(QStringLiteral("nodht.jpg")));
-        QVERIFY(Djpeg(out) == Djpeg(Fixture(QStringLiteral("std.jpg"))));
+        QVERIFY(Djpeg(out) == Djpeg(Fixture(photo)));
         QVERIFY(JpeginfoPasses(out));
-    }
-
-    void sampleRepairTakesTheFramesOwnScanHeader()
-    {
-        // A grayscale photo has a one-component scan header (10 bytes): its
-        // data starts there, not 14 bytes behind the marker.
-        const QByteArray gray = AgTest::ReadAll(Fixture(QStringLiteral("gray.jpg")));
-        RepairRun run;
-        Repair(run, RemoveDht(gray), QStringLiteral("gray.jpg"));
-        EngineState().strOutputFolder = run.outFolder;
-        QVERIFY(RepairWithSampleJpeg(Fixture(QStringLiteral("gray.jpg")), run.damaged));
-        QVERIFY(Djpeg(run.outFolder + QStringLiteral("/gray.jpg")) == Djpeg(Fixture(QStringLiteral("gray.jpg"))));
     }
 
     void sampleRepairRefusesWhatDoesNotDecode()
