@@ -418,6 +418,55 @@ private slots:
             << 67 << 2 << 1 << QVector<QByteArray>{l70, Lost(c70, 20)} << l70.right(4) + QByteArray(1, '\x01') + c70;
         QTest::newRow("one table, index 1 lost: from the survivor's candidate")
             << 67 << 2 << 1 << QVector<QByteArray>{l70, Lost(c70)} << l70.right(4) + QByteArray(1, '\x01') + c70;
+        // The documented cases of the families whose tables are known.
+        auto L = [](int q) { return Values(AnnexKLuminance(q)); };
+        auto C = [](int q) { return Values(AnnexKChrominance(q)); };
+        auto id = [](int v) { return QByteArray(1, char(v)); };
+        QTest::newRow("flat pair") << 132 << 0 << 0 << QVector<QByteArray>{QByteArray(64, 1), QByteArray(64, 1)}
+                                   << seg2(QByteArray(64, 1), QByteArray(64, 1));
+        for (int q : {97, 99, 96, 95, 94, 93, 90, 87, 88, 85, 80, 75, 72, 70, 65, 60, 50, 44, 16, 10})
+            QTest::newRow(qPrintable(QStringLiteral("q%1 pair").arg(q)))
+                << 132 << 0 << 0 << QVector<QByteArray>{L(q), C(q)} << seg2(L(q), C(q));
+        QTest::newRow("q98 chrominance then luminance: identifiers 1 and 0")
+            << 132 << 0 << 0 << QVector<QByteArray>{C(98), L(98)}
+            << QByteArray("\xFF\xDB\x00\x84\x01", 5) + C(98) + id(0) + L(98);
+        QTest::newRow("q98 pair: no near table over it") << 132 << 0 << 0 << QVector<QByteArray>{L(98), C(98)}
+                                                         << QByteArray();
+        QTest::newRow("q92 pair: no near table over it") << 132 << 0 << 0 << QVector<QByteArray>{l92, c92}
+                                                         << QByteArray();
+        QByteArray l66 = L(66), c66 = C(66);
+        l66[0] = 5;
+        c66[0] = 5;
+        QTest::newRow("q66 pair with first values 5") << 132 << 0 << 0 << QVector<QByteArray>{l66, c66}
+                                                      << seg2(l66, c66);
+        QTest::newRow("q60 pair") << 132 << 0 << 0 << QVector<QByteArray>{L(60), C(60)} << seg2(L(60), C(60));
+        QByteArray c60 = C(60);
+        for (int i = 14; i < 64; ++i)
+            c60[i] = 50;
+        QTest::newRow("q60 with chrominance 50 from the 15th value")
+            << 132 << 0 << 0 << QVector<QByteArray>{L(60), c60} << seg2(L(60), c60);
+        QTest::newRow("first value 7 pair: none") << 132 << 0 << 0 << QVector<QByteArray>{L(77), C(77)}
+                                                  << QByteArray();
+        QTest::newRow("q90 triple: not the q92 triple") << 197 << 0 << 0
+                                                        << QVector<QByteArray>{l90, c90, c90} << QByteArray();
+        QTest::newRow("q92 luminance, two tables lost: the q92 triple")
+            << 197 << 0 << 0 << QVector<QByteArray>{l92, Lost(c92), Lost(c92)} << seg3(l92, c92);
+        for (int q : {100, 93, 92, 91, 77, 78, 76, 75, 73, 70, 67, 61})
+            QTest::newRow(qPrintable(QStringLiteral("q%1 triple").arg(q)))
+                << 197 << 0 << 0 << QVector<QByteArray>{L(q), C(q), C(q)} << seg3(L(q), C(q));
+        QTest::newRow("one table, index 0, q92 luminance: the triple, not the near pair")
+            << 67 << 2 << 0 << QVector<QByteArray>{l92, c92} << QByteArray("\xFF\xDB\x00\xC5\x00", 5) + l92;
+        QTest::newRow("one table, index 1, q90 chrominance")
+            << 67 << 2 << 1 << QVector<QByteArray>{l90, c90} << QByteArray("\x12\x14\x15\x14\x01", 5) + c90;
+        QTest::newRow("one table, index 2, q91 chrominance")
+            << 67 << 3 << 2 << QVector<QByteArray>{L(91), C(91), C(91)}
+            << QByteArray("\x11\x12\x13\x12\x01", 5) + C(91);
+        QTest::newRow("one table, index 0, q93 luminance") << 67 << 2 << 0 << QVector<QByteArray>{L(93), C(93)}
+                                                          << QByteArray("\xFF\xDB\x00\x84\x00", 5) + L(93);
+        QTest::newRow("one table, index 2, q70 chrominance")
+            << 67 << 3 << 2 << QVector<QByteArray>{l70, c70, c70} << QByteArray("\x37\x3D\x3E\x3B\x01", 5) + c70;
+        QTest::newRow("one table, index 2, first value 20: none")
+            << 67 << 3 << 2 << QVector<QByteArray>{L(40), C(40), C(40)} << QByteArray();
         QTest::newRow("one table, index 3") << 67 << 2 << 3 << QVector<QByteArray>{l70, c70} << QByteArray();
         QTest::newRow("no shape") << 0 << 0 << 0 << QVector<QByteArray>{l70, c70} << QByteArray();
         QTest::newRow("first value of no family") << 132 << 0 << 0
