@@ -76,7 +76,8 @@ void WriteDqt(JpegByteReader& in, const JpegSegmentNode& node, int64_t P, int64_
     RepairEngineState& st = EngineState();
     const int len = node.length;
     const std::vector<uint8_t> seg = ReadSegment(in, P, T);
-    const bool shaped = len == 67 || len == 132 || len == 197;
+    // A segment cut short by the end of the file is copied as it is.
+    const bool shaped = (len == 67 || len == 132 || len == 197) && seg.size() == size_t(len) + 2;
     if (shaped)
         st.nDqtLength = len;
     std::vector<uint8_t> written = seg;

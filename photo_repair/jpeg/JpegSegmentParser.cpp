@@ -78,13 +78,24 @@ private:
 };
 
 // Positions from `from` up to, not including, `to`.
-void SearchAppSegment(JpegByteReader& in, JpegSegmentNode& node, uint16_t& count, int64_t from, int64_t to)
+bool Spend(JpegScanJob& job, const JpegByteReader& in)
+{
+    if (job.llSearchBudget < 0)
+        job.llSearchBudget = std::max<int64_t>(int64_t(16) << 20, in.Size() * 4);
+    if (job.llSearchBudget == 0)
+        return false;
+    --job.llSearchBudget;
+    return true;
+}
+
+void SearchAppSegment(JpegScanJob& job, JpegByteReader& in, JpegSegmentNode& node, uint16_t& count, int64_t from,
+                      int64_t to)
 {
     RepairEngineState& st = EngineState();
     EmbeddedSearch search(node, count);
     to = std::min<int64_t>(to, in.Size());
     for (int64_t q = from; q < to && !search.Full(); ++q) {
-        if (st.nAbortRequested.load())
+        if (st.nAbortRequested.load() || !Spend(job, in))
             break;
         if (in.Byte(q) != 0xFF)
             continue;
@@ -100,13 +111,13 @@ void SearchAppSegment(JpegByteReader& in, JpegSegmentNode& node, uint16_t& count
     search.Finish();
 }
 
-// The whole-file search (stopAfterFirst false) and the next-image search.
-void SearchSoi(JpegByteReader& in, JpegSegmentNode& node, int64_t from, bool bNextImage)
+// The whole-file search and (bNextImage) the next-image search.
+void SearchSoi(JpegScanJob& job, JpegByteReader& in, JpegSegmentNode& node, int64_t from, bool bNextImage)
 {
     RepairEngineState& st = EngineState();
     EmbeddedSearch search(node, node.countSoi);
     for (int64_t q = from; q < in.Size() && !search.Full();) {
-        if (st.nAbortRequested.load())
+        if (st.nAbortRequested.load() || !Spend(job, in))
             break;
         if (in.Byte(q) != 0xFF) {
             ++q;
@@ -161,15 +172,15 @@ void AddSegment(JpegScanJob& job, JpegByteReader& in, const uint8_t* buf, int64_
         uint16_t& count = marker == kMarkerAPP1 ? node->countApp1
                           : marker == kMarkerAPP2 ? node->countApp2 : node->countApp13;
         count = 0;
-        SearchAppSegment(in, *node, count, P, P + L + (marker == kMarkerAPP13 ? 2 : 0) + 1);
+        SearchAppSegment(job, in, *node, count, P, P + L + (marker == kMarkerAPP13 ? 2 : 0) + 1);
     } else if (marker == kMarkerSOI && st.nMultiImageScan == 0) {
         node->length = storedLength;
         node->countSoi = 0;
-        SearchSoi(in, *node, P, false);
+        SearchSoi(job, in, *node, P, false);
     } else if (marker == kMarkerSOI) {
         node->length = storedLength;
         node->countSoi = 0;
-        SearchSoi(in, *node, P, true);
+        SearchSoi(job, in, *node, P, true);
     } else {
         node->length = storedLength;
         const int64_t S = P + 2;

@@ -20,6 +20,10 @@ struct JpegScanJob {
     int nDqtSeen = 0;   // a DQT was met
     int nNodes = 0;     // nodes this walk added
     int nStuffNodes = 0;
+    // Positions the embedded-image searches of this walk may still examine: a
+    // file of many image starts (or many APP segments) would otherwise be
+    // searched over and over; once spent, further searches record nothing.
+    int64_t llSearchBudget = -1; // -1: not set yet (four times the file, at least 16 MiB)
 };
 
 // True when the marker word is one of the walk's known markers (SOFn but

@@ -371,6 +371,14 @@ private slots:
         for (int i = 0; i < 2000; ++i)
             runs.append("\xFF\xD8\xFF\xDB\x00\x43", 6);
         QTest::newRow("image starts everywhere") << runs;
+        // Many nested starts whose first end lies far behind, in a run of
+        // images: each start's search would read to that end.
+        QByteArray nested;
+        for (int i = 0; i < 20000; ++i)
+            nested.append("\xFF\xD8\xFF\xDB\x00\x43", 6);
+        for (int i = 0; i < 3; ++i)
+            nested.append("\xFF\xD9\xFF\xD8\xFF\xDB", 6);
+        QTest::newRow("nested starts before the ends") << nested;
     }
 
     void badInputGivesNoOutput()
