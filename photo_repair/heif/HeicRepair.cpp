@@ -92,6 +92,8 @@ QString OutputFolder()
 QByteArray FilteredItemInfo(SourceFile& f, const BoxAt& iinf, const std::function<bool(uint32_t)>& keep)
 {
     const QByteArray box = f.ReadBlock(iinf.type - 4, size_t(iinf.size));
+    if (box.size() < 16)
+        return box;
     const int version = uchar(box[8]);
     const int head = version == 0 ? 14 : 16;
     const uint32_t count = version == 0 ? platform::LoadBE16(box.constData() + 12) : platform::LoadBE32(box.constData() + 12);
@@ -100,7 +102,7 @@ QByteArray FilteredItemInfo(SourceFile& f, const BoxAt& iinf, const std::functio
     int q = head;
     for (uint32_t i = 0; i < count && q + 8 <= box.size(); ++i) {
         const uint32_t size = platform::LoadBE32(box.constData() + q);
-        if (size < 16 || q + int(size) > box.size())
+        if (size < 16 || qint64(q) + qint64(size) > qint64(box.size()))
             break;
         const int v = uchar(box[q + 8]);
         const uint32_t id = v >= 3 ? platform::LoadBE32(box.constData() + q + 12) : platform::LoadBE16(box.constData() + q + 12);
@@ -123,6 +125,8 @@ QByteArray FilteredItemInfo(SourceFile& f, const BoxAt& iinf, const std::functio
 QByteArray FilteredItemReferences(SourceFile& f, const BoxAt& iref, const std::function<bool(uint32_t)>& keep)
 {
     const QByteArray box = f.ReadBlock(iref.type - 4, size_t(iref.size));
+    if (box.size() < 12)
+        return box;
     const int version = uchar(box[8]);
     const int idSize = version == 0 ? 2 : 4;
     auto id = [&](int at) {
@@ -132,7 +136,7 @@ QByteArray FilteredItemReferences(SourceFile& f, const BoxAt& iref, const std::f
     int q = 12;
     while (q + 8 + idSize + 2 <= box.size()) {
         const uint32_t size = platform::LoadBE32(box.constData() + q);
-        if (size < uint32_t(8 + idSize + 2) || q + int(size) > box.size())
+        if (size < uint32_t(8 + idSize + 2) || qint64(q) + qint64(size) > qint64(box.size()))
             break;
         bool all = keep(id(q + 8));
         const int refs = platform::LoadBE16(box.constData() + q + 8 + idSize);
