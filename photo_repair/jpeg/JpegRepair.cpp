@@ -45,8 +45,9 @@ QString ThumbName(const JpegJob& job, int n)
            + (job.bJpegSuffix ? QStringLiteral(".jpeg") : QStringLiteral(".jpg"));
 }
 
-// Copies a file by streaming it; the destination is replaced.
-bool CopyFileTo(const QString& from, const QString& to)
+// Copies the checked output into its final place by streaming it; the
+// destination is replaced.
+bool CopyCheckedOutput(const QString& from, const QString& to)
 {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
@@ -72,7 +73,7 @@ void Publish(JpegJob& job, const QString& R, const QString& F, const QString& D,
     out.nThumbNumber = uint16_t(job.nThumbNumber);
     out.nResultFlag = uint16_t(job.nResultFlag);
     if (JpegOutputDecodes(R)) {
-        if (!CopyFileTo(R, F)) {
+        if (!CopyCheckedOutput(R, F)) {
             QFile::remove(F);
             return; // the final output cannot be created: nothing is counted
         }
@@ -137,8 +138,9 @@ std::vector<EmbeddedImage> EmbeddedImages(bool bSoiOnly)
     return images;
 }
 
-// Copies one embedded image of the source into the work file.
-bool ExtractImage(const EmbeddedImage& image, const QString& workFile)
+// Copies one embedded image of the source, from its SOI through its EOI,
+// into the work file.
+bool CopyEmbeddedImage(const EmbeddedImage& image, const QString& workFile)
 {
     RepairEngineState& st = EngineState();
     JpegInputFile src(Native(st.strSourcePath).constData());
@@ -159,6 +161,18 @@ bool ExtractImage(const EmbeddedImage& image, const QString& workFile)
         left -= take;
     }
     return std::fclose(out) == 0 && ok;
+}
+
+// The k-th embedded image of the APPn segments (thumbnails, previews).
+bool ExtractEmbeddedThumbnail(const std::vector<EmbeddedImage>& images, int k, const QString& workFile)
+{
+    return k >= 0 && k < int(images.size()) && CopyEmbeddedImage(images[size_t(k)], workFile);
+}
+
+// The k-th image nested in a run of images.
+bool ExtractNestedImage(const std::vector<EmbeddedImage>& images, int k, const QString& workFile)
+{
+    return ExtractEmbeddedThumbnail(images, k, workFile);
 }
 
 // The per-image table state of the engine, fresh for each rebuilt image.
@@ -264,7 +278,7 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
         if (st.nAbortRequested.load())
             return;
         st.nWorkFileState = 1;
-        ExtractImage(images[size_t(i)], workFile);
+        ExtractEmbeddedThumbnail(images, i, workFile);
         st.nWorkFileState = 2;
         const QString name = i == 0 ? st.strThumb1Name : st.strThumb2Name;
         const QString F = i == 0 ? st.strThumb1Path : st.strThumb2Path;
@@ -295,7 +309,7 @@ void RepairJpegMainImage(JpegJob& job, QTemporaryDir& temp)
         QDir().mkdir(st.strThumbFolder);
         st.strThumb1Path = st.strThumbFolder + st.strThumb1Name;
         st.nWorkFileState = 1;
-        ExtractImage(images[k], workFile);
+        ExtractNestedImage(images, int(k), workFile);
         st.nWorkFileState = 2;
         const QString R = temp.path() + QStringLiteral("/") + st.strThumb1Name.mid(1);
         st.strCheckedOutputPath = R;

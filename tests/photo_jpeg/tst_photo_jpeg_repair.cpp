@@ -201,6 +201,8 @@ private slots:
         QTest::newRow("chrominance table tail zeroed") << "std.jpg" << ZeroTableTail(1, 20) << original << true;
         QTest::newRow("table tail zeroed, combined DQT")
             << "std.jpg" << then(combined, ZeroTableTail(1, 25)) << original << true;
+        QTest::newRow("third of three tables, tail zeroed") << "three-tables.jpg" << ZeroTableTail(2, 30) << original << true;
+        QTest::newRow("second of three tables, head lost") << "three-tables.jpg" << ZeroTableTail(1, 0) << original << true;
         QTest::newRow("DC symbol impossible") << "std.jpg" << Damage(BreakDcSymbol) << original << true;
         QTest::newRow("scan cut") << "std.jpg" << CutAt(60) << damagedDecode << false;
         QTest::newRow("scan cut, EXIF photo") << "exif.jpg" << CutAt(70) << damagedDecode << false;
@@ -254,6 +256,33 @@ private slots:
         QVERIFY(Djpeg(t1) == expected);
         QCOMPARE(EngineState().lstOutputFiles, QStringList({QStringLiteral("/exif.jpg"), QStringLiteral("/exif_[T1].jpg")}));
         QVERIFY(run.Thumbnail(2).isEmpty());
+    }
+
+    // The header repair cuts at the main image's first table segment: all of
+    // its tables are kept, whether or not an APP segment is left before them.
+    void stripKeepsAllMainImageTables_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("no APP segment left") << "std.jpg";
+        QTest::newRow("EXIF segment left (its thumbnail has tables too)") << "exif.jpg";
+        QTest::newRow("three tables") << "three-tables.jpg";
+    }
+
+    void stripKeepsAllMainImageTables()
+    {
+        QFETCH(QString, source);
+        const QByteArray original = AgTest::ReadAll(Fixture(source));
+        QTemporaryDir dir;
+        const QString damaged = dir.path() + QStringLiteral("/") + source;
+        QVERIFY(AgTest::WriteAll(damaged, ZeroSoiApp0(original)));
+        EngineState().strOutputFolder = dir.path() + QStringLiteral("/out");
+        QVERIFY(QDir().mkpath(EngineState().strOutputFolder));
+        EngineState().lstOutputFiles.clear();
+        QVERIFY(StripDamagedJpegHeader(damaged));
+        QCOMPARE(EngineState().lstOutputFiles, QStringList(QStringLiteral("/") + source));
+        const int firstDqt = FindSegment(original, 0xDB);
+        QCOMPARE(AgTest::ReadAll(EngineState().strOutputFolder + QStringLiteral("/") + source),
+                 QByteArray("\xFF\xD8", 2) + original.mid(firstDqt));
     }
 
     void thumbnailNames_data()

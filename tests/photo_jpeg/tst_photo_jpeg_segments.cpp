@@ -263,6 +263,12 @@ private slots:
         QTest::newRow("two one-table DQTs, selector 1") << app0 + dqt + dqtBody + dqt1 + sof + dht + sos << 1;
         QTest::newRow("one one-table DQT, selector 1") << app0 + dqt + dqtBody + sof + dht + sos << 0;
         QTest::newRow("no DHT") << app0 + dqt + dqtBody + dqt1 + sof + sos << 0;
+        QByteArray sof2 = sof;
+        sof2[18] = 2; // the third component uses table 2
+        const QByteArray dqt2 = QByteArray("\xFF\xDB\x00\x43\x02", 5) + dqtBody;
+        QTest::newRow("three one-table DQTs, selector 2") << app0 + dqt + dqtBody + dqt1 + dqt2 + sof2 + dht + sos << 1;
+        QTest::newRow("four one-table DQTs, selector 2")
+            << app0 + dqt + dqtBody + dqt1 + dqt2 + dqt2 + sof2 + dht + sos << 0;
         QTest::newRow("no SOS") << app0 + dqt + dqtBody + dqt1 + sof + dht << 0;
     }
 
@@ -273,6 +279,49 @@ private slots:
         Scan(QByteArray("\xFF\xD8", 2) + header + QByteArray(64, '\x55') + QByteArray("\xFF\xD9", 2));
         QCOMPARE(CheckFileSegmentOrder(0), expected);
         QCOMPARE(CheckFileSegmentOrder(1), 0);
+        FreeMarkerLists();
+    }
+
+    // The search of an APP1 segment for embedded images.
+    void embeddedImageSearch_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<int>("lengthDelta"); // added to the APP1 length field
+        QTest::addColumn<int>("marks");
+        QTest::addColumn<int>("nodeLength"); // -1: the segment's own
+        const QByteArray dht = DhtSegment({{0x00, K3}});
+        const QByteArray image = QByteArray("\xFF\xD8", 2) + dht + QByteArray("\x11\x22\xFF\xD9", 4);
+        QByteArray tooLong = dht;
+        tooLong[2] = 0x01; // length 419
+        tooLong[3] = char(0xA3);
+        QTest::newRow("complete image") << QByteArray("Exif\0\0", 6) + image << 0 << 2 << -1;
+        QTest::newRow("DHT of length 419 after the SOI")
+            << QByteArray("Exif\0\0", 6) + QByteArray("\xFF\xD8", 2) + tooLong.left(30) + QByteArray("\xFF\xD9", 2)
+            << 0 << 0 << -1;
+        QTest::newRow("EOI before any start") << QByteArray("\xFF\xD9 ", 3) + image << 0 << 2 << -1;
+        QTest::newRow("start without end") << QByteArray("\xFF\xD8", 2) + dht << 0 << 1 << -1;
+        QTest::newRow("length past the end of the file") << QByteArray("Exif\0\0", 6) + image << 30000 << 2 << 0;
+    }
+
+    void embeddedImageSearch()
+    {
+        QFETCH(QByteArray, payload);
+        QFETCH(int, lengthDelta);
+        QFETCH(int, marks);
+        QFETCH(int, nodeLength);
+        const int L = payload.size() + 2 + lengthDelta;
+        QByteArray app1("\xFF\xE1", 2);
+        app1.append(char(L >> 8)).append(char(L & 0xFF)).append(payload);
+        const QByteArray photo = AgTest::ReadAll(Fixture(QStringLiteral("std.jpg")));
+        Scan(photo.left(2) + app1 + photo.mid(2));
+        JpegSegmentNode* node = EngineState().pFileSegHead->next;
+        QCOMPARE(int(node->marker), int(kMarkerAPP1));
+        QCOMPARE(int(node->countApp1), marks);
+        QCOMPARE(int(node->length), nodeLength < 0 ? L : nodeLength);
+        if (marks == 2) {
+            QCOMPARE(EngineState().nEmbeddedImageFound, 1);
+            QCOMPARE(node->EmbeddedLength(0), int64_t(2 + 33 + 4)); // SOI, the DHT segment, data, EOI
+        }
         FreeMarkerLists();
     }
 
