@@ -5,10 +5,10 @@
 #include <cstring>
 #include <map>
 
-const uint8_t kAnnexK3DcLuminance[28] = {0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0,
-                                         0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-const uint8_t kAnnexK4DcChrominance[28] = {0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0,
-                                           0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+const uint8_t kAnnexK3DcLuminance[28] = {0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0,  0,
+                                         0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+const uint8_t kAnnexK4DcChrominance[28] = {0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0,  0,
+                                           0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 const uint8_t kAnnexK5AcLuminance[178] = {
     0,    2,    1,    3,    3,    2,    4,    3,    5,    5,    4,    4,    0,    0,    1,    0x7d, 0x01, 0x02,
     0x03, 0x00, 0x04, 0x11, 0x05, 0x12, 0x21, 0x31, 0x41, 0x06, 0x13, 0x51, 0x61, 0x07, 0x22, 0x71, 0x14, 0x32,
@@ -73,9 +73,7 @@ DhtCandidate Dc(uint8_t dest, std::initializer_list<uint8_t> counts, std::initia
 std::map<uint32_t, std::vector<DhtCandidate>> BuildCandidates()
 {
     std::map<uint32_t, std::vector<DhtCandidate>> m;
-    auto add = [&m](const DhtCandidate& c) {
-        m[uint32_t(c.segment.size() - 2)].push_back(c);
-    };
+    auto add = [&m](const DhtCandidate& c) { m[uint32_t(c.segment.size() - 2)].push_back(c); };
     const auto k3 = Table(kAnnexK3DcLuminance, sizeof kAnnexK3DcLuminance);
     const auto k4 = Table(kAnnexK4DcChrominance, sizeof kAnnexK4DcChrominance);
     const auto k5 = Table(kAnnexK5AcLuminance, sizeof kAnnexK5AcLuminance);
@@ -126,9 +124,9 @@ const std::map<uint32_t, std::vector<DhtCandidate>>& Candidates()
 // a miss keeps an earlier choice when the file has one DHT segment.
 bool IsMultiTableLength(uint32_t L)
 {
-    static const uint32_t lengths[] = {152, 156, 158, 162, 163, 165, 166, 167, 169, 173, 175, 176, 186, 188,
-                                       190, 191, 192, 194, 197, 202, 206, 210, 212, 216, 217, 221, 234, 238,
-                                       239, 244, 246, 248, 251, 252, 257, 259, 295, 319, 418};
+    static const uint32_t lengths[] = {152, 156, 158, 162, 163, 165, 166, 167, 169, 173, 175, 176, 186,
+                                       188, 190, 191, 192, 194, 197, 202, 206, 210, 212, 216, 217, 221,
+                                       234, 238, 239, 244, 246, 248, 251, 252, 257, 259, 295, 319, 418};
     for (uint32_t l : lengths)
         if (l == L)
             return true;

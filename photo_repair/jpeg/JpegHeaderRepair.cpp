@@ -112,8 +112,8 @@ bool SampleHeader(JpegByteReader& in, std::vector<uint8_t>& header, uint16_t& so
         const int m = w >> 8;
         if (m >= 0xC2 && m <= 0xCF && m != 0xC4)
             return false;
-        const bool take = w == kMarkerDQT || w == kMarkerSOF0 || w == kMarkerSOF1 || w == kMarkerDHT
-                          || w == kMarkerDRI || w == kMarkerSOS;
+        const bool take = w == kMarkerDQT || w == kMarkerSOF0 || w == kMarkerSOF1 || w == kMarkerDHT || w == kMarkerDRI
+                          || w == kMarkerSOS;
         if (take) {
             const size_t at = header.size();
             header.resize(at + 2 + L);

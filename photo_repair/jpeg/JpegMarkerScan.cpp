@@ -3,7 +3,11 @@
 
 namespace {
 
-enum class WalkKind { First, Rescan, Image };
+enum class WalkKind {
+    First,
+    Rescan,
+    Image
+};
 
 // Where a segment's length leads: the offset behind the segment when a
 // header marker (or the end of the image) starts there, else -1. A length

@@ -169,8 +169,9 @@ void AddSegment(JpegScanJob& job, JpegByteReader& in, const uint8_t* buf, int64_
         node->length = 0;
     } else if (marker == kMarkerAPP1 || marker == kMarkerAPP2 || marker == kMarkerAPP13) {
         node->length = storedLength;
-        uint16_t& count = marker == kMarkerAPP1 ? node->countApp1
-                          : marker == kMarkerAPP2 ? node->countApp2 : node->countApp13;
+        uint16_t& count = marker == kMarkerAPP1   ? node->countApp1
+                          : marker == kMarkerAPP2 ? node->countApp2
+                                                  : node->countApp13;
         count = 0;
         SearchAppSegment(job, in, *node, count, P, P + L + (marker == kMarkerAPP13 ? 2 : 0) + 1);
     } else if (marker == kMarkerSOI && st.nMultiImageScan == 0) {

@@ -109,18 +109,18 @@ struct RepairEngineState {
     int64_t llScanOutStart = 0;  // output offset at which the rebuild wrote the SOS segment (reset per rebuild)
 
     // Quantization tables (shared with the table library).
-    uint8_t abDqtPrefix[3][25] = {}; // first 25 values (zig-zag, as stored) of tables 0, 1 and 2
-    uint8_t abDqtFull[3][64] = {};   // all 64 values of those tables: a candidate must agree with every
-                                     // value of the file's table that is not 0 (a 0 is a lost value)
-    uint8_t abStdDqt1[69] = {};      // one-table DQT segment (marker, length 67, Pq/Tq, 64 values) chosen
-    uint8_t abStdDqt2[134] = {};     // two-table DQT segment (length 132) chosen
-    uint8_t abStdDqt3[199] = {};     // three-table DQT segment (length 197) chosen
+    uint8_t abDqtPrefix[3][25] = {};  // first 25 values (zig-zag, as stored) of tables 0, 1 and 2
+    uint8_t abDqtFull[3][64] = {};    // all 64 values of those tables: a candidate must agree with every
+                                      // value of the file's table that is not 0 (a 0 is a lost value)
+    uint8_t abStdDqt1[69] = {};       // one-table DQT segment (marker, length 67, Pq/Tq, 64 values) chosen
+    uint8_t abStdDqt2[134] = {};      // two-table DQT segment (length 132) chosen
+    uint8_t abStdDqt3[199] = {};      // three-table DQT segment (length 197) chosen
     uint8_t abStdDqtFallback[1] = {}; // never written: what the library returns without a match
-    int nDqtLength = 0;              // length of the DQT segment handed to the library: 67, 132 or 197
-    int nStdDqtNotFound = 1;         // 1 = no standard table has matched yet; the library clears it on a match
-    int nDqtRebuilt = 0;             // which of the file's tables (0, 1, 2) the current one-table segment is
-    int nDqtPatched = 0;             // the library filled a lost table of a two-table segment
-    int nDqt3Patched = 0;            // the library filled a lost table of a three-table segment
+    int nDqtLength = 0;               // length of the DQT segment handed to the library: 67, 132 or 197
+    int nStdDqtNotFound = 1;          // 1 = no standard table has matched yet; the library clears it on a match
+    int nDqtRebuilt = 0;              // which of the file's tables (0, 1, 2) the current one-table segment is
+    int nDqtPatched = 0;              // the library filled a lost table of a two-table segment
+    int nDqt3Patched = 0;             // the library filled a lost table of a three-table segment
 
     // Huffman tables.
     int anDhtTableOffset[3] = {};    // offsets (from the marker's 0xFF) of the 2nd, 3rd and 4th table of a DHT
@@ -142,9 +142,9 @@ struct RepairEngineState {
     QString strThumb1Path;     // strOutputFolder + "/Thumbnail Repaired" + strThumb1Name
     QString strThumb2Name;
     QString strThumb2Path;
-    QString strThumbFolder;    // the thumbnail folder, made before thumbnails are written
-    QString strResultText;     // text of the job's last failure
-    int nWorkFileState = 0;    // 0 no work file; 1 written by this iteration; 2 parsed
+    QString strThumbFolder; // the thumbnail folder, made before thumbnails are written
+    QString strResultText;  // text of the job's last failure
+    int nWorkFileState = 0; // 0 no work file; 1 written by this iteration; 2 parsed
 };
 
 // The one record of the process (defined here so that the table library,

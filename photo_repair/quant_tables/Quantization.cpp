@@ -12,8 +12,7 @@
 
 namespace {
 
-template <class Family>
-const uint8_t* Run(int n)
+template <class Family> const uint8_t* Run(int n)
 {
     Family family;
     return family.MatchTables(n);

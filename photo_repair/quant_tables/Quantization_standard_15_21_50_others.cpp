@@ -31,8 +31,8 @@ std::vector<QuantList> BuildLists()
     l10.two.push_back(Pair(With(With(AnnexKLuminance(70), 11, 10), 44, 32), With(AnnexKChrominance(70), 10, 12)));
     l10.two.push_back(Pair(With(With(With(With(AnnexKLuminance(38), 1, 10), 37, 120), 57, 158), 61, 120),
                            With(With(AnnexKChrominance(38), 1, 10), 5, 27)));
-    l10.two.push_back(Pair(With(AnnexKScaled(false, Times120Rounded), 1, 10),
-                           With(AnnexKScaled(true, Times120Rounded), 1, 10)));
+    l10.two.push_back(
+        Pair(With(AnnexKScaled(false, Times120Rounded), 1, 10), With(AnnexKScaled(true, Times120Rounded), 1, 10)));
     l10.three.push_back(Triple(AnnexKLuminance(70), AnnexKChrominance(70)));
 
     QuantList l11;
@@ -62,8 +62,7 @@ std::vector<QuantList> BuildLists()
 
     QuantList l33;
     l33.nFirstValue = 33;
-    l33.two.push_back(
-        Pair(With(With(AnnexKScaled(false, Times209), 38, 162), 59, 208), AnnexKScaled(true, Times209)));
+    l33.two.push_back(Pair(With(With(AnnexKScaled(false, Times209), 38, 162), 59, 208), AnnexKScaled(true, Times209)));
 
     QuantList l43;
     l43.nFirstValue = 43;

@@ -9,10 +9,11 @@ static std::vector<QuantList> BuildLists()
     QuantList l3;
     l3.nFirstValue = 3;
     l3.two.push_back(Pair(AnnexKLuminance(90), AnnexKChrominance(90)));
-    l3.two.push_back(Pair(ValuesOf("3 2 3 5 3 2 3 4 5 6 11 8 4 3 2 2 3 4 12 11 17 19 14 13 10 5 4 3 3 5 10 12 14 11 20 "
-                                   "24 22 21 11 18 12 7 8 7 11 16 16 21 20 24 21 22 13 10 14 16 12 18 20 15 17 128 128 20"),
-                          ValuesOf("3 4 5 20 9 4 5 20 20 20 20 20 20 13 4 5 11 20 20 20 20 20 20 20 20 20 13 9 5 "
-                                   "32x20 128 128 20")));
+    l3.two.push_back(
+        Pair(ValuesOf("3 2 3 5 3 2 3 4 5 6 11 8 4 3 2 2 3 4 12 11 17 19 14 13 10 5 4 3 3 5 10 12 14 11 20 "
+                      "24 22 21 11 18 12 7 8 7 11 16 16 21 20 24 21 22 13 10 14 16 12 18 20 15 17 128 128 20"),
+             ValuesOf("3 4 5 20 9 4 5 20 20 20 20 20 20 13 4 5 11 20 20 20 20 20 20 20 20 20 13 9 5 "
+                      "32x20 128 128 20")));
     l3.two.push_back(Pair(With(AnnexKLuminance(92), 53, 15), With(AnnexKChrominance(92), 12, 10)));
     l3.two.push_back(Pair(ValuesOf("3 6 6 9 16 9 10x16 20x20 28x24"),
                           ValuesOf("4 32 32 64 64 64 64 64 64 64 128 128 128 128 128 49x254")));

@@ -201,8 +201,10 @@ private slots:
         QTest::newRow("chrominance table tail zeroed") << "std.jpg" << ZeroTableTail(1, 20) << original << true;
         QTest::newRow("table tail zeroed, combined DQT")
             << "std.jpg" << then(combined, ZeroTableTail(1, 25)) << original << true;
-        QTest::newRow("third of three tables, tail zeroed") << "three-tables.jpg" << ZeroTableTail(2, 30) << original << true;
-        QTest::newRow("second of three tables, head lost") << "three-tables.jpg" << ZeroTableTail(1, 0) << original << true;
+        QTest::newRow("third of three tables, tail zeroed")
+            << "three-tables.jpg" << ZeroTableTail(2, 30) << original << true;
+        QTest::newRow("second of three tables, head lost")
+            << "three-tables.jpg" << ZeroTableTail(1, 0) << original << true;
         QTest::newRow("DC symbol impossible") << "std.jpg" << Damage(BreakDcSymbol) << original << true;
         QTest::newRow("scan cut") << "std.jpg" << CutAt(60) << damagedDecode << false;
         QTest::newRow("scan cut, EXIF photo") << "exif.jpg" << CutAt(70) << damagedDecode << false;
@@ -254,7 +256,8 @@ private slots:
         const QByteArray expected = Djpeg(Fixture(QStringLiteral("exif-thumbnail.jpg")));
         QVERIFY(!expected.isEmpty());
         QVERIFY(Djpeg(t1) == expected);
-        QCOMPARE(EngineState().lstOutputFiles, QStringList({QStringLiteral("/exif.jpg"), QStringLiteral("/exif_[T1].jpg")}));
+        QCOMPARE(EngineState().lstOutputFiles,
+                 QStringList({QStringLiteral("/exif.jpg"), QStringLiteral("/exif_[T1].jpg")}));
         QVERIFY(run.Thumbnail(2).isEmpty());
     }
 
@@ -289,9 +292,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("thumbnail");
-        QTest::newRow("JPEG") << "photo.JPEG" << "photo_[T1].jpeg";
-        QTest::newRow("jpeg") << "photo.jpeg" << "photo_[T1].jpeg";
-        QTest::newRow("JPG") << "photo.JPG" << "photo_[T1].jpg";
+        QTest::newRow("JPEG") << "photo.JPEG"
+                              << "photo_[T1].jpeg";
+        QTest::newRow("jpeg") << "photo.jpeg"
+                              << "photo_[T1].jpeg";
+        QTest::newRow("JPG") << "photo.JPG"
+                             << "photo_[T1].jpg";
     }
 
     void thumbnailNames()
@@ -311,10 +317,14 @@ private slots:
     {
         QTest::addColumn<QString>("photo");
         QTest::addColumn<QString>("sample");
-        QTest::newRow("another picture of the camera") << "std.jpg" << "std-rot180.jpg";
-        QTest::newRow("sample with an EXIF thumbnail") << "std.jpg" << "exif.jpg";
-        QTest::newRow("restart interval") << "restart.jpg" << "restart.jpg";
-        QTest::newRow("grayscale (a one-component scan header)") << "gray.jpg" << "gray.jpg";
+        QTest::newRow("another picture of the camera") << "std.jpg"
+                                                       << "std-rot180.jpg";
+        QTest::newRow("sample with an EXIF thumbnail") << "std.jpg"
+                                                       << "exif.jpg";
+        QTest::newRow("restart interval") << "restart.jpg"
+                                          << "restart.jpg";
+        QTest::newRow("grayscale (a one-component scan header)") << "gray.jpg"
+                                                                 << "gray.jpg";
     }
 
     void removedDhtRepairedWithSample()
@@ -357,8 +367,10 @@ private slots:
                 QuantTables(AgTest::ReadAll(Fixture(QStringLiteral("quality/q%1.jpg").arg(q))));
             QCOMPARE(tables.size(), 2);
             const QuantValues lum = AnnexKLuminance(q), chr = AnnexKChrominance(q);
-            QVERIFY2(tables[0] == QByteArray(reinterpret_cast<const char*>(lum.data()), 64), qPrintable(QString::number(q)));
-            QVERIFY2(tables[1] == QByteArray(reinterpret_cast<const char*>(chr.data()), 64), qPrintable(QString::number(q)));
+            QVERIFY2(tables[0] == QByteArray(reinterpret_cast<const char*>(lum.data()), 64),
+                     qPrintable(QString::number(q)));
+            QVERIFY2(tables[1] == QByteArray(reinterpret_cast<const char*>(chr.data()), 64),
+                     qPrintable(QString::number(q)));
         }
     }
 

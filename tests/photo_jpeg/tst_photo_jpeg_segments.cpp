@@ -104,7 +104,8 @@ void Match(const QByteArray& seg, int dhtSegments)
     Hoffmann h;
     uint8_t head[29] = {};
     std::memcpy(head, seg.constData(), size_t(std::min(29, int(seg.size()))));
-    h.MatchStandardTables(head, size_t(std::min(29, int(seg.size()))), uint32_t((uint8_t(seg[2]) << 8) | uint8_t(seg[3])));
+    h.MatchStandardTables(head, size_t(std::min(29, int(seg.size()))),
+                          uint32_t((uint8_t(seg[2]) << 8) | uint8_t(seg[3])));
 }
 
 QByteArray Chosen()
@@ -153,9 +154,12 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("markers");
         QTest::addColumn<int>("app1Marks");
-        QTest::newRow("cjpeg") << "std.jpg" << "D8 E0 DB DB C0 C4 C4 C4 C4 DA D9" << 0;
-        QTest::newRow("EXIF thumbnail") << "exif.jpg" << "D8 E0 E1 DB DB C0 C4 C4 C4 C4 DA D9" << 2;
-        QTest::newRow("restart markers") << "restart.jpg" << "D8 E0 DB DB C0 C4 C4 C4 C4 DD DA D9" << 0;
+        QTest::newRow("cjpeg") << "std.jpg"
+                               << "D8 E0 DB DB C0 C4 C4 C4 C4 DA D9" << 0;
+        QTest::newRow("EXIF thumbnail") << "exif.jpg"
+                                        << "D8 E0 E1 DB DB C0 C4 C4 C4 C4 DA D9" << 2;
+        QTest::newRow("restart markers") << "restart.jpg"
+                                         << "D8 E0 DB DB C0 C4 C4 C4 C4 DD DA D9" << 0;
     }
 
     void walkOfWellFormedPhotos()
@@ -240,8 +244,8 @@ private slots:
         // The images behind the first are numbered; the first, at the start of
         // the file, comes out of the header repair under the file's own name.
         QCOMPARE(EngineState().lstOutputFiles,
-                 QStringList({QStringLiteral("/run_[T1].jpg"), QStringLiteral("/run_[T2].jpg"),
-                              QStringLiteral("/run.jpg")}));
+                 QStringList(
+                     {QStringLiteral("/run_[T1].jpg"), QStringLiteral("/run_[T2].jpg"), QStringLiteral("/run.jpg")}));
         const QByteArray pixels = Djpeg(Fixture(QStringLiteral("std.jpg")));
         for (int n = 1; n <= 2; ++n)
             QVERIFY(Djpeg(dir.path() + QStringLiteral("/out/Thumbnail Repaired/run_[T%1].jpg").arg(n)) == pixels);
@@ -296,8 +300,8 @@ private slots:
         tooLong[3] = char(0xA3);
         QTest::newRow("complete image") << QByteArray("Exif\0\0", 6) + image << 0 << 2 << -1;
         QTest::newRow("DHT of length 419 after the SOI")
-            << QByteArray("Exif\0\0", 6) + QByteArray("\xFF\xD8", 2) + tooLong.left(30) + QByteArray("\xFF\xD9", 2)
-            << 0 << 0 << -1;
+            << QByteArray("Exif\0\0", 6) + QByteArray("\xFF\xD8", 2) + tooLong.left(30) + QByteArray("\xFF\xD9", 2) << 0
+            << 0 << -1;
         QTest::newRow("EOI before any start") << QByteArray("\xFF\xD9 ", 3) + image << 0 << 2 << -1;
         QTest::newRow("start without end") << QByteArray("\xFF\xD8", 2) + dht << 0 << 1 << -1;
         QTest::newRow("length past the end of the file") << QByteArray("Exif\0\0", 6) + image << 30000 << 2 << 0;
@@ -362,8 +366,8 @@ private slots:
         QTest::newRow("31 with symbols 1 0") << DhtSegment({{0x00, k3Swapped}}) << 4 << QByteArray();
         QTest::newRow("single K.4") << DhtSegment({{0x01, K4}}) << 4 << DhtSegment({{0x01, K4}});
         QTest::newRow("single K.6") << DhtSegment({{0x11, K6}}) << 4 << DhtSegment({{0x11, K6}});
-        QTest::newRow("no candidates of length 100") << DhtSegment({{0x10, QByteArray(16, 0).append(char(0))}}) << 4
-                                                     << QByteArray();
+        QTest::newRow("no candidates of length 100")
+            << DhtSegment({{0x10, QByteArray(16, 0).append(char(0))}}) << 4 << QByteArray();
     }
 
     void huffmanMatching()
@@ -421,8 +425,8 @@ private slots:
                         for (int t = 0; t < c.nTables; ++t)
                             for (uint8_t v : c.aValues[t])
                                 zeros += v == 0;
-                        const bool firstIsOwn = c.aValues[0][0] == list.nFirstValue
-                                                || (list.nFirstValue == 1 && c.aValues[0][0] == 3);
+                        const bool firstIsOwn =
+                            c.aValues[0][0] == list.nFirstValue || (list.nFirstValue == 1 && c.aValues[0][0] == 3);
                         QVERIFY2(firstIsOwn, qPrintable(QString::number(list.nFirstValue)));
                     }
         QCOMPARE(zeros, 1);
@@ -446,12 +450,12 @@ private slots:
         auto seg3 = [](const QByteArray& a, const QByteArray& b) {
             return QByteArray("\xFF\xDB\x00\xC5\x00", 5) + a + QByteArray(1, '\x01') + b + QByteArray(1, '\x02') + b;
         };
-        QTest::newRow("q90 pair, chrominance tail lost") << 132 << 0 << 0 << QVector<QByteArray>{l90, Lost(c90, 30)}
-                                                         << seg2(l90, c90);
+        QTest::newRow("q90 pair, chrominance tail lost")
+            << 132 << 0 << 0 << QVector<QByteArray>{l90, Lost(c90, 30)} << seg2(l90, c90);
         QTest::newRow("q90 pair, chrominance lost (its copy decides nothing)")
             << 132 << 0 << 0 << QVector<QByteArray>{l90, Lost(c90)} << seg2(l90, c90);
-        QTest::newRow("q90 pair, luminance lost") << 132 << 0 << 0 << QVector<QByteArray>{Lost(l90), c90}
-                                                  << seg2(l90, c90);
+        QTest::newRow("q90 pair, luminance lost")
+            << 132 << 0 << 0 << QVector<QByteArray>{Lost(l90), c90} << seg2(l90, c90);
         QTest::newRow("q92 luminance, chrominance lost: no default pair over it")
             << 132 << 0 << 0 << QVector<QByteArray>{l92, Lost(c92)} << QByteArray();
         QTest::newRow("both lost: no table is guessed")
@@ -461,8 +465,7 @@ private slots:
         QTest::newRow("all three lost") << 197 << 0 << 0 << QVector<QByteArray>{Lost(l75), Lost(c75), Lost(c75)}
                                         << QByteArray();
         QTest::newRow("one table, index 0, q70 luminance tail lost")
-            << 67 << 2 << 0 << QVector<QByteArray>{Lost(l70, 30), c70}
-            << QByteArray("\xFF\xDB\x00\x84\x00", 5) + l70;
+            << 67 << 2 << 0 << QVector<QByteArray>{Lost(l70, 30), c70} << QByteArray("\xFF\xDB\x00\x84\x00", 5) + l70;
         QTest::newRow("one table, index 1, q70 chrominance")
             << 67 << 2 << 1 << QVector<QByteArray>{l70, Lost(c70, 20)} << l70.right(4) + QByteArray(1, '\x01') + c70;
         QTest::newRow("one table, index 1 lost: from the survivor's candidate")
@@ -479,25 +482,24 @@ private slots:
         QTest::newRow("q98 chrominance then luminance: identifiers 1 and 0")
             << 132 << 0 << 0 << QVector<QByteArray>{C(98), L(98)}
             << QByteArray("\xFF\xDB\x00\x84\x01", 5) + C(98) + id(0) + L(98);
-        QTest::newRow("q98 pair: no near table over it") << 132 << 0 << 0 << QVector<QByteArray>{L(98), C(98)}
-                                                         << QByteArray();
-        QTest::newRow("q92 pair: no near table over it") << 132 << 0 << 0 << QVector<QByteArray>{l92, c92}
-                                                         << QByteArray();
+        QTest::newRow("q98 pair: no near table over it")
+            << 132 << 0 << 0 << QVector<QByteArray>{L(98), C(98)} << QByteArray();
+        QTest::newRow("q92 pair: no near table over it")
+            << 132 << 0 << 0 << QVector<QByteArray>{l92, c92} << QByteArray();
         QByteArray l66 = L(66), c66 = C(66);
         l66[0] = 5;
         c66[0] = 5;
-        QTest::newRow("q66 pair with first values 5") << 132 << 0 << 0 << QVector<QByteArray>{l66, c66}
-                                                      << seg2(l66, c66);
+        QTest::newRow("q66 pair with first values 5")
+            << 132 << 0 << 0 << QVector<QByteArray>{l66, c66} << seg2(l66, c66);
         QTest::newRow("q60 pair") << 132 << 0 << 0 << QVector<QByteArray>{L(60), C(60)} << seg2(L(60), C(60));
         QByteArray c60 = C(60);
         for (int i = 14; i < 64; ++i)
             c60[i] = 50;
         QTest::newRow("q60 with chrominance 50 from the 15th value")
             << 132 << 0 << 0 << QVector<QByteArray>{L(60), c60} << seg2(L(60), c60);
-        QTest::newRow("first value 7 pair: none") << 132 << 0 << 0 << QVector<QByteArray>{L(77), C(77)}
-                                                  << QByteArray();
-        QTest::newRow("q90 triple: not the q92 triple") << 197 << 0 << 0
-                                                        << QVector<QByteArray>{l90, c90, c90} << QByteArray();
+        QTest::newRow("first value 7 pair: none") << 132 << 0 << 0 << QVector<QByteArray>{L(77), C(77)} << QByteArray();
+        QTest::newRow("q90 triple: not the q92 triple")
+            << 197 << 0 << 0 << QVector<QByteArray>{l90, c90, c90} << QByteArray();
         QTest::newRow("q92 luminance, two tables lost: the q92 triple")
             << 197 << 0 << 0 << QVector<QByteArray>{l92, Lost(c92), Lost(c92)} << seg3(l92, c92);
         for (int q : {100, 93, 92, 91, 77, 78, 76, 75, 73, 70, 67, 61})
@@ -507,19 +509,18 @@ private slots:
             << 67 << 2 << 0 << QVector<QByteArray>{l92, c92} << QByteArray("\xFF\xDB\x00\xC5\x00", 5) + l92;
         QTest::newRow("one table, index 1, q90 chrominance")
             << 67 << 2 << 1 << QVector<QByteArray>{l90, c90} << QByteArray("\x12\x14\x15\x14\x01", 5) + c90;
-        QTest::newRow("one table, index 2, q91 chrominance")
-            << 67 << 3 << 2 << QVector<QByteArray>{L(91), C(91), C(91)}
-            << QByteArray("\x11\x12\x13\x12\x01", 5) + C(91);
-        QTest::newRow("one table, index 0, q93 luminance") << 67 << 2 << 0 << QVector<QByteArray>{L(93), C(93)}
-                                                          << QByteArray("\xFF\xDB\x00\x84\x00", 5) + L(93);
+        QTest::newRow("one table, index 2, q91 chrominance") << 67 << 3 << 2 << QVector<QByteArray>{L(91), C(91), C(91)}
+                                                             << QByteArray("\x11\x12\x13\x12\x01", 5) + C(91);
+        QTest::newRow("one table, index 0, q93 luminance")
+            << 67 << 2 << 0 << QVector<QByteArray>{L(93), C(93)} << QByteArray("\xFF\xDB\x00\x84\x00", 5) + L(93);
         QTest::newRow("one table, index 2, q70 chrominance")
             << 67 << 3 << 2 << QVector<QByteArray>{l70, c70, c70} << QByteArray("\x37\x3D\x3E\x3B\x01", 5) + c70;
         QTest::newRow("one table, index 2, first value 20: none")
             << 67 << 3 << 2 << QVector<QByteArray>{L(40), C(40), C(40)} << QByteArray();
         QTest::newRow("one table, index 3") << 67 << 2 << 3 << QVector<QByteArray>{l70, c70} << QByteArray();
         QTest::newRow("no shape") << 0 << 0 << 0 << QVector<QByteArray>{l70, c70} << QByteArray();
-        QTest::newRow("first value of no family") << 132 << 0 << 0
-                                                  << QVector<QByteArray>{QByteArray(64, '\x0F'), c70} << QByteArray();
+        QTest::newRow("first value of no family")
+            << 132 << 0 << 0 << QVector<QByteArray>{QByteArray(64, '\x0F'), c70} << QByteArray();
     }
 
     void quantizationLibrary()
