@@ -283,6 +283,8 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
                     return false;
             }
             pass.nInvalidFiles = 0;
+        } else if (upper == QLatin1String("JPG") || upper == QLatin1String("JPEG")) {
+            reason = QStringLiteral("the suffix \"%1\" is none of JPG, JPEG, jpg and jpeg").arg(suffix);
         } else {
             for (const QString& name : st.lstOutputFiles)
                 produced.append({st.strOutputFolder + QLatin1Char('/') + name, name});

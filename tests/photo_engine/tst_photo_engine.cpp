@@ -62,6 +62,17 @@ QByteArray TwoPreviewRaw(const QByteArray& first, const QByteArray& second)
     return b + first + second + QByteArray(32, '\0');
 }
 
+// A photo with an EXIF thumbnail, written by exiftool.
+QByteArray WithThumbnail(const QByteArray& photo, const QByteArray& thumbnail)
+{
+    QTemporaryDir dir;
+    AgTest::WriteAll(dir.path() + "/p.jpg", photo);
+    AgTest::WriteAll(dir.path() + "/t.jpg", thumbnail);
+    AgTest::Run(QStringLiteral("exiftool"),
+                {"-q", "-overwrite_original", "-Make=TestCam", "-ThumbnailImage<=" + dir.path() + "/t.jpg", dir.path() + "/p.jpg"});
+    return AgTest::ReadAll(dir.path() + "/p.jpg");
+}
+
 QString Shared(const QString& name) { return AgTest::TestDataDir() + "/heic/" + name; }
 
 QByteArray WithItemLocationsZeroed(QByteArray d)
@@ -121,6 +132,11 @@ class TstPhotoEngine : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        if (!AgTest::HaveTool(QStringLiteral("exiftool")))
+            QFAIL(AgTest::MissingTool(QStringLiteral("exiftool")));
+    }
     void init() { ResetModes(); }
 
     // One normal pass over a list of every kind of row.
@@ -150,6 +166,10 @@ private slots:
             {"nokia.heic", AgTest::ReadAll(Shared("nokia-cheers_1440x960.heic")), true, kRowInvalid, {}},
             {"notes.txt", "hello", true, kRowNoOutput, {}},
             {"photo.Jpg", MakeJpeg(8, 8, 5), true, kRowNoOutput, {}},
+            {"card1/DSC.jpg", MakeJpeg(48, 32, 6), true, kRowRepaired, {"Repaired"}},
+            {"card2/DSC.jpg", MakeJpeg(32, 48, 7), true, kRowRepaired, {"Repaired"}},
+            {"exif.jpg", WithThumbnail(MakeJpeg(160, 120, 8), MakeJpeg(40, 30, 9)), true, kRowRepaired,
+             {"Repaired", "Thumbnail"}},
             {"small.heif", AgTest::ReadAll(Shared("exifsamples-samplefilehub.heif")), true, kRowNoOutput, {}},
             {"skipped.NEF", TwoPreviewRaw(wide, narrow), false, kRowNotProcessed, {}},
             // No Nikon maker note: the first image of the file alone.
@@ -207,6 +227,7 @@ private slots:
         }
         QCOMPARE(done.last().status, int(kRowNoOutput)); // the FIFO
         QCOMPARE(receiver.customButtons, QVector<int>{5});
+        QVERIFY(done[7].reason.contains("Jpg"));
 
         // The widest preview comes first, with its own resolution; a.b and a.c
         // keep their own previews.
@@ -218,7 +239,7 @@ private slots:
             return list.value(k);
         };
         QCOMPARE(outputOf(0, 0).resolution, QString("48x64"));
-        QCOMPARE(AgTest::ReadAll(outputOf(10, 0).path), wide);
+        QCOMPARE(AgTest::ReadAll(outputOf(13, 0).path), wide);
         QCOMPARE(AgTest::ReadAll(outputOf(0, 0).path), wide);
         QCOMPARE(AgTest::ReadAll(outputOf(1, 0).path), other); // stored second, shown first
         QCOMPARE(outputOf(1, 1).resolution, QString("6x8"));
@@ -226,6 +247,12 @@ private slots:
         QCOMPARE(AgTest::ReadAll(outputOf(3, 0).path), other);
         QCOMPARE(outputOf(4, 0).resolution, QString("3313x2566"));
         QVERIFY(HeicDecodes(outputOf(4, 0).path));
+        // Two photos of one name from two folders keep an output each.
+        QCOMPARE(QFileInfo(outputOf(8, 0).path).fileName(), QString("DSC.jpg"));
+        QCOMPARE(QFileInfo(outputOf(9, 0).path).fileName(), QString("DSC(2).jpg"));
+        QCOMPARE(outputOf(9, 0).resolution, QString("48x32"));
+        QVERIFY(outputOf(10, 1).name.contains("_[T1]"));
+        QCOMPARE(outputOf(10, 1).resolution, QString("30x40"));
         // The preview that does not decode left no file behind.
         QVERIFY(!QFileInfo::exists(work.path() + "/broken_1.jpg"));
     }
