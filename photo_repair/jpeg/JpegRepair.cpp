@@ -288,6 +288,7 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
         Publish(job, R, F, name, true);
     }
     st.nWorkFileState = 0;
+    QDir().rmdir(st.strThumbFolder); // left only when a thumbnail was written
 }
 
 void RepairJpegMainImage(JpegJob& job, QTemporaryDir& temp)
@@ -319,6 +320,7 @@ void RepairJpegMainImage(JpegJob& job, QTemporaryDir& temp)
         ++job.nThumbNumber;
     }
     st.nWorkFileState = 0;
+    QDir().rmdir(st.strThumbFolder);
 }
 
 } // namespace
@@ -327,6 +329,11 @@ bool JpegOutputDecodes(const QString& strPath)
 {
     QImageReader reader(strPath);
     reader.setDecideFormatFromContent(true);
+    // A very large photo is decoded at an eighth of its size: every byte of
+    // its data is still decoded, without a picture of gigabytes in memory.
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > qint64(25) * 1000 * 1000)
+        reader.setScaledSize(QSize((size.width() + 7) / 8, (size.height() + 7) / 8));
     const QImage image = reader.read();
     return !image.isNull() && image.width() > 0 && image.height() > 0;
 }
