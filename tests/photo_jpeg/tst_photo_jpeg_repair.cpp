@@ -432,6 +432,17 @@ private slots:
         QVERIFY(QDir(run.outFolder).entryList(QDir::Files).isEmpty());
     }
 
+    void stopRequestedWritesNothing()
+    {
+        EngineState().nAbortRequested.store(1);
+        RepairRun run;
+        Repair(run, AgTest::ReadAll(Fixture(QStringLiteral("exif.jpg"))), QStringLiteral("exif.jpg"));
+        EngineState().nAbortRequested.store(0);
+        QVERIFY(run.result.outputs.isEmpty());
+        QVERIFY(QDir(run.outFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(EngineState().pFileSegHead == nullptr);
+    }
+
     void unreadableInputs()
     {
         QTemporaryDir dir;
