@@ -453,29 +453,42 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("sample");
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("role");
-        QTest::newRow("RW2 preview") << "rw2" << "" << 0 << "extracted";
-        QTest::newRow("HEIC, item locations zeroed") << "heic" << "" << 0 << "repaired";
-        QTest::newRow("HEIC slices only, with a sample") << "slices" << "sample" << 0 << "repaired";
-        QTest::newRow("HEIC slices only, no sample") << "slices" << "" << 1 << "";
-        QTest::newRow("Nokia HEIC") << "nokia" << "" << 1 << "";
-        QTest::newRow("missing input") << "missing" << "" << 2 << "";
-        QTest::newRow("FIFO") << "fifo" << "" << 2 << "";
-        QTest::newRow("sample for a RAW file") << "rw2" << "sample" << 2 << "";
-        QTest::newRow("usage") << "" << "" << 2 << "";
+        QTest::addColumn<QStringList>("roles");
+        QTest::newRow("RW2 preview") << "rw2" << "" << 0 << QStringList{"extracted"};
+        QTest::newRow("JPEG with an EXIF thumbnail") << "exif" << "" << 0 << QStringList{"repaired", "thumbnail"};
+        QTest::newRow("JPEG tables zeroed, with a sample") << "headless" << "jpeg" << 0 << QStringList{"repaired"};
+        QTest::newRow("HEIC, item locations zeroed") << "heic" << "" << 0 << QStringList{"repaired"};
+        QTest::newRow("HEIC slices only, with a sample") << "slices" << "heic" << 0 << QStringList{"repaired"};
+        QTest::newRow("HEIC slices only, no sample") << "slices" << "" << 1 << QStringList{};
+        QTest::newRow("Nokia HEIC") << "nokia" << "" << 1 << QStringList{};
+        QTest::newRow("empty NEF") << "empty" << "" << 1 << QStringList{};
+        QTest::newRow("missing input") << "missing" << "" << 2 << QStringList{};
+        QTest::newRow("FIFO") << "fifo" << "" << 2 << QStringList{};
+        QTest::newRow("sample for a RAW file") << "rw2" << "heic" << 2 << QStringList{};
+        QTest::newRow("usage") << "" << "" << 2 << QStringList{};
     }
     void probe()
     {
         QFETCH(QString, input);
         QFETCH(QString, sample);
         QFETCH(int, exitCode);
-        QFETCH(QString, role);
+        QFETCH(QStringList, roles);
         QTemporaryDir dir;
         const QString out = dir.path() + "/out";
         QString path;
+        QByteArray original;
         std::unique_ptr<AgTest::Fifo> fifo;
         if (input == "rw2") {
             path = AgTest::TestDataDir() + "/raw/exiftool-Panasonic.rw2";
+        } else if (input == "exif") {
+            path = dir.path() + "/exif.jpg";
+            AgTest::WriteAll(path, WithThumbnail(MakeJpeg(160, 120, 1), MakeJpeg(40, 30, 2)));
+        } else if (input == "headless") {
+            path = dir.path() + "/headless.jpg";
+            original = MakeJpeg(96, 64, 3);
+            QByteArray damaged = original;
+            std::fill(damaged.begin(), damaged.begin() + damaged.lastIndexOf("\xFF\xDA"), '\0');
+            AgTest::WriteAll(path, damaged);
         } else if (input == "heic") {
             path = dir.path() + "/phone.HEIC";
             AgTest::WriteAll(path, WithItemLocationsZeroed(AgTest::ReadAll(Shared("exifsamples-IMG_5195.HEIC"))));
@@ -484,6 +497,9 @@ private slots:
             AgTest::WriteAll(path, SlicesOnly(AgTest::ReadAll(Shared("exifsamples-IMG_5195.HEIC"))));
         } else if (input == "nokia") {
             path = Shared("nokia-crowd_1440x960.heic");
+        } else if (input == "empty") {
+            path = dir.path() + "/empty.NEF";
+            AgTest::WriteAll(path, QByteArray());
         } else if (input == "missing") {
             path = dir.path() + "/missing.NEF";
         } else if (input == "fifo") {
@@ -493,26 +509,86 @@ private slots:
         QStringList args = {"repair", path, out};
         if (input.isEmpty())
             args = QStringList{"repair"};
-        if (!sample.isEmpty())
+        if (sample == "heic")
             args << "--sample" << Shared("exifsamples-IMG_5195.HEIC");
+        if (sample == "jpeg") {
+            AgTest::WriteAll(dir.path() + "/sample.jpg", MakeJpeg(96, 64, 4));
+            args << "--sample" << dir.path() + "/sample.jpg";
+        }
         const AgTest::ProcessResult r =
             AgTest::Run(AgTest::BinaryDir() + "/tests/bin/fennolite-probe", args, 300000);
         QVERIFY(r.started && !r.timedOut);
-        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(r.exitCode == exitCode, r.err.constData());
         if (exitCode == 0) {
             const QList<QByteArray> lines = r.out.trimmed().split('\n');
-            QCOMPARE(lines.size(), 1);
-            const QList<QByteArray> fields = lines[0].split('\t');
-            QCOMPARE(fields.size(), 2);
-            QCOMPARE(QString(fields[0]), role);
-            QVERIFY(QString(fields[1]).startsWith(out + "/"));
-            QVERIFY(QFileInfo(QString(fields[1])).isFile());
+            QCOMPARE(lines.size(), roles.size());
+            for (int i = 0; i < lines.size(); ++i) {
+                const QList<QByteArray> fields = lines[i].split('\t');
+                QCOMPARE(fields.size(), 2);
+                QCOMPARE(QString(fields[0]), roles[i]);
+                QVERIFY(QString(fields[1]).startsWith(out + "/"));
+                QVERIFY(QFileInfo(QString(fields[1])).isFile());
+            }
+            if (!original.isEmpty()) {
+                const QImage repaired(QString(lines[0].split('\t')[1]));
+                QCOMPARE(repaired, QImage::fromData(original));
+            }
         } else {
             QVERIFY(r.out.isEmpty());
             QVERIFY(!r.err.trimmed().isEmpty());
             if (exitCode == 1)
                 QVERIFY(QDir(out).isEmpty());
         }
+        if (QFileInfo(path).isFile() && input == "headless")
+            QVERIFY(AgTest::ReadAll(path).startsWith(QByteArray(8, '\0'))); // the input unchanged
+    }
+
+    // The dispatcher: suffixes to engines, and a clean state after every call.
+    void dispatch_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("outputs");
+        QTest::newRow(".TIF") << "scan.TIF" << 1;
+        QTest::newRow(".tiff") << "scan.tiff" << 1;
+        QTest::newRow(".Jpg: no engine") << "photo.Jpg" << 0;
+        QTest::newRow(".heif: the check only") << "photo.heif" << 0;
+        QTest::newRow("unknown suffix") << "photo.xyz" << 0;
+    }
+    void dispatch()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, outputs);
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/" + name;
+        // A TIFF holding its thumbnail in an image resource block.
+        QByteArray thumb = MakeJpeg(16, 16, 5);
+        QByteArray tiff = QByteArray::fromHex("49492a0008000000") + QByteArray::fromHex("0100" "4986" "0700") +
+                          QByteArray(4, '\0') + QByteArray::fromHex("20000000") + QByteArray(4, '\0');
+        Put32(tiff, 14, 30 + thumb.size());
+        tiff.resize(32);
+        tiff += QByteArray("8BIM\x04\x0c\0\0", 8) + QByteArray(4, '\0') + QByteArray(28, '\0') + thumb;
+        QVERIFY(AgTest::WriteAll(path, tiff));
+        RepairEngineState& st = EngineState();
+        st.strOutputFolder = dir.path() + "/out";
+        QDir().mkpath(st.strOutputFolder);
+        st.lstOutputFiles.clear();
+        st.strSourcePath = path;
+        st.strSourceName = "/" + name;
+        PassState().strOutputStem.clear();
+        jpg_repair job;
+        job.RepairByFileType(path);
+        QCOMPARE(st.lstOutputFiles.size(), outputs);
+        QVERIFY(!st.pJpegFile);
+        QVERIFY(!HeicState().pHeicInFile);
+        QVERIFY(st.strSourcePath.isEmpty());
+        QVERIFY(st.strSourceName.isEmpty());
+        // An output record for a file that does not exist adds nothing.
+        FreeOutputRecords();
+        SaveFile save;
+        save.AddOutputRecord(PassState().pOutputRecHead, PassState().pOutputRecTail, dir.path() + "/none.jpg", "none",
+                             1, 0, 0, 0, 0);
+        QVERIFY(!PassState().pOutputRecHead);
+        QCOMPARE(st.lstOutputFiles.size(), outputs);
     }
 };
 
