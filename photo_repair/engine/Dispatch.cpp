@@ -38,7 +38,8 @@ void jpg_repair::RepairByFileType(QString path)
     // Only a regular file is opened (a FIFO would block the open), read-only.
     const QFileInfo info(file);
     if (!info.isFile()) {
-        pass.strLastReason = info.exists() ? QStringLiteral("not a regular file") : QStringLiteral("the file does not exist");
+        pass.strLastReason =
+            info.exists() ? QStringLiteral("not a regular file") : QStringLiteral("the file does not exist");
         ResetPerFileState();
         return;
     }
@@ -58,8 +59,8 @@ void jpg_repair::RepairByFileType(QString path)
         pass.strSourceSuffix = info.suffix();
 
     const QString suffix = pass.strSourceSuffix;
-    if (suffix == QLatin1String("JPG") || suffix == QLatin1String("JPEG") || suffix == QLatin1String("jpg") ||
-        suffix == QLatin1String("jpeg")) {
+    if (suffix == QLatin1String("JPG") || suffix == QLatin1String("JPEG") || suffix == QLatin1String("jpg")
+        || suffix == QLatin1String("jpeg")) {
         ScanJpegMarkers(0);
         if (st.pJpegFile) {
             std::fclose(st.pJpegFile);

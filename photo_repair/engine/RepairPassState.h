@@ -24,8 +24,7 @@ enum RepairRowStatus : int {
 };
 
 // One node of the output-record list.
-struct OutputFileRecord
-{
+struct OutputFileRecord {
     QString strOutputPath;
     QString strDisplayName;
     int nNumber = 0;
@@ -33,25 +32,24 @@ struct OutputFileRecord
     OutputFileRecord* pNext = nullptr;
 };
 
-struct RepairPassState
-{
+struct RepairPassState {
     // The passes.
-    QString strSourceSuffix;                              // suffix of the file being repaired, case kept
+    QString strSourceSuffix; // suffix of the file being repaired, case kept
     QString strWorkFolderName = QStringLiteral("RepairedFiles");
-    QString strSampleFilePath;                            // the sample of a sample pass
-    int nSampleRowId = 0;                                 // row id of the file the HEIC sample pass repairs
-    int nQueueFailedRows = 0;                             // 1 = the JPEG sample pass queues rows 2, 6 and 7 itself
-    int nHelpAddingFiles = 0, nHelpRepairing = 0;         // help topics the window's help reads
-    uint32_t nInvalidFiles = 0;                           // files the JPEG repair found invalid
-    uint16_t wOutputCount = 0;                            // outputs tried in the pass
+    QString strSampleFilePath;                    // the sample of a sample pass
+    int nSampleRowId = 0;                         // row id of the file the HEIC sample pass repairs
+    int nQueueFailedRows = 0;                     // 1 = the JPEG sample pass queues rows 2, 6 and 7 itself
+    int nHelpAddingFiles = 0, nHelpRepairing = 0; // help topics the window's help reads
+    uint32_t nInvalidFiles = 0;                   // files the JPEG repair found invalid
+    uint16_t wOutputCount = 0;                    // outputs tried in the pass
     OutputFileRecord* pOutputRecHead = nullptr;
     OutputFileRecord* pOutputRecTail = nullptr;
     OutputFileRecord* pOutputRecNext = nullptr;
 
     // What the dispatcher hands back to the pass for the file just repaired.
-    QString strOutputStem;            // output name stem, unique within the pass
-    JpegRepairResult lastJpegResult;  // the JPEG repair's outputs
-    QString strLastReason;            // why the file gave no output
+    QString strOutputStem;           // output name stem, unique within the pass
+    JpegRepairResult lastJpegResult; // the JPEG repair's outputs
+    QString strLastReason;           // why the file gave no output
 
     // The save choices (set by the file-exists and folder-exists dialogs).
     int nOverwriteOnce = 0, nRenameOnce = 0, nSkipOnce = 0, nOverwriteAll = 0, nRenameAll = 0, nSkipAll = 0;

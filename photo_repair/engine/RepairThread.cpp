@@ -13,13 +13,13 @@
 
 namespace {
 
-const QStringList kDispatchedSuffixes = {"JPG", "JPEG", "NRW", "CR2", "ARW", "DNG", "ERF", "MRW", "NEF", "ORF", "PEF",
-                                         "RW2", "SR2", "SRF", "RAF", "TIFF", "TIF", "CRW", "CR3", "SRW", "RAW", "BAY"};
+const QStringList kDispatchedSuffixes = {"JPG", "JPEG", "NRW", "CR2", "ARW",  "DNG", "ERF", "MRW", "NEF", "ORF", "PEF",
+                                         "RW2", "SR2",  "SRF", "RAF", "TIFF", "TIF", "CRW", "CR3", "SRW", "RAW", "BAY"};
 
 bool IsJpegSpelling(const QString& suffix)
 {
-    return suffix == QLatin1String("JPG") || suffix == QLatin1String("JPEG") || suffix == QLatin1String("jpg") ||
-           suffix == QLatin1String("jpeg");
+    return suffix == QLatin1String("JPG") || suffix == QLatin1String("JPEG") || suffix == QLatin1String("jpg")
+           || suffix == QLatin1String("jpeg");
 }
 
 bool IsThumbnailName(const QString& name)
@@ -40,7 +40,10 @@ QString UniqueStem(const QString& stem, QSet<QString>& used)
     return candidate;
 }
 
-QString Resolution(int width, int height) { return QStringLiteral("%1x%2").arg(height).arg(width); }
+QString Resolution(int width, int height)
+{
+    return QStringLiteral("%1x%2").arg(height).arg(width);
+}
 
 void ResetSaveChoices()
 {
@@ -207,7 +210,8 @@ void QRepairThread::NormalRepairProcess()
         if (!m_rows[r].checked)
             continue;
         ++k;
-        const QString progress = tr("Repairing file ") + QString::number(k) + " " + tr("of") + " " + QString::number(total);
+        const QString progress =
+            tr("Repairing file ") + QString::number(k) + " " + tr("of") + " " + QString::number(total);
         const QString percent = total ? QString::number(k * 100 / total) + " %" : QString();
         emit ShowProgressLabel(progress, percent);
         if (Aborted() || !RepairRowFile(r, stems)) {
@@ -240,8 +244,7 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
     pass.strLastReason.clear();
     pass.nInvalidFiles = 0;
 
-    struct Produced
-    {
+    struct Produced {
         QString path;
         QString name;
     };
@@ -365,8 +368,7 @@ bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
         SetStatus(r, kRowInvalid, reason.isEmpty() ? QStringLiteral("the file cannot be repaired") : reason);
         emit setCustomButton(r);
     } else {
-        SetStatus(r, kRowNoOutput,
-                  produced.isEmpty() ? reason : QStringLiteral("no output decodes as an image"));
+        SetStatus(r, kRowNoOutput, produced.isEmpty() ? reason : QStringLiteral("no output decodes as an image"));
     }
     return true;
 }

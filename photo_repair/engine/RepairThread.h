@@ -17,23 +17,21 @@
 #include <QWaitCondition>
 
 // One source row of the repair list as the passes see it.
-struct RepairRow
-{
+struct RepairRow {
     int id = 0;          // the row's id (the window's per-row buttons)
     QString name;        // column 0: the file name
     QString path;        // column 2: the full path
     bool checked = true; // column 0's check state
     int status = kRowNotProcessed;
-    QString reason;      // why the row ended with status 2 or 3
+    QString reason; // why the row ended with status 2 or 3
 };
 
 // One output row, a child of the source row ROW.
-struct RepairOutput
-{
+struct RepairOutput {
     int row = -1;
-    QString type;       // column 1: "Repaired", "Thumbnail", "Extracted" or empty
-    QString name;       // column 0: the output's name
-    QString path;       // the file in the work folder
+    QString type; // column 1: "Repaired", "Thumbnail", "Extracted" or empty
+    QString name; // column 0: the output's name
+    QString path; // the file in the work folder
     int width = 0;
     int height = 0;
     QString resolution; // column 3: height "x" width
@@ -43,8 +41,7 @@ Q_DECLARE_METATYPE(RepairRow)
 Q_DECLARE_METATYPE(RepairOutput)
 Q_DECLARE_METATYPE(QVector<RepairRow>)
 
-class QRepairThread : public QThread
-{
+class QRepairThread : public QThread {
     Q_OBJECT
 
 public:
@@ -69,7 +66,7 @@ signals:
     void ShowProgressLabel(const QString& progress, const QString& percent);
     void RowStatusChanged(int row, int status, const QString& reason);
     void OutputAdded(const RepairOutput& output);
-    void setCustomButton(int row);   // a row found invalid: the window offers the sample repair
+    void setCustomButton(int row); // a row found invalid: the window offers the sample repair
     void PassFinished(const QVector<RepairRow>& rows);
     void ProcessCompleted();
     void AbortProcess();

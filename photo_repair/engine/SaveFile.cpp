@@ -72,8 +72,8 @@ bool SaveFile::CreateSaveFolder(const QString& folder)
 QString SaveFile::FolderFor(const QString& name) const
 {
     const RepairPassState& st = PassState();
-    if (name.contains(QLatin1String("_[T1]"), Qt::CaseInsensitive) ||
-        name.contains(QLatin1String("_[T2]"), Qt::CaseInsensitive))
+    if (name.contains(QLatin1String("_[T1]"), Qt::CaseInsensitive)
+        || name.contains(QLatin1String("_[T2]"), Qt::CaseInsensitive))
         return st.strSaveFolder + QStringLiteral("Thumbnail Repaired/");
     if (st.strSourceSuffix.toUpper() == QLatin1String("HEIC"))
         return st.strSaveFolder + QStringLiteral("HEIC_Repaired/");

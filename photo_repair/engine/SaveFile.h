@@ -11,8 +11,7 @@
 // The private root below which the work folders lie.
 QString RepairTempRoot();
 
-class SaveFile
-{
+class SaveFile {
 public:
     // Asked when a destination folder or file exists; they run the window's
     // dialogs, which set the choice members of PassState(). Unset: the

@@ -8,18 +8,20 @@
 
 namespace photo_heif {
 
-enum class Family { None, MetaFirst, MdatFirst };
+enum class Family {
+    None,
+    MetaFirst,
+    MdatFirst
+};
 
 // A box found by the check: the position of its type field and its size.
-struct BoxAt
-{
+struct BoxAt {
     uint64_t type = 0;
     uint64_t size = 0;
     bool Found() const { return size != 0; }
 };
 
-struct BoxChain
-{
+struct BoxChain {
     Family family = Family::None;
     uint64_t metaStart = 0;  // the meta box (its size field)
     uint64_t iinfOffset = 0; // meta start to the iinf type field

@@ -36,8 +36,8 @@ QByteArray FileTypeBlock()
 
 QByteArray HandlerBox(int size)
 {
-    return Box32(uint32_t(size)) + "hdlr" + Box32(0) + Box32(0) + "pict" + QByteArray(12, '\0') +
-           QByteArray(size - 32, '\0');
+    return Box32(uint32_t(size)) + "hdlr" + Box32(0) + Box32(0) + "pict" + QByteArray(12, '\0')
+           + QByteArray(size - 32, '\0');
 }
 
 QByteArray DataInformationBox()
@@ -47,11 +47,13 @@ QByteArray DataInformationBox()
     return Box32(36) + "dinf" + dref;
 }
 
-QByteArray PrimaryItemBox(uint16_t item) { return Box32(14) + "pitm" + Box32(0) + Be16(item); }
+QByteArray PrimaryItemBox(uint16_t item)
+{
+    return Box32(14) + "pitm" + Box32(0) + Be16(item);
+}
 
 // One row of the capture-layout table.
-struct LayoutRow
-{
+struct LayoutRow {
     int HeicRepairState::*flag;
     bool metaFirst;
     std::initializer_list<uint32_t> accepted;
@@ -96,7 +98,8 @@ QByteArray FilteredItemInfo(SourceFile& f, const BoxAt& iinf, const std::functio
         return box;
     const int version = uchar(box[8]);
     const int head = version == 0 ? 14 : 16;
-    const uint32_t count = version == 0 ? platform::LoadBE16(box.constData() + 12) : platform::LoadBE32(box.constData() + 12);
+    const uint32_t count =
+        version == 0 ? platform::LoadBE16(box.constData() + 12) : platform::LoadBE32(box.constData() + 12);
     QByteArray kept;
     uint32_t keptCount = 0;
     int q = head;
@@ -105,7 +108,8 @@ QByteArray FilteredItemInfo(SourceFile& f, const BoxAt& iinf, const std::functio
         if (size < 16 || qint64(q) + qint64(size) > qint64(box.size()))
             break;
         const int v = uchar(box[q + 8]);
-        const uint32_t id = v >= 3 ? platform::LoadBE32(box.constData() + q + 12) : platform::LoadBE16(box.constData() + q + 12);
+        const uint32_t id =
+            v >= 3 ? platform::LoadBE32(box.constData() + q + 12) : platform::LoadBE16(box.constData() + q + 12);
         if (keep(id)) {
             kept += box.mid(q, int(size));
             ++keptCount;
@@ -130,7 +134,8 @@ QByteArray FilteredItemReferences(SourceFile& f, const BoxAt& iref, const std::f
     const int version = uchar(box[8]);
     const int idSize = version == 0 ? 2 : 4;
     auto id = [&](int at) {
-        return idSize == 2 ? uint32_t(platform::LoadBE16(box.constData() + at)) : platform::LoadBE32(box.constData() + at);
+        return idSize == 2 ? uint32_t(platform::LoadBE16(box.constData() + at))
+                           : platform::LoadBE32(box.constData() + at);
     };
     QByteArray kept;
     int q = 12;
@@ -264,8 +269,8 @@ bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uin
     const uint64_t dataStart = 24 + metaSize + (total + 8 > 0xFFFFFFFFull ? 16 : 8);
     if (dataStart + total > 0xFFFFFFFFull)
         return fail(QStringLiteral("the repaired file would pass 4 GiB"));
-    QByteArray iloc = Box32(uint32_t(ilocSize)) + "iloc" + Box32(0x01000000) + QByteArray("\x44\x00", 2) +
-                      Be16(uint16_t(tiles + 1));
+    QByteArray iloc =
+        Box32(uint32_t(ilocSize)) + "iloc" + Box32(0x01000000) + QByteArray("\x44\x00", 2) + Be16(uint16_t(tiles + 1));
     for (int k = 0; k < tiles; ++k) {
         iloc += Be16(uint16_t(k + 1)) + Be16(0) + Be16(0) + Be16(1);
         iloc += Box32(uint32_t(dataStart + tileOffset[k])) + Box32(tileLength[k]);

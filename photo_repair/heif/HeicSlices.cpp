@@ -18,7 +18,10 @@ const uint8_t kPatterns[6][4] = {
     {0x26, 0x01, 0xAF, 0xB0}, {0x26, 0x01, 0xAF, 0xE0}, {0x28, 0x01, 0xAF, 0x87},
 };
 
-bool TypeIs(SourceFile& f, uint64_t pos, const char* type) { return f.Matches(pos, type, 4); }
+bool TypeIs(SourceFile& f, uint64_t pos, const char* type)
+{
+    return f.Matches(pos, type, 4);
+}
 
 // The box whose type field is at POS, when it lies wholly within [.., END).
 bool BoxWithin(SourceFile& f, uint64_t pos, uint64_t end, BoxAt* box)
@@ -86,7 +89,8 @@ BoxChain CheckBoxChain(SourceFile& f, const std::atomic<int>* abort, QString* re
             return fail("no item-information box inside the meta box");
         chain.metaStart = next;
         chain.iinfOffset = iinf - next;
-        if (!NextIs(f, chain.iinf, metaEnd, "iref", &chain.iref) || !NextIs(f, chain.iref, metaEnd, "iprp", &chain.iprp))
+        if (!NextIs(f, chain.iinf, metaEnd, "iref", &chain.iref)
+            || !NextIs(f, chain.iref, metaEnd, "iprp", &chain.iprp))
             return fail("the item boxes of the meta box are not in the known order");
         BoxAt after = chain.iprp;
         if (NextIs(f, after, metaEnd, "grpl", &chain.grpl))
@@ -116,13 +120,14 @@ BoxChain CheckBoxChain(SourceFile& f, const std::atomic<int>* abort, QString* re
         chain.metaStart = metaPos;
         chain.iinfOffset = 50;
         BoxAt pitm, iloc;
-        if (!NextIs(f, chain.iinf, metaEnd, "pitm", &pitm) || !NextIs(f, pitm, metaEnd, "iprp", &chain.iprp) ||
-            !NextIs(f, chain.iprp, metaEnd, "iloc", &iloc))
+        if (!NextIs(f, chain.iinf, metaEnd, "pitm", &pitm) || !NextIs(f, pitm, metaEnd, "iprp", &chain.iprp)
+            || !NextIs(f, chain.iprp, metaEnd, "iloc", &iloc))
             return fail("the item boxes of the meta box are not in the known order");
         if (NextIs(f, iloc, metaEnd, "iref", &chain.iref)) {
             if (!NextIs(f, chain.iref, metaEnd, "idat", &chain.idat))
                 return fail("no item-data box where the known layout has it");
-        } else if (!NextIs(f, iloc, metaEnd, "idat", &chain.idat) || !NextIs(f, chain.idat, metaEnd, "iref", &chain.iref)) {
+        } else if (!NextIs(f, iloc, metaEnd, "idat", &chain.idat)
+                   || !NextIs(f, chain.idat, metaEnd, "iref", &chain.iref)) {
             return fail("no item-data or item-reference box where the known layout has it");
         }
         chain.iloc = iloc;
@@ -165,20 +170,19 @@ HeicRepairState& HeicState()
 }
 
 namespace {
-struct LayoutFlag
-{
+struct LayoutFlag {
     int HeicRepairState::*flag;
     std::initializer_list<uint32_t> counts;
 };
 const LayoutFlag kLayoutFlags[] = {
-    {&HeicRepairState::nLayout48, {48}},           {&HeicRepairState::nLayout40_42, {40, 42}},
-    {&HeicRepairState::nLayout28, {28}},           {&HeicRepairState::nLayout6_35_55, {6, 35, 55}},
-    {&HeicRepairState::nLayout36, {36}},           {&HeicRepairState::nLayout31_36, {31, 36}},
-    {&HeicRepairState::nLayout25, {25}},           {&HeicRepairState::nLayout25_33_51, {25, 33, 51}},
-    {&HeicRepairState::nLayout37_50, {37, 50}},    {&HeicRepairState::nLayout41_61, {41, 61}},
-    {&HeicRepairState::nLayout26, {26}},           {&HeicRepairState::nLayout29, {29}},
-    {&HeicRepairState::nLayout22, {22}},           {&HeicRepairState::nLayout267_433, {267, 433}},
-    {&HeicRepairState::nLayout49_71, {49, 71}},    {&HeicRepairState::nLayout43, {43}},
+    {&HeicRepairState::nLayout48, {48}},        {&HeicRepairState::nLayout40_42, {40, 42}},
+    {&HeicRepairState::nLayout28, {28}},        {&HeicRepairState::nLayout6_35_55, {6, 35, 55}},
+    {&HeicRepairState::nLayout36, {36}},        {&HeicRepairState::nLayout31_36, {31, 36}},
+    {&HeicRepairState::nLayout25, {25}},        {&HeicRepairState::nLayout25_33_51, {25, 33, 51}},
+    {&HeicRepairState::nLayout37_50, {37, 50}}, {&HeicRepairState::nLayout41_61, {41, 61}},
+    {&HeicRepairState::nLayout26, {26}},        {&HeicRepairState::nLayout29, {29}},
+    {&HeicRepairState::nLayout22, {22}},        {&HeicRepairState::nLayout267_433, {267, 433}},
+    {&HeicRepairState::nLayout49_71, {49, 71}}, {&HeicRepairState::nLayout43, {43}},
 };
 } // namespace
 
@@ -205,22 +209,28 @@ bool SetHeicLayoutFlags(uint32_t count)
 QString HeicLayoutLabel(uint32_t count)
 {
     switch (count) {
-    case 6: case 35: return QStringLiteral("standard_selfie");
+    case 6:
+    case 35: return QStringLiteral("standard_selfie");
     case 22: return QStringLiteral("FullPhoto_selfie");
     case 25: return QStringLiteral("square_selfieIphone_OR_FullPhotoAndroid");
     case 26: return QStringLiteral("selfie_one_ratio_one");
     case 28: return QStringLiteral("selfie_nine_ratio_Sixteen");
     case 29: return QStringLiteral("selfie_Nine_ratio_Sixteen");
     case 31: return QStringLiteral("selfie_Three_Ratio_Four");
-    case 33: case 51: return QStringLiteral("FullPhoto");
+    case 33:
+    case 51: return QStringLiteral("FullPhoto");
     case 36: return QStringLiteral("square_Iphone_OR_selfieThreeRatioFour_Android");
-    case 37: case 50: return QStringLiteral("one_Ratio_one");
+    case 37:
+    case 50: return QStringLiteral("one_Ratio_one");
     case 40: return QStringLiteral("nine_ratio_Sixteen");
-    case 41: case 61: return QStringLiteral("Nine_Ratio_Sixteen");
+    case 41:
+    case 61: return QStringLiteral("Nine_Ratio_Sixteen");
     case 43: return QStringLiteral("selfie_four_ratio_five");
     case 48: return QStringLiteral("standard");
-    case 49: case 71: return QStringLiteral("Three_RatioFour");
-    case 267: case 433: return QStringLiteral("High_MP_Camera");
+    case 49:
+    case 71: return QStringLiteral("Three_RatioFour");
+    case 267:
+    case 433: return QStringLiteral("High_MP_Camera");
     default: return QString();
     }
 }
@@ -362,8 +372,8 @@ void jpg_repair::CollectHeicSlices(const QString& path)
 bool jpg_repair::WriteHeicSliceData(const QString& outputPath)
 {
     HeicRepairState& st = HeicState();
-    bool ok = st.bHeaderWritten && st.pHeicOutFile && st.pHeicOutFile->isOpen() && st.pHeicInFile &&
-              !st.slicePlan.isEmpty() && st.strOutputPath == outputPath;
+    bool ok = st.bHeaderWritten && st.pHeicOutFile && st.pHeicOutFile->isOpen() && st.pHeicInFile
+              && !st.slicePlan.isEmpty() && st.strOutputPath == outputPath;
     if (ok) {
         uint64_t total = 0;
         for (const auto& range : st.slicePlan)

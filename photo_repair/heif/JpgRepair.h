@@ -22,8 +22,7 @@ constexpr int kHeicMaxSlices = 435;
 
 // The HEIC members of the engine's state (one set for the process, used on
 // the repair thread).
-struct HeicRepairState
-{
+struct HeicRepairState {
     std::unique_ptr<SourceFile> pHeicInFile; // the damaged file, open from the check until the slice writer
     std::unique_ptr<QFile> pHeicOutFile;     // the repaired file being written
     uint32_t nHeicSliceCount = 0;            // slices counted by the last walk (also beyond the kept sizes)
@@ -57,8 +56,7 @@ bool SetHeicLayoutFlags(uint32_t count);
 // The label the advanced-repair text shows for a slice count ("" for none).
 QString HeicLayoutLabel(uint32_t count);
 
-class jpg_repair
-{
+class jpg_repair {
 public:
     jpg_repair() = default;
     jpg_repair(const jpg_repair&) = delete;
@@ -87,11 +85,11 @@ public:
     }
 
     // Working members of the HEIC walks.
-    QString strFileName;       // name of the file last opened by a walk or the check
-    uint64_t nFileSize = 0;    // its size
-    uint64_t nReadPos = 0;     // read position of the walks
-    uint64_t nSliceStart = 0;  // length prefix of the first slice
-    int bSwapBytes = 1;        // 1 = fields are big-endian
+    QString strFileName;                       // name of the file last opened by a walk or the check
+    uint64_t nFileSize = 0;                    // its size
+    uint64_t nReadPos = 0;                     // read position of the walks
+    uint64_t nSliceStart = 0;                  // length prefix of the first slice
+    int bSwapBytes = 1;                        // 1 = fields are big-endian
     uint32_t anSliceSize[kHeicMaxSlices] = {}; // slice units found, length prefix included
     uint64_t anSlicePos[kHeicMaxSlices] = {};  // where each lies in the file (its length prefix)
 

@@ -10,7 +10,10 @@ namespace {
 using photo_raw::Candidate;
 using photo_raw::PreviewJob;
 
-bool TypeAt(PreviewJob& job, uint64_t pos, const char* type) { return job.file.Matches(pos, type, 4); }
+bool TypeAt(PreviewJob& job, uint64_t pos, const char* type)
+{
+    return job.file.Matches(pos, type, 4);
+}
 
 } // namespace
 

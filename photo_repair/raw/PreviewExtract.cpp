@@ -18,13 +18,18 @@ const uint8_t kEoi[2] = {0xFF, 0xD9};
 const uint8_t kII8[8] = {0x49, 0x49, 0x2A, 0x00, 0x08, 0x00, 0x00, 0x00};
 const uint8_t kMM8[8] = {0x4D, 0x4D, 0x00, 0x2A, 0x00, 0x00, 0x00, 0x08};
 
-uint16_t Swap16(uint16_t v) { return uint16_t((v >> 8) | (v << 8)); }
+uint16_t Swap16(uint16_t v)
+{
+    return uint16_t((v >> 8) | (v << 8));
+}
 
-enum class PairMode { StopAtMissingLength, GoOn };
+enum class PairMode {
+    StopAtMissingLength,
+    GoOn
+};
 
 // The TIFF-structure reading shared by the members.
-class TiffWalk
-{
+class TiffWalk {
 public:
     TiffWalk(PreviewJob& job, uint64_t base, bool bigEndian) : m_job(job), m_base(base), m_be(bigEndian) {}
 
@@ -594,7 +599,7 @@ QString PreviewBaseName(const QString& path)
 }
 
 #define AG_EXTRACTOR(NAME, BODY)                                                                                       \
-    void NAME(PreviewTarget& target, const QString& path)                                                             \
+    void NAME(PreviewTarget& target, const QString& path)                                                              \
     {                                                                                                                  \
         PreviewJob job(target, path);                                                                                  \
         if (!job.Opened())                                                                                             \
@@ -634,12 +639,12 @@ void ExtractPefPreview(PreviewTarget& target, const QString& path)
 PreviewExtractor PreviewExtractorForSuffix(const QString& upperSuffix)
 {
     static const QHash<QString, PreviewExtractor> table = {
-        {"CR2", ExtractCr2Preview}, {"CR3", ExtractCr3Preview}, {"NRW", ExtractNrwPreview},
-        {"ARW", ExtractArwPreview}, {"NEF", ExtractNefPreview}, {"SR2", ExtractSr2Preview},
+        {"CR2", ExtractCr2Preview}, {"CR3", ExtractCr3Preview},   {"NRW", ExtractNrwPreview},
+        {"ARW", ExtractArwPreview}, {"NEF", ExtractNefPreview},   {"SR2", ExtractSr2Preview},
         {"SRF", ExtractSrfPreview}, {"TIFF", ExtractTiffPreview}, {"TIF", ExtractTiffPreview},
-        {"CRW", ExtractCrwPreview}, {"PEF", ExtractPefPreview}, {"ORF", ExtractOrfPreview},
-        {"RAF", ExtractRafPreview}, {"RW2", ExtractRw2Preview}, {"DNG", ExtractDngPreview},
-        {"ERF", ExtractErfPreview}, {"MRW", ExtractMrwPreview}, {"SRW", ExtractSrwPreview},
+        {"CRW", ExtractCrwPreview}, {"PEF", ExtractPefPreview},   {"ORF", ExtractOrfPreview},
+        {"RAF", ExtractRafPreview}, {"RW2", ExtractRw2Preview},   {"DNG", ExtractDngPreview},
+        {"ERF", ExtractErfPreview}, {"MRW", ExtractMrwPreview},   {"SRW", ExtractSrwPreview},
         {"RAW", ExtractRawPreview}, {"BAY", ExtractBayPreview},
     };
     return table.value(upperSuffix, nullptr);

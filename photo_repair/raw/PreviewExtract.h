@@ -9,13 +9,12 @@
 #include <atomic>
 
 // Where an extractor writes and what it reports.
-struct PreviewTarget
-{
-    QString outputFolder;                       // created (one level) when missing
-    QString baseName;                           // output stem; empty = the file name up to its first dot
-    QStringList* outputs = nullptr;             // names written (no folder), in order
-    const std::atomic<int>* abort = nullptr;    // stop request, polled by every walk and scan
-    int byteOrder = -1;                         // BAY: 0 little-endian, 1 big-endian (the job's swap flag)
+struct PreviewTarget {
+    QString outputFolder;                    // created (one level) when missing
+    QString baseName;                        // output stem; empty = the file name up to its first dot
+    QStringList* outputs = nullptr;          // names written (no folder), in order
+    const std::atomic<int>* abort = nullptr; // stop request, polled by every walk and scan
+    int byteOrder = -1;                      // BAY: 0 little-endian, 1 big-endian (the job's swap flag)
 };
 
 // The base name of the outputs: the file name split at every "." with empty

@@ -112,9 +112,7 @@ uint64_t PreviewJob::NextStart(uint64_t from, StartTest test)
                 return kNone;
             start = p;
             switch (test) {
-            case StartTest::Standard:
-                ok = follows(p + 2, {0xDB, 0xC4});
-                break;
+            case StartTest::Standard: ok = follows(p + 2, {0xDB, 0xC4}); break;
             case StartTest::Nrw:
             case StartTest::Pef: {
                 ok = test == StartTest::Nrw ? follows(p + 2, {0xDB, 0xC4, 0xDA}) : follows(p + 2, {0xDB, 0xC4});
@@ -124,20 +122,11 @@ uint64_t PreviewJob::NextStart(uint64_t from, StartTest test)
                 }
                 break;
             }
-            case StartTest::DngLittle:
-                ok = follows(p + 2, {0xDB, 0xEE, 0xC4});
-                break;
-            case StartTest::DngBig:
-                ok = follows(p + 2, {0xDB, 0xE0, 0xEE, 0xC4});
-                break;
-            case StartTest::DngRoute3:
-                ok = follows(p + 2, {0xE0, 0xDB, 0xC4});
-                break;
-            case StartTest::DngOther:
-                ok = follows(p + 2, {0xDB, 0xC4, 0xE0, 0xEE});
-                break;
-            default:
-                break;
+            case StartTest::DngLittle: ok = follows(p + 2, {0xDB, 0xEE, 0xC4}); break;
+            case StartTest::DngBig: ok = follows(p + 2, {0xDB, 0xE0, 0xEE, 0xC4}); break;
+            case StartTest::DngRoute3: ok = follows(p + 2, {0xE0, 0xDB, 0xC4}); break;
+            case StartTest::DngOther: ok = follows(p + 2, {0xDB, 0xC4, 0xE0, 0xEE}); break;
+            default: break;
             }
         }
         if (ok)

@@ -13,18 +13,26 @@ extern const uint8_t kSoiDqt[4];
 extern const uint8_t kSoiDht[4];
 
 // A preview's byte range; start 0 and length 0 mean none.
-struct Candidate
-{
+struct Candidate {
     uint64_t start = 0;
     uint64_t length = 0;
     bool Empty() const { return start == 0 && length == 0; }
 };
 
 // What may follow FF D8 for a scan to take it as an image start.
-enum class StartTest { Standard, Nrw, Pef, DngLittle, DngBig, DngRoute3, DngOther, Mrw, Erf };
+enum class StartTest {
+    Standard,
+    Nrw,
+    Pef,
+    DngLittle,
+    DngBig,
+    DngRoute3,
+    DngOther,
+    Mrw,
+    Erf
+};
 
-class PreviewJob
-{
+class PreviewJob {
 public:
     PreviewJob(PreviewTarget& target, const QString& path);
 
@@ -57,8 +65,8 @@ public:
     SourceFile file;
     QString baseName;
     Candidate cand[3];
-    bool leadingFF = false;     // ERF and MRW: the outputs begin with one FF byte
-    QStringList written;        // names written by this call
+    bool leadingFF = false; // ERF and MRW: the outputs begin with one FF byte
+    QStringList written;    // names written by this call
 
 private:
     bool m_opened = false;

@@ -13,8 +13,7 @@
 #include <cstdint>
 #include <cstring>
 
-class SourceFile
-{
+class SourceFile {
 public:
     static constexpr uint64_t kNotFound = ~uint64_t(0);
 

@@ -68,12 +68,15 @@ QByteArray WithThumbnail(const QByteArray& photo, const QByteArray& thumbnail)
     QTemporaryDir dir;
     AgTest::WriteAll(dir.path() + "/p.jpg", photo);
     AgTest::WriteAll(dir.path() + "/t.jpg", thumbnail);
-    AgTest::Run(QStringLiteral("exiftool"),
-                {"-q", "-overwrite_original", "-Make=TestCam", "-ThumbnailImage<=" + dir.path() + "/t.jpg", dir.path() + "/p.jpg"});
+    AgTest::Run(QStringLiteral("exiftool"), {"-q", "-overwrite_original", "-Make=TestCam",
+                                             "-ThumbnailImage<=" + dir.path() + "/t.jpg", dir.path() + "/p.jpg"});
     return AgTest::ReadAll(dir.path() + "/p.jpg");
 }
 
-QString Shared(const QString& name) { return AgTest::TestDataDir() + "/heic/" + name; }
+QString Shared(const QString& name)
+{
+    return AgTest::TestDataDir() + "/heic/" + name;
+}
 
 QByteArray WithItemLocationsZeroed(QByteArray d)
 {
@@ -89,8 +92,7 @@ QByteArray SlicesOnly(const QByteArray& d)
 }
 
 // Receives the thread's signals on the test's thread.
-class Receiver : public QObject
-{
+class Receiver : public QObject {
 public:
     QVector<int> statusRows;
     QVector<RepairOutput> outputs;
@@ -127,8 +129,7 @@ void ResetModes()
 
 } // namespace
 
-class TstPhotoEngine : public QObject
-{
+class TstPhotoEngine : public QObject {
     Q_OBJECT
 
 private slots:
@@ -148,8 +149,7 @@ private slots:
         const QByteArray other = MakeJpeg(40, 30, 3), otherSmall = MakeJpeg(8, 6, 4);
         QDir(dir.path()).mkpath("card1");
         QDir(dir.path()).mkpath("card2");
-        struct Case
-        {
+        struct Case {
             QString name;
             QByteArray data;
             bool checked;
@@ -168,14 +168,21 @@ private slots:
             {"photo.Jpg", MakeJpeg(8, 8, 5), true, kRowNoOutput, {}},
             {"card1/DSC.jpg", MakeJpeg(48, 32, 6), true, kRowRepaired, {"Repaired"}},
             {"card2/DSC.jpg", MakeJpeg(32, 48, 7), true, kRowRepaired, {"Repaired"}},
-            {"exif.jpg", WithThumbnail(MakeJpeg(160, 120, 8), MakeJpeg(40, 30, 9)), true, kRowRepaired,
+            {"exif.jpg",
+             WithThumbnail(MakeJpeg(160, 120, 8), MakeJpeg(40, 30, 9)),
+             true,
+             kRowRepaired,
              {"Repaired", "Thumbnail"}},
             {"small.heif", AgTest::ReadAll(Shared("exifsamples-samplefilehub.heif")), true, kRowNoOutput, {}},
             {"skipped.NEF", TwoPreviewRaw(wide, narrow), false, kRowNotProcessed, {}},
             // No Nikon maker note: the first image of the file alone.
             {"plain.NEF", TwoPreviewRaw(wide, narrow), true, kRowRepaired, {"Extracted"}},
-            {"broken.ARW", QByteArray(16, 'x') + QByteArray::fromHex("ffd8ffdb0004") + QByteArray(64, 'z') +
-                               QByteArray::fromHex("ffd9") + QByteArray(32, '\0'), true, kRowNoOutput, {}},
+            {"broken.ARW",
+             QByteArray(16, 'x') + QByteArray::fromHex("ffd8ffdb0004") + QByteArray(64, 'z')
+                 + QByteArray::fromHex("ffd9") + QByteArray(32, '\0'),
+             true,
+             kRowNoOutput,
+             {}},
             {"empty.CR2", QByteArray(), true, kRowNoOutput, {}},
         };
         QVector<RepairRow> rows;
@@ -207,8 +214,9 @@ private slots:
         QCOMPARE(receiver.outputs.size(), outputs.size());
         QSet<QString> paths;
         for (int i = 0; i < cases.size(); ++i) {
-            QVERIFY2(done[i].status == cases[i].status,
-                     qPrintable(QStringLiteral("%1: %2 %3").arg(cases[i].name).arg(done[i].status).arg(done[i].reason)));
+            QVERIFY2(
+                done[i].status == cases[i].status,
+                qPrintable(QStringLiteral("%1: %2 %3").arg(cases[i].name).arg(done[i].status).arg(done[i].reason)));
             if (cases[i].status == kRowInvalid || cases[i].status == kRowNoOutput)
                 QVERIFY2(!done[i].reason.isEmpty(), qPrintable(cases[i].name));
             QCOMPARE(done[i].checked, !(cases[i].status == kRowRepaired || cases[i].status == kRowInvalid));
@@ -269,12 +277,13 @@ private slots:
             rows << Row(i + 1, path);
         }
         QRepairThread thread;
-        connect(&thread, &QRepairThread::ShowProgressLabel, &thread,
-                [&thread](const QString& progress, const QString&) {
-                    if (progress.contains("3 of 5"))
-                        thread.RequestStop();
-                },
-                Qt::DirectConnection);
+        connect(
+            &thread, &QRepairThread::ShowProgressLabel, &thread,
+            [&thread](const QString& progress, const QString&) {
+                if (progress.contains("3 of 5"))
+                    thread.RequestStop();
+            },
+            Qt::DirectConnection);
         QSignalSpy aborted(&thread, &QRepairThread::AbortProcess);
         QSignalSpy completed(&thread, &QRepairThread::ProcessCompleted);
         QTemporaryDir work;
@@ -285,7 +294,8 @@ private slots:
         QCOMPARE(aborted.count(), 1);
         QCOMPARE(completed.count(), 0);
         const QVector<RepairRow> done = thread.Rows();
-        const QVector<int> expected = {kRowRepaired, kRowRepaired, kRowNotProcessed, kRowNotProcessed, kRowNotProcessed};
+        const QVector<int> expected = {kRowRepaired, kRowRepaired, kRowNotProcessed, kRowNotProcessed,
+                                       kRowNotProcessed};
         for (int i = 0; i < 5; ++i)
             QCOMPARE(done[i].status, expected[i]);
         for (const RepairOutput& o : thread.Outputs())
@@ -342,23 +352,27 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<int>("asked");
-        QTest::newRow("no clash") << QStringList{} << "" << "jpg" << QStringList{"photo.jpg"} << QStringList{"photo.jpg"} << 0;
+        QTest::newRow("no clash") << QStringList{} << ""
+                                  << "jpg" << QStringList{"photo.jpg"} << QStringList{"photo.jpg"} << 0;
         QTest::newRow("rename all counts on across files")
-            << QStringList{"photo.jpg", "Copy(1)_photo.jpg", "other.jpg"} << "renameAll" << "jpg"
-            << QStringList{"photo.jpg", "other.jpg"} << QStringList{"Copy(2)_photo.jpg", "Copy(3)_other.jpg"} << 0;
-        QTest::newRow("skip all asks no more") << QStringList{"photo.jpg"} << "skipAll" << "jpg"
-                                               << QStringList{"photo.jpg"} << QStringList{""} << 0;
-        QTest::newRow("skip once") << QStringList{"photo.jpg"} << "skipOnce" << "jpg" << QStringList{"photo.jpg"}
-                                   << QStringList{""} << 1;
-        QTest::newRow("rename once") << QStringList{"photo.jpg"} << "renameOnce" << "jpg" << QStringList{"photo.jpg"}
-                                     << QStringList{"typed.jpg"} << 1;
+            << QStringList{"photo.jpg", "Copy(1)_photo.jpg", "other.jpg"} << "renameAll"
+            << "jpg" << QStringList{"photo.jpg", "other.jpg"} << QStringList{"Copy(2)_photo.jpg", "Copy(3)_other.jpg"}
+            << 0;
+        QTest::newRow("skip all asks no more") << QStringList{"photo.jpg"} << "skipAll"
+                                               << "jpg" << QStringList{"photo.jpg"} << QStringList{""} << 0;
+        QTest::newRow("skip once") << QStringList{"photo.jpg"} << "skipOnce"
+                                   << "jpg" << QStringList{"photo.jpg"} << QStringList{""} << 1;
+        QTest::newRow("rename once") << QStringList{"photo.jpg"} << "renameOnce"
+                                     << "jpg" << QStringList{"photo.jpg"} << QStringList{"typed.jpg"} << 1;
         QTest::newRow("lower-case thumbnail mark goes to the thumbnail folder")
-            << QStringList{"photo_[t1].jpg"} << "overwriteOnce" << "jpg" << QStringList{"photo_[t1].jpg"}
-            << QStringList{"Thumbnail Repaired/photo_[t1].jpg"} << 1;
-        QTest::newRow("HEIC into its folder") << QStringList{"photo.heic"} << "overwriteAll" << "HEIC"
-                                              << QStringList{"photo.heic"} << QStringList{"HEIC_Repaired/photo.heic"} << 0;
-        QTest::newRow("dialog closed without a choice") << QStringList{"photo.jpg"} << "" << "jpg"
-                                                        << QStringList{"photo.jpg"} << QStringList{"photo.jpg"} << 1;
+            << QStringList{"photo_[t1].jpg"} << "overwriteOnce"
+            << "jpg" << QStringList{"photo_[t1].jpg"} << QStringList{"Thumbnail Repaired/photo_[t1].jpg"} << 1;
+        QTest::newRow("HEIC into its folder")
+            << QStringList{"photo.heic"} << "overwriteAll"
+            << "HEIC" << QStringList{"photo.heic"} << QStringList{"HEIC_Repaired/photo.heic"} << 0;
+        QTest::newRow("dialog closed without a choice")
+            << QStringList{"photo.jpg"} << ""
+            << "jpg" << QStringList{"photo.jpg"} << QStringList{"photo.jpg"} << 1;
     }
     void saveNames()
     {
@@ -454,18 +468,30 @@ private slots:
         QTest::addColumn<QString>("sample");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("roles");
-        QTest::newRow("RW2 preview") << "rw2" << "" << 0 << QStringList{"extracted"};
-        QTest::newRow("JPEG with an EXIF thumbnail") << "exif" << "" << 0 << QStringList{"repaired", "thumbnail"};
-        QTest::newRow("JPEG tables zeroed, with a sample") << "headless" << "jpeg" << 0 << QStringList{"repaired"};
-        QTest::newRow("HEIC, item locations zeroed") << "heic" << "" << 0 << QStringList{"repaired"};
-        QTest::newRow("HEIC slices only, with a sample") << "slices" << "heic" << 0 << QStringList{"repaired"};
-        QTest::newRow("HEIC slices only, no sample") << "slices" << "" << 1 << QStringList{};
-        QTest::newRow("Nokia HEIC") << "nokia" << "" << 1 << QStringList{};
-        QTest::newRow("empty NEF") << "empty" << "" << 1 << QStringList{};
-        QTest::newRow("missing input") << "missing" << "" << 2 << QStringList{};
-        QTest::newRow("FIFO") << "fifo" << "" << 2 << QStringList{};
-        QTest::newRow("sample for a RAW file") << "rw2" << "heic" << 2 << QStringList{};
-        QTest::newRow("usage") << "" << "" << 2 << QStringList{};
+        QTest::newRow("RW2 preview") << "rw2"
+                                     << "" << 0 << QStringList{"extracted"};
+        QTest::newRow("JPEG with an EXIF thumbnail") << "exif"
+                                                     << "" << 0 << QStringList{"repaired", "thumbnail"};
+        QTest::newRow("JPEG tables zeroed, with a sample") << "headless"
+                                                           << "jpeg" << 0 << QStringList{"repaired"};
+        QTest::newRow("HEIC, item locations zeroed") << "heic"
+                                                     << "" << 0 << QStringList{"repaired"};
+        QTest::newRow("HEIC slices only, with a sample") << "slices"
+                                                         << "heic" << 0 << QStringList{"repaired"};
+        QTest::newRow("HEIC slices only, no sample") << "slices"
+                                                     << "" << 1 << QStringList{};
+        QTest::newRow("Nokia HEIC") << "nokia"
+                                    << "" << 1 << QStringList{};
+        QTest::newRow("empty NEF") << "empty"
+                                   << "" << 1 << QStringList{};
+        QTest::newRow("missing input") << "missing"
+                                       << "" << 2 << QStringList{};
+        QTest::newRow("FIFO") << "fifo"
+                              << "" << 2 << QStringList{};
+        QTest::newRow("sample for a RAW file") << "rw2"
+                                               << "heic" << 2 << QStringList{};
+        QTest::newRow("usage") << ""
+                               << "" << 2 << QStringList{};
     }
     void probe()
     {
@@ -515,8 +541,7 @@ private slots:
             AgTest::WriteAll(dir.path() + "/sample.jpg", MakeJpeg(96, 64, 4));
             args << "--sample" << dir.path() + "/sample.jpg";
         }
-        const AgTest::ProcessResult r =
-            AgTest::Run(AgTest::BinaryDir() + "/tests/bin/fennolite-probe", args, 300000);
+        const AgTest::ProcessResult r = AgTest::Run(AgTest::BinaryDir() + "/tests/bin/fennolite-probe", args, 300000);
         QVERIFY(r.started && !r.timedOut);
         QVERIFY2(r.exitCode == exitCode, r.err.constData());
         if (exitCode == 0) {
@@ -562,8 +587,11 @@ private slots:
         const QString path = dir.path() + "/" + name;
         // A TIFF holding its thumbnail in an image resource block.
         QByteArray thumb = MakeJpeg(16, 16, 5);
-        QByteArray tiff = QByteArray::fromHex("49492a0008000000") + QByteArray::fromHex("0100" "4986" "0700") +
-                          QByteArray(4, '\0') + QByteArray::fromHex("20000000") + QByteArray(4, '\0');
+        QByteArray tiff = QByteArray::fromHex("49492a0008000000")
+                          + QByteArray::fromHex("0100"
+                                                "4986"
+                                                "0700")
+                          + QByteArray(4, '\0') + QByteArray::fromHex("20000000") + QByteArray(4, '\0');
         Put32(tiff, 14, 30 + thumb.size());
         tiff.resize(32);
         tiff += QByteArray("8BIM\x04\x0c\0\0", 8) + QByteArray(4, '\0') + QByteArray(28, '\0') + thumb;

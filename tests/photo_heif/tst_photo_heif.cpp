@@ -15,12 +15,15 @@ namespace {
 const char kIphone13[] = "athameem-iphone13-991825f7.HEIC"; // meta-first, 48 tiles, iinf at 99
 const char kIphone11[] = "exifsamples-IMG_5195.HEIC";       // meta-first, 42 tiles, iinf at 100
 
-QString Shared(const QString& name) { return AgTest::TestDataDir() + "/heic/" + name; }
+QString Shared(const QString& name)
+{
+    return AgTest::TestDataDir() + "/heic/" + name;
+}
 
 uint32_t Be32(const QByteArray& b, int at)
 {
-    return (uint32_t(uchar(b[at])) << 24) | (uint32_t(uchar(b[at + 1])) << 16) | (uint32_t(uchar(b[at + 2])) << 8) |
-           uchar(b[at + 3]);
+    return (uint32_t(uchar(b[at])) << 24) | (uint32_t(uchar(b[at + 1])) << 16) | (uint32_t(uchar(b[at + 2])) << 8)
+           | uchar(b[at + 3]);
 }
 
 // The decoded planes of a HEIF file (heif-convert to y4m), cached per file.
@@ -70,8 +73,7 @@ void ResetState()
 
 } // namespace
 
-class TstPhotoHeif : public QObject
-{
+class TstPhotoHeif : public QObject {
     Q_OBJECT
 
 private slots:
@@ -97,6 +99,7 @@ private slots:
         QTest::newRow("iPhone 11, item locations zeroed") << kIphone11 << 0 << 42;
         QTest::newRow("iPhone 11, brands and item locations zeroed") << kIphone11 << 1 << 42;
         QTest::newRow("iPhone 13, meta box size beyond the file") << kIphone13 << 2 << 48;
+        QTest::newRow("iPhone 13, item-location size beyond the file") << kIphone13 << 3 << 48;
     }
     void repair()
     {
@@ -108,6 +111,10 @@ private slots:
             ZeroIloc(d);
             if (damage == 1)
                 std::fill(d.begin() + 8, d.begin() + int(Be32(d, 0)), '\0'); // every brand of ftyp
+            if (damage == 3) {
+                const int iloc = d.indexOf("iloc");
+                d[iloc - 4] = char(0x7F);
+            }
             if (damage == 2) {
                 const int meta = d.indexOf("meta");
                 d[meta - 4] = char(0x7F); // the meta size runs past the end
@@ -182,7 +189,8 @@ private slots:
     void sampleOfAnotherLayout()
     {
         QTemporaryDir in;
-        const QString damaged = MakeCopy(in.path(), kIphone13, [](QByteArray& d) { std::fill(d.begin(), d.begin() + 3000, '\0'); });
+        const QString damaged =
+            MakeCopy(in.path(), kIphone13, [](QByteArray& d) { std::fill(d.begin(), d.begin() + 3000, '\0'); });
         jpg_repair job;
         QCOMPARE(job.CountHeicSlices(damaged), 48u);
         const QString output = RepairHeicWithSample(job, damaged, Shared(kIphone11));
@@ -219,8 +227,8 @@ private slots:
             path = in.path();
         } else if (path == "wrap") {
             path = in.path() + "/wrap.heic";
-            AgTest::WriteAll(path, QByteArray(16, 'x') + QByteArray::fromHex("fffffffc2801af84") + QByteArray(64, 'y') +
-                                       QByteArray::fromHex("000000042601afb0"));
+            AgTest::WriteAll(path, QByteArray(16, 'x') + QByteArray::fromHex("fffffffc2801af84") + QByteArray(64, 'y')
+                                       + QByteArray::fromHex("000000042601afb0"));
         } else if (path == "boxes") {
             path = in.path() + "/boxes.heic";
             QByteArray d = AgTest::ReadAll(Shared(kIphone13)).left(30000);
@@ -274,9 +282,9 @@ private slots:
         ClearHeicLayoutFlags();
         QCOMPARE(SetHeicLayoutFlags(count), flags > 0);
         const HeicRepairState& st = HeicState();
-        const int set = st.nLayout48 + st.nLayout40_42 + st.nLayout28 + st.nLayout6_35_55 + st.nLayout36 + st.nLayout25 +
-                        st.nLayout31_36 + st.nLayout25_33_51 + st.nLayout37_50 + st.nLayout41_61 + st.nLayout26 +
-                        st.nLayout29 + st.nLayout22 + st.nLayout267_433 + st.nLayout49_71 + st.nLayout43;
+        const int set = st.nLayout48 + st.nLayout40_42 + st.nLayout28 + st.nLayout6_35_55 + st.nLayout36 + st.nLayout25
+                        + st.nLayout31_36 + st.nLayout25_33_51 + st.nLayout37_50 + st.nLayout41_61 + st.nLayout26
+                        + st.nLayout29 + st.nLayout22 + st.nLayout267_433 + st.nLayout49_71 + st.nLayout43;
         QCOMPARE(set, flags);
         QCOMPARE(HeicLayoutLabel(count), label);
     }

@@ -52,8 +52,7 @@ void Put32(QByteArray& b, int off, uint32_t v, bool be)
         b[off + i] = char(be ? v >> (24 - 8 * i) : v >> (8 * i));
 }
 
-struct Entry
-{
+struct Entry {
     uint16_t tag;
     uint16_t type;
     uint32_t count;
@@ -122,8 +121,7 @@ QByteArray Exiftool(const QString& tag, const QString& path)
 
 } // namespace
 
-class TstPhotoRaw : public QObject
-{
+class TstPhotoRaw : public QObject {
     Q_OBJECT
 
 private slots:
@@ -182,30 +180,24 @@ private slots:
         const QByteArray third = Bare(MakeJpeg(24, 24, 3));
 
         QTest::newRow("ARW: IFD0 preview and IFD1 thumbnail")
-            << "ARW" << TwoIfdRaw(big, small) << QStringList{"cam_1.jpg", "cam_2.jpg"}
-            << QList<QByteArray>{big, small};
+            << "ARW" << TwoIfdRaw(big, small) << QStringList{"cam_1.jpg", "cam_2.jpg"} << QList<QByteArray>{big, small};
         QTest::newRow("ARW: preview stated past the end of the file, thumbnail kept")
             << "ARW" << TwoIfdRaw(big, small, 1 << 20) << QStringList{"cam_2.jpg"} << QList<QByteArray>{small};
-        QTest::newRow("SR2: 513 without 514 gives no length")
-            << "SR2" << [&] {
-                   QByteArray b = TwoIfdRaw(big, small);
-                   Put16(b, 8 + 2 + 24, 515, false); // the 514 entry of IFD0 becomes another tag
-                   return b;
-               }()
-            << QStringList{"cam_2.jpg"} << QList<QByteArray>{small};
-        QTest::newRow("ARW: IFD0 count 77 is not walked, the multi scan finds both")
-            << "ARW" << [&] {
-                   QByteArray b = TwoIfdRaw(big, small);
-                   Put16(b, 8, 77, false);
-                   return b;
-               }()
-            << QStringList{"cam_1.jpg", "cam_2.jpg"} << QList<QByteArray>{big, small};
+        QTest::newRow("SR2: 513 without 514 gives no length") << "SR2" << [&] {
+            QByteArray b = TwoIfdRaw(big, small);
+            Put16(b, 8 + 2 + 24, 515, false); // the 514 entry of IFD0 becomes another tag
+            return b;
+        }() << QStringList{"cam_2.jpg"} << QList<QByteArray>{small};
+        QTest::newRow("ARW: IFD0 count 77 is not walked, the multi scan finds both") << "ARW" << [&] {
+            QByteArray b = TwoIfdRaw(big, small);
+            Put16(b, 8, 77, false);
+            return b;
+        }() << QStringList{"cam_1.jpg", "cam_2.jpg"} << QList<QByteArray>{big, small};
         QTest::newRow("ARW without structure: multi scan takes the first and the third image")
             << "ARW" << QByteArray(40, 'x') + big + QByteArray(8, 'y') + small + third + QByteArray(16, '\0')
             << QStringList{"cam_1.jpg", "cam_2.jpg"} << QList<QByteArray>{big, third};
-        QTest::newRow("PEF outputs are .jpeg")
-            << "PEF" << QByteArray(8, 'z') + big + QByteArray(16, '\0') << QStringList{"cam_1.jpeg"}
-            << QList<QByteArray>{big};
+        QTest::newRow("PEF outputs are .jpeg") << "PEF" << QByteArray(8, 'z') + big + QByteArray(16, '\0')
+                                               << QStringList{"cam_1.jpeg"} << QList<QByteArray>{big};
         QTest::newRow("MRW fallback writes the missing leading FF")
             << "MRW" << QByteArray(8, 'z') + big.mid(1) + QByteArray(16, '\0') << QStringList{"cam_1.jpg"}
             << QList<QByteArray>{big};
@@ -235,11 +227,11 @@ private slots:
         const QByteArray thumb = MakeJpeg(40, 30, 4);
         QByteArray resource = QByteArray("8BIM") + QByteArray::fromHex("040c0000");
         QByteArray data(28, '\0');
-        Put32(data, 0, 1, true);                      // format: JPEG
-        Put32(data, 4, 40, true);                     // width
-        Put32(data, 8, 30, true);                     // height
-        Put32(data, 12, 120, true);                   // row bytes
-        Put32(data, 16, 120 * 30, true);              // total size
+        Put32(data, 0, 1, true);         // format: JPEG
+        Put32(data, 4, 40, true);        // width
+        Put32(data, 8, 30, true);        // height
+        Put32(data, 12, 120, true);      // row bytes
+        Put32(data, 16, 120 * 30, true); // total size
         Put32(data, 20, uint32_t(thumb.size()), true);
         Put16(data, 24, 24, true);
         Put16(data, 26, 1, true);
@@ -252,8 +244,15 @@ private slots:
         QByteArray b = TiffHeader(false);
         const int resAt = 200;
         PutIfd(b, 8,
-               {{256, 3, 1, 1}, {257, 3, 1, 1}, {258, 3, 1, 8}, {259, 3, 1, 1}, {262, 3, 1, 1},
-                {273, 4, 1, 190}, {277, 3, 1, 1}, {278, 3, 1, 1}, {279, 4, 1, 1},
+               {{256, 3, 1, 1},
+                {257, 3, 1, 1},
+                {258, 3, 1, 8},
+                {259, 3, 1, 1},
+                {262, 3, 1, 1},
+                {273, 4, 1, 190},
+                {277, 3, 1, 1},
+                {278, 3, 1, 1},
+                {279, 4, 1, 1},
                 {34377, 7, uint32_t(resource.size()), uint32_t(resAt)}},
                false);
         b.resize(resAt);
@@ -296,9 +295,10 @@ private slots:
         QByteArray cmt3 = box("CMT3", QByteArray(8, '\0'));
         if (zeroCmt)
             Put32(cmt3, 0, 0, true);
-        const QByteArray canonUuid = box("uuid", QByteArray(16, '\x85') + box("CNCV", "CanonCR3_001/00.09.00/00.00.00") +
-                                                     box("CMT1", QByteArray(8, '\0')) + box("CMT2", QByteArray(8, '\0')) +
-                                                     cmt3 + box("CMT4", QByteArray(8, '\0')) + box("THMB", thmbBody));
+        const QByteArray canonUuid =
+            box("uuid", QByteArray(16, '\x85') + box("CNCV", "CanonCR3_001/00.09.00/00.00.00")
+                            + box("CMT1", QByteArray(8, '\0')) + box("CMT2", QByteArray(8, '\0')) + cmt3
+                            + box("CMT4", QByteArray(8, '\0')) + box("THMB", thmbBody));
         const QByteArray mvhd = box("mvhd", QByteArray(100, '\0'));
         // The first track: stsz and co64; the offsets are patched below.
         QByteArray stsz(12, '\0');
@@ -378,8 +378,8 @@ private slots:
             QVERIFY(fifo.OpenedWithin([&] { Extract(extractor, fifo.Path(), dir.path() + "/out"); }));
             const std::atomic<int> stop{1};
             const QString threeImages = dir.path() + "/three.arw";
-            QVERIFY(AgTest::WriteAll(threeImages, QByteArray(9, 'a') + Bare(MakeJpeg(8, 8, 1)) +
-                                                      Bare(MakeJpeg(8, 8, 2)) + Bare(MakeJpeg(8, 8, 3)) + QByteArray(9, '\0')));
+            QVERIFY(AgTest::WriteAll(threeImages, QByteArray(9, 'a') + Bare(MakeJpeg(8, 8, 1)) + Bare(MakeJpeg(8, 8, 2))
+                                                      + Bare(MakeJpeg(8, 8, 3)) + QByteArray(9, '\0')));
             QVERIFY(Extract(extractor, threeImages, dir.path() + "/out", &stop).isEmpty());
         }
         QVERIFY(!QFileInfo::exists(dir.path() + "/out") || QDir(dir.path() + "/out").isEmpty());
