@@ -93,7 +93,9 @@ void QRepairThread::SetWorkFolder(const QString& folder)
 
 void QRepairThread::StartRepair()
 {
-    QMutexLocker lock(&m_mutex);
+    // Its own lock, not the pass's: a start request while a pass runs must
+    // not wait for the pass (the window's thread would freeze).
+    QMutexLocker lock(&m_startMutex);
     if (isRunning()) {
         m_wait.wakeOne(); // a start while a pass runs starts nothing
         return;
@@ -150,11 +152,16 @@ void QRepairThread::SetStatus(int r, int status, const QString& reason)
     emit RowStatusChanged(r, status, reason);
 }
 
-void QRepairThread::PrepareWorkFolder(bool empty)
+bool QRepairThread::PrepareWorkFolder(bool empty)
 {
     RepairEngineState& st = EngineState();
     if (m_workFolder.isEmpty()) {
-        st.strOutputFolder = RepairTempRoot() + QLatin1Char('/') + PassState().strWorkFolderName;
+        const QString root = RepairTempRoot();
+        if (root.isEmpty()) {
+            st.strOutputFolder.clear();
+            return false;
+        }
+        st.strOutputFolder = root + QLatin1Char('/') + PassState().strWorkFolderName;
         QDir().mkpath(st.strOutputFolder);
         if (empty) {
             int result = 0;
@@ -164,6 +171,7 @@ void QRepairThread::PrepareWorkFolder(bool empty)
         st.strOutputFolder = m_workFolder;
         QDir().mkpath(st.strOutputFolder);
     }
+    return QFileInfo(st.strOutputFolder).isDir();
 }
 
 bool QRepairThread::MeasureOutput(const QString& path, bool heic, int* width, int* height)
@@ -192,8 +200,14 @@ void QRepairThread::NormalRepairProcess()
     pass.nHelpRepairing = 1;
     pass.nHelpAddingFiles = 0;
     m_outputs.clear();
-    PrepareWorkFolder(true);
     FreeOutputRecords();
+    if (!PrepareWorkFolder(true)) {
+        for (int r = 0; r < m_rows.size(); ++r)
+            if (m_rows[r].checked)
+                SetStatus(r, kRowNoOutput, QStringLiteral("no private work folder can be made"));
+        emit PassFinished(m_rows);
+        return;
+    }
     st.nNormalPassRunning = 1;
 
     int total = 0;
@@ -378,7 +392,10 @@ void QRepairThread::JpegReferenceRepairProcess()
     RepairEngineState& st = EngineState();
     RepairPassState& pass = PassState();
     m_outputs.clear();
-    PrepareWorkFolder(false);
+    if (!PrepareWorkFolder(false)) {
+        emit PassFinished(m_rows);
+        return;
+    }
     if (pass.nQueueFailedRows) {
         m_sampleQueue.clear();
         for (int r = 0; r < m_rows.size(); ++r) {
@@ -435,12 +452,11 @@ void QRepairThread::HeicReferenceRepairProcess()
 {
     RepairPassState& pass = PassState();
     m_outputs.clear();
-    PrepareWorkFolder(false);
     int r = -1;
     for (int j = 0; j < m_rows.size() && r < 0; ++j)
         if (m_rows[j].id == pass.nSampleRowId)
             r = j;
-    if (r < 0) {
+    if (r < 0 || !PrepareWorkFolder(false)) {
         emit PassFinished(m_rows);
         return;
     }

@@ -58,7 +58,7 @@ public:
     void StartRepair();
     void RequestStop();
 
-    // The list and the outputs of the last pass (read after it ended).
+    // The list and the outputs of the last pass (they wait while a pass runs).
     QVector<RepairRow> Rows() const;
     QVector<RepairOutput> Outputs() const;
 
@@ -82,12 +82,15 @@ private:
     // Repairs row R; false when a stop ended it.
     bool RepairRowFile(int r, QSet<QString>& stems);
     void SetStatus(int r, int status, const QString& reason = QString());
-    void PrepareWorkFolder(bool empty);
+    // The work folder in strOutputFolder (emptied when EMPTY and it is the
+    // private default); false when none can be made.
+    bool PrepareWorkFolder(bool empty);
     bool Aborted() const;
     // Loads an output to learn its size; false when it does not load.
     static bool MeasureOutput(const QString& path, bool heic, int* width, int* height);
 
-    mutable QMutex m_mutex;
+    mutable QMutex m_mutex; // held for the whole of a pass
+    QMutex m_startMutex;
     QWaitCondition m_wait;
     SaveFile m_saveFile;
     QVector<RepairRow> m_rows;
