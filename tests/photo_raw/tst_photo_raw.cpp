@@ -175,33 +175,38 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QList<QByteArray>>("contents");
+        QTest::addColumn<bool>("oracle"); // exiftool extracts the same previews
         const QByteArray big = Bare(MakeJpeg(64, 48, 1));
         const QByteArray small = Bare(MakeJpeg(16, 12, 2));
         const QByteArray third = Bare(MakeJpeg(24, 24, 3));
 
         QTest::newRow("ARW: IFD0 preview and IFD1 thumbnail")
-            << "ARW" << TwoIfdRaw(big, small) << QStringList{"cam_1.jpg", "cam_2.jpg"} << QList<QByteArray>{big, small};
+            << "ARW" << TwoIfdRaw(big, small) << QStringList{"cam_1.jpg", "cam_2.jpg"} << QList<QByteArray>{big, small}
+            << true;
         QTest::newRow("ARW: preview stated past the end of the file, thumbnail kept")
-            << "ARW" << TwoIfdRaw(big, small, 1 << 20) << QStringList{"cam_2.jpg"} << QList<QByteArray>{small};
-        QTest::newRow("SR2: 513 without 514 gives no length") << "SR2" << [&] {
-            QByteArray b = TwoIfdRaw(big, small);
-            Put16(b, 8 + 2 + 24, 515, false); // the 514 entry of IFD0 becomes another tag
-            return b;
-        }() << QStringList{"cam_2.jpg"} << QList<QByteArray>{small};
+            << "ARW" << TwoIfdRaw(big, small, 1 << 20) << QStringList{"cam_2.jpg"} << QList<QByteArray>{small} << true;
+        QTest::newRow("SR2: 513 without 514 gives no length") << "SR2" <<
+            [&] {
+                QByteArray b = TwoIfdRaw(big, small);
+                Put16(b, 8 + 2 + 24, 515, false); // the 514 entry of IFD0 becomes another tag
+                return b;
+            }() << QStringList{"cam_2.jpg"} << QList<QByteArray>{small}
+                                                              << true;
         QTest::newRow("ARW: IFD0 count 77 is not walked, the multi scan finds both") << "ARW" << [&] {
             QByteArray b = TwoIfdRaw(big, small);
             Put16(b, 8, 77, false);
             return b;
-        }() << QStringList{"cam_1.jpg", "cam_2.jpg"} << QList<QByteArray>{big, small};
+        }() << QStringList{"cam_1.jpg", "cam_2.jpg"} << QList<QByteArray>{big, small} << false;
         QTest::newRow("ARW without structure: multi scan takes the first and the third image")
             << "ARW" << QByteArray(40, 'x') + big + QByteArray(8, 'y') + small + third + QByteArray(16, '\0')
-            << QStringList{"cam_1.jpg", "cam_2.jpg"} << QList<QByteArray>{big, third};
+            << QStringList{"cam_1.jpg", "cam_2.jpg"} << QList<QByteArray>{big, third} << false;
         QTest::newRow("PEF outputs are .jpeg") << "PEF" << QByteArray(8, 'z') + big + QByteArray(16, '\0')
-                                               << QStringList{"cam_1.jpeg"} << QList<QByteArray>{big};
+                                               << QStringList{"cam_1.jpeg"} << QList<QByteArray>{big} << false;
         QTest::newRow("MRW fallback writes the missing leading FF")
             << "MRW" << QByteArray(8, 'z') + big.mid(1) + QByteArray(16, '\0') << QStringList{"cam_1.jpg"}
-            << QList<QByteArray>{big};
-        QTest::newRow("garbage: nothing") << "NEF" << QByteArray(4096, 'q') << QStringList{} << QList<QByteArray>{};
+            << QList<QByteArray>{big} << false;
+        QTest::newRow("garbage: nothing")
+            << "NEF" << QByteArray(4096, 'q') << QStringList{} << QList<QByteArray>{} << false;
     }
     void synthetic()
     {
@@ -209,6 +214,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, names);
         QFETCH(QList<QByteArray>, contents);
+        QFETCH(bool, oracle);
         QTemporaryDir dir;
         const QString path = dir.path() + "/cam." + suffix.toLower();
         QVERIFY(AgTest::WriteAll(path, file));
@@ -218,6 +224,17 @@ private slots:
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(AgTest::ReadAll(out + "/" + names[i]), contents[i]);
         QCOMPARE(AgTest::ReadAll(path), file); // the source is never written
+        if (oracle) {
+            QList<QByteArray> extracted;
+            for (const char* tag : {"PreviewImage", "ThumbnailImage", "JpgFromRaw"}) {
+                const QByteArray data = Exiftool(tag, path);
+                if (data.startsWith("\xFF\xD8"))
+                    extracted << data;
+            }
+            QCOMPARE(extracted.size(), contents.size());
+            for (const QByteArray& c : contents)
+                QVERIFY(extracted.contains(c));
+        }
     }
 
     // A TIFF with a Photoshop thumbnail (image resource 1036): the output is
