@@ -385,6 +385,7 @@ private slots:
         QTemporaryDir dest;
         for (const QString& name : existing)
             QVERIFY(AgTest::WriteAll(dest.path() + "/" + name, "x"));
+        FreeOutputRecords();
         RepairPassState& st = PassState();
         st = RepairPassState();
         st.strSaveFolder = dest.path() + "/";
@@ -412,6 +413,7 @@ private slots:
     void saveFolder()
     {
         QTemporaryDir dest;
+        FreeOutputRecords();
         RepairPassState& st = PassState();
         st = RepairPassState();
         st.strSaveBaseFolder = dest.path();
