@@ -55,6 +55,18 @@ Damage FlipAppLength(uint8_t app)
     };
 }
 
+// The same for the first segment, whatever APP marker it is.
+Damage FlipFirstAppLength()
+{
+    return [](const QByteArray& d) {
+        QByteArray out = d;
+        const QVector<Segment> segs = HeaderSegments(d);
+        if (!segs.isEmpty() && segs[0].marker >= 0xE0 && segs[0].marker <= 0xEF)
+            out[segs[0].offset + 2] = char(uint8_t(out[segs[0].offset + 2]) ^ 0x40);
+        return out;
+    };
+}
+
 // The values of quantization table t from value `from` on zeroed.
 Damage ZeroTableTail(int t, int from)
 {
@@ -93,9 +105,13 @@ QByteArray RemoveDht(const QByteArray& d)
     return out;
 }
 
-Damage CutAt(int percent)
+// The file cut inside the main image's scan data, at `percent` of it.
+Damage CutScan(int percent)
 {
-    return [percent](const QByteArray& d) { return d.left(d.size() * percent / 100); };
+    return [percent](const QByteArray& d) {
+        const int sos = FindSegment(d, 0xDA);
+        return d.left(sos + (d.size() - sos) * percent / 100);
+    };
 }
 
 // The per-table DQT segments of a cjpeg photo merged into one segment.
@@ -206,13 +222,20 @@ private slots:
         QTest::newRow("second of three tables, head lost")
             << "three-tables.jpg" << ZeroTableTail(1, 0) << original << true;
         QTest::newRow("DC symbol impossible") << "std.jpg" << Damage(BreakDcSymbol) << original << true;
-        QTest::newRow("scan cut") << "std.jpg" << CutAt(60) << damagedDecode << false;
-        QTest::newRow("scan cut, EXIF photo") << "exif.jpg" << CutAt(70) << damagedDecode << false;
+        QTest::newRow("scan cut") << "std.jpg" << CutScan(60) << damagedDecode << false;
+        QTest::newRow("scan cut, EXIF photo") << "exif.jpg" << CutScan(70) << damagedDecode << false;
 
         const QString shared = AgTest::TestDataDir() + QStringLiteral("/jpeg");
-        for (const QString& name : QDir(shared).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
-            QTest::newRow(qPrintable(QStringLiteral("shared %1").arg(name)))
-                << shared + QStringLiteral("/") + name << Damage(Unchanged) << original << true;
+        for (const QString& name : QDir(shared).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name)) {
+            const QString path = shared + QStringLiteral("/") + name;
+            QTest::newRow(qPrintable(QStringLiteral("shared %1").arg(name))) << path << Damage(Unchanged) << original << true;
+            QTest::newRow(qPrintable(QStringLiteral("shared %1, zeroed SOI and APP").arg(name)))
+                << path << Damage(ZeroSoiApp0) << original << true;
+            QTest::newRow(qPrintable(QStringLiteral("shared %1, first APP length flipped").arg(name)))
+                << path << FlipFirstAppLength() << original << true;
+            QTest::newRow(qPrintable(QStringLiteral("shared %1, scan cut").arg(name)))
+                << path << CutScan(50) << damagedDecode << false;
+        }
     }
 
     void repairsDamagedPhotos()
@@ -231,6 +254,12 @@ private slots:
         RepairRun run;
         Repair(run, damage(original), QFileInfo(sourcePath).fileName());
         const QString main = run.MainOutput();
+        if (expect == int(Expect::DamagedDecode) && Djpeg(run.damaged).isEmpty()) {
+            // The cut left no row to decode (a photo of a few bytes of data):
+            // nothing is made up in its place.
+            QVERIFY(main.isEmpty());
+            return;
+        }
         QVERIFY2(!main.isEmpty(), "no repaired main image");
         QVERIFY(EngineState().lstOutputFiles.contains(QStringLiteral("/") + QFileInfo(sourcePath).fileName()));
         const QByteArray pixels = Djpeg(main);
