@@ -64,16 +64,8 @@ Candidate PreviewJob::JpegAfter(const Candidate& c, const uint8_t* pattern)
 
 uint64_t PreviewJob::LastEoiFrom(uint64_t start)
 {
-    uint64_t last = 0;
-    uint64_t pos = start;
-    while (!Aborted()) {
-        const uint64_t hit = file.Find(pos, kEoi, 2, kNone, target.abort);
-        if (hit == kNone)
-            break;
-        last = hit + 2;
-        pos = hit + 1;
-    }
-    return last;
+    const uint64_t hit = file.FindLast(start, kEoi, 2, target.abort);
+    return hit == kNone ? 0 : hit + 2;
 }
 
 uint64_t PreviewJob::NextStart(uint64_t from, StartTest test)

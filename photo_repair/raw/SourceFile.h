@@ -49,6 +49,8 @@ public:
         m_size = 0;
         m_winStart = 0;
         m_window.clear();
+        m_searchStart = 0;
+        m_search.clear();
     }
     bool IsOpen() const { return m_file.isOpen(); }
     uint64_t Size() const { return m_size; }
@@ -111,7 +113,9 @@ public:
 
     // The first position at or after FROM where PATTERN (at most 16 bytes)
     // lies wholly below END (default: the end of the file), or kNotFound.
-    // ABORT, when given and set, ends the search with kNotFound.
+    // ABORT, when given and set, ends the search with kNotFound. Searches
+    // that follow one another share one read-ahead block, so a caller that
+    // steps from hit to hit reads the file once.
     uint64_t Find(uint64_t from, const void* pattern, size_t len, uint64_t end = kNotFound,
                   const std::atomic<int>* abort = nullptr)
     {
@@ -119,20 +123,18 @@ public:
         if (len == 0 || len > 16 || from >= end || end - from < len)
             return kNotFound;
         const auto* pat = static_cast<const uint8_t*>(pattern);
-        QByteArray chunk;
         uint64_t pos = from;
         while (pos + len <= end) {
             if (abort && abort->load(std::memory_order_relaxed))
                 return kNotFound;
-            const size_t want = size_t(std::min<uint64_t>(kChunk, end - pos));
-            chunk.resize(int(want));
-            if (!m_file.seek(qint64(pos)))
+            const uint8_t* data = nullptr;
+            const size_t got = Block(pos, &data);
+            if (got < len)
                 return kNotFound;
-            const qint64 got = m_file.read(chunk.data(), qint64(want));
-            if (got < qint64(len))
+            const size_t span = size_t(std::min<uint64_t>(got, end - pos));
+            if (span < len)
                 return kNotFound;
-            const auto* data = reinterpret_cast<const uint8_t*>(chunk.constData());
-            const size_t last = size_t(got) - len;
+            const size_t last = span - len;
             for (size_t i = 0; i <= last; ++i) {
                 const void* hit = std::memchr(data + i, pat[0], last - i + 1);
                 if (!hit)
@@ -141,9 +143,35 @@ public:
                 if (std::memcmp(data + i, pat, len) == 0)
                     return pos + i;
             }
-            if (uint64_t(got) < want)
+            pos += last + 1;
+        }
+        return kNotFound;
+    }
+
+    // The last position at or after FROM where PATTERN lies, or kNotFound
+    // (searched backwards from the end of the file).
+    uint64_t FindLast(uint64_t from, const void* pattern, size_t len, const std::atomic<int>* abort = nullptr)
+    {
+        if (len == 0 || len > 16 || from >= m_size || m_size - from < len)
+            return kNotFound;
+        const auto* pat = static_cast<const uint8_t*>(pattern);
+        uint64_t end = m_size; // candidates start below end - len + 1
+        QByteArray chunk;
+        while (end >= from + len) {
+            if (abort && abort->load(std::memory_order_relaxed))
                 return kNotFound;
-            pos += uint64_t(got) - (len - 1);
+            const uint64_t start = end - from > kChunk ? end - kChunk : from;
+            chunk.resize(int(end - start));
+            if (!m_file.seek(qint64(start)) || m_file.read(chunk.data(), chunk.size()) != chunk.size())
+                return kNotFound;
+            const auto* data = reinterpret_cast<const uint8_t*>(chunk.constData());
+            for (size_t i = size_t(end - start) - len + 1; i-- > 0;) {
+                if (data[i] == pat[0] && std::memcmp(data + i, pat, len) == 0)
+                    return start + i;
+            }
+            if (start == from)
+                break;
+            end = start + len - 1; // the next chunk overlaps by len - 1 bytes
         }
         return kNotFound;
     }
@@ -168,8 +196,31 @@ private:
         return off + len <= m_winStart + uint64_t(m_window.size());
     }
 
+    // The read-ahead block of the searches that holds POS: its bytes from POS
+    // on in *DATA; the count (0 at the end of the file).
+    size_t Block(uint64_t pos, const uint8_t** data)
+    {
+        if (m_search.isEmpty() || pos < m_searchStart || pos >= m_searchStart + uint64_t(m_search.size())
+            || (m_searchStart + uint64_t(m_search.size()) - pos < 64
+                && m_searchStart + uint64_t(m_search.size()) < m_size)) {
+            m_searchStart = pos;
+            const size_t want = size_t(std::min<uint64_t>(kChunk, m_size > pos ? m_size - pos : 0));
+            m_search.resize(int(want));
+            qint64 got = 0;
+            if (want && m_file.seek(qint64(pos)))
+                got = m_file.read(m_search.data(), qint64(want));
+            m_search.resize(got > 0 ? int(got) : 0);
+        }
+        if (m_search.isEmpty() || pos >= m_searchStart + uint64_t(m_search.size()))
+            return 0;
+        *data = reinterpret_cast<const uint8_t*>(m_search.constData()) + (pos - m_searchStart);
+        return size_t(m_searchStart + uint64_t(m_search.size()) - pos);
+    }
+
     QFile m_file;
     uint64_t m_size = 0;
+    uint64_t m_searchStart = 0;
+    QByteArray m_search;
     uint64_t m_winStart = 0;
     QByteArray m_window;
 };

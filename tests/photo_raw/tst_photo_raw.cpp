@@ -401,6 +401,35 @@ private slots:
         }
         QVERIFY(!QFileInfo::exists(dir.path() + "/out") || QDir(dir.path() + "/out").isEmpty());
     }
+
+    // Files dense with markers (every second byte pair an SOI or an EOI, and
+    // a TIFF image resource in front): every extractor reads them in one
+    // pass instead of once per marker, so this ends within the test's limit.
+    void denseMarkers()
+    {
+        QByteArray dense = QByteArray::fromHex("49492a0008000000"
+                                               "0100"
+                                               "4986"
+                                               "0700"
+                                               "00000000"
+                                               "1a000000"
+                                               "00000000")
+                           + QByteArray("8BIM\x04\x0c\0\0", 8);
+        QByteArray run;
+        for (int i = 0; i < (1 << 20); ++i)
+            run += (i % 3 == 0) ? QByteArray("\xFF\xD9\x00\x00", 4) : QByteArray("\xFF\xD8\xFF\xE1", 4);
+        dense += run;
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/dense.raw";
+        QVERIFY(AgTest::WriteAll(path, dense));
+        for (const char* suffix : {"ARW", "BAY", "CR2", "CR3", "CRW", "DNG", "ERF", "MRW", "NEF", "NRW", "ORF", "PEF",
+                                   "RAF", "RAW", "RW2", "SR2", "SRF", "SRW", "TIF"}) {
+            const QStringList outputs =
+                Extract(PreviewExtractorForSuffix(QString::fromLatin1(suffix)), path, dir.path() + "/out");
+            for (const QString& name : outputs)
+                QVERIFY(QFileInfo(dir.path() + "/out/" + name).size() > 0);
+        }
+    }
 };
 
 QTEST_MAIN(TstPhotoRaw)
