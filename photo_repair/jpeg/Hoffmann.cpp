@@ -34,7 +34,7 @@ const uint8_t kAnnexK6AcChrominance[178] = {
 
 namespace {
 
-struct TableSpec {
+struct HuffmanTableDef {
     uint8_t classDest; // Tc << 4 | Th
     std::vector<uint8_t> countsAndSymbols;
 };
@@ -44,15 +44,15 @@ std::vector<uint8_t> Table(const uint8_t* data, size_t size)
     return std::vector<uint8_t>(data, data + size);
 }
 
-DhtCandidate Segment(const std::vector<TableSpec>& tables, int nCompare)
+DhtCandidate Segment(const std::vector<HuffmanTableDef>& tables, int nCompare)
 {
     DhtCandidate c;
     size_t body = 0;
-    for (const TableSpec& t : tables)
+    for (const HuffmanTableDef& t : tables)
         body += 1 + t.countsAndSymbols.size();
     const size_t L = body + 2;
     c.segment = {0xFF, 0xC4, uint8_t(L >> 8), uint8_t(L)};
-    for (const TableSpec& t : tables) {
+    for (const HuffmanTableDef& t : tables) {
         c.segment.push_back(t.classDest);
         c.segment.insert(c.segment.end(), t.countsAndSymbols.begin(), t.countsAndSymbols.end());
     }
