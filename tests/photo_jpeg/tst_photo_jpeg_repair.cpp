@@ -228,7 +228,8 @@ private slots:
         const QString shared = AgTest::TestDataDir() + QStringLiteral("/jpeg");
         for (const QString& name : QDir(shared).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name)) {
             const QString path = shared + QStringLiteral("/") + name;
-            QTest::newRow(qPrintable(QStringLiteral("shared %1").arg(name))) << path << Damage(Unchanged) << original << true;
+            QTest::newRow(qPrintable(QStringLiteral("shared %1").arg(name)))
+                << path << Damage(Unchanged) << original << true;
             QTest::newRow(qPrintable(QStringLiteral("shared %1, zeroed SOI and APP").arg(name)))
                 << path << Damage(ZeroSoiApp0) << original << true;
             QTest::newRow(qPrintable(QStringLiteral("shared %1, first APP length flipped").arg(name)))
@@ -288,6 +289,36 @@ private slots:
         QCOMPARE(EngineState().lstOutputFiles,
                  QStringList({QStringLiteral("/exif.jpg"), QStringLiteral("/exif_[T1].jpg")}));
         QVERIFY(run.Thumbnail(2).isEmpty());
+    }
+
+    // The camera photos' thumbnails, against exiftool's.
+    void sharedThumbnailsEqualExiftools_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QString shared = AgTest::TestDataDir() + QStringLiteral("/jpeg");
+        for (const QString& name : QDir(shared).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << shared + QStringLiteral("/") + name;
+    }
+
+    void sharedThumbnailsEqualExiftools()
+    {
+        QFETCH(QString, path);
+        const AgTest::ProcessResult thumb =
+            AgTest::Run(QStringLiteral("exiftool"), {QStringLiteral("-b"), QStringLiteral("-ThumbnailImage"), path});
+        QTemporaryDir dir;
+        const QString thumbPath = dir.path() + QStringLiteral("/thumb.jpg");
+        QVERIFY(AgTest::WriteAll(thumbPath, thumb.out));
+        const QByteArray expected = thumb.out.isEmpty() ? QByteArray() : Djpeg(thumbPath);
+        RepairRun run;
+        Repair(run, AgTest::ReadAll(path), QFileInfo(path).fileName());
+        const QString t1 = run.Thumbnail(1);
+        if (expected.isEmpty()) {
+            // No thumbnail: none is made up.
+            QVERIFY(t1.isEmpty());
+            return;
+        }
+        QVERIFY2(!t1.isEmpty(), "no thumbnail recovered");
+        QVERIFY(Djpeg(t1) == expected);
     }
 
     // The header repair cuts at the main image's first table segment: all of
