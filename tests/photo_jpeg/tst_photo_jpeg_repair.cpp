@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -346,6 +347,19 @@ private slots:
         const int firstDqt = FindSegment(original, 0xDB);
         QCOMPARE(AgTest::ReadAll(EngineState().strOutputFolder + QStringLiteral("/") + source),
                  QByteArray("\xFF\xD8", 2) + original.mid(firstDqt));
+    }
+
+    // The Adobe segment of a CMYK photo says how its colours are stored: the
+    // repair keeps it, and the photo keeps its colours.
+    void colourTransformKept()
+    {
+        const QString source = Fixture(QStringLiteral("cmyk.jpg"));
+        RepairRun run;
+        Repair(run, AgTest::ReadAll(source), QStringLiteral("cmyk.jpg"));
+        QVERIFY(!run.MainOutput().isEmpty());
+        const QImage original(source), repaired(run.MainOutput());
+        QVERIFY(!original.isNull());
+        QCOMPARE(repaired.convertToFormat(QImage::Format_RGB32), original.convertToFormat(QImage::Format_RGB32));
     }
 
     void thumbnailNames_data()
