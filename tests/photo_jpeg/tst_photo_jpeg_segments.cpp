@@ -186,6 +186,32 @@ private slots:
         FreeMarkerLists();
     }
 
+    // A length that leads to no marker is not followed: the walk goes on past
+    // the segment's marker and still finds the tables and the scan.
+    void lengthThatLeadsNowhere_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("lengthXor");
+        QTest::newRow("into the scan data") << "q92-444.jpg" << 0x4000;
+        QTest::newRow("past the end of the file") << "std.jpg" << 0x4000;
+        QTest::newRow("into the middle of a table") << "std.jpg" << 0x0008;
+    }
+
+    void lengthThatLeadsNowhere()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, lengthXor);
+        QByteArray data = AgTest::ReadAll(Fixture(file));
+        const int at = FindSegment(data, 0xE0);
+        const int L = ((uint8_t(data[at + 2]) << 8) | uint8_t(data[at + 3])) ^ lengthXor;
+        data[at + 2] = char(L >> 8);
+        data[at + 3] = char(L & 0xFF);
+        Scan(data);
+        QCOMPARE(Markers(), QStringLiteral("D8 E0 DB DB C0 C4 C4 C4 C4 DA D9"));
+        QCOMPARE(CheckFileSegmentOrder(0), 1);
+        FreeMarkerLists();
+    }
+
     void strayBytesInScanData_data()
     {
         QTest::addColumn<QByteArray>("word");
