@@ -13,6 +13,8 @@ set(AG_TEST_TIMEOUTS
   #                             idle     two busy cores
   fuzz_ntfs_volume       240  #  7.1 s   57.9 s
   fuzz_cloud_image       240  # 18 s on a machine under load 18 (each input written to a file)
+  fuzz_photo_jpeg_walk   180  #  7.9 s on two cores under load 22 (each input written to a file)
+  tst_photo_jpeg_repair  300  # 40 s on two cores under load 24 (djpeg, jpeginfo, exiftool as oracles; 30 shared photos)
   tst_ntfs_scan          240  # 11.4 s   42.6 s
   tst_disk_probe         240  # 21 s alone on a machine under load 25 (drive lists of many images)
   tst_images_containers  180  #  6.1 s   24.4 s

@@ -1,0 +1,494 @@
+#include "photo_repair/engine/RepairThread.h"
+
+#include "photo_repair/heif/JpgRepair.h"
+#include "photo_repair/raw/PreviewExtract.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMutexLocker>
+
+#include <algorithm>
+
+namespace {
+
+const QStringList kDispatchedSuffixes = {"JPG", "JPEG", "NRW", "CR2", "ARW",  "DNG", "ERF", "MRW", "NEF", "ORF", "PEF",
+                                         "RW2", "SR2",  "SRF", "RAF", "TIFF", "TIF", "CRW", "CR3", "SRW", "RAW", "BAY"};
+
+bool IsJpegSpelling(const QString& suffix)
+{
+    return suffix == QLatin1String("JPG") || suffix == QLatin1String("JPEG") || suffix == QLatin1String("jpg")
+           || suffix == QLatin1String("jpeg");
+}
+
+bool IsThumbnailName(const QString& name)
+{
+    for (const char* mark : {"_[T1]", "_[T2]", "_[T3]", "_[T4]"})
+        if (name.contains(QLatin1String(mark)))
+            return true;
+    return false;
+}
+
+// A stem no earlier source of the pass used: photo, photo(2), photo(3)...
+QString UniqueStem(const QString& stem, QSet<QString>& used)
+{
+    QString candidate = stem;
+    for (int n = 2; used.contains(candidate.toLower()); ++n)
+        candidate = stem + QStringLiteral("(%1)").arg(n);
+    used.insert(candidate.toLower());
+    return candidate;
+}
+
+QString Resolution(int width, int height)
+{
+    return QStringLiteral("%1x%2").arg(height).arg(width);
+}
+
+void ResetSaveChoices()
+{
+    RepairPassState& p = PassState();
+    p.nOverwriteOnce = p.nRenameOnce = p.nSkipOnce = p.nOverwriteAll = p.nRenameAll = p.nSkipAll = 0;
+    p.nFolderCancel = p.nFolderRename = 0;
+}
+
+} // namespace
+
+QRepairThread::QRepairThread(QObject* parent) : QThread(parent)
+{
+    qRegisterMetaType<RepairRow>();
+    qRegisterMetaType<RepairOutput>();
+    qRegisterMetaType<QVector<RepairRow>>();
+}
+
+QRepairThread::~QRepairThread()
+{
+    m_wait.wakeAll();
+    wait();
+}
+
+void QRepairThread::SetRows(const QVector<RepairRow>& rows)
+{
+    if (isRunning())
+        return;
+    QMutexLocker lock(&m_mutex);
+    m_rows = rows;
+}
+
+void QRepairThread::SetSampleQueue(const QStringList& paths)
+{
+    if (isRunning())
+        return;
+    QMutexLocker lock(&m_mutex);
+    m_sampleQueue = paths;
+}
+
+void QRepairThread::SetWorkFolder(const QString& folder)
+{
+    if (isRunning())
+        return;
+    QMutexLocker lock(&m_mutex);
+    m_workFolder = folder;
+}
+
+void QRepairThread::StartRepair()
+{
+    // Its own lock, not the pass's: a start request while a pass runs must
+    // not wait for the pass (the window's thread would freeze).
+    QMutexLocker lock(&m_startMutex);
+    if (isRunning()) {
+        m_wait.wakeOne(); // a start while a pass runs starts nothing
+        return;
+    }
+    start(QThread::LowPriority);
+}
+
+void QRepairThread::RequestStop()
+{
+    EngineState().nAbortRequested.store(1);
+}
+
+QVector<RepairRow> QRepairThread::Rows() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_rows;
+}
+
+QVector<RepairOutput> QRepairThread::Outputs() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_outputs;
+}
+
+bool QRepairThread::Aborted() const
+{
+    return EngineState().nAbortRequested.load() != 0;
+}
+
+void QRepairThread::run()
+{
+    m_mutex.lock();
+    const RepairEngineState& st = EngineState();
+    if (st.nJpegSampleMode)
+        JpegReferenceRepairProcess();
+    else if (st.nHeicSampleMode)
+        HeicReferenceRepairProcess();
+    else
+        NormalRepairProcess();
+    if (Aborted()) {
+        m_mutex.unlock();
+        quit();
+        emit AbortProcess();
+    } else {
+        emit ProcessCompleted();
+        m_mutex.unlock();
+    }
+}
+
+void QRepairThread::SetStatus(int r, int status, const QString& reason)
+{
+    m_rows[r].status = status;
+    m_rows[r].reason = reason;
+    emit RowStatusChanged(r, status, reason);
+}
+
+bool QRepairThread::PrepareWorkFolder(bool empty)
+{
+    RepairEngineState& st = EngineState();
+    if (m_workFolder.isEmpty()) {
+        const QString root = RepairTempRoot();
+        if (root.isEmpty()) {
+            st.strOutputFolder.clear();
+            return false;
+        }
+        st.strOutputFolder = root + QLatin1Char('/') + PassState().strWorkFolderName;
+        QDir().mkpath(st.strOutputFolder);
+        if (empty) {
+            int result = 0;
+            RemoveTempFolder(result, PassState().strWorkFolderName);
+        }
+    } else {
+        st.strOutputFolder = m_workFolder;
+        QDir().mkpath(st.strOutputFolder);
+    }
+    return QFileInfo(st.strOutputFolder).isDir();
+}
+
+bool QRepairThread::MeasureOutput(const QString& path, bool heic, int* width, int* height)
+{
+    *width = *height = 0;
+    if (heic)
+        return HeicDecodes(path, width, height);
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    *width = image.width();
+    *height = image.height();
+    return true;
+}
+
+void QRepairThread::NormalRepairProcess()
+{
+    RepairEngineState& st = EngineState();
+    RepairPassState& pass = PassState();
+    st.nNormalPassRunning = 0;
+    ResetSaveChoices();
+    st.nAbortRequested.store(0);
+    st.llFileSize = 0;
+    pass.wOutputCount = 0;
+    pass.nHelpRepairing = 1;
+    pass.nHelpAddingFiles = 0;
+    m_outputs.clear();
+    FreeOutputRecords();
+    if (!PrepareWorkFolder(true)) {
+        for (int r = 0; r < m_rows.size(); ++r)
+            if (m_rows[r].checked)
+                SetStatus(r, kRowNoOutput, QStringLiteral("no private work folder can be made"));
+        emit PassFinished(m_rows);
+        return;
+    }
+    st.nNormalPassRunning = 1;
+
+    int total = 0;
+    for (const RepairRow& row : m_rows)
+        total += row.checked ? 1 : 0;
+    QSet<QString> stems;
+    int k = 0;
+    int stoppedAt = -1;
+    for (int r = 0; r < m_rows.size(); ++r) {
+        if (Aborted()) {
+            stoppedAt = r;
+            break;
+        }
+        if (!m_rows[r].checked)
+            continue;
+        ++k;
+        const QString progress =
+            tr("Repairing file ") + QString::number(k) + " " + tr("of") + " " + QString::number(total);
+        const QString percent = total ? QString::number(k * 100 / total) + " %" : QString();
+        emit ShowProgressLabel(progress, percent);
+        if (Aborted() || !RepairRowFile(r, stems)) {
+            stoppedAt = r;
+            break;
+        }
+    }
+    if (stoppedAt >= 0) {
+        for (int r = stoppedAt; r < m_rows.size(); ++r)
+            SetStatus(r, kRowNotProcessed);
+    }
+    st.nStdDhtLength = 0;
+    for (RepairRow& row : m_rows)
+        row.checked = !(row.status == kRowRepaired || row.status == kRowInvalid);
+    emit PassFinished(m_rows);
+    st.nNormalPassRunning = 0;
+}
+
+bool QRepairThread::RepairRowFile(int r, QSet<QString>& stems)
+{
+    RepairEngineState& st = EngineState();
+    RepairPassState& pass = PassState();
+    const QString path = m_rows[r].path;
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    const QString upper = suffix.toUpper();
+    st.strSourcePath = path;
+    pass.strSourceSuffix = suffix;
+    st.lstOutputFiles.clear();
+    pass.strLastReason.clear();
+    pass.nInvalidFiles = 0;
+
+    struct Produced {
+        QString path;
+        QString name;
+    };
+    QVector<Produced> produced;
+    bool invalid = false;
+    QString reason;
+    jpg_repair job;
+
+    if (kDispatchedSuffixes.contains(upper)) {
+        const bool jpeg = IsJpegSpelling(suffix);
+        const QString stem = UniqueStem(jpeg ? info.completeBaseName() : PreviewBaseName(path), stems);
+        const QString uniqueName = jpeg ? stem + QLatin1Char('.') + suffix : info.fileName();
+        st.strSourceName = QLatin1Char('/') + uniqueName;
+        pass.strOutputStem = stem;
+        job.RepairByFileType(path);
+        if (Aborted())
+            return false;
+        if (jpeg) {
+            const JpegRepairResult result = pass.lastJpegResult;
+            for (const JpegRepairOutput& out : result.outputs) {
+                if (!out.bWritten)
+                    continue;
+                produced.append({out.strPath, QFileInfo(out.strPath).fileName()});
+                m_saveFile.AddOutputRecord(pass.pOutputRecHead, pass.pOutputRecTail, out.strPath, out.strDisplayName,
+                                           pass.wOutputCount, out.nOutput, out.nThumbNumber, out.wStatus,
+                                           out.nResultFlag);
+            }
+            reason = result.strResultText;
+            if (pass.nInvalidFiles == 1) {
+                st.strSourcePath = path;
+                st.strSourceName = QLatin1Char('/') + uniqueName;
+                if (StripDamagedJpegHeader(path))
+                    produced.append({st.strOutputFolder + st.strSourceName, uniqueName});
+                else
+                    invalid = produced.isEmpty();
+                st.strSourceName.clear();
+                st.strSourcePath.clear();
+                if (Aborted())
+                    return false;
+            }
+            pass.nInvalidFiles = 0;
+        } else if (upper == QLatin1String("JPG") || upper == QLatin1String("JPEG")) {
+            reason = QStringLiteral("the suffix \"%1\" is none of JPG, JPEG, jpg and jpeg").arg(suffix);
+        } else {
+            for (const QString& name : st.lstOutputFiles)
+                produced.append({st.strOutputFolder + QLatin1Char('/') + name, name});
+            if (produced.isEmpty())
+                reason = QStringLiteral("no embedded JPEG preview found");
+        }
+        if (reason.isEmpty() && produced.isEmpty())
+            reason = pass.strLastReason.isEmpty() ? QStringLiteral("no output") : pass.strLastReason;
+    } else if (upper == QLatin1String("HEIC")) {
+        if (job.CheckHeicFile(path)) {
+            const QString stem = UniqueStem(info.completeBaseName(), stems);
+            const QString output = RepairHeicFile(job, path, stem + QStringLiteral(".heic"));
+            if (job.WriteHeicSliceData(output))
+                produced.append({output, QFileInfo(output).fileName()});
+            else
+                invalid = true;
+        } else {
+            if (Aborted())
+                return false;
+            invalid = true;
+        }
+        reason = HeicState().strResultText;
+    } else {
+        reason = QStringLiteral("this file type is not repaired");
+    }
+    if (Aborted())
+        return false;
+
+    // Outputs, in the engine's order; a thumbnail-first list is taken backwards.
+    if (!produced.isEmpty() && produced.first().name.contains(QLatin1String("_[T1]")))
+        std::reverse(produced.begin(), produced.end());
+    const bool jpegSource = upper == QLatin1String("JPG") || upper == QLatin1String("JPEG");
+    const bool heicSource = upper == QLatin1String("HEIC");
+    QVector<RepairOutput> rows;
+    for (const Produced& p : produced) {
+        if (Aborted())
+            return false;
+        RepairOutput out;
+        out.row = r;
+        out.name = p.name;
+        out.name.remove(QLatin1Char('/'));
+        out.path = p.path;
+        // An output that does not load is no repair: it is removed, not listed.
+        if (!MeasureOutput(p.path, heicSource, &out.width, &out.height)) {
+            QFile::remove(p.path);
+            continue;
+        }
+        out.resolution = Resolution(out.width, out.height);
+        if (jpegSource) {
+            if (p.name.contains(QLatin1String("_[T4]")))
+                continue;
+            out.type = IsThumbnailName(p.name) ? tr("Thumbnail") : tr("Repaired");
+        } else if (heicSource) {
+            out.type = rows.isEmpty() ? tr("Repaired") : QString();
+        }
+        rows.append(out);
+    }
+    if (!jpegSource && !heicSource) {
+        // Previews: the widest is the extracted image, narrower ones thumbnails.
+        if (rows.size() == 1) {
+            rows[0].type = tr("Extracted");
+        } else if (rows.size() >= 2) {
+            if (rows[0].width < rows[1].width)
+                std::swap(rows[0], rows[1]);
+            rows[0].type = tr("Extracted");
+            rows[1].type = rows[1].width < rows[0].width ? tr("Thumbnail") : tr("Extracted");
+            if (rows.size() == 3 && rows[1].width < rows[0].width && rows[2].width < rows[0].width)
+                rows[2].type = tr("Thumbnail");
+        }
+    }
+    for (const RepairOutput& out : rows) {
+        m_outputs.append(out);
+        emit OutputAdded(out);
+    }
+    if (!rows.isEmpty()) {
+        SetStatus(r, kRowRepaired);
+    } else if (invalid) {
+        SetStatus(r, kRowInvalid, reason.isEmpty() ? QStringLiteral("the file cannot be repaired") : reason);
+        emit setCustomButton(r);
+    } else {
+        SetStatus(r, kRowNoOutput, produced.isEmpty() ? reason : QStringLiteral("no output decodes as an image"));
+    }
+    return true;
+}
+
+void QRepairThread::JpegReferenceRepairProcess()
+{
+    RepairEngineState& st = EngineState();
+    RepairPassState& pass = PassState();
+    m_outputs.clear();
+    if (!PrepareWorkFolder(false)) {
+        emit PassFinished(m_rows);
+        return;
+    }
+    if (pass.nQueueFailedRows) {
+        m_sampleQueue.clear();
+        for (int r = 0; r < m_rows.size(); ++r) {
+            const int s = m_rows[r].status;
+            if (s == kRowInvalid || s == kRowSampleTried || s == kRowSampleQueued) {
+                m_sampleQueue << m_rows[r].path;
+                SetStatus(r, kRowSampleQueued);
+            }
+        }
+    }
+    const int total = m_sampleQueue.size();
+    for (int i = 0; i < total; ++i) {
+        if (Aborted())
+            break;
+        const QString damaged = m_sampleQueue[i];
+        int r = -1;
+        for (int j = 0; j < m_rows.size() && r < 0; ++j)
+            if (m_rows[j].path == damaged)
+                r = j;
+        if (r >= 0)
+            SetStatus(r, kRowSampleTried);
+        const bool ok = RepairWithSampleJpeg(pass.strSampleFilePath, damaged);
+        if (Aborted())
+            break;
+        const QString progress =
+            tr("Repairing file ") + QString::number(i + 1) + " " + tr("of") + " " + QString::number(total);
+        emit ShowProgressLabel(progress, QString::number((i + 1) * 100 / total) + " %");
+        const QString name = QFileInfo(damaged).fileName();
+        const QString output = st.strOutputFolder + QLatin1Char('/') + name;
+        RepairOutput out;
+        if (!ok || !MeasureOutput(output, false, &out.width, &out.height)) {
+            if (ok)
+                QFile::remove(output);
+            if (r >= 0)
+                SetStatus(r, kRowSampleTried, QStringLiteral("the sample repair gave no photo that decodes"));
+            continue;
+        }
+        out.row = r;
+        out.name = name;
+        out.path = output;
+        out.type = tr("Repaired");
+        out.resolution = Resolution(out.width, out.height);
+        m_outputs.append(out);
+        emit OutputAdded(out);
+        if (r >= 0) {
+            SetStatus(r, kRowRepaired);
+            m_rows[r].checked = false;
+        }
+    }
+    emit PassFinished(m_rows);
+}
+
+void QRepairThread::HeicReferenceRepairProcess()
+{
+    RepairPassState& pass = PassState();
+    m_outputs.clear();
+    int r = -1;
+    for (int j = 0; j < m_rows.size() && r < 0; ++j)
+        if (m_rows[j].id == pass.nSampleRowId)
+            r = j;
+    if (r < 0 || !PrepareWorkFolder(false)) {
+        emit PassFinished(m_rows);
+        return;
+    }
+    const QString damaged = m_rows[r].path;
+    jpg_repair job;
+    // The capture layout comes from the damaged file, counted here on the
+    // repair thread just before the repair that uses it.
+    job.CountHeicSlices(damaged);
+    const QString output = RepairHeicWithSample(job, damaged, pass.strSampleFilePath);
+    RepairOutput out;
+    QString reason;
+    bool ok = job.WriteHeicSliceData(output);
+    if (!ok)
+        reason = HeicState().strResultText;
+    else if (!HeicDecodes(output, &out.width, &out.height, &reason)) {
+        ok = false;
+        QFile::remove(output);
+        EngineState().lstOutputFiles.removeAll(QFileInfo(output).fileName());
+        reason = QStringLiteral("the rebuilt photo does not decode: ") + reason;
+    }
+    if (ok) {
+        out.row = r;
+        out.name = QFileInfo(output).fileName();
+        out.path = output;
+        out.type = tr("Repaired");
+        out.resolution = Resolution(out.width, out.height);
+        m_outputs.append(out);
+        emit OutputAdded(out);
+        SetStatus(r, kRowRepaired);
+        m_rows[r].checked = false;
+    } else if (!Aborted()) {
+        SetStatus(r, kRowInvalid, reason.isEmpty() ? QStringLiteral("the sample repair failed") : reason);
+    }
+    emit PassFinished(m_rows);
+}

@@ -1,0 +1,387 @@
+// HEIC repair, normal and with a sample: the header boxes around the
+// damaged file's slices, and the decode check of the result.
+#include "photo_repair/heif/HeicBoxes.h"
+#include "photo_repair/heif/JpgRepair.h"
+#include "photo_repair/jpeg/RepairEngineState.h"
+#include "platform/Endian.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+
+#include <libheif/heif.h>
+
+using namespace photo_heif;
+
+namespace {
+
+QByteArray Box32(uint32_t v)
+{
+    QByteArray b(4, '\0');
+    platform::StoreBE32(b.data(), v);
+    return b;
+}
+QByteArray Be16(uint16_t v)
+{
+    QByteArray b(2, '\0');
+    platform::StoreBE16(b.data(), v);
+    return b;
+}
+
+QByteArray FileTypeBlock()
+{
+    return Box32(24) + "ftyp" + "heic" + Box32(0) + "mif1" + "heic";
+}
+
+QByteArray HandlerBox(int size)
+{
+    return Box32(uint32_t(size)) + "hdlr" + Box32(0) + Box32(0) + "pict" + QByteArray(12, '\0')
+           + QByteArray(size - 32, '\0');
+}
+
+QByteArray DataInformationBox()
+{
+    const QByteArray url = Box32(12) + "url " + Box32(1);
+    const QByteArray dref = Box32(28) + "dref" + Box32(0) + Box32(1) + url;
+    return Box32(36) + "dinf" + dref;
+}
+
+QByteArray PrimaryItemBox(uint16_t item)
+{
+    return Box32(14) + "pitm" + Box32(0) + Be16(item);
+}
+
+// One row of the capture-layout table.
+struct LayoutRow {
+    int HeicRepairState::*flag;
+    bool metaFirst;
+    std::initializer_list<uint32_t> accepted;
+    int tiles; // >0 fixed; 0: the slice count; -3: E - 3
+    int grid;  // >0 fixed; -2: E - 2; 0: 7 when E is 9, else 36
+};
+
+const LayoutRow kRows[] = {
+    {&HeicRepairState::nLayout48, true, {51, 52, 53, 54, 55, 65, 66, 67}, 48, 49},
+    {&HeicRepairState::nLayout40_42, true, {43, 44, 45, 57, 58, 60, 63}, 40, 41},
+    {&HeicRepairState::nLayout28, true, {31, 33, 41, 42, 44}, 28, 29},
+    {&HeicRepairState::nLayout6_35_55, true, {9, 38, 39, 40, 50, 52, 53, 54}, 0, 0},
+    {&HeicRepairState::nLayout36, true, {39, 40, 41, 50, 51}, 36, 37},
+    {&HeicRepairState::nLayout25, true, {28, 30, 39, 40, 42}, 25, 26},
+    {&HeicRepairState::nLayout49_71, false, {51, 73}, -3, -2},
+    {&HeicRepairState::nLayout31_36, false, {33, 38}, -3, -2},
+    {&HeicRepairState::nLayout37_50, false, {39, 52}, -3, -2},
+    {&HeicRepairState::nLayout26, false, {28}, 25, 26},
+    {&HeicRepairState::nLayout41_61, false, {43, 63}, -3, -2},
+    {&HeicRepairState::nLayout29, false, {31}, 28, 29},
+    {&HeicRepairState::nLayout25_33_51, false, {27, 35, 53}, -3, -2},
+    {&HeicRepairState::nLayout22, false, {24}, 21, 22},
+    {&HeicRepairState::nLayout267_433, false, {269, 435}, -3, -2},
+    {&HeicRepairState::nLayout43, false, {45}, 42, 43},
+};
+
+QString OutputFolder()
+{
+    const QString base = EngineState().strOutputFolder;
+    const QString folder = base + QStringLiteral("/HEIC_Repaired");
+    QDir().mkdir(folder);
+    return QFileInfo(folder).isDir() ? folder : base;
+}
+
+// The item-information box with only the items in KEEP: the others (a
+// thumbnail, Exif data) get no location in the rebuilt file, and a decoder
+// refuses items it cannot find.
+QByteArray FilteredItemInfo(SourceFile& f, const BoxAt& iinf, const std::function<bool(uint32_t)>& keep)
+{
+    const QByteArray box = f.ReadBlock(iinf.type - 4, size_t(iinf.size));
+    if (box.size() < 16)
+        return box;
+    const int version = uchar(box[8]);
+    const int head = version == 0 ? 14 : 16;
+    const uint32_t count =
+        version == 0 ? platform::LoadBE16(box.constData() + 12) : platform::LoadBE32(box.constData() + 12);
+    QByteArray kept;
+    uint32_t keptCount = 0;
+    int q = head;
+    for (uint32_t i = 0; i < count && q + 8 <= box.size(); ++i) {
+        const uint32_t size = platform::LoadBE32(box.constData() + q);
+        if (size < 16 || qint64(q) + qint64(size) > qint64(box.size()))
+            break;
+        const int v = uchar(box[q + 8]);
+        const uint32_t id =
+            v >= 3 ? platform::LoadBE32(box.constData() + q + 12) : platform::LoadBE16(box.constData() + q + 12);
+        if (keep(id)) {
+            kept += box.mid(q, int(size));
+            ++keptCount;
+        }
+        q += int(size);
+    }
+    QByteArray out = box.left(head) + kept;
+    platform::StoreBE32(out.data(), uint32_t(out.size()));
+    if (version == 0)
+        platform::StoreBE16(out.data() + 12, uint16_t(keptCount));
+    else
+        platform::StoreBE32(out.data() + 12, keptCount);
+    return out;
+}
+
+// The item-reference box with only the references among kept items.
+QByteArray FilteredItemReferences(SourceFile& f, const BoxAt& iref, const std::function<bool(uint32_t)>& keep)
+{
+    const QByteArray box = f.ReadBlock(iref.type - 4, size_t(iref.size));
+    if (box.size() < 12)
+        return box;
+    const int version = uchar(box[8]);
+    const int idSize = version == 0 ? 2 : 4;
+    auto id = [&](int at) {
+        return idSize == 2 ? uint32_t(platform::LoadBE16(box.constData() + at))
+                           : platform::LoadBE32(box.constData() + at);
+    };
+    QByteArray kept;
+    int q = 12;
+    while (q + 8 + idSize + 2 <= box.size()) {
+        const uint32_t size = platform::LoadBE32(box.constData() + q);
+        if (size < uint32_t(8 + idSize + 2) || qint64(q) + qint64(size) > qint64(box.size()))
+            break;
+        bool all = keep(id(q + 8));
+        const int refs = platform::LoadBE16(box.constData() + q + 8 + idSize);
+        for (int r = 0; r < refs && all; ++r) {
+            const int at = q + 10 + idSize + r * idSize;
+            all = at + idSize <= q + int(size) && keep(id(at));
+        }
+        if (all)
+            kept += box.mid(q, int(size));
+        q += int(size);
+    }
+    QByteArray out = box.left(12) + kept;
+    platform::StoreBE32(out.data(), uint32_t(out.size()));
+    return out;
+}
+
+// Builds and writes the header of a repaired file: boxes from HEADER (the
+// damaged file or the sample, its chain CHAIN), slices from the job's walk
+// over the damaged file. False with the reason in the state when the layout
+// does not fit.
+bool WriteHeader(jpg_repair& job, SourceFile& header, const BoxChain& chain, uint32_t iinfOffset,
+                 const QString& outputPath)
+{
+    HeicRepairState& st = HeicState();
+    auto fail = [&](const QString& why) {
+        st.strResultText = why;
+        return false;
+    };
+    const bool metaFirst = st.bHeicMetaFirst == 1;
+    if (!metaFirst && st.bHeicMdatFirst != 1)
+        return fail(QStringLiteral("the boxes are in neither known layout"));
+    if (!chain.iinf.Found() || !chain.iprp.Found())
+        return fail(QStringLiteral("no item boxes to copy"));
+    uint8_t countBytes[2];
+    header.Read(chain.iinf.type + 8, countBytes, 2);
+    const uint32_t entries = jpg_repair::Word16FromFile(countBytes, job.bSwapBytes);
+
+    const LayoutRow* row = nullptr;
+    for (const LayoutRow& r : kRows) {
+        if (r.metaFirst == metaFirst && st.*r.flag) {
+            row = &r;
+            break;
+        }
+    }
+    if (!row)
+        return fail(QStringLiteral("%1 slices: no capture layout of this box layout").arg(st.nHeicSliceCount));
+    bool accepted = false;
+    for (uint32_t e : row->accepted)
+        accepted |= e == entries;
+    if (!accepted)
+        return fail(QStringLiteral("%1 items do not fit the capture layout").arg(entries));
+    const uint32_t slices = std::min<uint32_t>(st.nHeicSliceCount, kHeicMaxSlices);
+    int tiles = row->tiles > 0 ? row->tiles : row->tiles == 0 ? int(st.nHeicSliceCount) : int(entries) - 3;
+    int grid = row->grid > 0 ? row->grid : row->grid == 0 ? (entries == 9 ? 7 : 36) : int(entries) - 2;
+    // The grid item the item information itself names wins over the table
+    // (a 42-slice photo of the 40/42 layout has 42 tiles and grid item 43).
+    const uint32_t namedGrid = GridItemId(header, chain.iinf);
+    if (namedGrid >= 2 && namedGrid - 1 <= slices) {
+        grid = int(namedGrid);
+        tiles = grid - 1;
+    }
+
+    // The slices to copy, in order, and where each tile lies among them.
+    QVector<QPair<uint64_t, uint64_t>> plan;
+    QVector<uint64_t> tileOffset;
+    QVector<uint32_t> tileLength;
+    SourceFile* input = st.pHeicInFile.get();
+    if (!input)
+        return fail(QStringLiteral("the damaged file cannot be read"));
+    if (metaFirst) {
+        const uint64_t start = job.anSlicePos[0];
+        plan.append({start, input->Size() - start});
+        for (uint32_t k = 0; k < slices; ++k) {
+            tileOffset << job.anSlicePos[k] - start;
+            tileLength << job.anSliceSize[k];
+        }
+    } else {
+        uint64_t at = 0;
+        for (uint32_t k = 0; k < slices && uint32_t(plan.size()) + 1 < st.nHeicSliceCount; ++k) {
+            uint8_t head[4];
+            input->Read(job.anSlicePos[k] + 4, head, 4);
+            const int pattern = SlicePattern(head);
+            if (pattern < 2 || pattern > 5)
+                continue;
+            plan.append({job.anSlicePos[k], job.anSliceSize[k]});
+            tileOffset << at;
+            tileLength << job.anSliceSize[k];
+            at += job.anSliceSize[k];
+        }
+    }
+    if (tiles < 1 || tiles > tileOffset.size() || grid < 1 || grid > 0xFFFF)
+        return fail(QStringLiteral("fewer slices (%1) than the layout's tiles (%2)").arg(tileOffset.size()).arg(tiles));
+    for (int k = 0; k < tiles; ++k) {
+        const uint64_t end = (metaFirst ? plan[0].first : 0) + tileOffset[k] + tileLength[k];
+        if (metaFirst && end > input->Size())
+            return fail(QStringLiteral("slice %1 runs past the end of the file").arg(k + 1));
+    }
+
+    // The meta box: handler, data information (meta-first), primary item, the
+    // copied item boxes and the new item locations.
+    QByteArray body = QByteArray("meta") + Box32(0);
+    if (metaFirst) {
+        body += HandlerBox(iinfOffset == 99 ? 33 : 34) + DataInformationBox();
+    } else {
+        body += HandlerBox(34);
+    }
+    body += PrimaryItemBox(uint16_t(grid));
+    auto copy = [&](const BoxAt& box) {
+        if (box.Found() && box.size < header.Size())
+            body += header.ReadBlock(box.type - 4, size_t(box.size));
+    };
+    const auto located = [&](uint32_t id) { return (id >= 1 && id <= uint32_t(tiles)) || id == uint32_t(grid); };
+    body += FilteredItemInfo(header, chain.iinf, located);
+    if (chain.iref.Found())
+        body += FilteredItemReferences(header, chain.iref, located);
+    copy(chain.iprp);
+    if (metaFirst)
+        copy(chain.grpl);
+    copy(chain.idat);
+    const int ilocSize = 16 + 16 * (tiles + 1);
+    const uint64_t metaSize = 4 + uint64_t(body.size()) + uint64_t(ilocSize);
+    uint64_t total = 0;
+    for (const auto& range : plan)
+        total += range.second;
+    const uint64_t dataStart = 24 + metaSize + (total + 8 > 0xFFFFFFFFull ? 16 : 8);
+    if (dataStart + total > 0xFFFFFFFFull)
+        return fail(QStringLiteral("the repaired file would pass 4 GiB"));
+    QByteArray iloc =
+        Box32(uint32_t(ilocSize)) + "iloc" + Box32(0x01000000) + QByteArray("\x44\x00", 2) + Be16(uint16_t(tiles + 1));
+    for (int k = 0; k < tiles; ++k) {
+        iloc += Be16(uint16_t(k + 1)) + Be16(0) + Be16(0) + Be16(1);
+        iloc += Box32(uint32_t(dataStart + tileOffset[k])) + Box32(tileLength[k]);
+    }
+    const uint32_t gridData = chain.idat.Found() && chain.idat.size > 8 ? uint32_t(chain.idat.size - 8) : 8;
+    iloc += Be16(uint16_t(grid)) + Be16(1) + Be16(0) + Be16(1) + Box32(0) + Box32(gridData);
+    const QByteArray meta = Box32(uint32_t(metaSize)) + body + iloc;
+
+    auto out = std::make_unique<QFile>(outputPath);
+    if (!out->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail(QStringLiteral("the output cannot be created: ") + out->errorString());
+    const QByteArray head = FileTypeBlock() + meta;
+    if (out->write(head) != head.size()) {
+        out->close();
+        out->remove();
+        return fail(QStringLiteral("the output cannot be written"));
+    }
+    st.pHeicOutFile = std::move(out);
+    st.slicePlan = plan;
+    st.bHeaderWritten = true;
+    st.strOutputPath = outputPath;
+    if (metaFirst) {
+        st.nHeicIinfOffset = 0;
+        st.nSampleIinfOffset = 0;
+    }
+    return true;
+}
+
+void ResetOutput()
+{
+    HeicRepairState& st = HeicState();
+    st.pHeicOutFile.reset();
+    st.bHeaderWritten = false;
+    st.slicePlan.clear();
+    st.strOutputPath.clear();
+}
+
+} // namespace
+
+QString RepairHeicFile(jpg_repair& job, const QString& path, const QString& outputName)
+{
+    ResetOutput();
+    const QString name = outputName.isEmpty() ? QFileInfo(path).completeBaseName() + ".heic" : outputName;
+    const QString output = OutputFolder() + QLatin1Char('/') + name;
+    HeicRepairState& st = HeicState();
+    if (st.pHeicInFile)
+        WriteHeader(job, *st.pHeicInFile, CheckedChain(), st.nHeicIinfOffset, output);
+    else
+        st.strResultText = QStringLiteral("the file was not checked");
+    return output;
+}
+
+QString RepairHeicWithSample(jpg_repair& job, const QString& damagedPath, const QString& samplePath)
+{
+    ResetOutput();
+    HeicRepairState& st = HeicState();
+    job.ReadSampleHeicLayout(samplePath);
+    const QString output = OutputFolder() + QLatin1Char('/') + QFileInfo(damagedPath).fileName();
+    SourceFile sample;
+    QString reason;
+    if (!sample.Open(samplePath, &reason) || sample.Size() == 0) {
+        job.CollectHeicSlices(damagedPath);
+        st.strResultText = QStringLiteral("the sample cannot be read") + (reason.isEmpty() ? "" : ": " + reason);
+        return output;
+    }
+    const QString sampleReason = st.strResultText;
+    job.CollectHeicSlices(damagedPath);
+    if (SampleChain().family == Family::None) {
+        st.strResultText = sampleReason;
+        return output;
+    }
+    if (!st.pHeicInFile) {
+        st.strResultText = QStringLiteral("the damaged file cannot be read");
+        return output;
+    }
+    if (st.nHeicSliceCount == 0) {
+        st.strResultText = QStringLiteral("no HEVC slices in the damaged file");
+        return output;
+    }
+    WriteHeader(job, sample, SampleChain(), st.nSampleIinfOffset, output);
+    return output;
+}
+
+bool HeicDecodes(const QString& path, int* width, int* height, QString* reason)
+{
+    if (width)
+        *width = 0;
+    if (height)
+        *height = 0;
+    heif_context* ctx = heif_context_alloc();
+    const QByteArray native = QFile::encodeName(path);
+    heif_error err = heif_context_read_from_file(ctx, native.constData(), nullptr);
+    heif_image_handle* handle = nullptr;
+    heif_image* image = nullptr;
+    if (err.code == heif_error_Ok)
+        err = heif_context_get_primary_image_handle(ctx, &handle);
+    if (err.code == heif_error_Ok)
+        err = heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr);
+    const bool ok = err.code == heif_error_Ok && image;
+    if (ok) {
+        if (width)
+            *width = heif_image_get_width(image, heif_channel_interleaved);
+        if (height)
+            *height = heif_image_get_height(image, heif_channel_interleaved);
+    } else if (reason) {
+        *reason = QString::fromUtf8(err.message ? err.message : "decode failed");
+    }
+    if (image)
+        heif_image_release(image);
+    if (handle)
+        heif_image_handle_release(handle);
+    heif_context_free(ctx);
+    return ok;
+}

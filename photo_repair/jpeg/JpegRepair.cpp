@@ -1,0 +1,387 @@
+#include "photo_repair/jpeg/JpegRepair.h"
+
+#include "photo_repair/jpeg/JpegSegments.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("SaveFile", text);
+}
+
+QByteArray Native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// The working values of one JPEG repair job.
+struct JpegJob {
+    int nApp1Marks = 0, nApp13Marks = 0, nApp2Marks = 0, nSoiMarks = 0;
+    int nImagesTotal = 0;
+    int nOutputs = 0;
+    int nThumbNumber = 0;
+    uint16_t wStatus = 0;
+    int nResultFlag = 0;
+    bool bJpegSuffix = false; // the name ends in "PEG" or "peg"
+    JpegRepairResult result;
+};
+
+QString ThumbName(const JpegJob& job, int n)
+{
+    const QString& N = EngineState().strSourceName;
+    const QString base = N.left(std::max(0, N.size() - (job.bJpegSuffix ? 5 : 4)));
+    return base + QStringLiteral("_[T") + QString::number(n) + QStringLiteral("]")
+           + (job.bJpegSuffix ? QStringLiteral(".jpeg") : QStringLiteral(".jpg"));
+}
+
+// Copies the checked output into its final place by streaming it; the
+// destination is replaced.
+bool CopyCheckedOutput(const QString& from, const QString& to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QFile out(to);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray buf;
+    while (!(buf = in.read(64 * 1024)).isEmpty())
+        if (out.write(buf) != buf.size())
+            return false;
+    return out.flush();
+}
+
+// An output that was rebuilt into R: written to F when it decodes.
+void Publish(JpegJob& job, const QString& R, const QString& F, const QString& D, bool bThumbnail)
+{
+    RepairEngineState& st = EngineState();
+    JpegRepairOutput out;
+    out.strPath = F;
+    out.strDisplayName = D;
+    out.bThumbnail = bThumbnail;
+    out.nThumbNumber = uint16_t(job.nThumbNumber);
+    out.nResultFlag = uint16_t(job.nResultFlag);
+    if (JpegOutputDecodes(R)) {
+        if (!CopyCheckedOutput(R, F)) {
+            QFile::remove(F);
+            return; // the final output cannot be created: nothing is counted
+        }
+        out.bWritten = true;
+    } else {
+        job.wStatus = 101;
+        st.strResultText = Tr("Important marker missing. File can't repaire.");
+        job.result.strResultText = st.strResultText;
+    }
+    ++job.nOutputs;
+    out.nOutput = uint16_t(job.nOutputs);
+    out.wStatus = job.wStatus;
+    job.result.outputs.append(out);
+}
+
+void ReportInvalidMain(JpegJob& job, const QString& display)
+{
+    RepairEngineState& st = EngineState();
+    st.strResultText = Tr("Invalid File");
+    job.result.strResultText = st.strResultText;
+    job.result.bMainInvalid = !st.strSourceName.isEmpty();
+    job.wStatus = 102;
+    ++job.nOutputs;
+    JpegRepairOutput out;
+    out.strPath = st.strMainOutputPath;
+    out.strDisplayName = display;
+    out.nOutput = uint16_t(job.nOutputs);
+    out.nThumbNumber = uint16_t(job.nThumbNumber);
+    out.wStatus = job.wStatus;
+    out.nResultFlag = uint16_t(job.nResultFlag);
+    job.result.outputs.append(out);
+    st.nStdDhtLength = 0;
+}
+
+struct EmbeddedImage {
+    int64_t llStart = 0;
+    int64_t llLength = 0;
+};
+
+// The embedded images the parser recorded, in list order, each once.
+std::vector<EmbeddedImage> EmbeddedImages(bool bSoiOnly)
+{
+    std::vector<EmbeddedImage> images;
+    for (JpegSegmentNode* n = EngineState().pFileSegHead; n; n = n->next) {
+        const bool app = n->marker == kMarkerAPP1 || n->marker == kMarkerAPP2 || n->marker == kMarkerAPP13;
+        const bool soi = n->marker == kMarkerSOI && n->hasEmbedded == 1;
+        if (!(soi || (app && !bSoiOnly)))
+            continue;
+        for (size_t k = 0; k < n->embeddedLength.size(); ++k) {
+            const int64_t start = n->embeddedStart[k], length = n->embeddedLength[k];
+            if (length <= 0 || start <= 0)
+                continue;
+            bool seen = false;
+            for (const EmbeddedImage& e : images)
+                seen = seen || e.llStart == start;
+            if (!seen)
+                images.push_back({start, length});
+            if (bSoiOnly)
+                break; // a nested image's node records its own image first
+        }
+    }
+    return images;
+}
+
+// Copies one embedded image of the source, from its SOI through its EOI,
+// into the work file.
+bool CopyEmbeddedImage(const EmbeddedImage& image, const QString& workFile)
+{
+    RepairEngineState& st = EngineState();
+    JpegInputFile src(Native(st.strSourcePath).constData());
+    if (!src.Get())
+        return false;
+    JpegByteReader in(src.Get(), src.Size());
+    FILE* out = std::fopen(Native(workFile).constData(), "wb");
+    if (!out)
+        return false;
+    bool ok = true;
+    std::vector<uint8_t> buf;
+    for (int64_t at = image.llStart, left = std::min(image.llLength, src.Size() - image.llStart); left > 0 && ok;) {
+        const int64_t take = std::min<int64_t>(left, 64 * 1024);
+        buf.resize(size_t(take));
+        in.Read(at, buf.data(), buf.size());
+        ok = std::fwrite(buf.data(), 1, buf.size(), out) == buf.size();
+        at += take;
+        left -= take;
+    }
+    return std::fclose(out) == 0 && ok;
+}
+
+// The k-th embedded image of the APPn segments (thumbnails, previews).
+bool ExtractEmbeddedThumbnail(const std::vector<EmbeddedImage>& images, int k, const QString& workFile)
+{
+    return k >= 0 && k < int(images.size()) && CopyEmbeddedImage(images[size_t(k)], workFile);
+}
+
+// The k-th image nested in a run of images.
+bool ExtractNestedImage(const std::vector<EmbeddedImage>& images, int k, const QString& workFile)
+{
+    return ExtractEmbeddedThumbnail(images, k, workFile);
+}
+
+// The per-image table state of the engine, fresh for each rebuilt image.
+void ResetImageTables()
+{
+    RepairEngineState& st = EngineState();
+    st.nStdDqtNotFound = 1;
+    st.nDqtSegments = 0;
+    st.nDhtSegments = 0;
+    st.nDqtLength = 0;
+    st.nDqtRebuilt = 0;
+    st.nDqtPatched = 0;
+    st.nDqt3Patched = 0;
+    st.nStdDhtLength = 0;
+    std::memset(st.abDqtPrefix, 0, sizeof st.abDqtPrefix);
+    std::memset(st.abDqtFull, 0, sizeof st.abDqtFull);
+    std::memset(st.anDhtTableOffset, 0, sizeof st.anDhtTableOffset);
+}
+
+// Rebuilds an extracted image (the work file) on lists of its own, so that
+// the source's lists and counters do not mix with the image's; the source's
+// lists are set aside meanwhile and restored afterwards.
+bool RebuildWorkFile(const QString& workFile, const QString& R, bool bImageList)
+{
+    RepairEngineState& st = EngineState();
+    JpegSegmentNode* fileHead = st.pFileSegHead;
+    JpegSegmentNode* fileTail = st.pFileSegTail;
+    JpegOffsetNode* stuffHead = st.pStuffHead;
+    JpegOffsetNode* stuffTail = st.pStuffTail;
+    const int64_t fileSize = st.llFileSize, scanStart = st.llScanStart;
+    st.pFileSegHead = st.pFileSegTail = nullptr;
+    st.pStuffHead = st.pStuffTail = nullptr;
+    ResetImageTables();
+
+    bool ok = false;
+    {
+        JpegInputFile work(Native(workFile).constData());
+        if (work.Get()) {
+            st.pJpegFile = work.Get();
+            st.llFileSize = work.Size();
+            if (bImageList)
+                ScanImageMarkers(0);
+            else
+                RescanJpegMarkers(0);
+            st.pJpegFile = nullptr;
+        }
+    }
+    st.strWorkFilePath = workFile;
+    st.nReadWorkFile = 1;
+    FILE* out = std::fopen(Native(R).constData(), "wb+");
+    if (out) {
+        ok = bImageList ? RebuildSingleImage(out) : RebuildMainImage(out, 0);
+        ok = std::fclose(out) == 0 && ok;
+    }
+
+    // The image's own lists go; the source's come back.
+    FreeImageSegmentList();
+    for (JpegSegmentNode* p = st.pFileSegHead; p;) {
+        JpegSegmentNode* next = p->next;
+        delete p;
+        p = next;
+    }
+    for (JpegOffsetNode* p = st.pStuffHead; p;) {
+        JpegOffsetNode* next = p->next;
+        delete p;
+        p = next;
+    }
+    st.pFileSegHead = fileHead;
+    st.pFileSegTail = fileTail;
+    st.pStuffHead = stuffHead;
+    st.pStuffTail = stuffTail;
+    st.llFileSize = fileSize;
+    st.llScanStart = scanStart;
+    return ok;
+}
+
+void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
+{
+    RepairEngineState& st = EngineState();
+    job.wStatus = 0;
+    job.nResultFlag = 0;
+    if (st.nAbortRequested.load())
+        return;
+    if (CheckFileSegmentOrder(0) == 0) {
+        ReportInvalidMain(job, st.strSourceName + QStringLiteral("    (Invalid File)"));
+    } else {
+        const QString R = temp.path() + st.strSourceName;
+        st.strCheckedOutputPath = R;
+        st.nReadWorkFile = 0;
+        FILE* out = std::fopen(Native(R).constData(), "wb+");
+        if (out) {
+            RebuildMainImage(out, 0);
+            std::fclose(out);
+        }
+        Publish(job, R, st.strMainOutputPath, st.strSourceName, false);
+    }
+
+    if (st.nEmbeddedImageFound != 1 || job.nImagesTotal <= 0)
+        return;
+    const std::vector<EmbeddedImage> images = EmbeddedImages(false);
+    const QString workFile = temp.path() + QStringLiteral("/temp.jpg");
+    for (int i = 0; i < job.nImagesTotal && i < int(images.size()) && i < 2; ++i) {
+        if (st.nAbortRequested.load())
+            return;
+        st.nWorkFileState = 1;
+        ExtractEmbeddedThumbnail(images, i, workFile);
+        st.nWorkFileState = 2;
+        const QString name = i == 0 ? st.strThumb1Name : st.strThumb2Name;
+        const QString F = i == 0 ? st.strThumb1Path : st.strThumb2Path;
+        const QString R = temp.path() + QStringLiteral("/") + name.mid(1);
+        st.strCheckedOutputPath = R;
+        RebuildWorkFile(workFile, R, false);
+        Publish(job, R, F, name, true);
+    }
+    st.nWorkFileState = 0;
+    QDir().rmdir(st.strThumbFolder); // left only when a thumbnail was written
+}
+
+void RepairJpegMainImage(JpegJob& job, QTemporaryDir& temp)
+{
+    RepairEngineState& st = EngineState();
+    job.wStatus = 1;
+    job.nResultFlag = 1;
+    ReportInvalidMain(job, st.strSourceName + QStringLiteral("     ") + Tr("(Invalid File)"));
+    if (st.nEmbeddedImageFound != 1)
+        return;
+    const std::vector<EmbeddedImage> images = EmbeddedImages(true);
+    const QString workFile = temp.path() + QStringLiteral("/temp.jpg");
+    job.nThumbNumber = 1;
+    for (size_t k = 0; k < images.size() && job.nImagesTotal > 0; ++k) {
+        if (st.nAbortRequested.load())
+            return;
+        st.strThumb1Name = ThumbName(job, job.nThumbNumber);
+        st.strThumbFolder = st.strOutputFolder + QStringLiteral("/Thumbnail Repaired");
+        QDir().mkdir(st.strThumbFolder);
+        st.strThumb1Path = st.strThumbFolder + st.strThumb1Name;
+        st.nWorkFileState = 1;
+        ExtractNestedImage(images, int(k), workFile);
+        st.nWorkFileState = 2;
+        const QString R = temp.path() + QStringLiteral("/") + st.strThumb1Name.mid(1);
+        st.strCheckedOutputPath = R;
+        RebuildWorkFile(workFile, R, true);
+        Publish(job, R, st.strThumb1Path, st.strThumb1Name, true);
+        --job.nImagesTotal;
+        ++job.nThumbNumber;
+    }
+    st.nWorkFileState = 0;
+    QDir().rmdir(st.strThumbFolder);
+}
+
+} // namespace
+
+bool JpegOutputDecodes(const QString& strPath)
+{
+    QImageReader reader(strPath);
+    reader.setDecideFormatFromContent(true);
+    // A very large photo is decoded at an eighth of its size: every byte of
+    // its data is still decoded, without a picture of gigabytes in memory.
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > qint64(25) * 1000 * 1000)
+        reader.setScaledSize(QSize((size.width() + 7) / 8, (size.height() + 7) / 8));
+    const QImage image = reader.read();
+    return !image.isNull() && image.width() > 0 && image.height() > 0;
+}
+
+JpegRepairResult RepairJpegFile()
+{
+    RepairEngineState& st = EngineState();
+    JpegJob job;
+    if (st.nAbortRequested.load())
+        return job.result;
+    for (JpegSegmentNode* n = st.pFileSegHead; n; n = n->next) {
+        if (n->marker == kMarkerAPP1)
+            job.nApp1Marks += n->countApp1;
+        else if (n->marker == kMarkerAPP2)
+            job.nApp2Marks += n->countApp2;
+        else if (n->marker == kMarkerAPP13)
+            job.nApp13Marks += n->countApp13;
+        else if (n->marker == kMarkerSOI && n->hasEmbedded == 1)
+            job.nSoiMarks += n->countSoi;
+    }
+    job.nImagesTotal = (job.nApp1Marks + job.nApp13Marks + job.nApp2Marks + job.nSoiMarks) / 2;
+    const QString& N = st.strSourceName;
+    job.bJpegSuffix = N.endsWith(QLatin1String("PEG")) || N.endsWith(QLatin1String("peg"));
+    // Work files live in a private folder of their own, removed afterwards.
+    QTemporaryDir temp;
+    if (!temp.isValid()) {
+        job.result.strResultText = Tr("Invalid File");
+        return job.result;
+    }
+    if (job.nApp1Marks / 2 == 0 && job.nApp2Marks / 2 == 0 && job.nApp13Marks / 2 == 0 && st.nMultiImageScan == 1) {
+        RepairJpegMainImage(job, temp);
+        return job.result;
+    }
+    job.nImagesTotal = std::min(job.nImagesTotal, 2);
+    job.nThumbNumber = 1;
+    if (st.nEmbeddedImageFound == 1) {
+        job.nThumbNumber = 2;
+        st.strThumb1Name = ThumbName(job, 1);
+        st.strThumb1Path = st.strOutputFolder + QStringLiteral("/Thumbnail Repaired") + st.strThumb1Name;
+        if (job.nImagesTotal == 2) {
+            job.nThumbNumber = 3;
+            st.strThumb2Name = ThumbName(job, 2);
+            st.strThumb2Path = st.strOutputFolder + QStringLiteral("/Thumbnail Repaired") + st.strThumb2Name;
+        }
+        st.strThumbFolder = st.strOutputFolder + QStringLiteral("/Thumbnail Repaired/");
+        QDir().mkdir(st.strThumbFolder);
+    }
+    st.strMainOutputPath = st.strOutputFolder + st.strSourceName;
+    RepairJpegWithThumbnails(job, temp);
+    return job.result;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The JPEG engine's entry points, called by the file-type dispatcher and the
+// repair passes on the repair thread. All working data is in EngineState().
+//
+// Inputs are opened read-only. Every output is accepted only when it decodes as
+// an image; outputs that fail the check are reported but not written.
+#include "photo_repair/jpeg/RepairEngineState.h"
+
+#include <QString>
+#include <QVector>
+
+// One output that a JPEG repair tried. The caller turns each into an output
+// record (path, display name, its running output number and the four values
+// nOutput, nThumbNumber, wStatus, nResultFlag); the record is kept only when
+// bWritten (a file exists at strPath).
+struct JpegRepairOutput {
+    QString strPath;        // final path in strOutputFolder (or its "Thumbnail Repaired" folder)
+    QString strDisplayName; // display text, also the name listed in lstOutputFiles by the caller
+    bool bWritten = false;  // the output decoded and was written to strPath
+    bool bThumbnail = false;
+    uint16_t nOutput = 0;      // outputs this job had tried, this one included
+    uint16_t nThumbNumber = 0; // number carried by the job's output records
+    uint16_t wStatus = 0;      // 0/1 ok (thumbnail / multi-image flow), 101 failed the image check, 102 invalid
+    uint16_t nResultFlag = 0;  // 0 thumbnail flow, 1 multi-image flow
+};
+
+struct JpegRepairResult {
+    QVector<JpegRepairOutput> outputs;
+    bool bMainInvalid = false; // the main image was found invalid (the pass counts it in its invalid files)
+    QString strResultText;     // text of the last failure
+};
+
+// Marker scan of the file in pJpegFile (opened by the caller, llFileSize set):
+// saves llSavedFileSize, sets nMultiImageScan, builds the file segment list and
+// the invalid-0xFF list. llStart is always 0.
+void ScanJpegMarkers(int64_t llStart = 0);
+
+// Repairs the JPEG whose file segment list ScanJpegMarkers built: the main
+// image and up to two embedded thumbnails ("_[T1]", "_[T2]"), or, for a run of
+// images, every nested image. Preconditions: strSourcePath, strSourceName
+// ("/" + name), strOutputFolder (existing), nReadWorkFile 0, pJpegFile closed.
+// Does not touch lstOutputFiles: the caller lists the written outputs.
+JpegRepairResult RepairJpegFile();
+
+// The repair tried on a JPEG whose main image was found invalid: cuts away
+// everything before the main image's first intact table segment and puts a
+// fresh SOI in front. Writes strOutputFolder + strSourceName; true when it
+// decodes (strSourceName is then appended to lstOutputFiles).
+bool StripDamagedJpegHeader(const QString& strPath);
+
+// The advanced repair: the header segments (tables, frame and scan header)
+// come from a healthy sample of the same camera, the entropy-coded data from
+// the damaged file. Writes strOutputFolder + "/" + the damaged file's name;
+// true when it decodes (the bare name is then appended to lstOutputFiles).
+bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamagedPath);
+
+// The JPEG part of the normal pass for one file, for callers that hold no
+// list of their own: opens strPath read-only, scans it, runs RepairJpegFile
+// and, when the main image was invalid, StripDamagedJpegHeader; frees the
+// lists and resets the per-file state afterwards. strOutputFolder must exist.
+// The written outputs are appended to lstOutputFiles.
+JpegRepairResult RepairJpegSource(const QString& strPath, const QString& strOutputFolder);
+
+// True when the file decodes as an image (the check every output passes).
+bool JpegOutputDecodes(const QString& strPath);

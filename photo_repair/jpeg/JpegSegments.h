@@ -1,0 +1,63 @@
+#pragma once
+// The JPEG engine's marker-segment parser, segment-order checks, marker scans
+// and rebuild writer. They work on EngineState() and read the file through a
+// JpegByteReader over pJpegFile.
+#include "photo_repair/jpeg/JpegByteReader.h"
+#include "photo_repair/jpeg/RepairEngineState.h"
+
+#include <cstdint>
+#include <cstdio>
+
+// Most nodes one list takes and most invalid-0xFF positions one scan records:
+// a file of nothing but markers or stray 0xFF bytes ends its walk there.
+constexpr int kMaxSegmentNodes = 65536;
+constexpr int kMaxStuffNodes = 1 << 20;
+
+// The working flags of one marker walk.
+struct JpegScanJob {
+    int nSecondSoi = 0; // a second image start was met: its SOI node searches the rest of the file
+    int nSaneDht = 0;   // the last DHT met had a length below 419
+    int nDqtSeen = 0;   // a DQT was met
+    int nNodes = 0;     // nodes this walk added
+    int nStuffNodes = 0;
+    // Positions the embedded-image searches of this walk may still examine: a
+    // file of many image starts (or many APP segments) would otherwise be
+    // searched over and over; once spent, further searches record nothing.
+    int64_t llSearchBudget = -1; // -1: not set yet (four times the file, at least 16 MiB)
+};
+
+// True when the marker word is one of the walk's known markers (SOFn but
+// FF CC, DHT, JPG, RSTn, SOI, EOI, SOS, DQT, DRI, APPn, COM).
+bool IsKnownMarker(uint16_t word);
+// True for the markers a header segment may be followed by (tables, frames,
+// DRI, APPn, COM, SOS): where a segment's length may lead.
+bool IsHeaderMarker(uint16_t word);
+// True when the words at q form an accepted image start for the whole-file and
+// next-image searches (SOI followed by DQT, DHT, APP0-3, SOF0, SOS, APP13, APP14).
+bool IsImageStart(JpegByteReader& in, int64_t q);
+
+// Parsers: one node per marker at offset P; buf holds the 71 bytes read there.
+void AddFileSegment(JpegScanJob& job, JpegByteReader& in, const uint8_t* buf, int64_t P);
+void AddImageSegment(JpegScanJob& job, JpegByteReader& in, const uint8_t* buf, int64_t P);
+void AppendOffsetNode(JpegScanJob& job, uint64_t value);
+
+// Segment-order checks: 1 when DQT, a SOF, DHT and SOS were met in order.
+int CheckFileSegmentOrder(int n);
+int CheckImageSegmentOrder();
+
+// The walks behind ScanJpegMarkers, for an extracted image's work file.
+void RescanJpegMarkers(int64_t llStart);
+void ScanImageMarkers(int64_t llStart);
+
+// Rebuild writers: a JPEG from the file segment list (n 1: after its first
+// complete image) or from the image segment list, into out (opened "wb+").
+// The source is strWorkFilePath when nReadWorkFile is 1, else strSourcePath.
+// False when the source cannot be opened (nothing is written then).
+bool RebuildMainImage(FILE* out, int n);
+bool RebuildSingleImage(FILE* out);
+
+// Table checks of the rebuild: a DQT segment (marker first) that holds an
+// impossible value (a zero quantizer or a bad precision/identifier byte), and
+// a DHT segment whose tables do not fit it or overflow the code space.
+bool IsDamagedDqtSegment(const uint8_t* seg, size_t size);
+bool IsImpossibleDhtSegment(const uint8_t* seg, size_t size);

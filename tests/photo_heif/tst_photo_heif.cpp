@@ -1,0 +1,297 @@
+// HEIC repair on the shared phone photos damaged in known ways: the repaired
+// file decodes (heif-convert) to exactly the pixels of the undamaged photo.
+// Other layouts and bad inputs are refused with a reason.
+#include "photo_repair/heif/JpgRepair.h"
+#include "photo_repair/jpeg/RepairEngineState.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const char kIphone13[] = "athameem-iphone13-991825f7.HEIC"; // meta-first, 48 tiles, iinf at 99
+const char kIphone11[] = "exifsamples-IMG_5195.HEIC";       // meta-first, 42 tiles, iinf at 100
+
+QString Shared(const QString& name)
+{
+    return AgTest::TestDataDir() + "/heic/" + name;
+}
+
+uint32_t Be32(const QByteArray& b, int at)
+{
+    return (uint32_t(uchar(b[at])) << 24) | (uint32_t(uchar(b[at + 1])) << 16) | (uint32_t(uchar(b[at + 2])) << 8)
+           | uchar(b[at + 3]);
+}
+
+// The decoded planes of a HEIF file (heif-convert to y4m), cached per file.
+QByteArray DecodedPixels(const QString& path, QString* error)
+{
+    static QHash<QString, QByteArray> cache;
+    const QByteArray key = AgTest::Sha256OfFile(path);
+    if (cache.contains(key))
+        return cache.value(key);
+    QTemporaryDir dir;
+    const QString out = dir.path() + "/decoded.y4m";
+    const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("heif-convert"), {path, out}, 300000);
+    if (r.exitCode != 0) {
+        *error = QString::fromUtf8(r.out + r.err);
+        return {};
+    }
+    const QByteArray pixels = AgTest::ReadAll(out);
+    cache.insert(key, pixels);
+    return pixels;
+}
+
+QString MakeCopy(const QString& folder, const QString& name, const std::function<void(QByteArray&)>& damage)
+{
+    QByteArray data = AgTest::ReadAll(Shared(name));
+    damage(data);
+    const QString path = folder + "/" + name;
+    AgTest::WriteAll(path, data);
+    return path;
+}
+
+// Zeroes the item locations (their entries, not the box header).
+void ZeroIloc(QByteArray& d)
+{
+    const int at = d.indexOf("iloc");
+    const int size = int(Be32(d, at - 4));
+    for (int i = at + 12; i < at - 4 + size; ++i)
+        d[i] = 0;
+}
+
+void ResetState()
+{
+    EngineState().nAbortRequested = 0;
+    EngineState().lstOutputFiles.clear();
+    HeicState().pHeicInFile.reset();
+    HeicState().pHeicOutFile.reset();
+}
+
+} // namespace
+
+class TstPhotoHeif : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!AgTest::HaveTool(QStringLiteral("heif-convert")))
+            QFAIL(AgTest::MissingTool(QStringLiteral("heif-convert")));
+    }
+    void init()
+    {
+        ResetState();
+        QVERIFY(m_out.isValid());
+        EngineState().strOutputFolder = m_out.path();
+    }
+
+    // The normal repair of damaged phone photos.
+    void repair_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<int>("slices");
+        QTest::newRow("iPhone 13, item locations zeroed") << kIphone13 << 0 << 48;
+        QTest::newRow("iPhone 11, item locations zeroed") << kIphone11 << 0 << 42;
+        QTest::newRow("iPhone 11, brands and item locations zeroed") << kIphone11 << 1 << 42;
+        QTest::newRow("iPhone 13, meta box size beyond the file") << kIphone13 << 2 << 48;
+        QTest::newRow("iPhone 13, item-location size beyond the file") << kIphone13 << 3 << 48;
+    }
+    void repair()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, damage);
+        QFETCH(int, slices);
+        QTemporaryDir in;
+        const QString damaged = MakeCopy(in.path(), name, [&](QByteArray& d) {
+            ZeroIloc(d);
+            if (damage == 1)
+                std::fill(d.begin() + 8, d.begin() + int(Be32(d, 0)), '\0'); // every brand of ftyp
+            if (damage == 3) {
+                const int iloc = d.indexOf("iloc");
+                d[iloc - 4] = char(0x7F);
+            }
+            if (damage == 2) {
+                const int meta = d.indexOf("meta");
+                d[meta - 4] = char(0x7F); // the meta size runs past the end
+            }
+        });
+        QString error;
+        jpg_repair job;
+        QCOMPARE(job.CountHeicSlices(damaged), uint32_t(slices));
+        if (damage == 2) {
+            // A meta box that runs past the end is not one of the known layouts.
+            QCOMPARE(job.CheckHeicFile(damaged), 0);
+            QVERIFY(!HeicState().strResultText.isEmpty());
+            return;
+        }
+        QCOMPARE(job.CheckHeicFile(damaged), 1);
+        const QString output = RepairHeicFile(job, damaged);
+        QVERIFY2(job.WriteHeicSliceData(output), qPrintable(HeicState().strResultText));
+        QCOMPARE(EngineState().lstOutputFiles, QStringList{QFileInfo(damaged).completeBaseName() + ".heic"});
+        QCOMPARE(output, m_out.path() + "/HEIC_Repaired/" + QFileInfo(damaged).completeBaseName() + ".heic");
+        int w = 0, h = 0;
+        QString reason;
+        QVERIFY2(HeicDecodes(output, &w, &h, &reason), qPrintable(reason));
+        const QByteArray repaired = DecodedPixels(output, &error);
+        QVERIFY2(!repaired.isEmpty(), qPrintable(error));
+        const QByteArray original = DecodedPixels(Shared(name), &error);
+        QVERIFY2(!original.isEmpty(), qPrintable(error));
+        QVERIFY(repaired == original);
+        QVERIFY(!HeicDecodes(damaged)); // the damage was real
+    }
+
+    // The header is gone: the sample repair with a photo of the same camera
+    // layout (here the undamaged photo itself) brings back the pixels.
+    void sampleRepair_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("iPhone 13, everything before the slices zeroed") << kIphone13 << false;
+        QTest::newRow("iPhone 11, only the slices left") << kIphone11 << true;
+    }
+    void sampleRepair()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, cut);
+        QTemporaryDir in;
+        const QByteArray whole = AgTest::ReadAll(Shared(name));
+        int first = whole.indexOf(QByteArray::fromHex("2801af")) - 4;
+        for (const char* p : {"2801aee0", "2601afb0", "2601afe0"}) {
+            const int at = whole.indexOf(QByteArray::fromHex(p));
+            if (at >= 4 && at - 4 < first)
+                first = at - 4;
+        }
+        const QString damaged = MakeCopy(in.path(), name, [&](QByteArray& d) {
+            if (cut)
+                d = d.mid(first);
+            else
+                std::fill(d.begin(), d.begin() + first, '\0');
+        });
+        jpg_repair job;
+        QCOMPARE(job.CheckHeicFile(damaged), 0); // the normal repair refuses it
+        HeicState().pHeicInFile.reset();
+        QVERIFY(job.CountHeicSlices(damaged) > 0);
+        const QString output = RepairHeicWithSample(job, damaged, Shared(name));
+        QCOMPARE(QFileInfo(output).fileName(), QFileInfo(damaged).fileName());
+        QVERIFY2(job.WriteHeicSliceData(output), qPrintable(HeicState().strResultText));
+        QString error;
+        const QByteArray repaired = DecodedPixels(output, &error);
+        QVERIFY2(!repaired.isEmpty(), qPrintable(error));
+        QVERIFY(repaired == DecodedPixels(Shared(name), &error));
+    }
+
+    // A sample of another capture layout writes nothing and lists nothing.
+    void sampleOfAnotherLayout()
+    {
+        QTemporaryDir in;
+        const QString damaged =
+            MakeCopy(in.path(), kIphone13, [](QByteArray& d) { std::fill(d.begin(), d.begin() + 3000, '\0'); });
+        jpg_repair job;
+        QCOMPARE(job.CountHeicSlices(damaged), 48u);
+        const QString output = RepairHeicWithSample(job, damaged, Shared(kIphone11));
+        QVERIFY(!job.WriteHeicSliceData(output));
+        QVERIFY(!QFileInfo::exists(output));
+        QVERIFY(EngineState().lstOutputFiles.isEmpty());
+        QVERIFY(!HeicState().strResultText.isEmpty());
+    }
+
+    // Files of other encoders and bad inputs: refused with a reason, nothing written.
+    void refused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("Nokia HEIC") << Shared("nokia-autumn_1440x960.heic");
+        QTest::newRow("libheif example") << Shared("libheif-example.heic");
+        QTest::newRow("libheif odd size") << Shared("libheif-rainbow-451x461.heic");
+        QTest::newRow("small HEIF") << Shared("exifsamples-samplefilehub.heif");
+        QTest::newRow("empty") << "empty";
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("slice with a length just below 2^32") << "wrap";
+        QTest::newRow("boxes past the end") << "boxes";
+    }
+    void refused()
+    {
+        QFETCH(QString, path);
+        QTemporaryDir in;
+        if (path == "empty") {
+            path = in.path() + "/empty.heic";
+            AgTest::WriteAll(path, QByteArray());
+        } else if (path == "missing") {
+            path = in.path() + "/missing.heic";
+        } else if (path == "folder") {
+            path = in.path();
+        } else if (path == "wrap") {
+            path = in.path() + "/wrap.heic";
+            AgTest::WriteAll(path, QByteArray(16, 'x') + QByteArray::fromHex("fffffffc2801af84") + QByteArray(64, 'y')
+                                       + QByteArray::fromHex("000000042601afb0"));
+        } else if (path == "boxes") {
+            path = in.path() + "/boxes.heic";
+            QByteArray d = AgTest::ReadAll(Shared(kIphone13)).left(30000);
+            const int iref = d.indexOf("iref");
+            d[iref - 4] = char(0x7F); // iref reaches past the file and the meta box
+            AgTest::WriteAll(path, d);
+        }
+        jpg_repair job;
+        const uint32_t count = job.CountHeicSlices(path);
+        QVERIFY(count < 2);
+        QCOMPARE(job.CheckHeicFile(path), 0);
+        QVERIFY(!HeicState().strResultText.isEmpty());
+        QVERIFY(!HeicState().pHeicInFile);
+        const QString output = RepairHeicFile(job, path);
+        QVERIFY(!job.WriteHeicSliceData(output));
+        QVERIFY(!QFileInfo::exists(output));
+        QVERIFY(EngineState().lstOutputFiles.isEmpty());
+    }
+
+    void fifo()
+    {
+        QTemporaryDir in;
+        AgTest::Fifo fifo(in.path() + "/pipe.heic");
+        QVERIFY(fifo.Made());
+        jpg_repair job;
+        QVERIFY(fifo.OpenedWithin([&] {
+            QCOMPARE(job.CountHeicSlices(fifo.Path()), 0u);
+            QCOMPARE(job.CheckHeicFile(fifo.Path()), 0);
+        }));
+    }
+
+    // Slice counts, capture-layout flags and labels.
+    void layouts_data()
+    {
+        QTest::addColumn<uint32_t>("count");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("flags");
+        QTest::newRow("48") << 48u << "standard" << 1;
+        QTest::newRow("36: two flags") << 36u << "square_Iphone_OR_selfieThreeRatioFour_Android" << 2;
+        QTest::newRow("25: two flags") << 25u << "square_selfieIphone_OR_FullPhotoAndroid" << 2;
+        QTest::newRow("42: a flag, no label") << 42u << "" << 1;
+        QTest::newRow("55: a flag, no label") << 55u << "" << 1;
+        QTest::newRow("433") << 433u << "High_MP_Camera" << 1;
+        QTest::newRow("500: none") << 500u << "" << 0;
+    }
+    void layouts()
+    {
+        QFETCH(uint32_t, count);
+        QFETCH(QString, label);
+        QFETCH(int, flags);
+        ClearHeicLayoutFlags();
+        QCOMPARE(SetHeicLayoutFlags(count), flags > 0);
+        const HeicRepairState& st = HeicState();
+        const int set = st.nLayout48 + st.nLayout40_42 + st.nLayout28 + st.nLayout6_35_55 + st.nLayout36 + st.nLayout25
+                        + st.nLayout31_36 + st.nLayout25_33_51 + st.nLayout37_50 + st.nLayout41_61 + st.nLayout26
+                        + st.nLayout29 + st.nLayout22 + st.nLayout267_433 + st.nLayout49_71 + st.nLayout43;
+        QCOMPARE(set, flags);
+        QCOMPARE(HeicLayoutLabel(count), label);
+    }
+
+private:
+    QTemporaryDir m_out;
+};
+
+QTEST_MAIN(TstPhotoHeif)
+#include "tst_photo_heif.moc"
