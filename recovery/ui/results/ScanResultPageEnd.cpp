@@ -120,7 +120,7 @@ void ScanResultPageWdgt::ShowRootChild(bool completed)
     m_sourceFailedShown = false;
 
     // The right-hand side shows the entries of the folder tree's top item.
-    if (!gApp.hashFoundRecords.isEmpty() && pFolderTree->topLevelItemCount() > 0)
+    if (HasFolderListings() && pFolderTree->topLevelItemCount() > 0)
         DisplayRootChildItems();
 
     // The results found until a stop stay in the views.
