@@ -7,8 +7,10 @@ namespace found_index_detail {
 
 uint32_t* HeadTable::Insert(uint32_t key)
 {
-    if (uint32_t* head = Lookup(key)) return head;
-    if (!Reserve(m_size + 1)) return nullptr;
+    if (uint32_t* head = Lookup(key))
+        return head;
+    if (!Reserve(m_size + 1))
+        return nullptr;
     size_t i = Home(key);
     while (m_slots[i].head != kNone)
         i = Next(i);
@@ -19,18 +21,22 @@ uint32_t* HeadTable::Insert(uint32_t key)
 
 bool HeadTable::Erase(uint32_t key)
 {
-    if (!m_size) return false;
+    if (!m_size)
+        return false;
     size_t hole = Home(key);
     for (;; hole = Next(hole)) {
-        if (m_slots[hole].head == kNone) return false;
-        if (m_slots[hole].key == key) break;
+        if (m_slots[hole].head == kNone)
+            return false;
+        if (m_slots[hole].key == key)
+            break;
     }
     // Shift back every entry behind the hole that may move into it: one
     // whose home does not lie cyclically in (hole, i].
     for (size_t i = Next(hole); m_slots[i].head != kNone; i = Next(i)) {
         const size_t home = Home(m_slots[i].key);
         const bool stays = hole < i ? (home > hole && home <= i) : (home > hole || home <= i);
-        if (stays) continue;
+        if (stays)
+            continue;
         m_slots[hole] = m_slots[i];
         hole = i;
     }
@@ -41,18 +47,21 @@ bool HeadTable::Erase(uint32_t key)
 
 bool HeadTable::Reserve(size_t keys)
 {
-    if (keys * kLoadDen <= m_capacity * kLoadNum) return true;
+    if (keys * kLoadDen <= m_capacity * kLoadNum)
+        return true;
     // Grown by half at least, so that a run of inserts rehashes rarely.
     size_t capacity = std::max<size_t>(16, m_capacity + m_capacity / 2);
     capacity = std::max(capacity, keys * kLoadDen / kLoadNum + 1);
-    if (capacity > (size_t(1) << 32)) return false; // slots are picked with 32-bit keys
+    if (capacity > (size_t(1) << 32))
+        return false; // slots are picked with 32-bit keys
     return Rehash(capacity);
 }
 
 bool HeadTable::Rehash(size_t capacity)
 {
     auto* slots = static_cast<Slot*>(malloc(capacity * sizeof(Slot)));
-    if (!slots) return false;
+    if (!slots)
+        return false;
     for (size_t i = 0; i < capacity; ++i)
         slots[i].head = kNone;
     Slot* old = m_slots;
@@ -60,7 +69,8 @@ bool HeadTable::Rehash(size_t capacity)
     m_slots = slots;
     m_capacity = capacity;
     for (size_t i = 0; i < oldCapacity; ++i) {
-        if (old[i].head == kNone) continue;
+        if (old[i].head == kNone)
+            continue;
         size_t at = Home(old[i].key);
         while (m_slots[at].head != kNone)
             at = Next(at);
@@ -83,16 +93,22 @@ void HeadTable::Release()
 bool FoundIndex::Add(FoundFileRecord* rec, bool numbered)
 {
     const size_t n = m_records.Size();
-    if (n >= kMaxRecords) return false;
-    if (!m_records.Push(rec)) return false;
+    if (n >= kMaxRecords)
+        return false;
+    if (!m_records.Push(rec))
+        return false;
     if (!m_idNext.Push(kEnd) || !m_listNext.Push(kEnd) || !m_parent.Push(0) || !m_flags.Push(0)
         || (!numbered && !m_unnumbered.Push(uint32_t(n)))) {
         // Back to the arrays' common length.
         m_records.Pop();
-        if (m_idNext.Size() > n) m_idNext.Pop();
-        if (m_listNext.Size() > n) m_listNext.Pop();
-        if (m_parent.Size() > n) m_parent.Pop();
-        if (m_flags.Size() > n) m_flags.Pop();
+        if (m_idNext.Size() > n)
+            m_idNext.Pop();
+        if (m_listNext.Size() > n)
+            m_listNext.Pop();
+        if (m_parent.Size() > n)
+            m_parent.Pop();
+        if (m_flags.Size() > n)
+            m_flags.Pop();
         return false;
     }
     return true;
@@ -100,7 +116,8 @@ bool FoundIndex::Add(FoundFileRecord* rec, bool numbered)
 
 FoundFileRecord* FoundIndex::Numbered(uint32_t seq) const
 {
-    if (seq >= NumberedCount()) return nullptr;
+    if (seq >= NumberedCount())
+        return nullptr;
     // The unnumbered records before the wanted one: with u the ascending
     // numbers of the unnumbered ones, the first i whose u[i] - i passes seq
     // (u[i] - i counts the numbered records before u[i]).
@@ -119,23 +136,30 @@ FoundFileRecord* FoundIndex::Numbered(uint32_t seq) const
 uint32_t FoundIndex::NumberOf(const FoundFileRecord* rec)
 {
     const size_t n = m_records.Size();
-    if (n && m_records[n - 1] == rec) return uint32_t(n - 1);
+    if (n && m_records[n - 1] == rec)
+        return uint32_t(n - 1);
     for (uint32_t r = m_byId.Find(rec->dwOwnId); r != kEnd; r = m_idNext[r])
-        if (m_records[r] == rec) return r;
+        if (m_records[r] == rec)
+            return r;
     // Records in no table by id (bare roots) sit near the front.
     for (size_t r = 0; r < n; ++r)
-        if (m_records[r] == rec) return uint32_t(r);
-    if (!Add(const_cast<FoundFileRecord*>(rec), false)) return kEnd;
+        if (m_records[r] == rec)
+            return uint32_t(r);
+    if (!Add(const_cast<FoundFileRecord*>(rec), false))
+        return kEnd;
     return uint32_t(n);
 }
 
 bool FoundIndex::EnterById(FoundFileRecord* rec)
 {
     const uint32_t r = NumberOf(rec);
-    if (r == kEnd) return false;
-    if (m_flags[r] & kInById) return true;
+    if (r == kEnd)
+        return false;
+    if (m_flags[r] & kInById)
+        return true;
     uint32_t* head = m_byId.Insert(rec->dwOwnId);
-    if (!head) return false;
+    if (!head)
+        return false;
     m_idNext[r] = *head;
     *head = r;
     m_flags[r] |= kInById;
@@ -148,7 +172,8 @@ bool FoundIndex::EraseById(const FoundFileRecord* rec)
     const uint32_t key = rec->dwOwnId;
     uint32_t prev = kEnd;
     for (uint32_t r = m_byId.Find(key); r != kEnd; prev = r, r = m_idNext[r]) {
-        if (m_records[r] != rec) continue;
+        if (m_records[r] != rec)
+            continue;
         if (prev != kEnd)
             m_idNext[prev] = m_idNext[r];
         else if (m_idNext[r] != kEnd)
@@ -178,7 +203,8 @@ QVector<FoundFileRecord*> FoundIndex::AllById() const
     QVector<FoundFileRecord*> out;
     out.reserve(int(std::min<size_t>(m_enteredById, size_t(INT32_MAX))));
     for (size_t r = 0; r < m_records.Size(); ++r)
-        if (m_flags[r] & kInById) out.append(m_records[r]);
+        if (m_flags[r] & kInById)
+            out.append(m_records[r]);
     return out;
 }
 
@@ -188,28 +214,33 @@ QList<uint32_t> FoundIndex::DistinctIds() const
     QList<uint32_t> out;
     out.reserve(int(std::min<size_t>(m_byId.Size(), size_t(INT32_MAX))));
     for (size_t r = 0; r < m_records.Size(); ++r)
-        if ((m_flags[r] & kInById) && m_idNext[r] == kEnd) out.append(m_records[r]->dwOwnId);
+        if ((m_flags[r] & kInById) && m_idNext[r] == kEnd)
+            out.append(m_records[r]->dwOwnId);
     return out;
 }
 
 bool FoundIndex::ListUnder(uint32_t folderId, FoundFileRecord* rec)
 {
     const uint32_t r = NumberOf(rec);
-    if (r == kEnd) return false;
+    if (r == kEnd)
+        return false;
     uint32_t link = r;
     if (m_flags[r] & kListed) {
         const size_t more = m_more.Size();
-        if (more >= kMaxRecords || !m_more.Push(MoreListing{r, kEnd})) return false;
+        if (more >= kMaxRecords || !m_more.Push(MoreListing{r, kEnd}))
+            return false;
         link = kMoreBit | uint32_t(more);
     }
     uint32_t* head = m_byFolder.Insert(folderId);
     if (!head) {
-        if (link & kMoreBit) m_more.Pop();
+        if (link & kMoreBit)
+            m_more.Pop();
         return false;
     }
     SetNextListing(link, *head);
     *head = link;
-    if (!(link & kMoreBit)) m_flags[r] |= kListed;
+    if (!(link & kMoreBit))
+        m_flags[r] |= kListed;
     ++m_listings;
     return true;
 }
@@ -219,7 +250,8 @@ bool FoundIndex::Unlist(uint32_t folderId, const FoundFileRecord* rec)
     uint32_t prev = kEnd;
     for (uint32_t link = m_byFolder.Find(folderId); link != kEnd; prev = link, link = NextListing(link)) {
         const uint32_t r = RecordOfListing(link);
-        if (m_records[r] != rec) continue;
+        if (m_records[r] != rec)
+            continue;
         const uint32_t next = NextListing(link);
         if (prev != kEnd)
             SetNextListing(prev, next);
@@ -228,7 +260,8 @@ bool FoundIndex::Unlist(uint32_t folderId, const FoundFileRecord* rec)
         else
             m_byFolder.Erase(folderId);
         // An entry of m_more is left unused; the record's own link is free again.
-        if (!(link & kMoreBit)) m_flags[r] &= uint8_t(~kListed);
+        if (!(link & kMoreBit))
+            m_flags[r] &= uint8_t(~kListed);
         SetNextListing(link, kEnd);
         --m_listings;
         return true;
@@ -250,21 +283,24 @@ QVector<FoundFileRecord*> FoundIndex::AllListed() const
 {
     std::vector<bool> listed(m_records.Size(), false);
     for (size_t r = 0; r < m_records.Size(); ++r)
-        if (m_flags[r] & kListed) listed[r] = true;
+        if (m_flags[r] & kListed)
+            listed[r] = true;
     m_byFolder.ForEach([&](uint32_t, uint32_t head) {
         for (uint32_t link = head; link != kEnd; link = NextListing(link))
             listed[RecordOfListing(link)] = true;
     });
     QVector<FoundFileRecord*> out;
     for (size_t r = 0; r < m_records.Size(); ++r)
-        if (listed[r]) out.append(m_records[r]);
+        if (listed[r])
+            out.append(m_records[r]);
     return out;
 }
 
 bool FoundIndex::SetParent(FoundFileRecord* rec, uint32_t parentId)
 {
     const uint32_t r = NumberOf(rec);
-    if (r == kEnd) return false;
+    if (r == kEnd)
+        return false;
     m_parent[r] = parentId;
     m_flags[r] |= kHasParent;
     return true;
@@ -282,7 +318,7 @@ bool FoundIndex::Reserve(size_t records)
 {
     const size_t n = m_records.Size() + records;
     return m_records.Reserve(n) && m_idNext.Reserve(n) && m_listNext.Reserve(n) && m_parent.Reserve(n)
-        && m_flags.Reserve(n) && m_more.Reserve(m_more.Size() + records) && m_byId.Reserve(m_byId.Size() + records);
+           && m_flags.Reserve(n) && m_more.Reserve(m_more.Size() + records) && m_byId.Reserve(m_byId.Size() + records);
 }
 
 void FoundIndex::Clear()

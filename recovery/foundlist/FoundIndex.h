@@ -33,8 +33,7 @@ namespace found_index_detail {
 
 // An array of plain values grown with realloc: large blocks grow by
 // remapping, without a copy beside the old block.
-template <class T>
-class PodArray {
+template <class T> class PodArray {
     static_assert(std::is_trivially_copyable<T>::value, "plain values only");
 
 public:
@@ -46,17 +45,21 @@ public:
     // Room for n values in all; false when out of memory (nothing changes).
     bool Reserve(size_t n)
     {
-        if (n <= m_capacity) return true;
-        if (n > SIZE_MAX / sizeof(T)) return false;
+        if (n <= m_capacity)
+            return true;
+        if (n > SIZE_MAX / sizeof(T))
+            return false;
         T* grown = static_cast<T*>(realloc(m_data, n * sizeof(T)));
-        if (!grown) return false;
+        if (!grown)
+            return false;
         m_data = grown;
         m_capacity = n;
         return true;
     }
     bool Push(const T& value)
     {
-        if (m_size == m_capacity && !Reserve(m_capacity < 16 ? 16 : m_capacity * 2)) return false;
+        if (m_size == m_capacity && !Reserve(m_capacity < 16 ? 16 : m_capacity * 2))
+            return false;
         m_data[m_size++] = value;
         return true;
     }
@@ -104,11 +107,14 @@ public:
     uint32_t* Insert(uint32_t key);
     uint32_t* Lookup(uint32_t key)
     {
-        if (!m_size) return nullptr;
+        if (!m_size)
+            return nullptr;
         for (size_t i = Home(key);; i = Next(i)) {
             Slot& s = m_slots[i];
-            if (s.head == kNone) return nullptr;
-            if (s.key == key) return &s.head;
+            if (s.head == kNone)
+                return nullptr;
+            if (s.key == key)
+                return &s.head;
         }
     }
     // Removes key and its head; false when absent.
@@ -120,11 +126,11 @@ public:
     size_t Size() const { return m_size; }
     size_t Capacity() const { return m_capacity; }
     // Calls f(key, head) for every key, in slot order.
-    template <class F>
-    void ForEach(F&& f) const
+    template <class F> void ForEach(F&& f) const
     {
         for (size_t i = 0; i < m_capacity; ++i)
-            if (m_slots[i].head != kNone) f(m_slots[i].key, m_slots[i].head);
+            if (m_slots[i].head != kNone)
+                f(m_slots[i].key, m_slots[i].head);
     }
 
     // Inserts beyond this share of the slots grow the table first.
@@ -178,11 +184,11 @@ public:
     bool EraseById(const FoundFileRecord* rec);
     // Calls f(record) for the records with ownId, newest first, until f
     // returns false; returns whether it went through all of them.
-    template <class F>
-    bool ForEachWithId(uint32_t ownId, F&& f) const
+    template <class F> bool ForEachWithId(uint32_t ownId, F&& f) const
     {
         for (uint32_t r = m_byId.Find(ownId); r != kEnd; r = m_idNext[r])
-            if (!f(m_records[r])) return false;
+            if (!f(m_records[r]))
+                return false;
         return true;
     }
     QVector<FoundFileRecord*> WithId(uint32_t ownId) const;
@@ -200,18 +206,17 @@ public:
     bool Unlist(uint32_t folderId, const FoundFileRecord* rec);
     // Calls f(record) for the records listed under folderId, newest first,
     // until f returns false; returns whether it went through all of them.
-    template <class F>
-    bool ForEachInFolder(uint32_t folderId, F&& f) const
+    template <class F> bool ForEachInFolder(uint32_t folderId, F&& f) const
     {
         for (uint32_t link = m_byFolder.Find(folderId); link != kEnd; link = NextListing(link))
-            if (!f(m_records[RecordOfListing(link)])) return false;
+            if (!f(m_records[RecordOfListing(link)]))
+                return false;
         return true;
     }
     QVector<FoundFileRecord*> InFolder(uint32_t folderId) const;
     // Calls f(folderId, record) for every listing until f returns false:
     // folder after folder in the table's order, each folder newest first.
-    template <class F>
-    bool ForEachListing(F&& f) const
+    template <class F> bool ForEachListing(F&& f) const
     {
         bool more = true;
         m_byFolder.ForEach([&](uint32_t folderId, uint32_t head) {
@@ -230,11 +235,11 @@ public:
     bool SetParent(FoundFileRecord* rec, uint32_t parentId);
     // Calls f(parentId) for the parents entered for ownId, newest record
     // first, until f returns false.
-    template <class F>
-    bool ForEachParentOf(uint32_t ownId, F&& f) const
+    template <class F> bool ForEachParentOf(uint32_t ownId, F&& f) const
     {
         for (uint32_t r = m_byId.Find(ownId); r != kEnd; r = m_idNext[r])
-            if ((m_flags[r] & kHasParent) && !f(m_parent[r])) return false;
+            if ((m_flags[r] & kHasParent) && !f(m_parent[r]))
+                return false;
         return true;
     }
     // The newest parent entered for ownId; false when none.
@@ -263,7 +268,10 @@ private:
     };
 
     uint32_t RecordOfListing(uint32_t link) const { return link & kMoreBit ? m_more[link & ~kMoreBit].record : link; }
-    uint32_t NextListing(uint32_t link) const { return link & kMoreBit ? m_more[link & ~kMoreBit].next : m_listNext[link]; }
+    uint32_t NextListing(uint32_t link) const
+    {
+        return link & kMoreBit ? m_more[link & ~kMoreBit].next : m_listNext[link];
+    }
     void SetNextListing(uint32_t link, uint32_t next)
     {
         if (link & kMoreBit)

@@ -185,7 +185,8 @@ FoundFileRecord* LinkCopyLocked(const FoundFileRecord& rec, const QString& name,
     auto* copy = static_cast<FoundFileRecord*>(Arena().Take(sizeof(FoundFileRecord), alignof(void*)));
     auto* nameCopy =
         copy ? static_cast<char16_t*>(NameArena().Take((chars + 1) * sizeof(char16_t), alignof(char16_t))) : nullptr;
-    if (!nameCopy || !Index().Add(copy, true)) return nullptr;
+    if (!nameCopy || !Index().Add(copy, true))
+        return nullptr;
     if (chars) memcpy(nameCopy, shown.utf16(), chars * sizeof(char16_t));
     nameCopy[chars] = 0;
     memcpy(copy, &rec, sizeof(FoundFileRecord));
@@ -370,8 +371,10 @@ uint32_t GetDirRecordOfItem(uint32_t ownId, uint8_t attrMask, uint8_t fsCode, co
     uint32_t found = 0;
     index.ForEachParentOf(ownId, [&](uint32_t parent) {
         return index.ForEachInFolder(parent, [&](const FoundFileRecord* r) {
-            if (r->dwOwnId != ownId || (r->bAttributes & attrMask) == 0) return true;
-            if (!MatchesFolderItem(r->bFileSystemCode, parent, fsCode, family)) return true;
+            if (r->dwOwnId != ownId || (r->bAttributes & attrMask) == 0)
+                return true;
+            if (!MatchesFolderItem(r->bFileSystemCode, parent, fsCode, family))
+                return true;
             found = gApp.nResultViewMode == 2 ? r->dwTypeFolderId : r->dwParentId;
             return false;
         });

@@ -38,12 +38,14 @@ const FoundFileRecord* ParentFolderLocked(const FoundFileRecord& rec)
     const FoundFileRecord* sameFs = nullptr;
     // Newest first, without a copy of the list.
     found_list_detail::Index().ForEachWithId(rec.dwParentId, [&](const FoundFileRecord* p) {
-        if (p == &rec || !(p->bAttributes & kFoundAttrFolder)) return true;
+        if (p == &rec || !(p->bAttributes & kFoundAttrFolder))
+            return true;
         if (p->bFileSystemCode == rec.bFileSystemCode) {
             sameFs = p;
             return false;
         }
-        if (!anyFolder) anyFolder = p;
+        if (!anyFolder)
+            anyFolder = p;
         return true;
     });
     return sameFs ? sameFs : anyFolder;

@@ -12,7 +12,6 @@ bool IsFolder(const FoundFileRecord& rec)
     return (rec.bAttributes & kFoundAttrFolder) != 0;
 }
 
-
 } // namespace
 
 FoundFileRecord* ParentFolderOf(const FoundFileRecord& child)

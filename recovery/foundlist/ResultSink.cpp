@@ -38,7 +38,8 @@ FoundFileRecord* ResultSink::InsertFoundRecord(FoundFileRecord* rec, QString nam
         bool parentShown = underTop;
         if (!parentShown) {
             Index().ForEachWithId(parentId, [&](const FoundFileRecord* p) {
-                if (p->bFileSystemCode != rec->bFileSystemCode || !(p->bAttributes & kFoundAttrFolder)) return true;
+                if (p->bFileSystemCode != rec->bFileSystemCode || !(p->bAttributes & kFoundAttrFolder))
+                    return true;
                 parentShown = intake.foldersWithItem.contains(p);
                 return false;
             });

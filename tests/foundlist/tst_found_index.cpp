@@ -164,23 +164,28 @@ void TestFoundIndex::lookupsAgainstMultiHash()
             break;
         }
         case 3: // a further listing (a type folder)
-            if (!rec) break;
+            if (!rec)
+                break;
             QVERIFY(index.ListUnder(folder, rec));
             byFolder.insert(folder, rec);
             break;
         case 4: { // a listing taken away
-            if (!rec) break;
+            if (!rec)
+                break;
             auto it = byFolder.find(rec->dwParentId, rec);
             const bool listed = it != byFolder.end();
-            if (listed) byFolder.erase(it);
+            if (listed)
+                byFolder.erase(it);
             QCOMPARE(index.Unlist(rec->dwParentId, rec), listed);
             break;
         }
         case 5: { // out of the id table and back (the optical root's change of id)
-            if (!rec) break;
+            if (!rec)
+                break;
             auto it = byId.find(rec->dwOwnId, rec);
             const bool in = it != byId.end();
-            if (in) byId.erase(it);
+            if (in)
+                byId.erase(it);
             QCOMPARE(index.EraseById(rec), in);
             entered.erase(std::remove(entered.begin(), entered.end(), rec), entered.end());
             if (rng() % 2) {
@@ -192,7 +197,8 @@ void TestFoundIndex::lookupsAgainstMultiHash()
             break;
         }
         case 6: // a new parent
-            if (!rec) break;
+            if (!rec)
+                break;
             QVERIFY(index.SetParent(rec, folder));
             parents[rec] = folder;
             break;
@@ -214,7 +220,8 @@ void TestFoundIndex::lookupsAgainstMultiHash()
             }
         }
         QCOMPARE(index.NewestParent(id, &newest), any);
-        if (any) QCOMPARE(newest, expected);
+        if (any)
+            QCOMPARE(newest, expected);
     }
     // The whole-table views: by id oldest first, each listed record once.
     std::vector<FoundFileRecord*> byNumber;
@@ -222,13 +229,15 @@ void TestFoundIndex::lookupsAgainstMultiHash()
         byNumber.push_back(&r);
     QVector<FoundFileRecord*> allById;
     for (FoundFileRecord* r : byNumber)
-        if (std::find(entered.begin(), entered.end(), r) != entered.end()) allById.append(r);
+        if (std::find(entered.begin(), entered.end(), r) != entered.end())
+            allById.append(r);
     QCOMPARE(index.AllById(), allById);
     const QList<FoundFileRecord*> listedValues = byFolder.values();
     const QSet<FoundFileRecord*> listedSet(listedValues.cbegin(), listedValues.cend());
     QVector<FoundFileRecord*> listed;
     for (FoundFileRecord* r : byNumber)
-        if (listedSet.contains(r)) listed.append(r);
+        if (listedSet.contains(r))
+            listed.append(r);
     QCOMPARE(index.AllListed(), listed);
     QList<uint32_t> distinct = index.DistinctIds();
     QList<uint32_t> uniqueKeys = byId.uniqueKeys();
@@ -252,9 +261,9 @@ void TestFoundIndex::listingsOfOneRecordKeepTheirOrder()
     FoundFileRecord b = MakeFile(2, 10, FoundFsCode::Fat, 1);
     FoundIndex index;
     QVERIFY(index.Add(&a, true) && index.Add(&b, true));
-    QVERIFY(index.ListUnder(10, &a));  // a's own listing
+    QVERIFY(index.ListUnder(10, &a)); // a's own listing
     QVERIFY(index.ListUnder(10, &b));
-    QVERIFY(index.ListUnder(10, &a));  // a further one
+    QVERIFY(index.ListUnder(10, &a)); // a further one
     QVERIFY(index.ListUnder(20, &b));
     QCOMPARE(index.InFolder(10), (QVector<FoundFileRecord*>{&a, &b, &a}));
     QCOMPARE(index.ListingCount(), size_t(4));
@@ -290,7 +299,8 @@ void TestFoundIndex::numberedSkipsUnnumbered()
     for (int i = 0; i < pattern.size(); ++i) {
         const bool isNumbered = pattern.at(i) == QLatin1Char('N');
         QVERIFY(index.Add(&records[size_t(i)], isNumbered));
-        if (isNumbered) numbered.append(&records[size_t(i)]);
+        if (isNumbered)
+            numbered.append(&records[size_t(i)]);
     }
     QCOMPARE(index.NumberedCount(), uint32_t(numbered.size()));
     for (int seq = 0; seq < numbered.size(); ++seq)
@@ -330,7 +340,8 @@ void TestFoundIndex::millionRecords()
     std::vector<FoundFileRecord> records(kRecords);
     for (bool reserve : {false, true}) {
         FoundIndex index;
-        if (reserve) QVERIFY(index.Reserve(kRecords));
+        if (reserve)
+            QVERIFY(index.Reserve(kRecords));
         for (uint32_t i = 0; i < kRecords; ++i) {
             FoundFileRecord& rec = records[i];
             rec.dwOwnId = (i % 16 == 1) ? (i - 1) * 2654435761u : i * 2654435761u;
