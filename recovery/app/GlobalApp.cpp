@@ -74,8 +74,6 @@ void GlobalApp::InitDefaults()
 
     fScaleFactor = 1.0f;
 
-    hashParentOfId.clear();
-
     const QString tempDir = platform::PrivateTempDir();
     if (!tempDir.isEmpty()) {
         for (const char* name : kLeftoverTempFolders)
@@ -106,8 +104,6 @@ void GlobalApp::ReleaseGlobalResources()
     if (pfnFreeFoundList) pfnFreeFoundList();
     pFoundRoot = nullptr;
     pFoundLast = nullptr;
-    hashParentOfId.clear();
-
     const QString tempDir = platform::PrivateTempDir();
     if (!tempDir.isEmpty()) {
         const QString script = tempDir + QLatin1Char('/') + QLatin1String(kConversionScriptName);

@@ -239,17 +239,15 @@ public:
 
     // ---- Found results (records and tables: recovery/foundlist) ------------
     // A worker appends while the user-interface thread reads: the list links,
-    // the tables below and the counters are changed only under mtxFoundList,
+    // the found list's tables (recovery/foundlist/FoundIndex, owned there),
+    // the table below and the counters are changed only under mtxFoundList,
     // and every reader of the tables takes it too. A record is complete
     // before it is linked; the next link is published with release order.
     // (A standard mutex: the thread checker sees its hand-overs.)
     std::mutex mtxFoundList;
     FoundFileRecord* pFoundRoot = nullptr;
     FoundFileRecord* pFoundLast = nullptr;
-    QMultiHash<uint32_t, FoundFileRecord*> hashRecordsById;   // own id -> record
-    QMultiHash<uint32_t, FoundFileRecord*> hashFoundRecords;  // folder id -> records listed in it
-    QMultiHash<uint32_t, uint32_t> hashParentOfId;            // own id -> parent id
-    QHash<uint32_t, uint32_t> hashIdOfPieceKey;               // video piece key -> own id
+    QHash<uint32_t, uint32_t> hashIdOfPieceKey; // video piece key -> own id
     uint32_t nResultViewMode = 0;
     std::atomic<uint32_t> nFoundEntries{0};
     std::atomic<uint32_t> nFoundFolders{0};
@@ -377,7 +375,7 @@ public:
     QList<QPair<QString, QString>> lstEvidenceDetails;
 
     // ---- Result page: search by name ------------------------------------
-    // Entries of hashFoundRecords that the walks since the last new search
+    // Folder listings of the found list that the walks since the last new search
     // have passed, the entry of the last hit included (user-interface thread).
     int32_t nFindPosition = 0;
 

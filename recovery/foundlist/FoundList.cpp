@@ -1,5 +1,7 @@
 #include "recovery/foundlist/FoundList.h"
 
+#include "recovery/foundlist/FoundIndex.h"
+
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 
@@ -48,20 +50,13 @@ FoundFsCode ScannerFsCode(ScannerCode code)
 
 namespace {
 
-// Records in append order, for the page's queued notifications. Kept on the
-// heap for the whole process: gApp's destructor frees the results after the
-// function statics would be gone.
-QVector<FoundFileRecord*>& AppendOrder()
-{
-    static auto* order = new QVector<FoundFileRecord*>;
-    return *order;
-}
-
 // The records the intake links and their names, cut from large blocks: no
 // heap block (with its header and rounding) for every record and every
-// name. They go all at once when the list is freed; records made elsewhere
-// (roots, type folders) keep their own heap blocks. Guarded by
-// gApp.mtxFoundList; on the heap for the whole process as AppendOrder().
+// name. Records and names come from blocks of their own, so that a name
+// leaves no padding before the next record. They go all at once when the
+// list is freed; records made elsewhere (roots, type folders) keep their own
+// heap blocks. Guarded by gApp.mtxFoundList; on the heap for the whole
+// process as Index().
 class RecordArena {
 public:
     // bytes aligned to `align` (a power of two); null when out of memory.
@@ -115,6 +110,12 @@ RecordArena& Arena()
     return *arena;
 }
 
+RecordArena& NameArena()
+{
+    static auto* arena = new RecordArena;
+    return *arena;
+}
+
 // The next link sits at offset 0 of a calloc block or of an arena record
 // (aligned to 8), so it is aligned.
 FoundFileRecord** NextSlot(const FoundFileRecord* rec)
@@ -152,15 +153,23 @@ bool IsFamily(const SourceFamily& family, std::initializer_list<VolumeFamily> fa
 
 namespace found_list_detail {
 
+FoundIndex& Index()
+{
+    // Kept on the heap for the whole process: gApp's destructor frees the
+    // results after the function statics would be gone.
+    static auto* index = new FoundIndex;
+    return *index;
+}
+
 IntakeState& Intake()
 {
-    static auto* state = new IntakeState; // outlives gApp, see AppendOrder()
+    static auto* state = new IntakeState; // outlives gApp, see Index()
     return *state;
 }
 
 uint32_t RecordCountLocked()
 {
-    return uint32_t(AppendOrder().size());
+    return Index().NumberedCount();
 }
 
 void InstallCleanup()
@@ -174,8 +183,10 @@ FoundFileRecord* LinkCopyLocked(const FoundFileRecord& rec, const QString& name,
     const QString shown = name.isEmpty() && idAsEmptyName ? QString::number(rec.dwOwnId) : name;
     const size_t chars = size_t(shown.size());
     auto* copy = static_cast<FoundFileRecord*>(Arena().Take(sizeof(FoundFileRecord), alignof(void*)));
-    auto* nameCopy = copy ? static_cast<char16_t*>(Arena().Take((chars + 1) * sizeof(char16_t), alignof(char16_t))) : nullptr;
-    if (!nameCopy) return nullptr;
+    auto* nameCopy =
+        copy ? static_cast<char16_t*>(NameArena().Take((chars + 1) * sizeof(char16_t), alignof(char16_t))) : nullptr;
+    if (!nameCopy || !Index().Add(copy, true))
+        return nullptr;
     if (chars) memcpy(nameCopy, shown.utf16(), chars * sizeof(char16_t));
     nameCopy[chars] = 0;
     memcpy(copy, &rec, sizeof(FoundFileRecord));
@@ -185,7 +196,6 @@ FoundFileRecord* LinkCopyLocked(const FoundFileRecord& rec, const QString& name,
     // The copy is complete: publish it behind the tail.
     __atomic_store_n(NextSlot(gApp.pFoundLast), copy, __ATOMIC_RELEASE);
     gApp.pFoundLast = copy;
-    AppendOrder().append(copy);
     gApp.nFoundEntries.fetch_add(1, std::memory_order_relaxed);
     if (copy->dwVideoPieceKey != 0) gApp.hashIdOfPieceKey.insert(uint32_t(copy->dwVideoPieceKey), uint32_t(copy->dwOwnId));
     return copy;
@@ -196,6 +206,10 @@ FoundFileRecord* MakeRootLocked(uint32_t ownId, uint32_t parentId, uint8_t fsCod
     if (gApp.pFoundRoot) return nullptr; // the builders run only on an empty list
     auto* root = static_cast<FoundFileRecord*>(calloc(1, sizeof(FoundFileRecord)));
     if (!root) return nullptr;
+    if (!Index().Add(root, true)) {
+        free(root);
+        return nullptr;
+    }
     root->dwOwnId = ownId;
     root->dwParentId = parentId;
     root->bFileSystemCode = fsCode;
@@ -203,7 +217,6 @@ FoundFileRecord* MakeRootLocked(uint32_t ownId, uint32_t parentId, uint8_t fsCod
     if (name) root->pName = CopyName(*name);
     gApp.pFoundRoot = root;
     gApp.pFoundLast = root;
-    AppendOrder().append(root);
     InstallCleanup();
     return root;
 }
@@ -235,33 +248,28 @@ FoundFileRecord* AppendFoundFile(const FoundFileRecord& rec, const QString& name
     if (!copy) return nullptr;
     gApp.nFoundFiles.fetch_add(1, std::memory_order_relaxed);
     if (copy->nSize > 0) gApp.nFoundBytes.fetch_add(uint64_t(copy->nSize), std::memory_order_relaxed);
-    gApp.hashRecordsById.insert(copy->dwOwnId, copy);
+    FoundIndex& index = found_list_detail::Index();
+    index.EnterById(copy);
     if (parentKnown) {
-        gApp.hashFoundRecords.insert(copy->dwParentId, copy);
-        gApp.hashParentOfId.insert(copy->dwOwnId, copy->dwParentId);
+        index.ListUnder(copy->dwParentId, copy);
+        index.SetParent(copy, copy->dwParentId);
     }
     return copy;
 }
 
 void ReserveFoundRecords(size_t records)
 {
-    // Past this the tables grow as they go (QHash takes int sizes).
+    // Past this the tables grow as they go.
     static constexpr size_t kMaxReserve = 1u << 26;
     std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-    auto room = [records](int have, size_t perRecord) {
-        return int(std::min<size_t>(size_t(have) + records * perRecord, kMaxReserve));
-    };
-    AppendOrder().reserve(room(AppendOrder().size(), 1));
-    gApp.hashRecordsById.reserve(room(gApp.hashRecordsById.size(), 1));
-    gApp.hashParentOfId.reserve(room(gApp.hashParentOfId.size(), 1));
-    gApp.hashFoundRecords.reserve(room(gApp.hashFoundRecords.size(), 2));
+    found_list_detail::Index().Reserve(std::min(records, kMaxReserve)); // out of memory: they grow later
 }
 
 void ListRecordUnderFolder(FoundFileRecord* rec, uint32_t folderId)
 {
     if (!rec) return;
     std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-    gApp.hashFoundRecords.insert(folderId, rec);
+    found_list_detail::Index().ListUnder(folderId, rec);
 }
 
 void SetRecordParent(FoundFileRecord* rec, uint32_t parentId)
@@ -269,8 +277,9 @@ void SetRecordParent(FoundFileRecord* rec, uint32_t parentId)
     if (!rec) return;
     std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
     rec->dwParentId = parentId;
-    gApp.hashFoundRecords.insert(parentId, rec);
-    gApp.hashParentOfId.insert(rec->dwOwnId, parentId);
+    FoundIndex& index = found_list_detail::Index();
+    index.ListUnder(parentId, rec);
+    index.SetParent(rec, parentId);
 }
 
 uint32_t OwnIdOfVideoPiece(uint32_t pieceKey)
@@ -282,13 +291,42 @@ uint32_t OwnIdOfVideoPiece(uint32_t pieceKey)
 QVector<FoundFileRecord*> RecordsWithId(uint32_t ownId)
 {
     std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-    return gApp.hashRecordsById.values(ownId).toVector();
+    return found_list_detail::Index().WithId(ownId);
 }
 
 QVector<FoundFileRecord*> RecordsInFolder(uint32_t folderId)
 {
     std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-    return gApp.hashFoundRecords.values(folderId).toVector();
+    return found_list_detail::Index().InFolder(folderId);
+}
+
+QVector<FoundFileRecord*> AllRecordsById()
+{
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    return found_list_detail::Index().AllById();
+}
+
+QList<uint32_t> DistinctOwnIds()
+{
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    return found_list_detail::Index().DistinctIds();
+}
+
+QVector<FoundFileRecord*> ListedRecords()
+{
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    return found_list_detail::Index().AllListed();
+}
+
+uint32_t FolderListingCount()
+{
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    return uint32_t(found_list_detail::Index().ListingCount());
+}
+
+bool HasFolderListings()
+{
+    return FolderListingCount() != 0;
 }
 
 bool MatchesFolderItem(uint8_t recordFs, uint32_t folderId, uint8_t folderFs, const SourceFamily& family)
@@ -313,29 +351,35 @@ bool MatchesFolderItem(uint8_t recordFs, uint32_t folderId, uint8_t folderFs, co
     return recordFs == folderFs;
 }
 
+uint32_t ParentIdOf(uint32_t ownId)
+{
+    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+    uint32_t parent = 0;
+    return found_list_detail::Index().NewestParent(ownId, &parent) ? parent : 0;
+}
+
 uint32_t GetDirParentId(uint32_t ownId)
 {
-    if (!ListModeValid()) return 0;
-    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-    auto it = gApp.hashParentOfId.constFind(ownId);
-    return it == gApp.hashParentOfId.constEnd() ? 0 : it.value();
+    return ListModeValid() ? ParentIdOf(ownId) : 0;
 }
 
 uint32_t GetDirRecordOfItem(uint32_t ownId, uint8_t attrMask, uint8_t fsCode, const SourceFamily& family)
 {
     if (!ListModeValid()) return 0;
     std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-    const QList<uint32_t> parents = gApp.hashParentOfId.values(ownId);
-    for (uint32_t parent : parents) {
-        const QList<FoundFileRecord*> records = gApp.hashFoundRecords.values(parent);
-        for (const FoundFileRecord* r : records) {
-            if (!r) continue;
-            if (r->dwOwnId != ownId || (r->bAttributes & attrMask) == 0) continue;
-            if (!MatchesFolderItem(r->bFileSystemCode, parent, fsCode, family)) continue;
-            return gApp.nResultViewMode == 2 ? r->dwTypeFolderId : r->dwParentId;
-        }
-    }
-    return 0;
+    const FoundIndex& index = found_list_detail::Index();
+    uint32_t found = 0;
+    index.ForEachParentOf(ownId, [&](uint32_t parent) {
+        return index.ForEachInFolder(parent, [&](const FoundFileRecord* r) {
+            if (r->dwOwnId != ownId || (r->bAttributes & attrMask) == 0)
+                return true;
+            if (!MatchesFolderItem(r->bFileSystemCode, parent, fsCode, family))
+                return true;
+            found = gApp.nResultViewMode == 2 ? r->dwTypeFolderId : r->dwParentId;
+            return false;
+        });
+    });
+    return found;
 }
 
 void FreeFoundList()
@@ -348,36 +392,33 @@ void FreeFoundList()
         FoundFileRecord* next = rec->pNext;
         free(rec->pExtraData);
         free(rec->pFragments);
-        if (!arena.Owns(rec)) { // its name too: the arena holds both or neither
+        if (!arena.Owns(rec)) { // its name too: the arenas hold both or neither
             free(rec->pName);
             free(rec);
         }
         rec = next;
     }
     arena.Release();
+    NameArena().Release();
     gApp.pFoundRoot = nullptr;
     gApp.pFoundLast = nullptr;
-    gApp.hashRecordsById.clear();
-    gApp.hashFoundRecords.clear();
-    gApp.hashParentOfId.clear();
+    found_list_detail::Index().Clear();
     gApp.hashIdOfPieceKey.clear();
     gApp.nFoundEntries = 0;
     gApp.nFoundFolders = 0;
     gApp.nFoundFiles = 0;
     gApp.nFoundBytes = 0;
-    AppendOrder().clear();
     found_list_detail::Intake() = found_list_detail::IntakeState();
 }
 
 uint32_t FoundRecordCount()
 {
     std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-    return uint32_t(AppendOrder().size());
+    return found_list_detail::Index().NumberedCount();
 }
 
 FoundFileRecord* FoundRecordAt(uint32_t seq)
 {
     std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-    const auto& order = AppendOrder();
-    return seq < uint32_t(order.size()) ? order.at(int(seq)) : nullptr;
+    return found_list_detail::Index().Numbered(seq);
 }

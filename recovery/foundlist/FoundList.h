@@ -1,15 +1,17 @@
 #pragma once
 // The found list: every record a scan produces, linked in the order found,
-// with the id tables of GlobalApp (hashRecordsById, hashFoundRecords,
-// hashParentOfId). One worker appends while the user-interface thread reads:
-// appends and table lookups take gApp.mtxFoundList; the list itself can be
-// walked without the lock from FoundListHead() through NextFoundRecord(),
-// because a record is complete before its link is published.
+// with its tables (FoundIndex): records by own id, records listed under a
+// folder id, and the parent id each record is entered under. One worker
+// appends while the user-interface thread reads: appends and table lookups
+// take gApp.mtxFoundList; the list itself can be walked without the lock
+// from FoundListHead() through NextFoundRecord(), because a record is
+// complete before its link is published.
 //
 // Folders go through the record intake (ResultSink); files are appended by
 // the scanners' adders through AppendFoundFile, by the same rule.
 #include "recovery/foundlist/FoundFileRecord.h"
 
+#include <QList>
 #include <QString>
 #include <QVector>
 #include <cstdint>
@@ -24,8 +26,8 @@ QString FoundRecordName(const FoundFileRecord& rec);
 
 // File adder: appends a copy of rec with its name to the found list,
 // counts it as a file (entries, files and bytes) and enters it by its own
-// id; with parentKnown also under its parent (hashFoundRecords) and its
-// parent (hashParentOfId). An empty name becomes the own id in decimal.
+// id; with parentKnown also lists it under its parent and enters that as its
+// parent id. An empty name becomes the own id in decimal.
 // Returns the stored copy; null while the found list has no root.
 FoundFileRecord* AppendFoundFile(const FoundFileRecord& rec, const QString& name, bool parentKnown = true);
 
@@ -35,12 +37,13 @@ FoundFileRecord* AppendFoundFile(const FoundFileRecord& rec, const QString& name
 // over and over while the records go in.
 void ReserveFoundRecords(size_t records);
 
-// Enters rec, already in the list, under a folder in hashFoundRecords (the
-// file-type tree lists records under their type folders this way).
+// Lists rec, already in the list, under a folder as well (the file-type
+// tree lists records under their type folders this way).
 void ListRecordUnderFolder(FoundFileRecord* rec, uint32_t folderId);
 
-// Enters an own id -> parent id pair and the record under its parent once
-// a scanner has resolved the parent of a record appended without it.
+// Sets the parent of a record appended without it, once a scanner has
+// resolved it: the parent id entered for the record (replacing an earlier
+// one) and a listing of the record under it.
 void SetRecordParent(FoundFileRecord* rec, uint32_t parentId);
 
 // Own id entered for a video piece key (0 when none), under the lock.
@@ -50,6 +53,16 @@ uint32_t OwnIdOfVideoPiece(uint32_t pieceKey);
 QVector<FoundFileRecord*> RecordsWithId(uint32_t ownId);
 // Every record listed under a folder id, newest first (a snapshot).
 QVector<FoundFileRecord*> RecordsInFolder(uint32_t folderId);
+// Every record entered by its own id, once each, oldest first (a snapshot).
+QVector<FoundFileRecord*> AllRecordsById();
+// Every own id entered, once each, in the order first entered.
+QList<uint32_t> DistinctOwnIds();
+// Every record listed under some folder, once each, oldest first.
+QVector<FoundFileRecord*> ListedRecords();
+// Listings under folders (a record listed under two folders counts twice),
+// and whether there is any.
+uint32_t FolderListingCount();
+bool HasFolderListings();
 
 // Source family of the chosen source (2 FAT/disk, 3 exFAT, 4 NTFS, 6 ext,
 // 7 HFS+, 8 HFS, 9 APFS, 10 Btrfs, 11 cloud image, 5 optical, 0 none),
@@ -67,8 +80,10 @@ struct SourceFamily {
 // belongs to the folder with id folderId (fs code folderFs) of this source.
 bool MatchesFolderItem(uint8_t recordFs, uint32_t folderId, uint8_t folderFs, const SourceFamily& family);
 
-// Newest parent id remembered for ownId; 0 when none or when the list mode
+// Newest parent id entered for ownId (of the newest record with one); 0 when
+// none. GetDirParentId gives 0 as well when the list mode
 // (gApp.nResultViewMode) is outside 1 to 4.
+uint32_t ParentIdOf(uint32_t ownId);
 uint32_t GetDirParentId(uint32_t ownId);
 
 // Id of the folder that lists the record with ownId whose attribute byte
@@ -89,7 +104,10 @@ void FreeFoundList();
 uint32_t FoundRecordCount();
 FoundFileRecord* FoundRecordAt(uint32_t seq);
 
+class FoundIndex;
 namespace found_list_detail {
+// The found list's tables; the caller holds gApp.mtxFoundList.
+FoundIndex& Index();
 // Used by the record intake; the caller holds gApp.mtxFoundList.
 FoundFileRecord* LinkCopyLocked(const FoundFileRecord& rec, const QString& name, bool idAsEmptyName);
 FoundFileRecord* MakeRootLocked(uint32_t ownId, uint32_t parentId, uint8_t fsCode, const QString* name);

@@ -1,6 +1,7 @@
 #include "recovery/foundlist/FoundListDump.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/foundlist/FoundIndex.h"
 #include "recovery/foundlist/FoundList.h"
 
 #include <QIODevice>
@@ -34,15 +35,20 @@ QString DisplayName(const FoundFileRecord& rec)
 const FoundFileRecord* ParentFolderLocked(const FoundFileRecord& rec)
 {
     const FoundFileRecord* anyFolder = nullptr;
-    // Newest first, as values() lists them, without a copy of the list.
-    for (auto it = gApp.hashRecordsById.constFind(rec.dwParentId);
-         it != gApp.hashRecordsById.constEnd() && it.key() == rec.dwParentId; ++it) {
-        const FoundFileRecord* p = it.value();
-        if (p == &rec || !(p->bAttributes & kFoundAttrFolder)) continue;
-        if (p->bFileSystemCode == rec.bFileSystemCode) return p;
-        if (!anyFolder) anyFolder = p;
-    }
-    return anyFolder;
+    const FoundFileRecord* sameFs = nullptr;
+    // Newest first, without a copy of the list.
+    found_list_detail::Index().ForEachWithId(rec.dwParentId, [&](const FoundFileRecord* p) {
+        if (p == &rec || !(p->bAttributes & kFoundAttrFolder))
+            return true;
+        if (p->bFileSystemCode == rec.bFileSystemCode) {
+            sameFs = p;
+            return false;
+        }
+        if (!anyFolder)
+            anyFolder = p;
+        return true;
+    });
+    return sameFs ? sameFs : anyFolder;
 }
 
 QString PathLocked(const FoundFileRecord& rec)

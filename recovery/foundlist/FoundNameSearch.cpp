@@ -1,6 +1,8 @@
 #include "recovery/foundlist/FoundNameSearch.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/foundlist/FoundIndex.h"
+#include "recovery/foundlist/FoundList.h"
 
 #include <QStringView>
 #include <mutex>
@@ -40,24 +42,25 @@ NameSearchHit FindRecordByName(const QString& text, uint32_t position, uint32_t 
     // A scan may still file records on its worker; the walk reads the table
     // under the found list's lock and lets no events run meanwhile.
     std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-    const auto& table = gApp.hashFoundRecords;
-    if (position >= uint32_t(table.size()))
+    const FoundIndex& index = found_list_detail::Index();
+    if (position >= index.ListingCount())
         return hit;
-    auto it = table.cbegin();
-    for (uint32_t i = 0; i < position; ++i)
-        ++it;
-    for (; it != table.cend(); ++it) {
+    uint32_t skip = position;
+    index.ForEachListing([&](uint32_t key, const FoundFileRecord* rec) {
+        if (skip) {
+            --skip;
+            return true;
+        }
         ++hit.visited;
-        const FoundFileRecord* rec = it.value();
-        if (!rec || !IsSearchCandidate(it.key(), *rec, listMode) || !SearchNameMatches(*rec, text))
-            continue;
+        if (!IsSearchCandidate(key, *rec, listMode) || !SearchNameMatches(*rec, text))
+            return true;
         hit.found = true;
         hit.ownId = rec->dwOwnId;
         hit.parentId = rec->dwParentId;
         hit.typeFolderId = rec->dwTypeFolderId;
         hit.attributes = rec->bAttributes;
         hit.fileSystemCode = rec->bFileSystemCode;
-        break;
-    }
+        return false;
+    });
     return hit;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The search by name over the found records, headless: the walk visits the
-// entries of gApp.hashFoundRecords (folder id -> record) in the container's
-// iteration order, starting at an entry number, and stops on the first
-// record of the current list whose name contains the text.
+// found list's folder listings (folder id -> record) in the tables' order
+// (FoundIndex::ForEachListing), starting at an entry number, and stops on the
+// first record of the current list whose name contains the text.
 #include "recovery/foundlist/FoundFileRecord.h"
 
 #include <QString>

@@ -1,6 +1,7 @@
 #include "recovery/foundlist/OpticalRecords.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/foundlist/FoundIndex.h"
 #include "recovery/foundlist/FoundList.h"
 
 #include <QCoreApplication>
@@ -78,9 +79,10 @@ namespace {
 
 void EnterInTablesLocked(FoundFileRecord* rec)
 {
-    gApp.hashRecordsById.insert(rec->dwOwnId, rec);
-    gApp.hashFoundRecords.insert(rec->dwParentId, rec);
-    gApp.hashParentOfId.insert(rec->dwOwnId, rec->dwParentId);
+    FoundIndex& index = found_list_detail::Index();
+    index.EnterById(rec);
+    index.ListUnder(rec->dwParentId, rec);
+    index.SetParent(rec, rec->dwParentId);
 }
 
 char16_t* NameCopy(const QString& name)
@@ -130,12 +132,8 @@ FoundFileRecord* RefillOpticalRoot(const QString& name)
     const bool idsChange = root->dwOwnId != 1 || root->dwParentId != 0;
     if (idsChange) {
         // Keep the tables in step with the ids.
-        auto byId = gApp.hashRecordsById.find(root->dwOwnId, root);
-        if (byId != gApp.hashRecordsById.end())
-            gApp.hashRecordsById.erase(byId);
-        auto inParent = gApp.hashFoundRecords.find(root->dwParentId, root);
-        if (inParent != gApp.hashFoundRecords.end())
-            gApp.hashFoundRecords.erase(inParent);
+        found_list_detail::Index().EraseById(root);
+        found_list_detail::Index().Unlist(root->dwParentId, root);
     }
     root->dwOwnId = 1;
     root->dwParentId = 0;
@@ -166,17 +164,13 @@ int RelinkHfsPassEntries(uint32_t folderId)
         if (oldParent <= 199 || ownIds.contains(oldParent) || oldParent == folderId)
             continue;
         // The record moves with its table entries: the right-hand views and
-        // the saving walk find children through hashFoundRecords and
-        // hashParentOfId, not through the tree.
-        auto listed = gApp.hashFoundRecords.find(oldParent, rec);
-        if (listed != gApp.hashFoundRecords.end())
-            gApp.hashFoundRecords.erase(listed);
-        auto parentOf = gApp.hashParentOfId.find(rec->dwOwnId, oldParent);
-        if (parentOf != gApp.hashParentOfId.end())
-            gApp.hashParentOfId.erase(parentOf);
+        // the saving walk find children through the folder listings and the
+        // parent ids, not through the tree.
+        FoundIndex& index = found_list_detail::Index();
+        index.Unlist(oldParent, rec);
         rec->dwParentId = folderId;
-        gApp.hashFoundRecords.insert(folderId, rec);
-        gApp.hashParentOfId.insert(rec->dwOwnId, folderId);
+        index.ListUnder(folderId, rec);
+        index.SetParent(rec, folderId);
         ++moved;
     }
     return moved;

@@ -12,12 +12,6 @@ bool IsFolder(const FoundFileRecord& rec)
     return (rec.bAttributes & kFoundAttrFolder) != 0;
 }
 
-QList<uint32_t> DistinctIds()
-{
-    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-    return gApp.hashRecordsById.uniqueKeys();
-}
-
 } // namespace
 
 FoundFileRecord* ParentFolderOf(const FoundFileRecord& child)
@@ -57,7 +51,7 @@ ListMarkTotals MarkListRecords(MarkedList list, const std::function<bool(const F
 {
     ListMarkTotals totals;
     gApp.hashDeletedParents.clear();
-    const QList<uint32_t> ids = DistinctIds();
+    const QList<uint32_t> ids = DistinctOwnIds();
     bool first = true;
     for (int i = 0; i < ids.size(); ++i) {
         bool progressShown = false;

@@ -1,11 +1,13 @@
 #include "recovery/foundlist/ResultSink.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/foundlist/FoundIndex.h"
 #include "recovery/foundlist/FoundList.h"
 
 #include <QCoreApplication>
 #include <mutex>
 
+using found_list_detail::Index;
 using found_list_detail::Intake;
 
 ResultSink& ResultSink::Instance()
@@ -35,24 +37,24 @@ FoundFileRecord* ResultSink::InsertFoundRecord(FoundFileRecord* rec, QString nam
         const bool underTop = intake.hasTopItem && intake.topItemId == parentId;
         bool parentShown = underTop;
         if (!parentShown) {
-            const QList<FoundFileRecord*> candidates = gApp.hashRecordsById.values(parentId);
-            for (const FoundFileRecord* p : candidates) {
-                if (p->bFileSystemCode == rec->bFileSystemCode && (p->bAttributes & kFoundAttrFolder)) {
-                    parentShown = intake.foldersWithItem.contains(p);
-                    break;
-                }
-            }
+            Index().ForEachWithId(parentId, [&](const FoundFileRecord* p) {
+                if (p->bFileSystemCode != rec->bFileSystemCode || !(p->bAttributes & kFoundAttrFolder))
+                    return true;
+                parentShown = intake.foldersWithItem.contains(p);
+                return false;
+            });
         }
         if (!parentShown) return nullptr;
 
         copy = found_list_detail::LinkCopyLocked(*rec, name, false);
         if (!copy) return nullptr;
         gApp.nFoundFolders.fetch_add(1, std::memory_order_relaxed);
-        gApp.hashParentOfId.insert(copy->dwOwnId, parentId);
+        FoundIndex& index = Index();
+        index.SetParent(copy, parentId);
         intake.foldersWithItem.insert(copy);
 
         // A parent found through the top item (the root record) now shows too.
-        const QList<FoundFileRecord*> parents = gApp.hashRecordsById.values(parentId);
+        const QVector<FoundFileRecord*> parents = index.WithId(parentId);
         if (parents.size() == 1) {
             intake.foldersWithItem.insert(parents.first());
         } else {
@@ -63,8 +65,8 @@ FoundFileRecord* ResultSink::InsertFoundRecord(FoundFileRecord* rec, QString nam
                 }
             }
         }
-        gApp.hashRecordsById.insert(copy->dwOwnId, copy);
-        gApp.hashFoundRecords.insert(parentId, copy);
+        index.EnterById(copy);
+        index.ListUnder(parentId, copy);
         ++intake.recordsSinceExpand;
     }
     Announce(false);
@@ -80,9 +82,10 @@ FoundFileRecord* ResultSink::CreateRootItem(ScannerCode code, const QString& vol
         if (!root) return nullptr;
         root->dwTypeFolderId = 0;
         root->bCheckFileList = kCheckUnchecked;
-        gApp.hashRecordsById.insert(root->dwOwnId, root);
-        gApp.hashFoundRecords.insert(root->dwTypeFolderId, root);
-        gApp.hashParentOfId.insert(root->dwOwnId, root->dwTypeFolderId);
+        FoundIndex& index = Index();
+        index.EnterById(root);
+        index.ListUnder(root->dwTypeFolderId, root);
+        index.SetParent(root, root->dwTypeFolderId);
     }
     Announce(true);
     return root;

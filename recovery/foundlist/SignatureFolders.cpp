@@ -1,6 +1,7 @@
 #include "recovery/foundlist/SignatureFolders.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/foundlist/FoundIndex.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/ResultSink.h"
 
@@ -17,11 +18,13 @@ constexpr uint8_t kCodeOfIdOffset[8] = {1, 2, 3, 4, 7, 5, 6, 8};
 FoundFileRecord* NewestFolderWithId(uint32_t ownId)
 {
     std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-    const QList<FoundFileRecord*> records = gApp.hashRecordsById.values(ownId);
-    for (FoundFileRecord* r : records)
-        if (r && (r->bAttributes & kFoundAttrFolder))
-            return r;
-    return nullptr;
+    FoundFileRecord* folder = nullptr;
+    found_list_detail::Index().ForEachWithId(ownId, [&](FoundFileRecord* r) {
+        if (r->bAttributes & kFoundAttrFolder)
+            folder = r;
+        return folder == nullptr;
+    });
+    return folder;
 }
 
 // Appends a folder whose parent the tree does not show: it stays in the found
@@ -33,9 +36,10 @@ FoundFileRecord* AppendUnshownFolder(const FoundFileRecord& rec, const QString& 
     if (!copy)
         return nullptr;
     gApp.nFoundFolders.fetch_add(1, std::memory_order_relaxed);
-    gApp.hashRecordsById.insert(copy->dwOwnId, copy);
-    gApp.hashFoundRecords.insert(copy->dwParentId, copy);
-    gApp.hashParentOfId.insert(copy->dwOwnId, copy->dwParentId);
+    FoundIndex& index = found_list_detail::Index();
+    index.EnterById(copy);
+    index.ListUnder(copy->dwParentId, copy);
+    index.SetParent(copy, copy->dwParentId);
     return copy;
 }
 
@@ -188,8 +192,11 @@ FoundFileRecord* AppendTypeFolderRecord(const FoundFileRecord& tmpl, const QStri
     if (!gApp.pFoundLast)
         return nullptr;
     auto* copy = static_cast<FoundFileRecord*>(calloc(1, sizeof(FoundFileRecord)));
-    if (!copy)
+    FoundIndex& index = found_list_detail::Index();
+    if (!copy || !index.Add(copy, false)) {
+        free(copy);
         return nullptr;
+    }
     memcpy(copy, &tmpl, sizeof(FoundFileRecord));
     copy->pNext = nullptr;
     copy->pTreeItem = nullptr;
@@ -201,8 +208,8 @@ FoundFileRecord* AppendTypeFolderRecord(const FoundFileRecord& tmpl, const QStri
     // has its item already, and the scanner's records keep their numbers.
     __atomic_store_n(reinterpret_cast<FoundFileRecord**>(gApp.pFoundLast), copy, __ATOMIC_RELEASE);
     gApp.pFoundLast = copy;
-    gApp.hashRecordsById.insert(copy->dwOwnId, copy);
-    gApp.hashFoundRecords.insert(copy->dwTypeFolderId, copy);
-    gApp.hashParentOfId.insert(copy->dwOwnId, copy->dwTypeFolderId);
+    index.EnterById(copy);
+    index.ListUnder(copy->dwTypeFolderId, copy);
+    index.SetParent(copy, copy->dwTypeFolderId);
     return copy;
 }

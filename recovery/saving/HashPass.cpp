@@ -316,13 +316,8 @@ void QSavingFilesThread::ComputeItemHashes(FoundFileRecord& rec, uint8_t readerS
 
 void QSavingFilesThread::HashSelectedFiles()
 {
-    std::vector<FoundFileRecord*> records;
-    {
-        std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-        records.reserve(size_t(gApp.hashRecordsById.size()));
-        for (auto it = gApp.hashRecordsById.cbegin(); it != gApp.hashRecordsById.cend(); ++it)
-            records.push_back(it.value());
-    }
+    const QVector<FoundFileRecord*> all = AllRecordsById();
+    const std::vector<FoundFileRecord*> records(all.cbegin(), all.cend());
     emit SetProgressRange(ulong(records.size()));
     const uint8_t selector = HashReaderOfFamily(bySourceFamily);
     if (selector == 0)

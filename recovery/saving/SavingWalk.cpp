@@ -315,13 +315,7 @@ bool QSavingFilesThread::SaveItem(const std::vector<FoundFileRecord*>& children,
 
 void QSavingFilesThread::UncheckAllAfterSave()
 {
-    QVector<FoundFileRecord*> records;
-    {
-        std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-        records.reserve(gApp.hashRecordsById.size());
-        for (auto it = gApp.hashRecordsById.cbegin(); it != gApp.hashRecordsById.cend(); ++it)
-            records.append(it.value());
-    }
+    const QVector<FoundFileRecord*> records = AllRecordsById();
     emit OnUncheckAllSelectedItem(ulong(records.size()));
     for (int i = 0; i < records.size(); ++i) {
         if (i % kUncheckProgressEvery == 0)

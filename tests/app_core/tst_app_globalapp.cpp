@@ -45,7 +45,6 @@ void VerifyReleased(const GlobalApp& app)
     QVERIFY(!app.pScanSummary);
     QVERIFY(!app.pDriveListHead && !app.pDriveListLast && !app.pSelectedDrive);
     QVERIFY(!app.pFoundRoot && !app.pFoundLast);
-    QVERIFY(app.hashParentOfId.isEmpty());
 }
 
 } // namespace
@@ -114,13 +113,11 @@ void TestAppGlobalApp::releaseFreesOwnedObjectsOnce()
         app.pfnFreeFileTypeLists = CountFreeFileTypes;
         app.pScanSummary.Reset(new ScanSummary{&summaries});
         app.pFatFileSys.Reset(new CDosPartition(&scanners));
-        app.hashParentOfId.insert(5, 1);
 
         app.ReleaseGlobalResources();
         QCOMPARE(summaries, 1);
         QCOMPARE(scanners, 1);
         QVERIFY(!app.pScanSummary && !app.pFatFileSys);
-        QVERIFY(app.hashParentOfId.isEmpty());
         QCOMPARE(g_freeDriveListCalls, 1);
         QCOMPARE(g_freeFoundListCalls, 1);
         QCOMPARE(g_freeFileTypeCalls, 1);

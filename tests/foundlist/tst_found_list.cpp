@@ -1,6 +1,7 @@
 // The found list, its id tables, the record intake and the root builders.
 #include "FoundTestHelpers.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/foundlist/FoundIndex.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/ResultSink.h"
 
@@ -304,7 +305,12 @@ void TestFoundList::rootItemCarriesNameAndTables()
         QCOMPARE(FoundRecordName(*root), QStringLiteral("Data (sdb1)"));
         QCOMPARE(RecordsWithId(row.id), QVector<FoundFileRecord*>{root});
         QCOMPARE(RecordsInFolder(0), QVector<FoundFileRecord*>{root});
-        QCOMPARE(gApp.hashParentOfId.value(row.id, 99), 0u);
+        uint32_t parent = 99;
+        {
+            std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+            QVERIFY(found_list_detail::Index().NewestParent(row.id, &parent));
+        }
+        QCOMPARE(parent, 0u);
     }
 }
 
@@ -354,7 +360,7 @@ void TestFoundList::freeReleasesExtraBlocks()
     gApp.pfnFreeFoundList();
     QCOMPARE(gApp.pFoundRoot, nullptr);
     QCOMPARE(gApp.pFoundLast, nullptr);
-    QVERIFY(gApp.hashRecordsById.isEmpty());
+    QVERIFY(AllRecordsById().isEmpty());
     QCOMPARE(gApp.nFoundFiles.load(), 0u);
     QCOMPARE(FoundRecordCount(), 0u);
     // The intake state went with the results: the next scan's folders wait

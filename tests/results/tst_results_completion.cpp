@@ -308,9 +308,9 @@ void TestResultsCompletion::scanEndMarksEverythingAndShowsTheResults()
         QCOMPARE((*it)->text(5), QStringLiteral("1"));
     }
     {
-        std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-        QVERIFY(!gApp.hashRecordsById.isEmpty());
-        for (const FoundFileRecord* rec : gApp.hashRecordsById) {
+        const QVector<FoundFileRecord*> all = AllRecordsById();
+        QVERIFY(!all.isEmpty());
+        for (const FoundFileRecord* rec : all) {
             QCOMPARE(int(rec->bCheckClassic), 1);
             QCOMPARE(int(rec->bCheckFileList), 1);
             QCOMPARE(int(rec->bCheckedInClassic), 1);
@@ -454,12 +454,9 @@ void TestResultsCompletion::clearingAfterAFatScanLeavesNothing()
     QCOMPARE(progress.last().at(0).toULongLong(), qulonglong(records + 5));
     QCOMPARE(FoundRecordCount(), 0u);
     QVERIFY(FoundListHead() == nullptr);
-    {
-        std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-        QVERIFY(gApp.hashRecordsById.isEmpty());
-        QVERIFY(gApp.hashFoundRecords.isEmpty());
-        QVERIFY(gApp.hashParentOfId.isEmpty());
-    }
+    QVERIFY(AllRecordsById().isEmpty());
+    QVERIFY(!HasFolderListings());
+    QVERIFY(DistinctOwnIds().isEmpty()); // no own id, so no parent entered either
     QVERIFY(gApp.lstTypeViewIds.isEmpty());
     QVERIFY(gApp.hashTypeViewRecords.isEmpty());
     QCOMPARE(page.pFolderTree->topLevelItemCount(), 0);

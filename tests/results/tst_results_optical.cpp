@@ -7,6 +7,7 @@
 #include "recovery/carving/ExtensionCatalogue.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/carving/FileTypeRecord.h"
+#include "recovery/foundlist/FoundIndex.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/OpticalRecords.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
@@ -412,7 +413,10 @@ void TestResultsOptical::hfsPassEntriesAreRelinked()
         QCOMPARE(GetDirParentId(id), c.parentAfter);
         if (c.parentAfter != c.rec.dwParentId) {
             QVERIFY(!RecordWithParent(c.rec.dwParentId, id));
-            QCOMPARE(gApp.hashParentOfId.values(id).size(), 1);
+            int parents = 0;
+            std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
+            found_list_detail::Index().ForEachParentOf(id, [&](uint32_t) { return ++parents > 0; });
+            QCOMPARE(parents, 1);
         }
         QTreeWidgetItem* item = ItemWithId(page.pFolderTree, id);
         QCOMPARE(item != nullptr, c.item);

@@ -265,7 +265,7 @@ void TestResultsSearch::stepsThroughEveryHit()
     QCOMPARE(info.count(), 1);
     QCOMPARE(info.first().first().toString(), QStringLiteral("No more matching entries found."));
     QCOMPARE(cleared.count(), 1);
-    QCOMPARE(gApp.nFindPosition, int32_t(gApp.hashFoundRecords.size()));
+    QCOMPARE(gApp.nFindPosition, int32_t(FolderListingCount()));
     // Once past the end, Find Next keeps answering the same.
     search.FindNext(QStringLiteral(".jpg"));
     QCOMPARE(info.count(), 2);

@@ -6,6 +6,7 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/foundlist/FoundFileRecord.h"
+#include "recovery/foundlist/FoundIndex.h"
 #include "recovery/foundlist/FoundList.h"
 
 #include <QMutex>
@@ -43,8 +44,8 @@ public:
         rec.bFlags = flags;
         rec.bCheckClassic = rec.bCheckFileList = rec.bCheckDeleted = rec.bCheckTagList = kCheckChecked;
         std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-        gApp.hashRecordsById.insert(ownId, &rec);
-        gApp.hashFoundRecords.insert(parentId, &rec);
+        found_list_detail::Index().EnterById(&rec);
+        found_list_detail::Index().ListUnder(parentId, &rec);
         return &rec;
     }
     // Lists rec under a folder of the file-type view as well.
@@ -52,14 +53,12 @@ public:
     {
         rec->dwTypeFolderId = typeFolderId;
         std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-        gApp.hashFoundRecords.insert(typeFolderId, rec);
+        found_list_detail::Index().ListUnder(typeFolderId, rec);
     }
     void Clear()
     {
         std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-        gApp.hashRecordsById.clear();
-        gApp.hashFoundRecords.clear();
-        gApp.hashParentOfId.clear();
+        found_list_detail::Index().Clear();
         m_records.clear();
         m_names.clear();
     }

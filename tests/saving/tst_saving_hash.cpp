@@ -5,6 +5,8 @@
 // readers do.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/foundlist/FoundIndex.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/saving/QSavingFilesThread.h"
 #include "tests/support/TestSupport.h"
@@ -170,7 +172,7 @@ TestFile* TestSavingHash::Add(uint32_t ownId, const QString& name, const QByteAr
     m_files.push_back(MakeFile(ownId, name, data));
     TestFile* f = m_files.back().get();
     std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-    gApp.hashRecordsById.insert(ownId, &f->rec);
+    found_list_detail::Index().EnterById(&f->rec);
     return f;
 }
 
@@ -237,7 +239,7 @@ void TestSavingHash::cleanup()
     FreeFoundHashes();
     {
         std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-        gApp.hashRecordsById.clear();
+        found_list_detail::Index().Clear();
     }
     m_files.clear();
     gApp.pSelectedDrive = nullptr;

@@ -107,18 +107,7 @@ QTreeWidgetItem* FindLeftItem(QTreeWidget* tree, uint32_t ownId, int fsCode = -1
 // is one record), taken under the lock.
 QVector<FoundFileRecord*> AllListedRecords()
 {
-    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-    QSet<FoundFileRecord*> seen;
-    QVector<FoundFileRecord*> records;
-    records.reserve(gApp.hashFoundRecords.size());
-    for (auto it = gApp.hashFoundRecords.cbegin(); it != gApp.hashFoundRecords.cend(); ++it) {
-        FoundFileRecord* rec = it.value();
-        if (rec && !seen.contains(rec)) {
-            seen.insert(rec);
-            records.append(rec);
-        }
-    }
-    return records;
+    return ListedRecords();
 }
 
 // Folder that holds a file with the id in the list shown; the file-system

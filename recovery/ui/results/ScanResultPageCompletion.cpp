@@ -106,19 +106,13 @@ void ScanResultPageWdgt::InitCompletion()
 void ScanResultPageWdgt::MarkAllItemsChecked()
 {
     const uint32_t mode = gApp.nResultViewMode;
-    {
-        std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-        for (auto it = gApp.hashRecordsById.cbegin(); it != gApp.hashRecordsById.cend(); ++it) {
-            FoundFileRecord* rec = it.value();
-            if (!rec)
-                continue;
-            rec->bCheckClassic = kCheckChecked;
-            rec->bCheckFileList = kCheckChecked;
-            rec->bCheckedInClassic = 1;
-            rec->bCheckedInFileList = 1;
-            if (mode == 1 || mode == 2)
-                rec->bMarkedIn = uint8_t(mode);
-        }
+    for (FoundFileRecord* rec : AllRecordsById()) {
+        rec->bCheckClassic = kCheckChecked;
+        rec->bCheckFileList = kCheckChecked;
+        rec->bCheckedInClassic = 1;
+        rec->bCheckedInFileList = 1;
+        if (mode == 1 || mode == 2)
+            rec->bMarkedIn = uint8_t(mode);
     }
     for (QTreeWidget* tree : std::initializer_list<QTreeWidget*>{pFolderTree, pTypeTree, pDeletedTree, pTagTree,
                                                                 TagListStore(), DeletedListStore()})

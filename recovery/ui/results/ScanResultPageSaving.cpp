@@ -6,6 +6,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/foundlist/CheckStateRules.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/results/DetailsRowText.h"
 #include "recovery/ui/results/ResultSavingHandOver.h"
@@ -135,12 +136,13 @@ void ScanResultPageWdgt::StartSaveAfterChecks(const QString& destination, int64_
 
 void ScanResultPageWdgt::UncheckAllForPreviewSaving()
 {
-    emit UncheckAllSelectedItemForPreviewSaving(ulong(gApp.hashRecordsById.size()));
+    const QVector<FoundFileRecord*> all = AllRecordsById();
+    emit UncheckAllSelectedItemForPreviewSaving(ulong(all.size()));
     ulong i = 0;
-    for (auto it = gApp.hashRecordsById.begin(); it != gApp.hashRecordsById.end(); ++it, ++i) {
+    for (auto it = all.cbegin(); it != all.cend(); ++it, ++i) {
         if (i % 4096 == 0)
             emit UncheckAllProgress(i);
-        FoundFileRecord* rec = it.value();
+        FoundFileRecord* rec = *it;
         rec->bCheckClassic = rec->bCheckFileList = rec->bCheckDeleted = rec->bCheckTagList = 3;
         rec->bMarkedIn = 0;
         rec->bCheckedInClassic = rec->bCheckedInFileList = 0;
@@ -171,7 +173,7 @@ void ScanResultPageWdgt::OnSetCheckUNCHECKEDDirAfterSave(ulong id, int setGray, 
     if (!CheckRules::ValidList(mode))
         return;
     MyLeftTreeWidget* tree = CurrentLeftTree();
-    const QList<FoundFileRecord*> records = gApp.hashRecordsById.values(uint32_t(id));
+    const QVector<FoundFileRecord*> records = RecordsWithId(uint32_t(id));
     for (FoundFileRecord* rec : records) {
         const bool attr = (rec->bAttributes & (0x10 | 0x40 | 0x80)) != 0;
         bool take = attr;

@@ -3,6 +3,7 @@
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/foundlist/FoundList.h"
 #include "recovery/carving/SelectedExtensions.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/shared/ScanSourcePresence.h"
@@ -112,11 +113,8 @@ void ScanResultPageWdgt::OnSaveScanWindow()
 {
     if (gApp.bOpticalDriveSelected || m_resultsFromFile || m_scanInfoSaved)
         return;
-    {
-        std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-        if (gApp.hashFoundRecords.isEmpty())
-            return;
-    }
+    if (!HasFolderListings())
+        return;
     emit SaveScanInfo(3);
 }
 

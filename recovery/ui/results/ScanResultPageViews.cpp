@@ -488,9 +488,9 @@ void ScanResultPageWdgt::ShowTypeCategoryRows(uint32_t categoryId, uint32_t fsCo
     {
         std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
         extensionIds = gApp.hashTypeViewIdsByCategory.values(categoryId);
-        for (uint32_t extId : extensionIds)
-            parents.insert(extId, gApp.hashParentOfId.value(extId, 0));
     }
+    for (uint32_t extId : extensionIds)
+        parents.insert(extId, ParentIdOf(extId));
     QList<QTreeWidgetItem*> rows;
     for (uint32_t extId : extensionIds) {
         // The extension folder's record: the last of those with its id in

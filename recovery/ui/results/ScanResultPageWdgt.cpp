@@ -1371,8 +1371,7 @@ bool ScanResultPageWdgt::HasUnsavedResults() const
 {
     if (m_resultsFromFile || m_scanInfoSaved)
         return false;
-    std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
-    return !gApp.hashFoundRecords.isEmpty();
+    return HasFolderListings();
 }
 
 void ScanResultPageWdgt::SaveGeometrySetting()

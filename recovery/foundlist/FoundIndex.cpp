@@ -1,0 +1,337 @@
+#include "recovery/foundlist/FoundIndex.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace found_index_detail {
+
+uint32_t* HeadTable::Insert(uint32_t key)
+{
+    if (uint32_t* head = Lookup(key))
+        return head;
+    if (!Reserve(m_size + 1))
+        return nullptr;
+    size_t i = Home(key);
+    while (m_slots[i].head != kNone)
+        i = Next(i);
+    m_slots[i].key = key;
+    ++m_size;
+    return &m_slots[i].head;
+}
+
+bool HeadTable::Erase(uint32_t key)
+{
+    if (!m_size)
+        return false;
+    size_t hole = Home(key);
+    for (;; hole = Next(hole)) {
+        if (m_slots[hole].head == kNone)
+            return false;
+        if (m_slots[hole].key == key)
+            break;
+    }
+    // Shift back every entry behind the hole that may move into it: one
+    // whose home does not lie cyclically in (hole, i].
+    for (size_t i = Next(hole); m_slots[i].head != kNone; i = Next(i)) {
+        const size_t home = Home(m_slots[i].key);
+        const bool stays = hole < i ? (home > hole && home <= i) : (home > hole || home <= i);
+        if (stays)
+            continue;
+        m_slots[hole] = m_slots[i];
+        hole = i;
+    }
+    m_slots[hole].head = kNone;
+    --m_size;
+    return true;
+}
+
+bool HeadTable::Reserve(size_t keys)
+{
+    if (keys * kLoadDen <= m_capacity * kLoadNum)
+        return true;
+    // Grown by half at least, so that a run of inserts rehashes rarely.
+    size_t capacity = std::max<size_t>(16, m_capacity + m_capacity / 2);
+    capacity = std::max(capacity, keys * kLoadDen / kLoadNum + 1);
+    if (capacity > (size_t(1) << 32))
+        return false; // slots are picked with 32-bit keys
+    return Rehash(capacity);
+}
+
+bool HeadTable::Rehash(size_t capacity)
+{
+    auto* slots = static_cast<Slot*>(malloc(capacity * sizeof(Slot)));
+    if (!slots)
+        return false;
+    for (size_t i = 0; i < capacity; ++i)
+        slots[i].head = kNone;
+    Slot* old = m_slots;
+    const size_t oldCapacity = m_capacity;
+    m_slots = slots;
+    m_capacity = capacity;
+    for (size_t i = 0; i < oldCapacity; ++i) {
+        if (old[i].head == kNone)
+            continue;
+        size_t at = Home(old[i].key);
+        while (m_slots[at].head != kNone)
+            at = Next(at);
+        m_slots[at] = old[i];
+    }
+    free(old);
+    return true;
+}
+
+void HeadTable::Release()
+{
+    free(m_slots);
+    m_slots = nullptr;
+    m_capacity = 0;
+    m_size = 0;
+}
+
+} // namespace found_index_detail
+
+bool FoundIndex::Add(FoundFileRecord* rec, bool numbered)
+{
+    const size_t n = m_records.Size();
+    if (n >= kMaxRecords)
+        return false;
+    if (!m_records.Push(rec))
+        return false;
+    if (!m_idNext.Push(kEnd) || !m_listNext.Push(kEnd) || !m_parent.Push(0) || !m_flags.Push(0)
+        || (!numbered && !m_unnumbered.Push(uint32_t(n)))) {
+        // Back to the arrays' common length.
+        m_records.Pop();
+        if (m_idNext.Size() > n)
+            m_idNext.Pop();
+        if (m_listNext.Size() > n)
+            m_listNext.Pop();
+        if (m_parent.Size() > n)
+            m_parent.Pop();
+        if (m_flags.Size() > n)
+            m_flags.Pop();
+        return false;
+    }
+    return true;
+}
+
+FoundFileRecord* FoundIndex::Numbered(uint32_t seq) const
+{
+    if (seq >= NumberedCount())
+        return nullptr;
+    // The unnumbered records before the wanted one: with u the ascending
+    // numbers of the unnumbered ones, the first i whose u[i] - i passes seq
+    // (u[i] - i counts the numbered records before u[i]).
+    const uint32_t* u = m_unnumbered.begin();
+    size_t lo = 0, hi = m_unnumbered.Size();
+    while (lo < hi) {
+        const size_t mid = (lo + hi) / 2;
+        if (u[mid] - mid <= seq)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return m_records[seq + lo];
+}
+
+uint32_t FoundIndex::NumberOf(const FoundFileRecord* rec)
+{
+    const size_t n = m_records.Size();
+    if (n && m_records[n - 1] == rec)
+        return uint32_t(n - 1);
+    for (uint32_t r = m_byId.Find(rec->dwOwnId); r != kEnd; r = m_idNext[r])
+        if (m_records[r] == rec)
+            return r;
+    // Records in no table by id (bare roots) sit near the front.
+    for (size_t r = 0; r < n; ++r)
+        if (m_records[r] == rec)
+            return uint32_t(r);
+    if (!Add(const_cast<FoundFileRecord*>(rec), false))
+        return kEnd;
+    return uint32_t(n);
+}
+
+bool FoundIndex::EnterById(FoundFileRecord* rec)
+{
+    const uint32_t r = NumberOf(rec);
+    if (r == kEnd)
+        return false;
+    if (m_flags[r] & kInById)
+        return true;
+    uint32_t* head = m_byId.Insert(rec->dwOwnId);
+    if (!head)
+        return false;
+    m_idNext[r] = *head;
+    *head = r;
+    m_flags[r] |= kInById;
+    ++m_enteredById;
+    return true;
+}
+
+bool FoundIndex::EraseById(const FoundFileRecord* rec)
+{
+    const uint32_t key = rec->dwOwnId;
+    uint32_t prev = kEnd;
+    for (uint32_t r = m_byId.Find(key); r != kEnd; prev = r, r = m_idNext[r]) {
+        if (m_records[r] != rec)
+            continue;
+        if (prev != kEnd)
+            m_idNext[prev] = m_idNext[r];
+        else if (m_idNext[r] != kEnd)
+            *m_byId.Lookup(key) = m_idNext[r];
+        else
+            m_byId.Erase(key);
+        m_idNext[r] = kEnd;
+        m_flags[r] &= uint8_t(~kInById);
+        --m_enteredById;
+        return true;
+    }
+    return false;
+}
+
+QVector<FoundFileRecord*> FoundIndex::WithId(uint32_t ownId) const
+{
+    QVector<FoundFileRecord*> out;
+    ForEachWithId(ownId, [&](FoundFileRecord* rec) {
+        out.append(rec);
+        return true;
+    });
+    return out;
+}
+
+QVector<FoundFileRecord*> FoundIndex::AllById() const
+{
+    QVector<FoundFileRecord*> out;
+    out.reserve(int(std::min<size_t>(m_enteredById, size_t(INT32_MAX))));
+    for (size_t r = 0; r < m_records.Size(); ++r)
+        if (m_flags[r] & kInById)
+            out.append(m_records[r]);
+    return out;
+}
+
+QList<uint32_t> FoundIndex::DistinctIds() const
+{
+    // The oldest record of each own id ends its chain.
+    QList<uint32_t> out;
+    out.reserve(int(std::min<size_t>(m_byId.Size(), size_t(INT32_MAX))));
+    for (size_t r = 0; r < m_records.Size(); ++r)
+        if ((m_flags[r] & kInById) && m_idNext[r] == kEnd)
+            out.append(m_records[r]->dwOwnId);
+    return out;
+}
+
+bool FoundIndex::ListUnder(uint32_t folderId, FoundFileRecord* rec)
+{
+    const uint32_t r = NumberOf(rec);
+    if (r == kEnd)
+        return false;
+    uint32_t link = r;
+    if (m_flags[r] & kListed) {
+        const size_t more = m_more.Size();
+        if (more >= kMaxRecords || !m_more.Push(MoreListing{r, kEnd}))
+            return false;
+        link = kMoreBit | uint32_t(more);
+    }
+    uint32_t* head = m_byFolder.Insert(folderId);
+    if (!head) {
+        if (link & kMoreBit)
+            m_more.Pop();
+        return false;
+    }
+    SetNextListing(link, *head);
+    *head = link;
+    if (!(link & kMoreBit))
+        m_flags[r] |= kListed;
+    ++m_listings;
+    return true;
+}
+
+bool FoundIndex::Unlist(uint32_t folderId, const FoundFileRecord* rec)
+{
+    uint32_t prev = kEnd;
+    for (uint32_t link = m_byFolder.Find(folderId); link != kEnd; prev = link, link = NextListing(link)) {
+        const uint32_t r = RecordOfListing(link);
+        if (m_records[r] != rec)
+            continue;
+        const uint32_t next = NextListing(link);
+        if (prev != kEnd)
+            SetNextListing(prev, next);
+        else if (next != kEnd)
+            *m_byFolder.Lookup(folderId) = next;
+        else
+            m_byFolder.Erase(folderId);
+        // An entry of m_more is left unused; the record's own link is free again.
+        if (!(link & kMoreBit))
+            m_flags[r] &= uint8_t(~kListed);
+        SetNextListing(link, kEnd);
+        --m_listings;
+        return true;
+    }
+    return false;
+}
+
+QVector<FoundFileRecord*> FoundIndex::InFolder(uint32_t folderId) const
+{
+    QVector<FoundFileRecord*> out;
+    ForEachInFolder(folderId, [&](FoundFileRecord* rec) {
+        out.append(rec);
+        return true;
+    });
+    return out;
+}
+
+QVector<FoundFileRecord*> FoundIndex::AllListed() const
+{
+    std::vector<bool> listed(m_records.Size(), false);
+    for (size_t r = 0; r < m_records.Size(); ++r)
+        if (m_flags[r] & kListed)
+            listed[r] = true;
+    m_byFolder.ForEach([&](uint32_t, uint32_t head) {
+        for (uint32_t link = head; link != kEnd; link = NextListing(link))
+            listed[RecordOfListing(link)] = true;
+    });
+    QVector<FoundFileRecord*> out;
+    for (size_t r = 0; r < m_records.Size(); ++r)
+        if (listed[r])
+            out.append(m_records[r]);
+    return out;
+}
+
+bool FoundIndex::SetParent(FoundFileRecord* rec, uint32_t parentId)
+{
+    const uint32_t r = NumberOf(rec);
+    if (r == kEnd)
+        return false;
+    m_parent[r] = parentId;
+    m_flags[r] |= kHasParent;
+    return true;
+}
+
+bool FoundIndex::NewestParent(uint32_t ownId, uint32_t* parentId) const
+{
+    return !ForEachParentOf(ownId, [&](uint32_t parent) {
+        *parentId = parent;
+        return false;
+    });
+}
+
+bool FoundIndex::Reserve(size_t records)
+{
+    const size_t n = m_records.Size() + records;
+    return m_records.Reserve(n) && m_idNext.Reserve(n) && m_listNext.Reserve(n) && m_parent.Reserve(n)
+           && m_flags.Reserve(n) && m_more.Reserve(m_more.Size() + records) && m_byId.Reserve(m_byId.Size() + records);
+}
+
+void FoundIndex::Clear()
+{
+    m_records.Release();
+    m_idNext.Release();
+    m_listNext.Release();
+    m_parent.Release();
+    m_flags.Release();
+    m_unnumbered.Release();
+    m_more.Release();
+    m_byId.Release();
+    m_byFolder.Release();
+    m_enteredById = 0;
+    m_listings = 0;
+}

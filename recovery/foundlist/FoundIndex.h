@@ -1,0 +1,298 @@
+#pragma once
+// The found list's tables, flat. Every record the tables know gets a number,
+// its place in the order added, and the three lookups run over those numbers
+// instead of a heap node per entry:
+// - by own id: the records entered under their own id, newest first;
+// - by folder id: the records listed under a folder (a record's parent, a
+//   type folder of the file-type tree), newest first; a record may be listed
+//   under several folders, and under one folder more than once;
+// - the parent each record was entered under, found through the records with
+//   an own id (own id -> parent ids, newest first).
+// Keys sit in open-addressed tables of (key, head) pairs; the rest of each
+// lookup is a chain of record numbers in arrays beside the records, so the
+// tables cost about 30 bytes per record. A record's first listing lives in
+// those arrays; further listings of a record take an entry of 8 bytes each.
+//
+// The found list keeps the records in the numbered order of its intake
+// (Numbered()); records it files outside that order (the file-type tree's
+// folders, records a caller keeps itself) are added unnumbered.
+//
+// Not thread-safe: the found list guards it with gApp.mtxFoundList. A record
+// keeps its own id while it is entered by id (erase it, change the id, enter
+// it again).
+#include "recovery/foundlist/FoundFileRecord.h"
+
+#include <QList>
+#include <QVector>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <type_traits>
+
+namespace found_index_detail {
+
+// An array of plain values grown with realloc: large blocks grow by
+// remapping, without a copy beside the old block.
+template <class T> class PodArray {
+    static_assert(std::is_trivially_copyable<T>::value, "plain values only");
+
+public:
+    PodArray() = default;
+    PodArray(const PodArray&) = delete;
+    PodArray& operator=(const PodArray&) = delete;
+    ~PodArray() { free(m_data); }
+
+    // Room for n values in all; false when out of memory (nothing changes).
+    bool Reserve(size_t n)
+    {
+        if (n <= m_capacity)
+            return true;
+        if (n > SIZE_MAX / sizeof(T))
+            return false;
+        T* grown = static_cast<T*>(realloc(m_data, n * sizeof(T)));
+        if (!grown)
+            return false;
+        m_data = grown;
+        m_capacity = n;
+        return true;
+    }
+    bool Push(const T& value)
+    {
+        if (m_size == m_capacity && !Reserve(m_capacity < 16 ? 16 : m_capacity * 2))
+            return false;
+        m_data[m_size++] = value;
+        return true;
+    }
+    void Pop() { --m_size; }
+    T& operator[](size_t i) { return m_data[i]; }
+    const T& operator[](size_t i) const { return m_data[i]; }
+    const T* begin() const { return m_data; }
+    const T* end() const { return m_data + m_size; }
+    size_t Size() const { return m_size; }
+    void Release()
+    {
+        free(m_data);
+        m_data = nullptr;
+        m_size = m_capacity = 0;
+    }
+
+private:
+    T* m_data = nullptr;
+    size_t m_size = 0;
+    size_t m_capacity = 0;
+};
+
+// Open-addressed table of uint32 key -> uint32 head with linear probing. A
+// key's home slot is its mixed value scaled to the capacity, so the capacity
+// need not be a power of two and grows by half; an erase shifts the entries
+// behind it back instead of leaving a tombstone.
+class HeadTable {
+public:
+    static constexpr uint32_t kNone = 0xFFFFFFFFu;
+
+    HeadTable() = default;
+    HeadTable(const HeadTable&) = delete;
+    HeadTable& operator=(const HeadTable&) = delete;
+    ~HeadTable() { free(m_slots); }
+
+    // The head stored for key; kNone when the key is absent.
+    uint32_t Find(uint32_t key) const
+    {
+        const uint32_t* head = const_cast<HeadTable*>(this)->Lookup(key);
+        return head ? *head : kNone;
+    }
+    // The head of key, inserted as kNone when absent; null when out of
+    // memory. Lookup finds it without inserting (null when absent). The
+    // pointer holds until the next insert or erase.
+    uint32_t* Insert(uint32_t key);
+    uint32_t* Lookup(uint32_t key)
+    {
+        if (!m_size)
+            return nullptr;
+        for (size_t i = Home(key);; i = Next(i)) {
+            Slot& s = m_slots[i];
+            if (s.head == kNone)
+                return nullptr;
+            if (s.key == key)
+                return &s.head;
+        }
+    }
+    // Removes key and its head; false when absent.
+    bool Erase(uint32_t key);
+    // Room for keys in all without growing; false when out of memory.
+    bool Reserve(size_t keys);
+    void Release();
+
+    size_t Size() const { return m_size; }
+    size_t Capacity() const { return m_capacity; }
+    // Calls f(key, head) for every key, in slot order.
+    template <class F> void ForEach(F&& f) const
+    {
+        for (size_t i = 0; i < m_capacity; ++i)
+            if (m_slots[i].head != kNone)
+                f(m_slots[i].key, m_slots[i].head);
+    }
+
+    // Inserts beyond this share of the slots grow the table first.
+    static constexpr size_t kLoadNum = 4, kLoadDen = 5;
+
+private:
+    struct Slot {
+        uint32_t key;
+        uint32_t head; // kNone: the slot is empty
+    };
+    static uint32_t Mix(uint32_t k)
+    {
+        k ^= k >> 16;
+        k *= 0x85EBCA6Bu;
+        k ^= k >> 13;
+        k *= 0xC2B2AE35u;
+        k ^= k >> 16;
+        return k;
+    }
+    size_t Home(uint32_t key) const { return size_t((uint64_t(Mix(key)) * m_capacity) >> 32); }
+    size_t Next(size_t i) const { return i + 1 == m_capacity ? 0 : i + 1; }
+    bool Rehash(size_t capacity);
+
+    Slot* m_slots = nullptr;
+    size_t m_capacity = 0;
+    size_t m_size = 0;
+};
+
+} // namespace found_index_detail
+
+class FoundIndex {
+public:
+    FoundIndex() = default;
+    FoundIndex(const FoundIndex&) = delete;
+    FoundIndex& operator=(const FoundIndex&) = delete;
+
+    // ---- Records ----------------------------------------------------------
+    // Adds rec, in no table yet; numbered records count in Numbered().
+    // False when out of memory or full (2^31 - 1 records).
+    bool Add(FoundFileRecord* rec, bool numbered);
+    // Records added in the numbered order, and the one with a number (null
+    // when out of range).
+    uint32_t NumberedCount() const { return uint32_t(m_records.Size() - m_unnumbered.Size()); }
+    FoundFileRecord* Numbered(uint32_t seq) const;
+
+    // ---- By own id ----------------------------------------------------------
+    // Enters rec under its own id (it is added unnumbered first when the
+    // tables do not know it). A record is entered once: again, nothing changes.
+    bool EnterById(FoundFileRecord* rec);
+    // Takes rec out of the records with its own id; false when not entered.
+    bool EraseById(const FoundFileRecord* rec);
+    // Calls f(record) for the records with ownId, newest first, until f
+    // returns false; returns whether it went through all of them.
+    template <class F> bool ForEachWithId(uint32_t ownId, F&& f) const
+    {
+        for (uint32_t r = m_byId.Find(ownId); r != kEnd; r = m_idNext[r])
+            if (!f(m_records[r]))
+                return false;
+        return true;
+    }
+    QVector<FoundFileRecord*> WithId(uint32_t ownId) const;
+    // Every record entered by id, once each, oldest first.
+    QVector<FoundFileRecord*> AllById() const;
+    // Every own id entered, once each, in the order first entered.
+    QList<uint32_t> DistinctIds() const;
+    size_t EnteredById() const { return m_enteredById; }
+
+    // ---- By folder id -------------------------------------------------------
+    // Lists rec under folderId (it is added unnumbered first when the tables
+    // do not know it).
+    bool ListUnder(uint32_t folderId, FoundFileRecord* rec);
+    // Takes the newest listing of rec under folderId away; false when none.
+    bool Unlist(uint32_t folderId, const FoundFileRecord* rec);
+    // Calls f(record) for the records listed under folderId, newest first,
+    // until f returns false; returns whether it went through all of them.
+    template <class F> bool ForEachInFolder(uint32_t folderId, F&& f) const
+    {
+        for (uint32_t link = m_byFolder.Find(folderId); link != kEnd; link = NextListing(link))
+            if (!f(m_records[RecordOfListing(link)]))
+                return false;
+        return true;
+    }
+    QVector<FoundFileRecord*> InFolder(uint32_t folderId) const;
+    // Calls f(folderId, record) for every listing until f returns false:
+    // folder after folder in the table's order, each folder newest first.
+    template <class F> bool ForEachListing(F&& f) const
+    {
+        bool more = true;
+        m_byFolder.ForEach([&](uint32_t folderId, uint32_t head) {
+            for (uint32_t link = head; more && link != kEnd; link = NextListing(link))
+                more = f(folderId, m_records[RecordOfListing(link)]);
+        });
+        return more;
+    }
+    // Every listed record, once each, oldest first.
+    QVector<FoundFileRecord*> AllListed() const;
+    size_t ListingCount() const { return m_listings; }
+
+    // ---- Parents ------------------------------------------------------------
+    // The parent id rec is entered under (one per record: a later one replaces
+    // it). It is found through rec's entry by own id.
+    bool SetParent(FoundFileRecord* rec, uint32_t parentId);
+    // Calls f(parentId) for the parents entered for ownId, newest record
+    // first, until f returns false.
+    template <class F> bool ForEachParentOf(uint32_t ownId, F&& f) const
+    {
+        for (uint32_t r = m_byId.Find(ownId); r != kEnd; r = m_idNext[r])
+            if ((m_flags[r] & kHasParent) && !f(m_parent[r]))
+                return false;
+        return true;
+    }
+    // The newest parent entered for ownId; false when none.
+    bool NewestParent(uint32_t ownId, uint32_t* parentId) const;
+
+    // Room for `records` more records, each entered by id and listed twice,
+    // so that the tables do not grow while they go in.
+    bool Reserve(size_t records);
+    // Forgets every record and frees the tables (the records stay).
+    void Clear();
+
+private:
+    static constexpr uint32_t kEnd = 0xFFFFFFFFu; // end of a chain (HeadTable::kNone)
+    // A listing link: a record number (the record's first listing), or with
+    // this bit an entry of m_more.
+    static constexpr uint32_t kMoreBit = 0x80000000u;
+    static constexpr uint32_t kMaxRecords = kMoreBit - 1;
+    enum : uint8_t {
+        kInById = 1,
+        kListed = 2, // the record's own listing link is in use
+        kHasParent = 4,
+    };
+    struct MoreListing {
+        uint32_t record;
+        uint32_t next;
+    };
+
+    uint32_t RecordOfListing(uint32_t link) const { return link & kMoreBit ? m_more[link & ~kMoreBit].record : link; }
+    uint32_t NextListing(uint32_t link) const
+    {
+        return link & kMoreBit ? m_more[link & ~kMoreBit].next : m_listNext[link];
+    }
+    void SetNextListing(uint32_t link, uint32_t next)
+    {
+        if (link & kMoreBit)
+            m_more[link & ~kMoreBit].next = next;
+        else
+            m_listNext[link] = next;
+    }
+    // The number of rec: the last record added, one of those with its own id,
+    // else a walk from the first record; an unknown record is added
+    // unnumbered. kEnd when out of memory.
+    uint32_t NumberOf(const FoundFileRecord* rec);
+
+    found_index_detail::PodArray<FoundFileRecord*> m_records;
+    found_index_detail::PodArray<uint32_t> m_idNext;   // next older record with the same own id
+    found_index_detail::PodArray<uint32_t> m_listNext; // next link of the record's own listing
+    found_index_detail::PodArray<uint32_t> m_parent;
+    found_index_detail::PodArray<uint8_t> m_flags;
+    found_index_detail::PodArray<uint32_t> m_unnumbered; // numbers of unnumbered records, ascending
+    found_index_detail::PodArray<MoreListing> m_more;
+    found_index_detail::HeadTable m_byId;     // own id -> newest record
+    found_index_detail::HeadTable m_byFolder; // folder id -> newest listing link
+    size_t m_enteredById = 0;
+    size_t m_listings = 0;
+};
