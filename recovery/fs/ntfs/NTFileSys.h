@@ -237,12 +237,11 @@ public:
     uint64_t RecordByteOffset(uint32_t recordNumber) const;
 
     // ==== saving engine ====
-    // ReadFileData for the saving engine: consume also learns whether all
-    // the data handed so far was read (false from the piece on that holds
-    // the first zeros standing for something unreadable), so that the
-    // saver can ask about a damaged file when it meets the damage. A run
-    // list that was cut marks the first piece already.
-    bool ReadFileDataChecked(uint32_t ownId, const std::function<bool(const char*, size_t, bool readWell)>& consume);
+    // ReadFileData for the saving engine, piece by piece as the interface
+    // has it: a run list that was cut marks the first piece already, a
+    // failed read or an unmapped unit the piece that holds its zeros.
+    bool ReadFoundFileChecked(const FoundFileRecord& rec, const CheckedDataConsumer& consume, bool* complete,
+                              const StopTest& stopped) override;
     // ==== end of saving engine ====
 
 signals:

@@ -300,13 +300,19 @@ QByteArray NTFileSys::StoredHash(uint32_t ownId, QCryptographicHash::Algorithm a
 }
 
 // ==== saving engine ====
-bool NTFileSys::ReadFileDataChecked(uint32_t ownId, const std::function<bool(const char*, size_t, bool)>& consume)
+bool NTFileSys::ReadFoundFileChecked(const FoundFileRecord& rec, const CheckedDataConsumer& consume, bool* complete,
+                                     const StopTest& stopped)
 {
     // ReadFileDataParts clears whole before it hands on the piece that holds
     // the first zeros of something unreadable.
     bool whole = true;
-    return ReadFileDataParts(
-        ownId, [&](const char* data, size_t len) { return consume(data, len, whole); }, &whole,
-        [this] { return StopRequested(); });
+    if (complete)
+        *complete = false;
+    const bool fed = ReadFileDataParts(
+        rec.dwOwnId, [&](const char* data, size_t len) { return consume(data, len, whole); }, &whole,
+        [&stopped] { return stopped && stopped(); });
+    if (complete)
+        *complete = fed && whole;
+    return fed;
 }
 // ==== end of saving engine ====
