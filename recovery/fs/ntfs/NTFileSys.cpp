@@ -24,6 +24,7 @@
 #include <QSet>
 #include <QThread>
 #include <algorithm>
+#include <optional>
 #include <cstring>
 
 using namespace ntfs;
@@ -67,6 +68,7 @@ void NTFileSys::InitMembers()
     m_stats = NtfsScanStats();
     m_votedSectorsPerCluster = 0;
     m_skipBadSectorAlerts = false;
+    ResetReadAhead();
 }
 
 void NTFileSys::ClearScanData()
@@ -98,6 +100,7 @@ bool NTFileSys::InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_
     if (!source || volumeStart >= source->Size())
         return false;
     m_source = source;
+    ResetReadAhead();
     m_volumeStart = volumeStart;
     const uint64_t rest = source->Size() - volumeStart;
     m_volumeBytes = volumeBytes == 0 || volumeBytes > rest ? rest : volumeBytes;
@@ -120,6 +123,35 @@ bool NTFileSys::ReadVolume(uint64_t offset, void* buffer, size_t len)
         return false;
     }
     return true;
+}
+
+const uint8_t* NTFileSys::AheadAt(ReadAhead& ahead, SourceReadWindow::Lease& lease, uint64_t offset, size_t len)
+{
+    // Near: at most 64 KiB past where the last piece ended. A piece of more
+    // than a quarter of a block is a large read already: it is read as
+    // asked, and the reads go on from its end.
+    constexpr uint64_t kNear = 64u << 10;
+    if (!lease || !m_source)
+        return nullptr;
+    const bool forward = offset >= ahead.last && offset - ahead.last <= kNear && offset >= ahead.skipUntil;
+    ahead.last = offset + len;
+    if (!forward || len > ahead.blockBytes / 4)
+        return nullptr;
+    const uint8_t* p = lease.At(m_source, m_volumeStart + offset, len, m_volumeStart, m_volumeStart + m_volumeBytes);
+    if (!p)
+        ahead.skipUntil = (offset / ahead.blockBytes + 1) * ahead.blockBytes;
+    return p;
+}
+
+void NTFileSys::ResetReadAhead()
+{
+    for (ReadAhead* ahead : {&m_recordAhead, &m_dataAhead}) {
+        SourceReadWindow::Lease lease(ahead->window);
+        if (!lease)
+            continue;
+        ahead->window.Reset();
+        ahead->last = ahead->skipUntil = 0;
+    }
 }
 
 bool NTFileSys::LoadBootSector()
@@ -290,33 +322,46 @@ MftRecord NTFileSys::ReadMftRecord(uint32_t n, std::vector<uint8_t>* raw)
     return rec;
 }
 
-bool NTFileSys::ReadRecordAt(const MftLocator& loc, std::vector<uint8_t>& buf, MftRecord* rec)
+bool NTFileSys::ReadRecordAt(const MftLocator& loc, std::vector<uint8_t>& buf, MftRecord* rec, bool readAhead)
 {
     const uint32_t rb = m_geo.recordBytes;
     buf.assign(rb, 0);
     *rec = MftRecord();
-    bool ok;
-    if (loc.byteOffset) {
+    // Where the record lies on the volume when one run of $MFT holds it
+    // whole: records read in a row come from the read-ahead window.
+    uint64_t onVolume = readAhead ? loc.byteOffset : 0;
+    const uint64_t at = uint64_t(loc.recordNumber) * rb;
+    if (readAhead && !loc.byteOffset && at < m_mftBytes && m_geo.clusterBytes) {
+        const uint64_t cb = m_geo.clusterBytes;
+        const RunEntry* run = RunHoldingVcn(m_mftRuns, at / cb);
+        if (run && !run->Sparse() && at + rb <= (run->vcn + run->length) * cb)
+            onVolume = uint64_t(run->lcn) * cb + (at - run->vcn * cb);
+    }
+    bool ok = false;
+    std::optional<SourceReadWindow::Lease> lease;
+    if (onVolume)
+        lease.emplace(m_recordAhead.window);
+    if (const uint8_t* held = onVolume ? AheadAt(m_recordAhead, *lease, onVolume, rb) : nullptr) {
+        std::memcpy(buf.data(), held, rb);
+        ok = true;
+    } else if (loc.byteOffset) {
         ok = ReadVolume(loc.byteOffset, buf.data(), rb);
     } else {
-        const uint64_t at = uint64_t(loc.recordNumber) * rb;
         ok = at < m_mftBytes && ReadRuns(m_mftRuns, at, buf.data(), rb);
     }
     if (!ok)
         return false;
-    std::vector<uint8_t> copy(buf);
-    *rec = ParseMftRecord(copy.data(), rb);
-    buf.swap(copy);
+    *rec = ParseMftRecord(buf.data(), rb);
     return rec->valid;
 }
 
 std::vector<std::pair<MftAttribute, std::vector<uint8_t>>> NTFileSys::CollectAttributes(const MftLocator& loc,
-                                                                                        uint32_t type)
+                                                                                        uint32_t type, bool readAhead)
 {
     std::vector<std::pair<MftAttribute, std::vector<uint8_t>>> out;
     std::vector<uint8_t> buf;
     MftRecord rec;
-    if (!ReadRecordAt(loc, buf, &rec))
+    if (!ReadRecordAt(loc, buf, &rec, readAhead))
         return out;
     const MftAttribute* list = nullptr;
     for (const MftAttribute& a : rec.attributes) {
@@ -351,7 +396,7 @@ std::vector<std::pair<MftAttribute, std::vector<uint8_t>>> NTFileSys::CollectAtt
             continue;
         std::vector<uint8_t> xbuf;
         MftRecord xr;
-        if (!ReadRecordAt(xl, xbuf, &xr) || xr.BaseRecord() != loc.recordNumber)
+        if (!ReadRecordAt(xl, xbuf, &xr, readAhead) || xr.BaseRecord() != loc.recordNumber)
             continue;
         for (const MftAttribute& a : xr.attributes)
             if (type == 0 || a.type == type)
@@ -750,6 +795,8 @@ void NTFileSys::CheckDeletedPhoto(const FoundEntry& entry, FoundFileRecord& rec)
 
 size_t NTFileSys::StartQuickScan(FoundSink& sink)
 {
+    // What the window held during the scan is not kept past it.
+    const ReadAheadResetAtEnd resetAtEnd{*this};
     ClearScanData();
     InitMembers();
     emit ResetProgress();
@@ -889,6 +936,8 @@ std::vector<IndexEntry> NTFileSys::ReadFolderIndex(uint32_t recordNumber)
 
 size_t NTFileSys::ScanSpecificFolder(const QString& path, FoundSink& sink)
 {
+    // What the window held during the scan is not kept past it.
+    const ReadAheadResetAtEnd resetAtEnd{*this};
     ClearScanData();
     InitMembers();
     emit ResetProgress();

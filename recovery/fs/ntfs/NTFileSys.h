@@ -24,6 +24,7 @@
 #include "recovery/fs/ntfs/NtfsScanRestore.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/FileSystemReader.h"
+#include "recovery/fs/shared/SourceReadWindow.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 
 #include <QHash>
@@ -278,6 +279,33 @@ private:
     bool LocatorOfId(uint32_t id, ntfs::MftLocator* loc) const;
 
     bool ReadVolume(uint64_t offset, void* buffer, size_t len);
+    // Read-ahead of the volume for the reads of found files (their file
+    // records, the clusters of small files): pieces that lie in a row come
+    // from a few large reads, served from the window's buffer. It is used
+    // only while the reads go forward from near where the last one ended,
+    // so that a read elsewhere (one file, files scattered over the volume)
+    // is made as asked and never widened to a block; after a block read
+    // that failed, the reads up to that block's end are made one by one
+    // as before, so an unreadable spot is met and counted where it was.
+    struct ReadAhead {
+        ReadAhead(size_t blockBytes, size_t blocks) : window(blockBytes, blocks), blockBytes(blockBytes) {}
+        SourceReadWindow window;
+        const size_t blockBytes;
+        uint64_t last = 0;      // volume offset where the last piece ended
+        uint64_t skipUntil = 0; // no window below this volume offset
+    };
+    // The len bytes at volume offset from the window of lease (ahead's),
+    // valid until its next read; null when the caller is to read them.
+    const uint8_t* AheadAt(ReadAhead& ahead, SourceReadWindow::Lease& lease, uint64_t offset, size_t len);
+    // Empties both windows (a new source, a scan's start and end); a
+    // window in use by another reader of the same source is left as it is.
+    void ResetReadAhead();
+    struct ReadAheadResetAtEnd {
+        NTFileSys& fs;
+        ~ReadAheadResetAtEnd() { fs.ResetReadAhead(); }
+    };
+    ReadAhead m_recordAhead{1u << 20, 2};
+    ReadAhead m_dataAhead{256u << 10, 4};
     bool LoadBootSector();
     bool LoadMftRunTable();
     // $MFT's run table from the copy of its first record at that cluster.
@@ -287,11 +315,14 @@ private:
     // stopped is asked between chunks.
     bool ReadFileDataParts(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* whole,
                            const std::function<bool()>& stopped);
-    bool ReadRecordAt(const ntfs::MftLocator& loc, std::vector<uint8_t>& buf, ntfs::MftRecord* rec);
+    // readAhead: through the record window (the reads of found files; the
+    // scans read records as they need them).
+    bool ReadRecordAt(const ntfs::MftLocator& loc, std::vector<uint8_t>& buf, ntfs::MftRecord* rec,
+                      bool readAhead = false);
     // Attributes of a base record together with those that its attribute
     // list keeps in extension records (type filter; 0 for all).
-    std::vector<std::pair<ntfs::MftAttribute, std::vector<uint8_t>>> CollectAttributes(
-        const ntfs::MftLocator& loc, uint32_t type);
+    std::vector<std::pair<ntfs::MftAttribute, std::vector<uint8_t>>>
+    CollectAttributes(const ntfs::MftLocator& loc, uint32_t type, bool readAhead = false);
     // Phase 3 of the deep scan: the clusters that $Bitmap marks unused, or
     // every cluster when $Bitmap cannot be read, are examined for MFT
     // records, directory clusters of an older FAT volume and files to carve

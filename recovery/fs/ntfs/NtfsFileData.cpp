@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 using namespace ntfs;
 
@@ -145,7 +146,7 @@ bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const
     auto journal = m_journalRuns.constFind(ownId);
     const Node* journalNode = journal != m_journalRuns.constEnd() ? NodeOfId(ownId) : nullptr;
     const bool fromJournal = journalNode != nullptr;
-    const auto attrs = CollectAttributes(loc, kAttrData);
+    const auto attrs = CollectAttributes(loc, kAttrData, true);
     const MftAttribute* head = nullptr;
     const uint8_t* headRaw = nullptr;
     std::vector<RunEntry> runs;
@@ -253,20 +254,36 @@ bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const
         }
         return true;
     }
-    std::vector<uint8_t> chunk(size_t(std::min<uint64_t>(kReadChunk, std::max<uint64_t>(size, 1))));
+    // A piece that one run holds whole and that lies in a row with the last
+    // one comes straight from the read-ahead window's buffer; the chunk
+    // (made when first needed, every byte of a piece written before it is
+    // handed on) serves the rest.
+    SourceReadWindow::Lease ahead(m_dataAhead.window);
+    std::unique_ptr<uint8_t[]> chunk;
     for (uint64_t pos = 0; pos < size; pos += kReadChunk) {
         if (stopped())
             return false;
         const size_t n = size_t(std::min<uint64_t>(kReadChunk, size - pos));
-        if (pos >= initialised) {
-            std::memset(chunk.data(), 0, n);
-        } else {
-            if (!ReadRuns(runs, pos, chunk.data(), n))
-                *whole = false;
-            if (pos + n > initialised)
-                std::memset(chunk.data() + (initialised - pos), 0, size_t(pos + n - initialised));
+        const uint8_t* piece = nullptr;
+        if (pos + n <= initialised) {
+            const RunEntry* r = RunHoldingVcn(runs, pos / cb);
+            if (r && !r->Sparse() && pos + n <= (r->vcn + r->length) * cb)
+                piece = AheadAt(m_dataAhead, ahead, uint64_t(r->lcn) * cb + (pos - r->vcn * cb), n);
         }
-        if (!consume(reinterpret_cast<const char*>(chunk.data()), n))
+        if (!piece) {
+            if (!chunk)
+                chunk.reset(new uint8_t[size_t(std::min<uint64_t>(kReadChunk, size))]);
+            if (pos >= initialised) {
+                std::memset(chunk.get(), 0, n);
+            } else {
+                if (!ReadRuns(runs, pos, chunk.get(), n))
+                    *whole = false;
+                if (pos + n > initialised)
+                    std::memset(chunk.get() + (initialised - pos), 0, size_t(pos + n - initialised));
+            }
+            piece = chunk.get();
+        }
+        if (!consume(reinterpret_cast<const char*>(piece), n))
             return false;
     }
     return true;
