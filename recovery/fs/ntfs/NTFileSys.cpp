@@ -829,6 +829,9 @@ size_t NTFileSys::ProcessMetadata(FoundSink& sink)
     const QString ofTotal = tr(" of ") + QString::number(count);
     const uint32_t perChunk = std::min(count, uint32_t(std::max<size_t>(1, kReadChunk / rb)));
     std::vector<uint8_t> chunk(size_t(perChunk) * rb);
+    // A node for each record at most: room made once (what stays unused is
+    // never touched), not regrown and copied as the records come.
+    m_nodes.reserve(std::min<size_t>(count, size_t(1) << 22));
     bool stopped = false;
     for (uint32_t first = 0; first < count && !stopped; first += perChunk) {
         if (StopRequested())

@@ -146,34 +146,50 @@ bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const
     auto journal = m_journalRuns.constFind(ownId);
     const Node* journalNode = journal != m_journalRuns.constEnd() ? NodeOfId(ownId) : nullptr;
     const bool fromJournal = journalNode != nullptr;
-    const auto attrs = CollectAttributes(loc, kAttrData, true);
+    // The $DATA attributes with the record bytes that hold them. A record
+    // without an attribute list holds them all and is read once; the
+    // attribute list's extension records are gathered otherwise.
+    std::vector<uint8_t> raw;
+    MftRecord base;
+    std::vector<std::pair<MftAttribute, std::vector<uint8_t>>> listed;
+    std::vector<std::pair<const MftAttribute*, const uint8_t*>> attrs;
+    if (ReadRecordAt(loc, raw, &base, true)) {
+        if (base.Find(kAttrAttributeList)) {
+            listed = CollectAttributes(loc, kAttrData, true);
+            for (const auto& p : listed)
+                attrs.emplace_back(&p.first, p.second.data());
+        } else {
+            for (const MftAttribute& a : base.attributes)
+                if (a.type == kAttrData)
+                    attrs.emplace_back(&a, raw.data());
+        }
+    }
     const MftAttribute* head = nullptr;
-    const uint8_t* headRaw = nullptr;
     std::vector<RunEntry> runs;
     bool runsComplete = true;
     for (const auto& p : attrs) {
-        const MftAttribute& a = p.first;
+        const MftAttribute& a = *p.first;
         if (!a.name.isEmpty())
             continue;
         if (!a.nonResident) {
             if (!head) {
                 // Resident data lies in the record itself.
-                return consume(reinterpret_cast<const char*>(p.second.data() + a.valueOffset), a.valueLength)
+                return consume(reinterpret_cast<const char*>(p.second + a.valueOffset), a.valueLength)
                        || a.valueLength == 0;
             }
             continue;
         }
         bool listComplete = false;
-        auto r = DecodeRunList(p.second.data() + a.runListOffset, a.runListLength, a.startVcn, m_geo.ClusterCount(),
-                               &listComplete);
+        auto r =
+            DecodeRunList(p.second + a.runListOffset, a.runListLength, a.startVcn, m_geo.ClusterCount(), &listComplete);
         runsComplete = runsComplete && listComplete;
-        runs.insert(runs.end(), r.begin(), r.end());
-        if (a.startVcn == 0) {
+        if (runs.empty())
+            runs = std::move(r);
+        else
+            runs.insert(runs.end(), r.begin(), r.end());
+        if (a.startVcn == 0)
             head = &a;
-            headRaw = p.second.data();
-        }
     }
-    (void)headRaw;
     if (!head && !fromJournal)
         return false;
     uint64_t size = head ? uint64_t(std::max<int64_t>(head->dataSize, 0)) : 0;
