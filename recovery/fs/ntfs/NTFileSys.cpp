@@ -424,9 +424,10 @@ void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* r
         return;
     if (rec.baseReference != 0 || n < kFirstUserRecord) {
         // Metadata files and extension records are not listed, but the
-        // clusters they hold are not free space either.
+        // clusters they hold are not free space either (for the deep
+        // scan's pass over the unused clusters).
         for (const MftAttribute& a : rec.attributes)
-            if (a.nonResident)
+            if (bDeepScan && a.nonResident)
                 for (const RunEntry& run : DecodeRunList(raw + a.runListOffset, a.runListLength, a.startVcn, m_geo.ClusterCount()))
                     if (!run.Sparse())
                         m_claimed.emplace_back(uint64_t(run.lcn), uint64_t(run.lcn) + run.length);
@@ -445,10 +446,10 @@ void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* r
     std::vector<std::pair<MftAttribute, std::vector<uint8_t>>> fromList;
     if (hasList)
         fromList = CollectAttributes(loc, 0);
-    // Clusters of every non-resident attribute are known: the carving
-    // passes over them.
+    // Clusters of every non-resident attribute are known: the deep scan's
+    // carving passes over them (a quick scan carves nothing).
     for (const MftAttribute& a : rec.attributes) {
-        if (!a.nonResident)
+        if (!bDeepScan || !a.nonResident)
             continue;
         for (const RunEntry& run : DecodeRunList(raw + a.runListOffset, a.runListLength, a.startVcn, m_geo.ClusterCount()))
             if (!run.Sparse())
