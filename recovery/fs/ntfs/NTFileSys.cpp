@@ -565,9 +565,9 @@ const NTFileSys::Node* NTFileSys::NodeOfId(uint32_t id) const
     auto it = m_nodeById.constFind(id);
     if (it != m_nodeById.constEnd())
         return &m_nodes[*it];
-    auto byRecord = m_nodeByRecord.constFind(id);
-    if (byRecord != m_nodeByRecord.constEnd() && m_nodes[*byRecord].id == id)
-        return &m_nodes[*byRecord];
+    const size_t byRecord = m_nodeByRecord.Find(id);
+    if (byRecord != RecordIndex::kNone && m_nodes[byRecord].id == id)
+        return &m_nodes[byRecord];
     return nullptr;
 }
 
@@ -627,18 +627,18 @@ size_t NTFileSys::FileNodes(FoundSink& sink, bool carve)
         }
         // The parent is the folder of that number; a file of that number
         // means the record was reused.
-        auto it = m_folderByRecord.constFind(n.parent);
-        if (it == m_folderByRecord.constEnd())
-            it = m_nodeByRecord.constFind(n.parent);
-        const Node* parent = it == m_nodeByRecord.constEnd() ? nullptr : &m_nodes[*it];
+        size_t at = m_folderByRecord.Find(n.parent);
+        if (at == RecordIndex::kNone)
+            at = m_nodeByRecord.Find(n.parent);
+        const Node* parent = at == RecordIndex::kNone ? nullptr : &m_nodes[at];
         // A parent whose record now holds a file, or was reused for
         // another folder, is not this entry's parent.
         const bool reused = parent && (!parent->folder
                                        || (parent->inUse && n.parentSequence && parent->sequence != n.parentSequence));
         if (!parent || n.parent < kFirstUserRecord || n.parent >= kMaxRecordNumber)
             parentOf[i] = n.parent >= kFirstUserRecord && n.parent < kMaxRecordNumber ? kToPlaceholder : kToLost;
-        else if (!reused && *it != i)
-            parentOf[i] = int64_t(*it);
+        else if (!reused && at != i)
+            parentOf[i] = int64_t(at);
     }
     // Only some file categories searched: files of other types are left out
     // and a folder is shown only when a listed file lies in it or below it.
@@ -833,6 +833,7 @@ size_t NTFileSys::ProcessMetadata(FoundSink& sink)
     // A node for each record at most: room made once (what stays unused is
     // never touched), not regrown and copied as the records come.
     m_nodes.reserve(std::min<size_t>(count, size_t(1) << 22));
+    m_nodeByRecord.Dense(count);
     bool stopped = false;
     for (uint32_t first = 0; first < count && !stopped; first += perChunk) {
         if (StopRequested())
@@ -1010,10 +1011,10 @@ size_t NTFileSys::ScanSpecificFolder(const QString& path, FoundSink& sink)
     // folder comes out at its place in the volume. The walk ends at a
     // record that is not a folder record or has no name.
     for (uint32_t current = folder; current != kRootRecord && seen.size() < int(kMaxRecordNumber);) {
-        auto it = m_nodeByRecord.constFind(current);
-        if (it == m_nodeByRecord.constEnd())
+        const size_t at = m_nodeByRecord.Find(current);
+        if (at == RecordIndex::kNone)
             break;
-        const uint32_t parent = m_nodes[*it].parent;
+        const uint32_t parent = m_nodes[at].parent;
         if (parent == kRootRecord || parent == 0 || parent < kFirstUserRecord || seen.contains(parent))
             break;
         seen.insert(parent);
@@ -1109,10 +1110,10 @@ void NTFileSys::AnalyseLogFile()
     if (!images.ok)
         return;
     for (LogRebuilt& r : RebuildLogRuns(images, m_logCandidates, m_geo.clusterBytes, m_volumeBytes)) {
-        auto it = m_nodeByRecord.constFind(r.record);
-        if (it == m_nodeByRecord.constEnd())
+        const size_t at = m_nodeByRecord.Find(r.record);
+        if (at == RecordIndex::kNone)
             continue;
-        Node& node = m_nodes[*it];
+        Node& node = m_nodes[at];
         node.size = int64_t(r.size);
         if (!r.runs.empty() && !r.runs.front().Sparse())
             node.firstCluster = uint64_t(r.runs.front().lcn);

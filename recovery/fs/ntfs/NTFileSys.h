@@ -30,7 +30,9 @@
 #include <QHash>
 #include <QObject>
 #include <QSet>
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -406,11 +408,49 @@ private:
     ntfs::NtfsScanStats m_stats;
 
     std::vector<Node> m_nodes;
+    // Node of each record number (the first one given): a table by number
+    // for the numbers below the bound that Dense set (a quick scan's, which
+    // are the places in $MFT, 4 bytes a number), a hash for the others.
+    class RecordIndex {
+    public:
+        static constexpr size_t kNone = SIZE_MAX;
+        // Numbers below count go into the table (at most 4M of them).
+        void Dense(uint32_t count) { m_table.assign(std::min<uint32_t>(count, 1u << 22), 0); }
+        size_t Find(uint32_t n) const
+        {
+            if (n < m_table.size() && m_table[n])
+                return size_t(m_table[n] - 1);
+            if (m_hash.isEmpty())
+                return kNone;
+            auto it = m_hash.constFind(n);
+            return it == m_hash.constEnd() ? kNone : *it;
+        }
+        bool contains(uint32_t n) const { return Find(n) != kNone; }
+        // The first node given for a number stays.
+        void insert(uint32_t n, size_t node)
+        {
+            if (contains(n))
+                return;
+            if (n < m_table.size() && node < UINT32_MAX - 1)
+                m_table[n] = uint32_t(node + 1);
+            else
+                m_hash.insert(n, node);
+        }
+        void clear()
+        {
+            m_table = std::vector<uint32_t>();
+            m_hash.clear();
+        }
+
+    private:
+        std::vector<uint32_t> m_table; // node + 1; 0: none
+        QHash<uint32_t, size_t> m_hash;
+    };
     // The first node of each record number. A deep scan keeps every file
     // record it meets (an older $MFT's records may share numbers with live
     // ones); folders stay one per record number, the parents of the links.
-    QHash<uint32_t, size_t> m_nodeByRecord;
-    QHash<uint32_t, size_t> m_folderByRecord;
+    RecordIndex m_nodeByRecord;
+    RecordIndex m_folderByRecord;
     // Deep scan: byte offsets of the records examined, so that a record met
     // by two passes is listed once.
     QSet<uint64_t> m_examinedOffsets;
