@@ -306,8 +306,8 @@ private:
         NTFileSys& fs;
         ~ReadAheadResetAtEnd() { fs.ResetReadAhead(); }
     };
-    ReadAhead m_recordAhead{1u << 20, 2};
-    ReadAhead m_dataAhead{256u << 10, 4};
+    ReadAhead m_recordAhead{256u << 10, 2};
+    ReadAhead m_dataAhead{256u << 10, 2};
     bool LoadBootSector();
     bool LoadMftRunTable();
     // $MFT's run table from the copy of its first record at that cluster.
