@@ -16,6 +16,7 @@
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/shared/CameraMovieHash.h"
+#include "recovery/fs/shared/ScannerCommon.h"
 
 namespace {
 
@@ -37,12 +38,13 @@ QSavingFilesThread::StreamedReader QSavingFilesThread::NtfsFileReader(const Foun
             // at the end whether every part could be read.
             FileSystemReader* host =
                 fatHost ? static_cast<FileSystemReader*>(gApp.pFatFileSys.get()) : gApp.pExFatFileSys.get();
-            auto plain = [&take](const char* data, size_t len) { return take(data, len, true); };
-            return host && host->ReadFoundFile(rec, plain, nullptr, nullptr);
+            return host && host->ReadFoundFileChecked(rec, take, nullptr, {});
         }
-        // The NTFS reader tells damage piece by piece; its result adds nothing.
-        if (gApp.pNtfsFileSys)
-            gApp.pNtfsFileSys->ReadFileDataChecked(rec.dwOwnId, take);
+        // The NTFS reader tells damage piece by piece, and between pieces
+        // it waits while the scan is paused, as its own reads do; its result
+        // adds nothing.
+        if (FileSystemReader* ntfs = gApp.pNtfsFileSys.get())
+            ntfs->ReadFoundFileChecked(rec, take, nullptr, ScanStopRequested);
         return true;
     };
 }

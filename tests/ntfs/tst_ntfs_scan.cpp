@@ -1301,6 +1301,81 @@ private slots:
         QVERIFY(otherComplete);
     }
 
+    // Found files whose data lie in a row on the volume (hello.txt at
+    // cluster 2560, the 70,000-byte file after it, then the two after that)
+    // are read with fewer reads than one per record and one per file, and
+    // read the same as the kit does. A bad sector in a file read ahead
+    // costs only that sector of that file; one beside the files, inside a
+    // block the read-ahead would take, costs none of them and counts as no
+    // read error.
+    void filesInARowAreReadAhead_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("no damage") << "none";
+        QTest::newRow("bad sector in a file read ahead") << "in file";
+        QTest::newRow("bad sector beside the files") << "beside";
+    }
+    void filesInARowAreReadAhead()
+    {
+        QFETCH(QString, damage);
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        const QStringList files{
+            QStringLiteral("hello.txt"), QStringLiteral("Docs/Sub/Long File Name Numbers.txt"),
+            QStringLiteral("\u00dcn\u00efc\u00f6d\u00e9 \u65e5\u672c/na\u00efve r\u00e9sum\u00e9.bin"),
+            QStringLiteral("Docs/Sub/Deeper/a name that is quite a bit longer than thirteen characters.dat")};
+        const Listing fls = FlsListing(path);
+        QList<QByteArray> expected;
+        for (const QString& f : files) {
+            QVERIFY2(fls.contains(f), qPrintable(f));
+            const AgTest::ProcessResult cat = AgTest::Run(QStringLiteral("icat"), {path, fls.value(f).address});
+            QCOMPARE(cat.exitCode, 0);
+            expected << cat.out;
+        }
+        ImageEditor ed;
+        QVERIFY(ed.Load(path));
+        const uint64_t cb = ed.geo.clusterBytes;
+        QCOMPARE(cb, uint64_t(4096));
+        uint64_t badFrom = 0, badTo = 0;
+        int damagedFile = -1;
+        if (damage == QLatin1String("in file")) {
+            // The first sector of the last file's second cluster (2581).
+            badFrom = 2581 * cb;
+            badTo = badFrom + 512;
+            damagedFile = 3;
+            expected[3].replace(int(cb), 512, QByteArray(512, '\0'));
+        } else if (damage == QLatin1String("beside")) {
+            // Cluster 2600: no file's, in the 256 KiB from cluster 2560.
+            badFrom = 2600 * cb;
+            badTo = badFrom + cb;
+        }
+        AgTest::BadRangeSource bad(std::move(ed.bytes), badFrom, badTo);
+        AgTest::CountingSource source(bad);
+        NTFileSys fs;
+        QVERIFY(fs.InitScanSource(&source, 0, 0));
+        FoundCollector found;
+        fs.StartQuickScan(found);
+        const Listing got = OurListing(found);
+        const uint32_t errorsBefore = fs.Stats().readErrors;
+        const uint64_t readsBefore = source.reads;
+        for (int i = 0; i < files.size(); ++i) {
+            QVERIFY2(got.contains(files[i]), qPrintable(files[i]));
+            QByteArray data;
+            bool complete = false;
+            QVERIFY(fs.ReadFileData(
+                got.value(files[i]).address.toUInt(),
+                [&](const char* p, size_t n) {
+                    data.append(p, int(n));
+                    return true;
+                },
+                &complete));
+            QCOMPARE(complete, i != damagedFile);
+            QVERIFY2(data == expected[i], qPrintable(files[i]));
+        }
+        if (damage == QLatin1String("none"))
+            QVERIFY(source.reads - readsBefore < uint64_t(2 * files.size()));
+        QCOMPARE(fs.Stats().readErrors > errorsBefore, damagedFile >= 0);
+    }
+
     void parentZeroOrOne_data()
     {
         QTest::addColumn<bool>("deep");

@@ -16,6 +16,7 @@
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/ntfs/NtfsOnDisk.h"
 #include "recovery/fs/ntfs/NtfsRemains.h"
+#include "recovery/fs/shared/FileSystemReader.h"
 #include "recovery/fs/shared/FoundListIntake.h"
 #include "recovery/saving/DestinationNames.h"
 #include "recovery/saving/QSavingFilesThread.h"
@@ -107,6 +108,33 @@ std::vector<ntfs::RunEntry> RunsOf(const std::vector<uint8_t>& image, uint32_t n
         return {};
     return ntfs::DecodeRunList(copy.data() + d->runListOffset, d->runListLength, 0, 0);
 }
+
+// A reader that learns of damage only at the end: it feeds three pieces
+// and then marks the read incomplete, as the FAT-family readers do with
+// the NTFS remains they hand on.
+class EndOnlyReader : public FileSystemReader {
+public:
+    void InitMembers() override {}
+    void ClearScanData() override {}
+    size_t StartQuickScan(FoundSink&) override { return 0; }
+    size_t StartDeepScan(FoundSink&) override { return 0; }
+    savedscan::RestoreResult RestoreScanInfo(uint8_t*, size_t, const savedscan::RestoreInput&) override
+    {
+        return savedscan::RestoreResult::Failure(savedscan::RestoreFailure::Refused, QString());
+    }
+    bool ReadFoundFile(const FoundFileRecord&, const DataConsumer& consume, bool* complete,
+                       const std::atomic<bool>*) override
+    {
+        if (complete)
+            *complete = false;
+        for (const char* piece : {"one", "two", "six"})
+            if (!consume(piece, 3))
+                return false;
+        if (complete)
+            *complete = false;
+        return true;
+    }
+};
 
 // A scan of a source into the program's found list, with the scanner in
 // gApp for the saver.
@@ -645,6 +673,74 @@ private slots:
         QCOMPARE(int(job.thread.HashNtfsFile(*rec, 1)), 0);
         QCOMPARE(questions.size(), 1);
         job.thread.pCurrentHash = nullptr;
+    }
+
+    // The reader interface's read for the saving engine. The NTFS reader
+    // tells of each piece whether it was read well (an unreadable sector
+    // marks the piece that holds its zeros), asks the stop test before each
+    // piece and ends the read at a stop; a reader that learns of damage
+    // only at the end hands every piece as read well and says so through
+    // complete.
+    void readerTellsDamagePieceByPiece_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<int>("stopAt");     // the stop test's call that says stop (0: none)
+        QTest::addColumn<QString>("pieces"); // per piece: w read well, d damaged
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("NTFS, whole") << "ntfs" << false << 0 << "w" << true << true;
+        QTest::newRow("NTFS, unreadable sector") << "ntfs" << true << 0 << "d" << false << true;
+        QTest::newRow("NTFS, stopped") << "ntfs" << false << 1 << "" << false << false;
+        QTest::newRow("end only, whole read") << "end only" << false << 0 << "www" << false << true;
+        QTest::newRow("end only, stopped at the second piece") << "end only" << false << 2 << "w" << false << false;
+    }
+    void readerTellsDamagePieceByPiece()
+    {
+        QFETCH(QString, reader);
+        QFETCH(bool, damaged);
+        QFETCH(int, stopAt);
+        QFETCH(QString, pieces);
+        QFETCH(bool, complete);
+        QFETCH(bool, result);
+        const QString path = Img(QStringLiteral("ntfs-4k.img"));
+        const QString file = QStringLiteral("Docs/Sub/Long File Name Numbers.txt");
+        std::vector<uint8_t> image = Bytes(path);
+        const uint32_t record = RecordNumberOf(file);
+        QVERIFY(record != 0);
+        const auto runs = RunsOf(image, record);
+        QVERIFY(!runs.empty() && runs.front().length >= 2);
+        const uint64_t badFrom = damaged ? (uint64_t(runs.front().lcn) + 1) * 4096 + 7 : 0;
+        AgTest::BadRangeSource source(std::move(image), badFrom, damaged ? badFrom + 1 : 0);
+        ScannedVolume vol;
+        QVERIFY(vol.Scan(source));
+        FoundFileRecord* rec = vol.files.value(file);
+        QVERIFY(rec);
+        EndOnlyReader endOnly;
+        FileSystemReader& read =
+            reader == QLatin1String("ntfs") ? static_cast<FileSystemReader&>(*gApp.pNtfsFileSys.get()) : endOnly;
+        QString seen;
+        QByteArray bytes;
+        int asked = 0;
+        bool whole = !complete;
+        const bool fed = read.ReadFoundFileChecked(
+            *rec,
+            [&](const char* data, size_t len, bool readWell) {
+                seen += readWell ? QLatin1Char('w') : QLatin1Char('d');
+                bytes.append(data, int(len));
+                return true;
+            },
+            &whole, [&] { return ++asked == stopAt; });
+        QCOMPARE(seen, pieces);
+        QCOMPARE(whole, complete);
+        QCOMPARE(fed, result);
+        QCOMPARE(asked, stopAt ? stopAt : int(pieces.size()));
+        if (reader == QLatin1String("ntfs") && !stopAt) {
+            QByteArray expected = Icat(path, record);
+            if (damaged)
+                expected.replace(4096, 512, QByteArray(512, '\0'));
+            QVERIFY(bytes == expected);
+        }
     }
 
     // A resident value whose length field reaches past the record (the

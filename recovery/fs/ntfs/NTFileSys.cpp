@@ -24,6 +24,7 @@
 #include <QSet>
 #include <QThread>
 #include <algorithm>
+#include <optional>
 #include <cstring>
 
 using namespace ntfs;
@@ -67,6 +68,7 @@ void NTFileSys::InitMembers()
     m_stats = NtfsScanStats();
     m_votedSectorsPerCluster = 0;
     m_skipBadSectorAlerts = false;
+    ResetReadAhead();
 }
 
 void NTFileSys::ClearScanData()
@@ -98,6 +100,7 @@ bool NTFileSys::InitScanSource(ByteSource* source, uint64_t volumeStart, uint64_
     if (!source || volumeStart >= source->Size())
         return false;
     m_source = source;
+    ResetReadAhead();
     m_volumeStart = volumeStart;
     const uint64_t rest = source->Size() - volumeStart;
     m_volumeBytes = volumeBytes == 0 || volumeBytes > rest ? rest : volumeBytes;
@@ -120,6 +123,35 @@ bool NTFileSys::ReadVolume(uint64_t offset, void* buffer, size_t len)
         return false;
     }
     return true;
+}
+
+const uint8_t* NTFileSys::AheadAt(ReadAhead& ahead, SourceReadWindow::Lease& lease, uint64_t offset, size_t len)
+{
+    // Near: at most 64 KiB past where the last piece ended. A piece of more
+    // than a quarter of a block is a large read already: it is read as
+    // asked, and the reads go on from its end.
+    constexpr uint64_t kNear = 64u << 10;
+    if (!lease || !m_source)
+        return nullptr;
+    const bool forward = offset >= ahead.last && offset - ahead.last <= kNear && offset >= ahead.skipUntil;
+    ahead.last = offset + len;
+    if (!forward || len > ahead.blockBytes / 4)
+        return nullptr;
+    const uint8_t* p = lease.At(m_source, m_volumeStart + offset, len, m_volumeStart, m_volumeStart + m_volumeBytes);
+    if (!p)
+        ahead.skipUntil = (offset / ahead.blockBytes + 1) * ahead.blockBytes;
+    return p;
+}
+
+void NTFileSys::ResetReadAhead()
+{
+    for (ReadAhead* ahead : {&m_recordAhead, &m_dataAhead}) {
+        SourceReadWindow::Lease lease(ahead->window);
+        if (!lease)
+            continue;
+        ahead->window.Reset();
+        ahead->last = ahead->skipUntil = 0;
+    }
 }
 
 bool NTFileSys::LoadBootSector()
@@ -290,33 +322,46 @@ MftRecord NTFileSys::ReadMftRecord(uint32_t n, std::vector<uint8_t>* raw)
     return rec;
 }
 
-bool NTFileSys::ReadRecordAt(const MftLocator& loc, std::vector<uint8_t>& buf, MftRecord* rec)
+bool NTFileSys::ReadRecordAt(const MftLocator& loc, std::vector<uint8_t>& buf, MftRecord* rec, bool readAhead)
 {
     const uint32_t rb = m_geo.recordBytes;
     buf.assign(rb, 0);
     *rec = MftRecord();
-    bool ok;
-    if (loc.byteOffset) {
+    // Where the record lies on the volume when one run of $MFT holds it
+    // whole: records read in a row come from the read-ahead window.
+    uint64_t onVolume = readAhead ? loc.byteOffset : 0;
+    const uint64_t at = uint64_t(loc.recordNumber) * rb;
+    if (readAhead && !loc.byteOffset && at < m_mftBytes && m_geo.clusterBytes) {
+        const uint64_t cb = m_geo.clusterBytes;
+        const RunEntry* run = RunHoldingVcn(m_mftRuns, at / cb);
+        if (run && !run->Sparse() && at + rb <= (run->vcn + run->length) * cb)
+            onVolume = uint64_t(run->lcn) * cb + (at - run->vcn * cb);
+    }
+    bool ok = false;
+    std::optional<SourceReadWindow::Lease> lease;
+    if (onVolume)
+        lease.emplace(m_recordAhead.window);
+    if (const uint8_t* held = onVolume ? AheadAt(m_recordAhead, *lease, onVolume, rb) : nullptr) {
+        std::memcpy(buf.data(), held, rb);
+        ok = true;
+    } else if (loc.byteOffset) {
         ok = ReadVolume(loc.byteOffset, buf.data(), rb);
     } else {
-        const uint64_t at = uint64_t(loc.recordNumber) * rb;
         ok = at < m_mftBytes && ReadRuns(m_mftRuns, at, buf.data(), rb);
     }
     if (!ok)
         return false;
-    std::vector<uint8_t> copy(buf);
-    *rec = ParseMftRecord(copy.data(), rb);
-    buf.swap(copy);
+    *rec = ParseMftRecord(buf.data(), rb);
     return rec->valid;
 }
 
 std::vector<std::pair<MftAttribute, std::vector<uint8_t>>> NTFileSys::CollectAttributes(const MftLocator& loc,
-                                                                                        uint32_t type)
+                                                                                        uint32_t type, bool readAhead)
 {
     std::vector<std::pair<MftAttribute, std::vector<uint8_t>>> out;
     std::vector<uint8_t> buf;
     MftRecord rec;
-    if (!ReadRecordAt(loc, buf, &rec))
+    if (!ReadRecordAt(loc, buf, &rec, readAhead))
         return out;
     const MftAttribute* list = nullptr;
     for (const MftAttribute& a : rec.attributes) {
@@ -351,7 +396,7 @@ std::vector<std::pair<MftAttribute, std::vector<uint8_t>>> NTFileSys::CollectAtt
             continue;
         std::vector<uint8_t> xbuf;
         MftRecord xr;
-        if (!ReadRecordAt(xl, xbuf, &xr) || xr.BaseRecord() != loc.recordNumber)
+        if (!ReadRecordAt(xl, xbuf, &xr, readAhead) || xr.BaseRecord() != loc.recordNumber)
             continue;
         for (const MftAttribute& a : xr.attributes)
             if (type == 0 || a.type == type)
@@ -379,9 +424,10 @@ void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* r
         return;
     if (rec.baseReference != 0 || n < kFirstUserRecord) {
         // Metadata files and extension records are not listed, but the
-        // clusters they hold are not free space either.
+        // clusters they hold are not free space either (for the deep
+        // scan's pass over the unused clusters).
         for (const MftAttribute& a : rec.attributes)
-            if (a.nonResident)
+            if (bDeepScan && a.nonResident)
                 for (const RunEntry& run : DecodeRunList(raw + a.runListOffset, a.runListLength, a.startVcn, m_geo.ClusterCount()))
                     if (!run.Sparse())
                         m_claimed.emplace_back(uint64_t(run.lcn), uint64_t(run.lcn) + run.length);
@@ -400,10 +446,10 @@ void NTFileSys::ExamineRecord(uint32_t n, const MftRecord& rec, const uint8_t* r
     std::vector<std::pair<MftAttribute, std::vector<uint8_t>>> fromList;
     if (hasList)
         fromList = CollectAttributes(loc, 0);
-    // Clusters of every non-resident attribute are known: the carving
-    // passes over them.
+    // Clusters of every non-resident attribute are known: the deep scan's
+    // carving passes over them (a quick scan carves nothing).
     for (const MftAttribute& a : rec.attributes) {
-        if (!a.nonResident)
+        if (!bDeepScan || !a.nonResident)
             continue;
         for (const RunEntry& run : DecodeRunList(raw + a.runListOffset, a.runListLength, a.startVcn, m_geo.ClusterCount()))
             if (!run.Sparse())
@@ -519,9 +565,9 @@ const NTFileSys::Node* NTFileSys::NodeOfId(uint32_t id) const
     auto it = m_nodeById.constFind(id);
     if (it != m_nodeById.constEnd())
         return &m_nodes[*it];
-    auto byRecord = m_nodeByRecord.constFind(id);
-    if (byRecord != m_nodeByRecord.constEnd() && m_nodes[*byRecord].id == id)
-        return &m_nodes[*byRecord];
+    const size_t byRecord = m_nodeByRecord.Find(id);
+    if (byRecord != RecordIndex::kNone && m_nodes[byRecord].id == id)
+        return &m_nodes[byRecord];
     return nullptr;
 }
 
@@ -581,18 +627,18 @@ size_t NTFileSys::FileNodes(FoundSink& sink, bool carve)
         }
         // The parent is the folder of that number; a file of that number
         // means the record was reused.
-        auto it = m_folderByRecord.constFind(n.parent);
-        if (it == m_folderByRecord.constEnd())
-            it = m_nodeByRecord.constFind(n.parent);
-        const Node* parent = it == m_nodeByRecord.constEnd() ? nullptr : &m_nodes[*it];
+        size_t at = m_folderByRecord.Find(n.parent);
+        if (at == RecordIndex::kNone)
+            at = m_nodeByRecord.Find(n.parent);
+        const Node* parent = at == RecordIndex::kNone ? nullptr : &m_nodes[at];
         // A parent whose record now holds a file, or was reused for
         // another folder, is not this entry's parent.
         const bool reused = parent && (!parent->folder
                                        || (parent->inUse && n.parentSequence && parent->sequence != n.parentSequence));
         if (!parent || n.parent < kFirstUserRecord || n.parent >= kMaxRecordNumber)
             parentOf[i] = n.parent >= kFirstUserRecord && n.parent < kMaxRecordNumber ? kToPlaceholder : kToLost;
-        else if (!reused && *it != i)
-            parentOf[i] = int64_t(*it);
+        else if (!reused && at != i)
+            parentOf[i] = int64_t(at);
     }
     // Only some file categories searched: files of other types are left out
     // and a folder is shown only when a listed file lies in it or below it.
@@ -750,6 +796,8 @@ void NTFileSys::CheckDeletedPhoto(const FoundEntry& entry, FoundFileRecord& rec)
 
 size_t NTFileSys::StartQuickScan(FoundSink& sink)
 {
+    // What the window held during the scan is not kept past it.
+    const ReadAheadResetAtEnd resetAtEnd{*this};
     ClearScanData();
     InitMembers();
     emit ResetProgress();
@@ -782,6 +830,10 @@ size_t NTFileSys::ProcessMetadata(FoundSink& sink)
     const QString ofTotal = tr(" of ") + QString::number(count);
     const uint32_t perChunk = std::min(count, uint32_t(std::max<size_t>(1, kReadChunk / rb)));
     std::vector<uint8_t> chunk(size_t(perChunk) * rb);
+    // A node for each record at most: room made once (what stays unused is
+    // never touched), not regrown and copied as the records come.
+    m_nodes.reserve(std::min<size_t>(count, size_t(1) << 22));
+    m_nodeByRecord.Dense(count);
     bool stopped = false;
     for (uint32_t first = 0; first < count && !stopped; first += perChunk) {
         if (StopRequested())
@@ -889,6 +941,8 @@ std::vector<IndexEntry> NTFileSys::ReadFolderIndex(uint32_t recordNumber)
 
 size_t NTFileSys::ScanSpecificFolder(const QString& path, FoundSink& sink)
 {
+    // What the window held during the scan is not kept past it.
+    const ReadAheadResetAtEnd resetAtEnd{*this};
     ClearScanData();
     InitMembers();
     emit ResetProgress();
@@ -957,10 +1011,10 @@ size_t NTFileSys::ScanSpecificFolder(const QString& path, FoundSink& sink)
     // folder comes out at its place in the volume. The walk ends at a
     // record that is not a folder record or has no name.
     for (uint32_t current = folder; current != kRootRecord && seen.size() < int(kMaxRecordNumber);) {
-        auto it = m_nodeByRecord.constFind(current);
-        if (it == m_nodeByRecord.constEnd())
+        const size_t at = m_nodeByRecord.Find(current);
+        if (at == RecordIndex::kNone)
             break;
-        const uint32_t parent = m_nodes[*it].parent;
+        const uint32_t parent = m_nodes[at].parent;
         if (parent == kRootRecord || parent == 0 || parent < kFirstUserRecord || seen.contains(parent))
             break;
         seen.insert(parent);
@@ -1056,10 +1110,10 @@ void NTFileSys::AnalyseLogFile()
     if (!images.ok)
         return;
     for (LogRebuilt& r : RebuildLogRuns(images, m_logCandidates, m_geo.clusterBytes, m_volumeBytes)) {
-        auto it = m_nodeByRecord.constFind(r.record);
-        if (it == m_nodeByRecord.constEnd())
+        const size_t at = m_nodeByRecord.Find(r.record);
+        if (at == RecordIndex::kNone)
             continue;
-        Node& node = m_nodes[*it];
+        Node& node = m_nodes[at];
         node.size = int64_t(r.size);
         if (!r.runs.empty() && !r.runs.front().Sparse())
             node.firstCluster = uint64_t(r.runs.front().lcn);

@@ -24,12 +24,15 @@
 #include "recovery/fs/ntfs/NtfsScanRestore.h"
 #include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/fs/shared/FileSystemReader.h"
+#include "recovery/fs/shared/SourceReadWindow.h"
 #include "recovery/fs/shared/TypeViewFiling.h"
 
 #include <QHash>
 #include <QObject>
 #include <QSet>
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -237,12 +240,11 @@ public:
     uint64_t RecordByteOffset(uint32_t recordNumber) const;
 
     // ==== saving engine ====
-    // ReadFileData for the saving engine: consume also learns whether all
-    // the data handed so far was read (false from the piece on that holds
-    // the first zeros standing for something unreadable), so that the
-    // saver can ask about a damaged file when it meets the damage. A run
-    // list that was cut marks the first piece already.
-    bool ReadFileDataChecked(uint32_t ownId, const std::function<bool(const char*, size_t, bool readWell)>& consume);
+    // ReadFileData for the saving engine, piece by piece as the interface
+    // has it: a run list that was cut marks the first piece already, a
+    // failed read or an unmapped unit the piece that holds its zeros.
+    bool ReadFoundFileChecked(const FoundFileRecord& rec, const CheckedDataConsumer& consume, bool* complete,
+                              const StopTest& stopped) override;
     // ==== end of saving engine ====
 
 signals:
@@ -279,6 +281,33 @@ private:
     bool LocatorOfId(uint32_t id, ntfs::MftLocator* loc) const;
 
     bool ReadVolume(uint64_t offset, void* buffer, size_t len);
+    // Read-ahead of the volume for the reads of found files (their file
+    // records, the clusters of small files): pieces that lie in a row come
+    // from a few large reads, served from the window's buffer. It is used
+    // only while the reads go forward from near where the last one ended,
+    // so that a read elsewhere (one file, files scattered over the volume)
+    // is made as asked and never widened to a block; after a block read
+    // that failed, the reads up to that block's end are made one by one
+    // as before, so an unreadable spot is met and counted where it was.
+    struct ReadAhead {
+        ReadAhead(size_t blockBytes, size_t blocks) : window(blockBytes, blocks), blockBytes(blockBytes) {}
+        SourceReadWindow window;
+        const size_t blockBytes;
+        uint64_t last = 0;      // volume offset where the last piece ended
+        uint64_t skipUntil = 0; // no window below this volume offset
+    };
+    // The len bytes at volume offset from the window of lease (ahead's),
+    // valid until its next read; null when the caller is to read them.
+    const uint8_t* AheadAt(ReadAhead& ahead, SourceReadWindow::Lease& lease, uint64_t offset, size_t len);
+    // Empties both windows (a new source, a scan's start and end); a
+    // window in use by another reader of the same source is left as it is.
+    void ResetReadAhead();
+    struct ReadAheadResetAtEnd {
+        NTFileSys& fs;
+        ~ReadAheadResetAtEnd() { fs.ResetReadAhead(); }
+    };
+    ReadAhead m_recordAhead{256u << 10, 2};
+    ReadAhead m_dataAhead{256u << 10, 2};
     bool LoadBootSector();
     bool LoadMftRunTable();
     // $MFT's run table from the copy of its first record at that cluster.
@@ -288,11 +317,14 @@ private:
     // stopped is asked between chunks.
     bool ReadFileDataParts(uint32_t ownId, const std::function<bool(const char*, size_t)>& consume, bool* whole,
                            const std::function<bool()>& stopped);
-    bool ReadRecordAt(const ntfs::MftLocator& loc, std::vector<uint8_t>& buf, ntfs::MftRecord* rec);
+    // readAhead: through the record window (the reads of found files; the
+    // scans read records as they need them).
+    bool ReadRecordAt(const ntfs::MftLocator& loc, std::vector<uint8_t>& buf, ntfs::MftRecord* rec,
+                      bool readAhead = false);
     // Attributes of a base record together with those that its attribute
     // list keeps in extension records (type filter; 0 for all).
-    std::vector<std::pair<ntfs::MftAttribute, std::vector<uint8_t>>> CollectAttributes(
-        const ntfs::MftLocator& loc, uint32_t type);
+    std::vector<std::pair<ntfs::MftAttribute, std::vector<uint8_t>>>
+    CollectAttributes(const ntfs::MftLocator& loc, uint32_t type, bool readAhead = false);
     // Phase 3 of the deep scan: the clusters that $Bitmap marks unused, or
     // every cluster when $Bitmap cannot be read, are examined for MFT
     // records, directory clusters of an older FAT volume and files to carve
@@ -376,11 +408,49 @@ private:
     ntfs::NtfsScanStats m_stats;
 
     std::vector<Node> m_nodes;
+    // Node of each record number (the first one given): a table by number
+    // for the numbers below the bound that Dense set (a quick scan's, which
+    // are the places in $MFT, 4 bytes a number), a hash for the others.
+    class RecordIndex {
+    public:
+        static constexpr size_t kNone = SIZE_MAX;
+        // Numbers below count go into the table (at most 4M of them).
+        void Dense(uint32_t count) { m_table.assign(std::min<uint32_t>(count, 1u << 22), 0); }
+        size_t Find(uint32_t n) const
+        {
+            if (n < m_table.size() && m_table[n])
+                return size_t(m_table[n] - 1);
+            if (m_hash.isEmpty())
+                return kNone;
+            auto it = m_hash.constFind(n);
+            return it == m_hash.constEnd() ? kNone : *it;
+        }
+        bool contains(uint32_t n) const { return Find(n) != kNone; }
+        // The first node given for a number stays.
+        void insert(uint32_t n, size_t node)
+        {
+            if (contains(n))
+                return;
+            if (n < m_table.size() && node < UINT32_MAX - 1)
+                m_table[n] = uint32_t(node + 1);
+            else
+                m_hash.insert(n, node);
+        }
+        void clear()
+        {
+            m_table = std::vector<uint32_t>();
+            m_hash.clear();
+        }
+
+    private:
+        std::vector<uint32_t> m_table; // node + 1; 0: none
+        QHash<uint32_t, size_t> m_hash;
+    };
     // The first node of each record number. A deep scan keeps every file
     // record it meets (an older $MFT's records may share numbers with live
     // ones); folders stay one per record number, the parents of the links.
-    QHash<uint32_t, size_t> m_nodeByRecord;
-    QHash<uint32_t, size_t> m_folderByRecord;
+    RecordIndex m_nodeByRecord;
+    RecordIndex m_folderByRecord;
     // Deep scan: byte offsets of the records examined, so that a record met
     // by two passes is listed once.
     QSet<uint64_t> m_examinedOffsets;

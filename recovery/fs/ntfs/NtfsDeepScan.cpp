@@ -131,6 +131,8 @@ bool NTFileSys::DeriveGeometryFromRecords(const QHash<uint32_t, uint64_t>& offse
 
 size_t NTFileSys::StartDeepScan(FoundSink& sink)
 {
+    // What the window held during the scan is not kept past it.
+    const ReadAheadResetAtEnd resetAtEnd{*this};
     ClearScanData();
     InitMembers();
     bDeepScan = true;

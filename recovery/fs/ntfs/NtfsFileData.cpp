@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 using namespace ntfs;
 
@@ -145,34 +146,50 @@ bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const
     auto journal = m_journalRuns.constFind(ownId);
     const Node* journalNode = journal != m_journalRuns.constEnd() ? NodeOfId(ownId) : nullptr;
     const bool fromJournal = journalNode != nullptr;
-    const auto attrs = CollectAttributes(loc, kAttrData);
+    // The $DATA attributes with the record bytes that hold them. A record
+    // without an attribute list holds them all and is read once; the
+    // attribute list's extension records are gathered otherwise.
+    std::vector<uint8_t> raw;
+    MftRecord base;
+    std::vector<std::pair<MftAttribute, std::vector<uint8_t>>> listed;
+    std::vector<std::pair<const MftAttribute*, const uint8_t*>> attrs;
+    if (ReadRecordAt(loc, raw, &base, true)) {
+        if (base.Find(kAttrAttributeList)) {
+            listed = CollectAttributes(loc, kAttrData, true);
+            for (const auto& p : listed)
+                attrs.emplace_back(&p.first, p.second.data());
+        } else {
+            for (const MftAttribute& a : base.attributes)
+                if (a.type == kAttrData)
+                    attrs.emplace_back(&a, raw.data());
+        }
+    }
     const MftAttribute* head = nullptr;
-    const uint8_t* headRaw = nullptr;
     std::vector<RunEntry> runs;
     bool runsComplete = true;
     for (const auto& p : attrs) {
-        const MftAttribute& a = p.first;
+        const MftAttribute& a = *p.first;
         if (!a.name.isEmpty())
             continue;
         if (!a.nonResident) {
             if (!head) {
                 // Resident data lies in the record itself.
-                return consume(reinterpret_cast<const char*>(p.second.data() + a.valueOffset), a.valueLength)
+                return consume(reinterpret_cast<const char*>(p.second + a.valueOffset), a.valueLength)
                        || a.valueLength == 0;
             }
             continue;
         }
         bool listComplete = false;
-        auto r = DecodeRunList(p.second.data() + a.runListOffset, a.runListLength, a.startVcn, m_geo.ClusterCount(),
-                               &listComplete);
+        auto r =
+            DecodeRunList(p.second + a.runListOffset, a.runListLength, a.startVcn, m_geo.ClusterCount(), &listComplete);
         runsComplete = runsComplete && listComplete;
-        runs.insert(runs.end(), r.begin(), r.end());
-        if (a.startVcn == 0) {
+        if (runs.empty())
+            runs = std::move(r);
+        else
+            runs.insert(runs.end(), r.begin(), r.end());
+        if (a.startVcn == 0)
             head = &a;
-            headRaw = p.second.data();
-        }
     }
-    (void)headRaw;
     if (!head && !fromJournal)
         return false;
     uint64_t size = head ? uint64_t(std::max<int64_t>(head->dataSize, 0)) : 0;
@@ -253,20 +270,36 @@ bool NTFileSys::ReadFileDataParts(uint32_t ownId, const std::function<bool(const
         }
         return true;
     }
-    std::vector<uint8_t> chunk(size_t(std::min<uint64_t>(kReadChunk, std::max<uint64_t>(size, 1))));
+    // A piece that one run holds whole and that lies in a row with the last
+    // one comes straight from the read-ahead window's buffer; the chunk
+    // (made when first needed, every byte of a piece written before it is
+    // handed on) serves the rest.
+    SourceReadWindow::Lease ahead(m_dataAhead.window);
+    std::unique_ptr<uint8_t[]> chunk;
     for (uint64_t pos = 0; pos < size; pos += kReadChunk) {
         if (stopped())
             return false;
         const size_t n = size_t(std::min<uint64_t>(kReadChunk, size - pos));
-        if (pos >= initialised) {
-            std::memset(chunk.data(), 0, n);
-        } else {
-            if (!ReadRuns(runs, pos, chunk.data(), n))
-                *whole = false;
-            if (pos + n > initialised)
-                std::memset(chunk.data() + (initialised - pos), 0, size_t(pos + n - initialised));
+        const uint8_t* piece = nullptr;
+        if (pos + n <= initialised) {
+            const RunEntry* r = RunHoldingVcn(runs, pos / cb);
+            if (r && !r->Sparse() && pos + n <= (r->vcn + r->length) * cb)
+                piece = AheadAt(m_dataAhead, ahead, uint64_t(r->lcn) * cb + (pos - r->vcn * cb), n);
         }
-        if (!consume(reinterpret_cast<const char*>(chunk.data()), n))
+        if (!piece) {
+            if (!chunk)
+                chunk.reset(new uint8_t[size_t(std::min<uint64_t>(kReadChunk, size))]);
+            if (pos >= initialised) {
+                std::memset(chunk.get(), 0, n);
+            } else {
+                if (!ReadRuns(runs, pos, chunk.get(), n))
+                    *whole = false;
+                if (pos + n > initialised)
+                    std::memset(chunk.get() + (initialised - pos), 0, size_t(pos + n - initialised));
+            }
+            piece = chunk.get();
+        }
+        if (!consume(reinterpret_cast<const char*>(piece), n))
             return false;
     }
     return true;
@@ -300,13 +333,19 @@ QByteArray NTFileSys::StoredHash(uint32_t ownId, QCryptographicHash::Algorithm a
 }
 
 // ==== saving engine ====
-bool NTFileSys::ReadFileDataChecked(uint32_t ownId, const std::function<bool(const char*, size_t, bool)>& consume)
+bool NTFileSys::ReadFoundFileChecked(const FoundFileRecord& rec, const CheckedDataConsumer& consume, bool* complete,
+                                     const StopTest& stopped)
 {
     // ReadFileDataParts clears whole before it hands on the piece that holds
     // the first zeros of something unreadable.
     bool whole = true;
-    return ReadFileDataParts(
-        ownId, [&](const char* data, size_t len) { return consume(data, len, whole); }, &whole,
-        [this] { return StopRequested(); });
+    if (complete)
+        *complete = false;
+    const bool fed = ReadFileDataParts(
+        rec.dwOwnId, [&](const char* data, size_t len) { return consume(data, len, whole); }, &whole,
+        [&stopped] { return stopped && stopped(); });
+    if (complete)
+        *complete = fed && whole;
+    return fed;
 }
 // ==== end of saving engine ====

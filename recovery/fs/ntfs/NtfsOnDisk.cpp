@@ -138,7 +138,10 @@ MftRecord ParseMftRecord(uint8_t* rec, size_t recordBytes)
     const size_t limit = std::min<size_t>(usable, bytesInUse && bytesInUse <= recordBytes ? bytesInUse : usable);
     uint32_t off = LoadLE16(rec + 20);
     r.valid = off >= 24 && off < limit;
-    // Each attribute is at least 16 bytes long, which bounds the walk.
+    // Each attribute is at least 16 bytes long, which bounds the walk. A
+    // file's record holds about five.
+    if (r.valid)
+        r.attributes.reserve(8);
     for (size_t step = 0; r.valid && step < recordBytes / 16; ++step) {
         if (size_t(off) + 8 > limit)
             break;

@@ -59,4 +59,19 @@ public:
     using DataConsumer = std::function<bool(const char* data, size_t size)>;
     virtual bool ReadFoundFile(const FoundFileRecord& rec, const DataConsumer& consume, bool* complete,
                                const std::atomic<bool>* stop) = 0;
+
+    // The same read for the saving engine, which asks about a damaged file
+    // when it meets the damage: consume also learns of each piece whether
+    // all the data handed so far was read well (false from the piece on
+    // that holds the first zeros standing for something unreadable; from
+    // the first piece when the reader knows at the start that part of the
+    // file is gone). stopped (when given) is asked before each piece and
+    // may wait while the work is paused; true ends the reading. complete
+    // and the result are ReadFoundFile's. A reader that learns of damage
+    // only at the end leaves this as it is: every piece then goes as read
+    // well, and the damage is told by complete and the result.
+    using CheckedDataConsumer = std::function<bool(const char* data, size_t size, bool readWell)>;
+    using StopTest = std::function<bool()>;
+    virtual bool ReadFoundFileChecked(const FoundFileRecord& rec, const CheckedDataConsumer& consume, bool* complete,
+                                      const StopTest& stopped);
 };
