@@ -8,6 +8,9 @@
 #                     calls instead of inline code: the same checks, compiled
 #                     in half the time. The libraries under test keep the
 #                     build type's flags.
+# AG_LIGHT_UI_CODE    the UI libraries (those that name Qt5::Widgets) make
+#                     their sanitizer checks through calls too: their run time
+#                     is Qt's. Engine libraries keep the inline checks.
 # AG_LINKER           auto: lld, else gold, else the compiler's default.
 # AG_PCH              the Qt and standard headers are precompiled once for the
 #                     UI libraries and once for the test programs, and shared
@@ -27,12 +30,18 @@ elseif(NOT AG_DEBUG_INFO STREQUAL "full")
 endif()
 
 option(AG_LIGHT_TEST_CODE "Test programs' own sources at -O1 with out-of-line sanitizer checks" ${AG_SANITIZE})
+option(AG_LIGHT_UI_CODE "UI libraries with out-of-line sanitizer checks" ${AG_SANITIZE})
+set(ag_asan_calls "")
+if(AG_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(ag_asan_calls --param=asan-instrumentation-with-call-threshold=0)
+endif()
 set(AG_TEST_CODE_OPTIONS "")
 if(AG_LIGHT_TEST_CODE)
-  list(APPEND AG_TEST_CODE_OPTIONS -O1)
-  if(AG_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    list(APPEND AG_TEST_CODE_OPTIONS --param=asan-instrumentation-with-call-threshold=0)
-  endif()
+  set(AG_TEST_CODE_OPTIONS -O1 ${ag_asan_calls})
+endif()
+set(AG_UI_CODE_OPTIONS "")
+if(AG_LIGHT_UI_CODE)
+  set(AG_UI_CODE_OPTIONS ${ag_asan_calls})
 endif()
 
 # Linking: lld when the compiler can use it (much faster than ld.bfd on the
@@ -82,6 +91,7 @@ if(AG_PCH)
   set(ag_pch_pools ag_pch_widgets)
   add_library(ag_pch_widgets OBJECT "${ag_pch_source}")
   target_link_libraries(ag_pch_widgets PRIVATE Qt5::Widgets)
+  target_compile_options(ag_pch_widgets PRIVATE ${AG_UI_CODE_OPTIONS})
   if(AG_BUILD_TESTS)
     list(APPEND ag_pch_pools ag_pch_tests)
     add_library(ag_pch_tests OBJECT "${ag_pch_source}")
@@ -97,7 +107,7 @@ if(AG_PCH)
 endif()
 
 # ag_use_pch(TARGET KIND): TARGET's C++ sources start with the precompiled
-# headers of KIND: widgets (UI libraries) or tests (test programs, compiled
+# headers of KIND: widgets (UI libraries, compiled with AG_UI_CODE_OPTIONS) or tests (test programs, compiled
 # with AG_TEST_CODE_OPTIONS). MOC_INCLUDED: the target's own moc output is
 # included by its sources, so the generated mocs_compilation.cpp is empty and
 # loading the headers there would only cost time.
