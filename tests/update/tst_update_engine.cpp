@@ -5,11 +5,9 @@
 #include "recovery/update/UpdateEngine.h"
 #include "recovery/update/UpdateSignature.h"
 #include "tests/support/TestSupport.h"
+#include "tests/update/UpdateChannel.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <arpa/inet.h>
@@ -55,7 +53,6 @@ class TestUpdateEngine : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void urlRules_data();
     void urlRules();
@@ -72,93 +69,39 @@ private slots:
 
 private:
     void ServeFile(const QString& name, const QByteArray& data);
-    QByteArray Sign(const QString& path);
     void WriteStore(const QString& link, const QString& version, qint64 expectedSize);
     CheckResult RunCheck(UpdateEngine& engine, bool asked);
     DownloadResult RunDownload(UpdateEngine& engine);
 
-    QTemporaryDir m_dir;
+    UpdateChannel m_channel;
     QString m_serveDir;
     QString m_defaults;
-    QString m_key;
+    QString m_marker;
     QString m_publicKeyText;
-    QProcess m_server;
     int m_port = 0;
 };
 
 void TestUpdateEngine::initTestCase()
 {
-    if (!AgTest::HaveTool(QStringLiteral("openssl")))
-        QFAIL(AgTest::MissingTool(QStringLiteral("openssl")).constData());
-    if (!AgTest::HaveTool(QStringLiteral("python3")))
-        QFAIL(AgTest::MissingTool(QStringLiteral("python3")).constData());
-    QVERIFY(m_dir.isValid());
-    m_serveDir = m_dir.filePath(QStringLiteral("www"));
-    QVERIFY(QDir().mkpath(m_serveDir));
-    m_key = m_dir.filePath(QStringLiteral("key.pem"));
-    auto r = AgTest::Run(QStringLiteral("openssl"),
-                         {QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("ed25519"),
-                          QStringLiteral("-out"), m_key});
-    QVERIFY2(r.exitCode == 0, r.err.constData());
-    r = AgTest::Run(QStringLiteral("openssl"), {QStringLiteral("pkey"), QStringLiteral("-in"), m_key,
-                                                QStringLiteral("-pubout"), QStringLiteral("-outform"),
-                                                QStringLiteral("DER")});
-    QVERIFY2(r.exitCode == 0, r.err.constData());
-    m_publicKeyText = QString::fromLatin1(r.out.toBase64());
-
-    // The web server on a port of its own choice; it prints the port.
-    m_server.setProcessChannelMode(QProcess::MergedChannels);
-    m_server.start(QStringLiteral("python3"), {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
-                                               QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
-                                               QStringLiteral("--directory"), m_serveDir, QStringLiteral("0")});
-    QVERIFY(m_server.waitForStarted(60000));
-    QByteArray banner;
-    const QRegularExpression portRe(QStringLiteral("port (\\d+)"));
-    while (!portRe.match(QString::fromLatin1(banner)).hasMatch()) {
-        QVERIFY2(m_server.waitForReadyRead(60000), banner.constData());
-        banner += m_server.readAll();
-    }
-    m_port = portRe.match(QString::fromLatin1(banner)).captured(1).toInt();
-    QVERIFY(m_port > 0);
-}
-
-void TestUpdateEngine::cleanupTestCase()
-{
-    m_server.kill();
-    m_server.waitForFinished(60000);
+    const QString error = m_channel.Start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    m_publicKeyText = m_channel.PublicKey();
+    m_serveDir = m_channel.ServeDir();
+    m_port = QUrl(m_channel.Link()).port();
 }
 
 void TestUpdateEngine::init()
 {
-    m_defaults = m_dir.filePath(QStringLiteral("defaults.ini"));
-    QFile::remove(m_defaults);
-    QSettings d(m_defaults, QSettings::IniFormat);
-    d.setValue(QStringLiteral("UpdatePublicKey"), m_publicKeyText);
-    d.setValue(QStringLiteral("InstallCommand"),
-               QStringList{QStringLiteral("/bin/sh"), QStringLiteral("{installer}"),
-                           m_dir.filePath(QStringLiteral("marker"))});
-    d.sync();
-    QFile::remove(m_dir.filePath(QStringLiteral("marker")));
-    ServeFile(QStringLiteral("Fennolite"), kStubInstaller);
-    ServeFile(QStringLiteral("Fennolite.sig"), Sign(m_serveDir + QStringLiteral("/Fennolite")));
-    WriteStore(QStringLiteral("http://127.0.0.1:%1/").arg(m_port), QStringLiteral("6.5.0.0"), kStubInstaller.size());
+    m_marker = m_channel.FilePath(QStringLiteral("marker"));
+    m_defaults = m_channel.WriteDefaults({QStringLiteral("/bin/sh"), QStringLiteral("{installer}"), m_marker});
+    QFile::remove(m_marker);
+    QVERIFY(m_channel.ServeSigned(QStringLiteral("Fennolite"), kStubInstaller));
+    WriteStore(m_channel.Link(), QStringLiteral("6.5.0.0"), kStubInstaller.size());
 }
 
 void TestUpdateEngine::ServeFile(const QString& name, const QByteArray& data)
 {
     QVERIFY(AgTest::WriteAll(m_serveDir + QLatin1Char('/') + name, data));
-}
-
-QByteArray TestUpdateEngine::Sign(const QString& path)
-{
-    const QString sig = m_dir.filePath(QStringLiteral("out.sig"));
-    const auto r = AgTest::Run(QStringLiteral("openssl"),
-                               {QStringLiteral("pkeyutl"), QStringLiteral("-sign"), QStringLiteral("-rawin"),
-                                QStringLiteral("-inkey"), m_key, QStringLiteral("-in"), path,
-                                QStringLiteral("-out"), sig});
-    if (r.exitCode != 0)
-        qWarning() << r.err;
-    return AgTest::ReadAll(sig);
 }
 
 void TestUpdateEngine::WriteStore(const QString& link, const QString& version, qint64 expectedSize)
@@ -315,9 +258,9 @@ void TestUpdateEngine::signedInstallerReachesInstallStep()
     const InstallStep step = PlanInstallStep(engine.Settings(), r.path);
     QVERIFY(!step.openFolder);
     QCOMPARE(step.program, QStringLiteral("/bin/sh"));
-    QCOMPARE(step.arguments, (QStringList{r.path, m_dir.filePath(QStringLiteral("marker"))}));
+    QCOMPARE(step.arguments, (QStringList{r.path, m_marker}));
     QVERIFY(RunInstallCommand(step));
-    QTRY_VERIFY_WITH_TIMEOUT(AgTest::ReadAll(m_dir.filePath(QStringLiteral("marker"))) == "installed\n", 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(AgTest::ReadAll(m_marker) == "installed\n", 120000);
 
     // Without a configured command the step is opening the folder.
     UpdateSettings noCommand = engine.Settings();
