@@ -346,22 +346,19 @@ void BrowseRepairDlg::RemoveFrmListProcess()
 
 void BrowseRepairDlg::CloseApplication()
 {
-    if (!ask(tr("Veltran Fennolite"), tr("Are you sure you want to exit?"), true))
-        return;
-    if (!workFolder.isEmpty())
-        platform::RemoveTreeNoFollow(workFolder);
-    m_closing = true;
-    close();
+    close(); // the close handling asks
 }
 
 void BrowseRepairDlg::closeEvent(QCloseEvent* event)
 {
-    if (m_closing) {
-        event->accept();
+    if (!m_closing && !ask(tr("Veltran Fennolite"), tr("Are you sure you want to exit?"), true)) {
+        event->ignore();
         return;
     }
-    event->ignore();
-    CloseApplication();
+    m_closing = true;
+    if (!workFolder.isEmpty())
+        platform::RemoveTreeNoFollow(workFolder);
+    event->accept();
 }
 
 void BrowseRepairDlg::mousePressEvent(QMouseEvent* event)

@@ -62,7 +62,8 @@ public:
     void RemoveFrmListProcess();
     void OnSelectAll(int state);
     void OnRepairItemClicked(QTreeWidgetItem* item, int column);
-    // Asks, and on Yes removes the work folder and closes.
+    // Closes the window; the close handling asks first and on Yes removes
+    // the work folder.
     void CloseApplication();
 
 signals:
