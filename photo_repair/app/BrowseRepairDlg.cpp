@@ -185,6 +185,7 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     StartRepairFilesBtnN->setEnabled(false);
 
     ApplyLanguageGeometry();
+    Add_FilesmainString->lower(); // its box reaches under the Add button
 
     connect(AddFilesBtnN, &QPushButton::clicked, this, &BrowseRepairDlg::AddFilesProcess);
     connect(addFileButton, &QPushButton::clicked, this, &BrowseRepairDlg::AddFilesProcess);

@@ -26,7 +26,7 @@ constexpr MainGeometry kMainEN = {{
     {"label_4", 320, 7, 191, 20},
     {"label_6", 20, 5, 28, 24},
     {"MinimiseBtn", 755, 1, 45, 29},
-    {"RemovFileBtnN", 128, 478, 105, 35},
+    {"RemovFileBtnN", 128, 510, 105, 32}, // beside Add: at y 478 the photo list covered it
     {"SeperateLbl", 57, 37, 1, 28},
     {"SeperateLbl_3", 102, 42, 1, 16},
     {"SeperateLbl_4", 177, 42, 1, 16},

@@ -124,8 +124,12 @@ AboutGeometry AboutGeometryFor(const QString& code)
 {
     const int lang = LanguageIndex(code);
     AboutGeometry table{};
-    for (int i = 0; i < kAboutRowCount; ++i)
-        table[i] = {kRows[i].object, kRows[i].xwh[lang][0], kRows[i].y, kRows[i].xwh[lang][1], kRows[i].xwh[lang][2]};
+    for (int i = 0; i < kAboutRowCount; ++i) {
+        const int x = kRows[i].xwh[lang][0];
+        // French headings of 450 pixels would reach past the 385-pixel panel.
+        const int w = std::min(kRows[i].xwh[lang][1], kAboutPanelWidth - x);
+        table[i] = {kRows[i].object, x, kRows[i].y, w, kRows[i].xwh[lang][2]};
+    }
     return table;
 }
 

@@ -35,6 +35,7 @@ using AboutGeometry = std::array<AboutRow, kAboutRowCount>;
 AboutGeometry AboutGeometryFor(const QString& languageCode);
 constexpr int kAboutWidth = 602;
 constexpr int kAboutHeight = 368;
+constexpr int kAboutPanelWidth = 385; // the right panel; no row reaches past it
 
 // What differs between the programs.
 struct AboutValues {

@@ -199,6 +199,7 @@ QDownloadApp::QDownloadApp(int stripWidth, QWidget* parent) : UpdateDialogBase(s
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setAccessibleName(CancelButton->text());
     CancelButton->setStyleSheet(QString::fromLatin1(kQuietButtonSheet));
+    CancelButton->setFont(UiFont(9));
     for (QLabel* l : {InfoLabel, TimeElapsedLabel, DownLoadProgressLabel})
         l->setFont(UiFont(9));
     auto* side = new QLabel(m_central);

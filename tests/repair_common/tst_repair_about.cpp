@@ -85,7 +85,7 @@ void TestRepairAbout::geometry_data()
     QTest::newRow("DE CloseButton") << "DE" << 1.0f << "CloseButton" << QRect(210, 281, 83, 26);
     QTest::newRow("CN SupportBtn") << "CN" << 1.0f << "SupportBtn" << QRect(24, 239, 160, 31);
     QTest::newRow("BR label_17") << "BR" << 1.0f << "label_17" << QRect(145, 115, 220, 18);
-    QTest::newRow("FR label_16 at 1.25") << "FR" << 1.25f << "label_16" << QRect(30, 200, 566, 25);
+    QTest::newRow("FR label_16 kept inside the panel") << "FR" << 1.25f << "label_16" << QRect(30, 200, 451, 25);
     QTest::newRow("unknown language: EN") << "XX" << 1.75f << "LicenseButton" << QRect(42, 491, 280, 45);
     QTest::newRow("line keeps a pixel at 1.1") << "HI" << 1.1f << "line1" << QRect(165, 88, 220, 1);
 }
