@@ -270,6 +270,10 @@ QStringList MainWindowPictureNames()
 float StartupScale(double dpi, int workWidth, int workHeight)
 {
     float scale = static_cast<float>(dpi / 96.0);
+    // X servers report any DPI (a 100-DPI screen would give 1.0417, for which
+    // no picture set exists): above 1.0 the scale goes down to a quarter step.
+    if (scale > 1.0f)
+        scale = std::floor(scale * 4.0f) / 4.0f;
     if (scale != 1.0f) {
         for (int guard = 0; guard < 64; ++guard) {
             const bool tooHigh = static_cast<unsigned>(Scale(kMainHeight, scale)) > static_cast<unsigned>(workHeight);

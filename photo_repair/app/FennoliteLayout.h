@@ -49,8 +49,9 @@ QString AddFileButtonSheet(const QString& languageCode, float s);
 // Every resource name the sheets above can name (for the resource check).
 QStringList MainWindowPictureNames();
 
-// Start-up: the DPI scale for a screen (dpi / 96, stepped down a quarter at a
-// time until an 850 x 600 window fits the work area; 0 ends as 1.0).
+// Start-up: the DPI scale for a screen (dpi / 96, above 1.0 down to a quarter
+// step, then stepped down a quarter at a time until an 850 x 600 window fits
+// the work area; 0 ends as 1.0).
 float StartupScale(double dpi, int workWidth, int workHeight);
 // QT_FONT_DPI for a scale: the integer part of scale * 96.
 QString FontDpiText(float scale);

@@ -143,6 +143,8 @@ void TestFennoliteLayout::startupScale_data()
     QTest::newRow("144 DPI, room") << 144.0 << 1275 << 900 << 1.5f << "144" << 1.5f;
     QTest::newRow("144 DPI, 1280 x 800") << 144.0 << 1280 << 800 << 1.25f << "120" << 1.25f;
     QTest::newRow("120 DPI") << 120.0 << 1366 << 768 << 1.25f << "120" << 1.25f;
+    QTest::newRow("100 DPI of an X server") << 100.0 << 1920 << 1080 << 1.0f << "96" << 1.0f;
+    QTest::newRow("130 DPI") << 130.0 << 1920 << 1080 << 1.25f << "120" << 1.25f;
     QTest::newRow("168 DPI small screen") << 168.0 << 1024 << 700 << 1.0f << "96" << 1.0f;
     QTest::newRow("72 DPI fits") << 72.0 << 1024 << 768 << 0.75f << "72" << 0.75f;
     QTest::newRow("72 DPI does not fit") << 72.0 << 600 << 400 << 1.0f << "96" << 1.0f;
@@ -159,7 +161,9 @@ void TestFennoliteLayout::startupScale()
     QCOMPARE(StartupScale(dpi, width, height), scale);
     QCOMPARE(FontDpiText(scale), fontDpi);
     // The screen fit shrinks a window that is too large for its screen.
-    QCOMPARE(FitToScreenScale(float(dpi / 96.0) >= 1.0f ? float(dpi / 96.0) : scale, width, height), fitted);
+    QCOMPARE(FitToScreenScale(float(dpi / 96.0) >= 1.0f ? std::floor(float(dpi / 96.0) * 4.0f) / 4.0f : scale, width,
+                              height),
+             fitted);
 }
 
 void TestFennoliteLayout::sizeText_data()
