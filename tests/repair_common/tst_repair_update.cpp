@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -35,6 +37,7 @@ private slots:
     void signedUpdateInstallsAndQuits();
     void badUpdateIsReportedAndProgramStays_data();
     void badUpdateIsReportedAndProgramStays();
+    void cancelStopsTheDownload();
 
 private:
     struct Outcome {
@@ -230,6 +233,58 @@ void TestRepairUpdate::badUpdateIsReportedAndProgramStays()
     QCOMPARE(out.messages, QStringList{message});
     QCOMPARE(out.quits, 0);
     QCOMPARE(out.installs, fault == QLatin1String("install") ? 1 : 0);
+}
+
+void TestRepairUpdate::cancelStopsTheDownload()
+{
+    // A server that answers the version text and never sends the installer:
+    // only the download dialog's Cancel ends the download.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket*> stalled;
+    connect(&server, &QTcpServer::newConnection, &server, [&] {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, &stalled] {
+                const QByteArray request = socket->readAll();
+                if (request.startsWith("GET /Fennolite.txt ")) {
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 8\r\nConnection: close\r\n\r\n6.5.1.0\n");
+                    socket->disconnectFromHost();
+                } else {
+                    stalled << socket;
+                }
+            });
+        }
+    });
+    WriteStore(QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort()), 1);
+
+    QWidget window;
+    window.show();
+    UpdateFlow flow(kFennoliteUpdate, QStringLiteral("Veltran Fennolite"), &window);
+    flow.Engine().SetDefaultsPath(m_defaults);
+    int installs = 0, quits = 0;
+    flow.install = [&installs](const update::InstallStep&) { return ++installs > 0; };
+    flow.quit = [&quits] { ++quits; };
+    QStringList messages;
+    std::function<void(QWidget*)> answer = [&](QWidget* w) {
+        if (auto* offer = qobject_cast<QShowUpdate*>(w))
+            offer->UpdateButton->click();
+        else if (auto* box = qobject_cast<QMessageBox*>(w))
+            messages << box->text(), box->accept();
+        AgTest::AnswerModals(answer);
+    };
+    AgTest::AnswerModals(answer);
+    QSignalSpy finished(&flow, &UpdateFlow::finished);
+    flow.Start(true);
+    QVERIFY(QTest::qWaitFor([&] { return !stalled.isEmpty(); }, 120000)); // the installer is asked for
+    QVERIFY(flow.DownloadDialog() && flow.DownloadDialog()->isVisible());
+    flow.DownloadDialog()->CancelButton->click();
+    QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 120000));
+    AgTest::ClearModalAnswers();
+    QVERIFY(!flow.DownloadDialog() || !flow.DownloadDialog()->isVisible());
+    QCOMPARE(installs, 0);
+    QCOMPARE(quits, 0);
+    QVERIFY(messages.isEmpty());
+    QVERIFY(!QFile::exists(update::UpdateFolder(kFennoliteUpdate) + QStringLiteral("/Fennolite")));
 }
 
 QTEST_MAIN(TestRepairUpdate)
