@@ -39,14 +39,14 @@ void PrepareScreenScaling()
     }
     const platform::PrimaryScreenInfo screen = platform::QueryPrimaryScreenBeforeApp();
     const double dpi = screen.ok && screen.dpiX > 0.0 ? screen.dpiX : 96.0;
-    g_photoRepair.fDpiScale = fennolite::StartupScale(dpi, screen.ok ? screen.workWidth : 100000,
-                                                      screen.ok ? screen.workHeight : 100000);
+    g_photoRepair.fDpiScale =
+        fennolite::StartupScale(dpi, screen.ok ? screen.workWidth : 100000, screen.ok ? screen.workHeight : 100000);
     qputenv("QT_FONT_DPI", fennolite::FontDpiText(g_photoRepair.fDpiScale).toLatin1());
 }
 
 void LoadTranslators(QTranslator& qt, QTranslator& program)
 {
-    static const char* const kQtFiles[11] = {"qt_en", "qt_de", "qt_fr", "qt_it", "qt_es", "qt_ja",
+    static const char* const kQtFiles[11] = {"qt_en",    "qt_de", "qt_fr", "qt_it",    "qt_es", "qt_ja",
                                              "qt_zh_CN", "qt_ko", "qt_nl", "qt_pt_BR", "qt_hi"};
     const int type = g_photoRepair.nLanguageType;
     const QString folder = fennolite::TranslationFolder(g_photoRepair.strProgramFolder, type);
@@ -106,9 +106,8 @@ int main(int argc, char** argv)
     repair::UpdateFlow updates(update::kFennoliteUpdate, QObject::tr("Veltran Fennolite"), window);
     updates.SetLanguageCode(language);
     updates.SetStripWidth(800);
-    QObject::connect(window, &fennolite::BrowseRepairDlg::updateRequested, &updates, [&updates] {
-        updates.Start(true);
-    });
+    QObject::connect(window, &fennolite::BrowseRepairDlg::updateRequested, &updates,
+                     [&updates] { updates.Start(true); });
     QObject::connect(window, &fennolite::BrowseRepairDlg::aboutRequested, window, [window, language] {
         repair::AboutDlg about({QObject::tr("Veltran Fennolite"), QString::fromLatin1(kVersion),
                                 QString::fromLatin1(fennolite::kSettingsRoot)},

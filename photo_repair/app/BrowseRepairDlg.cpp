@@ -20,9 +20,9 @@ namespace fennolite {
 
 namespace {
 
-const char* const kSuffixes[] = {"jpg", "jpeg", "nrw", "raw", "cr2", "cr3", "bay", "srw", "arw", "dng",
-                                 "erf", "mrw", "nef", "orf", "pef", "rw2", "sr2", "srf", "raf", "tiff",
-                                 "tif", "crw", "heic", "heif"};
+const char* const kSuffixes[] = {"jpg", "jpeg", "nrw", "raw",  "cr2", "cr3", "bay",  "srw",
+                                 "arw", "dng",  "erf", "mrw",  "nef", "orf", "pef",  "rw2",
+                                 "sr2", "srf",  "raf", "tiff", "tif", "crw", "heic", "heif"};
 
 QFont UiFont(int points, int weight = QFont::Normal)
 {
@@ -105,7 +105,8 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     icon->setStyleSheet(QStringLiteral("background:#2f8f4e;border-radius:4px;"));
     auto* topBar = new QLabel(frame);
     topBar->setObjectName(QStringLiteral("topBar"));
-    topBar->setStyleSheet(QStringLiteral("background:#f3f6f4;border-top:1px solid #d8d8d8;border-bottom:1px solid #d8d8d8;"));
+    topBar->setStyleSheet(
+        QStringLiteral("background:#f3f6f4;border-top:1px solid #d8d8d8;border-bottom:1px solid #d8d8d8;"));
 
     MinimiseBtn = ToolButton(frame, "MinimiseBtn", QStringLiteral("\u2013"), tr("Minimize"));
     CloseBtn = ToolButton(frame, "CloseBtn", QStringLiteral("\u2715"), tr("Close"));
@@ -136,9 +137,9 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     const QString greenButton = QStringLiteral(
         "QPushButton{background:#0a7d28;color:white;border:1px solid #08651f;border-radius:3px;}"
         "QPushButton:disabled{background:#9cc7a8;border-color:#9cc7a8;}QPushButton:hover{background:#0c9130;}");
-    const QString quietButton = QStringLiteral(
-        "QPushButton{background:#f4f4f4;color:black;border:1px solid #a0a0a0;border-radius:3px;}"
-        "QPushButton:disabled{color:#a0a0a0;}QPushButton:hover{background:#e8e8e8;}");
+    const QString quietButton =
+        QStringLiteral("QPushButton{background:#f4f4f4;color:black;border:1px solid #a0a0a0;border-radius:3px;}"
+                       "QPushButton:disabled{color:#a0a0a0;}QPushButton:hover{background:#e8e8e8;}");
     AddFilesBtnN = new QPushButton(tr("Add"), frame);
     AddFilesBtnN->setObjectName(QStringLiteral("AddFilesBtnN"));
     AddFilesBtnN->setStyleSheet(quietButton);
@@ -172,9 +173,9 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     addFileButton->setText(QStringLiteral("+\n") + tr("Add File"));
     addFileButton->setAccessibleName(tr("Add File"));
     addFileButton->setFont(UiFont(12, QFont::DemiBold));
-    addFileButton->setStyleSheet(QStringLiteral(
-        "QPushButton{border:2px dashed #2f8f4e;border-radius:8px;color:#2f8f4e;background:#f6fbf7;}"
-        "QPushButton:hover{background:#e7f3ea;}"));
+    addFileButton->setStyleSheet(
+        QStringLiteral("QPushButton{border:2px dashed #2f8f4e;border-radius:8px;color:#2f8f4e;background:#f6fbf7;}"
+                       "QPushButton:hover{background:#e7f3ea;}"));
     addFileButton->setGeometry(Scale(319, m_scale), Scale(80, m_scale), Scale(141, m_scale), Scale(141, m_scale));
 
     label_2->hide();
@@ -208,8 +209,8 @@ void BrowseRepairDlg::ApplyLanguageGeometry()
 {
     setFixedSize(MainWindowSize(m_scale));
     for (const GeoRow& row : MainWindowGeometry(m_languageCode)) {
-        QWidget* w = qstrcmp(row.widget, "frame") == 0 ? frame
-                                                        : frame->findChild<QWidget*>(QString::fromLatin1(row.widget));
+        QWidget* w =
+            qstrcmp(row.widget, "frame") == 0 ? frame : frame->findChild<QWidget*>(QString::fromLatin1(row.widget));
         if (!w)
             continue; // a widget of the results screen, not built yet
         const QRect r = ScaleRect(row, m_scale);

@@ -73,37 +73,138 @@ struct LanguageRow {
     int v[10][4];
 };
 constexpr LanguageRow kDifferences[] = {
-    {"AddFilesBtnN", {{17, 510, 101, 32}, {17, 510, 101, 32}, {17, 510, 101, 32}, {17, 510, 101, 32},
-                      {17, 510, 101, 32}, {17, 510, 101, 32}, {17, 510, 101, 32}, {15, 510, 101, 32},
-                      {15, 510, 101, 32}, {15, 510, 101, 32}}},
-    {"label_5", {{8, 5, 28, 24}, {8, 5, 28, 24}, {8, 5, 28, 24}, {8, 5, 28, 24}, {8, 5, 30, 24}, {8, 5, 24, 24},
-                 {8, 5, 28, 24}, {8, 5, 28, 24}, {8, 5, 28, 24}, {8, 5, 28, 24}}},
-    {"label_4", {{320, 7, 191, 20}, {320, 7, 191, 20}, {320, 7, 191, 20}, {320, 7, 191, 20}, {320, 7, 191, 20},
-                 {320, 7, 191, 20}, {320, 7, 201, 20}, {320, 7, 191, 20}, {320, 7, 191, 20}, {320, 7, 191, 20}}},
-    {"label_6", {{20, 5, 28, 24}, {20, 5, 28, 24}, {20, 5, 28, 24}, {20, 5, 28, 24}, {20, 5, 30, 24},
-                 {20, 5, 24, 24}, {22, 5, 28, 24}, {20, 5, 28, 24}, {20, 5, 28, 24}, {20, 5, 28, 24}}},
-    {"label_2", {{45, 227, 95, 20}, {45, 227, 95, 20}, {45, 227, 90, 20}, {45, 227, 99, 20}, {45, 227, 50, 20},
-                 {45, 227, 50, 20}, {45, 227, 50, 20}, {45, 227, 90, 20}, {45, 227, 90, 20}, {45, 227, 100, 20}}},
-    {"SaveRepairBtn", {{630, 530, 202, 32}, {630, 530, 202, 32}, {680, 530, 152, 32}, {630, 530, 202, 32},
-                       {680, 530, 152, 32}, {680, 530, 152, 32}, {680, 530, 152, 32}, {610, 530, 220, 32},
-                       {630, 530, 200, 32}, {680, 530, 150, 32}}},
-    {"SelectAll_labl", {{40, 140, 90, 20}, {40, 140, 100, 20}, {40, 140, 100, 20}, {40, 140, 100, 20},
-                        {40, 140, 100, 20}, {40, 140, 100, 20}, {40, 140, 100, 20}, {40, 140, 90, 20},
-                        {40, 140, 90, 20}, {40, 140, 90, 20}}},
-    {"ShowLabl", {{155, 140, 130, 20}, {165, 140, 130, 20}, {165, 140, 130, 20}, {165, 140, 130, 20},
-                  {165, 140, 130, 20}, {165, 140, 130, 20}, {165, 140, 130, 20}, {170, 140, 92, 20},
-                  {170, 140, 92, 20}, {170, 140, 92, 20}}},
-    {"ThumbChkbx", {{138, 140, 20, 20}, {145, 140, 20, 20}, {145, 140, 20, 20}, {145, 140, 20, 20},
-                    {145, 140, 20, 20}, {145, 140, 20, 20}, {145, 140, 20, 20}, {150, 140, 16, 20},
-                    {150, 140, 16, 20}, {150, 140, 16, 20}}},
-    {"checkBox1_2", {{21, 140, 20, 20}, {20, 140, 16, 20}, {20, 140, 16, 20}, {20, 140, 16, 20},
-                     {20, 140, 16, 20}, {20, 140, 16, 20}, {20, 140, 16, 20}, {22, 140, 16, 20},
-                     {22, 140, 16, 20}, {22, 140, 16, 20}}},
-    {"label", {{22, 72, 281, 35}, {22, 72, 281, 35}, {22, 72, 281, 35}, {22, 76, 281, 32}, {22, 76, 281, 32},
-               {22, 76, 281, 32}, {22, 76, 281, 32}, {22, 70, 281, 32}, {22, 70, 281, 32}, {22, 70, 281, 32}}},
-    {"label_7", {{22, 100, 743, 40}, {22, 100, 743, 35}, {22, 99, 743, 37}, {22, 100, 743, 37},
-                 {22, 100, 743, 27}, {22, 100, 743, 27}, {22, 100, 743, 27}, {22, 100, 743, 38},
-                 {22, 100, 760, 38}, {22, 100, 743, 32}}},
+    {"AddFilesBtnN",
+     {{17, 510, 101, 32},
+      {17, 510, 101, 32},
+      {17, 510, 101, 32},
+      {17, 510, 101, 32},
+      {17, 510, 101, 32},
+      {17, 510, 101, 32},
+      {17, 510, 101, 32},
+      {15, 510, 101, 32},
+      {15, 510, 101, 32},
+      {15, 510, 101, 32}}},
+    {"label_5",
+     {{8, 5, 28, 24},
+      {8, 5, 28, 24},
+      {8, 5, 28, 24},
+      {8, 5, 28, 24},
+      {8, 5, 30, 24},
+      {8, 5, 24, 24},
+      {8, 5, 28, 24},
+      {8, 5, 28, 24},
+      {8, 5, 28, 24},
+      {8, 5, 28, 24}}},
+    {"label_4",
+     {{320, 7, 191, 20},
+      {320, 7, 191, 20},
+      {320, 7, 191, 20},
+      {320, 7, 191, 20},
+      {320, 7, 191, 20},
+      {320, 7, 191, 20},
+      {320, 7, 201, 20},
+      {320, 7, 191, 20},
+      {320, 7, 191, 20},
+      {320, 7, 191, 20}}},
+    {"label_6",
+     {{20, 5, 28, 24},
+      {20, 5, 28, 24},
+      {20, 5, 28, 24},
+      {20, 5, 28, 24},
+      {20, 5, 30, 24},
+      {20, 5, 24, 24},
+      {22, 5, 28, 24},
+      {20, 5, 28, 24},
+      {20, 5, 28, 24},
+      {20, 5, 28, 24}}},
+    {"label_2",
+     {{45, 227, 95, 20},
+      {45, 227, 95, 20},
+      {45, 227, 90, 20},
+      {45, 227, 99, 20},
+      {45, 227, 50, 20},
+      {45, 227, 50, 20},
+      {45, 227, 50, 20},
+      {45, 227, 90, 20},
+      {45, 227, 90, 20},
+      {45, 227, 100, 20}}},
+    {"SaveRepairBtn",
+     {{630, 530, 202, 32},
+      {630, 530, 202, 32},
+      {680, 530, 152, 32},
+      {630, 530, 202, 32},
+      {680, 530, 152, 32},
+      {680, 530, 152, 32},
+      {680, 530, 152, 32},
+      {610, 530, 220, 32},
+      {630, 530, 200, 32},
+      {680, 530, 150, 32}}},
+    {"SelectAll_labl",
+     {{40, 140, 90, 20},
+      {40, 140, 100, 20},
+      {40, 140, 100, 20},
+      {40, 140, 100, 20},
+      {40, 140, 100, 20},
+      {40, 140, 100, 20},
+      {40, 140, 100, 20},
+      {40, 140, 90, 20},
+      {40, 140, 90, 20},
+      {40, 140, 90, 20}}},
+    {"ShowLabl",
+     {{155, 140, 130, 20},
+      {165, 140, 130, 20},
+      {165, 140, 130, 20},
+      {165, 140, 130, 20},
+      {165, 140, 130, 20},
+      {165, 140, 130, 20},
+      {165, 140, 130, 20},
+      {170, 140, 92, 20},
+      {170, 140, 92, 20},
+      {170, 140, 92, 20}}},
+    {"ThumbChkbx",
+     {{138, 140, 20, 20},
+      {145, 140, 20, 20},
+      {145, 140, 20, 20},
+      {145, 140, 20, 20},
+      {145, 140, 20, 20},
+      {145, 140, 20, 20},
+      {145, 140, 20, 20},
+      {150, 140, 16, 20},
+      {150, 140, 16, 20},
+      {150, 140, 16, 20}}},
+    {"checkBox1_2",
+     {{21, 140, 20, 20},
+      {20, 140, 16, 20},
+      {20, 140, 16, 20},
+      {20, 140, 16, 20},
+      {20, 140, 16, 20},
+      {20, 140, 16, 20},
+      {20, 140, 16, 20},
+      {22, 140, 16, 20},
+      {22, 140, 16, 20},
+      {22, 140, 16, 20}}},
+    {"label",
+     {{22, 72, 281, 35},
+      {22, 72, 281, 35},
+      {22, 72, 281, 35},
+      {22, 76, 281, 32},
+      {22, 76, 281, 32},
+      {22, 76, 281, 32},
+      {22, 76, 281, 32},
+      {22, 70, 281, 32},
+      {22, 70, 281, 32},
+      {22, 70, 281, 32}}},
+    {"label_7",
+     {{22, 100, 743, 40},
+      {22, 100, 743, 35},
+      {22, 99, 743, 37},
+      {22, 100, 743, 37},
+      {22, 100, 743, 27},
+      {22, 100, 743, 27},
+      {22, 100, 743, 27},
+      {22, 100, 743, 38},
+      {22, 100, 760, 38},
+      {22, 100, 743, 32}}},
 };
 
 int LanguageIndex(const QString& code)
@@ -123,41 +224,85 @@ struct SheetRow {
 // The 120-DPI Add button names the Add picture (a Cancel picture stood there).
 constexpr SheetRow kSheets[] = {
     {"AbutBtn",
-     {"QPushButton#%2{ image: url(:/images/%1/info 1.bmp);border: none;}QPushButton#%2:hover{image: url(:/images/%1/info 2.bmp);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/info 2.bmp);border: none;}",
-      "QPushButton#%2{ image: url(:/images/%1/info 1.bmp);border: none;}QPushButton#%2:hover{image: url(:/images/%1/info 2.bmp);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/info 2.bmp);border: none;}",
-      "QPushButton:enabled {border-image: url(:/images/%1/info 1.bmp);}QPushButton:hover { border-image: url(:/images/%1/info 2.bmp);}QPushButton:Pressed { border-image: url(:/images/%1/info 2.bmp);}"}},
+     {"QPushButton#%2{ image: url(:/images/%1/info 1.bmp);border: none;}QPushButton#%2:hover{image: "
+      "url(:/images/%1/info 2.bmp);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/info 2.bmp);border: "
+      "none;}",
+      "QPushButton#%2{ image: url(:/images/%1/info 1.bmp);border: none;}QPushButton#%2:hover{image: "
+      "url(:/images/%1/info 2.bmp);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/info 2.bmp);border: "
+      "none;}",
+      "QPushButton:enabled {border-image: url(:/images/%1/info 1.bmp);}QPushButton:hover { border-image: "
+      "url(:/images/%1/info 2.bmp);}QPushButton:Pressed { border-image: url(:/images/%1/info 2.bmp);}"}},
     {"HelpBtn",
-     {"QPushButton#%2{image: url(:/images/%1/img_Help.bmp);border: none;}QPushButton#%2:hover{image: url(:/images/%1/img_HelpHover.bmp);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/img_HelpHover.bmp);border: none;}",
-      "QPushButton#%2{image: url(:/images/%1/img_Help.bmp);border: none;}QPushButton#%2:hover{image: url(:/images/%1/img_HelpHover.bmp);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/img_HelpHover.bmp);border: none;}",
-      "QPushButton:enabled {border-image: url(:/images/%1/img_Help.bmp);}QPushButton:hover { border-image: url(:/images/%1/img_HelpHover.bmp);}QPushButton:Pressed { border-image: url(:/images/%1/img_HelpHover.bmp);}"}},
+     {"QPushButton#%2{image: url(:/images/%1/img_Help.bmp);border: none;}QPushButton#%2:hover{image: "
+      "url(:/images/%1/img_HelpHover.bmp);border: none;}QPushButton#%2:Pressed {image: "
+      "url(:/images/%1/img_HelpHover.bmp);border: none;}",
+      "QPushButton#%2{image: url(:/images/%1/img_Help.bmp);border: none;}QPushButton#%2:hover{image: "
+      "url(:/images/%1/img_HelpHover.bmp);border: none;}QPushButton#%2:Pressed {image: "
+      "url(:/images/%1/img_HelpHover.bmp);border: none;}",
+      "QPushButton:enabled {border-image: url(:/images/%1/img_Help.bmp);}QPushButton:hover { border-image: "
+      "url(:/images/%1/img_HelpHover.bmp);}QPushButton:Pressed { border-image: url(:/images/%1/img_HelpHover.bmp);}"}},
     {"CloseBtn",
-     {"QPushButton#%2{image: url(:/images/%1/close-1.png);border: none;}QPushButton#%2:hover{image: url(:/images/%1/close-2.png);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/close_1.png);border: none;}",
-      "QPushButton#%2{image: url(:/images/%1/close_2.png);border: none;}QPushButton#%2:hover{image: url(:/images/%1/close.png);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/close_1.png);border: none;}",
-      "QPushButton:enabled {border-image: url(:/images/%1/close_2.png);}QPushButton:hover { border-image: url(:/images/%1/close.png);}QPushButton:Pressed { border-image: url(:/images/%1/close_1.png);}"}},
+     {"QPushButton#%2{image: url(:/images/%1/close-1.png);border: none;}QPushButton#%2:hover{image: "
+      "url(:/images/%1/close-2.png);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/close_1.png);border: "
+      "none;}",
+      "QPushButton#%2{image: url(:/images/%1/close_2.png);border: none;}QPushButton#%2:hover{image: "
+      "url(:/images/%1/close.png);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/close_1.png);border: "
+      "none;}",
+      "QPushButton:enabled {border-image: url(:/images/%1/close_2.png);}QPushButton:hover { border-image: "
+      "url(:/images/%1/close.png);}QPushButton:Pressed { border-image: url(:/images/%1/close_1.png);}"}},
     {"MinimiseBtn",
-     {"QPushButton#%2{image: url(:/images/%1/minimize-1.png);border: none;}QPushButton#%2:hover{image: url(:/images/%1/minimize-2.png);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/minimize-2.png);border: none;}",
-      "QPushButton#%2{image: url(:/images/%1/minimize-1.png);border: none;}QPushButton#%2:hover {image: url(:/images/%1/minimize-2.png);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/minimize-2.png);border: none;}",
-      "QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/%1/minimize-1.png)}QPushButton:hover { border-image: url(:/images/%1/minimize-2.png)}QPushButton:pressed { border-image: url(:/images/%1/minimize-2.png);}"}},
+     {"QPushButton#%2{image: url(:/images/%1/minimize-1.png);border: none;}QPushButton#%2:hover{image: "
+      "url(:/images/%1/minimize-2.png);border: none;}QPushButton#%2:Pressed {image: "
+      "url(:/images/%1/minimize-2.png);border: none;}",
+      "QPushButton#%2{image: url(:/images/%1/minimize-1.png);border: none;}QPushButton#%2:hover {image: "
+      "url(:/images/%1/minimize-2.png);border: none;}QPushButton#%2:Pressed {image: "
+      "url(:/images/%1/minimize-2.png);border: none;}",
+      "QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/%1/minimize-1.png)}QPushButton:hover { "
+      "border-image: url(:/images/%1/minimize-2.png)}QPushButton:pressed { border-image: "
+      "url(:/images/%1/minimize-2.png);}"}},
     {"MenuBtn",
-     {"QPushButton#%2{image: url(:/images/%1/img_Menu.png);border: none;}QPushButton#%2:hover{image: url(:/images/%1/img_MenuHover.png);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/img_MenuHover.png);border: none;}",
-      "QPushButton#%2{image: url(:/images/%1/img_Menu.bmp);border: none;}QPushButton#%2:hover{image: url(:/images/%1/img_MenuHover.bmp);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/img_MenuHover.bmp);border: none;}",
-      "QPushButton:enabled {border-image: url(:/images/%1/img_Menu.png);}QPushButton:hover { border-image: url(:/images/%1/img_MenuHover.png);}QPushButton:Pressed { border-image: url(:/images/%1/img_MenuPress.png);}"}},
+     {"QPushButton#%2{image: url(:/images/%1/img_Menu.png);border: none;}QPushButton#%2:hover{image: "
+      "url(:/images/%1/img_MenuHover.png);border: none;}QPushButton#%2:Pressed {image: "
+      "url(:/images/%1/img_MenuHover.png);border: none;}",
+      "QPushButton#%2{image: url(:/images/%1/img_Menu.bmp);border: none;}QPushButton#%2:hover{image: "
+      "url(:/images/%1/img_MenuHover.bmp);border: none;}QPushButton#%2:Pressed {image: "
+      "url(:/images/%1/img_MenuHover.bmp);border: none;}",
+      "QPushButton:enabled {border-image: url(:/images/%1/img_Menu.png);}QPushButton:hover { border-image: "
+      "url(:/images/%1/img_MenuHover.png);}QPushButton:Pressed { border-image: url(:/images/%1/img_MenuPress.png);}"}},
     {"AddFilesBtnN",
-     {"QPushButton#%2{image: url(:/images/%1/add 1.png);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/add 2.png);border: none;}",
-      "QPushButton#%2{image: url(:/images/%1/add 1.png);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/add 2.png);border: none;}",
-      "QPushButton:enabled {border-image: url(:/images/%1/add 1.png);}QPushButton:Pressed { border-image: url(:/images/%1/add 2.png);}"}},
+     {"QPushButton#%2{image: url(:/images/%1/add 1.png);border: none;}QPushButton#%2:Pressed {image: "
+      "url(:/images/%1/add 2.png);border: none;}",
+      "QPushButton#%2{image: url(:/images/%1/add 1.png);border: none;}QPushButton#%2:Pressed {image: "
+      "url(:/images/%1/add 2.png);border: none;}",
+      "QPushButton:enabled {border-image: url(:/images/%1/add 1.png);}QPushButton:Pressed { border-image: "
+      "url(:/images/%1/add 2.png);}"}},
     {"StartRepairFilesBtnN",
-     {"QPushButton#%2{image: url(:/images/%1/Repair 1.png);border: none;}QPushButton#%2:disabled{image: url(:/images/%1/Repair 2.png);border: none;}",
-      "QPushButton#%2{image: url(:/images/%1/Repair 1.png);border: none;}QPushButton#%2:disabled{image: url(:/images/%1/Repair 2.png);border: none;}",
-      "QPushButton:enabled {border-image: url(:/images/%1/Repair 1.png);}QPushButton:disabled { border-image: url(:/images/%1/Repair 2.png);}"}},
+     {"QPushButton#%2{image: url(:/images/%1/Repair 1.png);border: none;}QPushButton#%2:disabled{image: "
+      "url(:/images/%1/Repair 2.png);border: none;}",
+      "QPushButton#%2{image: url(:/images/%1/Repair 1.png);border: none;}QPushButton#%2:disabled{image: "
+      "url(:/images/%1/Repair 2.png);border: none;}",
+      "QPushButton:enabled {border-image: url(:/images/%1/Repair 1.png);}QPushButton:disabled { border-image: "
+      "url(:/images/%1/Repair 2.png);}"}},
     {"RemovFileBtnN",
-     {"QPushButton#%2{image: url(:/images/%1/Remove File 1.png);border: none;}QPushButton#%2:hover{image: url(:/images/%1/Remove File 2.png);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/Remove File 3.png);border: none;}",
-      "QPushButton#%2{image: url(:/images/%1/Remove File 1.png);border: none;}QPushButton#%2:hover{image: url(:/images/%1/Remove File 2.png);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/Remove File 3.png);border: none;}",
-      "QPushButton#%2{image: url(:/images/%1/Remove File 1.png);border: none;}QPushButton#%2:hover{image: url(:/images/%1/Remove File 2.png);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/Remove File 3.png);border: none;}"}},
+     {"QPushButton#%2{image: url(:/images/%1/Remove File 1.png);border: none;}QPushButton#%2:hover{image: "
+      "url(:/images/%1/Remove File 2.png);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/Remove File "
+      "3.png);border: none;}",
+      "QPushButton#%2{image: url(:/images/%1/Remove File 1.png);border: none;}QPushButton#%2:hover{image: "
+      "url(:/images/%1/Remove File 2.png);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/Remove File "
+      "3.png);border: none;}",
+      "QPushButton#%2{image: url(:/images/%1/Remove File 1.png);border: none;}QPushButton#%2:hover{image: "
+      "url(:/images/%1/Remove File 2.png);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/Remove File "
+      "3.png);border: none;}"}},
     {"checkBox1",
-     {"QCheckBox::indicator:checked {image: url(:/images/%1/img_SelectCheckBox.png);}QCheckBox::indicator:unchecked {image: url(:/images/%1/img_UnSelectCheckBox.png);}QCheckBox::indicator:indeterminate {image: url(:/images/%1/img_PartiallyCheckBox.png);}",
-      "QCheckBox::indicator:checked {image: url(:/images/%1/img_SelectCheckBox.png);}QCheckBox::indicator:unchecked {image: url(:/images/%1/img_UnSelectCheckBox.png);}QCheckBox::indicator:indeterminate {image: url(:/images/%1/img_PartiallyCheckBox.png);}",
-      "QCheckBox::indicator:checked {image: url(:/images/%1/img_SelectCheckBox.png);}QCheckBox::indicator:unchecked {image: url(:/images/%1/img_UnSelectCheckBox.png);}QCheckBox::indicator:indeterminate {image: url(:/images/%1/img_PartiallyCheckBox.png);}"}},
+     {"QCheckBox::indicator:checked {image: url(:/images/%1/img_SelectCheckBox.png);}QCheckBox::indicator:unchecked "
+      "{image: url(:/images/%1/img_UnSelectCheckBox.png);}QCheckBox::indicator:indeterminate {image: "
+      "url(:/images/%1/img_PartiallyCheckBox.png);}",
+      "QCheckBox::indicator:checked {image: url(:/images/%1/img_SelectCheckBox.png);}QCheckBox::indicator:unchecked "
+      "{image: url(:/images/%1/img_UnSelectCheckBox.png);}QCheckBox::indicator:indeterminate {image: "
+      "url(:/images/%1/img_PartiallyCheckBox.png);}",
+      "QCheckBox::indicator:checked {image: url(:/images/%1/img_SelectCheckBox.png);}QCheckBox::indicator:unchecked "
+      "{image: url(:/images/%1/img_UnSelectCheckBox.png);}QCheckBox::indicator:indeterminate {image: "
+      "url(:/images/%1/img_PartiallyCheckBox.png);}"}},
 };
 
 const char* const kFolders[3] = {"96-DPI", "120-DPI", "144-DPI"};
@@ -250,8 +395,9 @@ QString AddFileButtonSheet(const QString& languageCode, float s)
 QStringList MainWindowPictureNames()
 {
     QStringList names;
-    static const char* const kWidgets[] = {"AbutBtn", "HelpBtn", "CloseBtn", "MinimiseBtn", "MenuBtn",
-                                           "AddFilesBtnN", "StartRepairFilesBtnN", "RemovFileBtnN", "checkBox1"};
+    static const char* const kWidgets[] = {
+        "AbutBtn",       "HelpBtn",  "CloseBtn", "MinimiseBtn", "MenuBtn", "AddFilesBtnN", "StartRepairFilesBtnN",
+        "RemovFileBtnN", "checkBox1"};
     for (const char* folder : kFolders) {
         for (const char* w : kWidgets) {
             const QString sheet = MainWindowStyleSheet(QString::fromLatin1(w), QString::fromLatin1(folder));
@@ -295,8 +441,7 @@ QString FontDpiText(float scale)
 
 float FitToScreenScale(float scale, int availableWidth, int availableHeight)
 {
-    while (scale > 1.0f
-           && (Scale(kMainWidth, scale) > availableWidth || Scale(kMainHeight, scale) > availableHeight)) {
+    while (scale > 1.0f && (Scale(kMainWidth, scale) > availableWidth || Scale(kMainHeight, scale) > availableHeight)) {
         const float lower = repair::StepDownScale(scale);
         scale = lower == 0.0f ? 1.0f : lower;
     }

@@ -26,9 +26,18 @@ using MainGeometry = std::array<GeoRow, kMainRowCount>;
 // English for any other code.
 MainGeometry MainWindowGeometry(const QString& languageCode);
 
-inline int Scale(int v, float s) { return static_cast<int>(static_cast<float>(v) * s); }
-inline QRect ScaleRect(const GeoRow& r, float s) { return QRect(Scale(r.x, s), Scale(r.y, s), Scale(r.w, s), Scale(r.h, s)); }
-inline QSize MainWindowSize(float s) { return QSize(Scale(kMainWidth, s), Scale(kMainHeight, s)); }
+inline int Scale(int v, float s)
+{
+    return static_cast<int>(static_cast<float>(v) * s);
+}
+inline QRect ScaleRect(const GeoRow& r, float s)
+{
+    return QRect(Scale(r.x, s), Scale(r.y, s), Scale(r.w, s), Scale(r.h, s));
+}
+inline QSize MainWindowSize(float s)
+{
+    return QSize(Scale(kMainWidth, s), Scale(kMainHeight, s));
+}
 
 // Picture folders: "96-DPI", "120-DPI", "144-DPI" or empty (no picture).
 // The step rule serves the Add-file, languages and More Tools buttons; the

@@ -212,9 +212,12 @@ void UpdateEngine::Fetch(const QUrl& url, const QString& target, qint64 maxBytes
 {
     const int id = ++m_fetchId;
     const int timeoutMs = m_timeoutMs;
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker, id, url, target, maxBytes, timeoutMs] {
-        worker->Fetch(id, url, target, maxBytes, timeoutMs);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker,
+        [worker = m_worker, id, url, target, maxBytes, timeoutMs] {
+            worker->Fetch(id, url, target, maxBytes, timeoutMs);
+        },
+        Qt::QueuedConnection);
 }
 
 void UpdateEngine::OnProgress(int id, qint64 received, qint64 total)

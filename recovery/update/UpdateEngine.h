@@ -34,11 +34,11 @@ constexpr int kDefaultTimeoutMs = 30000;
 // installed version) and from the installer defaults beside the program
 // (public key and install command: never from the user's own file).
 struct UpdateSettings {
-    QString link;               // base link; the channel's file names are appended as they are
-    QString installedVersion;   // built into the program, or "Version" of the store
+    QString link;                                // base link; the channel's file names are appended as they are
+    QString installedVersion;                    // built into the program, or "Version" of the store
     quint64 expectedSize = kDefaultExpectedSize; // "AverageUpdateSize"; 0 or missing: the default
-    QByteArray publicKey;       // "UpdatePublicKey": raw 32 bytes, empty when missing or malformed
-    QStringList installCommand; // "InstallCommand": program, then arguments; "{installer}" is the file
+    QByteArray publicKey;                        // "UpdatePublicKey": raw 32 bytes, empty when missing or malformed
+    QStringList installCommand;                  // "InstallCommand": program, then arguments; "{installer}" is the file
 };
 
 // "DE/UpdateNewLink" and so on; a code that is none of the eleven gives EN's key.
@@ -56,7 +56,11 @@ bool IsAllowedUpdateUrl(const QUrl& url);
 // cache folder, named after the program.
 QString UpdateFolder(const UpdateProgram& program);
 
-enum class CheckStatus { UpdateFound, NoUpdate, Failed };
+enum class CheckStatus {
+    UpdateFound,
+    NoUpdate,
+    Failed
+};
 struct CheckResult {
     CheckStatus status = CheckStatus::Failed;
     UpdateFindings findings;
@@ -65,7 +69,11 @@ struct CheckResult {
     QString error; // why a check failed, for the log and the user who asked
 };
 
-enum class DownloadStatus { Verified, Failed, Cancelled };
+enum class DownloadStatus {
+    Verified,
+    Failed,
+    Cancelled
+};
 struct DownloadResult {
     DownloadStatus status = DownloadStatus::Failed;
     QString path; // the verified installer
@@ -117,7 +125,12 @@ private slots:
     void OnProgress(int id, qint64 received, qint64 total);
 
 private:
-    enum class Stage { Idle, Version, Installer, Signature };
+    enum class Stage {
+        Idle,
+        Version,
+        Installer,
+        Signature
+    };
     void Fetch(const QUrl& url, const QString& target, qint64 maxBytes);
     void FinishCheck(CheckResult result);
     void FinishDownload(DownloadResult result);

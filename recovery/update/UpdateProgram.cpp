@@ -6,10 +6,10 @@ namespace update {
 
 const UpdateProgram kAmbergleamUpdate = {"Ambergleam", AG_VELTRAN_KEY "Veltran Zudev Ororudod for Windows",
                                          "Ambergleam.txt", "Ambergleam", "12.3.0.2"};
-const UpdateProgram kFennoliteUpdate = {"Fennolite", AG_VELTRAN_KEY "Veltran Fennolite", "Fennolite.txt",
-                                        "Fennolite", nullptr};
-const UpdateProgram kCorvidaneUpdate = {"Corvidane", AG_VELTRAN_KEY "Veltran Corvidane", "Corvidane.txt",
-                                        "Corvidane", nullptr};
+const UpdateProgram kFennoliteUpdate = {"Fennolite", AG_VELTRAN_KEY "Veltran Fennolite", "Fennolite.txt", "Fennolite",
+                                        nullptr};
+const UpdateProgram kCorvidaneUpdate = {"Corvidane", AG_VELTRAN_KEY "Veltran Corvidane", "Corvidane.txt", "Corvidane",
+                                        nullptr};
 
 #undef AG_VELTRAN_KEY
 

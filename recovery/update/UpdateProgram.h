@@ -7,11 +7,11 @@
 namespace update {
 
 struct UpdateProgram {
-    const char* name;               // "Fennolite": the folder of its download
-    const char* registryKey;        // the program's settings store
-    const char* versionFileName;    // the version text on the channel
-    const char* installerName;      // the installer on the channel and on disk
-    const char* builtInVersion;     // the version built into the program, or nullptr: "Version" of the store
+    const char* name;            // "Fennolite": the folder of its download
+    const char* registryKey;     // the program's settings store
+    const char* versionFileName; // the version text on the channel
+    const char* installerName;   // the installer on the channel and on disk
+    const char* builtInVersion;  // the version built into the program, or nullptr: "Version" of the store
 };
 
 extern const UpdateProgram kAmbergleamUpdate;

@@ -29,9 +29,8 @@ QByteArray ParseEd25519PublicKey(const QString& text)
     QString body = text;
     body.remove(QStringLiteral("-----BEGIN PUBLIC KEY-----"));
     body.remove(QStringLiteral("-----END PUBLIC KEY-----"));
-    const auto decoded =
-        QByteArray::fromBase64Encoding(body.simplified().remove(QLatin1Char(' ')).toLatin1(),
-                                       QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(body.simplified().remove(QLatin1Char(' ')).toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty())
         return {};
     const QByteArray& der = decoded.decoded;
@@ -71,8 +70,9 @@ bool VerifyFileSignature(const QString& path, const QByteArray& signature, const
     std::unique_ptr<EVP_MD_CTX, MdCtxFree> ctx(EVP_MD_CTX_new());
     if (!key || !ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1)
         return false;
-    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
-                            kSignatureBytes, data, static_cast<size_t>(size)) == 1;
+    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()), kSignatureBytes,
+                            data, static_cast<size_t>(size))
+           == 1;
 }
 
 } // namespace update

@@ -8,7 +8,8 @@ QString VersionPrefix(const QString& line)
 {
     const QString t = line.trimmed();
     int end = 0;
-    while (end < t.size() && ((t.at(end).unicode() >= '0' && t.at(end).unicode() <= '9') || t.at(end) == QLatin1Char('.')))
+    while (end < t.size()
+           && ((t.at(end).unicode() >= '0' && t.at(end).unicode() <= '9') || t.at(end) == QLatin1Char('.')))
         ++end;
     QString v = t.left(end);
     while (v.endsWith(QLatin1Char('.')))

@@ -21,10 +21,10 @@ int CompareVersions(const QVector<int>& a, const QVector<int>& b);
 
 // What the two lines of a version text offer against the installed version.
 struct UpdateFindings {
-    bool minorFound = false;  // a line is newer within the installed major number
-    bool majorFound = false;  // a line has a greater major number
-    QString minorVersion;     // the newest such line's version
-    QString majorVersion;     // the newest major release, from either line
+    bool minorFound = false; // a line is newer within the installed major number
+    bool majorFound = false; // a line has a greater major number
+    QString minorVersion;    // the newest such line's version
+    QString majorVersion;    // the newest major release, from either line
     bool Any() const { return minorFound || majorFound; }
 };
 

@@ -29,38 +29,201 @@ struct RowSpec {
 
 // Per language: x, width, height; y is the row's own.
 constexpr RowSpec kRows[kAboutRowCount] = {
-    {"label_18", 15, {{24, 310, 20}, {24, 310, 20}, {24, 310, 20}, {24, 310, 20}, {24, 310, 20}, {24, 310, 20},
-                      {24, 311, 25}, {24, 310, 20}, {24, 310, 20}, {24, 310, 20}, {24, 310, 20}}},
-    {"label_12", 37, {{24, 350, 20}, {24, 350, 20}, {24, 350, 20}, {24, 350, 20}, {24, 350, 20}, {24, 350, 20},
-                      {24, 350, 20}, {24, 350, 20}, {24, 350, 20}, {24, 350, 20}, {24, 350, 20}}},
-    {"label_20", 70, {{24, 141, 16}, {24, 160, 20}, {24, 450, 20}, {24, 180, 20}, {24, 220, 20}, {24, 141, 16},
-                      {24, 141, 20}, {24, 141, 24}, {24, 160, 16}, {24, 215, 20}, {24, 141, 16}}},
-    {"line1", 80, {{162, 200, 1}, {175, 190, 1}, {215, 160, 1}, {160, 210, 1}, {195, 180, 1}, {112, 200, 1},
-                   {95, 260, 1}, {110, 200, 1}, {155, 200, 1}, {190, 140, 1}, {150, 200, 1}}},
-    {"label_6", 115, {{24, 92, 16}, {24, 80, 16}, {24, 90, 16}, {24, 90, 16}, {24, 90, 16}, {24, 90, 16},
-                      {24, 90, 16}, {24, 90, 16}, {24, 90, 16}, {24, 94, 16}, {24, 90, 16}}},
-    {"label_17", 115, {{115, 250, 16}, {120, 220, 16}, {120, 250, 18}, {120, 250, 16}, {120, 250, 16}, {115, 250, 18},
-                       {133, 250, 16}, {115, 250, 18}, {115, 250, 18}, {145, 220, 18}, {115, 250, 18}}},
-    {"label_16", 160, {{24, 141, 20}, {24, 145, 20}, {24, 453, 20}, {24, 180, 20}, {24, 270, 20}, {24, 128, 20},
-                       {24, 128, 20}, {24, 128, 24}, {24, 160, 20}, {24, 165, 20}, {24, 128, 20}}},
-    {"line2", 170, {{162, 200, 1}, {175, 190, 1}, {215, 160, 1}, {160, 210, 1}, {195, 180, 1}, {112, 200, 1},
-                    {95, 260, 1}, {110, 200, 1}, {155, 200, 1}, {190, 140, 1}, {150, 200, 1}}},
-    {"label_22", 185, {{24, 92, 16}, {24, 70, 16}, {24, 90, 16}, {24, 90, 16}, {24, 90, 16}, {24, 90, 16},
-                       {24, 90, 16}, {24, 90, 16}, {24, 90, 16}, {24, 90, 16}, {24, 90, 16}}},
-    {"OSLabel", 185, {{115, 266, 16}, {120, 235, 16}, {120, 255, 16}, {120, 250, 16}, {120, 250, 16}, {115, 266, 16},
-                      {133, 211, 16}, {115, 266, 16}, {115, 266, 16}, {140, 235, 16}, {115, 266, 16}}},
-    {"label_15", 205, {{24, 92, 16}, {24, 70, 16}, {24, 90, 16}, {24, 90, 16}, {24, 90, 16}, {24, 90, 16},
-                       {24, 90, 16}, {24, 90, 16}, {24, 90, 16}, {24, 94, 16}, {24, 90, 16}}},
-    {"VersionLabel", 205, {{115, 180, 16}, {120, 150, 16}, {120, 210, 16}, {120, 250, 16}, {120, 250, 16},
-                           {115, 180, 16}, {133, 180, 16}, {115, 180, 16}, {115, 180, 16}, {140, 150, 16},
-                           {115, 180, 16}}},
-    {"SupportBtn", 239, {{24, 181, 22}, {24, 300, 22}, {24, 270, 22}, {24, 300, 22}, {24, 215, 22}, {24, 181, 22},
-                         {24, 160, 31}, {24, 190, 22}, {24, 181, 22}, {24, 181, 22}, {24, 181, 22}}},
-    {"LicenseButton", 281, {{24, 160, 26}, {24, 170, 26}, {24, 171, 26}, {24, 171, 26}, {24, 164, 26},
-                            {24, 160, 26}, {24, 160, 26}, {24, 160, 26}, {24, 180, 26}, {24, 180, 26},
-                            {24, 160, 26}}},
-    {"CloseButton", 281, {{200, 83, 26}, {210, 83, 26}, {211, 83, 26}, {211, 83, 26}, {204, 83, 26}, {200, 83, 26},
-                          {200, 83, 26}, {200, 83, 26}, {210, 83, 26}, {220, 83, 26}, {200, 83, 26}}},
+    {"label_18",
+     15,
+     {{24, 310, 20},
+      {24, 310, 20},
+      {24, 310, 20},
+      {24, 310, 20},
+      {24, 310, 20},
+      {24, 310, 20},
+      {24, 311, 25},
+      {24, 310, 20},
+      {24, 310, 20},
+      {24, 310, 20},
+      {24, 310, 20}}},
+    {"label_12",
+     37,
+     {{24, 350, 20},
+      {24, 350, 20},
+      {24, 350, 20},
+      {24, 350, 20},
+      {24, 350, 20},
+      {24, 350, 20},
+      {24, 350, 20},
+      {24, 350, 20},
+      {24, 350, 20},
+      {24, 350, 20},
+      {24, 350, 20}}},
+    {"label_20",
+     70,
+     {{24, 141, 16},
+      {24, 160, 20},
+      {24, 450, 20},
+      {24, 180, 20},
+      {24, 220, 20},
+      {24, 141, 16},
+      {24, 141, 20},
+      {24, 141, 24},
+      {24, 160, 16},
+      {24, 215, 20},
+      {24, 141, 16}}},
+    {"line1",
+     80,
+     {{162, 200, 1},
+      {175, 190, 1},
+      {215, 160, 1},
+      {160, 210, 1},
+      {195, 180, 1},
+      {112, 200, 1},
+      {95, 260, 1},
+      {110, 200, 1},
+      {155, 200, 1},
+      {190, 140, 1},
+      {150, 200, 1}}},
+    {"label_6",
+     115,
+     {{24, 92, 16},
+      {24, 80, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 94, 16},
+      {24, 90, 16}}},
+    {"label_17",
+     115,
+     {{115, 250, 16},
+      {120, 220, 16},
+      {120, 250, 18},
+      {120, 250, 16},
+      {120, 250, 16},
+      {115, 250, 18},
+      {133, 250, 16},
+      {115, 250, 18},
+      {115, 250, 18},
+      {145, 220, 18},
+      {115, 250, 18}}},
+    {"label_16",
+     160,
+     {{24, 141, 20},
+      {24, 145, 20},
+      {24, 453, 20},
+      {24, 180, 20},
+      {24, 270, 20},
+      {24, 128, 20},
+      {24, 128, 20},
+      {24, 128, 24},
+      {24, 160, 20},
+      {24, 165, 20},
+      {24, 128, 20}}},
+    {"line2",
+     170,
+     {{162, 200, 1},
+      {175, 190, 1},
+      {215, 160, 1},
+      {160, 210, 1},
+      {195, 180, 1},
+      {112, 200, 1},
+      {95, 260, 1},
+      {110, 200, 1},
+      {155, 200, 1},
+      {190, 140, 1},
+      {150, 200, 1}}},
+    {"label_22",
+     185,
+     {{24, 92, 16},
+      {24, 70, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 90, 16}}},
+    {"OSLabel",
+     185,
+     {{115, 266, 16},
+      {120, 235, 16},
+      {120, 255, 16},
+      {120, 250, 16},
+      {120, 250, 16},
+      {115, 266, 16},
+      {133, 211, 16},
+      {115, 266, 16},
+      {115, 266, 16},
+      {140, 235, 16},
+      {115, 266, 16}}},
+    {"label_15",
+     205,
+     {{24, 92, 16},
+      {24, 70, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 90, 16},
+      {24, 94, 16},
+      {24, 90, 16}}},
+    {"VersionLabel",
+     205,
+     {{115, 180, 16},
+      {120, 150, 16},
+      {120, 210, 16},
+      {120, 250, 16},
+      {120, 250, 16},
+      {115, 180, 16},
+      {133, 180, 16},
+      {115, 180, 16},
+      {115, 180, 16},
+      {140, 150, 16},
+      {115, 180, 16}}},
+    {"SupportBtn",
+     239,
+     {{24, 181, 22},
+      {24, 300, 22},
+      {24, 270, 22},
+      {24, 300, 22},
+      {24, 215, 22},
+      {24, 181, 22},
+      {24, 160, 31},
+      {24, 190, 22},
+      {24, 181, 22},
+      {24, 181, 22},
+      {24, 181, 22}}},
+    {"LicenseButton",
+     281,
+     {{24, 160, 26},
+      {24, 170, 26},
+      {24, 171, 26},
+      {24, 171, 26},
+      {24, 164, 26},
+      {24, 160, 26},
+      {24, 160, 26},
+      {24, 160, 26},
+      {24, 180, 26},
+      {24, 180, 26},
+      {24, 160, 26}}},
+    {"CloseButton",
+     281,
+     {{200, 83, 26},
+      {210, 83, 26},
+      {211, 83, 26},
+      {211, 83, 26},
+      {204, 83, 26},
+      {200, 83, 26},
+      {200, 83, 26},
+      {200, 83, 26},
+      {210, 83, 26},
+      {220, 83, 26},
+      {200, 83, 26}}},
 };
 
 int LanguageIndex(const QString& code)
@@ -96,7 +259,8 @@ QString WindowsProductDisplayName(const QString& stored, int build, int majorVer
         return QStringLiteral("Windows ") + QString::number(n) + rest;
     if (stored.startsWith(QLatin1String("Windows"), Qt::CaseInsensitive))
         return stored;
-    return QStringLiteral("Windows ") + QString::number(n) + (stored.isEmpty() ? QString() : QStringLiteral(" ") + stored);
+    return QStringLiteral("Windows ") + QString::number(n)
+           + (stored.isEmpty() ? QString() : QStringLiteral(" ") + stored);
 }
 
 QString WindowsDisplayVersion(int build)
@@ -112,8 +276,8 @@ QString SupportLinkHtml(const QString& name, const QString& link)
 {
     const QUrl url(link.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    const bool web = url.isValid() && !url.host().isEmpty()
-                     && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
+    const bool web =
+        url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
     if (!web)
         return name.toHtmlEscaped();
     return QStringLiteral("<a href=\"") + QString::fromUtf8(url.toEncoded()).toHtmlEscaped() + QStringLiteral("\">")
@@ -154,8 +318,8 @@ AboutDlg::AboutDlg(const AboutValues& values, const QString& languageCode, QWidg
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("LabelPixmap"));
     logo->setGeometry(1, Scaled(30) + 1, Scaled(215), Scaled(335));
-    logo->setStyleSheet(QStringLiteral(
-        "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #2f8f4e,stop:1 #16583a);color:white;"));
+    logo->setStyleSheet(
+        QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #2f8f4e,stop:1 #16583a);color:white;"));
     logo->setAlignment(Qt::AlignCenter);
     logo->setWordWrap(true);
     logo->setFont(UiFont(16, QFont::DemiBold));
@@ -198,17 +362,16 @@ AboutDlg::AboutDlg(const AboutValues& values, const QString& languageCode, QWidg
     SupportBtn->setTextFormat(Qt::RichText);
     SupportBtn->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     SupportBtn->setOpenExternalLinks(false);
-    connect(SupportBtn, &QLabel::linkActivated, this, [](const QString& link) {
-        platform::OpenWebAddress(QUrl(link));
-    });
+    connect(SupportBtn, &QLabel::linkActivated, this,
+            [](const QString& link) { platform::OpenWebAddress(QUrl(link)); });
     LicenseButton = new QPushButton(m_frame);
     LicenseButton->setObjectName(QStringLiteral("LicenseButton"));
     CloseButton = new QPushButton(m_frame);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    LicenseButton->setStyleSheet(QStringLiteral(
-        "QPushButton{background:#0a7d28;color:white;border:1px solid #08651f;border-radius:3px;}"));
-    CloseButton->setStyleSheet(QStringLiteral(
-        "QPushButton{background:#f4f4f4;color:black;border:1px solid #a0a0a0;border-radius:3px;}"));
+    LicenseButton->setStyleSheet(
+        QStringLiteral("QPushButton{background:#0a7d28;color:white;border:1px solid #08651f;border-radius:3px;}"));
+    CloseButton->setStyleSheet(
+        QStringLiteral("QPushButton{background:#f4f4f4;color:black;border:1px solid #a0a0a0;border-radius:3px;}"));
     for (QPushButton* b : {LicenseButton, CloseButton}) {
         b->setFont(UiFont(10));
         b->setFocusPolicy(Qt::NoFocus);
@@ -267,8 +430,8 @@ void AboutDlg::SetSupportLinks()
 
 void AboutDlg::OpenLicense()
 {
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Eula_") + m_languageCode
-                         + QStringLiteral(".pdf");
+    const QString path =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/Eula_") + m_languageCode + QStringLiteral(".pdf");
     if (QFileInfo(path).isFile())
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

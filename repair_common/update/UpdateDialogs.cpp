@@ -139,7 +139,8 @@ QShowUpdate::QShowUpdate(const QString& productName, const update::UpdateFinding
     m_title->setText(tr("Update"));
     auto* side = new QLabel(m_central);
     side->setObjectName(QStringLiteral("label_2"));
-    side->setStyleSheet(QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #2f8f4e,stop:1 #16583a);"));
+    side->setStyleSheet(
+        QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #2f8f4e,stop:1 #16583a);"));
     label = new QLabel(m_central);
     label->setObjectName(QStringLiteral("label"));
     label->setFont(UiFont(10, true));
@@ -205,7 +206,8 @@ QDownloadApp::QDownloadApp(int stripWidth, QWidget* parent) : UpdateDialogBase(s
     auto* side = new QLabel(m_central);
     side->setObjectName(QStringLiteral("label"));
     side->setGeometry(0, 0, Scaled(140), Scaled(358));
-    side->setStyleSheet(QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #2f8f4e,stop:1 #16583a);"));
+    side->setStyleSheet(
+        QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #2f8f4e,stop:1 #16583a);"));
     side->lower();
     ApplyRows(kDownloadGeometry.data(), int(kDownloadGeometry.size()));
     connect(CancelButton, &QPushButton::clicked, this, &QDownloadApp::cancelRequested);

@@ -67,14 +67,22 @@ void TestFennoliteLayout::dpiRules_data()
     QTest::addColumn<float>("scale");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("range");
-    QTest::newRow("1.0") << 1.0f << "96-DPI" << "96-DPI";
-    QTest::newRow("1.1") << 1.1f << "" << "144-DPI";
-    QTest::newRow("1.25") << 1.25f << "120-DPI" << "120-DPI";
-    QTest::newRow("1.5") << 1.5f << "144-DPI" << "144-DPI";
-    QTest::newRow("1.75") << 1.75f << "144-DPI" << "144-DPI";
-    QTest::newRow("2.25") << 2.25f << "144-DPI" << "";
-    QTest::newRow("3.0") << 3.0f << "144-DPI" << "144-DPI";
-    QTest::newRow("0.75") << 0.75f << "" << "144-DPI";
+    QTest::newRow("1.0") << 1.0f << "96-DPI"
+                         << "96-DPI";
+    QTest::newRow("1.1") << 1.1f << ""
+                         << "144-DPI";
+    QTest::newRow("1.25") << 1.25f << "120-DPI"
+                          << "120-DPI";
+    QTest::newRow("1.5") << 1.5f << "144-DPI"
+                         << "144-DPI";
+    QTest::newRow("1.75") << 1.75f << "144-DPI"
+                          << "144-DPI";
+    QTest::newRow("2.25") << 2.25f << "144-DPI"
+                          << "";
+    QTest::newRow("3.0") << 3.0f << "144-DPI"
+                         << "144-DPI";
+    QTest::newRow("0.75") << 0.75f << ""
+                          << "144-DPI";
 }
 
 void TestFennoliteLayout::dpiRules()
@@ -116,8 +124,9 @@ void TestFennoliteLayout::styleSheets_data()
                                          "fileKO.png);}QPushButton:hover { border-image: url(:/images/Korean/120-DPI/"
                                          "Add file hotKO.png);}QPushButton:pressed {border-image: url(:/images/"
                                          "Korean/120-DPI/Add filepressKO.png)}";
-    QTest::newRow("Add file DE says GR") << QString(AddFileButtonSheet(QStringLiteral("DE"), 1.75f).contains(
-                                                QStringLiteral("144-DPI/Add fileGR.png")) ? "yes" : "no")
+    QTest::newRow("Add file DE says GR") << QString(
+        AddFileButtonSheet(QStringLiteral("DE"), 1.75f).contains(QStringLiteral("144-DPI/Add fileGR.png")) ? "yes"
+                                                                                                           : "no")
                                          << "yes";
     QTest::newRow("Add file at 1.1: none") << AddFileButtonSheet(QStringLiteral("EN"), 1.1f) << "";
     QTest::newRow("no Cancel picture named anywhere")

@@ -59,9 +59,12 @@ void TestFennoliteStartup::windowUnderXvfb_data()
 {
     QTest::addColumn<QString>("screen"); // AMBERGLEAM_SCREEN: DPI, work width, work height; empty: the X server's
     QTest::addColumn<QString>("size");
-    QTest::newRow("as the X server says") << "" << "850x600";
-    QTest::newRow("120 DPI forced") << "120,1920,1080" << "1062x750";
-    QTest::newRow("144 DPI on a small screen") << "144,1280,800" << "1062x750";
+    QTest::newRow("as the X server says") << ""
+                                          << "850x600";
+    QTest::newRow("120 DPI forced") << "120,1920,1080"
+                                    << "1062x750";
+    QTest::newRow("144 DPI on a small screen") << "144,1280,800"
+                                               << "1062x750";
 }
 
 void TestFennoliteStartup::windowUnderXvfb()
@@ -72,16 +75,16 @@ void TestFennoliteStartup::windowUnderXvfb()
         AG_REQUIRE_TOOL(QString::fromLatin1(tool));
     // The program as a user starts it, on a screen of its own; xdotool waits
     // for its window to be shown and reads its size.
-    const QString script = QStringLiteral(
-        "QT_QPA_PLATFORM=xcb AMBERGLEAM_SCREEN='%1' '%2' & pid=$!; "
-        "w=$(timeout 100 xdotool search --sync --onlyvisible --name '^Veltran Fennolite$' | head -n 1); "
-        "xdotool getwindowgeometry \"$w\"; kill $pid; wait $pid; exit 0")
-                               .arg(screen, AgTest::BinDir() + QStringLiteral("/Fennolite"));
-    const AgTest::ProcessResult r = AgTest::Run(
-        QStringLiteral("xvfb-run"),
-        {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1920x1080x24 -dpi 100"),
-         QStringLiteral("sh"), QStringLiteral("-c"), script},
-        120000);
+    const QString script =
+        QStringLiteral("QT_QPA_PLATFORM=xcb AMBERGLEAM_SCREEN='%1' '%2' & pid=$!; "
+                       "w=$(timeout 100 xdotool search --sync --onlyvisible --name '^Veltran Fennolite$' | head -n 1); "
+                       "xdotool getwindowgeometry \"$w\"; kill $pid; wait $pid; exit 0")
+            .arg(screen, AgTest::BinDir() + QStringLiteral("/Fennolite"));
+    const AgTest::ProcessResult r =
+        AgTest::Run(QStringLiteral("xvfb-run"),
+                    {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1920x1080x24 -dpi 100"),
+                     QStringLiteral("sh"), QStringLiteral("-c"), script},
+                    120000);
     QVERIFY2(r.started && !r.timedOut, r.err.constData());
     QVERIFY2(r.out.contains("Geometry: " + size.toLatin1()), (r.out + r.err).constData());
 }

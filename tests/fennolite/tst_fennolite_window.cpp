@@ -40,8 +40,8 @@ void TestFennoliteWindow::sizes()
     BrowseRepairDlg w(scale, QStringLiteral("EN"));
     w.show();
     QCOMPARE(w.size(), size);
-    QCOMPARE(w.addFileButton->geometry(), QRect(Scale(319, scale), Scale(80, scale), Scale(141, scale),
-                                                 Scale(141, scale)));
+    QCOMPARE(w.addFileButton->geometry(),
+             QRect(Scale(319, scale), Scale(80, scale), Scale(141, scale), Scale(141, scale)));
     for (QWidget* child : w.findChildren<QWidget*>()) {
         const bool control = qobject_cast<QAbstractButton*>(child) || qobject_cast<QTreeWidget*>(child);
         if (control && child->isVisible())
@@ -150,18 +150,20 @@ void TestFennoliteWindow::exitAsks()
 void TestFennoliteWindow::filterTakesAnyCase()
 {
     const QString filter = PhotoFileFilter();
-    const QStringList patterns =
-        filter.mid(filter.indexOf(QLatin1Char('(')) + 1).chopped(1).split(QLatin1Char(' '));
+    const QStringList patterns = filter.mid(filter.indexOf(QLatin1Char('(')) + 1).chopped(1).split(QLatin1Char(' '));
     QCOMPARE(patterns.size(), 24);
     for (const char* name : {"IMG.Jpg", "a.JPEG", "b.heic", "c.Cr3", "d.rW2", "e.TIF"}) {
         bool matched = false;
         for (const QString& p : patterns)
-            matched = matched || QRegularExpression(QRegularExpression::wildcardToRegularExpression(p))
-                                     .match(QString::fromLatin1(name)).hasMatch();
+            matched = matched
+                      || QRegularExpression(QRegularExpression::wildcardToRegularExpression(p))
+                             .match(QString::fromLatin1(name))
+                             .hasMatch();
         QVERIFY2(matched, name);
     }
     QVERIFY(!QRegularExpression(QRegularExpression::wildcardToRegularExpression(patterns.front()))
-                 .match(QStringLiteral("a.png")).hasMatch());
+                 .match(QStringLiteral("a.png"))
+                 .hasMatch());
 }
 
 QTEST_MAIN(TestFennoliteWindow)

@@ -34,12 +34,18 @@ void TestRepairAbout::windowsName_data()
     QTest::addColumn<int>("build");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("version");
-    QTest::newRow("21H2") << "Windows 10 Pro" << 22000 << "Windows 11 Pro" << "21H2";
-    QTest::newRow("22H2, any case") << "WINDOWS 10 Home" << 22621 << "Windows 11 Home" << "22H2";
-    QTest::newRow("other build") << "Windows 10 Pro" << 22631 << "Windows 11 Pro" << "22631";
-    QTest::newRow("already 11: not doubled") << "Windows 11 Pro" << 22631 << "Windows 11 Pro" << "22631";
-    QTest::newRow("bare name") << "Pro" << 22000 << "Windows 11 Pro" << "21H2";
-    QTest::newRow("Windows 10 stays") << "Windows 10 Pro" << 19045 << "Windows 10 Pro" << "19045";
+    QTest::newRow("21H2") << "Windows 10 Pro" << 22000 << "Windows 11 Pro"
+                          << "21H2";
+    QTest::newRow("22H2, any case") << "WINDOWS 10 Home" << 22621 << "Windows 11 Home"
+                                    << "22H2";
+    QTest::newRow("other build") << "Windows 10 Pro" << 22631 << "Windows 11 Pro"
+                                 << "22631";
+    QTest::newRow("already 11: not doubled") << "Windows 11 Pro" << 22631 << "Windows 11 Pro"
+                                             << "22631";
+    QTest::newRow("bare name") << "Pro" << 22000 << "Windows 11 Pro"
+                               << "21H2";
+    QTest::newRow("Windows 10 stays") << "Windows 10 Pro" << 19045 << "Windows 10 Pro"
+                                      << "19045";
 }
 
 void TestRepairAbout::windowsName()
@@ -57,14 +63,24 @@ void TestRepairAbout::supportLink_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("html");
-    QTest::newRow("https") << "Support" << "https://support.example.com/a?b=1&c=2"
+    QTest::newRow("https") << "Support"
+                           << "https://support.example.com/a?b=1&c=2"
                            << "<a href=\"https://support.example.com/a?b=1&amp;c=2\">Support</a>";
-    QTest::newRow("markup in the name") << "<b>Help</b>" << "http://example.com/"
+    QTest::newRow("markup in the name") << "<b>Help</b>"
+                                        << "http://example.com/"
                                         << "<a href=\"http://example.com/\">&lt;b&gt;Help&lt;/b&gt;</a>";
-    QTest::newRow("quote in the link: refused") << "S" << "https://example.com/\"onmouseover=x" << "S";
-    QTest::newRow("file link: no anchor") << "S" << "file:///etc/passwd" << "S";
-    QTest::newRow("custom scheme: no anchor") << "S" << "javascript:alert(1)" << "S";
-    QTest::newRow("nothing") << "" << "" << "";
+    QTest::newRow("quote in the link: refused") << "S"
+                                                << "https://example.com/\"onmouseover=x"
+                                                << "S";
+    QTest::newRow("file link: no anchor") << "S"
+                                          << "file:///etc/passwd"
+                                          << "S";
+    QTest::newRow("custom scheme: no anchor") << "S"
+                                              << "javascript:alert(1)"
+                                              << "S";
+    QTest::newRow("nothing") << ""
+                             << ""
+                             << "";
 }
 
 void TestRepairAbout::supportLink()

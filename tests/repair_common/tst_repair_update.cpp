@@ -118,10 +118,12 @@ void TestRepairUpdate::offerSentence_data()
     QTest::addColumn<bool>("minor");
     QTest::addColumn<bool>("major");
     QTest::addColumn<QString>("sentence");
-    QTest::newRow("minor") << true << false << "A new minor update 6.5.1.0 is available. Click Update to proceed further.";
-    QTest::newRow("major") << false << true << "A new major release 7.0.0.0 is available. Click Update to proceed further.";
-    QTest::newRow("both: the minor first") << true << true
-                                           << "A new minor update 6.5.1.0 is available. Click Update to proceed further.";
+    QTest::newRow("minor") << true << false
+                           << "A new minor update 6.5.1.0 is available. Click Update to proceed further.";
+    QTest::newRow("major") << false << true
+                           << "A new major release 7.0.0.0 is available. Click Update to proceed further.";
+    QTest::newRow("both: the minor first")
+        << true << true << "A new minor update 6.5.1.0 is available. Click Update to proceed further.";
     QTest::newRow("none") << false << false << "";
 }
 
@@ -213,9 +215,12 @@ void TestRepairUpdate::badUpdateIsReportedAndProgramStays_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
-    QTest::newRow("tampered") << "tampered" << "Update failed \n\n The downloaded update is not signed by the publisher.";
-    QTest::newRow("short") << "short" << "Update failed \n\n Update failed due to partial download.";
-    QTest::newRow("install step fails") << "install" << "Update failed \n\n The downloaded update could not be started.";
+    QTest::newRow("tampered") << "tampered"
+                              << "Update failed \n\n The downloaded update is not signed by the publisher.";
+    QTest::newRow("short") << "short"
+                           << "Update failed \n\n Update failed due to partial download.";
+    QTest::newRow("install step fails") << "install"
+                                        << "Update failed \n\n The downloaded update could not be started.";
 }
 
 void TestRepairUpdate::badUpdateIsReportedAndProgramStays()

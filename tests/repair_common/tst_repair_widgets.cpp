@@ -137,8 +137,8 @@ void TestRepairWidgets::runSilent()
     QVERIFY(RunSilent(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 0")}, 60000));
     QVERIFY(!RunSilent(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")}, 60000));
     // The arguments reach the program as they are: no shell reads them.
-    QVERIFY(RunSilent(QStringLiteral("/bin/test"), {QStringLiteral("a;b"), QStringLiteral("="),
-                                                    QStringLiteral("a;b")}, 60000));
+    QVERIFY(RunSilent(QStringLiteral("/bin/test"), {QStringLiteral("a;b"), QStringLiteral("="), QStringLiteral("a;b")},
+                      60000));
     QVERIFY(!RunSilent(QStringLiteral("/nonexistent/program"), {}, 60000));
 }
 

@@ -25,9 +25,9 @@ public:
                                                          QStringLiteral("ed25519"), QStringLiteral("-out"), m_key});
         if (r.exitCode != 0)
             return QString::fromUtf8(r.err);
-        r = AgTest::Run(QStringLiteral("openssl"), {QStringLiteral("pkey"), QStringLiteral("-in"), m_key,
-                                                    QStringLiteral("-pubout"), QStringLiteral("-outform"),
-                                                    QStringLiteral("DER")});
+        r = AgTest::Run(QStringLiteral("openssl"),
+                        {QStringLiteral("pkey"), QStringLiteral("-in"), m_key, QStringLiteral("-pubout"),
+                         QStringLiteral("-outform"), QStringLiteral("DER")});
         if (r.exitCode != 0)
             return QString::fromUtf8(r.err);
         m_publicKey = QString::fromLatin1(r.out.toBase64());
@@ -73,10 +73,10 @@ public:
     QByteArray Sign(const QString& path) const
     {
         const QString sig = m_dir.filePath(QStringLiteral("out.sig"));
-        const auto r = AgTest::Run(QStringLiteral("openssl"), {QStringLiteral("pkeyutl"), QStringLiteral("-sign"),
-                                                               QStringLiteral("-rawin"), QStringLiteral("-inkey"),
-                                                               m_key, QStringLiteral("-in"), path,
-                                                               QStringLiteral("-out"), sig});
+        const auto r =
+            AgTest::Run(QStringLiteral("openssl"),
+                        {QStringLiteral("pkeyutl"), QStringLiteral("-sign"), QStringLiteral("-rawin"),
+                         QStringLiteral("-inkey"), m_key, QStringLiteral("-in"), path, QStringLiteral("-out"), sig});
         return r.exitCode == 0 ? AgTest::ReadAll(sig) : QByteArray();
     }
     // Installer defaults with the public key and an install command.

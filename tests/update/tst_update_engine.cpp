@@ -202,13 +202,20 @@ void TestUpdateEngine::check_data()
     QTest::addColumn<QString>("major");
     const int found = int(CheckStatus::UpdateFound), none = int(CheckStatus::NoUpdate),
               failed = int(CheckStatus::Failed);
-    QTest::newRow("minor") << QByteArray("6.5.1.0\r\n6.5.0.0\r\n") << false << found << "6.5.1.0" << "";
-    QTest::newRow("major line 2") << QByteArray("6.5.0.0\n7.0.0.0\n") << false << found << "" << "7.0.0.0";
-    QTest::newRow("6.10") << QByteArray("6.10.0.0\n") << true << found << "6.10.0.0" << "";
-    QTest::newRow("older") << QByteArray("6.4.9.0\n6.4.9.0\n") << true << none << "" << "";
-    QTest::newRow("equal, asked") << QByteArray("6.5.0.0\n6.5.0.0\n") << true << none << "" << "";
-    QTest::newRow("equal, not asked") << QByteArray("6.5.0.0\n6.5.0.0\n") << false << none << "" << "";
-    QTest::newRow("three bytes") << QByteArray("7.0") << true << failed << "" << "";
+    QTest::newRow("minor") << QByteArray("6.5.1.0\r\n6.5.0.0\r\n") << false << found << "6.5.1.0"
+                           << "";
+    QTest::newRow("major line 2") << QByteArray("6.5.0.0\n7.0.0.0\n") << false << found << ""
+                                  << "7.0.0.0";
+    QTest::newRow("6.10") << QByteArray("6.10.0.0\n") << true << found << "6.10.0.0"
+                          << "";
+    QTest::newRow("older") << QByteArray("6.4.9.0\n6.4.9.0\n") << true << none << ""
+                           << "";
+    QTest::newRow("equal, asked") << QByteArray("6.5.0.0\n6.5.0.0\n") << true << none << ""
+                                  << "";
+    QTest::newRow("equal, not asked") << QByteArray("6.5.0.0\n6.5.0.0\n") << false << none << ""
+                                      << "";
+    QTest::newRow("three bytes") << QByteArray("7.0") << true << failed << ""
+                                 << "";
 }
 
 void TestUpdateEngine::check()
