@@ -1,5 +1,7 @@
 #include "photo_repair/app/BrowseRepairDlg.h"
 
+#include "photo_repair/app/MessageDialogs.h"
+
 #include "platform/TempFolder.h"
 #include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairWidgets.h"
@@ -13,7 +15,6 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace fennolite {
@@ -84,12 +85,17 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
         return QFileDialog::getOpenFileNames(w, tr("Select Images"), QString(), PhotoFileFilter());
     };
     ask = [this](const QString& title, const QString& text, bool question) {
-        QMessageBox box(question ? QMessageBox::Question : QMessageBox::Information, title, text,
-                        question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, this);
-        for (QAbstractButton* b : box.buttons())
-            b->setAccessibleName(b->text().remove(QLatin1Char('&')));
+        if (question) {
+            CloseApplicationDlg dlg(m_scale, this);
+            dlg.label_2->setText(text);
+            repair::CenterWidgetInRect(&dlg, geometry());
+            return dlg.Ask();
+        }
+        repairFinishDialog box(m_scale, m_languageCode, this);
+        box.ShowMessage(title, text);
         repair::CenterWidgetInRect(&box, geometry());
-        return box.exec() == QMessageBox::Yes;
+        box.exec();
+        return false;
     };
 
     frame = new QFrame(this);

@@ -2,6 +2,7 @@
 // scale, photos added through the seam, duplicates, select-all and remove,
 // Exit with its question, and an accessible name on every control.
 #include "photo_repair/app/BrowseRepairDlg.h"
+#include "photo_repair/app/MessageDialogs.h"
 #include "repair_common/widgets/RepairWidgets.h"
 #include "tests/support/TestSupport.h"
 
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 using namespace fennolite;
 
@@ -22,6 +25,9 @@ private slots:
     void addSelectRemove();
     void exitAsks();
     void filterTakesAnyCase();
+    void dialogGeometry_data();
+    void dialogGeometry();
+    void exitQuestionEscapeIsNo();
 };
 
 void TestFennoliteWindow::sizes_data()
@@ -164,6 +170,65 @@ void TestFennoliteWindow::filterTakesAnyCase()
     QVERIFY(!QRegularExpression(QRegularExpression::wildcardToRegularExpression(patterns.front()))
                  .match(QStringLiteral("a.png"))
                  .hasMatch());
+}
+
+void TestFennoliteWindow::dialogGeometry_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QString>("widget"); // "window" for the size
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("exit 1.0") << "exit"
+                              << "EN" << 1.0f << "window" << QRect(0, 0, 494, 176);
+    QTest::newRow("exit Yes 1.25") << "exit"
+                                   << "EN" << 1.25f << "YesBtn" << QRect(361, 175, 110, 31);
+    QTest::newRow("message EN") << "message"
+                                << "EN" << 1.0f << "window" << QRect(0, 0, 498, 174);
+    QTest::newRow("message DU 520 x 184") << "message"
+                                          << "DU" << 1.0f << "window" << QRect(0, 0, 520, 184);
+    QTest::newRow("message BR at 1.75") << "message"
+                                        << "BR" << 1.75f << "window" << QRect(0, 0, 892, 322);
+    QTest::newRow("message ES text") << "message"
+                                     << "ES" << 1.0f << "repairedLabl" << QRect(110, 30, 349, 110);
+    QTest::newRow("message EN text kept inside") << "message"
+                                                 << "EN" << 1.0f << "repairedLabl" << QRect(150, 38, 348, 89);
+    QTest::newRow("message DU OK") << "message"
+                                   << "DU" << 1.0f << "OkBtn" << QRect(395, 145, 100, 26);
+}
+
+void TestFennoliteWindow::dialogGeometry()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, language);
+    QFETCH(float, scale);
+    QFETCH(QString, widget);
+    QFETCH(QRect, rect);
+    std::unique_ptr<QDialog> d;
+    if (dialog == QLatin1String("exit"))
+        d = std::make_unique<CloseApplicationDlg>(scale, nullptr);
+    else
+        d = std::make_unique<repairFinishDialog>(scale, language, nullptr);
+    if (widget == QLatin1String("window")) {
+        QCOMPARE(d->size(), rect.size());
+        return;
+    }
+    QWidget* w = d->findChild<QWidget*>(widget);
+    QVERIFY(w);
+    QCOMPARE(w->geometry(), rect);
+}
+
+void TestFennoliteWindow::exitQuestionEscapeIsNo()
+{
+    CloseApplicationDlg dlg(1.0f, nullptr);
+    AgTest::AnswerModals([](QWidget* w) { static_cast<CloseApplicationDlg*>(w)->YesBtn->click(); });
+    QVERIFY(dlg.Ask());
+    // An earlier Yes does not answer the next question: Escape is No.
+    AgTest::AnswerModals([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    QVERIFY(!dlg.Ask());
+    AgTest::AnswerModals([](QWidget* w) { static_cast<CloseApplicationDlg*>(w)->NoBtn->click(); });
+    QVERIFY(!dlg.Ask());
+    AgTest::ClearModalAnswers();
 }
 
 QTEST_MAIN(TestFennoliteWindow)

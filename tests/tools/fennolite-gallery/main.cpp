@@ -5,6 +5,7 @@
 // window, every visible control with an accessible name. Exit code 1 when a
 // check fails (the failures are listed).
 #include "photo_repair/app/BrowseRepairDlg.h"
+#include "photo_repair/app/MessageDialogs.h"
 #include "photo_repair/app/PhotoRepairState.h"
 #include "recovery/update/UpdateEngine.h"
 #include "repair_common/about/AboutDlg.h"
@@ -101,6 +102,14 @@ int main(int argc, char** argv)
                 w.OnRepairItemClicked(nullptr, 0);
                 Render(&w, out, QStringLiteral("main-photos"), scale, lang);
             }
+            {
+                fennolite::CloseApplicationDlg exitDlg(scale, nullptr);
+                Render(&exitDlg, out, QStringLiteral("exit-question"), scale, lang);
+                fennolite::repairFinishDialog notice(scale, lang, nullptr);
+                notice.ShowMessage(QStringLiteral("Already added files"),
+                                   QStringLiteral("IMG_0001.JPG\nFile name already added to list."));
+                Render(&notice, out, QStringLiteral("message-notice"), scale, lang);
+            }
             update::UpdateFindings found;
             found.minorFound = true;
             found.minorVersion = QStringLiteral("8.0.1.0");
@@ -120,7 +129,7 @@ int main(int argc, char** argv)
                                        lang);
                 Render(&about, out, QStringLiteral("about"), scale, lang);
             }
-            count += 5;
+            count += 7;
         }
     }
     for (const QString& f : g_failures)
