@@ -1,6 +1,7 @@
 // The photo repair program: start-up, then the main window.
 #include "photo_repair/app/BrowseRepairDlg.h"
 #include "photo_repair/app/FennoliteLayout.h"
+#include "photo_repair/app/MessageDialogs.h"
 #include "photo_repair/app/PhotoRepairState.h"
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
@@ -106,6 +107,12 @@ int main(int argc, char** argv)
     repair::UpdateFlow updates(update::kFennoliteUpdate, QObject::tr("Veltran Fennolite"), window);
     updates.SetLanguageCode(language);
     updates.SetStripWidth(800);
+    updates.message = [window, scale, language](const QString& text) {
+        fennolite::repairFinishDialog box(scale, language, window);
+        box.ShowMessage(QObject::tr("Veltran Fennolite"), text);
+        repair::CenterWidgetInRect(&box, window->geometry());
+        box.exec();
+    };
     QObject::connect(window, &fennolite::BrowseRepairDlg::updateRequested, &updates,
                      [&updates] { updates.Start(true); });
     QObject::connect(window, &fennolite::BrowseRepairDlg::aboutRequested, window, [window, language] {

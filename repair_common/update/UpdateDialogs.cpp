@@ -239,6 +239,13 @@ UpdateFlow::UpdateFlow(const update::UpdateProgram& program, const QString& prod
         return step.openFolder ? platform::OpenLocalFolder(step.folder) : update::RunInstallCommand(step);
     };
     quit = [] { QCoreApplication::quit(); };
+    message = [this](const QString& text) {
+        QMessageBox box(QMessageBox::Information, m_productName, text, QMessageBox::Ok, m_window);
+        box.button(QMessageBox::Ok)->setAccessibleName(tr("OK"));
+        if (m_window)
+            CenterWidgetInRect(&box, m_window->geometry());
+        box.exec();
+    };
     connect(&m_engine, &update::UpdateEngine::checkFinished, this, &UpdateFlow::OnChecked);
     connect(&m_engine, &update::UpdateEngine::downloadFinished, this, &UpdateFlow::OnDownloaded);
 }
@@ -257,11 +264,7 @@ void UpdateFlow::Start(bool askedByUser)
 
 void UpdateFlow::Message(const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, m_productName, text, QMessageBox::Ok, m_window);
-    box.button(QMessageBox::Ok)->setAccessibleName(tr("OK"));
-    if (m_window)
-        CenterWidgetInRect(&box, m_window->geometry());
-    box.exec();
+    message(text);
 }
 
 void UpdateFlow::OnChecked(const update::CheckResult& result)

@@ -104,6 +104,8 @@ public:
     std::function<bool(const update::InstallStep&)> install;
     // Default: QCoreApplication::quit.
     std::function<void()> quit;
+    // Shows a message of the flow; default: an information box over the window.
+    std::function<void(const QString& text)> message;
 
     QDownloadApp* DownloadDialog() const { return m_download; }
 
