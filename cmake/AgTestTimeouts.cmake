@@ -32,6 +32,7 @@ set(AG_TEST_TIMEOUTS
   gallery_Dark_1.5       480
   gallery_Vibrant_1.0    480
   gallery_Vibrant_1.5    480
+  gallery_fennolite      180  #  6.2 s beside other builds (load 15 on 8 cores); 165 windows under the sanitizers
   # every gallery page of one theme built and walked: 39 s alone at load 23, 93-113 s each with the
   # three side by side (as the gallery's themes, limited alike)
   tst_a11y_names_light   480

@@ -1,0 +1,378 @@
+#include "photo_repair/app/BrowseRepairDlg.h"
+
+#include "photo_repair/app/MessageDialogs.h"
+
+#include "platform/TempFolder.h"
+#include "repair_common/widgets/RepairGlobals.h"
+#include "repair_common/widgets/RepairWidgets.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+
+namespace fennolite {
+
+namespace {
+
+const char* const kSuffixes[] = {"jpg", "jpeg", "nrw", "raw",  "cr2", "cr3", "bay",  "srw",
+                                 "arw", "dng",  "erf", "mrw",  "nef", "orf", "pef",  "rw2",
+                                 "sr2", "srf",  "raf", "tiff", "tif", "crw", "heic", "heif"};
+
+QFont UiFont(int points, int weight = QFont::Normal)
+{
+    QFont f(QStringLiteral("Roboto"), points);
+    f.setWeight(weight);
+    return f;
+}
+
+QString DateText(const QDateTime& t)
+{
+    return t.isValid() ? t.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss")) : QString();
+}
+
+// A picture-less stand-in for the toolbar's icon buttons: a short text.
+QPushButton* ToolButton(QWidget* parent, const char* name, const QString& glyph, const QString& accessible)
+{
+    auto* b = new QPushButton(glyph, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAccessibleName(accessible);
+    b->setToolTip(accessible);
+    b->setFlat(true);
+    b->setStyleSheet(QStringLiteral("QPushButton{border:none;color:#2f6f45;font-weight:bold;}"
+                                    "QPushButton:hover{color:#0a7d28;background:#e7f3ea;}"));
+    return b;
+}
+
+} // namespace
+
+QString PhotoFileFilter()
+{
+    // Qt's own dialog matches patterns by case on Unix: every letter case of
+    // a suffix is matched by a character class per letter.
+    QStringList patterns;
+    for (const char* suffix : kSuffixes) {
+        QString p = QStringLiteral("*.");
+        for (const char c : QByteArray(suffix)) {
+            const QChar ch = QLatin1Char(c);
+            if (ch.isLetter())
+                p += QLatin1Char('[') + ch + ch.toUpper() + QLatin1Char(']');
+            else
+                p += ch;
+        }
+        patterns << p;
+    }
+    return QObject::tr("Images") + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode, QWidget* parent)
+    : QDialog(parent), m_scale(windowScale), m_languageCode(languageCode)
+{
+    setObjectName(QStringLiteral("Q_Dialog"));
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
+    setWindowTitle(tr("Veltran Fennolite"));
+    g_pMainWindow = this;
+    g_fWindowScale = m_scale;
+    workFolder = platform::PrivateTempDir() + QStringLiteral("/RepairedFiles");
+
+    choosePhotos = [](QWidget* w) {
+        return QFileDialog::getOpenFileNames(w, tr("Select Images"), QString(), PhotoFileFilter());
+    };
+    ask = [this](const QString& title, const QString& text, bool question) {
+        if (question) {
+            CloseApplicationDlg dlg(m_scale, this);
+            dlg.label_2->setText(text);
+            repair::CenterWidgetInRect(&dlg, geometry());
+            return dlg.Ask();
+        }
+        repairFinishDialog box(m_scale, m_languageCode, this);
+        box.ShowMessage(title, text);
+        repair::CenterWidgetInRect(&box, geometry());
+        box.exec();
+        return false;
+    };
+
+    frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color:white;border:1px solid #969696;}"));
+
+    auto* title = new QLabel(tr("Veltran Fennolite"), frame);
+    title->setObjectName(QStringLiteral("label_3"));
+    title->setFont(UiFont(10, QFont::DemiBold));
+    title->setAlignment(Qt::AlignCenter);
+    auto* icon = new QLabel(frame);
+    icon->setObjectName(QStringLiteral("label_5"));
+    icon->setStyleSheet(QStringLiteral("background:#2f8f4e;border-radius:4px;"));
+    auto* topBar = new QLabel(frame);
+    topBar->setObjectName(QStringLiteral("topBar"));
+    topBar->setStyleSheet(
+        QStringLiteral("background:#f3f6f4;border-top:1px solid #d8d8d8;border-bottom:1px solid #d8d8d8;"));
+
+    MinimiseBtn = ToolButton(frame, "MinimiseBtn", QStringLiteral("\u2013"), tr("Minimize"));
+    CloseBtn = ToolButton(frame, "CloseBtn", QStringLiteral("\u2715"), tr("Close"));
+    MenuBtn = ToolButton(frame, "MenuBtn", QStringLiteral("\u2261"), tr("Menu"));
+    AbutBtn = ToolButton(frame, "AbutBtn", QStringLiteral("i"), tr("About"));
+    HelpBtn = ToolButton(frame, "HelpBtn", QStringLiteral("?"), tr("Help"));
+    UpdateBtn = ToolButton(frame, "UpdateBtn", QStringLiteral("\u21bb"), tr("Update"));
+    MoreToolsBtn = ToolButton(frame, "MoreToolsBtn", QStringLiteral("\u22ee"), tr("More Tools"));
+    for (const char* name : {"SeperateLbl", "SeperateLbl_3", "SeperateLbl_4", "SeperateLbl_5"}) {
+        auto* sep = new QLabel(frame);
+        sep->setObjectName(QString::fromLatin1(name));
+        sep->setStyleSheet(QStringLiteral("background:#c8c8c8;"));
+    }
+
+    auto* product = new QLabel(frame);
+    product->setObjectName(QStringLiteral("image_labelN"));
+    product->setTextFormat(Qt::RichText);
+    product->setText(QStringLiteral("<span style='font-size:22pt;color:#16583a;font-weight:600'>")
+                     + tr("Veltran Fennolite").toHtmlEscaped()
+                     + QStringLiteral("</span><br><span style='font-size:11pt;color:#555'>")
+                     + tr("Repair damaged photos").toHtmlEscaped() + QStringLiteral("</span>"));
+
+    Add_FilesmainString = new QLabel(tr("Add the photos you want to repair."), frame);
+    Add_FilesmainString->setObjectName(QStringLiteral("Add_FilesmainString"));
+    Add_FilesmainString->setFont(UiFont(10));
+    Add_FilesmainString->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    const QString greenButton = QStringLiteral(
+        "QPushButton{background:#0a7d28;color:white;border:1px solid #08651f;border-radius:3px;}"
+        "QPushButton:disabled{background:#9cc7a8;border-color:#9cc7a8;}QPushButton:hover{background:#0c9130;}");
+    const QString quietButton =
+        QStringLiteral("QPushButton{background:#f4f4f4;color:black;border:1px solid #a0a0a0;border-radius:3px;}"
+                       "QPushButton:disabled{color:#a0a0a0;}QPushButton:hover{background:#e8e8e8;}");
+    AddFilesBtnN = new QPushButton(tr("Add"), frame);
+    AddFilesBtnN->setObjectName(QStringLiteral("AddFilesBtnN"));
+    AddFilesBtnN->setStyleSheet(quietButton);
+    RemovFileBtnN = new QPushButton(tr("Remove"), frame);
+    RemovFileBtnN->setObjectName(QStringLiteral("RemovFileBtnN"));
+    RemovFileBtnN->setStyleSheet(quietButton);
+    StartRepairFilesBtnN = new QPushButton(tr("Repair"), frame);
+    StartRepairFilesBtnN->setObjectName(QStringLiteral("StartRepairFilesBtnN"));
+    StartRepairFilesBtnN->setStyleSheet(greenButton);
+    for (QPushButton* b : {AddFilesBtnN, RemovFileBtnN, StartRepairFilesBtnN}) {
+        b->setFont(UiFont(10, QFont::DemiBold));
+        b->setAccessibleName(b->text());
+    }
+    checkBox1 = new QCheckBox(frame);
+    checkBox1->setObjectName(QStringLiteral("checkBox1"));
+    checkBox1->setAccessibleName(tr("Select All"));
+    label_2 = new QLabel(tr("Select All"), frame);
+    label_2->setObjectName(QStringLiteral("label_2"));
+    label_2->setFont(UiFont(10));
+
+    photoList = new repair::MyTreeWidget(frame);
+    photoList->setObjectName(QStringLiteral("photoList"));
+    photoList->setAccessibleName(tr("Photos to repair"));
+    photoList->setColumnCount(0);
+    photoList->setGeometry(Scale(22, m_scale), Scale(220, m_scale), Scale(805, m_scale), Scale(300, m_scale));
+    photoList->setFrameShape(QFrame::NoFrame);
+
+    addFileButton = new QPushButton(photoList);
+    addFileButton->setObjectName(QStringLiteral("addFileButton"));
+    addFileButton->setFlat(true);
+    addFileButton->setText(QStringLiteral("+\n") + tr("Add File"));
+    addFileButton->setAccessibleName(tr("Add File"));
+    addFileButton->setFont(UiFont(12, QFont::DemiBold));
+    addFileButton->setStyleSheet(
+        QStringLiteral("QPushButton{border:2px dashed #2f8f4e;border-radius:8px;color:#2f8f4e;background:#f6fbf7;}"
+                       "QPushButton:hover{background:#e7f3ea;}"));
+    addFileButton->setGeometry(Scale(319, m_scale), Scale(80, m_scale), Scale(141, m_scale), Scale(141, m_scale));
+
+    label_2->hide();
+    checkBox1->hide();
+    label_2->setEnabled(false);
+    RemovFileBtnN->setEnabled(false);
+    StartRepairFilesBtnN->hide();
+    StartRepairFilesBtnN->setEnabled(false);
+
+    ApplyLanguageGeometry();
+    Add_FilesmainString->lower(); // its box reaches under the Add button
+
+    connect(AddFilesBtnN, &QPushButton::clicked, this, &BrowseRepairDlg::AddFilesProcess);
+    connect(addFileButton, &QPushButton::clicked, this, &BrowseRepairDlg::AddFilesProcess);
+    connect(RemovFileBtnN, &QPushButton::clicked, this, &BrowseRepairDlg::RemoveFrmListProcess);
+    connect(checkBox1, &QCheckBox::stateChanged, this, &BrowseRepairDlg::OnSelectAll);
+    connect(photoList, &QTreeWidget::itemClicked, this, &BrowseRepairDlg::OnRepairItemClicked);
+    connect(CloseBtn, &QPushButton::clicked, this, &BrowseRepairDlg::CloseApplication);
+    connect(MinimiseBtn, &QPushButton::clicked, this, &QWidget::showMinimized);
+    connect(AbutBtn, &QPushButton::clicked, this, &BrowseRepairDlg::aboutRequested);
+    connect(UpdateBtn, &QPushButton::clicked, this, &BrowseRepairDlg::updateRequested);
+}
+
+BrowseRepairDlg::~BrowseRepairDlg()
+{
+    if (g_pMainWindow == this)
+        g_pMainWindow = nullptr;
+}
+
+void BrowseRepairDlg::ApplyLanguageGeometry()
+{
+    setFixedSize(MainWindowSize(m_scale));
+    for (const GeoRow& row : MainWindowGeometry(m_languageCode)) {
+        QWidget* w =
+            qstrcmp(row.widget, "frame") == 0 ? frame : frame->findChild<QWidget*>(QString::fromLatin1(row.widget));
+        if (!w)
+            continue; // a widget of the results screen, not built yet
+        const QRect r = ScaleRect(row, m_scale);
+        w->setGeometry(r);
+        w->setFixedSize(r.size());
+    }
+}
+
+void BrowseRepairDlg::SetupColumns()
+{
+    m_columnsReady = true;
+    photoList->setColumnCount(9);
+    photoList->setGeometry(Scale(22, m_scale), Scale(250, m_scale), Scale(805, m_scale), Scale(252, m_scale));
+    photoList->setHeaderLabels({tr(" File Name"), tr(" Path"), tr(" Size (KB)"), QStringLiteral("FileID"),
+                                QStringLiteral("ParentID"), QStringLiteral("Status"), QStringLiteral("TemporaryPath"),
+                                tr(" Modified Date"), tr(" Created Date")});
+    photoList->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    photoList->setAlternatingRowColors(true);
+    photoList->setTextElideMode(Qt::ElideMiddle);
+    photoList->setRootIsDecorated(false);
+    for (int c = 3; c <= 6; ++c)
+        photoList->setColumnHidden(c, true);
+    static const QStringList kWide = {QStringLiteral("IT"), QStringLiteral("ES"), QStringLiteral("CN"),
+                                      QStringLiteral("DU"), QStringLiteral("HI"), QStringLiteral("BR")};
+    const int sizeWidth = kWide.contains(m_languageCode) ? 110 : 70;
+    const int widths[9] = {150, 150, sizeWidth, 0, 0, 0, 0, 165, 165};
+    for (int c : {0, 1, 2, 7, 8})
+        photoList->setColumnWidth(c, Scale(widths[c], m_scale));
+    photoList->setFont(UiFont(10));
+}
+
+bool BrowseRepairDlg::IsAlreadyListed(const QString& path)
+{
+    // Paths are compared as the file system does: by case.
+    for (int i = 0; i < photoList->topLevelItemCount(); ++i) {
+        if (photoList->topLevelItem(i)->text(1) == path) {
+            ask(tr("Already added files"),
+                QFileInfo(path).fileName() + QLatin1Char('\n') + tr("File name already added to list."), false);
+            return true;
+        }
+    }
+    return false;
+}
+
+void BrowseRepairDlg::AddFilesProcess()
+{
+    const QStringList paths = choosePhotos(this);
+    if (paths.isEmpty()) {
+        if (m_addedCount == 0) {
+            RemovFileBtnN->setEnabled(false);
+            Add_FilesmainString->show();
+            addFileButton->show();
+            StartRepairFilesBtnN->hide();
+            StartRepairFilesBtnN->setEnabled(false);
+            label_2->setEnabled(false);
+        }
+        return;
+    }
+    addFileButton->hide();
+    StartRepairFilesBtnN->setEnabled(false);
+    if (!m_columnsReady)
+        SetupColumns();
+    QFileIconProvider icons;
+    for (const QString& path : paths) {
+        if (IsAlreadyListed(path))
+            continue;
+        const QFileInfo info(path);
+        auto* item = new QTreeWidgetItem(photoList);
+        item->setText(0, info.fileName());
+        item->setIcon(0, icons.icon(info));
+        item->setText(1, path);
+        item->setText(6, path);
+        item->setText(2, FormatSizeKB(info.size()));
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        item->setText(5, QString::number(info.size()));
+        item->setText(7, DateText(info.lastModified()));
+        item->setText(8, DateText(info.birthTime())); // not every file system keeps it: empty then
+        item->setCheckState(0, Qt::Checked);
+        item->setText(3, QString::number(m_nextFileId));
+        item->setText(4, QStringLiteral("1"));
+        ++m_nextFileId;
+        ++m_addedCount;
+    }
+    Add_FilesmainString->hide();
+    label_2->show();
+    label_2->setEnabled(true);
+    checkBox1->show();
+    StartRepairFilesBtnN->show();
+    UpdateCheckState();
+}
+
+void BrowseRepairDlg::UpdateCheckState()
+{
+    int checked = 0;
+    const int total = photoList->topLevelItemCount();
+    for (int i = 0; i < total; ++i)
+        if (photoList->topLevelItem(i)->checkState(0) == Qt::Checked)
+            ++checked;
+    const QSignalBlocker block(checkBox1);
+    checkBox1->setTristate(true);
+    if (checked > 0 && checked < total) {
+        checkBox1->setCheckState(Qt::PartiallyChecked);
+    } else if (checked > 0) {
+        checkBox1->setCheckState(Qt::Checked);
+    } else {
+        checkBox1->setCheckState(Qt::Unchecked);
+    }
+    StartRepairFilesBtnN->setEnabled(checked > 0);
+    RemovFileBtnN->setEnabled(checked > 0);
+    checkBox1->setEnabled(total > 0);
+    label_2->setEnabled(total > 0);
+}
+
+void BrowseRepairDlg::OnRepairItemClicked(QTreeWidgetItem*, int)
+{
+    UpdateCheckState();
+}
+
+void BrowseRepairDlg::OnSelectAll(int state)
+{
+    // A click on a partly checked box checks every row.
+    const Qt::CheckState to = state == Qt::Unchecked ? Qt::Unchecked : Qt::Checked;
+    for (int i = 0; i < photoList->topLevelItemCount(); ++i)
+        photoList->topLevelItem(i)->setCheckState(0, to);
+    UpdateCheckState();
+}
+
+void BrowseRepairDlg::RemoveFrmListProcess()
+{
+    for (int i = photoList->topLevelItemCount() - 1; i >= 0; --i)
+        if (photoList->topLevelItem(i)->checkState(0) == Qt::Checked)
+            delete photoList->takeTopLevelItem(i);
+    UpdateCheckState();
+}
+
+void BrowseRepairDlg::CloseApplication()
+{
+    close(); // the close handling asks
+}
+
+void BrowseRepairDlg::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing && !ask(tr("Veltran Fennolite"), tr("Are you sure you want to exit?"), true)) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    if (!workFolder.isEmpty())
+        platform::RemoveTreeNoFollow(workFolder);
+    event->accept();
+}
+
+void BrowseRepairDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (!repair::StartTitleStripDrag(this, event, 800))
+        QDialog::mousePressEvent(event);
+}
+
+} // namespace fennolite

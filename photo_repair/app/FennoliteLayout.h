@@ -1,0 +1,74 @@
+#pragma once
+// The photo repair program's layout data: the main window's geometry table
+// per language, the two rules that choose a picture folder from the window
+// scale, the main window's style sheets and the Add-file pictures, the start-up
+// scale and the screen fit. All values are in 96-DPI pixels and are scaled by
+// truncating v * s computed in single precision.
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <array>
+
+namespace fennolite {
+
+struct GeoRow {
+    const char* widget;
+    int x, y, w, h;
+};
+
+constexpr int kMainWidth = 850;
+constexpr int kMainHeight = 600;
+constexpr int kMainRowCount = 50;
+using MainGeometry = std::array<GeoRow, kMainRowCount>;
+
+// The table of a language code (EN, DE, FR, IT, ES, JA, CN, KO, DU, BR, HI);
+// English for any other code.
+MainGeometry MainWindowGeometry(const QString& languageCode);
+
+inline int Scale(int v, float s)
+{
+    return static_cast<int>(static_cast<float>(v) * s);
+}
+inline QRect ScaleRect(const GeoRow& r, float s)
+{
+    return QRect(Scale(r.x, s), Scale(r.y, s), Scale(r.w, s), Scale(r.h, s));
+}
+inline QSize MainWindowSize(float s)
+{
+    return QSize(Scale(kMainWidth, s), Scale(kMainHeight, s));
+}
+
+// Picture folders: "96-DPI", "120-DPI", "144-DPI" or empty (no picture).
+// The step rule serves the Add-file, languages and More Tools buttons; the
+// range rule the main window's style sheets and the photo list's header.
+QString StepRuleFolder(float s);
+QString RangeRuleFolder(float s);
+
+// The style sheet a main-window widget gets from a folder's set (empty for a
+// widget without one or an empty folder). Twins on the results screen
+// ("AbutBtn_2") name themselves after the "#".
+QString MainWindowStyleSheet(const QString& widget, const QString& folder);
+// The progress bar's sheet, the same at every scale.
+QString ProgressBarStyleSheet();
+// The Add-file button inside the empty photo list: its picture per language
+// (German's files say "GR", Korean's lie in the Korean folders); empty when
+// the step rule gives no folder.
+QString AddFileButtonSheet(const QString& languageCode, float s);
+// Every resource name the sheets above can name (for the resource check).
+QStringList MainWindowPictureNames();
+
+// Start-up: the DPI scale for a screen (dpi / 96, above 1.0 down to a quarter
+// step, then stepped down a quarter at a time until an 850 x 600 window fits
+// the work area; 0 ends as 1.0).
+float StartupScale(double dpi, int workWidth, int workHeight);
+// QT_FONT_DPI for a scale: the integer part of scale * 96.
+QString FontDpiText(float scale);
+// The screen fit at the end of the main window's construction: the scale
+// stepped down until the window fits, the window then resized with it.
+float FitToScreenScale(float scale, int availableWidth, int availableHeight);
+
+// The photo list's size column: bytes in KiB, rounded to the nearest.
+QString FormatSizeKB(qint64 bytes);
+
+} // namespace fennolite

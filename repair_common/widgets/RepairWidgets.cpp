@@ -1,0 +1,115 @@
+#include "repair_common/widgets/RepairWidgets.h"
+
+#include "platform/Process.h"
+#include "repair_common/widgets/RepairGlobals.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QRect>
+#include <QWindow>
+
+#include <cmath>
+
+float g_fWindowScale = 1.0f;
+QWidget* g_pMainWindow = nullptr;
+
+namespace repair {
+
+QString DpiFolderOf(float s)
+{
+    if (s == 1.0f)
+        return QStringLiteral("96-DPI");
+    if (s == 1.25f)
+        return QStringLiteral("125-DPI");
+    if (s >= 1.5f)
+        return QStringLiteral("144-DPI");
+    return QString();
+}
+
+CustomButton::CustomButton(QWidget* parent) : QPushButton(parent)
+{
+    setMouseTracking(true);
+    setFlat(true);
+}
+
+void CustomButton::mousePressEvent(QMouseEvent* event)
+{
+    QPushButton::mousePressEvent(event);
+    emit MousePressed(ID);
+}
+
+PopupMenu::PopupMenu(QPushButton* button, bool alignRight, QWidget* parent)
+    : QMenu(parent), m_button(button), m_alignRight(alignRight)
+{
+    setMouseTracking(true);
+}
+
+QPoint PopupMenu::PlacedAt(const QPoint& qtPos) const
+{
+    const float s = g_fWindowScale;
+    const int y = static_cast<int>(12.0f * s + static_cast<float>(qtPos.y()));
+    if (!m_alignRight)
+        return QPoint(qtPos.x(), y);
+    if (!g_pMainWindow || !g_pMainWindow->isVisible())
+        return qtPos;
+    const QRect mw = g_pMainWindow->geometry();
+    const int x = static_cast<int>(static_cast<float>(mw.x() + mw.width())
+                                   - (18.0f * s + static_cast<float>(sizeHint().width())));
+    return QPoint(x, y);
+}
+
+void PopupMenu::showEvent(QShowEvent*)
+{
+    move(PlacedAt(pos()));
+}
+
+void MyTreeWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space) {
+        event->ignore();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void MyTreeWidget::contextMenuEvent(QContextMenuEvent*) {}
+
+bool IsInTitleBar(const QPoint& p, int stripWidth, float s)
+{
+    if (s < 0)
+        s = g_fWindowScale;
+    return QRect(0, 0, Scaled(stripWidth, s), Scaled(30, s)).contains(p);
+}
+
+float StepDownScale(float s)
+{
+    if (s == 0.0f)
+        return 1.0f;
+    if (!(s > 1.0f) || s > 5.0f)
+        return 0.0f;
+    for (float k = 4.75f; k >= 1.0f; k -= 0.25f)
+        if (s > k)
+            return k;
+    return 0.0f;
+}
+
+void CenterWidgetInRect(QWidget* w, const QRect& r)
+{
+    w->move(r.x() + (r.width() - w->width()) / 2, r.y() + (r.height() - w->height()) / 2);
+}
+
+bool StartTitleStripDrag(QWidget* window, QMouseEvent* event, int stripWidth)
+{
+    if (event->button() != Qt::LeftButton || !IsInTitleBar(event->pos(), stripWidth))
+        return false;
+    QWindow* handle = window->window()->windowHandle();
+    return handle && handle->startSystemMove();
+}
+
+bool RunSilent(const QString& program, const QStringList& args, int timeoutMs)
+{
+    const platform::ProcessResult r = platform::RunProcess(program, args, timeoutMs);
+    return r.started && !r.timedOut && !r.crashed && r.exitCode == 0;
+}
+
+} // namespace repair

@@ -1,0 +1,76 @@
+#pragma once
+// Small widgets and helpers of both repair programs.
+#include <QMenu>
+#include <QPushButton>
+#include <QStringList>
+#include <QTreeWidget>
+
+class QMouseEvent;
+class QRect;
+
+namespace repair {
+
+// A flat button in a cell of a file list; reports every press (any mouse
+// button) with its number, before the base class's clicked() on release.
+class CustomButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CustomButton(QWidget* parent = nullptr);
+    unsigned int ID = 0;
+
+signals:
+    void MousePressed(unsigned int ID);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// The "More Tools" menu: opens 12·s pixels lower than Qt places it and, with
+// alignRight while the main window is visible, 18·s inside its right edge.
+class PopupMenu : public QMenu {
+    Q_OBJECT
+public:
+    PopupMenu(QPushButton* button, bool alignRight, QWidget* parent = nullptr);
+    // Where the menu goes when Qt has placed it at qtPos.
+    QPoint PlacedAt(const QPoint& qtPos) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPushButton* m_button;
+    bool m_alignRight;
+};
+
+// The list of added files: Space is passed on to the parent, no context menu.
+class MyTreeWidget : public QTreeWidget {
+    Q_OBJECT
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+// The title strip of a frameless window, (0, 0, int(stripWidth·s), int(30·s))
+// as QRect::contains counts it (602 for most dialogs); s < 0: the window scale.
+bool IsInTitleBar(const QPoint& p, int stripWidth = 602, float s = -1);
+
+// One step down the quarter-step ladder: (k, k+0.25] -> k for k = 1.0 ... 4.75;
+// 0 -> 1.0; anything else 0.
+float StepDownScale(float s);
+
+// Moves w to the middle of r (halves truncated toward zero).
+void CenterWidgetInRect(QWidget* w, const QRect& r);
+
+// A left-button press in the title strip starts the window system's own move
+// of the window (it works where a window cannot place itself, as on Wayland).
+// True when the press started a move.
+bool StartTitleStripDrag(QWidget* window, QMouseEvent* event, int stripWidth);
+
+// Runs a program with an argument list (never through a shell) and waits at
+// most timeoutMs; true when it ran and exited with 0.
+bool RunSilent(const QString& program, const QStringList& args, int timeoutMs);
+
+} // namespace repair

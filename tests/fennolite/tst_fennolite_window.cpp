@@ -1,0 +1,235 @@
+// The photo repair program's start screen, offscreen: its size at each
+// scale, photos added through the seam, duplicates, select-all and remove,
+// Exit with its question, and an accessible name on every control.
+#include "photo_repair/app/BrowseRepairDlg.h"
+#include "photo_repair/app/MessageDialogs.h"
+#include "repair_common/widgets/RepairWidgets.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace fennolite;
+
+class TestFennoliteWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void sizes_data();
+    void sizes();
+    void addSelectRemove();
+    void exitAsks();
+    void filterTakesAnyCase();
+    void dialogGeometry_data();
+    void dialogGeometry();
+    void exitQuestionEscapeIsNo();
+};
+
+void TestFennoliteWindow::sizes_data()
+{
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1.0") << 1.0f << QSize(850, 600);
+    QTest::newRow("1.25") << 1.25f << QSize(1062, 750);
+    QTest::newRow("1.75") << 1.75f << QSize(1487, 1050);
+}
+
+void TestFennoliteWindow::sizes()
+{
+    QFETCH(float, scale);
+    QFETCH(QSize, size);
+    BrowseRepairDlg w(scale, QStringLiteral("EN"));
+    w.show();
+    QCOMPARE(w.size(), size);
+    QCOMPARE(w.addFileButton->geometry(),
+             QRect(Scale(319, scale), Scale(80, scale), Scale(141, scale), Scale(141, scale)));
+    for (QWidget* child : w.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(child) || qobject_cast<QTreeWidget*>(child);
+        if (control && child->isVisible())
+            QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
+        // Nothing placed outside the window.
+        if (child->isVisible() && child->parentWidget() == w.frame)
+            QVERIFY2(QRect(QPoint(0, 0), size).contains(child->geometry()), qPrintable(child->objectName()));
+    }
+}
+
+void TestFennoliteWindow::addSelectRemove()
+{
+    QTemporaryDir dir;
+    QStringList paths;
+    const qint64 sizes[3] = {900, 1000000, 1500000};
+    for (int i = 0; i < 3; ++i) {
+        paths << dir.filePath(QStringLiteral("IMG_%1.JPG").arg(i));
+        QVERIFY(AgTest::WriteAll(paths.back(), QByteArray(int(sizes[i]), 'x')));
+    }
+    BrowseRepairDlg w(1.0f, QStringLiteral("EN"));
+    QStringList notices;
+    w.ask = [&notices](const QString& title, const QString& text, bool) {
+        notices << title + QLatin1Char('|') + text;
+        return false;
+    };
+    QStringList next = paths;
+    w.choosePhotos = [&next](QWidget*) { return next; };
+    w.show();
+    QVERIFY(w.addFileButton->isVisible());
+    QVERIFY(!w.StartRepairFilesBtnN->isVisible());
+
+    w.AddFilesBtnN->click();
+    QCOMPARE(w.photoList->topLevelItemCount(), 3);
+    QVERIFY(!w.addFileButton->isVisible());
+    QVERIFY(w.StartRepairFilesBtnN->isEnabled());
+    QCOMPARE(w.checkBox1->checkState(), Qt::Checked);
+    const QStringList sizesText = {w.photoList->topLevelItem(0)->text(2), w.photoList->topLevelItem(1)->text(2),
+                                   w.photoList->topLevelItem(2)->text(2)};
+    QCOMPARE(sizesText, (QStringList{QStringLiteral("1"), QStringLiteral("977"), QStringLiteral("1465")}));
+    const QDateTime modified = QFileInfo(paths[0]).lastModified();
+    QCOMPARE(w.photoList->topLevelItem(0)->text(7), modified.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss")));
+    const QDateTime born = QFileInfo(paths[0]).birthTime();
+    QCOMPARE(w.photoList->topLevelItem(0)->text(8),
+             born.isValid() ? born.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss")) : QString());
+    QCOMPARE(w.photoList->topLevelItem(2)->text(1), paths[2]);
+
+    // A path already listed is refused with a notice; another case is another file.
+    const QString otherCase = dir.filePath(QStringLiteral("img_0.jpg"));
+    QVERIFY(AgTest::WriteAll(otherCase, "y"));
+    next = QStringList{paths[1], otherCase};
+    w.AddFilesBtnN->click();
+    QCOMPARE(w.photoList->topLevelItemCount(), 4);
+    QCOMPARE(notices, QStringList{QStringLiteral("Already added files|IMG_1.JPG\nFile name already added to list.")});
+
+    // Select-all: one row off makes the box partly checked; a click checks all; another none.
+    w.photoList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    w.OnRepairItemClicked(w.photoList->topLevelItem(0), 0);
+    QCOMPARE(w.checkBox1->checkState(), Qt::PartiallyChecked);
+    QVERIFY(w.StartRepairFilesBtnN->isEnabled());
+    w.checkBox1->click();
+    QCOMPARE(w.checkBox1->checkState(), Qt::Checked);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(w.photoList->topLevelItem(i)->checkState(0), Qt::Checked);
+    w.OnSelectAll(Qt::Unchecked);
+    QCOMPARE(w.checkBox1->checkState(), Qt::Unchecked);
+    QVERIFY(!w.StartRepairFilesBtnN->isEnabled());
+    QVERIFY(!w.RemovFileBtnN->isEnabled());
+
+    // Remove takes the checked rows only.
+    w.photoList->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    w.photoList->topLevelItem(3)->setCheckState(0, Qt::Checked);
+    w.OnRepairItemClicked(nullptr, 0);
+    w.RemovFileBtnN->click();
+    QCOMPARE(w.photoList->topLevelItemCount(), 2);
+    QCOMPARE(w.photoList->topLevelItem(0)->text(0), QStringLiteral("IMG_0.JPG"));
+    QCOMPARE(w.photoList->topLevelItem(1)->text(0), QStringLiteral("IMG_2.JPG"));
+    QCOMPARE(w.checkBox1->checkState(), Qt::Unchecked);
+    QVERIFY(!w.RemovFileBtnN->isEnabled());
+}
+
+void TestFennoliteWindow::exitAsks()
+{
+    QTemporaryDir dir;
+    BrowseRepairDlg w(1.0f, QStringLiteral("EN"));
+    w.workFolder = dir.filePath(QStringLiteral("RepairedFiles"));
+    QVERIFY(QDir().mkpath(w.workFolder + QStringLiteral("/Thumbnail Repaired")));
+    QVERIFY(AgTest::WriteAll(w.workFolder + QStringLiteral("/a.jpg"), "x"));
+    bool answer = false;
+    int asked = 0;
+    w.ask = [&](const QString&, const QString&, bool question) {
+        asked += question ? 1 : 0;
+        return answer;
+    };
+    w.show();
+    w.CloseBtn->click();
+    QCOMPARE(asked, 1);
+    QVERIFY(w.isVisible());
+    QVERIFY(QFileInfo::exists(w.workFolder));
+    answer = true;
+    w.close(); // the window's own close asks too
+    QCOMPARE(asked, 2);
+    QVERIFY(!w.isVisible());
+    QVERIFY(!QFileInfo::exists(w.workFolder));
+}
+
+void TestFennoliteWindow::filterTakesAnyCase()
+{
+    const QString filter = PhotoFileFilter();
+    const QStringList patterns = filter.mid(filter.indexOf(QLatin1Char('(')) + 1).chopped(1).split(QLatin1Char(' '));
+    QCOMPARE(patterns.size(), 24);
+    for (const char* name : {"IMG.Jpg", "a.JPEG", "b.heic", "c.Cr3", "d.rW2", "e.TIF"}) {
+        bool matched = false;
+        for (const QString& p : patterns)
+            matched = matched
+                      || QRegularExpression(QRegularExpression::wildcardToRegularExpression(p))
+                             .match(QString::fromLatin1(name))
+                             .hasMatch();
+        QVERIFY2(matched, name);
+    }
+    QVERIFY(!QRegularExpression(QRegularExpression::wildcardToRegularExpression(patterns.front()))
+                 .match(QStringLiteral("a.png"))
+                 .hasMatch());
+}
+
+void TestFennoliteWindow::dialogGeometry_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QString>("widget"); // "window" for the size
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("exit 1.0") << "exit"
+                              << "EN" << 1.0f << "window" << QRect(0, 0, 494, 176);
+    QTest::newRow("exit Yes 1.25") << "exit"
+                                   << "EN" << 1.25f << "YesBtn" << QRect(361, 175, 110, 31);
+    QTest::newRow("message EN") << "message"
+                                << "EN" << 1.0f << "window" << QRect(0, 0, 498, 174);
+    QTest::newRow("message DU 520 x 184") << "message"
+                                          << "DU" << 1.0f << "window" << QRect(0, 0, 520, 184);
+    QTest::newRow("message BR at 1.75") << "message"
+                                        << "BR" << 1.75f << "window" << QRect(0, 0, 892, 322);
+    QTest::newRow("message ES text") << "message"
+                                     << "ES" << 1.0f << "repairedLabl" << QRect(110, 30, 349, 110);
+    QTest::newRow("message EN text kept inside") << "message"
+                                                 << "EN" << 1.0f << "repairedLabl" << QRect(150, 38, 348, 89);
+    QTest::newRow("message DU OK") << "message"
+                                   << "DU" << 1.0f << "OkBtn" << QRect(395, 145, 100, 26);
+}
+
+void TestFennoliteWindow::dialogGeometry()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, language);
+    QFETCH(float, scale);
+    QFETCH(QString, widget);
+    QFETCH(QRect, rect);
+    std::unique_ptr<QDialog> d;
+    if (dialog == QLatin1String("exit"))
+        d = std::make_unique<CloseApplicationDlg>(scale, nullptr);
+    else
+        d = std::make_unique<repairFinishDialog>(scale, language, nullptr);
+    if (widget == QLatin1String("window")) {
+        QCOMPARE(d->size(), rect.size());
+        return;
+    }
+    QWidget* w = d->findChild<QWidget*>(widget);
+    QVERIFY(w);
+    QCOMPARE(w->geometry(), rect);
+}
+
+void TestFennoliteWindow::exitQuestionEscapeIsNo()
+{
+    CloseApplicationDlg dlg(1.0f, nullptr);
+    AgTest::AnswerModals([](QWidget* w) { static_cast<CloseApplicationDlg*>(w)->YesBtn->click(); });
+    QVERIFY(dlg.Ask());
+    // An earlier Yes does not answer the next question: Escape is No.
+    AgTest::AnswerModals([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    QVERIFY(!dlg.Ask());
+    AgTest::AnswerModals([](QWidget* w) { static_cast<CloseApplicationDlg*>(w)->NoBtn->click(); });
+    QVERIFY(!dlg.Ask());
+    AgTest::ClearModalAnswers();
+}
+
+QTEST_MAIN(TestFennoliteWindow)
+#include "tst_fennolite_window.moc"

@@ -1,0 +1,146 @@
+// The small widgets and helpers that both repair programs share.
+#include "repair_common/widgets/RepairGlobals.h"
+#include "repair_common/widgets/RepairWidgets.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace repair;
+
+class TestRepairWidgets : public QObject {
+    Q_OBJECT
+private slots:
+    void titleStrip_data();
+    void titleStrip();
+    void stepDownScale_data();
+    void stepDownScale();
+    void centring();
+    void buttonReportsEveryPress();
+    void treeIgnoresSpace();
+    void popupPlacement();
+    void runSilent();
+};
+
+void TestRepairWidgets::titleStrip_data()
+{
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<int>("strip");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("1.0 last pixel") << 1.0f << 602 << QPoint(601, 29) << true;
+    QTest::newRow("1.0 right of it") << 1.0f << 602 << QPoint(602, 0) << false;
+    QTest::newRow("1.0 below it") << 1.0f << 602 << QPoint(0, 30) << false;
+    QTest::newRow("1.25 is 752 x 37") << 1.25f << 602 << QPoint(751, 36) << true;
+    QTest::newRow("1.25 x 752") << 1.25f << 602 << QPoint(752, 0) << false;
+    QTest::newRow("1.25 y 37") << 1.25f << 602 << QPoint(0, 37) << false;
+    QTest::newRow("photo strip 800") << 1.0f << 800 << QPoint(799, 0) << true;
+    QTest::newRow("negative") << 1.0f << 602 << QPoint(-1, 5) << false;
+}
+
+void TestRepairWidgets::titleStrip()
+{
+    QFETCH(float, scale);
+    QFETCH(int, strip);
+    QFETCH(QPoint, point);
+    QFETCH(bool, inside);
+    QCOMPARE(IsInTitleBar(point, strip, scale), inside);
+}
+
+void TestRepairWidgets::stepDownScale_data()
+{
+    QTest::addColumn<float>("in");
+    QTest::addColumn<float>("out");
+    QTest::newRow("1.3") << 1.3f << 1.25f;
+    QTest::newRow("1.5") << 1.5f << 1.25f;
+    QTest::newRow("2.0") << 2.0f << 1.75f;
+    QTest::newRow("5.0") << 5.0f << 4.75f;
+    QTest::newRow("1.25") << 1.25f << 1.0f;
+    QTest::newRow("1.0") << 1.0f << 0.0f;
+    QTest::newRow("0") << 0.0f << 1.0f;
+    QTest::newRow("5.01") << 5.01f << 0.0f;
+    QTest::newRow("0.5") << 0.5f << 0.0f;
+    QTest::newRow("nan") << std::nanf("") << 0.0f;
+}
+
+void TestRepairWidgets::stepDownScale()
+{
+    QFETCH(float, in);
+    QFETCH(float, out);
+    QCOMPARE(StepDownScale(in), out);
+}
+
+void TestRepairWidgets::centring()
+{
+    QWidget w;
+    w.resize(103, 40);
+    CenterWidgetInRect(&w, QRect(0, 0, 100, 100));
+    QCOMPARE(w.pos(), QPoint(-1, 30)); // -3 / 2 truncates toward zero
+    w.resize(50, 50);
+    CenterWidgetInRect(&w, QRect(10, 20, 300, 200));
+    QCOMPARE(w.pos(), QPoint(135, 95));
+}
+
+void TestRepairWidgets::buttonReportsEveryPress()
+{
+    CustomButton b;
+    b.ID = 7;
+    QVERIFY(b.isFlat());
+    QSignalSpy pressed(&b, &CustomButton::MousePressed);
+    QSignalSpy clicked(&b, &QPushButton::clicked);
+    QTest::mousePress(&b, Qt::RightButton);
+    QCOMPARE(pressed.size(), 1);
+    QCOMPARE(pressed.at(0).at(0).toUInt(), 7u);
+    QTest::mousePress(&b, Qt::LeftButton);
+    QCOMPARE(pressed.size(), 2);
+    QCOMPARE(clicked.size(), 0); // clicked comes with the release
+}
+
+void TestRepairWidgets::treeIgnoresSpace()
+{
+    MyTreeWidget tree;
+    tree.setColumnCount(1);
+    auto* a = new QTreeWidgetItem(&tree, {QStringLiteral("a")});
+    auto* b = new QTreeWidgetItem(&tree, {QStringLiteral("b")});
+    a->setCheckState(0, Qt::Unchecked);
+    tree.setCurrentItem(a);
+    tree.show();
+    QTest::keyClick(&tree, Qt::Key_Space);
+    QCOMPARE(a->checkState(0), Qt::Unchecked);
+    QCOMPARE(tree.currentItem(), a);
+    QTest::keyClick(&tree, Qt::Key_Down);
+    QCOMPARE(tree.currentItem(), b);
+}
+
+void TestRepairWidgets::popupPlacement()
+{
+    QWidget main;
+    main.setGeometry(100, 50, 850, 600);
+    QPushButton button;
+    g_fWindowScale = 1.25f;
+    g_pMainWindow = &main;
+    PopupMenu right(&button, true);
+    right.addAction(QStringLiteral("Repair Video"));
+    PopupMenu left(&button, false);
+    QCOMPARE(left.PlacedAt(QPoint(40, 100)), QPoint(40, 115));
+    QCOMPARE(right.PlacedAt(QPoint(40, 100)), QPoint(40, 100)); // main window hidden: Qt's place
+    main.show();
+    const int x = int(float(100 + main.width()) - (18.0f * 1.25f + float(right.sizeHint().width())));
+    QCOMPARE(right.PlacedAt(QPoint(40, 100)), QPoint(x, 115));
+    g_pMainWindow = nullptr;
+    g_fWindowScale = 1.0f;
+}
+
+void TestRepairWidgets::runSilent()
+{
+    QVERIFY(RunSilent(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 0")}, 60000));
+    QVERIFY(!RunSilent(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")}, 60000));
+    // The arguments reach the program as they are: no shell reads them.
+    QVERIFY(RunSilent(QStringLiteral("/bin/test"), {QStringLiteral("a;b"), QStringLiteral("="), QStringLiteral("a;b")},
+                      60000));
+    QVERIFY(!RunSilent(QStringLiteral("/nonexistent/program"), {}, 60000));
+}
+
+QTEST_MAIN(TestRepairWidgets)
+#include "tst_repair_widgets.moc"

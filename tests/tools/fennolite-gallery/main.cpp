@@ -1,0 +1,139 @@
+// fennolite-gallery OUTDIR: every window and dialog of the photo repair
+// program, and the shared dialogs it shows, rendered offscreen at the scales
+// 1.0, 1.25 and 1.75 in the eleven languages, as <name>-<scale>-<lang>.png.
+// Each picture is checked: not of one colour, every visible child inside its
+// window, every visible control with an accessible name. Exit code 1 when a
+// check fails (the failures are listed).
+#include "photo_repair/app/BrowseRepairDlg.h"
+#include "photo_repair/app/MessageDialogs.h"
+#include "photo_repair/app/PhotoRepairState.h"
+#include "recovery/update/UpdateEngine.h"
+#include "repair_common/about/AboutDlg.h"
+#include "repair_common/update/UpdateDialogs.h"
+#include "repair_common/widgets/RepairGlobals.h"
+#include "repair_common/widgets/RepairWidgets.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QStringList g_failures;
+
+bool OneColour(const QImage& img)
+{
+    const QRgb first = img.pixel(0, 0);
+    for (int y = 0; y < img.height(); y += 3)
+        for (int x = 0; x < img.width(); x += 3)
+            if (img.pixel(x, y) != first)
+                return false;
+    return true;
+}
+
+void Check(QWidget* w, const QString& name)
+{
+    const QRect inside(QPoint(0, 0), w->size());
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(w))
+            continue;
+        const QRect r(child->mapTo(w, QPoint(0, 0)), child->size());
+        if (!inside.contains(r))
+            g_failures << name + QStringLiteral(": ") + child->objectName() + QStringLiteral(" is cut off");
+        const bool control = qobject_cast<QAbstractButton*>(child) || qobject_cast<QTreeWidget*>(child);
+        if (control && child->accessibleName().isEmpty())
+            g_failures << name + QStringLiteral(": ") + child->objectName() + QStringLiteral(" has no accessible name");
+    }
+}
+
+void Render(QWidget* w, const QString& out, const QString& name, float scale, const QString& lang)
+{
+    w->show();
+    QApplication::processEvents();
+    const QString file = QStringLiteral("%1-%2-%3.png").arg(name, QString::number(double(scale), 'f', 2), lang);
+    const QImage img = w->grab().toImage();
+    if (img.isNull() || OneColour(img))
+        g_failures << file + QStringLiteral(": empty or of one colour");
+    Check(w, file);
+    if (!img.save(out + QLatin1Char('/') + file))
+        g_failures << file + QStringLiteral(": not written");
+    w->hide();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: fennolite-gallery OUTDIR\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    QTemporaryDir photos;
+    QStringList paths;
+    for (const char* name : {"IMG_0001.JPG", "holiday beach sunset with a long name.heic", "DSC_0420.NEF"}) {
+        QFile f(photos.filePath(QString::fromLatin1(name)));
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(1500000, 'x'));
+        paths << f.fileName();
+    }
+    static const char* const kLanguages[] = {"EN", "DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"};
+    int count = 0;
+    for (float scale : {1.0f, 1.25f, 1.75f}) {
+        g_fWindowScale = scale;
+        for (const char* l : kLanguages) {
+            const QString lang = QString::fromLatin1(l);
+            {
+                fennolite::BrowseRepairDlg w(scale, lang);
+                w.ask = [](const QString&, const QString&, bool) { return true; };
+                Render(&w, out, QStringLiteral("main-start"), scale, lang);
+                w.choosePhotos = [&paths](QWidget*) { return paths; };
+                w.AddFilesProcess();
+                w.photoList->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+                w.OnRepairItemClicked(nullptr, 0);
+                Render(&w, out, QStringLiteral("main-photos"), scale, lang);
+            }
+            {
+                fennolite::CloseApplicationDlg exitDlg(scale, nullptr);
+                Render(&exitDlg, out, QStringLiteral("exit-question"), scale, lang);
+                fennolite::repairFinishDialog notice(scale, lang, nullptr);
+                notice.ShowMessage(QStringLiteral("Already added files"),
+                                   QStringLiteral("IMG_0001.JPG\nFile name already added to list."));
+                Render(&notice, out, QStringLiteral("message-notice"), scale, lang);
+            }
+            update::UpdateFindings found;
+            found.minorFound = true;
+            found.minorVersion = QStringLiteral("8.0.1.0");
+            {
+                repair::QShowUpdate offer(QStringLiteral("Veltran Fennolite"), found, lang, 800, nullptr);
+                Render(&offer, out, QStringLiteral("update-offer"), scale, lang);
+            }
+            {
+                repair::QDownloadApp download(800, nullptr);
+                download.OnStarted();
+                download.OnProgress(3 * 1048576, 10 * 1048576);
+                Render(&download, out, QStringLiteral("update-download"), scale, lang);
+            }
+            {
+                repair::AboutDlg about({QStringLiteral("Veltran Fennolite"), QStringLiteral("8.0.0.0"),
+                                        QString::fromLatin1(fennolite::kSettingsRoot)},
+                                       lang);
+                Render(&about, out, QStringLiteral("about"), scale, lang);
+            }
+            count += 7;
+        }
+    }
+    for (const QString& f : g_failures)
+        std::fprintf(stderr, "%s\n", f.toLocal8Bit().constData());
+    std::printf("%d pictures in %s, %d problems\n", count, out.toLocal8Bit().constData(), int(g_failures.size()));
+    return g_failures.isEmpty() ? 0 : 1;
+}
