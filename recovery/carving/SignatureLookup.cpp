@@ -28,7 +28,9 @@ void Probe(const GlobalApp& app, int table, uint32_t key, const uint8_t* buf, si
     const auto& hash = app.hashSignatureByHeader[size_t(table)];
     for (auto it = hash.constFind(key); it != hash.constEnd() && it.key() == key; ++it) {
         const FileTypeRecord* rec = it.value();
-        if (SignatureAt(*rec, buf, len, pos)) out.insert(rec->wTypeId, rec->wTypeId);
+        if (!SignatureAt(*rec, buf, len, pos)) continue;
+        const uint16_t id = rec->wTypeId; // a packed field: no reference binds to it
+        out.insert(id, id);
     }
 }
 
@@ -204,8 +206,11 @@ bool MatchSignatureCandidates(const GlobalApp& app, const uint8_t* buf, size_t l
     Probe(app, kOffset8Table, key4(8), buf, len, 8, candidates);
     if (candidates.isEmpty()) {
         const FileTypeRecord* last = app.pOtherOffsetFileTypesLast;
-        for (const FileTypeRecord* rec = app.pOtherOffsetFileTypes; rec && rec <= last; ++rec)
-            if (SignatureAt(*rec, buf, len, rec->dwSignatureOffset)) candidates.insert(rec->wTypeId, rec->wTypeId);
+        for (const FileTypeRecord* rec = app.pOtherOffsetFileTypes; rec && rec <= last; ++rec) {
+            if (!SignatureAt(*rec, buf, len, rec->dwSignatureOffset)) continue;
+            const uint16_t id = rec->wTypeId; // a packed field: no reference binds to it
+            candidates.insert(id, id);
+        }
     }
     return !candidates.isEmpty();
 }

@@ -186,7 +186,7 @@ void TestSignatureProbe::quickRefusalKeepsCandidates()
         // just before the signature's end.
         if (rec->bSignatureLength > 0) {
             QByteArray changed = b;
-            changed[int(rec->dwSignatureOffset + rec->bSignatureLength - 1)] ^= char(0x01);
+            changed.data()[rec->dwSignatureOffset + rec->bSignatureLength - 1] ^= char(0x01);
             buffers << changed << b.left(int(rec->dwSignatureOffset + rec->bSignatureLength - 1));
         }
     }
