@@ -17,7 +17,8 @@ bool SignatureAt(const FileTypeRecord& rec, const uint8_t* buf, size_t len, uint
     if (pos > len || n > len - pos) return false;
     // Most sectors share no byte with a signature: the first byte decides
     // without a call.
-    if (n == 0) return true;
+    if (n == 0)
+        return true;
     return buf[pos] == rec.bySignature[0] && memcmp(buf + pos + 1, rec.bySignature + 1, size_t(n - 1)) == 0;
 }
 
@@ -28,7 +29,8 @@ void Probe(const GlobalApp& app, int table, uint32_t key, const uint8_t* buf, si
     const auto& hash = app.hashSignatureByHeader[size_t(table)];
     for (auto it = hash.constFind(key); it != hash.constEnd() && it.key() == key; ++it) {
         const FileTypeRecord* rec = it.value();
-        if (!SignatureAt(*rec, buf, len, pos)) continue;
+        if (!SignatureAt(*rec, buf, len, pos))
+            continue;
         const uint16_t id = rec->wTypeId; // a packed field: no reference binds to it
         out.insert(id, id);
     }
@@ -52,8 +54,8 @@ struct QuickRefusal {
     std::vector<uint64_t> at0, at4, at8; // 65,536 bits each
     struct Offset {
         uint32_t offset = 0;
-        bool empty = false;          // a record without signature bytes: matches wherever it fits
-        uint64_t firstByte[4] = {};  // 256 bits
+        bool empty = false;         // a record without signature bytes: matches wherever it fits
+        uint64_t firstByte[4] = {}; // 256 bits
     };
     std::vector<Offset> others;
 
@@ -192,7 +194,8 @@ bool MatchSignatureCandidates(const GlobalApp& app, const uint8_t* buf, size_t l
     candidates.clear();
     if (!buf) return false;
     const QuickRefusal& refusal = Refusal();
-    if (refusal.app == &app && len >= 12 && !refusal.MayMatch(buf, len)) return false;
+    if (refusal.app == &app && len >= 12 && !refusal.MayMatch(buf, len))
+        return false;
     auto key3 = [&](size_t at) -> uint32_t {
         return at + 3 <= len ? uint32_t(buf[at]) | (uint32_t(buf[at + 1]) << 8) | (uint32_t(buf[at + 2]) << 16) : 0;
     };
@@ -207,7 +210,8 @@ bool MatchSignatureCandidates(const GlobalApp& app, const uint8_t* buf, size_t l
     if (candidates.isEmpty()) {
         const FileTypeRecord* last = app.pOtherOffsetFileTypesLast;
         for (const FileTypeRecord* rec = app.pOtherOffsetFileTypes; rec && rec <= last; ++rec) {
-            if (!SignatureAt(*rec, buf, len, rec->dwSignatureOffset)) continue;
+            if (!SignatureAt(*rec, buf, len, rec->dwSignatureOffset))
+                continue;
             const uint16_t id = rec->wTypeId; // a packed field: no reference binds to it
             candidates.insert(id, id);
         }

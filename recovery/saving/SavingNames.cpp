@@ -56,7 +56,8 @@ uint32_t QSavingFilesThread::MakeDestinationName(QString& out, const QString& fo
     out = name;
     strFreeDestPath.clear();
     if (!DestinationNameTaken(name)) {
-        strFreeDestPath = strCurrentFolder + name + (bCreateZip && !bZipSingleFile ? QStringLiteral(".zip") : QString());
+        strFreeDestPath =
+            strCurrentFolder + name + (bCreateZip && !bZipSingleFile ? QStringLiteral(".zip") : QString());
         return 0;
     }
 

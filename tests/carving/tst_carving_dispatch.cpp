@@ -496,8 +496,8 @@ private slots:
         const QByteArray jpeg = MediaFile(QStringLiteral("photo3.jpg"));
         const QByteArray png = MediaFile(QStringLiteral("image2.png"));
         QVERIFY(!jpeg.isEmpty() && jpeg.size() < 4 * 512 && !png.isEmpty() && png.size() < 4 * 512);
-        LoadTypes({{14, 6, 51200, 0, kJpegSig, "JPEG, JPG"},
-                   {19, 6, 51200, 0, QByteArray("\x89PNG\r\n\x1a\n", 8), "PNG"}});
+        LoadTypes(
+            {{14, 6, 51200, 0, kJpegSig, "JPEG, JPG"}, {19, 6, 51200, 0, QByteArray("\x89PNG\r\n\x1a\n", 8), "PNG"}});
         QByteArray image(160 * 512, '\0');
         Place(image, 100 * 512, jpeg);
         Place(image, 130 * 512, png);

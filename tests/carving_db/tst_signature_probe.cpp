@@ -213,7 +213,9 @@ void TestSignatureProbe::quickRefusalKeepsCandidates()
     QCOMPARE(refused.size(), tablesOnly.size());
     int matched = 0;
     for (int i = 0; i < refused.size(); ++i) {
-        QVERIFY2(refused[i] == tablesOnly[i], qPrintable(QStringLiteral("buffer %1: %2").arg(i).arg(QString::fromLatin1(buffers[i].left(16).toHex(' ')))));
+        QVERIFY2(refused[i] == tablesOnly[i],
+                 qPrintable(
+                     QStringLiteral("buffer %1: %2").arg(i).arg(QString::fromLatin1(buffers[i].left(16).toHex(' ')))));
         matched += refused[i].isEmpty() ? 0 : 1;
     }
     QVERIFY(matched > 200);

@@ -281,7 +281,8 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
             unreadable.assign(count, 0);
             uint32_t bad = 0;
             for (uint32_t i = 0; i < count && !gApp.bStopScan.load(std::memory_order_relaxed); ++i) {
-                if (base + i < next || o.reader->ReadUnits(o.driveNo, factor, base + i, block.data() + size_t(i) * U, U))
+                if (base + i < next
+                    || o.reader->ReadUnits(o.driveNo, factor, base + i, block.data() + size_t(i) * U, U))
                     continue;
                 unreadable[i] = 1;
                 ++bad;
