@@ -366,7 +366,8 @@ private slots:
             gApp.carvedDocKind[size_t(m)] = 1;
         char ext[16] = {};
         std::memcpy(ext, extension.constData(), size_t(qMin(16, extension.size())));
-        char16_t out[kFileTypeLabelChars] = {};
+        char16_t out[kFileTypeLabelChars];
+        std::fill(std::begin(out), std::end(out), u'x'); // the label is ended, not zero-filled by the caller
         SignatureCarver(CarvingReader(reader)).WriteLabel(ext, out);
         QCOMPARE(LabelText(out), label);
         gApp.carvedDocKind.fill(0);

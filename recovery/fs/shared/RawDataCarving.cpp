@@ -133,7 +133,10 @@ FoundFileRecord* CarveCandidateSector(SignatureCarver& carver, RawDataFiler& fil
                           uint64_t absoluteSector, uint64_t location, uint8_t* found, uint64_t* length,
                           int labelChars)
 {
-    char16_t label[kFileTypeLabelChars] = {};
+    // Written (and ended) by the dispatch on a hit only: not zeroed for
+    // every unit.
+    char16_t label[kFileTypeLabelChars];
+    label[0] = 0;
     RawFoundFileRecord rec{};
     CarvedFragments fragments{};
     rec.pFragments = &fragments;

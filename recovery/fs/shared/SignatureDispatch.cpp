@@ -260,6 +260,7 @@ void SignatureCarver::WriteLabel(const char* extension, char16_t* label) const
     const int n = qMin(text.size(), 32);
     for (int i = 0; i < n; ++i)
         label[i] = char16_t(text.at(i).unicode());
+    label[n] = 0; // the buffer holds kFileTypeLabelChars
 }
 
 bool SignatureCarver::DetectFileBySignature(const uint8_t* buf, uint32_t len, char16_t* label,
