@@ -193,8 +193,7 @@ bool MatchSignatureCandidates(const GlobalApp& app, const uint8_t* buf, size_t l
 {
     candidates.clear();
     if (!buf) return false;
-    const QuickRefusal& refusal = Refusal();
-    if (refusal.app == &app && len >= 12 && !refusal.MayMatch(buf, len))
+    if (!SignatureMayStand(app, buf, len))
         return false;
     auto key3 = [&](size_t at) -> uint32_t {
         return at + 3 <= len ? uint32_t(buf[at]) | (uint32_t(buf[at + 1]) << 8) | (uint32_t(buf[at + 2]) << 16) : 0;
@@ -217,6 +216,12 @@ bool MatchSignatureCandidates(const GlobalApp& app, const uint8_t* buf, size_t l
         }
     }
     return !candidates.isEmpty();
+}
+
+bool SignatureMayStand(const GlobalApp& app, const uint8_t* buf, size_t len)
+{
+    const QuickRefusal& refusal = Refusal();
+    return !buf || refusal.app != &app || len < 12 || refusal.MayMatch(buf, len);
 }
 
 const FileTypeRecord* FileTypeById(const GlobalApp& app, uint16_t typeId)
