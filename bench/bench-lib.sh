@@ -249,7 +249,9 @@ for path in sys.argv[2:]:
 PY
 }
 
-# bench_sha_tree DIR OUT: the SHA-256 of every file below DIR into OUT.
+# bench_sha_tree DIR... OUT: the SHA-256 of every file below the DIRs into
+# OUT (PhotoRec fills photorec.out.1, .2, ... with 500 files each).
 bench_sha_tree() {
-    find "$1" -type f ! -name report.xml -print0 2>/dev/null | xargs -0 -r sha256sum | cut -d' ' -f1 > "$2"
+    local dirs=("${@:1:$#-1}") to="${!#}"
+    find "${dirs[@]}" -type f ! -name report.xml -print0 2>/dev/null | xargs -0 -r sha256sum | cut -d' ' -f1 > "$to"
 }

@@ -219,7 +219,7 @@ row_carve() {
     pair carve
     unset -f prep_peer
     dump_shas "$ours_out" > "$out/carve.ours.sha"
-    bench_sha_tree "$out"/photorec.out.1 "$out/carve.peer.sha"
+    bench_sha_tree "$out"/photorec.out.* "$out/carve.peer.sha"
     rm -rf "$out"/photorec.out.*
     local exact ofiles pfiles
     exact=$(bench_byte_exact "$img.tsv" "$out/carve.ours.sha" "$out/carve.peer.sha" | paste -sd' ')

@@ -364,4 +364,19 @@ bool SetFileTimes(const QString& path, int64_t modified, int64_t accessed)
     return ::utimensat(AT_FDCWD, native.constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+PathEntry LookAtPathEntry(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st;
+    if (native.isEmpty() || ::lstat(native.constData(), &st) != 0)
+        return PathEntry::None;
+    if (S_ISLNK(st.st_mode))
+        return PathEntry::Link;
+    if (S_ISREG(st.st_mode))
+        return PathEntry::File;
+    if (S_ISDIR(st.st_mode))
+        return PathEntry::Folder;
+    return PathEntry::Other;
+}
+
 } // namespace platform

@@ -93,4 +93,16 @@ private:
 // time. False when the file cannot be stamped.
 bool SetFileTimes(const QString& path, int64_t modified, int64_t accessed);
 
+// What a path names, looked at once without following a final link: nothing
+// (also a path that cannot be looked at), a regular file, a folder, a link
+// (to anything, or dangling), or anything else (a device, a pipe, a socket).
+enum class PathEntry {
+    None,
+    File,
+    Folder,
+    Link,
+    Other
+};
+PathEntry LookAtPathEntry(const QString& path);
+
 } // namespace platform

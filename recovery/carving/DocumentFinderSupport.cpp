@@ -114,7 +114,10 @@ uint64_t HitBytes::FindAny(uint64_t from, uint64_t to, std::initializer_list<con
         int index = 0;
         for (const char* needle : needles) {
             const size_t n = std::strlen(needle);
-            const uint64_t hayEnd = std::min<uint64_t>(spanEnd, startsEnd - 1 + n);
+            // Once a text was found, a later one counts only if it starts
+            // before it: the rest of the window is not searched again.
+            const uint64_t lastStart = best != kNotFound ? std::min<uint64_t>(startsEnd, best) : startsEnd;
+            const uint64_t hayEnd = std::min<uint64_t>(spanEnd, lastStart - 1 + n);
             if (hayEnd > p) {
                 const uint8_t* hit = Search(s, size_t(hayEnd - p), needle, n);
                 if (hit) {

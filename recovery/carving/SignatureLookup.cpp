@@ -3,8 +3,10 @@
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -13,7 +15,11 @@ bool SignatureAt(const FileTypeRecord& rec, const uint8_t* buf, size_t len, uint
     const uint64_t n = rec.bSignatureLength;
     if (n > kMaxSignatureLength) return false;
     if (pos > len || n > len - pos) return false;
-    return memcmp(buf + pos, rec.bySignature, size_t(n)) == 0;
+    // Most sectors share no byte with a signature: the first byte decides
+    // without a call.
+    if (n == 0)
+        return true;
+    return buf[pos] == rec.bySignature[0] && memcmp(buf + pos + 1, rec.bySignature + 1, size_t(n - 1)) == 0;
 }
 
 void Probe(const GlobalApp& app, int table, uint32_t key, const uint8_t* buf, size_t len, uint64_t pos,
@@ -23,33 +29,122 @@ void Probe(const GlobalApp& app, int table, uint32_t key, const uint8_t* buf, si
     const auto& hash = app.hashSignatureByHeader[size_t(table)];
     for (auto it = hash.constFind(key); it != hash.constEnd() && it.key() == key; ++it) {
         const FileTypeRecord* rec = it.value();
-        if (SignatureAt(*rec, buf, len, pos)) out.insert(rec->wTypeId, rec->wTypeId);
+        if (!SignatureAt(*rec, buf, len, pos))
+            continue;
+        const uint16_t id = rec->wTypeId; // a packed field: no reference binds to it
+        out.insert(id, id);
     }
 }
 
-FileTypeRecord* CopyRecord(const FileTypeRecord& src)
+bool OtherOffset(const FileTypeRecord& rec)
 {
-    auto* rec = static_cast<FileTypeRecord*>(calloc(1, sizeof(FileTypeRecord)));
-    if (!rec) return nullptr;
-    memcpy(rec, &src, sizeof(FileTypeRecord));
-    rec->pNext = nullptr;
-    rec->pPrev = nullptr;
-    memset(rec->abReserved, 0, sizeof rec->abReserved);
-    return rec;
+    const uint32_t offset = rec.dwSignatureOffset;
+    return offset != 0 && offset != 4 && offset != 8;
+}
+
+// A quick refusal of the units in which no signature can stand (nearly every
+// unit of a disk), made from the tables when they are built: the low 16 bits
+// of every key looked up at bytes 0, 4 and 8, and the first signature byte of
+// every other-offset record at its offset. A unit it does not refuse goes
+// through the tables as before, so the candidates are the same either way.
+// It belongs to the one GlobalApp whose tables were built last (the
+// program's); the tables of any other are matched without it.
+struct QuickRefusal {
+    const GlobalApp* app = nullptr;
+    std::vector<uint64_t> at0, at4, at8; // 65,536 bits each
+    struct Offset {
+        uint32_t offset = 0;
+        bool empty = false;         // a record without signature bytes: matches wherever it fits
+        uint64_t firstByte[4] = {}; // 256 bits
+    };
+    std::vector<Offset> others;
+
+    static void Mark(std::vector<uint64_t>& bits, uint32_t key) { bits[(key & 0xFFFF) >> 6] |= 1ull << (key & 63); }
+    static bool Has(const std::vector<uint64_t>& bits, const uint8_t* at)
+    {
+        const uint32_t key = platform::LoadLE16(at);
+        return (bits[key >> 6] >> (key & 63)) & 1;
+    }
+
+    void Build(const GlobalApp& source)
+    {
+        app = &source;
+        at0.assign(1024, 0);
+        at4.assign(1024, 0);
+        at8.assign(1024, 0);
+        others.clear();
+        for (auto it = source.hashSignatureByHeader[kStartTable].constBegin();
+             it != source.hashSignatureByHeader[kStartTable].constEnd(); ++it)
+            Mark(at0, it.key());
+        for (auto it = source.hashSignatureByHeader[kTwoByteTable].constBegin();
+             it != source.hashSignatureByHeader[kTwoByteTable].constEnd(); ++it) {
+            Mark(at0, it.key());
+            Mark(at4, it.key());
+        }
+        for (auto it = source.hashSignatureByHeader[kOffset4Table].constBegin();
+             it != source.hashSignatureByHeader[kOffset4Table].constEnd(); ++it)
+            Mark(at4, it.key());
+        for (auto it = source.hashSignatureByHeader[kOffset8Table].constBegin();
+             it != source.hashSignatureByHeader[kOffset8Table].constEnd(); ++it)
+            Mark(at8, it.key());
+        const FileTypeRecord* last = source.pOtherOffsetFileTypesLast;
+        for (const FileTypeRecord* rec = source.pOtherOffsetFileTypes; rec && rec <= last; ++rec) {
+            if (rec->bSignatureLength > kMaxSignatureLength)
+                continue; // never compared
+            auto slot = std::find_if(others.begin(), others.end(),
+                                     [&](const Offset& o) { return o.offset == rec->dwSignatureOffset; });
+            if (slot == others.end()) {
+                others.emplace_back();
+                slot = others.end() - 1;
+                slot->offset = rec->dwSignatureOffset;
+            }
+            if (rec->bSignatureLength == 0)
+                slot->empty = true;
+            else
+                slot->firstByte[rec->bySignature[0] >> 6] |= 1ull << (rec->bySignature[0] & 63);
+        }
+    }
+
+    void Clear()
+    {
+        app = nullptr;
+        at0.clear();
+        at4.clear();
+        at8.clear();
+        others.clear();
+    }
+
+    // False when no key and no signature can match in buf (len of at least
+    // 12 bytes, the reach of the keys).
+    bool MayMatch(const uint8_t* buf, size_t len) const
+    {
+        if (Has(at0, buf) || Has(at4, buf + 4) || Has(at8, buf + 8))
+            return true;
+        for (const Offset& o : others) {
+            if (o.empty && o.offset <= len)
+                return true;
+            if (o.offset < len && ((o.firstByte[buf[o.offset] >> 6] >> (buf[o.offset] & 63)) & 1))
+                return true;
+        }
+        return false;
+    }
+};
+
+QuickRefusal& Refusal()
+{
+    static QuickRefusal refusal;
+    return refusal;
 }
 
 } // namespace
 
 void FreeSignatureLookup(GlobalApp& app)
 {
-    FileTypeRecord* rec = app.pOtherOffsetFileTypes;
-    while (rec) {
-        FileTypeRecord* next = rec->pNext;
-        free(rec);
-        rec = next;
-    }
+    free(app.pOtherOffsetFileTypes); // one block: see BuildSignatureLookup
     app.pOtherOffsetFileTypes = nullptr;
     app.pOtherOffsetFileTypesLast = nullptr;
+    if (Refusal().app == &app)
+        Refusal().Clear();
     for (auto& table : app.hashSignatureByHeader) table.clear();
     app.hashFileTypeById.clear();
 }
@@ -57,6 +152,13 @@ void FreeSignatureLookup(GlobalApp& app)
 void BuildSignatureLookup(GlobalApp& app)
 {
     FreeSignatureLookup(app);
+    // The other-offset records are copied into one block, in list order and
+    // linked as a list: the matcher walks them as an array for every sector.
+    size_t others = 0;
+    for (const FileTypeRecord* rec = app.pProductFileTypes; rec; rec = rec->pNext)
+        others += OtherOffset(*rec) ? 1 : 0;
+    FileTypeRecord* block = others ? static_cast<FileTypeRecord*>(calloc(others, sizeof(FileTypeRecord))) : nullptr;
+    size_t copied = 0;
     for (FileTypeRecord* rec = app.pProductFileTypes; rec; rec = rec->pNext) {
         const uint32_t offset = rec->dwSignatureOffset;
         const uint8_t length = rec->bSignatureLength;
@@ -70,7 +172,11 @@ void BuildSignatureLookup(GlobalApp& app)
         } else if (offset == 8) {
             app.hashSignatureByHeader[kOffset8Table].insert(platform::LoadLE32(sig), rec);
         } else if (offset != 0) {
-            if (FileTypeRecord* copy = CopyRecord(*rec)) {
+            if (block) {
+                FileTypeRecord* copy = block + copied++;
+                memcpy(copy, rec, sizeof(FileTypeRecord));
+                memset(copy->abReserved, 0, sizeof copy->abReserved);
+                copy->pNext = nullptr;
                 copy->pPrev = app.pOtherOffsetFileTypesLast;
                 if (app.pOtherOffsetFileTypesLast) app.pOtherOffsetFileTypesLast->pNext = copy;
                 else app.pOtherOffsetFileTypes = copy;
@@ -79,6 +185,7 @@ void BuildSignatureLookup(GlobalApp& app)
         }
         app.hashFileTypeById.insert(rec->wTypeId, rec);
     }
+    Refusal().Build(app);
 }
 
 bool MatchSignatureCandidates(const GlobalApp& app, const uint8_t* buf, size_t len,
@@ -86,6 +193,8 @@ bool MatchSignatureCandidates(const GlobalApp& app, const uint8_t* buf, size_t l
 {
     candidates.clear();
     if (!buf) return false;
+    if (!SignatureMayStand(app, buf, len))
+        return false;
     auto key3 = [&](size_t at) -> uint32_t {
         return at + 3 <= len ? uint32_t(buf[at]) | (uint32_t(buf[at + 1]) << 8) | (uint32_t(buf[at + 2]) << 16) : 0;
     };
@@ -98,10 +207,21 @@ bool MatchSignatureCandidates(const GlobalApp& app, const uint8_t* buf, size_t l
     Probe(app, kOffset4Table, key4(4), buf, len, 4, candidates);
     Probe(app, kOffset8Table, key4(8), buf, len, 8, candidates);
     if (candidates.isEmpty()) {
-        for (const FileTypeRecord* rec = app.pOtherOffsetFileTypes; rec; rec = rec->pNext)
-            if (SignatureAt(*rec, buf, len, rec->dwSignatureOffset)) candidates.insert(rec->wTypeId, rec->wTypeId);
+        const FileTypeRecord* last = app.pOtherOffsetFileTypesLast;
+        for (const FileTypeRecord* rec = app.pOtherOffsetFileTypes; rec && rec <= last; ++rec) {
+            if (!SignatureAt(*rec, buf, len, rec->dwSignatureOffset))
+                continue;
+            const uint16_t id = rec->wTypeId; // a packed field: no reference binds to it
+            candidates.insert(id, id);
+        }
     }
     return !candidates.isEmpty();
+}
+
+bool SignatureMayStand(const GlobalApp& app, const uint8_t* buf, size_t len)
+{
+    const QuickRefusal& refusal = Refusal();
+    return !buf || refusal.app != &app || len < 12 || refusal.MayMatch(buf, len);
 }
 
 const FileTypeRecord* FileTypeById(const GlobalApp& app, uint16_t typeId)

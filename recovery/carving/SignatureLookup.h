@@ -34,5 +34,11 @@ void FreeSignatureLookup(GlobalApp& app);
 bool MatchSignatureCandidates(const GlobalApp& app, const uint8_t* buf, size_t len,
                               QMultiMap<uint16_t, uint16_t>& candidates);
 
+// False when MatchSignatureCandidates would surely find nothing in buf (the
+// quick refusal of the tables built last); true when it may find something.
+// Reads only what BuildSignatureLookup made, so it needs no lock while a
+// scan runs.
+bool SignatureMayStand(const GlobalApp& app, const uint8_t* buf, size_t len);
+
 // The record of a type id (the last one of the working list), or null.
 const FileTypeRecord* FileTypeById(const GlobalApp& app, uint16_t typeId);

@@ -614,6 +614,11 @@ public:
     QString strCheckedRoot;
     QString strCheckedFolder;
     bool bCheckedInside = false;
+    // The destination path that MakeDestinationName has just found free (the
+    // own archive's ".zip" in that mode): SavedFileOutput creates it without
+    // a second look. A link made there meanwhile is never followed: the
+    // creation fails on it, and the link itself is then replaced.
+    QString strFreeDestPath;
     // Set by SavedFileOutput when a folder-mode file closes whole: the first
     // one after the walk cleared it is the saved copy of the item.
     QString strLastSavedCopy;

@@ -56,6 +56,13 @@ private:
     uint64_t m_end = 0;
 };
 
+// Removes a link at path (the link itself, never its target); whether there
+// was one to remove.
+bool RemoveLinkAt(const QString& path)
+{
+    return platform::LookAtPathEntry(path) == platform::PathEntry::Link && QFile::remove(path);
+}
+
 QString FailureText(const QString& path, const QString& detail)
 {
     return QObject::tr("The destination refused \"%1\": %2").arg(QDir::toNativeSeparators(path), detail);
@@ -107,10 +114,13 @@ bool SavedFileOutput::PrepareName(const QString& destName, QString* path)
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     *path = folder + destName;
-    // A link of that name is replaced, never followed; a folder stays.
-    const QFileInfo existing(*path);
-    if (existing.isSymLink())
-        QFile::remove(*path);
+    // A link of that name is replaced, never followed; a folder stays. A name
+    // the job has just found free is not looked at again: a link made there
+    // meanwhile makes the creation fail, and is then replaced (Open*).
+    const bool foundFree = *path == m_job.strFreeDestPath;
+    m_job.strFreeDestPath.clear();
+    if (!foundFree)
+        RemoveLinkAt(*path);
     return true;
 }
 
@@ -123,7 +133,7 @@ bool SavedFileOutput::OpenFile(const QString& destName)
     if (!PrepareName(destName, &path))
         return false;
     auto file = std::make_unique<platform::WritableFile>();
-    if (!file->Create(path, true))
+    if (!file->Create(path, true) && !(RemoveLinkAt(path) && file->Create(path, true)))
         return false;
     m_file = std::move(file);
     m_path = path;
@@ -141,6 +151,8 @@ bool SavedFileOutput::OpenOwnArchive(const QString& destName)
         return false;
     QString error;
     auto device = CreateDestinationDevice(path, &error);
+    if (!device && RemoveLinkAt(path))
+        device = CreateDestinationDevice(path, &error);
     if (!device)
         return false;
     auto archive = std::make_unique<QuaZip>(device.get());

@@ -1,10 +1,9 @@
 // Destination names of saved files and the file-exists question.
 #include "recovery/saving/QSavingFilesThread.h"
 
+#include "platform/BlockIo.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/saving/DestinationNames.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -19,10 +18,10 @@ bool AnyAnswer()
            gApp.bFileExistOverwrite || gApp.bFileExistOverwriteAll;
 }
 
+// Anything at the name, a dangling link too (one look, no link followed).
 bool Taken(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return platform::LookAtPathEntry(path) != platform::PathEntry::None;
 }
 
 } // namespace
@@ -38,10 +37,10 @@ bool QSavingFilesThread::DestinationNameTaken(const QString& name) const
 bool QSavingFilesThread::DestinationNameReplaceable(const QString& name) const
 {
     auto replaceable = [](const QString& path) {
-        const QFileInfo info(path);
-        if (info.isSymLink())
-            return true; // the link itself is replaced
-        return !info.exists() || info.isFile();
+        // A link is replaced itself, never followed.
+        const platform::PathEntry entry = platform::LookAtPathEntry(path);
+        return entry == platform::PathEntry::None || entry == platform::PathEntry::File
+               || entry == platform::PathEntry::Link;
     };
     if (!replaceable(strCurrentFolder + name))
         return false;
@@ -55,8 +54,12 @@ uint32_t QSavingFilesThread::MakeDestinationName(QString& out, const QString& fo
     gApp.bFileExistSkip = 0;
     QString name = SafeDestinationName(foundName, maxBytes);
     out = name;
-    if (!DestinationNameTaken(name))
+    strFreeDestPath.clear();
+    if (!DestinationNameTaken(name)) {
+        strFreeDestPath =
+            strCurrentFolder + name + (bCreateZip && !bZipSingleFile ? QStringLiteral(".zip") : QString());
         return 0;
+    }
 
     // The first free "CopyN_" name; the file is skipped when none is free.
     auto copyName = [&]() {

@@ -8,6 +8,7 @@
 // anything but a folder is never entered.
 #include "recovery/saving/QSavingFilesThread.h"
 
+#include "platform/BlockIo.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/ShellHelpers.h"
 #include "recovery/saving/DestinationNames.h"
@@ -55,22 +56,29 @@ QString QSavingFilesThread::EnterDestinationFolder(const QString& parent, const 
         const QString candidate = n == 0 ? name : CutToUtf8Bytes(name, kMaxDestinationNameBytes - 8) +
                                                       QStringLiteral("-%1").arg(n);
         const QString path = base + candidate;
-        QFileInfo info(path);
-        if (!info.exists() && !info.isSymLink()) {
+        platform::PathEntry entry = platform::LookAtPathEntry(path);
+        if (entry == platform::PathEntry::None) {
             // mkdir does not follow a link that appears meanwhile: it fails,
-            // and the next look sees what took the name.
-            if (!QDir().mkdir(path)) {
-                info.refresh();
-                if (!info.exists() && !info.isSymLink())
+            // and the next look sees what took the name. A folder made here
+            // is a folder: no second look.
+            if (QDir().mkdir(path)) {
+                entry = platform::PathEntry::Folder;
+            } else {
+                entry = platform::LookAtPathEntry(path);
+                if (entry == platform::PathEntry::None)
                     return QString(); // the destination refuses folders here
             }
-            info.refresh();
         }
-        if (info.isSymLink() || !info.isDir())
-            continue; // never entered: try the next name
+        if (entry != platform::PathEntry::Folder)
+            continue; // a link or not a folder: never entered, try the next name
         if (!SavedFileOutput::FolderInside(strDestPath, path))
             return QString();
-        return path + QLatin1Char('/');
+        // The files saved into it ask the same question (CurrentFolderInside):
+        // it has just been answered.
+        strCheckedRoot = strDestPath;
+        strCheckedFolder = path + QLatin1Char('/');
+        bCheckedInside = true;
+        return strCheckedFolder;
     }
     return QString();
 }

@@ -12,6 +12,7 @@
 #include "recovery/fs/shared/SignatureDispatch.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/ResultSink.h"
+#include "tests/support/FakeSources.h"
 
 using namespace CarveTest;
 
@@ -365,7 +366,8 @@ private slots:
             gApp.carvedDocKind[size_t(m)] = 1;
         char ext[16] = {};
         std::memcpy(ext, extension.constData(), size_t(qMin(16, extension.size())));
-        char16_t out[kFileTypeLabelChars] = {};
+        char16_t out[kFileTypeLabelChars];
+        std::fill(std::begin(out), std::end(out), u'x'); // the label is ended, not zero-filled by the caller
         SignatureCarver(CarvingReader(reader)).WriteLabel(ext, out);
         QCOMPARE(LabelText(out), label);
         gApp.carvedDocKind.fill(0);
@@ -468,6 +470,50 @@ private slots:
         QVERIFY(FoundFileDigest(outside, 5).isEmpty());
         gApp.lstHashAlgorithms.clear();
         FreeFoundHashes();
+        FreeFoundList();
+    }
+
+    // A block of the whole-source pass that cannot be read is read again
+    // unit by unit: only the unreadable units are lost and counted, and a
+    // photo beside them in the same block is still carved.
+    void failedBlockReadByUnits_data()
+    {
+        QTest::addColumn<int>("badFrom"); // units [badFrom, badTo) cannot be read
+        QTest::addColumn<int>("badTo");
+        QTest::addColumn<int>("files");
+        // Blocks of 32 units; the photo lies at unit 100, the picture at 130
+        // (the finders read forward only, so no bad unit lies in their way).
+        QTest::newRow("nothing unreadable") << 0 << 0 << 2;
+        QTest::newRow("units before the photo, same block") << 97 << 99 << 2;
+        QTest::newRow("the photo's first unit") << 100 << 101 << 1;
+        QTest::newRow("across two blocks") << 60 << 66 << 2;
+        QTest::newRow("whole blocks and more") << 0 << 99 << 2;
+    }
+    void failedBlockReadByUnits()
+    {
+        QFETCH(int, badFrom);
+        QFETCH(int, badTo);
+        QFETCH(int, files);
+        const QByteArray jpeg = MediaFile(QStringLiteral("photo3.jpg"));
+        const QByteArray png = MediaFile(QStringLiteral("image2.png"));
+        QVERIFY(!jpeg.isEmpty() && jpeg.size() < 4 * 512 && !png.isEmpty() && png.size() < 4 * 512);
+        LoadTypes(
+            {{14, 6, 51200, 0, kJpegSig, "JPEG, JPG"}, {19, 6, 51200, 0, QByteArray("\x89PNG\r\n\x1a\n", 8), "PNG"}});
+        QByteArray image(160 * 512, '\0');
+        Place(image, 100 * 512, jpeg);
+        Place(image, 130 * 512, png);
+        AgTest::BadRangeSource bad(std::vector<uint8_t>(image.begin(), image.end()), uint64_t(badFrom) * 512,
+                                   uint64_t(badTo) * 512);
+        ByteSourceCarveReader source(&bad);
+        FreeFoundList();
+        gApp.nBadSectorCount = 0;
+        RawSourceCarveOptions options;
+        options.reader = &source;
+        options.blockBytes = 32 * 512; // five blocks
+        const RawSourceCarveResult result = CarveRawSource(options);
+        QCOMPARE(int(result.filesFound), files);
+        QCOMPARE(int(gApp.nBadSectorCount.load()), badTo - badFrom);
+        gApp.nBadSectorCount = 0;
         FreeFoundList();
     }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
 
 class TestSignatureProbe : public QObject {
     Q_OBJECT
@@ -18,6 +19,7 @@ private slots:
     void fileHeads_data();
     void fileHeads();
     void noiseAndEmptySectors();
+    void quickRefusalKeepsCandidates();
 
 private:
     QTemporaryDir m_dir;
@@ -163,6 +165,61 @@ void TestSignatureProbe::noiseAndEmptySectors()
     QVERIFY(!MatchSignatureCandidates(gApp, reinterpret_cast<const uint8_t*>(zeros.constData()), 512, found));
     const QByteArray text = QByteArray("The quick brown fox jumps over the lazy dog. ").repeated(12).left(512);
     QVERIFY(!MatchSignatureCandidates(gApp, reinterpret_cast<const uint8_t*>(text.constData()), 512, found));
+}
+
+// Nearly every unit of a disk is refused before the tables are probed; the
+// candidates must be what the tables alone give, for every signature of the
+// database at its own offset, over noise, zeros and short buffers.
+void TestSignatureProbe::quickRefusalKeepsCandidates()
+{
+    QVector<QByteArray> buffers;
+    const QByteArray noise = QByteArray::fromRawData("\x5a\xc3\x17\x88\xe1\x3f\x90\x2b", 8).repeated(64);
+    int placed = 0;
+    for (const FileTypeRecord* rec = gApp.pProductFileTypes; rec; rec = rec->pNext) {
+        if (rec->dwSignatureOffset + rec->bSignatureLength > 512)
+            continue;
+        QByteArray b = noise;
+        memcpy(b.data() + rec->dwSignatureOffset, rec->bySignature, rec->bSignatureLength);
+        buffers << b;
+        ++placed;
+        // The same signature with its last byte changed, and the buffer cut
+        // just before the signature's end.
+        if (rec->bSignatureLength > 0) {
+            QByteArray changed = b;
+            changed.data()[rec->dwSignatureOffset + rec->bSignatureLength - 1] ^= char(0x01);
+            buffers << changed << b.left(int(rec->dwSignatureOffset + rec->bSignatureLength - 1));
+        }
+    }
+    QVERIFY(placed > 200);
+    buffers << noise << QByteArray(512, '\0') << QByteArray(12, '\0') << noise.left(11) << noise.left(3);
+
+    auto match = [&]() {
+        QVector<QList<uint16_t>> out;
+        QMultiMap<uint16_t, uint16_t> found;
+        for (const QByteArray& b : buffers) {
+            MatchSignatureCandidates(gApp, reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size()), found);
+            out << found.values();
+        }
+        return out;
+    };
+    const QVector<QList<uint16_t>> refused = match();
+    // Built for another GlobalApp, the refusal no longer belongs to the
+    // program's tables: they are matched without it.
+    GlobalApp other;
+    BuildSignatureLookup(other);
+    const QVector<QList<uint16_t>> tablesOnly = match();
+    FreeSignatureLookup(other);
+    BuildSignatureLookup(gApp);
+    QCOMPARE(refused.size(), tablesOnly.size());
+    int matched = 0;
+    for (int i = 0; i < refused.size(); ++i) {
+        QVERIFY2(refused[i] == tablesOnly[i],
+                 qPrintable(
+                     QStringLiteral("buffer %1: %2").arg(i).arg(QString::fromLatin1(buffers[i].left(16).toHex(' ')))));
+        matched += refused[i].isEmpty() ? 0 : 1;
+    }
+    QVERIFY(matched > 200);
+    QVERIFY(refused[buffers.size() - 5].isEmpty()); // the noise itself
 }
 
 QTEST_GUILESS_MAIN(TestSignatureProbe)

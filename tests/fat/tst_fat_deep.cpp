@@ -642,8 +642,8 @@ private slots:
         QFETCH(bool, finds);
         QVERIFY2(LoadFileTypes(), AgTest::FileTypesMissing());
         const QByteArray a = ReadAll(Fixture("carve-a.jpg"));
-        // The first 8 MiB block holds an unreadable area; the photo lies in
-        // the second block.
+        // The first MiB cannot be read (2,048 unreadable sectors, past the
+        // alert limit); the photo lies well after it.
         std::vector<uint8_t> disk(12u << 20, 0);
         std::memcpy(disk.data() + (9u << 20), a.constData(), size_t(a.size()));
         const bool bad = alert == QLatin1String("bad");

@@ -87,6 +87,8 @@ private slots:
     void takenNames_data();
     void takenNames();
     void perFileArchiveNamesCountAsTaken();
+    void linkMadeAfterTheFreeNameIsNotFollowed_data();
+    void linkMadeAfterTheFreeNameIsNotFollowed();
 
     void timesByFamily_data();
     void timesByFamily();
@@ -384,6 +386,50 @@ void TestSavingNames::perFileArchiveNamesCountAsTaken()
     // A long name leaves room for ".zip".
     QCOMPARE(job.MakeDestinationName(out, QString(300, QLatin1Char('n')), 1), 0u);
     QCOMPARE((out + ".zip").toUtf8().size(), kMaxDestinationNameBytes);
+}
+
+// A name found free is created without a second look; a link that takes the
+// name meanwhile is replaced as a link found by the look is: never written
+// through, its target neither made nor changed.
+void TestSavingNames::linkMadeAfterTheFreeNameIsNotFollowed_data()
+{
+    QTest::addColumn<bool>("ownArchive");
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("file, dangling link") << false << false;
+    QTest::newRow("file, link to a file") << false << true;
+    QTest::newRow("own archive, dangling link") << true << false;
+    QTest::newRow("own archive, link to a file") << true << true;
+}
+
+void TestSavingNames::linkMadeAfterTheFreeNameIsNotFollowed()
+{
+    QFETCH(bool, ownArchive);
+    QFETCH(bool, targetExists);
+    QSavingFilesThread job;
+    Prepare(job);
+    job.bCreateZip = ownArchive ? 1 : 0;
+    SavingTest::AnswerThread answers(job);
+    const QString outside = m_dir->path() + "/outside.txt";
+    if (targetExists)
+        QVERIFY(WriteAll(outside, "keep"));
+    QString out;
+    QCOMPARE(job.MakeDestinationName(out, QStringLiteral("x.jpg"), 1), 0u);
+    QVERIFY(QFile::link(outside, job.strCurrentFolder + out + (ownArchive ? ".zip" : "")));
+    const QString saved = job.strCurrentFolder + out + (ownArchive ? ".zip" : "");
+    {
+        SavedFileOutput output(job);
+        QVERIFY(ownArchive ? output.OpenOwnArchive(out) : output.OpenFile(out));
+        QVERIFY(output.Write("data", 4));
+        output.Close();
+    }
+    QCOMPARE(job.nSavedFiles, 1u);
+    QVERIFY(!QFileInfo(saved).isSymLink() && QFileInfo(saved).isFile());
+    if (!ownArchive)
+        QCOMPARE(ReadAll(saved), QByteArray("data"));
+    QCOMPARE(QFileInfo::exists(outside), targetExists);
+    if (targetExists)
+        QCOMPARE(ReadAll(outside), QByteArray("keep"));
+    QVERIFY(answers.Get().ExistAsked().isEmpty());
 }
 
 // ---- times -----------------------------------------------------------------

@@ -1309,7 +1309,8 @@ bool CDFilesys::ReadFileData(const FoundFileRecord& rec, const std::function<boo
         return true;
     }
     uint64_t left = uint64_t(rec.nSize);
-    std::vector<uint8_t> buf(size_t(kStreamBatch) * 2048);
+    // Sized by the file: most files of a disc are far smaller than a batch.
+    std::vector<uint8_t> buf(size_t(std::min<uint64_t>(kStreamBatch, (left + 2047) / 2048)) * 2048);
     for (uint64_t s = first; left > 0;) {
         const uint32_t count = uint32_t(std::min<uint64_t>(kStreamBatch, (left + 2047) / 2048));
         size_t got = 0;

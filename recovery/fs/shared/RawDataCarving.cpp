@@ -133,7 +133,10 @@ FoundFileRecord* CarveCandidateSector(SignatureCarver& carver, RawDataFiler& fil
                           uint64_t absoluteSector, uint64_t location, uint8_t* found, uint64_t* length,
                           int labelChars)
 {
-    char16_t label[kFileTypeLabelChars] = {};
+    // Written (and ended) by the dispatch on a hit only: not zeroed for
+    // every unit.
+    char16_t label[kFileTypeLabelChars];
+    label[0] = 0;
     RawFoundFileRecord rec{};
     CarvedFragments fragments{};
     rec.pFragments = &fragments;
@@ -246,6 +249,7 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
 
     const uint32_t blockUnits = qMax<uint32_t>(1, o.blockBytes / U);
     std::vector<uint8_t> block(size_t(blockUnits) * U, 0);
+    std::vector<uint8_t> unreadable; // per unit of a block that failed as a whole
     uint64_t next = 0; // first unit not covered by a file found with the skip mark
     // The failed-read alert and the low-memory check run at the first unit
     // and then every 256 sectors examined.
@@ -272,15 +276,26 @@ RawSourceCarveResult CarveRawSource(const RawSourceCarveOptions& o)
         const uint32_t count = uint32_t(qMin<uint64_t>(blockUnits, units - base));
         if (next >= base + count)
             continue;
-        std::memset(block.data(), 0, block.size());
+        // A read fills the whole block (zeros past the source's end). A block
+        // that fails is read again unit by unit: only the units that cannot
+        // be read are lost and counted, not the whole block.
+        unreadable.clear();
         if (!o.reader->ReadUnits(o.driveNo, factor, base, block.data(), count * U)) {
-            gApp.nBadSectorCount.fetch_add(count, std::memory_order_relaxed);
+            unreadable.assign(count, 0);
+            uint32_t bad = 0;
+            for (uint32_t i = 0; i < count && !gApp.bStopScan.load(std::memory_order_relaxed); ++i) {
+                if (base + i < next
+                    || o.reader->ReadUnits(o.driveNo, factor, base + i, block.data() + size_t(i) * U, U))
+                    continue;
+                unreadable[i] = 1;
+                ++bad;
+            }
+            gApp.nBadSectorCount.fetch_add(bad, std::memory_order_relaxed);
             going = checkPoint();
-            continue;
         }
         for (uint32_t i = 0; i < count && going; ++i) {
             const uint64_t unit = base + i;
-            if (unit < next)
+            if (unit < next || (!unreadable.empty() && unreadable[i]))
                 continue;
             if (++sinceCheck >= 256u * factor) {
                 sinceCheck = 0;

@@ -82,7 +82,11 @@ struct RawSourceCarveOptions {
     uint32_t sectorFactor = 1;
     uint64_t sectorCount = 0;      // 0: the reader's size
     bool removable = false;        // a camera card: movie pieces are recorded and joined
-    uint32_t blockBytes = 8u << 20; // sequential read size
+    // Sequential read size: a block small enough to be matched while the
+    // read has left it in the processor's cache (a block of 8 MiB is matched
+    // from memory, a third slower). A block that fails is read again unit by
+    // unit.
+    uint32_t blockBytes = 1u << 20;
     QString volumeName;
     // Asked once when failed reads pass gApp.nBadSectorLimit: 1 stops the
     // pass, anything else goes on without asking again.

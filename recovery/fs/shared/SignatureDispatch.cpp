@@ -260,15 +260,30 @@ void SignatureCarver::WriteLabel(const char* extension, char16_t* label) const
     const int n = qMin(text.size(), 32);
     for (int i = 0; i < n; ++i)
         label[i] = char16_t(text.at(i).unicode());
+    label[n] = 0; // the buffer holds kFileTypeLabelChars
 }
 
 bool SignatureCarver::DetectFileBySignature(const uint8_t* buf, uint32_t len, char16_t* label,
                                             RawFoundFileRecord* rec, uint64_t startSector, uint8_t fragmentSwitch,
                                             uint8_t* pbSkipFile)
 {
+    if (!buf || !rec)
+        return false;
+    const bool record = fragmentSwitch == 1 && bRemovableSource && ReaderRecordsFragments(m_reader);
+    if (!record && !SignatureMayStand(gApp, buf, len)) {
+        // Nearly every unit holds no signature: it is refused without the
+        // locks (the tables do not change while a scan runs), unless a movie
+        // piece may be recorded from it. The marks a hit leaves are only
+        // read by the hit's own finders and filing, so they are cleared at
+        // the next unit that is matched.
+        rec->ftDate = 0;
+        rec->bCameraModel = 0;
+        rec->bMovieFlags &= uint8_t(~kMovieModelKnown);
+        return false;
+    }
     QMutexLocker lock(&mtxSignature);
     QMutexLocker carving(&CarvingMutex());
-    if (!gApp.pProductFileTypes || !pRawFileSys || !buf || !rec)
+    if (!gApp.pProductFileTypes || !pRawFileSys)
         return false;
     uint8_t skipSink = 0;
     if (!pbSkipFile)
@@ -282,7 +297,6 @@ bool SignatureCarver::DetectFileBySignature(const uint8_t* buf, uint32_t len, ch
     // hit would make the zip finders refuse this one.
     gApp.carvedDocKind.fill(0);
 
-    const bool record = fragmentSwitch == 1 && bRemovableSource && ReaderRecordsFragments(m_reader);
     if (!MatchSignatures(buf, len)) {
         if (record)
             pRawFileSys->RecordVideoFragment(buf, len, bDriveNo, startSector);

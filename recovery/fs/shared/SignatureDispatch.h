@@ -36,7 +36,7 @@ public:
 
     // Decides whether a file of a chosen type starts in buf (the first
     // sector at startSector) and measures it. On true, rec, the label (260
-    // characters, zero-filled by the caller), gApp.strRawFoundName and
+    // characters, written up to its ending zero), gApp.strRawFoundName and
     // gApp.carvedDocKind describe the hit.
     bool DetectFileBySignature(const uint8_t* buf, uint32_t len, char16_t* label, RawFoundFileRecord* rec,
                                uint64_t startSector, uint8_t fragmentSwitch, uint8_t* pbSkipFile);
@@ -44,7 +44,8 @@ public:
     // Category code of a type group (FAT reader's type tree).
     static uint8_t CategoryOfGroup(uint8_t group);
     // Writes the label of an accepted type with extension text `extension`
-    // (16 bytes, not always terminated), reading the document-kind marks.
+    // (16 bytes, not always terminated), reading the document-kind marks: at
+    // most 32 characters and an ending zero.
     void WriteLabel(const char* extension, char16_t* label) const;
 
 private:
