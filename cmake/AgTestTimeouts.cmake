@@ -153,6 +153,7 @@ set(AG_TEST_TIMEOUTS
   tst_lostvol_thread         300  # five searches of the fixture disks on the search thread
   tst_lostvol_page           300  # three searches of the fixture disk behind the partition page
   tst_lostvol_mft            120  # eight loads of a 50 MiB sparse disk and one MFT test each
+  tst_lostpart_file          300  # three probe searches of the fixture disks with their saved files loaded back
   fuzz_lostvol_search        300  # the search over random and seeded images
   # ==== end of lost-volume search ====
   # ==== saved cloud and encrypted APFS scans ====

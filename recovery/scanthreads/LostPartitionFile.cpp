@@ -204,13 +204,18 @@ LostPartitionSaveResult WriteLostPartitionFile(const LostPartitionSaveInput& in,
     BuildLostPartitionSourceBlock(in, in.dateText.isEmpty() ? scaninfo::ScanInfoDateText() : in.dateText, &block);
 
     // Written beside the chosen name and renamed over it at the end.
+    // Unbuffered, so that each write reports how much reached the file: a
+    // buffered write that the disk takes only in part is not reported by
+    // the flush of the commit.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         result.error = LostPartitionText::tr("The lost partition file cannot be created: %1").arg(file.errorString());
         return result;
     }
     auto fail = [&]() {
-        const QString why = file.errorString();
+        const QString why = file.error() == QFileDevice::NoError
+            ? LostPartitionText::tr("the disk took only part of it.")
+            : file.errorString();
         file.cancelWriting();
         result.error = LostPartitionText::tr("The lost partition file could not be written: %1").arg(why);
         result.records = 0;
@@ -218,14 +223,18 @@ LostPartitionSaveResult WriteLostPartitionFile(const LostPartitionSaveInput& in,
     };
     if (!WriteBytes(file, &header, sizeof header) || !WriteBytes(file, &block, sizeof block))
         return fail();
+    qint64 expected = qint64(sizeof header + sizeof block);
     for (const DriveNode* n = in.driveList; n; n = n->next) {
         if (!IsFoundPartitionKind(n->kind) || !n->record)
             continue;
         if (!WritePartitionRecord(file, n))
             return fail();
+        expected += qint64(sizeof(DriveNode) + sizeof(VolumeRecord));
+        if ((n->kind == 3 || n->kind == 14) && VolumeOf(n)->valueArray)
+            expected += 4 * qint64(VolumeOf(n)->valueCount);
         ++result.records;
     }
-    if (!file.commit())
+    if (file.size() != expected || !file.commit())
         return fail();
     result.saved = true;
     return result;
