@@ -1,6 +1,7 @@
 #include "recovery/images/VirtualDiskPartitions.h"
 
 #include "platform/Endian.h"
+#include "recovery/disk/raid/LdmDatabase.h"
 
 #include <QCoreApplication>
 #include <QUuid>
@@ -16,6 +17,7 @@ namespace vmparts {
 namespace {
 
 constexpr size_t kProbeBytes = 4096;
+constexpr uint32_t kLdmMetadataCode = 0x100; // not a partition: the disk is a dynamic disk
 
 // A GUID as stored in a GPT entry: the first three fields little-endian.
 QByteArray GuidBytes(const char* text)
@@ -45,7 +47,7 @@ const std::vector<GptType>& GptTypes()
         {GuidBytes("48465300-0000-11AA-AA11-00306543ECAC"), 0xAF}, // HFS+
         // No file system of their own: not listed.
         {GuidBytes("E3C9E316-0B5C-4DB8-817D-F92DF00215AE"), 0},   // Microsoft reserved
-        {GuidBytes("5808C8AA-7E8F-42E0-85D2-E1E90434CFB3"), 0},   // LDM metadata
+        {GuidBytes("5808C8AA-7E8F-42E0-85D2-E1E90434CFB3"), kLdmMetadataCode},
         {GuidBytes("AF9B60A0-1431-4F62-BC68-3311714A69AD"), 0},   // LDM data
         {GuidBytes("0657FD6D-A4AB-43C4-84E5-0933C84B4F4F"), 0},   // Linux swap
         {GuidBytes("21686148-6449-6E6F-744E-656564454649"), 0},   // BIOS boot
@@ -117,6 +119,12 @@ public:
                 const uint64_t first = LoadLE32(e + 8), count = LoadLE32(e + 12);
                 if (count == 0)
                     continue;
+                if (sector == 0 && type == 0x42) {
+                    // A dynamic disk: its volumes come from the database;
+                    // the rest of the table is not read.
+                    WalkLdm();
+                    return;
+                }
                 if (sector == 0 && (type == 0xEE || type == 0xEF)) {
                     m_out->gpt = true;
                     WalkGpt(first ? first : 1);
@@ -157,6 +165,7 @@ public:
         const uint32_t perSector = 512 / size;
         const uint64_t sectors = (uint64_t(count) + perSector - 1) / perSector;
         uint32_t seen = 0;
+        bool ldm = false;
         for (uint64_t s = 0; s < sectors && seen < count; ++s) {
             uint8_t sec[512];
             if (entryLba > m_out->diskSectors || !Read(entryLba + s, sec, sizeof sec))
@@ -174,9 +183,49 @@ public:
                 for (const GptType& t : GptTypes())
                     if (t.guid == type)
                         code = t.code;
-                if (code != 0)
+                if (code == kLdmMetadataCode)
+                    ldm = true;
+                else if (code != 0)
                     Add(first, last - first + 1, code);
             }
+        }
+        if (ldm)
+            WalkLdm();
+    }
+
+    // The simple volumes of a dynamic disk that lie on this disk, from its
+    // database (found through the private header, whose place the disk's
+    // own size and table give, and bounded by the disk). Volumes over
+    // several disks or several pieces are not listed.
+    void WalkLdm()
+    {
+        LdmPrivateHeader header;
+        LdmDatabase db;
+        QString why;
+        if (!FindLdmPrivateHeader(m_disk, &header, &why) || !ReadLdmDatabase(m_disk, header, &db, &why))
+            return;
+        uint64_t thisDisk = 0;
+        for (const LdmObject& d : db.disks)
+            if (d.diskGuid.compare(header.diskGuid, Qt::CaseInsensitive) == 0)
+                thisDisk = d.id;
+        for (const LdmObject& v : db.volumes) {
+            const LdmObject* piece = nullptr;
+            int pieces = 0;
+            bool plain = true;
+            for (const LdmObject& c : db.components) {
+                if (c.parentId != v.id)
+                    continue;
+                plain = plain && c.componentType != 1 && c.componentType != 3;
+                for (const LdmObject& p : db.partitions)
+                    if (p.parentId == c.id) {
+                        ++pieces;
+                        piece = &p;
+                    }
+            }
+            if (!plain || pieces != 1 || piece->diskId != thisDisk || header.dataStart > m_out->diskSectors
+                || piece->start > m_out->diskSectors - header.dataStart)
+                continue;
+            Add(header.dataStart + piece->start, piece->size, 0x42);
         }
     }
 

@@ -3,6 +3,8 @@
 //     with a named Linux and an unnamed basic-data partition), in every
 //     container form qemu-img writes: the probe's rows are the partitions
 //     mmls lists on the raw disk, with the kinds and file systems they hold.
+//   - A Windows dynamic disk (the shared LDM image as a VMDK): its simple
+//     volume where ldmtool puts it.
 //   - A chain of extended boot records that loops back ends at once, each
 //     partition listed once; a long chain ends at the bound.
 //   - Cluster sizes from boot sectors: exFAT by its shift byte.
@@ -148,6 +150,33 @@ private slots:
                 QCOMPARE(r.fs + QString::number(r.kind), QStringLiteral("FAT1"));
             if (r.start == 22528 || r.start == 51200)
                 QCOMPARE(r.kind, 24);
+        }
+    }
+
+    // A Windows dynamic disk as a VMDK: its simple volume is listed where
+    // ldmtool puts it (the fixture wrote what ldmtool shows).
+    void dynamicDiskVolume()
+    {
+        const QByteArray expected = AgTest::ReadAll(Dir() + QStringLiteral("/ldm/expected.txt"));
+        if (expected.isEmpty())
+            QFAIL("no ldm/expected.txt: the shared test data (volumes/ldm-2003r2.tar.xz) or ldmtool is missing");
+        QList<Row> want;
+        for (const QByteArray& line : expected.trimmed().split('\n')) {
+            const QList<QByteArray> f = line.split(' ');
+            Row r;
+            r.start = f.value(0).toULongLong();
+            r.sectors = f.value(1).toULongLong();
+            want << r;
+        }
+        QString error;
+        Row disk;
+        const QList<Row> got = ProbeRows(Dir() + QStringLiteral("/ldm/simple.vmdk"), &error, &disk);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(got.size(), want.size());
+        for (int i = 0; i < got.size(); ++i) {
+            QCOMPARE(got[i].start, want[i].start);
+            QCOMPARE(got[i].sectors, want[i].sectors);
+            QCOMPARE(got[i].fs, QStringLiteral("NTFS"));
         }
     }
 
