@@ -20,6 +20,7 @@ set(AG_TEST_TIMEOUTS
   tst_fat_deep           180  #  7.9 s   28.5 s
   tst_container_forms    120  #  5.0 s   23.9 s
   tst_vm_partitions      180  #  21 probe runs over two 64 MiB disks in seven forms
+  tst_vm_folder_search    60  #  a few walks of a small temporary tree
   tst_app_datetime       90  #  4.1 s   17.5 s
   tst_theme_stylesheets  90  #  2.3 s   14.2 s (widgets scale worst under load)
   tst_mainwindow_shell   240  #  6-10 s (28-page window built three times, 250 scripted page changes)
