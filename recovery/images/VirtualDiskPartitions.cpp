@@ -38,19 +38,19 @@ struct GptType {
 const std::vector<GptType>& GptTypes()
 {
     static const std::vector<GptType> types{
-        {GuidBytes("EBD0A0A2-B9E5-4433-87C0-68B6B72699C7"), 7},   // basic data
+        {GuidBytes("EBD0A0A2-B9E5-4433-87C0-68B6B72699C7"), 7},    // basic data
         {GuidBytes("C12A7328-F81F-11D2-BA4B-00A0C93EC93B"), 0xEF}, // EFI system
-        {GuidBytes("0FC63DAF-8483-4772-8E79-3D69D8477DE4"), 131}, // Linux file system
-        {GuidBytes("4F68BCE3-E8CD-4DB1-96E7-FBCAF984B709"), 131}, // Linux x86-64 root
-        {GuidBytes("933AC7E1-2EB4-4F13-B844-0E14E2AEF915"), 131}, // Linux home
-        {GuidBytes("7C3457EF-0000-11AA-AA11-00306543ECAC"), 16},  // APFS
+        {GuidBytes("0FC63DAF-8483-4772-8E79-3D69D8477DE4"), 131},  // Linux file system
+        {GuidBytes("4F68BCE3-E8CD-4DB1-96E7-FBCAF984B709"), 131},  // Linux x86-64 root
+        {GuidBytes("933AC7E1-2EB4-4F13-B844-0E14E2AEF915"), 131},  // Linux home
+        {GuidBytes("7C3457EF-0000-11AA-AA11-00306543ECAC"), 16},   // APFS
         {GuidBytes("48465300-0000-11AA-AA11-00306543ECAC"), 0xAF}, // HFS+
         // No file system of their own: not listed.
-        {GuidBytes("E3C9E316-0B5C-4DB8-817D-F92DF00215AE"), 0},   // Microsoft reserved
+        {GuidBytes("E3C9E316-0B5C-4DB8-817D-F92DF00215AE"), 0}, // Microsoft reserved
         {GuidBytes("5808C8AA-7E8F-42E0-85D2-E1E90434CFB3"), kLdmMetadataCode},
-        {GuidBytes("AF9B60A0-1431-4F62-BC68-3311714A69AD"), 0},   // LDM data
-        {GuidBytes("0657FD6D-A4AB-43C4-84E5-0933C84B4F4F"), 0},   // Linux swap
-        {GuidBytes("21686148-6449-6E6F-744E-656564454649"), 0},   // BIOS boot
+        {GuidBytes("AF9B60A0-1431-4F62-BC68-3311714A69AD"), 0}, // LDM data
+        {GuidBytes("0657FD6D-A4AB-43C4-84E5-0933C84B4F4F"), 0}, // Linux swap
+        {GuidBytes("21686148-6449-6E6F-744E-656564454649"), 0}, // BIOS boot
     };
     return types;
 }
@@ -58,14 +58,25 @@ const std::vector<GptType>& GptTypes()
 bool ListedMbrType(uint8_t t)
 {
     switch (t) {
-    case 1: case 4: case 6: case 7: case 11: case 12: case 14: case 131: case 134: case 135: case 0xAF:
-        return true;
-    default:
-        return false;
+    case 1:
+    case 4:
+    case 6:
+    case 7:
+    case 11:
+    case 12:
+    case 14:
+    case 131:
+    case 134:
+    case 135:
+    case 0xAF: return true;
+    default: return false;
     }
 }
 
-bool IsExtended(uint8_t t) { return t == 0x05 || t == 0x0F || t == 0x85; }
+bool IsExtended(uint8_t t)
+{
+    return t == 0x05 || t == 0x0F || t == 0x85;
+}
 
 class Walker {
 public:
@@ -96,9 +107,9 @@ public:
         uint8_t head[kProbeBytes];
         Read(start, head, sizeof head);
         row.fileSystem = ClassifyPartition(code, head, sizeof head, &row.sectorsPerCluster);
-        row.kind = row.fileSystem == QLatin1String("EXTx") ? kRowLinux
-                 : row.fileSystem == QLatin1String("APFS") ? kRowApfs
-                                                           : kRowPartition;
+        row.kind = row.fileSystem == QLatin1String("EXTx")   ? kRowLinux
+                   : row.fileSystem == QLatin1String("APFS") ? kRowApfs
+                                                             : kRowPartition;
         m_out->rows.push_back(row);
     }
 
@@ -281,9 +292,15 @@ QString ClassifyPartition(uint32_t code, const uint8_t* s, size_t len, uint32_t*
     case 131: return QStringLiteral("EXTx");
     case 16: return QStringLiteral("APFS");
     case 0xAF: return QStringLiteral("HFS+");
-    case 1: case 4: case 6: case 14: return QStringLiteral("FAT");
-    case 11: case 12: return QStringLiteral("FAT32");
-    case 7: case 134: case 135: return QStringLiteral("NTFS");
+    case 1:
+    case 4:
+    case 6:
+    case 14: return QStringLiteral("FAT");
+    case 11:
+    case 12: return QStringLiteral("FAT32");
+    case 7:
+    case 134:
+    case 135: return QStringLiteral("NTFS");
     default: return QStringLiteral("--");
     }
 }
@@ -293,8 +310,10 @@ PartitionListing ListVirtualDiskPartitions(ByteSource& disk, uint32_t imageType)
     PartitionListing out;
     Walker walker(disk, &out);
     walker.WalkMbr();
-    const char* prefix = imageType == 1 ? "VMDK-Vol " : imageType == 2 ? "VDI-Vol " : imageType == 3 ? "VHD-Vol "
-                                                                                                  : "VHDX-Vol ";
+    const char* prefix = imageType == 1   ? "VMDK-Vol "
+                         : imageType == 2 ? "VDI-Vol "
+                         : imageType == 3 ? "VHD-Vol "
+                                          : "VHDX-Vol ";
     for (size_t i = 0; i < out.rows.size(); ++i)
         out.rows[i].name = QLatin1String(prefix) + QString::number(i);
     return out;

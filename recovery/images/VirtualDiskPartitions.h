@@ -28,11 +28,11 @@ constexpr uint32_t kMaxGptEntries = 1024;
 
 struct PartitionRow {
     uint8_t kind = kRowPartition;
-    uint64_t start = 0;         // 512-byte sectors of the virtual disk
+    uint64_t start = 0; // 512-byte sectors of the virtual disk
     uint64_t sectors = 0;
-    uint32_t typeCode = 0;      // MBR type byte; GPT partitions get the MBR code of their type
-    QString fileSystem;         // "FAT", "FAT32", "exFAT", "NTFS", "EXTx", "APFS", "HFS+" or "--"
-    QString name;               // "VMDK-Vol 0", ...
+    uint32_t typeCode = 0;          // MBR type byte; GPT partitions get the MBR code of their type
+    QString fileSystem;             // "FAT", "FAT32", "exFAT", "NTFS", "EXTx", "APFS", "HFS+" or "--"
+    QString name;                   // "VMDK-Vol 0", ...
     uint32_t sectorsPerCluster = 0; // FAT, exFAT and NTFS: from the boot sector (0 when it holds none)
 };
 

@@ -16,7 +16,7 @@ bool IsVmImageFileName(const QString& fileName)
         return false;
     const QString ext = fileName.mid(dot + 1).toUpper();
     return ext == QLatin1String("VMDK") || ext == QLatin1String("VDI") || ext == QLatin1String("VHD")
-        || ext == QLatin1String("VHDX");
+           || ext == QLatin1String("VHDX");
 }
 
 bool SearchVmImageFolder(const QString& folder, const std::atomic<uint8_t>* stop,

@@ -22,7 +22,10 @@ namespace {
 constexpr size_t kNodeBytes = sizeof(DriveNode);
 constexpr size_t kVolumeBytes = sizeof(VolumeRecord);
 
-QString Tr(const char* text) { return QCoreApplication::translate("LostPartitionText", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("LostPartitionText", text);
+}
 
 bool Damaged(QString* error, const char* what)
 {
@@ -150,7 +153,10 @@ bool IsFoundPartitionKind(uint8_t kind)
     return kind == 2 || kind == 3 || kind == 13 || kind == 14;
 }
 
-LoadedLostPartitions::~LoadedLostPartitions() { FreeDriveList(nodes); }
+LoadedLostPartitions::~LoadedLostPartitions()
+{
+    FreeDriveList(nodes);
+}
 
 void BuildLostPartitionSourceBlock(const LostPartitionSaveInput& in, const QString& dateText,
                                    LostPartitionSourceBlock* out)
@@ -171,8 +177,7 @@ void BuildLostPartitionSourceBlock(const LostPartitionSaveInput& in, const QStri
             QString serial = id ? QString::fromLatin1(Text8(id->serialNumber, sizeof id->serialNumber)) : QString();
             if (serial.isEmpty())
                 serial = LostPartitionText::tr("Untitled Disk");
-            name = (model.isEmpty() ? QStringLiteral("(") : model + QStringLiteral(" (")) + serial
-                + QLatin1Char(')');
+            name = (model.isEmpty() ? QStringLiteral("(") : model + QStringLiteral(" (")) + serial + QLatin1Char(')');
         }
         PutText8(out->sizeText, sizeof out->sizeText, Text16(d->sizeText, sizeof d->sizeText).toLatin1());
         out->sourceKind = src->kind;
@@ -214,8 +219,8 @@ LostPartitionSaveResult WriteLostPartitionFile(const LostPartitionSaveInput& in,
     }
     auto fail = [&]() {
         const QString why = file.error() == QFileDevice::NoError
-            ? LostPartitionText::tr("the disk took only part of it.")
-            : file.errorString();
+                                ? LostPartitionText::tr("the disk took only part of it.")
+                                : file.errorString();
         file.cancelWriting();
         result.error = LostPartitionText::tr("The lost partition file could not be written: %1").arg(why);
         result.records = 0;
@@ -311,9 +316,8 @@ bool ParseLostPartitionFile(const uint8_t* data, size_t size, uint8_t productCod
 
     FreeDriveList(out->nodes);
     out->nodes = list;
-    out->virtualDiskType = header.common.virtualDiskType >= 1 && header.common.virtualDiskType <= 4
-        ? header.common.virtualDiskType
-        : 0;
+    out->virtualDiskType =
+        header.common.virtualDiskType >= 1 && header.common.virtualDiskType <= 4 ? header.common.virtualDiskType : 0;
     out->dateText = GetText16(block.dateText, sizeof block.dateText, 32);
     out->sourceName = GetText16(block.sourceName, sizeof block.sourceName, kMaxLoadedNameChars);
     out->sourceKind = block.sourceKind;

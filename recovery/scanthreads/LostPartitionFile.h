@@ -58,14 +58,14 @@ bool IsFoundPartitionKind(uint8_t kind);
 struct LostPartitionSaveInput {
     const DriveNode* driveList = nullptr; // head of the drive list
     uint8_t productCode = 16;
-    uint8_t virtualDiskType = 0;          // 1-4 when the searched source is a virtual disk
+    uint8_t virtualDiskType = 0; // 1-4 when the searched source is a virtual disk
     QString virtualDiskPath;
-    QString dateText;                     // empty: now (ScanInfoDateText)
+    QString dateText; // empty: now (ScanInfoDateText)
 };
 
 struct LostPartitionSaveResult {
     bool saved = false;
-    QString error;          // not saved: why, for the user
+    QString error; // not saved: why, for the user
     uint32_t records = 0;
 };
 
@@ -83,7 +83,7 @@ struct LoadedLostPartitions {
     LoadedLostPartitions(const LoadedLostPartitions&) = delete;
     LoadedLostPartitions& operator=(const LoadedLostPartitions&) = delete;
 
-    DriveList nodes;            // the restored partitions, in file order (caller takes them over)
+    DriveList nodes;             // the restored partitions, in file order (caller takes them over)
     uint8_t virtualDiskType = 0; // 1-4: the source was a virtual disk (sourceName its path)
     QString dateText;
     QString sourceName;

@@ -17,8 +17,11 @@ namespace {
 uint32_t ImageTypeOf(const QString& path)
 {
     const QString ext = QFileInfo(path).suffix().toLower();
-    return ext == QLatin1String("vmdk") ? 1 : ext == QLatin1String("vdi") ? 2 : ext == QLatin1String("vhd") ? 3
-         : ext == QLatin1String("vhdx") ? 4 : 0;
+    return ext == QLatin1String("vmdk")   ? 1
+           : ext == QLatin1String("vdi")  ? 2
+           : ext == QLatin1String("vhd")  ? 3
+           : ext == QLatin1String("vhdx") ? 4
+                                          : 0;
 }
 
 int RunVmPartitions(const QStringList& args)
@@ -37,7 +40,8 @@ int RunVmPartitions(const QStringList& args)
     QString error;
     std::unique_ptr<SourceContainer> disk = images::OpenImageContainer(path, &recognised, &error);
     if (!disk) {
-        ProbeErr(QStringLiteral("vm-partitions: %1: %2").arg(path, recognised ? error : QStringLiteral("not a virtual disk")));
+        ProbeErr(QStringLiteral("vm-partitions: %1: %2")
+                     .arg(path, recognised ? error : QStringLiteral("not a virtual disk")));
         return 1;
     }
     const vmparts::PartitionListing list = vmparts::ListVirtualDiskPartitions(*disk, type);
@@ -50,5 +54,5 @@ int RunVmPartitions(const QStringList& args)
 
 } // namespace
 
-const ProbeCommand kProbeVmPartitions{"vm-partitions", "VMIMAGE  partitions of a virtual-machine disk (kind start sectors fs name)",
-                                      RunVmPartitions};
+const ProbeCommand kProbeVmPartitions{
+    "vm-partitions", "VMIMAGE  partitions of a virtual-machine disk (kind start sectors fs name)", RunVmPartitions};
