@@ -21,6 +21,8 @@ set(AG_TEST_TIMEOUTS
   tst_platform_devices   180  #  6.8 s    7.8 s
   tst_fat_deep           180  #  7.9 s   28.5 s
   tst_container_forms    120  #  5.0 s   23.9 s
+  tst_vm_partitions      180  #  21 probe runs over two 64 MiB disks in seven forms
+  tst_vm_folder_search    60  #  a few walks of a small temporary tree
   tst_app_datetime       90  #  4.1 s   17.5 s
   tst_theme_stylesheets  90  #  2.3 s   14.2 s (widgets scale worst under load)
   tst_mainwindow_shell   240  #  6-10 s (28-page window built three times, 250 scripted page changes)
@@ -85,6 +87,7 @@ set(AG_TEST_TIMEOUTS
   # ==== end of preview engine ====
   fixture_carving_raw        180  #  1.9 s
   fixture_container-forms    180  #  ~4 s   10.0 s
+  fixture_vm-partition-disks 180  #  ~2 s: two 64 MiB disks converted to seven forms
   fixture_disk-images        180  #  5.9 s    7.2 s
   fixture_exfat_images       180  #  1.7 s    8.8 s
   fixture_fat_images         180  #  5.8 s    9.1 s
@@ -156,6 +159,7 @@ set(AG_TEST_TIMEOUTS
   tst_lostvol_thread         300  # five searches of the fixture disks on the search thread
   tst_lostvol_page           300  # three searches of the fixture disk behind the partition page
   tst_lostvol_mft            120  # eight loads of a 50 MiB sparse disk and one MFT test each
+  tst_lostpart_file          300  # three probe searches of the fixture disks with their saved files loaded back
   fuzz_lostvol_search        300  # the search over random and seeded images
   # ==== end of lost-volume search ====
   # ==== saved cloud and encrypted APFS scans ====

@@ -12,6 +12,7 @@ struct ProbeCommand {
 extern const ProbeCommand kProbeCarve;
 extern const ProbeCommand kProbeDrives;
 extern const ProbeCommand kProbeFindVolumes;
+extern const ProbeCommand kProbeVmPartitions;
 extern const ProbeCommand kProbeRead;
 extern const ProbeCommand kProbeRecover;
 extern const ProbeCommand kProbeScan;

@@ -21,7 +21,7 @@ const std::map<std::string, ProbeCommand>& Commands()
 {
     static const std::map<std::string, ProbeCommand> commands = [] {
         std::map<std::string, ProbeCommand> m;
-        for (const ProbeCommand* c : {&kProbeCarve, &kProbeDrives, &kProbeFindVolumes, &kProbeRead, &kProbeRecover, &kProbeScan, &kProbeSignatures, &kProbeUnlock})
+        for (const ProbeCommand* c : {&kProbeCarve, &kProbeDrives, &kProbeFindVolumes, &kProbeRead, &kProbeRecover, &kProbeScan, &kProbeSignatures, &kProbeUnlock, &kProbeVmPartitions})
             m[c->name] = *c;
         return m;
     }();

@@ -1,0 +1,322 @@
+#include "recovery/images/VirtualDiskPartitions.h"
+
+#include "platform/Endian.h"
+#include "recovery/disk/raid/LdmDatabase.h"
+
+#include <QCoreApplication>
+#include <QUuid>
+#include <cstring>
+#include <unordered_set>
+
+using platform::LoadLE16;
+using platform::LoadLE32;
+using platform::LoadLE64;
+
+namespace vmparts {
+
+namespace {
+
+constexpr size_t kProbeBytes = 4096;
+constexpr uint32_t kLdmMetadataCode = 0x100; // not a partition: the disk is a dynamic disk
+
+// A GUID as stored in a GPT entry: the first three fields little-endian.
+QByteArray GuidBytes(const char* text)
+{
+    const QByteArray be = QUuid(QLatin1String(text)).toRfc4122();
+    static const int order[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+    QByteArray b(16, '\0');
+    for (int i = 0; i < 16; ++i)
+        b[i] = be[order[i]];
+    return b;
+}
+
+struct GptType {
+    QByteArray guid;
+    uint32_t code; // 0: not listed
+};
+
+const std::vector<GptType>& GptTypes()
+{
+    static const std::vector<GptType> types{
+        {GuidBytes("EBD0A0A2-B9E5-4433-87C0-68B6B72699C7"), 7},    // basic data
+        {GuidBytes("C12A7328-F81F-11D2-BA4B-00A0C93EC93B"), 0xEF}, // EFI system
+        {GuidBytes("0FC63DAF-8483-4772-8E79-3D69D8477DE4"), 131},  // Linux file system
+        {GuidBytes("4F68BCE3-E8CD-4DB1-96E7-FBCAF984B709"), 131},  // Linux x86-64 root
+        {GuidBytes("933AC7E1-2EB4-4F13-B844-0E14E2AEF915"), 131},  // Linux home
+        {GuidBytes("7C3457EF-0000-11AA-AA11-00306543ECAC"), 16},   // APFS
+        {GuidBytes("48465300-0000-11AA-AA11-00306543ECAC"), 0xAF}, // HFS+
+        // No file system of their own: not listed.
+        {GuidBytes("E3C9E316-0B5C-4DB8-817D-F92DF00215AE"), 0}, // Microsoft reserved
+        {GuidBytes("5808C8AA-7E8F-42E0-85D2-E1E90434CFB3"), kLdmMetadataCode},
+        {GuidBytes("AF9B60A0-1431-4F62-BC68-3311714A69AD"), 0}, // LDM data
+        {GuidBytes("0657FD6D-A4AB-43C4-84E5-0933C84B4F4F"), 0}, // Linux swap
+        {GuidBytes("21686148-6449-6E6F-744E-656564454649"), 0}, // BIOS boot
+    };
+    return types;
+}
+
+bool ListedMbrType(uint8_t t)
+{
+    switch (t) {
+    case 1:
+    case 4:
+    case 6:
+    case 7:
+    case 11:
+    case 12:
+    case 14:
+    case 131:
+    case 134:
+    case 135:
+    case 0xAF: return true;
+    default: return false;
+    }
+}
+
+bool IsExtended(uint8_t t)
+{
+    return t == 0x05 || t == 0x0F || t == 0x85;
+}
+
+class Walker {
+public:
+    Walker(ByteSource& disk, PartitionListing* out) : m_disk(disk), m_out(out)
+    {
+        m_out->diskSectors = disk.Size() / 512;
+    }
+
+    bool Read(uint64_t sector, uint8_t* buf, size_t len)
+    {
+        std::memset(buf, 0, len);
+        if (sector >= m_out->diskSectors)
+            return false;
+        const uint64_t byte = sector * 512;
+        const size_t n = size_t(std::min<uint64_t>(len, m_disk.Size() - byte));
+        return m_disk.ReadAt(byte, buf, n) == int64_t(n);
+    }
+
+    void Add(uint64_t start, uint64_t count, uint32_t code)
+    {
+        if (count == 0 || start >= m_out->diskSectors)
+            return;
+        count = std::min(count, m_out->diskSectors - start);
+        PartitionRow row;
+        row.start = start;
+        row.sectors = count;
+        row.typeCode = code;
+        uint8_t head[kProbeBytes];
+        Read(start, head, sizeof head);
+        row.fileSystem = ClassifyPartition(code, head, sizeof head, &row.sectorsPerCluster);
+        row.kind = row.fileSystem == QLatin1String("EXTx")   ? kRowLinux
+                   : row.fileSystem == QLatin1String("APFS") ? kRowApfs
+                                                             : kRowPartition;
+        m_out->rows.push_back(row);
+    }
+
+    void WalkMbr()
+    {
+        uint64_t sector = 0, extendedBase = 0;
+        std::unordered_set<uint64_t> visited;
+        // The MBR and at most kMaxExtendedTables extended boot records.
+        while (visited.size() <= size_t(kMaxExtendedTables) && visited.insert(sector).second) {
+            uint8_t s[512];
+            if (!Read(sector, s, sizeof s) || s[510] != 0x55 || s[511] != 0xAA)
+                return;
+            bool linked = false;
+            uint64_t next = 0;
+            for (int i = 0; i < 4; ++i) {
+                const uint8_t* e = s + 446 + 16 * i;
+                const uint8_t type = e[4];
+                const uint64_t first = LoadLE32(e + 8), count = LoadLE32(e + 12);
+                if (count == 0)
+                    continue;
+                if (sector == 0 && type == 0x42) {
+                    // A dynamic disk: its volumes come from the database;
+                    // the rest of the table is not read.
+                    WalkLdm();
+                    return;
+                }
+                if (sector == 0 && (type == 0xEE || type == 0xEF)) {
+                    m_out->gpt = true;
+                    WalkGpt(first ? first : 1);
+                    return;
+                }
+                if (IsExtended(type)) {
+                    // The next table: the extended partition itself from the
+                    // MBR, else the link's start within the first extended
+                    // partition.
+                    if (sector == 0) {
+                        if (!extendedBase)
+                            extendedBase = first;
+                        next = first;
+                    } else {
+                        next = extendedBase + first;
+                    }
+                    linked = true;
+                } else if (ListedMbrType(type)) {
+                    Add(sector + first, count, type);
+                }
+            }
+            if (!linked)
+                return;
+            sector = next;
+        }
+    }
+
+    void WalkGpt(uint64_t headerSector)
+    {
+        uint8_t h[512];
+        if (!Read(headerSector, h, sizeof h) || std::memcmp(h, "EFI PART", 8) != 0)
+            return;
+        const uint64_t entryLba = LoadLE64(h + 0x48);
+        const uint32_t count = std::min(LoadLE32(h + 0x50), kMaxGptEntries);
+        const uint32_t size = LoadLE32(h + 0x54);
+        if (size < 128 || size > 512 || 512 % size)
+            return;
+        const uint32_t perSector = 512 / size;
+        const uint64_t sectors = (uint64_t(count) + perSector - 1) / perSector;
+        uint32_t seen = 0;
+        bool ldm = false;
+        for (uint64_t s = 0; s < sectors && seen < count; ++s) {
+            uint8_t sec[512];
+            if (entryLba > m_out->diskSectors || !Read(entryLba + s, sec, sizeof sec))
+                return;
+            for (uint32_t off = 0; off + size <= 512 && seen < count; off += size, ++seen) {
+                const uint8_t* e = sec + off;
+                static const uint8_t zero[16] = {};
+                if (std::memcmp(e, zero, 16) == 0)
+                    continue;
+                const uint64_t first = LoadLE64(e + 0x20), last = LoadLE64(e + 0x28);
+                if (first == 0 || last < first)
+                    continue;
+                uint32_t code = 1; // a type this program does not know: listed by its content
+                const QByteArray type(reinterpret_cast<const char*>(e), 16);
+                for (const GptType& t : GptTypes())
+                    if (t.guid == type)
+                        code = t.code;
+                if (code == kLdmMetadataCode)
+                    ldm = true;
+                else if (code != 0)
+                    Add(first, last - first + 1, code);
+            }
+        }
+        if (ldm)
+            WalkLdm();
+    }
+
+    // The simple volumes of a dynamic disk that lie on this disk, from its
+    // database (found through the private header, whose place the disk's
+    // own size and table give, and bounded by the disk). Volumes over
+    // several disks or several pieces are not listed.
+    void WalkLdm()
+    {
+        LdmPrivateHeader header;
+        LdmDatabase db;
+        QString why;
+        if (!FindLdmPrivateHeader(m_disk, &header, &why) || !ReadLdmDatabase(m_disk, header, &db, &why))
+            return;
+        uint64_t thisDisk = 0;
+        for (const LdmObject& d : db.disks)
+            if (d.diskGuid.compare(header.diskGuid, Qt::CaseInsensitive) == 0)
+                thisDisk = d.id;
+        for (const LdmObject& v : db.volumes) {
+            const LdmObject* piece = nullptr;
+            int pieces = 0;
+            bool plain = true;
+            for (const LdmObject& c : db.components) {
+                if (c.parentId != v.id)
+                    continue;
+                plain = plain && c.componentType != 1 && c.componentType != 3;
+                for (const LdmObject& p : db.partitions)
+                    if (p.parentId == c.id) {
+                        ++pieces;
+                        piece = &p;
+                    }
+            }
+            if (!plain || pieces != 1 || piece->diskId != thisDisk || header.dataStart > m_out->diskSectors
+                || piece->start > m_out->diskSectors - header.dataStart)
+                continue;
+            Add(header.dataStart + piece->start, piece->size, 0x42);
+        }
+    }
+
+private:
+    ByteSource& m_disk;
+    PartitionListing* m_out;
+};
+
+} // namespace
+
+QString PlatformName(uint32_t imageType)
+{
+    switch (imageType) {
+    case 1: return QCoreApplication::translate("VirtualMachineDriveWindow", "VMware");
+    case 2: return QCoreApplication::translate("VirtualMachineDriveWindow", "VirtualBox");
+    case 3: return QCoreApplication::translate("VirtualMachineDriveWindow", "VirtualPC");
+    case 4: return QCoreApplication::translate("VirtualMachineDriveWindow", "Hyper-V");
+    default: return QString();
+    }
+}
+
+QString ClassifyPartition(uint32_t code, const uint8_t* s, size_t len, uint32_t* spc)
+{
+    *spc = 0;
+    if (len >= 512 && std::memcmp(s + 3, "NTFS    ", 8) == 0) {
+        const uint8_t c = s[13];
+        // Above 0x80 the byte is a negative shift of the cluster bytes.
+        *spc = c <= 0x80 ? c : (256 - c <= 31 ? uint32_t((uint64_t(1) << (256 - c)) / 512) : 0);
+        return QStringLiteral("NTFS");
+    }
+    if (len >= 512 && std::memcmp(s + 3, "EXFAT   ", 8) == 0) {
+        // The cluster size is a shift (byte 109), not a quotient.
+        *spc = s[109] <= 25 ? 1u << s[109] : 0;
+        return QStringLiteral("exFAT");
+    }
+    if (len >= 512 && s[510] == 0x55 && s[511] == 0xAA) {
+        if (std::memcmp(s + 82, "FAT32", 5) == 0) {
+            *spc = s[13];
+            return QStringLiteral("FAT32");
+        }
+        if (std::memcmp(s + 54, "FAT1", 4) == 0 || std::memcmp(s + 54, "FAT ", 4) == 0) {
+            *spc = s[13];
+            return QStringLiteral("FAT");
+        }
+    }
+    if (len >= 40 && std::memcmp(s + 32, "NXSB", 4) == 0)
+        return QStringLiteral("APFS");
+    if (len >= 2048 && LoadLE16(s + 1024 + 56) == 0xEF53)
+        return QStringLiteral("EXTx");
+    if (len >= 1026 && (std::memcmp(s + 1024, "H+", 2) == 0 || std::memcmp(s + 1024, "HX", 2) == 0))
+        return QStringLiteral("HFS+");
+    switch (code) {
+    case 131: return QStringLiteral("EXTx");
+    case 16: return QStringLiteral("APFS");
+    case 0xAF: return QStringLiteral("HFS+");
+    case 1:
+    case 4:
+    case 6:
+    case 14: return QStringLiteral("FAT");
+    case 11:
+    case 12: return QStringLiteral("FAT32");
+    case 7:
+    case 134:
+    case 135: return QStringLiteral("NTFS");
+    default: return QStringLiteral("--");
+    }
+}
+
+PartitionListing ListVirtualDiskPartitions(ByteSource& disk, uint32_t imageType)
+{
+    PartitionListing out;
+    Walker walker(disk, &out);
+    walker.WalkMbr();
+    const char* prefix = imageType == 1   ? "VMDK-Vol "
+                         : imageType == 2 ? "VDI-Vol "
+                         : imageType == 3 ? "VHD-Vol "
+                                          : "VHDX-Vol ";
+    for (size_t i = 0; i < out.rows.size(); ++i)
+        out.rows[i].name = QLatin1String(prefix) + QString::number(i);
+    return out;
+}
+
+} // namespace vmparts
