@@ -2,6 +2,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
+#include "recovery/carving/SignatureLookup.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +80,7 @@ FileTypeEditResult Commit(GlobalApp& app, const QByteArray& bytes)
         return result;
     }
     LoadFileTypeSignatures(app);
+    RebuildSelectedTypeList(app);
     result.ok = true;
     return result;
 }
@@ -122,6 +124,13 @@ bool ValidGroup(const GlobalApp& app, uint8_t group)
         return group == uint8_t(FileTypeGroup::Photos) || group == uint8_t(FileTypeGroup::Audio)
             || group == uint8_t(FileTypeGroup::Video);
     return group >= uint8_t(FileTypeGroup::Application) && group <= uint8_t(FileTypeGroup::Miscellaneous);
+}
+
+// The groups the running product carves.
+bool InProduct(const GlobalApp& app, uint8_t group)
+{
+    if (app.nProductCode == kProductDataRecovery) return true;
+    return app.nProductCode == kProductZudevOrorudod && ValidGroup(app, group);
 }
 
 // The new record of an add, ready but for name, extension and signature.
@@ -272,6 +281,54 @@ QByteArray StoredFileTypeList(const GlobalApp& app)
     for (const FileTypeRecord* rec = app.pFileTypeList; rec; rec = rec->pNext)
         out += StoredRecord(*rec);
     return out;
+}
+
+// ---- Selection
+
+void RebuildSelectedTypeList(GlobalApp& app)
+{
+    for (FileTypeRecord* rec = app.pProductFileTypes; rec;) {
+        FileTypeRecord* next = rec->pNext;
+        free(rec);
+        rec = next;
+    }
+    app.pProductFileTypes = nullptr;
+    app.pProductFileTypesLast = nullptr;
+    bool listedSelected = false;
+    for (FileTypeRecord* rec = app.pFileTypeList; rec; rec = rec->pNext) {
+        if (rec->dwFirstSignature != 0)
+            listedSelected = rec->bSelected == 1;
+        else
+            rec->bSelected = listedSelected ? 1 : 0;
+    }
+    for (const FileTypeRecord* src = app.pFileTypeList; src; src = src->pNext) {
+        if (!src->bSelected || !InProduct(app, src->bGroup))
+            continue;
+        auto* rec = static_cast<FileTypeRecord*>(malloc(sizeof(FileTypeRecord)));
+        if (!rec)
+            break;
+        memcpy(rec, src, sizeof *rec);
+        rec->pNext = nullptr;
+        rec->pPrev = app.pProductFileTypesLast;
+        if (app.pProductFileTypesLast) app.pProductFileTypesLast->pNext = rec;
+        else app.pProductFileTypes = rec;
+        app.pProductFileTypesLast = rec;
+    }
+    BuildSignatureLookup(app);
+}
+
+bool SetFileTypeSelected(GlobalApp& app, uint16_t typeId, bool selected)
+{
+    bool found = false;
+    for (FileTypeRecord* rec = app.pFileTypeList; rec; rec = rec->pNext) {
+        if (rec->wTypeId == typeId && rec->dwFirstSignature != 0) {
+            rec->bSelected = selected ? 1 : 0;
+            found = true;
+        }
+    }
+    if (found)
+        RebuildSelectedTypeList(app);
+    return found;
 }
 
 // ---- Size edits and removal

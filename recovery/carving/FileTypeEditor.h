@@ -3,8 +3,8 @@
 // the removal of a user-added type, a type added by hand or learned from
 // sample files. Every change is written as a whole new file beside the old
 // one and renamed over it, so a failed write leaves the old database as it
-// was. After a change the lists and the lookup are loaded anew
-// (LoadFileTypeSignatures), so the next deep scan carves with them.
+// was. After a change the lists are loaded anew and the working list and
+// lookup rebuilt from the stored ticks, so the next deep scan carves with them.
 //
 // The installed database is not writable: before its first edit the
 // program copies it to the per-user file (UseUserFileTypeDatabase) and
@@ -52,6 +52,18 @@ struct FileTypeEditResult {
     uint16_t typeId = 0;  // the type added (adds only)
     uint32_t sizeKB = 0;  // the size stored (size edits only)
 };
+
+// ---- Selection
+
+// Rebuilds app.pProductFileTypes from the selected flags and then the
+// lookup: an extra signature of a type (listed flag 0) follows the nearest
+// listed record before it; the selected records of the product's groups
+// are copied in list order.
+void RebuildSelectedTypeList(GlobalApp& app);
+// Ticks or unticks a type (its listed records) and rebuilds the working
+// list; false when no listed record has the id. Stored with the next
+// rewrite of the database.
+bool SetFileTypeSelected(GlobalApp& app, uint16_t typeId, bool selected);
 
 // ---- Size edits and removal
 

@@ -157,6 +157,40 @@ private slots:
         QCOMPARE(FilesInFolder(), QStringList{"HeaderFile64.cfg"});
     }
 
+    // Ticks decide the working list the carver looks up: an extra signature
+    // follows its listed record, the product's groups alone are copied, and
+    // an untick is stored with the next rewrite and kept after it.
+    void selection()
+    {
+        WriteStandardDatabase();
+        auto idsInWorkingList = [] {
+            QList<uint16_t> ids;
+            for (const FileTypeRecord* rec = gApp.pProductFileTypes; rec; rec = rec->pNext) ids.append(rec->wTypeId);
+            return ids;
+        };
+        RebuildSelectedTypeList(gApp);
+        QCOMPARE(idsInWorkingList(), (QList<uint16_t>{1, 2, 2, 272, 273, 274, 275}));
+        QVERIFY(SetFileTypeSelected(gApp, 2, false));
+        QCOMPARE(idsInWorkingList(), (QList<uint16_t>{1, 272, 273, 274, 275}));
+        QVERIFY(!FileTypeById(gApp, 2));
+        QVERIFY(!SetFileTypeSelected(gApp, 999, false));
+
+        QVERIFY(StoreFileTypeMaxSize(gApp, 1, "77", false).ok);
+        const QByteArray now = ReadAll(m_db);
+        QCOMPARE(int(now[1 * int(kFileTypeRecordSize) + 320]), 0);
+        QCOMPARE(int(now[2 * int(kFileTypeRecordSize) + 320]), 0);
+        QCOMPARE(idsInWorkingList(), (QList<uint16_t>{1, 272, 273, 274, 275}));
+
+        QVERIFY(SetFileTypeSelected(gApp, 2, true));
+        gApp.nProductCode = kProductZudevOrorudod; // photos, audio, video
+        WriteDatabase({MakeType(1, uint8_t(FileTypeGroup::Photos), 0, "ABC"),
+                       MakeType(2, uint8_t(FileTypeGroup::Document), 0, "DEF"),
+                       MakeType(3, uint8_t(FileTypeGroup::Video), 0, "GHI")});
+        gApp.nProductCode = kProductZudevOrorudod;
+        RebuildSelectedTypeList(gApp);
+        QCOMPARE(idsInWorkingList(), (QList<uint16_t>{1, 3}));
+    }
+
     void unknownTypeIsAnError()
     {
         WriteStandardDatabase();

@@ -16,7 +16,9 @@ import os
 import random
 import shutil
 import subprocess
+import struct
 import sys
+import zlib
 
 HEAD = 16
 
@@ -126,18 +128,45 @@ def test_carve(probe, headerfile, work):
         data = samples[k % 10][:2500]
         image[sector * 512:sector * 512 + len(data)] = data
         sectors.append(sector)
+    # Two PNG pictures (a built-in type) among them.
+    png_sectors = [40, 1900]
+    for sector in png_sectors:
+        image[sector * 512:sector * 512 + len(PNG)] = PNG
     image_path = os.path.join(work, "learned.img")
     with open(image_path, "wb") as f:
         f.write(image)
-    out = run([probe, "carve", "--db", db, image_path])
-    found = sorted(int(line.split("\t")[1].rsplit("/", 1)[1].split(".")[0])
-                   for line in out.stdout.decode().splitlines()[1:]
-                   if line.split("\t")[1].lower().endswith(".zqx"))
-    if out.returncode != 0 or found != sorted(sectors):
-        print("carve found %r, expected %r" % (found, sorted(sectors)))
-        print(out.stderr.decode())
-        return 1
-    return 0
+    failures = 0
+    for untick, pngs in (([], png_sectors), (["--untick", "19"], [])):
+        out = run([probe, "carve", "--db", db] + untick + [image_path])
+        found = carved(out.stdout, ".zqx")
+        found_png = carved(out.stdout, ".png")
+        if out.returncode != 0 or found != sorted(sectors) or found_png != pngs:
+            print("carve %r found %r and PNG %r, expected %r and %r" % (untick, found, found_png, sorted(sectors), pngs))
+            print(out.stderr.decode())
+            failures += 1
+    return failures
+
+
+def carved(dump, suffix):
+    """The sectors of the carved files with the suffix in a found-list dump
+    (names end in the sector: "76.zqx", "1x1-40.PNG")."""
+    sectors = []
+    for line in dump.decode().splitlines()[1:]:
+        path = line.split("\t")[1]
+        if path.lower().endswith(suffix):
+            sectors.append(int(path.rsplit("/", 1)[1].split(".")[0].rsplit("-", 1)[-1]))
+    return sorted(sectors)
+
+
+def png_picture():
+    """A 1 x 1 grey PNG."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 1, 1, 8, 0, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(b"\x00\x80")) + chunk(b"IEND", b""))
+
+
+PNG = png_picture()
 
 
 def main():
