@@ -70,10 +70,30 @@ bool SameFile(const QString& a, const QString& b)
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
+// A rewrite from the loaded list would drop what the loader refused: a
+// file that is no whole number of records, or whose records did not all
+// load, is left alone.
+QString DamagedDatabase(const GlobalApp& app)
+{
+    const QFileInfo info(app.strHeaderFilePath);
+    if (!info.exists())
+        return QString();
+    qint64 loaded = 0;
+    for (const FileTypeRecord* rec = app.pFileTypeList; rec; rec = rec->pNext)
+        ++loaded;
+    if (info.size() % qint64(kFileTypeRecordSize) != 0 || info.size() / qint64(kFileTypeRecordSize) != loaded)
+        return Tr("The file type list is damaged (its size is no whole number of records, or records in it "
+                  "cannot be read); it was left unchanged.");
+    return QString();
+}
+
 // The database after one change, reloaded: or why it was not written.
 FileTypeEditResult Commit(GlobalApp& app, const QByteArray& bytes)
 {
     FileTypeEditResult result;
+    result.message = DamagedDatabase(app);
+    if (!result.message.isEmpty())
+        return result;
     QString why;
     if (!ReplaceFileTypeDatabase(app.strHeaderFilePath, bytes, &why)) {
         result.message = Tr("The file type list could not be saved (%1); it is unchanged.").arg(why);

@@ -406,6 +406,21 @@ private slots:
         WriteDatabase({MakeType(5, 6, 0, "ABC")});
         QCOMPARE(AddFileTypeByHand(gApp, {"Z", "zz", 2, "5", false, "0a 0b", "0"}).typeId, uint16_t(272));
         QVERIFY(FindFileTypeByExtension(gApp, " ZZ "));
+        // A database with a record the loader refuses, or a piece of a
+        // record at its end, is not rewritten (the rewrite would drop them).
+        FileTypeRecord bad = UserType(280, "Bad");
+        QByteArray withBad = Stored(UserType(272, "Good")) + Stored(bad);
+        withBad[int(kFileTypeRecordSize) + 304] = char(16); // signature length past its field
+        for (const QByteArray& damaged : {withBad, Stored(UserType(272, "Good")) + QByteArray(40, 'x')}) {
+            QVERIFY(WriteFile(m_db, damaged));
+            LoadFileTypeSignatures(gApp);
+            for (const FileTypeEditResult& e :
+                 {StoreFileTypeMaxSize(gApp, 272, "5", false), RemoveUserFileType(gApp, 272)}) {
+                QVERIFY(!e.ok);
+                QVERIFY2(e.message.contains("damaged"), qPrintable(e.message));
+            }
+            QCOMPARE(ReadAll(m_db), damaged);
+        }
         // A database that is no whole number of records is not added to.
         QVERIFY(WriteFile(m_db, QByteArray(500, 'x')));
         r = AddFileTypeByHand(gApp, {"Z", "zz", 2, "5", false, "0a 0b", "0"});
