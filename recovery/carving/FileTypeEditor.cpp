@@ -133,8 +133,10 @@ bool IsHexDigit(QChar c)
 
 int HexValue(ushort u)
 {
-    if (u >= '0' && u <= '9') return u - '0';
-    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
     return u - 'a' + 10;
 }
 
@@ -142,14 +144,15 @@ bool ValidGroup(const GlobalApp& app, uint8_t group)
 {
     if (app.nProductCode == kProductZudevOrorudod)
         return group == uint8_t(FileTypeGroup::Photos) || group == uint8_t(FileTypeGroup::Audio)
-            || group == uint8_t(FileTypeGroup::Video);
+               || group == uint8_t(FileTypeGroup::Video);
     return group >= uint8_t(FileTypeGroup::Application) && group <= uint8_t(FileTypeGroup::Miscellaneous);
 }
 
 // The groups the running product carves.
 bool InProduct(const GlobalApp& app, uint8_t group)
 {
-    if (app.nProductCode == kProductDataRecovery) return true;
+    if (app.nProductCode == kProductDataRecovery)
+        return true;
     return app.nProductCode == kProductZudevOrorudod && ValidGroup(app, group);
 }
 
@@ -231,16 +234,19 @@ bool UseUserFileTypeDatabase(GlobalApp& app, QString* error)
     if (!QFileInfo(user).isFile()) {
         QFile installed(app.strHeaderFilePath);
         if (!installed.open(QIODevice::ReadOnly)) {
-            if (error) *error = QStringLiteral("cannot read %1: %2").arg(app.strHeaderFilePath, installed.errorString());
+            if (error)
+                *error = QStringLiteral("cannot read %1: %2").arg(app.strHeaderFilePath, installed.errorString());
             return false;
         }
         const QByteArray bytes = installed.readAll();
         if (!QDir().mkpath(QFileInfo(user).absolutePath())) {
-            if (error) *error = QStringLiteral("cannot create the folder of %1").arg(user);
+            if (error)
+                *error = QStringLiteral("cannot create the folder of %1").arg(user);
             return false;
         }
         if (!ReplaceFileTypeDatabase(user, bytes, &why)) {
-            if (error) *error = why;
+            if (error)
+                *error = why;
             return false;
         }
     }
@@ -330,8 +336,10 @@ void RebuildSelectedTypeList(GlobalApp& app)
         memcpy(rec, src, sizeof *rec);
         rec->pNext = nullptr;
         rec->pPrev = app.pProductFileTypesLast;
-        if (app.pProductFileTypesLast) app.pProductFileTypesLast->pNext = rec;
-        else app.pProductFileTypes = rec;
+        if (app.pProductFileTypesLast)
+            app.pProductFileTypesLast->pNext = rec;
+        else
+            app.pProductFileTypes = rec;
         app.pProductFileTypesLast = rec;
     }
     BuildSignatureLookup(app);
@@ -400,7 +408,8 @@ FileTypeEditResult StoreFileTypeMaxSize(GlobalApp& app, uint16_t typeId, const Q
         return result;
     const FileTypeRecord* stored = nullptr;
     for (const FileTypeRecord* rec = app.pFileTypeList; rec; rec = rec->pNext)
-        if (rec->wTypeId == typeId) stored = rec;
+        if (rec->wTypeId == typeId)
+            stored = rec;
     if (!stored || stored->dwMaxSizeKB != kb) {
         result.ok = false;
         result.message = Tr("The new size could not be read back from the file type list.");
@@ -416,7 +425,8 @@ FileTypeEditResult RemoveUserFileType(GlobalApp& app, uint16_t typeId)
     bool found = false;
     if (typeId >= kFirstUserTypeId) {
         for (const FileTypeRecord* rec = app.pFileTypeList; rec; rec = rec->pNext)
-            if (rec->wTypeId == typeId && rec->bBuiltIn == 0) found = true;
+            if (rec->wTypeId == typeId && rec->bBuiltIn == 0)
+                found = true;
     }
     if (!found) {
         result.message = Tr("No such file type");
@@ -448,7 +458,8 @@ const FileTypeRecord* FindFileTypeByExtension(const GlobalApp& app, const QStrin
 {
     const QString wanted = ext.trimmed();
     for (const FileTypeRecord* rec = app.pFileTypeList; rec; rec = rec->pNext)
-        if (FileTypeExtension(*rec).compare(wanted, Qt::CaseInsensitive) == 0) return rec;
+        if (FileTypeExtension(*rec).compare(wanted, Qt::CaseInsensitive) == 0)
+            return rec;
     return nullptr;
 }
 
@@ -478,7 +489,8 @@ HeaderTextBytes ParseHeaderText(const QString& text)
         }
         uint8_t byte = 0;
         for (QChar c : pair)
-            if (IsHexDigit(c)) byte = uint8_t(byte * 16 + HexValue(c.unicode()));
+            if (IsHexDigit(c))
+                byte = uint8_t(byte * 16 + HexValue(c.unicode()));
         out.bytes.append(char(byte));
     }
     out.valid = true;
@@ -591,7 +603,8 @@ LearnedSignature FindCommonSignature(const QVector<SampleHead>& heads)
                     continue;
                 uint32_t m = 0;
                 for (uint32_t j = r; j < n; ++j)
-                    if (memcmp(heads[int(j)].data() + off, w, len) == 0) ++m;
+                    if (memcmp(heads[int(j)].data() + off, w, len) == 0)
+                        ++m;
                 if (m >= threshold) {
                     out.found = true;
                     out.offset = off;

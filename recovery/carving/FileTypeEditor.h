@@ -48,9 +48,9 @@ QByteArray StoredFileTypeList(const GlobalApp& app);
 // Outcome of an edit: ok, or the text the user is shown.
 struct FileTypeEditResult {
     bool ok = false;
-    QString message;      // the refusal or the failure, empty on success
-    uint16_t typeId = 0;  // the type added (adds only)
-    uint32_t sizeKB = 0;  // the size stored (size edits only)
+    QString message;     // the refusal or the failure, empty on success
+    uint16_t typeId = 0; // the type added (adds only)
+    uint32_t sizeKB = 0; // the size stored (size edits only)
 };
 
 // ---- Selection
@@ -103,7 +103,7 @@ constexpr uint32_t kCarveSignatureWindow = 512;
 struct ManualFileType {
     QString name;
     QString extension;
-    uint8_t group = 0;     // FileTypeGroup code
+    uint8_t group = 0; // FileTypeGroup code
     QString sizeText;
     bool megabytes = false;
     QString headerText;
@@ -117,8 +117,8 @@ FileTypeEditResult AddFileTypeByHand(GlobalApp& app, const ManualFileType& type)
 
 using SampleHead = std::array<uint8_t, 16>;
 struct SampleHeads {
-    QVector<SampleHead> heads;  // one per sample that was read whole
-    QStringList skipped;        // the samples not counted, with why
+    QVector<SampleHead> heads; // one per sample that was read whole
+    QStringList skipped;       // the samples not counted, with why
 };
 // The first 16 bytes of every sample; a sample that cannot be opened, is no
 // regular file or is shorter than 16 bytes gives no head.

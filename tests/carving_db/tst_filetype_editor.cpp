@@ -74,13 +74,14 @@ class TestFileTypeEditor : public QObject {
     }
     void WriteStandardDatabase()
     {
-        FileTypeRecord jpg = MakeType(1, uint8_t(FileTypeGroup::Photos), 0, QByteArray("\xFF\xD8\xFF", 3), "JPG", "JPEG");
+        FileTypeRecord jpg =
+            MakeType(1, uint8_t(FileTypeGroup::Photos), 0, QByteArray("\xFF\xD8\xFF", 3), "JPG", "JPEG");
         FileTypeRecord avi1 = MakeType(2, uint8_t(FileTypeGroup::Video), 8, QByteArray("AVI LIST"), "AVI", "AVI");
         FileTypeRecord avi2 = MakeType(2, uint8_t(FileTypeGroup::Video), 8, QByteArray("AVIX"), "AVI", "AVI");
         avi2.dwFirstSignature = 0;
         avi2.bSelected = 0;
-        WriteDatabase({jpg, avi1, avi2, UserType(272, "A"), UserType(273, "B"), UserType(274, "C"),
-                       UserType(275, "D")});
+        WriteDatabase(
+            {jpg, avi1, avi2, UserType(272, "A"), UserType(273, "B"), UserType(274, "C"), UserType(275, "D")});
     }
     QStringList FilesInFolder() const { return QDir(m_dir.path()).entryList(QDir::Files); }
     // Ten or more samples written to a folder of their own.
@@ -91,7 +92,8 @@ class TestFileTypeEditor : public QObject {
         QStringList paths;
         for (int i = 0; i < heads.size(); ++i) {
             const QString path = QStringLiteral("%1/s%2.%3").arg(folder).arg(i, 2, 10, QLatin1Char('0')).arg(ext);
-            if (!heads[i].isNull()) WriteFile(path, heads[i] + QByteArray(300, 'x'));
+            if (!heads[i].isNull())
+                WriteFile(path, heads[i] + QByteArray(300, 'x'));
             paths.append(path);
         }
         return paths;
@@ -165,7 +167,8 @@ private slots:
         WriteStandardDatabase();
         auto idsInWorkingList = [] {
             QList<uint16_t> ids;
-            for (const FileTypeRecord* rec = gApp.pProductFileTypes; rec; rec = rec->pNext) ids.append(rec->wTypeId);
+            for (const FileTypeRecord* rec = gApp.pProductFileTypes; rec; rec = rec->pNext)
+                ids.append(rec->wTypeId);
             return ids;
         };
         RebuildSelectedTypeList(gApp);
@@ -241,7 +244,8 @@ private slots:
         QFETCH(qint64, limit);
         QFETCH(bool, missingFolder);
         WriteStandardDatabase();
-        if (missingFolder) gApp.strHeaderFilePath = m_dir.path() + "/gone/HeaderFile64.cfg";
+        if (missingFolder)
+            gApp.strHeaderFilePath = m_dir.path() + "/gone/HeaderFile64.cfg";
         SetFileTypeDatabaseWriteLimitForTests(limit);
         const FileTypeEditResult edit = StoreFileTypeMaxSize(gApp, 1, "7", false);
         const FileTypeEditResult removal = RemoveUserFileType(gApp, 272);
@@ -321,28 +325,76 @@ private slots:
         QTest::addColumn<QString>("offset");
         QTest::addColumn<QString>("message"); // empty: added
         const QString x8 = "01 02 03 04 05 06 07 08";
-        QTest::newRow("offset 0") << "N" << "N1" << "5" << x8 << "0" << QString();
-        QTest::newRow("offset 511, one byte") << "N" << "N2" << "5" << "7f" << "511" << QString();
-        QTest::newRow("offset 504, ends at 512") << "N" << "N3" << "5" << x8 << "504" << QString();
-        QTest::newRow("offset 511, two bytes") << "N" << "N4" << "5" << "7f 01" << "511"
+        QTest::newRow("offset 0") << "N"
+                                  << "N1"
+                                  << "5" << x8 << "0" << QString();
+        QTest::newRow("offset 511, one byte") << "N"
+                                              << "N2"
+                                              << "5"
+                                              << "7f"
+                                              << "511" << QString();
+        QTest::newRow("offset 504, ends at 512") << "N"
+                                                 << "N3"
+                                                 << "5" << x8 << "504" << QString();
+        QTest::newRow("offset 511, two bytes") << "N"
+                                               << "N4"
+                                               << "5"
+                                               << "7f 01"
+                                               << "511"
                                                << "The header must end within the first 512 bytes of the file";
-        QTest::newRow("offset 505, ends past 512") << "N" << "N5" << "5" << x8 << "505"
+        QTest::newRow("offset 505, ends past 512") << "N"
+                                                   << "N5"
+                                                   << "5" << x8 << "505"
                                                    << "The header must end within the first 512 bytes of the file";
-        QTest::newRow("offset 512") << "N" << "N6" << "5" << "7f" << "512" << "Please enter an offset between 0 and 511";
-        QTest::newRow("empty size, bad header") << "N" << "N7" << "" << "0102" << "0" << "Please fill all the fields";
-        QTest::newRow("zero size, bad header") << "N" << "N8" << "0" << "0102" << "0"
+        QTest::newRow("offset 512") << "N"
+                                    << "N6"
+                                    << "5"
+                                    << "7f"
+                                    << "512"
+                                    << "Please enter an offset between 0 and 511";
+        QTest::newRow("empty size, bad header") << "N"
+                                                << "N7"
+                                                << ""
+                                                << "0102"
+                                                << "0"
+                                                << "Please fill all the fields";
+        QTest::newRow("zero size, bad header") << "N"
+                                               << "N8"
+                                               << "0"
+                                               << "0102"
+                                               << "0"
                                                << "Please enter file size between 1 KB and 2048 MB";
-        QTest::newRow("bad header") << "N" << "N9" << "5" << "0102" << "0"
+        QTest::newRow("bad header") << "N"
+                                    << "N9"
+                                    << "5"
+                                    << "0102"
+                                    << "0"
                                     << "Invalid format of header.\nEnter file header in hexadecimal (max 8 bytes e.g. "
                                        "01 ff 0c d1 f4 00 03 05).";
-        QTest::newRow("name of 259 bytes") << QString(259, 'n') << "NA" << "5" << "7f" << "0" << QString();
-        QTest::newRow("name of 260 bytes") << QString(260, 'n') << "NB" << "5" << "7f" << "0"
+        QTest::newRow("name of 259 bytes") << QString(259, 'n') << "NA"
+                                           << "5"
+                                           << "7f"
+                                           << "0" << QString();
+        QTest::newRow("name of 260 bytes") << QString(260, 'n') << "NB"
+                                           << "5"
+                                           << "7f"
+                                           << "0"
                                            << "The name of the file type is too long";
-        QTest::newRow("extension of 15 bytes") << "N" << "ABCDEFGHIJKLMNO" << "5" << "7f" << "0" << QString();
-        QTest::newRow("extension of 16 bytes") << "N" << "ABCDEFGHIJKLMNOP" << "5" << "7f" << "0"
+        QTest::newRow("extension of 15 bytes") << "N"
+                                               << "ABCDEFGHIJKLMNO"
+                                               << "5"
+                                               << "7f"
+                                               << "0" << QString();
+        QTest::newRow("extension of 16 bytes") << "N"
+                                               << "ABCDEFGHIJKLMNOP"
+                                               << "5"
+                                               << "7f"
+                                               << "0"
                                                << "The file extension is too long";
-        QTest::newRow("extension of 8 letters, 16 bytes") << "N" << QString::fromUtf8("éééééééé") << "5" << "7f"
-                                                          << "0" << "The file extension is too long";
+        QTest::newRow("extension of 8 letters, 16 bytes") << "N" << QString::fromUtf8("éééééééé") << "5"
+                                                          << "7f"
+                                                          << "0"
+                                                          << "The file extension is too long";
     }
     void manualRefusals()
     {
@@ -433,18 +485,20 @@ private slots:
     {
         QTest::addColumn<QList<QByteArray>>("heads"); // a null entry: a sample that is missing
         QTest::addColumn<int>("counted");
-        QTest::addColumn<int>("offset");               // -1: "No Signature Found"
-        QTest::addColumn<QByteArray>("bytes");          // hex
+        QTest::addColumn<int>("offset");       // -1: "No Signature Found"
+        QTest::addColumn<QByteArray>("bytes"); // hex
 
         QList<QByteArray> same;
-        for (int i = 0; i < 10; ++i) same.append(QByteArray::fromHex("0102030405060708090a0b0c0d0e0f10"));
+        for (int i = 0; i < 10; ++i)
+            same.append(QByteArray::fromHex("0102030405060708090a0b0c0d0e0f10"));
         QTest::newRow("10 identical") << same << 10 << 0 << QByteArray("0102030405060708");
 
         auto sharing = [](int total, int carriers, int offset, const QByteArray& window) {
             QList<QByteArray> heads;
             for (int i = 0; i < total; ++i) {
                 QByteArray h = DistinctHead(i);
-                if (i < carriers) h.replace(offset, window.size(), window);
+                if (i < carriers)
+                    h.replace(offset, window.size(), window);
                 heads.append(h);
             }
             return heads;
@@ -454,11 +508,12 @@ private slots:
         QTest::newRow("6 of 10") << sharing(10, 6, 5, w3) << 10 << -1 << QByteArray();
         QTest::newRow("7 of 11") << sharing(11, 7, 13, w3) << 11 << 13 << QByteArray("c0ffee");
         QTest::newRow("9 of 15") << sharing(15, 9, 2, w3) << 15 << -1 << QByteArray();
-        QTest::newRow("partly zero window") << sharing(10, 10, 0, QByteArray::fromHex("000001"))
-                                            << 10 << 0 << QByteArray("000001");
+        QTest::newRow("partly zero window")
+            << sharing(10, 10, 0, QByteArray::fromHex("000001")) << 10 << 0 << QByteArray("000001");
 
         QList<QByteArray> zeros;
-        for (int i = 0; i < 10; ++i) zeros.append(QByteArray(16, '\0'));
+        for (int i = 0; i < 10; ++i)
+            zeros.append(QByteArray(16, '\0'));
         QTest::newRow("all zeros") << zeros << 10 << -1 << QByteArray();
 
         QList<QByteArray> unreadable = sharing(10, 7, 5, w3);
@@ -467,7 +522,8 @@ private slots:
 
         // Longer beats earlier: an 8-byte window at 8 before a 4-byte one at 0.
         QList<QByteArray> longer = sharing(10, 10, 8, QByteArray("LONGWIND"));
-        for (QByteArray& h : longer) h.replace(0, 4, "HEAD");
+        for (QByteArray& h : longer)
+            h.replace(0, 4, "HEAD");
         QTest::newRow("8 bytes at 8 beat 4 at 0") << longer << 10 << 8 << QByteArray("LONGWIND").toHex();
 
         // The first sample carries nothing: the second is the reference.
@@ -482,7 +538,8 @@ private slots:
         QFETCH(int, offset);
         QFETCH(QByteArray, bytes);
         QList<QByteArray> files;
-        for (const QByteArray& h : heads) files.append(h.isEmpty() ? QByteArray() : h);
+        for (const QByteArray& h : heads)
+            files.append(h.isEmpty() ? QByteArray() : h);
         const QStringList paths = WriteSamples(QTest::currentDataTag(), files);
         const SampleHeads read = ReadSampleHeads(paths);
         QCOMPARE(read.heads.size(), counted);
@@ -510,7 +567,8 @@ private slots:
         QList<QByteArray> heads;
         for (int i = 0; i < 10; ++i) {
             QByteArray h = DistinctHead(i);
-            if (i < 7) h.replace(10, 3, QByteArray::fromHex("aabbcc"));
+            if (i < 7)
+                h.replace(10, 3, QByteArray::fromHex("aabbcc"));
             heads.append(h);
         }
         const QStringList paths = WriteSamples("short", heads);
@@ -560,8 +618,16 @@ private slots:
         QCOMPARE(rec.mid(276, 4).toHex(), QByteArray("00080000"));
         QCOMPARE(QByteArray(rec.constData() + 280), QByteArray("XYZ"));
         QCOMPARE(rec.mid(296, 4).toHex(), QByteArray("00030000"));
-        QCOMPARE(rec.mid(300, 20).toHex(), QByteArray("0000000d" "03" "58595a000000000000000000000000"));
-        QCOMPARE(rec.mid(320, 17).toHex(), QByteArray("0101" "2301" "00200000" "00" "05" "01000000" "000000"));
+        QCOMPARE(rec.mid(300, 20).toHex(), QByteArray("0000000d"
+                                                      "03"
+                                                      "58595a000000000000000000000000"));
+        QCOMPARE(rec.mid(320, 17).toHex(), QByteArray("0101"
+                                                      "2301"
+                                                      "00200000"
+                                                      "00"
+                                                      "05"
+                                                      "01000000"
+                                                      "000000"));
     }
 };
 

@@ -41,11 +41,13 @@ uint8_t GroupCode(const QString& text)
 {
     bool isNumber = false;
     const uint32_t n = text.toUInt(&isNumber);
-    if (isNumber) return n <= 255 ? uint8_t(n) : 0;
-    static const char* const kNames[] = {"application", "document", "video", "text",
+    if (isNumber)
+        return n <= 255 ? uint8_t(n) : 0;
+    static const char* const kNames[] = {"application", "document", "video",   "text",
                                          "audio",       "photos",   "archive", "miscellaneous"};
     for (uint8_t i = 0; i < 8; ++i)
-        if (text.compare(QLatin1String(kNames[i]), Qt::CaseInsensitive) == 0) return uint8_t(i + 1);
+        if (text.compare(QLatin1String(kNames[i]), Qt::CaseInsensitive) == 0)
+            return uint8_t(i + 1);
     return 0;
 }
 
@@ -54,7 +56,8 @@ bool HeaderTextOf(const QString& hex, QString* text)
 {
     QString digits = hex;
     digits.remove(QLatin1Char(' '));
-    if (digits.isEmpty() || digits.size() % 2 != 0) return false;
+    if (digits.isEmpty() || digits.size() % 2 != 0)
+        return false;
     QStringList pairs;
     for (int i = 0; i < digits.size(); i += 2)
         pairs.append(digits.mid(i, 2));
