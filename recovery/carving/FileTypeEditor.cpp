@@ -175,6 +175,11 @@ FileTypeRecord NewUserRecord(const GlobalApp& app, uint8_t group, uint32_t sizeK
 // holds it before the add counts.
 FileTypeEditResult AppendRecord(GlobalApp& app, const FileTypeRecord& rec)
 {
+    if (rec.wTypeId == 0) {
+        FileTypeEditResult failed;
+        failed.message = Tr("No free file type number is left; remove a file type first.");
+        return failed;
+    }
     QByteArray bytes;
     QFile old(app.strHeaderFilePath);
     if (old.exists()) {
@@ -451,6 +456,8 @@ uint16_t NextUserTypeId(const GlobalApp& app)
     uint32_t highest = 0;
     for (const FileTypeRecord* rec = app.pFileTypeList; rec; rec = rec->pNext)
         highest = std::max<uint32_t>(highest, rec->wTypeId);
+    if (highest >= 0xFFFF)
+        return 0;
     return uint16_t(std::max<uint32_t>(kFirstUserTypeId, highest + 1));
 }
 
