@@ -83,7 +83,7 @@ FileTypeEditResult RemoveUserFileType(GlobalApp& app, uint16_t typeId);
 // ---- Adding types
 
 // The id a new type gets: one above the highest in app.pFileTypeList, and at
-// least the first user-type id.
+// least the first user-type id; 0 when the highest is 65535 already.
 uint16_t NextUserTypeId(const GlobalApp& app);
 // The first record whose extension equals ext (ignoring case and the blanks
 // around ext), or null.

@@ -458,6 +458,12 @@ private slots:
         WriteDatabase({MakeType(5, 6, 0, "ABC")});
         QCOMPARE(AddFileTypeByHand(gApp, {"Z", "zz", 2, "5", false, "0a 0b", "0"}).typeId, uint16_t(272));
         QVERIFY(FindFileTypeByExtension(gApp, " ZZ "));
+        // No id above 65535: refused, not wrapped round to 0.
+        WriteDatabase({UserType(65535, "Last")});
+        r = AddFileTypeByHand(gApp, {"Z", "zz", 2, "5", false, "0a 0b", "0"});
+        QVERIFY(!r.ok);
+        QVERIFY(r.message.contains("No free file type number"));
+        QCOMPARE(ReadAll(m_db), m_original);
         // A database with a record the loader refuses, or a piece of a
         // record at its end, is not rewritten (the rewrite would drop them).
         FileTypeRecord bad = UserType(280, "Bad");
