@@ -591,6 +591,64 @@ SampleHeads ReadSampleHeads(const QStringList& paths)
     return out;
 }
 
+QStringList SampleFilterReport::Messages() const
+{
+    QStringList out;
+    if (mismatch)
+        out.append(Tr("Some files can't be processed because of file extension mismatch."));
+    if (duplicate)
+        out.append(Tr("Some files can't be processed because they already exist in the list."));
+    if (tooSmall)
+        out.append(Tr("Some files can't be processed because their size is less than 256 bytes."));
+    if (bundle)
+        out.append(Tr("The item you are trying to add is a bundle (folder that seems like a file) and can't be added"));
+    return out;
+}
+
+QStringList FilterSampleFiles(QStringList& samples, const QStringList& batch, SampleFilterReport* report)
+{
+    SampleFilterReport local;
+    SampleFilterReport& rep = report ? *report : local;
+    rep = SampleFilterReport();
+    auto suffixOf = [](const QString& path) {
+        const QString name = QFileInfo(path).fileName();
+        const int dot = name.lastIndexOf(QLatin1Char('.'));
+        return dot < 0 ? QString() : name.mid(dot + 1);
+    };
+    QStringList held;
+    for (const QString& path : samples)
+        held.append(QFileInfo(path).absoluteFilePath());
+    const bool haveReference = !samples.isEmpty();
+    QString reference = haveReference ? suffixOf(samples.first()) : QString();
+    bool batchReference = false;
+    QStringList accepted;
+    for (const QString& path : batch) {
+        const QFileInfo info(path);
+        const QString suffix = suffixOf(path);
+        const bool sameSuffix = batchReference ? suffix.compare(reference, Qt::CaseInsensitive) == 0
+                                               : (!haveReference || suffix == reference);
+        // No bundles on Linux; a folder or a device counts as empty.
+        const qint64 size = info.isFile() ? info.size() : 0;
+        const bool duplicate = held.contains(info.absoluteFilePath());
+        if (!sameSuffix)
+            rep.mismatch = true;
+        if (size < kMinSampleFileSize)
+            rep.tooSmall = true;
+        if (duplicate)
+            rep.duplicate = true;
+        if (!sameSuffix || size < kMinSampleFileSize || duplicate)
+            continue;
+        samples.append(path);
+        held.append(info.absoluteFilePath());
+        accepted.append(path);
+        if (!batchReference) {
+            batchReference = true;
+            reference = suffix;
+        }
+    }
+    return accepted;
+}
+
 LearnedSignature FindCommonSignature(const QVector<SampleHead>& heads)
 {
     LearnedSignature out;

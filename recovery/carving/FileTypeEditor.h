@@ -124,6 +124,22 @@ struct SampleHeads {
 // regular file or is shorter than 16 bytes gives no head.
 SampleHeads ReadSampleHeads(const QStringList& paths);
 
+// Collecting samples.
+constexpr qint64 kMinSampleFileSize = 256;
+// What a batch refused, reported after it (in this order).
+struct SampleFilterReport {
+    bool mismatch = false;  // another extension than the samples'
+    bool duplicate = false; // a sample held already
+    bool tooSmall = false;  // under 256 bytes, or no regular file
+    bool bundle = false;    // a folder shown as a file (never on Linux)
+    QStringList Messages() const;
+};
+// Appends to samples the paths of the batch it accepts and returns them: a
+// regular file of at least 256 bytes, not held yet, with the extension of
+// the samples held (compared exactly) until one of the batch is accepted,
+// then with that one's extension ignoring case.
+QStringList FilterSampleFiles(QStringList& samples, const QStringList& batch, SampleFilterReport* report);
+
 struct LearnedSignature {
     bool found = false;
     uint32_t offset = 0;

@@ -487,6 +487,58 @@ private slots:
         QCOMPARE(ReadAll(m_db), QByteArray(500, 'x'));
     }
 
+    void sampleFilter_data()
+    {
+        QTest::addColumn<QStringList>("held");
+        QTest::addColumn<QStringList>("batch");
+        QTest::addColumn<QStringList>("accepted");
+        QTest::addColumn<QString>("reports"); // m mismatch, d duplicate, s size
+        QTest::newRow("first acceptable file starts the set")
+            << QStringList() << QStringList{"a.jpg", "b.png", "c100.jpg"} << QStringList{"a.jpg"} << "ms";
+        QTest::newRow("exact against the samples held")
+            << QStringList{"x.jpg"} << QStringList{"d.JPG"} << QStringList() << "m";
+        QTest::newRow("then ignoring case against the batch's first")
+            << QStringList{"x.jpg"} << QStringList{"e.jpg", "f.JPG"} << QStringList{"e.jpg", "f.JPG"} << "";
+        QTest::newRow("mismatch before the first accepted")
+            << QStringList{"x.jpg"} << QStringList{"p.png", "q.jpg"} << QStringList{"q.jpg"} << "m";
+        QTest::newRow("256 bytes in, 255 out")
+            << QStringList() << QStringList{"b256.dat", "b255.dat"} << QStringList{"b256.dat"} << "s";
+        QTest::newRow("a folder counts as empty")
+            << QStringList() << QStringList{"folder.jpg", "a.jpg"} << QStringList{"a.jpg"} << "s";
+        QTest::newRow("a sample held or dropped twice counts once")
+            << QStringList{"x.jpg"} << QStringList{"x.jpg", "e.jpg", "e.jpg"} << QStringList{"e.jpg"} << "d";
+        QTest::newRow("a missing file") << QStringList() << QStringList{"gone.jpg"} << QStringList() << "s";
+    }
+    void sampleFilter()
+    {
+        QFETCH(QStringList, held);
+        QFETCH(QStringList, batch);
+        QFETCH(QStringList, accepted);
+        QFETCH(QString, reports);
+        const QString folder = m_dir.path() + "/filter";
+        QDir().mkpath(folder + "/folder.jpg");
+        for (const char* name : {"a.jpg", "b.png", "d.JPG", "e.jpg", "f.JPG", "p.png", "q.jpg", "x.jpg"})
+            QVERIFY(WriteFile(folder + "/" + name, QByteArray(300, 'a')));
+        QVERIFY(WriteFile(folder + "/c100.jpg", QByteArray(100, 'c')));
+        QVERIFY(WriteFile(folder + "/b256.dat", QByteArray(256, 'b')));
+        QVERIFY(WriteFile(folder + "/b255.dat", QByteArray(255, 'b')));
+        auto full = [&](const QStringList& names) {
+            QStringList out;
+            for (const QString& n : names)
+                out.append(folder + "/" + n);
+            return out;
+        };
+        QStringList samples = full(held);
+        SampleFilterReport report;
+        QCOMPARE(FilterSampleFiles(samples, full(batch), &report), full(accepted));
+        QCOMPARE(samples, full(held) + full(accepted));
+        QCOMPARE(report.mismatch, reports.contains('m'));
+        QCOMPARE(report.duplicate, reports.contains('d'));
+        QCOMPARE(report.tooSmall, reports.contains('s'));
+        QVERIFY(!report.bundle);
+        QCOMPARE(report.Messages().size(), reports.size());
+    }
+
     void learning_data()
     {
         QTest::addColumn<QList<QByteArray>>("heads"); // a null entry: a sample that is missing
