@@ -88,10 +88,26 @@ QString DamagedDatabase(const GlobalApp& app)
 }
 
 // The database after one change, reloaded: or why it was not written.
+// The installed database (in the program's folder) is never written: the
+// first edit moves to the per-user copy.
+QString LeaveInstalledDatabase(GlobalApp& app)
+{
+    if (app.strAppDir.isEmpty()
+        || !SameFile(app.strHeaderFilePath, app.strAppDir + QStringLiteral("/HeaderFile64.cfg")))
+        return QString();
+    QString why;
+    if (UseUserFileTypeDatabase(app, &why))
+        return QString();
+    return Tr("The file type list could not be copied to %1 (%2); it is unchanged.")
+        .arg(UserFileTypeDatabasePath(), why);
+}
+
 FileTypeEditResult Commit(GlobalApp& app, const QByteArray& bytes)
 {
     FileTypeEditResult result;
-    result.message = DamagedDatabase(app);
+    result.message = LeaveInstalledDatabase(app);
+    if (result.message.isEmpty())
+        result.message = DamagedDatabase(app);
     if (!result.message.isEmpty())
         return result;
     QString why;
@@ -178,6 +194,12 @@ FileTypeEditResult AppendRecord(GlobalApp& app, const FileTypeRecord& rec)
     if (rec.wTypeId == 0) {
         FileTypeEditResult failed;
         failed.message = Tr("No free file type number is left; remove a file type first.");
+        return failed;
+    }
+    const QString moved = LeaveInstalledDatabase(app);
+    if (!moved.isEmpty()) {
+        FileTypeEditResult failed;
+        failed.message = moved;
         return failed;
     }
     QByteArray bytes;

@@ -6,9 +6,11 @@
 // was. After a change the lists are loaded anew and the working list and
 // lookup rebuilt from the stored ticks, so the next deep scan carves with them.
 //
-// The installed database is not writable: before its first edit the
-// program copies it to the per-user file (UseUserFileTypeDatabase) and
-// reads that one from then on (FileTypeDatabaseToRead at start-up).
+// The installed database (HeaderFile64.cfg in GlobalApp::strAppDir) is not
+// written: the first edit copies it to the per-user file
+// (UseUserFileTypeDatabase) and edits that, which the program reads from
+// then on (FileTypeDatabaseToRead at start-up). Any other database (tests,
+// the probe) is edited where it is.
 #include "recovery/carving/FileTypeRecord.h"
 
 #include <QByteArray>

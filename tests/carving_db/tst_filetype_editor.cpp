@@ -290,6 +290,30 @@ private slots:
         qunsetenv("XDG_DATA_HOME");
     }
 
+    // An edit of the database in the program's folder goes to the per-user
+    // copy by itself: the installed file is never written.
+    void installedDatabaseNeverWritten()
+    {
+        QTemporaryDir xdg;
+        qputenv("XDG_DATA_HOME", xdg.path().toUtf8());
+        const QString user = xdg.path() + "/ambergleam/HeaderFile64.cfg";
+        gApp.strAppDir = m_dir.path();
+        WriteStandardDatabase();
+        const FileTypeEditResult size = StoreFileTypeMaxSize(gApp, 1, "9", false);
+        QVERIFY2(size.ok, qPrintable(size.message));
+        QCOMPARE(gApp.strHeaderFilePath, user);
+        QCOMPARE(ReadAll(m_db), m_original);
+        QCOMPARE(ReadAll(user).size(), m_original.size());
+
+        WriteStandardDatabase(); // back to the installed file; the copy exists now
+        QVERIFY(AddFileTypeByHand(gApp, {"N", "nn", 6, "5", false, "01 02 03", "0"}).ok);
+        QCOMPARE(gApp.strHeaderFilePath, user);
+        QCOMPARE(ReadAll(m_db), m_original);
+        QCOMPARE(ReadAll(user).size(), m_original.size() + int(kFileTypeRecordSize));
+        gApp.strAppDir.clear();
+        qunsetenv("XDG_DATA_HOME");
+    }
+
     void headerText_data()
     {
         QTest::addColumn<QString>("text");
