@@ -175,6 +175,17 @@ void TestAppStartup::startupValues()
     QCOMPARE(gApp.strAppDir, QStringLiteral("/opt/ag"));
     QCOMPARE(gApp.strHeaderFilePath, QStringLiteral("/opt/ag/HeaderFile64.cfg"));
     QCOMPARE(gApp.strReportTemplatePaths[3], QStringLiteral("/opt/ag/HashHeaderEndHTM"));
+    // Once the user has edited the file types, their own copy is read.
+    QTemporaryDir xdg;
+    QVERIFY(xdg.isValid());
+    qputenv("XDG_DATA_HOME", xdg.path().toUtf8());
+    QVERIFY(QDir().mkpath(xdg.path() + QStringLiteral("/ambergleam")));
+    QFile copy(xdg.path() + QStringLiteral("/ambergleam/HeaderFile64.cfg"));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.close();
+    SetStartupValues(QStringLiteral("/opt/ag"));
+    qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(gApp.strHeaderFilePath, copy.fileName());
     SetStartupValues(QCoreApplication::applicationDirPath());
 }
 

@@ -5,6 +5,7 @@
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/ShellHelpers.h"
+#include "recovery/carving/FileTypeEditor.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -130,7 +131,7 @@ void SetStartupValues(const QString& appDir)
         "Veltran Zudev Ororudod for Windows");
     gApp.strSiblingExeNames = DefaultSiblingExeNames();
     gApp.bOnlineHelp = 1;
-    gApp.strHeaderFilePath = appDir + QStringLiteral("/HeaderFile64.cfg");
+    gApp.strHeaderFilePath = FileTypeDatabaseToRead(appDir + QStringLiteral("/HeaderFile64.cfg"));
     gApp.strReportTemplatePaths = {appDir + QStringLiteral("/HeaderStartHTM"),
                                    appDir + QStringLiteral("/HeaderEndHTM"),
                                    appDir + QStringLiteral("/HashHeaderStartHTM"),

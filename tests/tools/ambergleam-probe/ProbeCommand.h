@@ -40,3 +40,7 @@ struct DriveNode;
 void ProbeSaveScanOfNode(scaninfo::ScanInfoSaveInput in, const DriveNode* list, const DriveNode* node);
 void ProbeSaveScan(scaninfo::ScanInfoSaveInput in, uint64_t firstSector, uint64_t length, ScannerCode code,
                    int apfsVolumeIndex = -1);
+
+// The file-type editor's commands (cmd_filetypes.cpp).
+extern const ProbeCommand kProbeAddType;
+extern const ProbeCommand kProbeLearnType;

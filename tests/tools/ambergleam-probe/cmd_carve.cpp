@@ -1,13 +1,15 @@
-// ambergleam-probe carve [--db FILE] [--removable] [--sector-size N] [--no-dump] IMAGE:
+// ambergleam-probe carve [--db FILE] [--untick ID]... [--removable] [--sector-size N] [--no-dump] IMAGE:
 // runs the raw carving pass over IMAGE (a source without a file system, read
 // in large sequential blocks through its container: raw, E01, VMDK, …) and prints the found-list dump, with the
 // SHA-256 of each carved file (--no-dump: the summary only, for timing).
-// A summary goes to standard error.
+// A summary goes to standard error. --untick: the type is left out as when
+// the user unticks it before the scan.
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/SourceContainer.h"
 #include "recovery/carving/FileTypeDatabase.h"
+#include "recovery/carving/FileTypeEditor.h"
 #include "recovery/carving/VideoFragments.h"
 #include "recovery/fs/shared/ByteSourceCarveReader.h"
 #include "recovery/fs/shared/RawDataCarving.h"
@@ -29,10 +31,13 @@ int RunCarve(const QStringList& argsIn)
     bool removable = false;
     bool dump = true;
     uint32_t sectorSize = 512;
+    QList<uint16_t> unticked;
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString opt = args.takeFirst();
         if (opt == QLatin1String("--db") && !args.isEmpty()) {
             db = args.takeFirst();
+        } else if (opt == QLatin1String("--untick") && !args.isEmpty()) {
+            unticked.append(uint16_t(args.takeFirst().toUInt()));
         } else if (opt == QLatin1String("--no-dump")) {
             dump = false;
         } else if (opt == QLatin1String("--removable")) {
@@ -45,7 +50,7 @@ int RunCarve(const QStringList& argsIn)
         }
     }
     if (args.size() != 1 || (sectorSize != 512 && sectorSize != 4096)) {
-        ProbeErr(QStringLiteral("usage: carve [--db FILE] [--removable] [--sector-size 512|4096] [--no-dump] IMAGE"));
+        ProbeErr(QStringLiteral("usage: carve [--db FILE] [--untick ID]... [--removable] [--sector-size 512|4096] [--no-dump] IMAGE"));
         return 2;
     }
     if (db.isEmpty()) {
@@ -60,6 +65,13 @@ int RunCarve(const QStringList& argsIn)
     if (!report.opened) {
         ProbeErr(QStringLiteral("carve: cannot open %1").arg(gApp.strHeaderFilePath));
         return 1;
+    }
+    for (uint16_t id : unticked) {
+        if (!SetFileTypeSelected(gApp, id, false)) {
+            ProbeErr(QStringLiteral("carve: no file type %1 to untick").arg(id));
+            FreeFileTypeLists();
+            return 1;
+        }
     }
     QString error;
     std::shared_ptr<ByteSource> image = OpenSourceContainer(args.first(), &error);
@@ -101,4 +113,4 @@ int RunCarve(const QStringList& argsIn)
 
 } // namespace
 
-const ProbeCommand kProbeCarve{"carve", "[--db FILE] [--removable] [--sector-size 512|4096] [--no-dump] IMAGE", RunCarve};
+const ProbeCommand kProbeCarve{"carve", "[--db FILE] [--untick ID]... [--removable] [--sector-size 512|4096] [--no-dump] IMAGE", RunCarve};

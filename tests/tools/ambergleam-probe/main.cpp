@@ -23,6 +23,9 @@ const std::map<std::string, ProbeCommand>& Commands()
         std::map<std::string, ProbeCommand> m;
         for (const ProbeCommand* c : {&kProbeCarve, &kProbeDrives, &kProbeFindVolumes, &kProbeRead, &kProbeRecover, &kProbeScan, &kProbeSignatures, &kProbeUnlock, &kProbeVmPartitions})
             m[c->name] = *c;
+
+        for (const ProbeCommand* c : {&kProbeAddType, &kProbeLearnType}) // cmd_filetypes.cpp
+            m[c->name] = *c;
         return m;
     }();
     return commands;
