@@ -1234,7 +1234,7 @@ void ScanResultPageWdgt::ShowRootChild(bool completed)
     const bool sourceFailed = m_scanCourse->TakeJobEnd();
 
     // The right-hand side shows the entries of the folder tree's top item.
-    if (!gApp.hashFoundRecords.isEmpty() && pFolderTree->topLevelItemCount() > 0)
+    if (HasFolderListings() && pFolderTree->topLevelItemCount() > 0)
         DisplayRootChildItems();
 
     if (!completed)
