@@ -684,6 +684,10 @@ SaveResult WriteScanInfoFile(const ScanInfoSaveInput& in, const QString& path)
         if (in.progress && (counter == 2 || counter % 50 == 0))
             in.progress(counter);
     }
+    // The last buffered bytes are written here, where a disk that takes
+    // only part of them is told: the commit's own flush does not say so.
+    if (!file.flush())
+        return fail(file.errorString());
     if (!file.commit())
         return fail(file.errorString());
     result.outcome = SaveOutcome::Saved;

@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
@@ -33,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -745,6 +748,22 @@ void TestScanInfo::failedSaveLeavesNoFile()
     in.stopRequested = [] { return true; };
     QCOMPARE(int(WriteScanInfoFile(in, path).outcome), int(SaveOutcome::Stopped));
     QCOMPARE(ReadAll(path), QByteArray("older scan"));
+
+    // A volume that fills up part-way (the process may write no more than
+    // 5000 bytes per file): the save fails and the older file stays whole.
+    struct rlimit old {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 5000;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const SaveResult full = WriteScanInfoFile(img.Input(), path);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    QCOMPARE(int(full.outcome), int(SaveOutcome::Failed));
+    QVERIFY(!full.error.isEmpty());
+    QCOMPARE(ReadAll(path), QByteArray("older scan"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("scan.dat")});
 }
 
 void TestScanInfo::threadSavesAndLoads()
