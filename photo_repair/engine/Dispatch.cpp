@@ -11,16 +11,7 @@ namespace {
 
 void ResetPerFileState()
 {
-    RepairEngineState& st = EngineState();
-    FreeMarkerLists();
-    st.nEmbeddedImageFound = 0;
-    st.nReadWorkFile = 0;
-    st.strSourceName.clear();
-    st.strSourcePath.clear();
-    st.strWorkFilePath.clear();
-    st.strMainOutputPath.clear();
-    st.strThumb1Name.clear();
-    st.strThumb1Path.clear();
+    ClearJpegFileJob();
 }
 
 } // namespace

@@ -2,21 +2,28 @@
 
 #include <cstring>
 
+namespace {
+
+// Frees a singly linked list whose head, tail and walking pointer live in
+// the engine's record.
+template <class Node>
+void FreeChain(Node*& head, Node*& tail, Node*& next)
+{
+    for (Node* p = head; p;) {
+        next = p->next;
+        delete p;
+        p = next;
+    }
+    head = tail = next = nullptr;
+}
+
+} // namespace
+
 void FreeMarkerLists()
 {
     RepairEngineState& st = EngineState();
-    for (JpegSegmentNode* p = st.pFileSegHead; p;) {
-        st.pFileSegNext = p->next;
-        delete p;
-        p = st.pFileSegNext;
-    }
-    st.pFileSegHead = st.pFileSegTail = st.pFileSegNext = nullptr;
-    for (JpegOffsetNode* p = st.pStuffHead; p;) {
-        st.pStuffNext = p->next;
-        delete p;
-        p = st.pStuffNext;
-    }
-    st.pStuffHead = st.pStuffTail = st.pStuffNext = nullptr;
+    FreeChain(st.pFileSegHead, st.pFileSegTail, st.pFileSegNext);
+    FreeChain(st.pStuffHead, st.pStuffTail, st.pStuffNext);
     if (st.pJpegFile) {
         std::fclose(st.pJpegFile);
         st.pJpegFile = nullptr;
@@ -38,10 +45,19 @@ void FreeMarkerLists()
 void FreeImageSegmentList()
 {
     RepairEngineState& st = EngineState();
-    for (JpegSegmentNode* p = st.pImageSegHead; p;) {
-        st.pImageSegNext = p->next;
-        delete p;
-        p = st.pImageSegNext;
-    }
-    st.pImageSegHead = st.pImageSegTail = st.pImageSegNext = nullptr;
+    FreeChain(st.pImageSegHead, st.pImageSegTail, st.pImageSegNext);
+}
+
+void ClearJpegFileJob()
+{
+    RepairEngineState& st = EngineState();
+    FreeMarkerLists();
+    st.nEmbeddedImageFound = 0;
+    st.nReadWorkFile = 0;
+    st.strSourceName.clear();
+    st.strSourcePath.clear();
+    st.strWorkFilePath.clear();
+    st.strMainOutputPath.clear();
+    st.strThumb1Name.clear();
+    st.strThumb1Path.clear();
 }

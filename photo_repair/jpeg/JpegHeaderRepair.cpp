@@ -275,15 +275,7 @@ JpegRepairResult RepairJpegSource(const QString& strPath, const QString& strOutp
         }
     }
     st.nNormalPassRunning = running;
-    FreeMarkerLists();
     FreeImageSegmentList();
-    st.nEmbeddedImageFound = 0;
-    st.nReadWorkFile = 0;
-    st.strSourceName.clear();
-    st.strSourcePath.clear();
-    st.strWorkFilePath.clear();
-    st.strMainOutputPath.clear();
-    st.strThumb1Name.clear();
-    st.strThumb1Path.clear();
+    ClearJpegFileJob();
     return result;
 }

@@ -224,15 +224,8 @@ bool RebuildFrom(JpegSegmentNode* node, FILE* outFile)
 bool RebuildMainImage(FILE* out, int n)
 {
     JpegSegmentNode* node = EngineState().pFileSegHead;
-    if (n == 1) {
-        while (node && node->marker != kMarkerSOI)
-            node = node->next;
-        while (node && node->marker != kMarkerSOS)
-            node = node->next;
-        while (node && node->marker != kMarkerEOI)
-            node = node->next;
-        node = node ? node->next : nullptr;
-    }
+    if (n == 1)
+        node = NodeAfterFirstImage(node);
     return RebuildFrom(node, out);
 }
 

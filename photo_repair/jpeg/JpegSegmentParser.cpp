@@ -338,19 +338,24 @@ void AppendOffsetNode(JpegScanJob& job, uint64_t value)
     st.pStuffTail = node;
 }
 
+JpegSegmentNode* NodeAfterFirstImage(JpegSegmentNode* node)
+{
+    while (node && node->marker != kMarkerSOI)
+        node = node->next;
+    while (node && node->marker != kMarkerSOS)
+        node = node->next;
+    while (node && node->marker != kMarkerEOI)
+        node = node->next;
+    return node ? node->next : nullptr;
+}
+
 int CheckFileSegmentOrder(int n)
 {
     JpegSegmentNode* node = EngineState().pFileSegHead;
     if (n == 1) {
-        while (node && node->marker != kMarkerSOI)
-            node = node->next;
-        while (node && node->marker != kMarkerSOS)
-            node = node->next;
-        while (node && node->marker != kMarkerEOI)
-            node = node->next;
-        if (!node || !node->next)
+        node = NodeAfterFirstImage(node);
+        if (!node)
             return 0;
-        node = node->next;
     }
     return CheckOrderFrom(node);
 }

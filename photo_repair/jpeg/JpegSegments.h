@@ -43,6 +43,9 @@ void AppendOffsetNode(JpegScanJob& job, uint64_t value);
 
 // Segment-order checks: 1 when DQT, a SOF, DHT and SOS were met in order.
 int CheckFileSegmentOrder(int n);
+// The node after the end of the list's first image (its SOI, SOS and EOI in
+// turn), or null when no node follows a complete first image.
+JpegSegmentNode* NodeAfterFirstImage(JpegSegmentNode* node);
 int CheckImageSegmentOrder();
 
 // The walks behind ScanJpegMarkers, for an extracted image's work file.

@@ -161,3 +161,7 @@ void FreeMarkerLists();
 
 // Frees the image segment list.
 void FreeImageSegmentList();
+
+// Frees the file segment lists (FreeMarkerLists) and forgets the names,
+// paths and found-image flags of the file the engine last worked on.
+void ClearJpegFileJob();
