@@ -133,8 +133,7 @@ QVector<AviChunk> WalkAviChunks(const ByteView& f, int streamCount, const QVecto
                 c.key = HasIntraVop(f, p + 8, size);
             else
                 c.key = true;
-            if (size > 0 || !streams.value(n).video())
-                chunks.append(c);
+            chunks.append(c); // an empty video chunk holds a frame's time: kept
             p += 8 + uint64_t(size) + (size & 1);
             continue;
         }

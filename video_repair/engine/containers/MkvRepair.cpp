@@ -18,6 +18,7 @@ const uint32_t kIdBlockGroup = 0xA0;
 const uint32_t kIdPosition = 0xA7;
 const uint32_t kIdPrevSize = 0xAB;
 const uint32_t kIdVoid = 0xEC;
+const uint32_t kIdCrc32 = 0xBF;
 // Top-level elements that the walk steps over whole when their size fits.
 const uint32_t kSkippable[] = {0x114D9B74 /*SeekHead*/, 0x1C53BB6B /*Cues*/, 0x1254C367 /*Tags*/,
                                0x1043A770 /*Chapters*/, 0x1941A469 /*Attachments*/, kIdVoid};
@@ -98,7 +99,7 @@ bool IsSkippable(uint32_t id)
 
 bool IsClusterChild(uint32_t id)
 {
-    return id == kIdTimestamp || id == kIdSimpleBlock || id == kIdBlockGroup || id == kIdPosition ||
+    return id == kIdCrc32 || id == kIdTimestamp || id == kIdSimpleBlock || id == kIdBlockGroup || id == kIdPosition ||
            id == kIdPrevSize || id == kIdVoid;
 }
 
@@ -107,7 +108,9 @@ bool LooksLikeCluster(const ByteView& f, uint64_t pos, const EbmlHeader& h)
 {
     if (!h.valid || h.id != kIdCluster || (!h.unknownSize && h.size > kMaxCluster))
         return false;
-    const EbmlHeader c = ReadEbmlHeader(f, pos + h.headerLength);
+    EbmlHeader c = ReadEbmlHeader(f, pos + h.headerLength);
+    if (c.valid && c.id == kIdCrc32 && !c.unknownSize && c.size == 4)
+        c = ReadEbmlHeader(f, pos + h.headerLength + c.headerLength + 4);
     return c.valid && (c.id == kIdTimestamp || c.id == kIdPosition || c.id == kIdPrevSize) && !c.unknownSize &&
            c.size <= 8;
 }
@@ -166,7 +169,8 @@ MkvHeaders FindMkvHeaders(const ByteView& f)
                 }
                 if (c.id == kIdTimestampScale)
                     scale = true;
-                if (c.id != kIdDuration)
+                // The CRC of the old children no longer holds.
+                if (c.id != kIdDuration && c.id != kIdCrc32)
                     children += f.bytes(q, c.headerLength + c.size);
                 q += c.headerLength + c.size;
             }
@@ -178,7 +182,9 @@ MkvHeaders FindMkvHeaders(const ByteView& f)
             const EbmlHeader h = ReadEbmlHeader(f, p);
             if (!h.valid || h.unknownSize || h.size > kMaxHeaderElement || !f.has(p + h.headerLength, h.size))
                 continue;
-            const EbmlHeader first = ReadEbmlHeader(f, p + h.headerLength);
+            EbmlHeader first = ReadEbmlHeader(f, p + h.headerLength);
+            if (first.valid && first.id == kIdCrc32 && !first.unknownSize && first.size == 4)
+                first = ReadEbmlHeader(f, p + h.headerLength + first.headerLength + 4);
             if (!first.valid || first.id != kIdTrackEntry)
                 continue;
             m.tracks = f.bytes(p, h.headerLength + h.size);
@@ -216,7 +222,8 @@ QVector<FoundPiece> WalkMkvClusters(const ByteView& f, uint64_t start, const std
                 const EbmlHeader c = ReadEbmlHeader(f, q);
                 if (!c.valid || c.unknownSize || !IsClusterChild(c.id) || c.size > end - q - c.headerLength)
                     break;
-                children += f.bytes(q, c.headerLength + c.size);
+                if (c.id != kIdCrc32)
+                    children += f.bytes(q, c.headerLength + c.size);
                 if (c.id == kIdSimpleBlock || c.id == kIdBlockGroup)
                     ++blocks;
                 q += c.headerLength + c.size;

@@ -1,0 +1,271 @@
+// Damaged ffmpeg-made videos repaired through corvidane-probe: ffprobe reads
+// every repair without an error, and every frame that ffmpeg decodes from it
+// is the original's frame of the same stream and time; a cut copy keeps the
+// frames whose packets lie wholly before the cut. The small stubs of the
+// shared test data are repaired or refused, and bad inputs are refused with
+// a reason.
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace AgTest;
+
+namespace {
+
+QString Fixtures()
+{
+    return FixtureDir() + QStringLiteral("/video-repair");
+}
+
+QString Probe()
+{
+    return BinaryDir() + QStringLiteral("/tests/bin/corvidane-probe");
+}
+
+// (stream, pts) -> frame hash, from framemd5 text.
+QHash<QPair<int, qint64>, QByteArray> ParseFrames(const QByteArray& text, QHash<int, int>* perStream)
+{
+    QHash<QPair<int, qint64>, QByteArray> frames;
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QList<QByteArray> f = line.split(',');
+        if (f.size() < 6)
+            continue;
+        const int stream = f[0].trimmed().toInt();
+        frames.insert({stream, f[2].trimmed().toLongLong()}, f[5].trimmed());
+        if (perStream)
+            (*perStream)[stream]++;
+    }
+    return frames;
+}
+
+struct Repair {
+    int exitCode = -1;
+    QString output;
+    QByteArray err;
+};
+
+Repair RunProbe(const QString& in, const QString& outDir, const QString& reference = QString())
+{
+    QStringList args{QStringLiteral("repair"), in, outDir};
+    if (!reference.isEmpty())
+        args << QStringLiteral("--reference") << reference;
+    const ProcessResult p = Run(Probe(), args, 300000);
+    Repair r;
+    r.exitCode = p.timedOut ? -2 : p.exitCode;
+    r.err = p.err;
+    for (const QByteArray& line : p.out.split('\n'))
+        if (line.startsWith("repaired\t"))
+            r.output = QString::fromUtf8(line.mid(9));
+    return r;
+}
+
+} // namespace
+
+class TestVideoRepair : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void damagedFixtures_data();
+    void damagedFixtures();
+    void intactMp4IsRemuxedWithMovieBoxFirst();
+    void sharedStubs();
+    void badInputs();
+};
+
+void TestVideoRepair::initTestCase()
+{
+    for (const char* tool : {"ffmpeg", "ffprobe"})
+        if (!HaveTool(QString::fromLatin1(tool)))
+            QFAIL(MissingTool(QString::fromLatin1(tool)).constData());
+    QVERIFY2(QFileInfo::exists(Fixtures() + QStringLiteral("/.done")), "the video-repair fixture did not run");
+}
+
+void TestVideoRepair::damagedFixtures_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("damage"); // "", "-noindex", "-zero", "-cut"
+    QTest::addColumn<bool>("withReference");
+    QTest::addColumn<bool>("repairable");
+    const char* const originals[] = {"avi-mpeg4.avi", "avi-mjpeg.avi", "mkv-h264.mkv", "webm-vp8.webm"};
+    for (const char* o : originals) {
+        const QString name = QString::fromLatin1(o);
+        QTest::addRow("%s intact", o) << name << QString() << false << true;
+        QTest::addRow("%s index removed", o) << name << QStringLiteral("-noindex") << false << true;
+        // Without the stream headers nothing says how to read the media data.
+        QTest::addRow("%s header zeroed", o) << name << QStringLiteral("-zero") << false << false;
+        QTest::addRow("%s header zeroed, sample", o) << name << QStringLiteral("-zero") << true << true;
+        QTest::addRow("%s cut at 60%%", o) << name << QStringLiteral("-cut") << false << true;
+    }
+}
+
+void TestVideoRepair::damagedFixtures()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, damage);
+    QFETCH(bool, withReference);
+    QFETCH(bool, repairable);
+    const QFileInfo info(Fixtures() + QLatin1Char('/') + original);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    const QString damaged = base + damage + QLatin1Char('.') + info.suffix();
+    const QString reference = withReference ? base + QStringLiteral("-ref.") + info.suffix() : QString();
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), reference);
+    if (!repairable) {
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("needs a reference video"), r.err.constData());
+        QVERIFY(QDir(out.path() + QStringLiteral("/saved")).entryList(QDir::Files).isEmpty());
+        return;
+    }
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY(QFileInfo::exists(r.output));
+    // The repair keeps the damaged file's name; the damaged file is untouched.
+    QCOMPARE(QFileInfo(r.output).fileName(), QFileInfo(damaged).fileName());
+
+    const ProcessResult probe = Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), r.output});
+    QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
+    const ProcessResult decoded =
+        Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                       QStringLiteral("-i"), r.output, QStringLiteral("-map"), QStringLiteral("0"),
+                                       QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")});
+    QVERIFY2(decoded.exitCode == 0 && decoded.err.isEmpty(), decoded.err.constData());
+
+    QHash<int, int> originalCounts;
+    QHash<int, int> repairedCounts;
+    const auto expected = ParseFrames(ReadAll(base + QStringLiteral(".framemd5")), &originalCounts);
+    const auto got = ParseFrames(decoded.out, &repairedCounts);
+    QVERIFY(!got.isEmpty());
+    for (auto it = got.cbegin(); it != got.cend(); ++it) {
+        const QByteArray want = expected.value(it.key());
+        QVERIFY2(want == it.value(), qPrintable(QStringLiteral("stream %1 frame at %2 differs from the original")
+                                                    .arg(it.key().first)
+                                                    .arg(it.key().second)));
+    }
+    // Frames kept: all of them, or for a cut copy those whose packets lie
+    // wholly before the cut (a decoder may hold back one reordered frame).
+    QHash<int, int> survived;
+    const qint64 cut = damage == QLatin1String("-cut")
+                           ? ReadAll(base + QStringLiteral("-cut.limit")).trimmed().toLongLong()
+                           : std::numeric_limits<qint64>::max();
+    for (const QByteArray& line : ReadAll(base + QStringLiteral(".packets")).split('\n')) {
+        const QList<QByteArray> f = line.split(','); // stream, size, position
+        if (f.size() >= 3 && f[2].trimmed().toLongLong() + f[1].trimmed().toLongLong() <= cut)
+            survived[f[0].toInt()]++;
+    }
+    for (auto it = originalCounts.cbegin(); it != originalCounts.cend(); ++it) {
+        const int want = damage == QLatin1String("-cut") ? std::min(it.value(), survived.value(it.key())) - 2
+                                                         : it.value();
+        QVERIFY2(repairedCounts.value(it.key()) >= want,
+                 qPrintable(QStringLiteral("stream %1: %2 frames, %3 expected")
+                                .arg(it.key())
+                                .arg(repairedCounts.value(it.key()))
+                                .arg(want)));
+    }
+}
+
+void TestVideoRepair::intactMp4IsRemuxedWithMovieBoxFirst()
+{
+    QTemporaryDir out;
+    const QString in = Fixtures() + QStringLiteral("/mp4-h264.mp4");
+    const Repair r = RunProbe(in, out.path());
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const QByteArray data = ReadAll(r.output);
+    const int moov = data.indexOf("moov");
+    const int mdat = data.indexOf("mdat");
+    QVERIFY(moov > 0 && mdat > 0);
+    QVERIFY2(moov < mdat, "the movie box should come before the media data");
+    const ProcessResult decoded =
+        Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                       QStringLiteral("-i"), r.output, QStringLiteral("-map"), QStringLiteral("0"),
+                                       QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")});
+    QCOMPARE(ParseFrames(decoded.out, nullptr), ParseFrames(ReadAll(Fixtures() + QStringLiteral("/mp4-h264.framemd5")), nullptr));
+
+    // Without its movie box the file needs a sample video.
+    QTemporaryDir cut;
+    const QString noMoov = cut.path() + QStringLiteral("/clip.MP4");
+    QByteArray bytes = ReadAll(in);
+    bytes.truncate(bytes.indexOf("moov") > bytes.indexOf("mdat") ? bytes.indexOf("moov") - 4 : bytes.size());
+    QVERIFY(WriteAll(noMoov, bytes));
+    const Repair n = RunProbe(noMoov, cut.path() + QStringLiteral("/saved"));
+    QCOMPARE(n.exitCode, 1);
+    QVERIFY2(n.err.contains("needs a reference video"), n.err.constData());
+}
+
+void TestVideoRepair::sharedStubs()
+{
+    const QDir dir(TestDataDir() + QStringLiteral("/video"));
+    const QStringList stubs = dir.entryList(QDir::Files, QDir::Name);
+    QVERIFY(!stubs.isEmpty());
+    for (const QString& name : stubs) {
+        if (name.endsWith(QLatin1String(".md")))
+            continue;
+        QTemporaryDir out;
+        const Repair r = RunProbe(dir.filePath(name), out.path());
+        QVERIFY2(r.exitCode == 0 || r.exitCode == 1, qPrintable(name + QStringLiteral(": ") + QString::fromUtf8(r.err)));
+        if (r.exitCode == 1) {
+            QVERIFY2(r.err.contains("not repaired: ") && !r.err.contains("unknown"), qPrintable(name));
+            QVERIFY(QDir(out.path()).entryList(QDir::Files).isEmpty());
+            continue;
+        }
+        // A claimed repair must be readable.
+        const ProcessResult probe =
+            Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), r.output});
+        QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), qPrintable(name + QStringLiteral(": ") + QString::fromUtf8(probe.err)));
+    }
+}
+
+void TestVideoRepair::badInputs()
+{
+    QTemporaryDir dir;
+    const QString empty = dir.path() + QStringLiteral("/empty.avi");
+    QVERIFY(WriteAll(empty, QByteArray()));
+    const QString folder = dir.path() + QStringLiteral("/folder.mkv");
+    QVERIFY(QDir().mkpath(folder));
+    Fifo fifo(dir.path() + QStringLiteral("/pipe.avi"));
+    QVERIFY(fifo.Made());
+    // Sizes that point past the end: an AVI chunk and a Matroska cluster.
+    QByteArray avi = ReadAll(Fixtures() + QStringLiteral("/avi-mjpeg.avi"));
+    const int firstChunk = avi.indexOf("movi") + 4;
+    for (int i = 0; i < 4; ++i)
+        avi[firstChunk + 4 + i] = char(0xff);
+    const QString longAvi = dir.path() + QStringLiteral("/past-end.avi");
+    QVERIFY(WriteAll(longAvi, avi.left(firstChunk + 64)));
+    QByteArray mkv = ReadAll(Fixtures() + QStringLiteral("/mkv-h264.mkv"));
+    const int cluster = mkv.indexOf(QByteArray::fromHex("1f43b675"));
+    mkv.replace(cluster + 4, 8, QByteArray::fromHex("01ffffffffffff00"));
+    const QString longMkv = dir.path() + QStringLiteral("/past-end.mkv");
+    QVERIFY(WriteAll(longMkv, mkv.left(cluster + 40)));
+
+    struct Case {
+        QString path;
+        int exitCode;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {empty, 1, "the file is empty"},
+        {folder, 1, "is a folder"},
+        {fifo.Path(), 1, "not a regular file"},
+        {dir.path() + QStringLiteral("/missing.avi"), 2, "cannot read"},
+        {longAvi, 1, "no video frames"},
+        {longMkv, 1, "no clusters"},
+    };
+    for (const Case& c : cases) {
+        const QString saved = dir.path() + QStringLiteral("/saved");
+        const Repair r = RunProbe(c.path, saved);
+        QVERIFY2(r.exitCode == c.exitCode, qPrintable(c.path + QStringLiteral(": ") + QString::fromUtf8(r.err)));
+        QVERIFY2(r.err.contains(c.reason), qPrintable(c.path + QStringLiteral(": ") + QString::fromUtf8(r.err)));
+        QVERIFY(QDir(saved).entryList(QDir::Files).isEmpty());
+    }
+    // Usage errors.
+    QCOMPARE(Run(Probe(), {QStringLiteral("repair"), empty}).exitCode, 2);
+    QCOMPARE(Run(Probe(), {QStringLiteral("mend"), empty, dir.path()}).exitCode, 2);
+}
+
+QTEST_GUILESS_MAIN(TestVideoRepair)
+#include "tst_video_repair.moc"
