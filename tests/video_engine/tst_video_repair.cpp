@@ -26,20 +26,31 @@ QString Probe()
     return BinaryDir() + QStringLiteral("/tests/bin/corvidane-probe");
 }
 
-// (stream, pts) -> frame hash, from framemd5 text.
-QHash<QPair<int, qint64>, QByteArray> ParseFrames(const QByteArray& text, QHash<int, int>* perStream)
+// (media type, pts) -> frame hash, from framemd5 text; streams are named by
+// their media type, since a repair may put them in another order.
+// *types gets each stream index's media type.
+QHash<QPair<QString, qint64>, QByteArray> ParseFrames(const QByteArray& text, QHash<QString, int>* perType,
+                                                      QHash<int, QString>* types = nullptr)
 {
-    QHash<QPair<int, qint64>, QByteArray> frames;
+    QHash<int, QString> local;
+    QHash<int, QString>& type = types ? *types : local;
+    QHash<QPair<QString, qint64>, QByteArray> frames;
     for (const QByteArray& line : text.split('\n')) {
+        if (line.startsWith("#media_type ")) {
+            const QList<QByteArray> f = line.mid(12).split(':');
+            if (f.size() == 2)
+                type.insert(f[0].toInt(), QString::fromLatin1(f[1].trimmed()));
+            continue;
+        }
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         const QList<QByteArray> f = line.split(',');
         if (f.size() < 6)
             continue;
-        const int stream = f[0].trimmed().toInt();
-        frames.insert({stream, f[2].trimmed().toLongLong()}, f[5].trimmed());
-        if (perStream)
-            (*perStream)[stream]++;
+        const QString t = type.value(f[0].trimmed().toInt(), QStringLiteral("?"));
+        frames.insert({t, f[2].trimmed().toLongLong()}, f[5].trimmed());
+        if (perType)
+            (*perType)[t]++;
     }
     return frames;
 }
@@ -92,13 +103,22 @@ void TestVideoRepair::damagedFixtures_data()
     QTest::addColumn<QString>("damage"); // "", "-noindex", "-zero", "-cut"
     QTest::addColumn<bool>("withReference");
     QTest::addColumn<bool>("repairable");
-    const char* const originals[] = {"avi-mpeg4.avi", "avi-mjpeg.avi", "mkv-h264.mkv", "webm-vp8.webm"};
-    for (const char* o : originals) {
+    const struct {
+        const char* name;
+        bool index;      // a copy without its index was made
+        bool headerOnly; // the zeroed header is all the repair needs: the media data describes itself
+    } originals[] = {
+        {"avi-mpeg4.avi", true, false}, {"avi-mjpeg.avi", true, false}, {"mkv-h264.mkv", true, false},
+        {"webm-vp8.webm", true, false}, {"flv-flv1.flv", false, true},  {"flv-h264.flv", false, true},
+    };
+    for (const auto& row : originals) {
+        const char* o = row.name;
         const QString name = QString::fromLatin1(o);
         QTest::addRow("%s intact", o) << name << QString() << false << true;
-        QTest::addRow("%s index removed", o) << name << QStringLiteral("-noindex") << false << true;
+        if (row.index)
+            QTest::addRow("%s index removed", o) << name << QStringLiteral("-noindex") << false << true;
         // Without the stream headers nothing says how to read the media data.
-        QTest::addRow("%s header zeroed", o) << name << QStringLiteral("-zero") << false << false;
+        QTest::addRow("%s header zeroed", o) << name << QStringLiteral("-zero") << false << row.headerOnly;
         QTest::addRow("%s header zeroed, sample", o) << name << QStringLiteral("-zero") << true << true;
         QTest::addRow("%s cut at 60%%", o) << name << QStringLiteral("-cut") << false << true;
     }
@@ -136,33 +156,34 @@ void TestVideoRepair::damagedFixtures()
                                        QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")});
     QVERIFY2(decoded.exitCode == 0 && decoded.err.isEmpty(), decoded.err.constData());
 
-    QHash<int, int> originalCounts;
-    QHash<int, int> repairedCounts;
-    const auto expected = ParseFrames(ReadAll(base + QStringLiteral(".framemd5")), &originalCounts);
+    QHash<QString, int> originalCounts;
+    QHash<QString, int> repairedCounts;
+    QHash<int, QString> originalTypes;
+    const auto expected = ParseFrames(ReadAll(base + QStringLiteral(".framemd5")), &originalCounts, &originalTypes);
     const auto got = ParseFrames(decoded.out, &repairedCounts);
     QVERIFY(!got.isEmpty());
     for (auto it = got.cbegin(); it != got.cend(); ++it) {
         const QByteArray want = expected.value(it.key());
-        QVERIFY2(want == it.value(), qPrintable(QStringLiteral("stream %1 frame at %2 differs from the original")
+        QVERIFY2(want == it.value(), qPrintable(QStringLiteral("%1 frame at %2 differs from the original")
                                                     .arg(it.key().first)
                                                     .arg(it.key().second)));
     }
     // Frames kept: all of them, or for a cut copy those whose packets lie
     // wholly before the cut (a decoder may hold back one reordered frame).
-    QHash<int, int> survived;
+    QHash<QString, int> survived;
     const qint64 cut = damage == QLatin1String("-cut")
                            ? ReadAll(base + QStringLiteral("-cut.limit")).trimmed().toLongLong()
                            : std::numeric_limits<qint64>::max();
     for (const QByteArray& line : ReadAll(base + QStringLiteral(".packets")).split('\n')) {
         const QList<QByteArray> f = line.split(','); // stream, size, position
         if (f.size() >= 3 && f[2].trimmed().toLongLong() + f[1].trimmed().toLongLong() <= cut)
-            survived[f[0].toInt()]++;
+            survived[originalTypes.value(f[0].toInt())]++;
     }
     for (auto it = originalCounts.cbegin(); it != originalCounts.cend(); ++it) {
         const int want = damage == QLatin1String("-cut") ? std::min(it.value(), survived.value(it.key())) - 2
                                                          : it.value();
         QVERIFY2(repairedCounts.value(it.key()) >= want,
-                 qPrintable(QStringLiteral("stream %1: %2 frames, %3 expected")
+                 qPrintable(QStringLiteral("%1: %2 frames, %3 expected")
                                 .arg(it.key())
                                 .arg(repairedCounts.value(it.key()))
                                 .arg(want)));

@@ -5,6 +5,7 @@
 #include "video_repair/engine/EngineState.h"
 #include "video_repair/engine/StringCipher.h"
 #include "video_repair/engine/containers/AviRepair.h"
+#include "video_repair/engine/containers/FlvRepair.h"
 #include "video_repair/engine/containers/MkvRepair.h"
 #include "video_repair/engine/containers/Transcoder.h"
 
@@ -246,11 +247,17 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
 
     switch (container) {
     case Container::Avi:
-        RepairAviFile(source.view(), ref);
+        RunContainerRepair([&](QIODevice& out) { return RepairAvi(source.view(), ref, out, &bStopProcess); }, true);
         break;
-    case Container::Mkv:
-        RepairMkvFile(source.view(), ref);
+    case Container::Flv:
+        RunContainerRepair([&](QIODevice& out) { return RepairFlv(source.view(), ref, out, &bStopProcess); }, false);
         break;
+    case Container::Mkv: {
+        const bool webm = info.suffix().compare(QLatin1String("webm"), Qt::CaseInsensitive) == 0;
+        RunContainerRepair([&](QIODevice& out) { return RepairMkv(source.view(), ref, webm, out, &bStopProcess); },
+                           true);
+        break;
+    }
     case Container::Mp4Family:
         RepairMp4File(source.view(), samplePath);
         break;
@@ -261,52 +268,29 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     }
 }
 
-void ThreadVideoRepair::RepairAviFile(const ByteView& src, const ByteView* ref)
+void ThreadVideoRepair::RunContainerRepair(const ContainerRepair& repair, bool aviStatus)
 {
     bOutputByFfmpeg = false;
+    const auto report = [&](bool ok) {
+        if (aviStatus)
+            emit WriteAVIFileStatus(ok, m_strFileName);
+        else
+            emit WriteStatus(ok, false, m_strFileName, false);
+    };
     const QString out = OutputPath();
     QFile file(out);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         Fail(QStringLiteral("the work folder cannot be written"));
-        emit WriteAVIFileStatus(false, m_strFileName);
+        report(false);
         return;
     }
-    const RepairOutcome r = RepairAvi(src, ref, file, &bStopProcess);
+    const RepairOutcome r = repair(file);
     file.close();
     if (!r.repaired) {
         QFile::remove(out);
         if (!bStopProcess) {
             Fail(r.reason);
-            emit WriteAVIFileStatus(false, m_strFileName);
-        }
-        return;
-    }
-    for (const FoundPiece& p : r.pieces)
-        WriteIndexLine(p.offset, p.length - 8);
-    listRepairedFiles.append(out);
-    bAnyRepaired = true;
-    if (!bStopProcess)
-        emit WriteAVIFileStatus(true, m_strFileName);
-}
-
-void ThreadVideoRepair::RepairMkvFile(const ByteView& src, const ByteView* ref)
-{
-    bOutputByFfmpeg = false;
-    const QString out = OutputPath();
-    QFile file(out);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        Fail(QStringLiteral("the work folder cannot be written"));
-        emit WriteAVIFileStatus(false, m_strFileName);
-        return;
-    }
-    const bool webm = QFileInfo(m_strFileName).suffix().compare(QLatin1String("webm"), Qt::CaseInsensitive) == 0;
-    const RepairOutcome r = RepairMkv(src, ref, webm, file, &bStopProcess);
-    file.close();
-    if (!r.repaired) {
-        QFile::remove(out);
-        if (!bStopProcess) {
-            Fail(r.reason);
-            emit WriteAVIFileStatus(false, m_strFileName);
+            report(false);
         }
         return;
     }
@@ -315,7 +299,7 @@ void ThreadVideoRepair::RepairMkvFile(const ByteView& src, const ByteView* ref)
     listRepairedFiles.append(out);
     bAnyRepaired = true;
     if (!bStopProcess)
-        emit WriteAVIFileStatus(true, m_strFileName);
+        report(true);
 }
 
 void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& samplePath)

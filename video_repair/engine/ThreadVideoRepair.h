@@ -11,8 +11,11 @@
 #include <QWaitCondition>
 #include <cstdint>
 
+#include <functional>
+
 namespace video_engine {
 struct ByteView;
+struct RepairOutcome;
 }
 
 class ThreadVideoRepair : public QThread {
@@ -62,8 +65,10 @@ private:
     void Fail(const QString& reason);
     QString OutputPath() const;
 
-    void RepairAviFile(const video_engine::ByteView& src, const video_engine::ByteView* ref);
-    void RepairMkvFile(const video_engine::ByteView& src, const video_engine::ByteView* ref);
+    // Runs one container repairer into the row's output and reports the row
+    // (by WriteAVIFileStatus or WriteStatus, as the window expects per container).
+    using ContainerRepair = std::function<video_engine::RepairOutcome(QIODevice&)>;
+    void RunContainerRepair(const ContainerRepair& repair, bool aviStatus);
     void RepairMp4File(const video_engine::ByteView& src, const QString& samplePath);
 
     QFile m_logFile;

@@ -248,7 +248,7 @@ RepairOutcome RepairAvi(const ByteView& damaged, const ByteView* reference, QIOD
         Put32(index, offset);
         Put32(index, c.size);
         offset += uint32_t(len + (c.size & 1));
-        r.pieces.append({c.offset, uint64_t(len)});
+        r.pieces.append({c.offset, c.size}); // logged as the chunk's size field
     }
     if (ok) {
         QByteArray tail("idx1");
