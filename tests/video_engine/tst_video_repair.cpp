@@ -109,7 +109,7 @@ void TestVideoRepair::damagedFixtures_data()
         bool headerOnly; // the zeroed header is all the repair needs: the media data describes itself
     } originals[] = {
         {"avi-mpeg4.avi", true, false}, {"avi-mjpeg.avi", true, false}, {"mkv-h264.mkv", true, false},
-        {"webm-vp8.webm", true, false}, {"flv-flv1.flv", false, true},  {"flv-h264.flv", false, true},
+        {"webm-vp8.webm", true, false}, {"asf-wmv2.wmv", true, false}, {"flv-flv1.flv", false, true},  {"flv-h264.flv", false, true},
     };
     for (const auto& row : originals) {
         const char* o = row.name;
@@ -162,7 +162,15 @@ void TestVideoRepair::damagedFixtures()
     const auto expected = ParseFrames(ReadAll(base + QStringLiteral(".framemd5")), &originalCounts, &originalTypes);
     const auto got = ParseFrames(decoded.out, &repairedCounts);
     QVERIFY(!got.isEmpty());
+    // A cut copy's last frame of each stream may be one that the decoder
+    // completes without its successor (the overlap of a lapped audio
+    // transform): its data did not survive whole.
+    QHash<QString, qint64> lastPts;
+    for (auto it = got.cbegin(); it != got.cend(); ++it)
+        lastPts[it.key().first] = std::max(lastPts.value(it.key().first, -1), it.key().second);
     for (auto it = got.cbegin(); it != got.cend(); ++it) {
+        if (damage == QLatin1String("-cut") && it.key().second == lastPts.value(it.key().first))
+            continue;
         const QByteArray want = expected.value(it.key());
         QVERIFY2(want == it.value(), qPrintable(QStringLiteral("%1 frame at %2 differs from the original")
                                                     .arg(it.key().first)
@@ -180,7 +188,10 @@ void TestVideoRepair::damagedFixtures()
             survived[originalTypes.value(f[0].toInt())]++;
     }
     for (auto it = originalCounts.cbegin(); it != originalCounts.cend(); ++it) {
-        const int want = damage == QLatin1String("-cut") ? std::min(it.value(), survived.value(it.key())) - 2
+        // ASF: the packets from the first piece of a media object that the
+        // cut took are left out whole, with the pieces of other objects in them.
+        const int slack = info.suffix() == QLatin1String("wmv") ? 3 : 2;
+        const int want = damage == QLatin1String("-cut") ? std::min(it.value(), survived.value(it.key())) - slack
                                                          : it.value();
         QVERIFY2(repairedCounts.value(it.key()) >= want,
                  qPrintable(QStringLiteral("%1: %2 frames, %3 expected")

@@ -4,6 +4,7 @@
 #include "video_repair/engine/EngineSettings.h"
 #include "video_repair/engine/EngineState.h"
 #include "video_repair/engine/StringCipher.h"
+#include "video_repair/engine/containers/AsfRepair.h"
 #include "video_repair/engine/containers/AviRepair.h"
 #include "video_repair/engine/containers/FlvRepair.h"
 #include "video_repair/engine/containers/MkvRepair.h"
@@ -249,6 +250,17 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     case Container::Avi:
         RunContainerRepair([&](QIODevice& out) { return RepairAvi(source.view(), ref, out, &bStopProcess); }, true);
         break;
+    case Container::Asf: {
+        RunContainerRepair(
+            [&](QIODevice& out) {
+                RepairOutcome r = RepairAsf(source.view(), ref, out, &bStopProcess);
+                bAsfIndexFound = r.streamFound;
+                return r;
+            },
+            false);
+        bAsfIndexFound = false;
+        break;
+    }
     case Container::Flv:
         RunContainerRepair([&](QIODevice& out) { return RepairFlv(source.view(), ref, out, &bStopProcess); }, false);
         break;
