@@ -188,10 +188,7 @@ void TestVideoRepair::damagedFixtures()
             survived[originalTypes.value(f[0].toInt())]++;
     }
     for (auto it = originalCounts.cbegin(); it != originalCounts.cend(); ++it) {
-        // ASF: the packets from the first piece of a media object that the
-        // cut took are left out whole, with the pieces of other objects in them.
-        const int slack = info.suffix() == QLatin1String("wmv") ? 3 : 2;
-        const int want = damage == QLatin1String("-cut") ? std::min(it.value(), survived.value(it.key())) - slack
+        const int want = damage == QLatin1String("-cut") ? std::min(it.value(), survived.value(it.key())) - 2
                                                          : it.value();
         QVERIFY2(repairedCounts.value(it.key()) >= want,
                  qPrintable(QStringLiteral("%1: %2 frames, %3 expected")

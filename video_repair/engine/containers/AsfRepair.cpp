@@ -1,6 +1,5 @@
 #include "video_repair/engine/containers/AsfRepair.h"
 
-#include <QHash>
 #include <QtEndian>
 
 namespace video_engine {
@@ -48,104 +47,6 @@ uint32_t SendTime(const ByteView& f, uint64_t p)
     const uint64_t at = p + 5 + uint64_t(FieldSize((flags >> 5) & 3)) + uint64_t(FieldSize((flags >> 1) & 3)) +
                         uint64_t(FieldSize((flags >> 3) & 3));
     return f.le32(at);
-}
-
-uint32_t ReadField(const ByteView& f, uint64_t* at, int type)
-{
-    const int n = FieldSize(type);
-    uint32_t v = 0;
-    for (int i = 0; i < n; ++i)
-        v |= uint32_t(f.has(*at + uint64_t(i), 1) ? f.data[*at + uint64_t(i)] : 0) << (8 * i);
-    *at += uint64_t(n);
-    return v;
-}
-
-struct Payload {
-    uint8_t stream;
-    uint32_t object;
-    uint32_t offset;
-    uint32_t length;
-    uint32_t objectSize; // 0 when not told
-};
-
-// The payloads of the packet at p; false when its fields do not fit in it.
-bool ParsePayloads(const ByteView& f, uint64_t p, uint32_t packetSize, QVector<Payload>* out)
-{
-    const uint64_t end = p + packetSize;
-    uint64_t at = p + 3;
-    if (!f.has(p, packetSize) || at + 2 > end)
-        return false;
-    const uint8_t ltf = f.data[at++];
-    const uint8_t pf = f.data[at++];
-    ReadField(f, &at, (ltf >> 5) & 3);
-    ReadField(f, &at, (ltf >> 1) & 3);
-    const uint32_t padding = ReadField(f, &at, (ltf >> 3) & 3);
-    at += 6; // send time, duration
-    int count = 1;
-    int lengthType = 0;
-    const bool multiple = ltf & 1;
-    if (multiple) {
-        if (at >= end)
-            return false;
-        count = f.data[at] & 0x3f;
-        lengthType = f.data[at] >> 6;
-        ++at;
-    }
-    for (int i = 0; i < count; ++i) {
-        if (at >= end)
-            return false;
-        Payload pl;
-        pl.stream = f.data[at++] & 0x7f;
-        pl.object = ReadField(f, &at, (pf >> 4) & 3);
-        pl.offset = ReadField(f, &at, (pf >> 2) & 3);
-        const uint32_t replicated = ReadField(f, &at, pf & 3);
-        pl.objectSize = replicated >= 8 ? f.le32(at) : 0;
-        at += replicated;
-        if (multiple) {
-            pl.length = ReadField(f, &at, lengthType);
-        } else {
-            const uint64_t rest = end - std::min(end, at);
-            pl.length = uint32_t(rest > padding ? rest - padding : 0);
-        }
-        if (at > end || pl.length > end - at)
-            return false;
-        at += pl.length;
-        if (replicated != 1) // a compressed payload holds whole objects
-            out->append(pl);
-    }
-    return true;
-}
-
-// Leaves out the packets from the first one that holds a part of a media
-// object that runs on past the last packet: its end was lost with the cut.
-void DropCutObjects(const ByteView& f, uint32_t packetSize, QVector<AsfPacket>* packets)
-{
-    QHash<QPair<int, uint32_t>, QPair<int, uint64_t>> seen; // object -> first packet, bytes seen
-    QHash<QPair<int, uint32_t>, uint32_t> sizes;
-    for (int i = 0; i < packets->size(); ++i) {
-        QVector<Payload> payloads;
-        ParsePayloads(f, packets->at(i).offset, packetSize, &payloads);
-        for (const Payload& pl : payloads) {
-            const QPair<int, uint32_t> key(pl.stream, pl.object);
-            auto it = seen.find(key);
-            if (it == seen.end())
-                it = seen.insert(key, {i, 0});
-            it->second += pl.length;
-            if (pl.objectSize)
-                sizes.insert(key, pl.objectSize);
-        }
-    }
-    // Only the objects of the last packet can run past it.
-    QVector<Payload> last;
-    if (packets->isEmpty() || !ParsePayloads(f, packets->last().offset, packetSize, &last))
-        return;
-    int cut = packets->size();
-    for (const Payload& pl : last) {
-        const QPair<int, uint32_t> key(pl.stream, pl.object);
-        if (sizes.value(key) > seen.value(key).second)
-            cut = std::min(cut, seen.value(key).first);
-    }
-    packets->resize(cut);
 }
 
 } // namespace
@@ -234,8 +135,10 @@ RepairOutcome RepairAsf(const ByteView& damaged, const ByteView* reference, QIOD
         if (GuidAt(damaged, start, kDataGuid))
             start += 50;
     }
-    QVector<AsfPacket> packets = WalkAsfPackets(damaged, start, h.packetSize, stop);
-    DropCutObjects(damaged, h.packetSize, &packets);
+    // A packet whose media object runs on past the cut is kept: its complete
+    // objects of other streams would go with it, and readers pass over the
+    // object that lacks its end.
+    const QVector<AsfPacket> packets = WalkAsfPackets(damaged, start, h.packetSize, stop);
     if (stop && stop->load()) {
         r.reason = QStringLiteral("stopped");
         return r;
