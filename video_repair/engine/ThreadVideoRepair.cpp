@@ -8,6 +8,7 @@
 #include "video_repair/engine/containers/AviRepair.h"
 #include "video_repair/engine/containers/FlvRepair.h"
 #include "video_repair/engine/containers/MkvRepair.h"
+#include "video_repair/engine/containers/MpegPsRepair.h"
 #include "video_repair/engine/containers/Transcoder.h"
 
 #include <QDir>
@@ -261,6 +262,10 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
         bAsfIndexFound = false;
         break;
     }
+    case Container::MpegPs:
+        RunContainerRepair([&](QIODevice& out) { return RepairMpegPs(source.view(), ref, out, &bStopProcess); },
+                           true);
+        break;
     case Container::Flv:
         RunContainerRepair([&](QIODevice& out) { return RepairFlv(source.view(), ref, out, &bStopProcess); }, false);
         break;
