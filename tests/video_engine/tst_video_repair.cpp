@@ -85,6 +85,8 @@ private slots:
     void damagedFixtures_data();
     void damagedFixtures();
     void intactMp4IsRemuxedWithMovieBoxFirst();
+    void mtsTablesFromTheStreams_data();
+    void mtsTablesFromTheStreams();
     void sharedStubs();
     void badInputs();
 };
@@ -109,7 +111,7 @@ void TestVideoRepair::damagedFixtures_data()
         bool headerOnly; // the zeroed header is all the repair needs: the media data describes itself
     } originals[] = {
         {"avi-mpeg4.avi", true, false}, {"avi-mjpeg.avi", true, false}, {"mkv-h264.mkv", true, false},
-        {"webm-vp8.webm", true, false}, {"asf-wmv2.wmv", true, false}, {"ps-mpeg2.mpg", false, true}, {"flv-flv1.flv", false, true},  {"flv-h264.flv", false, true},
+        {"webm-vp8.webm", true, false}, {"asf-wmv2.wmv", true, false}, {"ps-mpeg2.mpg", false, true}, {"mts-h264.mts", false, true}, {"flv-flv1.flv", false, true},  {"flv-h264.flv", false, true},
     };
     for (const auto& row : originals) {
         const char* o = row.name;
@@ -227,6 +229,55 @@ void TestVideoRepair::intactMp4IsRemuxedWithMovieBoxFirst()
     const Repair n = RunProbe(noMoov, cut.path() + QStringLiteral("/saved"));
     QCOMPARE(n.exitCode, 1);
     QVERIFY2(n.err.contains("needs a reference video"), n.err.constData());
+}
+
+void TestVideoRepair::mtsTablesFromTheStreams_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("codecs");
+    QTest::newRow("H.264 and AC-3") << QStringLiteral("mts-h264.mts") << QStringLiteral("ac3,h264");
+    QTest::newRow("H.264 and AAC") << QStringLiteral("mts-aac.mts") << QStringLiteral("aac,h264");
+}
+
+// Every table packet zeroed: the new program map declares each stream as
+// its data reads.
+void TestVideoRepair::mtsTablesFromTheStreams()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, codecs);
+    QByteArray ts = ReadAll(Fixtures() + QLatin1Char('/') + file);
+    QVERIFY(ts.size() > 192 * 10 && ts[4] == 0x47);
+    const auto pid = [&](int p) { return (uchar(ts[p + 5]) & 0x1f) << 8 | uchar(ts[p + 6]); };
+    const int pat = 192 * [&] {
+        for (int i = 0; i * 192 < ts.size(); ++i)
+            if (pid(i * 192) == 0)
+                return i;
+        return 0;
+    }();
+    const int pmtPid = (uchar(ts[pat + 4 + 4 + 1 + 10]) & 0x1f) << 8 | uchar(ts[pat + 4 + 4 + 1 + 11]);
+    int zeroed = 0;
+    for (int p = 0; p + 192 <= ts.size(); p += 192) {
+        const int id = pid(p);
+        if (id == 0 || id == pmtPid || id == 0x11 || id == 0x1f) {
+            ts.replace(p + 4, 188, QByteArray(188, '\0'));
+            ++zeroed;
+        }
+    }
+    QVERIFY(zeroed >= 2);
+    QTemporaryDir dir;
+    const QString damaged = dir.path() + QStringLiteral("/tables.MTS");
+    QVERIFY(WriteAll(damaged, ts));
+    const Repair r = RunProbe(damaged, dir.path() + QStringLiteral("/saved"));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const ProcessResult probe =
+        Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                        QStringLiteral("stream=codec_name"), QStringLiteral("-of"),
+                                        QStringLiteral("csv=p=0"), r.output});
+    QVERIFY2(probe.err.isEmpty(), probe.err.constData());
+    QStringList found = QString::fromUtf8(probe.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    found.removeDuplicates(); // listed once per program and once per stream
+    found.sort();
+    QCOMPARE(found.join(QLatin1Char(',')), codecs);
 }
 
 void TestVideoRepair::sharedStubs()

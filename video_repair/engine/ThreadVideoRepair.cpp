@@ -9,6 +9,7 @@
 #include "video_repair/engine/containers/FlvRepair.h"
 #include "video_repair/engine/containers/MkvRepair.h"
 #include "video_repair/engine/containers/MpegPsRepair.h"
+#include "video_repair/engine/containers/MtsRepair.h"
 #include "video_repair/engine/containers/Transcoder.h"
 
 #include <QDir>
@@ -262,6 +263,16 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
         bAsfIndexFound = false;
         break;
     }
+    case Container::Mts:
+        RunContainerRepair(
+            [&](QIODevice& out) {
+                RepairOutcome r = RepairMts(source.view(), ref, out, &bStopProcess);
+                bMtsRepaired = r.repaired;
+                return r;
+            },
+            false);
+        bMtsRepaired = false;
+        break;
     case Container::MpegPs:
         RunContainerRepair([&](QIODevice& out) { return RepairMpegPs(source.view(), ref, out, &bStopProcess); },
                            true);
