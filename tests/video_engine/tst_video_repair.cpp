@@ -87,6 +87,7 @@ private slots:
     void intactMp4IsRemuxedWithMovieBoxFirst();
     void mtsTablesFromTheStreams_data();
     void mtsTablesFromTheStreams();
+    void ffmpegConversions();
     void sharedStubs();
     void badInputs();
 };
@@ -278,6 +279,39 @@ void TestVideoRepair::mtsTablesFromTheStreams()
     found.removeDuplicates(); // listed once per program and once per stream
     found.sort();
     QCOMPARE(found.join(QLatin1Char(',')), codecs);
+}
+
+// No tool here writes video CD tracks or IMKH camera files: an MPEG program
+// stream stands in for the first, and with the 40-byte IMKH mark in front
+// for the second.
+void TestVideoRepair::ffmpegConversions()
+{
+    QTemporaryDir dir;
+    const QByteArray ps = ReadAll(Fixtures() + QStringLiteral("/ps-mpeg2.mpg"));
+    const QString dat = dir.path() + QStringLiteral("/AVSEQ01.DAT");
+    QVERIFY(WriteAll(dat, ps));
+    const QString imkh = dir.path() + QStringLiteral("/cam.mp4");
+    QVERIFY(WriteAll(imkh, QByteArray("IMKH") + QByteArray(36, '\0') + ps));
+    struct Case {
+        QString in;
+        QString outName;
+        QString format;
+    };
+    const Case cases[] = {
+        {dat, QStringLiteral("AVSEQ01.mov"), QStringLiteral("mov,mp4,m4a,3gp,3g2,mj2")},
+        {imkh, QStringLiteral("cam.mp4"), QStringLiteral("matroska,webm")},
+    };
+    for (const Case& c : cases) {
+        const QString saved = dir.path() + QStringLiteral("/saved-") + c.outName;
+        const Repair r = RunProbe(c.in, saved);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(QFileInfo(r.output).fileName(), c.outName);
+        const ProcessResult probe = Run(QStringLiteral("ffprobe"),
+                                        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                         QStringLiteral("format=format_name"), QStringLiteral("-of"),
+                                         QStringLiteral("csv=p=0"), r.output});
+        QCOMPARE(QString::fromUtf8(probe.out).trimmed().remove(QLatin1Char('"')), c.format);
+    }
 }
 
 void TestVideoRepair::sharedStubs()

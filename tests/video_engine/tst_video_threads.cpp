@@ -1,6 +1,7 @@
 // The repair and saving threads and the dispatcher: stop before and during a
 // job, a start call while a job runs, the routing by suffix, where the work
 // folder lies and what the log holds, and the saving job's copies.
+#include "platform/Settings.h"
 #include "tests/support/TestSupport.h"
 #include "video_repair/engine/EngineSettings.h"
 #include "video_repair/engine/EngineState.h"
@@ -33,6 +34,7 @@ private slots:
     void routingBySuffix();
     void workFolderAndLog();
     void savingCopiesAndSkipsExisting();
+    void datWithoutFfmpegIsNotRepaired();
 };
 
 void TestVideoThreads::stopBeforeJob()
@@ -202,6 +204,37 @@ void TestVideoThreads::savingCopiesAndSkipsExisting()
     QCOMPARE(ReadAll(to.path() + QStringLiteral("/f0.mkv")), ReadAll(files[0]));
     QCOMPARE(ReadAll(to.path() + QStringLiteral("/f1.mkv")), QByteArray("theirs"));
     QCOMPARE(ReadAll(to.path() + QStringLiteral("/f2.mkv")), ReadAll(files[2]));
+}
+
+// The ffmpeg setting names a program that is not there: the row fails with
+// the reason and nothing is listed as repaired.
+void TestVideoThreads::datWithoutFfmpegIsNotRepaired()
+{
+    {
+        auto settings = platform::OpenRegistryKey(QStringLiteral("HKEY_CURRENT_USER\\Software\\Corvidane\\Engine"));
+        settings->setValue(QStringLiteral("FfmpegProgram"), QStringLiteral("/nonexistent/ffmpeg"));
+        QVERIFY(platform::SyncSettings(*settings));
+    }
+    QTemporaryDir dir;
+    const QString dat = dir.path() + QStringLiteral("/AVSEQ01.DAT");
+    QVERIFY(QFile::copy(FixtureDir() + QStringLiteral("/video-repair/ps-mpeg2.mpg"), dat));
+    ThreadVideoRepair t;
+    QSignalSpy status(&t, &ThreadVideoRepair::WriteStatus);
+    QSignalSpy reason(&t, &ThreadVideoRepair::RepairFailureReason);
+    QVERIFY(t.StartRepair({dat}, false));
+    QVERIFY(WaitForThreadEnd(t, 60000));
+    {
+        auto settings = platform::OpenRegistryKey(QStringLiteral("HKEY_CURRENT_USER\\Software\\Corvidane\\Engine"));
+        settings->remove(QStringLiteral("FfmpegProgram"));
+        platform::SyncSettings(*settings);
+    }
+    QCOMPARE(status.count(), 1);
+    QCOMPARE(status.at(0).at(0).toBool(), false);
+    QCOMPARE(reason.count(), 1);
+    QVERIFY2(reason.at(0).at(1).toString().contains(QLatin1String("ffmpeg was not found")),
+             qPrintable(reason.at(0).at(1).toString()));
+    QVERIFY(listRepairedFiles.isEmpty());
+    QVERIFY(!bDatConverted);
 }
 
 QTEST_GUILESS_MAIN(TestVideoThreads)

@@ -263,6 +263,25 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
         bAsfIndexFound = false;
         break;
     }
+    case Container::Dat: {
+        // Output: the name up to its first dot, then ".mov".
+        const QString name = m_strFileName.section(QLatin1Char('.'), 0, 0, QString::SectionSkipEmpty);
+        const QString out = m_strWorkFolder + QLatin1Char('/') + (name.isEmpty() ? QStringLiteral("video") : name) +
+                            QStringLiteral(".mov");
+        const FfmpegResult r = ConvertDatFile(strDamagedFilePath, out);
+        bDatConverted = r.ok; // only once ffmpeg made it
+        bOutputByFfmpeg = r.ok;
+        const bool ok = bDatConverted && !bStopProcess;
+        bDatConverted = false;
+        if (ok) {
+            listRepairedFiles.append(out);
+            bAnyRepaired = true;
+        } else if (!bStopProcess) {
+            Fail(r.reason);
+        }
+        emit WriteStatus(ok, false, m_strFileName, false);
+        break;
+    }
     case Container::Mts:
         RunContainerRepair(
             [&](QIODevice& out) {
@@ -332,6 +351,31 @@ void ThreadVideoRepair::RunContainerRepair(const ContainerRepair& repair, bool a
 
 void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& samplePath)
 {
+    if (src.matches(0, "IMKH")) {
+        const QString out = OutputPath();
+        const QString temporary = m_strWorkFolder + QStringLiteral("/1_") + m_strFileName + QStringLiteral(".mkv");
+        FfmpegResult r = RemuxImkhFile(strDamagedFilePath, temporary);
+        if (r.ok) {
+            QFile::remove(out);
+            if (!QFile::rename(temporary, out)) {
+                QFile::remove(temporary);
+                r.ok = false;
+                r.reason = QStringLiteral("the work folder cannot be written");
+            }
+        }
+        bOutputByFfmpeg = r.ok;
+        if (bStopProcess)
+            return;
+        if (!r.ok) {
+            Fail(r.reason);
+            emit WriteStatus(false, false, m_strFileName, false);
+            return;
+        }
+        listRepairedFiles.append(out);
+        bAnyRepaired = true;
+        emit WriteStatus(true, false, m_strFileName, false);
+        return;
+    }
     // Top-level box walk: every step moves at least one box header on.
     bool moov = false;
     bool mdat = false;

@@ -51,4 +51,21 @@ FfmpegResult RemuxWithMovieBoxFirst(const QString& input, const QString& output)
                      output, kRemuxTimeoutMs);
 }
 
+FfmpegResult ConvertDatFile(const QString& input, const QString& output)
+{
+    return RunFfmpeg({QStringLiteral("-i"), QStringLiteral("file:") + input, QStringLiteral("-c:v"),
+                      QStringLiteral("libx264"), QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-f"),
+                      QStringLiteral("mov"), QStringLiteral("file:") + output},
+                     output, kRemuxTimeoutMs);
+}
+
+FfmpegResult RemuxImkhFile(const QString& input, const QString& output)
+{
+    return RunFfmpeg({QStringLiteral("-fflags"), QStringLiteral("+genpts"), QStringLiteral("-r"), QStringLiteral("25"),
+                      QStringLiteral("-i"), QStringLiteral("file:") + input, QStringLiteral("-map"), QStringLiteral("0"),
+                      QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("matroska"),
+                      QStringLiteral("file:") + output},
+                     output, kRemuxTimeoutMs);
+}
+
 } // namespace video_engine

@@ -20,4 +20,12 @@ FfmpegResult RunFfmpeg(const QStringList& args, const QString& output, int timeo
 // movie box before the media data.
 FfmpegResult RemuxWithMovieBoxFirst(const QString& input, const QString& output);
 
+// A video CD data track (".dat") transcoded to H.264 and AAC in a QuickTime
+// file.
+FfmpegResult ConvertDatFile(const QString& input, const QString& output);
+
+// A camera file whose streams follow an "IMKH" mark, copied stream by stream
+// into a Matroska file (at 25 frames a second, stamps made where missing).
+FfmpegResult RemuxImkhFile(const QString& input, const QString& output);
+
 } // namespace video_engine
