@@ -112,7 +112,8 @@ void TestVideoRepair::damagedFixtures_data()
         bool headerOnly; // the zeroed header is all the repair needs: the media data describes itself
     } originals[] = {
         {"avi-mpeg4.avi", true, false}, {"avi-mjpeg.avi", true, false}, {"mkv-h264.mkv", true, false},
-        {"webm-vp8.webm", true, false}, {"asf-wmv2.wmv", true, false}, {"ps-mpeg2.mpg", false, true}, {"mts-h264.mts", false, true}, {"flv-flv1.flv", false, true},  {"flv-h264.flv", false, true},
+        {"webm-vp8.webm", true, false}, {"asf-wmv2.wmv", true, false},  {"ps-mpeg2.mpg", false, true},
+        {"mts-h264.mts", false, true},  {"flv-flv1.flv", false, true},  {"flv-h264.flv", false, true},
     };
     for (const auto& row : originals) {
         const char* o = row.name;
@@ -151,7 +152,8 @@ void TestVideoRepair::damagedFixtures()
     // The repair keeps the damaged file's name; the damaged file is untouched.
     QCOMPARE(QFileInfo(r.output).fileName(), QFileInfo(damaged).fileName());
 
-    const ProcessResult probe = Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), r.output});
+    const ProcessResult probe =
+        Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), r.output});
     QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
     const ProcessResult decoded =
         Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
@@ -175,9 +177,10 @@ void TestVideoRepair::damagedFixtures()
         if (damage == QLatin1String("-cut") && it.key().second == lastPts.value(it.key().first))
             continue;
         const QByteArray want = expected.value(it.key());
-        QVERIFY2(want == it.value(), qPrintable(QStringLiteral("%1 frame at %2 differs from the original")
-                                                    .arg(it.key().first)
-                                                    .arg(it.key().second)));
+        QVERIFY2(
+            want == it.value(),
+            qPrintable(
+                QStringLiteral("%1 frame at %2 differs from the original").arg(it.key().first).arg(it.key().second)));
     }
     // Frames kept: all of them, or for a cut copy as many as ffmpeg decodes
     // from the cut copy itself, less the frames it makes of a last picture
@@ -196,11 +199,10 @@ void TestVideoRepair::damagedFixtures()
         QVERIFY(!survived.isEmpty());
     }
     for (auto it = survived.cbegin(); it != survived.cend(); ++it) {
-        QVERIFY2(repairedCounts.value(it.key()) >= it.value(),
-                 qPrintable(QStringLiteral("%1: %2 frames, %3 expected")
-                                .arg(it.key())
-                                .arg(repairedCounts.value(it.key()))
-                                .arg(it.value())));
+        QVERIFY2(repairedCounts.value(it.key()) >= it.value(), qPrintable(QStringLiteral("%1: %2 frames, %3 expected")
+                                                                              .arg(it.key())
+                                                                              .arg(repairedCounts.value(it.key()))
+                                                                              .arg(it.value())));
     }
 }
 
@@ -219,7 +221,8 @@ void TestVideoRepair::intactMp4IsRemuxedWithMovieBoxFirst()
         Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
                                        QStringLiteral("-i"), r.output, QStringLiteral("-map"), QStringLiteral("0"),
                                        QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")});
-    QCOMPARE(ParseFrames(decoded.out, nullptr), ParseFrames(ReadAll(Fixtures() + QStringLiteral("/mp4-h264.framemd5")), nullptr));
+    QCOMPARE(ParseFrames(decoded.out, nullptr),
+             ParseFrames(ReadAll(Fixtures() + QStringLiteral("/mp4-h264.framemd5")), nullptr));
 
     // Without its movie box the file needs a sample video.
     QTemporaryDir cut;
@@ -247,7 +250,7 @@ void TestVideoRepair::mtsTablesFromTheStreams()
     QFETCH(QString, file);
     QFETCH(QString, codecs);
     QByteArray ts = ReadAll(Fixtures() + QLatin1Char('/') + file);
-    QVERIFY(ts.size() > 192 * 10 && ts[4] == 0x47);
+    QVERIFY(ts.size() > 192 * 10 && uchar(ts[4]) == 0x47);
     const auto pid = [&](int p) { return (uchar(ts[p + 5]) & 0x1f) << 8 | uchar(ts[p + 6]); };
     const int pat = 192 * [&] {
         for (int i = 0; i * 192 < ts.size(); ++i)
@@ -271,9 +274,9 @@ void TestVideoRepair::mtsTablesFromTheStreams()
     const Repair r = RunProbe(damaged, dir.path() + QStringLiteral("/saved"));
     QVERIFY2(r.exitCode == 0, r.err.constData());
     const ProcessResult probe =
-        Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                                        QStringLiteral("stream=codec_name"), QStringLiteral("-of"),
-                                        QStringLiteral("csv=p=0"), r.output});
+        Run(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+             QStringLiteral("stream=codec_name"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), r.output});
     QVERIFY2(probe.err.isEmpty(), probe.err.constData());
     QStringList found = QString::fromUtf8(probe.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     found.removeDuplicates(); // listed once per program and once per stream
@@ -306,10 +309,10 @@ void TestVideoRepair::ffmpegConversions()
         const Repair r = RunProbe(c.in, saved);
         QVERIFY2(r.exitCode == 0, r.err.constData());
         QCOMPARE(QFileInfo(r.output).fileName(), c.outName);
-        const ProcessResult probe = Run(QStringLiteral("ffprobe"),
-                                        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                                         QStringLiteral("format=format_name"), QStringLiteral("-of"),
-                                         QStringLiteral("csv=p=0"), r.output});
+        const ProcessResult probe =
+            Run(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                 QStringLiteral("format=format_name"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), r.output});
         QCOMPARE(QString::fromUtf8(probe.out).trimmed().remove(QLatin1Char('"')), c.format);
     }
 }
@@ -324,7 +327,8 @@ void TestVideoRepair::sharedStubs()
             continue;
         QTemporaryDir out;
         const Repair r = RunProbe(dir.filePath(name), out.path());
-        QVERIFY2(r.exitCode == 0 || r.exitCode == 1, qPrintable(name + QStringLiteral(": ") + QString::fromUtf8(r.err)));
+        QVERIFY2(r.exitCode == 0 || r.exitCode == 1,
+                 qPrintable(name + QStringLiteral(": ") + QString::fromUtf8(r.err)));
         if (r.exitCode == 1) {
             QVERIFY2(r.err.contains("not repaired: ") && !r.err.contains("unknown"), qPrintable(name));
             QVERIFY(QDir(out.path()).entryList(QDir::Files).isEmpty());
@@ -333,7 +337,8 @@ void TestVideoRepair::sharedStubs()
         // A claimed repair must be readable.
         const ProcessResult probe =
             Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), r.output});
-        QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), qPrintable(name + QStringLiteral(": ") + QString::fromUtf8(probe.err)));
+        QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(),
+                 qPrintable(name + QStringLiteral(": ") + QString::fromUtf8(probe.err)));
     }
 }
 
@@ -365,12 +370,9 @@ void TestVideoRepair::badInputs()
         const char* reason;
     };
     const Case cases[] = {
-        {empty, 1, "the file is empty"},
-        {folder, 1, "is a folder"},
-        {fifo.Path(), 1, "not a regular file"},
-        {dir.path() + QStringLiteral("/missing.avi"), 2, "cannot read"},
-        {longAvi, 1, "no video frames"},
-        {longMkv, 1, "no clusters"},
+        {empty, 1, "the file is empty"},        {folder, 1, "is a folder"},
+        {fifo.Path(), 1, "not a regular file"}, {dir.path() + QStringLiteral("/missing.avi"), 2, "cannot read"},
+        {longAvi, 1, "no video frames"},        {longMkv, 1, "no clusters"},
     };
     for (const Case& c : cases) {
         const QString saved = dir.path() + QStringLiteral("/saved");

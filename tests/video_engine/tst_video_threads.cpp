@@ -122,10 +122,10 @@ void TestVideoThreads::routingBySuffix_data()
         const char* name;
         C container;
     } rows[] = {
-        {"a.avi", C::Avi},       {"a.Avi", C::Avi},         {"a.DivX", C::Avi},       {"a.flv", C::Flv},
-        {"a.Dat", C::Dat},       {"a.WMV", C::Asf},         {"a.asf", C::Asf},        {"a.mTs", C::Mts},
-        {"a.MkV", C::Mkv},       {"a.WebM", C::Mkv},        {"a.Mpg", C::MpegPs},     {"a.MPEG", C::MpegPs},
-        {"a.mp4", C::Mp4Family}, {"a.MOV", C::Mp4Family},   {"a.3gp", C::Mp4Family},  {"noext", C::Mp4Family},
+        {"a.avi", C::Avi},           {"a.Avi", C::Avi},       {"a.DivX", C::Avi},      {"a.flv", C::Flv},
+        {"a.Dat", C::Dat},           {"a.WMV", C::Asf},       {"a.asf", C::Asf},       {"a.mTs", C::Mts},
+        {"a.MkV", C::Mkv},           {"a.WebM", C::Mkv},      {"a.Mpg", C::MpegPs},    {"a.MPEG", C::MpegPs},
+        {"a.mp4", C::Mp4Family},     {"a.MOV", C::Mp4Family}, {"a.3gp", C::Mp4Family}, {"noext", C::Mp4Family},
         {"a.avi.mp4", C::Mp4Family}, {"a.mp4.avi", C::Avi},
     };
     for (const auto& r : rows)
@@ -153,8 +153,8 @@ void TestVideoThreads::workFolderAndLog()
     QCOMPARE(status.at(0).at(0).toBool(), true);
     QCOMPARE(QDir(card.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("clip.AVI")});
-    const QString work = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                         QStringLiteral("/Corvidane");
+    const QString work =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Corvidane");
     QCOMPARE(QFile(work).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
     QCOMPARE(listRepairedFiles, QStringList{work + QStringLiteral("/Repaired/clip.AVI")});
     QCOMPARE(Sha256OfFile(damaged), Sha256OfFile(Avi()));
@@ -168,8 +168,8 @@ void TestVideoThreads::workFolderAndLog()
     const QString first = cipher.DecryptToString(QString::fromLatin1(lines[0].trimmed()));
     const QByteArray avi = ReadAll(Avi());
     const int chunk = avi.indexOf("movi") + 4;
-    const uint32_t size = uchar(avi[chunk + 4]) | uchar(avi[chunk + 5]) << 8 | uchar(avi[chunk + 6]) << 16 |
-                          uint32_t(uchar(avi[chunk + 7])) << 24;
+    const uint32_t size = uchar(avi[chunk + 4]) | uchar(avi[chunk + 5]) << 8 | uchar(avi[chunk + 6]) << 16
+                          | uint32_t(uchar(avi[chunk + 7])) << 24;
     QCOMPARE(first, QStringLiteral("%1 %2\r\n").arg(chunk).arg(size));
 
     // A chosen folder that exists holds the work folder.

@@ -25,7 +25,7 @@ extern bool bAnyRepaired;                // a repairer produced usable output fo
 // The file being repaired.
 extern QString strDamagedFilePath;
 extern uint64_t llDamagedFileSize;
-extern QString strWorkRoot;              // the folder that holds the work folder "Repaired"
+extern QString strWorkRoot; // the folder that holds the work folder "Repaired"
 extern bool b3gpFile;
 
 // Results passed from a repairer to the dispatcher (raised by the producer,

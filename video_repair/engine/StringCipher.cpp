@@ -7,7 +7,11 @@
 namespace video_engine {
 
 namespace {
-enum : char { FlagCompressed = 0x01, FlagChecksum = 0x02, FlagHash = 0x04 };
+enum : char {
+    FlagCompressed = 0x01,
+    FlagChecksum = 0x02,
+    FlagHash = 0x04
+};
 const char kVersion = 3;
 } // namespace
 

@@ -17,9 +17,22 @@ namespace video_engine {
 
 class StringCipher {
 public:
-    enum CompressionMode { CompressionAuto = 0, CompressionAlways = 1, CompressionNever = 2 };
-    enum IntegrityMode { ProtectionNone = 0, ProtectionChecksum = 1, ProtectionHash = 2 };
-    enum Error { ErrorNoError = 0, ErrorNoKeySet = 1, ErrorUnknownVersion = 2, ErrorIntegrityFailed = 3 };
+    enum CompressionMode {
+        CompressionAuto = 0,
+        CompressionAlways = 1,
+        CompressionNever = 2
+    };
+    enum IntegrityMode {
+        ProtectionNone = 0,
+        ProtectionChecksum = 1,
+        ProtectionHash = 2
+    };
+    enum Error {
+        ErrorNoError = 0,
+        ErrorNoKeySet = 1,
+        ErrorUnknownVersion = 2,
+        ErrorIntegrityFailed = 3
+    };
 
     explicit StringCipher(uint64_t key);
 

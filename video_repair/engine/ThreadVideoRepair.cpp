@@ -222,8 +222,8 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     emit FileNamelabel(m_strFileName);
     CreateLog();
     const Container container = ContainerOf(m_strFileName);
-    b3gpFile = info.suffix().compare(QLatin1String("3gp"), Qt::CaseInsensitive) == 0 ||
-               info.suffix().compare(QLatin1String("3g2"), Qt::CaseInsensitive) == 0;
+    b3gpFile = info.suffix().compare(QLatin1String("3gp"), Qt::CaseInsensitive) == 0
+               || info.suffix().compare(QLatin1String("3g2"), Qt::CaseInsensitive) == 0;
 
     MappedSource source;
     QString reason;
@@ -266,8 +266,8 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     case Container::Dat: {
         // Output: the name up to its first dot, then ".mov".
         const QString name = m_strFileName.section(QLatin1Char('.'), 0, 0, QString::SectionSkipEmpty);
-        const QString out = m_strWorkFolder + QLatin1Char('/') + (name.isEmpty() ? QStringLiteral("video") : name) +
-                            QStringLiteral(".mov");
+        const QString out = m_strWorkFolder + QLatin1Char('/') + (name.isEmpty() ? QStringLiteral("video") : name)
+                            + QStringLiteral(".mov");
         const FfmpegResult r = ConvertDatFile(strDamagedFilePath, out);
         bDatConverted = r.ok; // only once ffmpeg made it
         bOutputByFfmpeg = r.ok;
@@ -293,8 +293,7 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
         bMtsRepaired = false;
         break;
     case Container::MpegPs:
-        RunContainerRepair([&](QIODevice& out) { return RepairMpegPs(source.view(), ref, out, &bStopProcess); },
-                           true);
+        RunContainerRepair([&](QIODevice& out) { return RepairMpegPs(source.view(), ref, out, &bStopProcess); }, true);
         break;
     case Container::Flv:
         RunContainerRepair([&](QIODevice& out) { return RepairFlv(source.view(), ref, out, &bStopProcess); }, false);
@@ -305,9 +304,7 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
                            true);
         break;
     }
-    case Container::Mp4Family:
-        RepairMp4File(source.view(), samplePath);
-        break;
+    case Container::Mp4Family: RepairMp4File(source.view(), samplePath); break;
     default:
         Fail(QStringLiteral("the repair of this container is not available in this version"));
         emit WriteStatus(false, false, m_strFileName, false);

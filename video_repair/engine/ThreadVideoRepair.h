@@ -16,7 +16,7 @@
 namespace video_engine {
 struct ByteView;
 struct RepairOutcome;
-}
+} // namespace video_engine
 
 class ThreadVideoRepair : public QThread {
     Q_OBJECT
@@ -30,7 +30,16 @@ public:
     static void SetReferenceFile(const QString& path);
 
     // The container of a file name by its suffix (any case).
-    enum class Container { Avi, Flv, Dat, Asf, Mts, Mkv, MpegPs, Mp4Family };
+    enum class Container {
+        Avi,
+        Flv,
+        Dat,
+        Asf,
+        Mts,
+        Mkv,
+        MpegPs,
+        Mp4Family
+    };
     static Container ContainerOf(const QString& fileName);
 
     // The work folder of the next job: "Repaired" in the chosen destination

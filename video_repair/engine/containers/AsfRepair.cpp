@@ -44,9 +44,15 @@ uint32_t SendTime(const ByteView& f, uint64_t p)
     if (!f.has(p, 5))
         return 0;
     const uint8_t flags = f.data[p + 3];
-    const uint64_t at = p + 5 + uint64_t(FieldSize((flags >> 5) & 3)) + uint64_t(FieldSize((flags >> 1) & 3)) +
-                        uint64_t(FieldSize((flags >> 3) & 3));
+    const uint64_t at = p + 5 + uint64_t(FieldSize((flags >> 5) & 3)) + uint64_t(FieldSize((flags >> 1) & 3))
+                        + uint64_t(FieldSize((flags >> 3) & 3));
     return f.le32(at);
+}
+
+void PutLe64(char* at, uint64_t v)
+{
+    for (int i = 0; i < 8; ++i)
+        at[i] = char((v >> (8 * i)) & 0xff);
 }
 
 } // namespace
@@ -90,8 +96,7 @@ AsfHeader FindAsfHeader(const ByteView& f)
     return AsfHeader();
 }
 
-QVector<AsfPacket> WalkAsfPackets(const ByteView& f, uint64_t start, uint32_t packetSize,
-                                  const std::atomic<bool>* stop)
+QVector<AsfPacket> WalkAsfPackets(const ByteView& f, uint64_t start, uint32_t packetSize, const std::atomic<bool>* stop)
 {
     QVector<AsfPacket> packets;
     if (packetSize < 8)
@@ -155,16 +160,16 @@ RepairOutcome RepairAsf(const ByteView& damaged, const ByteView* reference, QIOD
     for (const AsfPacket& p : packets)
         last = std::max(last, p.sendTime);
     const uint64_t send = uint64_t(last - std::min(first, last)) * 10000;
-    qToLittleEndian<quint64>(h.size + dataSize, fp + 40);           // File Size
-    qToLittleEndian<quint64>(uint64_t(packets.size()), fp + 56);    // Data Packets Count
-    qToLittleEndian<quint64>(send + preroll * 10000, fp + 64);      // Play Duration
-    qToLittleEndian<quint64>(send, fp + 72);                        // Send Duration
+    PutLe64(fp + 40, h.size + dataSize);        // File Size
+    PutLe64(fp + 56, uint64_t(packets.size())); // Data Packets Count
+    PutLe64(fp + 64, send + preroll * 10000);   // Play Duration
+    PutLe64(fp + 72, send);                     // Send Duration
     QByteArray data(reinterpret_cast<const char*>(kDataGuid), 16);
     char size[8];
-    qToLittleEndian<quint64>(dataSize, size);
+    PutLe64(size, dataSize);
     data.append(size, 8);
     data.append(fp + 24, 16); // File ID, the same as the header's
-    qToLittleEndian<quint64>(uint64_t(packets.size()), size);
+    PutLe64(size, uint64_t(packets.size()));
     data.append(size, 8);
     data.append("\x01\x01", 2);
     bool ok = out.write(header) == header.size() && out.write(data) == data.size();

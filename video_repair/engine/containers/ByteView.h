@@ -20,15 +20,15 @@ struct ByteView {
     {
         if (!has(p, 4))
             return 0;
-        return uint32_t(data[p]) | uint32_t(data[p + 1]) << 8 | uint32_t(data[p + 2]) << 16 |
-               uint32_t(data[p + 3]) << 24;
+        return uint32_t(data[p]) | uint32_t(data[p + 1]) << 8 | uint32_t(data[p + 2]) << 16
+               | uint32_t(data[p + 3]) << 24;
     }
     uint32_t be32(uint64_t p) const
     {
         if (!has(p, 4))
             return 0;
-        return uint32_t(data[p]) << 24 | uint32_t(data[p + 1]) << 16 | uint32_t(data[p + 2]) << 8 |
-               uint32_t(data[p + 3]);
+        return uint32_t(data[p]) << 24 | uint32_t(data[p + 1]) << 16 | uint32_t(data[p + 2]) << 8
+               | uint32_t(data[p + 3]);
     }
     bool matches(uint64_t p, const char* tag, uint64_t len = 4) const
     {

@@ -88,8 +88,8 @@ bool FindMetadataNumber(const ByteView& f, const char* name, double* value)
             continue;
         const uint64_t end = p + 11 + t.dataSize;
         for (uint64_t q = p + 11; q + 2 + len + 9 <= end; ++q) {
-            if (f.data[q] == (len >> 8) && f.data[q + 1] == (len & 0xff) && std::memcmp(f.data + q + 2, name, len) == 0 &&
-                f.data[q + 2 + len] == 0) {
+            if (f.data[q] == (len >> 8) && f.data[q + 1] == (len & 0xff) && std::memcmp(f.data + q + 2, name, len) == 0
+                && f.data[q + 2 + len] == 0) {
                 quint64 bits = qFromBigEndian<quint64>(f.data + q + 3 + len);
                 std::memcpy(value, &bits, 8);
                 return true;
@@ -186,14 +186,18 @@ RepairOutcome RepairFlv(const ByteView& damaged, const ByteView* reference, QIOD
     if ((videoNeedsSetup && !videoSetup) || (audioNeedsSetup && !audioSetup)) {
         if (reference) {
             for (const FlvTag& t : WalkFlvTags(*reference, stop))
-                if (IsSetupTag(*reference, t) &&
-                    ((t.type == 9 && videoNeedsSetup && !videoSetup) || (t.type == 8 && audioNeedsSetup && !audioSetup)))
+                if (IsSetupTag(*reference, t)
+                    && ((t.type == 9 && videoNeedsSetup && !videoSetup)
+                        || (t.type == 8 && audioNeedsSetup && !audioSetup)))
                     setup.append(t);
         }
-        if ((videoNeedsSetup && !videoSetup && std::none_of(setup.begin(), setup.end(), [](const FlvTag& t) { return t.type == 9; })) ||
-            (audioNeedsSetup && !audioSetup && std::none_of(setup.begin(), setup.end(), [](const FlvTag& t) { return t.type == 8; }))) {
-            r.reason = reference ? QStringLiteral("the sample video holds no decoder set-up for these streams")
-                                 : QStringLiteral("the decoder set-up of the streams was lost; needs a reference video");
+        if ((videoNeedsSetup && !videoSetup
+             && std::none_of(setup.begin(), setup.end(), [](const FlvTag& t) { return t.type == 9; }))
+            || (audioNeedsSetup && !audioSetup
+                && std::none_of(setup.begin(), setup.end(), [](const FlvTag& t) { return t.type == 8; }))) {
+            r.reason = reference
+                           ? QStringLiteral("the sample video holds no decoder set-up for these streams")
+                           : QStringLiteral("the decoder set-up of the streams was lost; needs a reference video");
             return r;
         }
     }
@@ -204,8 +208,9 @@ RepairOutcome RepairFlv(const ByteView& damaged, const ByteView* reference, QIOD
     props += AmfNumber("duration", FlvDuration(first, last));
     props += AmfNumber("starttime", 0.0);
     count += 2;
-    static const char* const names[] = {"width", "height", "videodatarate", "framerate", "videocodecid",
-                                        "audiodatarate", "audiosamplerate", "audiosamplesize", "stereo", "audiocodecid"};
+    static const char* const names[] = {"width",        "height",        "videodatarate",   "framerate",
+                                        "videocodecid", "audiodatarate", "audiosamplerate", "audiosamplesize",
+                                        "stereo",       "audiocodecid"};
     for (const char* name : names) {
         double v = 0;
         if (FindMetadataNumber(damaged, name, &v) || (reference && FindMetadataNumber(*reference, name, &v))) {

@@ -20,7 +20,7 @@ const uint32_t kIdPrevSize = 0xAB;
 const uint32_t kIdVoid = 0xEC;
 const uint32_t kIdCrc32 = 0xBF;
 // Top-level elements that the walk steps over whole when their size fits.
-const uint32_t kSkippable[] = {0x114D9B74 /*SeekHead*/, 0x1C53BB6B /*Cues*/, 0x1254C367 /*Tags*/,
+const uint32_t kSkippable[] = {0x114D9B74 /*SeekHead*/, 0x1C53BB6B /*Cues*/,        0x1254C367 /*Tags*/,
                                0x1043A770 /*Chapters*/, 0x1941A469 /*Attachments*/, kIdVoid};
 
 const uint64_t kHeaderSearchLimit = 4ull << 20;
@@ -99,8 +99,8 @@ bool IsSkippable(uint32_t id)
 
 bool IsClusterChild(uint32_t id)
 {
-    return id == kIdCrc32 || id == kIdTimestamp || id == kIdSimpleBlock || id == kIdBlockGroup || id == kIdPosition ||
-           id == kIdPrevSize || id == kIdVoid;
+    return id == kIdCrc32 || id == kIdTimestamp || id == kIdSimpleBlock || id == kIdBlockGroup || id == kIdPosition
+           || id == kIdPrevSize || id == kIdVoid;
 }
 
 // The element at pos is a cluster whose first child is one of its own.
@@ -111,8 +111,8 @@ bool LooksLikeCluster(const ByteView& f, uint64_t pos, const EbmlHeader& h)
     EbmlHeader c = ReadEbmlHeader(f, pos + h.headerLength);
     if (c.valid && c.id == kIdCrc32 && !c.unknownSize && c.size == 4)
         c = ReadEbmlHeader(f, pos + h.headerLength + c.headerLength + 4);
-    return c.valid && (c.id == kIdTimestamp || c.id == kIdPosition || c.id == kIdPrevSize) && !c.unknownSize &&
-           c.size <= 8;
+    return c.valid && (c.id == kIdTimestamp || c.id == kIdPosition || c.id == kIdPrevSize) && !c.unknownSize
+           && c.size <= 8;
 }
 
 } // namespace

@@ -13,15 +13,15 @@ namespace video_engine {
 struct EbmlHeader {
     bool valid = false;
     uint32_t id = 0;
-    uint64_t size = 0;    // of the data
+    uint64_t size = 0; // of the data
     bool unknownSize = false;
     uint64_t headerLength = 0;
 };
 EbmlHeader ReadEbmlHeader(const ByteView& f, uint64_t pos);
 
 struct MkvHeaders {
-    QByteArray info;   // the Info element, Duration left out
-    QByteArray tracks; // the Tracks element as found
+    QByteArray info;        // the Info element, Duration left out
+    QByteArray tracks;      // the Tracks element as found
     uint64_t tracksEnd = 0; // position after Tracks in the file searched
 };
 // Searches the first MiBs for a Tracks element (and the Info before it).

@@ -203,7 +203,7 @@ RepairOutcome RepairMpegPs(const ByteView& damaged, const ByteView* reference, Q
             bool video = false;
             for (const PsPacket& pk : packets)
                 video = video || IsVideo(pk.id);
-            r.reason = !video ? QStringLiteral("no video packets were found in the file")
+            r.reason = !video      ? QStringLiteral("no video packets were found in the file")
                        : reference ? QStringLiteral("the sample video holds no sequence header")
                                    : QStringLiteral("no sequence header survived; needs a reference video");
             return r;

@@ -117,8 +117,8 @@ QVector<uint64_t> WalkMtsPackets(const ByteView& f, const std::atomic<bool>* sto
     while (f.has(p, kPacket)) {
         if (stop && (++polls & 0xfff) == 0 && stop->load())
             break;
-        if (SyncAt(f, p) && (locked || (SyncAt(f, p + kPacket) && SyncAt(f, p + 2 * kPacket)) ||
-                             p + kPacket == f.size)) {
+        if (SyncAt(f, p)
+            && (locked || (SyncAt(f, p + kPacket) && SyncAt(f, p + 2 * kPacket)) || p + kPacket == f.size)) {
             packets.append(p);
             p += kPacket;
             locked = true;

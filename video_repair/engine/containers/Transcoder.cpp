@@ -62,9 +62,9 @@ FfmpegResult ConvertDatFile(const QString& input, const QString& output)
 FfmpegResult RemuxImkhFile(const QString& input, const QString& output)
 {
     return RunFfmpeg({QStringLiteral("-fflags"), QStringLiteral("+genpts"), QStringLiteral("-r"), QStringLiteral("25"),
-                      QStringLiteral("-i"), QStringLiteral("file:") + input, QStringLiteral("-map"), QStringLiteral("0"),
-                      QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("matroska"),
-                      QStringLiteral("file:") + output},
+                      QStringLiteral("-i"), QStringLiteral("file:") + input, QStringLiteral("-map"),
+                      QStringLiteral("0"), QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"),
+                      QStringLiteral("matroska"), QStringLiteral("file:") + output},
                      output, kRemuxTimeoutMs);
 }
 
