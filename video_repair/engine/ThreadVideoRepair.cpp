@@ -3,6 +3,7 @@
 #include "platform/TempFolder.h"
 #include "video_repair/engine/EngineSettings.h"
 #include "video_repair/engine/EngineState.h"
+#include "video_repair/engine/MovieDescription.h"
 #include "video_repair/engine/StringCipher.h"
 #include "video_repair/engine/containers/AsfRepair.h"
 #include "video_repair/engine/containers/AviRepair.h"
@@ -400,6 +401,18 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
     }
     if (bStopProcess)
         return;
+    if (!moov && !samplePath.isEmpty()) {
+        // The sample's description goes into the row's log for the rebuild.
+        MappedSource sample;
+        QString why;
+        if (sample.open(samplePath, &why)) {
+            const MovieDescription d = DescribeMovie(sample.view(), b3gpFile);
+            if (d.found && m_logFile.isOpen()) {
+                m_logFile.write(QStringLiteral("FrameWidth = %1\r\n").arg(d.frameWidth).toLatin1());
+                m_logFile.write(QStringLiteral("FrameHeight = %1\r\n").arg(d.frameHeight).toLatin1());
+            }
+        }
+    }
     if (!moov) {
         if (samplePath.isEmpty())
             Fail(mdat ? QStringLiteral("the movie box is missing; needs a reference video")
