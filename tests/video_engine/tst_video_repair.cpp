@@ -113,7 +113,7 @@ void TestVideoRepair::damagedFixtures_data()
     } originals[] = {
         {"avi-mpeg4.avi", true, false}, {"avi-mjpeg.avi", true, false}, {"mkv-h264.mkv", true, false},
         {"webm-vp8.webm", true, false}, {"asf-wmv2.wmv", true, false},  {"ps-mpeg2.mpg", false, true},
-        {"mts-h264.mts", false, true},  {"flv-flv1.flv", false, true},  {"flv-h264.flv", false, true},
+        {"mts-h264.mts", false, true},  {"flv-flv1.flv", false, true}, {"rec-milk.mkv", true, false}, {"rec-thanks.mkv", true, false},  {"flv-h264.flv", false, true},
     };
     for (const auto& row : originals) {
         const char* o = row.name;
