@@ -111,9 +111,10 @@ void TestVideoRepair::damagedFixtures_data()
         bool index;      // a copy without its index was made
         bool headerOnly; // the zeroed header is all the repair needs: the media data describes itself
     } originals[] = {
-        {"avi-mpeg4.avi", true, false}, {"avi-mjpeg.avi", true, false}, {"mkv-h264.mkv", true, false},
-        {"webm-vp8.webm", true, false}, {"asf-wmv2.wmv", true, false},  {"ps-mpeg2.mpg", false, true},
-        {"mts-h264.mts", false, true},  {"flv-flv1.flv", false, true}, {"rec-milk.mkv", true, false}, {"rec-thanks.mkv", true, false},  {"flv-h264.flv", false, true},
+        {"avi-mpeg4.avi", true, false},  {"avi-mjpeg.avi", true, false}, {"mkv-h264.mkv", true, false},
+        {"webm-vp8.webm", true, false},  {"asf-wmv2.wmv", true, false},  {"ps-mpeg2.mpg", false, true},
+        {"mts-h264.mts", false, true},   {"flv-flv1.flv", false, true},  {"rec-milk.mkv", true, false},
+        {"rec-thanks.mkv", true, false}, {"flv-h264.flv", false, true},
     };
     for (const auto& row : originals) {
         const char* o = row.name;
@@ -126,6 +127,10 @@ void TestVideoRepair::damagedFixtures_data()
         QTest::addRow("%s header zeroed, sample", o) << name << QStringLiteral("-zero") << true << true;
         QTest::addRow("%s cut at 60%%", o) << name << QStringLiteral("-cut") << false << true;
     }
+    QTest::newRow("ps-mpeg2.mpg no sequence header")
+        << QStringLiteral("ps-mpeg2.mpg") << QStringLiteral("-noseq") << false << false;
+    QTest::newRow("ps-mpeg2.mpg no sequence header, sample")
+        << QStringLiteral("ps-mpeg2.mpg") << QStringLiteral("-noseq") << true << true;
 }
 
 void TestVideoRepair::damagedFixtures()

@@ -30,6 +30,7 @@ private slots:
     void stopBeforeJob();
     void stopDuringJobThenNextJobRuns();
     void startWhileRunningNeitherBlocksNorStops();
+    void destroyedWhileRunning();
     void routingBySuffix_data();
     void routingBySuffix();
     void workFolderAndLog();
@@ -111,6 +112,25 @@ void TestVideoThreads::startWhileRunningNeitherBlocksNorStops()
     QVERIFY(!stopSeen);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(listRepairedFiles.size(), 1);
+}
+
+// The destructor asks the job to stop and waits for it: the flags are clear
+// afterwards and the next thread object runs its job.
+void TestVideoThreads::destroyedWhileRunning()
+{
+    {
+        ThreadVideoRepair t;
+        QStringList many;
+        for (int i = 0; i < 50; ++i)
+            many << Avi();
+        QVERIFY(t.StartRepair(many, false));
+    }
+    QVERIFY(!bStopProcess && !bRepairRunning);
+    ThreadVideoRepair next;
+    QSignalSpy finished(&next, &ThreadVideoRepair::RepairFinish);
+    QVERIFY(next.StartRepair({Avi()}, false));
+    QVERIFY(WaitForThreadEnd(next, 60000));
+    QCOMPARE(finished.count(), 1);
 }
 
 void TestVideoThreads::routingBySuffix_data()
