@@ -127,6 +127,10 @@ void TestVideoRepair::damagedFixtures_data()
         QTest::addRow("%s header zeroed, sample", o) << name << QStringLiteral("-zero") << true << true;
         QTest::addRow("%s cut at 60%%", o) << name << QStringLiteral("-cut") << false << true;
     }
+    QTest::newRow("flv-h264.flv no decoder set-up")
+        << QStringLiteral("flv-h264.flv") << QStringLiteral("-nosetup") << false << false;
+    QTest::newRow("flv-h264.flv no decoder set-up, sample")
+        << QStringLiteral("flv-h264.flv") << QStringLiteral("-nosetup") << true << true;
     QTest::newRow("ps-mpeg2.mpg no sequence header")
         << QStringLiteral("ps-mpeg2.mpg") << QStringLiteral("-noseq") << false << false;
     QTest::newRow("ps-mpeg2.mpg no sequence header, sample")
