@@ -86,6 +86,9 @@ void TestVideoThreads::stopDuringJobThenNextJobRuns()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(aborted.count(), 1);
     QVERIFY(!bStopProcess && !bRepairRunning);
+    // The new job emptied its work folder: only its own output is listed.
+    QCOMPARE(listRepairedFiles.size(), 1);
+    QVERIFY(QFileInfo::exists(listRepairedFiles.first()));
 }
 
 void TestVideoThreads::startWhileRunningNeitherBlocksNorStops()

@@ -14,6 +14,7 @@
 #include "video_repair/engine/containers/Transcoder.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QtDebug>
@@ -168,8 +169,14 @@ void ThreadVideoRepair::RepairVideoFiles(const QStringList& files, const QString
     const bool privateRoot = strWorkRoot != strDestinationFolder;
     m_strWorkFolder = strWorkRoot + QStringLiteral("/Repaired");
     // Our own folder is emptied for the new job; a chosen folder is never emptied.
-    if (privateRoot && !bReferenceMode)
+    if (privateRoot && !bReferenceMode) {
         platform::RemoveTreeNoFollow(m_strWorkFolder);
+        // The outputs of earlier jobs went with it.
+        const QString inside = m_strWorkFolder + QLatin1Char('/');
+        listRepairedFiles.erase(std::remove_if(listRepairedFiles.begin(), listRepairedFiles.end(),
+                                               [&](const QString& f) { return f.startsWith(inside); }),
+                                listRepairedFiles.end());
+    }
     for (unsigned i = 0; i < n; ++i) {
         if (bStopProcess)
             return;
