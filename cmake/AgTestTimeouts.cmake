@@ -129,6 +129,10 @@ set(AG_TEST_TIMEOUTS
   tst_carving_finders_image  180  #  3.9 s with PhotoRec; 10.6 s busy
   fuzz_carving_finders       300  #  4.9 s; 23 s busy (every finder on each seed and mutation)
   # ==== end of size finders ====
+  # ==== video repair engine ====
+  fixture_video_repair       300  # 10 s idle; ffmpeg encodes 16 clips of 3 s
+  tst_video_repair           600  # 22 s idle (about 60 probe runs, ffprobe and ffmpeg as oracles)
+  # ==== end of video repair engine ====
   # ==== size finders of video containers and HEIC ====
   fixture_carving_video      600  # 12 s idle; ffmpeg encodes 15 short clips
   fixture_carving_video_raw  180  #  1 s

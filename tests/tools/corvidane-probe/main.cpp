@@ -1,0 +1,80 @@
+// corvidane-probe repair IN OUTDIR [--reference FILE]
+// Runs one repair job on IN (with --reference, the repair guided by that
+// sample video) and saves the repaired files into OUTDIR. Prints
+// "repaired<TAB>PATH" per output. Exit 0 when IN was repaired, 1 when not
+// (the reason on stderr, OUTDIR left empty), 2 on a usage error or when IN
+// cannot be read.
+#include "video_repair/engine/EngineState.h"
+#include "video_repair/engine/ThreadVideoRepair.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+int Usage()
+{
+    std::fprintf(stderr, "usage: corvidane-probe repair IN OUTDIR [--reference FILE]\n");
+    return 2;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.size() != 3 && args.size() != 5)
+        return Usage();
+    if (args[0] != QLatin1String("repair"))
+        return Usage();
+    QString reference;
+    if (args.size() == 5) {
+        if (args[3] != QLatin1String("--reference"))
+            return Usage();
+        reference = args[4];
+    }
+    const QString in = args[1];
+    const QString outDir = args[2];
+    const QFileInfo info(in);
+    if (!info.exists() || (info.isFile() && !info.isReadable())) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(in));
+        return 2;
+    }
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(outDir));
+        return 2;
+    }
+
+    strReferenceFile = reference;
+    bReferenceMode = !reference.isEmpty();
+    ThreadVideoRepair repair;
+    bool repaired = false;
+    QString reason;
+    QEventLoop loop;
+    QObject::connect(&repair, &ThreadVideoRepair::WriteStatus,
+                     [&](bool ok, bool, const QString&, bool) { repaired = repaired || ok; });
+    QObject::connect(&repair, &ThreadVideoRepair::WriteAVIFileStatus,
+                     [&](bool ok, const QString&) { repaired = repaired || ok; });
+    QObject::connect(&repair, &ThreadVideoRepair::RepairFailureReason,
+                     [&](const QString&, const QString& why) { reason = why; });
+    QObject::connect(&repair, &ThreadVideoRepair::RepairFinish, &loop, &QEventLoop::quit);
+    QObject::connect(&repair, &ThreadVideoRepair::ProcessAborted, &loop, &QEventLoop::quit);
+    repair.StartRepair({in}, bReferenceMode);
+    loop.exec();
+    repair.wait();
+
+    if (!repaired || listRepairedFiles.isEmpty()) {
+        std::fprintf(stderr, "not repaired: %s\n", qPrintable(reason.isEmpty() ? QStringLiteral("unknown") : reason));
+        return 1;
+    }
+    ThreadFileSaving saving;
+    QObject::connect(&saving, &ThreadFileSaving::ProgressFinish, &loop, &QEventLoop::quit);
+    saving.StartSaving(listRepairedFiles, outDir);
+    loop.exec();
+    saving.wait();
+    for (const QString& f : qAsConst(listRepairedFiles))
+        std::printf("repaired\t%s\n", qPrintable(outDir + QLatin1Char('/') + QFileInfo(f).fileName()));
+    return 0;
+}

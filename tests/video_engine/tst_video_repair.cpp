@@ -1,0 +1,399 @@
+// Damaged ffmpeg-made videos repaired through corvidane-probe: ffprobe reads
+// every repair without an error, and every frame that ffmpeg decodes from it
+// is the original's frame of the same stream and time; a cut copy keeps as
+// many frames as ffmpeg itself decodes from it. The small stubs of the
+// shared test data are repaired or refused, and bad inputs are refused with
+// a reason.
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace AgTest;
+
+namespace {
+
+QString Fixtures()
+{
+    return FixtureDir() + QStringLiteral("/video-repair");
+}
+
+QString Probe()
+{
+    return BinaryDir() + QStringLiteral("/tests/bin/corvidane-probe");
+}
+
+// (media type, pts) -> frame hash, from framemd5 text; streams are named by
+// their media type, since a repair may put them in another order.
+// *types gets each stream index's media type.
+QHash<QPair<QString, qint64>, QByteArray> ParseFrames(const QByteArray& text, QHash<QString, int>* perType,
+                                                      QHash<int, QString>* types = nullptr)
+{
+    QHash<int, QString> local;
+    QHash<int, QString>& type = types ? *types : local;
+    QHash<QPair<QString, qint64>, QByteArray> frames;
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.startsWith("#media_type ")) {
+            const QList<QByteArray> f = line.mid(12).split(':');
+            if (f.size() == 2)
+                type.insert(f[0].toInt(), QString::fromLatin1(f[1].trimmed()));
+            continue;
+        }
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QList<QByteArray> f = line.split(',');
+        if (f.size() < 6)
+            continue;
+        const QString t = type.value(f[0].trimmed().toInt(), QStringLiteral("?"));
+        frames.insert({t, f[2].trimmed().toLongLong()}, f[5].trimmed());
+        if (perType)
+            (*perType)[t]++;
+    }
+    return frames;
+}
+
+struct Repair {
+    int exitCode = -1;
+    QString output;
+    QByteArray err;
+};
+
+Repair RunProbe(const QString& in, const QString& outDir, const QString& reference = QString())
+{
+    QStringList args{QStringLiteral("repair"), in, outDir};
+    if (!reference.isEmpty())
+        args << QStringLiteral("--reference") << reference;
+    const ProcessResult p = Run(Probe(), args, 300000);
+    Repair r;
+    r.exitCode = p.timedOut ? -2 : p.exitCode;
+    r.err = p.err;
+    for (const QByteArray& line : p.out.split('\n'))
+        if (line.startsWith("repaired\t"))
+            r.output = QString::fromUtf8(line.mid(9));
+    return r;
+}
+
+} // namespace
+
+class TestVideoRepair : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void damagedFixtures_data();
+    void damagedFixtures();
+    void intactMp4IsRemuxedWithMovieBoxFirst();
+    void mtsTablesFromTheStreams_data();
+    void mtsTablesFromTheStreams();
+    void ffmpegConversions();
+    void sharedStubs();
+    void badInputs();
+};
+
+void TestVideoRepair::initTestCase()
+{
+    for (const char* tool : {"ffmpeg", "ffprobe"})
+        if (!HaveTool(QString::fromLatin1(tool)))
+            QFAIL(MissingTool(QString::fromLatin1(tool)).constData());
+    QVERIFY2(QFileInfo::exists(Fixtures() + QStringLiteral("/.done")), "the video-repair fixture did not run");
+}
+
+void TestVideoRepair::damagedFixtures_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("damage"); // "", "-noindex", "-zero", "-cut"
+    QTest::addColumn<bool>("withReference");
+    QTest::addColumn<bool>("repairable");
+    const struct {
+        const char* name;
+        bool index;      // a copy without its index was made
+        bool headerOnly; // the zeroed header is all the repair needs: the media data describes itself
+    } originals[] = {
+        {"avi-mpeg4.avi", true, false},  {"avi-mjpeg.avi", true, false}, {"mkv-h264.mkv", true, false},
+        {"webm-vp8.webm", true, false},  {"asf-wmv2.wmv", true, false},  {"ps-mpeg2.mpg", false, true},
+        {"mts-h264.mts", false, true},   {"flv-flv1.flv", false, true},  {"rec-milk.mkv", true, false},
+        {"rec-thanks.mkv", true, false}, {"flv-h264.flv", false, true},
+    };
+    for (const auto& row : originals) {
+        const char* o = row.name;
+        const QString name = QString::fromLatin1(o);
+        QTest::addRow("%s intact", o) << name << QString() << false << true;
+        if (row.index)
+            QTest::addRow("%s index removed", o) << name << QStringLiteral("-noindex") << false << true;
+        // Without the stream headers nothing says how to read the media data.
+        QTest::addRow("%s header zeroed", o) << name << QStringLiteral("-zero") << false << row.headerOnly;
+        QTest::addRow("%s header zeroed, sample", o) << name << QStringLiteral("-zero") << true << true;
+        QTest::addRow("%s cut at 60%%", o) << name << QStringLiteral("-cut") << false << true;
+    }
+    QTest::newRow("flv-h264.flv no decoder set-up")
+        << QStringLiteral("flv-h264.flv") << QStringLiteral("-nosetup") << false << false;
+    QTest::newRow("flv-h264.flv no decoder set-up, sample")
+        << QStringLiteral("flv-h264.flv") << QStringLiteral("-nosetup") << true << true;
+    QTest::newRow("ps-mpeg2.mpg no sequence header")
+        << QStringLiteral("ps-mpeg2.mpg") << QStringLiteral("-noseq") << false << false;
+    QTest::newRow("ps-mpeg2.mpg no sequence header, sample")
+        << QStringLiteral("ps-mpeg2.mpg") << QStringLiteral("-noseq") << true << true;
+}
+
+void TestVideoRepair::damagedFixtures()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, damage);
+    QFETCH(bool, withReference);
+    QFETCH(bool, repairable);
+    const QFileInfo info(Fixtures() + QLatin1Char('/') + original);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    const QString damaged = base + damage + QLatin1Char('.') + info.suffix();
+    const QString reference = withReference ? base + QStringLiteral("-ref.") + info.suffix() : QString();
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), reference);
+    if (!repairable) {
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("needs a reference video"), r.err.constData());
+        QVERIFY(QDir(out.path() + QStringLiteral("/saved")).entryList(QDir::Files).isEmpty());
+        return;
+    }
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY(QFileInfo::exists(r.output));
+    // The repair keeps the damaged file's name; the damaged file is untouched.
+    QCOMPARE(QFileInfo(r.output).fileName(), QFileInfo(damaged).fileName());
+
+    const ProcessResult probe =
+        Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), r.output});
+    QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
+    const ProcessResult decoded =
+        Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                       QStringLiteral("-i"), r.output, QStringLiteral("-map"), QStringLiteral("0"),
+                                       QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")});
+    QVERIFY2(decoded.exitCode == 0 && decoded.err.isEmpty(), decoded.err.constData());
+
+    QHash<QString, int> originalCounts;
+    QHash<QString, int> repairedCounts;
+    QHash<int, QString> originalTypes;
+    const auto expected = ParseFrames(ReadAll(base + QStringLiteral(".framemd5")), &originalCounts, &originalTypes);
+    const auto got = ParseFrames(decoded.out, &repairedCounts);
+    QVERIFY(!got.isEmpty());
+    // A cut copy's last frame of each stream may be one that the decoder
+    // completes without its successor (the overlap of a lapped audio
+    // transform): its data did not survive whole.
+    QHash<QString, qint64> lastPts;
+    for (auto it = got.cbegin(); it != got.cend(); ++it)
+        lastPts[it.key().first] = std::max(lastPts.value(it.key().first, -1), it.key().second);
+    for (auto it = got.cbegin(); it != got.cend(); ++it) {
+        if (damage == QLatin1String("-cut") && it.key().second == lastPts.value(it.key().first))
+            continue;
+        const QByteArray want = expected.value(it.key());
+        QVERIFY2(
+            want == it.value(),
+            qPrintable(
+                QStringLiteral("%1 frame at %2 differs from the original").arg(it.key().first).arg(it.key().second)));
+    }
+    // Frames kept: all of them, or for a cut copy as many as ffmpeg decodes
+    // from the cut copy itself, less the frames it makes of a last picture
+    // cut in two and of the two B pictures that depend on it (which the
+    // repair leaves out).
+    QHash<QString, int> survived = originalCounts;
+    if (damage == QLatin1String("-cut")) {
+        const ProcessResult raw =
+            Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("quiet"),
+                                           QStringLiteral("-i"), damaged, QStringLiteral("-map"), QStringLiteral("0"),
+                                           QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")});
+        survived.clear();
+        ParseFrames(raw.out, &survived);
+        for (auto it = survived.begin(); it != survived.end(); ++it)
+            it.value() -= 3;
+        QVERIFY(!survived.isEmpty());
+    }
+    for (auto it = survived.cbegin(); it != survived.cend(); ++it) {
+        QVERIFY2(repairedCounts.value(it.key()) >= it.value(), qPrintable(QStringLiteral("%1: %2 frames, %3 expected")
+                                                                              .arg(it.key())
+                                                                              .arg(repairedCounts.value(it.key()))
+                                                                              .arg(it.value())));
+    }
+}
+
+void TestVideoRepair::intactMp4IsRemuxedWithMovieBoxFirst()
+{
+    QTemporaryDir out;
+    const QString in = Fixtures() + QStringLiteral("/mp4-h264.mp4");
+    const Repair r = RunProbe(in, out.path());
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const QByteArray data = ReadAll(r.output);
+    const int moov = data.indexOf("moov");
+    const int mdat = data.indexOf("mdat");
+    QVERIFY(moov > 0 && mdat > 0);
+    QVERIFY2(moov < mdat, "the movie box should come before the media data");
+    const ProcessResult decoded =
+        Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                       QStringLiteral("-i"), r.output, QStringLiteral("-map"), QStringLiteral("0"),
+                                       QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")});
+    QCOMPARE(ParseFrames(decoded.out, nullptr),
+             ParseFrames(ReadAll(Fixtures() + QStringLiteral("/mp4-h264.framemd5")), nullptr));
+
+    // Without its movie box the file needs a sample video.
+    QTemporaryDir cut;
+    const QString noMoov = cut.path() + QStringLiteral("/clip.MP4");
+    QByteArray bytes = ReadAll(in);
+    bytes.truncate(bytes.indexOf("moov") > bytes.indexOf("mdat") ? bytes.indexOf("moov") - 4 : bytes.size());
+    QVERIFY(WriteAll(noMoov, bytes));
+    const Repair n = RunProbe(noMoov, cut.path() + QStringLiteral("/saved"));
+    QCOMPARE(n.exitCode, 1);
+    QVERIFY2(n.err.contains("needs a reference video"), n.err.constData());
+}
+
+void TestVideoRepair::mtsTablesFromTheStreams_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("codecs");
+    QTest::newRow("H.264 and AC-3") << QStringLiteral("mts-h264.mts") << QStringLiteral("ac3,h264");
+    QTest::newRow("H.264 and AAC") << QStringLiteral("mts-aac.mts") << QStringLiteral("aac,h264");
+}
+
+// Every table packet zeroed: the new program map declares each stream as
+// its data reads.
+void TestVideoRepair::mtsTablesFromTheStreams()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, codecs);
+    QByteArray ts = ReadAll(Fixtures() + QLatin1Char('/') + file);
+    QVERIFY(ts.size() > 192 * 10 && uchar(ts[4]) == 0x47);
+    const auto pid = [&](int p) { return (uchar(ts[p + 5]) & 0x1f) << 8 | uchar(ts[p + 6]); };
+    const int pat = 192 * [&] {
+        for (int i = 0; i * 192 < ts.size(); ++i)
+            if (pid(i * 192) == 0)
+                return i;
+        return 0;
+    }();
+    const int pmtPid = (uchar(ts[pat + 4 + 4 + 1 + 10]) & 0x1f) << 8 | uchar(ts[pat + 4 + 4 + 1 + 11]);
+    int zeroed = 0;
+    for (int p = 0; p + 192 <= ts.size(); p += 192) {
+        const int id = pid(p);
+        if (id == 0 || id == pmtPid || id == 0x11 || id == 0x1f) {
+            ts.replace(p + 4, 188, QByteArray(188, '\0'));
+            ++zeroed;
+        }
+    }
+    QVERIFY(zeroed >= 2);
+    QTemporaryDir dir;
+    const QString damaged = dir.path() + QStringLiteral("/tables.MTS");
+    QVERIFY(WriteAll(damaged, ts));
+    const Repair r = RunProbe(damaged, dir.path() + QStringLiteral("/saved"));
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const ProcessResult probe =
+        Run(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+             QStringLiteral("stream=codec_name"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), r.output});
+    QVERIFY2(probe.err.isEmpty(), probe.err.constData());
+    QStringList found = QString::fromUtf8(probe.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    found.removeDuplicates(); // listed once per program and once per stream
+    found.sort();
+    QCOMPARE(found.join(QLatin1Char(',')), codecs);
+}
+
+// No tool here writes video CD tracks or IMKH camera files: an MPEG program
+// stream stands in for the first, and with the 40-byte IMKH mark in front
+// for the second.
+void TestVideoRepair::ffmpegConversions()
+{
+    QTemporaryDir dir;
+    const QByteArray ps = ReadAll(Fixtures() + QStringLiteral("/ps-mpeg2.mpg"));
+    const QString dat = dir.path() + QStringLiteral("/AVSEQ01.DAT");
+    QVERIFY(WriteAll(dat, ps));
+    const QString imkh = dir.path() + QStringLiteral("/cam.mp4");
+    QVERIFY(WriteAll(imkh, QByteArray("IMKH") + QByteArray(36, '\0') + ps));
+    struct Case {
+        QString in;
+        QString outName;
+        QString format;
+    };
+    const Case cases[] = {
+        {dat, QStringLiteral("AVSEQ01.mov"), QStringLiteral("mov,mp4,m4a,3gp,3g2,mj2")},
+        {imkh, QStringLiteral("cam.mp4"), QStringLiteral("matroska,webm")},
+    };
+    for (const Case& c : cases) {
+        const QString saved = dir.path() + QStringLiteral("/saved-") + c.outName;
+        const Repair r = RunProbe(c.in, saved);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QCOMPARE(QFileInfo(r.output).fileName(), c.outName);
+        const ProcessResult probe =
+            Run(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                 QStringLiteral("format=format_name"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), r.output});
+        QCOMPARE(QString::fromUtf8(probe.out).trimmed().remove(QLatin1Char('"')), c.format);
+    }
+}
+
+void TestVideoRepair::sharedStubs()
+{
+    const QDir dir(TestDataDir() + QStringLiteral("/video"));
+    const QStringList stubs = dir.entryList(QDir::Files, QDir::Name);
+    QVERIFY(!stubs.isEmpty());
+    for (const QString& name : stubs) {
+        if (name.endsWith(QLatin1String(".md")))
+            continue;
+        QTemporaryDir out;
+        const Repair r = RunProbe(dir.filePath(name), out.path());
+        QVERIFY2(r.exitCode == 0 || r.exitCode == 1,
+                 qPrintable(name + QStringLiteral(": ") + QString::fromUtf8(r.err)));
+        if (r.exitCode == 1) {
+            QVERIFY2(r.err.contains("not repaired: ") && !r.err.contains("unknown"), qPrintable(name));
+            QVERIFY(QDir(out.path()).entryList(QDir::Files).isEmpty());
+            continue;
+        }
+        // A claimed repair must be readable.
+        const ProcessResult probe =
+            Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), r.output});
+        QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(),
+                 qPrintable(name + QStringLiteral(": ") + QString::fromUtf8(probe.err)));
+    }
+}
+
+void TestVideoRepair::badInputs()
+{
+    QTemporaryDir dir;
+    const QString empty = dir.path() + QStringLiteral("/empty.avi");
+    QVERIFY(WriteAll(empty, QByteArray()));
+    const QString folder = dir.path() + QStringLiteral("/folder.mkv");
+    QVERIFY(QDir().mkpath(folder));
+    Fifo fifo(dir.path() + QStringLiteral("/pipe.avi"));
+    QVERIFY(fifo.Made());
+    // Sizes that point past the end: an AVI chunk and a Matroska cluster.
+    QByteArray avi = ReadAll(Fixtures() + QStringLiteral("/avi-mjpeg.avi"));
+    const int firstChunk = avi.indexOf("movi") + 4;
+    for (int i = 0; i < 4; ++i)
+        avi[firstChunk + 4 + i] = char(0xff);
+    const QString longAvi = dir.path() + QStringLiteral("/past-end.avi");
+    QVERIFY(WriteAll(longAvi, avi.left(firstChunk + 64)));
+    QByteArray mkv = ReadAll(Fixtures() + QStringLiteral("/mkv-h264.mkv"));
+    const int cluster = mkv.indexOf(QByteArray::fromHex("1f43b675"));
+    mkv.replace(cluster + 4, 8, QByteArray::fromHex("01ffffffffffff00"));
+    const QString longMkv = dir.path() + QStringLiteral("/past-end.mkv");
+    QVERIFY(WriteAll(longMkv, mkv.left(cluster + 40)));
+
+    struct Case {
+        QString path;
+        int exitCode;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {empty, 1, "the file is empty"},        {folder, 1, "is a folder"},
+        {fifo.Path(), 1, "not a regular file"}, {dir.path() + QStringLiteral("/missing.avi"), 2, "cannot read"},
+        {longAvi, 1, "no video frames"},        {longMkv, 1, "no clusters"},
+    };
+    for (const Case& c : cases) {
+        const QString saved = dir.path() + QStringLiteral("/saved");
+        const Repair r = RunProbe(c.path, saved);
+        QVERIFY2(r.exitCode == c.exitCode, qPrintable(c.path + QStringLiteral(": ") + QString::fromUtf8(r.err)));
+        QVERIFY2(r.err.contains(c.reason), qPrintable(c.path + QStringLiteral(": ") + QString::fromUtf8(r.err)));
+        QVERIFY(QDir(saved).entryList(QDir::Files).isEmpty());
+    }
+    // Usage errors.
+    QCOMPARE(Run(Probe(), {QStringLiteral("repair"), empty}).exitCode, 2);
+    QCOMPARE(Run(Probe(), {QStringLiteral("mend"), empty, dir.path()}).exitCode, 2);
+}
+
+QTEST_GUILESS_MAIN(TestVideoRepair)
+#include "tst_video_repair.moc"

@@ -1,0 +1,264 @@
+// The repair and saving threads and the dispatcher: stop before and during a
+// job, a start call while a job runs, the routing by suffix, where the work
+// folder lies and what the log holds, and the saving job's copies.
+#include "platform/Settings.h"
+#include "tests/support/TestSupport.h"
+#include "video_repair/engine/EngineSettings.h"
+#include "video_repair/engine/EngineState.h"
+#include "video_repair/engine/StringCipher.h"
+#include "video_repair/engine/ThreadVideoRepair.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace AgTest;
+
+namespace {
+QString Avi()
+{
+    return FixtureDir() + QStringLiteral("/video-repair/avi-mjpeg-noindex.avi");
+}
+} // namespace
+
+class TestVideoThreads : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { video_engine::ResetEngineState(); }
+    void stopBeforeJob();
+    void stopDuringJobThenNextJobRuns();
+    void startWhileRunningNeitherBlocksNorStops();
+    void destroyedWhileRunning();
+    void routingBySuffix_data();
+    void routingBySuffix();
+    void workFolderAndLog();
+    void savingCopiesAndSkipsExisting();
+    void datWithoutFfmpegIsNotRepaired();
+};
+
+void TestVideoThreads::stopBeforeJob()
+{
+    ThreadVideoRepair t;
+    QSignalSpy aborted(&t, &ThreadVideoRepair::ProcessAborted);
+    QSignalSpy finished(&t, &ThreadVideoRepair::RepairFinish);
+    QSignalSpy rows(&t, &ThreadVideoRepair::WriteProcessingStatus);
+    bStopProcess = true;
+    QVERIFY(t.StartRepair({Avi()}, false));
+    QVERIFY(WaitForThreadEnd(t, 60000));
+    QCOMPARE(aborted.count(), 1);
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(rows.count(), 0);
+    QVERIFY(listRepairedFiles.isEmpty());
+    QVERIFY(!bStopProcess && !bRepairRunning);
+}
+
+void TestVideoThreads::stopDuringJobThenNextJobRuns()
+{
+    ThreadVideoRepair t;
+    QSignalSpy aborted(&t, &ThreadVideoRepair::ProcessAborted);
+    QSignalSpy finished(&t, &ThreadVideoRepair::RepairFinish);
+    QSignalSpy rows(&t, &ThreadVideoRepair::WriteProcessingStatus);
+    // The stop comes while the first row is reported, from the repair thread
+    // itself, so that the moment is the same on every run.
+    bool stopOnce = true;
+    connect(
+        &t, &ThreadVideoRepair::WriteAVIFileStatus, &t,
+        [&](bool, const QString&) {
+            if (stopOnce)
+                bStopProcess = true;
+            stopOnce = false;
+        },
+        Qt::DirectConnection);
+    QStringList many;
+    for (int i = 0; i < 10; ++i)
+        many << Avi();
+    QVERIFY(t.StartRepair(many, false));
+    QVERIFY(WaitForThreadEnd(t, 120000));
+    QCOMPARE(aborted.count(), 1);
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(rows.count(), 1);
+    QVERIFY(!bStopProcess && !bRepairRunning);
+
+    QVERIFY(t.StartRepair({Avi()}, false));
+    QVERIFY(WaitForThreadEnd(t, 60000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(aborted.count(), 1);
+    QVERIFY(!bStopProcess && !bRepairRunning);
+    // The new job emptied its work folder: only its own output is listed.
+    QCOMPARE(listRepairedFiles.size(), 1);
+    QVERIFY(QFileInfo::exists(listRepairedFiles.first()));
+}
+
+void TestVideoThreads::startWhileRunningNeitherBlocksNorStops()
+{
+    ThreadVideoRepair t;
+    QSignalSpy finished(&t, &ThreadVideoRepair::RepairFinish);
+    bool secondStarted = true;
+    bool stopSeen = true;
+    bool runningSeen = false;
+    // Called on the repair thread while its job holds the mutex: a start
+    // call that waited for the mutex would never return.
+    connect(
+        &t, &ThreadVideoRepair::WriteProcessingStatus, &t,
+        [&](const QString&) {
+            runningSeen = bRepairRunning;
+            secondStarted = t.StartRepair({Avi()}, false);
+            stopSeen = bStopProcess;
+        },
+        Qt::DirectConnection);
+    QVERIFY(t.StartRepair({Avi()}, false));
+    QVERIFY(WaitForThreadEnd(t, 60000));
+    QVERIFY(runningSeen);
+    QVERIFY(!secondStarted);
+    QVERIFY(!stopSeen);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(listRepairedFiles.size(), 1);
+}
+
+// The destructor asks the job to stop and waits for it: the flags are clear
+// afterwards and the next thread object runs its job.
+void TestVideoThreads::destroyedWhileRunning()
+{
+    {
+        ThreadVideoRepair t;
+        QStringList many;
+        for (int i = 0; i < 50; ++i)
+            many << Avi();
+        QVERIFY(t.StartRepair(many, false));
+    }
+    QVERIFY(!bStopProcess && !bRepairRunning);
+    ThreadVideoRepair next;
+    QSignalSpy finished(&next, &ThreadVideoRepair::RepairFinish);
+    QVERIFY(next.StartRepair({Avi()}, false));
+    QVERIFY(WaitForThreadEnd(next, 60000));
+    QCOMPARE(finished.count(), 1);
+}
+
+void TestVideoThreads::routingBySuffix_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("container");
+    using C = ThreadVideoRepair::Container;
+    const struct {
+        const char* name;
+        C container;
+    } rows[] = {
+        {"a.avi", C::Avi},           {"a.Avi", C::Avi},       {"a.DivX", C::Avi},      {"a.flv", C::Flv},
+        {"a.Dat", C::Dat},           {"a.WMV", C::Asf},       {"a.asf", C::Asf},       {"a.mTs", C::Mts},
+        {"a.MkV", C::Mkv},           {"a.WebM", C::Mkv},      {"a.Mpg", C::MpegPs},    {"a.MPEG", C::MpegPs},
+        {"a.mp4", C::Mp4Family},     {"a.MOV", C::Mp4Family}, {"a.3gp", C::Mp4Family}, {"noext", C::Mp4Family},
+        {"a.avi.mp4", C::Mp4Family}, {"a.mp4.avi", C::Avi},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.name) << QString::fromLatin1(r.name) << int(r.container);
+}
+
+void TestVideoThreads::routingBySuffix()
+{
+    QFETCH(QString, name);
+    QFETCH(int, container);
+    QCOMPARE(int(ThreadVideoRepair::ContainerOf(name)), container);
+}
+
+void TestVideoThreads::workFolderAndLog()
+{
+    // The damaged file's own folder gets nothing: the work folder is the user's.
+    QTemporaryDir card;
+    const QString damaged = card.path() + QStringLiteral("/clip.AVI");
+    QVERIFY(QFile::copy(Avi(), damaged));
+    ThreadVideoRepair t;
+    QSignalSpy status(&t, &ThreadVideoRepair::WriteAVIFileStatus);
+    QVERIFY(t.StartRepair({damaged}, false));
+    QVERIFY(WaitForThreadEnd(t, 60000));
+    QCOMPARE(status.count(), 1);
+    QCOMPARE(status.at(0).at(0).toBool(), true);
+    QCOMPARE(QDir(card.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("clip.AVI")});
+    const QString work =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Corvidane");
+    QCOMPARE(QFile(work).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    QCOMPARE(listRepairedFiles, QStringList{work + QStringLiteral("/Repaired/clip.AVI")});
+    QCOMPARE(Sha256OfFile(damaged), Sha256OfFile(Avi()));
+
+    // The log: one obfuscated "offset size" line per media chunk, the first
+    // one the chunk right after "movi".
+    const QByteArray log = ReadAll(work + QStringLiteral("/Repaired/logFile.txt"));
+    const QList<QByteArray> lines = log.split('\n');
+    QVERIFY(lines.size() > 100);
+    video_engine::StringCipher cipher(video_engine::WorkFileKey());
+    const QString first = cipher.DecryptToString(QString::fromLatin1(lines[0].trimmed()));
+    const QByteArray avi = ReadAll(Avi());
+    const int chunk = avi.indexOf("movi") + 4;
+    const uint32_t size = uchar(avi[chunk + 4]) | uchar(avi[chunk + 5]) << 8 | uchar(avi[chunk + 6]) << 16
+                          | uint32_t(uchar(avi[chunk + 7])) << 24;
+    QCOMPARE(first, QStringLiteral("%1 %2\r\n").arg(chunk).arg(size));
+
+    // A chosen folder that exists holds the work folder.
+    QTemporaryDir chosen;
+    strDestinationFolder = chosen.path();
+    QVERIFY(t.StartRepair({damaged}, false));
+    QVERIFY(WaitForThreadEnd(t, 60000));
+    QVERIFY(QFileInfo::exists(chosen.path() + QStringLiteral("/Repaired/clip.AVI")));
+    QCOMPARE(ThreadVideoRepair::WorkRootFor(chosen.path() + QStringLiteral("/gone")), work);
+}
+
+void TestVideoThreads::savingCopiesAndSkipsExisting()
+{
+    QTemporaryDir from;
+    QTemporaryDir to;
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        const QString f = from.path() + QStringLiteral("/f%1.mkv").arg(i);
+        QVERIFY(WriteAll(f, QByteArray(1000 + 7919 * i, char('a' + i))));
+        files << f;
+    }
+    QVERIFY(WriteAll(to.path() + QStringLiteral("/f1.mkv"), "theirs"));
+    ThreadFileSaving saving;
+    QSignalSpy progress(&saving, &ThreadFileSaving::ProgressValue);
+    QSignalSpy done(&saving, &ThreadFileSaving::ProgressFinish);
+    QVERIFY(saving.StartSaving(files, to.path()));
+    QVERIFY(WaitForThreadEnd(saving, 60000));
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(progress.count(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(progress.at(i).at(0).toUInt(), unsigned(i));
+    QCOMPARE(ReadAll(to.path() + QStringLiteral("/f0.mkv")), ReadAll(files[0]));
+    QCOMPARE(ReadAll(to.path() + QStringLiteral("/f1.mkv")), QByteArray("theirs"));
+    QCOMPARE(ReadAll(to.path() + QStringLiteral("/f2.mkv")), ReadAll(files[2]));
+}
+
+// The ffmpeg setting names a program that is not there: the row fails with
+// the reason and nothing is listed as repaired.
+void TestVideoThreads::datWithoutFfmpegIsNotRepaired()
+{
+    {
+        auto settings = platform::OpenRegistryKey(QStringLiteral("HKEY_CURRENT_USER\\Software\\Corvidane\\Engine"));
+        settings->setValue(QStringLiteral("FfmpegProgram"), QStringLiteral("/nonexistent/ffmpeg"));
+        QVERIFY(platform::SyncSettings(*settings));
+    }
+    QTemporaryDir dir;
+    const QString dat = dir.path() + QStringLiteral("/AVSEQ01.DAT");
+    QVERIFY(QFile::copy(FixtureDir() + QStringLiteral("/video-repair/ps-mpeg2.mpg"), dat));
+    ThreadVideoRepair t;
+    QSignalSpy status(&t, &ThreadVideoRepair::WriteStatus);
+    QSignalSpy reason(&t, &ThreadVideoRepair::RepairFailureReason);
+    QVERIFY(t.StartRepair({dat}, false));
+    QVERIFY(WaitForThreadEnd(t, 60000));
+    {
+        auto settings = platform::OpenRegistryKey(QStringLiteral("HKEY_CURRENT_USER\\Software\\Corvidane\\Engine"));
+        settings->remove(QStringLiteral("FfmpegProgram"));
+        platform::SyncSettings(*settings);
+    }
+    QCOMPARE(status.count(), 1);
+    QCOMPARE(status.at(0).at(0).toBool(), false);
+    QCOMPARE(reason.count(), 1);
+    QVERIFY2(reason.at(0).at(1).toString().contains(QLatin1String("ffmpeg was not found")),
+             qPrintable(reason.at(0).at(1).toString()));
+    QVERIFY(listRepairedFiles.isEmpty());
+    QVERIFY(!bDatConverted);
+}
+
+QTEST_GUILESS_MAIN(TestVideoThreads)
+#include "tst_video_threads.moc"

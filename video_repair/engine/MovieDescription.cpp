@@ -1,0 +1,127 @@
+#include "video_repair/engine/MovieDescription.h"
+
+namespace video_engine {
+
+namespace {
+
+const int kMaxDepth = 8;
+
+struct Box {
+    uint64_t start = 0; // of its header
+    uint64_t body = 0;
+    uint64_t end = 0;
+    QByteArray type;
+};
+
+// The box at p inside [p, end), or none when its size does not fit.
+bool BoxAt(const ByteView& f, uint64_t p, uint64_t end, Box* box)
+{
+    if (p + 8 > end || !f.has(p, 8))
+        return false;
+    uint64_t size = f.be32(p);
+    uint64_t header = 8;
+    if (size == 1) {
+        if (p + 16 > end || !f.has(p, 16))
+            return false;
+        size = uint64_t(f.be32(p + 8)) << 32 | f.be32(p + 12);
+        header = 16;
+    } else if (size == 0) {
+        size = end - p;
+    }
+    if (size < header || size > end - p)
+        return false;
+    box->start = p;
+    box->body = p + header;
+    box->end = p + size;
+    box->type = f.bytes(p + 4, 4);
+    return true;
+}
+
+struct Track {
+    bool video = false, sound = false;
+    uint32_t width = 0, height = 0, timeScale = 0;
+    QByteArray stsd;
+    QList<QByteArray> formats;
+};
+
+void Walk(const ByteView& f, uint64_t from, uint64_t end, int depth, Track* track)
+{
+    Box b;
+    for (uint64_t p = from; depth < kMaxDepth && BoxAt(f, p, end, &b); p = b.end) {
+        if (b.type == "mdia" || b.type == "minf" || b.type == "stbl") {
+            Walk(f, b.body, b.end, depth + 1, track);
+        } else if (b.type == "tkhd" && f.has(b.body, 1)) {
+            const uint64_t at = b.body + (f.data[b.body] == 1 ? 88 : 76);
+            if (at + 8 <= b.end) {
+                track->width = f.be32(at) >> 16;
+                track->height = f.be32(at + 4) >> 16;
+            }
+        } else if (b.type == "mdhd" && f.has(b.body, 1)) {
+            const uint64_t at = b.body + (f.data[b.body] == 1 ? 20 : 12);
+            if (at + 4 <= b.end)
+                track->timeScale = f.be32(at);
+        } else if (b.type == "hdlr" && b.body + 12 <= b.end) {
+            // QuickTime's data handler in "minf" names no media kind: only
+            // a media handler decides.
+            track->video = track->video || f.matches(b.body + 8, "vide");
+            track->sound = track->sound || f.matches(b.body + 8, "soun");
+        } else if (b.type == "stsd" && b.body + 8 <= b.end) {
+            track->stsd = f.bytes(b.start, b.end - b.start);
+            Box entry;
+            for (uint64_t q = b.body + 8; BoxAt(f, q, b.end, &entry); q = entry.end)
+                track->formats.append(entry.type);
+        }
+    }
+}
+
+} // namespace
+
+MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
+{
+    MovieDescription d;
+    Box top;
+    for (uint64_t p = 0; BoxAt(f, p, f.size, &top); p = top.end) {
+        if (top.type != "moov")
+            continue;
+        Box b;
+        for (uint64_t q = top.body; BoxAt(f, q, top.end, &b); q = b.end) {
+            if (b.type == "mvhd")
+                d.found = true;
+            if (b.type != "trak")
+                continue;
+            Track t;
+            Walk(f, b.body, b.end, 1, &t);
+            if (t.video && d.videoSampleDescription.isEmpty()) {
+                d.frameWidth = t.width;
+                d.frameHeight = t.height;
+                d.videoTimeScale = t.timeScale;
+                d.videoSampleDescription = t.stsd;
+                for (const QByteArray& fmt : t.formats) {
+                    d.jpegVideo = d.jpegVideo || fmt == "jpeg";
+                    d.proResVideo = d.proResVideo || fmt == "apch" || fmt == "apcn" || fmt == "apcs" || fmt == "apco"
+                                    || fmt == "ap4h";
+                    d.hevcVideo = d.hevcVideo || fmt == "hvc1" || fmt == "hev1";
+                    d.mpeg4Video3gp = d.mpeg4Video3gp || (is3gp && (fmt == "mp4v" || fmt == "es26"));
+                }
+            } else if (t.sound && d.soundSampleDescription.isEmpty()) {
+                d.hasSound = true;
+                d.soundTimeScale = t.timeScale;
+                d.soundSampleDescription = t.stsd;
+                for (const QByteArray& fmt : t.formats) {
+                    d.twosAudio = d.twosAudio || fmt == "twos";
+                    d.sowtAudio = d.sowtAudio || fmt == "sowt";
+                    d.lpcmAudio = d.lpcmAudio || fmt == "lpcm";
+                }
+            }
+        }
+        break;
+    }
+    // LPCM sound with HEVC video has a rebuild of its own.
+    if (d.lpcmAudio && d.hevcVideo) {
+        d.lpcmHevc = true;
+        d.hevcVideo = false;
+    }
+    return d;
+}
+
+} // namespace video_engine

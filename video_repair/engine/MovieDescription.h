@@ -1,0 +1,24 @@
+#pragma once
+// What the movie box of an MP4/QuickTime-family file says about its streams:
+// the codec marks that choose the rebuild of a file without its movie box,
+// the frame size, the time scales and a copy of each sample description box
+// (exactly its own size). The box tree is walked box by box, every size
+// checked against its parent's end.
+#include "video_repair/engine/containers/ByteView.h"
+
+namespace video_engine {
+
+struct MovieDescription {
+    bool found = false; // a movie box with a movie header
+    bool twosAudio = false, sowtAudio = false, lpcmAudio = false, lpcmHevc = false;
+    bool jpegVideo = false, proResVideo = false, hevcVideo = false, mpeg4Video3gp = false;
+    bool hasSound = false;
+    uint32_t frameWidth = 0, frameHeight = 0;
+    uint32_t videoTimeScale = 0, soundTimeScale = 0;
+    QByteArray videoSampleDescription; // the whole stsd box
+    QByteArray soundSampleDescription;
+};
+
+MovieDescription DescribeMovie(const ByteView& file, bool is3gp);
+
+} // namespace video_engine

@@ -1,0 +1,484 @@
+#include "video_repair/engine/ThreadVideoRepair.h"
+
+#include "platform/TempFolder.h"
+#include "video_repair/engine/EngineSettings.h"
+#include "video_repair/engine/EngineState.h"
+#include "video_repair/engine/MovieDescription.h"
+#include "video_repair/engine/StringCipher.h"
+#include "video_repair/engine/containers/AsfRepair.h"
+#include "video_repair/engine/containers/AviRepair.h"
+#include "video_repair/engine/containers/FlvRepair.h"
+#include "video_repair/engine/containers/MkvRepair.h"
+#include "video_repair/engine/containers/MpegPsRepair.h"
+#include "video_repair/engine/containers/MtsRepair.h"
+#include "video_repair/engine/containers/Transcoder.h"
+
+#include <QDir>
+#include <algorithm>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QtDebug>
+
+using namespace video_engine;
+
+namespace {
+
+// A damaged file or sample opened read-only and mapped.
+class MappedSource {
+public:
+    bool open(const QString& path, QString* reason)
+    {
+        const QFileInfo info(path);
+        if (!info.exists()) {
+            *reason = QStringLiteral("the file does not exist");
+            return false;
+        }
+        if (info.isDir()) {
+            *reason = QStringLiteral("the path is a folder, not a video");
+            return false;
+        }
+        if (!info.isFile()) {
+            *reason = QStringLiteral("the path is not a regular file");
+            return false;
+        }
+        if (info.size() <= 0) {
+            *reason = QStringLiteral("the file is empty");
+            return false;
+        }
+        m_file.setFileName(path);
+        if (!m_file.open(QIODevice::ReadOnly)) {
+            *reason = QStringLiteral("the file cannot be read: %1").arg(m_file.errorString());
+            return false;
+        }
+        uchar* p = m_file.map(0, m_file.size());
+        if (!p) {
+            *reason = QStringLiteral("the file cannot be read: %1").arg(m_file.errorString());
+            return false;
+        }
+        m_view.data = p;
+        m_view.size = uint64_t(m_file.size());
+        return true;
+    }
+    const ByteView& view() const { return m_view; }
+
+private:
+    QFile m_file;
+    ByteView m_view;
+};
+
+} // namespace
+
+ThreadVideoRepair::ThreadVideoRepair(QObject* parent) : QThread(parent)
+{
+    bStopProcess = false;
+}
+
+ThreadVideoRepair::~ThreadVideoRepair()
+{
+    if (isRunning())
+        bStopProcess = true;
+    m_waitCondition.wakeAll();
+    wait();
+}
+
+bool ThreadVideoRepair::StartRepair(const QStringList& files, bool advanced)
+{
+    // A running job holds the mutex for its whole length: never wait for it
+    // here (the caller is the window), and never leave the stop flag raised.
+    if (isRunning())
+        return false;
+    QMutexLocker lock(&m_mutex);
+    m_lstFiles = files;
+    m_bAdvancedRun = advanced;
+    start(QThread::LowPriority);
+    return true;
+}
+
+void ThreadVideoRepair::SetReferenceFile(const QString& path)
+{
+    strReferenceFile = path;
+}
+
+ThreadVideoRepair::Container ThreadVideoRepair::ContainerOf(const QString& fileName)
+{
+    const QString s = QFileInfo(fileName).suffix().toLower();
+    if (s == QLatin1String("avi") || s == QLatin1String("divx"))
+        return Container::Avi;
+    if (s == QLatin1String("flv"))
+        return Container::Flv;
+    if (s == QLatin1String("dat"))
+        return Container::Dat;
+    if (s == QLatin1String("wmv") || s == QLatin1String("asf"))
+        return Container::Asf;
+    if (s == QLatin1String("mts"))
+        return Container::Mts;
+    if (s == QLatin1String("mkv") || s == QLatin1String("webm"))
+        return Container::Mkv;
+    if (s == QLatin1String("mpeg") || s == QLatin1String("mpg"))
+        return Container::MpegPs;
+    return Container::Mp4Family;
+}
+
+QString ThreadVideoRepair::WorkRootFor(const QString& destination)
+{
+    if (!destination.isEmpty() && QFileInfo(destination).isDir())
+        return destination;
+    // The user's own cache folder, never the medium of the damaged file.
+    QString root = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (root.isEmpty())
+        root = platform::PrivateTempDir();
+    root += QStringLiteral("/Corvidane");
+    QDir().mkpath(root);
+    QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return root;
+}
+
+void ThreadVideoRepair::run()
+{
+    QMutexLocker lock(&m_mutex);
+    bRepairRunning = true;
+    if (bStopProcess) {
+        emit ProcessAborted();
+    } else {
+        const QString sample = strReferenceFile;
+        const QStringList files = m_lstFiles;
+        RepairVideoFiles(files, sample);
+        if (bStopProcess)
+            emit ProcessAborted();
+        else
+            emit RepairFinish();
+    }
+    bStopProcess = false;
+    bRepairRunning = false;
+}
+
+void ThreadVideoRepair::RepairVideoFiles(const QStringList& files, const QString& samplePath)
+{
+    emit OverAllProgressValue(0, 0);
+    m_strFileName.clear();
+    m_workFileKey = WorkFileKey();
+    const QString ffmpeg = FfmpegProgramSetting();
+    if (!ffmpeg.isEmpty())
+        strFfmpegProgram = ffmpeg;
+    const unsigned n = unsigned(files.size());
+    if (bReferenceMode)
+        emit disableAddReferenceBtn();
+    emit ShowOverAllProgressBar();
+    emit OverAllProgressBarMax(n);
+    strWorkRoot = WorkRootFor(strDestinationFolder);
+    const bool privateRoot = strWorkRoot != strDestinationFolder;
+    m_strWorkFolder = strWorkRoot + QStringLiteral("/Repaired");
+    // Our own folder is emptied for the new job; a chosen folder is never emptied.
+    if (privateRoot && !bReferenceMode) {
+        platform::RemoveTreeNoFollow(m_strWorkFolder);
+        // The outputs of earlier jobs went with it.
+        const QString inside = m_strWorkFolder + QLatin1Char('/');
+        listRepairedFiles.erase(std::remove_if(listRepairedFiles.begin(), listRepairedFiles.end(),
+                                               [&](const QString& f) { return f.startsWith(inside); }),
+                                listRepairedFiles.end());
+    }
+    for (unsigned i = 0; i < n; ++i) {
+        if (bStopProcess)
+            return;
+        RepairOneFile(files[int(i)], bReferenceMode ? samplePath : QString());
+        if (m_logFile.isOpen())
+            m_logFile.close();
+        if (n > 1)
+            emit OverAllProgressValue(i + 1, (i + 1) * 100 / n);
+        else
+            emit OverAllProgressValue(0, 0);
+    }
+}
+
+bool ThreadVideoRepair::CreateLog()
+{
+    m_strLogFile = m_strWorkFolder + QStringLiteral("/logFile.txt");
+    m_logFile.setFileName(m_strLogFile);
+    return m_logFile.open(QIODevice::ReadWrite | QIODevice::Truncate);
+}
+
+void ThreadVideoRepair::WriteIndexLine(uint64_t offset, uint64_t size)
+{
+    if (!m_logFile.isOpen())
+        return;
+    StringCipher cipher(m_workFileKey);
+    const QString line = cipher.EncryptToString(QStringLiteral("%1 %2\r\n").arg(offset).arg(size));
+    m_logFile.write(line.toLatin1() + "\r\n");
+}
+
+void ThreadVideoRepair::Fail(const QString& reason)
+{
+    if (m_logFile.isOpen())
+        m_logFile.write(QStringLiteral("Not repaired: %1\r\n").arg(reason).toUtf8());
+    emit RepairFailureReason(m_strFileName, reason);
+}
+
+QString ThreadVideoRepair::OutputPath() const
+{
+    return m_strWorkFolder + QLatin1Char('/') + m_strFileName;
+}
+
+void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& samplePath)
+{
+    const QFileInfo info(path);
+    m_strFileName = info.fileName();
+    strDamagedFilePath = info.absoluteFilePath();
+    bAnyRepaired = false;
+    QDir().mkpath(m_strWorkFolder);
+    emit WriteProcessingStatus(m_strFileName);
+    emit ShowProgressBar();
+    emit FileNamelabel(m_strFileName);
+    CreateLog();
+    const Container container = ContainerOf(m_strFileName);
+    b3gpFile = info.suffix().compare(QLatin1String("3gp"), Qt::CaseInsensitive) == 0
+               || info.suffix().compare(QLatin1String("3g2"), Qt::CaseInsensitive) == 0;
+
+    MappedSource source;
+    QString reason;
+    if (!source.open(path, &reason)) {
+        Fail(reason);
+        if (container == Container::Avi || container == Container::Mkv || container == Container::MpegPs)
+            emit WriteAVIFileStatus(false, m_strFileName);
+        else
+            emit WriteStatus(false, false, m_strFileName, false);
+        return;
+    }
+    llDamagedFileSize = m_llFileSize = source.view().size;
+
+    MappedSource sample;
+    const ByteView* ref = nullptr;
+    if (!samplePath.isEmpty()) {
+        if (!sample.open(samplePath, &reason)) {
+            Fail(QStringLiteral("the sample video cannot be used: %1").arg(reason));
+            emit WriteStatus(false, false, m_strFileName, false);
+            return;
+        }
+        ref = &sample.view();
+    }
+
+    switch (container) {
+    case Container::Avi:
+        RunContainerRepair([&](QIODevice& out) { return RepairAvi(source.view(), ref, out, &bStopProcess); }, true);
+        break;
+    case Container::Asf: {
+        RunContainerRepair(
+            [&](QIODevice& out) {
+                RepairOutcome r = RepairAsf(source.view(), ref, out, &bStopProcess);
+                bAsfIndexFound = r.streamFound;
+                return r;
+            },
+            false);
+        bAsfIndexFound = false;
+        break;
+    }
+    case Container::Dat: {
+        // Output: the name up to its first dot, then ".mov".
+        const QString name = m_strFileName.section(QLatin1Char('.'), 0, 0, QString::SectionSkipEmpty);
+        const QString out = m_strWorkFolder + QLatin1Char('/') + (name.isEmpty() ? QStringLiteral("video") : name)
+                            + QStringLiteral(".mov");
+        const FfmpegResult r = ConvertDatFile(strDamagedFilePath, out);
+        bDatConverted = r.ok; // only once ffmpeg made it
+        bOutputByFfmpeg = r.ok;
+        const bool ok = bDatConverted && !bStopProcess;
+        bDatConverted = false;
+        if (ok) {
+            listRepairedFiles.append(out);
+            bAnyRepaired = true;
+        } else if (!bStopProcess) {
+            Fail(r.reason);
+        }
+        emit WriteStatus(ok, false, m_strFileName, false);
+        break;
+    }
+    case Container::Mts:
+        RunContainerRepair(
+            [&](QIODevice& out) {
+                RepairOutcome r = RepairMts(source.view(), ref, out, &bStopProcess);
+                bMtsRepaired = r.repaired;
+                return r;
+            },
+            false);
+        bMtsRepaired = false;
+        break;
+    case Container::MpegPs:
+        RunContainerRepair([&](QIODevice& out) { return RepairMpegPs(source.view(), ref, out, &bStopProcess); }, true);
+        break;
+    case Container::Flv:
+        RunContainerRepair([&](QIODevice& out) { return RepairFlv(source.view(), ref, out, &bStopProcess); }, false);
+        break;
+    case Container::Mkv: {
+        const bool webm = info.suffix().compare(QLatin1String("webm"), Qt::CaseInsensitive) == 0;
+        RunContainerRepair([&](QIODevice& out) { return RepairMkv(source.view(), ref, webm, out, &bStopProcess); },
+                           true);
+        break;
+    }
+    case Container::Mp4Family: RepairMp4File(source.view(), samplePath); break;
+    default:
+        Fail(QStringLiteral("the repair of this container is not available in this version"));
+        emit WriteStatus(false, false, m_strFileName, false);
+        break;
+    }
+}
+
+void ThreadVideoRepair::RunContainerRepair(const ContainerRepair& repair, bool aviStatus)
+{
+    bOutputByFfmpeg = false;
+    const auto report = [&](bool ok) {
+        if (aviStatus)
+            emit WriteAVIFileStatus(ok, m_strFileName);
+        else
+            emit WriteStatus(ok, false, m_strFileName, false);
+    };
+    const QString out = OutputPath();
+    QFile file(out);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        Fail(QStringLiteral("the work folder cannot be written"));
+        report(false);
+        return;
+    }
+    const RepairOutcome r = repair(file);
+    file.close();
+    if (!r.repaired) {
+        QFile::remove(out);
+        if (!bStopProcess) {
+            Fail(r.reason);
+            report(false);
+        }
+        return;
+    }
+    for (const FoundPiece& p : r.pieces)
+        WriteIndexLine(p.offset, p.length);
+    listRepairedFiles.append(out);
+    bAnyRepaired = true;
+    if (!bStopProcess)
+        report(true);
+}
+
+void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& samplePath)
+{
+    if (src.matches(0, "IMKH")) {
+        const QString out = OutputPath();
+        const QString temporary = m_strWorkFolder + QStringLiteral("/1_") + m_strFileName + QStringLiteral(".mkv");
+        FfmpegResult r = RemuxImkhFile(strDamagedFilePath, temporary);
+        if (r.ok) {
+            QFile::remove(out);
+            if (!QFile::rename(temporary, out)) {
+                QFile::remove(temporary);
+                r.ok = false;
+                r.reason = QStringLiteral("the work folder cannot be written");
+            }
+        }
+        bOutputByFfmpeg = r.ok;
+        if (bStopProcess)
+            return;
+        if (!r.ok) {
+            Fail(r.reason);
+            emit WriteStatus(false, false, m_strFileName, false);
+            return;
+        }
+        listRepairedFiles.append(out);
+        bAnyRepaired = true;
+        emit WriteStatus(true, false, m_strFileName, false);
+        return;
+    }
+    // Top-level box walk: every step moves at least one box header on.
+    bool moov = false;
+    bool mdat = false;
+    uint64_t p = 0;
+    while (src.has(p, 8) && !bStopProcess) {
+        uint64_t size = src.be32(p);
+        uint64_t head = 8;
+        if (size == 1) {
+            if (!src.has(p, 16))
+                break;
+            size = uint64_t(src.be32(p + 8)) << 32 | src.be32(p + 12);
+            head = 16;
+        } else if (size == 0) {
+            size = src.size - p;
+        }
+        if (size < head)
+            break;
+        if (src.matches(p + 4, "moov") && src.has(p, size))
+            moov = true;
+        if (src.matches(p + 4, "mdat"))
+            mdat = true;
+        if (size > src.size - p)
+            break;
+        p += size;
+    }
+    if (bStopProcess)
+        return;
+    if (!moov && !samplePath.isEmpty()) {
+        // The sample's description goes into the row's log for the rebuild.
+        MappedSource sample;
+        QString why;
+        if (sample.open(samplePath, &why)) {
+            const MovieDescription d = DescribeMovie(sample.view(), b3gpFile);
+            if (d.found && m_logFile.isOpen()) {
+                m_logFile.write(QStringLiteral("FrameWidth = %1\r\n").arg(d.frameWidth).toLatin1());
+                m_logFile.write(QStringLiteral("FrameHeight = %1\r\n").arg(d.frameHeight).toLatin1());
+            }
+        }
+    }
+    if (!moov) {
+        if (samplePath.isEmpty())
+            Fail(mdat ? QStringLiteral("the movie box is missing; needs a reference video")
+                      : QStringLiteral("no movie box and no media data were found; needs a reference video"));
+        else
+            Fail(QStringLiteral("the movie box is missing and the rebuild from a reference video is not available "
+                                "in this version"));
+        emit WriteStatus(false, false, m_strFileName, false);
+        return;
+    }
+    const QString out = OutputPath();
+    const FfmpegResult r = RemuxWithMovieBoxFirst(strDamagedFilePath, out);
+    bOutputByFfmpeg = r.ok;
+    if (bStopProcess)
+        return;
+    if (!r.ok) {
+        Fail(r.reason);
+        emit WriteStatus(false, false, m_strFileName, false);
+        return;
+    }
+    listRepairedFiles.append(out);
+    bAnyRepaired = true;
+    emit WriteStatus(true, false, m_strFileName, true);
+}
+
+ThreadFileSaving::ThreadFileSaving(QObject* parent) : QThread(parent)
+{
+    bStopProcess = false;
+}
+
+ThreadFileSaving::~ThreadFileSaving()
+{
+    m_waitCondition.wakeAll();
+    wait();
+}
+
+bool ThreadFileSaving::StartSaving(const QStringList& files, const QString& destination)
+{
+    if (isRunning())
+        return false;
+    QMutexLocker lock(&m_mutex);
+    m_lstFiles = files;
+    m_strDestination = destination;
+    qDebug() << files;
+    start(QThread::LowPriority);
+    return true;
+}
+
+void ThreadFileSaving::run()
+{
+    QMutexLocker lock(&m_mutex);
+    for (int i = 0; i < m_lstFiles.size(); ++i) {
+        const QString& source = m_lstFiles[i];
+        qDebug() << source;
+        emit ProgressValue(unsigned(i));
+        const QString target = m_strDestination + QLatin1Char('/') + QFileInfo(source).fileName();
+        if (QFileInfo::exists(target))
+            continue; // an existing file is never replaced
+        QFile::copy(source, target);
+    }
+    emit ProgressFinish();
+}

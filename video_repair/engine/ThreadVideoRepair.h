@@ -1,0 +1,116 @@
+#pragma once
+// The repair thread: one job works through a list of damaged videos, one
+// after the other, each routed by its suffix to the repairer of its container.
+// Results reach the window only through queued signals; the shared flags are
+// in EngineState.h.
+#include <QFile>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QWaitCondition>
+#include <cstdint>
+
+#include <functional>
+
+namespace video_engine {
+struct ByteView;
+struct RepairOutcome;
+} // namespace video_engine
+
+class ThreadVideoRepair : public QThread {
+    Q_OBJECT
+public:
+    explicit ThreadVideoRepair(QObject* parent = nullptr);
+    ~ThreadVideoRepair() override;
+
+    // Starts a job unless one runs; returns whether it was started. The
+    // caller is never blocked and a running job is left alone.
+    bool StartRepair(const QStringList& files, bool advanced);
+    static void SetReferenceFile(const QString& path);
+
+    // The container of a file name by its suffix (any case).
+    enum class Container {
+        Avi,
+        Flv,
+        Dat,
+        Asf,
+        Mts,
+        Mkv,
+        MpegPs,
+        Mp4Family
+    };
+    static Container ContainerOf(const QString& fileName);
+
+    // The work folder of the next job: "Repaired" in the chosen destination
+    // when that exists, else in the user's private work root.
+    static QString WorkRootFor(const QString& destination);
+
+signals:
+    void RepairFinish();
+    void disableAddReferenceBtn();
+    void ProcessAborted();
+    void FileNamelabel(QString name);
+    void WriteStatus(bool succeeded, bool second, QString fileName, bool defaultRebuild);
+    void ShowProgressBar();
+    void SetProgressBarRange(unsigned long range);
+    void setProgressvalue(unsigned long value);
+    void ShowOverAllProgressBar();
+    void OverAllProgressBarMax(unsigned int count);
+    void OverAllProgressValue(unsigned int done, unsigned int percent);
+    void WriteProcessingStatus(QString fileName);
+    void WriteAVIFileStatus(bool hasVideo_Strh, QString fileNmae);
+    // Why a row was not repaired, in words for the log and the window.
+    void RepairFailureReason(QString fileName, QString reason);
+
+protected:
+    void run() override;
+
+private:
+    void RepairVideoFiles(const QStringList& files, const QString& samplePath);
+    void RepairOneFile(const QString& path, const QString& samplePath);
+    bool CreateLog();
+    void WriteIndexLine(uint64_t offset, uint64_t size);
+    void Fail(const QString& reason);
+    QString OutputPath() const;
+
+    // Runs one container repairer into the row's output and reports the row
+    // (by WriteAVIFileStatus or WriteStatus, as the window expects per container).
+    using ContainerRepair = std::function<video_engine::RepairOutcome(QIODevice&)>;
+    void RunContainerRepair(const ContainerRepair& repair, bool aviStatus);
+    void RepairMp4File(const video_engine::ByteView& src, const QString& samplePath);
+
+    QFile m_logFile;
+    QString m_strWorkFolder;
+    QString m_strLogFile;
+    QString m_strFileName;
+    uint64_t m_llFileSize = 0;
+    bool m_bAdvancedRun = false;
+    uint64_t m_workFileKey = 0;
+    QMutex m_mutex;
+    QWaitCondition m_waitCondition;
+    QStringList m_lstFiles;
+};
+
+// The saving thread: copies the repaired files to the chosen folder. A target
+// that exists is left as it is and the file skipped.
+class ThreadFileSaving : public QThread {
+    Q_OBJECT
+public:
+    explicit ThreadFileSaving(QObject* parent = nullptr);
+    ~ThreadFileSaving() override;
+    bool StartSaving(const QStringList& files, const QString& destination);
+
+signals:
+    void ProgressValue(unsigned int index);
+    void ProgressFinish();
+
+protected:
+    void run() override;
+
+private:
+    QStringList m_lstFiles;
+    QString m_strDestination;
+    QMutex m_mutex;
+    QWaitCondition m_waitCondition;
+};

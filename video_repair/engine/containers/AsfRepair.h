@@ -1,0 +1,32 @@
+#pragma once
+// WMV/ASF repair: the Header Object comes from the damaged file or from a
+// sample video made with the same settings; the data packets of the damaged
+// file are found by a bounded walk (fixed packet size, error-correction
+// start bytes); the new file holds the header with its packet count, sizes
+// and durations set to what was found, a new Data Object and the packets.
+// Object sizes below 24, past the end or above their bounds are refused, so
+// a damaged size never moves a walk backwards or asks for a huge buffer.
+#include "video_repair/engine/containers/ByteView.h"
+
+namespace video_engine {
+
+struct AsfHeader {
+    uint64_t offset = 0;
+    uint64_t size = 0;
+    uint64_t filePropsOffset = 0; // within the header object
+    uint32_t packetSize = 0;
+    bool valid() const { return size > 0 && packetSize > 0; }
+};
+AsfHeader FindAsfHeader(const ByteView& f);
+
+struct AsfPacket {
+    uint64_t offset = 0;
+    uint32_t sendTime = 0;
+};
+QVector<AsfPacket> WalkAsfPackets(const ByteView& f, uint64_t start, uint32_t packetSize,
+                                  const std::atomic<bool>* stop);
+
+RepairOutcome RepairAsf(const ByteView& damaged, const ByteView* reference, QIODevice& out,
+                        const std::atomic<bool>* stop);
+
+} // namespace video_engine

@@ -1,0 +1,267 @@
+#include "video_repair/engine/containers/AviRepair.h"
+
+#include <QtEndian>
+
+namespace video_engine {
+
+namespace {
+
+// Stream headers lie near the start: the search never goes further.
+const uint64_t kHeaderSearchLimit = 4ull << 20;
+// A media chunk larger than this is taken for a damaged size.
+const uint32_t kMaxChunkSize = 64u << 20;
+
+bool IsFollower(const ByteView& f, uint64_t p)
+{
+    static const char* const ids[] = {"LIST", "JUNK", "strn", "vprp", "IDIT", "indx", "strd", "vedt", "ISFT"};
+    if (!f.has(p, 4))
+        return p == f.size; // the end of the file after a strf is fine for a sample cut short
+    for (const char* id : ids)
+        if (f.matches(p, id))
+            return true;
+    return f.le32(p) == 0;
+}
+
+int StreamNumber(const ByteView& f, uint64_t p)
+{
+    if (!f.has(p, 4))
+        return -1;
+    const unsigned char* d = f.data + p;
+    if (d[0] < '0' || d[0] > '9' || d[1] < '0' || d[1] > '9')
+        return -1;
+    const bool media = (d[2] == 'd' && (d[3] == 'c' || d[3] == 'b')) || (d[2] == 'w' && d[3] == 'b');
+    return media ? (d[0] - '0') * 10 + (d[1] - '0') : -1;
+}
+
+bool IsMpeg4Part2(const QVector<AviStream>& streams, int stream)
+{
+    if (stream >= streams.size() || streams[stream].strf.size() < 20)
+        return false;
+    const QByteArray fcc = streams[stream].strf.mid(16, 4).toUpper();
+    return fcc == "FMP4" || fcc == "XVID" || fcc == "DIVX" || fcc == "DX50" || fcc == "MP4V";
+}
+
+// An MPEG-4 Part 2 chunk is a key frame when its first VOP is intra coded.
+bool HasIntraVop(const ByteView& f, uint64_t p, uint32_t len)
+{
+    const uint64_t end = p + len;
+    for (uint64_t i = p; i + 4 < end; ++i) {
+        if (f.data[i] == 0 && f.data[i + 1] == 0 && f.data[i + 2] == 1 && f.data[i + 3] == 0xB6)
+            return (f.data[i + 4] >> 6) == 0;
+    }
+    return false;
+}
+
+void Put32(QByteArray& b, uint32_t v)
+{
+    char c[4];
+    qToLittleEndian(v, c);
+    b.append(c, 4);
+}
+
+void PutChunk(QByteArray& b, const char* id, const QByteArray& data)
+{
+    b.append(id, 4);
+    Put32(b, uint32_t(data.size()));
+    b.append(data);
+    if (data.size() & 1)
+        b.append('\0');
+}
+
+} // namespace
+
+QVector<AviStream> FindAviStreams(const ByteView& f)
+{
+    QVector<AviStream> streams;
+    const uint64_t limit = std::min<uint64_t>(f.size, kHeaderSearchLimit);
+    for (uint64_t p = 0; p + 12 <= limit && streams.size() < 4; ++p) {
+        if (!f.matches(p, "strl") || !f.matches(p + 4, "strh"))
+            continue;
+        const uint32_t s = f.le32(p + 8);
+        if (s != 56 && s != 64)
+            continue;
+        const uint64_t strf = p + 12 + s;
+        if (!f.matches(strf, "strf"))
+            continue;
+        const uint32_t fs = f.le32(strf + 4);
+        if (fs > (1u << 20) || !f.has(strf + 8, fs) || !IsFollower(f, strf + 8 + fs + (fs & 1)))
+            continue;
+        AviStream st;
+        st.strh = f.bytes(p + 12, s);
+        st.strf = f.bytes(strf + 8, fs);
+        if (!st.video() && !st.audio())
+            continue;
+        if (st.video() && st.strf.size() < 40)
+            continue;
+        streams.append(st);
+        p = strf + 8 + fs - 1;
+    }
+    return streams;
+}
+
+QVector<AviChunk> WalkAviChunks(const ByteView& f, int streamCount, const QVector<AviStream>& streams,
+                                const std::atomic<bool>* stop)
+{
+    QVector<AviChunk> chunks;
+    uint64_t p = 0;
+    // Start after the "movi" list header when it survived.
+    const uint64_t limit = std::min<uint64_t>(f.size, kHeaderSearchLimit);
+    for (uint64_t q = 0; q + 12 <= limit; ++q) {
+        if (f.matches(q, "LIST") && f.matches(q + 8, "movi")) {
+            p = q + 12;
+            break;
+        }
+    }
+    uint32_t polls = 0;
+    while (f.has(p, 8)) {
+        if (stop && (++polls & 0xfff) == 0 && stop->load())
+            break;
+        if (f.matches(p, "idx1"))
+            break;
+        const int n = StreamNumber(f, p);
+        const uint32_t size = f.le32(p + 4);
+        if (n >= 0 && n < streamCount && size <= kMaxChunkSize) {
+            if (!f.has(p + 8, size))
+                break; // cut inside this chunk: the file ends here
+            AviChunk c;
+            c.offset = p;
+            c.size = size;
+            c.stream = n;
+            if (n < streams.size() && streams[n].audio())
+                c.key = true;
+            else if (IsMpeg4Part2(streams, n))
+                c.key = HasIntraVop(f, p + 8, size);
+            else
+                c.key = true;
+            chunks.append(c); // an empty video chunk holds a frame's time: kept
+            p += 8 + uint64_t(size) + (size & 1);
+            continue;
+        }
+        if (f.matches(p, "LIST") && f.matches(p + 8, "rec ")) {
+            p += 12;
+            continue;
+        }
+        if (f.matches(p, "JUNK") || (f.matches(p, "ix", 2) && StreamNumber(f, p) < 0)) {
+            const uint32_t js = f.le32(p + 4);
+            if (js > 0 && f.has(p + 8, js)) {
+                p += 8 + uint64_t(js) + (js & 1);
+                continue;
+            }
+        }
+        ++p; // not a chunk here: look one byte further
+    }
+    return chunks;
+}
+
+RepairOutcome RepairAvi(const ByteView& damaged, const ByteView* reference, QIODevice& out,
+                        const std::atomic<bool>* stop)
+{
+    RepairOutcome r;
+    const QVector<AviStream> streams = FindAviStreams(reference ? *reference : damaged);
+    int video = -1;
+    for (int i = 0; i < streams.size(); ++i)
+        if (streams[i].video() && video < 0)
+            video = i;
+    if (video < 0) {
+        r.reason = reference ? QStringLiteral("the sample video has no AVI video stream header")
+                             : QStringLiteral("no video stream header survived; needs a reference video");
+        return r;
+    }
+    r.streamFound = true;
+    const QVector<AviChunk> chunks = WalkAviChunks(damaged, streams.size(), streams, stop);
+    if (stop && stop->load()) {
+        r.reason = QStringLiteral("stopped");
+        return r;
+    }
+    QVector<uint32_t> counts(streams.size(), 0);
+    QVector<uint64_t> bytes(streams.size(), 0);
+    uint64_t movi = 4;
+    uint32_t maxChunk = 0;
+    for (const AviChunk& c : chunks) {
+        counts[c.stream]++;
+        bytes[c.stream] += c.size;
+        movi += 8 + uint64_t(c.size) + (c.size & 1);
+        maxChunk = std::max(maxChunk, c.size);
+    }
+    if (counts[video] == 0) {
+        r.reason = QStringLiteral("no video frames were found in the file");
+        return r;
+    }
+
+    // Header lists.
+    const QByteArray& vh = streams[video].strh;
+    const QByteArray& vf = streams[video].strf;
+    const uint32_t scale = qFromLittleEndian<uint32_t>(vh.constData() + 20);
+    const uint32_t rate = qFromLittleEndian<uint32_t>(vh.constData() + 24);
+    QByteArray avih;
+    Put32(avih, rate ? uint32_t(uint64_t(scale) * 1000000 / rate) : 0);
+    Put32(avih, 0);
+    Put32(avih, 0);
+    Put32(avih, 0x110); // has an index, interleaved
+    Put32(avih, counts[video]);
+    Put32(avih, 0);
+    Put32(avih, uint32_t(streams.size()));
+    Put32(avih, maxChunk + 8);
+    avih.append(vf.mid(4, 8)); // width, height
+    avih.append(QByteArray(16, '\0'));
+    QByteArray hdrl("hdrl");
+    PutChunk(hdrl, "avih", avih);
+    for (int i = 0; i < streams.size(); ++i) {
+        QByteArray strh = streams[i].strh;
+        const uint32_t sampleSize = qFromLittleEndian<uint32_t>(strh.constData() + 44);
+        const uint64_t length = streams[i].audio() && sampleSize ? bytes[i] / sampleSize : counts[i];
+        const uint32_t length32 = uint32_t(std::min<uint64_t>(length, 0xffffffffu));
+        for (int b = 0; b < 4; ++b)
+            strh[32 + b] = char((length32 >> (8 * b)) & 0xff); // dwLength
+        QByteArray strl("strl");
+        PutChunk(strl, "strh", strh);
+        PutChunk(strl, "strf", streams[i].strf);
+        PutChunk(hdrl, "LIST", strl);
+    }
+    const uint64_t indexSize = 16ull * uint64_t(chunks.size());
+    const uint64_t riff = 4 + 8 + uint64_t(hdrl.size()) + 8 + movi + 8 + indexSize;
+    if (riff > 0xffffffffull) {
+        r.reason = QStringLiteral("the repaired file would pass 4 GiB, more than one AVI can hold");
+        return r;
+    }
+    QByteArray head("RIFF");
+    Put32(head, uint32_t(riff));
+    head.append("AVI ");
+    PutChunk(head, "LIST", hdrl);
+    head.append("LIST");
+    Put32(head, uint32_t(movi));
+    head.append("movi");
+    bool ok = out.write(head) == head.size();
+
+    QByteArray index;
+    index.reserve(int(indexSize));
+    uint32_t offset = 4;
+    for (const AviChunk& c : chunks) {
+        if (!ok)
+            break;
+        const qint64 len = 8 + qint64(c.size);
+        ok = out.write(reinterpret_cast<const char*>(damaged.data + c.offset), len) == len;
+        if (ok && (c.size & 1))
+            ok = out.write("\0", 1) == 1;
+        index.append(reinterpret_cast<const char*>(damaged.data + c.offset), 4);
+        Put32(index, c.key ? 0x10 : 0);
+        Put32(index, offset);
+        Put32(index, c.size);
+        offset += uint32_t(len + (c.size & 1));
+        r.pieces.append({c.offset, c.size}); // logged as the chunk's size field
+    }
+    if (ok) {
+        QByteArray tail("idx1");
+        Put32(tail, uint32_t(indexSize));
+        tail.append(index);
+        ok = out.write(tail) == tail.size();
+    }
+    if (!ok) {
+        r.reason = QStringLiteral("the repaired file could not be written");
+        return r;
+    }
+    r.repaired = true;
+    return r;
+}
+
+} // namespace video_engine

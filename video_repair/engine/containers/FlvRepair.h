@@ -1,0 +1,30 @@
+#pragma once
+// FLV repair: the audio and video tags of the damaged file are found by a
+// bounded walk that accepts a tag only when its previous-tag size agrees, and
+// written after a fresh file header and a fresh "onMetaData" tag that holds
+// the computed duration (always set) and the stream properties that survived.
+// The decoder set-up tags of H.264 and AAC come from the sample video when
+// the damaged file lost them.
+#include "video_repair/engine/containers/ByteView.h"
+
+namespace video_engine {
+
+struct FlvTag {
+    uint64_t offset = 0;
+    uint32_t dataSize = 0;
+    uint8_t type = 0;
+    uint32_t timestamp = 0;
+    uint64_t total() const { return 11 + uint64_t(dataSize) + 4; } // with the previous-tag size
+};
+
+// The consistent audio and video tags, in file order; video from its first
+// key frame on.
+QVector<FlvTag> WalkFlvTags(const ByteView& f, const std::atomic<bool>* stop);
+
+// The duration in seconds written for the tags' first and last timestamps.
+double FlvDuration(uint32_t first, uint32_t last);
+
+RepairOutcome RepairFlv(const ByteView& damaged, const ByteView* reference, QIODevice& out,
+                        const std::atomic<bool>* stop);
+
+} // namespace video_engine

@@ -1,0 +1,307 @@
+#include "video_repair/engine/containers/MkvRepair.h"
+
+namespace video_engine {
+
+namespace {
+
+const uint32_t kIdEbml = 0x1A45DFA3;
+const uint32_t kIdSegment = 0x18538067;
+const uint32_t kIdInfo = 0x1549A966;
+const uint32_t kIdTracks = 0x1654AE6B;
+const uint32_t kIdTrackEntry = 0xAE;
+const uint32_t kIdDuration = 0x4489;
+const uint32_t kIdTimestampScale = 0x2AD7B1;
+const uint32_t kIdCluster = 0x1F43B675;
+const uint32_t kIdTimestamp = 0xE7;
+const uint32_t kIdSimpleBlock = 0xA3;
+const uint32_t kIdBlockGroup = 0xA0;
+const uint32_t kIdPosition = 0xA7;
+const uint32_t kIdPrevSize = 0xAB;
+const uint32_t kIdVoid = 0xEC;
+const uint32_t kIdCrc32 = 0xBF;
+// Top-level elements that the walk steps over whole when their size fits.
+const uint32_t kSkippable[] = {0x114D9B74 /*SeekHead*/, 0x1C53BB6B /*Cues*/,        0x1254C367 /*Tags*/,
+                               0x1043A770 /*Chapters*/, 0x1941A469 /*Attachments*/, kIdVoid};
+
+const uint64_t kHeaderSearchLimit = 4ull << 20;
+const uint64_t kMaxHeaderElement = 1ull << 20;
+const uint64_t kMaxCluster = 256ull << 20;
+
+uint32_t IdAt(const ByteView& f, uint64_t pos, uint64_t* len)
+{
+    if (!f.has(pos, 1))
+        return 0;
+    const unsigned char b = f.data[pos];
+    int n = 0;
+    if (b & 0x80)
+        n = 1;
+    else if (b & 0x40)
+        n = 2;
+    else if (b & 0x20)
+        n = 3;
+    else if (b & 0x10)
+        n = 4;
+    else
+        return 0;
+    if (!f.has(pos, uint64_t(n)))
+        return 0;
+    uint32_t id = 0;
+    for (int i = 0; i < n; ++i)
+        id = (id << 8) | f.data[pos + i];
+    *len = uint64_t(n);
+    return id;
+}
+
+QByteArray EncodeId(uint32_t id)
+{
+    QByteArray b;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const char c = char((id >> shift) & 0xff);
+        if (c || !b.isEmpty())
+            b.append(c);
+    }
+    return b;
+}
+
+QByteArray EncodeSize8(uint64_t size)
+{
+    QByteArray b(8, '\0');
+    b[0] = char(0x01);
+    for (int i = 7; i >= 1; --i) {
+        b[i] = char(size & 0xff);
+        size >>= 8;
+    }
+    return b;
+}
+
+QByteArray Element(uint32_t id, const QByteArray& data)
+{
+    return EncodeId(id) + EncodeSize8(uint64_t(data.size())) + data;
+}
+
+QByteArray UIntElement(uint32_t id, uint64_t v)
+{
+    QByteArray d;
+    do {
+        d.prepend(char(v & 0xff));
+        v >>= 8;
+    } while (v);
+    return Element(id, d);
+}
+
+bool IsSkippable(uint32_t id)
+{
+    for (uint32_t s : kSkippable)
+        if (s == id)
+            return true;
+    return false;
+}
+
+bool IsClusterChild(uint32_t id)
+{
+    return id == kIdCrc32 || id == kIdTimestamp || id == kIdSimpleBlock || id == kIdBlockGroup || id == kIdPosition
+           || id == kIdPrevSize || id == kIdVoid;
+}
+
+// The element at pos is a cluster whose first child is one of its own.
+bool LooksLikeCluster(const ByteView& f, uint64_t pos, const EbmlHeader& h)
+{
+    if (!h.valid || h.id != kIdCluster || (!h.unknownSize && h.size > kMaxCluster))
+        return false;
+    EbmlHeader c = ReadEbmlHeader(f, pos + h.headerLength);
+    if (c.valid && c.id == kIdCrc32 && !c.unknownSize && c.size == 4)
+        c = ReadEbmlHeader(f, pos + h.headerLength + c.headerLength + 4);
+    return c.valid && (c.id == kIdTimestamp || c.id == kIdPosition || c.id == kIdPrevSize) && !c.unknownSize
+           && c.size <= 8;
+}
+
+} // namespace
+
+EbmlHeader ReadEbmlHeader(const ByteView& f, uint64_t pos)
+{
+    EbmlHeader h;
+    uint64_t idLen = 0;
+    h.id = IdAt(f, pos, &idLen);
+    if (!h.id)
+        return h;
+    const uint64_t s = pos + idLen;
+    if (!f.has(s, 1))
+        return h;
+    const unsigned char b = f.data[s];
+    int n = 1;
+    while (n <= 8 && !(b & (0x80 >> (n - 1))))
+        ++n;
+    if (n > 8 || !f.has(s, uint64_t(n)))
+        return h;
+    uint64_t v = b & (0xff >> n);
+    bool allOnes = v == (0xffu >> n);
+    for (int i = 1; i < n; ++i) {
+        v = (v << 8) | f.data[s + i];
+        allOnes = allOnes && f.data[s + i] == 0xff;
+    }
+    h.unknownSize = allOnes;
+    h.size = allOnes ? 0 : v;
+    h.headerLength = idLen + uint64_t(n);
+    h.valid = true;
+    return h;
+}
+
+MkvHeaders FindMkvHeaders(const ByteView& f)
+{
+    MkvHeaders m;
+    const uint64_t limit = std::min<uint64_t>(f.size, kHeaderSearchLimit);
+    for (uint64_t p = 0; p + 4 <= limit; ++p) {
+        if (f.be32(p) == kIdInfo && m.info.isEmpty()) {
+            const EbmlHeader h = ReadEbmlHeader(f, p);
+            if (!h.valid || h.unknownSize || h.size > kMaxHeaderElement || !f.has(p + h.headerLength, h.size))
+                continue;
+            // Copy the children but the Duration, which a damaged or cut file no longer has.
+            QByteArray children;
+            bool scale = false;
+            uint64_t q = p + h.headerLength;
+            const uint64_t end = q + h.size;
+            bool sound = true;
+            while (q < end) {
+                const EbmlHeader c = ReadEbmlHeader(f, q);
+                if (!c.valid || c.unknownSize || c.size > end - q - c.headerLength) {
+                    sound = false;
+                    break;
+                }
+                if (c.id == kIdTimestampScale)
+                    scale = true;
+                // The CRC of the old children no longer holds.
+                if (c.id != kIdDuration && c.id != kIdCrc32)
+                    children += f.bytes(q, c.headerLength + c.size);
+                q += c.headerLength + c.size;
+            }
+            if (sound && scale)
+                m.info = Element(kIdInfo, children);
+            continue;
+        }
+        if (f.be32(p) == kIdTracks) {
+            const EbmlHeader h = ReadEbmlHeader(f, p);
+            if (!h.valid || h.unknownSize || h.size > kMaxHeaderElement || !f.has(p + h.headerLength, h.size))
+                continue;
+            EbmlHeader first = ReadEbmlHeader(f, p + h.headerLength);
+            if (first.valid && first.id == kIdCrc32 && !first.unknownSize && first.size == 4)
+                first = ReadEbmlHeader(f, p + h.headerLength + first.headerLength + 4);
+            if (!first.valid || first.id != kIdTrackEntry)
+                continue;
+            m.tracks = f.bytes(p, h.headerLength + h.size);
+            m.tracksEnd = p + h.headerLength + h.size;
+            break;
+        }
+    }
+    return m;
+}
+
+QVector<FoundPiece> WalkMkvClusters(const ByteView& f, uint64_t start, const std::atomic<bool>* stop,
+                                    QVector<QByteArray>* rebuiltTails)
+{
+    QVector<FoundPiece> pieces;
+    uint64_t p = start;
+    uint32_t polls = 0;
+    while (f.has(p, 4)) {
+        if (stop && (++polls & 0xfff) == 0 && stop->load())
+            break;
+        const EbmlHeader h = ReadEbmlHeader(f, p);
+        if (LooksLikeCluster(f, p, h)) {
+            const uint64_t body = p + h.headerLength;
+            if (!h.unknownSize && f.has(body, h.size)) {
+                pieces.append({p, h.headerLength + h.size});
+                rebuiltTails->append(QByteArray());
+                p = body + h.size;
+                continue;
+            }
+            // A cluster cut short or of unknown size: keep its complete children.
+            QByteArray children;
+            uint64_t q = body;
+            const uint64_t end = h.unknownSize ? f.size : std::min<uint64_t>(f.size, body + h.size);
+            int blocks = 0;
+            while (q < end) {
+                const EbmlHeader c = ReadEbmlHeader(f, q);
+                if (!c.valid || c.unknownSize || !IsClusterChild(c.id) || c.size > end - q - c.headerLength)
+                    break;
+                if (c.id != kIdCrc32)
+                    children += f.bytes(q, c.headerLength + c.size);
+                if (c.id == kIdSimpleBlock || c.id == kIdBlockGroup)
+                    ++blocks;
+                q += c.headerLength + c.size;
+            }
+            if (blocks > 0) {
+                pieces.append({p, 0});
+                rebuiltTails->append(Element(kIdCluster, children));
+            }
+            p = q > body ? q : p + 1;
+            continue;
+        }
+        if (h.valid && IsSkippable(h.id) && !h.unknownSize && f.has(p + h.headerLength, h.size) && h.size > 0) {
+            p += h.headerLength + h.size;
+            continue;
+        }
+        ++p;
+    }
+    return pieces;
+}
+
+RepairOutcome RepairMkv(const ByteView& damaged, const ByteView* reference, bool webm, QIODevice& out,
+                        const std::atomic<bool>* stop)
+{
+    RepairOutcome r;
+    MkvHeaders headers = FindMkvHeaders(reference ? *reference : damaged);
+    if (headers.tracks.isEmpty()) {
+        r.reason = reference ? QStringLiteral("the sample video has no Matroska track list")
+                             : QStringLiteral("the track list did not survive; needs a reference video");
+        return r;
+    }
+    if (headers.info.isEmpty())
+        headers.info = Element(kIdInfo, UIntElement(kIdTimestampScale, 1000000));
+    r.streamFound = true;
+    uint64_t start = 0;
+    if (!reference)
+        start = headers.tracksEnd;
+    QVector<QByteArray> rebuilt;
+    const QVector<FoundPiece> clusters = WalkMkvClusters(damaged, start, stop, &rebuilt);
+    if (stop && stop->load()) {
+        r.reason = QStringLiteral("stopped");
+        return r;
+    }
+    if (clusters.isEmpty()) {
+        r.reason = QStringLiteral("no clusters of media data were found in the file");
+        return r;
+    }
+    uint64_t segment = uint64_t(headers.info.size()) + uint64_t(headers.tracks.size());
+    for (int i = 0; i < clusters.size(); ++i)
+        segment += rebuilt[i].isEmpty() ? clusters[i].length : uint64_t(rebuilt[i].size());
+
+    QByteArray ebml;
+    ebml += UIntElement(0x4286, 1); // EBMLVersion
+    ebml += UIntElement(0x42F7, 1); // EBMLReadVersion
+    ebml += UIntElement(0x42F2, 4); // EBMLMaxIDLength
+    ebml += UIntElement(0x42F3, 8); // EBMLMaxSizeLength
+    ebml += Element(0x4282, webm ? QByteArray("webm") : QByteArray("matroska"));
+    ebml += UIntElement(0x4287, 4); // DocTypeVersion
+    ebml += UIntElement(0x4285, 2); // DocTypeReadVersion
+    QByteArray head = Element(kIdEbml, ebml);
+    head += EncodeId(kIdSegment) + EncodeSize8(segment);
+    head += headers.info;
+    head += headers.tracks;
+    bool ok = out.write(head) == head.size();
+    for (int i = 0; ok && i < clusters.size(); ++i) {
+        if (rebuilt[i].isEmpty()) {
+            const qint64 len = qint64(clusters[i].length);
+            ok = out.write(reinterpret_cast<const char*>(damaged.data + clusters[i].offset), len) == len;
+        } else {
+            ok = out.write(rebuilt[i]) == rebuilt[i].size();
+        }
+    }
+    if (!ok) {
+        r.reason = QStringLiteral("the repaired file could not be written");
+        return r;
+    }
+    r.pieces = clusters;
+    r.repaired = true;
+    return r;
+}
+
+} // namespace video_engine

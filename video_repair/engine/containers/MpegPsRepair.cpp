@@ -1,0 +1,266 @@
+#include "video_repair/engine/containers/MpegPsRepair.h"
+
+namespace video_engine {
+
+namespace {
+
+bool StartCode(const ByteView& f, uint64_t p)
+{
+    return f.has(p, 4) && f.data[p] == 0 && f.data[p + 1] == 0 && f.data[p + 2] == 1;
+}
+
+// Length of the pack header at p, 0 when it is none.
+uint64_t PackHeaderLength(const ByteView& f, uint64_t p)
+{
+    if (!StartCode(f, p) || f.data[p + 3] != 0xBA || !f.has(p, 12))
+        return 0;
+    if ((f.data[p + 4] >> 6) == 1) { // MPEG-2
+        if (!f.has(p, 14))
+            return 0;
+        return 14 + (f.data[p + 13] & 7);
+    }
+    if ((f.data[p + 4] >> 4) == 2) // MPEG-1
+        return 12;
+    return 0;
+}
+
+bool IsVideo(uint8_t id)
+{
+    return id >= 0xE0 && id <= 0xEF;
+}
+
+// The first position of the 4-byte code in [from, to), or to.
+uint64_t Find(const ByteView& f, uint64_t from, uint64_t to, uint8_t code)
+{
+    for (uint64_t p = from; p + 4 <= to; ++p)
+        if (f.data[p] == 0 && f.data[p + 1] == 0 && f.data[p + 2] == 1 && f.data[p + 3] == code)
+            return p;
+    return to;
+}
+
+// The sequence header with its extension and anything else up to the first
+// group of pictures or picture, from a video PES packet's payload.
+QByteArray SequenceHeaderOf(const ByteView& f, const QVector<PsPacket>& packets)
+{
+    for (const PsPacket& pk : packets) {
+        if (!IsVideo(pk.id))
+            continue;
+        const uint64_t end = pk.offset + pk.length;
+        const uint64_t seq = Find(f, pk.offset + 6, end, 0xB3);
+        if (seq == end)
+            continue;
+        uint64_t stopAt = std::min(Find(f, seq + 4, end, 0xB8), Find(f, seq + 4, end, 0x00));
+        return f.bytes(seq, stopAt - seq);
+    }
+    return QByteArray();
+}
+
+QByteArray SystemHeaderOf(const ByteView& f, const QVector<PsPacket>& packets)
+{
+    for (const PsPacket& pk : packets)
+        if (pk.id == 0xBB)
+            return f.bytes(pk.offset, pk.length);
+    return QByteArray();
+}
+
+// Writes a video PES packet with bytes put in front of its payload (the PES
+// header is kept, its length grown).
+QByteArray WithPrefix(const ByteView& f, const PsPacket& pk, const QByteArray& prefix)
+{
+    QByteArray b = f.bytes(pk.offset, pk.length);
+    // MPEG-2 PES header: 9 bytes and its data length; MPEG-1: stuffing, STD, stamps.
+    int header = 6;
+    if ((uchar(b[6]) >> 6) == 2) {
+        header = 9 + uchar(b[8]);
+    } else {
+        while (header < b.size() && uchar(b[header]) == 0xFF)
+            ++header;
+        if (header < b.size() && (uchar(b[header]) >> 6) == 1)
+            header += 2;
+        if (header < b.size()) {
+            const int kind = uchar(b[header]) >> 4;
+            header += kind == 2 ? 5 : kind == 3 ? 10 : 1;
+        }
+    }
+    const int newLength = b.size() - 6 + prefix.size();
+    if (header > b.size() || newLength > 0xFFFF)
+        return b;
+    b.insert(header, prefix);
+    b[4] = char(newLength >> 8);
+    b[5] = char(newLength & 0xff);
+    return b;
+}
+
+} // namespace
+
+QVector<PsPacket> WalkPsPackets(const ByteView& f, const std::atomic<bool>* stop, bool* cutShort)
+{
+    QVector<PsPacket> packets;
+    if (cutShort)
+        *cutShort = false;
+    uint64_t p = 0;
+    uint32_t polls = 0;
+    bool inPack = false;
+    while (f.has(p, 4)) {
+        if (stop && (++polls & 0xfff) == 0 && stop->load())
+            break;
+        if (!StartCode(f, p)) {
+            inPack = false;
+            ++p;
+            continue;
+        }
+        const uint8_t id = f.data[p + 3];
+        if (id == 0xBA) {
+            const uint64_t len = PackHeaderLength(f, p);
+            // A pack header is taken when a start code follows it.
+            if (len && StartCode(f, p + len)) {
+                packets.append({p, len, 0xBA});
+                p += len;
+                inPack = true;
+                continue;
+            }
+            if (len && !f.has(p, len + 4)) {
+                if (cutShort)
+                    *cutShort = true;
+                break; // cut inside it
+            }
+        } else if (id >= 0xBB) {
+            if (!f.has(p, 6))
+                break;
+            const uint64_t len = 6 + (uint64_t(f.data[p + 4]) << 8 | f.data[p + 5]);
+            if (!f.has(p, len)) {
+                if (cutShort)
+                    *cutShort = inPack;
+                if (inPack)
+                    break; // cut inside this packet: the file ends here
+                ++p;
+                continue;
+            }
+            // Inside a pack, or a packet whose pack header was lost but that
+            // a start code follows.
+            if (len > 6 && ((inPack && p + len == f.size) || StartCode(f, p + len))) {
+                packets.append({p, len, id});
+                p += len;
+                continue;
+            }
+        }
+        inPack = false;
+        ++p;
+    }
+    return packets;
+}
+
+RepairOutcome RepairMpegPs(const ByteView& damaged, const ByteView* reference, QIODevice& out,
+                           const std::atomic<bool>* stop)
+{
+    RepairOutcome r;
+    bool cutShort = false;
+    const QVector<PsPacket> packets = WalkPsPackets(damaged, stop, &cutShort);
+    // The picture that a cut took part of is left out: its video packets
+    // from the one where it begins.
+    // The packet where it begins keeps the end of the picture before it.
+    int videoEnd = packets.size();
+    uint64_t lastPicture = 0;
+    if (cutShort) {
+        for (int i = packets.size() - 1; i >= 0; --i) {
+            const PsPacket& pk = packets[i];
+            const uint64_t end = pk.offset + pk.length;
+            uint64_t at = Find(damaged, pk.offset + 6, end, 0x00);
+            if (IsVideo(pk.id) && at < end) {
+                for (uint64_t next = at; next < end; next = Find(damaged, next + 4, end, 0x00))
+                    at = next;
+                videoEnd = i;
+                lastPicture = at;
+                break;
+            }
+        }
+    }
+    if (stop && stop->load()) {
+        r.reason = QStringLiteral("stopped");
+        return r;
+    }
+    // Video is kept from the first packet with a sequence header, or from
+    // the first group of pictures when a sample gives the header.
+    int firstVideo = -1;
+    QByteArray prefix;
+    for (int i = 0; i < packets.size() && firstVideo < 0; ++i) {
+        const PsPacket& pk = packets[i];
+        if (IsVideo(pk.id) && Find(damaged, pk.offset + 6, pk.offset + pk.length, 0xB3) < pk.offset + pk.length)
+            firstVideo = i;
+    }
+    if (firstVideo < 0) {
+        QVector<PsPacket> refPackets;
+        if (reference)
+            refPackets = WalkPsPackets(*reference, stop, nullptr);
+        prefix = reference ? SequenceHeaderOf(*reference, refPackets) : QByteArray();
+        for (int i = 0; i < packets.size() && firstVideo < 0 && !prefix.isEmpty(); ++i) {
+            const PsPacket& pk = packets[i];
+            const uint64_t end = pk.offset + pk.length;
+            if (IsVideo(pk.id) && Find(damaged, pk.offset + 6, end, 0xB8) < end)
+                firstVideo = i;
+        }
+        if (firstVideo < 0) {
+            bool video = false;
+            for (const PsPacket& pk : packets)
+                video = video || IsVideo(pk.id);
+            r.reason = !video      ? QStringLiteral("no video packets were found in the file")
+                       : reference ? QStringLiteral("the sample video holds no sequence header")
+                                   : QStringLiteral("no sequence header survived; needs a reference video");
+            return r;
+        }
+    }
+    r.streamFound = true;
+    QByteArray system = SystemHeaderOf(damaged, packets);
+    const bool ownSystem = !system.isEmpty();
+    if (!ownSystem && reference)
+        system = SystemHeaderOf(*reference, WalkPsPackets(*reference, stop, nullptr));
+    // A stream whose first pack header was lost starts with a later one.
+    QByteArray firstPack;
+    if (!packets.isEmpty() && packets.first().id != 0xBA)
+        for (const PsPacket& pk : packets)
+            if (pk.id == 0xBA) {
+                firstPack = damaged.bytes(pk.offset, pk.length);
+                break;
+            }
+    if (!firstPack.isEmpty() && !ownSystem && !system.isEmpty())
+        firstPack += system;
+
+    bool ok = out.write(firstPack) == firstPack.size();
+    bool first = firstPack.isEmpty();
+    bool prefixed = false;
+    for (int i = 0; i < packets.size() && ok; ++i) {
+        const PsPacket& pk = packets[i];
+        if (IsVideo(pk.id) && (i < firstVideo || i > videoEnd))
+            continue;
+        QByteArray bytes;
+        if (IsVideo(pk.id) && i == videoEnd) {
+            bytes = damaged.bytes(pk.offset, lastPicture - pk.offset);
+            const int length = bytes.size() - 6;
+            bytes[4] = char(length >> 8);
+            bytes[5] = char(length & 0xff);
+        } else if (IsVideo(pk.id) && !prefix.isEmpty() && !prefixed) {
+            // In front of the group of pictures.
+            bytes = WithPrefix(damaged, pk, prefix);
+            prefixed = true;
+        } else {
+            bytes = damaged.bytes(pk.offset, pk.length);
+        }
+        ok = out.write(bytes) == bytes.size();
+        if (pk.id == 0xBA && first && !ownSystem && !system.isEmpty()) {
+            ok = ok && out.write(system) == system.size();
+        }
+        if (pk.id == 0xBA)
+            first = false;
+        r.pieces.append({pk.offset, pk.length});
+    }
+    if (ok)
+        ok = out.write("\x00\x00\x01\xB9", 4) == 4; // program end
+    if (!ok) {
+        r.reason = QStringLiteral("the repaired file could not be written");
+        return r;
+    }
+    r.repaired = true;
+    return r;
+}
+
+} // namespace video_engine

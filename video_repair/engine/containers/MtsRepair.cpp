@@ -1,0 +1,269 @@
+#include "video_repair/engine/containers/MtsRepair.h"
+
+#include <QMap>
+#include <QSet>
+
+namespace video_engine {
+
+namespace {
+
+const uint64_t kPacket = 192;
+
+bool SyncAt(const ByteView& f, uint64_t p)
+{
+    return f.has(p, kPacket) && f.data[p + 4] == 0x47;
+}
+
+int Pid(const ByteView& f, uint64_t p)
+{
+    return (f.data[p + 5] & 0x1f) << 8 | f.data[p + 6];
+}
+
+bool UnitStart(const ByteView& f, uint64_t p)
+{
+    return f.data[p + 5] & 0x40;
+}
+
+// Offset of the payload in the 192-byte packet, or 0 when it has none.
+int PayloadOffset(const ByteView& f, uint64_t p)
+{
+    const uint8_t afc = (f.data[p + 7] >> 4) & 3;
+    if (afc == 0 || afc == 2)
+        return 0;
+    int at = 8;
+    if (afc == 3)
+        at += 1 + f.data[p + 8];
+    return at < int(kPacket) ? at : 0;
+}
+
+QByteArray Section(const QByteArray& body)
+{
+    QByteArray s = body;
+    const uint32_t crc = MpegCrc32(reinterpret_cast<const unsigned char*>(s.constData()), size_t(s.size()));
+    for (int i = 3; i >= 0; --i)
+        s.append(char((crc >> (8 * i)) & 0xff));
+    return s;
+}
+
+QByteArray TablePacket(int pid, const QByteArray& section, const QByteArray& arrival)
+{
+    QByteArray p = arrival.left(4);
+    p.append(char(0x47));
+    p.append(char(0x40 | (pid >> 8)));
+    p.append(char(pid & 0xff));
+    p.append(char(0x10));
+    p.append('\0'); // pointer
+    p.append(section);
+    p.append(QByteArray(int(kPacket) - p.size(), char(0xff)));
+    return p;
+}
+
+} // namespace
+
+uint32_t MpegCrc32(const unsigned char* data, size_t length)
+{
+    uint32_t crc = 0xffffffffu;
+    for (size_t i = 0; i < length; ++i) {
+        crc ^= uint32_t(data[i]) << 24;
+        for (int b = 0; b < 8; ++b)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    return crc;
+}
+
+uint8_t StreamTypeOfPayload(const QByteArray& pes)
+{
+    if (pes.size() < 9 || pes[0] != 0 || pes[1] != 0 || pes[2] != 1)
+        return 0;
+    const uchar id = uchar(pes[3]);
+    const int header = 9 + uchar(pes[8]);
+    const QByteArray es = pes.mid(header);
+    if (id >= 0xE0 && id <= 0xEF) {
+        // H.264 access unit delimiter or parameter set, MPEG-2 sequence or
+        // picture header, HEVC access unit delimiter.
+        for (int i = 0; i + 4 < es.size(); ++i) {
+            if (es[i] != 0 || es[i + 1] != 0 || es[i + 2] != 1)
+                continue;
+            const uchar c = uchar(es[i + 3]);
+            if (c == 0xB3 || c == 0x00)
+                return 0x02;
+            if ((c & 0x1f) == 9 || (c & 0x1f) == 7)
+                return 0x1B;
+            if (((c >> 1) & 0x3f) == 35 || ((c >> 1) & 0x3f) == 32)
+                return 0x24;
+        }
+        return 0;
+    }
+    if (es.size() < 2)
+        return 0;
+    const uchar a = uchar(es[0]), b = uchar(es[1]);
+    if (a == 0x0B && b == 0x77)
+        return 0x81; // AC-3
+    if (a == 0xFF && (b & 0xF6) == 0xF0)
+        return 0x0F; // AAC in ADTS
+    if (a == 0xFF && (b & 0xE0) == 0xE0)
+        return ((b >> 3) & 3) == 3 ? 0x03 : 0x04; // MPEG audio
+    if (id == 0xBD && es.size() >= 4)
+        return 0x80; // LPCM of a camcorder
+    return 0;
+}
+
+QVector<uint64_t> WalkMtsPackets(const ByteView& f, const std::atomic<bool>* stop)
+{
+    QVector<uint64_t> packets;
+    uint64_t p = 0;
+    bool locked = false;
+    uint32_t polls = 0;
+    while (f.has(p, kPacket)) {
+        if (stop && (++polls & 0xfff) == 0 && stop->load())
+            break;
+        if (SyncAt(f, p)
+            && (locked || (SyncAt(f, p + kPacket) && SyncAt(f, p + 2 * kPacket)) || p + kPacket == f.size)) {
+            packets.append(p);
+            p += kPacket;
+            locked = true;
+            continue;
+        }
+        locked = false;
+        ++p;
+    }
+    return packets;
+}
+
+RepairOutcome RepairMts(const ByteView& damaged, const ByteView* reference, QIODevice& out,
+                        const std::atomic<bool>* stop)
+{
+    RepairOutcome r;
+    const QVector<uint64_t> packets = WalkMtsPackets(damaged, stop);
+    if (stop && stop->load()) {
+        r.reason = QStringLiteral("stopped");
+        return r;
+    }
+    // The program map PID of the first association table, and the tables themselves.
+    int pmtPid = -1;
+    int64_t pat = -1, pmt = -1;
+    QMap<int, uint8_t> streams; // PID -> type read from its first unit
+    int pesPackets = 0;
+    for (uint64_t p : packets) {
+        const int pid = Pid(damaged, p);
+        const int at = PayloadOffset(damaged, p);
+        if (!at)
+            continue;
+        if (pid == 0 && pat < 0 && UnitStart(damaged, p) && at + 1 + 12 < int(kPacket)) {
+            const uint64_t s = p + uint64_t(at) + 1 + damaged.data[p + uint64_t(at)];
+            if (damaged.has(s, 12) && damaged.data[s] == 0) {
+                pat = int64_t(p);
+                pmtPid = (damaged.data[s + 10] & 0x1f) << 8 | damaged.data[s + 11];
+                if (((damaged.data[s + 8] << 8) | damaged.data[s + 9]) == 0)
+                    pmtPid = (damaged.data[s + 14] & 0x1f) << 8 | damaged.data[s + 15]; // program 0 is the network
+            }
+        } else if (pid == pmtPid && pmt < 0 && UnitStart(damaged, p)) {
+            pmt = int64_t(p);
+        } else if (pid >= 0x20 && pid < 0x1fff && pid != pmtPid && UnitStart(damaged, p)) {
+            const QByteArray payload = damaged.bytes(p + uint64_t(at), kPacket - uint64_t(at));
+            if (payload.startsWith(QByteArray("\0\0\1", 3))) {
+                ++pesPackets;
+                if (!streams.contains(pid) || streams.value(pid) == 0)
+                    streams[pid] = StreamTypeOfPayload(payload);
+            }
+        }
+    }
+    if (packets.isEmpty() || pesPackets == 0) {
+        r.reason = QStringLiteral("no transport packets of audio or video were found in the file");
+        return r;
+    }
+    r.streamFound = true;
+    QByteArray tables;
+    const bool startIntact = pat >= 0 && uint64_t(pat) == packets.first();
+    const QByteArray arrival = damaged.bytes(packets.first(), 4);
+    if (!startIntact) {
+        if (pat >= 0 && pmt >= 0) {
+            tables = damaged.bytes(uint64_t(pat), kPacket) + damaged.bytes(uint64_t(pmt), kPacket);
+        } else if (reference) {
+            const QVector<uint64_t> refPackets = WalkMtsPackets(*reference, stop);
+            int refPmtPid = -1;
+            for (uint64_t p : refPackets) {
+                const int pid = Pid(*reference, p);
+                const int at = PayloadOffset(*reference, p);
+                if (!at || !UnitStart(*reference, p))
+                    continue;
+                if (pid == 0 && tables.isEmpty()) {
+                    const uint64_t s = p + uint64_t(at) + 1 + reference->data[p + uint64_t(at)];
+                    if (reference->has(s, 16)) {
+                        refPmtPid = (reference->data[s + 10] & 0x1f) << 8 | reference->data[s + 11];
+                        if (((reference->data[s + 8] << 8) | reference->data[s + 9]) == 0)
+                            refPmtPid = (reference->data[s + 14] & 0x1f) << 8 | reference->data[s + 15];
+                        tables = reference->bytes(p, kPacket);
+                    }
+                } else if (pid == refPmtPid && tables.size() == int(kPacket)) {
+                    tables += reference->bytes(p, kPacket);
+                    break;
+                }
+            }
+            if (tables.size() != int(2 * kPacket))
+                tables.clear();
+        }
+        if (tables.isEmpty()) {
+            // New tables for the streams found, each declared as its data reads.
+            QByteArray es;
+            int pcrPid = 0x1fff;
+            for (auto it = streams.cbegin(); it != streams.cend(); ++it) {
+                if (it.value() == 0)
+                    continue;
+                if (pcrPid == 0x1fff && (it.value() == 0x1B || it.value() == 0x02 || it.value() == 0x24))
+                    pcrPid = it.key();
+                es.append(char(it.value()));
+                es.append(char(0xE0 | (it.key() >> 8)));
+                es.append(char(it.key() & 0xff));
+                es.append(char(0xF0));
+                es.append('\0');
+            }
+            if (es.isEmpty()) {
+                r.reason = QStringLiteral("the tables were lost and the streams' kinds cannot be read; needs a "
+                                          "reference video");
+                return r;
+            }
+            if (pcrPid == 0x1fff)
+                pcrPid = streams.firstKey();
+            const int newPmtPid = 0x0100;
+            const QByteArray patBody = QByteArray::fromHex("00b00d0001c10000") + QByteArray::fromHex("0001e100");
+            QByteArray pmtBody = QByteArray::fromHex("02b0000001c10000");
+            pmtBody.append(char(0xE0 | (pcrPid >> 8)));
+            pmtBody.append(char(pcrPid & 0xff));
+            pmtBody.append(char(0xF0));
+            pmtBody.append('\0');
+            pmtBody += es;
+            const int length = pmtBody.size() - 3 + 4;
+            pmtBody[1] = char(0xB0 | (length >> 8));
+            pmtBody[2] = char(length & 0xff);
+            tables = TablePacket(0, Section(patBody), arrival) + TablePacket(newPmtPid, Section(pmtBody), arrival);
+        }
+        // The copies take the arrival time of the first packet kept.
+        tables.replace(0, 4, arrival);
+        tables.replace(int(kPacket), 4, arrival);
+    }
+    bool ok = out.write(tables) == tables.size();
+    // A stream's packets before its first unit start continue a unit whose
+    // start was lost: left out.
+    QSet<int> started;
+    for (uint64_t p : packets) {
+        if (!ok)
+            break;
+        const int pid = Pid(damaged, p);
+        if (streams.contains(pid) && !started.contains(pid)) {
+            if (!UnitStart(damaged, p))
+                continue;
+            started.insert(pid);
+        }
+        ok = out.write(reinterpret_cast<const char*>(damaged.data + p), qint64(kPacket)) == qint64(kPacket);
+        r.pieces.append({p, kPacket});
+    }
+    if (!ok) {
+        r.reason = QStringLiteral("the repaired file could not be written");
+        return r;
+    }
+    r.repaired = true;
+    return r;
+}
+
+} // namespace video_engine

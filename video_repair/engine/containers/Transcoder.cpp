@@ -1,0 +1,71 @@
+#include "video_repair/engine/containers/Transcoder.h"
+
+#include "platform/Process.h"
+#include "video_repair/engine/EngineState.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace video_engine {
+
+namespace {
+// Copying the streams of a long film on a slow card takes a while.
+const int kRemuxTimeoutMs = 30 * 60 * 1000;
+} // namespace
+
+FfmpegResult RunFfmpeg(const QStringList& args, const QString& output, int timeoutMs)
+{
+    FfmpegResult r;
+    const QString program = strFfmpegProgram.isEmpty() ? QStringLiteral("/usr/bin/ffmpeg") : strFfmpegProgram;
+    if (!QFileInfo(program).isExecutable()) {
+        r.reason = QStringLiteral("ffmpeg was not found at %1").arg(program);
+        return r;
+    }
+    QFile::remove(output);
+    QStringList all{QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error")};
+    all += args;
+    bFfmpegRan = true;
+    const platform::ProcessResult p = platform::RunProcess(program, all, timeoutMs);
+    if (!p.started) {
+        r.reason = QStringLiteral("ffmpeg could not be started");
+    } else if (p.timedOut) {
+        r.reason = QStringLiteral("ffmpeg did not finish in time");
+    } else if (p.crashed || p.exitCode != 0) {
+        r.reason = QStringLiteral("ffmpeg failed: %1").arg(QString::fromLocal8Bit(p.stdErr).trimmed().left(300));
+    } else if (QFileInfo(output).size() <= 0) {
+        r.reason = QStringLiteral("ffmpeg wrote no output");
+    } else {
+        r.ok = true;
+        return r;
+    }
+    QFile::remove(output);
+    return r;
+}
+
+FfmpegResult RemuxWithMovieBoxFirst(const QString& input, const QString& output)
+{
+    // "file:" keeps a name that begins with a protocol or a dash from being read as one.
+    return RunFfmpeg({QStringLiteral("-i"), QStringLiteral("file:") + input, QStringLiteral("-map"),
+                      QStringLiteral("0"), QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-movflags"),
+                      QStringLiteral("+faststart"), QStringLiteral("file:") + output},
+                     output, kRemuxTimeoutMs);
+}
+
+FfmpegResult ConvertDatFile(const QString& input, const QString& output)
+{
+    return RunFfmpeg({QStringLiteral("-i"), QStringLiteral("file:") + input, QStringLiteral("-c:v"),
+                      QStringLiteral("libx264"), QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-f"),
+                      QStringLiteral("mov"), QStringLiteral("file:") + output},
+                     output, kRemuxTimeoutMs);
+}
+
+FfmpegResult RemuxImkhFile(const QString& input, const QString& output)
+{
+    return RunFfmpeg({QStringLiteral("-fflags"), QStringLiteral("+genpts"), QStringLiteral("-r"), QStringLiteral("25"),
+                      QStringLiteral("-i"), QStringLiteral("file:") + input, QStringLiteral("-map"),
+                      QStringLiteral("0"), QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"),
+                      QStringLiteral("matroska"), QStringLiteral("file:") + output},
+                     output, kRemuxTimeoutMs);
+}
+
+} // namespace video_engine

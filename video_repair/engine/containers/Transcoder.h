@@ -1,0 +1,31 @@
+#pragma once
+// The ffmpeg steps of the engine. ffmpeg is Debian's program (its path is the
+// "FfmpegProgram" setting, kept in strFfmpegProgram); it is always started
+// with an argument list, "-nostdin -y", a time limit, and the current
+// directory left alone. A step succeeded only when ffmpeg exited with 0 and
+// its output exists and is not empty.
+#include <QString>
+#include <QStringList>
+
+namespace video_engine {
+
+struct FfmpegResult {
+    bool ok = false;
+    QString reason; // why not, in words
+};
+
+FfmpegResult RunFfmpeg(const QStringList& args, const QString& output, int timeoutMs);
+
+// Copies the streams of an intact MP4/MOV family file into output with the
+// movie box before the media data.
+FfmpegResult RemuxWithMovieBoxFirst(const QString& input, const QString& output);
+
+// A video CD data track (".dat") transcoded to H.264 and AAC in a QuickTime
+// file.
+FfmpegResult ConvertDatFile(const QString& input, const QString& output);
+
+// A camera file whose streams follow an "IMKH" mark, copied stream by stream
+// into a Matroska file (at 25 frames a second, stamps made where missing).
+FfmpegResult RemuxImkhFile(const QString& input, const QString& output);
+
+} // namespace video_engine
