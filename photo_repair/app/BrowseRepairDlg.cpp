@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -219,7 +220,11 @@ void BrowseRepairDlg::ApplyLanguageGeometry()
             qstrcmp(row.widget, "frame") == 0 ? frame : frame->findChild<QWidget*>(QString::fromLatin1(row.widget));
         if (!w)
             continue; // a widget of the results screen, not built yet
-        const QRect r = ScaleRect(row, m_scale);
+        QRect r = ScaleRect(row, m_scale);
+        // The caption beside the Select All box has room to its right: it
+        // takes the width of its text in the font we ship.
+        if (w == label_2)
+            r.setWidth(qMax(r.width(), label_2->sizeHint().width()));
         w->setGeometry(r);
         w->setFixedSize(r.size());
     }
@@ -243,9 +248,25 @@ void BrowseRepairDlg::SetupColumns()
                                       QStringLiteral("DU"), QStringLiteral("HI"), QStringLiteral("BR")};
     const int sizeWidth = kWide.contains(m_languageCode) ? 110 : 70;
     const int widths[9] = {150, 150, sizeWidth, 0, 0, 0, 0, 165, 165};
-    for (int c : {0, 1, 2, 7, 8})
-        photoList->setColumnWidth(c, Scale(widths[c], m_scale));
     photoList->setFont(UiFont(10));
+    // The table's widths were measured with a narrower font than the one we
+    // ship: the size and date columns grow to their header and to a date
+    // of the widest month and day names, so neither is cut off.
+    const QFontMetrics cells(photoList->font());
+    const QFontMetrics heads(photoList->header()->font());
+    int dateWidth = 0;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= 7; ++day)
+            dateWidth = qMax(dateWidth,
+                             cells.horizontalAdvance(DateText(QDateTime(QDate(2024, month, day), QTime(23, 58, 58)))));
+    for (int c : {0, 1, 2, 7, 8}) {
+        int width = Scale(widths[c], m_scale);
+        if (c == 2 || c == 7 || c == 8)
+            width = qMax(width, heads.horizontalAdvance(photoList->headerItem()->text(c)) + 16);
+        if (c == 7 || c == 8)
+            width = qMax(width, dateWidth + 16);
+        photoList->setColumnWidth(c, width);
+    }
 }
 
 bool BrowseRepairDlg::IsAlreadyListed(const QString& path)
