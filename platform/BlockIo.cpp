@@ -1,6 +1,7 @@
 #include "platform/BlockIo.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -40,7 +41,10 @@ QString KindText(mode_t mode)
     return QStringLiteral("not a file");
 }
 
-bool IsSourceKind(mode_t mode) { return S_ISREG(mode) || S_ISBLK(mode); }
+bool IsSourceKind(mode_t mode)
+{
+    return S_ISREG(mode) || S_ISBLK(mode);
+}
 
 QString NotASource(const QString& path, mode_t mode)
 {
@@ -75,7 +79,8 @@ int OpenSourceDescriptor(const QString& path, QString* error)
         return fail(ErrnoText("Cannot open", path, errno));
     if (::fstat(fd, &st) != 0 || !IsSourceKind(st.st_mode)) {
         const int err = errno;
-        const QString text = IsSourceKind(st.st_mode) ? ErrnoText("Cannot examine", path, err) : NotASource(path, st.st_mode);
+        const QString text =
+            IsSourceKind(st.st_mode) ? ErrnoText("Cannot examine", path, err) : NotASource(path, st.st_mode);
         ::close(fd);
         return fail(text);
     }
@@ -351,6 +356,69 @@ bool WritableFile::WriteAt(uint64_t offset, const void* data, size_t len)
 bool WritableFile::Append(const void* data, size_t len)
 {
     return WriteAt(m_pos, data, len);
+}
+
+bool WritableFile::SyncAndClose()
+{
+    if (m_fd < 0) {
+        m_error = QStringLiteral("Destination is not open");
+        return false;
+    }
+    bool ok = true;
+    if (::fsync(m_fd) != 0) {
+        m_error = QStringLiteral("Write error: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+        ok = false;
+    }
+    if (::close(m_fd) != 0 && ok) {
+        m_error = QStringLiteral("Write error: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+        ok = false;
+    }
+    m_fd = -1;
+    return ok;
+}
+
+bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QString local;
+    QString& why = error ? *error : local;
+    if (path.isEmpty()) {
+        why = QStringLiteral("no file given");
+        return false;
+    }
+    const QByteArray target = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    QByteArray temp = target + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        why = QStringLiteral("cannot create a file beside %1: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+    ::close(fd);
+    WritableFile out;
+    bool ok = out.Create(QFile::decodeName(temp));
+    ok = ok && out.Append(bytes.constData(), size_t(bytes.size())) && out.SyncAndClose();
+    QString failed = out.ErrorString();
+    out.Close();
+    if (ok && ::chmod(temp.constData(), 0644) != 0) {
+        failed = QString::fromLocal8Bit(strerror(errno));
+        ok = false;
+    }
+    if (ok && ::rename(temp.constData(), target.constData()) != 0) {
+        failed = QString::fromLocal8Bit(strerror(errno));
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temp.constData());
+        why = QStringLiteral("cannot write %1: %2").arg(path, failed);
+        return false;
+    }
+    // The rename itself reaches the disk with the folder.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
 }
 
 bool SetFileTimes(const QString& path, int64_t modified, int64_t accessed)

@@ -71,6 +71,9 @@ public:
     bool IsOpen() const { return m_fd >= 0; }
     bool WriteAt(uint64_t offset, const void* data, size_t len);
     bool Append(const void* data, size_t len);
+    // Flushes what was written to the disk and closes the file; false (with
+    // ErrorString) when either fails.
+    bool SyncAndClose();
     QString ErrorString() const { return m_error; }
     // The last failed write found the destination full (ENOSPC, EDQUOT, EFBIG).
     bool DiskFull() const { return m_diskFull; }
@@ -87,6 +90,13 @@ private:
     QString m_error;
     bool m_diskFull = false;
 };
+
+// Replaces a file's contents in one step: the bytes go to a new file beside
+// it (mode 0644; every write, the flush to the disk and the close checked,
+// through WritableFile and its test limit), which is then renamed over it,
+// and the folder is flushed so that the rename lasts. On failure the old
+// file is left as it was, the new one is removed, and error says why.
+bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* error);
 
 // Sets the modification and access times of a file (seconds since 1970,
 // UTC) without following a final link. Linux keeps no settable creation

@@ -3,13 +3,13 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/carving/FileTypeDatabase.h"
 #include "recovery/carving/SignatureLookup.h"
+#include "platform/BlockIo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,8 +19,6 @@
 
 namespace {
 
-std::atomic<int64_t> g_writeLimit{-1};
-
 QString ErrnoText(int err)
 {
     return QString::fromLocal8Bit(strerror(err));
@@ -29,40 +27,6 @@ QString ErrnoText(int err)
 QString Tr(const char* text)
 {
     return QObject::tr(text);
-}
-
-// Writes all of data, or fails; the test limit cuts a write short.
-bool WriteAll(int fd, const char* data, size_t len, QString* error)
-{
-    size_t done = 0;
-    while (done < len) {
-        size_t want = len - done;
-        int64_t limit = g_writeLimit.load();
-        while (limit >= 0) {
-            const int64_t take = std::min<int64_t>(limit, int64_t(want));
-            if (g_writeLimit.compare_exchange_weak(limit, limit - take)) {
-                want = size_t(take);
-                break;
-            }
-        }
-        if (want == 0) {
-            *error = QStringLiteral("short write (%1 of %2 bytes)").arg(done).arg(len);
-            return false;
-        }
-        const ssize_t put = ::write(fd, data + done, want);
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            *error = ErrnoText(errno);
-            return false;
-        }
-        if (put == 0) {
-            *error = QStringLiteral("short write (%1 of %2 bytes)").arg(done).arg(len);
-            return false;
-        }
-        done += size_t(put);
-    }
-    return true;
 }
 
 bool SameFile(const QString& a, const QString& b)
@@ -286,46 +250,12 @@ bool UseUserFileTypeDatabase(GlobalApp& app, QString* error)
 
 void SetFileTypeDatabaseWriteLimitForTests(int64_t bytes)
 {
-    g_writeLimit.store(bytes);
+    platform::WritableFile::SetWriteLimitForTests(bytes);
 }
 
 bool ReplaceFileTypeDatabase(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QString local;
-    QString& why = error ? *error : local;
-    if (path.isEmpty()) {
-        why = QStringLiteral("no file given");
-        return false;
-    }
-    const QByteArray target = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    QByteArray temp = target + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        why = QStringLiteral("cannot create a file beside %1: %2").arg(path, ErrnoText(errno));
-        return false;
-    }
-    QString failed;
-    bool ok = ::fchmod(fd, 0644) == 0 || (failed = ErrnoText(errno), false);
-    ok = ok && WriteAll(fd, bytes.constData(), size_t(bytes.size()), &failed);
-    ok = ok && (::fsync(fd) == 0 || (failed = ErrnoText(errno), false));
-    if (::close(fd) != 0 && ok) {
-        failed = ErrnoText(errno);
-        ok = false;
-    }
-    ok = ok && (::rename(temp.constData(), target.constData()) == 0 || (failed = ErrnoText(errno), false));
-    if (!ok) {
-        ::unlink(temp.constData());
-        why = QStringLiteral("cannot write %1: %2").arg(path, failed);
-        return false;
-    }
-    // The rename itself reaches the disk with the folder.
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return platform::ReplaceFileContents(path, bytes, error);
 }
 
 QByteArray StoredFileTypeList(const GlobalApp& app)
