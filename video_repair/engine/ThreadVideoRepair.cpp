@@ -1,5 +1,6 @@
 #include "video_repair/engine/ThreadVideoRepair.h"
 
+#include "platform/SystemInfo.h"
 #include "platform/TempFolder.h"
 #include "video_repair/engine/EngineSettings.h"
 #include "video_repair/engine/EngineState.h"
@@ -15,6 +16,8 @@
 
 #include <QDir>
 #include <algorithm>
+#include <new>
+#include <vector>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QtDebug>
@@ -23,7 +26,7 @@ using namespace video_engine;
 
 namespace {
 
-// A damaged file or sample opened read-only and mapped.
+// A damaged file or sample, read once into memory (opened read-only).
 class MappedSource {
 public:
     bool open(const QString& path, QString* reason)
@@ -45,24 +48,50 @@ public:
             *reason = QStringLiteral("the file is empty");
             return false;
         }
-        m_file.setFileName(path);
-        if (!m_file.open(QIODevice::ReadOnly)) {
-            *reason = QStringLiteral("the file cannot be read: %1").arg(m_file.errorString());
+        // Read, not mapped: a sector the card cannot give back ends the read
+        // with a reason here, where a mapping would end the program when the
+        // walk touched it. The copy must leave memory for the rest.
+        const platform::MemoryStatus memory = platform::QueryMemoryStatus();
+        if (memory.ok && uint64_t(info.size()) > memory.availableBytes / 2) {
+            *reason = QStringLiteral("the file is too large for the memory available");
             return false;
         }
-        uchar* p = m_file.map(0, m_file.size());
-        if (!p) {
-            *reason = QStringLiteral("the file cannot be read: %1").arg(m_file.errorString());
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *reason = QStringLiteral("the file cannot be read: %1").arg(file.errorString());
             return false;
         }
-        m_view.data = p;
-        m_view.size = uint64_t(m_file.size());
+        try {
+            m_bytes.resize(size_t(info.size()));
+        } catch (const std::bad_alloc&) {
+            *reason = QStringLiteral("the file is too large for the memory available");
+            return false;
+        }
+        size_t done = 0;
+        while (done < m_bytes.size()) {
+            const qint64 want = qint64(std::min<size_t>(m_bytes.size() - done, size_t(16) << 20));
+            const qint64 got = file.read(reinterpret_cast<char*>(m_bytes.data() + done), want);
+            if (got < 0) {
+                *reason = QStringLiteral("the file cannot be read at byte %1: %2").arg(done).arg(file.errorString());
+                return false;
+            }
+            if (got == 0)
+                break; // the file became shorter while it was read
+            done += size_t(got);
+        }
+        m_bytes.resize(done);
+        if (done == 0) {
+            *reason = QStringLiteral("the file is empty");
+            return false;
+        }
+        m_view.data = m_bytes.data();
+        m_view.size = uint64_t(done);
         return true;
     }
     const ByteView& view() const { return m_view; }
 
 private:
-    QFile m_file;
+    std::vector<unsigned char> m_bytes;
     ByteView m_view;
 };
 
