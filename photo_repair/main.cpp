@@ -3,6 +3,7 @@
 #include "photo_repair/app/FennoliteLayout.h"
 #include "photo_repair/app/MessageDialogs.h"
 #include "photo_repair/app/PhotoRepairState.h"
+#include "photo_repair/app/PhotoUpdateDownload.h"
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
 #include "platform/gui/Screen.h"
@@ -106,7 +107,7 @@ int main(int argc, char** argv)
     auto* window = new fennolite::BrowseRepairDlg(scale, language);
     repair::UpdateFlow updates(update::kFennoliteUpdate, QObject::tr("Veltran Fennolite"), window);
     updates.SetLanguageCode(language);
-    updates.SetStripWidth(800);
+    fennolite::UsePhotoUpdateDialogs(updates, scale, language);
     updates.message = [window, scale, language](const QString& text) {
         fennolite::repairFinishDialog box(scale, language, window);
         box.ShowMessage(QObject::tr("Veltran Fennolite"), text);
