@@ -1,6 +1,7 @@
 // The photo repair program: start-up, then the main window.
 #include "photo_repair/app/BrowseRepairDlg.h"
 #include "photo_repair/app/FennoliteLayout.h"
+#include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/app/MessageDialogs.h"
 #include "photo_repair/app/PhotoRepairState.h"
 #include "photo_repair/app/PhotoUpdateDownload.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
     QApplication app(argc, argv);
     QCoreApplication::processEvents();
+    fennolite::SetProgramFont();
 
     g_photoRepair.strSettingsRoot = QString::fromLatin1(fennolite::kSettingsRoot);
     g_photoRepair.strProgramFolder = QCoreApplication::applicationDirPath();

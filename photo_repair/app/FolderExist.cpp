@@ -1,5 +1,6 @@
 #include "photo_repair/app/FolderExist.h"
 
+#include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/app/PhotoRepairState.h"
 
 #include <QDir>
@@ -30,13 +31,6 @@ constexpr FolderExistGeometry kFormRects = {{
     {"RenameBtn", 110, 140, 101, 32},
     {"OverwriteBtn", 229, 140, 101, 32},
 }};
-
-QFont FormFont(int points, int weight = QFont::Normal)
-{
-    QFont f(QStringLiteral("Roboto"), points);
-    f.setWeight(weight);
-    return f;
-}
 
 void SetRow(FolderExistGeometry& t, const char* widget, const GeoRow& r)
 {
@@ -138,9 +132,6 @@ FolderExist::FolderExist(float scale, const QString& languageCode, QWidget* pare
     const QString folder = StepRuleFolder(scale);
     if (!folder.isEmpty())
         label_3->setStyleSheet(QStringLiteral("border-image:url(:/images/%1/24.png);").arg(folder));
-    // The bar under the buttons lies over the frame's lower edge: the
-    // buttons stay above it.
-    lower_barlabel->lower();
 
     g_photoRepair.nFolderDialogCancelled = 0;
     g_photoRepair.nFolderRenameChosen = 0;

@@ -1,5 +1,6 @@
 #include "photo_repair/app/PhotoUpdateDownload.h"
 
+#include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/app/PhotoRepairState.h"
 #include "photo_repair/app/PhotoUpdateOffer.h"
 
@@ -26,13 +27,6 @@ constexpr UpdateDownloadGeometry kDownloadEN = {{
     // Cancel takes the place of OK while the download runs.
     {"CancelButton", 406, 330, 71, 26},
 }};
-
-QFont FormFont(int points, int weight = QFont::Normal)
-{
-    QFont f(QStringLiteral("Roboto"), points);
-    f.setWeight(weight);
-    return f;
-}
 
 } // namespace
 
@@ -78,10 +72,12 @@ QDownloadApp::QDownloadApp(float scale, const QString& languageCode, QWidget* pa
     TimeElapsedLabel = makeLabel("TimeElapsedLabel", 9);
     DownLoadProgressLabel = makeLabel("DownLoadProgressLabel", 9);
     DownLoadLabel = makeLabel("DownLoadLabel", 0);
+    DownLoadLabel->setFont(FormFont(0));
     label = makeLabel("label", 0);
     label->setPixmap(QPixmap(UpdatePicture(scale)));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     RestartLabel = makeLabel("RestartLabel", 0);
+    RestartLabel->setFont(FormFont(0));
     RestartLabel->setWordWrap(true);
     OkButton = new QPushButton(this);
     OkButton->setObjectName(QStringLiteral("OkButton"));

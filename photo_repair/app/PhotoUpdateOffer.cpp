@@ -1,5 +1,6 @@
 #include "photo_repair/app/PhotoUpdateOffer.h"
 
+#include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/app/PhotoRepairState.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
@@ -20,13 +21,6 @@ constexpr UpdateOfferGeometry kOfferEN = {{
     {"label_4", 27, 314, 165, 35},
     {"textEdit", 153, 90, 322, 162},
 }};
-
-QFont FormFont(int points, int weight = QFont::Normal)
-{
-    QFont f(QStringLiteral("Roboto"), points);
-    f.setWeight(weight);
-    return f;
-}
 
 } // namespace
 
@@ -71,6 +65,7 @@ QShowUpdate::QShowUpdate(const update::UpdateFindings& findings, float scale, co
     label->setObjectName(QStringLiteral("label"));
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
+    label->setFont(FormFont(0));
     textEdit = new QTextEdit(this);
     textEdit->setObjectName(QStringLiteral("textEdit"));
     textEdit->setFont(FormFont(10, 50));

@@ -4,6 +4,7 @@
 // its widgets afterwards.
 #include "photo_repair/app/BrowseRepairDlg.h"
 
+#include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/app/PhotoRepairState.h"
 
 #include <QCheckBox>
@@ -27,13 +28,6 @@ QString FormButtonSheet(const QString& name, const char* a, const char* b, const
     sheet += QStringLiteral("QPushButton#%1:Pressed{image: url(:/images/%2);border: none;}")
                  .arg(name, QLatin1String(c ? c : b));
     return sheet;
-}
-
-QFont FormFont(int points, int weight = QFont::Normal)
-{
-    QFont f(QStringLiteral("Roboto"), points);
-    f.setWeight(weight);
-    return f;
 }
 
 } // namespace

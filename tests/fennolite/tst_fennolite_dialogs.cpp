@@ -1,10 +1,14 @@
 // The photo repair program's folder-exists question and its own update
 // dialogs, offscreen: the Copy(n)_ proposal against what the chosen folder
 // holds, the answers, the per-language and per-scale layout and pictures.
+#include "photo_repair/app/BackApplicationDlg.h"
 #include "photo_repair/app/FolderExist.h"
+#include "photo_repair/app/MessageDialogs.h"
 #include "photo_repair/app/PhotoRepairState.h"
 #include "photo_repair/app/PhotoUpdateDownload.h"
 #include "photo_repair/app/PhotoUpdateOffer.h"
+#include "photo_repair/app/StopDlg.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 using namespace fennolite;
 
@@ -31,6 +38,10 @@ private slots:
     void updateDialogs_data();
     void updateDialogs();
     void dragStrip();
+    void confirmations_data();
+    void confirmations();
+    void messagePictures_data();
+    void messagePictures();
 
 private:
     QTemporaryDir m_dir;
@@ -233,6 +244,94 @@ void TestFennoliteDialogs::dragStrip()
     QCOMPARE(UpdateDownloadGeometryFor(QStringLiteral("FR"))[3].h, 45);
     QCOMPARE(UpdateDownloadGeometryFor(QStringLiteral("IT"))[3].h, 40);
     QCOMPARE(UpdateOfferGeometryFor(QStringLiteral("BR"))[4].w, 205);
+}
+
+void TestFennoliteDialogs::confirmations_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("yes");
+    for (const char* d : {"exit", "back", "stop"}) {
+        QTest::addRow("%s Yes", d) << d << "yes" << true;
+        QTest::addRow("%s No", d) << d << "no" << false;
+        QTest::addRow("%s Escape", d) << d << "escape" << false;
+    }
+}
+
+void TestFennoliteDialogs::confirmations()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, answer);
+    QFETCH(bool, yes);
+    std::unique_ptr<CloseApplicationDlg> exitDlg;
+    std::unique_ptr<BackApplicationDlg> backDlg;
+    std::unique_ptr<StopDlg> stopDlg;
+    QPushButton* yesBtn = nullptr;
+    QPushButton* noBtn = nullptr;
+    std::function<bool()> ask;
+    if (dialog == QLatin1String("exit")) {
+        exitDlg = std::make_unique<CloseApplicationDlg>(1.0f, nullptr);
+        yesBtn = exitDlg->YesBtn, noBtn = exitDlg->NoBtn, ask = [&] { return exitDlg->Ask(); };
+    } else if (dialog == QLatin1String("back")) {
+        backDlg = std::make_unique<BackApplicationDlg>(1.0f, nullptr);
+        yesBtn = backDlg->ui.YesBtn, noBtn = backDlg->ui.NoBtn, ask = [&] { return backDlg->Ask(); };
+    } else {
+        stopDlg = std::make_unique<StopDlg>(1.0f, QStringLiteral("EN"), nullptr);
+        yesBtn = stopDlg->ui.OkBtn_2, noBtn = stopDlg->ui.OkBtn, ask = [&] { return stopDlg->Ask(); };
+    }
+    QCOMPARE(yesBtn->text(), QStringLiteral("Yes"));
+    QCOMPARE(noBtn->text(), QStringLiteral("No"));
+    // Both buttons are on top where they are drawn (not under the band).
+    QWidget* dlg = yesBtn->window();
+    dlg->show();
+    for (QPushButton* b : {yesBtn, noBtn})
+        QCOMPARE(dlg->childAt(b->mapTo(dlg, b->rect().center())), b);
+    dlg->hide();
+    AgTest::AnswerModals([&](QWidget* w) {
+        if (answer == QLatin1String("yes"))
+            yesBtn->click();
+        else if (answer == QLatin1String("no"))
+            noBtn->click();
+        else
+            QTest::keyClick(w, Qt::Key_Escape);
+    });
+    QCOMPARE(ask(), yes);
+    AgTest::ClearModalAnswers();
+}
+
+void TestFennoliteDialogs::messagePictures_data()
+{
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QString>("folder"); // "" : no picture sheets
+    QTest::newRow("1.0") << 1.0f << "96-DPI";
+    QTest::newRow("1.25") << 1.25f << "120-DPI";
+    QTest::newRow("1.75") << 1.75f << "144-DPI";
+    QTest::newRow("1.1: none") << 1.1f << "";
+}
+
+void TestFennoliteDialogs::messagePictures()
+{
+    QFETCH(float, scale);
+    QFETCH(QString, folder);
+    CloseApplicationDlg exitDlg(scale, nullptr);
+    repairFinishDialog box(scale, QStringLiteral("EN"), nullptr);
+    StopDlg stopDlg(scale, QStringLiteral("DE"), nullptr);
+    if (folder.isEmpty()) {
+        QVERIFY(exitDlg.YesBtn->styleSheet().isEmpty());
+        QVERIFY(!box.ui.label_2->pixmap() || box.ui.label_2->pixmap()->isNull());
+        return;
+    }
+    QVERIFY(exitDlg.YesBtn->styleSheet().contains(folder + QStringLiteral("/Yes.png")));
+    QVERIFY(exitDlg.ui.label_5->styleSheet().contains(folder + QStringLiteral("/Help.png")));
+    QVERIFY(exitDlg.ui.label_3->styleSheet().contains(folder + QStringLiteral("/16.png")));
+    QVERIFY(stopDlg.ui.OkBtn->styleSheet().contains(folder + QStringLiteral("/No_select.png")));
+    QCOMPARE(box.ui.label_2->pixmap()->toImage(),
+             QImage(QStringLiteral(":/images/%1/Mark.png").arg(folder)).convertToFormat(
+                 box.ui.label_2->pixmap()->toImage().format()));
+    box.UseInformationIcon();
+    QCOMPARE(box.ui.label_2->pixmap()->size(), QImage(QStringLiteral(":/images/%1/info.png").arg(folder)).size());
+    // German gives the stop question more height.
+    QCOMPARE(stopDlg.ui.label_2->height(), Scale(55, scale));
 }
 
 QTEST_MAIN(TestFennoliteDialogs)
