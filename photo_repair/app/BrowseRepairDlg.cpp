@@ -134,6 +134,7 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     // The empty list reaches 10 pixels over the Add and Remove buttons.
     AddFilesBtnN->raise();
     RemovFileBtnN->raise();
+    SetStartPageFocusOrder();
 
     connect(AddFilesBtnN, &QPushButton::clicked, this, &BrowseRepairDlg::AddFilesProcess);
     connect(addFileButton, &QPushButton::clicked, this, &BrowseRepairDlg::AddFilesProcess);

@@ -83,6 +83,7 @@ private:
     // rule, once; the Add-file button's by the step rule and the language.
     void ApplyStyleSheets();
     void SetAddFileImages();
+    void SetStartPageFocusOrder();
     void ApplyLanguageGeometry();
     bool IsAlreadyListed(const QString& path);
     void SetupColumns();

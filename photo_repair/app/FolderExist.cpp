@@ -105,7 +105,6 @@ FolderExist::FolderExist(float scale, const QString& languageCode, QWidget* pare
         auto* b = new QPushButton(frame);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(FormFont(10));
-        b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
     label = makeLabel("label");
@@ -146,6 +145,11 @@ FolderExist::FolderExist(float scale, const QString& languageCode, QWidget* pare
     RenameToText->setText(proposal);
     RenameBtn->setEnabled(!proposal.isEmpty());
 
+    // Keyboard focus in reading order: the two fields, then the buttons.
+    setTabOrder(FolderNameTxt, RenameToText);
+    setTabOrder(RenameToText, RenameBtn);
+    setTabOrder(RenameBtn, OverwriteBtn);
+    setTabOrder(OverwriteBtn, CancelBtn);
     connect(RenameBtn, &QPushButton::clicked, this, &FolderExist::RenameProc);
     connect(OverwriteBtn, &QPushButton::clicked, this, &FolderExist::OverWriteProc);
     connect(CancelBtn, &QPushButton::clicked, this, &FolderExist::CancelProc);

@@ -5,6 +5,7 @@
 #include "photo_repair/app/PhotoUpdateOffer.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -76,6 +77,9 @@ QDownloadApp::QDownloadApp(float scale, const QString& languageCode, QWidget* pa
     label = makeLabel("label", 0);
     label->setPixmap(QPixmap(UpdatePicture(scale)));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Scaled to its label: from 1.5 on, the 144-DPI picture would leave
+    // the larger dialogs partly bare.
+    label->setScaledContents(true);
     RestartLabel = makeLabel("RestartLabel", 0);
     RestartLabel->setFont(FormFont(0));
     RestartLabel->setWordWrap(true);
@@ -87,6 +91,12 @@ QDownloadApp::QDownloadApp(float scale, const QString& languageCode, QWidget* pa
     CancelButton->setFont(FormFont(9));
     label->lower(); // the picture is the dialog's background
     ThirdPageImageLabel->lower();
+
+    // The window's edge, over everything and never in the way of the mouse.
+    m_edge = new QFrame(this);
+    m_edge->setObjectName(QStringLiteral("DialogEdge"));
+    m_edge->setStyleSheet(QStringLiteral("QFrame#DialogEdge{border:1px solid #969696;background:transparent;}"));
+    m_edge->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     RetranslateUi();
     ApplyGeometry();
@@ -130,6 +140,8 @@ void QDownloadApp::ApplyGeometry()
         w->setGeometry(r);
         w->setFixedSize(r.size());
     }
+    m_edge->setGeometry(QRect(QPoint(0, 0), size));
+    m_edge->raise();
 }
 
 void QDownloadApp::changeEvent(QEvent* event)

@@ -32,6 +32,7 @@ private:
     void ApplyGeometry();
     float m_scale;
     QString m_languageCode;
+    QFrame* m_edge = nullptr;
 };
 
 // Makes the update flow show the two dialogs of the photo repair program.

@@ -5,6 +5,7 @@
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -80,7 +81,9 @@ QShowUpdate::QShowUpdate(const update::UpdateFindings& findings, float scale, co
     label_2 = new QLabel(this);
     label_2->setObjectName(QStringLiteral("label_2"));
     label_2->setPixmap(QPixmap(UpdatePicture(scale)));
-    label_2->setScaledContents(false);
+    // Scaled to its label: from 1.5 on, the 144-DPI picture would leave
+    // the larger dialogs partly bare.
+    label_2->setScaledContents(true);
     label_2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     UpdateButton = new QPushButton(this);
     UpdateButton->setObjectName(QStringLiteral("UpdateButton"));
@@ -94,6 +97,12 @@ QShowUpdate::QShowUpdate(const update::UpdateFindings& findings, float scale, co
     label_4->setTextFormat(Qt::RichText);
     label_4->setWordWrap(true);
     label_2->lower(); // the picture is the dialog's background
+
+    // The window's edge, over everything and never in the way of the mouse.
+    m_edge = new QFrame(this);
+    m_edge->setObjectName(QStringLiteral("DialogEdge"));
+    m_edge->setStyleSheet(QStringLiteral("QFrame#DialogEdge{border:1px solid #969696;background:transparent;}"));
+    m_edge->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     RetranslateUi();
     textEdit->setPlainText(repair::OfferSentence(findings));
@@ -126,6 +135,8 @@ void QShowUpdate::ApplyGeometry()
         w->setGeometry(r);
         w->setFixedSize(r.size());
     }
+    m_edge->setGeometry(QRect(QPoint(0, 0), size));
+    m_edge->raise();
 }
 
 void QShowUpdate::changeEvent(QEvent* event)

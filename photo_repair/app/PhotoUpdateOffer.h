@@ -37,6 +37,7 @@ private:
     void ApplyGeometry();
     float m_scale;
     QString m_languageCode;
+    QFrame* m_edge = nullptr;
 };
 
 } // namespace fennolite

@@ -6,6 +6,7 @@
 
 #include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/app/PhotoRepairState.h"
+#include "repair_common/widgets/RepairWidgets.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -41,7 +42,6 @@ QPushButton* BrowseRepairDlg::FormButton(const char* name, const QRect& r, const
     b->setStyleSheet(sheet);
     b->setAccessibleName(accessible);
     b->setToolTip(accessible);
-    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 
@@ -137,6 +137,18 @@ void BrowseRepairDlg::SetupStartPage()
     repair.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::white);
     repair.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(240, 246, 242));
     StartRepairFilesBtnN->setPalette(repair);
+}
+
+void BrowseRepairDlg::SetStartPageFocusOrder()
+{
+    // Reading order: the title strip's buttons, the toolbar, the list, the
+    // buttons under it.
+    const QList<QWidget*> order = {MinimiseBtn, CloseBtn,      MenuBtn,       AbutBtn,       HelpBtn,
+                                   UpdateBtn,   MoreToolsBtn,  checkBox1,     photoList,     addFileButton,
+                                   AddFilesBtnN, RemovFileBtnN, StartRepairFilesBtnN};
+    for (int i = 1; i < order.size(); ++i)
+        if (order[i - 1] && order[i])
+            setTabOrder(order[i - 1], order[i]);
 }
 
 void BrowseRepairDlg::ApplyStyleSheets()
