@@ -344,26 +344,48 @@ struct PixmapRow {
     const char* picture;
 };
 constexpr PixmapRow kPixmaps[] = {
-    {"SeperateLbl", "img_MenuSeperator.png"},   {"SeperateLbl_2", "img_MenuSeperator.png"},
-    {"SeperateLbl_3", "img_MenuSeperator.png"}, {"SeperateLbl_4", "img_MenuSeperator.png"},
-    {"SeperateLbl_5", "img_MenuSeperator.png"}, {"SeperateLbl_6", "img_MenuSeperator.png"},
-    {"SeperateLbl_7", "img_MenuSeperator.png"}, {"SeperateLbl_8", "img_MenuSeperator.png"},
-    {"topBar", "top ribbon.png"},               {"topBar_2", "top ribbon.png"},
-    {"label_5", "16.png"},                      {"label_6", "16.png"},
+    {"SeperateLbl", "img_MenuSeperator.png"},
+    {"SeperateLbl_2", "img_MenuSeperator.png"},
+    {"SeperateLbl_3", "img_MenuSeperator.png"},
+    {"SeperateLbl_4", "img_MenuSeperator.png"},
+    {"SeperateLbl_5", "img_MenuSeperator.png"},
+    {"SeperateLbl_6", "img_MenuSeperator.png"},
+    {"SeperateLbl_7", "img_MenuSeperator.png"},
+    {"SeperateLbl_8", "img_MenuSeperator.png"},
+    {"topBar", "top ribbon.png"},
+    {"topBar_2", "top ribbon.png"},
+    {"label_5", "16.png"},
+    {"label_6", "16.png"},
     {"image_labelN", "Product Name.png"},
 };
 
 } // namespace
 
-const char* const kStyledWidgets[kStyledWidgetCount] = {
-    "AbutBtn",     "AbutBtn_2",   "HelpBtn",    "HelpBtn_2",  "CloseBtn", "CloseBtn_2",
-    "MinimiseBtn", "MinimiseBtn_2", "MenuBtn",  "MenuBtn_2",  "UpdateBtn", "UpdateBtn_2",
-    "AddFilesBtnN", "StartRepairFilesBtnN", "StopRepairProcessBtn", "BackBtn", "SaveRepairBtn", "RemovFileBtnN",
-    "checkBox1",   "checkBox1_2", "ThumbChkbx"};
+const char* const kStyledWidgets[kStyledWidgetCount] = {"AbutBtn",
+                                                        "AbutBtn_2",
+                                                        "HelpBtn",
+                                                        "HelpBtn_2",
+                                                        "CloseBtn",
+                                                        "CloseBtn_2",
+                                                        "MinimiseBtn",
+                                                        "MinimiseBtn_2",
+                                                        "MenuBtn",
+                                                        "MenuBtn_2",
+                                                        "UpdateBtn",
+                                                        "UpdateBtn_2",
+                                                        "AddFilesBtnN",
+                                                        "StartRepairFilesBtnN",
+                                                        "StopRepairProcessBtn",
+                                                        "BackBtn",
+                                                        "SaveRepairBtn",
+                                                        "RemovFileBtnN",
+                                                        "checkBox1",
+                                                        "checkBox1_2",
+                                                        "ThumbChkbx"};
 const char* const kPixmapWidgets[kPixmapWidgetCount] = {
-    "SeperateLbl",   "SeperateLbl_2", "SeperateLbl_3", "SeperateLbl_4", "SeperateLbl_5", "SeperateLbl_6",
-    "SeperateLbl_7", "SeperateLbl_8", "topBar",        "topBar_2",      "label_5",       "label_6",
-    "image_labelN"};
+    "SeperateLbl",   "SeperateLbl_2", "SeperateLbl_3", "SeperateLbl_4", "SeperateLbl_5",
+    "SeperateLbl_6", "SeperateLbl_7", "SeperateLbl_8", "topBar",        "topBar_2",
+    "label_5",       "label_6",       "image_labelN"};
 
 QString MainWindowPixmap(const QString& widget, const QString& folder)
 {
@@ -375,9 +397,7 @@ QString MainWindowPixmap(const QString& widget, const QString& folder)
     return QString();
 }
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 MainGeometry MainWindowGeometry(const QString& languageCode)
 {

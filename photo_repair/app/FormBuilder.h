@@ -23,7 +23,7 @@ enum class FormClass {
 
 enum FormFlag : unsigned {
     kWordWrap = 1u << 0,
-    kNoFrame = 1u << 1,      // a label without its frame
+    kNoFrame = 1u << 1, // a label without its frame
     kReadOnly = 1u << 2,
     kUnderline = 1u << 3,
     kFlat = 1u << 4,
@@ -32,8 +32,8 @@ enum FormFlag : unsigned {
     kPointingHand = 1u << 7, // the pointing-hand cursor
     kOverwriteMode = 1u << 8,
     kNoAutoFill = 1u << 9,
-    kInFrame = 1u << 10,     // a child of the form's `frame`, else of the dialog
-    kPanelFrame = 1u << 11,  // a StyledPanel frame on a text field
+    kInFrame = 1u << 10,    // a child of the form's `frame`, else of the dialog
+    kPanelFrame = 1u << 11, // a StyledPanel frame on a text field
 };
 
 struct FormRow {
@@ -56,8 +56,7 @@ void SetProgramFont();
 // fixes its size.
 void BuildForm(QDialog* dialog, const char* objectName, QSize size, const FormRow* rows, int count);
 
-template <int N>
-void BuildForm(QDialog* dialog, const char* objectName, QSize size, const FormRow (&rows)[N])
+template <int N> void BuildForm(QDialog* dialog, const char* objectName, QSize size, const FormRow (&rows)[N])
 {
     BuildForm(dialog, objectName, size, rows, N);
 }

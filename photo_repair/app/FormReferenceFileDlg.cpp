@@ -54,7 +54,8 @@ void ReferenceFileDlg::setupUi(QDialog* dialog)
 void ReferenceFileDlg::retranslateUi(QDialog* dialog)
 {
     dialog->setWindowTitle(QCoreApplication::translate("ReferenceFileDlg", "Veltran Fennolite"));
-    label->setText(QCoreApplication::translate("ReferenceFileDlg", "<html><head/><body><p>Add a sample JPEG:</p></body></html>"));
+    label->setText(
+        QCoreApplication::translate("ReferenceFileDlg", "<html><head/><body><p>Add a sample JPEG:</p></body></html>"));
 }
 
 } // namespace Ui

@@ -55,7 +55,8 @@ void SavingFinishDlg::retranslateUi(QDialog* dialog)
 {
     dialog->setWindowTitle(QCoreApplication::translate("SavingFinishDlg", "Veltran Fennolite"));
     ViewSavedFiles->setText(QCoreApplication::translate("SavingFinishDlg", "Click here"));
-    label_4->setText(QCoreApplication::translate("SavingFinishDlg", "<html><head/><body><p>to open containing folder.</p></body></html>"));
+    label_4->setText(QCoreApplication::translate("SavingFinishDlg",
+                                                 "<html><head/><body><p>to open containing folder.</p></body></html>"));
     label_5->setText(QCoreApplication::translate("SavingFinishDlg", "<html><head/><body><p><br/></p></body></html>"));
 }
 

@@ -25,7 +25,8 @@ QString FormButtonSheet(const QString& name, const char* a, const char* b, const
 {
     QString sheet = QStringLiteral("QPushButton#%1{image: url(:/images/%2);border: none;}").arg(name, QLatin1String(a));
     if (c)
-        sheet += QStringLiteral("QPushButton#%1:hover{image: url(:/images/%2);border: none;}").arg(name, QLatin1String(b));
+        sheet +=
+            QStringLiteral("QPushButton#%1:hover{image: url(:/images/%2);border: none;}").arg(name, QLatin1String(b));
     sheet += QStringLiteral("QPushButton#%1:Pressed{image: url(:/images/%2);border: none;}")
                  .arg(name, QLatin1String(c ? c : b));
     return sheet;
@@ -66,9 +67,9 @@ void BrowseRepairDlg::SetupStartPage()
     frame->setFrameShadow(QFrame::Sunken);
     frame->setAutoFillBackground(false);
 
-    AddFilesBtnN = FormButton("AddFilesBtnN", {22, 510, 101, 32},
-                              FormButtonSheet(QStringLiteral("AddFilesBtnN"), "add 1.png", "add 2.png", "add 3.png"),
-                              tr("Add"));
+    AddFilesBtnN =
+        FormButton("AddFilesBtnN", {22, 510, 101, 32},
+                   FormButtonSheet(QStringLiteral("AddFilesBtnN"), "add 1.png", "add 2.png", "add 3.png"), tr("Add"));
     RemovFileBtnN = FormButton(
         "RemovFileBtnN", {128, 478, 105, 35},
         FormButtonSheet(QStringLiteral("RemovFileBtnN"), "Remove File 1.png", "Remove File 2.png", "Remove File 3.png"),
@@ -78,19 +79,19 @@ void BrowseRepairDlg::SetupStartPage()
         FormButtonSheet(QStringLiteral("StartRepairFilesBtnN"), "Repair 1.png", "Repair 2.png", "Repair 3.png"),
         tr("Repair"));
     FormLabel("image_labelN", {15, 100, 461, 103}, "Product Name.png")->setAccessibleName(tr("Veltran Fennolite"));
-    AbutBtn = FormButton("AbutBtn", {70, 37, 20, 20},
-                         FormButtonSheet(QStringLiteral("AbutBtn"), "info 1.png", "info 2.png", "info 3.png"),
-                         tr("About"));
+    AbutBtn =
+        FormButton("AbutBtn", {70, 37, 20, 20},
+                   FormButtonSheet(QStringLiteral("AbutBtn"), "info 1.png", "info 2.png", "info 3.png"), tr("About"));
     HelpBtn = FormButton(
         "HelpBtn", {100, 40, 20, 20},
         FormButtonSheet(QStringLiteral("HelpBtn"), "img_Help.png", "img_HelpHover.png", "img_HelpPressed.png"),
         tr("Help"));
     UpdateBtn = FormButton("UpdateBtn", {130, 40, 20, 20}, QString(), tr("Update"));
     FormLabel("SeperateLbl", {57, 37, 1, 28}, "img_MenuSeperator.png");
-    MenuBtn = FormButton(
-        "MenuBtn", {22, 40, 20, 20},
-        FormButtonSheet(QStringLiteral("MenuBtn"), "img_Menu.png", "img_MenuHover.png", "img_MenuPress.png"),
-        tr("Menu"));
+    MenuBtn =
+        FormButton("MenuBtn", {22, 40, 20, 20},
+                   FormButtonSheet(QStringLiteral("MenuBtn"), "img_Menu.png", "img_MenuHover.png", "img_MenuPress.png"),
+                   tr("Menu"));
     MinimiseBtn = FormButton("MinimiseBtn", {755, 2, 45, 29}, QString(), tr("Minimize"));
     MinimiseBtn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     MinimiseBtn->setIconSize(QSize(45, 29));
@@ -143,9 +144,9 @@ void BrowseRepairDlg::SetStartPageFocusOrder()
 {
     // Reading order: the title strip's buttons, the toolbar, the list, the
     // buttons under it.
-    const QList<QWidget*> order = {MinimiseBtn, CloseBtn,      MenuBtn,       AbutBtn,       HelpBtn,
-                                   UpdateBtn,   MoreToolsBtn,  checkBox1,     photoList,     addFileButton,
-                                   AddFilesBtnN, RemovFileBtnN, StartRepairFilesBtnN};
+    const QList<QWidget*> order = {
+        MinimiseBtn, CloseBtn,  MenuBtn,       AbutBtn,      HelpBtn,       UpdateBtn,           MoreToolsBtn,
+        checkBox1,   photoList, addFileButton, AddFilesBtnN, RemovFileBtnN, StartRepairFilesBtnN};
     for (int i = 1; i < order.size(); ++i)
         if (order[i - 1] && order[i])
             setTabOrder(order[i - 1], order[i]);

@@ -55,9 +55,8 @@ void TestFennoliteDialogs::proposal_data()
     QTest::newRow("first copy") << QStringList{"RepairedFiles"} << QStringList{} << "Copy(1)_RepairedFiles";
     QTest::newRow("copy 1 taken") << QStringList{"RepairedFiles", "Copy(1)_RepairedFiles"} << QStringList{}
                                   << "Copy(2)_RepairedFiles";
-    QTest::newRow("a file takes the name too")
-        << QStringList{"RepairedFiles", "Copy(1)_RepairedFiles"} << QStringList{"Copy(2)_RepairedFiles"}
-        << "Copy(3)_RepairedFiles";
+    QTest::newRow("a file takes the name too") << QStringList{"RepairedFiles", "Copy(1)_RepairedFiles"}
+                                               << QStringList{"Copy(2)_RepairedFiles"} << "Copy(3)_RepairedFiles";
     QTest::newRow("a gap is used") << QStringList{"RepairedFiles", "Copy(2)_RepairedFiles"} << QStringList{}
                                    << "Copy(1)_RepairedFiles";
 }
@@ -97,10 +96,14 @@ void TestFennoliteDialogs::answers_data()
     QTest::addColumn<int>("cancelled");
     QTest::addColumn<int>("rename");
     QTest::addColumn<int>("overwrite");
-    QTest::newRow("Rename") << "rename" << "Copy(1)_RepairedFiles" << 0 << 1 << 0;
-    QTest::newRow("Overwrite") << "overwrite" << "RepairedFiles" << 0 << 0 << 1;
-    QTest::newRow("Cancel") << "cancel" << "RepairedFiles" << 1 << 0 << 0;
-    QTest::newRow("Escape is Cancel") << "escape" << "RepairedFiles" << 1 << 0 << 0;
+    QTest::newRow("Rename") << "rename"
+                            << "Copy(1)_RepairedFiles" << 0 << 1 << 0;
+    QTest::newRow("Overwrite") << "overwrite"
+                               << "RepairedFiles" << 0 << 0 << 1;
+    QTest::newRow("Cancel") << "cancel"
+                            << "RepairedFiles" << 1 << 0 << 0;
+    QTest::newRow("Escape is Cancel") << "escape"
+                                      << "RepairedFiles" << 1 << 0 << 0;
 }
 
 void TestFennoliteDialogs::answers()
@@ -147,10 +150,10 @@ void TestFennoliteDialogs::folderExistLayout_data()
                             << "96-DPI/24.png";
     QTest::newRow("DE 1.0") << 1.0f << "DE" << QSize(500, 212) << QRect(20, 80, 115, 20) << QRect(156, 80, 295, 25)
                             << "96-DPI/24.png";
-    QTest::newRow("ES 1.25") << 1.25f << "ES" << QSize(625, 265) << QRect(25, 100, 143, 25)
-                             << QRect(207, 100, 368, 31) << "120-DPI/24.png";
-    QTest::newRow("EN 1.75") << 1.75f << "EN" << QSize(875, 371) << QRect(70, 140, 141, 35)
-                             << QRect(273, 140, 516, 43) << "144-DPI/24.png";
+    QTest::newRow("ES 1.25") << 1.25f << "ES" << QSize(625, 265) << QRect(25, 100, 143, 25) << QRect(207, 100, 368, 31)
+                             << "120-DPI/24.png";
+    QTest::newRow("EN 1.75") << 1.75f << "EN" << QSize(875, 371) << QRect(70, 140, 141, 35) << QRect(273, 140, 516, 43)
+                             << "144-DPI/24.png";
     QTest::newRow("EN 1.1: no icon") << 1.1f << "EN" << QSize(550, 233) << QRect(44, 88, 89, 22)
                                      << QRect(171, 88, 324, 27) << "";
 }
@@ -325,9 +328,8 @@ void TestFennoliteDialogs::messagePictures()
     QVERIFY(exitDlg.ui.label_5->styleSheet().contains(folder + QStringLiteral("/Help.png")));
     QVERIFY(exitDlg.ui.label_3->styleSheet().contains(folder + QStringLiteral("/16.png")));
     QVERIFY(stopDlg.ui.OkBtn->styleSheet().contains(folder + QStringLiteral("/No_select.png")));
-    QCOMPARE(box.ui.label_2->pixmap()->toImage(),
-             QImage(QStringLiteral(":/images/%1/Mark.png").arg(folder)).convertToFormat(
-                 box.ui.label_2->pixmap()->toImage().format()));
+    QCOMPARE(box.ui.label_2->pixmap()->toImage(), QImage(QStringLiteral(":/images/%1/Mark.png").arg(folder))
+                                                      .convertToFormat(box.ui.label_2->pixmap()->toImage().format()));
     box.UseInformationIcon();
     QCOMPARE(box.ui.label_2->pixmap()->size(), QImage(QStringLiteral(":/images/%1/info.png").arg(folder)).size());
     // German gives the stop question more height.

@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFontDatabase>
+#include <QRawFont>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -59,6 +61,8 @@ private slots:
     void picturesHaveTheirSetsSize();
     void windowCarriesItsSet_data();
     void windowCarriesItsSet();
+    void scriptsHaveFonts_data();
+    void scriptsHaveFonts();
 };
 
 void TestFennolitePictures::everyNamedPictureExists()
@@ -72,12 +76,16 @@ void TestFennolitePictures::everyNamedPictureExists()
     for (const char* folder : {"96-DPI", "120-DPI", "144-DPI"})
         names << QStringLiteral(":/images/%1/24.png").arg(QLatin1String(folder));
     // The main window form's own pictures.
-    for (const char* n : {"background.png", "add 1.png", "add 2.png", "add 3.png", "Remove File 1.png",
-                          "Remove File 2.png", "Remove File 3.png", "Repair 1.png", "Repair 2.png", "Repair 3.png",
-                          "Product Name.png", "info 1.png", "info 2.png", "info 3.png", "img_Help.png",
-                          "img_HelpHover.png", "img_HelpPressed.png", "img_MenuSeperator.png", "img_Menu.png",
-                          "img_MenuHover.png", "img_MenuPress.png", "close-1.png", "close-2.png", "save 1.png",
-                          "save 2.png", "save 3.png", "minimize-1.png", "minimize-2.png", "stop-1.png", "stop-2.png"})
+    for (const char* n : {"background.png",    "add 1.png",           "add 2.png",
+                          "add 3.png",         "Remove File 1.png",   "Remove File 2.png",
+                          "Remove File 3.png", "Repair 1.png",        "Repair 2.png",
+                          "Repair 3.png",      "Product Name.png",    "info 1.png",
+                          "info 2.png",        "info 3.png",          "img_Help.png",
+                          "img_HelpHover.png", "img_HelpPressed.png", "img_MenuSeperator.png",
+                          "img_Menu.png",      "img_MenuHover.png",   "img_MenuPress.png",
+                          "close-1.png",       "close-2.png",         "save 1.png",
+                          "save 2.png",        "save 3.png",          "minimize-1.png",
+                          "minimize-2.png",    "stop-1.png",          "stop-2.png"})
         names << QStringLiteral(":/images/") + QLatin1String(n);
     names.removeDuplicates();
     QVERIFY(names.size() > 200);
@@ -128,20 +136,29 @@ void TestFennolitePictures::windowCarriesItsSet_data()
 {
     QTest::addColumn<float>("scale");
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("addSheet");    // AddFilesBtnN's sheet holds this
-    QTest::addColumn<QString>("addFile");     // the Add-file button's sheet holds this ("" : empty sheet)
-    QTest::addColumn<QString>("ribbon");      // topBar's pixmap key
-    QTest::newRow("1.0 EN") << 1.0f << "EN" << "url(:/images/96-DPI/add 1.png)"
-                            << ":/images/96-DPI/Add fileEN.png" << ":/images/96-DPI/top ribbon.png";
-    QTest::newRow("1.25 DE: the Add picture, not Cancel")
-        << 1.25f << "DE" << "url(:/images/120-DPI/add 1.png)" << ":/images/120-DPI/Add fileGR.png"
-        << ":/images/120-DPI/top ribbon.png";
-    QTest::newRow("1.5 KO") << 1.5f << "KO" << "border-image: url(:/images/144-DPI/add 1.png)"
-                            << ":/images/Korean/144-DPI/Add fileKO.png" << ":/images/144-DPI/top ribbon.png";
-    QTest::newRow("1.1: 144 set, no Add-file picture")
-        << 1.1f << "EN" << "url(:/images/144-DPI/add 1.png)" << "" << ":/images/144-DPI/top ribbon.png";
-    QTest::newRow("2.25: the form's sheets stay")
-        << 2.25f << "EN" << "url(:/images/add 1.png)" << ":/images/144-DPI/Add fileEN.png" << "";
+    QTest::addColumn<QString>("addSheet"); // AddFilesBtnN's sheet holds this
+    QTest::addColumn<QString>("addFile");  // the Add-file button's sheet holds this ("" : empty sheet)
+    QTest::addColumn<QString>("ribbon");   // topBar's pixmap key
+    QTest::newRow("1.0 EN") << 1.0f << "EN"
+                            << "url(:/images/96-DPI/add 1.png)"
+                            << ":/images/96-DPI/Add fileEN.png"
+                            << ":/images/96-DPI/top ribbon.png";
+    QTest::newRow("1.25 DE: the Add picture, not Cancel") << 1.25f << "DE"
+                                                          << "url(:/images/120-DPI/add 1.png)"
+                                                          << ":/images/120-DPI/Add fileGR.png"
+                                                          << ":/images/120-DPI/top ribbon.png";
+    QTest::newRow("1.5 KO") << 1.5f << "KO"
+                            << "border-image: url(:/images/144-DPI/add 1.png)"
+                            << ":/images/Korean/144-DPI/Add fileKO.png"
+                            << ":/images/144-DPI/top ribbon.png";
+    QTest::newRow("1.1: 144 set, no Add-file picture") << 1.1f << "EN"
+                                                       << "url(:/images/144-DPI/add 1.png)"
+                                                       << ""
+                                                       << ":/images/144-DPI/top ribbon.png";
+    QTest::newRow("2.25: the form's sheets stay") << 2.25f << "EN"
+                                                  << "url(:/images/add 1.png)"
+                                                  << ":/images/144-DPI/Add fileEN.png"
+                                                  << "";
 }
 
 void TestFennolitePictures::windowCarriesItsSet()
@@ -171,6 +188,38 @@ void TestFennolitePictures::windowCarriesItsSet()
             QVERIFY2(QFile::exists(name) || name == QLatin1String(":/images/96-DPI/close_1.png"),
                      qPrintable(b->objectName() + QLatin1Char(' ') + name));
     }
+}
+
+void TestFennolitePictures::scriptsHaveFonts_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("JA") << int(QFontDatabase::Japanese) << QStringLiteral("ファイルを追加");
+    QTest::newRow("CN") << int(QFontDatabase::SimplifiedChinese) << QStringLiteral("添加文件");
+    QTest::newRow("KO") << int(QFontDatabase::Korean) << QStringLiteral("파일 추가");
+    QTest::newRow("HI") << int(QFontDatabase::Devanagari) << QStringLiteral("फ़ाइल जोड़ें");
+}
+
+void TestFennolitePictures::scriptsHaveFonts()
+{
+    // The Add-file pictures and the translated texts of these languages need
+    // a font with every character (else they show boxes): one of the Noto
+    // fonts the program depends on.
+    QFETCH(int, system);
+    QFETCH(QString, text);
+    const QFontDatabase db;
+    QStringList covering;
+    for (const QString& family : db.families(QFontDatabase::WritingSystem(system))) {
+        if (!family.startsWith(QLatin1String("Noto")))
+            continue;
+        const QRawFont raw = QRawFont::fromFont(QFont(family, 12));
+        bool all = raw.isValid();
+        for (const uint c : text.toUcs4())
+            all = all && (c == ' ' || raw.supportsCharacter(c));
+        if (all)
+            covering << family;
+    }
+    QVERIFY2(!covering.isEmpty(), "no Noto font for the script: fonts-noto-cjk / fonts-noto-core missing?");
 }
 
 QTEST_MAIN(TestFennolitePictures)

@@ -120,12 +120,14 @@ void TestFennoliteUpdate::versions_data()
     QTest::addColumn<bool>("asked");
     QTest::addColumn<QString>("offered"); // the version in the offer; "" : no offer
     QTest::addColumn<QString>("message");
-    QTest::newRow("6.10 over 6.9") << QByteArray("6.10.0.0\n6.9.0.0\n") << "6.9.0.0" << false << "6.10.0.0" << "";
-    QTest::newRow("6.4.9.0 is older than 6.5.0.0, asked")
-        << QByteArray("6.4.9.0\n6.4.9.0\n") << "6.5.0.0" << true << "" << "No update available.";
-    QTest::newRow("the same, not asked") << QByteArray("6.5.0.0\n6.5.0.0\n") << "6.5.0.0" << false << "" << "";
-    QTest::newRow("a major release on line 1")
-        << QByteArray("7.0.0.0\n6.5.0.0\n") << "6.5.0.0" << false << "7.0.0.0" << "";
+    QTest::newRow("6.10 over 6.9") << QByteArray("6.10.0.0\n6.9.0.0\n") << "6.9.0.0" << false << "6.10.0.0"
+                                   << "";
+    QTest::newRow("6.4.9.0 is older than 6.5.0.0, asked") << QByteArray("6.4.9.0\n6.4.9.0\n") << "6.5.0.0" << true << ""
+                                                          << "No update available.";
+    QTest::newRow("the same, not asked") << QByteArray("6.5.0.0\n6.5.0.0\n") << "6.5.0.0" << false << ""
+                                         << "";
+    QTest::newRow("a major release on line 1") << QByteArray("7.0.0.0\n6.5.0.0\n") << "6.5.0.0" << false << "7.0.0.0"
+                                               << "";
 }
 
 void TestFennoliteUpdate::versions()
