@@ -113,6 +113,7 @@ int main(int argc, char** argv)
     updates.message = [window, scale, language](const QString& text) {
         fennolite::repairFinishDialog box(scale, language, window);
         box.ShowMessage(QObject::tr("Veltran Fennolite"), text);
+        box.UseInformationIcon();
         repair::CenterWidgetInRect(&box, window->geometry());
         box.exec();
     };

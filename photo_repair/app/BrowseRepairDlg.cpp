@@ -98,6 +98,7 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
         }
         repairFinishDialog box(m_scale, m_languageCode, this);
         box.ShowMessage(title, text);
+        box.UseInformationIcon(); // a notice, not a finished repair
         repair::CenterWidgetInRect(&box, geometry());
         box.exec();
         return false;

@@ -130,6 +130,7 @@ int main(int argc, char** argv)
                 fennolite::repairFinishDialog notice(scale, lang, nullptr);
                 notice.ShowMessage(QStringLiteral("Already added files"),
                                    QStringLiteral("IMG_0001.JPG\nFile name already added to list."));
+                notice.UseInformationIcon();
                 Render(&notice, out, QStringLiteral("message-notice"), scale, lang);
             }
             {
