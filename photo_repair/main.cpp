@@ -1,8 +1,10 @@
 // The photo repair program: start-up, then the main window.
 #include "photo_repair/app/BrowseRepairDlg.h"
 #include "photo_repair/app/FennoliteLayout.h"
+#include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/app/MessageDialogs.h"
 #include "photo_repair/app/PhotoRepairState.h"
+#include "photo_repair/app/PhotoUpdateDownload.h"
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
 #include "platform/gui/Screen.h"
@@ -77,6 +79,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
     QApplication app(argc, argv);
     QCoreApplication::processEvents();
+    fennolite::SetProgramFont();
 
     g_photoRepair.strSettingsRoot = QString::fromLatin1(fennolite::kSettingsRoot);
     g_photoRepair.strProgramFolder = QCoreApplication::applicationDirPath();
@@ -106,10 +109,11 @@ int main(int argc, char** argv)
     auto* window = new fennolite::BrowseRepairDlg(scale, language);
     repair::UpdateFlow updates(update::kFennoliteUpdate, QObject::tr("Veltran Fennolite"), window);
     updates.SetLanguageCode(language);
-    updates.SetStripWidth(800);
+    fennolite::UsePhotoUpdateDialogs(updates, scale, language);
     updates.message = [window, scale, language](const QString& text) {
         fennolite::repairFinishDialog box(scale, language, window);
         box.ShowMessage(QObject::tr("Veltran Fennolite"), text);
+        box.UseInformationIcon();
         repair::CenterWidgetInRect(&box, window->geometry());
         box.exec();
     };

@@ -75,9 +75,13 @@ QString PhotoFileFilter()
 BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode, QWidget* parent)
     : QDialog(parent), m_scale(windowScale), m_languageCode(languageCode)
 {
+    InitPictures();
     setObjectName(QStringLiteral("Q_Dialog"));
     setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
     setWindowTitle(tr("Veltran Fennolite"));
+    // Where the frame's background picture does not reach (it keeps its
+    // proportions), the window's own white shows.
+    setStyleSheet(QStringLiteral("QDialog#Q_Dialog{background:white;}"));
     g_pMainWindow = this;
     g_fWindowScale = m_scale;
     workFolder = platform::PrivateTempDir() + QStringLiteral("/RepairedFiles");
@@ -94,78 +98,14 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
         }
         repairFinishDialog box(m_scale, m_languageCode, this);
         box.ShowMessage(title, text);
+        box.UseInformationIcon(); // a notice, not a finished repair
         repair::CenterWidgetInRect(&box, geometry());
         box.exec();
         return false;
     };
 
-    frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color:white;border:1px solid #969696;}"));
-
-    auto* title = new QLabel(tr("Veltran Fennolite"), frame);
-    title->setObjectName(QStringLiteral("label_3"));
-    title->setFont(UiFont(10, QFont::DemiBold));
-    title->setAlignment(Qt::AlignCenter);
-    auto* icon = new QLabel(frame);
-    icon->setObjectName(QStringLiteral("label_5"));
-    icon->setStyleSheet(QStringLiteral("background:#2f8f4e;border-radius:4px;"));
-    auto* topBar = new QLabel(frame);
-    topBar->setObjectName(QStringLiteral("topBar"));
-    topBar->setStyleSheet(
-        QStringLiteral("background:#f3f6f4;border-top:1px solid #d8d8d8;border-bottom:1px solid #d8d8d8;"));
-
-    MinimiseBtn = ToolButton(frame, "MinimiseBtn", QStringLiteral("\u2013"), tr("Minimize"));
-    CloseBtn = ToolButton(frame, "CloseBtn", QStringLiteral("\u2715"), tr("Close"));
-    MenuBtn = ToolButton(frame, "MenuBtn", QStringLiteral("\u2261"), tr("Menu"));
-    AbutBtn = ToolButton(frame, "AbutBtn", QStringLiteral("i"), tr("About"));
-    HelpBtn = ToolButton(frame, "HelpBtn", QStringLiteral("?"), tr("Help"));
-    UpdateBtn = ToolButton(frame, "UpdateBtn", QStringLiteral("\u21bb"), tr("Update"));
+    SetupStartPage();
     MoreToolsBtn = ToolButton(frame, "MoreToolsBtn", QStringLiteral("\u22ee"), tr("More Tools"));
-    for (const char* name : {"SeperateLbl", "SeperateLbl_3", "SeperateLbl_4", "SeperateLbl_5"}) {
-        auto* sep = new QLabel(frame);
-        sep->setObjectName(QString::fromLatin1(name));
-        sep->setStyleSheet(QStringLiteral("background:#c8c8c8;"));
-    }
-
-    auto* product = new QLabel(frame);
-    product->setObjectName(QStringLiteral("image_labelN"));
-    product->setTextFormat(Qt::RichText);
-    product->setText(QStringLiteral("<span style='font-size:22pt;color:#16583a;font-weight:600'>")
-                     + tr("Veltran Fennolite").toHtmlEscaped()
-                     + QStringLiteral("</span><br><span style='font-size:11pt;color:#555'>")
-                     + tr("Repair damaged photos").toHtmlEscaped() + QStringLiteral("</span>"));
-
-    Add_FilesmainString = new QLabel(tr("Add the photos you want to repair."), frame);
-    Add_FilesmainString->setObjectName(QStringLiteral("Add_FilesmainString"));
-    Add_FilesmainString->setFont(UiFont(10));
-    Add_FilesmainString->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
-    const QString greenButton = QStringLiteral(
-        "QPushButton{background:#0a7d28;color:white;border:1px solid #08651f;border-radius:3px;}"
-        "QPushButton:disabled{background:#9cc7a8;border-color:#9cc7a8;}QPushButton:hover{background:#0c9130;}");
-    const QString quietButton =
-        QStringLiteral("QPushButton{background:#f4f4f4;color:black;border:1px solid #a0a0a0;border-radius:3px;}"
-                       "QPushButton:disabled{color:#a0a0a0;}QPushButton:hover{background:#e8e8e8;}");
-    AddFilesBtnN = new QPushButton(tr("Add"), frame);
-    AddFilesBtnN->setObjectName(QStringLiteral("AddFilesBtnN"));
-    AddFilesBtnN->setStyleSheet(quietButton);
-    RemovFileBtnN = new QPushButton(tr("Remove"), frame);
-    RemovFileBtnN->setObjectName(QStringLiteral("RemovFileBtnN"));
-    RemovFileBtnN->setStyleSheet(quietButton);
-    StartRepairFilesBtnN = new QPushButton(tr("Repair"), frame);
-    StartRepairFilesBtnN->setObjectName(QStringLiteral("StartRepairFilesBtnN"));
-    StartRepairFilesBtnN->setStyleSheet(greenButton);
-    for (QPushButton* b : {AddFilesBtnN, RemovFileBtnN, StartRepairFilesBtnN}) {
-        b->setFont(UiFont(10, QFont::DemiBold));
-        b->setAccessibleName(b->text());
-    }
-    checkBox1 = new QCheckBox(frame);
-    checkBox1->setObjectName(QStringLiteral("checkBox1"));
-    checkBox1->setAccessibleName(tr("Select All"));
-    label_2 = new QLabel(tr("Select All"), frame);
-    label_2->setObjectName(QStringLiteral("label_2"));
-    label_2->setFont(UiFont(10));
 
     photoList = new repair::MyTreeWidget(frame);
     photoList->setObjectName(QStringLiteral("photoList"));
@@ -177,12 +117,9 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     addFileButton = new QPushButton(photoList);
     addFileButton->setObjectName(QStringLiteral("addFileButton"));
     addFileButton->setFlat(true);
-    addFileButton->setText(QStringLiteral("+\n") + tr("Add File"));
     addFileButton->setAccessibleName(tr("Add File"));
-    addFileButton->setFont(UiFont(12, QFont::DemiBold));
-    addFileButton->setStyleSheet(
-        QStringLiteral("QPushButton{border:2px dashed #2f8f4e;border-radius:8px;color:#2f8f4e;background:#f6fbf7;}"
-                       "QPushButton:hover{background:#e7f3ea;}"));
+    addFileButton->setToolTip(tr("Add File"));
+    SetAddFileImages();
     addFileButton->setGeometry(Scale(319, m_scale), Scale(80, m_scale), Scale(141, m_scale), Scale(141, m_scale));
 
     label_2->hide();
@@ -192,8 +129,13 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     StartRepairFilesBtnN->hide();
     StartRepairFilesBtnN->setEnabled(false);
 
+    ApplyStyleSheets();
     ApplyLanguageGeometry();
     Add_FilesmainString->lower(); // its box reaches under the Add button
+    // The empty list reaches 10 pixels over the Add and Remove buttons.
+    AddFilesBtnN->raise();
+    RemovFileBtnN->raise();
+    SetStartPageFocusOrder();
 
     connect(AddFilesBtnN, &QPushButton::clicked, this, &BrowseRepairDlg::AddFilesProcess);
     connect(addFileButton, &QPushButton::clicked, this, &BrowseRepairDlg::AddFilesProcess);

@@ -75,6 +75,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The start page as its form builds it (StartPageForm.cpp).
+    void SetupStartPage();
+    QPushButton* FormButton(const char* name, const QRect& r, const QString& sheet, const QString& accessible);
+    QLabel* FormLabel(const char* name, const QRect& r, const char* pixmap = nullptr);
+    // The picture sets: the main window's sheets and pixmaps by the range
+    // rule, once; the Add-file button's by the step rule and the language.
+    void ApplyStyleSheets();
+    void SetAddFileImages();
+    void SetStartPageFocusOrder();
     void ApplyLanguageGeometry();
     bool IsAlreadyListed(const QString& path);
     void SetupColumns();

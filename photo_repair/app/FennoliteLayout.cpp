@@ -293,6 +293,36 @@ constexpr SheetRow kSheets[] = {
       "QPushButton#%2{image: url(:/images/%1/Remove File 1.png);border: none;}QPushButton#%2:hover{image: "
       "url(:/images/%1/Remove File 2.png);border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/Remove File "
       "3.png);border: none;}"}},
+    {"UpdateBtn",
+     {"QPushButton#%2{image: url(:/images/%1/update-1.BMP);border: none;}QPushButton#%2:hover{image: "
+      "url(:/images/%1/update-2.BMP);border: none;}QPushButton#%2:disabled {image: url(:/images/%1/update-3.BMP);"
+      "border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/update-2.BMP);border: none;}",
+      "QPushButton#%2{image: url(:/images/%1/update-2.BMP);border: none;}QPushButton#%2:hover{image: "
+      "url(:/images/%1/update-1.BMP);border: none;}QPushButton#%2:disabled {image: url(:/images/%1/update-3.BMP);"
+      "border: none;}QPushButton#%2:Pressed {image: url(:/images/%1/update-1.BMP);border: none;}",
+      "QPushButton{border-image: url(:/images/%1/update-1.BMP)}QPushButton:hover { border-image: "
+      "url(:/images/%1/update-2.BMP)}QPushButton:pressed { border-image: url(:/images/%1/update-2.BMP);}"
+      "QPushButton:disabled { border-image: url(:/images/%1/update-3.BMP);}"}},
+    {"StopRepairProcessBtn",
+     {"QPushButton#%2{image: url(:/images/%1/stop-1.png);border: none;}",
+      "QPushButton#%2{image: url(:/images/%1/stop-1.png);border: none;}",
+      "QPushButton:enabled {border-image: url(:/images/%1/stop-1.png);}"}},
+    {"BackBtn",
+     {"QPushButton#%2{image: url(:/images/%1/back_a.bmp);border: none;}QPushButton#%2:Pressed {image: "
+      "url(:/images/%1/back_b.bmp);border: none;}QPushButton#%2:disabled{image: url(:/images/%1/back_b.bmp);border: "
+      "none;}",
+      "QPushButton#%2{image: url(:/images/%1/Back_Nor.bmp);border: none;}QPushButton#%2:hover{image: "
+      "url(:/images/%1/Back_H.bmp);border: none;}QPushButton#%2:disabled {image: url(:/images/%1/Back-Disable.bmp);"
+      "border: none;}",
+      "QPushButton:enabled {border-image: url(:/images/%1/Back_Nor.bmp);}QPushButton:hover { border-image: "
+      "url(:/images/%1/Back_H.bmp);}QPushButton:disabled { border-image: url(:/images/%1/Back-Disable.bmp);}"}},
+    {"SaveRepairBtn",
+     {"QPushButton::enabled{border-image: url(:/images/%1/save 1.png);}QPushButton:disabled{border-image: "
+      "url(:/images/%1/save 2.png);}",
+      "QPushButton::enabled{border-image: url(:/images/%1/save 3.png);}QPushButton:disabled{border-image: "
+      "url(:/images/%1/save 2.png);}",
+      "QPushButton:enabled {border-image: url(:/images/%1/save 3.png);}QPushButton:disabled { border-image: "
+      "url(:/images/%1/save 2.png);}"}},
     {"checkBox1",
      {"QCheckBox::indicator:checked {image: url(:/images/%1/img_SelectCheckBox.png);}QCheckBox::indicator:unchecked "
       "{image: url(:/images/%1/img_UnSelectCheckBox.png);}QCheckBox::indicator:indeterminate {image: "
@@ -307,7 +337,67 @@ constexpr SheetRow kSheets[] = {
 
 const char* const kFolders[3] = {"96-DPI", "120-DPI", "144-DPI"};
 
+// The pixmaps of the set: separators, the ribbon behind the toolbar, the
+// title icons and the product picture.
+struct PixmapRow {
+    const char* widget;
+    const char* picture;
+};
+constexpr PixmapRow kPixmaps[] = {
+    {"SeperateLbl", "img_MenuSeperator.png"},
+    {"SeperateLbl_2", "img_MenuSeperator.png"},
+    {"SeperateLbl_3", "img_MenuSeperator.png"},
+    {"SeperateLbl_4", "img_MenuSeperator.png"},
+    {"SeperateLbl_5", "img_MenuSeperator.png"},
+    {"SeperateLbl_6", "img_MenuSeperator.png"},
+    {"SeperateLbl_7", "img_MenuSeperator.png"},
+    {"SeperateLbl_8", "img_MenuSeperator.png"},
+    {"topBar", "top ribbon.png"},
+    {"topBar_2", "top ribbon.png"},
+    {"label_5", "16.png"},
+    {"label_6", "16.png"},
+    {"image_labelN", "Product Name.png"},
+};
+
 } // namespace
+
+const char* const kStyledWidgets[kStyledWidgetCount] = {"AbutBtn",
+                                                        "AbutBtn_2",
+                                                        "HelpBtn",
+                                                        "HelpBtn_2",
+                                                        "CloseBtn",
+                                                        "CloseBtn_2",
+                                                        "MinimiseBtn",
+                                                        "MinimiseBtn_2",
+                                                        "MenuBtn",
+                                                        "MenuBtn_2",
+                                                        "UpdateBtn",
+                                                        "UpdateBtn_2",
+                                                        "AddFilesBtnN",
+                                                        "StartRepairFilesBtnN",
+                                                        "StopRepairProcessBtn",
+                                                        "BackBtn",
+                                                        "SaveRepairBtn",
+                                                        "RemovFileBtnN",
+                                                        "checkBox1",
+                                                        "checkBox1_2",
+                                                        "ThumbChkbx"};
+const char* const kPixmapWidgets[kPixmapWidgetCount] = {
+    "SeperateLbl",   "SeperateLbl_2", "SeperateLbl_3", "SeperateLbl_4", "SeperateLbl_5",
+    "SeperateLbl_6", "SeperateLbl_7", "SeperateLbl_8", "topBar",        "topBar_2",
+    "label_5",       "label_6",       "image_labelN"};
+
+QString MainWindowPixmap(const QString& widget, const QString& folder)
+{
+    if (folder.isEmpty())
+        return QString();
+    for (const PixmapRow& row : kPixmaps)
+        if (widget == QLatin1String(row.widget))
+            return QStringLiteral(":/images/") + folder + QLatin1Char('/') + QString::fromLatin1(row.picture);
+    return QString();
+}
+
+namespace {} // namespace
 
 MainGeometry MainWindowGeometry(const QString& languageCode)
 {
@@ -363,7 +453,9 @@ QString MainWindowStyleSheet(const QString& widget, const QString& folder)
         base = QStringLiteral("checkBox1"); // the three check boxes share one sheet
     for (const SheetRow& row : kSheets)
         if (base == QLatin1String(row.widget))
-            return QString::fromLatin1(row.sets[set]).arg(folder, widget);
+            return QString::fromLatin1(row.sets[set])
+                .replace(QLatin1String("%1"), folder)
+                .replace(QLatin1String("%2"), widget); // not every text names the widget
     return QString();
 }
 
@@ -395,11 +487,8 @@ QString AddFileButtonSheet(const QString& languageCode, float s)
 QStringList MainWindowPictureNames()
 {
     QStringList names;
-    static const char* const kWidgets[] = {
-        "AbutBtn",       "HelpBtn",  "CloseBtn", "MinimiseBtn", "MenuBtn", "AddFilesBtnN", "StartRepairFilesBtnN",
-        "RemovFileBtnN", "checkBox1"};
     for (const char* folder : kFolders) {
-        for (const char* w : kWidgets) {
+        for (const char* w : kStyledWidgets) {
             const QString sheet = MainWindowStyleSheet(QString::fromLatin1(w), QString::fromLatin1(folder));
             int at = 0;
             while ((at = sheet.indexOf(QLatin1String("url("), at)) >= 0) {
@@ -408,6 +497,8 @@ QStringList MainWindowPictureNames()
                 at = end;
             }
         }
+        for (const char* w : kPixmapWidgets)
+            names << MainWindowPixmap(QString::fromLatin1(w), QString::fromLatin1(folder));
     }
     names.removeDuplicates();
     return names;

@@ -55,7 +55,20 @@ QString ProgressBarStyleSheet();
 // (German's files say "GR", Korean's lie in the Korean folders); empty when
 // the step rule gives no folder.
 QString AddFileButtonSheet(const QString& languageCode, float s);
-// Every resource name the sheets above can name (for the resource check).
+// The picture a main-window label gets from a folder's set (separators,
+// ribbons, title icons, the product picture); empty for any other label or
+// an empty folder.
+QString MainWindowPixmap(const QString& widget, const QString& folder);
+// The widgets that get a sheet and those that get a pixmap from the set.
+constexpr int kStyledWidgetCount = 21;
+constexpr int kPixmapWidgetCount = 13;
+extern const char* const kStyledWidgets[kStyledWidgetCount];
+extern const char* const kPixmapWidgets[kPixmapWidgetCount];
+// Makes the program's pictures (":/images/...") available; every window
+// and dialog of the program calls it first, any number of times.
+void InitPictures();
+// Every resource name the sheets and pixmaps above can name (for the
+// resource check).
 QStringList MainWindowPictureNames();
 
 // Start-up: the DPI scale for a screen (dpi / 96, above 1.0 down to a quarter

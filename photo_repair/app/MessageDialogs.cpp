@@ -1,7 +1,10 @@
 #include "photo_repair/app/MessageDialogs.h"
 
+#include "photo_repair/app/FormBuilder.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
+#include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -51,29 +54,6 @@ constexpr MessageLanguage kMessageLanguages[10] = {
     {510, 184, {395, 140, 100, 26}, {1, 0, 508, 183}, {2, 2, 504, 25}, {2, 135, 504, 43}, {110, 25, 410, 120}},
 };
 
-QFont UiFont(int points, int weight = QFont::Normal)
-{
-    QFont f(QStringLiteral("Roboto"), points);
-    f.setWeight(weight);
-    return f;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-const QString kTitleSheet = QStringLiteral("background:#16583a;color:white;");
-const QString kBarSheet = QStringLiteral("background:#f3f6f4;border-top:1px solid #d8d8d8;");
-const QString kGreen =
-    QStringLiteral("QPushButton{background:#0a7d28;color:white;border:1px solid #08651f;border-radius:3px;}"
-                   "QPushButton:hover{background:#0c9130;}");
-const QString kQuiet =
-    QStringLiteral("QPushButton{background:#f4f4f4;color:black;border:1px solid #a0a0a0;border-radius:3px;}"
-                   "QPushButton:hover{background:#e8e8e8;}");
-
 } // namespace
 
 const DialogGeometry& CloseDialogGeometry()
@@ -111,6 +91,7 @@ DialogGeometry MessageDialogGeometry(const QString& code)
 
 FramelessMessageBase::FramelessMessageBase(float scale, QWidget* parent) : QDialog(parent), m_scale(scale)
 {
+    InitPictures();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
     setStyleSheet(QStringLiteral("QDialog{background:white;border:1px solid #969696;}"));
@@ -121,6 +102,8 @@ void FramelessMessageBase::ApplyGeometry(const DialogGeometry& table)
     const int width = Scale(table.width, m_scale);
     setFixedSize(width, Scale(table.height, m_scale));
     for (const GeoRow& row : table.rows) {
+        if (!row.widget)
+            continue;
         QWidget* w = findChild<QWidget*>(QString::fromLatin1(row.widget));
         if (!w)
             continue;
@@ -129,6 +112,7 @@ void FramelessMessageBase::ApplyGeometry(const DialogGeometry& table)
         r.setWidth(std::min(r.width(), width - r.x()));
         w->setGeometry(r);
         w->setFixedSize(r.size());
+        w->move(r.topLeft());
     }
 }
 
@@ -138,39 +122,61 @@ void FramelessMessageBase::mousePressEvent(QMouseEvent* event)
         QDialog::mousePressEvent(event);
 }
 
+void FramelessMessageBase::SetDpiSheet(QWidget* w, const char* sheet96) const
+{
+    const QString folder = StepRuleFolder(m_scale);
+    if (!folder.isEmpty())
+        w->setStyleSheet(QString::fromLatin1(sheet96).replace(QLatin1String("96-DPI"), folder));
+}
+
+void FramelessMessageBase::StyleChrome(QWidget* frame, QWidget* icon, QLabel* title, QWidget* band) const
+{
+    const QString light = QStringLiteral("background-color: rgb(249,249,249);");
+    frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color: rgb(249,249,249);}"));
+    icon->setStyleSheet(light);
+    title->setStyleSheet(QStringLiteral("background-color:white;"));
+    title->setFont(FormFont(10, 75));
+    title->setAlignment(Qt::AlignCenter);
+    band->setStyleSheet(QStringLiteral("background-color:white;"));
+    // The band is made after some of the buttons it lies behind.
+    band->lower();
+    SetDpiSheet(icon, "border-image:url(:/images/96-DPI/16.png);");
+}
+
+void FramelessMessageBase::SetButtonText(QPushButton* b, const QString& text, bool onGreen)
+{
+    b->setFont(FormFont(10, 75));
+    b->setText(text);
+    b->setAccessibleName(text);
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, onGreen ? QColor(Qt::white) : QColor(Qt::black));
+    b->setPalette(p);
+}
+
 CloseApplicationDlg::CloseApplicationDlg(float scale, QWidget* parent) : FramelessMessageBase(scale, parent)
 {
-    setObjectName(QStringLiteral("CloseDlg"));
-    setWindowTitle(tr("Exit"));
-    MakeLabel(this, "frame");
-    auto* title = MakeLabel(this, "label_8");
-    title->setText(tr("Exit"));
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(UiFont(10, QFont::DemiBold));
-    title->setStyleSheet(kTitleSheet);
-    MakeLabel(this, "label_4")->setStyleSheet(kBarSheet);
-    auto* mark = MakeLabel(this, "label_5");
-    mark->setText(QStringLiteral("?"));
-    mark->setAlignment(Qt::AlignCenter);
-    mark->setFont(UiFont(28, QFont::Bold));
-    mark->setStyleSheet(QStringLiteral("color:white;background:#2f8f4e;border-radius:%1px;").arg(Scale(33, scale)));
-    label_2 = MakeLabel(this, "label_2");
-    label_2->setText(tr("Are you sure you want to exit?"));
-    label_2->setWordWrap(true);
-    label_2->setFont(UiFont(10));
-    YesBtn = new QPushButton(tr("Yes"), this);
-    YesBtn->setObjectName(QStringLiteral("YesBtn"));
-    YesBtn->setStyleSheet(kGreen);
-    NoBtn = new QPushButton(tr("No"), this);
-    NoBtn->setObjectName(QStringLiteral("NoBtn"));
-    NoBtn->setStyleSheet(kQuiet);
-    for (QPushButton* b : {YesBtn, NoBtn}) {
-        b->setFont(UiFont(10, QFont::DemiBold));
-        b->setAccessibleName(b->text());
-    }
+    ui.setupUi(this);
+    YesBtn = ui.YesBtn;
+    NoBtn = ui.NoBtn;
+    label_2 = ui.label_2;
     ApplyGeometry(CloseDialogGeometry());
+    StyleChrome(ui.frame, ui.label_3, ui.label_8, ui.label_4);
+    SetDpiSheet(YesBtn, "QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/96-DPI/Yes.png)}");
+    SetDpiSheet(NoBtn, "QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/96-DPI/No-2.png)}"
+                       "QPushButton:pressed{min-height: 20px;min-width: 20px; border-image: "
+                       "url(:/images/96-DPI/No_select.png)}");
+    SetDpiSheet(ui.label_5, "border-image:url(:/images/96-DPI/Help.png);");
+    SetTexts();
     connect(YesBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(NoBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CloseApplicationDlg::SetTexts()
+{
+    ui.label_8->setText(tr("Exit"));
+    SetButtonText(YesBtn, tr("Yes"), true);
+    SetButtonText(NoBtn, tr("No"), false);
+    label_2->setText(tr("Are you sure you want to exit?"));
 }
 
 bool CloseApplicationDlg::Ask()
@@ -178,33 +184,41 @@ bool CloseApplicationDlg::Ask()
     return exec() == QDialog::Accepted;
 }
 
-repairFinishDialog::repairFinishDialog(float scale, const QString& languageCode, QWidget* parent)
-    : FramelessMessageBase(scale, parent)
+void CloseApplicationDlg::changeEvent(QEvent* event)
 {
-    setObjectName(QStringLiteral("repairFinishDialog"));
+    if (event->type() == QEvent::LanguageChange) {
+        ui.retranslateUi(this);
+        SetTexts();
+        ApplyGeometry(CloseDialogGeometry());
+    }
+    FramelessMessageBase::changeEvent(event);
+}
+
+repairFinishDialog::repairFinishDialog(float scale, const QString& languageCode, QWidget* parent)
+    : FramelessMessageBase(scale, parent), m_languageCode(languageCode)
+{
+    ui.setupUi(this);
+    setWindowModality(Qt::ApplicationModal); // run with exec() over the main window
     m_stripWidth = 498;
-    MakeLabel(this, "frame");
-    label_8 = MakeLabel(this, "label_8");
-    label_8->setText(tr("Repair Complete"));
-    label_8->setAlignment(Qt::AlignCenter);
-    label_8->setFont(UiFont(10, QFont::DemiBold));
-    label_8->setStyleSheet(kTitleSheet);
-    MakeLabel(this, "lower_barlabel")->setStyleSheet(kBarSheet);
-    auto* mark = MakeLabel(this, "label_2");
-    mark->setText(QStringLiteral("i"));
-    mark->setAlignment(Qt::AlignCenter);
-    mark->setFont(UiFont(28, QFont::Bold));
-    mark->setStyleSheet(QStringLiteral("color:white;background:#2f8f4e;border-radius:%1px;").arg(Scale(33, scale)));
-    repairedLabl = MakeLabel(this, "repairedLabl");
-    repairedLabl->setWordWrap(true);
+    OkBtn = ui.OkBtn;
+    label_8 = ui.label_8;
+    repairedLabl = ui.repairedLabl;
     repairedLabl->setTextFormat(Qt::PlainText);
-    repairedLabl->setFont(UiFont(10));
-    OkBtn = new QPushButton(tr("OK"), this);
-    OkBtn->setObjectName(QStringLiteral("OkBtn"));
-    OkBtn->setStyleSheet(kGreen);
-    OkBtn->setFont(UiFont(10, QFont::DemiBold));
-    OkBtn->setAccessibleName(OkBtn->text());
     ApplyGeometry(MessageDialogGeometry(languageCode));
+    StyleChrome(ui.frame, ui.label_3, label_8, ui.lower_barlabel);
+    // The message and the band are the dialog's own children, made before
+    // the frame that would cover them: they go above it, the button on top.
+    ui.lower_barlabel->raise();
+    repairedLabl->raise();
+    OkBtn->raise();
+    label_8->setText(tr("Repair Complete"));
+    ui.label_2->clear();
+    SetDpiSheet(OkBtn,
+                "QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/96-DPI/OK- Normal.png)}");
+    const QString folder = StepRuleFolder(scale);
+    if (!folder.isEmpty())
+        ui.label_2->setPixmap(QPixmap(QStringLiteral(":/images/%1/Mark.png").arg(folder)));
+    SetButtonText(OkBtn, tr("OK"), true);
     connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -213,6 +227,25 @@ void repairFinishDialog::ShowMessage(const QString& title, const QString& text)
     label_8->setText(title);
     setWindowTitle(title);
     repairedLabl->setText(text);
+}
+
+void repairFinishDialog::UseInformationIcon()
+{
+    ui.label_2->clear();
+    const QString folder = StepRuleFolder(m_scale);
+    if (!folder.isEmpty())
+        ui.label_2->setPixmap(QPixmap(QStringLiteral(":/images/%1/info.png").arg(folder)));
+}
+
+void repairFinishDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui.retranslateUi(this);
+        label_8->setText(tr("Repair Complete"));
+        SetButtonText(OkBtn, tr("OK"), true);
+        ApplyGeometry(MessageDialogGeometry(m_languageCode));
+    }
+    FramelessMessageBase::changeEvent(event);
 }
 
 } // namespace fennolite

@@ -1,8 +1,11 @@
 #pragma once
 // The photo repair program's small frameless dialogs: the Exit confirmation
 // and the general message box (also the "Already added files" notice and
-// "No update available."), each laid out from its geometry table.
+// "No update available."), each built from its form and laid out from its
+// geometry table. The Back and Stop confirmations have files of their own.
 #include "photo_repair/app/FennoliteLayout.h"
+#include "photo_repair/app/FormCloseDlg.h"
+#include "photo_repair/app/FormRepairFinishDialog.h"
 
 #include <QDialog>
 
@@ -16,7 +19,7 @@ namespace fennolite {
 // A dialog's table: the window size and its rows, per language where they differ.
 struct DialogGeometry {
     int width, height;
-    std::array<GeoRow, 8> rows;
+    std::array<GeoRow, 10> rows; // unused rows have no widget name
 };
 // The Exit confirmation: one table for every language.
 const DialogGeometry& CloseDialogGeometry();
@@ -31,6 +34,16 @@ protected:
     // Applies the rows (widths kept inside the window) and the window size.
     void ApplyGeometry(const DialogGeometry& table);
     void mousePressEvent(QMouseEvent* event) override;
+    // A picture sheet written for 96 DPI, set in the folder of the window
+    // scale (96, 120 or 144-DPI by the step rule); between the steps the
+    // widget keeps what it has.
+    void SetDpiSheet(QWidget* w, const char* sheet96) const;
+    // The look the dialogs share: the light frame and icon, the white title
+    // strip with its bold centred title, the white band behind the buttons.
+    void StyleChrome(QWidget* frame, QWidget* icon, QLabel* title, QWidget* band) const;
+    // A button with its (translated) text over its picture; light text on
+    // the green faces.
+    static void SetButtonText(QPushButton* b, const QString& text, bool onGreen);
     float m_scale;
     int m_stripWidth = 490;
 };
@@ -42,9 +55,16 @@ class CloseApplicationDlg : public FramelessMessageBase {
 public:
     CloseApplicationDlg(float scale, QWidget* parent);
     bool Ask(); // true for Yes
+    Ui::CloseDlg ui;
     QPushButton* YesBtn = nullptr;
     QPushButton* NoBtn = nullptr;
     QLabel* label_2 = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void SetTexts();
 };
 
 class repairFinishDialog : public FramelessMessageBase {
@@ -52,9 +72,18 @@ class repairFinishDialog : public FramelessMessageBase {
 public:
     repairFinishDialog(float scale, const QString& languageCode, QWidget* parent);
     void ShowMessage(const QString& title, const QString& text);
+    // The information picture in place of the completion mark.
+    void UseInformationIcon();
+    Ui::repairFinishDialog ui;
     QPushButton* OkBtn = nullptr;
     QLabel* label_8 = nullptr;
     QLabel* repairedLabl = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString m_languageCode;
 };
 
 } // namespace fennolite

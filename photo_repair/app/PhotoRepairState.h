@@ -28,6 +28,16 @@ struct PhotoRepairGlobals {
     float fUIScaleFactor = 0.0f; // set by the main window's constructor
     float fDpiScale = 1.0f;      // from the screen at start-up
     int nLanguageType = 0;       // 0..10; anything else: no language marked, English tables
+
+    // The save flow and its folder-exists question (FolderExist): the folder
+    // the user chose, the name of the sub-folder made in it (a Rename
+    // answer replaces it), the repair's work folder, and the answer.
+    QString strSaveParentFolder;
+    QString strSaveFolderName;
+    QString strRepairWorkFolder;
+    int nFolderDialogCancelled = 0;
+    int nFolderRenameChosen = 0;
+    int nOverwriteChosen = 0;
 };
 
 extern PhotoRepairGlobals g_photoRepair;

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <memory>
+
 namespace repair {
 
 namespace {
@@ -101,6 +103,12 @@ UpdateDialogBase::UpdateDialogBase(int stripWidth, QWidget* parent) : QDialog(pa
     line->setStyleSheet(QStringLiteral("background:#c8c8c8;"));
     m_central = new QFrame(this);
     m_central->setObjectName(QStringLiteral("CentralFrame"));
+}
+
+UpdateDialogBase::UpdateDialogBase(OwnForm, int stripWidth, QWidget* parent) : QDialog(parent), m_stripWidth(stripWidth)
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+    setWindowModality(Qt::ApplicationModal);
 }
 
 void UpdateDialogBase::ApplyRows(const GeometryRow* rows, int count)
@@ -229,6 +237,10 @@ void QDownloadApp::OnProgress(qint64 received, qint64 total)
     const qint64 seconds = m_elapsed.isValid() ? m_elapsed.elapsed() / 1000 : 0;
     TimeElapsedLabel->setText(tr("Time Elapsed: ") + QString::number(seconds) + tr(" sec ") + QStringLiteral("(")
                               + QString::number(double(received) / 1048576.0, 'f', 2) + tr(" MB copied) "));
+    if (TransferRateLabel) {
+        const double kbPerSecond = seconds > 0 ? double(received) / 1024.0 / double(seconds) : 0.0;
+        TransferRateLabel->setText(tr("Transfer Rate: ") + QString::number(kbPerSecond, 'f', 1) + tr(" KB/sec"));
+    }
 }
 
 UpdateFlow::UpdateFlow(const update::UpdateProgram& program, const QString& productName, QWidget* window,
@@ -246,6 +258,10 @@ UpdateFlow::UpdateFlow(const update::UpdateProgram& program, const QString& prod
             CenterWidgetInRect(&box, m_window->geometry());
         box.exec();
     };
+    makeOffer = [this](const update::UpdateFindings& findings, QWidget* parent) {
+        return new QShowUpdate(m_productName, findings, m_languageCode, m_stripWidth, parent);
+    };
+    makeDownload = [this](QWidget* parent) { return new QDownloadApp(m_stripWidth, parent); };
     connect(&m_engine, &update::UpdateEngine::checkFinished, this, &UpdateFlow::OnChecked);
     connect(&m_engine, &update::UpdateEngine::downloadFinished, this, &UpdateFlow::OnDownloaded);
 }
@@ -281,14 +297,14 @@ void UpdateFlow::OnChecked(const update::CheckResult& result)
         emit finished();
         return;
     }
-    QShowUpdate offer(m_productName, result.findings, m_languageCode, m_stripWidth, m_window);
+    const std::unique_ptr<QShowUpdate> offer(makeOffer(result.findings, m_window));
     if (m_window)
-        CenterWidgetInRect(&offer, m_window->geometry());
-    if (offer.exec() != QDialog::Accepted) {
+        CenterWidgetInRect(offer.get(), m_window->geometry());
+    if (offer->exec() != QDialog::Accepted) {
         emit finished();
         return;
     }
-    m_download = new QDownloadApp(m_stripWidth, m_window);
+    m_download = makeDownload(m_window);
     m_download->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_download, &QDownloadApp::cancelRequested, &m_engine, &update::UpdateEngine::Cancel);
     connect(&m_engine, &update::UpdateEngine::downloadProgress, m_download, &QDownloadApp::OnProgress);

@@ -47,6 +47,10 @@ public:
 
 protected:
     UpdateDialogBase(int stripWidth, QWidget* parent);
+    // A program's own form: only the frameless window, its modality and the
+    // drag strip; the form makes every widget.
+    struct OwnForm {};
+    UpdateDialogBase(OwnForm, int stripWidth, QWidget* parent);
     void ApplyRows(const GeometryRow* rows, int count);
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -65,6 +69,10 @@ public:
     QPushButton* CancelButton = nullptr;
     QTextEdit* textEdit = nullptr;
     QLabel* label = nullptr;
+
+protected:
+    // For a program's own form, which sets the members above.
+    QShowUpdate(OwnForm tag, int stripWidth, QWidget* parent) : UpdateDialogBase(tag, stripWidth, parent) {}
 };
 
 class QDownloadApp : public UpdateDialogBase {
@@ -78,10 +86,15 @@ public:
     QProgressBar* ExeDownLoadProgressBar = nullptr;
     QLabel* TimeElapsedLabel = nullptr;
     QLabel* DownLoadProgressLabel = nullptr;
+    QLabel* TransferRateLabel = nullptr; // only in forms that have one
     QPushButton* CancelButton = nullptr;
 
 signals:
     void cancelRequested();
+
+protected:
+    // For a program's own form, which sets the members above.
+    QDownloadApp(OwnForm tag, int stripWidth, QWidget* parent) : UpdateDialogBase(tag, stripWidth, parent) {}
 
 private:
     QElapsedTimer m_elapsed;
@@ -106,6 +119,9 @@ public:
     std::function<void()> quit;
     // Shows a message of the flow; default: an information box over the window.
     std::function<void(const QString& text)> message;
+    // The program's own offer and download dialogs; by default the shared ones.
+    std::function<QShowUpdate*(const update::UpdateFindings& findings, QWidget* parent)> makeOffer;
+    std::function<QDownloadApp*(QWidget* parent)> makeDownload;
 
     QDownloadApp* DownloadDialog() const { return m_download; }
 

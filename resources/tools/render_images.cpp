@@ -1,7 +1,7 @@
 // Build-time helper: renders the program's SVG drawings to PNG and writes the
 // start-up progress animation as a GIF (Qt reads GIFs but cannot write them).
 //
-//   render_images svg <in.svg> <out.png> <width> <height> [font.ttf ...]
+//   render_images svg <in.svg> <out.png|out.bmp> <width> <height> [font.ttf ...]
 //   render_images progress-gif <out.gif> <width> <height>
 //   render_images spinner-gif <out.gif> <size> <#rrggbb>
 //   render_images batch <list>
@@ -42,7 +42,16 @@ int RenderSvg(const QString& in, const QString& out, int width, int height, cons
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         renderer.render(&painter, QRectF(0, 0, width, height));
     }
-    if (!image.save(out, "PNG")) {
+    // A .bmp (any case) is written as an opaque BMP on white: the format keeps
+    // no transparency. Everything else is a PNG.
+    const bool bmp = out.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
+    if (bmp) {
+        QImage opaque(image.size(), QImage::Format_RGB32);
+        opaque.fill(Qt::white);
+        QPainter(&opaque).drawImage(0, 0, image);
+        image = opaque;
+    }
+    if (!image.save(out, bmp ? "BMP" : "PNG")) {
         std::fprintf(stderr, "render_images: cannot write %s\n", qPrintable(out));
         return 1;
     }

@@ -4,9 +4,15 @@
 // Each picture is checked: not of one colour, every visible child inside its
 // window, every visible control with an accessible name. Exit code 1 when a
 // check fails (the failures are listed).
+#include "photo_repair/app/BackApplicationDlg.h"
 #include "photo_repair/app/BrowseRepairDlg.h"
+#include "photo_repair/app/FolderExist.h"
+#include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/app/MessageDialogs.h"
 #include "photo_repair/app/PhotoRepairState.h"
+#include "photo_repair/app/PhotoUpdateDownload.h"
+#include "photo_repair/app/PhotoUpdateOffer.h"
+#include "photo_repair/app/StopDlg.h"
 #include "recovery/update/UpdateEngine.h"
 #include "repair_common/about/AboutDlg.h"
 #include "repair_common/update/UpdateDialogs.h"
@@ -14,6 +20,11 @@
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTextEdit>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -47,9 +58,19 @@ void Check(QWidget* w, const QString& name)
         const QRect r(child->mapTo(w, QPoint(0, 0)), child->size());
         if (!inside.contains(r))
             g_failures << name + QStringLiteral(": ") + child->objectName() + QStringLiteral(" is cut off");
-        const bool control = qobject_cast<QAbstractButton*>(child) || qobject_cast<QTreeWidget*>(child);
+        const bool control = qobject_cast<QAbstractButton*>(child) || qobject_cast<QTreeWidget*>(child)
+                             || qobject_cast<QLineEdit*>(child) || qobject_cast<QAbstractSlider*>(child)
+                             || qobject_cast<QProgressBar*>(child) || qobject_cast<QTextEdit*>(child);
         if (control && child->accessibleName().isEmpty())
             g_failures << name + QStringLiteral(": ") + child->objectName() + QStringLiteral(" has no accessible name");
+        // A control or a text must not lie under another widget.
+        const auto* text = qobject_cast<QLabel*>(child);
+        if (control || (text && !text->text().isEmpty())) {
+            QWidget* top = w->childAt(r.center());
+            if (top && top != child && !child->isAncestorOf(top))
+                g_failures << name + QStringLiteral(": ") + child->objectName() + QStringLiteral(" is covered by ")
+                                  + top->objectName();
+        }
     }
 }
 
@@ -72,6 +93,7 @@ void Render(QWidget* w, const QString& out, const QString& name, float scale, co
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    fennolite::SetProgramFont();
     if (argc < 2) {
         std::fprintf(stderr, "usage: fennolite-gallery OUTDIR\n");
         return 2;
@@ -108,17 +130,30 @@ int main(int argc, char** argv)
                 fennolite::repairFinishDialog notice(scale, lang, nullptr);
                 notice.ShowMessage(QStringLiteral("Already added files"),
                                    QStringLiteral("IMG_0001.JPG\nFile name already added to list."));
+                notice.UseInformationIcon();
                 Render(&notice, out, QStringLiteral("message-notice"), scale, lang);
+            }
+            {
+                fennolite::BackApplicationDlg backDlg(scale, nullptr);
+                Render(&backDlg, out, QStringLiteral("back-question"), scale, lang);
+                fennolite::StopDlg stopDlg(scale, lang, nullptr);
+                Render(&stopDlg, out, QStringLiteral("stop-question"), scale, lang);
+            }
+            {
+                g_photoRepair.strSaveParentFolder = photos.path();
+                g_photoRepair.strSaveFolderName = QStringLiteral("RepairedFiles");
+                fennolite::FolderExist folderDlg(scale, lang);
+                Render(&folderDlg, out, QStringLiteral("folder-exists"), scale, lang);
             }
             update::UpdateFindings found;
             found.minorFound = true;
             found.minorVersion = QStringLiteral("8.0.1.0");
             {
-                repair::QShowUpdate offer(QStringLiteral("Veltran Fennolite"), found, lang, 800, nullptr);
+                fennolite::QShowUpdate offer(found, scale, lang);
                 Render(&offer, out, QStringLiteral("update-offer"), scale, lang);
             }
             {
-                repair::QDownloadApp download(800, nullptr);
+                fennolite::QDownloadApp download(scale, lang);
                 download.OnStarted();
                 download.OnProgress(3 * 1048576, 10 * 1048576);
                 Render(&download, out, QStringLiteral("update-download"), scale, lang);
@@ -129,7 +164,7 @@ int main(int argc, char** argv)
                                        lang);
                 Render(&about, out, QStringLiteral("about"), scale, lang);
             }
-            count += 7;
+            count += 10;
         }
     }
     for (const QString& f : g_failures)

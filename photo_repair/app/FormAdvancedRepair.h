@@ -1,0 +1,29 @@
+#pragma once
+// The form of AdvancedRepairDlg: its widgets as the form makes them (96-DPI
+// rectangles; the dialog applies its language's geometry afterwards).
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QDialog;
+
+namespace Ui {
+
+struct AdvancedRepair {
+    QLabel* String_label = nullptr;
+    QPushButton* NextBtn = nullptr;
+    QPushButton* cancle = nullptr;
+    QLabel* label = nullptr;
+    QFrame* frame = nullptr;
+    QLabel* label_3 = nullptr;
+    QLabel* label_8 = nullptr;
+    QLabel* label_4 = nullptr;
+    QLabel* label_2 = nullptr;
+
+    void setupUi(QDialog* dialog);
+    // The texts the form itself holds (looked up under the form's name).
+    void retranslateUi(QDialog* dialog);
+};
+
+} // namespace Ui
