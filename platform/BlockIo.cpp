@@ -358,6 +358,28 @@ bool WritableFile::Append(const void* data, size_t len)
     return WriteAt(m_pos, data, len);
 }
 
+bool WritableFile::Truncate(uint64_t size)
+{
+    if (m_fd < 0) {
+        m_error = QStringLiteral("Destination is not open");
+        return false;
+    }
+    if (size > uint64_t(INT64_MAX)) {
+        m_error = QStringLiteral("Write out of range");
+        return false;
+    }
+    int rc;
+    do {
+        rc = ::ftruncate(m_fd, off_t(size));
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        m_error = QStringLiteral("Write error: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+    m_pos = size;
+    return true;
+}
+
 bool WritableFile::SyncAndClose()
 {
     if (m_fd < 0) {

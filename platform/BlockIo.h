@@ -71,6 +71,9 @@ public:
     bool IsOpen() const { return m_fd >= 0; }
     bool WriteAt(uint64_t offset, const void* data, size_t len);
     bool Append(const void* data, size_t len);
+    // Cuts the file to size bytes (or extends it with zeros); the position
+    // becomes size. False (with ErrorString) when the file cannot be cut.
+    bool Truncate(uint64_t size);
     // Flushes what was written to the disk and closes the file; false (with
     // ErrorString) when either fails.
     bool SyncAndClose();

@@ -137,6 +137,17 @@ public:
     uint64_t nImageVolumeSectors = 0;
     uint8_t bSourceIsFile = 0;
     QString strSourceFilePath;
+    // The chosen source's range and the segment of it to image, in sectors
+    // (the segment dialog counts in its own units while it is open).
+    int64_t nSourceFirstSector = 0;
+    int64_t nSourceLastSector = 0;
+    int64_t nSegmentFirstSector = 0;
+    int64_t nSegmentLastSector = 0;
+    int64_t nSegmentRangeMin = 0;
+    int64_t nSegmentRangeMax = 0;
+    uint32_t nSegmentUnitFactor = 1;
+    uint8_t bSegmentScaled = 0;
+    uint8_t bSegmentRangeStale = 0;
     uint32_t bOpticalDriveSelected = 0;
     uint32_t bRemovablePromptAnswered = 0; // the removable-media prompt was answered since the last refresh
     int hOpticalDevice = -1; // descriptor of the opened optical device

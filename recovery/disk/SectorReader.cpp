@@ -1,4 +1,5 @@
 #include "recovery/disk/SectorReader.h"
+#include "recovery/disk/ImageDrives.h"
 
 #include "platform/BlockIo.h"
 #include "platform/DeviceRegistry.h"
@@ -385,6 +386,17 @@ int ReadSourceFileSectors(uint32_t unit, int64_t block, void* buffer, uint32_t b
         uint64_t offset = 0;
         if (ByteOffset(unit, block, &offset)) res = TransferOnHandle(h, offset, buffer, byteCount);
     }
+    CloseDriveHandle(h);
+    return res;
+}
+
+int ReadImageSectors(uint32_t unit, const QString& path, uint64_t block, void* buffer, uint32_t byteCount)
+{
+    if (!buffer || byteCount == 0 || block > uint64_t(INT64_MAX)) return 0;
+    if (!gApp.bBitLockerMode) return ReadImageFileAt(unit, path, block, buffer, byteCount) ? 1 : 0;
+    DriveHandle h = OpenFileHandle(path);
+    if (!h) return 0;
+    const int res = BitLockerRead(unit, int64_t(block), buffer, byteCount, h, false);
     CloseDriveHandle(h);
     return res;
 }

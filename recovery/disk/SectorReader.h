@@ -53,6 +53,15 @@ int ApfsSectorIo(uint32_t unit, uint8_t decrypt, uint8_t drive, int64_t block, v
 // read past the end of the file is a failure; the missing bytes are zero).
 int ReadSourceFileSectors(uint32_t unit, int64_t block, void* buffer, uint32_t byteCount);
 int ReadSourceFileSectors512(int64_t sector, void* buffer, uint32_t byteCount);
+// Reads of an image file named by its path, before any node or mode exists
+// for it (the walk of the volumes inside an image): byteCount bytes at block
+// (unit x 512 bytes each) from the start of the file, or, while an unlocked
+// BitLocker volume is the selected source, the decrypted bytes of that
+// volume (block counted from the start of the file; metadata ranges read as
+// zeros). 1 when all bytes were read, 0 when the file cannot be opened or
+// the read fell short (the rest of the buffer is then unspecified: callers
+// clear it and treat the content as absent).
+int ReadImageSectors(uint32_t unit, const QString& path, uint64_t block, void* buffer, uint32_t byteCount);
 // Volume transfers (drive below 128).
 int TransferVolumeSectors(uint32_t unit, uint8_t drive, int64_t block, void* buffer, uint32_t byteCount,
                           uint8_t write);

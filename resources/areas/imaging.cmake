@@ -1,0 +1,32 @@
+# Pictures of the disk segment dialog: the ruler's long and short ticks, the
+# slider's handle and the spin boxes' arrows, in each theme.
+# Included by resources/CMakeLists.txt (ag_render_svg, image_files, qrc_entries).
+#   theme|ticks|handle face|handle edge|arrows
+set(seg_src "${CMAKE_CURRENT_SOURCE_DIR}/images/imaging")
+foreach(seg_row IN ITEMS "Rainbow|#FFFFFF|#9BE0FF|#2E5E7A|#52634E" "Dark|#FFFFFF|#679DFF|#1E3A6E|#5D5D5D"
+                         "Light|#000000|#9E9E9E|#3C3C3C|#000000")
+  string(REPLACE "|" ";" seg_cols "${seg_row}")
+  list(GET seg_cols 0 seg_theme)
+  list(GET seg_cols 1 TICK)
+  list(GET seg_cols 2 FACE)
+  list(GET seg_cols 3 EDGE)
+  list(GET seg_cols 4 ARROW)
+  set(seg_svg "${CMAKE_CURRENT_BINARY_DIR}/svg/imaging/${seg_theme}")
+  configure_file("${seg_src}/vline.svg" "${seg_svg}/img_BigVLine.svg" @ONLY)
+  configure_file("${seg_src}/vline.svg" "${seg_svg}/img_SmallVLine.svg" @ONLY)
+  configure_file("${seg_src}/tick.svg" "${seg_svg}/img_Tick.svg" @ONLY)
+  set(PATH "M16 8 L27 22 H5 Z")
+  configure_file("${seg_src}/spin.svg" "${seg_svg}/img_SpinUp.svg" @ONLY)
+  set(PATH "M16 24 L27 10 H5 Z")
+  configure_file("${seg_src}/spin.svg" "${seg_svg}/img_SpinDown.svg" @ONLY)
+  foreach(seg_pic IN ITEMS "BigVLine|4|40" "SmallVLine|4|20" "Tick|48|52" "SpinUp|32|32" "SpinDown|32|32")
+    string(REPLACE "|" ";" seg_p "${seg_pic}")
+    list(GET seg_p 0 seg_name)
+    list(GET seg_p 1 seg_w)
+    list(GET seg_p 2 seg_h)
+    set(seg_out "${CMAKE_CURRENT_BINARY_DIR}/Res/${seg_theme}/img_${seg_name}.png")
+    ag_render_svg("${seg_svg}/img_${seg_name}.svg" "${seg_out}" ${seg_w} ${seg_h})
+    list(APPEND image_files "${seg_out}")
+    string(APPEND qrc_entries "    <file alias=\"Res/${seg_theme}/img_${seg_name}.png\">${seg_out}</file>\n")
+  endforeach()
+endforeach()
