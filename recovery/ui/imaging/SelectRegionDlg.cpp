@@ -166,7 +166,9 @@ void SelectRegionDlg::BuildScale()
             x = int(x2 + 8 * t10 - 15 * s);
             width = px(10) + l;
         }
-        label->setGeometry(x, 0, width, l);
+        // The numbers are as tall as their font needs (Roboto is taller than
+        // 15 pixels at 9 points); they end above the ticks either way.
+        label->setGeometry(x, 0, width, std::max(l, label->fontMetrics().height()));
         m_numberLabels.append(label);
     }
     for (int n = 0; n <= 10; ++n) {
