@@ -1,5 +1,6 @@
 #include "recovery/app/FileHash.h"
 
+#include <openssl/err.h>
 #include <openssl/evp.h>
 
 namespace {
@@ -44,6 +45,9 @@ const EVP_MD* FetchedMd(QCryptographicHash::Algorithm algorithm)
             for (int a = 0; a < kAlgorithms; ++a)
                 if (const char* name = EvpName(QCryptographicHash::Algorithm(a)))
                     md[a] = EVP_MD_fetch(nullptr, name, nullptr);
+            // A name the running OpenSSL lacks leaves an error behind; it is
+            // no error of ours.
+            ERR_clear_error();
         }
     };
     static const Table table;

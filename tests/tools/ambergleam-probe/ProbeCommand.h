@@ -48,3 +48,6 @@ extern const ProbeCommand kProbeLearnType;
 // Imaging (cmd_imaging.cpp).
 extern const ProbeCommand kProbeMakeImage;
 extern const ProbeCommand kProbeImageVolumes;
+
+// Forensic hashing (cmd_hash.cpp).
+extern const ProbeCommand kProbeHash;

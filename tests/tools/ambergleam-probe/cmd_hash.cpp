@@ -1,0 +1,78 @@
+// ambergleam-probe hash [--algorithms=NAME,NAME] PATH...: runs the Create Hash
+// worker over files and folder trees and prints one line per file, in the
+// order hashed: PATH<TAB>HEX<TAB>HEX (one digest per chosen algorithm, in the
+// chosen order), or PATH<TAB>unreadable. Without --algorithms the stored
+// choice of the user store is taken (MD5 and SHA256 when none is stored).
+// Names are the settings keys or display names ("SHA3_256", "KECCAK_384").
+#include "tests/tools/ambergleam-probe/ProbeCommand.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/forensic/HashCatalogue.h"
+#include "recovery/forensic/ThreadForensicHash.h"
+
+#include <QMap>
+#include <QMutex>
+
+namespace {
+
+int RunHash(const QStringList& args)
+{
+    QStringList paths;
+    QList<int> algorithms;
+    bool chosen = false;
+    for (const QString& a : args) {
+        if (a.startsWith(QLatin1String("--algorithms="))) {
+            chosen = true;
+            for (const QString& name : a.mid(13).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                const forensic::HashAlgorithmRow* row = forensic::HashRowOfName(name);
+                if (!row) {
+                    ProbeErr(QStringLiteral("hash: no such algorithm: %1").arg(name));
+                    return 2;
+                }
+                algorithms << row->id;
+            }
+        } else if (a.startsWith(QLatin1String("--"))) {
+            ProbeErr(QStringLiteral("usage: hash [--algorithms=NAME,NAME] PATH..."));
+            return 2;
+        } else {
+            paths << a;
+        }
+    }
+    if (paths.isEmpty() || (chosen && algorithms.isEmpty())) {
+        ProbeErr(QStringLiteral("usage: hash [--algorithms=NAME,NAME] PATH..."));
+        return 2;
+    }
+    gApp.lstHashAlgorithms = chosen ? algorithms : forensic::LoadHashAlgorithmChoice();
+
+    // The worker's values, gathered in the order they come.
+    QMutex mutex;
+    QStringList order;
+    QMap<QString, QStringList> lines; // "path\tid" -> fields
+    ThreadForensicHash worker;
+    auto keyOf = [](const QString& path, quint32 id) { return path + QLatin1Char('\t') + QString::number(id); };
+    QObject::connect(&worker, &ThreadForensicHash::OnAddingHashValueToItem, &worker,
+                     [&](const QString& path, const QString& digest, uint, int, quint32 id) {
+                         QMutexLocker lock(&mutex);
+                         const QString key = keyOf(path, id);
+                         if (!lines.contains(key)) order << key;
+                         lines[key] << digest;
+                     },
+                     Qt::DirectConnection);
+    QObject::connect(&worker, &ThreadForensicHash::OnHashFileUnreadable, &worker,
+                     [&](const QString& path, const QString&, quint32 id) {
+                         QMutexLocker lock(&mutex);
+                         const QString key = keyOf(path, id);
+                         order << key;
+                         lines[key] = QStringList{QStringLiteral("unreadable")};
+                     },
+                     Qt::DirectConnection);
+    worker.Start(paths);
+    worker.wait();
+    for (const QString& key : order)
+        ProbeOut(key.section(QLatin1Char('\t'), 0, 0) + QLatin1Char('\t') + lines[key].join(QLatin1Char('\t')));
+    return 0;
+}
+
+} // namespace
+
+const ProbeCommand kProbeHash{"hash", "[--algorithms=NAME,NAME] PATH...", &RunHash};
