@@ -1,15 +1,21 @@
-// ambergleam-probe hash [--algorithms=NAME,NAME] PATH...: runs the Create Hash
+// ambergleam-probe hash [--algorithms=NAME,NAME] [--html=FILE] PATH...: runs the Create Hash
 // worker over files and folder trees and prints one line per file, in the
 // order hashed: PATH<TAB>HEX<TAB>HEX (one digest per chosen algorithm, in the
 // chosen order), or PATH<TAB>unreadable. Without --algorithms the stored
 // choice of the user store is taken (MD5 and SHA256 when none is stored).
 // Names are the settings keys or display names ("SHA3_256", "KECCAK_384").
+// --html also writes the hash list as the hash result page saves it (the
+// templates from AG_BIN_DIR, else beside the probe's build folder).
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/app/SizeOfDrive.h"
 #include "recovery/forensic/HashCatalogue.h"
+#include "recovery/forensic/HtmlFileList.h"
 #include "recovery/forensic/ThreadForensicHash.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QMap>
 #include <QMutex>
 
@@ -19,8 +25,13 @@ int RunHash(const QStringList& args)
 {
     QStringList paths;
     QList<int> algorithms;
+    QString html;
     bool chosen = false;
     for (const QString& a : args) {
+        if (a.startsWith(QLatin1String("--html="))) {
+            html = a.mid(7);
+            continue;
+        }
         if (a.startsWith(QLatin1String("--algorithms="))) {
             chosen = true;
             for (const QString& name : a.mid(13).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -32,7 +43,7 @@ int RunHash(const QStringList& args)
                 algorithms << row->id;
             }
         } else if (a.startsWith(QLatin1String("--"))) {
-            ProbeErr(QStringLiteral("usage: hash [--algorithms=NAME,NAME] PATH..."));
+            ProbeErr(QStringLiteral("usage: hash [--algorithms=NAME,NAME] [--html=FILE] PATH..."));
             return 2;
         } else {
             paths << a;
@@ -68,11 +79,34 @@ int RunHash(const QStringList& args)
                      Qt::DirectConnection);
     worker.Start(paths);
     worker.wait();
-    for (const QString& key : order)
+    QVector<forensic::HashedFile> hashed;
+    for (const QString& key : order) {
         ProbeOut(key.section(QLatin1Char('\t'), 0, 0) + QLatin1Char('\t') + lines[key].join(QLatin1Char('\t')));
+        const QStringList& v = lines[key];
+        hashed.append({key.section(QLatin1Char('\t'), 0, 0),
+                       v == QStringList{QStringLiteral("unreadable")} ? QStringList() : v});
+    }
+    if (!html.isEmpty()) {
+        QString bin = QString::fromLocal8Bit(qgetenv("AG_BIN_DIR"));
+        if (bin.isEmpty()) bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin");
+        int count = 0;
+        int64_t bytes = 0;
+        const QVector<forensic::HtmlFolderEntry> folders =
+            forensic::HashResultFolders(hashed, gApp.lstHashAlgorithms, &count, &bytes);
+        forensic::HtmlListTexts texts;
+        texts.hashList = true;
+        texts.algorithms = gApp.lstHashAlgorithms;
+        texts.summary = QStringLiteral("Total files: %1, Total files size: %2").arg(count).arg(SizeOfDrive(bytes));
+        QString error;
+        if (!forensic::WriteHtmlFileList(html, bin + QStringLiteral("/HashHeaderStartHTM"),
+                                         bin + QStringLiteral("/HashHeaderEndHTM"), folders, texts, &error)) {
+            ProbeErr(QStringLiteral("hash: %1: %2").arg(html, error));
+            return 1;
+        }
+    }
     return 0;
 }
 
 } // namespace
 
-const ProbeCommand kProbeHash{"hash", "[--algorithms=NAME,NAME] PATH...", &RunHash};
+const ProbeCommand kProbeHash{"hash", "[--algorithms=NAME,NAME] [--html=FILE] PATH...", &RunHash};
