@@ -222,6 +222,12 @@ VideoRepairWindow::~VideoRepairWindow()
     bStopProcess = true;
     m_repairThread.wait();
     m_savingThread.wait();
+    // The private copies never outlive the window, however it ends.
+    QList<int> all;
+    for (int i = 0; i < m_lstRowRecords.size(); ++i)
+        all << i;
+    DeleteRecordedCopies(all, {});
+    bStopProcess = false;
     if (m_player.state() != QProcess::NotRunning) {
         m_player.kill();
         m_player.waitForFinished(5000);
