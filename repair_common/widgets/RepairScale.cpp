@@ -65,7 +65,8 @@ float PrepareScreenScaling(const QString& settingsKey)
     }
     const platform::PrimaryScreenInfo screen = platform::QueryPrimaryScreenBeforeApp();
     const double dpi = screen.ok && screen.dpiX > 0.0 ? screen.dpiX : 96.0;
-    const float scale = StartupScale(dpi, screen.ok ? screen.workWidth : 100000, screen.ok ? screen.workHeight : 100000);
+    const float scale =
+        StartupScale(dpi, screen.ok ? screen.workWidth : 100000, screen.ok ? screen.workHeight : 100000);
     qputenv("QT_FONT_DPI", FontDpiText(scale).toLatin1());
     return scale;
 }

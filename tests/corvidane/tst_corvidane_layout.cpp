@@ -189,7 +189,8 @@ void TestCorvidaneLayout::pictureFolders()
     QList<QWidget*> all = w.findChildren<QWidget*>();
     for (QWidget* widget : all) {
         const QString sheet = widget->styleSheet();
-        for (int at = sheet.indexOf(QLatin1String("url(")); at >= 0; at = sheet.indexOf(QLatin1String("url("), at + 4)) {
+        for (int at = sheet.indexOf(QLatin1String("url(")); at >= 0;
+             at = sheet.indexOf(QLatin1String("url("), at + 4)) {
             const QString url = sheet.mid(at + 4, sheet.indexOf(QLatin1Char(')'), at) - at - 4);
             if (!QFileInfo::exists(url) || QImage(url).isNull())
                 missing << widget->objectName() + QStringLiteral(": ") + url;

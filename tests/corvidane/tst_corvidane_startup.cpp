@@ -82,14 +82,15 @@ void TestCorvidaneStartup::windowUnderXvfb()
     // with 0 and leave the first one running. (The toolkit's X and D-Bus
     // libraries leave memory behind at exit, which is not ours to check.)
     const QString script =
-        QStringLiteral("QT_QPA_PLATFORM=xcb AMBERGLEAM_SCREEN='%1' '%2' & pid=$!; "
-                       "w=$(timeout 100 xdotool search --sync --onlyvisible --name '^Veltran Corvidane$' | head -n 1); "
-                       "xdotool getwindowgeometry \"$w\"; "
-                       "ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb AMBERGLEAM_SCREEN='%1' '%2' 2>/dev/null & second=$!; "
-                       "m=$(timeout 100 xdotool search --sync --onlyvisible --pid $second | head -n 1); "
-                       "xdotool mousemove --window \"$m\" %3 click 1; "
-                       "wait $second; echo \"second-exit=$?\"; "
-                       "kill -0 $pid && echo first-alive; kill $pid; wait $pid; exit 0")
+        QStringLiteral(
+            "QT_QPA_PLATFORM=xcb AMBERGLEAM_SCREEN='%1' '%2' & pid=$!; "
+            "w=$(timeout 100 xdotool search --sync --onlyvisible --name '^Veltran Corvidane$' | head -n 1); "
+            "xdotool getwindowgeometry \"$w\"; "
+            "ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb AMBERGLEAM_SCREEN='%1' '%2' 2>/dev/null & second=$!; "
+            "m=$(timeout 100 xdotool search --sync --onlyvisible --pid $second | head -n 1); "
+            "xdotool mousemove --window \"$m\" %3 click 1; "
+            "wait $second; echo \"second-exit=$?\"; "
+            "kill -0 $pid && echo first-alive; kill $pid; wait $pid; exit 0")
             .arg(screen, AgTest::BinDir() + QStringLiteral("/Corvidane"), okButton);
     const AgTest::ProcessResult r =
         AgTest::Run(QStringLiteral("xvfb-run"),

@@ -72,7 +72,7 @@ public:
 // A window whose dialogs are answered by the test.
 struct Harness {
     VideoRepairWindow w;
-    QStringList shown;  // object names and texts of the dialogs run
+    QStringList shown; // object names and texts of the dialogs run
     std::deque<Answer> answers;
     std::function<void(QDialog*)> onDialog;
     QStringList chosen;
@@ -202,7 +202,8 @@ void TestCorvidaneWindow::runRepairsAndSettlesRows()
 {
     Harness h;
     const QString avi = CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("in")), QStringLiteral("trip.avi"));
-    const QString loud = CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("in")), QStringLiteral("LOUD.AVI"));
+    const QString loud =
+        CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("in")), QStringLiteral("LOUD.AVI"));
     const QString junk = RandomFile(Dir(QStringLiteral("in")), QStringLiteral("junk.mp4"), 200000);
     QVERIFY(!avi.isEmpty() && !loud.isEmpty());
     const QByteArray before = AgTest::Sha256OfFile(avi) + AgTest::Sha256OfFile(junk);
@@ -277,9 +278,8 @@ void TestCorvidaneWindow::previewStartsThePlayerWithTheCopy()
     Harness h;
     const QString record = Dir(QStringLiteral("player-args.txt"));
     const QString player = Dir(QStringLiteral("stub-player"));
-    AgTest::WriteAll(player, QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '%1'\n")
-                                 .arg(record)
-                                 .toUtf8());
+    AgTest::WriteAll(player,
+                     QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '%1'\n").arg(record).toUtf8());
     QFile::setPermissions(player, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     {
         auto settings = platform::OpenRegistryKey(g_strSettingsRoot);
@@ -303,8 +303,10 @@ void TestCorvidaneWindow::previewStartsThePlayerWithTheCopy()
 void TestCorvidaneWindow::savingSameNamesIntoAFolderAndBesideTheSources()
 {
     Harness h;
-    const QString one = CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("cam1")), QStringLiteral("clip.avi"));
-    const QString two = CopyTo(Fixture("avi-mpeg4-noindex.avi"), Dir(QStringLiteral("cam2")), QStringLiteral("clip.avi"));
+    const QString one =
+        CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("cam1")), QStringLiteral("clip.avi"));
+    const QString two =
+        CopyTo(Fixture("avi-mpeg4-noindex.avi"), Dir(QStringLiteral("cam2")), QStringLiteral("clip.avi"));
     QVERIFY(!one.isEmpty() && !two.isEmpty());
     h.chosen = QStringList{one, two};
     h.w.OnAddMOVFile();
@@ -560,8 +562,8 @@ void TestCorvidaneWindow::toolRowFollowsItsSteps()
 {
     Harness h;
     h.w.show();
-    QWidget* const row[8] = {h.w.SeperateLbl_1, h.w.LangBtn_1, h.w.SeperateLbl_3, h.w.AbutBtn_1,
-                             h.w.HelpBtn_1,     h.w.SeperateLbl_4, h.w.UpdateBtn_1, h.w.SeperateLbl_5};
+    QWidget* const row[8] = {h.w.SeperateLbl_1, h.w.LangBtn_1,     h.w.SeperateLbl_3, h.w.AbutBtn_1,
+                             h.w.HelpBtn_1,     h.w.SeperateLbl_4, h.w.UpdateBtn_1,   h.w.SeperateLbl_5};
     for (QWidget* w : row)
         w->hide();
     const auto visibleAt = [&](bool on) {

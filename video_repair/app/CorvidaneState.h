@@ -21,16 +21,16 @@ extern QString g_strProgramFolder; // the folder of the executable
 extern float g_fDpiScale;          // from the screen at start-up
 extern float& g_fScaleFactor;      // the UI scale factor (g_fWindowScale)
 extern int g_nLanguageType;        // LanguageType as stored; the flags tell whether it is valid
-extern bool g_bEnglish, g_bGerman, g_bFrench, g_bItalian, g_bSpanish, g_bJapanese, g_bChinese, g_bKorean,
-    g_bDutch, g_bBrazil, g_bHindi;
+extern bool g_bEnglish, g_bGerman, g_bFrench, g_bItalian, g_bSpanish, g_bJapanese, g_bChinese, g_bKorean, g_bDutch,
+    g_bBrazil, g_bHindi;
 extern QString g_strPhotoRepairExe;   // "Fennolite"
 extern QString g_strZudevOrorudodExe; // "Ambergleam"
 
 // Flags the pages leave for each other.
 extern bool g_bHelpTopicAbout, g_bHelpTopicAdding, g_bHelpTopicRepairing, g_bHelpTopicAdvanced, g_bHelpTopicSaving;
 extern QString g_strHelpUrl;
-extern bool g_bRepairDone;      // a run has finished (the language change words the page by it)
-extern bool g_bRepairStarted;   // a run was started from the file-list page and not gone back from
+extern bool g_bRepairDone;    // a run has finished (the language change words the page by it)
+extern bool g_bRepairStarted; // a run was started from the file-list page and not gone back from
 extern bool g_bApplyToSameFormat;
 extern QString g_strAdvanceRepairFile; // the video the advanced repair was opened for
 extern QString g_strReferencePath;     // the sample video last chosen
@@ -47,7 +47,19 @@ extern const char* const kFennoliteRoot;  // the photo repair program's key
 extern const char* const kProductName;    // "Veltran Corvidane"
 extern const char* const kVersion;
 
-enum Language { English, German, French, Italian, Spanish, Japanese, Chinese, Korean, Dutch, Brazil, Hindi };
+enum Language {
+    English,
+    German,
+    French,
+    Italian,
+    Spanish,
+    Japanese,
+    Chinese,
+    Korean,
+    Dutch,
+    Brazil,
+    Hindi
+};
 
 // Clears the eleven flags and sets the one of the code (none outside 0..10);
 // g_nLanguageType takes the code as it is.

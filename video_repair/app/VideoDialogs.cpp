@@ -423,14 +423,14 @@ void AdvancedRepairDlg::Retranslate()
     SetButtonText(LearnMoreLink, tr("Learn More"), Qt::blue);
     LearnMoreLink->setFont(UiFont(10, QFont::Normal, true));
     LearnMoreLink->setStyleSheet(QStringLiteral("QPushButton {border: 0px;}"));
-    const QString text = QStringLiteral("<p style='font-weight:600'>%1</p><p>%2</p><p>%3</p><p>%4</p>")
-                             .arg(tr("Advance Repair").toHtmlEscaped(),
-                                  tr("Use this option to repair severely damaged videos. ").toHtmlEscaped(),
-                                  tr("Click \"Next\" to add a 'sample video' of the same format, shot using the "
-                                     "same device.")
-                                      .toHtmlEscaped(),
-                                  tr("The sample and the damaged video remain unchanged during repair process.")
-                                      .toHtmlEscaped());
+    const QString text =
+        QStringLiteral("<p style='font-weight:600'>%1</p><p>%2</p><p>%3</p><p>%4</p>")
+            .arg(tr("Advance Repair").toHtmlEscaped(),
+                 tr("Use this option to repair severely damaged videos. ").toHtmlEscaped(),
+                 tr("Click \"Next\" to add a 'sample video' of the same format, shot using the "
+                    "same device.")
+                     .toHtmlEscaped(),
+                 tr("The sample and the damaged video remain unchanged during repair process.").toHtmlEscaped());
     label->setText(text);
     label->setFont(UiFont(10));
     NextBtn->setStyleSheet(
@@ -451,8 +451,11 @@ void AdvancedRepairDlg::ApplyLanguageGeometry()
     // a fixed place would lie over the text of a longer translation.
     const int textHeight = label->heightForWidth(label->width());
     const int bar = repair::Scaled(232, g_fScaleFactor);
-    const int y = qMin(label->y() + qMax(0, textHeight) + repair::Scaled(2, g_fScaleFactor),
-                       bar - LearnMoreLink->height());
+    const int y =
+        qMin(label->y() + qMax(0, textHeight) + repair::Scaled(2, g_fScaleFactor), bar - LearnMoreLink->height());
+    const int width =
+        qMax(LearnMoreLink->width(), LearnMoreLink->fontMetrics().horizontalAdvance(LearnMoreLink->text()) + 8);
+    LearnMoreLink->setFixedWidth(qMin(width, label->width()));
     LearnMoreLink->move(label->x(), y);
 }
 
@@ -530,9 +533,9 @@ void ReferenceFileDlg::Retranslate()
     SetButtonText(RefBrowse_Btn, tr("Browse"), Qt::black);
     SetButtonText(cancle, tr("Cancel"), Qt::black);
     SetButtonText(RefRepairBtn, QCoreApplication::translate("corvidane::AdvancedRepairDlg", "Repair"), Qt::white);
-    RefBrowse_Btn->setStyleSheet(PictureSheet(
-        "QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/96-DPI/Browser 2.png)}"
-        "QPushButton:pressed { border-image: url(:/images/96-DPI/Browser 1.png);}"));
+    RefBrowse_Btn->setStyleSheet(
+        PictureSheet("QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/96-DPI/Browser 2.png)}"
+                     "QPushButton:pressed { border-image: url(:/images/96-DPI/Browser 1.png);}"));
     cancle->setStyleSheet(
         PictureSheet("QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/96-DPI/c-1.png)}"));
     RefRepairBtn->setStyleSheet(
@@ -625,10 +628,10 @@ void SaveDlgClass::Retranslate()
     SetButtonText(LocBrowse_Btn, tr("Browse"), Qt::black);
     SetButtonText(cancle, tr("Cancel"), Qt::black);
     SetButtonText(Save, tr("Save"), Qt::white);
-    LocBrowse_Btn->setStyleSheet(PictureSheet(
-        "QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/96-DPI/Browser 2.png)}"
-        "QPushButton:pressed { border-image: url(:/images/96-DPI/Browser 1.png);}QPushButton:hover { "
-        "border-image: url(:/images/96-DPI/Browser 1.png);}"));
+    LocBrowse_Btn->setStyleSheet(
+        PictureSheet("QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/96-DPI/Browser 2.png)}"
+                     "QPushButton:pressed { border-image: url(:/images/96-DPI/Browser 1.png);}QPushButton:hover { "
+                     "border-image: url(:/images/96-DPI/Browser 1.png);}"));
     cancle->setStyleSheet(PictureSheet(
         "QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/96-DPI/Cancel- Normal.png)}"));
     Save->setStyleSheet(

@@ -83,7 +83,11 @@ public:
 
 // A Yes/No question. Yes only from the Yes button of this very question;
 // No from the No button; Escape or closing the window answers Dismissed.
-enum class Answer { Yes, No, Dismissed };
+enum class Answer {
+    Yes,
+    No,
+    Dismissed
+};
 
 class QuestionDialog : public FramelessDialog {
     Q_OBJECT

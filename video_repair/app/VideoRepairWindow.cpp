@@ -49,7 +49,7 @@ enum Col {
     kState = 10,   // "0" queued, "1" taken up or not repaired, "2" repaired
     kOutcome = 11, // "", "1" repaired, "0" not repaired
     kSource = 12,
-    kQueue = 13    // "4" queued, "5" taken up, "-1" aborted
+    kQueue = 13 // "4" queued, "5" taken up, "-1" aborted
 };
 
 QFont UiFont(int points, int weight = QFont::Normal, bool underline = false)
@@ -89,6 +89,16 @@ QString EngineCopyName(const QString& fileName)
     return fileName;
 }
 
+// A caption longer in the language than its place: the font steps down
+// (not below 8 points) until the words fit.
+void FitFont(QWidget* w, const QString& text, int margin)
+{
+    QFont f = w->font();
+    while (f.pointSize() > 8 && QFontMetrics(f).horizontalAdvance(text) > w->width() - margin)
+        f.setPointSize(f.pointSize() - 1);
+    w->setFont(f);
+}
+
 QTranslator* g_pQtTranslator = nullptr;
 QTranslator* g_pProgramTranslator = nullptr;
 
@@ -96,7 +106,7 @@ QTranslator* g_pProgramTranslator = nullptr;
 
 void InstallLanguage(int code)
 {
-    static const char* const kQtNames[11] = {nullptr,  "qt_de", "qt_fr", "qt_it", "qt_es", "qt_ja",
+    static const char* const kQtNames[11] = {nullptr,    "qt_de", "qt_fr", "qt_it",    "qt_es", "qt_ja",
                                              "qt_zh_CN", "qt_ko", "qt_nl", "qt_pt_BR", nullptr};
     if (!g_pQtTranslator) {
         g_pQtTranslator = new QTranslator(qApp);
@@ -212,6 +222,7 @@ VideoRepairWindow::VideoRepairWindow(QWidget* parent) : QWidget(parent)
     SetUpWindow();
     Retranslate();
     ApplyPictures();
+    FitCaptions();
     // The start: the file-list page's tool row is unfolded.
     MenuBtn_1->setChecked(true);
     MenuBtn_2->setChecked(true);
@@ -387,7 +398,8 @@ void VideoRepairWindow::SetUpWindow()
     for (QPushButton* b : {referenceLinkBtn, ChnageLoc_Btn, ChnageLoc_Btn_2})
         b->setStyleSheet(QStringLiteral("border:none"));
     AddFile_frame->setAutoFillBackground(true);
-    AddFile_frame->setStyleSheet(QStringLiteral("QFrame#AddFile_frame{background-color:white;border:1px solid #7a7a7a;}"));
+    AddFile_frame->setStyleSheet(
+        QStringLiteral("QFrame#AddFile_frame{background-color:white;border:1px solid #7a7a7a;}"));
     frame_2->setStyleSheet(QStringLiteral("QFrame#frame_2{background-color:white;border:1px solid #7a7a7a;}"));
     for (QWidget* w : std::initializer_list<QWidget*>{MainString_labl, chnageLoc_Labl, ChnageLoc_Btn, maximaBtn,
                                                       MaximiazeBtn_2, SelectAllBtn})
@@ -415,8 +427,7 @@ void VideoRepairWindow::SetUpWindow()
     connect(m_pSaveDlg, &SaveDlgClass::CustomLocation, this, &VideoRepairWindow::OnCustomLocation);
     connect(m_pSaveDlg, &SaveDlgClass::SavedMsg, this, &VideoRepairWindow::OnSavedMsg);
     connect(m_pReferenceFileDlg->RefRepairBtn, &QPushButton::clicked, this, &VideoRepairWindow::OnRepairRefrenceFile);
-    connect(m_pReferenceFileDlg->refe_CheckBox, &QCheckBox::clicked, this,
-            &VideoRepairWindow::OnRefe_CheckBoxClicked);
+    connect(m_pReferenceFileDlg->refe_CheckBox, &QCheckBox::clicked, this, &VideoRepairWindow::OnRefe_CheckBoxClicked);
     connect(closeBtn, &QPushButton::clicked, this, &VideoRepairWindow::CloseProcess);
     connect(closeBtn_2, &QPushButton::clicked, this, &VideoRepairWindow::CloseProcess);
     connect(MiniMaBtn, &QPushButton::clicked, this, &VideoRepairWindow::MinimiseWin);
@@ -439,8 +450,7 @@ void VideoRepairWindow::SetUpWindow()
     connect(&m_repairThread, &ThreadVideoRepair::WriteStatus, this, &VideoRepairWindow::OnWriteStatus);
     connect(&m_repairThread, &ThreadVideoRepair::WriteAVIFileStatus, this, &VideoRepairWindow::OnWriteAVIFileStatus);
     connect(&m_repairThread, &ThreadVideoRepair::ShowProgressBar, this, &VideoRepairWindow::OnShowProgressBar);
-    connect(&m_repairThread, &ThreadVideoRepair::SetProgressBarRange, this,
-            &VideoRepairWindow::OnSetProgressBarRange);
+    connect(&m_repairThread, &ThreadVideoRepair::SetProgressBarRange, this, &VideoRepairWindow::OnSetProgressBarRange);
     connect(&m_repairThread, &ThreadVideoRepair::setProgressvalue, this, &VideoRepairWindow::OnsetProgressvalue);
     connect(&m_repairThread, &ThreadVideoRepair::ShowOverAllProgressBar, this,
             &VideoRepairWindow::OnShowOverAllProgressBar);
@@ -586,13 +596,13 @@ void VideoRepairWindow::Retranslate()
         QString text;
     };
     const Tip tips[] = {
-        {BackBtn, tr("Back")},           {AbutBtn_1, tr("About")},       {AbutBtn_2, tr("About")},
-        {HelpBtn_1, tr("Help")},         {HelpBtn_2, tr("Help")},        {RemoveBtn, tr("Remove")},
-        {AddFileBtn, tr("Add")},         {UpdateBtn_1, tr("Update")},    {UpdateBtn_2, tr("Update")},
-        {LangBtn_1, tr("Languages")},    {LangBtn_2, tr("Languages")},   {MoreToolsBtn, tr("More Tools")},
-        {MenuBtn_1, tr("Menu")},         {MenuBtn_2, tr("Menu")},        {closeBtn, tr("Close")},
-        {closeBtn_2, tr("Close")},       {MiniMaBtn, tr("Minimize")},    {MiniMiseBtn2, tr("Minimize")},
-        {maximaBtn, tr("Maximize")},     {MaximiazeBtn_2, tr("Maximize")}, {add_filebtn, tr("Add Videos")},
+        {BackBtn, tr("Back")},        {AbutBtn_1, tr("About")},         {AbutBtn_2, tr("About")},
+        {HelpBtn_1, tr("Help")},      {HelpBtn_2, tr("Help")},          {RemoveBtn, tr("Remove")},
+        {AddFileBtn, tr("Add")},      {UpdateBtn_1, tr("Update")},      {UpdateBtn_2, tr("Update")},
+        {LangBtn_1, tr("Languages")}, {LangBtn_2, tr("Languages")},     {MoreToolsBtn, tr("More Tools")},
+        {MenuBtn_1, tr("Menu")},      {MenuBtn_2, tr("Menu")},          {closeBtn, tr("Close")},
+        {closeBtn_2, tr("Close")},    {MiniMaBtn, tr("Minimize")},      {MiniMiseBtn2, tr("Minimize")},
+        {maximaBtn, tr("Maximize")},  {MaximiazeBtn_2, tr("Maximize")}, {add_filebtn, tr("Add Videos")},
         {PreviewBtn, tr("Preview")},
     };
     for (const Tip& t : tips) {
@@ -616,12 +626,11 @@ void VideoRepairWindow::Retranslate()
         m_pRepairPhotoAction->setText(tr("Repair Photo"));
         m_pRecoverPhotoAction->setText(tr("Recover Photo"));
     }
-    static const char* const kLanguageNames[11] = {QT_TR_NOOP("English"),  QT_TR_NOOP("German"),
-                                                   QT_TR_NOOP("French"),   QT_TR_NOOP("Italian"),
-                                                   QT_TR_NOOP("Spanish"),  QT_TR_NOOP("Japanese"),
-                                                   QT_TR_NOOP("Chinese"),  QT_TR_NOOP("Korean"),
-                                                   QT_TR_NOOP("Dutch"),    QT_TR_NOOP("Portuguese Brazil"),
-                                                   QT_TR_NOOP("Hindi")};
+    static const char* const kLanguageNames[11] = {
+        QT_TR_NOOP("English"),           QT_TR_NOOP("German"),  QT_TR_NOOP("French"),
+        QT_TR_NOOP("Italian"),           QT_TR_NOOP("Spanish"), QT_TR_NOOP("Japanese"),
+        QT_TR_NOOP("Chinese"),           QT_TR_NOOP("Korean"),  QT_TR_NOOP("Dutch"),
+        QT_TR_NOOP("Portuguese Brazil"), QT_TR_NOOP("Hindi")};
     for (QList<QAction*>* set : {&m_languageActions, &m_languageActions2})
         for (int i = 0; i < set->size(); ++i)
             (*set)[i]->setText(tr(kLanguageNames[i]));
@@ -661,7 +670,7 @@ void VideoRepairWindow::Retranslate()
         const QString queue = item->text(kQueue);
         const QString outcome = item->text(kOutcome);
         if (queue == QLatin1String("-1"))
-            item->setText(kStatus, outcome == QLatin1String("1") ? tr("Completed")
+            item->setText(kStatus, outcome == QLatin1String("1")   ? tr("Completed")
                                    : outcome == QLatin1String("0") ? tr("Awaiting Action")
                                                                    : tr("Aborted"));
         else if (queue == QLatin1String("4"))
@@ -677,12 +686,20 @@ void VideoRepairWindow::Retranslate()
     }
 }
 
+void VideoRepairWindow::FitCaptions()
+{
+    FitFont(label_5, label_5->text(), 0);
+    for (QPushButton* b : {pushButton, RepairBtn, saveBtn, stopBtn})
+        FitFont(b, b->text(), repair::Scaled(8));
+}
+
 void VideoRepairWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         Retranslate();
         ApplyLanguageGeometry();
         ApplyPictures();
+        FitCaptions();
     }
     QWidget::changeEvent(event);
 }
@@ -720,6 +737,7 @@ void VideoRepairWindow::CreateMenuBar2()
         }
         LangBtn_2->setMenu(m_pLanguageMenu2);
         Retranslate();
+        FitCaptions();
     }
     LangBtn_2->setEnabled(false);
     UpdateLanguageMenu();
@@ -828,14 +846,14 @@ struct ToolRowStep {
     int reveal, hide; // indexes into the row's widget list, -1: none
 };
 constexpr ToolRowStep kToolRowSteps[] = {
-    {0.1f, 0, -1}, {0.2f, 1, -1}, {0.3f, 2, 7}, {0.4f, 3, 6}, {0.5f, 4, 5},
+    {0.1f, 0, -1}, {0.2f, 1, -1}, {0.3f, 2, 7}, {0.4f, 3, 6},  {0.5f, 4, 5},
     {0.6f, 5, 4},  {0.7f, 6, 3},  {0.8f, 7, 2}, {0.9f, -1, 1}, {1.0f, -1, 0},
 };
 
 } // namespace
 
-static void ToolRowTick(float& value, float step, QTimer* timer, bool on, QWidget* const (&row)[8],
-                        QPushButton* lang, bool langEnabled, QPushButton* update)
+static void ToolRowTick(float& value, float step, QTimer* timer, bool on, QWidget* const (&row)[8], QPushButton* lang,
+                        bool langEnabled, QPushButton* update)
 {
     value += step;
     const float v = QString::number(double(value), 'g', 6).toFloat();
@@ -858,16 +876,16 @@ static void ToolRowTick(float& value, float step, QTimer* timer, bool on, QWidge
 
 void VideoRepairWindow::OnToolBarTimerSlot()
 {
-    QWidget* const row[8] = {SeperateLbl_1, LangBtn_1, SeperateLbl_3, AbutBtn_1,
-                             HelpBtn_1,     SeperateLbl_4, UpdateBtn_1, SeperateLbl_5};
+    QWidget* const row[8] = {SeperateLbl_1, LangBtn_1,     SeperateLbl_3, AbutBtn_1,
+                             HelpBtn_1,     SeperateLbl_4, UpdateBtn_1,   SeperateLbl_5};
     ToolRowTick(m_fToolRowValue, m_fToolRowStep, m_pToolRowTimer, MenuBtn_1->isChecked(), row, LangBtn_1, true,
                 UpdateBtn_1);
 }
 
 void VideoRepairWindow::OnToolBarTimerSlot2()
 {
-    QWidget* const row[8] = {SeperateLbl_2, LangBtn_2, SeperateLbl_6, AbutBtn_2,
-                             HelpBtn_2,     SeperateLbl_7, UpdateBtn_2, SeperateLbl_8};
+    QWidget* const row[8] = {SeperateLbl_2, LangBtn_2,     SeperateLbl_6, AbutBtn_2,
+                             HelpBtn_2,     SeperateLbl_7, UpdateBtn_2,   SeperateLbl_8};
     ToolRowTick(m_fToolRowValue, m_fToolRowStep, m_pToolRowTimer, MenuBtn_2->isChecked(), row, LangBtn_2, false,
                 UpdateBtn_2);
 }
@@ -922,8 +940,11 @@ void VideoRepairWindow::ApplyVideoListWidths()
 {
     const VideoListWidths w = VideoListColumnWidths(CurrentLanguage());
     const int sections[5] = {0, 1, 2, 7, 8};
+    // A caption longer in the language than the table allows widens its column.
+    m_pVideoList->header()->setFont(UiFont(9, QFont::DemiBold));
     for (int i = 0; i < 5; ++i)
-        m_pVideoList->header()->resizeSection(sections[i], repair::Scaled(w.w[i]));
+        m_pVideoList->header()->resizeSection(
+            sections[i], qMax(repair::Scaled(w.w[i]), m_pVideoList->header()->sectionSizeHint(sections[i])));
 }
 
 namespace {
@@ -931,14 +952,14 @@ namespace {
 QString ListSheet(float s)
 {
     const int header = s >= 1.75f ? 40 : 20;
-    QString sheet = QStringLiteral(
-        "QHeaderView::section{background-color:rgb(185,185,185);border:none;margin:1px;height:%1px;}"
-        "QHeaderView::down-arrow{image:url(:/images/96-DPI/img_down_arrow.png);}"
-        "QHeaderView::up-arrow{image:url(:/images/96-DPI/img_up_arrow.png);}"
-        "QTreeView::indicator:checked{image:url(:/images/96-DPI/img_SelectCheckBox.png);}"
-        "QTreeView::indicator:unchecked{image:url(:/images/96-DPI/img_UnSelectCheckBox.png);}"
-        "QTreeView::indicator:indeterminate{image:url(:/images/96-DPI/img_PartiallyCheckBox.png);}"
-        "QTreeView::item:selected,QTreeView::item:pressed{background:#3399ff;color:white;}");
+    QString sheet =
+        QStringLiteral("QHeaderView::section{background-color:rgb(185,185,185);border:none;margin:1px;height:%1px;}"
+                       "QHeaderView::down-arrow{image:url(:/images/96-DPI/img_down_arrow.png);}"
+                       "QHeaderView::up-arrow{image:url(:/images/96-DPI/img_up_arrow.png);}"
+                       "QTreeView::indicator:checked{image:url(:/images/96-DPI/img_SelectCheckBox.png);}"
+                       "QTreeView::indicator:unchecked{image:url(:/images/96-DPI/img_UnSelectCheckBox.png);}"
+                       "QTreeView::indicator:indeterminate{image:url(:/images/96-DPI/img_PartiallyCheckBox.png);}"
+                       "QTreeView::item:selected,QTreeView::item:pressed{background:#3399ff;color:white;}");
     return PictureSheet(sheet.arg(header).toLatin1().constData());
 }
 
@@ -1087,8 +1108,10 @@ void VideoRepairWindow::ApplyRepairListWidths()
 {
     const RepairListWidths w = RepairListColumnWidths(CurrentLanguage());
     const int sections[7] = {0, 1, 2, 6, 7, 8, 9};
+    m_pRepairList->header()->setFont(UiFont(9, QFont::DemiBold));
     for (int i = 0; i < 7; ++i)
-        m_pRepairList->header()->resizeSection(sections[i], repair::Scaled(w.w[i]));
+        m_pRepairList->header()->resizeSection(
+            sections[i], qMax(repair::Scaled(w.w[i]), m_pRepairList->header()->sectionSizeHint(sections[i])));
 }
 
 bool VideoRepairWindow::IsRowRepaired(int row) const
@@ -1329,8 +1352,8 @@ void VideoRepairWindow::OnShowProgressBar()
     FileProgress->show();
     stopBtn->show();
     PercentLabl->show();
-    for (QWidget* w : std::initializer_list<QWidget*>{PreviewBtn, MainString_labl_2, chnageLoc_Labl_2,
-                                                      ChnageLoc_Btn_2, saveBtn})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{PreviewBtn, MainString_labl_2, chnageLoc_Labl_2, ChnageLoc_Btn_2, saveBtn})
         w->hide();
     BackBtn->setEnabled(false);
 }
@@ -1363,8 +1386,8 @@ void VideoRepairWindow::SettleJobCopies()
         if (written.isEmpty())
             continue;
         const int row = m_jobRows[i];
-        const QString folder = RowCopyRoot() + QStringLiteral("/%1-%2").arg(QCoreApplication::applicationPid())
-                                                   .arg(++m_nRowFolderSerial);
+        const QString folder =
+            RowCopyRoot() + QStringLiteral("/%1-%2").arg(QCoreApplication::applicationPid()).arg(++m_nRowFolderSerial);
         QDir().mkpath(folder);
         const QString target = folder + QLatin1Char('/') + QFileInfo(written).fileName();
         QString& copy = m_lstRowRecords[row].strCopyPath;
@@ -1392,8 +1415,8 @@ void VideoRepairWindow::OnRepairFinish()
         StartNextJob();
         return;
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{FileProgress, overAllProgess_2, stopBtn, OverAllProgessLabl,
-                                                      FileNameLabl})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{FileProgress, overAllProgess_2, stopBtn, OverAllProgessLabl, FileNameLabl})
         w->hide();
     BackBtn->show();
     BackBtn->setEnabled(true);
@@ -1509,8 +1532,7 @@ void VideoRepairWindow::OnProcessAborted()
     UpdateBtn_2->setEnabled(true);
     g_bApplyToSameFormat = false;
     saveBtn->show();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{overAllProgess_2, FileNameLabl, OverAllProgessLabl, PercentLabl})
+    for (QWidget* w : std::initializer_list<QWidget*>{overAllProgess_2, FileNameLabl, OverAllProgessLabl, PercentLabl})
         w->hide();
     BackBtn->setEnabled(true);
     g_strReferencePath.clear();
@@ -1550,8 +1572,7 @@ void VideoRepairWindow::OnProcessAborted()
             item->setText(kState, QStringLiteral("1"));
         }
         const QString state = item->text(kState);
-        if (inRun && (state == QLatin1String("0") || state == QLatin1String("1"))
-            && item->text(kOutcome).isEmpty()) {
+        if (inRun && (state == QLatin1String("0") || state == QLatin1String("1")) && item->text(kOutcome).isEmpty()) {
             SetRowStatus(i, tr("Aborted"), "red", Qt::AlignVCenter);
             item->setText(kQueue, QStringLiteral("-1"));
             item->setCheckState(kName, Qt::Unchecked);
@@ -1717,8 +1738,7 @@ void VideoRepairWindow::OnRefe_CheckBoxClicked()
     const QString ext = g_strReferencePath.isEmpty() ? QString() : QFileInfo(g_strReferencePath).suffix().toUpper();
     for (int i = 0; i < m_pRepairList->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_pRepairList->topLevelItem(i);
-        if (item->text(kOutcome) == QLatin1String("0")
-            && QFileInfo(item->text(kSource)).suffix().toUpper() == ext)
+        if (item->text(kOutcome) == QLatin1String("0") && QFileInfo(item->text(kSource)).suffix().toUpper() == ext)
             g_lstSameFormatFiles << item->text(kSource);
     }
 }
@@ -1832,8 +1852,8 @@ void VideoRepairWindow::OnSavedMsg()
             || !NonEmptyFile(m_lstRowRecords[i].strCopyPath))
             continue;
         const QString folder = QFileInfo(m_lstRowRecords[i].strSourcePath).absolutePath() + QStringLiteral("/Repaired");
-        const QString target =
-            folder + QLatin1Char('/') + FreeCopyName(folder, QFileInfo(m_lstRowRecords[i].strCopyPath).fileName(), targets);
+        const QString target = folder + QLatin1Char('/')
+                               + FreeCopyName(folder, QFileInfo(m_lstRowRecords[i].strCopyPath).fileName(), targets);
         targets << target;
         items.append({m_lstRowRecords[i].strCopyPath, target});
     }
@@ -1860,7 +1880,8 @@ void VideoRepairWindow::OnCustomLocation(QString folder)
                 continue;
             const QString copy = m_lstRowRecords[i].strCopyPath;
             const QString target =
-                folder + QLatin1Char('/') + FreeCopyName(folder, QFileInfo(copy.isEmpty() ? item->text(kName) : copy).fileName(), targets);
+                folder + QLatin1Char('/')
+                + FreeCopyName(folder, QFileInfo(copy.isEmpty() ? item->text(kName) : copy).fileName(), targets);
             targets << target;
             m_saveItems.append({copy, target});
         }

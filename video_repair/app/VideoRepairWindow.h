@@ -42,10 +42,10 @@ namespace corvidane {
 
 // One row of the repair list: row i, record i and job entry i belong together.
 struct RepairRowRecord {
-    int nId = 0;               // the row's index in the video list
-    QString strSourcePath;     // absolute
+    int nId = 0;           // the row's index in the video list
+    QString strSourcePath; // absolute
     QWidget* pActionButton = nullptr;
-    QString strCopyPath;       // the repaired copy of this row (private), empty until settled
+    QString strCopyPath; // the repaired copy of this row (private), empty until settled
 };
 
 // Copies files in a thread of its own: each pair (source, target) in order;
@@ -83,11 +83,11 @@ public:
     // Seams: where the paths and answers come from, how a dialog runs, how a
     // language's translations are installed, how the program ends.
     std::function<QStringList(QWidget*)> chooseVideos;
-    std::function<int(QDialog*)> runDialog;        // default: exec()
-    std::function<Answer(QuestionDialog*)> ask;    // default: Ask()
-    std::function<void(int)> installTranslators;   // default: InstallLanguage
-    std::function<bool(const QUrl&)> openUrl;      // default: https pages in the browser
-    std::function<void()> quit;                    // default: QCoreApplication::quit
+    std::function<int(QDialog*)> runDialog;      // default: exec()
+    std::function<Answer(QuestionDialog*)> ask;  // default: Ask()
+    std::function<void(int)> installTranslators; // default: InstallLanguage
+    std::function<bool(const QUrl&)> openUrl;    // default: https pages in the browser
+    std::function<void()> quit;                  // default: QCoreApplication::quit
 
     // The work folder where the row copies lie (private, below the user's cache).
     static QString RowCopyRoot();
@@ -96,8 +96,8 @@ public:
     QFrame* AddFile_frame = nullptr;
     QPushButton *AddFileBtn = nullptr, *RemoveBtn = nullptr, *RepairBtn = nullptr, *ChnageLoc_Btn = nullptr;
     QLabel *MainString_labl = nullptr, *chnageLoc_Labl = nullptr, *Frame1_ListLabl_2 = nullptr, *label = nullptr;
-    QLabel *logolabl = nullptr, *label_3 = nullptr, *comapany_logo = nullptr, *label_5 = nullptr,
-           *label_6 = nullptr, *label_7 = nullptr;
+    QLabel *logolabl = nullptr, *label_3 = nullptr, *comapany_logo = nullptr, *label_5 = nullptr, *label_6 = nullptr,
+           *label_7 = nullptr;
     QPushButton *MenuBtn_1 = nullptr, *HelpBtn_1 = nullptr, *closeBtn = nullptr, *maximaBtn = nullptr,
                 *MiniMaBtn = nullptr, *UpdateBtn_1 = nullptr, *AbutBtn_1 = nullptr, *pushButton = nullptr,
                 *add_filebtn = nullptr, *MoreToolsBtn = nullptr, *LangBtn_1 = nullptr;
@@ -206,6 +206,7 @@ private:
     void SetUpWindow();
     void ApplyLanguageGeometry();
     void ApplyPictures();
+    void FitCaptions();
     void Retranslate();
     void CreateMenuBar();
     void CreateMenuBar2();
@@ -247,9 +248,9 @@ private:
     bool m_bJobReported = false;
     bool m_bAdvancedRun = false;
     int m_nRunDone = 0, m_nRunTotal = 0;
-    QList<int> m_runRows;            // every row of the run (for Stop)
-    int m_nListedAtJobStart = 0;     // entries of listRepairedFiles before the job
-    QStringList m_jobCopies;         // copies the engine wrote in this job, per job entry (empty: none)
+    QList<int> m_runRows;        // every row of the run (for Stop)
+    int m_nListedAtJobStart = 0; // entries of listRepairedFiles before the job
+    QStringList m_jobCopies;     // copies the engine wrote in this job, per job entry (empty: none)
     QList<CopyThread::Item> m_saveItems;
     bool m_bSavingToSource = false;
 

@@ -9,6 +9,7 @@
 #include "repair_common/about/AboutDlg.h"
 #include "repair_common/update/UpdateDialogs.h"
 #include "repair_common/widgets/RepairGlobals.h"
+#include "repair_common/widgets/RepairScale.h"
 #include "repair_common/widgets/RepairWidgets.h"
 #include "video_repair/app/CorvidaneState.h"
 #include "video_repair/app/VideoDialogs.h"
@@ -21,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -103,11 +105,31 @@ void SetLanguage(int code)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: corvidane-gallery OUTDIR\n");
         return 2;
     }
+    // Each scale in a process of its own, with the font DPI that start-up
+    // gives that scale, so that the texts have the size the program shows.
+    if (argc == 2) {
+        QCoreApplication parent(argc, argv);
+        int failed = 0;
+        for (const char* scale : {"1.0", "1.25", "1.75"}) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QT_FONT_DPI"), repair::FontDpiText(QString::fromLatin1(scale).toFloat()));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QString::fromLocal8Bit(argv[1]), QString::fromLatin1(scale)});
+            if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+                ++failed;
+        }
+        return failed ? 1 : 0;
+    }
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
+    QApplication app(argc, argv);
+    const float onlyScale = QString::fromLocal8Bit(argv[2]).toFloat();
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
     g_strSettingsRoot = QString::fromLatin1(kSettingsRoot);
@@ -123,7 +145,7 @@ int main(int argc, char** argv)
         paths << f.fileName();
     }
     int count = 0;
-    for (float scale : {1.0f, 1.25f, 1.75f}) {
+    for (float scale : {onlyScale}) {
         g_fDpiScale = scale;
         for (int code = 0; code < 11; ++code) {
             SetLanguage(code);
@@ -180,9 +202,8 @@ int main(int argc, char** argv)
                 Render(&download, out, QStringLiteral("update-download"), scale, lang);
             }
             {
-                repair::AboutDlg about({QStringLiteral("Veltran Corvidane"), QString::fromLatin1(kVersion),
-                                        g_strSettingsRoot},
-                                       lang);
+                repair::AboutDlg about(
+                    {QStringLiteral("Veltran Corvidane"), QString::fromLatin1(kVersion), g_strSettingsRoot}, lang);
                 Render(&about, out, QStringLiteral("about"), scale, lang);
             }
             count += 15;
