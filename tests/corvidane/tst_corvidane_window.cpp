@@ -132,6 +132,7 @@ private slots:
     void addingFiles();
     void runRepairsAndSettlesRows();
     void advancedRepairOfRandomBytesStaysAwaiting();
+    void moovLessMp4AwaitsAction();
     void previewStartsThePlayerWithTheCopy();
     void savingSameNamesIntoAFolderAndBesideTheSources();
     void stopDeletesOnlyThisRunsCopies();
@@ -271,6 +272,36 @@ void TestCorvidaneWindow::advancedRepairOfRandomBytesStaysAwaiting()
     QCOMPARE(h.Status(0), QStringLiteral("Awaiting Action"));
     QVERIFY(h.w.RecordedCopies().isEmpty());
     QCOMPARE(strReferenceFile, sample);
+}
+
+// The MP4 with its movie box cut out: nothing says how its samples are laid
+// out, so a run without a sample must leave it for the advanced repair.
+void TestCorvidaneWindow::moovLessMp4AwaitsAction()
+{
+    const QByteArray whole = AgTest::ReadAll(Fixture("mp4-h264.mp4"));
+    QVERIFY(whole.size() > 16);
+    QByteArray cut;
+    for (qint64 at = 0; at + 8 <= whole.size();) {
+        const quint32 size = (quint32(uchar(whole[int(at)])) << 24) | (quint32(uchar(whole[int(at) + 1])) << 16)
+                             | (quint32(uchar(whole[int(at) + 2])) << 8) | quint32(uchar(whole[int(at) + 3]));
+        if (size < 8 || at + size > whole.size())
+            break;
+        if (whole.mid(int(at) + 4, 4) != "moov")
+            cut += whole.mid(int(at), int(size));
+        at += size;
+    }
+    QVERIFY(!cut.contains("moov") && cut.contains("mdat"));
+    const QString path = Dir(QStringLiteral("in/no-index.mp4"));
+    QDir().mkpath(Dir(QStringLiteral("in")));
+    QVERIFY(AgTest::WriteAll(path, cut));
+    Harness h;
+    h.chosen = QStringList{path};
+    h.w.OnAddMOVFile();
+    h.w.OnRepairMOVFiles();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    QCOMPARE(h.Status(0), QStringLiteral("Awaiting Action"));
+    QVERIFY(h.w.RecordedCopies().isEmpty());
+    QCOMPARE(AgTest::ReadAll(path), cut);
 }
 
 void TestCorvidaneWindow::previewStartsThePlayerWithTheCopy()
