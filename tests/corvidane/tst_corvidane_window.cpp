@@ -363,6 +363,13 @@ void TestCorvidaneWindow::savingSameNamesIntoAFolderAndBesideTheSources()
         }
     };
     h.w.OnClickedSaveButton();
+    // While the copies are made, the exit is refused (it would delete what
+    // the save reads) and no question is asked.
+    h.answers = {Answer::Yes};
+    QVERIFY(!h.w.close());
+    QVERIFY(h.Saw(QStringLiteral("being saved")));
+    QCOMPARE(h.answers.size(), size_t(1));
+    h.answers.clear();
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("Repaired files saved successfully.")), 120000);
     QCOMPARE(AgTest::Sha256OfFile(out + QStringLiteral("/clip.avi")), AgTest::Sha256OfFile(copies[0]));
     QCOMPARE(AgTest::Sha256OfFile(out + QStringLiteral("/Copy(2)_clip.avi")), AgTest::Sha256OfFile(copies[1]));

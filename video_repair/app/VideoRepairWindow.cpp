@@ -1895,6 +1895,7 @@ void VideoRepairWindow::OnCustomLocation(QString folder)
     FileNameLabl->show();
     Select_All->setEnabled(false);
     saveBtn->setEnabled(false);
+    m_bSaving = true;
     m_savingThread.Start(m_saveItems);
 }
 
@@ -1907,6 +1908,7 @@ void VideoRepairWindow::OnProgressValue(unsigned int index)
 void VideoRepairWindow::OnProgressFinish()
 {
     m_savingThread.wait();
+    m_bSaving = false;
     const QStringList failures = m_savingThread.Failures();
     if (m_bSavingToSource)
         for (const CopyThread::Item& it : m_saveItems)
@@ -1967,7 +1969,7 @@ void VideoRepairWindow::closeEvent(QCloseEvent* event)
         refuse(tr("Application Running! \nPlease halt the current process to Exit."));
         return;
     }
-    if (m_savingThread.isRunning()) {
+    if (m_bSaving || m_savingThread.isRunning()) {
         refuse(tr("Please wait while the repaired files are being saved."));
         return;
     }
@@ -1995,7 +1997,7 @@ void VideoRepairWindow::closeEvent(QCloseEvent* event)
 
 void VideoRepairWindow::OnBackBtnClicked()
 {
-    if (m_repairThread.isRunning() || m_savingThread.isRunning())
+    if (m_repairThread.isRunning() || m_bSaving || m_savingThread.isRunning())
         return;
     g_bHelpTopicRepairing = false;
     g_bApplyToSameFormat = false;

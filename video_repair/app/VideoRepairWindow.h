@@ -253,6 +253,7 @@ private:
     QStringList m_jobCopies;     // copies the engine wrote in this job, per job entry (empty: none)
     QList<CopyThread::Item> m_saveItems;
     bool m_bSavingToSource = false;
+    bool m_bSaving = false; // from the start of a save until its end is shown
 
     QList<QAction*> m_languageActions;
     QList<QAction*> m_languageActions2;
