@@ -243,6 +243,7 @@ VideoRepairWindow::~VideoRepairWindow()
         m_player.kill();
         m_player.waitForFinished(5000);
     }
+    delete m_pAdvancedRepairDlg;
     delete m_pRefRepairedDlg;
     delete m_pBackConfirmDlg;
     delete m_pReferenceFileDlg;
