@@ -170,6 +170,11 @@ set(AG_TEST_TIMEOUTS
   tst_cloud_saved_scan       240  # 17 s at load 20 (fourteen probe scans, recovers and loads of cloud images)
   tst_apfs_crypto            240  # 19 s at load 20 (key stretches, four encrypted volumes scanned, saved and loaded by the probe)
   # ==== end of saved cloud and encrypted APFS scans ====
+  # ==== video repair program ====
+  gallery_corvidane      300  # 14 s alone (load 12); 495 pictures in three processes under the sanitizers
+  tst_corvidane_window   180  # 1.5 s alone; ten runs of the real engine over small videos
+  tst_corvidane_startup  180  # 4.5 s alone; four program starts under Xvfb
+  # ==== end of video repair program ====
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

@@ -11,6 +11,7 @@
 #include "recovery/update/UpdateProgram.h"
 #include "repair_common/about/AboutDlg.h"
 #include "repair_common/update/UpdateDialogs.h"
+#include "repair_common/widgets/RepairScale.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QApplication>
@@ -29,22 +30,7 @@ const char* const kVersion = "8.0.0.0";
 // Before the application object: the scale from the screen, or none.
 void PrepareScreenScaling()
 {
-    auto settings = platform::OpenRegistryKey(QString::fromLatin1(fennolite::kSettingsRoot));
-    if (!settings->contains(QStringLiteral("ResizeAppforDPI"))) {
-        settings->setValue(QStringLiteral("ResizeAppforDPI"), true);
-        platform::SyncSettings(*settings);
-    }
-    if (!settings->value(QStringLiteral("ResizeAppforDPI"), true).toBool()) {
-        qputenv("QT_SCALE_FACTOR", "1");
-        qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "0");
-        qputenv("QT_FONT_DPI", "102");
-        return;
-    }
-    const platform::PrimaryScreenInfo screen = platform::QueryPrimaryScreenBeforeApp();
-    const double dpi = screen.ok && screen.dpiX > 0.0 ? screen.dpiX : 96.0;
-    g_photoRepair.fDpiScale =
-        fennolite::StartupScale(dpi, screen.ok ? screen.workWidth : 100000, screen.ok ? screen.workHeight : 100000);
-    qputenv("QT_FONT_DPI", fennolite::FontDpiText(g_photoRepair.fDpiScale).toLatin1());
+    g_photoRepair.fDpiScale = repair::PrepareScreenScaling(QString::fromLatin1(fennolite::kSettingsRoot));
 }
 
 void LoadTranslators(QTranslator& qt, QTranslator& program)

@@ -504,41 +504,6 @@ QStringList MainWindowPictureNames()
     return names;
 }
 
-float StartupScale(double dpi, int workWidth, int workHeight)
-{
-    float scale = static_cast<float>(dpi / 96.0);
-    // X servers report any DPI (a 100-DPI screen would give 1.0417, for which
-    // no picture set exists): above 1.0 the scale goes down to a quarter step.
-    if (scale > 1.0f)
-        scale = std::floor(scale * 4.0f) / 4.0f;
-    if (scale != 1.0f) {
-        for (int guard = 0; guard < 64; ++guard) {
-            const bool tooHigh = static_cast<unsigned>(Scale(kMainHeight, scale)) > static_cast<unsigned>(workHeight);
-            const bool tooWide = static_cast<unsigned>(Scale(kMainWidth, scale)) > static_cast<unsigned>(workWidth);
-            if (!tooHigh && !tooWide)
-                break;
-            scale = repair::StepDownScale(scale);
-            if (scale == 1.0f || scale == 0.0f)
-                break;
-        }
-    }
-    return scale == 0.0f ? 1.0f : scale;
-}
-
-QString FontDpiText(float scale)
-{
-    return QString::number(static_cast<int>(scale * 96.0f));
-}
-
-float FitToScreenScale(float scale, int availableWidth, int availableHeight)
-{
-    while (scale > 1.0f && (Scale(kMainWidth, scale) > availableWidth || Scale(kMainHeight, scale) > availableHeight)) {
-        const float lower = repair::StepDownScale(scale);
-        scale = lower == 0.0f ? 1.0f : lower;
-    }
-    return scale;
-}
-
 QString FormatSizeKB(qint64 bytes)
 {
     if (bytes <= 0)

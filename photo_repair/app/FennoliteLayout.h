@@ -4,6 +4,8 @@
 // scale, the main window's style sheets and the Add-file pictures, the start-up
 // scale and the screen fit. All values are in 96-DPI pixels and are scaled by
 // truncating v * s computed in single precision.
+#include "repair_common/widgets/RepairScale.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -71,15 +73,10 @@ void InitPictures();
 // resource check).
 QStringList MainWindowPictureNames();
 
-// Start-up: the DPI scale for a screen (dpi / 96, above 1.0 down to a quarter
-// step, then stepped down a quarter at a time until an 850 x 600 window fits
-// the work area; 0 ends as 1.0).
-float StartupScale(double dpi, int workWidth, int workHeight);
-// QT_FONT_DPI for a scale: the integer part of scale * 96.
-QString FontDpiText(float scale);
-// The screen fit at the end of the main window's construction: the scale
-// stepped down until the window fits, the window then resized with it.
-float FitToScreenScale(float scale, int availableWidth, int availableHeight);
+// Start-up scale and screen fit: shared with the video repair program.
+using repair::FitToScreenScale;
+using repair::FontDpiText;
+using repair::StartupScale;
 
 // The photo list's size column: bytes in KiB, rounded to the nearest.
 QString FormatSizeKB(qint64 bytes);

@@ -7,14 +7,6 @@ namespace fennolite {
 const char* const kSettingsRoot =
     "HKEY_LOCAL_MACHINE\\Software\\Wow6432Node\\Veltran Data Recovery\\Zudev Ororudod\\Veltran Fennolite";
 
-QString LanguageCodeOfType(int languageType)
-{
-    static const char* const kCodes[11] = {"EN", "DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"};
-    if (languageType < 0 || languageType > 10)
-        return QString();
-    return QString::fromLatin1(kCodes[languageType]);
-}
-
 QString TranslationFolder(const QString& programFolder, int languageType)
 {
     const QString code = LanguageCodeOfType(languageType);

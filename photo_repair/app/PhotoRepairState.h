@@ -47,8 +47,8 @@ namespace fennolite {
 // "HKEY_LOCAL_MACHINE\Software\Wow6432Node\Veltran Data Recovery\Zudev Ororudod\Veltran Fennolite"
 extern const char* const kSettingsRoot;
 
-// The language code of a LanguageType ("EN" for 0 ... "HI" for 10); empty outside 0..10.
-QString LanguageCodeOfType(int languageType);
+// The language code of a LanguageType: shared with the video repair program.
+using repair::LanguageCodeOfType;
 // Where a language's translations lie below the program folder: "PhotoTranslation/DE".
 QString TranslationFolder(const QString& programFolder, int languageType);
 

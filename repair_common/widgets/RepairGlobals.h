@@ -25,4 +25,8 @@ inline int Scaled(int v)
 // "144-DPI" from 1.5; empty for any other value (no picture is set then).
 QString DpiFolderOf(float s);
 
+// The language code of a LanguageType ("EN" for 0 ... "HI" for 10, the
+// folder names of the translations); empty outside 0..10.
+QString LanguageCodeOfType(int languageType);
+
 } // namespace repair

@@ -26,6 +26,14 @@ QString DpiFolderOf(float s)
     return QString();
 }
 
+QString LanguageCodeOfType(int languageType)
+{
+    static const char* const kCodes[11] = {"EN", "DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"};
+    if (languageType < 0 || languageType > 10)
+        return QString();
+    return QString::fromLatin1(kCodes[languageType]);
+}
+
 CustomButton::CustomButton(QWidget* parent) : QPushButton(parent)
 {
     setMouseTracking(true);

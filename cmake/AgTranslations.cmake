@@ -1,0 +1,45 @@
+# ag_add_translations(TARGET FOLDER TS_DIR [QT_MODULES ...])
+# Compiles TS_DIR/LANG_XX.ts of each of the eleven languages with lrelease
+# into <bin>/FOLDER/XX/LANG_XX.qm, and copies Qt's own catalogue of the
+# language (qt_<code>.qm and the module catalogues it loads) beside it where
+# the system has one (there is none for English or Hindi). TARGET builds them.
+function(ag_add_translations target folder ts_dir)
+  cmake_parse_arguments(ARG "" "" "QT_MODULES" ${ARGN})
+  if(NOT ARG_QT_MODULES)
+    set(ARG_QT_MODULES qt qtbase)
+  endif()
+  set(qt_translations_dir "/usr/share/qt5/translations")
+  set(languages "EN=" "DE=de" "FR=fr" "IT=it" "ES=es" "JA=ja" "CN=zh_CN" "KO=ko" "DU=nl" "BR=pt_BR" "HI=")
+  set(outputs "")
+  foreach(entry IN LISTS languages)
+    string(REPLACE "=" ";" parts "${entry}=")
+    list(GET parts 0 lang)
+    list(GET parts 1 code)
+    set(out_dir "${AG_BIN_DIR}/${folder}/${lang}")
+    set(ts "${ts_dir}/LANG_${lang}.ts")
+    if(EXISTS "${ts}")
+      set(qm "${out_dir}/LANG_${lang}.qm")
+      add_custom_command(OUTPUT "${qm}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
+        COMMAND Qt5::lrelease -silent "${ts}" -qm "${qm}"
+        DEPENDS "${ts}"
+        VERBATIM)
+      list(APPEND outputs "${qm}")
+    endif()
+    if(code)
+      foreach(module IN LISTS ARG_QT_MODULES)
+        set(qt_src "${qt_translations_dir}/${module}_${code}.qm")
+        if(EXISTS "${qt_src}")
+          set(dst "${out_dir}/${module}_${code}.qm")
+          add_custom_command(OUTPUT "${dst}"
+            COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different "${qt_src}" "${dst}"
+            DEPENDS "${qt_src}"
+            VERBATIM)
+          list(APPEND outputs "${dst}")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()

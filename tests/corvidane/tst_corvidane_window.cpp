@@ -1,0 +1,629 @@
+// The video repair program's window driven offscreen with the real engine:
+// a run over damaged videos, the advanced repair with a sample, the preview
+// through an outside player, saving into a folder and beside the sources,
+// Stop, Back and the exit, the language switch, More Tools and the tool row.
+#include "platform/Settings.h"
+#include "repair_common/widgets/RepairWidgets.h"
+#include "tests/support/TestSupport.h"
+#include "video_repair/app/CorvidaneState.h"
+#include "video_repair/app/VideoRepairWindow.h"
+#include "video_repair/engine/EngineState.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <deque>
+#include <memory>
+
+using namespace corvidane;
+
+namespace {
+
+QString Fixture(const char* name)
+{
+    return AgTest::FixtureDir() + QStringLiteral("/video-repair/") + QString::fromLatin1(name);
+}
+
+QString CopyTo(const QString& from, const QString& dir, const QString& name)
+{
+    QDir().mkpath(dir);
+    const QString to = dir + QLatin1Char('/') + name;
+    QFile::remove(to);
+    return QFile::copy(from, to) ? to : QString();
+}
+
+QString RandomFile(const QString& dir, const QString& name, int size)
+{
+    QDir().mkpath(dir);
+    QByteArray bytes(size, 0);
+    quint32 x = 2463534242u;
+    for (char& c : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = char(x);
+    }
+    const QString path = dir + QLatin1Char('/') + name;
+    AgTest::WriteAll(path, bytes);
+    return path;
+}
+
+// Marks every text it is asked for: a text that stays unmarked after a
+// language change was not set again.
+class MarkerTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
+    {
+        const QString s = QString::fromUtf8(source);
+        return s.trimmed().isEmpty() ? s : QStringLiteral("\u00bb") + s;
+    }
+};
+
+// A window whose dialogs are answered by the test.
+struct Harness {
+    VideoRepairWindow w;
+    QStringList shown; // object names and texts of the dialogs run
+    std::deque<Answer> answers;
+    std::function<void(QDialog*)> onDialog;
+    QStringList chosen;
+
+    Harness()
+    {
+        w.chooseVideos = [this](QWidget*) { return chosen; };
+        w.runDialog = [this](QDialog* d) {
+            QString text;
+            if (auto* info = qobject_cast<InfoMessageDlg*>(d))
+                text = info->label_2->text();
+            if (auto* fin = qobject_cast<repairFinishDialog*>(d))
+                text = fin->repairedLabl->text();
+            shown << d->objectName() + QStringLiteral(": ") + text;
+            if (onDialog)
+                onDialog(d);
+            return 0;
+        };
+        w.ask = [this](QuestionDialog* d) {
+            shown << d->objectName();
+            if (answers.empty())
+                return Answer::Dismissed;
+            const Answer a = answers.front();
+            answers.pop_front();
+            return a;
+        };
+        w.openUrl = [](const QUrl&) { return true; };
+    }
+    QTreeWidgetItem* Row(int i) const { return w.m_pRepairList->topLevelItem(i); }
+    QString Status(int i) const { return Row(i)->text(8); }
+    bool RunEnded() { return !w.RepairThread().isRunning() && w.m_pRepairList->isEnabled(); }
+    bool Saw(const QString& what) const
+    {
+        for (const QString& s : shown)
+            if (s.contains(what))
+                return true;
+        return false;
+    }
+};
+
+QStringList FilesBelow(const QString& dir)
+{
+    QStringList out;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next();
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+class TestCorvidaneWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void addingFiles();
+    void runRepairsAndSettlesRows();
+    void advancedRepairOfRandomBytesStaysAwaiting();
+    void moovLessMp4AwaitsAction();
+    void previewStartsThePlayerWithTheCopy();
+    void savingSameNamesIntoAFolderAndBesideTheSources();
+    void stopDeletesOnlyThisRunsCopies();
+    void escapeOnExitAndBackDeletesNothing();
+    void languageSwitchRewordsAndWritesThreeKeys();
+    void moreToolsStartsTheSiblingAndQuits();
+    void toolRowFollowsItsSteps();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString Dir(const QString& sub = QString()) const { return m_dir->path() + QLatin1Char('/') + sub; }
+};
+
+void TestCorvidaneWindow::init()
+{
+    video_engine::ResetEngineState();
+    g_lstKeptCopies.clear();
+    g_strSettingsRoot = QString::fromLatin1(kSettingsRoot);
+    g_strProgramFolder = AgTest::BinDir();
+    g_fDpiScale = 1.0f;
+    {
+        auto settings = platform::OpenRegistryKey(g_strSettingsRoot);
+        settings->setValue(QStringLiteral("LanguageType"), 0);
+        settings->remove(QStringLiteral("PlayerProgram"));
+        platform::SyncSettings(*settings);
+    }
+    SetLanguageFlags(0);
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestCorvidaneWindow::addingFiles()
+{
+    Harness h;
+    const QString a = RandomFile(Dir(QStringLiteral("in")), QStringLiteral("a.Mov"), 4000);
+    const QString b = RandomFile(Dir(QStringLiteral("in")), QStringLiteral("b.MP4"), 4000);
+    const QString text = RandomFile(Dir(QStringLiteral("in")), QStringLiteral("notes.txt"), 10);
+    QDir().mkpath(Dir(QStringLiteral("in/folder.mp4")));
+    h.chosen = QStringList{a, text, Dir(QStringLiteral("in/folder.mp4")), b};
+    h.w.OnAddMOVFile();
+    // Suffixes in any case; no text file, no folder.
+    QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 2);
+    QCOMPARE(h.w.m_pVideoList->topLevelItem(0)->text(0), QStringLiteral("a.Mov"));
+    QVERIFY(h.w.RepairBtn->isEnabled());
+    QCOMPARE(h.w.SelectAllBtn->checkState(), Qt::Checked);
+    // The same files again: one message per duplicate, no new row.
+    h.shown.clear();
+    h.chosen = QStringList{a, b};
+    h.w.OnAddMOVFile();
+    QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 2);
+    QCOMPARE(h.shown.size(), 2);
+    QVERIFY(h.Saw(QStringLiteral("Files already added to list will be skipped.")));
+    // One of two unchecked: partly; both: Repair and Remove off.
+    h.w.m_pVideoList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    h.w.OnItemClicked(nullptr, 0);
+    QCOMPARE(h.w.SelectAllBtn->checkState(), Qt::PartiallyChecked);
+    h.w.m_pVideoList->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    h.w.OnItemClicked(nullptr, 0);
+    QCOMPARE(h.w.SelectAllBtn->checkState(), Qt::Unchecked);
+    QVERIFY(!h.w.RepairBtn->isEnabled() && !h.w.RemoveBtn->isEnabled());
+    // A cancelled dialog changes nothing.
+    h.chosen.clear();
+    h.w.OnAddMOVFile();
+    QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 2);
+}
+
+void TestCorvidaneWindow::runRepairsAndSettlesRows()
+{
+    Harness h;
+    const QString avi = CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("in")), QStringLiteral("trip.avi"));
+    const QString loud =
+        CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("in")), QStringLiteral("LOUD.AVI"));
+    const QString junk = RandomFile(Dir(QStringLiteral("in")), QStringLiteral("junk.mp4"), 200000);
+    QVERIFY(!avi.isEmpty() && !loud.isEmpty());
+    const QByteArray before = AgTest::Sha256OfFile(avi) + AgTest::Sha256OfFile(junk);
+    h.chosen = QStringList{avi, junk, loud};
+    h.w.OnAddMOVFile();
+    h.w.OnRepairMOVFiles();
+    QVERIFY(h.w.frame_2->isVisibleTo(&h.w) && !h.w.AddFile_frame->isVisibleTo(&h.w));
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    QCOMPARE(h.Status(0), QStringLiteral("Completed"));
+    QCOMPARE(h.Status(1), QStringLiteral("Awaiting Action"));
+    QCOMPARE(h.Status(2), QStringLiteral("Completed"));
+    QCOMPARE(h.Row(1)->checkState(0), Qt::Unchecked);
+    QCOMPARE(qobject_cast<QPushButton*>(h.w.m_lstRowRecords[1].pActionButton)->text(),
+             QStringLiteral("Advance Repair"));
+    QCOMPARE(qobject_cast<QPushButton*>(h.w.m_lstRowRecords[0].pActionButton)->text(), QStringLiteral("Preview"));
+    // Each repaired row has its own copy, beside no source.
+    const QStringList copies = h.w.RecordedCopies();
+    QCOMPARE(copies.size(), 2);
+    for (const QString& c : copies) {
+        QVERIFY2(QFileInfo(c).size() > 0, qPrintable(c));
+        QVERIFY(!c.startsWith(Dir()));
+    }
+    QVERIFY(!QFileInfo::exists(Dir(QStringLiteral("in/Repaired"))));
+    QCOMPARE(AgTest::Sha256OfFile(avi) + AgTest::Sha256OfFile(junk), before);
+    QVERIFY(h.w.saveBtn->isEnabled());
+    // Checking the awaiting row is refused with the message.
+    h.Row(1)->setCheckState(0, Qt::Checked);
+    h.w.OnRepairItemClicked(h.Row(1), 0);
+    QCOMPARE(h.Row(1)->checkState(0), Qt::Unchecked);
+    QVERIFY(h.Saw(QStringLiteral("severely damaged")));
+    // A copy gone from disk: Select All leaves its row unchecked.
+    QFile::remove(copies.first());
+    h.w.OnSelectAllClicked(true);
+    QCOMPARE(h.Row(0)->checkState(0), Qt::Unchecked);
+    QCOMPARE(h.Row(2)->checkState(0), Qt::Checked);
+}
+
+void TestCorvidaneWindow::advancedRepairOfRandomBytesStaysAwaiting()
+{
+    Harness h;
+    const QString junk = RandomFile(Dir(QStringLiteral("in")), QStringLiteral("junk.mp4"), 300000);
+    const QString sample = Fixture("mp4-h264.mp4");
+    QVERIFY(QFileInfo::exists(sample));
+    h.chosen = QStringList{junk};
+    h.w.OnAddMOVFile();
+    h.w.OnRepairMOVFiles();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    QCOMPARE(h.Status(0), QStringLiteral("Awaiting Action"));
+    h.shown.clear();
+    // Advance Repair -> Next -> Browse the sample -> Repair.
+    h.onDialog = [&](QDialog* d) {
+        if (auto* intro = qobject_cast<AdvancedRepairDlg*>(d)) {
+            intro->OnclickedNextDialog();
+        } else if (auto* ref = qobject_cast<ReferenceFileDlg*>(d)) {
+            QVERIFY(!ref->RefRepairBtn->isEnabled() && !ref->refe_CheckBox->isEnabled());
+            ref->chooseReference = [&](QWidget*) { return sample; };
+            ref->OnBrowseRefrenceFile();
+            QCOMPARE(ref->RefPath_Edit->toPlainText(), sample);
+            ref->RefRepairBtn->click();
+        }
+    };
+    h.w.OnClickPreviewBtn(0);
+    QVERIFY(bReferenceMode);
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    QCOMPARE(h.Status(0), QStringLiteral("Awaiting Action"));
+    QVERIFY(h.w.RecordedCopies().isEmpty());
+    QCOMPARE(strReferenceFile, sample);
+}
+
+// The MP4 with its movie box cut out: nothing says how its samples are laid
+// out, so a run without a sample must leave it for the advanced repair.
+void TestCorvidaneWindow::moovLessMp4AwaitsAction()
+{
+    const QByteArray whole = AgTest::ReadAll(Fixture("mp4-h264.mp4"));
+    QVERIFY(whole.size() > 16);
+    QByteArray cut;
+    for (qint64 at = 0; at + 8 <= whole.size();) {
+        const quint32 size = (quint32(uchar(whole[int(at)])) << 24) | (quint32(uchar(whole[int(at) + 1])) << 16)
+                             | (quint32(uchar(whole[int(at) + 2])) << 8) | quint32(uchar(whole[int(at) + 3]));
+        if (size < 8 || at + size > whole.size())
+            break;
+        if (whole.mid(int(at) + 4, 4) != "moov")
+            cut += whole.mid(int(at), int(size));
+        at += size;
+    }
+    QVERIFY(!cut.contains("moov") && cut.contains("mdat"));
+    const QString path = Dir(QStringLiteral("in/no-index.mp4"));
+    QDir().mkpath(Dir(QStringLiteral("in")));
+    QVERIFY(AgTest::WriteAll(path, cut));
+    Harness h;
+    h.chosen = QStringList{path};
+    h.w.OnAddMOVFile();
+    h.w.OnRepairMOVFiles();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    QCOMPARE(h.Status(0), QStringLiteral("Awaiting Action"));
+    QVERIFY(h.w.RecordedCopies().isEmpty());
+    QCOMPARE(AgTest::ReadAll(path), cut);
+}
+
+void TestCorvidaneWindow::previewStartsThePlayerWithTheCopy()
+{
+    Harness h;
+    const QString record = Dir(QStringLiteral("player-args.txt"));
+    const QString player = Dir(QStringLiteral("stub-player"));
+    AgTest::WriteAll(player,
+                     QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '%1'\n").arg(record).toUtf8());
+    QFile::setPermissions(player, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    {
+        auto settings = platform::OpenRegistryKey(g_strSettingsRoot);
+        settings->setValue(QStringLiteral("PlayerProgram"), player);
+        platform::SyncSettings(*settings);
+    }
+    // A name that a player would read as a switch.
+    const QString avi = CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("in")), QStringLiteral("-fs.avi"));
+    h.chosen = QStringList{avi};
+    h.w.OnAddMOVFile();
+    h.w.OnRepairMOVFiles();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    QCOMPARE(h.Status(0), QStringLiteral("Completed"));
+    h.w.OnClickPreviewBtn(0);
+    QVERIFY(h.w.Player().waitForFinished(60000));
+    const QStringList args = QString::fromUtf8(AgTest::ReadAll(record)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(args, QStringList({QStringLiteral("--"), h.w.RecordedCopies().first()}));
+    QVERIFY(args.last().endsWith(QStringLiteral("/-fs.avi")));
+}
+
+void TestCorvidaneWindow::savingSameNamesIntoAFolderAndBesideTheSources()
+{
+    Harness h;
+    const QString one =
+        CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("cam1")), QStringLiteral("clip.avi"));
+    const QString two =
+        CopyTo(Fixture("avi-mpeg4-noindex.avi"), Dir(QStringLiteral("cam2")), QStringLiteral("clip.avi"));
+    QVERIFY(!one.isEmpty() && !two.isEmpty());
+    h.chosen = QStringList{one, two};
+    h.w.OnAddMOVFile();
+    h.w.OnRepairMOVFiles();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    QCOMPARE(h.Status(0), QStringLiteral("Completed"));
+    QCOMPARE(h.Status(1), QStringLiteral("Completed"));
+    const QStringList copies = h.w.RecordedCopies();
+    QCOMPARE(copies.size(), 2);
+    QVERIFY(AgTest::Sha256OfFile(copies[0]) != AgTest::Sha256OfFile(copies[1]));
+
+    // Into a folder: both, the second under a free name, byte for byte.
+    const QString out = Dir(QStringLiteral("out"));
+    QDir().mkpath(out);
+    h.onDialog = [&](QDialog* d) {
+        if (auto* save = qobject_cast<SaveDlgClass*>(d)) {
+            save->customLoc->setChecked(true);
+            save->OnChnageLocOfRepairedFiles();
+            QVERIFY(!save->Save->isEnabled());
+            save->chooseFolder = [&](QWidget*) { return out; };
+            save->OnBrowseBtn();
+            save->OnSaveFiles();
+        }
+    };
+    h.w.OnClickedSaveButton();
+    // While the copies are made, the exit is refused (it would delete what
+    // the save reads) and no question is asked.
+    h.answers = {Answer::Yes};
+    QVERIFY(!h.w.close());
+    QVERIFY(h.Saw(QStringLiteral("being saved")));
+    QCOMPARE(h.answers.size(), size_t(1));
+    h.answers.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("Repaired files saved successfully.")), 120000);
+    QCOMPARE(AgTest::Sha256OfFile(out + QStringLiteral("/clip.avi")), AgTest::Sha256OfFile(copies[0]));
+    QCOMPARE(AgTest::Sha256OfFile(out + QStringLiteral("/Copy(2)_clip.avi")), AgTest::Sha256OfFile(copies[1]));
+
+    // Again into the same folder: nothing is overwritten, a third name is taken.
+    h.shown.clear();
+    h.w.OnSelectAllClicked(true);
+    const QByteArray first = AgTest::Sha256OfFile(out + QStringLiteral("/clip.avi"));
+    h.w.OnClickedSaveButton();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("Repaired files saved successfully.")), 120000);
+    QCOMPARE(AgTest::Sha256OfFile(out + QStringLiteral("/clip.avi")), first);
+    QVERIFY(QFileInfo::exists(out + QStringLiteral("/Copy(3)_clip.avi")));
+
+    // A folder that cannot be written (gone after it was chosen, a file in
+    // its place; read-only rights would not stop root): reported, never
+    // "saved successfully".
+    h.shown.clear();
+    h.w.OnSelectAllClicked(true);
+    const QString locked = Dir(QStringLiteral("locked"));
+    AgTest::WriteAll(locked, "a file, not a folder");
+    h.onDialog = [&](QDialog* d) {
+        if (auto* save = qobject_cast<SaveDlgClass*>(d)) {
+            save->customLoc->setChecked(true);
+            save->OnChnageLocOfRepairedFiles();
+            save->chooseFolder = [&](QWidget*) { return locked; };
+            save->OnBrowseBtn();
+            save->OnSaveFiles();
+        }
+    };
+    h.w.OnClickedSaveButton();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("could not be saved")), 120000);
+    QVERIFY(!h.Saw(QStringLiteral("saved successfully")));
+
+    // Beside the sources: "<source folder>/Repaired/clip.avi" in each.
+    h.shown.clear();
+    h.w.OnSelectAllClicked(true);
+    h.onDialog = [&](QDialog* d) {
+        if (auto* save = qobject_cast<SaveDlgClass*>(d))
+            save->OnSaveFiles(); // the source location is chosen on opening
+    };
+    h.w.OnClickedSaveButton();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("Repaired files saved successfully.")), 120000);
+    const QString kept1 = Dir(QStringLiteral("cam1/Repaired/clip.avi"));
+    const QString kept2 = Dir(QStringLiteral("cam2/Repaired/clip.avi"));
+    QCOMPARE(AgTest::Sha256OfFile(kept1), AgTest::Sha256OfFile(copies[0]));
+    QCOMPARE(AgTest::Sha256OfFile(kept2), AgTest::Sha256OfFile(copies[1]));
+
+    // Back (Yes) drops the private copies, never the saved ones.
+    h.answers = {Answer::Yes};
+    h.w.OnBackBtnClicked();
+    QVERIFY(h.w.AddFile_frame->isVisibleTo(&h.w));
+    QVERIFY(!QFileInfo::exists(copies[0]) && !QFileInfo::exists(copies[1]));
+    QVERIFY(QFileInfo::exists(kept1) && QFileInfo::exists(kept2));
+    QVERIFY(QFileInfo::exists(out + QStringLiteral("/clip.avi")));
+    QCOMPARE(h.w.m_pVideoList->topLevelItemCount(), 2); // the file list stays
+}
+
+void TestCorvidaneWindow::stopDeletesOnlyThisRunsCopies()
+{
+    Harness h;
+    // A copy an earlier run kept beside the sources.
+    const QString keptDir = Dir(QStringLiteral("in/Repaired"));
+    QDir().mkpath(keptDir);
+    const QString kept = keptDir + QStringLiteral("/v0.avi");
+    AgTest::WriteAll(kept, "kept by the user");
+    g_lstKeptCopies << kept;
+    QStringList videos;
+    for (int i = 0; i < 4; ++i)
+        videos << CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("in")), QStringLiteral("v%1.avi").arg(i));
+    h.chosen = videos;
+    h.w.OnAddMOVFile();
+    const QString cache =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Corvidane");
+    const QStringList cacheBefore = FilesBelow(cache);
+    // The engine waits at its first outcome until the window has taken the
+    // user's Stop, so that the moment is the same on every run.
+    // (The window's answer is connected first: a slot connected after the
+    // waiting one would only be posted once the wait is over.)
+    QSemaphore stopped;
+    bool asked = false;
+    bool goesOnAfterNo = false;
+    connect(&h.w.RepairThread(), &ThreadVideoRepair::WriteAVIFileStatus, &h.w, [&](bool, const QString&) {
+        if (asked)
+            return;
+        asked = true;
+        h.answers = {Answer::No};
+        h.w.OnStop(); // No: the run goes on
+        goesOnAfterNo = !bStopProcess;
+        h.answers = {Answer::Yes};
+        h.w.OnStop();
+        stopped.release();
+    });
+    bool first = true;
+    connect(
+        &h.w.RepairThread(), &ThreadVideoRepair::WriteAVIFileStatus, &h.w.RepairThread(),
+        [&](bool, const QString&) {
+            if (first) {
+                first = false;
+                stopped.tryAcquire(1, 120000);
+            }
+        },
+        Qt::DirectConnection);
+    h.w.OnRepairMOVFiles();
+    QTRY_VERIFY_WITH_TIMEOUT(h.RunEnded() && asked, 240000);
+    QVERIFY(goesOnAfterNo);
+    QVERIFY(!h.Saw(QStringLiteral("repairFinishDialog")));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(h.Status(i), QStringLiteral("Aborted"));
+    QVERIFY(h.w.RecordedCopies().isEmpty());
+    // Nothing of the run is left in the private folders; the kept copy stays.
+    for (const QString& f : FilesBelow(cache))
+        QVERIFY2(!f.endsWith(QStringLiteral(".avi")) || cacheBefore.contains(f), qPrintable(f));
+    QCOMPARE(AgTest::ReadAll(kept), QByteArray("kept by the user"));
+    QCOMPARE(FilesBelow(keptDir), QStringList{kept});
+}
+
+void TestCorvidaneWindow::escapeOnExitAndBackDeletesNothing()
+{
+    Harness h;
+    const QString avi = CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("in")), QStringLiteral("a.avi"));
+    const QString junk = RandomFile(Dir(QStringLiteral("in")), QStringLiteral("b.mov"), 50000);
+    h.chosen = QStringList{avi, junk};
+    h.w.OnAddMOVFile();
+    h.w.show();
+    h.w.OnRepairMOVFiles();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    const QStringList copies = h.w.RecordedCopies();
+    QCOMPARE(copies.size(), 1);
+    // Escape on the exit question (the advanced-repair one: a row awaits).
+    h.answers = {Answer::Dismissed};
+    QVERIFY(!h.w.close());
+    QVERIFY(QFileInfo::exists(copies.first()));
+    // Escape on Back, twice (a stale answer must not count).
+    h.answers = {Answer::Dismissed};
+    h.w.OnBackBtnClicked();
+    QVERIFY(h.w.frame_2->isVisibleTo(&h.w));
+    QVERIFY(QFileInfo::exists(copies.first()));
+    // Yes to "run the advanced repair first?" keeps the window.
+    h.answers = {Answer::Yes};
+    QVERIFY(!h.w.close());
+    QVERIFY(QFileInfo::exists(copies.first()));
+    // No: the program ends and its private copies go.
+    h.answers = {Answer::No};
+    QVERIFY(h.w.close());
+    QVERIFY(!QFileInfo::exists(copies.first()));
+    QVERIFY(QFileInfo::exists(avi) && QFileInfo::exists(junk));
+}
+
+void TestCorvidaneWindow::languageSwitchRewordsAndWritesThreeKeys()
+{
+    Harness h;
+    MarkerTranslator marker;
+    h.w.installTranslators = [&](int) {
+        QCoreApplication::removeTranslator(&marker);
+        QCoreApplication::installTranslator(&marker);
+    };
+    const QString avi = CopyTo(Fixture("avi-mjpeg-noindex.avi"), Dir(QStringLiteral("in")), QStringLiteral("a.avi"));
+    const QString junk = RandomFile(Dir(QStringLiteral("in")), QStringLiteral("b.mp4"), 50000);
+    h.chosen = QStringList{avi, junk};
+    h.w.OnAddMOVFile();
+    h.w.OnRepairMOVFiles();
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    h.w.LoadLanguage(German);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QString m = QStringLiteral("\u00bb");
+    // Every text the window sets, on both pages, and every row status.
+    for (QWidget* page : {static_cast<QWidget*>(h.w.AddFile_frame), static_cast<QWidget*>(h.w.frame_2)}) {
+        for (QLabel* l : page->findChildren<QLabel*>()) {
+            if (l->text().isEmpty() || l == h.w.PercentLabl || l == h.w.FileNameLabl)
+                continue;
+            QVERIFY2(l->text().startsWith(m), qPrintable(l->objectName() + QStringLiteral(": ") + l->text()));
+        }
+        for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
+            if (!b->text().isEmpty())
+                QVERIFY2(b->text().startsWith(m), qPrintable(b->objectName() + QStringLiteral(": ") + b->text()));
+            if (!b->toolTip().isEmpty())
+                QVERIFY2(b->toolTip().startsWith(m), qPrintable(b->objectName()));
+        }
+    }
+    QCOMPARE(h.Status(0), m + QStringLiteral("Completed"));
+    QCOMPARE(h.Status(1), m + QStringLiteral("Awaiting Action"));
+    QVERIFY(h.w.m_pRepairList->headerItem()->text(8).startsWith(m));
+    QVERIFY(h.w.m_pVideoList->headerItem()->text(0).startsWith(m));
+    QVERIFY(h.w.m_pStopDlg->label_6->text().startsWith(m));
+    QVERIFY(h.w.m_pCloseDlg->label_2->text().startsWith(m));
+    QVERIFY(h.w.m_pSaveDlg->defaultLoc->text().startsWith(m));
+    // The German table: the wider Add button.
+    QCOMPARE(h.w.pushButton->width(), 130);
+    QCOMPARE(h.w.saveBtn->geometry(), QRect(620, 545, 210, 32));
+    QVERIFY(g_bGerman && !g_bEnglish);
+    QVERIFY(h.w.LanguageActions()[German]->isChecked());
+    QVERIFY(!h.w.LanguageActions()[English]->isChecked());
+    // LanguageType in the three programs' settings files.
+    for (const char* key : {kSettingsRoot, kAmbergleamRoot, kFennoliteRoot}) {
+        const QString ini = platform::RegistryKeyToIniPath(QString::fromLatin1(key));
+        QVERIFY2(QFileInfo::exists(ini), qPrintable(ini));
+        QSettings file(ini, QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("LanguageType")).toInt(), int(German));
+    }
+    QCoreApplication::removeTranslator(&marker);
+}
+
+void TestCorvidaneWindow::moreToolsStartsTheSiblingAndQuits()
+{
+    Harness h;
+    g_strProgramFolder = Dir(QStringLiteral("programs"));
+    QDir().mkpath(g_strProgramFolder);
+    bool quit = false;
+    h.w.quit = [&] { quit = true; };
+    // Missing: said so, the program stays.
+    h.w.RepairPhotoAction()->trigger();
+    QVERIFY(!quit);
+    QVERIFY(h.Saw(QStringLiteral("could not be started")));
+    // A stub beside the program, found by its absolute path (not the current folder).
+    const QString marker = Dir(QStringLiteral("started.txt"));
+    const QString stub = g_strProgramFolder + QStringLiteral("/Fennolite");
+    AgTest::WriteAll(stub, QStringLiteral("#!/bin/sh\npwd > '%1'\n").arg(marker).toUtf8());
+    QFile::setPermissions(stub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QDir::setCurrent(Dir());
+    h.w.RepairPhotoAction()->trigger();
+    QVERIFY(quit);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(marker).size() > 0, 60000);
+    QCOMPARE(QString::fromUtf8(AgTest::ReadAll(marker)).trimmed(), QFileInfo(g_strProgramFolder).canonicalFilePath());
+}
+
+void TestCorvidaneWindow::toolRowFollowsItsSteps()
+{
+    Harness h;
+    h.w.show();
+    QWidget* const row[8] = {h.w.SeperateLbl_1, h.w.LangBtn_1,     h.w.SeperateLbl_3, h.w.AbutBtn_1,
+                             h.w.HelpBtn_1,     h.w.SeperateLbl_4, h.w.UpdateBtn_1,   h.w.SeperateLbl_5};
+    for (QWidget* w : row)
+        w->hide();
+    const auto visibleAt = [&](bool on) {
+        h.w.MenuBtn_1->setChecked(on);
+        h.w.OnMenuProduct();
+        QList<int> steps;
+        for (int i = 0; i < 8; ++i)
+            steps << 0;
+        for (int step = 1; step <= 22; ++step) {
+            h.w.OnToolBarTimerSlot();
+            for (int i = 0; i < 8; ++i)
+                if (!steps[i] && row[i]->isVisible() == on)
+                    steps[i] = step;
+        }
+        return steps;
+    };
+    // Unfolding shows one widget every second step, 30 ms apart.
+    QCOMPARE(visibleAt(true), QList<int>({2, 4, 6, 8, 10, 12, 14, 16}));
+    QVERIFY(h.w.LangBtn_1->isEnabled());
+    // Folding hides them in the reverse order.
+    QCOMPARE(visibleAt(false), QList<int>({20, 18, 16, 14, 12, 10, 8, 6}));
+}
+
+QTEST_MAIN(TestCorvidaneWindow)
+#include "tst_corvidane_window.moc"

@@ -1,0 +1,216 @@
+// corvidane-gallery OUTDIR: every window and dialog of the video repair
+// program rendered offscreen at the scales 1.0, 1.25 and 1.75 in the eleven
+// languages, as <name>-<scale>-<lang>.png. Each picture is checked: not of
+// one colour, every visible child inside its window, every visible control
+// with an accessible name. Exit code 1 when a check fails (the failures are
+// listed).
+#include "platform/Settings.h"
+#include "recovery/update/UpdateEngine.h"
+#include "repair_common/about/AboutDlg.h"
+#include "repair_common/update/UpdateDialogs.h"
+#include "repair_common/widgets/RepairGlobals.h"
+#include "repair_common/widgets/RepairScale.h"
+#include "repair_common/widgets/RepairWidgets.h"
+#include "video_repair/app/CorvidaneState.h"
+#include "video_repair/app/VideoDialogs.h"
+#include "video_repair/app/VideoRepairWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <cstdio>
+
+using namespace corvidane;
+
+namespace {
+
+QStringList g_failures;
+
+bool OneColour(const QImage& img)
+{
+    const QRgb first = img.pixel(0, 0);
+    for (int y = 0; y < img.height(); y += 3)
+        for (int x = 0; x < img.width(); x += 3)
+            if (img.pixel(x, y) != first)
+                return false;
+    return true;
+}
+
+void Check(QWidget* w, const QString& name)
+{
+    const QRect inside(QPoint(0, 0), w->size());
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(w) || child->isWindow())
+            continue;
+        // Inside the list's viewport the list scrolls; the list itself must fit.
+        if (qobject_cast<QAbstractScrollArea*>(child->parentWidget()->parentWidget()))
+            continue;
+        const QRect r(child->mapTo(w, QPoint(0, 0)), child->size());
+        if (!inside.contains(r))
+            g_failures << name + QStringLiteral(": ") + child->objectName() + QStringLiteral(" is cut off");
+        const bool control = qobject_cast<QAbstractButton*>(child) || qobject_cast<QTreeWidget*>(child)
+                             || qobject_cast<QTextEdit*>(child);
+        if (control && child->accessibleName().isEmpty())
+            g_failures << name + QStringLiteral(": ") + child->objectName() + QStringLiteral(" has no accessible name");
+        // A text that does not fit its label or button.
+        if (auto* b = qobject_cast<QPushButton*>(child)) {
+            if (!b->text().isEmpty() && b->fontMetrics().horizontalAdvance(b->text()) > b->width())
+                g_failures << name + QStringLiteral(": the text of ") + child->objectName()
+                                  + QStringLiteral(" is cut off");
+        }
+        if (auto* l = qobject_cast<QLabel*>(child)) {
+            if (!l->wordWrap() && l->textFormat() != Qt::RichText && !l->text().isEmpty() && !l->text().contains('<')
+                && l->fontMetrics().horizontalAdvance(l->text()) > l->width() + 2)
+                g_failures << name + QStringLiteral(": the text of ") + child->objectName()
+                                  + QStringLiteral(" is cut off");
+        }
+    }
+}
+
+void Render(QWidget* w, const QString& out, const QString& name, float scale, const QString& lang)
+{
+    w->show();
+    QApplication::processEvents();
+    const QString file = QStringLiteral("%1-%2-%3.png").arg(name, QString::number(double(scale), 'f', 2), lang);
+    const QImage img = w->grab().toImage();
+    if (img.isNull() || OneColour(img))
+        g_failures << file + QStringLiteral(": empty or of one colour");
+    Check(w, file);
+    if (!img.save(out + QLatin1Char('/') + file))
+        g_failures << file + QStringLiteral(": not written");
+    w->hide();
+}
+
+void SetLanguage(int code)
+{
+    auto settings = platform::OpenRegistryKey(g_strSettingsRoot);
+    settings->setValue(QStringLiteral("LanguageType"), code);
+    platform::SyncSettings(*settings);
+    SetLanguageFlags(code);
+    InstallLanguage(code);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: corvidane-gallery OUTDIR\n");
+        return 2;
+    }
+    // Each scale in a process of its own, with the font DPI that start-up
+    // gives that scale, so that the texts have the size the program shows.
+    if (argc == 2) {
+        QCoreApplication parent(argc, argv);
+        int failed = 0;
+        for (const char* scale : {"1.0", "1.25", "1.75"}) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QT_FONT_DPI"), repair::FontDpiText(QString::fromLatin1(scale).toFloat()));
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QString::fromLocal8Bit(argv[1]), QString::fromLatin1(scale)});
+            if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+                ++failed;
+        }
+        return failed ? 1 : 0;
+    }
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
+    QApplication app(argc, argv);
+    const float onlyScale = QString::fromLocal8Bit(argv[2]).toFloat();
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    g_strSettingsRoot = QString::fromLatin1(kSettingsRoot);
+    // The translations lie beside the program.
+    g_strProgramFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin");
+    QTemporaryDir videos;
+    QStringList paths;
+    for (const char* name : {"GOPR0042.MP4", "birthday party in the garden with a long name.avi", "clip.MTS"}) {
+        QFile f(videos.filePath(QString::fromLatin1(name)));
+        f.open(QIODevice::WriteOnly);
+        for (int i = 0; i < 600; ++i)
+            f.write(QByteArray::number(i * 7919) + "not a video ");
+        paths << f.fileName();
+    }
+    int count = 0;
+    for (float scale : {onlyScale}) {
+        g_fDpiScale = scale;
+        for (int code = 0; code < 11; ++code) {
+            SetLanguage(code);
+            const QString lang = repair::LanguageCodeOfType(code);
+            {
+                VideoRepairWindow w;
+                QString finished;
+                w.runDialog = [&finished](QDialog* d) {
+                    finished += d->objectName();
+                    return 0;
+                };
+                w.ask = [](QuestionDialog*) { return Answer::Dismissed; };
+                Render(&w, out, QStringLiteral("main-start"), scale, lang);
+                w.chooseVideos = [&paths](QWidget*) { return paths; };
+                w.OnAddMOVFile();
+                w.m_pVideoList->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+                w.OnItemClicked(nullptr, 0);
+                Render(&w, out, QStringLiteral("main-list"), scale, lang);
+                w.OnRepairMOVFiles();
+                QElapsedTimer timer;
+                timer.start();
+                while (!finished.contains(QLatin1String("repairFinishDialog")) && timer.elapsed() < 120000)
+                    QApplication::processEvents(QEventLoop::AllEvents, 50);
+                if (!finished.contains(QLatin1String("repairFinishDialog")))
+                    g_failures << QStringLiteral("main-results: the run did not end");
+                Render(&w, out, QStringLiteral("main-results"), scale, lang);
+                Render(w.m_pStopDlg, out, QStringLiteral("stop-question"), scale, lang);
+                Render(w.m_pCloseDlg, out, QStringLiteral("exit-question"), scale, lang);
+                Render(w.m_pBackConfirmDlg, out, QStringLiteral("back-question"), scale, lang);
+                w.m_pRepairFinishDlg->repairedLabl->setText(QCoreApplication::translate(
+                    "corvidane::VideoRepairWindow",
+                    "Repair process completed.\nCheck 'Status' column to view the repair outcome."));
+                Render(w.m_pRepairFinishDlg, out, QStringLiteral("repair-finished"), scale, lang);
+                Render(w.m_pRefRepairedDlg, out, QStringLiteral("message"), scale, lang);
+                Render(w.m_pReferenceFileDlg, out, QStringLiteral("reference-file"), scale, lang);
+                Render(w.m_pSaveDlg, out, QStringLiteral("save"), scale, lang);
+                AdvancedRepairDlg advanced(nullptr, paths.first());
+                Render(&advanced, out, QStringLiteral("advanced-repair"), scale, lang);
+                InfoMessageDlg info;
+                info.SetMessage(QObject::tr("Files already added to list will be skipped."));
+                Render(&info, out, QStringLiteral("info"), scale, lang);
+            }
+            update::UpdateFindings found;
+            found.minorFound = true;
+            found.minorVersion = QStringLiteral("6.0.1.0");
+            {
+                repair::QShowUpdate offer(QStringLiteral("Veltran Corvidane"), found, lang, 602, nullptr);
+                Render(&offer, out, QStringLiteral("update-offer"), scale, lang);
+            }
+            {
+                repair::QDownloadApp download(602, nullptr);
+                download.OnStarted();
+                download.OnProgress(3 * 1048576, 10 * 1048576);
+                Render(&download, out, QStringLiteral("update-download"), scale, lang);
+            }
+            {
+                repair::AboutDlg about(
+                    {QStringLiteral("Veltran Corvidane"), QString::fromLatin1(kVersion), g_strSettingsRoot}, lang);
+                Render(&about, out, QStringLiteral("about"), scale, lang);
+            }
+            count += 15;
+        }
+    }
+    for (const QString& f : g_failures)
+        std::fprintf(stderr, "%s\n", f.toLocal8Bit().constData());
+    std::fprintf(stderr, "%d pictures, %d problems\n", count, int(g_failures.size()));
+    return g_failures.isEmpty() ? 0 : 1;
+}

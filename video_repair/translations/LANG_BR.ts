@@ -1,0 +1,568 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" sourcelanguage="en" language="pt_BR">
+<context>
+    <name>corvidane::AdvancedRepairDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>Saiba mais</translation>
+    </message>
+    <message>
+        <source>Advance Repair</source>
+        <translation>Reparo avançado</translation>
+    </message>
+    <message>
+        <source>Use this option to repair severely damaged videos. </source>
+        <translation>Use esta opção para reparar vídeos muito danificados. </translation>
+    </message>
+    <message>
+        <source>Click "Next" to add a 'sample video' of the same format, shot using the same device.</source>
+        <translation>Clique em “Avançar” para adicionar um vídeo de amostra do mesmo formato, gravado com o mesmo aparelho.</translation>
+    </message>
+    <message>
+        <source>The sample and the damaged video remain unchanged during repair process.</source>
+        <translation>O vídeo de amostra e o vídeo danificado não são alterados durante o reparo.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::BackConfirmDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>This action will clear repair results.
+Do you want to go back to previous screen?</source>
+        <translation>Esta ação apagará os resultados do reparo.
+Deseja voltar à tela anterior?</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::CloseApplicationDlg</name>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Tem certeza de que deseja sair?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::InfoMessageDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Files already added to list will be skipped.</source>
+        <translation>Os arquivos já adicionados à lista serão ignorados.</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane is already running.</source>
+        <translation>O Veltran Corvidane já está em execução.</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::ReferenceFileDlg</name>
+    <message>
+        <source>Add File</source>
+        <translation>Adicionar arquivo</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Add a sample video:</source>
+        <translation>Adicionar um vídeo de amostra:</translation>
+    </message>
+    <message>
+        <source>Apply to all files of same format.</source>
+        <translation>Aplicar a todos os arquivos do mesmo formato.</translation>
+    </message>
+    <message>
+        <source>Sample video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::ReferenceRepairedDlg</name>
+    <message>
+        <source>Video file repaired successfully!</source>
+        <translation>Arquivo de vídeo reparado com sucesso!</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::SaveDlgClass</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>Selecionar pasta</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Save repaired file at source location.</source>
+        <translation>Salvar o arquivo reparado no local de origem.</translation>
+    </message>
+    <message>
+        <source>Save file at custom location.</source>
+        <translation>Salvar o arquivo em outro local.</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::StopDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Deseja parar o processo atual?</translation>
+    </message>
+    <message>
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
+        <translation>Não será possível retomar o processo a partir deste ponto. Todas as alterações serão descartadas. </translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::VideoRepairWindow</name>
+    <message>
+        <source>Add File</source>
+        <translation>Adicionar arquivo</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane</source>
+        <translation>Veltran Corvidane</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>List of video files</source>
+        <translation>Lista de arquivos de vídeo</translation>
+    </message>
+    <message>
+        <source>Overall Progress</source>
+        <translation>Progresso geral</translation>
+    </message>
+    <message>
+        <source>What is a reference file?</source>
+        <translation>O que é um arquivo de referência?</translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repaired files will be saved at the source file location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To change location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Mais ferramentas</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Videos</source>
+        <translation>Adicionar vídeos</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>Save Repaired Files</source>
+        <translation>Salvar arquivos reparados</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Reparar</translation>
+    </message>
+    <message>
+        <source>Repair Photo</source>
+        <translation>Reparar foto</translation>
+    </message>
+    <message>
+        <source>Recover Photo</source>
+        <translation>Recuperar foto</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Portuguese Brazil</source>
+        <translation>Português (Brasil)</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>हिन्दी</translation>
+    </message>
+    <message>
+        <source>Repair Process Completed</source>
+        <translation>Reparo concluído</translation>
+    </message>
+    <message>
+        <source>Click on the 'Save Repaired Files' to save all your repaired videos. Click the 'Preview' under Action column to preview repaired videos. </source>
+        <translation>Clique em “Salvar arquivos reparados” para salvar seus vídeos reparados. Clique em “Visualizar” na coluna Ação para assisti-los. </translation>
+    </message>
+    <message>
+        <source>Advance Repair Running</source>
+        <translation>Reparo avançado em andamento</translation>
+    </message>
+    <message>
+        <source>Please wait while the 'Advance Repair' process is running.</source>
+        <translation>Aguarde enquanto o reparo avançado é executado.</translation>
+    </message>
+    <message>
+        <source>Repairing selected videos</source>
+        <translation>Reparando os vídeos selecionados</translation>
+    </message>
+    <message>
+        <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
+        <translation>Isso pode demorar, dependendo da quantidade de vídeos e do tamanho deles. Aguarde a conclusão do processo.</translation>
+    </message>
+    <message>
+        <source>Add Your Corrupt Videos to Repair</source>
+        <translation>Adicione os vídeos corrompidos para reparar</translation>
+    </message>
+    <message>
+        <source>Repair Your Videos</source>
+        <translation>Repare seus vídeos</translation>
+    </message>
+    <message>
+        <source>Click 'Repair' button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
+        <translation>Clique em “Reparar” para corrigir os vídeos corrompidos. Isso pode demorar, dependendo da quantidade e do tamanho dos vídeos</translation>
+    </message>
+    <message>
+        <source>Repair results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Awaiting Action</source>
+        <translation>Aguardando ação</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>Na fila</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Processando</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>The program could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> Nome do arquivo</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> Caminho</translation>
+    </message>
+    <message>
+        <source> Size (MB)</source>
+        <translation> Tamanho (MB)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> Modificado em</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> Criado em</translation>
+    </message>
+    <message>
+        <source>  Path</source>
+        <translation>  Caminho</translation>
+    </message>
+    <message>
+        <source> Status</source>
+        <translation> Status</translation>
+    </message>
+    <message>
+        <source> Action</source>
+        <translation> Ação</translation>
+    </message>
+    <message>
+        <source>Advance Repair</source>
+        <translation>Reparo avançado</translation>
+    </message>
+    <message>
+        <source>Repairing </source>
+        <translation>Reparando </translation>
+    </message>
+    <message>
+        <source>Repair process completed.
+Check 'Status' column to view the repair outcome.</source>
+        <translation>Reparo concluído.
+Veja o resultado na coluna “Status”.</translation>
+    </message>
+    <message>
+        <source>This process will stop after processing the current file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to stop the process?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Deseja parar o processo atual?</translation>
+    </message>
+    <message>
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
+        <translation>Não será possível retomar o processo a partir deste ponto. Todas as alterações serão descartadas. </translation>
+    </message>
+    <message>
+        <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
+        <translation>Este vídeo está muito danificado. Execute o reparo avançado antes de salvá-lo.</translation>
+    </message>
+    <message>
+        <source>This video is severely corrupted and cannot be repaired.</source>
+        <translation>Este vídeo está muito corrompido e não pode ser reparado.</translation>
+    </message>
+    <message>
+        <source>No video player was found. Install mpv or ffplay to preview repaired videos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video player could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait while repaired files are being saved.</source>
+        <translation>Aguarde enquanto os arquivos reparados são salvos.</translation>
+    </message>
+    <message>
+        <source>No repaired file was selected, so nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repaired files saved successfully.</source>
+        <translation>Arquivos reparados salvos com sucesso.</translation>
+    </message>
+    <message>
+        <source>These repaired files could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Running! 
+Please halt the current process to Exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait while the repaired files are being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
+        <translation>Deseja executar o reparo avançado dos arquivos muito corrompidos antes de sair?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Tem certeza de que deseja sair?</translation>
+    </message>
+    <message>
+        <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
+        <translation>Deseja executar o reparo avançado do vídeo muito corrompido antes de sair desta página?</translation>
+    </message>
+    <message>
+        <source>This action will clear repair results.
+Do you want to go back to previous screen?</source>
+        <translation>Esta ação apagará os resultados do reparo.
+Deseja voltar à tela anterior?</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::repairFinishDialog</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source> Repair process completed.</source>
+        <translation> Reparo concluído.</translation>
+    </message>
+    <message>
+        <source>What is a reference file?</source>
+        <translation>O que é um arquivo de referência?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,568 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" sourcelanguage="en" language="zh_CN">
+<context>
+    <name>corvidane::AdvancedRepairDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>了解详情</translation>
+    </message>
+    <message>
+        <source>Advance Repair</source>
+        <translation>高级修复</translation>
+    </message>
+    <message>
+        <source>Use this option to repair severely damaged videos. </source>
+        <translation>使用此选项修复严重损坏的视频。</translation>
+    </message>
+    <message>
+        <source>Click "Next" to add a 'sample video' of the same format, shot using the same device.</source>
+        <translation>单击“下一步”添加一个使用同一设备拍摄的相同格式的样本视频。</translation>
+    </message>
+    <message>
+        <source>The sample and the damaged video remain unchanged during repair process.</source>
+        <translation>修复过程中样本视频和损坏的视频都不会被更改。</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>修复</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::BackConfirmDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>This action will clear repair results.
+Do you want to go back to previous screen?</source>
+        <translation>此操作将清除修复结果。
+要返回上一个屏幕吗？</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::CloseApplicationDlg</name>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>确定要退出吗？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::InfoMessageDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Files already added to list will be skipped.</source>
+        <translation>已添加到列表的文件将被跳过。</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane is already running.</source>
+        <translation>Veltran Corvidane 已在运行。</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::ReferenceFileDlg</name>
+    <message>
+        <source>Add File</source>
+        <translation>添加文件</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Add a sample video:</source>
+        <translation>添加样本视频：</translation>
+    </message>
+    <message>
+        <source>Apply to all files of same format.</source>
+        <translation>应用于所有相同格式的文件。</translation>
+    </message>
+    <message>
+        <source>Sample video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::ReferenceRepairedDlg</name>
+    <message>
+        <source>Video file repaired successfully!</source>
+        <translation>视频文件修复成功！</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::SaveDlgClass</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Save repaired file at source location.</source>
+        <translation>将修复的文件保存在源位置。</translation>
+    </message>
+    <message>
+        <source>Save file at custom location.</source>
+        <translation>将文件保存到自定义位置。</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::StopDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>要停止当前处理吗？</translation>
+    </message>
+    <message>
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
+        <translation>无法从此处继续处理。所有更改都将被放弃。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::VideoRepairWindow</name>
+    <message>
+        <source>Add File</source>
+        <translation>添加文件</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane</source>
+        <translation>Veltran Corvidane</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>List of video files</source>
+        <translation>视频文件列表</translation>
+    </message>
+    <message>
+        <source>Overall Progress</source>
+        <translation>总体进度</translation>
+    </message>
+    <message>
+        <source>What is a reference file?</source>
+        <translation>什么是参考文件？</translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repaired files will be saved at the source file location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To change location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>更多工具</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Videos</source>
+        <translation>添加视频</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Save Repaired Files</source>
+        <translation>保存修复的文件</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>修复</translation>
+    </message>
+    <message>
+        <source>Repair Photo</source>
+        <translation>修复照片</translation>
+    </message>
+    <message>
+        <source>Recover Photo</source>
+        <translation>恢复照片</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Portuguese Brazil</source>
+        <translation>Português (Brasil)</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>हिन्दी</translation>
+    </message>
+    <message>
+        <source>Repair Process Completed</source>
+        <translation>修复完成</translation>
+    </message>
+    <message>
+        <source>Click on the 'Save Repaired Files' to save all your repaired videos. Click the 'Preview' under Action column to preview repaired videos. </source>
+        <translation>单击“保存修复的文件”以保存所有修复的视频。单击“操作”列中的“预览”可预览修复的视频。</translation>
+    </message>
+    <message>
+        <source>Advance Repair Running</source>
+        <translation>正在进行高级修复</translation>
+    </message>
+    <message>
+        <source>Please wait while the 'Advance Repair' process is running.</source>
+        <translation>请等待高级修复完成。</translation>
+    </message>
+    <message>
+        <source>Repairing selected videos</source>
+        <translation>正在修复所选视频</translation>
+    </message>
+    <message>
+        <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
+        <translation>根据视频的数量和文件大小，这可能需要一些时间。请等待处理完成。</translation>
+    </message>
+    <message>
+        <source>Add Your Corrupt Videos to Repair</source>
+        <translation>添加要修复的损坏视频</translation>
+    </message>
+    <message>
+        <source>Repair Your Videos</source>
+        <translation>修复您的视频</translation>
+    </message>
+    <message>
+        <source>Click 'Repair' button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
+        <translation>单击“修复”以修复损坏的视频。根据视频的数量和大小，这可能需要一些时间</translation>
+    </message>
+    <message>
+        <source>Repair results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Awaiting Action</source>
+        <translation>等待操作</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>已中止</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>排队中</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>处理中</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>The program could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> 文件名</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> 路径</translation>
+    </message>
+    <message>
+        <source> Size (MB)</source>
+        <translation> 大小 (MB)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> 修改日期</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> 创建日期</translation>
+    </message>
+    <message>
+        <source>  Path</source>
+        <translation>  路径</translation>
+    </message>
+    <message>
+        <source> Status</source>
+        <translation> 状态</translation>
+    </message>
+    <message>
+        <source> Action</source>
+        <translation> 操作</translation>
+    </message>
+    <message>
+        <source>Advance Repair</source>
+        <translation>高级修复</translation>
+    </message>
+    <message>
+        <source>Repairing </source>
+        <translation>正在修复 </translation>
+    </message>
+    <message>
+        <source>Repair process completed.
+Check 'Status' column to view the repair outcome.</source>
+        <translation>修复完成。
+请在“状态”列中查看修复结果。</translation>
+    </message>
+    <message>
+        <source>This process will stop after processing the current file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to stop the process?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>要停止当前处理吗？</translation>
+    </message>
+    <message>
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
+        <translation>无法从此处继续处理。所有更改都将被放弃。</translation>
+    </message>
+    <message>
+        <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
+        <translation>此视频严重损坏。请在保存前运行高级修复。</translation>
+    </message>
+    <message>
+        <source>This video is severely corrupted and cannot be repaired.</source>
+        <translation>此视频严重损坏，无法修复。</translation>
+    </message>
+    <message>
+        <source>No video player was found. Install mpv or ffplay to preview repaired videos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video player could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait while repaired files are being saved.</source>
+        <translation>正在保存修复的文件，请稍候。</translation>
+    </message>
+    <message>
+        <source>No repaired file was selected, so nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repaired files saved successfully.</source>
+        <translation>修复的文件已成功保存。</translation>
+    </message>
+    <message>
+        <source>These repaired files could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Running! 
+Please halt the current process to Exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait while the repaired files are being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
+        <translation>退出前要对严重损坏的文件运行高级修复吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>确定要退出吗？</translation>
+    </message>
+    <message>
+        <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
+        <translation>离开此页面前要对严重损坏的视频运行高级修复吗？</translation>
+    </message>
+    <message>
+        <source>This action will clear repair results.
+Do you want to go back to previous screen?</source>
+        <translation>此操作将清除修复结果。
+要返回上一个屏幕吗？</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::repairFinishDialog</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source> Repair process completed.</source>
+        <translation> 修复完成。</translation>
+    </message>
+    <message>
+        <source>What is a reference file?</source>
+        <translation>什么是参考文件？</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,568 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" sourcelanguage="en" language="fr">
+<context>
+    <name>corvidane::AdvancedRepairDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>En savoir plus</translation>
+    </message>
+    <message>
+        <source>Advance Repair</source>
+        <translation>Réparation avancée</translation>
+    </message>
+    <message>
+        <source>Use this option to repair severely damaged videos. </source>
+        <translation>Utilisez cette option pour réparer les vidéos gravement endommagées. </translation>
+    </message>
+    <message>
+        <source>Click "Next" to add a 'sample video' of the same format, shot using the same device.</source>
+        <translation>Cliquez sur « Suivant » pour ajouter une vidéo exemple du même format, filmée avec le même appareil.</translation>
+    </message>
+    <message>
+        <source>The sample and the damaged video remain unchanged during repair process.</source>
+        <translation>La vidéo exemple et la vidéo endommagée restent inchangées pendant la réparation.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Réparer</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::BackConfirmDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>This action will clear repair results.
+Do you want to go back to previous screen?</source>
+        <translation>Cette action effacera les résultats de la réparation.
+Voulez-vous revenir à l’écran précédent ?</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::CloseApplicationDlg</name>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::InfoMessageDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Files already added to list will be skipped.</source>
+        <translation>Les fichiers déjà ajoutés à la liste seront ignorés.</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane is already running.</source>
+        <translation>Veltran Corvidane est déjà en cours d’exécution.</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::ReferenceFileDlg</name>
+    <message>
+        <source>Add File</source>
+        <translation>Ajouter un fichier</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Add a sample video:</source>
+        <translation>Ajouter une vidéo exemple :</translation>
+    </message>
+    <message>
+        <source>Apply to all files of same format.</source>
+        <translation>Appliquer à tous les fichiers du même format.</translation>
+    </message>
+    <message>
+        <source>Sample video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::ReferenceRepairedDlg</name>
+    <message>
+        <source>Video file repaired successfully!</source>
+        <translation>Fichier vidéo réparé avec succès !</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::SaveDlgClass</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Save repaired file at source location.</source>
+        <translation>Enregistrer le fichier réparé à l’emplacement source.</translation>
+    </message>
+    <message>
+        <source>Save file at custom location.</source>
+        <translation>Enregistrer le fichier à un autre emplacement.</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::StopDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Voulez-vous arrêter le processus en cours ?</translation>
+    </message>
+    <message>
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
+        <translation>Le processus ne pourra pas reprendre à partir de ce point. Toutes les modifications seront perdues. </translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::VideoRepairWindow</name>
+    <message>
+        <source>Add File</source>
+        <translation>Ajouter un fichier</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane</source>
+        <translation>Veltran Corvidane</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>List of video files</source>
+        <translation>Liste des fichiers vidéo</translation>
+    </message>
+    <message>
+        <source>Overall Progress</source>
+        <translation>Progression globale</translation>
+    </message>
+    <message>
+        <source>What is a reference file?</source>
+        <translation>Qu’est-ce qu’un fichier de référence ?</translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repaired files will be saved at the source file location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To change location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Langues</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Autres outils</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Videos</source>
+        <translation>Ajouter des vidéos</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Save Repaired Files</source>
+        <translation>Enregistrer les fichiers</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>Réparer</translation>
+    </message>
+    <message>
+        <source>Repair Photo</source>
+        <translation>Réparer une photo</translation>
+    </message>
+    <message>
+        <source>Recover Photo</source>
+        <translation>Récupérer une photo</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Portuguese Brazil</source>
+        <translation>Português (Brasil)</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>हिन्दी</translation>
+    </message>
+    <message>
+        <source>Repair Process Completed</source>
+        <translation>Réparation terminée</translation>
+    </message>
+    <message>
+        <source>Click on the 'Save Repaired Files' to save all your repaired videos. Click the 'Preview' under Action column to preview repaired videos. </source>
+        <translation>Cliquez sur « Enregistrer les fichiers réparés » pour enregistrer vos vidéos réparées. Cliquez sur « Aperçu » dans la colonne Action pour les visionner. </translation>
+    </message>
+    <message>
+        <source>Advance Repair Running</source>
+        <translation>Réparation avancée en cours</translation>
+    </message>
+    <message>
+        <source>Please wait while the 'Advance Repair' process is running.</source>
+        <translation>Veuillez patienter pendant la réparation avancée.</translation>
+    </message>
+    <message>
+        <source>Repairing selected videos</source>
+        <translation>Réparation des vidéos sélectionnées</translation>
+    </message>
+    <message>
+        <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
+        <translation>Selon le nombre de vidéos et leur taille, cela peut prendre un moment. Veuillez patienter jusqu’à la fin du processus.</translation>
+    </message>
+    <message>
+        <source>Add Your Corrupt Videos to Repair</source>
+        <translation>Ajoutez vos vidéos corrompues à réparer</translation>
+    </message>
+    <message>
+        <source>Repair Your Videos</source>
+        <translation>Réparez vos vidéos</translation>
+    </message>
+    <message>
+        <source>Click 'Repair' button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
+        <translation>Cliquez sur « Réparer » pour réparer les vidéos corrompues. Selon le nombre et la taille des vidéos, cela peut prendre du temps</translation>
+    </message>
+    <message>
+        <source>Repair results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Awaiting Action</source>
+        <translation>Action requise</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrompu</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>The program could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> Nom du fichier</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> Chemin</translation>
+    </message>
+    <message>
+        <source> Size (MB)</source>
+        <translation> Taille (Mo)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> Modifié le</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> Créé le</translation>
+    </message>
+    <message>
+        <source>  Path</source>
+        <translation>  Chemin</translation>
+    </message>
+    <message>
+        <source> Status</source>
+        <translation> État</translation>
+    </message>
+    <message>
+        <source> Action</source>
+        <translation> Action</translation>
+    </message>
+    <message>
+        <source>Advance Repair</source>
+        <translation>Réparation avancée</translation>
+    </message>
+    <message>
+        <source>Repairing </source>
+        <translation>Réparation de </translation>
+    </message>
+    <message>
+        <source>Repair process completed.
+Check 'Status' column to view the repair outcome.</source>
+        <translation>Réparation terminée.
+Consultez la colonne « État » pour voir le résultat.</translation>
+    </message>
+    <message>
+        <source>This process will stop after processing the current file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to stop the process?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Voulez-vous arrêter le processus en cours ?</translation>
+    </message>
+    <message>
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
+        <translation>Le processus ne pourra pas reprendre à partir de ce point. Toutes les modifications seront perdues. </translation>
+    </message>
+    <message>
+        <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
+        <translation>Cette vidéo est gravement endommagée. Lancez la réparation avancée avant de l’enregistrer.</translation>
+    </message>
+    <message>
+        <source>This video is severely corrupted and cannot be repaired.</source>
+        <translation>Cette vidéo est gravement corrompue et ne peut pas être réparée.</translation>
+    </message>
+    <message>
+        <source>No video player was found. Install mpv or ffplay to preview repaired videos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video player could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait while repaired files are being saved.</source>
+        <translation>Veuillez patienter pendant l’enregistrement des fichiers réparés.</translation>
+    </message>
+    <message>
+        <source>No repaired file was selected, so nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repaired files saved successfully.</source>
+        <translation>Fichiers réparés enregistrés avec succès.</translation>
+    </message>
+    <message>
+        <source>These repaired files could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Running! 
+Please halt the current process to Exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait while the repaired files are being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
+        <translation>Voulez-vous lancer la réparation avancée des fichiers gravement corrompus avant de quitter ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
+        <translation>Voulez-vous lancer la réparation avancée de la vidéo gravement corrompue avant de quitter cette page ?</translation>
+    </message>
+    <message>
+        <source>This action will clear repair results.
+Do you want to go back to previous screen?</source>
+        <translation>Cette action effacera les résultats de la réparation.
+Voulez-vous revenir à l’écran précédent ?</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::repairFinishDialog</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source> Repair process completed.</source>
+        <translation> Réparation terminée.</translation>
+    </message>
+    <message>
+        <source>What is a reference file?</source>
+        <translation>Qu’est-ce qu’un fichier de référence ?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,568 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" sourcelanguage="en" language="hi">
+<context>
+    <name>corvidane::AdvancedRepairDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>आगे</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>और जानें</translation>
+    </message>
+    <message>
+        <source>Advance Repair</source>
+        <translation>उन्नत सुधार</translation>
+    </message>
+    <message>
+        <source>Use this option to repair severely damaged videos. </source>
+        <translation>बहुत खराब वीडियो सुधारने के लिए यह विकल्प इस्तेमाल करें। </translation>
+    </message>
+    <message>
+        <source>Click "Next" to add a 'sample video' of the same format, shot using the same device.</source>
+        <translation>उसी डिवाइस से शूट किया गया उसी फ़ॉर्मैट का नमूना वीडियो जोड़ने के लिए 'आगे' पर क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>The sample and the damaged video remain unchanged during repair process.</source>
+        <translation>सुधार के दौरान नमूना और खराब वीडियो में कोई बदलाव नहीं होता।</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>सुधारें</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::BackConfirmDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>This action will clear repair results.
+Do you want to go back to previous screen?</source>
+        <translation>इससे सुधार के परिणाम मिट जाएँगे।
+क्या आप पिछली स्क्रीन पर जाना चाहते हैं?</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::CloseApplicationDlg</name>
+    <message>
+        <source>Exit</source>
+        <translation>बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>क्या आप वाकई बाहर निकलना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::InfoMessageDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Files already added to list will be skipped.</source>
+        <translation>सूची में पहले से जोड़ी गई फ़ाइलें छोड़ दी जाएँगी।</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane is already running.</source>
+        <translation>Veltran Corvidane पहले से चल रहा है।</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::ReferenceFileDlg</name>
+    <message>
+        <source>Add File</source>
+        <translation>फ़ाइल जोड़ें</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Add a sample video:</source>
+        <translation>नमूना वीडियो जोड़ें:</translation>
+    </message>
+    <message>
+        <source>Apply to all files of same format.</source>
+        <translation>एक ही फ़ॉर्मैट की सभी फ़ाइलों पर लागू करें।</translation>
+    </message>
+    <message>
+        <source>Sample video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>ब्राउज़ करें</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::ReferenceRepairedDlg</name>
+    <message>
+        <source>Video file repaired successfully!</source>
+        <translation>वीडियो फ़ाइल सफलतापूर्वक सुधारी गई!</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::SaveDlgClass</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>फ़ोल्डर चुनें</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Save repaired file at source location.</source>
+        <translation>सुधारी गई फ़ाइल को मूल स्थान पर सहेजें।</translation>
+    </message>
+    <message>
+        <source>Save file at custom location.</source>
+        <translation>फ़ाइल को अपनी पसंद के स्थान पर सहेजें।</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>ब्राउज़ करें</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सहेजें</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::StopDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>क्या आप वर्तमान प्रक्रिया रोकना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
+        <translation>इस स्थिति से प्रक्रिया फिर शुरू नहीं हो सकती। सभी बदलाव हटा दिए जाएँगे। </translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::VideoRepairWindow</name>
+    <message>
+        <source>Add File</source>
+        <translation>फ़ाइल जोड़ें</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane</source>
+        <translation>Veltran Corvidane</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>सभी चुनें</translation>
+    </message>
+    <message>
+        <source>List of video files</source>
+        <translation>वीडियो फ़ाइलों की सूची</translation>
+    </message>
+    <message>
+        <source>Overall Progress</source>
+        <translation>कुल प्रगति</translation>
+    </message>
+    <message>
+        <source>What is a reference file?</source>
+        <translation>संदर्भ फ़ाइल क्या है?</translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repaired files will be saved at the source file location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To change location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>सहायता</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>जोड़ें</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>अपडेट</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>भाषाएँ</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>और टूल</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>मेनू</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>छोटा करें</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Videos</source>
+        <translation>वीडियो जोड़ें</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Save Repaired Files</source>
+        <translation>सुधारी गई फ़ाइलें सहेजें</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>सुधारें</translation>
+    </message>
+    <message>
+        <source>Repair Photo</source>
+        <translation>फ़ोटो सुधारें</translation>
+    </message>
+    <message>
+        <source>Recover Photo</source>
+        <translation>फ़ोटो वापस पाएँ</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Portuguese Brazil</source>
+        <translation>Português (Brasil)</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>हिन्दी</translation>
+    </message>
+    <message>
+        <source>Repair Process Completed</source>
+        <translation>सुधार प्रक्रिया पूरी हुई</translation>
+    </message>
+    <message>
+        <source>Click on the 'Save Repaired Files' to save all your repaired videos. Click the 'Preview' under Action column to preview repaired videos. </source>
+        <translation>सुधारे गए सभी वीडियो सहेजने के लिए 'सुधारी गई फ़ाइलें सहेजें' पर क्लिक करें। देखने के लिए कार्रवाई कॉलम में 'पूर्वावलोकन' पर क्लिक करें। </translation>
+    </message>
+    <message>
+        <source>Advance Repair Running</source>
+        <translation>उन्नत सुधार चल रहा है</translation>
+    </message>
+    <message>
+        <source>Please wait while the 'Advance Repair' process is running.</source>
+        <translation>उन्नत सुधार पूरा होने तक प्रतीक्षा करें।</translation>
+    </message>
+    <message>
+        <source>Repairing selected videos</source>
+        <translation>चुने गए वीडियो सुधारे जा रहे हैं</translation>
+    </message>
+    <message>
+        <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
+        <translation>वीडियो की संख्या और फ़ाइल के आकार के अनुसार इसमें कुछ समय लग सकता है। प्रक्रिया पूरी होने तक प्रतीक्षा करें।</translation>
+    </message>
+    <message>
+        <source>Add Your Corrupt Videos to Repair</source>
+        <translation>सुधारने के लिए अपने खराब वीडियो जोड़ें</translation>
+    </message>
+    <message>
+        <source>Repair Your Videos</source>
+        <translation>अपने वीडियो सुधारें</translation>
+    </message>
+    <message>
+        <source>Click 'Repair' button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
+        <translation>खराब वीडियो सुधारने के लिए 'सुधारें' पर क्लिक करें। वीडियो की संख्या और आकार के अनुसार इसमें समय लग सकता है</translation>
+    </message>
+    <message>
+        <source>Repair results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>पूरा हुआ</translation>
+    </message>
+    <message>
+        <source>Awaiting Action</source>
+        <translation>कार्रवाई बाकी</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>रोका गया</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>कतार में</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>प्रक्रिया में</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>विफल</translation>
+    </message>
+    <message>
+        <source>The program could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> फ़ाइल नाम</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> पथ</translation>
+    </message>
+    <message>
+        <source> Size (MB)</source>
+        <translation> आकार (MB)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> बदलने की तारीख</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> बनाने की तारीख</translation>
+    </message>
+    <message>
+        <source>  Path</source>
+        <translation>  पथ</translation>
+    </message>
+    <message>
+        <source> Status</source>
+        <translation> स्थिति</translation>
+    </message>
+    <message>
+        <source> Action</source>
+        <translation> कार्रवाई</translation>
+    </message>
+    <message>
+        <source>Advance Repair</source>
+        <translation>उन्नत सुधार</translation>
+    </message>
+    <message>
+        <source>Repairing </source>
+        <translation>सुधारा जा रहा है: </translation>
+    </message>
+    <message>
+        <source>Repair process completed.
+Check 'Status' column to view the repair outcome.</source>
+        <translation>सुधार प्रक्रिया पूरी हुई।
+परिणाम देखने के लिए 'स्थिति' कॉलम देखें।</translation>
+    </message>
+    <message>
+        <source>This process will stop after processing the current file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to stop the process?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>क्या आप वर्तमान प्रक्रिया रोकना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
+        <translation>इस स्थिति से प्रक्रिया फिर शुरू नहीं हो सकती। सभी बदलाव हटा दिए जाएँगे। </translation>
+    </message>
+    <message>
+        <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
+        <translation>यह वीडियो बहुत खराब है। सहेजने से पहले उन्नत सुधार चलाएँ।</translation>
+    </message>
+    <message>
+        <source>This video is severely corrupted and cannot be repaired.</source>
+        <translation>यह वीडियो बहुत खराब है और सुधारा नहीं जा सकता।</translation>
+    </message>
+    <message>
+        <source>No video player was found. Install mpv or ffplay to preview repaired videos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video player could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait while repaired files are being saved.</source>
+        <translation>सुधारी गई फ़ाइलें सहेजी जा रही हैं, प्रतीक्षा करें।</translation>
+    </message>
+    <message>
+        <source>No repaired file was selected, so nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repaired files saved successfully.</source>
+        <translation>सुधारी गई फ़ाइलें सफलतापूर्वक सहेजी गईं।</translation>
+    </message>
+    <message>
+        <source>These repaired files could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Running! 
+Please halt the current process to Exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait while the repaired files are being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
+        <translation>क्या आप बाहर निकलने से पहले बहुत खराब फ़ाइलों पर उन्नत सुधार चलाना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>क्या आप वाकई बाहर निकलना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
+        <translation>क्या आप यह पेज छोड़ने से पहले बहुत खराब वीडियो पर उन्नत सुधार चलाना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>This action will clear repair results.
+Do you want to go back to previous screen?</source>
+        <translation>इससे सुधार के परिणाम मिट जाएँगे।
+क्या आप पिछली स्क्रीन पर जाना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::repairFinishDialog</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source> Repair process completed.</source>
+        <translation> सुधार प्रक्रिया पूरी हुई।</translation>
+    </message>
+    <message>
+        <source>What is a reference file?</source>
+        <translation>संदर्भ फ़ाइल क्या है?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+</TS>

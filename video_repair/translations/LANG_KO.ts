@@ -1,0 +1,568 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" sourcelanguage="en" language="ko">
+<context>
+    <name>corvidane::AdvancedRepairDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Learn More</source>
+        <translation>자세히</translation>
+    </message>
+    <message>
+        <source>Advance Repair</source>
+        <translation>고급 복구</translation>
+    </message>
+    <message>
+        <source>Use this option to repair severely damaged videos. </source>
+        <translation>이 옵션으로 심하게 손상된 동영상을 복구합니다. </translation>
+    </message>
+    <message>
+        <source>Click "Next" to add a 'sample video' of the same format, shot using the same device.</source>
+        <translation>'다음'을 클릭하여 같은 기기로 촬영한 같은 형식의 샘플 동영상을 추가하세요.</translation>
+    </message>
+    <message>
+        <source>The sample and the damaged video remain unchanged during repair process.</source>
+        <translation>복구하는 동안 샘플 동영상과 손상된 동영상은 변경되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>복구</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::BackConfirmDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>This action will clear repair results.
+Do you want to go back to previous screen?</source>
+        <translation>복구 결과가 지워집니다.
+이전 화면으로 돌아가시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::CloseApplicationDlg</name>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::InfoMessageDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Files already added to list will be skipped.</source>
+        <translation>목록에 이미 추가된 파일은 건너뜁니다.</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane is already running.</source>
+        <translation>Veltran Corvidane이(가) 이미 실행 중입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::ReferenceFileDlg</name>
+    <message>
+        <source>Add File</source>
+        <translation>파일 추가</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Add a sample video:</source>
+        <translation>샘플 동영상 추가:</translation>
+    </message>
+    <message>
+        <source>Apply to all files of same format.</source>
+        <translation>같은 형식의 모든 파일에 적용합니다.</translation>
+    </message>
+    <message>
+        <source>Sample video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>찾아보기</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::ReferenceRepairedDlg</name>
+    <message>
+        <source>Video file repaired successfully!</source>
+        <translation>동영상 파일을 복구했습니다!</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::SaveDlgClass</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>폴더 선택</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Save repaired file at source location.</source>
+        <translation>복구된 파일을 원본 위치에 저장합니다.</translation>
+    </message>
+    <message>
+        <source>Save file at custom location.</source>
+        <translation>파일을 다른 위치에 저장합니다.</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>찾아보기</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::StopDlg</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>현재 작업을 중지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
+        <translation>이 시점부터 작업을 다시 시작할 수 없습니다. 모든 변경 사항이 취소됩니다. </translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::VideoRepairWindow</name>
+    <message>
+        <source>Add File</source>
+        <translation>파일 추가</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane</source>
+        <translation>Veltran Corvidane</translation>
+    </message>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>List of video files</source>
+        <translation>동영상 파일 목록</translation>
+    </message>
+    <message>
+        <source>Overall Progress</source>
+        <translation>전체 진행률</translation>
+    </message>
+    <message>
+        <source>What is a reference file?</source>
+        <translation>참조 파일이란?</translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repaired files will be saved at the source file location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To change location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>기타 도구</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>메뉴</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Videos</source>
+        <translation>동영상 추가</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <source>Save Repaired Files</source>
+        <translation>복구된 파일 저장</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>복구</translation>
+    </message>
+    <message>
+        <source>Repair Photo</source>
+        <translation>사진 복구</translation>
+    </message>
+    <message>
+        <source>Recover Photo</source>
+        <translation>사진 되살리기</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文(简体)</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Portuguese Brazil</source>
+        <translation>Português (Brasil)</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>हिन्दी</translation>
+    </message>
+    <message>
+        <source>Repair Process Completed</source>
+        <translation>복구 완료</translation>
+    </message>
+    <message>
+        <source>Click on the 'Save Repaired Files' to save all your repaired videos. Click the 'Preview' under Action column to preview repaired videos. </source>
+        <translation>'복구된 파일 저장'을 클릭하여 복구된 동영상을 저장하세요. 작업 열의 '미리 보기'로 확인할 수 있습니다. </translation>
+    </message>
+    <message>
+        <source>Advance Repair Running</source>
+        <translation>고급 복구 실행 중</translation>
+    </message>
+    <message>
+        <source>Please wait while the 'Advance Repair' process is running.</source>
+        <translation>고급 복구가 끝날 때까지 기다려 주세요.</translation>
+    </message>
+    <message>
+        <source>Repairing selected videos</source>
+        <translation>선택한 동영상을 복구하는 중</translation>
+    </message>
+    <message>
+        <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
+        <translation>동영상의 수와 파일 크기에 따라 시간이 걸릴 수 있습니다. 작업이 끝날 때까지 기다려 주세요.</translation>
+    </message>
+    <message>
+        <source>Add Your Corrupt Videos to Repair</source>
+        <translation>복구할 손상된 동영상 추가</translation>
+    </message>
+    <message>
+        <source>Repair Your Videos</source>
+        <translation>동영상 복구</translation>
+    </message>
+    <message>
+        <source>Click 'Repair' button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
+        <translation>'복구'를 클릭하여 손상된 동영상을 복구합니다. 동영상의 수와 크기에 따라 시간이 걸릴 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Repair results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Awaiting Action</source>
+        <translation>작업 필요</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>중단됨</translation>
+    </message>
+    <message>
+        <source>Queued</source>
+        <translation>대기 중</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>The program could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> 파일 이름</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> 경로</translation>
+    </message>
+    <message>
+        <source> Size (MB)</source>
+        <translation> 크기(MB)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> 수정한 날짜</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> 만든 날짜</translation>
+    </message>
+    <message>
+        <source>  Path</source>
+        <translation>  경로</translation>
+    </message>
+    <message>
+        <source> Status</source>
+        <translation> 상태</translation>
+    </message>
+    <message>
+        <source> Action</source>
+        <translation> 작업</translation>
+    </message>
+    <message>
+        <source>Advance Repair</source>
+        <translation>고급 복구</translation>
+    </message>
+    <message>
+        <source>Repairing </source>
+        <translation>복구 중: </translation>
+    </message>
+    <message>
+        <source>Repair process completed.
+Check 'Status' column to view the repair outcome.</source>
+        <translation>복구가 완료되었습니다.
+'상태' 열에서 결과를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>This process will stop after processing the current file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to stop the process?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>현재 작업을 중지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
+        <translation>이 시점부터 작업을 다시 시작할 수 없습니다. 모든 변경 사항이 취소됩니다. </translation>
+    </message>
+    <message>
+        <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
+        <translation>이 동영상은 심하게 손상되었습니다. 저장하기 전에 고급 복구를 실행하세요.</translation>
+    </message>
+    <message>
+        <source>This video is severely corrupted and cannot be repaired.</source>
+        <translation>이 동영상은 심하게 손상되어 복구할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No video player was found. Install mpv or ffplay to preview repaired videos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video player could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait while repaired files are being saved.</source>
+        <translation>복구된 파일을 저장하는 중입니다. 기다려 주세요.</translation>
+    </message>
+    <message>
+        <source>No repaired file was selected, so nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repaired files saved successfully.</source>
+        <translation>복구된 파일을 저장했습니다.</translation>
+    </message>
+    <message>
+        <source>These repaired files could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Running! 
+Please halt the current process to Exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait while the repaired files are being saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
+        <translation>종료하기 전에 심하게 손상된 파일의 고급 복구를 실행하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
+        <translation>이 페이지를 떠나기 전에 심하게 손상된 동영상의 고급 복구를 실행하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>This action will clear repair results.
+Do you want to go back to previous screen?</source>
+        <translation>복구 결과가 지워집니다.
+이전 화면으로 돌아가시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>동영상</translation>
+    </message>
+</context>
+<context>
+    <name>corvidane::repairFinishDialog</name>
+    <message>
+        <source>Veltran Corvidane </source>
+        <translation>Veltran Corvidane </translation>
+    </message>
+    <message>
+        <source> Repair process completed.</source>
+        <translation> 복구가 완료되었습니다.</translation>
+    </message>
+    <message>
+        <source>What is a reference file?</source>
+        <translation>참조 파일이란?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+</TS>
