@@ -252,6 +252,19 @@ bool ReadOnlyFile::IsBlockDevice() const
 
 bool WritableFile::Create(const QString& path, bool truncate)
 {
+    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
+    if (truncate)
+        flags |= O_TRUNC;
+    return OpenWith(path, flags, !truncate);
+}
+
+bool WritableFile::CreateNew(const QString& path)
+{
+    return OpenWith(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, false);
+}
+
+bool WritableFile::OpenWith(const QString& path, int flags, bool append)
+{
     Close();
     m_error.clear();
     m_pos = 0;
@@ -261,9 +274,6 @@ bool WritableFile::Create(const QString& path, bool truncate)
         return false;
     }
     const QByteArray native = QFile::encodeName(path);
-    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
-    if (truncate)
-        flags |= O_TRUNC;
     int fd;
     do {
         fd = ::open(native.constData(), flags, 0644);
@@ -278,7 +288,7 @@ bool WritableFile::Create(const QString& path, bool truncate)
         ::close(fd);
         return false;
     }
-    if (!truncate) {
+    if (append) {
         const off_t end = ::lseek(fd, 0, SEEK_END);
         m_pos = end > 0 ? uint64_t(end) : 0;
     }

@@ -67,6 +67,9 @@ public:
     WritableFile& operator=(const WritableFile&) = delete;
 
     bool Create(const QString& path, bool truncate = true); // mode 0644, no following of a final link
+    // A file that does not exist yet: fails when the path names anything
+    // (a file, a folder, a link of any kind), so nothing is ever replaced.
+    bool CreateNew(const QString& path);
     void Close();
     bool IsOpen() const { return m_fd >= 0; }
     bool WriteAt(uint64_t offset, const void* data, size_t len);
@@ -88,6 +91,8 @@ public:
     static void SetWriteLimitForTests(int64_t bytes);
 
 private:
+    bool OpenWith(const QString& path, int flags, bool append);
+
     int m_fd = -1;
     uint64_t m_pos = 0;
     QString m_error;

@@ -1,17 +1,20 @@
-// ambergleam-probe hash [--algorithms=NAME,NAME] [--html=FILE] PATH...: runs the Create Hash
+// ambergleam-probe hash [--algorithms=NAME,NAME] [--html=FILE] [--logs] PATH...: runs the Create Hash
 // worker over files and folder trees and prints one line per file, in the
 // order hashed: PATH<TAB>HEX<TAB>HEX (one digest per chosen algorithm, in the
 // chosen order), or PATH<TAB>unreadable. Without --algorithms the stored
 // choice of the user store is taken (MD5 and SHA256 when none is stored).
 // Names are the settings keys or display names ("SHA3_256", "KECCAK_384").
 // --html also writes the hash list as the hash result page saves it (the
-// templates from AG_BIN_DIR, else beside the probe's build folder).
+// templates from AG_BIN_DIR, else beside the probe's build folder); --logs
+// writes each file's hash log beside it (a log that cannot be written, a
+// name already taken among them, is told on standard error: exit 1).
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/app/SizeOfDrive.h"
 #include "recovery/forensic/HashCatalogue.h"
 #include "recovery/forensic/HtmlFileList.h"
+#include "recovery/forensic/ThreadHashResultSave.h"
 #include "recovery/forensic/ThreadForensicHash.h"
 
 #include <QCoreApplication>
@@ -26,8 +29,12 @@ int RunHash(const QStringList& args)
     QStringList paths;
     QList<int> algorithms;
     QString html;
-    bool chosen = false;
+    bool chosen = false, logs = false;
     for (const QString& a : args) {
+        if (a == QLatin1String("--logs")) {
+            logs = true;
+            continue;
+        }
         if (a.startsWith(QLatin1String("--html="))) {
             html = a.mid(7);
             continue;
@@ -43,7 +50,7 @@ int RunHash(const QStringList& args)
                 algorithms << row->id;
             }
         } else if (a.startsWith(QLatin1String("--"))) {
-            ProbeErr(QStringLiteral("usage: hash [--algorithms=NAME,NAME] [--html=FILE] PATH..."));
+            ProbeErr(QStringLiteral("usage: hash [--algorithms=NAME,NAME] [--html=FILE] [--logs] PATH..."));
             return 2;
         } else {
             paths << a;
@@ -104,9 +111,16 @@ int RunHash(const QStringList& args)
             return 1;
         }
     }
+    if (logs) {
+        ThreadHashResultSave writer;
+        writer.Start(hashed, gApp.lstHashAlgorithms);
+        writer.wait();
+        for (const QString& f : writer.Failures()) ProbeErr(QStringLiteral("hash: log not written: ") + f);
+        if (!writer.Failures().isEmpty()) return 1;
+    }
     return 0;
 }
 
 } // namespace
 
-const ProbeCommand kProbeHash{"hash", "[--algorithms=NAME,NAME] [--html=FILE] PATH...", &RunHash};
+const ProbeCommand kProbeHash{"hash", "[--algorithms=NAME,NAME] [--html=FILE] [--logs] PATH...", &RunHash};
