@@ -293,6 +293,12 @@ foreach(ft_row IN LISTS ft_themes)
     configure_file("${ft_src}/combo.svg" "${ft_dir}/img_FormatCombo${ft_state}.svg" @ONLY)
     list(APPEND ft_pics "img_FormatCombo${ft_state}|48|40")
   endforeach()
+  # The remove cell of a user-added type (one picture for every state).
+  list(GET ft_cols 1 FT_FACE)
+  list(GET ft_cols 2 FT_EDGE)
+  set(FT_MARK "#D83B3B")
+  configure_file("${ft_src}/remove-type.svg" "${ft_dir}/img_FormatRemove.svg" @ONLY)
+  list(APPEND ft_pics "img_FormatRemove|32|32")
   # Sample page buttons: Light's Add and Remove come from the Resume Recovery
   # area; the other themes' Add and Remove, and Light's Reset, are drawn here.
   foreach(ft_state IN ITEMS "" Hover)
