@@ -200,11 +200,12 @@ foreach(ft_row IN LISTS ft_type_icons)
 endforeach()
 
 # ---- Theme pictures
-#   theme|face|edge|mark|hover face|hover mark|box face|box edge|tick|tab face|tab edge|tab mark|panel|panel edge|drop face
+#   theme|face|edge|mark|hover face|hover mark|box face|box edge|tick|tab face|tab edge|tab mark|panel|panel edge
+#   |drop face|selected tab face
 set(ft_themes
-  "Rainbow|#46557F|#8090C0|#FFFFFF|#6A7FD0|#FFD27A|#FFFFFF|#46557F|#46557F|#5A6A98|#8090C0|#FFD27A|#5C6C9C|#8090C0|#6878A8"
-  "Dark|#4A4A4A|#8A8A8A|#E0E0E0|#5A5A5A|#67C2FF|#FFFFFF|#6E6E6E|#285BB7|#4E4E4E|#6E6E6E|#67C2FF|#444444|#5E5E5E|#4C4C4C"
-  "Light|#FFFFFF|#979797|#505050|#E3E7EE|#2F6FD0|#FFFFFF|#8A93A6|#2F6FD0|#E3E7EE|#C5C8CF|#2F6FD0|#F4F5F8|#D1D7E1|#FAFBFC")
+  "Rainbow|#46557F|#8090C0|#FFFFFF|#6A7FD0|#FFD27A|#FFFFFF|#46557F|#46557F|#5A6A98|#8090C0|#FFD27A|#5C6C9C|#8090C0|#6878A8|#46557F"
+  "Dark|#4A4A4A|#8A8A8A|#E0E0E0|#5A5A5A|#67C2FF|#FFFFFF|#6E6E6E|#285BB7|#4E4E4E|#6E6E6E|#67C2FF|#444444|#5E5E5E|#4C4C4C|#2B2B2B"
+  "Light|#FFFFFF|#979797|#505050|#E3E7EE|#2F6FD0|#FFFFFF|#8A93A6|#2F6FD0|#E3E7EE|#C5C8CF|#2F6FD0|#F4F5F8|#D1D7E1|#FAFBFC|#2F6FD0")
 set(ft_tick_mark [=[<path d="M6,12.5 L10.5,17 L18.5,7.5" fill="none" stroke="@FT_TICKCOLOUR@" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>]=])
 set(ft_dash_mark [=[<line x1="6.5" y1="12" x2="17.5" y2="12" stroke="@FT_TICKCOLOUR@" stroke-width="3" stroke-linecap="round"/>]=])
 set(ft_plus_bar [=[<line x1="20" y1="10" x2="20" y2="30"/>]=])
@@ -264,14 +265,19 @@ foreach(ft_row IN LISTS ft_themes)
       endif()
     endforeach()
   endforeach()
-  # Tab buttons: selected tabs carry the accent bar.
-  list(GET ft_cols 9 FT_FACE)
+  # Tab buttons: the selected tab has a face of its own (under Light the
+  # accent, which its white text stands on) and the accent bar.
   list(GET ft_cols 10 FT_EDGE)
   foreach(ft_tab IN ITEMS SelectFileType AddFileType)
     foreach(ft_state IN ITEMS Selected Unselected)
       if(ft_state STREQUAL "Selected")
+        list(GET ft_cols 15 FT_FACE)
         list(GET ft_cols 11 FT_MARK)
+        if(ft_theme STREQUAL "Light")
+          set(FT_MARK "#1D4F9C")
+        endif()
       else()
+        list(GET ft_cols 9 FT_FACE)
         set(FT_MARK "${FT_FACE}")
       endif()
       configure_file("${ft_src}/tab.svg" "${ft_dir}/img_${ft_tab}${ft_state}.svg" @ONLY)
@@ -294,8 +300,8 @@ foreach(ft_row IN LISTS ft_themes)
     list(APPEND ft_pics "img_FormatCombo${ft_state}|48|40")
   endforeach()
   # The remove cell of a user-added type (one picture for every state).
-  list(GET ft_cols 1 FT_FACE)
-  list(GET ft_cols 2 FT_EDGE)
+  set(FT_FACE "#FFFFFF")
+  set(FT_EDGE "#D83B3B")
   set(FT_MARK "#D83B3B")
   configure_file("${ft_src}/remove-type.svg" "${ft_dir}/img_FormatRemove.svg" @ONLY)
   list(APPEND ft_pics "img_FormatRemove|32|32")

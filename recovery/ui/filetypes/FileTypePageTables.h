@@ -176,7 +176,7 @@ inline constexpr char kTableSheet[] =
     "QTableWidget::indicator:unchecked:hover{image: url(%1img_TableUnSelectCheckBoxHover.png);}"
     "%3"
     "QTableWidget{border: none; gridline-color: %4; background-color: %5;}"
-    "QTableWidget::item{background-color: %6; padding-left: %9px; color: %7;}"
+    "QTableWidget::item{background-color: %6; spacing: %9px; color: %7;}"
     "QTableWidget::item:pressed, QTableWidget::item:selected{background-color: %8; color: %7;}";
 struct TableColours {
     const char* grid;

@@ -341,6 +341,9 @@ void SelectFileTypeWidget::SetupTables()
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->verticalHeader()->hide();
         table->horizontalHeader()->hide();
+        // The columns fill the table's width; an open size editor takes
+        // what the name gives up.
+        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, &SelectFileTypeWidget::OnSliderMoved);
         connect(table->verticalScrollBar(), &QScrollBar::sliderPressed, this, &SelectFileTypeWidget::OnRaiseWidget);
         QCheckBox* check = m_groups[size_t(group)].check;
@@ -725,7 +728,13 @@ void SelectFileTypeWidget::ItemClicked(char groupId, ushort typeId)
     editor->m_pUnitBox->setCurrentIndex(0);
     editor->m_pCancelButton->show();
     editor->m_pApplyButton->show();
-    table->setColumnWidth(kNameColumn, S(kOpenEditorNameWidth));
+    // The name gives up what the open editor needs; where a wide scroll bar
+    // leaves less room than that, the name takes less, so that the remove
+    // cell stays in view.
+    const int others = S(kColumnWidths[kExtensionColumn]) + S(kColumnWidths[kSizeColumn]) + S(kOpenEditorWidth)
+                       + S(kColumnWidths[kRemoveColumn]);
+    const int room = table->width() - table->verticalScrollBar()->sizeHint().width() - others;
+    table->setColumnWidth(kNameColumn, qMax(0, qMin(S(kOpenEditorNameWidth), room)));
     table->setColumnWidth(kEditColumn, S(kOpenEditorWidth));
     table->verticalScrollBar()->setValue(row);
     table->scrollToItem(table->item(row, kIdColumn), QAbstractItemView::EnsureVisible);
