@@ -344,6 +344,7 @@ void SelectFileTypeWidget::SetupTables()
         // The columns fill the table's width; an open size editor takes
         // what the name gives up.
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->horizontalHeader()->setMinimumSectionSize(1); // the 30-pixel cells
         connect(table->verticalScrollBar(), &QScrollBar::valueChanged, this, &SelectFileTypeWidget::OnSliderMoved);
         connect(table->verticalScrollBar(), &QScrollBar::sliderPressed, this, &SelectFileTypeWidget::OnRaiseWidget);
         QCheckBox* check = m_groups[size_t(group)].check;
