@@ -19,6 +19,7 @@
 #include "recovery/ui/widgets/EditSizeWidget.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -351,6 +352,22 @@ private slots:
         QCOMPARE(ProductIds(), QStringList({"40", "40", "41", "42", "50"}));
         for (const FileTypeRecord* rec = gApp.pFileTypeList; rec; rec = rec->pNext)
             QCOMPARE(int(rec->bSelected), 1);
+        // Assistive technology: each row is a check box named by its type,
+        // whose Toggle action ticks it as a click does.
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(photo);
+        QAccessibleInterface* rowB = nullptr;
+        for (int i = 0; access && i < access->childCount(); ++i)
+            if (QAccessibleInterface* child = access->child(i);
+                child && child->role() == QAccessible::CheckBox && child->text(QAccessible::Name).startsWith("B type"))
+                rowB = child;
+        QVERIFY(rowB);
+        QCOMPARE(rowB->text(QAccessible::Name), QStringLiteral("B type, BBB, Exact Size"));
+        QVERIFY(rowB->state().checked);
+        rowB->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!LookupFinds(41, "BBBB"));
+        QCOMPARE(box->checkState(), Qt::PartiallyChecked);
+        page.OnPhotoChecked(true);
+
         // Ticks live in memory: the file is untouched.
         QCOMPARE(ReadAll(m_db), m_original);
     }

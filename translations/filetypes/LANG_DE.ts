@@ -26,6 +26,18 @@
 <context>
     <name>SelectFileTypeWidget</name>
     <message>
+        <source>Show or hide %1</source>
+        <translation>%1 ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Select all %1</source>
+        <translation>Alle %1 auswählen</translation>
+    </message>
+    <message>
+        <source>Type number</source>
+        <translation>Typnummer</translation>
+    </message>
+    <message>
         <source>Photo formats</source>
         <translation>Fotoformate</translation>
     </message>
@@ -146,6 +158,10 @@
 <context>
     <name>ManuallyAddHeaderNew</name>
     <message>
+        <source>Size unit</source>
+        <translation>Größeneinheit</translation>
+    </message>
+    <message>
         <source>Veltran Data Recovery</source>
         <translation>Veltran Data Recovery</translation>
     </message>
@@ -225,6 +241,10 @@
 <context>
     <name>AdvancedAddHeaderNew</name>
     <message>
+        <source>Sample files</source>
+        <translation>Beispieldateien</translation>
+    </message>
+    <message>
         <source>Veltran Data Recovery</source>
         <translation>Veltran Data Recovery</translation>
     </message>
@@ -251,6 +271,10 @@
 </context>
 <context>
     <name>AdvancedAddHeaderNextNew</name>
+    <message>
+        <source>Size unit</source>
+        <translation>Größeneinheit</translation>
+    </message>
     <message>
         <source>Veltran Data Recovery</source>
         <translation>Veltran Data Recovery</translation>

@@ -330,6 +330,12 @@ ManuallyAddHeaderWdgtNew::ManuallyAddHeaderWdgtNew(QWidget* parent) : QWidget(pa
     label_9->setWordWrap(true);
     AtOffsetLineEdit = MakeLineEdit(this, "AtOffsetLineEdit");
     AddFileButton = MakeButton(this, "AddFileButton");
+    label_2->setBuddy(SoftwareNameLineEdit);
+    label_4->setBuddy(FileExtensionLineEdit);
+    label_3->setBuddy(GroupComboBox);
+    label_5->setBuddy(MaxFileSizeLineEdit);
+    label_7->setBuddy(HeaderLineEdit);
+    label_9->setBuddy(AtOffsetLineEdit);
     Retranslate();
     ApplyScaledLayout();
     for (QLineEdit* edit :
@@ -365,6 +371,7 @@ void ManuallyAddHeaderWdgtNew::Retranslate()
     label_9->setText(tr("At offset (in decimal)"));
     AddFileButton->setText(tr("Add"));
     SoftwareNameLineEdit->clear();
+    SizeComboBox->setAccessibleName(tr("Size unit"));
 }
 
 void ManuallyAddHeaderWdgtNew::FillCombos()
@@ -563,6 +570,8 @@ AddHeaderAdvancedWdgt_NextNew::AddHeaderAdvancedWdgt_NextNew(QWidget* parent) : 
     GroupComboBox = MakeCombo(this, "GroupComboBox");
     AddFileButton = MakeButton(this, "AddFileButton");
     BackButton = MakeButton(this, "BackButton");
+    label_3->setBuddy(GroupComboBox);
+    label_2->setBuddy(lineEdit);
     Retranslate();
     ApplyScaledLayout();
     InitControls();
@@ -590,6 +599,7 @@ void AddHeaderAdvancedWdgt_NextNew::Retranslate()
     label_2->setText(tr("Maximum File Size:"));
     AddFileButton->setText(tr("Add"));
     BackButton->setText(tr("Back"));
+    comboBox->setAccessibleName(tr("Size unit"));
 }
 
 void AddHeaderAdvancedWdgt_NextNew::FillCombos()
@@ -829,6 +839,7 @@ void AddHeaderAdvancedWdgtNew::Retranslate()
     ResetButton->setToolTip(tr("Reset"));
     AddButton->setAccessibleName(tr("Add"));
     ResetButton->setAccessibleName(tr("Reset"));
+    m_pSampleList->setAccessibleName(tr("Sample files"));
 }
 
 void AddHeaderAdvancedWdgtNew::ApplyScaledLayout()

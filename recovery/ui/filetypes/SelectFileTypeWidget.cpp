@@ -6,6 +6,7 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/filetypes/FileTypePageTables.h"
+#include "recovery/ui/filetypes/FileTypeTableAccess.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/EditSizeWidget.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
@@ -226,6 +227,19 @@ void SelectFileTypeWidget::ApplyScaledGeometry()
 
 void SelectFileTypeWidget::SetGroupTitles()
 {
+    SetGroupTitleTexts();
+    // What assistive technology reads for the header's controls and the table.
+    for (GroupWidgets& g : m_groups) {
+        const QString title = g.title->text().trimmed();
+        g.button->setAccessibleName(tr("Show or hide %1").arg(title));
+        g.check->setAccessibleName(tr("Select all %1").arg(title));
+        if (g.table)
+            g.table->setAccessibleName(title);
+    }
+}
+
+void SelectFileTypeWidget::SetGroupTitleTexts()
+{
     const QString blanks(kTitleBlanks, QLatin1Char(' '));
     if (PhotoProduct()) {
         m_groups[Photo].title->setText(blanks + tr("Photo formats"));
@@ -264,6 +278,8 @@ void SelectFileTypeWidget::BuildGroupLayout()
         g.picture->setGraphicsEffect(effect);
         g.title->setFont(QFont(QStringLiteral("Roboto"), 10));
         g.table = new QTableWidget;
+        g.table->setAccessibleName(g.title->text().trimmed());
+        ExposeFileTypeTable(g.table);
         g.table->setObjectName(QString::fromLatin1(kGroups[groups[i]].frame).replace(QLatin1String("Frame"),
                                                                                      QLatin1String("Table")));
         g.table->setFixedSize(g.frame->width(), m_nTableHeight);
@@ -447,6 +463,8 @@ void SelectFileTypeWidget::FillTable(int group)
         AppendRow(group, **it);
     table->setHorizontalHeaderLabels({tr("File Type"), tr("Extension"), tr("Size(KB)"), tr("Id"), tr("Edit Size"),
                                       tr("Remove")});
+    // The hidden column is named for assistive technology by what it holds.
+    table->horizontalHeaderItem(kIdColumn)->setData(Qt::AccessibleTextRole, tr("Type number"));
 }
 
 void SelectFileTypeWidget::AppendRow(int group, const FileTypeRecord& rec)

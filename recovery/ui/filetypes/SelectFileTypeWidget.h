@@ -143,6 +143,7 @@ private:
     void BuildGroupLayout();
     void SetupTables();
     void SetGroupTitles();
+    void SetGroupTitleTexts();
     void FillTable(int group);
     void AppendRow(int group, const FileTypeRecord& rec);
     bool GroupHasCode(int group, int groupCode) const;
