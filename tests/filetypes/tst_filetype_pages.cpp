@@ -440,9 +440,8 @@ private slots:
     // that a second removal acts on the type the row shows.
     void removals()
     {
-        WriteDatabase({MakeType(1, kPhotos, 0, QByteArray("\xFF\xD8\xFF", 3), "JPG", "JPEG"),
-                       UserType(272, "A user"), UserType(273, "B user"), UserType(274, "C user"),
-                       UserType(275, "D user")},
+        WriteDatabase({MakeType(1, kPhotos, 0, QByteArray("\xFF\xD8\xFF", 3), "JPG", "JPEG"), UserType(272, "A user"),
+                       UserType(273, "B user"), UserType(274, "C user"), UserType(275, "D user")},
                       kProductZudevOrorudod);
         SelectFileTypeWidget page;
         QTableWidget* photo = page.Table(Photo);
@@ -511,8 +510,7 @@ private slots:
         QTest::newRow("past the sector") << QStringList({"Lab", "lsc", "5", "01 02 03", "510"}) << 0
                                          << "The header must end within the first 512 bytes of the file";
         QTest::newRow("offset 511") << QStringList({"Lab", "lsc", "5", "01", "511"}) << 0 << "";
-        QTest::newRow("2048 MB at 0") << QStringList({"Lab", "lsc", "2048", "01 ff 0c d1 f4 00 03 05", "0"}) << 1
-                                      << "";
+        QTest::newRow("2048 MB at 0") << QStringList({"Lab", "lsc", "2048", "01 ff 0c d1 f4 00 03 05", "0"}) << 1 << "";
     }
     // The manual form's Add: its refusals in their order, and a type added
     // with the group of the combo box.
@@ -521,8 +519,7 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(int, unit);
         QFETCH(QString, message);
-        WriteDatabase({MakeType(1, kPhotos, 0, QByteArray("\xFF\xD8\xFF", 3), "JPG", "JPEG")},
-                      kProductZudevOrorudod);
+        WriteDatabase({MakeType(1, kPhotos, 0, QByteArray("\xFF\xD8\xFF", 3), "JPG", "JPEG")}, kProductZudevOrorudod);
         ManuallyAddHeaderWdgtNew form;
         QCOMPARE(form.GroupComboBox->currentText(), QStringLiteral("Photos"));
         form.ResetForm();
@@ -554,8 +551,7 @@ private slots:
     // writes nothing and shows nothing more.
     void manualDuplicateExtension()
     {
-        WriteDatabase({MakeType(1, kPhotos, 0, QByteArray("\xFF\xD8\xFF", 3), "JPG", "JPEG")},
-                      kProductZudevOrorudod);
+        WriteDatabase({MakeType(1, kPhotos, 0, QByteArray("\xFF\xD8\xFF", 3), "JPG", "JPEG")}, kProductZudevOrorudod);
         ManuallyAddHeaderWdgtNew form;
         int asked = 0;
         bool answer = false;

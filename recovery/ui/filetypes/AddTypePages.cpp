@@ -88,9 +88,9 @@ void PaintText(QWidget* w)
 void StyleLineEdit(QLineEdit* edit)
 {
     const FieldColours c = FieldColoursOfTheme();
-    edit->setStyleSheet(c.text[0] ? QString::fromLatin1(kLineEditSheet).arg(QLatin1String(c.text),
-                                                                             QLatin1String(c.border))
-                                  : QString());
+    edit->setStyleSheet(c.text[0]
+                            ? QString::fromLatin1(kLineEditSheet).arg(QLatin1String(c.text), QLatin1String(c.border))
+                            : QString());
 }
 
 void StyleTextButton(QPushButton* button, const char* picture, bool darkText)
@@ -98,20 +98,19 @@ void StyleTextButton(QPushButton* button, const char* picture, bool darkText)
     const QString folder = DialogTheme::ImageFolder();
     const QString text = gApp.nThemeCode == 1 ? QStringLiteral("#FFFFFF")
                                               : (darkText ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF"));
-    button->setStyleSheet(folder.isEmpty() ? QString()
-                                           : QString::fromLatin1(kTextButtonSheet)
-                                                 .arg(folder, QLatin1String(picture), text));
+    button->setStyleSheet(
+        folder.isEmpty() ? QString() : QString::fromLatin1(kTextButtonSheet).arg(folder, QLatin1String(picture), text));
 }
 
 void StyleCombo(QComboBox* combo)
 {
     const FieldColours c = FieldColoursOfTheme();
     const QString folder = DialogTheme::ImageFolder();
-    combo->setStyleSheet(folder.isEmpty() ? QString()
-                                          : QString::fromLatin1(kComboSheet)
-                                                .arg(QLatin1String(c.text), QLatin1String(c.border), folder,
-                                                     ScaledDecimal(kComboArrowWidth),
-                                                     ScaledDecimal(kComboArrowHeight)));
+    combo->setStyleSheet(folder.isEmpty()
+                             ? QString()
+                             : QString::fromLatin1(kComboSheet)
+                                   .arg(QLatin1String(c.text), QLatin1String(c.border), folder,
+                                        ScaledDecimal(kComboArrowWidth), ScaledDecimal(kComboArrowHeight)));
     QAbstractItemView* view = combo->view();
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     view->window()->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
@@ -219,8 +218,8 @@ QStringList GroupItems()
     if (gApp.nProductCode == kProductZudevOrorudod)
         return {tr("Photos"), tr("Audio"), tr("Video")};
     if (gApp.nProductCode == kProductDataRecovery)
-        return {tr("Application Files"), tr("Document"), tr("Video"), tr("Text"),
-                tr("Audio"),             tr("Photos"),   tr("Archive"), tr("Miscellaneous")};
+        return {tr("Application Files"), tr("Document"),     tr("Video"), tr("Text"), tr("Audio"), tr("Photos"),
+                tr("Archive"),           tr("Miscellaneous")};
     return {};
 }
 
@@ -251,8 +250,7 @@ void ShowMedium(const QString& heading, const QString& body)
 {
     g_lastMessage = body.isEmpty() ? heading : heading + QLatin1Char('\n') + body;
     QWidget* parent = MessageParent(QApplication::activeWindow());
-    ShowMediumMessage(kMessageIconInformation, Title(), heading, body, parent ? parent->geometry() : QRect(),
-                      parent);
+    ShowMediumMessage(kMessageIconInformation, Title(), heading, body, parent ? parent->geometry() : QRect(), parent);
 }
 
 QString LastMessage()
@@ -280,8 +278,8 @@ bool ConfirmDuplicateExtension()
     box.textEdit->clear();
     box.textEdit->setAlignment(Qt::AlignLeft);
     box.textEdit->setCurrentFont(QFont(QStringLiteral("Roboto"), 11, 75));
-    box.textEdit->append(QCoreApplication::translate("AddFileTypeWidget",
-                                                     "File extension already exists in the list."));
+    box.textEdit->append(
+        QCoreApplication::translate("AddFileTypeWidget", "File extension already exists in the list."));
     box.textEdit->append(QString());
     box.textEdit->setCurrentFont(QFont(QStringLiteral("Roboto"), 10));
     box.textEdit->append(QCoreApplication::translate(
@@ -344,15 +342,14 @@ ManuallyAddHeaderWdgtNew::ManuallyAddHeaderWdgtNew(QWidget* parent) : QWidget(pa
         edit->installEventFilter(this);
     }
     SetLineEditStyle();
-    for (QObject* o : std::initializer_list<QObject*>{GroupComboBox, SizeComboBox, AddFileButton,
-                                                      GroupComboBox->view(), SizeComboBox->view()})
+    for (QObject* o : std::initializer_list<QObject*>{GroupComboBox, SizeComboBox, AddFileButton, GroupComboBox->view(),
+                                                      SizeComboBox->view()})
         o->installEventFilter(this);
     for (QLabel* l : {SignatureLabel, label_2, label_3, label_4, label_5, label_7, label_9})
         l->setAttribute(Qt::WA_TranslucentBackground);
     SetTextPalette();
     InitControls();
-    connect(GroupComboBox, qOverload<int>(&QComboBox::activated), this,
-            &ManuallyAddHeaderWdgtNew::OnGroupComboChanged);
+    connect(GroupComboBox, qOverload<int>(&QComboBox::activated), this, &ManuallyAddHeaderWdgtNew::OnGroupComboChanged);
     connect(SizeComboBox, qOverload<int>(&QComboBox::activated), this, &ManuallyAddHeaderWdgtNew::OnSizeComboChanged);
 }
 
@@ -713,8 +710,7 @@ void AddHeaderAdvancedWdgt_NextNew::OncomboBoxSelectionChanged()
 bool AddHeaderAdvancedWdgt_NextNew::eventFilter(QObject* watched, QEvent* event)
 {
     if (IsRaisingPress(event)) {
-        for (QObject* o :
-             std::initializer_list<QObject*>{GroupComboBox, comboBox, lineEdit, AddFileButton, BackButton})
+        for (QObject* o : std::initializer_list<QObject*>{GroupComboBox, comboBox, lineEdit, AddFileButton, BackButton})
             if (watched == o)
                 RaiseOpenPopups();
     }
@@ -861,10 +857,10 @@ void AddHeaderAdvancedWdgtNew::SetDropPicture(bool hover)
         m_pDropPicture->setPixmap(QPixmap());
         return;
     }
-    m_pDropPicture->setPixmap(QPixmap(QStringLiteral("%1%2/%3.png")
-                                          .arg(folder, InterfaceLanguageCode(),
-                                               hover ? QStringLiteral("img_DragImageHover")
-                                                     : QStringLiteral("img_DragImage"))));
+    m_pDropPicture->setPixmap(
+        QPixmap(QStringLiteral("%1%2/%3.png")
+                    .arg(folder, InterfaceLanguageCode(),
+                         hover ? QStringLiteral("img_DragImageHover") : QStringLiteral("img_DragImage"))));
 }
 
 void AddHeaderAdvancedWdgtNew::OnRaiseWidget()
@@ -1025,14 +1021,13 @@ void AddHeaderAdvancedWdgtNew::SetButtonStyle()
         return;
     }
     AddButton->setStyleSheet(QString::fromLatin1(kPictureButtonSheet).arg(folder, QStringLiteral("img_Add")));
-    ResetButton->setStyleSheet(QString::fromLatin1(kPictureButtonSheet)
-                                   .arg(folder, gApp.nThemeCode == 1 ? QStringLiteral("img_Reset")
-                                                                     : QStringLiteral("img_Remove")));
+    ResetButton->setStyleSheet(
+        QString::fromLatin1(kPictureButtonSheet)
+            .arg(folder, gApp.nThemeCode == 1 ? QStringLiteral("img_Reset") : QStringLiteral("img_Remove")));
     StyleTextButton(NextButton, "img_ActiveButton", true);
 }
 
 void AddHeaderAdvancedWdgtNew::SetListButtonStyle()
 {
-    m_pSampleList->setStyleSheet(QString::fromLatin1(kSampleListSheet)
-                                     .arg(PageTheme::GetPageScrollBarStyle(8)));
+    m_pSampleList->setStyleSheet(QString::fromLatin1(kSampleListSheet).arg(PageTheme::GetPageScrollBarStyle(8)));
 }

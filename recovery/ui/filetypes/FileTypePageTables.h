@@ -11,76 +11,65 @@ namespace FileTypePageTables {
 // ---- Type pictures: ":/images/Format/<name>.png" of type ids 0 to 270;
 // every other id (271, the user's own types) shows the generic file picture.
 inline constexpr int kTypeIconCount = 271;
+// clang-format off
 inline constexpr const char* kTypeIcons[kTypeIconCount] = {
-    "nikon_logo", "nikon_logo", "Canon_logo", "Canon_logo",
-    "Olympus_logo", "sony_logo", "sony_logo", "Kodak-Logo",
-    "Kodak-Logo", "Kodak-Logo", "fuji_logo", "Minolta_Logo",
-    "pentax_logo", "Sigma", "Jpg", "Tif",
-    "Tif", "Bmp", "Gif", "Png_Logo",
-    "XCF", "PAT", "Kodak-Logo", "ARW",
-    "img_DNG", "PSP", "PCT", "RAW",
-    "MOS", "WAV", "AIFF", "RPS",
-    "MIDI", "MP4", "AU", "OGG",
-    "WMV", "AAC", "AAC", "RFL",
-    "RNS", "RA", "RealMedia", "MP3",
-    "MP3", "MP3", "MP3", "AVI",
-    "WMV", "MP4", "MOV", "MOV",
-    "MOV", "MOV", "MOV", "MOV",
-    "MOV", "MOV", "MOV", "MP4",
-    "MP4", "img_MXF", "MKV", "MTS",
-    "DIVX", "OGM", "MOI", "VOB",
-    "MPEG", "MPEG", "img_rtf", "img_doc",
-    "img_zip", "img_cwk", "img_pdf", "img_fla",
-    "img_psd", "img_ai", "img_eps", "img_eps",
-    "img_ai", "img_indd", "img_swf", "img_swf",
-    "img_flv", "img_c", "img_ics", "img_iphoto",
-    "img_iphoto", "img_scpt", "img_mail", "img_mail",
-    "img_doc", "img_sit", "img_sit", "img_sitx",
-    "img_bz2", "img_rar", "img_hqx", "img_qbb",
-    "img_nbp", "img_tax", "ERF", "img_html",
-    "img_html", "img_html", "img_html", "img_qxp",
-    "img_qxp", "img_qxp", "img_qxp", "img_qxp",
-    "img_qxp", "img_qxp", "img_qxp", "img_qxp",
-    "img_qxp", "img_qxp", "img_qxp", "img_qxp",
-    "img_qxp", "img_qxp", "img_qxp", "img_qxp",
-    "img_qbb", "img_qbb", "MOV", "img_FileMaker",
-    "img_FileMaker", "img_FileMaker", "img_AppleMail", "img_AppleMail",
-    "img_AppleMail", "img_AppleMail", "img_AppleMail", "img_AppleMail",
-    "img_AppleMail", "img_AppleMail", "img_AppleMail", "img_AppleMail",
-    "img_AppleMail", "img_AppleMail", "img_AppleMail", "img_AppleMail",
-    "img_AppleMail", "img_AppleMail", "img_AppleMail", "img_AppleMail",
-    "img_AppleMail", "img_AppleMail", "img_DNG", "img_Freehand",
-    "img_Freehand", "img_Freehand", "img_Freehand", "img_Freehand",
-    "img_Freehand", "img_PostScript", "img_PostScript", "img_CoralPresentation",
-    "img_Encore", "img_iTunes", "MCD", "img_VectorWorks",
-    "img_MUS", "img_LotusNotes", "img_PMD", "img_Ptf",
-    "img_qxp", "MOS", "AIFF", "MP3",
-    "MP3", "MP3", "MOS", "img_MDB",
-    "img_ACCDB", "img_WPD", "img_SDW", "img_WK1",
-    "img_WK3", "img_WK4", "img_FM3", "img_FMT",
-    "img_INDT", "img_WP", "img_CDR", "img_CPT",
-    "img_VD", "img_DWG", "img_DS4", "img_DRW",
-    "img_PGM", "img_PPM", "img_PCX", "img_MNG",
-    "img_MSP", "img_WMF", "img_WPG", "img_EMF",
-    "img_ANI", "img_AVS", "img_DVM", "img_QT",
-    "img_ANM", "img_SMJPEG", "img_SCR", "img_FLC",
-    "img_CLK", "img_M3D", "img_CDA", "img_PST",
-    "img_DBX", "img_NTF", "img_EML", "img_DCI",
-    "img_ARJ", "img_CAB", "img_7z", "img_LZA",
-    "img_RPM", "img_TAR", "img_MHT", "img_MHTML",
-    "img_ASPX", "img_JSP", "img_PHP", "img_DBF",
-    "img_QDF", "img_QSD", "img_ABD", "img_CBK",
-    "img_CAS", "img_CHM", "img_HLP", "img_ANI",
-    "img_CXI", "img_EIP", "img_IIQ", "img_IIQ",
-    "img_ANM", "img_SFD", "img_FCPEvent", "img_SQLite3",
-    "img_SRW", "img_SRW", "img_Opus", "img_iWork",
-    "img_Book", "img_iBook", "img_BAY", "img_HEIC",
-    "img_SFD", "VOB", "VOB", "VOB",
-    "img_HWP", "img_ODT", "img_ODS", "img_OTT",
-    "img_OTS", "img_ODM", "img_ODB", "img_ODP",
-    "img_OTP", "img_ARI", "img_AEP", "img_MOBI",
-    "img_F4V", "img_BRAW", "img_CR3",
+    /*   0 */ "nikon_logo", "nikon_logo", "Canon_logo", "Canon_logo", "Olympus_logo",
+    /*   5 */ "sony_logo", "sony_logo", "Kodak-Logo", "Kodak-Logo", "Kodak-Logo",
+    /*  10 */ "fuji_logo", "Minolta_Logo", "pentax_logo", "Sigma", "Jpg",
+    /*  15 */ "Tif", "Tif", "Bmp", "Gif", "Png_Logo",
+    /*  20 */ "XCF", "PAT", "Kodak-Logo", "ARW", "img_DNG",
+    /*  25 */ "PSP", "PCT", "RAW", "MOS", "WAV",
+    /*  30 */ "AIFF", "RPS", "MIDI", "MP4", "AU",
+    /*  35 */ "OGG", "WMV", "AAC", "AAC", "RFL",
+    /*  40 */ "RNS", "RA", "RealMedia", "MP3", "MP3",
+    /*  45 */ "MP3", "MP3", "AVI", "WMV", "MP4",
+    /*  50 */ "MOV", "MOV", "MOV", "MOV", "MOV",
+    /*  55 */ "MOV", "MOV", "MOV", "MOV", "MP4",
+    /*  60 */ "MP4", "img_MXF", "MKV", "MTS", "DIVX",
+    /*  65 */ "OGM", "MOI", "VOB", "MPEG", "MPEG",
+    /*  70 */ "img_rtf", "img_doc", "img_zip", "img_cwk", "img_pdf",
+    /*  75 */ "img_fla", "img_psd", "img_ai", "img_eps", "img_eps",
+    /*  80 */ "img_ai", "img_indd", "img_swf", "img_swf", "img_flv",
+    /*  85 */ "img_c", "img_ics", "img_iphoto", "img_iphoto", "img_scpt",
+    /*  90 */ "img_mail", "img_mail", "img_doc", "img_sit", "img_sit",
+    /*  95 */ "img_sitx", "img_bz2", "img_rar", "img_hqx", "img_qbb",
+    /* 100 */ "img_nbp", "img_tax", "ERF", "img_html", "img_html",
+    /* 105 */ "img_html", "img_html", "img_qxp", "img_qxp", "img_qxp",
+    /* 110 */ "img_qxp", "img_qxp", "img_qxp", "img_qxp", "img_qxp",
+    /* 115 */ "img_qxp", "img_qxp", "img_qxp", "img_qxp", "img_qxp",
+    /* 120 */ "img_qxp", "img_qxp", "img_qxp", "img_qxp", "img_qbb",
+    /* 125 */ "img_qbb", "MOV", "img_FileMaker", "img_FileMaker", "img_FileMaker",
+    /* 130 */ "img_AppleMail", "img_AppleMail", "img_AppleMail", "img_AppleMail", "img_AppleMail",
+    /* 135 */ "img_AppleMail", "img_AppleMail", "img_AppleMail", "img_AppleMail", "img_AppleMail",
+    /* 140 */ "img_AppleMail", "img_AppleMail", "img_AppleMail", "img_AppleMail", "img_AppleMail",
+    /* 145 */ "img_AppleMail", "img_AppleMail", "img_AppleMail", "img_AppleMail", "img_AppleMail",
+    /* 150 */ "img_DNG", "img_Freehand", "img_Freehand", "img_Freehand", "img_Freehand",
+    /* 155 */ "img_Freehand", "img_Freehand", "img_PostScript", "img_PostScript", "img_CoralPresentation",
+    /* 160 */ "img_Encore", "img_iTunes", "MCD", "img_VectorWorks", "img_MUS",
+    /* 165 */ "img_LotusNotes", "img_PMD", "img_Ptf", "img_qxp", "MOS",
+    /* 170 */ "AIFF", "MP3", "MP3", "MP3", "MOS",
+    /* 175 */ "img_MDB", "img_ACCDB", "img_WPD", "img_SDW", "img_WK1",
+    /* 180 */ "img_WK3", "img_WK4", "img_FM3", "img_FMT", "img_INDT",
+    /* 185 */ "img_WP", "img_CDR", "img_CPT", "img_VD", "img_DWG",
+    /* 190 */ "img_DS4", "img_DRW", "img_PGM", "img_PPM", "img_PCX",
+    /* 195 */ "img_MNG", "img_MSP", "img_WMF", "img_WPG", "img_EMF",
+    /* 200 */ "img_ANI", "img_AVS", "img_DVM", "img_QT", "img_ANM",
+    /* 205 */ "img_SMJPEG", "img_SCR", "img_FLC", "img_CLK", "img_M3D",
+    /* 210 */ "img_CDA", "img_PST", "img_DBX", "img_NTF", "img_EML",
+    /* 215 */ "img_DCI", "img_ARJ", "img_CAB", "img_7z", "img_LZA",
+    /* 220 */ "img_RPM", "img_TAR", "img_MHT", "img_MHTML", "img_ASPX",
+    /* 225 */ "img_JSP", "img_PHP", "img_DBF", "img_QDF", "img_QSD",
+    /* 230 */ "img_ABD", "img_CBK", "img_CAS", "img_CHM", "img_HLP",
+    /* 235 */ "img_ANI", "img_CXI", "img_EIP", "img_IIQ", "img_IIQ",
+    /* 240 */ "img_ANM", "img_SFD", "img_FCPEvent", "img_SQLite3", "img_SRW",
+    /* 245 */ "img_SRW", "img_Opus", "img_iWork", "img_Book", "img_iBook",
+    /* 250 */ "img_BAY", "img_HEIC", "img_SFD", "VOB", "VOB",
+    /* 255 */ "VOB", "img_HWP", "img_ODT", "img_ODS", "img_OTT",
+    /* 260 */ "img_OTS", "img_ODM", "img_ODB", "img_ODP", "img_OTP",
+    /* 265 */ "img_ARI", "img_AEP", "img_MOBI", "img_F4V", "img_BRAW",
+    /* 270 */ "img_CR3",
 };
+// clang-format on
 inline constexpr char kGenericTypeIcon[] = ":/images/Resources/img_File.png";
 
 // Built-in types whose maximum size shows and may be edited (ids 0 to 270 not
@@ -93,7 +82,16 @@ inline constexpr int kLastExactSizeId = 19;
 inline constexpr int kFirstUnlistedBuiltInId = 271; // ids from here on always carry a size
 
 // ---- Groups of the selection tab, in the order of the page's group members.
-enum Group : int { Photo, Audio, Video, Document, Archive, Application, Text, kGroupCount };
+enum Group : int {
+    Photo,
+    Audio,
+    Video,
+    Document,
+    Archive,
+    Application,
+    Text,
+    kGroupCount
+};
 
 struct GroupRow {
     const char* frame;
@@ -131,7 +129,15 @@ inline constexpr int kOpenEditorNameWidth = 330, kOpenEditorWidth = 178;
 inline constexpr int kRowIcon = 16, kTypeIconSide = 48, kCheckIndicator = 12, kItemSpacing = 20;
 inline constexpr int kRemoveButton = 16; // plain pixels at every scale
 inline constexpr int kTableFontPoint = 10;
-enum Column : int { kNameColumn, kExtensionColumn, kSizeColumn, kIdColumn, kEditColumn, kRemoveColumn, kColumnCount };
+enum Column : int {
+    kNameColumn,
+    kExtensionColumn,
+    kSizeColumn,
+    kIdColumn,
+    kEditColumn,
+    kRemoveColumn,
+    kColumnCount
+};
 
 // ---- Theme sheets of the selection tab
 inline constexpr char kExpandButtonSheet[] =

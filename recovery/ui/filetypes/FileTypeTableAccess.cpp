@@ -32,8 +32,8 @@ public:
         if (t != QAccessible::Name || !isValid())
             return QString();
         QStringList parts;
-        for (int c : {FileTypePageTables::kNameColumn, FileTypePageTables::kExtensionColumn,
-                      FileTypePageTables::kSizeColumn})
+        for (int c :
+             {FileTypePageTables::kNameColumn, FileTypePageTables::kExtensionColumn, FileTypePageTables::kSizeColumn})
             if (const QTableWidgetItem* item = m_table->item(m_row, c))
                 parts << item->text();
         return parts.join(QStringLiteral(", "));

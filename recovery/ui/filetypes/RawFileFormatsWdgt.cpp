@@ -89,8 +89,7 @@ AddFileTypeWidget::AddFileTypeWidget(QWidget* parent) : QWidget(parent)
 
 void AddFileTypeWidget::Retranslate()
 {
-    DonotKnowRadioButton->setText(
-        QCoreApplication::translate("AddFileTypeWdgt", "Add file type using sample files"));
+    DonotKnowRadioButton->setText(QCoreApplication::translate("AddFileTypeWdgt", "Add file type using sample files"));
     KnowRadioButton->setText(QCoreApplication::translate("AddFileTypeWdgt", "Add file type manually"));
     BackgroundLabel->setText(QString());
 }
@@ -103,9 +102,9 @@ void AddFileTypeWidget::ApplyLanguageGeometry()
     };
     using namespace DialogGeometry;
     static constexpr Widths kWidths[] = {
-        {English, 235, 190},        {German, 280, 230},        {French | BrazilianPortuguese, 370, 300},
-        {Italian, 360, 290},        {Spanish, 365, 260},       {Japanese, 370, 235},
-        {Chinese | Korean, 230, 190}, {Dutch, 450, 250},       {Hindi, 370, 190},
+        {English, 235, 190},          {German, 280, 230},  {French | BrazilianPortuguese, 370, 300},
+        {Italian, 360, 290},          {Spanish, 365, 260}, {Japanese, 370, 235},
+        {Chinese | Korean, 230, 190}, {Dutch, 450, 250},   {Hindi, 370, 190},
     };
     const uint16_t lang = CurrentInterfaceLanguage();
     Widths chosen = kWidths[0];
@@ -374,9 +373,9 @@ void RawFileFormatsWdgt::SetTabButtonStyle()
     const QString checkedText = light ? QStringLiteral("#FFFFFF") : selectText;
     SelectFileTypeButton->setStyleSheet(
         QString::fromLatin1(kTabButtonSheet).arg(folder, selectText, checkedText, QStringLiteral("SelectFileType")));
-    AddFileTypeButton->setStyleSheet(QString::fromLatin1(kTabButtonSheet)
-                                         .arg(folder, addText, light ? QStringLiteral("#FFFFFF") : addText,
-                                              QStringLiteral("AddFileType")));
+    AddFileTypeButton->setStyleSheet(
+        QString::fromLatin1(kTabButtonSheet)
+            .arg(folder, addText, light ? QStringLiteral("#FFFFFF") : addText, QStringLiteral("AddFileType")));
 }
 
 void RawFileFormatsWdgt::ApplyTheme()

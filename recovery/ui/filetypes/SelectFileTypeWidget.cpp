@@ -280,8 +280,8 @@ void SelectFileTypeWidget::BuildGroupLayout()
         g.table = new QTableWidget;
         g.table->setAccessibleName(g.title->text().trimmed());
         ExposeFileTypeTable(g.table);
-        g.table->setObjectName(QString::fromLatin1(kGroups[groups[i]].frame).replace(QLatin1String("Frame"),
-                                                                                     QLatin1String("Table")));
+        g.table->setObjectName(
+            QString::fromLatin1(kGroups[groups[i]].frame).replace(QLatin1String("Frame"), QLatin1String("Table")));
         g.table->setFixedSize(g.frame->width(), m_nTableHeight);
         auto* box = new QVBoxLayout;
         box->setContentsMargins(0, 0, 0, 0);
@@ -306,8 +306,7 @@ void SelectFileTypeWidget::BuildGroupLayout()
         connect(m_groups[Photo].button, &QPushButton::clicked, this, &SelectFileTypeWidget::OnPhotoButtonClicked);
         connect(m_groups[Audio].button, &QPushButton::clicked, this, &SelectFileTypeWidget::OnAudioButtonClicked);
         connect(m_groups[Video].button, &QPushButton::clicked, this, &SelectFileTypeWidget::OnVideoButtonClicked);
-        connect(m_groups[Document].button, &QPushButton::clicked, this,
-                &SelectFileTypeWidget::OnDocumentButtonClicked);
+        connect(m_groups[Document].button, &QPushButton::clicked, this, &SelectFileTypeWidget::OnDocumentButtonClicked);
         connect(m_groups[Archive].button, &QPushButton::clicked, this, &SelectFileTypeWidget::OnArchiveButtonClicked);
         connect(m_groups[Application].button, &QPushButton::clicked, this,
                 &SelectFileTypeWidget::OnApplicationButtonClicked);
@@ -324,21 +323,21 @@ void SelectFileTypeWidget::SetupTables()
     using ItemSlot = void (SelectFileTypeWidget::*)(QTableWidgetItem*);
     using CheckSlot = void (SelectFileTypeWidget::*)(bool);
     static constexpr Slot kCellSlots[kGroupCount] = {
-        &SelectFileTypeWidget::PhotoUpdateHeaderList,       &SelectFileTypeWidget::AudioUpdateHeaderList,
-        &SelectFileTypeWidget::VideoUpdateHeaderList,       &SelectFileTypeWidget::DocumentUpdateHeaderList,
-        &SelectFileTypeWidget::ArchiveUpdateHeaderList,     &SelectFileTypeWidget::ApplicationUpdateHeaderList,
+        &SelectFileTypeWidget::PhotoUpdateHeaderList,   &SelectFileTypeWidget::AudioUpdateHeaderList,
+        &SelectFileTypeWidget::VideoUpdateHeaderList,   &SelectFileTypeWidget::DocumentUpdateHeaderList,
+        &SelectFileTypeWidget::ArchiveUpdateHeaderList, &SelectFileTypeWidget::ApplicationUpdateHeaderList,
         &SelectFileTypeWidget::TextUpdateHeaderList,
     };
     static constexpr ItemSlot kItemSlots[kGroupCount] = {
-        &SelectFileTypeWidget::OnPhotoItemSelectionChanged,    &SelectFileTypeWidget::OnAudioItemSelectionChanged,
-        &SelectFileTypeWidget::OnVideoItemSelectionChanged,    &SelectFileTypeWidget::OnDocumentItemSelectionChanged,
-        &SelectFileTypeWidget::OnArchiveItemSelectionChanged,  &SelectFileTypeWidget::OnApplicationItemSelectionChanged,
+        &SelectFileTypeWidget::OnPhotoItemSelectionChanged,   &SelectFileTypeWidget::OnAudioItemSelectionChanged,
+        &SelectFileTypeWidget::OnVideoItemSelectionChanged,   &SelectFileTypeWidget::OnDocumentItemSelectionChanged,
+        &SelectFileTypeWidget::OnArchiveItemSelectionChanged, &SelectFileTypeWidget::OnApplicationItemSelectionChanged,
         &SelectFileTypeWidget::OnTextItemSelectionChanged,
     };
     static constexpr CheckSlot kCheckSlots[kGroupCount] = {
-        &SelectFileTypeWidget::OnPhotoChecked,    &SelectFileTypeWidget::OnAudioChecked,
-        &SelectFileTypeWidget::OnVideoChecked,    &SelectFileTypeWidget::OnDocumentChecked,
-        &SelectFileTypeWidget::OnArchiveChecked,  &SelectFileTypeWidget::OnApplicationChecked,
+        &SelectFileTypeWidget::OnPhotoChecked,   &SelectFileTypeWidget::OnAudioChecked,
+        &SelectFileTypeWidget::OnVideoChecked,   &SelectFileTypeWidget::OnDocumentChecked,
+        &SelectFileTypeWidget::OnArchiveChecked, &SelectFileTypeWidget::OnApplicationChecked,
         &SelectFileTypeWidget::OnTextChecked,
     };
     int count = 0;
@@ -461,8 +460,8 @@ void SelectFileTypeWidget::FillTable(int group)
     table->setIconSize(QSize(S(kRowIcon), S(kRowIcon)));
     for (auto it = byName.cbegin(); it != byName.cend(); ++it)
         AppendRow(group, **it);
-    table->setHorizontalHeaderLabels({tr("File Type"), tr("Extension"), tr("Size(KB)"), tr("Id"), tr("Edit Size"),
-                                      tr("Remove")});
+    table->setHorizontalHeaderLabels(
+        {tr("File Type"), tr("Extension"), tr("Size(KB)"), tr("Id"), tr("Edit Size"), tr("Remove")});
     // The hidden column is named for assistive technology by what it holds.
     table->horizontalHeaderItem(kIdColumn)->setData(Qt::AccessibleTextRole, tr("Type number"));
 }
@@ -495,8 +494,10 @@ void SelectFileTypeWidget::AppendRow(int group, const FileTypeRecord& rec)
         ShowEditorOpen(editor, false);
         connect(editor->m_pEditButton, &MyButton::MousePressed, this, &SelectFileTypeWidget::OnRaiseWidget);
         connect(editor, &EditSizeWidget::OnItemClicked, this, &SelectFileTypeWidget::ItemClicked);
-        connect(editor, qOverload<char, ushort>(&EditSizeWidget::OnCancelClicked), this, &SelectFileTypeWidget::CancelClicked);
-        connect(editor, qOverload<char, ushort>(&EditSizeWidget::OnApplyClicked), this, &SelectFileTypeWidget::ApplyClicked);
+        connect(editor, qOverload<char, ushort>(&EditSizeWidget::OnCancelClicked), this,
+                &SelectFileTypeWidget::CancelClicked);
+        connect(editor, qOverload<char, ushort>(&EditSizeWidget::OnApplyClicked), this,
+                &SelectFileTypeWidget::ApplyClicked);
         connect(editor->m_pApplyButton, &MyButton::MousePressed, this, &SelectFileTypeWidget::OnRaiseWidget);
         connect(editor->m_pCancelButton, &MyButton::MousePressed, this, &SelectFileTypeWidget::OnRaiseWidget);
     } else {
@@ -680,8 +681,13 @@ void SelectFileTypeWidget::ExpandClicked(int group)
 {
     static constexpr int kClosedBy32[kGroupCount][2] = {{Audio, Video}, {Photo, Video}, {Photo, Audio}};
     static constexpr int kClosedBy16[kGroupCount][4] = {
-        {Document, Archive, Application, Text}, {}, {}, {Photo, Archive, Application, Text},
-        {Photo, Document, Application, Text},   {Photo, Archive, Document, Text}, {Photo, Archive, Document, Application},
+        {Document, Archive, Application, Text},
+        {},
+        {},
+        {Photo, Archive, Application, Text},
+        {Photo, Document, Application, Text},
+        {Photo, Archive, Document, Text},
+        {Photo, Archive, Document, Application},
     };
     GroupWidgets& g = m_groups[size_t(group)];
     if (!g.table)
@@ -831,9 +837,8 @@ void SelectFileTypeWidget::ApplyClicked(char groupId, ushort typeId)
     const bool megabytes = editor->m_pUnitBox->currentText() == tr("MB");
     // The database is written whole and read back; the size shown is the one
     // read back, never the text typed.
-    const FileTypeEditResult result = m_pEditedRecord
-                                          ? StoreFileTypeMaxSize(gApp, typeId, sizeText, megabytes)
-                                          : FileTypeEditResult{false, tr("No such file type"), 0, 0};
+    const FileTypeEditResult result = m_pEditedRecord ? StoreFileTypeMaxSize(gApp, typeId, sizeText, megabytes)
+                                                      : FileTypeEditResult{false, tr("No such file type"), 0, 0};
     m_pEditedRecord = nullptr; // the list was read anew
     if (result.ok) {
         emit EditHeaderListSize(result.sizeKB, groupId, row);
@@ -934,12 +939,12 @@ void SelectFileTypeWidget::changeEvent(QEvent* event)
 void SelectFileTypeWidget::SetGroupCheckBoxStyle()
 {
     const QString folder = DialogTheme::ImageFolder();
-    const QString sheet = folder.isEmpty()
-                              ? QString::fromLatin1(kGroupCheckIndicatorOnly).replace(QLatin1String("%2"),
-                                                                                     ScaledDecimal(kCheckIndicator))
-                              : QString::fromLatin1(kGroupCheckSheet)
-                                    .replace(QLatin1String("%2"), ScaledDecimal(kCheckIndicator))
-                                    .replace(QLatin1String("%1"), folder);
+    const QString sheet =
+        folder.isEmpty()
+            ? QString::fromLatin1(kGroupCheckIndicatorOnly).replace(QLatin1String("%2"), ScaledDecimal(kCheckIndicator))
+            : QString::fromLatin1(kGroupCheckSheet)
+                  .replace(QLatin1String("%2"), ScaledDecimal(kCheckIndicator))
+                  .replace(QLatin1String("%1"), folder);
     int count = 0;
     const int* groups = ProductGroups(&count);
     for (int i = 0; i < count; ++i)

@@ -145,8 +145,7 @@ std::unique_ptr<QWidget> AddTab(int step)
         manual->HeaderLineEdit->setText(QStringLiteral("4c 5 43"));
         manual->AtOffsetLineEdit->setText(QStringLiteral("4"));
         // The refusal the form's Add gives, in its box beside the page.
-        const FileTypeEditResult refusal =
-            AddFileTypeByHand(gApp, {"Lab scan", "lsc", 6, "12", false, "4c 5 43", "4"});
+        const FileTypeEditResult refusal = AddFileTypeByHand(gApp, {"Lab scan", "lsc", 6, "12", false, "4c 5 43", "4"});
         auto* box = new ExtendedSmallMessageDlg(0, kMessageIconInformation, inner);
         box->setWindowFlags(Qt::Widget);
         FillSmallMessage(*box, QCoreApplication::translate("AddFileTypeWidget", "Add File Type"), refusal.message, 2);
