@@ -276,6 +276,51 @@ private slots:
         QCOMPARE(data.TableHeight(), 250);
     }
 
+    // A language change refills the tables and opens the Photo group again;
+    // the ticks stay.
+    void languageChange()
+    {
+        WriteMixedDatabase(kProductZudevOrorudod);
+        SelectFileTypeWidget page;
+        page.OnAudioButtonClicked();
+        ClickCheck(page.Table(Audio), 0);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&page, &change);
+        QVERIFY(page.Table(Photo)->isVisibleTo(&page));
+        QVERIFY(!page.Table(Audio)->isVisibleTo(&page));
+        QCOMPARE(page.PageHeight(), page.CollapsedHeight() + page.TableHeight());
+        QCOMPARE(page.Table(Audio)->item(0, kNameColumn)->checkState(), Qt::Unchecked);
+        QCOMPARE(page.GroupCheckBox(Audio)->checkState(), Qt::Unchecked);
+    }
+
+    void languageSizes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("tabs");   // widths of the Select and Add tab buttons
+        QTest::addColumn<QSize>("radios"); // widths of the sample and manual radio buttons
+        QTest::newRow("English") << "" << QSize(139, 139) << QSize(235, 190);
+        QTest::newRow("German") << "DE" << QSize(139, 139) << QSize(280, 230);
+        QTest::newRow("French") << "FR" << QSize(200, 139) << QSize(370, 300);
+        QTest::newRow("Dutch") << "DU" << QSize(180, 180) << QSize(450, 250);
+        QTest::newRow("Hindi") << "HI" << QSize(139, 139) << QSize(370, 190);
+    }
+    // The tab buttons and the add tab's radio buttons by interface language.
+    void languageSizes()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, tabs);
+        QFETCH(QSize, radios);
+        WriteMixedDatabase(kProductZudevOrorudod);
+        gApp.bLangDE = language == "DE";
+        gApp.bLangFR = language == "FR";
+        gApp.bLangDU = language == "DU";
+        gApp.bLangHI = language == "HI";
+        RawFileFormatsWdgt page;
+        gApp.bLangDE = gApp.bLangFR = gApp.bLangDU = gApp.bLangHI = 0;
+        QCOMPARE(QSize(page.SelectFileTypeButton->width(), page.AddFileTypeButton->width()), tabs);
+        QCOMPARE(QSize(page.AddTab()->DonotKnowRadioButton->width(), page.AddTab()->KnowRadioButton->width()), radios);
+    }
+
     void sizeText_data()
     {
         QTest::addColumn<int>("id");
