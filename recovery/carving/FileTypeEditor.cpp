@@ -456,7 +456,8 @@ HeaderTextBytes ParseHeaderText(const QString& text)
     return out;
 }
 
-FileTypeEditResult AddFileTypeByHand(GlobalApp& app, const ManualFileType& type)
+FileTypeEditResult AddFileTypeByHand(GlobalApp& app, const ManualFileType& type,
+                                     const ConfirmDuplicateExtension& confirm)
 {
     FileTypeEditResult result;
     const HeaderTextBytes header = ParseHeaderText(type.headerText);
@@ -496,6 +497,10 @@ FileTypeEditResult AddFileTypeByHand(GlobalApp& app, const ManualFileType& type)
     }
     if (!PutText(type.extension, rec.szExtension, sizeof rec.szExtension, &rec.dwExtensionLength)) {
         result.message = Tr("The file extension is too long");
+        return result;
+    }
+    if (confirm && FindFileTypeByExtension(app, type.extension) && !confirm()) {
+        result.cancelled = true;
         return result;
     }
     rec.dwSignatureOffset = offset;
@@ -636,7 +641,8 @@ LearnedSignature FindCommonSignature(const QVector<SampleHead>& heads)
 }
 
 FileTypeEditResult AddLearnedFileType(GlobalApp& app, const QStringList& samples, uint8_t group,
-                                      const QString& sizeText, bool megabytes)
+                                      const QString& sizeText, bool megabytes,
+                                      const ConfirmDuplicateExtension& confirm)
 {
     FileTypeEditResult result;
     const SampleHeads heads = ReadSampleHeads(samples);
@@ -677,6 +683,10 @@ FileTypeEditResult AddLearnedFileType(GlobalApp& app, const QStringList& samples
     if (!PutText(ext, rec.szExtension, sizeof rec.szExtension, &rec.dwExtensionLength)
         || !PutText(ext + QStringLiteral(" File"), rec.szTypeName, sizeof rec.szTypeName, &rec.dwNameLength)) {
         result.message = Tr("Failed to add new header.\nThe extension of the first sample file is too long.");
+        return result;
+    }
+    if (confirm && FindFileTypeByExtension(app, ext) && !confirm()) {
+        result.cancelled = true;
         return result;
     }
     rec.dwSignatureOffset = learned.offset;

@@ -19,6 +19,7 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class GlobalApp;
 
@@ -53,7 +54,12 @@ struct FileTypeEditResult {
     QString message;     // the refusal or the failure, empty on success
     uint16_t typeId = 0; // the type added (adds only)
     uint32_t sizeKB = 0; // the size stored (size edits only)
+    bool cancelled = false; // adds only: the user kept a duplicate extension out
 };
+
+// Adds only: asked once every check has passed, when a type with the same
+// extension is in the list already; false writes nothing.
+using ConfirmDuplicateExtension = std::function<bool()>;
 
 // ---- Selection
 
@@ -111,9 +117,10 @@ struct ManualFileType {
     QString headerText;
     QString offsetText;
 };
-// Checks the form and appends the type. The duplicate-extension question is
-// the caller's (FindFileTypeByExtension).
-FileTypeEditResult AddFileTypeByHand(GlobalApp& app, const ManualFileType& type);
+// Checks the form and appends the type; confirm answers the
+// duplicate-extension question (none: the type is added).
+FileTypeEditResult AddFileTypeByHand(GlobalApp& app, const ManualFileType& type,
+                                     const ConfirmDuplicateExtension& confirm = {});
 
 // ---- Learning from sample files
 
@@ -158,4 +165,5 @@ constexpr int kMinSampleFiles = 10;
 // Learns the signature of the samples (at least ten readable ones) and
 // appends the type "EXT File" named after the first sample's extension.
 FileTypeEditResult AddLearnedFileType(GlobalApp& app, const QStringList& samples, uint8_t group,
-                                      const QString& sizeText, bool megabytes);
+                                      const QString& sizeText, bool megabytes,
+                                      const ConfirmDuplicateExtension& confirm = {});

@@ -711,6 +711,42 @@ private slots:
                                                       "01000000"
                                                       "000000"));
     }
+
+    // The duplicate-extension question comes after every check: a refused
+    // entry never asks, No writes nothing, Yes adds a second type.
+    void duplicateExtensionQuestion()
+    {
+        QList<QByteArray> heads;
+        for (int i = 0; i < 10; ++i) {
+            QByteArray h = DistinctHead(i);
+            h.replace(2, 4, "QQRS");
+            heads.append(h);
+        }
+        const QStringList paths = WriteSamples("duplicate", heads, "usr");
+        WriteDatabase({UserType(272, "P")}); // extension USR
+        int asked = 0;
+        bool answer = false;
+        const ConfirmDuplicateExtension confirm = [&] {
+            ++asked;
+            return answer;
+        };
+        FileTypeEditResult r = AddLearnedFileType(gApp, paths, 6, "0", true, confirm);
+        QVERIFY(!r.ok && !r.cancelled);
+        r = AddFileTypeByHand(gApp, {"Q", "usr", 6, "5", false, "0102", "0"}, confirm);
+        QVERIFY(!r.ok && !r.cancelled);
+        QCOMPARE(asked, 0);
+        r = AddLearnedFileType(gApp, paths, 6, "5", true, confirm);
+        QVERIFY(r.cancelled && !r.ok && r.message.isEmpty());
+        r = AddFileTypeByHand(gApp, {"Q", " Usr", 6, "5", false, "01 02", "0"}, confirm);
+        QVERIFY(r.cancelled && !r.ok);
+        QCOMPARE(asked, 2);
+        QCOMPARE(ReadAll(m_db), m_original);
+        answer = true;
+        r = AddLearnedFileType(gApp, paths, 6, "5", true, confirm);
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(r.typeId, uint16_t(273));
+        QCOMPARE(asked, 3);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFileTypeEditor)

@@ -11,6 +11,7 @@
 #include "recovery/ui/home/RecoverFromWdgt.h"
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
 #include "recovery/ui/home/WhatToRecoverWdgt.h"
+#include "recovery/ui/filetypes/RawFileFormatsWdgt.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/home/CustomScanWidget.h"
@@ -341,7 +342,44 @@ private:
     ResumeRecoveryWdgt* m_page = nullptr;
 };
 
+
+// Page 8, Add Raw File Formats: the file-type selection tables and the pages
+// that add a type. Each arrival shows the selection tab.
+class RawFileFormatsPage final : public ShellPage {
+public:
+    explicit RawFileFormatsPage(QWidget* parent) : ShellPage(ShellTables::kRawFileFormats, parent)
+    {
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            child->hide();
+        m_page = new RawFileFormatsWdgt(this);
+        m_page->setWindowFlags(Qt::Widget);
+        delete layout();
+        auto* box = new QVBoxLayout(this);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(m_page);
+    }
+
+    RawFileFormatsWdgt* Page() const { return m_page; }
+    QWidget* MaximizeOnlyWidget() override { return m_page->m_pSpacerLabel; }
+    void ApplyPageTheme() override { m_page->SetTextPalette(); }
+    void ApplyFullTheme() override { m_page->ApplyTheme(); }
+    void RunStep(const QString& operation, const QString& argument) override
+    {
+        ShellPage::RunStep(operation, argument);
+        if (operation == QLatin1String("ResetToSelectTab"))
+            m_page->ResetToSelectTab();
+    }
+
+private:
+    RawFileFormatsWdgt* m_page = nullptr;
+};
+
 } // namespace
+
+ShellPage* MakeRawFileFormatsPage(QWidget* parent)
+{
+    return new RawFileFormatsPage(parent);
+}
 
 ShellPage* MakeResumeRecoveryPage(QWidget* parent)
 {
