@@ -103,7 +103,7 @@ void TestVideoRepair::initTestCase()
 void TestVideoRepair::damagedFixtures_data()
 {
     QTest::addColumn<QString>("original");
-    QTest::addColumn<QString>("damage"); // "", "-noindex", "-zero", "-cut"
+    QTest::addColumn<QString>("damage"); // "", "-noindex", "-zero", "-cut", ...
     QTest::addColumn<bool>("withReference");
     QTest::addColumn<bool>("repairable");
     const struct {
@@ -131,6 +131,9 @@ void TestVideoRepair::damagedFixtures_data()
         << QStringLiteral("flv-h264.flv") << QStringLiteral("-nosetup") << false << false;
     QTest::newRow("flv-h264.flv no decoder set-up, sample")
         << QStringLiteral("flv-h264.flv") << QStringLiteral("-nosetup") << true << true;
+    // The objects of a damaged Header Object make a new one.
+    QTest::newRow("asf-wmv2.wmv header object zeroed")
+        << QStringLiteral("asf-wmv2.wmv") << QStringLiteral("-headobj") << false << true;
     QTest::newRow("ps-mpeg2.mpg no sequence header")
         << QStringLiteral("ps-mpeg2.mpg") << QStringLiteral("-noseq") << false << false;
     QTest::newRow("ps-mpeg2.mpg no sequence header, sample")
@@ -291,27 +294,118 @@ void TestVideoRepair::mtsTablesFromTheStreams()
     found.removeDuplicates(); // listed once per program and once per stream
     found.sort();
     QCOMPARE(found.join(QLatin1Char(',')), codecs);
+
+    // The new tables come again after every seven unit starts of the
+    // streams, so a piece from the middle of the repair is readable too.
+    const QByteArray out = ReadAll(r.output);
+    QVERIFY(out.size() % 192 == 0);
+    int tables = 0, since = 0, most = 0;
+    for (int p = 0; p < out.size(); p += 192) {
+        const int id = (uchar(out[p + 5]) & 0x1f) << 8 | uchar(out[p + 6]);
+        if (id == 0) {
+            ++tables;
+            since = 0;
+        } else if (uchar(out[p + 5]) & 0x40) {
+            const int at = p + 8 + ((uchar(out[p + 7]) & 0x20) ? 1 + uchar(out[p + 8]) : 0);
+            if (at + 3 <= p + 192 && out.mid(at, 3) == QByteArray("\0\0\1", 3))
+                most = std::max(most, ++since); // a unit of audio or video begins
+        }
+    }
+    QVERIFY2(tables > 10, qPrintable(QString::number(tables)));
+    QVERIFY2(most <= 7, qPrintable(QString::number(most)));
+    const QString middle = dir.path() + QStringLiteral("/middle.mts");
+    QVERIFY(WriteAll(middle, out.mid(out.size() / 192 / 2 * 192 + 192 * 3)));
+    const ProcessResult part =
+        Run(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+             QStringLiteral("stream=codec_name"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), middle});
+    found = QString::fromUtf8(part.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    found.removeDuplicates();
+    found.sort();
+    QCOMPARE(found.join(QLatin1Char(',')), codecs);
 }
 
-// No tool here writes video CD tracks or IMKH camera files: an MPEG program
-// stream stands in for the first, and with the 40-byte IMKH mark in front
-// for the second.
+namespace {
+
+quint32 Be32(const QByteArray& d, int p)
+{
+    return quint32(uchar(d[p])) << 24 | quint32(uchar(d[p + 1])) << 16 | quint32(uchar(d[p + 2])) << 8
+           | quint32(uchar(d[p + 3]));
+}
+
+void PutBe32(QByteArray& d, int p, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        d[p + i] = char(v >> (24 - 8 * i));
+}
+
+// Adds shift to every chunk offset of the boxes in [from, end).
+void ShiftChunkOffsets(QByteArray& d, int from, int end, quint32 shift)
+{
+    for (int p = from; p + 8 <= end;) {
+        const int size = int(Be32(d, p));
+        const QByteArray type = d.mid(p + 4, 4);
+        if (size < 8 || size > end - p)
+            return;
+        if (type == "moov" || type == "trak" || type == "mdia" || type == "minf" || type == "stbl")
+            ShiftChunkOffsets(d, p + 8, p + size, shift);
+        if (type == "stco") {
+            for (quint32 i = 0, n = Be32(d, p + 12); i < n; ++i)
+                PutBe32(d, p + 16 + 4 * int(i), Be32(d, p + 16 + 4 * int(i)) + shift);
+        }
+        if (type == "co64") {
+            for (quint32 i = 0, n = Be32(d, p + 12); i < n; ++i)
+                PutBe32(d, p + 20 + 8 * int(i), Be32(d, p + 20 + 8 * int(i)) + shift); // low words: small files
+        }
+        p += size;
+    }
+}
+
+// An IMKH camera file: the four bytes "IMKH", then the boxes of an MP4
+// file, whose chunk offsets count from the start of the file.
+QByteArray ImkhFileOf(QByteArray mp4)
+{
+    ShiftChunkOffsets(mp4, 0, mp4.size(), 4);
+    return QByteArray("IMKH") + mp4;
+}
+
+// The frame hashes of each media type in decoding order.
+QHash<QString, QByteArrayList> FrameSequences(const QByteArray& framemd5)
+{
+    QHash<int, QString> types;
+    ParseFrames(framemd5, nullptr, &types);
+    QHash<QString, QByteArrayList> seq;
+    for (const QByteArray& line : framemd5.split('\n')) {
+        const QList<QByteArray> f = line.split(',');
+        if (line.startsWith('#') || f.size() < 6)
+            continue;
+        seq[types.value(f[0].trimmed().toInt())].append(f[5].trimmed());
+    }
+    return seq;
+}
+
+} // namespace
+
+// No tool here writes video CD tracks: an MPEG program stream stands in. The
+// IMKH camera file is written here from an ffmpeg-made MP4.
 void TestVideoRepair::ffmpegConversions()
 {
     QTemporaryDir dir;
     const QByteArray ps = ReadAll(Fixtures() + QStringLiteral("/ps-mpeg2.mpg"));
     const QString dat = dir.path() + QStringLiteral("/AVSEQ01.DAT");
     QVERIFY(WriteAll(dat, ps));
+    const QString mp4 = Fixtures() + QStringLiteral("/mp4-h264.mp4");
     const QString imkh = dir.path() + QStringLiteral("/cam.mp4");
-    QVERIFY(WriteAll(imkh, QByteArray("IMKH") + QByteArray(36, '\0') + ps));
+    QVERIFY(WriteAll(imkh, ImkhFileOf(ReadAll(mp4))));
     struct Case {
         QString in;
         QString outName;
         QString format;
+        QString original; // whose frames the output holds
     };
     const Case cases[] = {
-        {dat, QStringLiteral("AVSEQ01.mov"), QStringLiteral("mov,mp4,m4a,3gp,3g2,mj2")},
-        {imkh, QStringLiteral("cam.mp4"), QStringLiteral("matroska,webm")},
+        {dat, QStringLiteral("AVSEQ01.mov"), QStringLiteral("mov,mp4,m4a,3gp,3g2,mj2"), QString()},
+        {imkh, QStringLiteral("cam.mp4"), QStringLiteral("matroska,webm"), mp4},
     };
     for (const Case& c : cases) {
         const QString saved = dir.path() + QStringLiteral("/saved-") + c.outName;
@@ -323,6 +417,24 @@ void TestVideoRepair::ffmpegConversions()
                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
                  QStringLiteral("format=format_name"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), r.output});
         QCOMPARE(QString::fromUtf8(probe.out).trimmed().remove(QLatin1Char('"')), c.format);
+        if (c.original.isEmpty())
+            continue;
+        const auto frames = [](const QString& file) {
+            return FrameSequences(Run(QStringLiteral("ffmpeg"),
+                                      {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                       QStringLiteral("-i"), file, QStringLiteral("-map"), QStringLiteral("0"),
+                                       QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")})
+                                      .out);
+        };
+        const auto want = frames(c.original);
+        const auto got = frames(r.output);
+        QCOMPARE(got.value(QStringLiteral("video")), want.value(QStringLiteral("video")));
+        // The original's edit list hides the encoder's priming frame, which
+        // the copy without it decodes first.
+        const QByteArrayList sound = got.value(QStringLiteral("audio"));
+        const QByteArrayList wantSound = want.value(QStringLiteral("audio"));
+        QVERIFY(!wantSound.isEmpty() && sound.size() >= wantSound.size() && sound.size() <= wantSound.size() + 1);
+        QCOMPARE(sound.mid(sound.size() - wantSound.size()), wantSound);
     }
 }
 

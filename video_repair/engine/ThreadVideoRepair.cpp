@@ -12,6 +12,7 @@
 #include "video_repair/engine/containers/MkvRepair.h"
 #include "video_repair/engine/containers/MpegPsRepair.h"
 #include "video_repair/engine/containers/MtsRepair.h"
+#include "video_repair/engine/containers/RepairProgress.h"
 #include "video_repair/engine/containers/Transcoder.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <new>
 #include <vector>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtDebug>
 
@@ -93,6 +95,18 @@ public:
 private:
     std::vector<unsigned char> m_bytes;
     ByteView m_view;
+};
+
+// The row's progress, sent to the window by the thread's signals (queued on
+// the window's side, since the window lives on another thread).
+class SignalProgress : public ProgressSink {
+public:
+    explicit SignalProgress(ThreadVideoRepair* thread) : m_thread(thread) {}
+    void SetRange(unsigned long range) override { emit m_thread->SetProgressBarRange(range); }
+    void SetValue(unsigned long value) override { emit m_thread->setProgressvalue(value); }
+
+private:
+    ThreadVideoRepair* m_thread;
 };
 
 } // namespace
@@ -273,6 +287,11 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
         return;
     }
     llDamagedFileSize = m_llFileSize = source.view().size;
+    SignalProgress sink(this);
+    ProgressMeter meter(&sink);
+    meter.Start(m_llFileSize);
+    m_pProgress = &meter;
+    const auto forget = qScopeGuard([this] { m_pProgress = nullptr; });
 
     MappedSource sample;
     const ByteView* ref = nullptr;
@@ -287,12 +306,13 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
 
     switch (container) {
     case Container::Avi:
-        RunContainerRepair([&](QIODevice& out) { return RepairAvi(source.view(), ref, out, &bStopProcess); }, true);
+        RunContainerRepair([&](QIODevice& out) { return RepairAvi(source.view(), ref, out, &bStopProcess, &meter); },
+                           true);
         break;
     case Container::Asf: {
         RunContainerRepair(
             [&](QIODevice& out) {
-                RepairOutcome r = RepairAsf(source.view(), ref, out, &bStopProcess);
+                RepairOutcome r = RepairAsf(source.view(), ref, out, &bStopProcess, &meter);
                 bAsfIndexFound = r.streamFound;
                 return r;
             },
@@ -305,6 +325,7 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
         const QString name = m_strFileName.section(QLatin1Char('.'), 0, 0, QString::SectionSkipEmpty);
         const QString out = m_strWorkFolder + QLatin1Char('/') + (name.isEmpty() ? QStringLiteral("video") : name)
                             + QStringLiteral(".mov");
+        meter.At(m_llFileSize / 2);
         const FfmpegResult r = ConvertDatFile(strDamagedFilePath, out);
         bDatConverted = r.ok; // only once ffmpeg made it
         bOutputByFfmpeg = r.ok;
@@ -313,6 +334,7 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
         if (ok) {
             listRepairedFiles.append(out);
             bAnyRepaired = true;
+            meter.Done();
         } else if (!bStopProcess) {
             Fail(r.reason);
         }
@@ -322,7 +344,7 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     case Container::Mts:
         RunContainerRepair(
             [&](QIODevice& out) {
-                RepairOutcome r = RepairMts(source.view(), ref, out, &bStopProcess);
+                RepairOutcome r = RepairMts(source.view(), ref, out, &bStopProcess, &meter);
                 bMtsRepaired = r.repaired;
                 return r;
             },
@@ -330,15 +352,17 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
         bMtsRepaired = false;
         break;
     case Container::MpegPs:
-        RunContainerRepair([&](QIODevice& out) { return RepairMpegPs(source.view(), ref, out, &bStopProcess); }, true);
+        RunContainerRepair([&](QIODevice& out) { return RepairMpegPs(source.view(), ref, out, &bStopProcess, &meter); },
+                           true);
         break;
     case Container::Flv:
-        RunContainerRepair([&](QIODevice& out) { return RepairFlv(source.view(), ref, out, &bStopProcess); }, false);
+        RunContainerRepair([&](QIODevice& out) { return RepairFlv(source.view(), ref, out, &bStopProcess, &meter); },
+                           false);
         break;
     case Container::Mkv: {
         const bool webm = info.suffix().compare(QLatin1String("webm"), Qt::CaseInsensitive) == 0;
-        RunContainerRepair([&](QIODevice& out) { return RepairMkv(source.view(), ref, webm, out, &bStopProcess); },
-                           true);
+        RunContainerRepair(
+            [&](QIODevice& out) { return RepairMkv(source.view(), ref, webm, out, &bStopProcess, &meter); }, true);
         break;
     }
     case Container::Mp4Family: RepairMp4File(source.view(), samplePath); break;
@@ -379,6 +403,7 @@ void ThreadVideoRepair::RunContainerRepair(const ContainerRepair& repair, bool a
         WriteIndexLine(p.offset, p.length);
     listRepairedFiles.append(out);
     bAnyRepaired = true;
+    m_pProgress->Done();
     if (!bStopProcess)
         report(true);
 }
@@ -388,6 +413,7 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
     if (src.matches(0, "IMKH")) {
         const QString out = OutputPath();
         const QString temporary = m_strWorkFolder + QStringLiteral("/1_") + m_strFileName + QStringLiteral(".mkv");
+        m_pProgress->At(m_llFileSize / 2);
         FfmpegResult r = RemuxImkhFile(strDamagedFilePath, temporary);
         if (r.ok) {
             QFile::remove(out);
@@ -407,6 +433,7 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
         }
         listRepairedFiles.append(out);
         bAnyRepaired = true;
+        m_pProgress->Done();
         emit WriteStatus(true, false, m_strFileName, false);
         return;
     }
@@ -415,6 +442,7 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
     bool mdat = false;
     uint64_t p = 0;
     while (src.has(p, 8) && !bStopProcess) {
+        m_pProgress->At(p / 2);
         uint64_t size = src.be32(p);
         uint64_t head = 8;
         if (size == 1) {
@@ -446,6 +474,8 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
             if (d.found && m_logFile.isOpen()) {
                 m_logFile.write(QStringLiteral("FrameWidth = %1\r\n").arg(d.frameWidth).toLatin1());
                 m_logFile.write(QStringLiteral("FrameHeight = %1\r\n").arg(d.frameHeight).toLatin1());
+                if (d.hasSound)
+                    m_logFile.write(QStringLiteral("TimeScaleSound = %1\r\n").arg(d.soundTimeScale).toLatin1());
             }
         }
     }
@@ -460,6 +490,7 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
         return;
     }
     const QString out = OutputPath();
+    m_pProgress->At(m_llFileSize / 2);
     const FfmpegResult r = RemuxWithMovieBoxFirst(strDamagedFilePath, out);
     bOutputByFfmpeg = r.ok;
     if (bStopProcess)
@@ -471,6 +502,7 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
     }
     listRepairedFiles.append(out);
     bAnyRepaired = true;
+    m_pProgress->Done();
     emit WriteStatus(true, false, m_strFileName, true);
 }
 

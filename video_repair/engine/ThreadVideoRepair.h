@@ -16,6 +16,7 @@
 namespace video_engine {
 struct ByteView;
 struct RepairOutcome;
+class ProgressMeter;
 } // namespace video_engine
 
 class ThreadVideoRepair : public QThread {
@@ -81,6 +82,7 @@ private:
     void RepairMp4File(const video_engine::ByteView& src, const QString& samplePath);
 
     QFile m_logFile;
+    video_engine::ProgressMeter* m_pProgress = nullptr; // the row's progress bar, while a row is repaired
     QString m_strWorkFolder;
     QString m_strLogFile;
     QString m_strFileName;

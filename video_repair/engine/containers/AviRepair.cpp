@@ -100,7 +100,7 @@ QVector<AviStream> FindAviStreams(const ByteView& f)
 }
 
 QVector<AviChunk> WalkAviChunks(const ByteView& f, int streamCount, const QVector<AviStream>& streams,
-                                const std::atomic<bool>* stop)
+                                const std::atomic<bool>* stop, ProgressMeter* progress)
 {
     QVector<AviChunk> chunks;
     uint64_t p = 0;
@@ -114,8 +114,12 @@ QVector<AviChunk> WalkAviChunks(const ByteView& f, int streamCount, const QVecto
     }
     uint32_t polls = 0;
     while (f.has(p, 8)) {
-        if (stop && (++polls & 0xfff) == 0 && stop->load())
-            break;
+        if ((++polls & 0xfff) == 0) {
+            if (progress)
+                progress->At(p);
+            if (stop && stop->load())
+                break;
+        }
         if (f.matches(p, "idx1"))
             break;
         const int n = StreamNumber(f, p);
@@ -154,7 +158,7 @@ QVector<AviChunk> WalkAviChunks(const ByteView& f, int streamCount, const QVecto
 }
 
 RepairOutcome RepairAvi(const ByteView& damaged, const ByteView* reference, QIODevice& out,
-                        const std::atomic<bool>* stop)
+                        const std::atomic<bool>* stop, ProgressMeter* progress)
 {
     RepairOutcome r;
     const QVector<AviStream> streams = FindAviStreams(reference ? *reference : damaged);
@@ -168,7 +172,7 @@ RepairOutcome RepairAvi(const ByteView& damaged, const ByteView* reference, QIOD
         return r;
     }
     r.streamFound = true;
-    const QVector<AviChunk> chunks = WalkAviChunks(damaged, streams.size(), streams, stop);
+    const QVector<AviChunk> chunks = WalkAviChunks(damaged, streams.size(), streams, stop, progress);
     if (stop && stop->load()) {
         r.reason = QStringLiteral("stopped");
         return r;

@@ -122,15 +122,19 @@ void PutBe32(QByteArray& b, uint32_t v)
 
 } // namespace
 
-QVector<FlvTag> WalkFlvTags(const ByteView& f, const std::atomic<bool>* stop)
+QVector<FlvTag> WalkFlvTags(const ByteView& f, const std::atomic<bool>* stop, ProgressMeter* progress)
 {
     QVector<FlvTag> tags;
     bool videoSeen = false;
     uint64_t p = 0;
     uint32_t polls = 0;
     while (f.has(p, 15)) {
-        if (stop && (++polls & 0xfff) == 0 && stop->load())
-            break;
+        if ((++polls & 0xfff) == 0) {
+            if (progress)
+                progress->At(p);
+            if (stop && stop->load())
+                break;
+        }
         FlvTag t;
         if (!TagAt(f, p, &t)) {
             ++p;
@@ -153,10 +157,10 @@ double FlvDuration(uint32_t first, uint32_t last)
 }
 
 RepairOutcome RepairFlv(const ByteView& damaged, const ByteView* reference, QIODevice& out,
-                        const std::atomic<bool>* stop)
+                        const std::atomic<bool>* stop, ProgressMeter* progress)
 {
     RepairOutcome r;
-    const QVector<FlvTag> tags = WalkFlvTags(damaged, stop);
+    const QVector<FlvTag> tags = WalkFlvTags(damaged, stop, progress);
     if (stop && stop->load()) {
         r.reason = QStringLiteral("stopped");
         return r;

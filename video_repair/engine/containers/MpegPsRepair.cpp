@@ -93,7 +93,8 @@ QByteArray WithPrefix(const ByteView& f, const PsPacket& pk, const QByteArray& p
 
 } // namespace
 
-QVector<PsPacket> WalkPsPackets(const ByteView& f, const std::atomic<bool>* stop, bool* cutShort)
+QVector<PsPacket> WalkPsPackets(const ByteView& f, const std::atomic<bool>* stop, bool* cutShort,
+                                ProgressMeter* progress)
 {
     QVector<PsPacket> packets;
     if (cutShort)
@@ -102,8 +103,12 @@ QVector<PsPacket> WalkPsPackets(const ByteView& f, const std::atomic<bool>* stop
     uint32_t polls = 0;
     bool inPack = false;
     while (f.has(p, 4)) {
-        if (stop && (++polls & 0xfff) == 0 && stop->load())
-            break;
+        if ((++polls & 0xfff) == 0) {
+            if (progress)
+                progress->At(p);
+            if (stop && stop->load())
+                break;
+        }
         if (!StartCode(f, p)) {
             inPack = false;
             ++p;
@@ -151,11 +156,11 @@ QVector<PsPacket> WalkPsPackets(const ByteView& f, const std::atomic<bool>* stop
 }
 
 RepairOutcome RepairMpegPs(const ByteView& damaged, const ByteView* reference, QIODevice& out,
-                           const std::atomic<bool>* stop)
+                           const std::atomic<bool>* stop, ProgressMeter* progress)
 {
     RepairOutcome r;
     bool cutShort = false;
-    const QVector<PsPacket> packets = WalkPsPackets(damaged, stop, &cutShort);
+    const QVector<PsPacket> packets = WalkPsPackets(damaged, stop, &cutShort, progress);
     // The picture that a cut took part of is left out: its video packets
     // from the one where it begins.
     // The packet where it begins keeps the end of the picture before it.

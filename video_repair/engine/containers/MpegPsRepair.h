@@ -8,6 +8,7 @@
 // pack header when the stream lost its own and the sample or the damaged
 // file holds one.
 #include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/containers/RepairProgress.h"
 
 namespace video_engine {
 
@@ -19,9 +20,10 @@ struct PsPacket {
 
 // Pack headers and PES packets in file order; a packet cut short ends the
 // walk (and sets *cutShort).
-QVector<PsPacket> WalkPsPackets(const ByteView& f, const std::atomic<bool>* stop, bool* cutShort);
+QVector<PsPacket> WalkPsPackets(const ByteView& f, const std::atomic<bool>* stop, bool* cutShort,
+                                ProgressMeter* progress = nullptr);
 
 RepairOutcome RepairMpegPs(const ByteView& damaged, const ByteView* reference, QIODevice& out,
-                           const std::atomic<bool>* stop);
+                           const std::atomic<bool>* stop, ProgressMeter* progress = nullptr);
 
 } // namespace video_engine

@@ -8,6 +8,7 @@ namespace video_engine {
 namespace {
 
 const uint64_t kPacket = 192;
+const int kUnitsPerTables = 7; // audio and video unit starts between two copies of rebuilt tables
 
 bool SyncAt(const ByteView& f, uint64_t p)
 {
@@ -108,15 +109,19 @@ uint8_t StreamTypeOfPayload(const QByteArray& pes)
     return 0;
 }
 
-QVector<uint64_t> WalkMtsPackets(const ByteView& f, const std::atomic<bool>* stop)
+QVector<uint64_t> WalkMtsPackets(const ByteView& f, const std::atomic<bool>* stop, ProgressMeter* progress)
 {
     QVector<uint64_t> packets;
     uint64_t p = 0;
     bool locked = false;
     uint32_t polls = 0;
     while (f.has(p, kPacket)) {
-        if (stop && (++polls & 0xfff) == 0 && stop->load())
-            break;
+        if ((++polls & 0xfff) == 0) {
+            if (progress)
+                progress->At(p);
+            if (stop && stop->load())
+                break;
+        }
         if (SyncAt(f, p)
             && (locked || (SyncAt(f, p + kPacket) && SyncAt(f, p + 2 * kPacket)) || p + kPacket == f.size)) {
             packets.append(p);
@@ -131,10 +136,10 @@ QVector<uint64_t> WalkMtsPackets(const ByteView& f, const std::atomic<bool>* sto
 }
 
 RepairOutcome RepairMts(const ByteView& damaged, const ByteView* reference, QIODevice& out,
-                        const std::atomic<bool>* stop)
+                        const std::atomic<bool>* stop, ProgressMeter* progress)
 {
     RepairOutcome r;
-    const QVector<uint64_t> packets = WalkMtsPackets(damaged, stop);
+    const QVector<uint64_t> packets = WalkMtsPackets(damaged, stop, progress);
     if (stop && stop->load()) {
         r.reason = QStringLiteral("stopped");
         return r;
@@ -225,8 +230,13 @@ RepairOutcome RepairMts(const ByteView& damaged, const ByteView* reference, QIOD
             }
             if (pcrPid == 0x1fff)
                 pcrPid = streams.firstKey();
-            const int newPmtPid = 0x0100;
-            const QByteArray patBody = QByteArray::fromHex("00b00d0001c10000") + QByteArray::fromHex("0001e100");
+            // The camcorders' program map PID, unless a stream of this file uses it.
+            int newPmtPid = 0x0100;
+            while (streams.contains(newPmtPid))
+                ++newPmtPid;
+            QByteArray patBody = QByteArray::fromHex("00b00d0001c10000") + QByteArray::fromHex("0001");
+            patBody.append(char(0xE0 | (newPmtPid >> 8)));
+            patBody.append(char(newPmtPid & 0xff));
             QByteArray pmtBody = QByteArray::fromHex("02b0000001c10000");
             pmtBody.append(char(0xE0 | (pcrPid >> 8)));
             pmtBody.append(char(pcrPid & 0xff));
@@ -242,14 +252,21 @@ RepairOutcome RepairMts(const ByteView& damaged, const ByteView* reference, QIOD
         tables.replace(0, 4, arrival);
         tables.replace(int(kPacket), 4, arrival);
     }
+    // Tables that the stream lacks are written again after every few unit
+    // starts, as a muxer does, so that a player that starts or seeks inside
+    // the file finds them; the stream's own incomplete tables are left out.
+    const bool ownTables = startIntact || (pat >= 0 && pmt >= 0);
     bool ok = out.write(tables) == tables.size();
     // A stream's packets before its first unit start continue a unit whose
     // start was lost: left out.
     QSet<int> started;
+    int unitStarts = 0;
     for (uint64_t p : packets) {
         if (!ok)
             break;
         const int pid = Pid(damaged, p);
+        if (!ownTables && (pid == 0 || pid == pmtPid))
+            continue;
         if (streams.contains(pid) && !started.contains(pid)) {
             if (!UnitStart(damaged, p))
                 continue;
@@ -257,6 +274,13 @@ RepairOutcome RepairMts(const ByteView& damaged, const ByteView* reference, QIOD
         }
         ok = out.write(reinterpret_cast<const char*>(damaged.data + p), qint64(kPacket)) == qint64(kPacket);
         r.pieces.append({p, kPacket});
+        if (!ownTables && streams.contains(pid) && UnitStart(damaged, p) && ++unitStarts == kUnitsPerTables) {
+            unitStarts = 0;
+            QByteArray again = tables;
+            again.replace(0, 4, damaged.bytes(p, 4));
+            again.replace(int(kPacket), 4, damaged.bytes(p, 4));
+            ok = ok && out.write(again) == again.size();
+        }
     }
     if (!ok) {
         r.reason = QStringLiteral("the repaired file could not be written");

@@ -6,10 +6,11 @@
 // from the streams that the packets hold (the stream types read from the
 // data, never assumed) are written first.
 #include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/containers/RepairProgress.h"
 
 namespace video_engine {
 
-QVector<uint64_t> WalkMtsPackets(const ByteView& f, const std::atomic<bool>* stop);
+QVector<uint64_t> WalkMtsPackets(const ByteView& f, const std::atomic<bool>* stop, ProgressMeter* progress = nullptr);
 
 // The stream type of a program map for a PES payload's first bytes, 0 when
 // it is none that the repair knows.
@@ -18,6 +19,6 @@ uint8_t StreamTypeOfPayload(const QByteArray& pes);
 uint32_t MpegCrc32(const unsigned char* data, size_t length);
 
 RepairOutcome RepairMts(const ByteView& damaged, const ByteView* reference, QIODevice& out,
-                        const std::atomic<bool>* stop);
+                        const std::atomic<bool>* stop, ProgressMeter* progress = nullptr);
 
 } // namespace video_engine
