@@ -137,6 +137,7 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
                 d.soundTimeScale = t.timeScale;
                 d.soundSampleDescription = t.stsd;
                 d.soundSampleDelta = t.entryWord30;
+                d.soundFrameDuration = t.sttsDelta;
                 for (const QByteArray& fmt : t.formats) {
                     d.twosAudio = d.twosAudio || fmt == "twos";
                     d.sowtAudio = d.sowtAudio || fmt == "sowt";

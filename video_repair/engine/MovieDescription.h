@@ -20,6 +20,7 @@ struct MovieDescription {
     // description of version 0 or 1 its packet size and the integer part of
     // its sample rate.
     uint32_t soundSampleDelta = 0;
+    uint32_t soundFrameDuration = 0; // the first delta of the sound track's time-to-sample table
     // The video composition offsets, when its table has more than one entry:
     // the first entry's offset, the second's, and as third the third entry's
     // when the second covers one sample, the second's again when it covers
