@@ -5,7 +5,9 @@
 // shared test data are repaired or refused, and bad inputs are refused with
 // a reason.
 #include "tests/support/TestSupport.h"
+#include "video_repair/engine/containers/MtsRepair.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -87,6 +89,8 @@ private slots:
     void intactMp4IsRemuxedWithMovieBoxFirst();
     void mtsTablesFromTheStreams_data();
     void mtsTablesFromTheStreams();
+    void mtsReadInWindows_data();
+    void mtsReadInWindows();
     void ffmpegConversions();
     void sharedStubs();
     void badInputs();
@@ -323,6 +327,54 @@ void TestVideoRepair::mtsTablesFromTheStreams()
     found.removeDuplicates();
     found.sort();
     QCOMPARE(found.join(QLatin1Char(',')), codecs);
+}
+
+void TestVideoRepair::mtsReadInWindows_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("withReference");
+    for (const char* f : {"mts-h264.mts", "mts-h264-zero.mts", "mts-h264-cut.mts", "mts-aac-zero.mts"})
+        QTest::newRow(f) << QString::fromLatin1(f) << false;
+    QTest::newRow("mts-h264-zero.mts, sample") << QStringLiteral("mts-h264-zero.mts") << true;
+}
+
+// A stream too large for the memory is read in windows: the repair writes
+// the same bytes and lists the same pieces as from memory, whatever the
+// window's size; a file that shrinks under the reader fails cleanly.
+void TestVideoRepair::mtsReadInWindows()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, withReference);
+    using namespace video_engine;
+    const QString path = Fixtures() + QLatin1Char('/') + file;
+    const QByteArray data = ReadAll(path);
+    const QByteArray refData = ReadAll(Fixtures() + QStringLiteral("/mts-h264-ref.mts"));
+    const ByteView view{reinterpret_cast<const unsigned char*>(data.constData()), uint64_t(data.size())};
+    const ByteView ref{reinterpret_cast<const unsigned char*>(refData.constData()), uint64_t(refData.size())};
+    QBuffer whole;
+    whole.open(QIODevice::WriteOnly);
+    const RepairOutcome a = RepairMts(view, withReference ? &ref : nullptr, whole, nullptr);
+    QVERIFY2(a.repaired, qPrintable(a.reason));
+    for (uint64_t window : {uint64_t(768), uint64_t(4099), uint64_t(1) << 20}) {
+        QFile in(path);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        MtsFileSource source(in, uint64_t(in.size()), window);
+        QBuffer windowed;
+        windowed.open(QIODevice::WriteOnly);
+        const RepairOutcome b = RepairMtsFrom(source, withReference ? &ref : nullptr, windowed, nullptr);
+        QVERIFY2(b.repaired, qPrintable(b.reason));
+        QCOMPARE(windowed.data(), whole.data());
+        QCOMPARE(b.pieces.size(), a.pieces.size());
+    }
+    // Told a size larger than the file holds: the reads come up short.
+    QFile in(path);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    MtsFileSource longer(in, uint64_t(in.size()) + 100000, 4096);
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    const RepairOutcome c = RepairMtsFrom(longer, nullptr, out, nullptr);
+    QVERIFY(!c.repaired);
+    QCOMPARE(c.reason, QStringLiteral("the file cannot be read"));
 }
 
 namespace {

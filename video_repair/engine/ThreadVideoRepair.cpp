@@ -56,6 +56,7 @@ public:
         const platform::MemoryStatus memory = platform::QueryMemoryStatus();
         if (memory.ok && uint64_t(info.size()) > memory.availableBytes / 2) {
             *reason = QStringLiteral("the file is too large for the memory available");
+            m_tooLarge = true;
             return false;
         }
         QFile file(path);
@@ -67,6 +68,7 @@ public:
             m_bytes.resize(size_t(info.size()));
         } catch (const std::bad_alloc&) {
             *reason = QStringLiteral("the file is too large for the memory available");
+            m_tooLarge = true;
             return false;
         }
         size_t done = 0;
@@ -91,8 +93,11 @@ public:
         return true;
     }
     const ByteView& view() const { return m_view; }
+    // The file could be read but not held in memory.
+    bool tooLarge() const { return m_tooLarge; }
 
 private:
+    bool m_tooLarge = false;
     std::vector<unsigned char> m_bytes;
     ByteView m_view;
 };
@@ -278,7 +283,11 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
 
     MappedSource source;
     QString reason;
-    if (!source.open(path, &reason)) {
+    if (!source.open(path, &reason) && source.tooLarge() && container == Container::Mts) {
+        RepairLargeMtsFile(path, samplePath);
+        return;
+    }
+    if (source.view().size == 0) {
         Fail(reason);
         if (container == Container::Avi || container == Container::Mkv || container == Container::MpegPs)
             emit WriteAVIFileStatus(false, m_strFileName);
@@ -371,6 +380,41 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
         emit WriteStatus(false, false, m_strFileName, false);
         break;
     }
+}
+
+// A transport stream too large for the memory: its two passes read the file
+// in windows.
+void ThreadVideoRepair::RepairLargeMtsFile(const QString& path, const QString& samplePath)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Fail(QStringLiteral("the file cannot be read: %1").arg(file.errorString()));
+        emit WriteStatus(false, false, m_strFileName, false);
+        return;
+    }
+    llDamagedFileSize = m_llFileSize = uint64_t(file.size());
+    MappedSource sample;
+    QString reason;
+    if (!samplePath.isEmpty() && !sample.open(samplePath, &reason)) {
+        Fail(QStringLiteral("the sample video cannot be used: %1").arg(reason));
+        emit WriteStatus(false, false, m_strFileName, false);
+        return;
+    }
+    SignalProgress sink(this);
+    ProgressMeter meter(&sink);
+    meter.Start(m_llFileSize);
+    m_pProgress = &meter;
+    const auto forget = qScopeGuard([this] { m_pProgress = nullptr; });
+    MtsFileSource source(file, m_llFileSize);
+    RunContainerRepair(
+        [&](QIODevice& out) {
+            RepairOutcome r =
+                RepairMtsFrom(source, samplePath.isEmpty() ? nullptr : &sample.view(), out, &bStopProcess, &meter);
+            bMtsRepaired = r.repaired;
+            return r;
+        },
+        false);
+    bMtsRepaired = false;
 }
 
 void ThreadVideoRepair::RunContainerRepair(const ContainerRepair& repair, bool aviStatus)

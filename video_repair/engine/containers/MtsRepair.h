@@ -4,7 +4,8 @@
 // out. When the stream lost its tables at the start, copies of its own later
 // association and program map packets, a sample video's, or new ones built
 // from the streams that the packets hold (the stream types read from the
-// data, never assumed) are written first.
+// data, never assumed) are written first. A file too large for the memory is
+// read in windows.
 #include "video_repair/engine/containers/ByteView.h"
 #include "video_repair/engine/containers/RepairProgress.h"
 
@@ -20,5 +21,34 @@ uint32_t MpegCrc32(const unsigned char* data, size_t length);
 
 RepairOutcome RepairMts(const ByteView& damaged, const ByteView* reference, QIODevice& out,
                         const std::atomic<bool>* stop, ProgressMeter* progress = nullptr);
+
+// The damaged stream as the repair reads it. Its two passes move forward
+// only and look at most three packets ahead, so a file larger than the
+// memory is read in windows instead of whole.
+class MtsSource {
+public:
+    virtual ~MtsSource() = default;
+    virtual uint64_t size() const = 0;
+    // [p, p + len), valid until the next call; an empty view when it cannot be read.
+    virtual ByteView window(uint64_t p, uint64_t len) = 0;
+};
+
+// A file read in windows of windowBytes (opened read-only by the caller).
+class MtsFileSource : public MtsSource {
+public:
+    MtsFileSource(QIODevice& in, uint64_t size, uint64_t windowBytes = 16u << 20);
+    uint64_t size() const override { return m_size; }
+    ByteView window(uint64_t p, uint64_t len) override;
+
+private:
+    QIODevice& m_in;
+    uint64_t m_size;
+    uint64_t m_windowBytes;
+    QByteArray m_buffer;
+    uint64_t m_base = 0;
+};
+
+RepairOutcome RepairMtsFrom(MtsSource& damaged, const ByteView* reference, QIODevice& out,
+                            const std::atomic<bool>* stop, ProgressMeter* progress = nullptr);
 
 } // namespace video_engine
