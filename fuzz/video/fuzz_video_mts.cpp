@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QBuffer in;
         in.setData(bytes);
         in.open(QIODevice::ReadOnly);
-        MtsFileSource source(in, size, 1000);
+        FileWindowSource source(in, size, 1000);
         QBuffer whole, windowed;
         whole.open(QIODevice::WriteOnly);
         windowed.open(QIODevice::WriteOnly);

@@ -5,6 +5,7 @@
 // shared test data are repaired or refused, and bad inputs are refused with
 // a reason.
 #include "tests/support/TestSupport.h"
+#include "video_repair/engine/containers/AsfRepair.h"
 #include "video_repair/engine/containers/MtsRepair.h"
 
 #include <QBuffer>
@@ -89,8 +90,8 @@ private slots:
     void intactMp4IsRemuxedWithMovieBoxFirst();
     void mtsTablesFromTheStreams_data();
     void mtsTablesFromTheStreams();
-    void mtsReadInWindows_data();
-    void mtsReadInWindows();
+    void readInWindows_data();
+    void readInWindows();
     void ffmpegConversions();
     void sharedStubs();
     void badInputs();
@@ -329,39 +330,50 @@ void TestVideoRepair::mtsTablesFromTheStreams()
     QCOMPARE(found.join(QLatin1Char(',')), codecs);
 }
 
-void TestVideoRepair::mtsReadInWindows_data()
+void TestVideoRepair::readInWindows_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("withReference");
-    for (const char* f : {"mts-h264.mts", "mts-h264-zero.mts", "mts-h264-cut.mts", "mts-aac-zero.mts"})
-        QTest::newRow(f) << QString::fromLatin1(f) << false;
-    QTest::newRow("mts-h264-zero.mts, sample") << QStringLiteral("mts-h264-zero.mts") << true;
+    QTest::addColumn<QString>("sample");
+    for (const char* f : {"mts-h264.mts", "mts-h264-zero.mts", "mts-h264-cut.mts", "mts-aac-zero.mts", "asf-wmv2.wmv",
+                          "asf-wmv2-cut.wmv", "asf-wmv2-headobj.wmv"})
+        QTest::newRow(f) << QString::fromLatin1(f) << QString();
+    QTest::newRow("mts-h264-zero.mts, sample")
+        << QStringLiteral("mts-h264-zero.mts") << QStringLiteral("mts-h264-ref.mts");
+    QTest::newRow("asf-wmv2-zero.wmv, sample")
+        << QStringLiteral("asf-wmv2-zero.wmv") << QStringLiteral("asf-wmv2-ref.wmv");
 }
 
-// A stream too large for the memory is read in windows: the repair writes
-// the same bytes and lists the same pieces as from memory, whatever the
-// window's size; a file that shrinks under the reader fails cleanly.
-void TestVideoRepair::mtsReadInWindows()
+// A transport stream or an ASF file too large for the memory is read in
+// windows: the repair writes the same bytes and lists the same pieces as
+// from memory, whatever the window's size; a file that is shorter than the
+// reader was told fails cleanly.
+void TestVideoRepair::readInWindows()
 {
     QFETCH(QString, file);
-    QFETCH(bool, withReference);
+    QFETCH(QString, sample);
     using namespace video_engine;
+    const bool mts = file.endsWith(QLatin1String(".mts"));
     const QString path = Fixtures() + QLatin1Char('/') + file;
     const QByteArray data = ReadAll(path);
-    const QByteArray refData = ReadAll(Fixtures() + QStringLiteral("/mts-h264-ref.mts"));
+    const QByteArray refData = sample.isEmpty() ? QByteArray() : ReadAll(Fixtures() + QLatin1Char('/') + sample);
     const ByteView view{reinterpret_cast<const unsigned char*>(data.constData()), uint64_t(data.size())};
     const ByteView ref{reinterpret_cast<const unsigned char*>(refData.constData()), uint64_t(refData.size())};
+    const ByteView* reference = sample.isEmpty() ? nullptr : &ref;
+    const auto repair = [&](WindowedSource& source, QIODevice& out) {
+        return mts ? RepairMtsFrom(source, reference, out, nullptr) : RepairAsfFrom(source, reference, out, nullptr);
+    };
     QBuffer whole;
     whole.open(QIODevice::WriteOnly);
-    const RepairOutcome a = RepairMts(view, withReference ? &ref : nullptr, whole, nullptr);
+    const RepairOutcome a =
+        mts ? RepairMts(view, reference, whole, nullptr) : RepairAsf(view, reference, whole, nullptr);
     QVERIFY2(a.repaired, qPrintable(a.reason));
-    for (uint64_t window : {uint64_t(768), uint64_t(4099), uint64_t(1) << 20}) {
+    for (uint64_t window : {uint64_t(4096), uint64_t(10007), uint64_t(1) << 20}) {
         QFile in(path);
         QVERIFY(in.open(QIODevice::ReadOnly));
-        MtsFileSource source(in, uint64_t(in.size()), window);
+        FileWindowSource source(in, uint64_t(in.size()), window);
         QBuffer windowed;
         windowed.open(QIODevice::WriteOnly);
-        const RepairOutcome b = RepairMtsFrom(source, withReference ? &ref : nullptr, windowed, nullptr);
+        const RepairOutcome b = repair(source, windowed);
         QVERIFY2(b.repaired, qPrintable(b.reason));
         QCOMPARE(windowed.data(), whole.data());
         QCOMPARE(b.pieces.size(), a.pieces.size());
@@ -369,10 +381,10 @@ void TestVideoRepair::mtsReadInWindows()
     // Told a size larger than the file holds: the reads come up short.
     QFile in(path);
     QVERIFY(in.open(QIODevice::ReadOnly));
-    MtsFileSource longer(in, uint64_t(in.size()) + 100000, 4096);
+    FileWindowSource longer(in, uint64_t(in.size()) + 100000, 8192);
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    const RepairOutcome c = RepairMtsFrom(longer, nullptr, out, nullptr);
+    const RepairOutcome c = repair(longer, out);
     QVERIFY(!c.repaired);
     QCOMPARE(c.reason, QStringLiteral("the file cannot be read"));
 }

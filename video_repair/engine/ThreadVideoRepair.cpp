@@ -283,8 +283,9 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
 
     MappedSource source;
     QString reason;
-    if (!source.open(path, &reason) && source.tooLarge() && container == Container::Mts) {
-        RepairLargeMtsFile(path, samplePath);
+    if (!source.open(path, &reason) && source.tooLarge()
+        && (container == Container::Mts || container == Container::Asf)) {
+        RepairLargeFile(path, samplePath, container);
         return;
     }
     if (source.view().size == 0) {
@@ -382,9 +383,9 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     }
 }
 
-// A transport stream too large for the memory: its two passes read the file
-// in windows.
-void ThreadVideoRepair::RepairLargeMtsFile(const QString& path, const QString& samplePath)
+// A transport stream or an ASF file too large for the memory: their walks
+// move forward with a bounded look-ahead and read the file in windows.
+void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samplePath, Container container)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -405,16 +406,22 @@ void ThreadVideoRepair::RepairLargeMtsFile(const QString& path, const QString& s
     meter.Start(m_llFileSize);
     m_pProgress = &meter;
     const auto forget = qScopeGuard([this] { m_pProgress = nullptr; });
-    MtsFileSource source(file, m_llFileSize);
+    FileWindowSource source(file, m_llFileSize);
+    const ByteView* ref = samplePath.isEmpty() ? nullptr : &sample.view();
     RunContainerRepair(
         [&](QIODevice& out) {
-            RepairOutcome r =
-                RepairMtsFrom(source, samplePath.isEmpty() ? nullptr : &sample.view(), out, &bStopProcess, &meter);
+            if (container == Container::Asf) {
+                RepairOutcome r = RepairAsfFrom(source, ref, out, &bStopProcess, &meter);
+                bAsfIndexFound = r.streamFound;
+                return r;
+            }
+            RepairOutcome r = RepairMtsFrom(source, ref, out, &bStopProcess, &meter);
             bMtsRepaired = r.repaired;
             return r;
         },
         false);
     bMtsRepaired = false;
+    bAsfIndexFound = false;
 }
 
 void ThreadVideoRepair::RunContainerRepair(const ContainerRepair& repair, bool aviStatus)

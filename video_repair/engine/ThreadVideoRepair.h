@@ -80,7 +80,7 @@ private:
     using ContainerRepair = std::function<video_engine::RepairOutcome(QIODevice&)>;
     void RunContainerRepair(const ContainerRepair& repair, bool aviStatus);
     void RepairMp4File(const video_engine::ByteView& src, const QString& samplePath);
-    void RepairLargeMtsFile(const QString& path, const QString& samplePath);
+    void RepairLargeFile(const QString& path, const QString& samplePath, Container container);
 
     QFile m_logFile;
     video_engine::ProgressMeter* m_pProgress = nullptr; // the row's progress bar, while a row is repaired

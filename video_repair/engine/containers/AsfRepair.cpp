@@ -191,23 +191,41 @@ AsfLooseHeader RebuildAsfHeader(const ByteView& f)
 QVector<AsfPacket> WalkAsfPackets(const ByteView& f, uint64_t start, uint32_t packetSize, const std::atomic<bool>* stop,
                                   ProgressMeter* progress)
 {
+    MemoryWindowSource source(f);
+    return WalkAsfPacketsFrom(source, start, packetSize, stop, progress, nullptr);
+}
+
+QVector<AsfPacket> WalkAsfPacketsFrom(WindowedSource& f, uint64_t start, uint32_t packetSize,
+                                      const std::atomic<bool>* stop, ProgressMeter* progress, bool* readFailed)
+{
     QVector<AsfPacket> packets;
+    if (readFailed)
+        *readFailed = false;
     if (packetSize < 8)
         return packets;
+    const uint64_t n = f.size();
     uint64_t p = start;
     uint32_t polls = 0;
     bool chained = false; // the last packet ended here
-    while (f.has(p, packetSize)) {
+    while (p <= n && packetSize <= n - p) {
         if ((++polls & 0xfff) == 0) {
             if (progress)
                 progress->At(p);
             if (stop && stop->load())
                 break;
         }
-        if (IsPacketStart(f, p)) {
+        // The packet and the first bytes of the next one.
+        const uint64_t want = std::min<uint64_t>(uint64_t(packetSize) + 3, n - p);
+        const ByteView w = f.window(p, want);
+        if (w.size < want) {
+            if (readFailed)
+                *readFailed = true;
+            break;
+        }
+        if (IsPacketStart(w, 0)) {
             const uint64_t next = p + packetSize;
-            if (chained || next == f.size || IsPacketStart(f, next)) {
-                packets.append({p, SendTime(f, p)});
+            if (chained || next == n || IsPacketStart(w, packetSize)) {
+                packets.append({p, SendTime(w, 0)});
                 p = next;
                 chained = true;
                 continue;
@@ -222,7 +240,18 @@ QVector<AsfPacket> WalkAsfPackets(const ByteView& f, uint64_t start, uint32_t pa
 RepairOutcome RepairAsf(const ByteView& damaged, const ByteView* reference, QIODevice& out,
                         const std::atomic<bool>* stop, ProgressMeter* progress)
 {
+    MemoryWindowSource source(damaged);
+    return RepairAsfFrom(source, reference, out, stop, progress);
+}
+
+RepairOutcome RepairAsfFrom(WindowedSource& file, const ByteView* reference, QIODevice& out,
+                            const std::atomic<bool>* stop, ProgressMeter* progress)
+{
     RepairOutcome r;
+    // The header and its objects lie in the first MiB, each object at most
+    // kMaxHeader long.
+    const QByteArray head = file.prefix(kSearchLimit + kMaxHeader);
+    const ByteView damaged{reinterpret_cast<const unsigned char*>(head.constData()), uint64_t(head.size())};
     const ByteView& source = reference ? *reference : damaged;
     QByteArray header;
     uint64_t filePropsOffset = 0;
@@ -255,7 +284,12 @@ RepairOutcome RepairAsf(const ByteView& damaged, const ByteView* reference, QIOD
     // A packet whose media object runs on past the cut is kept: its complete
     // objects of other streams would go with it, and readers pass over the
     // object that lacks its end.
-    const QVector<AsfPacket> packets = WalkAsfPackets(damaged, start, packetSize, stop, progress);
+    bool readFailed = false;
+    const QVector<AsfPacket> packets = WalkAsfPacketsFrom(file, start, packetSize, stop, progress, &readFailed);
+    if (readFailed) {
+        r.reason = QStringLiteral("the file cannot be read");
+        return r;
+    }
     if (stop && stop->load()) {
         r.reason = QStringLiteral("stopped");
         return r;
@@ -287,7 +321,12 @@ RepairOutcome RepairAsf(const ByteView& damaged, const ByteView* reference, QIOD
     for (const AsfPacket& p : packets) {
         if (!ok)
             break;
-        ok = out.write(reinterpret_cast<const char*>(damaged.data + p.offset), packetSize) == qint64(packetSize);
+        const ByteView packet = file.window(p.offset, packetSize);
+        if (packet.size < packetSize) {
+            r.reason = QStringLiteral("the file cannot be read");
+            return r;
+        }
+        ok = out.write(reinterpret_cast<const char*>(packet.data), packetSize) == qint64(packetSize);
         r.pieces.append({p.offset, packetSize});
     }
     if (!ok) {

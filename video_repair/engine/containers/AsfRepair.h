@@ -7,6 +7,7 @@
 // Object sizes below 24, past the end or above their bounds are refused, so
 // a damaged size never moves a walk backwards or asks for a huge buffer.
 #include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/containers/WindowedSource.h"
 #include "video_repair/engine/containers/RepairProgress.h"
 
 namespace video_engine {
@@ -42,7 +43,17 @@ struct AsfPacket {
 QVector<AsfPacket> WalkAsfPackets(const ByteView& f, uint64_t start, uint32_t packetSize, const std::atomic<bool>* stop,
                                   ProgressMeter* progress = nullptr);
 
+// The walk over a source read in windows (one packet and the start of the
+// next at a time); readFailed is raised when the source could not be read.
+QVector<AsfPacket> WalkAsfPacketsFrom(WindowedSource& f, uint64_t start, uint32_t packetSize,
+                                      const std::atomic<bool>* stop, ProgressMeter* progress, bool* readFailed);
+
 RepairOutcome RepairAsf(const ByteView& damaged, const ByteView* reference, QIODevice& out,
                         const std::atomic<bool>* stop, ProgressMeter* progress = nullptr);
+
+// The same from a file too large for the memory: the header is looked for
+// in its first MiB, the packets are walked and copied in windows.
+RepairOutcome RepairAsfFrom(WindowedSource& damaged, const ByteView* reference, QIODevice& out,
+                            const std::atomic<bool>* stop, ProgressMeter* progress = nullptr);
 
 } // namespace video_engine

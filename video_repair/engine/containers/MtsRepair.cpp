@@ -110,7 +110,8 @@ namespace {
 // byte follows the 4-byte arrival time, once two more packets confirm it
 // (or the file ends right after it); after that every packet whose sync
 // byte is in place. False when the source could not be read.
-template <class Fn> bool ForEachPacket(MtsSource& src, const std::atomic<bool>* stop, ProgressMeter* progress, Fn fn)
+template <class Fn>
+bool ForEachPacket(WindowedSource& src, const std::atomic<bool>* stop, ProgressMeter* progress, Fn fn)
 {
     const uint64_t n = src.size();
     uint64_t p = 0;
@@ -142,19 +143,6 @@ template <class Fn> bool ForEachPacket(MtsSource& src, const std::atomic<bool>* 
     return true;
 }
 
-class MemorySource : public MtsSource {
-public:
-    explicit MemorySource(const ByteView& f) : m_f(f) {}
-    uint64_t size() const override { return m_f.size; }
-    ByteView window(uint64_t p, uint64_t len) override
-    {
-        return m_f.has(p, len) ? ByteView{m_f.data + p, len} : ByteView();
-    }
-
-private:
-    const ByteView& m_f;
-};
-
 // The program map PID that the association section of a packet names (the
 // first program that is not the network's), or -1.
 int ProgramMapPid(const ByteView& pk)
@@ -177,35 +165,10 @@ QByteArray Bytes(const ByteView& v)
 
 } // namespace
 
-MtsFileSource::MtsFileSource(QIODevice& in, uint64_t size, uint64_t windowBytes)
-    : m_in(in), m_size(size), m_windowBytes(std::max<uint64_t>(windowBytes, 4 * kPacket))
-{}
-
-ByteView MtsFileSource::window(uint64_t p, uint64_t len)
-{
-    if (p < m_base || p + len > m_base + uint64_t(m_buffer.size())) {
-        if (p > m_size || len > m_windowBytes || !m_in.seek(qint64(p)))
-            return ByteView();
-        m_buffer.resize(int(std::min<uint64_t>(m_windowBytes, m_size - p)));
-        qint64 done = 0;
-        while (done < m_buffer.size()) {
-            const qint64 got = m_in.read(m_buffer.data() + done, m_buffer.size() - done);
-            if (got <= 0)
-                break;
-            done += got;
-        }
-        m_buffer.resize(int(done));
-        m_base = p;
-        if (uint64_t(done) < len)
-            return ByteView();
-    }
-    return ByteView{reinterpret_cast<const unsigned char*>(m_buffer.constData()) + (p - m_base), len};
-}
-
 QVector<uint64_t> WalkMtsPackets(const ByteView& f, const std::atomic<bool>* stop, ProgressMeter* progress)
 {
     QVector<uint64_t> packets;
-    MemorySource src(f);
+    MemoryWindowSource src(f);
     ForEachPacket(src, stop, progress, [&](uint64_t p, const ByteView&) {
         packets.append(p);
         return true;
@@ -216,11 +179,11 @@ QVector<uint64_t> WalkMtsPackets(const ByteView& f, const std::atomic<bool>* sto
 RepairOutcome RepairMts(const ByteView& damaged, const ByteView* reference, QIODevice& out,
                         const std::atomic<bool>* stop, ProgressMeter* progress)
 {
-    MemorySource src(damaged);
+    MemoryWindowSource src(damaged);
     return RepairMtsFrom(src, reference, out, stop, progress);
 }
 
-RepairOutcome RepairMtsFrom(MtsSource& damaged, const ByteView* reference, QIODevice& out,
+RepairOutcome RepairMtsFrom(WindowedSource& damaged, const ByteView* reference, QIODevice& out,
                             const std::atomic<bool>* stop, ProgressMeter* progress)
 {
     RepairOutcome r;

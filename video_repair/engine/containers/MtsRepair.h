@@ -8,6 +8,7 @@
 // read in windows.
 #include "video_repair/engine/containers/ByteView.h"
 #include "video_repair/engine/containers/RepairProgress.h"
+#include "video_repair/engine/containers/WindowedSource.h"
 
 namespace video_engine {
 
@@ -22,33 +23,9 @@ uint32_t MpegCrc32(const unsigned char* data, size_t length);
 RepairOutcome RepairMts(const ByteView& damaged, const ByteView* reference, QIODevice& out,
                         const std::atomic<bool>* stop, ProgressMeter* progress = nullptr);
 
-// The damaged stream as the repair reads it. Its two passes move forward
-// only and look at most three packets ahead, so a file larger than the
-// memory is read in windows instead of whole.
-class MtsSource {
-public:
-    virtual ~MtsSource() = default;
-    virtual uint64_t size() const = 0;
-    // [p, p + len), valid until the next call; an empty view when it cannot be read.
-    virtual ByteView window(uint64_t p, uint64_t len) = 0;
-};
-
-// A file read in windows of windowBytes (opened read-only by the caller).
-class MtsFileSource : public MtsSource {
-public:
-    MtsFileSource(QIODevice& in, uint64_t size, uint64_t windowBytes = 16u << 20);
-    uint64_t size() const override { return m_size; }
-    ByteView window(uint64_t p, uint64_t len) override;
-
-private:
-    QIODevice& m_in;
-    uint64_t m_size;
-    uint64_t m_windowBytes;
-    QByteArray m_buffer;
-    uint64_t m_base = 0;
-};
-
-RepairOutcome RepairMtsFrom(MtsSource& damaged, const ByteView* reference, QIODevice& out,
+// The same from a source read in windows: its two passes move forward only
+// and look at most three packets ahead.
+RepairOutcome RepairMtsFrom(WindowedSource& damaged, const ByteView* reference, QIODevice& out,
                             const std::atomic<bool>* stop, ProgressMeter* progress = nullptr);
 
 } // namespace video_engine
