@@ -110,6 +110,7 @@ private slots:
     void rebuildFromTheLog_data();
     void rebuildFromTheLog();
     void rebuildFailures();
+    void rebuildWithAacSound();
     void trackLengthRatio_data();
     void trackLengthRatio();
     void trackLengthRemux_data();
@@ -303,6 +304,10 @@ void TestVideoRebuild::movieTables()
     QCOMPARE(rp.tracks[1].chunks, uint64_t(3));
     QCOMPARE(rp.tracks[1].duration, uint64_t(3 * 1024));
 
+    // PCM whose description gives no frame size cannot be tabled.
+    MovieDescription noFrame = p;
+    noFrame.soundSampleDescription = noFrame.soundSampleDescription.left(20);
+    QVERIFY(WriteMovieBox(pcm, 32, noFrame).moov.isEmpty());
     // Nothing to time the video by.
     MovieDescription none = d;
     none.videoTimeScale = 0;
@@ -518,6 +523,65 @@ void TestVideoRebuild::rebuildFailures()
     QVERIFY(!r.ok);
     QVERIFY(!QFileInfo::exists(out));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1); // the log alone
+}
+
+// The log of an H.264 + AAC movie (B pictures, composition offsets) made
+// from ffprobe's packet positions, rebuilt with the movie's own
+// description: a reader finds every packet of both tracks, byte for byte
+// and in order, where the tables say.
+void TestVideoRebuild::rebuildWithAacSound()
+{
+    const QString original = FixtureDir() + QStringLiteral("/video-repair/mp4-h264.mp4");
+    const QByteArray data = ReadAll(original);
+    const MovieDescription d = DescribeMovie(ViewOf(data), false);
+    QVERIFY(d.found && d.compositionOffsets && d.soundFrameDuration == 1024);
+    const ProcessResult p =
+        Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                        QStringLiteral("packet=stream_index,size,pos"), QStringLiteral("-of"),
+                                        QStringLiteral("csv=p=0"), original});
+    QVector<UnitIndexEntry> entries;
+    for (const QByteArray& line : p.out.split('\n')) {
+        const QList<QByteArray> f = line.trimmed().split(',');
+        if (f.size() >= 3 && !f[2].isEmpty()) // a packet with side data ends in a comma
+            entries.append({f[0].toInt() == 0 ? UnitIndexEntry::Video : UnitIndexEntry::Sound, f[2].toULongLong(),
+                            f[1].toULongLong()});
+    }
+    // In file order, as a walk of the media data lists them.
+    std::sort(entries.begin(), entries.end(),
+              [](const UnitIndexEntry& a, const UnitIndexEntry& b) { return a.offset < b.offset; });
+    QVERIFY(entries.size() > 100);
+    QTemporaryDir dir;
+    const QString log = dir.path() + QStringLiteral("/logFile.txt");
+    {
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(WriteUnitIndexLines(file, 5, entries));
+    }
+    const QString out = dir.path() + QStringLiteral("/clip.mp4");
+    const LogRebuildResult r = RebuildFromLog(log, 5, ViewOf(data), d, out, nullptr);
+    QVERIFY2(r.ok, qPrintable(r.reason));
+    const ProcessResult probe = Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), out});
+    QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
+    // The packets as the demuxer gives them (their times aside: the sample's
+    // first composition offsets only approximate this encoder's pattern).
+    for (const char* stream : {"v:0", "a:0"}) {
+        const auto packets = [&](const QString& file) {
+            const ProcessResult h =
+                Run(QStringLiteral("ffprobe"),
+                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                     QString::fromLatin1(stream), QStringLiteral("-show_data_hash"), QStringLiteral("md5"),
+                     QStringLiteral("-show_entries"), QStringLiteral("packet=data_hash"), QStringLiteral("-of"),
+                     QStringLiteral("csv=p=0"), file});
+            QByteArrayList hashes; // side-data lines (the priming frame's skip) aside
+            for (const QByteArray& line : h.out.split('\n'))
+                if (line.contains("MD5:"))
+                    hashes.append(line.mid(line.indexOf("MD5:")).trimmed());
+            return hashes;
+        };
+        const QByteArrayList want = packets(original);
+        QVERIFY(want.size() > 50);
+        QCOMPARE(packets(out), want);
+    }
 }
 
 void TestVideoRebuild::trackLengthRatio_data()

@@ -50,6 +50,12 @@ public:
 signals:
     void RepairFinish();
     void disableAddReferenceBtn();
+    // Part of the window's interface, which connects them by signature; the
+    // engine sends none of them.
+    void Info(QString text);
+    void DestInfo(QString text);
+    void MaxProgress(unsigned long maximum);
+    void ProgressValue(unsigned long value);
     void ProcessAborted();
     void FileNamelabel(QString name);
     void WriteStatus(bool succeeded, bool second, QString fileName, bool defaultRebuild);
@@ -61,6 +67,7 @@ signals:
     void OverAllProgressValue(unsigned int done, unsigned int percent);
     void WriteProcessingStatus(QString fileName);
     void WriteAVIFileStatus(bool hasVideo_Strh, QString fileNmae);
+    void ffmpegstopbtn(); // sent by no step either
     // Why a row was not repaired, in words for the log and the window.
     void RepairFailureReason(QString fileName, QString reason);
 

@@ -304,6 +304,7 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
     QVector<uint64_t> videoChunks, soundChunks;
     uint64_t at = mediaStart;
     uint64_t pcmFrames = 0;
+    bool soundLines = false;
     int previous = -1; // kind of the previous sample
     for (const RebuiltSample& s : samples) {
         if (!s.sound) {
@@ -314,6 +315,7 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
             ++videoPerChunk.last();
             videoSizes.append(s.size);
         } else if (pcm) {
+            soundLines = true;
             const uint32_t frames = frameBytes ? s.size / frameBytes : 0;
             if (frames > 0) {
                 soundChunks.append(at);
@@ -335,7 +337,7 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
         r.reason = QStringLiteral("no video samples were found");
         return r;
     }
-    if (pcm && frameBytes == 0 && !soundSizes.isEmpty()) {
+    if (pcm && frameBytes == 0 && soundLines) {
         r.reason = QStringLiteral("the sample video's sound description gives no frame size");
         return r;
     }
@@ -363,7 +365,10 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
     for (uint32_t s : videoSizes)
         Be32(sizes, s);
     stbl += Box("stsz", sizes) + ChunkOffsets(videoChunks);
-    const QByteArray videoTrack = Track(1, videoDuration, d.frameWidth, d.frameHeight, true, d.videoTimeScale,
+    // An edit list from media time 0 would hide the samples that the
+    // composition offsets move past its end: with offsets there is none, and
+    // the movie shows every sample from the first one's time on.
+    const QByteArray videoTrack = Track(1, videoDuration, d.frameWidth, d.frameHeight, ctts.isEmpty(), d.videoTimeScale,
                                         videoDuration, true, Box("stbl", stbl));
     uint64_t movieDuration = videoDuration;
 
