@@ -6,6 +6,7 @@
 // a reason.
 #include "tests/support/TestSupport.h"
 #include "video_repair/engine/containers/AsfRepair.h"
+#include "video_repair/engine/containers/FlvRepair.h"
 #include "video_repair/engine/containers/MtsRepair.h"
 
 #include <QBuffer>
@@ -334,17 +335,20 @@ void TestVideoRepair::readInWindows_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("sample");
-    for (const char* f : {"mts-h264.mts", "mts-h264-zero.mts", "mts-h264-cut.mts", "mts-aac-zero.mts", "asf-wmv2.wmv",
-                          "asf-wmv2-cut.wmv", "asf-wmv2-headobj.wmv"})
+    for (const char* f :
+         {"mts-h264.mts", "mts-h264-zero.mts", "mts-h264-cut.mts", "mts-aac-zero.mts", "asf-wmv2.wmv",
+          "asf-wmv2-cut.wmv", "asf-wmv2-headobj.wmv", "flv-flv1.flv", "flv-flv1-zero.flv", "flv-h264-cut.flv"})
         QTest::newRow(f) << QString::fromLatin1(f) << QString();
+    QTest::newRow("flv-h264-nosetup.flv, sample")
+        << QStringLiteral("flv-h264-nosetup.flv") << QStringLiteral("flv-h264-ref.flv");
     QTest::newRow("mts-h264-zero.mts, sample")
         << QStringLiteral("mts-h264-zero.mts") << QStringLiteral("mts-h264-ref.mts");
     QTest::newRow("asf-wmv2-zero.wmv, sample")
         << QStringLiteral("asf-wmv2-zero.wmv") << QStringLiteral("asf-wmv2-ref.wmv");
 }
 
-// A transport stream or an ASF file too large for the memory is read in
-// windows: the repair writes the same bytes and lists the same pieces as
+// A transport stream, an ASF or an FLV file too large for the memory is
+// read in windows: the repair writes the same bytes and lists the same pieces as
 // from memory, whatever the window's size; a file that is shorter than the
 // reader was told fails cleanly.
 void TestVideoRepair::readInWindows()
@@ -353,6 +357,7 @@ void TestVideoRepair::readInWindows()
     QFETCH(QString, sample);
     using namespace video_engine;
     const bool mts = file.endsWith(QLatin1String(".mts"));
+    const bool flv = file.endsWith(QLatin1String(".flv"));
     const QString path = Fixtures() + QLatin1Char('/') + file;
     const QByteArray data = ReadAll(path);
     const QByteArray refData = sample.isEmpty() ? QByteArray() : ReadAll(Fixtures() + QLatin1Char('/') + sample);
@@ -360,14 +365,18 @@ void TestVideoRepair::readInWindows()
     const ByteView ref{reinterpret_cast<const unsigned char*>(refData.constData()), uint64_t(refData.size())};
     const ByteView* reference = sample.isEmpty() ? nullptr : &ref;
     const auto repair = [&](WindowedSource& source, QIODevice& out) {
-        return mts ? RepairMtsFrom(source, reference, out, nullptr) : RepairAsfFrom(source, reference, out, nullptr);
+        return mts   ? RepairMtsFrom(source, reference, out, nullptr)
+               : flv ? RepairFlvFrom(source, reference, out, nullptr)
+                     : RepairAsfFrom(source, reference, out, nullptr);
     };
     QBuffer whole;
     whole.open(QIODevice::WriteOnly);
-    const RepairOutcome a =
-        mts ? RepairMts(view, reference, whole, nullptr) : RepairAsf(view, reference, whole, nullptr);
+    const RepairOutcome a = mts   ? RepairMts(view, reference, whole, nullptr)
+                            : flv ? RepairFlv(view, reference, whole, nullptr)
+                                  : RepairAsf(view, reference, whole, nullptr);
     QVERIFY2(a.repaired, qPrintable(a.reason));
-    for (uint64_t window : {uint64_t(4096), uint64_t(10007), uint64_t(1) << 20}) {
+    // A window holds the largest packet or tag of these files.
+    for (uint64_t window : {uint64_t(flv ? 65536 : 4096), uint64_t(100003), uint64_t(1) << 20}) {
         QFile in(path);
         QVERIFY(in.open(QIODevice::ReadOnly));
         FileWindowSource source(in, uint64_t(in.size()), window);

@@ -284,7 +284,7 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     MappedSource source;
     QString reason;
     if (!source.open(path, &reason) && source.tooLarge()
-        && (container == Container::Mts || container == Container::Asf)) {
+        && (container == Container::Mts || container == Container::Asf || container == Container::Flv)) {
         RepairLargeFile(path, samplePath, container);
         return;
     }
@@ -383,8 +383,8 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     }
 }
 
-// A transport stream or an ASF file too large for the memory: their walks
-// move forward with a bounded look-ahead and read the file in windows.
+// A transport stream, an ASF or an FLV file too large for the memory: their
+// walks move forward with a bounded look-ahead and read the file in windows.
 void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samplePath, Container container)
 {
     QFile file(path);
@@ -406,10 +406,13 @@ void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samp
     meter.Start(m_llFileSize);
     m_pProgress = &meter;
     const auto forget = qScopeGuard([this] { m_pProgress = nullptr; });
-    FileWindowSource source(file, m_llFileSize);
+    // A window holds two FLV tags of the largest size.
+    FileWindowSource source(file, m_llFileSize, container == Container::Flv ? 32u << 20 : 16u << 20);
     const ByteView* ref = samplePath.isEmpty() ? nullptr : &sample.view();
     RunContainerRepair(
         [&](QIODevice& out) {
+            if (container == Container::Flv)
+                return RepairFlvFrom(source, ref, out, &bStopProcess, &meter);
             if (container == Container::Asf) {
                 RepairOutcome r = RepairAsfFrom(source, ref, out, &bStopProcess, &meter);
                 bAsfIndexFound = r.streamFound;
