@@ -284,7 +284,8 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     MappedSource source;
     QString reason;
     if (!source.open(path, &reason) && source.tooLarge()
-        && (container == Container::Mts || container == Container::Asf || container == Container::Flv)) {
+        && (container == Container::Mts || container == Container::Asf || container == Container::Flv
+            || container == Container::MpegPs)) {
         RepairLargeFile(path, samplePath, container);
         return;
     }
@@ -383,22 +384,29 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     }
 }
 
-// A transport stream, an ASF or an FLV file too large for the memory: their
-// walks move forward with a bounded look-ahead and read the file in windows.
+// A transport stream, an ASF, FLV or MPEG program stream file too large for
+// the memory: their walks move forward with a bounded look-ahead and read the
+// file in windows.
 void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samplePath, Container container)
 {
+    const bool aviStatus = container == Container::MpegPs; // the window's row status of this container
+    const auto failed = [&](const QString& reason) {
+        Fail(reason);
+        if (aviStatus)
+            emit WriteAVIFileStatus(false, m_strFileName);
+        else
+            emit WriteStatus(false, false, m_strFileName, false);
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Fail(QStringLiteral("the file cannot be read: %1").arg(file.errorString()));
-        emit WriteStatus(false, false, m_strFileName, false);
+        failed(QStringLiteral("the file cannot be read: %1").arg(file.errorString()));
         return;
     }
     llDamagedFileSize = m_llFileSize = uint64_t(file.size());
     MappedSource sample;
     QString reason;
     if (!samplePath.isEmpty() && !sample.open(samplePath, &reason)) {
-        Fail(QStringLiteral("the sample video cannot be used: %1").arg(reason));
-        emit WriteStatus(false, false, m_strFileName, false);
+        failed(QStringLiteral("the sample video cannot be used: %1").arg(reason));
         return;
     }
     SignalProgress sink(this);
@@ -413,6 +421,8 @@ void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samp
         [&](QIODevice& out) {
             if (container == Container::Flv)
                 return RepairFlvFrom(source, ref, out, &bStopProcess, &meter);
+            if (container == Container::MpegPs)
+                return RepairMpegPsFrom(source, ref, out, &bStopProcess, &meter);
             if (container == Container::Asf) {
                 RepairOutcome r = RepairAsfFrom(source, ref, out, &bStopProcess, &meter);
                 bAsfIndexFound = r.streamFound;
@@ -422,7 +432,7 @@ void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samp
             bMtsRepaired = r.repaired;
             return r;
         },
-        false);
+        aviStatus);
     bMtsRepaired = false;
     bAsfIndexFound = false;
 }
