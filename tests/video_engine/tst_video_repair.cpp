@@ -6,6 +6,7 @@
 // a reason.
 #include "tests/support/TestSupport.h"
 #include "video_repair/engine/containers/AsfRepair.h"
+#include "video_repair/engine/containers/AviRepair.h"
 #include "video_repair/engine/containers/FlvRepair.h"
 #include "video_repair/engine/containers/MpegPsRepair.h"
 #include "video_repair/engine/containers/MtsRepair.h"
@@ -336,22 +337,24 @@ void TestVideoRepair::readInWindows_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("sample");
-    for (const char* f : {"mts-h264.mts", "mts-h264-zero.mts", "mts-h264-cut.mts", "mts-aac-zero.mts", "asf-wmv2.wmv",
-                          "asf-wmv2-cut.wmv", "asf-wmv2-headobj.wmv", "flv-flv1.flv", "flv-flv1-zero.flv",
-                          "flv-h264-cut.flv", "ps-mpeg2.mpg", "ps-mpeg2-cut.mpg", "ps-mpeg2-zero.mpg"})
+    const char* const files[] = {
+        "mts-h264.mts",     "mts-h264-zero.mts",    "mts-h264-cut.mts",  "mts-aac-zero.mts",      "asf-wmv2.wmv",
+        "asf-wmv2-cut.wmv", "asf-wmv2-headobj.wmv", "flv-flv1.flv",      "flv-flv1-zero.flv",     "flv-h264-cut.flv",
+        "ps-mpeg2.mpg",     "ps-mpeg2-cut.mpg",     "ps-mpeg2-zero.mpg", "avi-mpeg4-noindex.avi", "avi-mjpeg-cut.avi",
+    };
+    for (const char* f : files)
         QTest::newRow(f) << QString::fromLatin1(f) << QString();
-    QTest::newRow("ps-mpeg2-noseq.mpg, sample")
-        << QStringLiteral("ps-mpeg2-noseq.mpg") << QStringLiteral("ps-mpeg2-ref.mpg");
-    QTest::newRow("flv-h264-nosetup.flv, sample")
-        << QStringLiteral("flv-h264-nosetup.flv") << QStringLiteral("flv-h264-ref.flv");
-    QTest::newRow("mts-h264-zero.mts, sample")
-        << QStringLiteral("mts-h264-zero.mts") << QStringLiteral("mts-h264-ref.mts");
-    QTest::newRow("asf-wmv2-zero.wmv, sample")
-        << QStringLiteral("asf-wmv2-zero.wmv") << QStringLiteral("asf-wmv2-ref.wmv");
+    const char* const withSample[][2] = {
+        {"mts-h264-zero.mts", "mts-h264-ref.mts"},    {"asf-wmv2-zero.wmv", "asf-wmv2-ref.wmv"},
+        {"flv-h264-nosetup.flv", "flv-h264-ref.flv"}, {"ps-mpeg2-noseq.mpg", "ps-mpeg2-ref.mpg"},
+        {"avi-mpeg4-zero.avi", "avi-mpeg4-ref.avi"},
+    };
+    for (const auto& c : withSample)
+        QTest::addRow("%s, sample", c[0]) << QString::fromLatin1(c[0]) << QString::fromLatin1(c[1]);
 }
 
-// A transport stream, an ASF, FLV or MPEG program stream file too large for
-// the memory is read in windows: the repair writes the same bytes and lists the same pieces as
+// An AVI, transport stream, ASF, FLV or MPEG program stream file too large
+// for the memory is read in windows: the repair writes the same bytes and lists the same pieces as
 // from memory, whatever the window's size; a file that is shorter than the
 // reader was told fails cleanly.
 void TestVideoRepair::readInWindows()
@@ -362,6 +365,7 @@ void TestVideoRepair::readInWindows()
     const bool mts = file.endsWith(QLatin1String(".mts"));
     const bool flv = file.endsWith(QLatin1String(".flv"));
     const bool ps = file.endsWith(QLatin1String(".mpg"));
+    const bool avi = file.endsWith(QLatin1String(".avi"));
     const QString path = Fixtures() + QLatin1Char('/') + file;
     const QByteArray data = ReadAll(path);
     const QByteArray refData = sample.isEmpty() ? QByteArray() : ReadAll(Fixtures() + QLatin1Char('/') + sample);
@@ -372,6 +376,7 @@ void TestVideoRepair::readInWindows()
         return mts   ? RepairMtsFrom(source, reference, out, nullptr)
                : flv ? RepairFlvFrom(source, reference, out, nullptr)
                : ps  ? RepairMpegPsFrom(source, reference, out, nullptr)
+               : avi ? RepairAviFrom(source, reference, out, nullptr)
                      : RepairAsfFrom(source, reference, out, nullptr);
     };
     QBuffer whole;
@@ -379,10 +384,14 @@ void TestVideoRepair::readInWindows()
     const RepairOutcome a = mts   ? RepairMts(view, reference, whole, nullptr)
                             : flv ? RepairFlv(view, reference, whole, nullptr)
                             : ps  ? RepairMpegPs(view, reference, whole, nullptr)
+                            : avi ? RepairAvi(view, reference, whole, nullptr)
                                   : RepairAsf(view, reference, whole, nullptr);
     QVERIFY2(a.repaired, qPrintable(a.reason));
     // A window holds the largest packet or tag of these files.
-    for (uint64_t window : {uint64_t(ps ? 2 * 65545 : flv ? 65536 : 4096), uint64_t(100003), uint64_t(1) << 20}) {
+    for (uint64_t window : {uint64_t(ps || avi ? 2 * 65545
+                                     : flv     ? 65536
+                                               : 4096),
+                            uint64_t(100003), uint64_t(1) << 20}) {
         QFile in(path);
         QVERIFY(in.open(QIODevice::ReadOnly));
         FileWindowSource source(in, uint64_t(in.size()), window);

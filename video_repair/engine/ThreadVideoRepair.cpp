@@ -285,7 +285,7 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     QString reason;
     if (!source.open(path, &reason) && source.tooLarge()
         && (container == Container::Mts || container == Container::Asf || container == Container::Flv
-            || container == Container::MpegPs)) {
+            || container == Container::MpegPs || container == Container::Avi)) {
         RepairLargeFile(path, samplePath, container);
         return;
     }
@@ -384,12 +384,13 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     }
 }
 
-// A transport stream, an ASF, FLV or MPEG program stream file too large for
-// the memory: their walks move forward with a bounded look-ahead and read the
-// file in windows.
+// An AVI, transport stream, ASF, FLV or MPEG program stream file too large
+// for the memory: their walks move forward with a bounded look-ahead and read
+// the file in windows.
 void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samplePath, Container container)
 {
-    const bool aviStatus = container == Container::MpegPs; // the window's row status of this container
+    // The window's row status of these containers.
+    const bool aviStatus = container == Container::MpegPs || container == Container::Avi;
     const auto failed = [&](const QString& reason) {
         Fail(reason);
         if (aviStatus)
@@ -414,8 +415,11 @@ void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samp
     meter.Start(m_llFileSize);
     m_pProgress = &meter;
     const auto forget = qScopeGuard([this] { m_pProgress = nullptr; });
-    // A window holds two FLV tags of the largest size.
-    FileWindowSource source(file, m_llFileSize, container == Container::Flv ? 32u << 20 : 16u << 20);
+    // A window holds two of the largest FLV tags or AVI chunks taken.
+    const uint64_t window = container == Container::Avi   ? 128u << 20
+                            : container == Container::Flv ? 32u << 20
+                                                          : 16u << 20;
+    FileWindowSource source(file, m_llFileSize, window);
     const ByteView* ref = samplePath.isEmpty() ? nullptr : &sample.view();
     RunContainerRepair(
         [&](QIODevice& out) {
@@ -423,6 +427,8 @@ void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samp
                 return RepairFlvFrom(source, ref, out, &bStopProcess, &meter);
             if (container == Container::MpegPs)
                 return RepairMpegPsFrom(source, ref, out, &bStopProcess, &meter);
+            if (container == Container::Avi)
+                return RepairAviFrom(source, ref, out, &bStopProcess, &meter);
             if (container == Container::Asf) {
                 RepairOutcome r = RepairAsfFrom(source, ref, out, &bStopProcess, &meter);
                 bAsfIndexFound = r.streamFound;
