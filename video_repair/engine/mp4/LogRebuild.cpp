@@ -23,7 +23,9 @@ QVector<UnitIndexEntry> ReadUnitIndexLog(const QString& logPath, uint64_t workFi
     while (!log.atEnd()) {
         // Lines are short; a damaged log with a huge line is read in bounded pieces.
         const QByteArray raw = log.readLine(64 * 1024).trimmed();
-        if (raw.isEmpty())
+        // Obfuscated lines are base64 text without blanks; the plain stream
+        // lines ("FrameWidth = 1920") and notes of the log are passed over.
+        if (raw.isEmpty() || raw.contains(' '))
             continue;
         UnitIndexEntry e;
         if (ParseUnitIndexLine(cipher.DecryptToString(QString::fromUtf8(raw)), &e) && e.kind != UnitIndexEntry::Zero)
