@@ -1,7 +1,7 @@
 #pragma once
 // The check every container walker's fuzz target makes: a repair of any
 // bytes ends and reads nothing out of bounds, and what it writes repairs
-// again to at least as many media pieces.
+// again to at least as many media pieces (or bytes of them).
 #include "video_repair/engine/containers/ByteView.h"
 
 #include <QBuffer>
@@ -13,7 +13,25 @@ namespace video_fuzz {
 
 using RepairCall = std::function<video_engine::RepairOutcome(const video_engine::ByteView&, QIODevice&)>;
 
-inline int RepairTwice(const uint8_t* data, size_t size, const RepairCall& repair)
+// Pieces are counted, or, for a repair that joins neighbouring pieces into
+// one, their bytes are.
+enum class PieceMeasure {
+    Count,
+    Bytes
+};
+
+inline uint64_t Measure(const video_engine::RepairOutcome& r, PieceMeasure m)
+{
+    if (m == PieceMeasure::Count)
+        return uint64_t(r.pieces.size());
+    uint64_t bytes = 0;
+    for (const video_engine::FoundPiece& p : r.pieces)
+        bytes += p.length;
+    return bytes;
+}
+
+inline int RepairTwice(const uint8_t* data, size_t size, const RepairCall& repair,
+                       PieceMeasure measure = PieceMeasure::Count)
 {
     if (size > (1u << 20))
         return 0;
@@ -31,7 +49,7 @@ inline int RepairTwice(const uint8_t* data, size_t size, const RepairCall& repai
     QBuffer out2;
     out2.open(QIODevice::WriteOnly);
     const video_engine::RepairOutcome r2 = repair(again, out2);
-    if (!r2.repaired || r2.pieces.size() < r.pieces.size())
+    if (!r2.repaired || Measure(r2, measure) < Measure(r, measure))
         __builtin_trap();
     return 0;
 }

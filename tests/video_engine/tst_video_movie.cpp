@@ -16,6 +16,8 @@ private slots:
     void codecMarks_data();
     void codecMarks();
     void damagedBoxes();
+    void timingAndCompositionOffsets_data();
+    void timingAndCompositionOffsets();
 };
 
 void TestVideoMovie::codecMarks_data()
@@ -90,6 +92,67 @@ void TestVideoMovie::damagedBoxes()
             bad[c.at + i] = char(c.size >> (24 - 8 * i));
         ByteView view{reinterpret_cast<const unsigned char*>(bad.constData()), uint64_t(bad.size())};
         QCOMPARE(DescribeMovie(view, false).found, c.found);
+    }
+}
+
+void TestVideoMovie::timingAndCompositionOffsets_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<uint>("sampleRate");
+    QTest::newRow("H.264 with B pictures, AAC") << QStringLiteral("mp4-h264.mp4") << 44100u;
+    QTest::newRow("MPEG-4 without B pictures, AAC") << QStringLiteral("desc-mp4v-aac.mp4") << 48000u;
+    QTest::newRow("jpeg and twos") << QStringLiteral("desc-jpeg-twos.mov") << 48000u;
+}
+
+// The frame duration, the sound entry's word that the movie writer takes as
+// its sound sample delta, and the composition offsets, each against ffprobe's
+// packet times (pts - dts is the composition offset of a packet).
+void TestVideoMovie::timingAndCompositionOffsets()
+{
+    QFETCH(QString, file);
+    QFETCH(uint, sampleRate);
+    const QString path = FixtureDir() + QStringLiteral("/video-repair/") + file;
+    const QByteArray data = ReadAll(path);
+    ByteView view{reinterpret_cast<const unsigned char*>(data.constData()), uint64_t(data.size())};
+    const auto d = DescribeMovie(view, false);
+    QVERIFY(d.found);
+    const ProcessResult p =
+        Run(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+             QStringLiteral("-show_entries"), QStringLiteral("stream=time_base:packet=pts,dts,duration"),
+             QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+    QVERIFY2(p.exitCode == 0, p.err.constData());
+    QList<QPair<qint64, qint64>> runs; // (packets, offset) of equal neighbours
+    qint64 firstDuration = -1;
+    QString timeBase;
+    for (const QByteArray& line : p.out.split('\n')) {
+        const QList<QByteArray> f = line.trimmed().split(',');
+        if (f.size() == 1 && f[0].contains('/')) {
+            timeBase = QString::fromLatin1(f[0]);
+            continue;
+        }
+        if (f.size() != 3)
+            continue;
+        const qint64 offset = f[0].toLongLong() - f[1].toLongLong();
+        if (firstDuration < 0)
+            firstDuration = f[2].toLongLong();
+        if (!runs.isEmpty() && runs.last().second == offset)
+            ++runs.last().first;
+        else
+            runs.append({1, offset});
+    }
+    QVERIFY(!runs.isEmpty());
+    QCOMPARE(timeBase, QStringLiteral("1/%1").arg(d.videoTimeScale));
+    QCOMPARE(qint64(d.videoSampleDelta), firstDuration);
+    QCOMPARE(d.soundSampleDelta, sampleRate); // packet size 0, then the rate's integer part
+    QCOMPARE(d.compositionOffsets, runs.size() > 1);
+    if (runs.size() > 1) {
+        QCOMPARE(qint64(d.cttsOffset1), runs[0].second);
+        QCOMPARE(qint64(d.cttsOffset2), runs[1].second);
+        const qint64 third = runs[1].first == 2 ? runs[1].second : runs[1].first == 1 ? runs[2].second : 0;
+        QCOMPARE(qint64(d.cttsOffset3), third);
+    } else {
+        QCOMPARE(d.cttsOffset1 + d.cttsOffset2 + d.cttsOffset3, uint64_t(0));
     }
 }
 

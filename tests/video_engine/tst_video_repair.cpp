@@ -5,7 +5,13 @@
 // shared test data are repaired or refused, and bad inputs are refused with
 // a reason.
 #include "tests/support/TestSupport.h"
+#include "video_repair/engine/containers/AsfRepair.h"
+#include "video_repair/engine/containers/AviRepair.h"
+#include "video_repair/engine/containers/FlvRepair.h"
+#include "video_repair/engine/containers/MpegPsRepair.h"
+#include "video_repair/engine/containers/MtsRepair.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -87,6 +93,8 @@ private slots:
     void intactMp4IsRemuxedWithMovieBoxFirst();
     void mtsTablesFromTheStreams_data();
     void mtsTablesFromTheStreams();
+    void readInWindows_data();
+    void readInWindows();
     void ffmpegConversions();
     void sharedStubs();
     void badInputs();
@@ -103,7 +111,7 @@ void TestVideoRepair::initTestCase()
 void TestVideoRepair::damagedFixtures_data()
 {
     QTest::addColumn<QString>("original");
-    QTest::addColumn<QString>("damage"); // "", "-noindex", "-zero", "-cut"
+    QTest::addColumn<QString>("damage"); // "", "-noindex", "-zero", "-cut", ...
     QTest::addColumn<bool>("withReference");
     QTest::addColumn<bool>("repairable");
     const struct {
@@ -131,6 +139,9 @@ void TestVideoRepair::damagedFixtures_data()
         << QStringLiteral("flv-h264.flv") << QStringLiteral("-nosetup") << false << false;
     QTest::newRow("flv-h264.flv no decoder set-up, sample")
         << QStringLiteral("flv-h264.flv") << QStringLiteral("-nosetup") << true << true;
+    // The objects of a damaged Header Object make a new one.
+    QTest::newRow("asf-wmv2.wmv header object zeroed")
+        << QStringLiteral("asf-wmv2.wmv") << QStringLiteral("-headobj") << false << true;
     QTest::newRow("ps-mpeg2.mpg no sequence header")
         << QStringLiteral("ps-mpeg2.mpg") << QStringLiteral("-noseq") << false << false;
     QTest::newRow("ps-mpeg2.mpg no sequence header, sample")
@@ -291,27 +302,198 @@ void TestVideoRepair::mtsTablesFromTheStreams()
     found.removeDuplicates(); // listed once per program and once per stream
     found.sort();
     QCOMPARE(found.join(QLatin1Char(',')), codecs);
+
+    // The new tables come again after every seven unit starts of the
+    // streams, so a piece from the middle of the repair is readable too.
+    const QByteArray out = ReadAll(r.output);
+    QVERIFY(out.size() % 192 == 0);
+    int tables = 0, since = 0, most = 0;
+    for (int p = 0; p < out.size(); p += 192) {
+        const int id = (uchar(out[p + 5]) & 0x1f) << 8 | uchar(out[p + 6]);
+        if (id == 0) {
+            ++tables;
+            since = 0;
+        } else if (uchar(out[p + 5]) & 0x40) {
+            const int at = p + 8 + ((uchar(out[p + 7]) & 0x20) ? 1 + uchar(out[p + 8]) : 0);
+            if (at + 3 <= p + 192 && out.mid(at, 3) == QByteArray("\0\0\1", 3))
+                most = std::max(most, ++since); // a unit of audio or video begins
+        }
+    }
+    QVERIFY2(tables > 10, qPrintable(QString::number(tables)));
+    QVERIFY2(most <= 7, qPrintable(QString::number(most)));
+    const QString middle = dir.path() + QStringLiteral("/middle.mts");
+    QVERIFY(WriteAll(middle, out.mid(out.size() / 192 / 2 * 192 + 192 * 3)));
+    const ProcessResult part =
+        Run(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+             QStringLiteral("stream=codec_name"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), middle});
+    found = QString::fromUtf8(part.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    found.removeDuplicates();
+    found.sort();
+    QCOMPARE(found.join(QLatin1Char(',')), codecs);
 }
 
-// No tool here writes video CD tracks or IMKH camera files: an MPEG program
-// stream stands in for the first, and with the 40-byte IMKH mark in front
-// for the second.
+void TestVideoRepair::readInWindows_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("sample");
+    const char* const files[] = {
+        "mts-h264.mts",     "mts-h264-zero.mts",    "mts-h264-cut.mts",  "mts-aac-zero.mts",      "asf-wmv2.wmv",
+        "asf-wmv2-cut.wmv", "asf-wmv2-headobj.wmv", "flv-flv1.flv",      "flv-flv1-zero.flv",     "flv-h264-cut.flv",
+        "ps-mpeg2.mpg",     "ps-mpeg2-cut.mpg",     "ps-mpeg2-zero.mpg", "avi-mpeg4-noindex.avi", "avi-mjpeg-cut.avi",
+    };
+    for (const char* f : files)
+        QTest::newRow(f) << QString::fromLatin1(f) << QString();
+    const char* const withSample[][2] = {
+        {"mts-h264-zero.mts", "mts-h264-ref.mts"},    {"asf-wmv2-zero.wmv", "asf-wmv2-ref.wmv"},
+        {"flv-h264-nosetup.flv", "flv-h264-ref.flv"}, {"ps-mpeg2-noseq.mpg", "ps-mpeg2-ref.mpg"},
+        {"avi-mpeg4-zero.avi", "avi-mpeg4-ref.avi"},
+    };
+    for (const auto& c : withSample)
+        QTest::addRow("%s, sample", c[0]) << QString::fromLatin1(c[0]) << QString::fromLatin1(c[1]);
+}
+
+// An AVI, transport stream, ASF, FLV or MPEG program stream file too large
+// for the memory is read in windows: the repair writes the same bytes and lists the same pieces as
+// from memory, whatever the window's size; a file that is shorter than the
+// reader was told fails cleanly.
+void TestVideoRepair::readInWindows()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, sample);
+    using namespace video_engine;
+    const bool mts = file.endsWith(QLatin1String(".mts"));
+    const bool flv = file.endsWith(QLatin1String(".flv"));
+    const bool ps = file.endsWith(QLatin1String(".mpg"));
+    const bool avi = file.endsWith(QLatin1String(".avi"));
+    const QString path = Fixtures() + QLatin1Char('/') + file;
+    const QByteArray data = ReadAll(path);
+    const QByteArray refData = sample.isEmpty() ? QByteArray() : ReadAll(Fixtures() + QLatin1Char('/') + sample);
+    const ByteView view{reinterpret_cast<const unsigned char*>(data.constData()), uint64_t(data.size())};
+    const ByteView ref{reinterpret_cast<const unsigned char*>(refData.constData()), uint64_t(refData.size())};
+    const ByteView* reference = sample.isEmpty() ? nullptr : &ref;
+    const auto repair = [&](WindowedSource& source, QIODevice& out) {
+        return mts   ? RepairMtsFrom(source, reference, out, nullptr)
+               : flv ? RepairFlvFrom(source, reference, out, nullptr)
+               : ps  ? RepairMpegPsFrom(source, reference, out, nullptr)
+               : avi ? RepairAviFrom(source, reference, out, nullptr)
+                     : RepairAsfFrom(source, reference, out, nullptr);
+    };
+    QBuffer whole;
+    whole.open(QIODevice::WriteOnly);
+    const RepairOutcome a = mts   ? RepairMts(view, reference, whole, nullptr)
+                            : flv ? RepairFlv(view, reference, whole, nullptr)
+                            : ps  ? RepairMpegPs(view, reference, whole, nullptr)
+                            : avi ? RepairAvi(view, reference, whole, nullptr)
+                                  : RepairAsf(view, reference, whole, nullptr);
+    QVERIFY2(a.repaired, qPrintable(a.reason));
+    // A window holds the largest packet or tag of these files.
+    for (uint64_t window : {uint64_t(ps || avi ? 2 * 65545
+                                     : flv     ? 65536
+                                               : 4096),
+                            uint64_t(100003), uint64_t(1) << 20}) {
+        QFile in(path);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        FileWindowSource source(in, uint64_t(in.size()), window);
+        QBuffer windowed;
+        windowed.open(QIODevice::WriteOnly);
+        const RepairOutcome b = repair(source, windowed);
+        QVERIFY2(b.repaired, qPrintable(b.reason));
+        QCOMPARE(windowed.data(), whole.data());
+        QCOMPARE(b.pieces.size(), a.pieces.size());
+    }
+    // Told a size larger than the file holds: the reads come up short.
+    QFile in(path);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    FileWindowSource longer(in, uint64_t(in.size()) + 100000, 8192);
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    const RepairOutcome c = repair(longer, out);
+    QVERIFY(!c.repaired);
+    QCOMPARE(c.reason, QStringLiteral("the file cannot be read"));
+}
+
+namespace {
+
+quint32 Be32(const QByteArray& d, int p)
+{
+    return quint32(uchar(d[p])) << 24 | quint32(uchar(d[p + 1])) << 16 | quint32(uchar(d[p + 2])) << 8
+           | quint32(uchar(d[p + 3]));
+}
+
+void PutBe32(QByteArray& d, int p, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        d[p + i] = char(v >> (24 - 8 * i));
+}
+
+// Adds shift to every chunk offset of the boxes in [from, end).
+void ShiftChunkOffsets(QByteArray& d, int from, int end, quint32 shift)
+{
+    for (int p = from; p + 8 <= end;) {
+        const int size = int(Be32(d, p));
+        const QByteArray type = d.mid(p + 4, 4);
+        if (size < 8 || size > end - p)
+            return;
+        if (type == "moov" || type == "trak" || type == "mdia" || type == "minf" || type == "stbl")
+            ShiftChunkOffsets(d, p + 8, p + size, shift);
+        if (type == "stco") {
+            for (quint32 i = 0, n = Be32(d, p + 12); i < n; ++i)
+                PutBe32(d, p + 16 + 4 * int(i), Be32(d, p + 16 + 4 * int(i)) + shift);
+        }
+        if (type == "co64") {
+            for (quint32 i = 0, n = Be32(d, p + 12); i < n; ++i)
+                PutBe32(d, p + 20 + 8 * int(i), Be32(d, p + 20 + 8 * int(i)) + shift); // low words: small files
+        }
+        p += size;
+    }
+}
+
+// An IMKH camera file: the four bytes "IMKH", then the boxes of an MP4
+// file, whose chunk offsets count from the start of the file.
+QByteArray ImkhFileOf(QByteArray mp4)
+{
+    ShiftChunkOffsets(mp4, 0, mp4.size(), 4);
+    return QByteArray("IMKH") + mp4;
+}
+
+// The frame hashes of each media type in decoding order.
+QHash<QString, QByteArrayList> FrameSequences(const QByteArray& framemd5)
+{
+    QHash<int, QString> types;
+    ParseFrames(framemd5, nullptr, &types);
+    QHash<QString, QByteArrayList> seq;
+    for (const QByteArray& line : framemd5.split('\n')) {
+        const QList<QByteArray> f = line.split(',');
+        if (line.startsWith('#') || f.size() < 6)
+            continue;
+        seq[types.value(f[0].trimmed().toInt())].append(f[5].trimmed());
+    }
+    return seq;
+}
+
+} // namespace
+
+// No tool here writes video CD tracks: an MPEG program stream stands in. The
+// IMKH camera file is written here from an ffmpeg-made MP4.
 void TestVideoRepair::ffmpegConversions()
 {
     QTemporaryDir dir;
     const QByteArray ps = ReadAll(Fixtures() + QStringLiteral("/ps-mpeg2.mpg"));
     const QString dat = dir.path() + QStringLiteral("/AVSEQ01.DAT");
     QVERIFY(WriteAll(dat, ps));
+    const QString mp4 = Fixtures() + QStringLiteral("/mp4-h264.mp4");
     const QString imkh = dir.path() + QStringLiteral("/cam.mp4");
-    QVERIFY(WriteAll(imkh, QByteArray("IMKH") + QByteArray(36, '\0') + ps));
+    QVERIFY(WriteAll(imkh, ImkhFileOf(ReadAll(mp4))));
     struct Case {
         QString in;
         QString outName;
         QString format;
+        QString original; // whose frames the output holds
     };
     const Case cases[] = {
-        {dat, QStringLiteral("AVSEQ01.mov"), QStringLiteral("mov,mp4,m4a,3gp,3g2,mj2")},
-        {imkh, QStringLiteral("cam.mp4"), QStringLiteral("matroska,webm")},
+        {dat, QStringLiteral("AVSEQ01.mov"), QStringLiteral("mov,mp4,m4a,3gp,3g2,mj2"), QString()},
+        {imkh, QStringLiteral("cam.mp4"), QStringLiteral("matroska,webm"), mp4},
     };
     for (const Case& c : cases) {
         const QString saved = dir.path() + QStringLiteral("/saved-") + c.outName;
@@ -323,6 +505,24 @@ void TestVideoRepair::ffmpegConversions()
                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
                  QStringLiteral("format=format_name"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), r.output});
         QCOMPARE(QString::fromUtf8(probe.out).trimmed().remove(QLatin1Char('"')), c.format);
+        if (c.original.isEmpty())
+            continue;
+        const auto frames = [](const QString& file) {
+            return FrameSequences(Run(QStringLiteral("ffmpeg"),
+                                      {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                       QStringLiteral("-i"), file, QStringLiteral("-map"), QStringLiteral("0"),
+                                       QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")})
+                                      .out);
+        };
+        const auto want = frames(c.original);
+        const auto got = frames(r.output);
+        QCOMPARE(got.value(QStringLiteral("video")), want.value(QStringLiteral("video")));
+        // The original's edit list hides the encoder's priming frame, which
+        // the copy without it decodes first.
+        const QByteArrayList sound = got.value(QStringLiteral("audio"));
+        const QByteArrayList wantSound = want.value(QStringLiteral("audio"));
+        QVERIFY(!wantSound.isEmpty() && sound.size() >= wantSound.size() && sound.size() <= wantSound.size() + 1);
+        QCOMPARE(sound.mid(sound.size() - wantSound.size()), wantSound);
     }
 }
 

@@ -36,6 +36,8 @@ private slots:
     void workFolderAndLog();
     void savingCopiesAndSkipsExisting();
     void datWithoutFfmpegIsNotRepaired();
+    void rowProgress_data();
+    void rowProgress();
 };
 
 void TestVideoThreads::stopBeforeJob()
@@ -258,6 +260,65 @@ void TestVideoThreads::datWithoutFfmpegIsNotRepaired()
              qPrintable(reason.at(0).at(1).toString()));
     QVERIFY(listRepairedFiles.isEmpty());
     QVERIFY(!bDatConverted);
+}
+
+void TestVideoThreads::rowProgress_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("repaired");
+    const struct {
+        const char* file;
+        bool repaired;
+    } rows[] = {
+        {"avi-mjpeg-noindex.avi", true}, {"asf-wmv2-cut.wmv", true},   {"mts-h264-zero.mts", true},
+        {"mkv-h264-noindex.mkv", true},  {"flv-flv1-cut.flv", true},   {"ps-mpeg2-cut.mpg", true},
+        {"mp4-h264.mp4", true},          {"asf-wmv2-zero.wmv", false},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.file) << QString::fromLatin1(r.file) << r.repaired;
+}
+
+// Each row's bar gets its range before its first value; the values never go
+// back and never pass the range, and a repaired row ends with a full bar.
+void TestVideoThreads::rowProgress()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, repaired);
+    ThreadVideoRepair t;
+    QList<QPair<char, qulonglong>> events; // 'r' range, 'v' value; filled on the repair thread
+    connect(
+        &t, &ThreadVideoRepair::SetProgressBarRange, &t,
+        [&](unsigned long r) {
+            events.append({'r', r});
+        },
+        Qt::DirectConnection);
+    connect(
+        &t, &ThreadVideoRepair::setProgressvalue, &t,
+        [&](unsigned long v) {
+            events.append({'v', v});
+        },
+        Qt::DirectConnection);
+    QSignalSpy status(&t, &ThreadVideoRepair::WriteStatus);
+    QSignalSpy aviStatus(&t, &ThreadVideoRepair::WriteAVIFileStatus);
+    QVERIFY(t.StartRepair({FixtureDir() + QStringLiteral("/video-repair/") + file}, false));
+    QVERIFY(WaitForThreadEnd(t, 120000));
+    QCOMPARE(status.count() + aviStatus.count(), 1);
+    const bool ok = status.count() ? status.at(0).at(0).toBool() : aviStatus.at(0).at(0).toBool();
+    QCOMPARE(ok, repaired);
+    QVERIFY(events.size() >= 2);
+    QCOMPARE(events.first().first, 'r');
+    const qulonglong range = events.first().second;
+    QVERIFY(range > 0);
+    qulonglong last = 0;
+    for (int i = 1; i < events.size(); ++i) {
+        QCOMPARE(events[i].first, 'v');
+        QVERIFY2(events[i].second >= last && events[i].second <= range, qPrintable(QString::number(i)));
+        last = events[i].second;
+    }
+    if (repaired)
+        QCOMPARE(last, range);
+    // A few hundred values at most, not one per byte.
+    QVERIFY(events.size() <= int(range) + 2);
 }
 
 QTEST_GUILESS_MAIN(TestVideoThreads)

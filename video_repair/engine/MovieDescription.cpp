@@ -40,6 +40,10 @@ bool BoxAt(const ByteView& f, uint64_t p, uint64_t end, Box* box)
 struct Track {
     bool video = false, sound = false;
     uint32_t width = 0, height = 0, timeScale = 0;
+    uint32_t sttsDelta = 0, entryWord30 = 0;
+    bool ctts = false;
+    uint32_t ctts1 = 0;
+    uint64_t ctts2 = 0, ctts3 = 0;
     QByteArray stsd;
     QList<QByteArray> formats;
 };
@@ -68,8 +72,28 @@ void Walk(const ByteView& f, uint64_t from, uint64_t end, int depth, Track* trac
         } else if (b.type == "stsd" && b.body + 8 <= b.end) {
             track->stsd = f.bytes(b.start, b.end - b.start);
             Box entry;
-            for (uint64_t q = b.body + 8; BoxAt(f, q, b.end, &entry); q = entry.end)
+            for (uint64_t q = b.body + 8; BoxAt(f, q, b.end, &entry); q = entry.end) {
+                if (track->formats.isEmpty() && entry.start + 34 <= entry.end)
+                    track->entryWord30 = f.be32(entry.start + 30);
                 track->formats.append(entry.type);
+            }
+        } else if (b.type == "stts" && b.body + 16 <= b.end && f.be32(b.body + 4) > 0) {
+            track->sttsDelta = f.be32(b.body + 12);
+        } else if (b.type == "ctts" && b.body + 8 <= b.end) {
+            // Entries of (sample count, offset) after the version and the count.
+            const uint64_t count = f.be32(b.body + 4);
+            const uint64_t entries = b.body + 8;
+            const auto fits = [&](uint64_t i) { return i < count && entries + 8 * (i + 1) <= b.end; };
+            if (count > 1 && fits(1)) {
+                track->ctts = true;
+                track->ctts1 = f.be32(entries + 4);
+                track->ctts2 = f.be32(entries + 12);
+                const uint32_t secondCount = f.be32(entries + 8);
+                if (secondCount == 2)
+                    track->ctts3 = track->ctts2;
+                else if (secondCount == 1 && fits(2))
+                    track->ctts3 = f.be32(entries + 20);
+            }
         }
     }
 }
@@ -96,6 +120,11 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
                 d.frameHeight = t.height;
                 d.videoTimeScale = t.timeScale;
                 d.videoSampleDescription = t.stsd;
+                d.videoSampleDelta = t.sttsDelta;
+                d.compositionOffsets = t.ctts;
+                d.cttsOffset1 = t.ctts1;
+                d.cttsOffset2 = t.ctts2;
+                d.cttsOffset3 = t.ctts3;
                 for (const QByteArray& fmt : t.formats) {
                     d.jpegVideo = d.jpegVideo || fmt == "jpeg";
                     d.proResVideo = d.proResVideo || fmt == "apch" || fmt == "apcn" || fmt == "apcs" || fmt == "apco"
@@ -107,6 +136,8 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
                 d.hasSound = true;
                 d.soundTimeScale = t.timeScale;
                 d.soundSampleDescription = t.stsd;
+                d.soundSampleDelta = t.entryWord30;
+                d.soundFrameDuration = t.sttsDelta;
                 for (const QByteArray& fmt : t.formats) {
                     d.twosAudio = d.twosAudio || fmt == "twos";
                     d.sowtAudio = d.sowtAudio || fmt == "sowt";

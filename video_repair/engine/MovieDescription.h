@@ -15,6 +15,19 @@ struct MovieDescription {
     bool hasSound = false;
     uint32_t frameWidth = 0, frameHeight = 0;
     uint32_t videoTimeScale = 0, soundTimeScale = 0;
+    uint32_t videoSampleDelta = 0; // the first delta of the video track's time-to-sample table
+    // The word at bytes 30 to 33 of the first sound sample entry: in a sound
+    // description of version 0 or 1 its packet size and the integer part of
+    // its sample rate.
+    uint32_t soundSampleDelta = 0;
+    uint32_t soundFrameDuration = 0; // the first delta of the sound track's time-to-sample table
+    // The video composition offsets, when its table has more than one entry:
+    // the first entry's offset, the second's, and as third the third entry's
+    // when the second covers one sample, the second's again when it covers
+    // two, else 0.
+    bool compositionOffsets = false;
+    uint32_t cttsOffset1 = 0;
+    uint64_t cttsOffset2 = 0, cttsOffset3 = 0;
     QByteArray videoSampleDescription; // the whole stsd box
     QByteArray soundSampleDescription;
 };

@@ -12,6 +12,7 @@
 #include "video_repair/engine/containers/MkvRepair.h"
 #include "video_repair/engine/containers/MpegPsRepair.h"
 #include "video_repair/engine/containers/MtsRepair.h"
+#include "video_repair/engine/containers/RepairProgress.h"
 #include "video_repair/engine/containers/Transcoder.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <new>
 #include <vector>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtDebug>
 
@@ -54,6 +56,7 @@ public:
         const platform::MemoryStatus memory = platform::QueryMemoryStatus();
         if (memory.ok && uint64_t(info.size()) > memory.availableBytes / 2) {
             *reason = QStringLiteral("the file is too large for the memory available");
+            m_tooLarge = true;
             return false;
         }
         QFile file(path);
@@ -65,6 +68,7 @@ public:
             m_bytes.resize(size_t(info.size()));
         } catch (const std::bad_alloc&) {
             *reason = QStringLiteral("the file is too large for the memory available");
+            m_tooLarge = true;
             return false;
         }
         size_t done = 0;
@@ -89,10 +93,25 @@ public:
         return true;
     }
     const ByteView& view() const { return m_view; }
+    // The file could be read but not held in memory.
+    bool tooLarge() const { return m_tooLarge; }
 
 private:
+    bool m_tooLarge = false;
     std::vector<unsigned char> m_bytes;
     ByteView m_view;
+};
+
+// The row's progress, sent to the window by the thread's signals (queued on
+// the window's side, since the window lives on another thread).
+class SignalProgress : public ProgressSink {
+public:
+    explicit SignalProgress(ThreadVideoRepair* thread) : m_thread(thread) {}
+    void SetRange(unsigned long range) override { emit m_thread->SetProgressBarRange(range); }
+    void SetValue(unsigned long value) override { emit m_thread->setProgressvalue(value); }
+
+private:
+    ThreadVideoRepair* m_thread;
 };
 
 } // namespace
@@ -264,7 +283,13 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
 
     MappedSource source;
     QString reason;
-    if (!source.open(path, &reason)) {
+    if (!source.open(path, &reason) && source.tooLarge()
+        && (container == Container::Mts || container == Container::Asf || container == Container::Flv
+            || container == Container::MpegPs || container == Container::Avi)) {
+        RepairLargeFile(path, samplePath, container);
+        return;
+    }
+    if (source.view().size == 0) {
         Fail(reason);
         if (container == Container::Avi || container == Container::Mkv || container == Container::MpegPs)
             emit WriteAVIFileStatus(false, m_strFileName);
@@ -273,6 +298,11 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
         return;
     }
     llDamagedFileSize = m_llFileSize = source.view().size;
+    SignalProgress sink(this);
+    ProgressMeter meter(&sink);
+    meter.Start(m_llFileSize);
+    m_pProgress = &meter;
+    const auto forget = qScopeGuard([this] { m_pProgress = nullptr; });
 
     MappedSource sample;
     const ByteView* ref = nullptr;
@@ -287,12 +317,13 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
 
     switch (container) {
     case Container::Avi:
-        RunContainerRepair([&](QIODevice& out) { return RepairAvi(source.view(), ref, out, &bStopProcess); }, true);
+        RunContainerRepair([&](QIODevice& out) { return RepairAvi(source.view(), ref, out, &bStopProcess, &meter); },
+                           true);
         break;
     case Container::Asf: {
         RunContainerRepair(
             [&](QIODevice& out) {
-                RepairOutcome r = RepairAsf(source.view(), ref, out, &bStopProcess);
+                RepairOutcome r = RepairAsf(source.view(), ref, out, &bStopProcess, &meter);
                 bAsfIndexFound = r.streamFound;
                 return r;
             },
@@ -305,6 +336,7 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
         const QString name = m_strFileName.section(QLatin1Char('.'), 0, 0, QString::SectionSkipEmpty);
         const QString out = m_strWorkFolder + QLatin1Char('/') + (name.isEmpty() ? QStringLiteral("video") : name)
                             + QStringLiteral(".mov");
+        meter.At(m_llFileSize / 2);
         const FfmpegResult r = ConvertDatFile(strDamagedFilePath, out);
         bDatConverted = r.ok; // only once ffmpeg made it
         bOutputByFfmpeg = r.ok;
@@ -313,6 +345,7 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
         if (ok) {
             listRepairedFiles.append(out);
             bAnyRepaired = true;
+            meter.Done();
         } else if (!bStopProcess) {
             Fail(r.reason);
         }
@@ -322,7 +355,7 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     case Container::Mts:
         RunContainerRepair(
             [&](QIODevice& out) {
-                RepairOutcome r = RepairMts(source.view(), ref, out, &bStopProcess);
+                RepairOutcome r = RepairMts(source.view(), ref, out, &bStopProcess, &meter);
                 bMtsRepaired = r.repaired;
                 return r;
             },
@@ -330,15 +363,17 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
         bMtsRepaired = false;
         break;
     case Container::MpegPs:
-        RunContainerRepair([&](QIODevice& out) { return RepairMpegPs(source.view(), ref, out, &bStopProcess); }, true);
+        RunContainerRepair([&](QIODevice& out) { return RepairMpegPs(source.view(), ref, out, &bStopProcess, &meter); },
+                           true);
         break;
     case Container::Flv:
-        RunContainerRepair([&](QIODevice& out) { return RepairFlv(source.view(), ref, out, &bStopProcess); }, false);
+        RunContainerRepair([&](QIODevice& out) { return RepairFlv(source.view(), ref, out, &bStopProcess, &meter); },
+                           false);
         break;
     case Container::Mkv: {
         const bool webm = info.suffix().compare(QLatin1String("webm"), Qt::CaseInsensitive) == 0;
-        RunContainerRepair([&](QIODevice& out) { return RepairMkv(source.view(), ref, webm, out, &bStopProcess); },
-                           true);
+        RunContainerRepair(
+            [&](QIODevice& out) { return RepairMkv(source.view(), ref, webm, out, &bStopProcess, &meter); }, true);
         break;
     }
     case Container::Mp4Family: RepairMp4File(source.view(), samplePath); break;
@@ -347,6 +382,65 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
         emit WriteStatus(false, false, m_strFileName, false);
         break;
     }
+}
+
+// An AVI, transport stream, ASF, FLV or MPEG program stream file too large
+// for the memory: their walks move forward with a bounded look-ahead and read
+// the file in windows.
+void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samplePath, Container container)
+{
+    // The window's row status of these containers.
+    const bool aviStatus = container == Container::MpegPs || container == Container::Avi;
+    const auto failed = [&](const QString& reason) {
+        Fail(reason);
+        if (aviStatus)
+            emit WriteAVIFileStatus(false, m_strFileName);
+        else
+            emit WriteStatus(false, false, m_strFileName, false);
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failed(QStringLiteral("the file cannot be read: %1").arg(file.errorString()));
+        return;
+    }
+    llDamagedFileSize = m_llFileSize = uint64_t(file.size());
+    MappedSource sample;
+    QString reason;
+    if (!samplePath.isEmpty() && !sample.open(samplePath, &reason)) {
+        failed(QStringLiteral("the sample video cannot be used: %1").arg(reason));
+        return;
+    }
+    SignalProgress sink(this);
+    ProgressMeter meter(&sink);
+    meter.Start(m_llFileSize);
+    m_pProgress = &meter;
+    const auto forget = qScopeGuard([this] { m_pProgress = nullptr; });
+    // A window holds two of the largest FLV tags or AVI chunks taken.
+    const uint64_t window = container == Container::Avi   ? 128u << 20
+                            : container == Container::Flv ? 32u << 20
+                                                          : 16u << 20;
+    FileWindowSource source(file, m_llFileSize, window);
+    const ByteView* ref = samplePath.isEmpty() ? nullptr : &sample.view();
+    RunContainerRepair(
+        [&](QIODevice& out) {
+            if (container == Container::Flv)
+                return RepairFlvFrom(source, ref, out, &bStopProcess, &meter);
+            if (container == Container::MpegPs)
+                return RepairMpegPsFrom(source, ref, out, &bStopProcess, &meter);
+            if (container == Container::Avi)
+                return RepairAviFrom(source, ref, out, &bStopProcess, &meter);
+            if (container == Container::Asf) {
+                RepairOutcome r = RepairAsfFrom(source, ref, out, &bStopProcess, &meter);
+                bAsfIndexFound = r.streamFound;
+                return r;
+            }
+            RepairOutcome r = RepairMtsFrom(source, ref, out, &bStopProcess, &meter);
+            bMtsRepaired = r.repaired;
+            return r;
+        },
+        aviStatus);
+    bMtsRepaired = false;
+    bAsfIndexFound = false;
 }
 
 void ThreadVideoRepair::RunContainerRepair(const ContainerRepair& repair, bool aviStatus)
@@ -379,6 +473,7 @@ void ThreadVideoRepair::RunContainerRepair(const ContainerRepair& repair, bool a
         WriteIndexLine(p.offset, p.length);
     listRepairedFiles.append(out);
     bAnyRepaired = true;
+    m_pProgress->Done();
     if (!bStopProcess)
         report(true);
 }
@@ -388,6 +483,7 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
     if (src.matches(0, "IMKH")) {
         const QString out = OutputPath();
         const QString temporary = m_strWorkFolder + QStringLiteral("/1_") + m_strFileName + QStringLiteral(".mkv");
+        m_pProgress->At(m_llFileSize / 2);
         FfmpegResult r = RemuxImkhFile(strDamagedFilePath, temporary);
         if (r.ok) {
             QFile::remove(out);
@@ -407,6 +503,7 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
         }
         listRepairedFiles.append(out);
         bAnyRepaired = true;
+        m_pProgress->Done();
         emit WriteStatus(true, false, m_strFileName, false);
         return;
     }
@@ -415,6 +512,7 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
     bool mdat = false;
     uint64_t p = 0;
     while (src.has(p, 8) && !bStopProcess) {
+        m_pProgress->At(p / 2);
         uint64_t size = src.be32(p);
         uint64_t head = 8;
         if (size == 1) {
@@ -446,6 +544,8 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
             if (d.found && m_logFile.isOpen()) {
                 m_logFile.write(QStringLiteral("FrameWidth = %1\r\n").arg(d.frameWidth).toLatin1());
                 m_logFile.write(QStringLiteral("FrameHeight = %1\r\n").arg(d.frameHeight).toLatin1());
+                if (d.hasSound)
+                    m_logFile.write(QStringLiteral("TimeScaleSound = %1\r\n").arg(d.soundTimeScale).toLatin1());
             }
         }
     }
@@ -460,6 +560,7 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
         return;
     }
     const QString out = OutputPath();
+    m_pProgress->At(m_llFileSize / 2);
     const FfmpegResult r = RemuxWithMovieBoxFirst(strDamagedFilePath, out);
     bOutputByFfmpeg = r.ok;
     if (bStopProcess)
@@ -471,6 +572,7 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
     }
     listRepairedFiles.append(out);
     bAnyRepaired = true;
+    m_pProgress->Done();
     emit WriteStatus(true, false, m_strFileName, true);
 }
 

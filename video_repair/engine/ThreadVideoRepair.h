@@ -16,6 +16,7 @@
 namespace video_engine {
 struct ByteView;
 struct RepairOutcome;
+class ProgressMeter;
 } // namespace video_engine
 
 class ThreadVideoRepair : public QThread {
@@ -49,6 +50,12 @@ public:
 signals:
     void RepairFinish();
     void disableAddReferenceBtn();
+    // Part of the window's interface, which connects them by signature; the
+    // engine sends none of them.
+    void Info(QString text);
+    void DestInfo(QString text);
+    void MaxProgress(unsigned long maximum);
+    void ProgressValue(unsigned long value);
     void ProcessAborted();
     void FileNamelabel(QString name);
     void WriteStatus(bool succeeded, bool second, QString fileName, bool defaultRebuild);
@@ -60,6 +67,7 @@ signals:
     void OverAllProgressValue(unsigned int done, unsigned int percent);
     void WriteProcessingStatus(QString fileName);
     void WriteAVIFileStatus(bool hasVideo_Strh, QString fileNmae);
+    void ffmpegstopbtn(); // sent by no step either
     // Why a row was not repaired, in words for the log and the window.
     void RepairFailureReason(QString fileName, QString reason);
 
@@ -79,8 +87,10 @@ private:
     using ContainerRepair = std::function<video_engine::RepairOutcome(QIODevice&)>;
     void RunContainerRepair(const ContainerRepair& repair, bool aviStatus);
     void RepairMp4File(const video_engine::ByteView& src, const QString& samplePath);
+    void RepairLargeFile(const QString& path, const QString& samplePath, Container container);
 
     QFile m_logFile;
+    video_engine::ProgressMeter* m_pProgress = nullptr; // the row's progress bar, while a row is repaired
     QString m_strWorkFolder;
     QString m_strLogFile;
     QString m_strFileName;

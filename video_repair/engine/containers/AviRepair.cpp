@@ -100,50 +100,80 @@ QVector<AviStream> FindAviStreams(const ByteView& f)
 }
 
 QVector<AviChunk> WalkAviChunks(const ByteView& f, int streamCount, const QVector<AviStream>& streams,
-                                const std::atomic<bool>* stop)
+                                const std::atomic<bool>* stop, ProgressMeter* progress)
+{
+    MemoryWindowSource source(f);
+    return WalkAviChunksFrom(source, streamCount, streams, stop, progress, nullptr);
+}
+
+QVector<AviChunk> WalkAviChunksFrom(WindowedSource& f, int streamCount, const QVector<AviStream>& streams,
+                                    const std::atomic<bool>* stop, ProgressMeter* progress, bool* readFailed)
 {
     QVector<AviChunk> chunks;
+    if (readFailed)
+        *readFailed = false;
+    const auto failed = [&]() {
+        if (readFailed)
+            *readFailed = true;
+        return chunks;
+    };
+    const uint64_t n = f.size();
     uint64_t p = 0;
     // Start after the "movi" list header when it survived.
-    const uint64_t limit = std::min<uint64_t>(f.size, kHeaderSearchLimit);
-    for (uint64_t q = 0; q + 12 <= limit; ++q) {
-        if (f.matches(q, "LIST") && f.matches(q + 8, "movi")) {
-            p = q + 12;
-            break;
+    {
+        const QByteArray start = f.prefix(kHeaderSearchLimit);
+        const ByteView head{reinterpret_cast<const unsigned char*>(start.constData()), uint64_t(start.size())};
+        for (uint64_t q = 0; q + 12 <= head.size; ++q) {
+            if (head.matches(q, "LIST") && head.matches(q + 8, "movi")) {
+                p = q + 12;
+                break;
+            }
         }
     }
     uint32_t polls = 0;
-    while (f.has(p, 8)) {
-        if (stop && (++polls & 0xfff) == 0 && stop->load())
+    while (n >= 8 && p <= n - 8) {
+        if ((++polls & 0xfff) == 0) {
+            if (progress)
+                progress->At(p);
+            if (stop && stop->load())
+                break;
+        }
+        // A chunk header, and the list type after a list header.
+        const ByteView w = f.window(p, std::min<uint64_t>(12, n - p));
+        if (w.size < std::min<uint64_t>(12, n - p))
+            return failed();
+        if (w.matches(0, "idx1"))
             break;
-        if (f.matches(p, "idx1"))
-            break;
-        const int n = StreamNumber(f, p);
-        const uint32_t size = f.le32(p + 4);
-        if (n >= 0 && n < streamCount && size <= kMaxChunkSize) {
-            if (!f.has(p + 8, size))
+        const int number = StreamNumber(w, 0);
+        const uint32_t size = w.le32(4);
+        if (number >= 0 && number < streamCount && size <= kMaxChunkSize) {
+            if (uint64_t(size) > n - p - 8)
                 break; // cut inside this chunk: the file ends here
             AviChunk c;
             c.offset = p;
             c.size = size;
-            c.stream = n;
-            if (n < streams.size() && streams[n].audio())
+            c.stream = number;
+            if (number < streams.size() && streams[number].audio()) {
                 c.key = true;
-            else if (IsMpeg4Part2(streams, n))
-                c.key = HasIntraVop(f, p + 8, size);
-            else
+            } else if (IsMpeg4Part2(streams, number)) {
+                const ByteView data = f.window(p + 8, size);
+                if (data.size < size)
+                    return failed();
+                c.key = HasIntraVop(data, 0, size);
+            } else {
                 c.key = true;
+            }
             chunks.append(c); // an empty video chunk holds a frame's time: kept
             p += 8 + uint64_t(size) + (size & 1);
             continue;
         }
-        if (f.matches(p, "LIST") && f.matches(p + 8, "rec ")) {
+        if (w.matches(0, "LIST") && w.matches(8, "rec ")) {
             p += 12;
             continue;
         }
-        if (f.matches(p, "JUNK") || (f.matches(p, "ix", 2) && StreamNumber(f, p) < 0)) {
-            const uint32_t js = f.le32(p + 4);
-            if (js > 0 && f.has(p + 8, js)) {
+        if (w.matches(0, "JUNK") || (w.matches(0, "ix", 2) && StreamNumber(w, 0) < 0)) {
+            const uint32_t js = w.le32(4);
+            if (js > 0 && uint64_t(js) <= n - p - 8) {
                 p += 8 + uint64_t(js) + (js & 1);
                 continue;
             }
@@ -154,9 +184,20 @@ QVector<AviChunk> WalkAviChunks(const ByteView& f, int streamCount, const QVecto
 }
 
 RepairOutcome RepairAvi(const ByteView& damaged, const ByteView* reference, QIODevice& out,
-                        const std::atomic<bool>* stop)
+                        const std::atomic<bool>* stop, ProgressMeter* progress)
+{
+    MemoryWindowSource source(damaged);
+    return RepairAviFrom(source, reference, out, stop, progress);
+}
+
+RepairOutcome RepairAviFrom(WindowedSource& file, const ByteView* reference, QIODevice& out,
+                            const std::atomic<bool>* stop, ProgressMeter* progress)
 {
     RepairOutcome r;
+    const QString unreadable = QStringLiteral("the file cannot be read");
+    // The stream headers lie in the first MiBs, each format at most 1 MiB long.
+    const QByteArray start = file.prefix(kHeaderSearchLimit + (1u << 20) + 256);
+    const ByteView damaged{reinterpret_cast<const unsigned char*>(start.constData()), uint64_t(start.size())};
     const QVector<AviStream> streams = FindAviStreams(reference ? *reference : damaged);
     int video = -1;
     for (int i = 0; i < streams.size(); ++i)
@@ -168,7 +209,12 @@ RepairOutcome RepairAvi(const ByteView& damaged, const ByteView* reference, QIOD
         return r;
     }
     r.streamFound = true;
-    const QVector<AviChunk> chunks = WalkAviChunks(damaged, streams.size(), streams, stop);
+    bool readFailed = false;
+    const QVector<AviChunk> chunks = WalkAviChunksFrom(file, streams.size(), streams, stop, progress, &readFailed);
+    if (readFailed) {
+        r.reason = unreadable;
+        return r;
+    }
     if (stop && stop->load()) {
         r.reason = QStringLiteral("stopped");
         return r;
@@ -240,10 +286,15 @@ RepairOutcome RepairAvi(const ByteView& damaged, const ByteView* reference, QIOD
         if (!ok)
             break;
         const qint64 len = 8 + qint64(c.size);
-        ok = out.write(reinterpret_cast<const char*>(damaged.data + c.offset), len) == len;
+        const ByteView chunk = file.window(c.offset, uint64_t(len));
+        if (chunk.size < uint64_t(len)) {
+            r.reason = unreadable;
+            return r;
+        }
+        ok = out.write(reinterpret_cast<const char*>(chunk.data), len) == len;
         if (ok && (c.size & 1))
             ok = out.write("\0", 1) == 1;
-        index.append(reinterpret_cast<const char*>(damaged.data + c.offset), 4);
+        index.append(reinterpret_cast<const char*>(chunk.data), 4);
         Put32(index, c.key ? 0x10 : 0);
         Put32(index, offset);
         Put32(index, c.size);

@@ -4,6 +4,8 @@
 // file are found by a bounded walk (the index is never trusted) and a new AVI
 // is written with fresh header lists, the chunks in file order and a new idx1.
 #include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/containers/RepairProgress.h"
+#include "video_repair/engine/containers/WindowedSource.h"
 
 namespace video_engine {
 
@@ -29,10 +31,20 @@ struct AviChunk {
 // below streamCount. Every step moves forward; a chunk that runs past the end
 // (a cut file) ends the walk, as does "idx1".
 QVector<AviChunk> WalkAviChunks(const ByteView& file, int streamCount, const QVector<AviStream>& streams,
-                                const std::atomic<bool>* stop);
+                                const std::atomic<bool>* stop, ProgressMeter* progress = nullptr);
+
+// The same over a source read in windows (a chunk at a time); readFailed is
+// raised when the source could not be read.
+QVector<AviChunk> WalkAviChunksFrom(WindowedSource& file, int streamCount, const QVector<AviStream>& streams,
+                                    const std::atomic<bool>* stop, ProgressMeter* progress, bool* readFailed);
 
 // The whole repair into out (which must be empty and writable).
 RepairOutcome RepairAvi(const ByteView& damaged, const ByteView* reference, QIODevice& out,
-                        const std::atomic<bool>* stop);
+                        const std::atomic<bool>* stop, ProgressMeter* progress = nullptr);
+
+// The same from a file too large for the memory, read in windows of at least
+// twice the largest chunk taken (128 MiB).
+RepairOutcome RepairAviFrom(WindowedSource& damaged, const ByteView* reference, QIODevice& out,
+                            const std::atomic<bool>* stop, ProgressMeter* progress = nullptr);
 
 } // namespace video_engine

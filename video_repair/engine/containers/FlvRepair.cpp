@@ -122,22 +122,58 @@ void PutBe32(QByteArray& b, uint32_t v)
 
 } // namespace
 
-QVector<FlvTag> WalkFlvTags(const ByteView& f, const std::atomic<bool>* stop)
+QVector<FlvTag> WalkFlvTags(const ByteView& f, const std::atomic<bool>* stop, ProgressMeter* progress)
+{
+    MemoryWindowSource source(f);
+    return WalkFlvTagsFrom(source, stop, progress, nullptr);
+}
+
+QVector<FlvTag> WalkFlvTagsFrom(WindowedSource& f, const std::atomic<bool>* stop, ProgressMeter* progress,
+                                bool* readFailed)
 {
     QVector<FlvTag> tags;
+    if (readFailed)
+        *readFailed = false;
+    const uint64_t n = f.size();
     bool videoSeen = false;
     uint64_t p = 0;
     uint32_t polls = 0;
-    while (f.has(p, 15)) {
-        if (stop && (++polls & 0xfff) == 0 && stop->load())
+    while (n >= 15 && p <= n - 15) {
+        if ((++polls & 0xfff) == 0) {
+            if (progress)
+                progress->At(p);
+            if (stop && stop->load())
+                break;
+        }
+        // The tag header first, then the whole tag with its previous-tag size.
+        const ByteView head = f.window(p, 11);
+        if (head.size < 11) {
+            if (readFailed)
+                *readFailed = true;
             break;
+        }
+        const uint8_t type = head.data[0];
+        const uint32_t size = Be24(head, 1);
         FlvTag t;
-        if (!TagAt(f, p, &t)) {
+        bool found = false;
+        ByteView tag;
+        if ((type == 8 || type == 9 || type == 18) && size > 0 && size <= kMaxTagData && Be24(head, 8) == 0
+            && 11 + uint64_t(size) + 4 <= n - p) {
+            tag = f.window(p, 11 + uint64_t(size) + 4);
+            if (tag.size == 0) {
+                if (readFailed)
+                    *readFailed = true;
+                break;
+            }
+            found = TagAt(tag, 0, &t);
+        }
+        if (!found) {
             ++p;
             continue;
         }
-        if (t.type == 9 && !videoSeen && (IsVideoKeyFrame(f, t) || IsSetupTag(f, t)))
+        if (t.type == 9 && !videoSeen && (IsVideoKeyFrame(tag, t) || IsSetupTag(tag, t)))
             videoSeen = true;
+        t.offset = p;
         // Video starts at a key frame; audio is kept whole, since a frame of
         // MP3 may need the bytes of the frames before it.
         if ((t.type == 9 && videoSeen) || t.type == 8)
@@ -153,14 +189,37 @@ double FlvDuration(uint32_t first, uint32_t last)
 }
 
 RepairOutcome RepairFlv(const ByteView& damaged, const ByteView* reference, QIODevice& out,
-                        const std::atomic<bool>* stop)
+                        const std::atomic<bool>* stop, ProgressMeter* progress)
+{
+    MemoryWindowSource source(damaged);
+    return RepairFlvFrom(source, reference, out, stop, progress);
+}
+
+RepairOutcome RepairFlvFrom(WindowedSource& file, const ByteView* reference, QIODevice& out,
+                            const std::atomic<bool>* stop, ProgressMeter* progress)
 {
     RepairOutcome r;
-    const QVector<FlvTag> tags = WalkFlvTags(damaged, stop);
+    const QString unreadable = QStringLiteral("the file cannot be read");
+    bool readFailed = false;
+    const QVector<FlvTag> tags = WalkFlvTagsFrom(file, stop, progress, &readFailed);
+    if (readFailed) {
+        r.reason = unreadable;
+        return r;
+    }
     if (stop && stop->load()) {
         r.reason = QStringLiteral("stopped");
         return r;
     }
+    // The metadata lies in a script tag near the start.
+    const QByteArray start = file.prefix(kMetadataSearchLimit + kMaxTagData + 15);
+    const ByteView damaged{reinterpret_cast<const unsigned char*>(start.constData()), uint64_t(start.size())};
+    // A tag's first bytes, at its own offset in a view of them.
+    const auto firstBytes = [&](const FlvTag& t, FlvTag* local) {
+        const ByteView w = file.window(t.offset, std::min<uint64_t>(t.total(), 13));
+        *local = t;
+        local->offset = 0;
+        return w;
+    };
     bool video = false;
     bool audio = false;
     bool videoSetup = false, audioSetup = false, videoNeedsSetup = false, audioNeedsSetup = false;
@@ -168,9 +227,15 @@ RepairOutcome RepairFlv(const ByteView& damaged, const ByteView* reference, QIOD
     bool any = false;
     for (const FlvTag& t : tags) {
         (t.type == 9 ? video : audio) = true;
-        if (IsSetupTag(damaged, t))
+        FlvTag local;
+        const ByteView w = firstBytes(t, &local);
+        if (w.size < 13) {
+            r.reason = unreadable;
+            return r;
+        }
+        if (IsSetupTag(w, local))
             (t.type == 9 ? videoSetup : audioSetup) = true;
-        else if (NeedsSetup(damaged, t))
+        else if (NeedsSetup(w, local))
             (t.type == 9 ? videoNeedsSetup : audioNeedsSetup) = true;
         if (!any)
             first = t.timestamp;
@@ -251,7 +316,12 @@ RepairOutcome RepairFlv(const ByteView& damaged, const ByteView* reference, QIOD
         if (!ok)
             break;
         const qint64 len = qint64(t.total());
-        ok = out.write(reinterpret_cast<const char*>(damaged.data + t.offset), len) == len;
+        const ByteView w = file.window(t.offset, t.total());
+        if (w.size < t.total()) {
+            r.reason = unreadable;
+            return r;
+        }
+        ok = out.write(reinterpret_cast<const char*>(w.data), len) == len;
         r.pieces.append({t.offset, 11 + uint64_t(t.dataSize)}); // logged as the tag size
     }
     if (!ok) {

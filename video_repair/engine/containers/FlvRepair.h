@@ -6,6 +6,8 @@
 // The decoder set-up tags of H.264 and AAC come from the sample video when
 // the damaged file lost them.
 #include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/containers/RepairProgress.h"
+#include "video_repair/engine/containers/WindowedSource.h"
 
 namespace video_engine {
 
@@ -19,12 +21,22 @@ struct FlvTag {
 
 // The consistent audio and video tags, in file order; video from its first
 // key frame on.
-QVector<FlvTag> WalkFlvTags(const ByteView& f, const std::atomic<bool>* stop);
+QVector<FlvTag> WalkFlvTags(const ByteView& f, const std::atomic<bool>* stop, ProgressMeter* progress = nullptr);
+
+// The same over a source read in windows (a window holds two whole tags);
+// readFailed is raised when the source could not be read.
+QVector<FlvTag> WalkFlvTagsFrom(WindowedSource& f, const std::atomic<bool>* stop, ProgressMeter* progress,
+                                bool* readFailed);
 
 // The duration in seconds written for the tags' first and last timestamps.
 double FlvDuration(uint32_t first, uint32_t last);
 
 RepairOutcome RepairFlv(const ByteView& damaged, const ByteView* reference, QIODevice& out,
-                        const std::atomic<bool>* stop);
+                        const std::atomic<bool>* stop, ProgressMeter* progress = nullptr);
+
+// The same from a file too large for the memory, read in windows of at
+// least 32 MiB (two tags of the largest size).
+RepairOutcome RepairFlvFrom(WindowedSource& damaged, const ByteView* reference, QIODevice& out,
+                            const std::atomic<bool>* stop, ProgressMeter* progress = nullptr);
 
 } // namespace video_engine

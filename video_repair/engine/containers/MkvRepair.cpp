@@ -196,14 +196,18 @@ MkvHeaders FindMkvHeaders(const ByteView& f)
 }
 
 QVector<FoundPiece> WalkMkvClusters(const ByteView& f, uint64_t start, const std::atomic<bool>* stop,
-                                    QVector<QByteArray>* rebuiltTails)
+                                    QVector<QByteArray>* rebuiltTails, ProgressMeter* progress)
 {
     QVector<FoundPiece> pieces;
     uint64_t p = start;
     uint32_t polls = 0;
     while (f.has(p, 4)) {
-        if (stop && (++polls & 0xfff) == 0 && stop->load())
-            break;
+        if ((++polls & 0xfff) == 0) {
+            if (progress)
+                progress->At(p);
+            if (stop && stop->load())
+                break;
+        }
         const EbmlHeader h = ReadEbmlHeader(f, p);
         if (LooksLikeCluster(f, p, h)) {
             const uint64_t body = p + h.headerLength;
@@ -245,7 +249,7 @@ QVector<FoundPiece> WalkMkvClusters(const ByteView& f, uint64_t start, const std
 }
 
 RepairOutcome RepairMkv(const ByteView& damaged, const ByteView* reference, bool webm, QIODevice& out,
-                        const std::atomic<bool>* stop)
+                        const std::atomic<bool>* stop, ProgressMeter* progress)
 {
     RepairOutcome r;
     MkvHeaders headers = FindMkvHeaders(reference ? *reference : damaged);
@@ -261,7 +265,7 @@ RepairOutcome RepairMkv(const ByteView& damaged, const ByteView* reference, bool
     if (!reference)
         start = headers.tracksEnd;
     QVector<QByteArray> rebuilt;
-    const QVector<FoundPiece> clusters = WalkMkvClusters(damaged, start, stop, &rebuilt);
+    const QVector<FoundPiece> clusters = WalkMkvClusters(damaged, start, stop, &rebuilt, progress);
     if (stop && stop->load()) {
         r.reason = QStringLiteral("stopped");
         return r;

@@ -6,6 +6,7 @@
 // fresh EBML header, a Segment of exact 8-byte size, Info without its
 // Duration, Tracks and the clusters in file order.
 #include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/containers/RepairProgress.h"
 
 namespace video_engine {
 
@@ -29,9 +30,9 @@ MkvHeaders FindMkvHeaders(const ByteView& f);
 
 // The clusters of the damaged file, each as its bytes or a piece to copy.
 QVector<FoundPiece> WalkMkvClusters(const ByteView& f, uint64_t start, const std::atomic<bool>* stop,
-                                    QVector<QByteArray>* rebuiltTails);
+                                    QVector<QByteArray>* rebuiltTails, ProgressMeter* progress = nullptr);
 
 RepairOutcome RepairMkv(const ByteView& damaged, const ByteView* reference, bool webm, QIODevice& out,
-                        const std::atomic<bool>* stop);
+                        const std::atomic<bool>* stop, ProgressMeter* progress = nullptr);
 
 } // namespace video_engine

@@ -4,6 +4,9 @@ namespace video_engine {
 
 namespace {
 
+// A PES packet (6 header bytes and up to 65535 more) and the start code after it.
+const uint64_t kPsLookAhead = 6 + 0xFFFF + 4;
+
 bool StartCode(const ByteView& f, uint64_t p)
 {
     return f.has(p, 4) && f.data[p] == 0 && f.data[p + 1] == 0 && f.data[p + 2] == 1;
@@ -93,42 +96,66 @@ QByteArray WithPrefix(const ByteView& f, const PsPacket& pk, const QByteArray& p
 
 } // namespace
 
-QVector<PsPacket> WalkPsPackets(const ByteView& f, const std::atomic<bool>* stop, bool* cutShort)
+QVector<PsPacket> WalkPsPackets(const ByteView& f, const std::atomic<bool>* stop, bool* cutShort,
+                                ProgressMeter* progress)
+{
+    MemoryWindowSource source(f);
+    return WalkPsPacketsFrom(source, stop, cutShort, progress, nullptr);
+}
+
+QVector<PsPacket> WalkPsPacketsFrom(WindowedSource& f, const std::atomic<bool>* stop, bool* cutShort,
+                                    ProgressMeter* progress, bool* readFailed)
 {
     QVector<PsPacket> packets;
     if (cutShort)
         *cutShort = false;
+    if (readFailed)
+        *readFailed = false;
+    const uint64_t n = f.size();
     uint64_t p = 0;
     uint32_t polls = 0;
     bool inPack = false;
-    while (f.has(p, 4)) {
-        if (stop && (++polls & 0xfff) == 0 && stop->load())
+    while (n >= 4 && p <= n - 4) {
+        if ((++polls & 0xfff) == 0) {
+            if (progress)
+                progress->At(p);
+            if (stop && stop->load())
+                break;
+        }
+        // The longest packet and the start code after it, at most; the view
+        // ends where the file does.
+        const uint64_t want = std::min<uint64_t>(n - p, kPsLookAhead);
+        const ByteView w = f.window(p, want);
+        if (w.size < want) {
+            if (readFailed)
+                *readFailed = true;
             break;
-        if (!StartCode(f, p)) {
+        }
+        if (!StartCode(w, 0)) {
             inPack = false;
             ++p;
             continue;
         }
-        const uint8_t id = f.data[p + 3];
+        const uint8_t id = w.data[3];
         if (id == 0xBA) {
-            const uint64_t len = PackHeaderLength(f, p);
+            const uint64_t len = PackHeaderLength(w, 0);
             // A pack header is taken when a start code follows it.
-            if (len && StartCode(f, p + len)) {
+            if (len && StartCode(w, len)) {
                 packets.append({p, len, 0xBA});
                 p += len;
                 inPack = true;
                 continue;
             }
-            if (len && !f.has(p, len + 4)) {
+            if (len && !w.has(0, len + 4)) {
                 if (cutShort)
                     *cutShort = true;
                 break; // cut inside it
             }
         } else if (id >= 0xBB) {
-            if (!f.has(p, 6))
+            if (!w.has(0, 6))
                 break;
-            const uint64_t len = 6 + (uint64_t(f.data[p + 4]) << 8 | f.data[p + 5]);
-            if (!f.has(p, len)) {
+            const uint64_t len = 6 + (uint64_t(w.data[4]) << 8 | w.data[5]);
+            if (!w.has(0, len)) {
                 if (cutShort)
                     *cutShort = inPack;
                 if (inPack)
@@ -138,7 +165,7 @@ QVector<PsPacket> WalkPsPackets(const ByteView& f, const std::atomic<bool>* stop
             }
             // Inside a pack, or a packet whose pack header was lost but that
             // a start code follows.
-            if (len > 6 && ((inPack && p + len == f.size) || StartCode(f, p + len))) {
+            if (len > 6 && ((inPack && len == n - p) || StartCode(w, len))) {
                 packets.append({p, len, id});
                 p += len;
                 continue;
@@ -151,11 +178,32 @@ QVector<PsPacket> WalkPsPackets(const ByteView& f, const std::atomic<bool>* stop
 }
 
 RepairOutcome RepairMpegPs(const ByteView& damaged, const ByteView* reference, QIODevice& out,
-                           const std::atomic<bool>* stop)
+                           const std::atomic<bool>* stop, ProgressMeter* progress)
+{
+    MemoryWindowSource source(damaged);
+    return RepairMpegPsFrom(source, reference, out, stop, progress);
+}
+
+RepairOutcome RepairMpegPsFrom(WindowedSource& file, const ByteView* reference, QIODevice& out,
+                               const std::atomic<bool>* stop, ProgressMeter* progress)
 {
     RepairOutcome r;
+    const QString unreadable = QStringLiteral("the file cannot be read");
     bool cutShort = false;
-    const QVector<PsPacket> packets = WalkPsPackets(damaged, stop, &cutShort);
+    bool readFailed = false;
+    const QVector<PsPacket> packets = WalkPsPacketsFrom(file, stop, &cutShort, progress, &readFailed);
+    if (readFailed) {
+        r.reason = unreadable;
+        return r;
+    }
+    // A packet's bytes, and the packet as it lies in them.
+    bool unread = false;
+    const auto view = [&](const PsPacket& pk, PsPacket* local) {
+        const ByteView w = file.window(pk.offset, pk.length);
+        unread = unread || w.size < pk.length;
+        *local = {0, w.size, pk.id};
+        return w;
+    };
     // The picture that a cut took part of is left out: its video packets
     // from the one where it begins.
     // The packet where it begins keeps the end of the picture before it.
@@ -163,14 +211,14 @@ RepairOutcome RepairMpegPs(const ByteView& damaged, const ByteView* reference, Q
     uint64_t lastPicture = 0;
     if (cutShort) {
         for (int i = packets.size() - 1; i >= 0; --i) {
-            const PsPacket& pk = packets[i];
-            const uint64_t end = pk.offset + pk.length;
-            uint64_t at = Find(damaged, pk.offset + 6, end, 0x00);
-            if (IsVideo(pk.id) && at < end) {
-                for (uint64_t next = at; next < end; next = Find(damaged, next + 4, end, 0x00))
+            PsPacket local;
+            const ByteView w = view(packets[i], &local);
+            uint64_t at = Find(w, 6, local.length, 0x00);
+            if (IsVideo(local.id) && at < local.length) {
+                for (uint64_t next = at; next < local.length; next = Find(w, next + 4, local.length, 0x00))
                     at = next;
                 videoEnd = i;
-                lastPicture = at;
+                lastPicture = packets[i].offset + at;
                 break;
             }
         }
@@ -184,8 +232,9 @@ RepairOutcome RepairMpegPs(const ByteView& damaged, const ByteView* reference, Q
     int firstVideo = -1;
     QByteArray prefix;
     for (int i = 0; i < packets.size() && firstVideo < 0; ++i) {
-        const PsPacket& pk = packets[i];
-        if (IsVideo(pk.id) && Find(damaged, pk.offset + 6, pk.offset + pk.length, 0xB3) < pk.offset + pk.length)
+        PsPacket local;
+        const ByteView w = view(packets[i], &local);
+        if (IsVideo(local.id) && Find(w, 6, local.length, 0xB3) < local.length)
             firstVideo = i;
     }
     if (firstVideo < 0) {
@@ -194,23 +243,30 @@ RepairOutcome RepairMpegPs(const ByteView& damaged, const ByteView* reference, Q
             refPackets = WalkPsPackets(*reference, stop, nullptr);
         prefix = reference ? SequenceHeaderOf(*reference, refPackets) : QByteArray();
         for (int i = 0; i < packets.size() && firstVideo < 0 && !prefix.isEmpty(); ++i) {
-            const PsPacket& pk = packets[i];
-            const uint64_t end = pk.offset + pk.length;
-            if (IsVideo(pk.id) && Find(damaged, pk.offset + 6, end, 0xB8) < end)
+            PsPacket local;
+            const ByteView w = view(packets[i], &local);
+            if (IsVideo(local.id) && Find(w, 6, local.length, 0xB8) < local.length)
                 firstVideo = i;
         }
         if (firstVideo < 0) {
             bool video = false;
             for (const PsPacket& pk : packets)
                 video = video || IsVideo(pk.id);
-            r.reason = !video      ? QStringLiteral("no video packets were found in the file")
+            r.reason = unread      ? unreadable
+                       : !video    ? QStringLiteral("no video packets were found in the file")
                        : reference ? QStringLiteral("the sample video holds no sequence header")
                                    : QStringLiteral("no sequence header survived; needs a reference video");
             return r;
         }
     }
     r.streamFound = true;
-    QByteArray system = SystemHeaderOf(damaged, packets);
+    QByteArray system;
+    for (const PsPacket& pk : packets)
+        if (pk.id == 0xBB) {
+            PsPacket local;
+            system = view(pk, &local).bytes(0, local.length);
+            break;
+        }
     const bool ownSystem = !system.isEmpty();
     if (!ownSystem && reference)
         system = SystemHeaderOf(*reference, WalkPsPackets(*reference, stop, nullptr));
@@ -219,7 +275,8 @@ RepairOutcome RepairMpegPs(const ByteView& damaged, const ByteView* reference, Q
     if (!packets.isEmpty() && packets.first().id != 0xBA)
         for (const PsPacket& pk : packets)
             if (pk.id == 0xBA) {
-                firstPack = damaged.bytes(pk.offset, pk.length);
+                PsPacket local;
+                firstPack = view(pk, &local).bytes(0, local.length);
                 break;
             }
     if (!firstPack.isEmpty() && !ownSystem && !system.isEmpty())
@@ -228,22 +285,24 @@ RepairOutcome RepairMpegPs(const ByteView& damaged, const ByteView* reference, Q
     bool ok = out.write(firstPack) == firstPack.size();
     bool first = firstPack.isEmpty();
     bool prefixed = false;
-    for (int i = 0; i < packets.size() && ok; ++i) {
+    for (int i = 0; i < packets.size() && ok && !unread; ++i) {
         const PsPacket& pk = packets[i];
         if (IsVideo(pk.id) && (i < firstVideo || i > videoEnd))
             continue;
+        PsPacket local;
+        const ByteView w = view(pk, &local);
         QByteArray bytes;
         if (IsVideo(pk.id) && i == videoEnd) {
-            bytes = damaged.bytes(pk.offset, lastPicture - pk.offset);
+            bytes = w.bytes(0, lastPicture - pk.offset);
             const int length = bytes.size() - 6;
             bytes[4] = char(length >> 8);
             bytes[5] = char(length & 0xff);
         } else if (IsVideo(pk.id) && !prefix.isEmpty() && !prefixed) {
             // In front of the group of pictures.
-            bytes = WithPrefix(damaged, pk, prefix);
+            bytes = WithPrefix(w, local, prefix);
             prefixed = true;
         } else {
-            bytes = damaged.bytes(pk.offset, pk.length);
+            bytes = w.bytes(0, local.length);
         }
         ok = out.write(bytes) == bytes.size();
         if (pk.id == 0xBA && first && !ownSystem && !system.isEmpty()) {
@@ -252,6 +311,10 @@ RepairOutcome RepairMpegPs(const ByteView& damaged, const ByteView* reference, Q
         if (pk.id == 0xBA)
             first = false;
         r.pieces.append({pk.offset, pk.length});
+    }
+    if (unread) {
+        r.reason = unreadable;
+        return r;
     }
     if (ok)
         ok = out.write("\x00\x00\x01\xB9", 4) == 4; // program end

@@ -8,11 +8,7 @@ namespace video_engine {
 namespace {
 
 const uint64_t kPacket = 192;
-
-bool SyncAt(const ByteView& f, uint64_t p)
-{
-    return f.has(p, kPacket) && f.data[p + 4] == 0x47;
-}
+const int kUnitsPerTables = 7; // audio and video unit starts between two copies of rebuilt tables
 
 int Pid(const ByteView& f, uint64_t p)
 {
@@ -108,18 +104,35 @@ uint8_t StreamTypeOfPayload(const QByteArray& pes)
     return 0;
 }
 
-QVector<uint64_t> WalkMtsPackets(const ByteView& f, const std::atomic<bool>* stop)
+namespace {
+
+// The walk over the packets of a source: a packet is taken where its sync
+// byte follows the 4-byte arrival time, once two more packets confirm it
+// (or the file ends right after it); after that every packet whose sync
+// byte is in place. False when the source could not be read.
+template <class Fn>
+bool ForEachPacket(WindowedSource& src, const std::atomic<bool>* stop, ProgressMeter* progress, Fn fn)
 {
-    QVector<uint64_t> packets;
+    const uint64_t n = src.size();
     uint64_t p = 0;
     bool locked = false;
     uint32_t polls = 0;
-    while (f.has(p, kPacket)) {
-        if (stop && (++polls & 0xfff) == 0 && stop->load())
-            break;
-        if (SyncAt(f, p)
-            && (locked || (SyncAt(f, p + kPacket) && SyncAt(f, p + 2 * kPacket)) || p + kPacket == f.size)) {
-            packets.append(p);
+    while (n >= kPacket && p <= n - kPacket) {
+        if ((++polls & 0xfff) == 0) {
+            if (progress)
+                progress->At(p);
+            if (stop && stop->load())
+                return true;
+        }
+        const uint64_t want = std::min<uint64_t>(3 * kPacket, n - p);
+        const ByteView w = src.window(p, want);
+        if (w.size < want)
+            return false;
+        if (w.data[4] == 0x47
+            && (locked || (want == 3 * kPacket && w.data[kPacket + 4] == 0x47 && w.data[2 * kPacket + 4] == 0x47)
+                || p + kPacket == n)) {
+            if (!fn(p, ByteView{w.data, kPacket}))
+                return true;
             p += kPacket;
             locked = true;
             continue;
@@ -127,76 +140,121 @@ QVector<uint64_t> WalkMtsPackets(const ByteView& f, const std::atomic<bool>* sto
         locked = false;
         ++p;
     }
+    return true;
+}
+
+// The program map PID that the association section of a packet names (the
+// first program that is not the network's), or -1.
+int ProgramMapPid(const ByteView& pk)
+{
+    const int at = PayloadOffset(pk, 0);
+    if (!at || !UnitStart(pk, 0))
+        return -1;
+    const uint64_t s = uint64_t(at) + 1 + pk.data[at];
+    if (!pk.has(s, 16) || pk.data[s] != 0)
+        return -1;
+    if (((pk.data[s + 8] << 8) | pk.data[s + 9]) == 0)
+        return (pk.data[s + 14] & 0x1f) << 8 | pk.data[s + 15]; // program 0 is the network
+    return (pk.data[s + 10] & 0x1f) << 8 | pk.data[s + 11];
+}
+
+QByteArray Bytes(const ByteView& v)
+{
+    return QByteArray(reinterpret_cast<const char*>(v.data), int(v.size));
+}
+
+} // namespace
+
+QVector<uint64_t> WalkMtsPackets(const ByteView& f, const std::atomic<bool>* stop, ProgressMeter* progress)
+{
+    QVector<uint64_t> packets;
+    MemoryWindowSource src(f);
+    ForEachPacket(src, stop, progress, [&](uint64_t p, const ByteView&) {
+        packets.append(p);
+        return true;
+    });
     return packets;
 }
 
 RepairOutcome RepairMts(const ByteView& damaged, const ByteView* reference, QIODevice& out,
-                        const std::atomic<bool>* stop)
+                        const std::atomic<bool>* stop, ProgressMeter* progress)
+{
+    MemoryWindowSource src(damaged);
+    return RepairMtsFrom(src, reference, out, stop, progress);
+}
+
+RepairOutcome RepairMtsFrom(WindowedSource& damaged, const ByteView* reference, QIODevice& out,
+                            const std::atomic<bool>* stop, ProgressMeter* progress)
 {
     RepairOutcome r;
-    const QVector<uint64_t> packets = WalkMtsPackets(damaged, stop);
-    if (stop && stop->load()) {
-        r.reason = QStringLiteral("stopped");
-        return r;
-    }
-    // The program map PID of the first association table, and the tables themselves.
+    const QString unreadable = QStringLiteral("the file cannot be read");
+    // First pass: the program map PID of the first association table, the
+    // tables themselves and the stream types, each read from its first unit.
     int pmtPid = -1;
-    int64_t pat = -1, pmt = -1;
-    QMap<int, uint8_t> streams; // PID -> type read from its first unit
+    QByteArray pat, pmt;
+    bool patFirst = false;
+    QMap<int, uint8_t> streams;
     int pesPackets = 0;
-    for (uint64_t p : packets) {
-        const int pid = Pid(damaged, p);
-        const int at = PayloadOffset(damaged, p);
+    uint64_t packets = 0;
+    QByteArray arrival; // of the first packet
+    bool read = ForEachPacket(damaged, stop, progress, [&](uint64_t, const ByteView& pk) {
+        if (packets++ == 0)
+            arrival = Bytes(ByteView{pk.data, 4});
+        const int pid = Pid(pk, 0);
+        const int at = PayloadOffset(pk, 0);
         if (!at)
-            continue;
-        if (pid == 0 && pat < 0 && UnitStart(damaged, p) && at + 1 + 12 < int(kPacket)) {
-            const uint64_t s = p + uint64_t(at) + 1 + damaged.data[p + uint64_t(at)];
-            if (damaged.has(s, 12) && damaged.data[s] == 0) {
-                pat = int64_t(p);
-                pmtPid = (damaged.data[s + 10] & 0x1f) << 8 | damaged.data[s + 11];
-                if (((damaged.data[s + 8] << 8) | damaged.data[s + 9]) == 0)
-                    pmtPid = (damaged.data[s + 14] & 0x1f) << 8 | damaged.data[s + 15]; // program 0 is the network
+            return true;
+        if (pid == 0 && pat.isEmpty()) {
+            const int programMap = ProgramMapPid(pk);
+            if (programMap >= 0) {
+                pat = Bytes(pk);
+                pmtPid = programMap;
+                patFirst = packets == 1;
             }
-        } else if (pid == pmtPid && pmt < 0 && UnitStart(damaged, p)) {
-            pmt = int64_t(p);
-        } else if (pid >= 0x20 && pid < 0x1fff && pid != pmtPid && UnitStart(damaged, p)) {
-            const QByteArray payload = damaged.bytes(p + uint64_t(at), kPacket - uint64_t(at));
+        } else if (pid == pmtPid && pmt.isEmpty() && UnitStart(pk, 0)) {
+            pmt = Bytes(pk);
+        } else if (pid >= 0x20 && pid < 0x1fff && pid != pmtPid && UnitStart(pk, 0)) {
+            const QByteArray payload = Bytes(ByteView{pk.data + at, kPacket - uint64_t(at)});
             if (payload.startsWith(QByteArray("\0\0\1", 3))) {
                 ++pesPackets;
                 if (!streams.contains(pid) || streams.value(pid) == 0)
                     streams[pid] = StreamTypeOfPayload(payload);
             }
         }
+        return true;
+    });
+    if (!read) {
+        r.reason = unreadable;
+        return r;
     }
-    if (packets.isEmpty() || pesPackets == 0) {
+    if (stop && stop->load()) {
+        r.reason = QStringLiteral("stopped");
+        return r;
+    }
+    if (packets == 0 || pesPackets == 0) {
         r.reason = QStringLiteral("no transport packets of audio or video were found in the file");
         return r;
     }
     r.streamFound = true;
     QByteArray tables;
-    const bool startIntact = pat >= 0 && uint64_t(pat) == packets.first();
-    const QByteArray arrival = damaged.bytes(packets.first(), 4);
+    const bool startIntact = patFirst;
     if (!startIntact) {
-        if (pat >= 0 && pmt >= 0) {
-            tables = damaged.bytes(uint64_t(pat), kPacket) + damaged.bytes(uint64_t(pmt), kPacket);
+        if (!pat.isEmpty() && !pmt.isEmpty()) {
+            tables = pat + pmt;
         } else if (reference) {
             const QVector<uint64_t> refPackets = WalkMtsPackets(*reference, stop);
             int refPmtPid = -1;
             for (uint64_t p : refPackets) {
-                const int pid = Pid(*reference, p);
-                const int at = PayloadOffset(*reference, p);
-                if (!at || !UnitStart(*reference, p))
+                const ByteView pk{reference->data + p, kPacket};
+                const int pid = Pid(pk, 0);
+                if (!PayloadOffset(pk, 0) || !UnitStart(pk, 0))
                     continue;
                 if (pid == 0 && tables.isEmpty()) {
-                    const uint64_t s = p + uint64_t(at) + 1 + reference->data[p + uint64_t(at)];
-                    if (reference->has(s, 16)) {
-                        refPmtPid = (reference->data[s + 10] & 0x1f) << 8 | reference->data[s + 11];
-                        if (((reference->data[s + 8] << 8) | reference->data[s + 9]) == 0)
-                            refPmtPid = (reference->data[s + 14] & 0x1f) << 8 | reference->data[s + 15];
-                        tables = reference->bytes(p, kPacket);
-                    }
+                    refPmtPid = ProgramMapPid(pk);
+                    if (refPmtPid >= 0)
+                        tables = Bytes(pk);
                 } else if (pid == refPmtPid && tables.size() == int(kPacket)) {
-                    tables += reference->bytes(p, kPacket);
+                    tables += Bytes(pk);
                     break;
                 }
             }
@@ -225,8 +283,13 @@ RepairOutcome RepairMts(const ByteView& damaged, const ByteView* reference, QIOD
             }
             if (pcrPid == 0x1fff)
                 pcrPid = streams.firstKey();
-            const int newPmtPid = 0x0100;
-            const QByteArray patBody = QByteArray::fromHex("00b00d0001c10000") + QByteArray::fromHex("0001e100");
+            // The camcorders' program map PID, unless a stream of this file uses it.
+            int newPmtPid = 0x0100;
+            while (streams.contains(newPmtPid))
+                ++newPmtPid;
+            QByteArray patBody = QByteArray::fromHex("00b00d0001c10000") + QByteArray::fromHex("0001");
+            patBody.append(char(0xE0 | (newPmtPid >> 8)));
+            patBody.append(char(newPmtPid & 0xff));
             QByteArray pmtBody = QByteArray::fromHex("02b0000001c10000");
             pmtBody.append(char(0xE0 | (pcrPid >> 8)));
             pmtBody.append(char(pcrPid & 0xff));
@@ -242,21 +305,46 @@ RepairOutcome RepairMts(const ByteView& damaged, const ByteView* reference, QIOD
         tables.replace(0, 4, arrival);
         tables.replace(int(kPacket), 4, arrival);
     }
+    // Tables that the stream lacks are written again after every few unit
+    // starts, as a muxer does, so that a player that starts or seeks inside
+    // the file finds them; the stream's own incomplete tables are left out.
+    const bool ownTables = startIntact || (!pat.isEmpty() && !pmt.isEmpty());
     bool ok = out.write(tables) == tables.size();
-    // A stream's packets before its first unit start continue a unit whose
-    // start was lost: left out.
+    // Second pass, the copy. A stream's packets before its first unit start
+    // continue a unit whose start was lost: left out.
     QSet<int> started;
-    for (uint64_t p : packets) {
-        if (!ok)
-            break;
-        const int pid = Pid(damaged, p);
+    int unitStarts = 0;
+    read = ForEachPacket(damaged, stop, nullptr, [&](uint64_t p, const ByteView& pk) {
+        const int pid = Pid(pk, 0);
+        if (!ownTables && (pid == 0 || pid == pmtPid))
+            return true;
         if (streams.contains(pid) && !started.contains(pid)) {
-            if (!UnitStart(damaged, p))
-                continue;
+            if (!UnitStart(pk, 0))
+                return true;
             started.insert(pid);
         }
-        ok = out.write(reinterpret_cast<const char*>(damaged.data + p), qint64(kPacket)) == qint64(kPacket);
-        r.pieces.append({p, kPacket});
+        ok = out.write(reinterpret_cast<const char*>(pk.data), qint64(kPacket)) == qint64(kPacket);
+        // Neighbouring packets make one piece.
+        if (!r.pieces.isEmpty() && r.pieces.last().offset + r.pieces.last().length == p)
+            r.pieces.last().length += kPacket;
+        else
+            r.pieces.append({p, kPacket});
+        if (!ownTables && streams.contains(pid) && UnitStart(pk, 0) && ++unitStarts == kUnitsPerTables) {
+            unitStarts = 0;
+            QByteArray again = tables;
+            again.replace(0, 4, Bytes(ByteView{pk.data, 4}));
+            again.replace(int(kPacket), 4, Bytes(ByteView{pk.data, 4}));
+            ok = ok && out.write(again) == again.size();
+        }
+        return ok;
+    });
+    if (!read) {
+        r.reason = unreadable;
+        return r;
+    }
+    if (stop && stop->load()) {
+        r.reason = QStringLiteral("stopped");
+        return r;
     }
     if (!ok) {
         r.reason = QStringLiteral("the repaired file could not be written");

@@ -61,10 +61,13 @@ FfmpegResult ConvertDatFile(const QString& input, const QString& output)
 
 FfmpegResult RemuxImkhFile(const QString& input, const QString& output)
 {
-    return RunFfmpeg({QStringLiteral("-fflags"), QStringLiteral("+genpts"), QStringLiteral("-r"), QStringLiteral("25"),
-                      QStringLiteral("-i"), QStringLiteral("file:") + input, QStringLiteral("-map"),
-                      QStringLiteral("0"), QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"),
-                      QStringLiteral("matroska"), QStringLiteral("file:") + output},
+    // The demuxer starts after the mark; the chunk offsets of the boxes count
+    // from the start of the file, mark included, as ffmpeg's reads do.
+    return RunFfmpeg({QStringLiteral("-skip_initial_bytes"), QStringLiteral("4"), QStringLiteral("-fflags"),
+                      QStringLiteral("+genpts"), QStringLiteral("-r"), QStringLiteral("25"), QStringLiteral("-i"),
+                      QStringLiteral("file:") + input, QStringLiteral("-map"), QStringLiteral("0"),
+                      QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("matroska"),
+                      QStringLiteral("file:") + output},
                      output, kRemuxTimeoutMs);
 }
 

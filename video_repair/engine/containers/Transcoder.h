@@ -24,8 +24,9 @@ FfmpegResult RemuxWithMovieBoxFirst(const QString& input, const QString& output)
 // file.
 FfmpegResult ConvertDatFile(const QString& input, const QString& output);
 
-// A camera file whose streams follow an "IMKH" mark, copied stream by stream
-// into a Matroska file (at 25 frames a second, stamps made where missing).
+// A camera file whose boxes follow the four bytes "IMKH" (its chunk offsets
+// counted from the start of the file), copied stream by stream into a
+// Matroska file (at 25 frames a second, stamps made where missing).
 FfmpegResult RemuxImkhFile(const QString& input, const QString& output);
 
 } // namespace video_engine

@@ -1,0 +1,46 @@
+#include "video_repair/engine/containers/WindowedSource.h"
+
+#include <algorithm>
+
+namespace video_engine {
+
+QByteArray WindowedSource::prefix(uint64_t len)
+{
+    QByteArray out;
+    len = std::min(len, size());
+    while (uint64_t(out.size()) < len) {
+        const uint64_t step = std::min<uint64_t>(len - uint64_t(out.size()), 4096); // the smallest window
+        const ByteView w = window(uint64_t(out.size()), step);
+        if (w.size < step)
+            break;
+        out.append(reinterpret_cast<const char*>(w.data), int(step));
+    }
+    return out;
+}
+
+FileWindowSource::FileWindowSource(QIODevice& in, uint64_t size, uint64_t windowBytes)
+    : m_in(in), m_size(size), m_windowBytes(std::min<uint64_t>(std::max<uint64_t>(windowBytes, 4096), 1u << 30))
+{}
+
+ByteView FileWindowSource::window(uint64_t p, uint64_t len)
+{
+    if (p < m_base || p + len > m_base + uint64_t(m_buffer.size())) {
+        if (p > m_size || len > m_windowBytes || !m_in.seek(qint64(p)))
+            return ByteView();
+        m_buffer.resize(int(std::min<uint64_t>(m_windowBytes, m_size - p)));
+        qint64 done = 0;
+        while (done < m_buffer.size()) {
+            const qint64 got = m_in.read(m_buffer.data() + done, m_buffer.size() - done);
+            if (got <= 0)
+                break;
+            done += got;
+        }
+        m_buffer.resize(int(done));
+        m_base = p;
+        if (uint64_t(done) < len)
+            return ByteView();
+    }
+    return ByteView{reinterpret_cast<const unsigned char*>(m_buffer.constData()) + (p - m_base), len};
+}
+
+} // namespace video_engine

@@ -1,0 +1,35 @@
+#pragma once
+// Our own walk over a QuickTime/MP4 movie, to tell whether a rebuilt movie is
+// a sound one before it is reported repaired: every box size adds up within
+// its parent and the file, and for every track the sample tables agree with
+// each other (the samples that the sample-to-chunk table maps equal the
+// size table's count, the composition offsets and the time-to-sample table
+// cover exactly that many samples) and every chunk lies inside the media
+// data.
+#include "video_repair/engine/containers/ByteView.h"
+
+#include <QStringList>
+
+namespace video_engine {
+
+struct CheckedTrack {
+    QByteArray handler; // "vide", "soun", ...
+    uint64_t samples = 0;
+    uint64_t chunks = 0;
+    uint32_t timeScale = 0;
+    uint64_t duration = 0; // of the media, in its time scale
+};
+
+struct BoxTreeReport {
+    QStringList faults; // empty when the movie is sound
+    QVector<CheckedTrack> tracks;
+    bool ok() const { return faults.isEmpty() && !tracks.isEmpty(); }
+};
+
+BoxTreeReport CheckMovieBoxTree(const ByteView& file);
+
+// The same checks on a movie box alone, whose media data lies at
+// [mediaStart, mediaEnd) of its file (chunk offsets count in the file).
+BoxTreeReport CheckMovieBox(const ByteView& moov, uint64_t mediaStart, uint64_t mediaEnd);
+
+} // namespace video_engine

@@ -1,0 +1,411 @@
+#include "video_repair/engine/mp4/MovieWriter.h"
+
+#include <limits>
+
+namespace video_engine {
+
+namespace {
+
+void Be16(QByteArray& b, uint32_t v)
+{
+    b.append(char((v >> 8) & 0xff));
+    b.append(char(v & 0xff));
+}
+
+void Be32(QByteArray& b, uint32_t v)
+{
+    for (int i = 3; i >= 0; --i)
+        b.append(char((v >> (8 * i)) & 0xff));
+}
+
+void Be64(QByteArray& b, uint64_t v)
+{
+    Be32(b, uint32_t(v >> 32));
+    Be32(b, uint32_t(v));
+}
+
+QByteArray Box(const char* type, const QByteArray& body)
+{
+    QByteArray b;
+    Be32(b, uint32_t(8 + body.size()));
+    b.append(type, 4);
+    b += body;
+    return b;
+}
+
+bool Fits32(uint64_t v)
+{
+    return v <= std::numeric_limits<uint32_t>::max();
+}
+
+void Matrix(QByteArray& b)
+{
+    for (uint32_t v : {0x00010000u, 0u, 0u, 0u, 0x00010000u, 0u, 0u, 0u, 0x40000000u})
+        Be32(b, v);
+}
+
+QByteArray MovieHeader(uint32_t timeScale, uint64_t duration, uint32_t nextTrack)
+{
+    QByteArray b;
+    const bool v1 = !Fits32(duration);
+    Be32(b, v1 ? 0x01000000u : 0u);
+    if (v1) {
+        Be64(b, 0);
+        Be64(b, 0);
+        Be32(b, timeScale);
+        Be64(b, duration);
+    } else {
+        Be32(b, 0);
+        Be32(b, 0);
+        Be32(b, timeScale);
+        Be32(b, uint32_t(duration));
+    }
+    Be32(b, 0x00010000); // rate 1.0
+    Be16(b, 0x0100);     // volume 1.0
+    b.append(QByteArray(10, '\0'));
+    Matrix(b);
+    b.append(QByteArray(24, '\0')); // preview, poster, selection and current times
+    Be32(b, nextTrack);
+    return Box("mvhd", b);
+}
+
+QByteArray TrackHeader(uint32_t id, uint64_t duration, uint32_t width, uint32_t height)
+{
+    QByteArray b;
+    const bool v1 = !Fits32(duration);
+    Be32(b, (v1 ? 0x01000000u : 0u) | 15u); // enabled, in movie, in preview, in poster
+    if (v1) {
+        Be64(b, 0);
+        Be64(b, 0);
+    } else {
+        Be32(b, 0);
+        Be32(b, 0);
+    }
+    Be32(b, id);
+    Be32(b, 0);
+    if (v1)
+        Be64(b, duration);
+    else
+        Be32(b, uint32_t(duration));
+    b.append(QByteArray(8, '\0'));
+    Be16(b, 0);      // layer
+    Be16(b, 0);      // alternate group
+    Be16(b, 0x0100); // volume
+    Be16(b, 0);
+    Matrix(b);
+    Be32(b, width << 16);
+    Be32(b, height << 16);
+    return Box("tkhd", b);
+}
+
+QByteArray EditList(uint64_t duration)
+{
+    QByteArray b;
+    const bool v1 = !Fits32(duration);
+    Be32(b, v1 ? 0x01000000u : 0u);
+    Be32(b, 1);
+    if (v1) {
+        Be64(b, duration);
+        Be64(b, 0);
+    } else {
+        Be32(b, uint32_t(duration));
+        Be32(b, 0); // media time
+    }
+    Be32(b, 0x00010000);
+    return Box("edts", Box("elst", b));
+}
+
+QByteArray MediaHeader(uint32_t timeScale, uint64_t duration)
+{
+    QByteArray b;
+    const bool v1 = !Fits32(duration);
+    Be32(b, v1 ? 0x01000000u : 0u);
+    if (v1) {
+        Be64(b, 0);
+        Be64(b, 0);
+        Be32(b, timeScale);
+        Be64(b, duration);
+    } else {
+        Be32(b, 0);
+        Be32(b, 0);
+        Be32(b, timeScale);
+        Be32(b, uint32_t(duration));
+    }
+    Be16(b, 0x15C7); // "eng"
+    Be16(b, 0);
+    return Box("mdhd", b);
+}
+
+QByteArray Handler(const char* component, const char* subtype)
+{
+    QByteArray b;
+    Be32(b, 0);
+    b.append(component, 4);
+    b.append(subtype, 4);
+    b.append(QByteArray(12, '\0'));
+    b.append(QByteArray(2, '\0')); // empty name
+    return Box("hdlr", b);
+}
+
+QByteArray DataInformation()
+{
+    QByteArray alias;
+    Be32(alias, 1); // the data lies in this file
+    QByteArray dref;
+    Be32(dref, 0);
+    Be32(dref, 1);
+    dref += Box("alis", alias);
+    return Box("dinf", Box("dref", dref));
+}
+
+// Time-to-sample table of runs (count, delta).
+QByteArray TimeToSample(const QVector<QPair<uint32_t, uint32_t>>& runs)
+{
+    QByteArray b;
+    Be32(b, 0);
+    Be32(b, uint32_t(runs.size()));
+    for (const auto& r : runs) {
+        Be32(b, r.first);
+        Be32(b, r.second);
+    }
+    return Box("stts", b);
+}
+
+// One stts run per 32-bit count.
+QVector<QPair<uint32_t, uint32_t>> Runs(uint64_t count, uint32_t delta)
+{
+    QVector<QPair<uint32_t, uint32_t>> runs;
+    while (count > 0) {
+        const uint32_t n = uint32_t(std::min<uint64_t>(count, std::numeric_limits<uint32_t>::max()));
+        runs.append({n, delta});
+        count -= n;
+    }
+    return runs;
+}
+
+// Sample-to-chunk entries for chunks of the given sample counts, an entry
+// where the count changes.
+QByteArray SampleToChunk(const QVector<uint32_t>& perChunk)
+{
+    QByteArray entries;
+    uint32_t n = 0;
+    for (int c = 0; c < perChunk.size(); ++c) {
+        if (c > 0 && perChunk[c] == perChunk[c - 1])
+            continue;
+        Be32(entries, uint32_t(c + 1));
+        Be32(entries, perChunk[c]);
+        Be32(entries, 1);
+        ++n;
+    }
+    QByteArray b;
+    Be32(b, 0);
+    Be32(b, n);
+    return Box("stsc", b + entries);
+}
+
+QByteArray ChunkOffsets(const QVector<uint64_t>& offsets)
+{
+    QByteArray b;
+    Be32(b, 0);
+    Be32(b, uint32_t(offsets.size()));
+    for (uint64_t o : offsets)
+        Be64(b, o);
+    return Box("co64", b);
+}
+
+QByteArray Track(uint32_t id, uint64_t trackDuration, uint32_t width, uint32_t height, bool edit, uint32_t timeScale,
+                 uint64_t mediaDuration, bool video, const QByteArray& stbl)
+{
+    QByteArray mediaInfo;
+    if (video) {
+        QByteArray v;
+        Be32(v, 1);
+        Be16(v, 0x0040); // copy
+        Be16(v, 0x8000);
+        Be16(v, 0x8000);
+        Be16(v, 0x8000);
+        mediaInfo = Box("vmhd", v);
+    } else {
+        QByteArray s;
+        Be32(s, 0);
+        Be16(s, 0); // balance
+        Be16(s, 0);
+        mediaInfo = Box("smhd", s);
+    }
+    const QByteArray minf = Box("minf", mediaInfo + Handler("dhlr", "alis") + DataInformation() + stbl);
+    const QByteArray mdia =
+        Box("mdia", MediaHeader(timeScale, mediaDuration) + Handler("mhlr", video ? "vide" : "soun") + minf);
+    return Box("trak",
+               TrackHeader(id, trackDuration, width, height) + (edit ? EditList(trackDuration) : QByteArray()) + mdia);
+}
+
+} // namespace
+
+QVector<uint32_t> CompositionOffsets(const MovieDescription& d, uint64_t count)
+{
+    QVector<uint32_t> offsets;
+    if (!d.compositionOffsets)
+        return offsets;
+    offsets.reserve(int(std::min<uint64_t>(count, 1u << 28)));
+    if (d.cttsOffset1 != 0) {
+        const uint32_t cycle[3] = {d.cttsOffset1, uint32_t(d.cttsOffset2), uint32_t(d.cttsOffset3)};
+        for (uint64_t i = 0; i < count; ++i)
+            offsets.append(cycle[i % 3]);
+    } else {
+        const uint32_t cycle[2] = {uint32_t(d.cttsOffset2), uint32_t(d.cttsOffset3)};
+        for (uint64_t i = 0; i < count; ++i)
+            offsets.append(i == 0 ? 0 : cycle[(i - 1) % 2]);
+    }
+    return offsets;
+}
+
+uint32_t PcmFrameBytes(const QByteArray& stsd)
+{
+    // stsd: size, type, version and flags, entry count, then the entry:
+    // size, format, 6 reserved, data reference index, version, revision,
+    // vendor, channels, sample size.
+    const int entry = 16;
+    if (stsd.size() < entry + 28)
+        return 0;
+    const auto be16 = [&](int p) { return uint32_t(uchar(stsd[p])) << 8 | uchar(stsd[p + 1]); };
+    const uint32_t version = be16(entry + 16);
+    if (version == 1 && stsd.size() >= entry + 52) {
+        const uint32_t perFrame = uint32_t(uchar(stsd[entry + 44])) << 24 | uint32_t(uchar(stsd[entry + 45])) << 16
+                                  | uint32_t(uchar(stsd[entry + 46])) << 8 | uchar(stsd[entry + 47]);
+        if (perFrame > 0 && perFrame <= 64)
+            return perFrame;
+    }
+    if (version > 1)
+        return 0;
+    const uint32_t channels = be16(entry + 24);
+    const uint32_t bits = be16(entry + 26);
+    if (channels == 0 || channels > 16 || bits == 0 || bits % 8 != 0 || bits > 32)
+        return 0;
+    return channels * bits / 8;
+}
+
+MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t mediaStart, const MovieDescription& d)
+{
+    MovieBoxResult r;
+    if (d.videoTimeScale == 0 || d.videoSampleDelta == 0) {
+        r.reason = QStringLiteral("the sample video gives no frame rate");
+        return r;
+    }
+    if (d.videoSampleDescription.isEmpty()) {
+        r.reason = QStringLiteral("the sample video has no video sample description");
+        return r;
+    }
+    const bool pcm = d.twosAudio || d.sowtAudio;
+    const uint32_t frameBytes = pcm ? PcmFrameBytes(d.soundSampleDescription) : 0;
+
+    // Chunks: runs of one kind; PCM sound lines each a chunk of their own
+    // (a line need not end on a frame, and the next one starts where it ends).
+    QVector<uint32_t> videoSizes, soundSizes, videoPerChunk, soundPerChunk;
+    QVector<uint64_t> videoChunks, soundChunks;
+    uint64_t at = mediaStart;
+    uint64_t pcmFrames = 0;
+    bool soundLines = false;
+    int previous = -1; // kind of the previous sample
+    for (const RebuiltSample& s : samples) {
+        if (!s.sound) {
+            if (previous != 0) {
+                videoChunks.append(at);
+                videoPerChunk.append(0);
+            }
+            ++videoPerChunk.last();
+            videoSizes.append(s.size);
+        } else if (pcm) {
+            soundLines = true;
+            const uint32_t frames = frameBytes ? s.size / frameBytes : 0;
+            if (frames > 0) {
+                soundChunks.append(at);
+                soundPerChunk.append(frames);
+                pcmFrames += frames;
+            }
+        } else {
+            if (previous != 1) {
+                soundChunks.append(at);
+                soundPerChunk.append(0);
+            }
+            ++soundPerChunk.last();
+            soundSizes.append(s.size);
+        }
+        previous = s.sound ? 1 : 0;
+        at += s.size;
+    }
+    if (videoSizes.isEmpty()) {
+        r.reason = QStringLiteral("no video samples were found");
+        return r;
+    }
+    if (pcm && frameBytes == 0 && soundLines) {
+        r.reason = QStringLiteral("the sample video's sound description gives no frame size");
+        return r;
+    }
+    r.videoSamples = uint64_t(videoSizes.size());
+
+    // Video track.
+    const uint64_t videoDuration = r.videoSamples * d.videoSampleDelta;
+    QByteArray stbl = d.videoSampleDescription + TimeToSample(Runs(r.videoSamples, d.videoSampleDelta));
+    const QVector<uint32_t> ctts = CompositionOffsets(d, r.videoSamples);
+    if (!ctts.isEmpty()) {
+        QByteArray b;
+        Be32(b, 0);
+        Be32(b, uint32_t(ctts.size()));
+        for (uint32_t o : ctts) {
+            Be32(b, 1);
+            Be32(b, o);
+        }
+        stbl += Box("ctts", b);
+    }
+    stbl += SampleToChunk(videoPerChunk);
+    QByteArray sizes;
+    Be32(sizes, 0);
+    Be32(sizes, 0);
+    Be32(sizes, uint32_t(videoSizes.size()));
+    for (uint32_t s : videoSizes)
+        Be32(sizes, s);
+    stbl += Box("stsz", sizes) + ChunkOffsets(videoChunks);
+    // An edit list from media time 0 would hide the samples that the
+    // composition offsets move past its end: with offsets there is none, and
+    // the movie shows every sample from the first one's time on.
+    const QByteArray videoTrack = Track(1, videoDuration, d.frameWidth, d.frameHeight, ctts.isEmpty(), d.videoTimeScale,
+                                        videoDuration, true, Box("stbl", stbl));
+    uint64_t movieDuration = videoDuration;
+
+    // Sound track.
+    QByteArray soundTrack;
+    const bool sound = !soundChunks.isEmpty() && !d.soundSampleDescription.isEmpty() && d.soundTimeScale > 0;
+    if (sound) {
+        QByteArray table = d.soundSampleDescription;
+        uint64_t soundDuration = 0;
+        QByteArray sz;
+        Be32(sz, 0);
+        if (pcm) {
+            // Every frame a sample of frameBytes bytes, one time unit long.
+            r.soundSamples = pcmFrames;
+            soundDuration = pcmFrames;
+            table += TimeToSample(Runs(pcmFrames, 1));
+            Be32(sz, frameBytes);
+            Be32(sz, uint32_t(std::min<uint64_t>(pcmFrames, std::numeric_limits<uint32_t>::max())));
+        } else {
+            const uint32_t delta = d.soundFrameDuration ? d.soundFrameDuration : 1024;
+            r.soundSamples = uint64_t(soundSizes.size());
+            soundDuration = r.soundSamples * delta;
+            table += TimeToSample(Runs(r.soundSamples, delta));
+            Be32(sz, 0);
+            Be32(sz, uint32_t(soundSizes.size()));
+            for (uint32_t s : soundSizes)
+                Be32(sz, s);
+        }
+        table += SampleToChunk(soundPerChunk) + Box("stsz", sz) + ChunkOffsets(soundChunks);
+        // The track header counts in the movie's time scale.
+        const uint64_t inMovie = soundDuration / d.soundTimeScale * d.videoTimeScale
+                                 + soundDuration % d.soundTimeScale * d.videoTimeScale / d.soundTimeScale;
+        movieDuration = std::max(movieDuration, inMovie);
+        soundTrack = Track(2, inMovie, 0, 0, false, d.soundTimeScale, soundDuration, false, Box("stbl", table));
+    }
+    r.moov = Box("moov", MovieHeader(d.videoTimeScale, movieDuration, sound ? 3 : 2) + videoTrack + soundTrack);
+    return r;
+}
+
+} // namespace video_engine
