@@ -13,6 +13,7 @@
 #include "video_repair/engine/containers/MpegPsRepair.h"
 #include "video_repair/engine/containers/MtsRepair.h"
 #include "video_repair/engine/containers/Transcoder.h"
+#include "video_repair/engine/mp4/RebuildDrivers.h"
 
 #include <QDir>
 #include <algorithm>
@@ -438,24 +439,12 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
     if (bStopProcess)
         return;
     if (!moov && !samplePath.isEmpty()) {
-        // The sample's description goes into the row's log for the rebuild.
-        MappedSource sample;
-        QString why;
-        if (sample.open(samplePath, &why)) {
-            const MovieDescription d = DescribeMovie(sample.view(), b3gpFile);
-            if (d.found && m_logFile.isOpen()) {
-                m_logFile.write(QStringLiteral("FrameWidth = %1\r\n").arg(d.frameWidth).toLatin1());
-                m_logFile.write(QStringLiteral("FrameHeight = %1\r\n").arg(d.frameHeight).toLatin1());
-            }
-        }
+        RebuildMp4WithReference(src, samplePath);
+        return;
     }
     if (!moov) {
-        if (samplePath.isEmpty())
-            Fail(mdat ? QStringLiteral("the movie box is missing; needs a reference video")
-                      : QStringLiteral("no movie box and no media data were found; needs a reference video"));
-        else
-            Fail(QStringLiteral("the movie box is missing and the rebuild from a reference video is not available "
-                                "in this version"));
+        Fail(mdat ? QStringLiteral("the movie box is missing; needs a reference video")
+                  : QStringLiteral("no movie box and no media data were found; needs a reference video"));
         emit WriteStatus(false, false, m_strFileName, false);
         return;
     }
@@ -472,6 +461,34 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
     listRepairedFiles.append(out);
     bAnyRepaired = true;
     emit WriteStatus(true, false, m_strFileName, true);
+}
+
+void ThreadVideoRepair::RebuildMp4WithReference(const ByteView& src, const QString& samplePath)
+{
+    MappedSource sample;
+    QString why;
+    if (!sample.open(samplePath, &why)) {
+        Fail(QStringLiteral("the sample video cannot be used: %1").arg(why));
+        emit WriteStatus(false, false, m_strFileName, false);
+        return;
+    }
+    bOutputByFfmpeg = false;
+    const RebuildResult r = RebuildWithReference(src, sample.view(), m_strWorkFolder, OutputPath(), &bStopProcess);
+    if (m_logFile.isOpen())
+        m_logFile.write(r.log.toUtf8());
+    if (bStopProcess)
+        return;
+    if (!r.ok) {
+        bRebuildFailed = true;
+        Fail(r.reason);
+        emit WriteStatus(false, false, m_strFileName, false);
+        return;
+    }
+    bOutputByFfmpeg = true;
+    lstRebuildOutputs.append(OutputPath());
+    listRepairedFiles.append(OutputPath());
+    bAnyRepaired = true;
+    emit WriteStatus(true, false, m_strFileName, false);
 }
 
 ThreadFileSaving::ThreadFileSaving(QObject* parent) : QThread(parent)

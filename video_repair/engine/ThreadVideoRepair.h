@@ -79,6 +79,7 @@ private:
     using ContainerRepair = std::function<video_engine::RepairOutcome(QIODevice&)>;
     void RunContainerRepair(const ContainerRepair& repair, bool aviStatus);
     void RepairMp4File(const video_engine::ByteView& src, const QString& samplePath);
+    void RebuildMp4WithReference(const video_engine::ByteView& src, const QString& samplePath);
 
     QFile m_logFile;
     QString m_strWorkFolder;

@@ -1,0 +1,144 @@
+#include "video_repair/engine/mp4/RebuildDrivers.h"
+
+#include "video_repair/engine/containers/Transcoder.h"
+#include "video_repair/engine/mp4/ReferenceExtract.h"
+#include "video_repair/engine/mp4/ReferenceProfile.h"
+#include "video_repair/engine/mp4/StreamMux.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <vector>
+
+namespace video_engine {
+
+namespace {
+
+const int kMuxTimeoutMs = 30 * 60 * 1000;
+
+QString CodecName(VideoKind k)
+{
+    return k == VideoKind::H264 ? QStringLiteral("H.264") : QStringLiteral("HEVC");
+}
+
+// The rebuilt movie, read back (it is small next to the damaged file only
+// when the recording was short: read in pieces into memory).
+bool ReadBack(const QString& path, std::vector<unsigned char>* bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    bytes->resize(size_t(f.size()));
+    qint64 done = 0;
+    while (done < f.size()) {
+        const qint64 got = f.read(reinterpret_cast<char*>(bytes->data()) + done, std::min<qint64>(f.size() - done, 16 << 20));
+        if (got <= 0)
+            return false;
+        done += got;
+    }
+    return true;
+}
+
+} // namespace
+
+MovieCheck CheckRebuiltMovie(const ByteView& movie)
+{
+    MovieCheck c;
+    const ReferenceProfile r = LearnReference(movie, nullptr);
+    c.movie = r.video != VideoKind::None;
+    c.videoSamples = r.videoSampleCount;
+    c.soundSamples = r.sound == SoundKind::None ? 0 : r.soundSampleCount;
+    return c;
+}
+
+RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& workFolder,
+                                   const QString& output, const std::atomic<bool>* stop)
+{
+    RebuildResult res;
+    const ReferenceProfile ref = LearnReference(sample, stop);
+    if (!ref.movieFound) {
+        res.reason = ref.reason;
+        return res;
+    }
+    res.log += QStringLiteral("FrameWidth = %1\r\nFrameHeight = %2\r\n").arg(ref.width).arg(ref.height);
+    if (ref.sound != SoundKind::None)
+        res.log += QStringLiteral("TimeScaleSound = %1\r\n").arg(ref.sampleRate);
+    res.log += QStringLiteral("Reference: %1 video, %2 start groups; sound %3, %4 start groups\r\n")
+                   .arg(QString::fromLatin1(ref.videoFormat))
+                   .arg(ref.videoGroups.Count())
+                   .arg(QString::fromLatin1(ref.soundFormat.isEmpty() ? QByteArray("none") : ref.soundFormat))
+                   .arg(ref.soundGroups.Count());
+    if (ref.sound == SoundKind::Other) {
+        res.reason = QStringLiteral("the reference video's sound (%1) cannot guide this rebuild")
+                         .arg(QString::fromLatin1(ref.soundFormat));
+        return res;
+    }
+    const ExtractedStreams streams = ExtractStreams(damaged, ref, stop);
+    if (stop && *stop) {
+        res.reason = QStringLiteral("stopped");
+        return res;
+    }
+    res.log += QStringLiteral("Found: %1 NAL units, %2 sound pieces%3%4\r\n")
+                   .arg(streams.nalUnits.size())
+                   .arg(streams.sound.size())
+                   .arg(streams.cut ? QStringLiteral(", the media data is cut") : QString())
+                   .arg(streams.droppedSoundFrames
+                            ? QStringLiteral(", %1 stretches too long for a sound frame left out")
+                                  .arg(streams.droppedSoundFrames)
+                            : QString());
+    if (streams.nalUnits.empty()) {
+        res.reason = QStringLiteral("no %1 video like the reference video's was found in the damaged file")
+                         .arg(CodecName(ref.video));
+        return res;
+    }
+    const QString work = workFolder + QStringLiteral("/streams.mkv");
+    MuxCounts counts;
+    {
+        QFile f(work);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            res.reason = QStringLiteral("the work folder cannot be written");
+            return res;
+        }
+        QString why;
+        const bool written = WriteStreamsFile(damaged, streams, ref, f, &counts, &why);
+        f.close();
+        if (!written) {
+            QFile::remove(work);
+            res.reason = why;
+            return res;
+        }
+    }
+    const FfmpegResult mux = RunFfmpeg(RemuxArguments(work, output, ref), output, kMuxTimeoutMs);
+    if (!mux.ok) {
+        // The work file stays for a look at what was found.
+        res.reason = mux.reason;
+        return res;
+    }
+    QFile::remove(work);
+    std::vector<unsigned char> bytes;
+    MovieCheck check;
+    if (ReadBack(output, &bytes)) {
+        ByteView v;
+        v.data = bytes.data();
+        v.size = bytes.size();
+        check = CheckRebuiltMovie(v);
+    }
+    const bool soundWanted = counts.soundFrames > 0;
+    if (!check.movie || check.videoSamples == 0 || (soundWanted && check.soundSamples == 0)) {
+        QFile::remove(output);
+        res.reason = QStringLiteral("the rebuilt movie holds no samples");
+        return res;
+    }
+    res.accessUnits = counts.accessUnits;
+    res.soundFrames = counts.soundFrames;
+    res.log += QStringLiteral("Rebuilt: %1 pictures (%2 key pictures), %3 sound pieces; the movie holds %4 video "
+                              "and %5 sound samples\r\n")
+                   .arg(counts.accessUnits)
+                   .arg(counts.keyFrames)
+                   .arg(counts.soundFrames)
+                   .arg(check.videoSamples)
+                   .arg(check.soundSamples);
+    res.ok = true;
+    return res;
+}
+
+} // namespace video_engine
