@@ -69,6 +69,19 @@ public:
         return m_r.sound == SoundKind::Aac && q + 3 <= m_end
                && (m_r.soundGroups.Contains(m_f.data + q) || m_r.soundFirstBytes[m_f.data[q]]);
     }
+    // The next unit of a run: one the sample showed, or one followed by what
+    // may follow a unit (PCM by the chunk sizes the sample showed).
+    bool ChainUnit(uint64_t p, uint64_t* len) const
+    {
+        if (!Unit(p, len))
+            return false;
+        if (m_r.videoGroups.Contains(m_f.data + p + 4))
+            return true;
+        const uint64_t q = p + 4 + *len;
+        uint64_t n = 0, at = 0;
+        return q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &n) || SoundStart(q)
+               || (m_r.sound != SoundKind::Aac && NextRunAfterChunks(q, &at));
+    }
     // A video run starts where a unit is followed by a unit, by the sound, by
     // a box or by the end.
     bool RunStart(uint64_t p, uint64_t* len) const
@@ -85,6 +98,36 @@ public:
         return m_r.videoGroups.Contains(m_f.data + p + 4);
     }
     uint64_t End() const { return m_end; }
+
+    // PCM sound comes in chunks of the sizes the sample showed: the first
+    // place after p, one to eight chunks on, where a unit begins.
+    bool NextRunAfterChunks(uint64_t p, uint64_t* at) const
+    {
+        const std::vector<uint64_t>& sizes = m_r.soundChunkSizes;
+        if (sizes.empty())
+            return false;
+        std::vector<uint64_t> reach{p};
+        uint64_t best = ~uint64_t(0);
+        for (int depth = 0; depth < 8 && !reach.empty(); ++depth) {
+            std::vector<uint64_t> next;
+            for (const uint64_t q : reach)
+                for (const uint64_t s : sizes) {
+                    const uint64_t c = q + s;
+                    if (c >= m_end || c >= best || next.size() > 256)
+                        continue;
+                    uint64_t n = 0;
+                    if (Unit(c, &n))
+                        best = c;
+                    else
+                        next.push_back(c);
+                }
+            reach.swap(next);
+        }
+        if (best == ~uint64_t(0))
+            return false;
+        *at = best;
+        return true;
+    }
 
 private:
     const ByteView& m_f;
@@ -217,13 +260,48 @@ void WalkRegion(const ByteView& f, const MediaRegion& region, const ReferencePro
         do {
             out->nalUnits.push_back({p, 4 + n});
             p += 4 + n;
-        } while (p < end && w.Unit(p, &n));
+        } while (p < end && w.ChainUnit(p, &n));
         if (region.cut && w.CutUnit(p)) {
             cutInside = true; // the last unit did not survive whole
             break;
         }
         if (withSound)
             soundStart = p;
+        uint64_t next = 0;
+        if (withSound && r.sound != SoundKind::Aac && w.NextRunAfterChunks(p, &next)) {
+            // The sound ends where the next video run begins.
+            CloseSound(f, soundStart, next, r, false, false, out);
+            soundStart = none;
+            p = next;
+            n = 0;
+            w.Unit(p, &n);
+            do {
+                out->nalUnits.push_back({p, 4 + n});
+                p += 4 + n;
+            } while (p < end && w.ChainUnit(p, &n));
+            if (region.cut && w.CutUnit(p)) {
+                cutInside = true;
+                break;
+            }
+            soundStart = p;
+            // Go on looking for the next run after this one's sound.
+            while (p < end && w.NextRunAfterChunks(p, &next)) {
+                CloseSound(f, soundStart, next, r, false, false, out);
+                p = next;
+                w.Unit(p, &n);
+                do {
+                    out->nalUnits.push_back({p, 4 + n});
+                    p += 4 + n;
+                } while (p < end && w.ChainUnit(p, &n));
+                soundStart = p;
+                if (region.cut && w.CutUnit(p)) {
+                    cutInside = true;
+                    break;
+                }
+            }
+            if (cutInside)
+                break;
+        }
     }
     if (soundStart != none && !cutInside)
         CloseSound(f, soundStart, end, r, true, region.cut, out);

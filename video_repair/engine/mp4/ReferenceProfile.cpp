@@ -328,6 +328,21 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
     } else {
         r->sound = SoundKind::Other;
     }
+    if ((r->sound == SoundKind::PcmLittle || r->sound == SoundKind::PcmBig) && t.hasStsz && t.hasStsc) {
+        // A chunk's bytes: its sample count times the constant sample size
+        // (a QuickTime sound entry of version 1 counts in packets of frames).
+        uint64_t unit = f.be32(t.stsz.body + 4);
+        if (version == 1 && f.be32(e + 36) > 0)
+            unit = uint64_t(f.be32(e + 44)) / std::max<uint32_t>(1, f.be32(e + 36));
+        const uint64_t runs = std::min<uint64_t>(f.be32(t.stsc.body + 4),
+                                                 (t.stsc.end - std::min(t.stsc.end, t.stsc.body + 8)) / 12);
+        for (uint64_t i = 0; i < runs && unit > 0 && r->soundChunkSizes.size() < 16; ++i) {
+            const uint64_t bytes = uint64_t(f.be32(t.stsc.body + 8 + i * 12 + 4)) * unit;
+            if (bytes > 0 && bytes < (64u << 20)
+                && std::find(r->soundChunkSizes.begin(), r->soundChunkSizes.end(), bytes) == r->soundChunkSizes.end())
+                r->soundChunkSizes.push_back(bytes);
+        }
+    }
     if (r->sound != SoundKind::Aac)
         return;
     for (const SamplePlace& s : SamplePlaces(f, t)) {

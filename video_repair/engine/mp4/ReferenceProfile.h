@@ -45,6 +45,7 @@ struct ReferenceProfile {
     QSet<uint32_t> aacShapes;
     int aacGainMin = 255, aacGainMax = 0;
     uint32_t minSoundFrame = 0, maxSoundFrame = 0, soundFrameCount = 0;
+    std::vector<uint64_t> soundChunkSizes; // PCM: the distinct byte sizes of the sample's sound chunks
     uint32_t soundSampleCount = 0; // the sound track's sample count (PCM: one per sample frame)
     uint64_t soundBytes = 0;
 
