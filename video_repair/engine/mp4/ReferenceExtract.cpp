@@ -51,8 +51,17 @@ public:
         if (p >= m_end || m_end - p < 7 || m_f.data[p] != 0)
             return false;
         const uint64_t n = m_f.be32(p);
-        return n > m_end - p - 4 && n <= m_knownCap && m_r.headerKeys[m_r.HeaderKey(m_f.data + p + 4)]
-               && m_r.videoGroups.Contains(m_f.data + p + 4);
+        return n > m_end - p - 4 && n <= m_knownCap && m_r.headerKeys[m_r.HeaderKey(m_f.data + p + 4)];
+    }
+    // Where the last PCM run of a cut recording ends: at a unit that begins
+    // whole chunks on and runs past the end.
+    uint64_t CutSoundEnd(uint64_t s) const
+    {
+        for (const uint64_t size : m_r.soundChunkSizes)
+            for (uint64_t c = s + size; size > 0 && c < m_end; c += size)
+                if (CutUnit(c))
+                    return c;
+        return m_end;
     }
     // A unit whose group the sample did not show (a frame number it never
     // reached) is believed up to a smaller length.
@@ -304,7 +313,8 @@ void WalkRegion(const ByteView& f, const MediaRegion& region, const ReferencePro
         }
     }
     if (soundStart != none && !cutInside)
-        CloseSound(f, soundStart, end, r, true, region.cut, out);
+        CloseSound(f, soundStart, region.cut && r.sound != SoundKind::Aac ? w.CutSoundEnd(soundStart) : end, r, true,
+                   region.cut, out);
     if (region.cut)
         out->cut = true;
 }
