@@ -8,6 +8,7 @@
 // rebuild are refused with their reason, and the damaged file is never written.
 #include "tests/support/TestSupport.h"
 #include "video_repair/engine/mp4/ReferenceExtract.h"
+#include "video_repair/engine/mp4/SampleScanners.h"
 #include "video_repair/engine/mp4/SequenceFiles.h"
 #include "video_repair/engine/mp4/StreamMux.h"
 
@@ -105,6 +106,8 @@ private slots:
     void referencesThatCannotGuide();
     void frameRateNeverDividesByZero_data();
     void frameRateNeverDividesByZero();
+    void scannersFindTheFrames_data();
+    void scannersFindTheFrames();
     void startGroupsKeepTheirFirstOrder();
     void zeroLengthsAndNoiseEnd();
 };
@@ -275,6 +278,86 @@ void TestVideoMp4Rebuild::frameRateNeverDividesByZero()
     const FrameRate f = SampleFrameRate(r);
     QCOMPARE(f.num, num);
     QCOMPARE(f.den, den);
+}
+
+void TestVideoMp4Rebuild::scannersFindTheFrames_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("exactSizes"); // the pieces are the packets (else they run to the next frame)
+    QTest::addColumn<int>("lastFramesWithoutLine");
+    QTest::newRow("Motion JPEG with PCM") << "mjpeg-sowt-nomoov.mov" << true << 0;
+    QTest::newRow("ProRes with PCM") << "prores-sowt-nomoov.mov" << true << 0;
+    QTest::newRow("MPEG-4 Visual in 3GP") << "mp4v-aac-nomoov.3gp" << false << 1;
+    QTest::newRow("H.264 with delimiters") << "avc-aud-nomoov.mov" << true << 0;
+}
+
+// The scanners' pieces against ffprobe's packets of the original: every
+// video packet is found at its place (and with its size where the codec
+// gives one), in order, and every sound packet lies inside a sound piece.
+void TestVideoMp4Rebuild::scannersFindTheFrames()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, exactSizes);
+    QFETCH(int, lastFramesWithoutLine);
+    const QString path = Fixtures() + QLatin1Char('/') + file;
+    const QString original = QString(path).replace(QStringLiteral("-nomoov"), QString());
+    const QByteArray bytes = ReadAll(path);
+    ByteView v;
+    v.data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    v.size = uint64_t(bytes.size());
+    std::vector<IndexedPiece> pieces;
+    if (file.startsWith(QLatin1String("mjpeg")))
+        pieces = IndexJpegFrames(v, nullptr);
+    else if (file.startsWith(QLatin1String("prores")))
+        pieces = IndexProResFrames(v, nullptr);
+    else if (file.startsWith(QLatin1String("mp4v")))
+        pieces = IndexMpeg4VideoSamples(v, nullptr);
+    else
+        pieces = IndexAvcAccessUnits(v, nullptr);
+    const auto packets = [&](const char* stream) {
+        QList<QPair<qint64, qint64>> list;
+        const ProcessResult p = Run(QStringLiteral("ffprobe"),
+                                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                     QLatin1String(stream), QStringLiteral("-show_entries"),
+                                     QStringLiteral("packet=pos,size"), QStringLiteral("-of"),
+                                     QStringLiteral("csv=p=0"), original});
+        for (const QByteArray& line : p.out.split('\n')) {
+            const QList<QByteArray> f = line.trimmed().split(',');
+            if (f.size() == 2)
+                list.append({f[1].toLongLong(), f[0].toLongLong()}); // size,pos -> (pos, size)
+        }
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    const auto video = packets("v");
+    const auto sound = packets("a");
+    QVERIFY(!video.isEmpty() && !sound.isEmpty());
+    QList<IndexedPiece> frames, chunks;
+    for (const IndexedPiece& p : pieces)
+        (p.video ? frames : chunks).append(p);
+    QCOMPARE(frames.size(), video.size() - lastFramesWithoutLine);
+    for (int i = 0; i < frames.size(); ++i) {
+        QCOMPARE(qint64(frames[i].offset), video[i].first);
+        if (exactSizes)
+            QCOMPARE(qint64(frames[i].length), video[i].second);
+        else
+            QVERIFY(qint64(frames[i].length) >= video[i].second);
+    }
+    // Sound lies between the frames: inside a sound piece, or (where the
+    // scanner knows no sound of this kind) inside the frame before it.
+    for (const auto& s : sound) {
+        bool inside = false;
+        for (const IndexedPiece& c : (exactSizes ? chunks : frames))
+            inside = inside
+                     || (qint64(c.offset) <= s.first && s.first + s.second <= qint64(c.offset + c.length));
+        if (!exactSizes && s.first > video.last().first)
+            continue; // after the last picture, which has no line
+        QVERIFY2(inside, qPrintable(QStringLiteral("sound packet at %1 not covered").arg(s.first)));
+    }
+    // The lines as the log holds them.
+    QCOMPARE(IndexLineText(frames.first()), QStringLiteral("AVC(Vide) at = %1 Size = %2")
+                                                .arg(frames.first().offset)
+                                                .arg(frames.first().length));
 }
 
 void TestVideoMp4Rebuild::startGroupsKeepTheirFirstOrder()

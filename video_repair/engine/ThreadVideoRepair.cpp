@@ -473,9 +473,14 @@ void ThreadVideoRepair::RebuildMp4WithReference(const ByteView& src, const QStri
         return;
     }
     bOutputByFfmpeg = false;
-    const RebuildResult r = RebuildWithReference(src, sample.view(), m_strWorkFolder, OutputPath(), &bStopProcess);
-    if (m_logFile.isOpen())
+    const RebuildResult r =
+        RebuildWithReference(src, sample.view(), m_strWorkFolder, OutputPath(), b3gpFile, &bStopProcess);
+    if (m_logFile.isOpen()) {
         m_logFile.write(r.log.toUtf8());
+        StringCipher cipher(m_workFileKey);
+        for (const IndexedPiece& p : r.indexPieces)
+            m_logFile.write(cipher.EncryptToString(IndexLineText(p)).toLatin1() + "\r\n");
+    }
     if (bStopProcess)
         return;
     if (!r.ok) {

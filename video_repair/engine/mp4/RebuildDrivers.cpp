@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <vector>
 
 namespace video_engine {
@@ -51,10 +52,29 @@ MovieCheck CheckRebuiltMovie(const ByteView& movie)
 }
 
 RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& workFolder,
-                                   const QString& output, const std::atomic<bool>* stop)
+                                   const QString& output, bool is3gp, const std::atomic<bool>* stop)
 {
     RebuildResult res;
     const ReferenceProfile ref = LearnReference(sample, stop);
+    if (ref.video == VideoKind::Other) {
+        // These codecs are indexed into the log for the rebuild from the log.
+        const QByteArray& c = ref.videoFormat;
+        if (c == "jpeg")
+            res.indexPieces = IndexJpegFrames(damaged, stop);
+        else if (c == "apch" || c == "apcn" || c == "apcs" || c == "apco" || c == "ap4h")
+            res.indexPieces = IndexProResFrames(damaged, stop);
+        else if (is3gp && (c == "mp4v" || c == "es26" || c == "s263"))
+            res.indexPieces = IndexMpeg4VideoSamples(damaged, stop);
+        if (!res.indexPieces.empty()) {
+            const auto frames = std::count_if(res.indexPieces.begin(), res.indexPieces.end(),
+                                              [](const IndexedPiece& p) { return p.video; });
+            res.reason = QStringLiteral("%1 frames of the reference video's codec (%2) were indexed into the log; "
+                                        "the rebuild from the log is not available in this version")
+                             .arg(frames)
+                             .arg(QString::fromLatin1(c));
+            return res;
+        }
+    }
     if (!ref.movieFound) {
         res.reason = ref.reason;
         return res;

@@ -6,6 +6,7 @@
 // result with our own box walk. A row is repaired only when that check finds
 // the video track and its samples.
 #include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/mp4/SampleScanners.h"
 
 #include <QString>
 #include <atomic>
@@ -17,13 +18,18 @@ struct RebuildResult {
     QString reason;      // why not, in words
     QString log;         // plain lines for the row's log (what was found)
     uint64_t accessUnits = 0, soundFrames = 0;
+    // Motion JPEG, ProRes and MPEG-4 Visual samples: the frames and sound
+    // chunks the scanner of that codec found, for the log's index lines.
+    std::vector<IndexedPiece> indexPieces;
 };
 
 // damaged: the damaged file; sample: the sample video; output: the repaired
 // file to make (its suffix names the container); workFolder: where the work
 // file lies while ffmpeg runs.
+// is3gp: the damaged file's suffix is "3gp" or "3g2" (MPEG-4 Visual is
+// scanned there only).
 RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& workFolder,
-                                   const QString& output, const std::atomic<bool>* stop);
+                                   const QString& output, bool is3gp, const std::atomic<bool>* stop);
 
 // What our own box walk finds in a rebuilt movie: its video samples and its
 // sound samples (0 when a track is missing).
