@@ -127,21 +127,31 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
     QTest::addColumn<QString>("sound"); // "aac", "pcm" or "" (none)
     QTest::addColumn<QString>("videoTag");
     QTest::addColumn<QString>("soundTag");
+    QTest::addColumn<QString>("reference"); // empty: the original's own "-ref" sample
     const struct {
         const char* file;
         const char* sound;
         const char* videoTag;
         const char* soundTag;
+        const char* reference;
     } cases[] = {
-        {"avc-aac.mp4", "aac", "avc1", "mp4a"},    {"hevc-aac.mp4", "aac", "hvc1", "mp4a"},
-        {"avc-sowt.mov", "pcm", "avc1", "sowt"},   {"avc-twos.mov", "pcm", "avc1", "twos"},
-        {"bottle.mp4", "", "avc1", ""},
+        {"avc-aac.mp4", "aac", "avc1", "mp4a", ""},
+        {"hevc-aac.mp4", "aac", "hvc1", "mp4a", ""},
+        {"avc-sowt.mov", "pcm", "avc1", "sowt", ""},
+        {"avc-twos.mov", "pcm", "avc1", "twos", ""},
+        // A sample whose sound entry is "lpcm" (version 2 description).
+        {"hevc-sowt.mov", "pcm", "hvc1", "sowt", "hevc-lpcm-ref.mov"},
+        {"bottle.mp4", "", "avc1", "", ""},
     };
     for (const auto& c : cases)
         for (const char* damage : {"-nomoov", "-cut"})
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(c.file), QLatin1String(damage))))
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2%3")
+                                         .arg(QLatin1String(c.file), QLatin1String(damage),
+                                              *c.reference ? QStringLiteral(" with ") + QLatin1String(c.reference)
+                                                           : QString())))
                 << QString::fromLatin1(c.file) << QString::fromLatin1(damage) << QString::fromLatin1(c.sound)
-                << QString::fromLatin1(c.videoTag) << QString::fromLatin1(c.soundTag);
+                << QString::fromLatin1(c.videoTag) << QString::fromLatin1(c.soundTag)
+                << QString::fromLatin1(c.reference);
 }
 
 void TestVideoMp4Rebuild::rebuiltWithReference()
@@ -151,15 +161,17 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
     QFETCH(QString, sound);
     QFETCH(QString, videoTag);
     QFETCH(QString, soundTag);
+    QFETCH(QString, reference);
     const QFileInfo info(Fixtures() + QLatin1Char('/') + original);
     const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
     const QString orig = info.filePath();
     const QString damaged = base + damage + QLatin1Char('.') + info.suffix();
-    const QString reference = base + QStringLiteral("-ref.") + info.suffix();
+    const QString sample = reference.isEmpty() ? base + QStringLiteral("-ref.") + info.suffix()
+                                               : Fixtures() + QLatin1Char('/') + reference;
     const QByteArray before = Sha256OfFile(damaged);
     QTemporaryDir out;
     QVERIFY(out.isValid());
-    const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), reference);
+    const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), sample);
     QVERIFY2(r.exitCode == 0, r.err.constData());
     QVERIFY(QFileInfo::exists(r.output));
     QCOMPARE(QFileInfo(r.output).fileName(), QFileInfo(damaged).fileName());
