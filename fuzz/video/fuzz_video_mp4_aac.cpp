@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ReferenceProfile r = video_fuzz::ProfileFor(v);
     r.sound = SoundKind::Aac;
     ExtractedStreams s;
-    SplitAacFrames(v, size / 4, size, r, size & 1, &s);
+    SplitAacFrames(v, size / 4, size, r, size & 1, size & 2, &s);
     video_fuzz::CheckPieces(s.sound, size, true);
     video_fuzz::CheckPieces(IndexJpegFrames(v, nullptr), size, true);
     video_fuzz::CheckPieces(IndexProResFrames(v, nullptr), size, true);

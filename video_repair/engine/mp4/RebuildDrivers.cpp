@@ -21,22 +21,37 @@ QString CodecName(VideoKind k)
     return k == VideoKind::H264 ? QStringLiteral("H.264") : QStringLiteral("HEVC");
 }
 
-// The rebuilt movie, read back (it is small next to the damaged file only
-// when the recording was short: read in pieces into memory).
-bool ReadBack(const QString& path, std::vector<unsigned char>* bytes)
+// The rebuilt movie's top-level movie box, read alone (the media data is
+// not needed to count the samples).
+bool ReadMovieBox(const QString& path, QByteArray* moov)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    bytes->resize(size_t(f.size()));
-    qint64 done = 0;
-    while (done < f.size()) {
-        const qint64 got = f.read(reinterpret_cast<char*>(bytes->data()) + done, std::min<qint64>(f.size() - done, 16 << 20));
-        if (got <= 0)
+    const qint64 size = f.size();
+    qint64 p = 0;
+    while (p + 8 <= size && f.seek(p)) {
+        const QByteArray head = f.read(16);
+        if (head.size() < 8)
             return false;
-        done += got;
+        const auto be32 = [&](int i) {
+            return quint64(uchar(head[i])) << 24 | quint64(uchar(head[i + 1])) << 16 | quint64(uchar(head[i + 2])) << 8
+                   | quint64(uchar(head[i + 3]));
+        };
+        quint64 box = be32(0);
+        if (box == 1 && head.size() == 16)
+            box = be32(8) << 32 | be32(12);
+        if (box < 8 || box > quint64(size - p))
+            return false;
+        if (head.mid(4, 4) == "moov") {
+            if (box > (256u << 20))
+                return false;
+            *moov = f.read(qint64(box) - head.size()).prepend(head);
+            return moov->size() == int(box);
+        }
+        p += qint64(box);
     }
-    return true;
+    return false;
 }
 
 } // namespace
@@ -134,12 +149,12 @@ RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& samp
         return res;
     }
     QFile::remove(work);
-    std::vector<unsigned char> bytes;
+    QByteArray moov;
     MovieCheck check;
-    if (ReadBack(output, &bytes)) {
+    if (ReadMovieBox(output, &moov)) {
         ByteView v;
-        v.data = bytes.data();
-        v.size = bytes.size();
+        v.data = reinterpret_cast<const unsigned char*>(moov.constData());
+        v.size = uint64_t(moov.size());
         check = CheckRebuiltMovie(v);
     }
     const bool soundWanted = counts.soundFrames > 0;

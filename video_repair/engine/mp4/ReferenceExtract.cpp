@@ -151,7 +151,7 @@ void CloseSound(const ByteView& f, uint64_t s, uint64_t t, const ReferenceProfil
     if (t <= s)
         return;
     if (r.sound == SoundKind::Aac) {
-        SplitAacFrames(f, s, t, r, last && cut, out);
+        SplitAacFrames(f, s, t, r, last && cut, last && !cut, out);
     } else if (r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig) {
         const uint64_t frame = std::max<uint64_t>(1, uint64_t(std::max<uint32_t>(1, r.channels))
                                                          * std::max<uint32_t>(8, r.bitsPerSample) / 8);
@@ -196,7 +196,7 @@ std::vector<MediaRegion> FindMediaRegions(const ByteView& f)
 }
 
 void SplitAacFrames(const ByteView& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, bool dropLast,
-                    ExtractedStreams* out)
+                    bool shortTail, ExtractedStreams* out)
 {
     end = std::min(end, f.size);
     if (begin >= end)
@@ -220,7 +220,8 @@ void SplitAacFrames(const ByteView& f, uint64_t begin, uint64_t end, const Refer
         return gain < 0 || (gain + 16 >= r.aacGainMin && gain <= r.aacGainMax + 16);
     };
     for (uint64_t c = std::max<uint64_t>(begin + gap, 2); c + 4 <= end; ++c) {
-        if (c - s < gap || !frameStart(c))
+        // A short frame is kept only at the very end (the encoder's last).
+        if (c - s < gap || (end - c < gap && !shortTail) || !frameStart(c))
             continue;
         frames.push_back({s, c - s});
         s = c;
@@ -251,8 +252,10 @@ void WalkRegion(const ByteView& f, const MediaRegion& region, const ReferencePro
     uint64_t p = region.begin;
     bool cutInside = false;
     uint64_t n = 0;
+    uint64_t steps = 0;
+    const auto stopped = [&]() { return (++steps & 0xfff) == 0 && stop && *stop; };
     while (p < end) {
-        if ((p & 0xffff) == 0 && stop && *stop)
+        if (stopped())
             return;
         if (!w.RunStart(p, &n)) {
             // A box inside a cut or a spliced recording ends its sound.
@@ -294,7 +297,7 @@ void WalkRegion(const ByteView& f, const MediaRegion& region, const ReferencePro
             }
             soundStart = p;
             // Go on looking for the next run after this one's sound.
-            while (p < end && w.NextRunAfterChunks(p, &next)) {
+            while (p < end && !stopped() && w.NextRunAfterChunks(p, &next)) {
                 CloseSound(f, soundStart, next, r, false, false, out);
                 p = next;
                 w.Unit(p, &n);

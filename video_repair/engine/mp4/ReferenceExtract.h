@@ -38,8 +38,10 @@ void WalkRegion(const ByteView& file, const MediaRegion& region, const Reference
                 const std::atomic<bool>* stop, ExtractedStreams* out);
 
 // Splits the sound bytes [begin, end) into AAC frames at the sample's frame
-// starts (the AAC walker alone; the fuzz target's entry).
+// starts (the AAC walker alone; the fuzz target's entry). dropLast: the
+// bytes were cut, their last frame is not whole; shortTail: they end the
+// recording, whose last frame may be short.
 void SplitAacFrames(const ByteView& file, uint64_t begin, uint64_t end, const ReferenceProfile& reference,
-                    bool dropLast, ExtractedStreams* out);
+                    bool dropLast, bool shortTail, ExtractedStreams* out);
 
 } // namespace video_engine

@@ -345,9 +345,11 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
     }
     if (r->sound != SoundKind::Aac)
         return;
+    std::vector<uint32_t> sizes;
     for (const SamplePlace& s : SamplePlaces(f, t)) {
         if (s.size < 3)
             continue;
+        sizes.push_back(s.size);
         r->soundGroups.Add(f.data + s.offset);
         r->soundFirstBytes[f.data[s.offset]] = true;
         if (s.size >= 4) {
@@ -358,10 +360,15 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
                 r->aacGainMax = std::max(r->aacGainMax, gain);
             }
         }
-        r->minSoundFrame = r->soundFrameCount == 0 ? s.size : std::min(r->minSoundFrame, s.size);
         r->maxSoundFrame = std::max(r->maxSoundFrame, s.size);
         r->soundBytes += s.size;
         ++r->soundFrameCount;
+    }
+    // The shortest frames that are not the odd near-silent one: the size
+    // that 5 % of the frames are under.
+    if (!sizes.empty()) {
+        std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 20, sizes.end());
+        r->minSoundFrame = sizes[sizes.size() / 20];
     }
 }
 

@@ -44,7 +44,8 @@ struct ReferenceProfile {
     std::vector<bool> soundFirstBytes = std::vector<bool>(256, false);
     QSet<uint32_t> aacShapes;
     int aacGainMin = 255, aacGainMax = 0;
-    uint32_t minSoundFrame = 0, maxSoundFrame = 0, soundFrameCount = 0;
+    uint32_t minSoundFrame = 0; // the size 5 % of the sample's frames are under
+    uint32_t maxSoundFrame = 0, soundFrameCount = 0;
     std::vector<uint64_t> soundChunkSizes; // PCM: the distinct byte sizes of the sample's sound chunks
     uint32_t soundSampleCount = 0; // the sound track's sample count (PCM: one per sample frame)
     uint64_t soundBytes = 0;
@@ -67,14 +68,19 @@ inline uint32_t AacShapeKey(const unsigned char* b, int* gain)
 {
     const uint32_t w = uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
     const uint32_t id = w >> 29;
-    if (id == 1 && (w >> 24 & 1)) { // a channel pair with a common window: no gain before its window
+    if (id == 1 && (w >> 24 & 1)) {
+        // A channel pair with a common window: its window information comes
+        // first (the mid/side mode after it depends on the sound).
         *gain = -1;
-        return w >> 11; // kind, tag, flag, window information, mid/side mode
+        const bool eightShort = (w >> 21 & 3) == 2;
+        return eightShort ? w >> 16 : w >> 13; // a short window's grouping depends on the sound too
     }
     const int at = id == 1 ? 8 : 7; // the gain's first bit
     *gain = int(w >> (24 - at) & 0xff);
     const uint32_t head = w >> (32 - at);
-    const uint32_t rest = (w << (at + 8)) >> (32 - 11); // reserved bit, window sequence and shape, max band
+    uint32_t rest = (w << (at + 8)) >> (32 - 11); // reserved bit, window sequence and shape, max band
+    if ((rest >> 8 & 3) == 2)
+        rest &= ~7u; // of a short window: its highest band, not its grouping
     return 0x80000000u | head << 11 | rest;
 }
 

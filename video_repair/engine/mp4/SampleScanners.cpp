@@ -9,10 +9,16 @@ namespace video_engine {
 
 namespace {
 
-bool Stopped(const std::atomic<bool>* stop, uint64_t p)
-{
-    return (p & 0xfffff) == 0 && stop && *stop;
-}
+// Polls the stop flag every few thousand steps of a walk.
+class StopPoll {
+public:
+    explicit StopPoll(const std::atomic<bool>* stop) : m_stop(stop) {}
+    bool operator()() { return (++m_steps & 0xfff) == 0 && m_stop && *m_stop; }
+
+private:
+    const std::atomic<bool>* m_stop;
+    uint64_t m_steps = 0;
+};
 
 // The next place at or after p inside [p, end) where the bytes begin with b0 b1.
 uint64_t FindPair(const ByteView& f, uint64_t p, uint64_t end, unsigned char b0, unsigned char b1)
@@ -90,12 +96,13 @@ uint64_t AmrRunStart(const ByteView& f, uint64_t s, uint64_t e)
 std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& f, const std::atomic<bool>* stop)
 {
     std::vector<IndexedPiece> out;
+    StopPoll stopped(stop);
     for (const MediaRegion& r : Regions(f)) {
         const uint64_t none = ~uint64_t(0);
         uint64_t start = none;
         uint64_t header = none; // the first header of the picture to come
         for (uint64_t p = r.begin; p < r.end;) {
-            if (Stopped(stop, p))
+            if (stopped())
                 return out;
             p = FindPair(f, p, r.end, 0, 0);
             if (p >= r.end)
@@ -129,10 +136,11 @@ std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& f, const std::a
 std::vector<IndexedPiece> IndexJpegFrames(const ByteView& f, const std::atomic<bool>* stop)
 {
     std::vector<IndexedPiece> out;
+    StopPoll stopped(stop);
     for (const MediaRegion& r : Regions(f)) {
         uint64_t gap = ~uint64_t(0); // end of the last frame
         for (uint64_t p = r.begin; p + 4 <= r.end;) {
-            if (Stopped(stop, p))
+            if (stopped())
                 return out;
             p = FindPair(f, p, r.end, 0xFF, 0xD8);
             if (p + 4 > r.end)
@@ -199,10 +207,11 @@ std::vector<IndexedPiece> IndexJpegFrames(const ByteView& f, const std::atomic<b
 std::vector<IndexedPiece> IndexProResFrames(const ByteView& f, const std::atomic<bool>* stop)
 {
     std::vector<IndexedPiece> out;
+    StopPoll stopped(stop);
     for (const MediaRegion& r : Regions(f)) {
         uint64_t gap = ~uint64_t(0);
         for (uint64_t p = r.begin + 4; p + 4 <= r.end;) {
-            if (Stopped(stop, p))
+            if (stopped())
                 return out;
             p = FindPair(f, p, r.end, 'i', 'c');
             if (p + 4 > r.end)
@@ -229,6 +238,7 @@ std::vector<IndexedPiece> IndexProResFrames(const ByteView& f, const std::atomic
 std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& f, const std::atomic<bool>* stop)
 {
     std::vector<IndexedPiece> out;
+    StopPoll stopped(stop);
     const auto isAud = [&](uint64_t p, uint64_t end) {
         return p + 6 <= end && f.be32(p) == 2 && f.data[p + 4] == 0x09;
     };
@@ -256,7 +266,7 @@ std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& f, const std::atom
     for (const MediaRegion& r : Regions(f)) {
         uint64_t sound = ~uint64_t(0);
         for (uint64_t p = r.begin; p < r.end;) {
-            if (Stopped(stop, p))
+            if (stopped())
                 return out;
             const uint64_t q = nextAud(p, r.end);
             if (q >= r.end) {
