@@ -109,6 +109,7 @@ private slots:
     void scannersFindTheFrames_data();
     void scannersFindTheFrames();
     void startGroupsKeepTheirFirstOrder();
+    void aacShapesLeaveOutWhatTheSoundDecides();
     void zeroLengthsAndNoiseEnd();
 };
 
@@ -391,6 +392,32 @@ void TestVideoMp4Rebuild::startGroupsKeepTheirFirstOrder()
     }
     QCOMPARE(full.Count(), StartGroupSet::kMaxGroups);
     QVERIFY(full.Full());
+}
+
+// Frame starts are found by the shapes of the sample's frames: what depends
+// on the sound itself (the mid/side mode, a short window's grouping, the
+// gain) must not make a start unknown; the window and the highest band must.
+void TestVideoMp4Rebuild::aacShapesLeaveOutWhatTheSoundDecides()
+{
+    const auto key = [](const char* hex, int* gain = nullptr) {
+        int g = -1;
+        const QByteArray b = QByteArray::fromHex(hex);
+        const uint32_t k = AacShapeKey(reinterpret_cast<const unsigned char*>(b.constData()), &g);
+        if (gain)
+            *gain = g;
+        return k;
+    };
+    // A channel pair with a common long window, 45 bands: mid/side mode 1 or 2.
+    QCOMPARE(key("211b4800"), key("211b5000"));
+    QVERIFY(key("211b4800") != key("211c4800")); // another highest band
+    // A short window: its grouping bits differ.
+    QCOMPARE(key("214a1200"), key("214a7f00"));
+    // One channel: the gain comes out apart, the window information stays.
+    int g1 = 0, g2 = 0;
+    QCOMPARE(key("00e23600", &g1), key("00e43600", &g2));
+    QCOMPARE(g1, 0x71); // 0 then the 7 high bits of E2
+    QVERIFY(g1 != g2);
+    QVERIFY(key("00e23600") != key("00e23a00"));
 }
 
 // Length fields of 0, lengths past the end and a wall of zeros: the walk
