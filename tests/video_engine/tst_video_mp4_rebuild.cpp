@@ -55,9 +55,9 @@ Repair RunProbe(const QString& in, const QString& outDir, const QString& referen
 // packets as stored ("copy").
 QList<QByteArray> Hashes(const QString& file, const QString& stream, bool copy)
 {
-    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                     QStringLiteral("-i"),       file,                 QStringLiteral("-map"),
-                     QStringLiteral("0:") + stream};
+    QStringList args{
+        QStringLiteral("-nostdin"), QStringLiteral("-v"),         QStringLiteral("error"), QStringLiteral("-i"), file,
+        QStringLiteral("-map"),     QStringLiteral("0:") + stream};
     if (copy)
         args << QStringLiteral("-c") << QStringLiteral("copy");
     else
@@ -77,10 +77,10 @@ QList<QByteArray> Hashes(const QString& file, const QString& stream, bool copy)
 
 QByteArray Pcm(const QString& file)
 {
-    return Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                                          QStringLiteral("-i"), file, QStringLiteral("-map"), QStringLiteral("0:a"),
-                                          QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"),
-                                          QStringLiteral("data"), QStringLiteral("-")})
+    return Run(QStringLiteral("ffmpeg"),
+               {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
+                QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-c"), QStringLiteral("copy"),
+                QStringLiteral("-f"), QStringLiteral("data"), QStringLiteral("-")})
         .out;
 }
 
@@ -146,10 +146,9 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
     };
     for (const auto& c : cases)
         for (const char* damage : {"-nomoov", "-cut"})
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2%3")
-                                         .arg(QLatin1String(c.file), QLatin1String(damage),
-                                              *c.reference ? QStringLiteral(" with ") + QLatin1String(c.reference)
-                                                           : QString())))
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2%3").arg(
+                QLatin1String(c.file), QLatin1String(damage),
+                *c.reference ? QStringLiteral(" with ") + QLatin1String(c.reference) : QString())))
                 << QString::fromLatin1(c.file) << QString::fromLatin1(damage) << QString::fromLatin1(c.sound)
                 << QString::fromLatin1(c.videoTag) << QString::fromLatin1(c.soundTag)
                 << QString::fromLatin1(c.reference);
@@ -229,16 +228,25 @@ void TestVideoMp4Rebuild::referencesThatCannotGuide_data()
     QTest::addColumn<QString>("damaged");
     QTest::addColumn<QString>("reference");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("HEVC sample for H.264 data")
-        << "avc-aac-nomoov.mp4" << "hevc-aac-ref.mp4" << "no HEVC video like the reference video's";
-    QTest::newRow("H.264 sample for HEVC data")
-        << "hevc-aac-nomoov.mp4" << "avc-aac-ref.mp4" << "no H.264 video like the reference video's";
-    QTest::newRow("sample without a movie box")
-        << "avc-aac-nomoov.mp4" << "avc-aac-nomoov.mp4" << "the reference video has no movie box";
+    QTest::newRow("HEVC sample for H.264 data") << "avc-aac-nomoov.mp4"
+                                                << "hevc-aac-ref.mp4"
+                                                << "no HEVC video like the reference video's";
+    QTest::newRow("H.264 sample for HEVC data") << "hevc-aac-nomoov.mp4"
+                                                << "avc-aac-ref.mp4"
+                                                << "no H.264 video like the reference video's";
+    QTest::newRow("sample without a movie box") << "avc-aac-nomoov.mp4"
+                                                << "avc-aac-nomoov.mp4"
+                                                << "the reference video has no movie box";
     // These are rebuilt from the log's index lines, not by this walk.
-    QTest::newRow("MPEG-4 Visual in 3GP") << "mp4v-aac-nomoov.3gp" << "mp4v-aac-ref.3gp" << "codec (mp4v)";
-    QTest::newRow("Motion JPEG") << "mjpeg-sowt-nomoov.mov" << "mjpeg-sowt-ref.mov" << "codec (jpeg)";
-    QTest::newRow("ProRes") << "prores-sowt-nomoov.mov" << "prores-sowt-ref.mov" << "codec (apch)";
+    QTest::newRow("MPEG-4 Visual in 3GP") << "mp4v-aac-nomoov.3gp"
+                                          << "mp4v-aac-ref.3gp"
+                                          << "codec (mp4v)";
+    QTest::newRow("Motion JPEG") << "mjpeg-sowt-nomoov.mov"
+                                 << "mjpeg-sowt-ref.mov"
+                                 << "codec (jpeg)";
+    QTest::newRow("ProRes") << "prores-sowt-nomoov.mov"
+                            << "prores-sowt-ref.mov"
+                            << "codec (apch)";
 }
 
 void TestVideoMp4Rebuild::referencesThatCannotGuide()
@@ -329,11 +337,11 @@ void TestVideoMp4Rebuild::scannersFindTheFrames()
         pieces = IndexAvcAccessUnits(v, nullptr);
     const auto packets = [&](const char* stream) {
         QList<QPair<qint64, qint64>> list;
-        const ProcessResult p = Run(QStringLiteral("ffprobe"),
-                                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                                     QLatin1String(stream), QStringLiteral("-show_entries"),
-                                     QStringLiteral("packet=pos,size"), QStringLiteral("-of"),
-                                     QStringLiteral("csv=p=0"), original});
+        const ProcessResult p =
+            Run(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                 QLatin1String(stream), QStringLiteral("-show_entries"), QStringLiteral("packet=pos,size"),
+                 QStringLiteral("-of"), QStringLiteral("csv=p=0"), original});
         for (const QByteArray& line : p.out.split('\n')) {
             const QList<QByteArray> f = line.trimmed().split(',');
             if (f.size() == 2)
@@ -361,16 +369,14 @@ void TestVideoMp4Rebuild::scannersFindTheFrames()
     for (const auto& s : sound) {
         bool inside = false;
         for (const IndexedPiece& c : (exactSizes ? chunks : frames))
-            inside = inside
-                     || (qint64(c.offset) <= s.first && s.first + s.second <= qint64(c.offset + c.length));
+            inside = inside || (qint64(c.offset) <= s.first && s.first + s.second <= qint64(c.offset + c.length));
         if (!exactSizes && s.first > video.last().first)
             continue; // after the last picture, which has no line
         QVERIFY2(inside, qPrintable(QStringLiteral("sound packet at %1 not covered").arg(s.first)));
     }
     // The lines as the log holds them.
-    QCOMPARE(IndexLineText(frames.first()), QStringLiteral("AVC(Vide) at = %1 Size = %2")
-                                                .arg(frames.first().offset)
-                                                .arg(frames.first().length));
+    QCOMPARE(IndexLineText(frames.first()),
+             QStringLiteral("AVC(Vide) at = %1 Size = %2").arg(frames.first().offset).arg(frames.first().length));
 }
 
 void TestVideoMp4Rebuild::startGroupsKeepTheirFirstOrder()

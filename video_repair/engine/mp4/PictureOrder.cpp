@@ -129,9 +129,9 @@ void PictureOrder::ParameterSet(const unsigned char* nal, uint64_t n)
             b.skip(16);
             const uint32_t id = b.ue();
             H264Sps s;
-            if (profile == 100 || profile == 110 || profile == 122 || profile == 244 || profile == 44
-                || profile == 83 || profile == 86 || profile == 118 || profile == 128 || profile == 138
-                || profile == 139 || profile == 134 || profile == 135) {
+            if (profile == 100 || profile == 110 || profile == 122 || profile == 244 || profile == 44 || profile == 83
+                || profile == 86 || profile == 118 || profile == 128 || profile == 138 || profile == 139
+                || profile == 134 || profile == 135) {
                 const uint32_t chroma = b.ue();
                 if (chroma == 3)
                     s.separateColourPlane = b.u(1);
@@ -220,8 +220,10 @@ bool PictureOrder::Add(const unsigned char* nal, uint64_t n)
         vcl = IsH264Vcl(type);
         if (vcl)
             firstSlice = n > 1 && (nal[1] & 0x80); // first_mb_in_slice is 0
-        begins = m_poc.empty() || (m_unitHasVcl && (type == 9 || type == 7 || type == 8 || type == 6
-                                                    || (type >= 14 && type <= 18) || (vcl && firstSlice)));
+        begins = m_poc.empty()
+                 || (m_unitHasVcl
+                     && (type == 9 || type == 7 || type == 8 || type == 6 || (type >= 14 && type <= 18)
+                         || (vcl && firstSlice)));
         if (type == 7 || type == 8)
             ParameterSet(nal, n);
     } else {
@@ -231,9 +233,10 @@ bool PictureOrder::Add(const unsigned char* nal, uint64_t n)
         vcl = type < 32;
         if (vcl)
             firstSlice = n > 2 && (nal[2] & 0x80); // first_slice_segment_in_pic_flag
-        begins = m_poc.empty() || (m_unitHasVcl && ((type >= 32 && type <= 35) || type == 39
-                                                    || (type >= 41 && type <= 44) || (type >= 48 && type <= 55)
-                                                    || (vcl && firstSlice)));
+        begins = m_poc.empty()
+                 || (m_unitHasVcl
+                     && ((type >= 32 && type <= 35) || type == 39 || (type >= 41 && type <= 44)
+                         || (type >= 48 && type <= 55) || (vcl && firstSlice)));
         if (type >= 32 && type <= 34)
             ParameterSet(nal, n);
     }

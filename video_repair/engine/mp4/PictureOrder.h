@@ -55,7 +55,7 @@ private:
     bool m_unitHasVcl = false;
     bool m_sliceSeen = false; // the current unit's first slice was read
     int64_t m_prevMsb = 0, m_prevLsb = 0;
-    std::vector<int64_t> m_poc;   // per access unit
+    std::vector<int64_t> m_poc;    // per access unit
     std::vector<uint32_t> m_epoch; // per access unit
     uint32_t m_currentEpoch = 0;
 };

@@ -112,14 +112,14 @@ RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& samp
         res.reason = QStringLiteral("stopped");
         return res;
     }
-    res.log += QStringLiteral("Found: %1 NAL units, %2 sound pieces%3%4\r\n")
-                   .arg(streams.nalUnits.size())
-                   .arg(streams.sound.size())
-                   .arg(streams.cut ? QStringLiteral(", the media data is cut") : QString())
-                   .arg(streams.droppedSoundFrames
-                            ? QStringLiteral(", %1 stretches too long for a sound frame left out")
-                                  .arg(streams.droppedSoundFrames)
-                            : QString());
+    res.log +=
+        QStringLiteral("Found: %1 NAL units, %2 sound pieces%3%4\r\n")
+            .arg(streams.nalUnits.size())
+            .arg(streams.sound.size())
+            .arg(streams.cut ? QStringLiteral(", the media data is cut") : QString())
+            .arg(streams.droppedSoundFrames ? QStringLiteral(", %1 stretches too long for a sound frame left out")
+                                                  .arg(streams.droppedSoundFrames)
+                                            : QString());
     if (streams.nalUnits.empty()) {
         res.reason = QStringLiteral("no %1 video like the reference video's was found in the damaged file")
                          .arg(CodecName(ref.video));

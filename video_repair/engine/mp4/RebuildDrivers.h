@@ -15,8 +15,8 @@ namespace video_engine {
 
 struct RebuildResult {
     bool ok = false;
-    QString reason;      // why not, in words
-    QString log;         // plain lines for the row's log (what was found)
+    QString reason; // why not, in words
+    QString log;    // plain lines for the row's log (what was found)
     uint64_t accessUnits = 0, soundFrames = 0;
     // Motion JPEG, ProRes and MPEG-4 Visual samples: the frames and sound
     // chunks the scanner of that codec found, for the log's index lines.

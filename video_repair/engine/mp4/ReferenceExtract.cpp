@@ -237,13 +237,12 @@ void SplitAacFrames(const ByteView& f, uint64_t begin, uint64_t end, const Refer
     }
 }
 
-void WalkRegion(const ByteView& f, const MediaRegion& region, const ReferenceProfile& r,
-                const std::atomic<bool>* stop, ExtractedStreams* out)
+void WalkRegion(const ByteView& f, const MediaRegion& region, const ReferenceProfile& r, const std::atomic<bool>* stop,
+                ExtractedStreams* out)
 {
     Walker w(f, region, r);
     const uint64_t end = w.End();
-    const bool withSound = r.sound == SoundKind::Aac || r.sound == SoundKind::PcmLittle
-                           || r.sound == SoundKind::PcmBig;
+    const bool withSound = r.sound == SoundKind::Aac || r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
     const uint64_t none = ~uint64_t(0);
     uint64_t soundStart = none;
     // Sound before the first picture is known only by an AAC frame start.

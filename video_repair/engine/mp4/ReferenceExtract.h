@@ -29,8 +29,7 @@ struct MediaRegion {
 };
 std::vector<MediaRegion> FindMediaRegions(const ByteView& file);
 
-ExtractedStreams ExtractStreams(const ByteView& file, const ReferenceProfile& reference,
-                                const std::atomic<bool>* stop);
+ExtractedStreams ExtractStreams(const ByteView& file, const ReferenceProfile& reference, const std::atomic<bool>* stop);
 
 // The NAL walker alone over [begin, end): what ExtractStreams does in one
 // region (the fuzz target's entry).

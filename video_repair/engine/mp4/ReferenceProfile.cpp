@@ -104,8 +104,8 @@ std::vector<SamplePlace> SamplePlaces(const ByteView& f, const TrackBoxes& t)
         count = std::min<uint64_t>(count, (t.stsz.end - std::min(t.stsz.end, szBody + 12)) / 4);
     count = std::min(count, kMaxSamples);
     const uint64_t entrySize = t.co64 ? 8 : 4;
-    const uint64_t chunks = std::min<uint64_t>(f.be32(t.stco.body + 4),
-                                               (t.stco.end - std::min(t.stco.end, t.stco.body + 8)) / entrySize);
+    const uint64_t chunks =
+        std::min<uint64_t>(f.be32(t.stco.body + 4), (t.stco.end - std::min(t.stco.end, t.stco.body + 8)) / entrySize);
     const uint64_t runs =
         std::min<uint64_t>(f.be32(t.stsc.body + 4), (t.stsc.end - std::min(t.stsc.end, t.stsc.body + 8)) / 12);
     out.reserve(size_t(std::min<uint64_t>(count, 1u << 20)));
@@ -334,8 +334,8 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
         uint64_t unit = f.be32(t.stsz.body + 4);
         if (version == 1 && f.be32(e + 36) > 0)
             unit = uint64_t(f.be32(e + 44)) / std::max<uint32_t>(1, f.be32(e + 36));
-        const uint64_t runs = std::min<uint64_t>(f.be32(t.stsc.body + 4),
-                                                 (t.stsc.end - std::min(t.stsc.end, t.stsc.body + 8)) / 12);
+        const uint64_t runs =
+            std::min<uint64_t>(f.be32(t.stsc.body + 4), (t.stsc.end - std::min(t.stsc.end, t.stsc.body + 8)) / 12);
         for (uint64_t i = 0; i < runs && unit > 0 && r->soundChunkSizes.size() < 16; ++i) {
             const uint64_t bytes = uint64_t(f.be32(t.stsc.body + 8 + i * 12 + 4)) * unit;
             if (bytes > 0 && bytes < (64u << 20)

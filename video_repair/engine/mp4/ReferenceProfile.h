@@ -17,8 +17,19 @@
 
 namespace video_engine {
 
-enum class VideoKind { None, H264, Hevc, Other };
-enum class SoundKind { None, Aac, PcmLittle, PcmBig, Other };
+enum class VideoKind {
+    None,
+    H264,
+    Hevc,
+    Other
+};
+enum class SoundKind {
+    None,
+    Aac,
+    PcmLittle,
+    PcmBig,
+    Other
+};
 
 struct ReferenceProfile {
     bool movieFound = false; // a movie box with a video track was read
@@ -47,7 +58,7 @@ struct ReferenceProfile {
     uint32_t minSoundFrame = 0; // the size 5 % of the sample's frames are under
     uint32_t maxSoundFrame = 0, soundFrameCount = 0;
     std::vector<uint64_t> soundChunkSizes; // PCM: the distinct byte sizes of the sample's sound chunks
-    uint32_t soundSampleCount = 0; // the sound track's sample count (PCM: one per sample frame)
+    uint32_t soundSampleCount = 0;         // the sound track's sample count (PCM: one per sample frame)
     uint64_t soundBytes = 0;
 
     // The key of the NAL header at b (the byte after the length field): the

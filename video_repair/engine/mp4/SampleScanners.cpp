@@ -66,7 +66,7 @@ bool IsPictureStart(const ByteView& f, uint64_t p, uint64_t end)
     if (p + 4 > end || f.data[p] != 0 || f.data[p + 1] != 0)
         return false;
     if (f.data[p + 2] == 1 && f.data[p + 3] == 0xB6)
-        return true; // MPEG-4 VOP
+        return true;                                                             // MPEG-4 VOP
     return f.data[p + 2] >= 0x80 && f.data[p + 2] <= 0x83 && f.data[p + 3] != 0; // H.263 picture
 }
 
@@ -260,8 +260,8 @@ std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& f, const std::atom
         if (*n == 0 || *n > end - p - 4)
             return false;
         const unsigned char h = f.data[p + 4];
-        return h == 0x06 || h == 0x21 || h == 0x25 || h == 0x27 || h == 0x28 || h == 0x41 || h == 0x65
-               || h == 0x68 || h == 0x67 || h == 0x01 || h == 0x61;
+        return h == 0x06 || h == 0x21 || h == 0x25 || h == 0x27 || h == 0x28 || h == 0x41 || h == 0x65 || h == 0x68
+               || h == 0x67 || h == 0x01 || h == 0x61;
     };
     for (const MediaRegion& r : Regions(f)) {
         uint64_t sound = ~uint64_t(0);

@@ -152,8 +152,7 @@ bool WriteStreamsFile(const ByteView& f, const ExtractedStreams& s, const Refere
             counts->soundBytes += s.sound[i].length;
         }
     }
-    std::stable_sort(blocks.begin(), blocks.end(),
-                     [](const Block& a, const Block& b) { return a.offset < b.offset; });
+    std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.offset < b.offset; });
 
     QByteArray head;
     {
@@ -249,11 +248,9 @@ bool WriteStreamsFile(const ByteView& f, const ExtractedStreams& s, const Refere
         body.append(char(b.key ? 0x80 : 0x00));
         if (b.track == 1) {
             for (uint32_t i = b.first; i < b.first + b.count; ++i)
-                body.append(reinterpret_cast<const char*>(f.data + s.nalUnits[i].offset),
-                            int(s.nalUnits[i].length));
+                body.append(reinterpret_cast<const char*>(f.data + s.nalUnits[i].offset), int(s.nalUnits[i].length));
         } else {
-            body.append(reinterpret_cast<const char*>(f.data + s.sound[b.first].offset),
-                        int(s.sound[b.first].length));
+            body.append(reinterpret_cast<const char*>(f.data + s.sound[b.first].offset), int(s.sound[b.first].length));
         }
         Element(cluster, 0xA3, body);
         if (cluster.size() > (8 << 20) && !flush()) {
@@ -277,8 +274,9 @@ QStringList RemuxArguments(const QString& streamsFile, const QString& output, co
         format = QStringLiteral("mp4");
     else if (!pcm && (suffix == QLatin1String("3gp") || suffix == QLatin1String("3g2")))
         format = QStringLiteral("3gp");
-    QStringList args{QStringLiteral("-i"), QStringLiteral("file:") + streamsFile, QStringLiteral("-map"),
-                     QStringLiteral("0"), QStringLiteral("-c"), QStringLiteral("copy")};
+    QStringList args{QStringLiteral("-i"),   QStringLiteral("file:") + streamsFile,
+                     QStringLiteral("-map"), QStringLiteral("0"),
+                     QStringLiteral("-c"),   QStringLiteral("copy")};
     // The sample entry's own code ("hvc1" or "hev1", "avc1" or "avc3").
     if (!r.videoFormat.isEmpty())
         args << QStringLiteral("-tag:v") << QString::fromLatin1(r.videoFormat);
