@@ -473,6 +473,7 @@ void ThreadVideoRepair::RebuildMp4WithReference(const ByteView& src, const QStri
         return;
     }
     bOutputByFfmpeg = false;
+    bRebuildFailed = false; // of this row only
     const RebuildResult r =
         RebuildWithReference(src, sample.view(), m_strWorkFolder, OutputPath(), b3gpFile, &bStopProcess);
     if (m_logFile.isOpen()) {

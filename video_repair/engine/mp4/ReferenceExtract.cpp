@@ -130,6 +130,9 @@ public:
                     else
                         next.push_back(c);
                 }
+            // Chunk sums reach the same places in several orders.
+            std::sort(next.begin(), next.end());
+            next.erase(std::unique(next.begin(), next.end()), next.end());
             reach.swap(next);
         }
         if (best == ~uint64_t(0))
