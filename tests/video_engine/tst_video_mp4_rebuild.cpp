@@ -1,4 +1,5 @@
-// MP4/MOV recordings without their movie box, or cut in half, rebuilt through
+// MP4/MOV recordings without their movie box, with one ffmpeg cannot use, or
+// cut in half, rebuilt through
 // corvidane-probe with a sample video made with the same settings from other
 // pictures and sound: ffprobe reads the result clean, its sample entry is the
 // sample's, every decoded picture is the original's in order (a cut copy keeps
@@ -145,7 +146,7 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         {"bottle.mp4", "", "avc1", "", ""},
     };
     for (const auto& c : cases)
-        for (const char* damage : {"-nomoov", "-cut"})
+        for (const char* damage : {"-nomoov", "-cut", "-badmoov"})
             QTest::newRow(qPrintable(QStringLiteral("%1 %2%3").arg(
                 QLatin1String(c.file), QLatin1String(damage),
                 *c.reference ? QStringLiteral(" with ") + QLatin1String(c.reference) : QString())))

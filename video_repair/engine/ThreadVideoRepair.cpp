@@ -453,6 +453,13 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
     bOutputByFfmpeg = r.ok;
     if (bStopProcess)
         return;
+    if (!r.ok && !samplePath.isEmpty()) {
+        // A movie box that ffmpeg cannot use (half written): rebuilt as if lost.
+        if (m_logFile.isOpen())
+            m_logFile.write(QStringLiteral("The movie box cannot be used: %1\r\n").arg(r.reason).toUtf8());
+        RebuildMp4WithReference(src, samplePath);
+        return;
+    }
     if (!r.ok) {
         Fail(r.reason);
         emit WriteStatus(false, false, m_strFileName, false);

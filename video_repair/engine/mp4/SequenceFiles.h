@@ -27,8 +27,6 @@ public:
     int Count() const { return int(m_order.size()); }
     bool Full() const { return m_full; }
     const std::vector<uint32_t>& Groups() const { return m_order; }
-    // Writes the groups as a bare sequence of three-byte groups.
-    bool Save(const QString& path) const;
 
 private:
     static uint32_t Key(const unsigned char* b) { return uint32_t(b[0]) << 16 | uint32_t(b[1]) << 8 | b[2]; }
