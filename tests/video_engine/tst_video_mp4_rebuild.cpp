@@ -144,6 +144,8 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         // A sample whose sound entry is "lpcm" (version 2 description).
         {"hevc-sowt.mov", "pcm", "hvc1", "sowt", "hevc-lpcm-ref.mov"},
         {"bottle.mp4", "", "avc1", "", ""},
+        // Sound the walk does not know (AC-3): the video alone.
+        {"avc-ac3.mp4", "", "avc1", "", ""},
     };
     for (const auto& c : cases)
         for (const char* damage : {"-nomoov", "-cut", "-badmoov"})

@@ -102,11 +102,9 @@ RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& samp
                    .arg(ref.videoGroups.Count())
                    .arg(QString::fromLatin1(ref.soundFormat.isEmpty() ? QByteArray("none") : ref.soundFormat))
                    .arg(ref.soundGroups.Count());
-    if (ref.sound == SoundKind::Other) {
-        res.reason = QStringLiteral("the reference video's sound (%1) cannot guide this rebuild")
-                         .arg(QString::fromLatin1(ref.soundFormat));
-        return res;
-    }
+    if (ref.sound == SoundKind::Other)
+        res.log += QStringLiteral("The reference video's sound (%1) cannot guide this rebuild: video only\r\n")
+                       .arg(QString::fromLatin1(ref.soundFormat));
     const ExtractedStreams streams = ExtractStreams(damaged, ref, stop);
     if (stop && *stop) {
         res.reason = QStringLiteral("stopped");

@@ -75,7 +75,7 @@ public:
     }
     bool SoundStart(uint64_t q) const
     {
-        return m_r.sound == SoundKind::Aac && q + 3 <= m_end
+        return (m_r.sound == SoundKind::Aac || m_r.sound == SoundKind::Other) && q + 3 <= m_end
                && (m_r.soundGroups.Contains(m_f.data + q) || m_r.soundFirstBytes[m_f.data[q]]);
     }
     // The next unit of a run: one the sample showed, or one followed by what
@@ -89,7 +89,7 @@ public:
         const uint64_t q = p + 4 + *len;
         uint64_t n = 0, at = 0;
         return q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &n) || SoundStart(q)
-               || (m_r.sound != SoundKind::Aac && NextRunAfterChunks(q, &at));
+               || ((m_r.sound == SoundKind::PcmLittle || m_r.sound == SoundKind::PcmBig) && NextRunAfterChunks(q, &at));
     }
     // A video run starts where a unit is followed by a unit, by the sound, by
     // a box or by the end.

@@ -343,6 +343,16 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
                 r->soundChunkSizes.push_back(bytes);
         }
     }
+    if (r->sound == SoundKind::Other) {
+        // Sound this rebuild does not carry: its frame starts still tell
+        // where the video stops.
+        for (const SamplePlace& s : SamplePlaces(f, t))
+            if (s.size >= 3) {
+                r->soundGroups.Add(f.data + s.offset);
+                r->soundFirstBytes[f.data[s.offset]] = true;
+            }
+        return;
+    }
     if (r->sound != SoundKind::Aac)
         return;
     std::vector<uint32_t> sizes;
