@@ -481,8 +481,10 @@ void ThreadVideoRepair::RebuildMp4WithReference(const ByteView& src, const QStri
     }
     bOutputByFfmpeg = false;
     bRebuildFailed = false; // of this row only
+    emit SetProgressBarRange(100);
     const RebuildResult r =
-        RebuildWithReference(src, sample.view(), m_strWorkFolder, OutputPath(), b3gpFile, &bStopProcess);
+        RebuildWithReference(src, sample.view(), m_strWorkFolder, OutputPath(), b3gpFile, &bStopProcess,
+                             [this](unsigned percent) { emit setProgressvalue(percent); });
     if (m_logFile.isOpen()) {
         m_logFile.write(r.log.toUtf8());
         StringCipher cipher(m_workFileKey);

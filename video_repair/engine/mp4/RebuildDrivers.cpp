@@ -67,10 +67,16 @@ MovieCheck CheckRebuiltMovie(const ByteView& movie)
 }
 
 RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& workFolder,
-                                   const QString& output, bool is3gp, const std::atomic<bool>* stop)
+                                   const QString& output, bool is3gp, const std::atomic<bool>* stop,
+                                   const std::function<void(unsigned)>& progress)
 {
+    const auto done = [&](unsigned percent) {
+        if (progress)
+            progress(percent);
+    };
     RebuildResult res;
     const ReferenceProfile ref = LearnReference(sample, stop);
+    done(5);
     if (ref.video == VideoKind::Other) {
         // These codecs are indexed into the log for the rebuild from the log.
         const QByteArray& c = ref.videoFormat;
@@ -106,6 +112,7 @@ RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& samp
         res.log += QStringLiteral("The reference video's sound (%1) cannot guide this rebuild: video only\r\n")
                        .arg(QString::fromLatin1(ref.soundFormat));
     const ExtractedStreams streams = ExtractStreams(damaged, ref, stop);
+    done(40);
     if (stop && *stop) {
         res.reason = QStringLiteral("stopped");
         return res;
@@ -140,6 +147,7 @@ RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& samp
             return res;
         }
     }
+    done(60);
     const FfmpegResult mux = RunFfmpeg(RemuxArguments(work, output, ref), output, kMuxTimeoutMs);
     if (!mux.ok) {
         // The work file stays for a look at what was found.
@@ -171,6 +179,7 @@ RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& samp
                    .arg(check.videoSamples)
                    .arg(check.soundSamples);
     res.ok = true;
+    done(100);
     return res;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <atomic>
+#include <functional>
 
 namespace video_engine {
 
@@ -28,8 +29,11 @@ struct RebuildResult {
 // file lies while ffmpeg runs.
 // is3gp: the damaged file's suffix is "3gp" or "3g2" (MPEG-4 Visual is
 // scanned there only).
+// progress, when given, hears the share of the work done (0 to 100) after
+// each stage.
 RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& workFolder,
-                                   const QString& output, bool is3gp, const std::atomic<bool>* stop);
+                                   const QString& output, bool is3gp, const std::atomic<bool>* stop,
+                                   const std::function<void(unsigned)>& progress = {});
 
 // What our own box walk finds in a rebuilt movie: its video samples and its
 // sound samples (0 when a track is missing).
