@@ -14,6 +14,7 @@
 #include "video_repair/engine/containers/MtsRepair.h"
 #include "video_repair/engine/containers/RepairProgress.h"
 #include "video_repair/engine/containers/Transcoder.h"
+#include "video_repair/engine/mp4/RebuildDrivers.h"
 
 #include <QDir>
 #include <algorithm>
@@ -548,14 +549,12 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
                     m_logFile.write(QStringLiteral("TimeScaleSound = %1\r\n").arg(d.soundTimeScale).toLatin1());
             }
         }
+        RebuildMp4WithReference(src, samplePath);
+        return;
     }
     if (!moov) {
-        if (samplePath.isEmpty())
-            Fail(mdat ? QStringLiteral("the movie box is missing; needs a reference video")
-                      : QStringLiteral("no movie box and no media data were found; needs a reference video"));
-        else
-            Fail(QStringLiteral("the movie box is missing and the rebuild from a reference video is not available "
-                                "in this version"));
+        Fail(mdat ? QStringLiteral("the movie box is missing; needs a reference video")
+                  : QStringLiteral("no movie box and no media data were found; needs a reference video"));
         emit WriteStatus(false, false, m_strFileName, false);
         return;
     }
@@ -565,6 +564,13 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
     bOutputByFfmpeg = r.ok;
     if (bStopProcess)
         return;
+    if (!r.ok && !samplePath.isEmpty()) {
+        // A movie box that ffmpeg cannot use (half written): rebuilt as if lost.
+        if (m_logFile.isOpen())
+            m_logFile.write(QStringLiteral("The movie box cannot be used: %1\r\n").arg(r.reason).toUtf8());
+        RebuildMp4WithReference(src, samplePath);
+        return;
+    }
     if (!r.ok) {
         Fail(r.reason);
         emit WriteStatus(false, false, m_strFileName, false);
@@ -574,6 +580,42 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
     bAnyRepaired = true;
     m_pProgress->Done();
     emit WriteStatus(true, false, m_strFileName, true);
+}
+
+void ThreadVideoRepair::RebuildMp4WithReference(const ByteView& src, const QString& samplePath)
+{
+    MappedSource sample;
+    QString why;
+    if (!sample.open(samplePath, &why)) {
+        Fail(QStringLiteral("the sample video cannot be used: %1").arg(why));
+        emit WriteStatus(false, false, m_strFileName, false);
+        return;
+    }
+    bOutputByFfmpeg = false;
+    bRebuildFailed = false; // of this row only
+    emit SetProgressBarRange(100);
+    const RebuildResult r =
+        RebuildWithReference(src, sample.view(), m_strWorkFolder, OutputPath(), b3gpFile, &bStopProcess,
+                             [this](unsigned percent) { emit setProgressvalue(percent); });
+    if (m_logFile.isOpen()) {
+        m_logFile.write(r.log.toUtf8());
+        StringCipher cipher(m_workFileKey);
+        for (const IndexedPiece& p : r.indexPieces)
+            m_logFile.write(cipher.EncryptToString(IndexLineText(p)).toLatin1() + "\r\n");
+    }
+    if (bStopProcess)
+        return;
+    if (!r.ok) {
+        bRebuildFailed = true;
+        Fail(r.reason);
+        emit WriteStatus(false, false, m_strFileName, false);
+        return;
+    }
+    bOutputByFfmpeg = true;
+    lstRebuildOutputs.append(OutputPath());
+    listRepairedFiles.append(OutputPath());
+    bAnyRepaired = true;
+    emit WriteStatus(true, false, m_strFileName, false);
 }
 
 ThreadFileSaving::ThreadFileSaving(QObject* parent) : QThread(parent)

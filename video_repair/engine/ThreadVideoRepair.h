@@ -88,6 +88,7 @@ private:
     void RunContainerRepair(const ContainerRepair& repair, bool aviStatus);
     void RepairMp4File(const video_engine::ByteView& src, const QString& samplePath);
     void RepairLargeFile(const QString& path, const QString& samplePath, Container container);
+    void RebuildMp4WithReference(const video_engine::ByteView& src, const QString& samplePath);
 
     QFile m_logFile;
     video_engine::ProgressMeter* m_pProgress = nullptr; // the row's progress bar, while a row is repaired

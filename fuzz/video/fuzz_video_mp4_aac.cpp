@@ -1,0 +1,25 @@
+// The AAC frame split of the sound between video runs, and the four frame
+// scanners of the rebuild from the log, over any bytes: they end, read
+// nothing out of bounds, and every frame lies inside the input in order.
+#include "fuzz/video/Mp4Walks.h"
+#include "video_repair/engine/mp4/ReferenceExtract.h"
+#include "video_repair/engine/mp4/SampleScanners.h"
+
+using namespace video_engine;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > (1u << 20))
+        return 0;
+    const ByteView v = video_fuzz::View(data, size);
+    ReferenceProfile r = video_fuzz::ProfileFor(v);
+    r.sound = SoundKind::Aac;
+    ExtractedStreams s;
+    SplitAacFrames(v, size / 4, size, r, size & 1, size & 2, &s);
+    video_fuzz::CheckPieces(s.sound, size, true);
+    video_fuzz::CheckPieces(IndexJpegFrames(v, nullptr), size, true);
+    video_fuzz::CheckPieces(IndexProResFrames(v, nullptr), size, true);
+    video_fuzz::CheckPieces(IndexMpeg4VideoSamples(v, nullptr), size, true);
+    video_fuzz::CheckPieces(IndexAvcAccessUnits(v, nullptr), size, true);
+    return 0;
+}

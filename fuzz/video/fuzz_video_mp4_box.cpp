@@ -1,0 +1,20 @@
+// The movie-box reader that learns a sample video (box sizes of 0, 1 and past
+// their parent, sample tables that do not fit, descriptors of any length)
+// over any bytes: it ends, reads nothing out of bounds, and what it learns
+// is consistent.
+#include "fuzz/video/Mp4Walks.h"
+#include "video_repair/engine/mp4/RebuildDrivers.h"
+
+using namespace video_engine;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > (4u << 20))
+        return 0;
+    const ByteView v = video_fuzz::View(data, size);
+    const ReferenceProfile r = LearnReference(v, nullptr);
+    if (r.movieFound && (r.parameterSets.isEmpty() || r.videoGroups.Count() == 0))
+        __builtin_trap();
+    CheckRebuiltMovie(v);
+    return 0;
+}

@@ -1,0 +1,465 @@
+// MP4/MOV recordings without their movie box, with one ffmpeg cannot use, or
+// cut in half, rebuilt through
+// corvidane-probe with a sample video made with the same settings from other
+// pictures and sound: ffprobe reads the result clean, its sample entry is the
+// sample's, every decoded picture is the original's in order (a cut copy keeps
+// the pictures whose data survived, less the last few that wait for a
+// successor), the AAC packets and the PCM bytes equal the original's, and
+// nothing is there that the original lacks. Samples that cannot guide a
+// rebuild are refused with their reason, and the damaged file is never written.
+#include "tests/support/TestSupport.h"
+#include "video_repair/engine/mp4/ReferenceExtract.h"
+#include "video_repair/engine/mp4/SampleScanners.h"
+#include "video_repair/engine/mp4/SequenceFiles.h"
+#include "video_repair/engine/mp4/StreamMux.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace AgTest;
+using namespace video_engine;
+
+namespace {
+
+QString Fixtures()
+{
+    return FixtureDir() + QStringLiteral("/video-mp4-rebuild");
+}
+
+QString Probe()
+{
+    return BinaryDir() + QStringLiteral("/tests/bin/corvidane-probe");
+}
+
+struct Repair {
+    int exitCode = -1;
+    QString output;
+    QByteArray err;
+};
+
+Repair RunProbe(const QString& in, const QString& outDir, const QString& reference)
+{
+    const ProcessResult p =
+        Run(Probe(), {QStringLiteral("repair"), in, outDir, QStringLiteral("--reference"), reference}, 300000);
+    Repair r;
+    r.exitCode = p.timedOut ? -2 : p.exitCode;
+    r.err = p.err;
+    for (const QByteArray& line : p.out.split('\n'))
+        if (line.startsWith("repaired\t"))
+            r.output = QString::fromUtf8(line.mid(9));
+    return r;
+}
+
+// The hashes of one stream's frames in order: decoded pictures, or the
+// packets as stored ("copy").
+QList<QByteArray> Hashes(const QString& file, const QString& stream, bool copy)
+{
+    QStringList args{
+        QStringLiteral("-nostdin"), QStringLiteral("-v"),         QStringLiteral("error"), QStringLiteral("-i"), file,
+        QStringLiteral("-map"),     QStringLiteral("0:") + stream};
+    if (copy)
+        args << QStringLiteral("-c") << QStringLiteral("copy");
+    else
+        args << QStringLiteral("-fps_mode") << QStringLiteral("passthrough");
+    args << QStringLiteral("-f") << QStringLiteral("framemd5") << QStringLiteral("-");
+    const ProcessResult p = Run(QStringLiteral("ffmpeg"), args);
+    QList<QByteArray> out;
+    for (const QByteArray& line : p.out.split('\n')) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QList<QByteArray> f = line.split(',');
+        if (f.size() >= 6)
+            out.append(f[5].trimmed());
+    }
+    return out;
+}
+
+QByteArray Pcm(const QString& file)
+{
+    return Run(QStringLiteral("ffmpeg"),
+               {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
+                QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-c"), QStringLiteral("copy"),
+                QStringLiteral("-f"), QStringLiteral("data"), QStringLiteral("-")})
+        .out;
+}
+
+QString Probed(const QString& file, const QString& stream, const QString& entry)
+{
+    return QString::fromUtf8(Run(QStringLiteral("ffprobe"),
+                                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                  stream, QStringLiteral("-show_entries"), QStringLiteral("stream=") + entry,
+                                  QStringLiteral("-of"), QStringLiteral("default=nw=1:nk=1"), file})
+                                 .out)
+        .trimmed();
+}
+
+} // namespace
+
+class TestVideoMp4Rebuild : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void rebuiltWithReference_data();
+    void rebuiltWithReference();
+    void referencesThatCannotGuide_data();
+    void referencesThatCannotGuide();
+    void frameRateNeverDividesByZero_data();
+    void frameRateNeverDividesByZero();
+    void scannersFindTheFrames_data();
+    void scannersFindTheFrames();
+    void startGroupsKeepTheirFirstOrder();
+    void aacShapesLeaveOutWhatTheSoundDecides();
+    void zeroLengthsAndNoiseEnd();
+};
+
+void TestVideoMp4Rebuild::initTestCase()
+{
+    for (const char* tool : {"ffmpeg", "ffprobe"})
+        if (!HaveTool(QString::fromLatin1(tool)))
+            QFAIL(MissingTool(QString::fromLatin1(tool)).constData());
+    QVERIFY2(QFileInfo::exists(Fixtures() + QStringLiteral("/.done")), "the video-mp4-rebuild fixture did not run");
+}
+
+void TestVideoMp4Rebuild::rebuiltWithReference_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("sound"); // "aac", "pcm" or "" (none)
+    QTest::addColumn<QString>("videoTag");
+    QTest::addColumn<QString>("soundTag");
+    QTest::addColumn<QString>("reference"); // empty: the original's own "-ref" sample
+    const struct {
+        const char* file;
+        const char* sound;
+        const char* videoTag;
+        const char* soundTag;
+        const char* reference;
+    } cases[] = {
+        {"avc-aac.mp4", "aac", "avc1", "mp4a", ""},
+        {"hevc-aac.mp4", "aac", "hvc1", "mp4a", ""},
+        {"avc-sowt.mov", "pcm", "avc1", "sowt", ""},
+        {"avc-twos.mov", "pcm", "avc1", "twos", ""},
+        // A sample whose sound entry is "lpcm" (version 2 description).
+        {"hevc-sowt.mov", "pcm", "hvc1", "sowt", "hevc-lpcm-ref.mov"},
+        {"bottle.mp4", "", "avc1", "", ""},
+        // Sound the walk does not know (AC-3): the video alone.
+        {"avc-ac3.mp4", "", "avc1", "", ""},
+    };
+    for (const auto& c : cases)
+        for (const char* damage : {"-nomoov", "-cut", "-badmoov"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2%3").arg(
+                QLatin1String(c.file), QLatin1String(damage),
+                *c.reference ? QStringLiteral(" with ") + QLatin1String(c.reference) : QString())))
+                << QString::fromLatin1(c.file) << QString::fromLatin1(damage) << QString::fromLatin1(c.sound)
+                << QString::fromLatin1(c.videoTag) << QString::fromLatin1(c.soundTag)
+                << QString::fromLatin1(c.reference);
+}
+
+void TestVideoMp4Rebuild::rebuiltWithReference()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, damage);
+    QFETCH(QString, sound);
+    QFETCH(QString, videoTag);
+    QFETCH(QString, soundTag);
+    QFETCH(QString, reference);
+    const QFileInfo info(Fixtures() + QLatin1Char('/') + original);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    const QString orig = info.filePath();
+    const QString damaged = base + damage + QLatin1Char('.') + info.suffix();
+    const QString sample = reference.isEmpty() ? base + QStringLiteral("-ref.") + info.suffix()
+                                               : Fixtures() + QLatin1Char('/') + reference;
+    const QByteArray before = Sha256OfFile(damaged);
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), sample);
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QVERIFY(QFileInfo::exists(r.output));
+    QCOMPARE(QFileInfo(r.output).fileName(), QFileInfo(damaged).fileName());
+    QCOMPARE(Sha256OfFile(damaged), before);
+
+    const ProcessResult probe =
+        Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), r.output});
+    QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
+    QCOMPARE(Probed(r.output, QStringLiteral("v"), QStringLiteral("codec_tag_string")), videoTag);
+    if (!soundTag.isEmpty())
+        QCOMPARE(Probed(r.output, QStringLiteral("a"), QStringLiteral("codec_tag_string")), soundTag);
+    else
+        QVERIFY(Probed(r.output, QStringLiteral("a"), QStringLiteral("codec_name")).isEmpty());
+
+    const bool cut = damage == QLatin1String("-cut");
+    const QList<QByteArray> want = Hashes(orig, QStringLiteral("v"), false);
+    const QList<QByteArray> got = Hashes(r.output, QStringLiteral("v"), false);
+    QVERIFY(!want.isEmpty());
+    if (!cut) {
+        QCOMPARE(got.size(), want.size());
+        QVERIFY(got == want);
+    } else {
+        // About half of the pictures survive; the last few decoded may be
+        // ones whose B-picture neighbours were cut off, never foreign ones.
+        QVERIFY2(got.size() >= want.size() * 2 / 5 && got.size() < want.size(),
+                 qPrintable(QStringLiteral("%1 of %2 pictures").arg(got.size()).arg(want.size())));
+        const int exact = got.size() - 3;
+        QVERIFY(got.mid(0, exact) == want.mid(0, exact));
+        for (const QByteArray& h : got)
+            QVERIFY2(want.contains(h), "a picture the original lacks");
+    }
+    if (sound == QLatin1String("aac")) {
+        const QList<QByteArray> a = Hashes(orig, QStringLiteral("a"), true);
+        const QList<QByteArray> b = Hashes(r.output, QStringLiteral("a"), true);
+        if (cut)
+            QVERIFY2(b.size() >= a.size() * 2 / 5 && b == a.mid(0, b.size()),
+                     qPrintable(QStringLiteral("%1 of %2 AAC packets").arg(b.size()).arg(a.size())));
+        else
+            QVERIFY(b == a);
+    } else if (sound == QLatin1String("pcm")) {
+        const QByteArray a = Pcm(orig);
+        const QByteArray b = Pcm(r.output);
+        QVERIFY(!a.isEmpty());
+        if (cut)
+            QVERIFY2(b.size() >= a.size() * 2 / 5 && a.startsWith(b),
+                     qPrintable(QStringLiteral("%1 of %2 PCM bytes").arg(b.size()).arg(a.size())));
+        else
+            QVERIFY(a == b);
+    }
+}
+
+void TestVideoMp4Rebuild::referencesThatCannotGuide_data()
+{
+    QTest::addColumn<QString>("damaged");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("HEVC sample for H.264 data") << "avc-aac-nomoov.mp4"
+                                                << "hevc-aac-ref.mp4"
+                                                << "no HEVC video like the reference video's";
+    QTest::newRow("H.264 sample for HEVC data") << "hevc-aac-nomoov.mp4"
+                                                << "avc-aac-ref.mp4"
+                                                << "no H.264 video like the reference video's";
+    QTest::newRow("sample without a movie box") << "avc-aac-nomoov.mp4"
+                                                << "avc-aac-nomoov.mp4"
+                                                << "the reference video has no movie box";
+    // These are rebuilt from the log's index lines, not by this walk.
+    QTest::newRow("MPEG-4 Visual in 3GP") << "mp4v-aac-nomoov.3gp"
+                                          << "mp4v-aac-ref.3gp"
+                                          << "codec (mp4v)";
+    QTest::newRow("Motion JPEG") << "mjpeg-sowt-nomoov.mov"
+                                 << "mjpeg-sowt-ref.mov"
+                                 << "codec (jpeg)";
+    QTest::newRow("ProRes") << "prores-sowt-nomoov.mov"
+                            << "prores-sowt-ref.mov"
+                            << "codec (apch)";
+}
+
+void TestVideoMp4Rebuild::referencesThatCannotGuide()
+{
+    QFETCH(QString, damaged);
+    QFETCH(QString, reference);
+    QFETCH(QString, reason);
+    QTemporaryDir out;
+    const Repair r = RunProbe(Fixtures() + QLatin1Char('/') + damaged, out.path() + QStringLiteral("/saved"),
+                              Fixtures() + QLatin1Char('/') + reference);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(reason.toUtf8()), r.err.constData());
+    QVERIFY(QDir(out.path() + QStringLiteral("/saved")).entryList(QDir::Files).isEmpty());
+}
+
+void TestVideoMp4Rebuild::frameRateNeverDividesByZero_data()
+{
+    QTest::addColumn<uint>("timeScale");
+    QTest::addColumn<uint>("delta");
+    QTest::addColumn<uint>("count");
+    QTest::addColumn<uint>("movieScale");
+    QTest::addColumn<uint>("duration");
+    QTest::addColumn<bool>("hevc");
+    QTest::addColumn<uint>("num");
+    QTest::addColumn<uint>("den");
+    QTest::newRow("track rate") << 30000u << 1001u << 0u << 0u << 0u << false << 30000u << 1001u;
+    QTest::newRow("count over whole seconds") << 0u << 0u << 300u << 1000u << 10500u << false << 28u << 1u;
+    QTest::newRow("time scale 0, H.264") << 0u << 0u << 300u << 0u << 10500u << false << 30u << 1u;
+    QTest::newRow("under one second, HEVC") << 0u << 0u << 20u << 1000u << 800u << true << 25u << 1u;
+    QTest::newRow("delta 0") << 12800u << 0u << 0u << 0u << 0u << true << 25u << 1u;
+}
+
+void TestVideoMp4Rebuild::frameRateNeverDividesByZero()
+{
+    QFETCH(uint, timeScale);
+    QFETCH(uint, delta);
+    QFETCH(uint, count);
+    QFETCH(uint, movieScale);
+    QFETCH(uint, duration);
+    QFETCH(bool, hevc);
+    QFETCH(uint, num);
+    QFETCH(uint, den);
+    ReferenceProfile r;
+    r.video = hevc ? VideoKind::Hevc : VideoKind::H264;
+    r.videoTimeScale = timeScale;
+    r.videoSampleDelta = delta;
+    r.videoSampleCount = count;
+    r.movieTimeScale = movieScale;
+    r.movieDuration = duration;
+    const FrameRate f = SampleFrameRate(r);
+    QCOMPARE(f.num, num);
+    QCOMPARE(f.den, den);
+}
+
+void TestVideoMp4Rebuild::scannersFindTheFrames_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("exactSizes"); // the pieces are the packets (else they run to the next frame)
+    QTest::addColumn<int>("lastFramesWithoutLine");
+    QTest::newRow("Motion JPEG with PCM") << "mjpeg-sowt-nomoov.mov" << true << 0;
+    QTest::newRow("ProRes with PCM") << "prores-sowt-nomoov.mov" << true << 0;
+    QTest::newRow("MPEG-4 Visual in 3GP") << "mp4v-aac-nomoov.3gp" << false << 1;
+    QTest::newRow("H.264 with delimiters") << "avc-aud-nomoov.mov" << true << 0;
+}
+
+// The scanners' pieces against ffprobe's packets of the original: every
+// video packet is found at its place (and with its size where the codec
+// gives one), in order, and every sound packet lies inside a sound piece.
+void TestVideoMp4Rebuild::scannersFindTheFrames()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, exactSizes);
+    QFETCH(int, lastFramesWithoutLine);
+    const QString path = Fixtures() + QLatin1Char('/') + file;
+    const QString original = QString(path).replace(QStringLiteral("-nomoov"), QString());
+    const QByteArray bytes = ReadAll(path);
+    ByteView v;
+    v.data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    v.size = uint64_t(bytes.size());
+    std::vector<IndexedPiece> pieces;
+    if (file.startsWith(QLatin1String("mjpeg")))
+        pieces = IndexJpegFrames(v, nullptr);
+    else if (file.startsWith(QLatin1String("prores")))
+        pieces = IndexProResFrames(v, nullptr);
+    else if (file.startsWith(QLatin1String("mp4v")))
+        pieces = IndexMpeg4VideoSamples(v, nullptr);
+    else
+        pieces = IndexAvcAccessUnits(v, nullptr);
+    const auto packets = [&](const char* stream) {
+        QList<QPair<qint64, qint64>> list;
+        const ProcessResult p =
+            Run(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                 QLatin1String(stream), QStringLiteral("-show_entries"), QStringLiteral("packet=pos,size"),
+                 QStringLiteral("-of"), QStringLiteral("csv=p=0"), original});
+        for (const QByteArray& line : p.out.split('\n')) {
+            const QList<QByteArray> f = line.trimmed().split(',');
+            if (f.size() == 2)
+                list.append({f[1].toLongLong(), f[0].toLongLong()}); // size,pos -> (pos, size)
+        }
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    const auto video = packets("v");
+    const auto sound = packets("a");
+    QVERIFY(!video.isEmpty() && !sound.isEmpty());
+    QList<IndexedPiece> frames, chunks;
+    for (const IndexedPiece& p : pieces)
+        (p.video ? frames : chunks).append(p);
+    QCOMPARE(frames.size(), video.size() - lastFramesWithoutLine);
+    for (int i = 0; i < frames.size(); ++i) {
+        QCOMPARE(qint64(frames[i].offset), video[i].first);
+        if (exactSizes)
+            QCOMPARE(qint64(frames[i].length), video[i].second);
+        else
+            QVERIFY(qint64(frames[i].length) >= video[i].second);
+    }
+    // Sound lies between the frames: inside a sound piece, or (where the
+    // scanner knows no sound of this kind) inside the frame before it.
+    for (const auto& s : sound) {
+        bool inside = false;
+        for (const IndexedPiece& c : (exactSizes ? chunks : frames))
+            inside = inside || (qint64(c.offset) <= s.first && s.first + s.second <= qint64(c.offset + c.length));
+        if (!exactSizes && s.first > video.last().first)
+            continue; // after the last picture, which has no line
+        QVERIFY2(inside, qPrintable(QStringLiteral("sound packet at %1 not covered").arg(s.first)));
+    }
+    // The lines as the log holds them.
+    QCOMPARE(IndexLineText(frames.first()),
+             QStringLiteral("AVC(Vide) at = %1 Size = %2").arg(frames.first().offset).arg(frames.first().length));
+}
+
+void TestVideoMp4Rebuild::startGroupsKeepTheirFirstOrder()
+{
+    StartGroupSet s;
+    const unsigned char a[3] = {0x65, 0x88, 0x84}, b[3] = {0x41, 0x9a, 0x00}, zero[3] = {0, 0, 0};
+    s.Add(b);
+    s.Add(a);
+    s.Add(b);
+    s.Add(zero);
+    QCOMPARE(s.Count(), 3);
+    QVERIFY(s.Contains(a) && s.Contains(zero));
+    QCOMPARE(s.Groups().front(), 0x419a00u);
+    // The set stops at its limit and says so.
+    StartGroupSet full;
+    for (uint32_t g = 0; g < uint32_t(StartGroupSet::kMaxGroups) + 5; ++g) {
+        const unsigned char x[3] = {uchar(g >> 16), uchar(g >> 8), uchar(g)};
+        full.Add(x);
+    }
+    QCOMPARE(full.Count(), StartGroupSet::kMaxGroups);
+    QVERIFY(full.Full());
+}
+
+// Frame starts are found by the shapes of the sample's frames: what depends
+// on the sound itself (the mid/side mode, a short window's grouping, the
+// gain) must not make a start unknown; the window and the highest band must.
+void TestVideoMp4Rebuild::aacShapesLeaveOutWhatTheSoundDecides()
+{
+    const auto key = [](const char* hex, int* gain = nullptr) {
+        int g = -1;
+        const QByteArray b = QByteArray::fromHex(hex);
+        const uint32_t k = AacShapeKey(reinterpret_cast<const unsigned char*>(b.constData()), &g);
+        if (gain)
+            *gain = g;
+        return k;
+    };
+    // A channel pair with a common long window, 45 bands: mid/side mode 1 or 2.
+    QCOMPARE(key("211b4800"), key("211b5000"));
+    QVERIFY(key("211b4800") != key("211c4800")); // another highest band
+    // A short window: its grouping bits differ.
+    QCOMPARE(key("214a1200"), key("214a7f00"));
+    // One channel: the gain comes out apart, the window information stays.
+    int g1 = 0, g2 = 0;
+    QCOMPARE(key("00e23600", &g1), key("00e43600", &g2));
+    QCOMPARE(g1, 0x71); // 0 then the 7 high bits of E2
+    QVERIFY(g1 != g2);
+    QVERIFY(key("00e23600") != key("00e23a00"));
+}
+
+// Length fields of 0, lengths past the end and a wall of zeros: the walk
+// ends, finds nothing foreign and reads nothing out of bounds.
+void TestVideoMp4Rebuild::zeroLengthsAndNoiseEnd()
+{
+    ReferenceProfile r;
+    r.video = VideoKind::H264;
+    r.sound = SoundKind::PcmLittle;
+    r.channels = 2;
+    r.bitsPerSample = 16;
+    r.soundChunkSizes = {0x10, 4096};
+    const unsigned char g[3] = {0x65, 0x88, 0x84};
+    r.videoGroups.Add(g);
+    r.headerKeys[0x6500] = true;
+    r.maxNalSize = 64;
+    QByteArray bytes(4096, '\0');
+    bytes.append(QByteArray::fromHex("0000000065888400")); // a unit longer than the rest
+    bytes.append(QByteArray(100, '\0'));
+    bytes.append(QByteArray::fromHex("ffffffff6588"));
+    ByteView v;
+    v.data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    v.size = uint64_t(bytes.size());
+    const ExtractedStreams s = ExtractStreams(v, r, nullptr);
+    QVERIFY(s.nalUnits.empty());
+    // A unit of 4 bytes followed by the end is found once.
+    QByteArray one = QByteArray::fromHex("00000004658884aa");
+    v.data = reinterpret_cast<const unsigned char*>(one.constData());
+    v.size = uint64_t(one.size());
+    const ExtractedStreams t = ExtractStreams(v, r, nullptr);
+    QCOMPARE(int(t.nalUnits.size()), 1);
+    QCOMPARE(t.nalUnits[0].length, uint64_t(8));
+}
+
+QTEST_GUILESS_MAIN(TestVideoMp4Rebuild)
+#include "tst_video_mp4_rebuild.moc"

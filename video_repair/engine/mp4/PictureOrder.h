@@ -1,0 +1,63 @@
+#pragma once
+// Access units and presentation order of an H.264 or HEVC stream given as
+// NAL units in decode order. A raw elementary stream carries no time stamps,
+// and a stream with B pictures needs each picture's presentation time: it is
+// taken from the picture order count of each access unit's first slice (its
+// syntax read from the parameter sets), counted anew at each IDR picture.
+#include "video_repair/engine/mp4/ReferenceProfile.h"
+
+#include <QHash>
+#include <cstdint>
+#include <vector>
+
+namespace video_engine {
+
+class PictureOrder {
+public:
+    PictureOrder(VideoKind kind, const QByteArray& annexBParameterSets);
+
+    // Call for every NAL unit in decode order (the bytes after its length
+    // field). Returns whether it begins a new access unit.
+    bool Add(const unsigned char* nal, uint64_t n);
+
+    // Per access unit so far: its place in presentation order, counted from
+    // 0, and the largest number of places any unit moved back (the delay
+    // that keeps every presentation time at or after its decode time).
+    std::vector<uint32_t> PresentationIndex(uint32_t* delay) const;
+    int AccessUnits() const { return int(m_poc.size()); }
+
+private:
+    struct H264Sps {
+        int log2MaxFrameNum = 4, pocType = 0, log2MaxPocLsb = 4;
+        bool frameMbsOnly = true, separateColourPlane = false;
+    };
+    struct H264Pps {
+        int sps = 0;
+        bool bottomFieldPicOrder = false;
+    };
+    struct HevcSps {
+        int log2MaxPocLsb = 4;
+        bool separateColourPlane = false;
+    };
+    struct HevcPps {
+        int sps = 0;
+        bool dependentSlices = false, outputFlag = false;
+        int extraBits = 0;
+    };
+    void ParameterSet(const unsigned char* nal, uint64_t n);
+    void FirstSlice(const unsigned char* nal, uint64_t n);
+
+    VideoKind m_kind;
+    QHash<int, H264Sps> m_h264Sps;
+    QHash<int, H264Pps> m_h264Pps;
+    QHash<int, HevcSps> m_hevcSps;
+    QHash<int, HevcPps> m_hevcPps;
+    bool m_unitHasVcl = false;
+    bool m_sliceSeen = false; // the current unit's first slice was read
+    int64_t m_prevMsb = 0, m_prevLsb = 0;
+    std::vector<int64_t> m_poc;    // per access unit
+    std::vector<uint32_t> m_epoch; // per access unit
+    uint32_t m_currentEpoch = 0;
+};
+
+} // namespace video_engine

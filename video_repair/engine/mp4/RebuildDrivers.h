@@ -1,0 +1,46 @@
+#pragma once
+// The rebuild of an MP4/MOV recording without its movie box, guided by a
+// sample video from the same camera: what the sample teaches (its codecs,
+// set-up and start groups), the walk that finds the same kind of units and
+// sound frames in the damaged file, the mux with ffmpeg, and the check of the
+// result with our own box walk. A row is repaired only when that check finds
+// the video track and its samples.
+#include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/mp4/SampleScanners.h"
+
+#include <QString>
+#include <atomic>
+#include <functional>
+
+namespace video_engine {
+
+struct RebuildResult {
+    bool ok = false;
+    QString reason; // why not, in words
+    QString log;    // plain lines for the row's log (what was found)
+    uint64_t accessUnits = 0, soundFrames = 0;
+    // Motion JPEG, ProRes and MPEG-4 Visual samples: the frames and sound
+    // chunks the scanner of that codec found, for the log's index lines.
+    std::vector<IndexedPiece> indexPieces;
+};
+
+// damaged: the damaged file; sample: the sample video; output: the repaired
+// file to make (its suffix names the container); workFolder: where the work
+// file lies while ffmpeg runs.
+// is3gp: the damaged file's suffix is "3gp" or "3g2" (MPEG-4 Visual is
+// scanned there only).
+// progress, when given, hears the share of the work done (0 to 100) after
+// each stage.
+RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& workFolder,
+                                   const QString& output, bool is3gp, const std::atomic<bool>* stop,
+                                   const std::function<void(unsigned)>& progress = {});
+
+// What our own box walk finds in a rebuilt movie: its video samples and its
+// sound samples (0 when a track is missing).
+struct MovieCheck {
+    bool movie = false;
+    uint32_t videoSamples = 0, soundSamples = 0;
+};
+MovieCheck CheckRebuiltMovie(const ByteView& movie);
+
+} // namespace video_engine

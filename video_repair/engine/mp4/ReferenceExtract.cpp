@@ -1,0 +1,338 @@
+#include "video_repair/engine/mp4/ReferenceExtract.h"
+
+#include <algorithm>
+
+namespace video_engine {
+
+namespace {
+
+bool KnownTopLevelBox(const ByteView& f, uint64_t p)
+{
+    static const char* const kTypes[] = {"ftyp", "free", "skip", "wide", "pdin", "uuid", "meta", "moov",
+                                         "mdat", "thum", "frea", "mmpu", "beam", "pict", "meco", "moof"};
+    if (!f.has(p, 8))
+        return false;
+    for (const char* t : kTypes)
+        if (f.matches(p + 4, t))
+            return true;
+    return false;
+}
+
+// The longest AAC frame that can be true: 6144 bits per channel.
+uint64_t MaxAacFrame(const ReferenceProfile& r)
+{
+    return 768u * std::max<uint32_t>(1, std::min<uint32_t>(r.channels, 8)) + 64;
+}
+
+class Walker {
+public:
+    Walker(const ByteView& f, const MediaRegion& region, const ReferenceProfile& r)
+        : m_f(f), m_end(std::min(region.end, f.size)), m_r(r)
+    {
+        const uint64_t learned = uint64_t(r.maxNalSize);
+        m_knownCap = std::max<uint64_t>(learned * 4, 1u << 20);
+        m_unknownCap = learned * 2 + 4096;
+    }
+
+    // A length field at p whose unit fits and whose header the sample knows.
+    bool Basic(uint64_t p, uint64_t* n) const
+    {
+        if (p >= m_end || m_end - p < 7 || m_f.data[p] != 0)
+            return false;
+        *n = m_f.be32(p);
+        const uint64_t minimum = m_r.video == VideoKind::Hevc ? 2 : 1;
+        if (*n < minimum || *n > m_end - p - 4)
+            return false;
+        return m_r.headerKeys[m_r.HeaderKey(m_f.data + p + 4)];
+    }
+    // As Basic, but for a unit that runs past the end of the media data.
+    bool CutUnit(uint64_t p) const
+    {
+        if (p >= m_end || m_end - p < 7 || m_f.data[p] != 0)
+            return false;
+        const uint64_t n = m_f.be32(p);
+        return n > m_end - p - 4 && n <= m_knownCap && m_r.headerKeys[m_r.HeaderKey(m_f.data + p + 4)];
+    }
+    // Where the last PCM run of a cut recording ends: at a unit that begins
+    // whole chunks on and runs past the end.
+    uint64_t CutSoundEnd(uint64_t s) const
+    {
+        for (const uint64_t size : m_r.soundChunkSizes)
+            for (uint64_t c = s + size; size > 0 && c < m_end; c += size)
+                if (CutUnit(c))
+                    return c;
+        return m_end;
+    }
+    // A unit whose group the sample did not show (a frame number it never
+    // reached) is believed up to a smaller length.
+    bool Unit(uint64_t p, uint64_t* len) const
+    {
+        uint64_t n = 0;
+        if (!Basic(p, &n))
+            return false;
+        *len = n;
+        return n <= (m_r.videoGroups.Contains(m_f.data + p + 4) ? m_knownCap : m_unknownCap);
+    }
+    bool SoundStart(uint64_t q) const
+    {
+        return (m_r.sound == SoundKind::Aac || m_r.sound == SoundKind::Other) && q + 3 <= m_end
+               && (m_r.soundGroups.Contains(m_f.data + q) || m_r.soundFirstBytes[m_f.data[q]]);
+    }
+    // The next unit of a run: one the sample showed, or one followed by what
+    // may follow a unit (PCM by the chunk sizes the sample showed).
+    bool ChainUnit(uint64_t p, uint64_t* len) const
+    {
+        if (!Unit(p, len))
+            return false;
+        if (m_r.videoGroups.Contains(m_f.data + p + 4))
+            return true;
+        const uint64_t q = p + 4 + *len;
+        uint64_t n = 0, at = 0;
+        return q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &n) || SoundStart(q)
+               || ((m_r.sound == SoundKind::PcmLittle || m_r.sound == SoundKind::PcmBig) && NextRunAfterChunks(q, &at));
+    }
+    // A video run starts where a unit is followed by a unit, by the sound, by
+    // a box or by the end.
+    bool RunStart(uint64_t p, uint64_t* len) const
+    {
+        uint64_t n = 0;
+        if (!Unit(p, &n))
+            return false;
+        *len = n;
+        const uint64_t q = p + 4 + n;
+        uint64_t next = 0;
+        if (q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &next) || SoundStart(q))
+            return true;
+        // PCM cannot be told from its bytes: only a unit the sample showed.
+        return m_r.videoGroups.Contains(m_f.data + p + 4);
+    }
+    uint64_t End() const { return m_end; }
+
+    // PCM sound comes in chunks of the sizes the sample showed: the first
+    // place after p, one to eight chunks on, where a unit begins.
+    bool NextRunAfterChunks(uint64_t p, uint64_t* at) const
+    {
+        const std::vector<uint64_t>& sizes = m_r.soundChunkSizes;
+        if (sizes.empty())
+            return false;
+        std::vector<uint64_t> reach{p};
+        uint64_t best = ~uint64_t(0);
+        for (int depth = 0; depth < 8 && !reach.empty(); ++depth) {
+            std::vector<uint64_t> next;
+            for (const uint64_t q : reach)
+                for (const uint64_t s : sizes) {
+                    const uint64_t c = q + s;
+                    if (c >= m_end || c >= best || next.size() > 256)
+                        continue;
+                    uint64_t n = 0;
+                    if (Unit(c, &n))
+                        best = c;
+                    else
+                        next.push_back(c);
+                }
+            // Chunk sums reach the same places in several orders.
+            std::sort(next.begin(), next.end());
+            next.erase(std::unique(next.begin(), next.end()), next.end());
+            reach.swap(next);
+        }
+        if (best == ~uint64_t(0))
+            return false;
+        *at = best;
+        return true;
+    }
+
+private:
+    const ByteView& m_f;
+    uint64_t m_end;
+    const ReferenceProfile& m_r;
+    uint64_t m_knownCap = 0, m_unknownCap = 0;
+};
+
+void CloseSound(const ByteView& f, uint64_t s, uint64_t t, const ReferenceProfile& r, bool last, bool cut,
+                ExtractedStreams* out)
+{
+    if (t <= s)
+        return;
+    if (r.sound == SoundKind::Aac) {
+        SplitAacFrames(f, s, t, r, last && cut, last && !cut, out);
+    } else if (r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig) {
+        const uint64_t frame = std::max<uint64_t>(1, uint64_t(std::max<uint32_t>(1, r.channels))
+                                                         * std::max<uint32_t>(8, r.bitsPerSample) / 8);
+        uint64_t len = t - s;
+        if (last && cut)
+            len -= len % frame;
+        if (len > 0)
+            out->sound.push_back({s, len});
+    }
+}
+
+} // namespace
+
+std::vector<MediaRegion> FindMediaRegions(const ByteView& f)
+{
+    std::vector<MediaRegion> regions;
+    uint64_t p = 0;
+    while (f.has(p, 8)) {
+        uint64_t size = f.be32(p);
+        uint64_t head = 8;
+        if (size == 1) {
+            if (!f.has(p, 16))
+                break;
+            size = uint64_t(f.be32(p + 8)) << 32 | f.be32(p + 12);
+            head = 16;
+        } else if (size == 0) {
+            size = f.size - p;
+        }
+        if (!KnownTopLevelBox(f, p) || size < head)
+            break;
+        const bool cut = size > f.size - p;
+        if (f.matches(p + 4, "mdat")) {
+            regions.push_back({p + head, cut ? f.size : p + size, cut});
+        }
+        if (cut)
+            return regions;
+        p += size;
+    }
+    if (regions.empty() && p < f.size)
+        regions.push_back({p, f.size, false});
+    return regions;
+}
+
+void SplitAacFrames(const ByteView& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, bool dropLast,
+                    bool shortTail, ExtractedStreams* out)
+{
+    end = std::min(end, f.size);
+    if (begin >= end)
+        return;
+    const uint64_t gap = std::max<uint64_t>(1, r.minSoundFrame / 2);
+    const uint64_t longest = MaxAacFrame(r);
+    std::vector<FoundPiece> frames;
+    uint64_t s = begin;
+    const auto frameStart = [&](uint64_t c) {
+        // The frame before ends with the end element (three 1 bits) and
+        // fewer than 8 bits of zeros.
+        const uint32_t tail = uint32_t(f.data[c - 2]) << 8 | f.data[c - 1];
+        if ((tail & 0xff) == 0)
+            return false;
+        const int zeros = __builtin_ctz(tail);
+        if (((tail >> zeros) & 7) != 7)
+            return false;
+        int gain = -1;
+        if (!r.aacShapes.contains(AacShapeKey(f.data + c, &gain)))
+            return false;
+        return gain < 0 || (gain + 16 >= r.aacGainMin && gain <= r.aacGainMax + 16);
+    };
+    for (uint64_t c = std::max<uint64_t>(begin + gap, 2); c + 4 <= end; ++c) {
+        // A short frame is kept only at the very end (the encoder's last).
+        if (c - s < gap || (end - c < gap && !shortTail) || !frameStart(c))
+            continue;
+        frames.push_back({s, c - s});
+        s = c;
+    }
+    frames.push_back({s, end - s});
+    if (dropLast)
+        frames.pop_back();
+    for (const FoundPiece& p : frames) {
+        if (p.length > longest)
+            ++out->droppedSoundFrames;
+        else
+            out->sound.push_back(p);
+    }
+}
+
+void WalkRegion(const ByteView& f, const MediaRegion& region, const ReferenceProfile& r, const std::atomic<bool>* stop,
+                ExtractedStreams* out)
+{
+    Walker w(f, region, r);
+    const uint64_t end = w.End();
+    const bool withSound = r.sound == SoundKind::Aac || r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
+    const uint64_t none = ~uint64_t(0);
+    uint64_t soundStart = none;
+    // Sound before the first picture is known only by an AAC frame start.
+    if (r.sound == SoundKind::Aac && region.begin + 3 <= end && r.soundGroups.Contains(f.data + region.begin))
+        soundStart = region.begin;
+    uint64_t p = region.begin;
+    bool cutInside = false;
+    uint64_t n = 0;
+    uint64_t steps = 0;
+    const auto stopped = [&]() { return (++steps & 0xfff) == 0 && stop && *stop; };
+    while (p < end) {
+        if (stopped())
+            return;
+        if (!w.RunStart(p, &n)) {
+            // A box inside a cut or a spliced recording ends its sound.
+            if (soundStart != none && KnownTopLevelBox(f, p) && f.matches(p + 4, "moov")) {
+                CloseSound(f, soundStart, p, r, false, false, out);
+                soundStart = none;
+            }
+            ++p;
+            continue;
+        }
+        if (soundStart != none)
+            CloseSound(f, soundStart, p, r, false, false, out);
+        soundStart = none;
+        do {
+            out->nalUnits.push_back({p, 4 + n});
+            p += 4 + n;
+        } while (p < end && w.ChainUnit(p, &n));
+        if (region.cut && w.CutUnit(p)) {
+            cutInside = true; // the last unit did not survive whole
+            break;
+        }
+        if (withSound)
+            soundStart = p;
+        uint64_t next = 0;
+        if (withSound && r.sound != SoundKind::Aac && w.NextRunAfterChunks(p, &next)) {
+            // The sound ends where the next video run begins.
+            CloseSound(f, soundStart, next, r, false, false, out);
+            soundStart = none;
+            p = next;
+            n = 0;
+            w.Unit(p, &n);
+            do {
+                out->nalUnits.push_back({p, 4 + n});
+                p += 4 + n;
+            } while (p < end && w.ChainUnit(p, &n));
+            if (region.cut && w.CutUnit(p)) {
+                cutInside = true;
+                break;
+            }
+            soundStart = p;
+            // Go on looking for the next run after this one's sound.
+            while (p < end && !stopped() && w.NextRunAfterChunks(p, &next)) {
+                CloseSound(f, soundStart, next, r, false, false, out);
+                p = next;
+                w.Unit(p, &n);
+                do {
+                    out->nalUnits.push_back({p, 4 + n});
+                    p += 4 + n;
+                } while (p < end && w.ChainUnit(p, &n));
+                soundStart = p;
+                if (region.cut && w.CutUnit(p)) {
+                    cutInside = true;
+                    break;
+                }
+            }
+            if (cutInside)
+                break;
+        }
+    }
+    if (soundStart != none && !cutInside)
+        CloseSound(f, soundStart, region.cut && r.sound != SoundKind::Aac ? w.CutSoundEnd(soundStart) : end, r, true,
+                   region.cut, out);
+    if (region.cut)
+        out->cut = true;
+}
+
+ExtractedStreams ExtractStreams(const ByteView& f, const ReferenceProfile& r, const std::atomic<bool>* stop)
+{
+    ExtractedStreams out;
+    for (const MediaRegion& region : FindMediaRegions(f)) {
+        if (stop && *stop)
+            break;
+        WalkRegion(f, region, r, stop, &out);
+    }
+    return out;
+}
+
+} // namespace video_engine

@@ -1,0 +1,46 @@
+#pragma once
+// The walk over a damaged MP4/MOV recording guided by a sample video from the
+// same camera: NAL units are recognised by their length field, their header
+// and the start groups the sample taught, chained unit by unit; the bytes
+// between two video runs are the sound (split into AAC frames at the sample's
+// frame starts, or kept whole as PCM). The file is walked once, in memory;
+// every step moves forward, and nothing is kept from one file to the next.
+#include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/mp4/ReferenceProfile.h"
+
+#include <atomic>
+#include <vector>
+
+namespace video_engine {
+
+struct ExtractedStreams {
+    std::vector<FoundPiece> nalUnits; // each with its 4-byte length field
+    std::vector<FoundPiece> sound;    // AAC frames, or PCM runs of whole sample frames
+    bool cut = false;                 // the media data ends inside a unit or a frame (a cut recording)
+    uint64_t droppedSoundFrames = 0;  // stretches too long to be one sound frame
+};
+
+// The media data of the damaged file: the payloads of its "mdat" boxes (the
+// last one up to the end of the file when it was cut), or the whole file after
+// its leading boxes when no "mdat" header is left.
+struct MediaRegion {
+    uint64_t begin = 0, end = 0;
+    bool cut = false;
+};
+std::vector<MediaRegion> FindMediaRegions(const ByteView& file);
+
+ExtractedStreams ExtractStreams(const ByteView& file, const ReferenceProfile& reference, const std::atomic<bool>* stop);
+
+// The NAL walker alone over [begin, end): what ExtractStreams does in one
+// region (the fuzz target's entry).
+void WalkRegion(const ByteView& file, const MediaRegion& region, const ReferenceProfile& reference,
+                const std::atomic<bool>* stop, ExtractedStreams* out);
+
+// Splits the sound bytes [begin, end) into AAC frames at the sample's frame
+// starts (the AAC walker alone; the fuzz target's entry). dropLast: the
+// bytes were cut, their last frame is not whole; shortTail: they end the
+// recording, whose last frame may be short.
+void SplitAacFrames(const ByteView& file, uint64_t begin, uint64_t end, const ReferenceProfile& reference,
+                    bool dropLast, bool shortTail, ExtractedStreams* out);
+
+} // namespace video_engine

@@ -1,0 +1,107 @@
+#pragma once
+// What a healthy sample video from the same camera teaches about a damaged
+// recording: the codec of each track and its set-up (parameter sets, sound
+// configuration), the distinct start groups of its NAL units and of its sound
+// frames, the frame rate and the sound parameters. The sample's movie box is
+// walked box by box (every size checked against its parent) and its samples
+// are visited through the sample tables, so that the groups of every NAL unit
+// and every sound frame are learned, not only the first of each chunk.
+#include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/mp4/SequenceFiles.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <atomic>
+#include <vector>
+
+namespace video_engine {
+
+enum class VideoKind {
+    None,
+    H264,
+    Hevc,
+    Other
+};
+enum class SoundKind {
+    None,
+    Aac,
+    PcmLittle,
+    PcmBig,
+    Other
+};
+
+struct ReferenceProfile {
+    bool movieFound = false; // a movie box with a video track was read
+    QString reason;          // why the sample cannot guide a rebuild, when it cannot
+
+    VideoKind video = VideoKind::None;
+    QByteArray videoFormat;   // the sample entry's code ("avc1", "hvc1", ...)
+    QByteArray codecConfig;   // the body of "avcC" or "hvcC"
+    QByteArray parameterSets; // each parameter set after a 00 00 00 01 start code
+    int nalLengthSize = 4;
+    uint32_t width = 0, height = 0;
+    uint32_t videoTimeScale = 0, videoSampleDelta = 0, videoSampleCount = 0;
+    uint32_t movieTimeScale = 0, movieDuration = 0;
+    StartGroupSet videoGroups;
+    std::vector<bool> headerKeys = std::vector<bool>(65536, false); // see HeaderKey
+    uint32_t maxNalSize = 0;
+
+    SoundKind sound = SoundKind::None;
+    QByteArray soundFormat;
+    QByteArray audioConfig; // AAC: the AudioSpecificConfig of "esds"
+    uint32_t sampleRate = 0, channels = 0, bitsPerSample = 0;
+    StartGroupSet soundGroups;
+    std::vector<bool> soundFirstBytes = std::vector<bool>(256, false);
+    QSet<uint32_t> aacShapes;
+    int aacGainMin = 255, aacGainMax = 0;
+    uint32_t minSoundFrame = 0; // the size 5 % of the sample's frames are under
+    uint32_t maxSoundFrame = 0, soundFrameCount = 0;
+    std::vector<uint64_t> soundChunkSizes; // PCM: the distinct byte sizes of the sample's sound chunks
+    uint32_t soundSampleCount = 0;         // the sound track's sample count (PCM: one per sample frame)
+    uint64_t soundBytes = 0;
+
+    // The key of the NAL header at b (the byte after the length field): the
+    // header byte for H.264, both header bytes for HEVC.
+    uint32_t HeaderKey(const unsigned char* b) const
+    {
+        return video == VideoKind::Hevc ? uint32_t(b[0]) << 8 | b[1] : uint32_t(b[0]) << 8;
+    }
+};
+
+// The shape of an AAC frame's first element: its kind, tag and window
+// information (the window sequence and shape and the highest scale factor
+// band), with the global gain taken out and returned apart (-1 when the
+// element carries none there). Frames of one encoder share a few shapes, so
+// the shapes of the sample's frames find the frame starts in the sound data
+// of the damaged file.
+inline uint32_t AacShapeKey(const unsigned char* b, int* gain)
+{
+    const uint32_t w = uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+    const uint32_t id = w >> 29;
+    if (id == 1 && (w >> 24 & 1)) {
+        // A channel pair with a common window: its window information comes
+        // first (the mid/side mode after it depends on the sound).
+        *gain = -1;
+        const bool eightShort = (w >> 21 & 3) == 2;
+        return eightShort ? w >> 16 : w >> 13; // a short window's grouping depends on the sound too
+    }
+    const int at = id == 1 ? 8 : 7; // the gain's first bit
+    *gain = int(w >> (24 - at) & 0xff);
+    const uint32_t head = w >> (32 - at);
+    uint32_t rest = (w << (at + 8)) >> (32 - 11); // reserved bit, window sequence and shape, max band
+    if ((rest >> 8 & 3) == 2)
+        rest &= ~7u; // of a short window: its highest band, not its grouping
+    return 0x80000000u | head << 11 | rest;
+}
+
+ReferenceProfile LearnReference(const ByteView& sample, const std::atomic<bool>* stop);
+
+// The sample tables of one track, as positions and sizes of its samples
+// (bounded by the file; a table that does not fit ends the list).
+struct SamplePlace {
+    uint64_t offset = 0;
+    uint32_t size = 0;
+};
+
+} // namespace video_engine

@@ -1,0 +1,311 @@
+#include "video_repair/engine/mp4/SampleScanners.h"
+
+#include "video_repair/engine/mp4/ReferenceExtract.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace video_engine {
+
+namespace {
+
+// Polls the stop flag every few thousand steps of a walk.
+class StopPoll {
+public:
+    explicit StopPoll(const std::atomic<bool>* stop) : m_stop(stop) {}
+    bool operator()() { return (++m_steps & 0xfff) == 0 && m_stop && *m_stop; }
+
+private:
+    const std::atomic<bool>* m_stop;
+    uint64_t m_steps = 0;
+};
+
+// The next place at or after p inside [p, end) where the bytes begin with b0 b1.
+uint64_t FindPair(const ByteView& f, uint64_t p, uint64_t end, unsigned char b0, unsigned char b1)
+{
+    while (p + 1 < end) {
+        const void* hit = std::memchr(f.data + p, b0, size_t(end - p - 1));
+        if (!hit)
+            return end;
+        p = uint64_t(static_cast<const unsigned char*>(hit) - f.data);
+        if (f.data[p + 1] == b1)
+            return p;
+        ++p;
+    }
+    return end;
+}
+
+// A gap between frames is sound unless it is all zeros (padding).
+void AddSound(const ByteView& f, std::vector<IndexedPiece>* out, uint64_t s, uint64_t e)
+{
+    uint64_t p = s;
+    while (p < e && f.data[p] == 0)
+        ++p;
+    if (p < e)
+        out->push_back({false, s, e - s});
+}
+
+// The regions to scan: the media data, or what follows the leading boxes.
+std::vector<MediaRegion> Regions(const ByteView& f)
+{
+    return FindMediaRegions(f);
+}
+
+// MPEG-4 Visual headers that open a picture's sample: visual object
+// sequence, visual object, video object layer, group of pictures.
+bool IsMpeg4Header(const ByteView& f, uint64_t p, uint64_t end)
+{
+    if (p + 4 > end || f.data[p] != 0 || f.data[p + 1] != 0 || f.data[p + 2] != 1)
+        return false;
+    const unsigned char c = f.data[p + 3];
+    return c == 0xB0 || c == 0xB3 || c == 0xB5 || c <= 0x2F;
+}
+
+bool IsPictureStart(const ByteView& f, uint64_t p, uint64_t end)
+{
+    if (p + 4 > end || f.data[p] != 0 || f.data[p + 1] != 0)
+        return false;
+    if (f.data[p + 2] == 1 && f.data[p + 3] == 0xB6)
+        return true;                                                             // MPEG-4 VOP
+    return f.data[p + 2] >= 0x80 && f.data[p + 2] <= 0x83 && f.data[p + 3] != 0; // H.263 picture
+}
+
+// AMR-NB frame sizes (header included) by frame type; 0: none.
+const uint64_t kAmrSize[16] = {13, 14, 16, 18, 20, 21, 27, 32, 6, 0, 0, 0, 0, 0, 0, 1};
+
+// Where the AMR frames that end exactly at e begin, when at least two do.
+uint64_t AmrRunStart(const ByteView& f, uint64_t s, uint64_t e)
+{
+    uint64_t best = e;
+    for (int ft = 0; ft < 9; ++ft) {
+        const uint64_t size = kAmrSize[ft];
+        uint64_t q = e;
+        int frames = 0;
+        while (q >= s + size && f.data[q - size] == ((ft << 3) | 4)) {
+            q -= size;
+            ++frames;
+        }
+        if (frames >= 2 && q < best)
+            best = q;
+    }
+    return best;
+}
+
+} // namespace
+
+std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& f, const std::atomic<bool>* stop)
+{
+    std::vector<IndexedPiece> out;
+    StopPoll stopped(stop);
+    for (const MediaRegion& r : Regions(f)) {
+        const uint64_t none = ~uint64_t(0);
+        uint64_t start = none;
+        uint64_t header = none; // the first header of the picture to come
+        for (uint64_t p = r.begin; p < r.end;) {
+            if (stopped())
+                return out;
+            p = FindPair(f, p, r.end, 0, 0);
+            if (p >= r.end)
+                break;
+            if (IsMpeg4Header(f, p, r.end)) {
+                if (header == none)
+                    header = p;
+                p += 4;
+                continue;
+            }
+            if (!IsPictureStart(f, p, r.end)) {
+                ++p;
+                continue;
+            }
+            const uint64_t begins = header != none ? header : p;
+            header = none;
+            if (start != none) {
+                // The picture runs to the next one, less the AMR frames before it.
+                const uint64_t sound = AmrRunStart(f, start + 4, begins);
+                out.push_back({true, start, sound - start});
+                AddSound(f, &out, sound, begins);
+            }
+            start = begins;
+            p += 4;
+        }
+        // The last picture has no successor to end it.
+    }
+    return out;
+}
+
+std::vector<IndexedPiece> IndexJpegFrames(const ByteView& f, const std::atomic<bool>* stop)
+{
+    std::vector<IndexedPiece> out;
+    StopPoll stopped(stop);
+    for (const MediaRegion& r : Regions(f)) {
+        uint64_t gap = ~uint64_t(0); // end of the last frame
+        for (uint64_t p = r.begin; p + 4 <= r.end;) {
+            if (stopped())
+                return out;
+            p = FindPair(f, p, r.end, 0xFF, 0xD8);
+            if (p + 4 > r.end)
+                break;
+            const unsigned char m = f.data[p + 3];
+            if (f.data[p + 2] != 0xFF || (m != 0xDB && m != 0xE0 && m != 0xE1 && m != 0xC4 && m != 0xFE)) {
+                ++p;
+                continue;
+            }
+            // Walk the marker segments to the scan, then the entropy data to
+            // the end marker (a thumbnail inside APP1 is stepped over whole).
+            uint64_t q = p + 2;
+            uint64_t end = 0;
+            while (q + 4 <= r.end && f.data[q] == 0xFF) {
+                const unsigned char marker = f.data[q + 1];
+                if (marker == 0xFF) {
+                    ++q;
+                    continue;
+                }
+                const uint64_t len = uint64_t(f.data[q + 2]) << 8 | f.data[q + 3];
+                if (len < 2 || q + 2 + len > r.end)
+                    break;
+                q += 2 + len;
+                if (marker != 0xDA)
+                    continue;
+                // Entropy-coded data: FF 00 and the restart markers belong to it.
+                while (q + 1 < r.end) {
+                    const void* hit = std::memchr(f.data + q, 0xFF, size_t(r.end - q - 1));
+                    if (!hit) {
+                        q = r.end;
+                        break;
+                    }
+                    q = uint64_t(static_cast<const unsigned char*>(hit) - f.data);
+                    const unsigned char b = f.data[q + 1];
+                    if (b == 0x00 || (b >= 0xD0 && b <= 0xD7) || b == 0xFF) {
+                        q += b == 0xFF ? 1 : 2;
+                        continue;
+                    }
+                    if (b == 0xD9)
+                        end = q + 2;
+                    break;
+                }
+                break;
+            }
+            if (end == 0) {
+                // No end: not a whole frame (a cut one, or a false start).
+                ++p;
+                continue;
+            }
+            if (gap != ~uint64_t(0))
+                AddSound(f, &out, gap, p);
+            out.push_back({true, p, end - p});
+            gap = end;
+            p = end;
+        }
+        // Sound after the last frame runs to the end of the media data when
+        // that is whole.
+        if (gap != ~uint64_t(0) && !r.cut)
+            AddSound(f, &out, gap, r.end);
+    }
+    return out;
+}
+
+std::vector<IndexedPiece> IndexProResFrames(const ByteView& f, const std::atomic<bool>* stop)
+{
+    std::vector<IndexedPiece> out;
+    StopPoll stopped(stop);
+    for (const MediaRegion& r : Regions(f)) {
+        uint64_t gap = ~uint64_t(0);
+        for (uint64_t p = r.begin + 4; p + 4 <= r.end;) {
+            if (stopped())
+                return out;
+            p = FindPair(f, p, r.end, 'i', 'c');
+            if (p + 4 > r.end)
+                break;
+            const uint64_t start = p - 4;
+            const uint64_t len = f.be32(start);
+            // A frame holds at least its size and code and its header, and fits.
+            if (!f.matches(p, "icpf") || len < 28 || len > r.end - start) {
+                ++p;
+                continue;
+            }
+            if (gap != ~uint64_t(0))
+                AddSound(f, &out, gap, start);
+            out.push_back({true, start, len});
+            gap = start + len;
+            p = gap + 4;
+        }
+        if (gap != ~uint64_t(0) && !r.cut)
+            AddSound(f, &out, gap, r.end);
+    }
+    return out;
+}
+
+std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& f, const std::atomic<bool>* stop)
+{
+    std::vector<IndexedPiece> out;
+    StopPoll stopped(stop);
+    const auto isAud = [&](uint64_t p, uint64_t end) {
+        return p + 6 <= end && f.be32(p) == 2 && f.data[p + 4] == 0x09;
+    };
+    // The next delimiter at or after p: 00 00 00 02 09.
+    const auto nextAud = [&](uint64_t p, uint64_t end) {
+        for (uint64_t s = p + 3;;) {
+            const uint64_t h = FindPair(f, s, end, 0x02, 0x09);
+            if (h >= end)
+                return end;
+            if (isAud(h - 3, end))
+                return h - 3;
+            s = h + 1;
+        }
+    };
+    const auto accepted = [&](uint64_t p, uint64_t end, uint64_t* n) {
+        if (p + 5 > end || f.data[p] != 0)
+            return false;
+        *n = f.be32(p);
+        if (*n == 0 || *n > end - p - 4)
+            return false;
+        const unsigned char h = f.data[p + 4];
+        return h == 0x06 || h == 0x21 || h == 0x25 || h == 0x27 || h == 0x28 || h == 0x41 || h == 0x65 || h == 0x68
+               || h == 0x67 || h == 0x01 || h == 0x61;
+    };
+    for (const MediaRegion& r : Regions(f)) {
+        uint64_t sound = ~uint64_t(0);
+        for (uint64_t p = r.begin; p < r.end;) {
+            if (stopped())
+                return out;
+            const uint64_t q = nextAud(p, r.end);
+            if (q >= r.end) {
+                if (sound != ~uint64_t(0) && !r.cut && r.end - sound > 100)
+                    AddSound(f, &out, sound, r.end);
+                break;
+            }
+            if (sound != ~uint64_t(0) && q - sound > 100)
+                AddSound(f, &out, sound, q);
+            // The access unit: the delimiter and the units that follow it, none
+            // of which runs past the next delimiter.
+            const uint64_t limit = nextAud(q + 6, r.end);
+            uint64_t u = q + 6;
+            uint64_t n = 0;
+            bool slice = false;
+            while (u < limit && accepted(u, limit, &n)) {
+                // After the picture's first slice only more slices of the same
+                // picture follow (their first macroblock is not 0).
+                const int type = f.data[u + 4] & 0x1f;
+                const bool vcl = type == 1 || type == 5;
+                if (slice && (!vcl || n < 2 || (f.data[u + 5] & 0x80)))
+                    break;
+                slice = slice || vcl;
+                u += 4 + n;
+            }
+            out.push_back({true, q, u - q});
+            sound = isAud(u, r.end) ? ~uint64_t(0) : u;
+            p = u;
+        }
+    }
+    return out;
+}
+
+QString IndexLineText(const IndexedPiece& piece)
+{
+    return QStringLiteral("%1 at = %2 Size = %3")
+        .arg(piece.video ? QStringLiteral("AVC(Vide)") : QStringLiteral("AAC(soun)"))
+        .arg(piece.offset)
+        .arg(piece.length);
+}
+
+} // namespace video_engine

@@ -1,0 +1,30 @@
+#pragma once
+// The scanners that find the frames and sound chunks of an MP4/MOV recording
+// whose movie box is lost, for the rebuild from the log: MPEG-4 Visual and
+// H.263 pictures with AMR sound (3GP files), Motion-JPEG frames, ProRes frames
+// and H.264 access units that begin with a delimiter. Each walks the media
+// data of the file once, in memory, and every step moves forward; a length of
+// 0 or one past the end is no frame. The pieces come out in file order.
+#include "video_repair/engine/containers/ByteView.h"
+
+#include <QString>
+#include <atomic>
+#include <vector>
+
+namespace video_engine {
+
+struct IndexedPiece {
+    bool video = true; // else a sound chunk
+    uint64_t offset = 0;
+    uint64_t length = 0;
+};
+
+std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& file, const std::atomic<bool>* stop);
+std::vector<IndexedPiece> IndexJpegFrames(const ByteView& file, const std::atomic<bool>* stop);
+std::vector<IndexedPiece> IndexProResFrames(const ByteView& file, const std::atomic<bool>* stop);
+std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& file, const std::atomic<bool>* stop);
+
+// The plain text of a piece's index line ("AVC(Vide) at = 40 Size = 1200").
+QString IndexLineText(const IndexedPiece& piece);
+
+} // namespace video_engine
