@@ -1,5 +1,7 @@
 #include "photo_repair/app/BrowseRepairDlg.h"
 
+#include "photo_repair/app/Languages.h"
+#include "photo_repair/app/MenusToolbar.h"
 #include "photo_repair/app/MessageDialogs.h"
 #include "photo_repair/app/RepairPage.h"
 #include "photo_repair/app/RepairRun.h"
@@ -209,6 +211,7 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
 
     repairPage = new RepairPage(this, m_scale);
     repairRun = new RepairRun(this, repairPage);
+    menus = new MenusToolbar(this, repairPage, LanguageSwitcher::Instance());
 }
 
 void BrowseRepairDlg::SetLanguageCode(const QString& code)

@@ -22,6 +22,7 @@ class MyTreeWidget;
 
 namespace fennolite {
 
+class MenusToolbar;
 class RepairPage;
 class RepairRun;
 
@@ -62,6 +63,7 @@ public:
     repair::MyTreeWidget* photoList = nullptr;
     RepairPage* repairPage = nullptr; // the results screen
     RepairRun* repairRun = nullptr;   // the pass, preview, saving and Back
+    MenusToolbar* menus = nullptr;    // slides, language menus, help, More Tools
     // Lays the start screen out again with another language's table.
     void SetLanguageCode(const QString& code);
 

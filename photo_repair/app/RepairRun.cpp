@@ -74,12 +74,12 @@ bool IsHeicSuffix(const QString& s)
 
 QString HeicIntroduction(const QString& layout)
 {
-    return QCoreApplication::translate("BrowseRepairDlg",
+    return QCoreApplication::translate("fennolite::BrowseRepairDlg",
                                        "Advance Repair\n\nUse this option to repair severely damaged HEIC image. \nClick "
                                        "Next to add a ' sample HEIC image")
            + QLatin1Char(' ') + layout + QStringLiteral(" '")
            + QCoreApplication::translate(
-               "BrowseRepairDlg",
+               "fennolite::BrowseRepairDlg",
                " of the same format.The sample and the damaged HEIC remain unchanged during repair process.");
 }
 
@@ -193,6 +193,7 @@ bool RepairRun::HasUnsavedResults() const
 bool RepairRun::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_window && event->type() == QEvent::LanguageChange) {
+        m_window->SetLanguageCode(CurrentLanguageCode());
         m_page->Retranslate();
         RetranslateState();
         m_page->ApplyLanguageGeometry();
@@ -628,7 +629,7 @@ void RepairRun::OnClickAddReference(unsigned id)
     lastIntroductionText.clear();
     if (IsJpegSuffix(suffix)) {
         lastIntroductionText = QCoreApplication::translate(
-            "BrowseRepairDlg",
+            "fennolite::BrowseRepairDlg",
             "Advance Repair\n\nUse this option to repair severely damaged JPEG. \nClick Next to add a 'sample JPEG' of "
             "the same format,\nshot using the same device.The sample and the damaged JPEGs remain unchanged during "
             "repair process.");
