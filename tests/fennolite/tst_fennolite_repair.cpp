@@ -12,6 +12,7 @@
 #include "photo_repair/app/RepairPage.h"
 #include "photo_repair/app/RepairRun.h"
 #include "photo_repair/app/SaveRepaired.h"
+#include "photo_repair/heif/JpgRepair.h"
 #include "platform/BlockIo.h"
 #include "repair_common/widgets/RepairWidgets.h"
 #include "tests/support/TestSupport.h"
@@ -331,6 +332,97 @@ private slots:
         QCOMPARE(AgTest::ReadAll(saved + s.Row(0)->child(0)->text(0)), AgTest::ReadAll(outA));
         QCOMPARE(AgTest::ReadAll(saved + s.Row(1)->child(0)->text(0)), AgTest::ReadAll(outB));
         QVERIFY(s.Row(0)->child(0)->text(0) != s.Row(1)->child(0)->text(0));
+    }
+
+    // A HEIC photo of which only the slices are left fails; its link counts
+    // the slices (on a worker) for the introduction, and a sample of the
+    // same camera repairs it.
+    void heicSampleRepair()
+    {
+        QTemporaryDir dir;
+        const QByteArray phone =
+            AgTest::ReadAll(AgTest::TestDataDir() + QStringLiteral("/heic/exifsamples-IMG_5195.HEIC"));
+        const QString damaged = dir.filePath("IMG_5195.HEIC");
+        QVERIFY(AgTest::WriteAll(damaged, phone.mid(phone.indexOf(QByteArray::fromHex("2801af")) - 4)));
+        Session s({damaged});
+        QVERIFY(s.Repair());
+        QCOMPARE(s.Status(0), int(kRowInvalid));
+        const uint32_t slices = jpg_repair().CountHeicSlices(damaged);
+        QCOMPARE(slices, 42u); // an iPhone 11 layout without a name of its own
+        const QString layout = CaptureLayoutLabel(slices);
+        const QString expected = QCoreApplication::translate("fennolite::BrowseRepairDlg", "Advance Repair\n\nUse this option to repair severely damaged HEIC image. \nClick Next to add a ' sample HEIC image") + " " + layout + " '";
+        ReferenceFileDlg* sample = s.run->SampleDialog();
+        const QString sampleFile = AgTest::TestDataDir() + QStringLiteral("/heic/exifsamples-IMG_5195.HEIC");
+        QString offered;
+        sample->chooseSample = [&](QWidget*, const QString& filter) {
+            offered = filter;
+            return sampleFile;
+        };
+        bool counted = false;
+        AgTest::AnswerModals([&](QWidget* w) {
+            auto* intro = qobject_cast<AdvancedRepairDlg*>(w);
+            QTRY_VERIFY_WITH_TIMEOUT(intro->label->text().startsWith(expected), 60000);
+            counted = true;
+            QTimer::singleShot(0, intro->NextBtn, &QPushButton::click);
+        });
+        bool boxHidden = false;
+        AgTest::AnswerModals([&](QWidget* w) {
+            auto* dlg = qobject_cast<ReferenceFileDlg*>(w);
+            boxHidden = !dlg->refe_CheckBox->isVisible();
+            dlg->RefBrowse_Btn->click();
+            dlg->RefRepairBtn->click();
+        });
+        QSignalSpy shown(s.run, &RepairRun::passShown);
+        s.Button(0)->MousePressed(s.Button(0)->ID);
+        QVERIFY(shown.count() > 0 || shown.wait(300000));
+        QVERIFY(counted);
+        QVERIFY(boxHidden);
+        QCOMPARE(offered, QString("Images (*.HEIC *.HEIF *.heic *.heif)"));
+        QCOMPARE(s.Status(0), int(kRowRepaired));
+        QCOMPARE(s.Row(0)->childCount(), 1);
+        QVERIFY(HeicDecodes(s.Row(0)->child(0)->data(kColName, kOutputPathRole).toString()));
+        QCOMPARE(sample->heicMode, true);
+    }
+
+    void captureLayoutLabels_data()
+    {
+        QTest::addColumn<uint>("slices");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("48") << 48u << "standard";
+        QTest::newRow("40") << 40u << "nine_ratio_Sixteen";
+        QTest::newRow("41") << 41u << "Nine_Ratio_Sixteen";
+        QTest::newRow("61") << 61u << "Nine_Ratio_Sixteen";
+        QTest::newRow("6") << 6u << "standard_selfie";
+        QTest::newRow("433") << 433u << "High_MP_Camera";
+        QTest::newRow("42") << 42u << "";
+        QTest::newRow("55") << 55u << "";
+        QTest::newRow("0") << 0u << "";
+    }
+
+    void captureLayoutLabels()
+    {
+        QFETCH(uint, slices);
+        QFETCH(QString, label);
+        QCOMPARE(CaptureLayoutLabel(slices), label);
+    }
+
+    // A press on a link while a pass runs is refused: no question, no wait.
+    void linkRefusedDuringPass()
+    {
+        Session s(m_four);
+        QRepairThread& thread = s.run->Thread();
+        bool refused = false;
+        connect(&thread, &QRepairThread::ShowProgressLabel, s.run, [&](const QString& progress, const QString&) {
+            if (!progress.contains("1 of 4") || refused)
+                return;
+            QVERIFY(s.run->PassRunning());
+            int dialogs = 0;
+            s.run->runSampleDialogs = [&dialogs](AdvancedRepairDlg*) { ++dialogs; };
+            s.run->OnClickAddReference(s.Button(2)->ID);
+            refused = dialogs == 0;
+        });
+        QVERIFY(s.Repair());
+        QVERIFY(refused);
     }
 
     // Every answer of the file-exists question against a destination that
