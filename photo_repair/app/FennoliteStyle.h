@@ -31,9 +31,8 @@ inline QString GreenButtonSheet()
 }
 inline QString QuietButtonSheet()
 {
-    return QStringLiteral(
-        "QPushButton{background:#f4f4f4;color:black;border:1px solid #a0a0a0;border-radius:3px;}"
-        "QPushButton:disabled{color:#a0a0a0;}QPushButton:hover{background:#e8e8e8;}");
+    return QStringLiteral("QPushButton{background:#f4f4f4;color:black;border:1px solid #a0a0a0;border-radius:3px;}"
+                          "QPushButton:disabled{color:#a0a0a0;}QPushButton:hover{background:#e8e8e8;}");
 }
 // A round mark standing in for a dialog's large icon.
 inline QString MarkSheet(int radius)

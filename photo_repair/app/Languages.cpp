@@ -50,9 +50,7 @@ QStringList LanguageStoreKeys()
             QString::fromLatin1(kVideoRepairKey)};
 }
 
-LanguageSwitcher::LanguageSwitcher(const QString& folder, QObject* parent) : QObject(parent), programFolder(folder)
-{
-}
+LanguageSwitcher::LanguageSwitcher(const QString& folder, QObject* parent) : QObject(parent), programFolder(folder) {}
 
 LanguageSwitcher* LanguageSwitcher::Instance()
 {
@@ -67,6 +65,8 @@ LanguageSwitcher* LanguageSwitcher::Instance()
 
 LanguageSwitcher::~LanguageSwitcher()
 {
+    if (!QCoreApplication::instance())
+        return; // the application's end took the catalogues with it
     if (m_baseInstalled)
         QCoreApplication::removeTranslator(&m_base);
     if (m_programInstalled)
@@ -131,7 +131,8 @@ LanguageMenu::LanguageMenu(QPushButton* button, LanguageSwitcher* switcher, bool
     button->setToolTip(QCoreApplication::translate("fennolite::BrowseRepairDlg", "Language"));
     auto* group = new QActionGroup(m_menu);
     for (int type = 0; type < kLanguageCount; ++type) {
-        auto* entry = new QAction(QCoreApplication::translate("fennolite::BrowseRepairDlg", kLanguages[type].menuText), m_menu);
+        auto* entry =
+            new QAction(QCoreApplication::translate("fennolite::BrowseRepairDlg", kLanguages[type].menuText), m_menu);
         entry->setCheckable(true);
         group->addAction(entry);
         m_menu->addAction(entry);

@@ -101,8 +101,8 @@ QString HelpPageUrl(const QString& host, const QString& code, HelpTopic topic)
     QString text = base.toString();
     while (text.endsWith(QLatin1Char('/')))
         text.chop(1);
-    return text + QStringLiteral("/help/veltran-fennolite-8-windows-standard-") + HelpLanguage(code)
-           + QLatin1Char('-') + QLatin1String(TopicName(topic)) + QStringLiteral(".html");
+    return text + QStringLiteral("/help/veltran-fennolite-8-windows-standard-") + HelpLanguage(code) + QLatin1Char('-')
+           + QLatin1String(TopicName(topic)) + QStringLiteral(".html");
 }
 
 QString SiblingProgramPath(const QString& programFolder, const QString& name)
@@ -116,7 +116,8 @@ void CenterOnDesktop(QWidget* window)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    window->move(area.x() + (area.width() - window->width()) / 2, area.y() + (area.height() - window->height()) / 2 - 25);
+    window->move(area.x() + (area.width() - window->width()) / 2,
+                 area.y() + (area.height() - window->height()) / 2 - 25);
 }
 
 MenusToolbar::MenusToolbar(BrowseRepairDlg* window, RepairPage* page, LanguageSwitcher* switcher)
@@ -221,7 +222,8 @@ HelpTopic MenusToolbar::CurrentTopic() const
 void MenusToolbar::OnHelp()
 {
     auto store = platform::OpenRegistryKey(QString::fromLatin1(kSettingsRoot));
-    const QString host = store->value(QStringLiteral("HelpHost"), QStringLiteral("https://help.veltran.com")).toString();
+    const QString host =
+        store->value(QStringLiteral("HelpHost"), QStringLiteral("https://help.veltran.com")).toString();
     const QString url = HelpPageUrl(host, CurrentLanguageCode(), CurrentTopic());
     if (url.isEmpty()) {
         qWarning().noquote() << "the help host" << host << "is no https address; no help page is opened";
@@ -252,10 +254,9 @@ void MenusToolbar::Launch(Sibling which)
     if (m_window->repairRun->PassRunning())
         return;
     if (m_window->repairRun->HasUnsavedResults()
-        && !m_window->ask(tr("Veltran Fennolite"),
-                          tr("The repaired photos are not saved yet. Do you want to leave them and start %1?")
-                              .arg(p.name),
-                          true))
+        && !m_window->ask(
+            tr("Veltran Fennolite"),
+            tr("The repaired photos are not saved yet. Do you want to leave them and start %1?").arg(p.name), true))
         return;
     if (!startDetached(path)) {
         m_window->ask(tr("Veltran Fennolite"), tr("%1 could not be started.").arg(p.name), false);

@@ -29,8 +29,8 @@ class ToolbarSlide : public QObject {
     Q_OBJECT
 public:
     ToolbarSlide(QPushButton* toggle, const QList<QWidget*>& items, int ticksPerItem, QObject* parent);
-    void Start();  // from the toggle's state: checked opens
-    void Tick();   // one step (the timer's; tests call it directly)
+    void Start(); // from the toggle's state: checked opens
+    void Tick();  // one step (the timer's; tests call it directly)
     bool Running() const;
     int TickCount() const { return m_ticks; }
 
@@ -43,7 +43,13 @@ private:
 };
 
 // The help page's topic for the window's stage.
-enum class HelpTopic { About, AddFiles, Repair, Save, Advanced };
+enum class HelpTopic {
+    About,
+    AddFiles,
+    Repair,
+    Save,
+    Advanced
+};
 // The page: <host>/help/veltran-fennolite-8-windows-standard-<lang>-<topic>.html;
 // empty when the host is no https address.
 QString HelpPageUrl(const QString& host, const QString& languageCode, HelpTopic topic);
@@ -74,7 +80,12 @@ public:
     void OnHelp();
     // The More Tools actions: RecoverPhoto, RepairVideo (in the menu),
     // RecoverData and MonitorDrive (kept for their programs, not listed).
-    enum class Sibling { RecoverPhoto, RepairVideo, RecoverData, MonitorDrive };
+    enum class Sibling {
+        RecoverPhoto,
+        RepairVideo,
+        RecoverData,
+        MonitorDrive
+    };
     void Launch(Sibling which);
     QString lastHelpAddress;
 

@@ -128,10 +128,9 @@ DialogTable AdvancedRepairTable(const QString& code)
                    {"label_3", 1, 232, 498, 40},
                    {"label_4", 13, 2, 24, 24},
                    {"label_2", 20, 50, 104, 99}}};
-    static const int kLabel[10][4] = {{140, 30, 345, 180}, {140, 40, 345, 170}, {140, 40, 345, 160},
-                                      {140, 30, 345, 190}, {140, 40, 345, 160}, {140, 40, 345, 160},
-                                      {140, 40, 345, 160}, {140, 30, 345, 180}, {140, 30, 345, 180},
-                                      {140, 30, 345, 180}};
+    static const int kLabel[10][4] = {
+        {140, 30, 345, 180}, {140, 40, 345, 170}, {140, 40, 345, 160}, {140, 30, 345, 190}, {140, 40, 345, 160},
+        {140, 40, 345, 160}, {140, 40, 345, 160}, {140, 30, 345, 180}, {140, 30, 345, 180}, {140, 30, 345, 180}};
     const int i = LanguageIndex(code);
     if (i >= 0)
         Replace(t, "label", {nullptr, kLabel[i][0], kLabel[i][1], kLabel[i][2], kLabel[i][3]});
@@ -407,16 +406,19 @@ void SavingFinishDlg::Retranslate()
 
 void SavingFinishDlg::ApplyLanguageGeometry()
 {
-    DialogTable t = SavingFinishTable(CurrentLanguageCode());
-    // The link's caption follows the link in the font we ship.
-    ApplyTable(t);
+    ApplyTable(SavingFinishTable(CurrentLanguageCode()));
+    // The words after the link stand on the link's line, right after its
+    // text in the font we ship, below the message.
     auto* after = findChild<QLabel*>(QStringLiteral("label_4"));
-    const int textRight = ViewSavedFiles->x() + ViewSavedFiles->fontMetrics().horizontalAdvance(ViewSavedFiles->text());
-    if (after->x() < textRight + Scale(4, m_scale)) {
-        const int x = textRight + Scale(4, m_scale);
-        after->setFixedWidth(std::max(Scale(40, m_scale), width() - x - Scale(8, m_scale)));
-        after->move(x, after->y());
-    }
+    const int linkWidth = ViewSavedFiles->fontMetrics().horizontalAdvance(ViewSavedFiles->text()) + Scale(6, m_scale);
+    ViewSavedFiles->setFixedWidth(std::min(linkWidth, width() - ViewSavedFiles->x()));
+    const int top = std::max(ViewSavedFiles->y(), label_5->geometry().bottom() + 1);
+    ViewSavedFiles->move(ViewSavedFiles->x(), top);
+    const int x = ViewSavedFiles->geometry().right() + 1 + Scale(2, m_scale);
+    after->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    after->setWordWrap(false);
+    after->setFixedSize(std::max(Scale(40, m_scale), width() - x - Scale(8, m_scale)), ViewSavedFiles->height());
+    after->move(x, top);
 }
 
 void SavingFinishDlg::ShowDestPath()

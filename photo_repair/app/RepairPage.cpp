@@ -6,6 +6,8 @@
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGraphicsView>
 #include <QHeaderView>
@@ -148,7 +150,8 @@ RepairPage::RepairPage(QWidget* window, float scale) : QObject(window), m_scale(
 
 QList<QWidget*> RepairPage::ToolbarItems() const
 {
-    return {SeperateLbl_2, LanguageBtn_2, SeperateLbl_6, AbutBtn_2, HelpBtn_2, SeperateLbl_7, UpdateBtn_2, SeperateLbl_8};
+    return {SeperateLbl_2, LanguageBtn_2, SeperateLbl_6, AbutBtn_2,
+            HelpBtn_2,     SeperateLbl_7, UpdateBtn_2,   SeperateLbl_8};
 }
 
 void RepairPage::Retranslate()
@@ -158,15 +161,14 @@ void RepairPage::Retranslate()
     ShowLabl->setText(tr("Show Thumbnail"));
     SaveRepairBtn->setText(tr("Save Repaired Files"));
     StopRepairProcessBtn->setText(tr("Stop"));
-    repairList->setHeaderLabels({tr(" File Name"), tr(" Type"), QString(), tr(" Resolution"), QString(), QString(),
-                                 QString()});
+    repairList->setHeaderLabels(
+        {tr(" File Name"), tr(" Type"), QString(), tr(" Resolution"), QString(), QString(), QString()});
     struct Tip {
         QWidget* w;
         QString text;
     };
-    const Tip tips[] = {{AbutBtn_2, tr("About")},      {HelpBtn_2, tr("Help")},
-                        {UpdateBtn_2, tr("Update")},   {BackBtn, tr("Back")},
-                        {LanguageBtn_2, tr("Language")}, {MenuBtn_2, tr("Menu")},
+    const Tip tips[] = {{AbutBtn_2, tr("About")},        {HelpBtn_2, tr("Help")},         {UpdateBtn_2, tr("Update")},
+                        {BackBtn, tr("Back")},           {LanguageBtn_2, tr("Language")}, {MenuBtn_2, tr("Menu")},
                         {MinimiseBtn_2, tr("Minimize")}, {CloseBtn_2, tr("Close")}};
     for (const Tip& t : tips) {
         t.w->setToolTip(t.text);
@@ -185,8 +187,8 @@ void RepairPage::ApplyLanguageGeometry()
 {
     const QString code = CurrentLanguageCode();
     for (const GeoRow& row : MainWindowGeometry(code)) {
-        QWidget* w = qstrcmp(row.widget, "frame2") == 0 ? frame2
-                                                         : frame2->findChild<QWidget*>(QString::fromLatin1(row.widget));
+        QWidget* w =
+            qstrcmp(row.widget, "frame2") == 0 ? frame2 : frame2->findChild<QWidget*>(QString::fromLatin1(row.widget));
         if (!w)
             continue; // a widget of the start screen
         QRect r = ScaleRect(row, m_scale);
@@ -209,11 +211,24 @@ void RepairPage::ApplyLanguageGeometry()
         w->setFixedSize(r.size());
     }
     const bool dutch = code == QLatin1String("DU");
-    repairList->setColumnWidth(0, fennolite::Scale(150, m_scale));
-    repairList->setColumnWidth(1, fennolite::Scale(dutch ? 180 : 140, m_scale));
-    repairList->setColumnWidth(3, fennolite::Scale(dutch ? 95 : 90, m_scale));
+    // The name column takes what the other two leave, so the three fit the
+    // list without a scroll bar.
+    // The type column needs no more than its widest text (the link of a
+    // failed row, the output types) in the font we ship.
+    const QFontMetrics link(UiFont(10, QFont::Normal, true));
+    int needed = link.horizontalAdvance(QCoreApplication::translate("fennolite::RepairRun", "Advance Repair"));
+    for (const char* type : {"Repaired", "Thumbnail", "Extracted"})
+        needed = std::max(needed, link.horizontalAdvance(QCoreApplication::translate("QRepairThread", type)));
+    const int typeWidth =
+        std::min(fennolite::Scale(dutch ? 180 : 140, m_scale), std::max(fennolite::Scale(100, m_scale), needed + 16));
+    const int resolutionWidth = fennolite::Scale(dutch ? 95 : 90, m_scale);
+    const int inside = repairList->width() - 2 * repairList->frameWidth();
+    repairList->setColumnWidth(0, std::max(fennolite::Scale(100, m_scale), inside - typeWidth - resolutionWidth));
+    repairList->setColumnWidth(1, typeWidth);
+    repairList->setColumnWidth(3, resolutionWidth);
     // The Save button grows to its caption.
-    const int saveWidth = SaveRepairBtn->fontMetrics().horizontalAdvance(SaveRepairBtn->text()) + fennolite::Scale(24, m_scale);
+    const int saveWidth =
+        SaveRepairBtn->fontMetrics().horizontalAdvance(SaveRepairBtn->text()) + fennolite::Scale(24, m_scale);
     if (saveWidth > SaveRepairBtn->width()) {
         const int right = SaveRepairBtn->geometry().right();
         SaveRepairBtn->setFixedWidth(saveWidth);

@@ -74,9 +74,10 @@ bool IsHeicSuffix(const QString& s)
 
 QString HeicIntroduction(const QString& layout)
 {
-    return QCoreApplication::translate("fennolite::BrowseRepairDlg",
-                                       "Advance Repair\n\nUse this option to repair severely damaged HEIC image. \nClick "
-                                       "Next to add a ' sample HEIC image")
+    return QCoreApplication::translate(
+               "fennolite::BrowseRepairDlg",
+               "Advance Repair\n\nUse this option to repair severely damaged HEIC image. \nClick "
+               "Next to add a ' sample HEIC image")
            + QLatin1Char(' ') + layout + QStringLiteral(" '")
            + QCoreApplication::translate(
                "fennolite::BrowseRepairDlg",
@@ -698,8 +699,7 @@ void RepairRun::OnSaveCheckBoxbtnClicked(bool checked)
     m_page->checkBox1_2->setTristate(false);
     for (QTreeWidgetItem* item : AllItems(m_page->repairList)) {
         const int status = StatusOf(item);
-        if (status == kRowInvalid || status == kRowRepaired || status == kRowSampleQueued
-            || status == kRowSampleTried)
+        if (status == kRowInvalid || status == kRowRepaired || status == kRowSampleQueued || status == kRowSampleTried)
             RemoveCheckBox(item);
         else
             item->setCheckState(kColName, checked ? Qt::Checked : Qt::Unchecked);

@@ -31,7 +31,15 @@ class ReferenceFileDlg;
 class AdvancedRepairDlg;
 
 // Columns of the repair list.
-enum RepairColumn { kColName = 0, kColType = 1, kColPath = 2, kColResolution = 3, kColStatus = 4, kColId = 5, kColTop = 6 };
+enum RepairColumn {
+    kColName = 0,
+    kColType = 1,
+    kColPath = 2,
+    kColResolution = 3,
+    kColStatus = 4,
+    kColId = 5,
+    kColTop = 6
+};
 // The role of column 0 that holds an output row's file in the work folder.
 constexpr int kOutputPathRole = Qt::UserRole + 1;
 // The role of column 0 set on an output row once it was saved.
@@ -50,13 +58,13 @@ public:
     ~RepairRun() override;
 
     // Seams; each defaults to the program's own dialog.
-    std::function<bool()> confirmStop;                                 // the Stop question; true for Yes
-    std::function<bool()> confirmBack;                                 // the Back question; true for Yes
+    std::function<bool()> confirmStop;                                          // the Stop question; true for Yes
+    std::function<bool()> confirmBack;                                          // the Back question; true for Yes
     std::function<void(const QString& title, const QString& text)> showMessage; // the message box
-    std::function<QString(QWidget*)> chooseFolder;                     // "Select Folder"; empty when cancelled
+    std::function<QString(QWidget*)> chooseFolder;                              // "Select Folder"; empty when cancelled
     std::function<FolderAnswer(const QString& name, QString* renameTo)> askFolderExists;
     std::function<void(const QString& name, const QString& destination)> askFileExists;
-    std::function<void(const QString& savedFolder)> showSaved;         // the saving-complete box
+    std::function<void(const QString& savedFolder)> showSaved; // the saving-complete box
     // The introduction and the sample dialog of a failed row; by default
     // they run modally and their Repair starts the sample pass.
     std::function<void(AdvancedRepairDlg* intro)> runSampleDialogs;

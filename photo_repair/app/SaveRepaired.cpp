@@ -118,8 +118,8 @@ bool CopyIntoPlace(const QString& source, const QString& destination, bool repla
         ok = false;
     }
     if (ok) {
-        const int e = replace ? (::rename(temp.constData(), target.constData()) == 0 ? 0 : errno)
-                              : RenameNoReplace(temp, target);
+        const int e =
+            replace ? (::rename(temp.constData(), target.constData()) == 0 ? 0 : errno) : RenameNoReplace(temp, target);
         if (e != 0) {
             failed = e == EEXIST ? Tr("a file of that name exists and was kept") : ErrnoText(e);
             ok = false;

@@ -34,11 +34,15 @@ struct SaveEntry {
     QString source; // its file in the work folder
 };
 
-enum class SaveOutcome { Saved, Skipped, Failed };
+enum class SaveOutcome {
+    Saved,
+    Skipped,
+    Failed
+};
 
 struct SaveReport {
     bool cancelled = false;
-    QString savedFolder; // what "Click here" opens
+    QString savedFolder;           // what "Click here" opens
     QVector<SaveOutcome> outcomes; // one per entry
     QStringList failures;          // "name: reason", one per failed entry
     int Saved() const;

@@ -38,9 +38,9 @@ namespace {
 bool MakeMarkerCatalogue(const QString& folder, QString* error)
 {
     const QString ts = folder + "/marker.ts";
-    const AgTest::ProcessResult up =
-        AgTest::Run("lupdate", {"-silent", "-no-obsolete", "-locations", "none", AgTest::SourceDir() + "/photo_repair/app",
-                                AgTest::SourceDir() + "/photo_repair/engine", "-ts", ts});
+    const AgTest::ProcessResult up = AgTest::Run("lupdate", {"-silent", "-no-obsolete", "-locations", "none",
+                                                             AgTest::SourceDir() + "/photo_repair/app",
+                                                             AgTest::SourceDir() + "/photo_repair/engine", "-ts", ts});
     if (up.exitCode != 0) {
         *error = QString::fromLocal8Bit(up.err);
         return false;
@@ -72,7 +72,9 @@ bool MakeMarkerCatalogue(const QString& folder, QString* error)
     }
     const QString marker = folder + "/marker-de.ts";
     AgTest::WriteAll(marker, ("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" "
-                              "language=\"de\">\n" + out + "</TS>\n").toUtf8());
+                              "language=\"de\">\n"
+                              + out + "</TS>\n")
+                                 .toUtf8());
     QDir().mkpath(folder + "/PhotoTranslation/DE");
     const AgTest::ProcessResult rel =
         AgTest::Run("lrelease", {"-silent", marker, "-qm", folder + "/PhotoTranslation/DE/LANG_DE.qm"});
@@ -236,18 +238,25 @@ private slots:
         QTest::addColumn<int>("topic");
         QTest::addColumn<QString>("url");
         QTest::newRow("Dutch, adding files")
-            << "https://help.example.org" << "DU" << int(HelpTopic::AddFiles)
+            << "https://help.example.org"
+            << "DU" << int(HelpTopic::AddFiles)
             << "https://help.example.org/help/veltran-fennolite-8-windows-standard-nl-adding-files-for-repair.html";
         QTest::newRow("Japanese, saving, a trailing slash")
-            << "https://help.example.org/" << "JA" << int(HelpTopic::Save)
+            << "https://help.example.org/"
+            << "JA" << int(HelpTopic::Save)
             << "https://help.example.org/help/veltran-fennolite-8-windows-standard-jp-previewing-and-saving-files.html";
-        QTest::newRow("no language marked") << "https://h.example" << "EN" << int(HelpTopic::About)
+        QTest::newRow("no language marked") << "https://h.example"
+                                            << "EN" << int(HelpTopic::About)
                                             << "https://h.example/help/veltran-fennolite-8-windows-standard-en-about-"
                                                "veltran-fennolite.html";
-        QTest::newRow("plain http refused") << "http://help.example.org" << "EN" << int(HelpTopic::About) << "";
-        QTest::newRow("a script refused") << "javascript:alert(1)" << "EN" << int(HelpTopic::About) << "";
-        QTest::newRow("a file refused") << "file:///etc" << "EN" << int(HelpTopic::About) << "";
-        QTest::newRow("a query refused") << "https://a.example/?x=1" << "EN" << int(HelpTopic::About) << "";
+        QTest::newRow("plain http refused") << "http://help.example.org"
+                                            << "EN" << int(HelpTopic::About) << "";
+        QTest::newRow("a script refused") << "javascript:alert(1)"
+                                          << "EN" << int(HelpTopic::About) << "";
+        QTest::newRow("a file refused") << "file:///etc"
+                                        << "EN" << int(HelpTopic::About) << "";
+        QTest::newRow("a query refused") << "https://a.example/?x=1"
+                                         << "EN" << int(HelpTopic::About) << "";
     }
 
     void helpAddress()

@@ -117,8 +117,9 @@ struct Session {
             messages << title + QLatin1Char('|') + text;
         };
         run->showSaved = [this](const QString& folder) { saved << folder; };
-        QObject::connect(&run->Thread(), &QRepairThread::ShowProgressLabel, window.get(),
-                         [this](const QString& p, const QString& percent) { progress << p + QLatin1Char('|') + percent; });
+        QObject::connect(
+            &run->Thread(), &QRepairThread::ShowProgressLabel, window.get(),
+            [this](const QString& p, const QString& percent) { progress << p + QLatin1Char('|') + percent; });
         window->choosePhotos = [photos](QWidget*) { return photos; };
         window->show();
         window->AddFilesProcess();
@@ -350,7 +351,11 @@ private slots:
         const uint32_t slices = jpg_repair().CountHeicSlices(damaged);
         QCOMPARE(slices, 42u); // an iPhone 11 layout without a name of its own
         const QString layout = CaptureLayoutLabel(slices);
-        const QString expected = QCoreApplication::translate("fennolite::BrowseRepairDlg", "Advance Repair\n\nUse this option to repair severely damaged HEIC image. \nClick Next to add a ' sample HEIC image") + " " + layout + " '";
+        const QString expected =
+            QCoreApplication::translate("fennolite::BrowseRepairDlg",
+                                        "Advance Repair\n\nUse this option to repair severely damaged HEIC image. "
+                                        "\nClick Next to add a ' sample HEIC image")
+            + " " + layout + " '";
         ReferenceFileDlg* sample = s.run->SampleDialog();
         const QString sampleFile = AgTest::TestDataDir() + QStringLiteral("/heic/exifsamples-IMG_5195.HEIC");
         QString offered;
@@ -429,8 +434,8 @@ private slots:
     // already holds two of the three files, through the real dialog.
     void fileExistsAnswers_data()
     {
-        QTest::addColumn<QStringList>("buttons"); // per question, the button pressed ("" for Escape)
-        QTest::addColumn<QStringList>("tree");    // the files below RepairedFiles afterwards
+        QTest::addColumn<QStringList>("buttons");  // per question, the button pressed ("" for Escape)
+        QTest::addColumn<QStringList>("tree");     // the files below RepairedFiles afterwards
         QTest::addColumn<QStringList>("replaced"); // the old files that now hold the repaired photo
         QTest::addColumn<bool>("failed");          // a failure was reported
         const QStringList old = {"HEIC_Repaired/phone.heic", "Thumbnail Repaired/", "intact.jpg"};
@@ -494,7 +499,10 @@ private slots:
         QCOMPARE(files, tree);
         const QString work = s.run->WorkFolder();
         for (const QString& f : files) {
-            const QString source = work + "/" + (f.contains("phone") ? "HEIC_Repaired/phone.heic" : QFileInfo(f).fileName().remove(QRegularExpression("^Copy\\(\\d+\\)_")));
+            const QString source =
+                work + "/"
+                + (f.contains("phone") ? "HEIC_Repaired/phone.heic"
+                                       : QFileInfo(f).fileName().remove(QRegularExpression("^Copy\\(\\d+\\)_")));
             const bool fresh = !(f == "intact.jpg" || f == "HEIC_Repaired/phone.heic") || replaced.contains(f);
             QVERIFY2((AgTest::ReadAll(root + f) == AgTest::ReadAll(source)) == fresh, qPrintable(f));
         }
