@@ -25,7 +25,6 @@
 namespace {
 
 const char* const kSingleInstanceKey = "62d60669-bb94-4a94-88bb-b964890a7e12";
-const char* const kVersion = "8.0.0.0";
 
 // Before the application object: the scale from the screen, or none.
 void PrepareScreenScaling()
@@ -106,9 +105,7 @@ int main(int argc, char** argv)
     QObject::connect(window, &fennolite::BrowseRepairDlg::updateRequested, &updates,
                      [&updates] { updates.Start(true); });
     QObject::connect(window, &fennolite::BrowseRepairDlg::aboutRequested, window, [window] {
-        repair::AboutDlg about({QObject::tr("Veltran Fennolite"), QString::fromLatin1(kVersion),
-                                QString::fromLatin1(fennolite::kSettingsRoot)},
-                               fennolite::CurrentLanguageCode(), window);
+        repair::AboutDlg about(fennolite::PhotoAboutValues(), fennolite::CurrentLanguageCode(), window);
         repair::CenterWidgetInRect(&about, window->geometry());
         about.exec();
     });

@@ -9,6 +9,7 @@
 #include "photo_repair/app/RepairPage.h"
 #include "photo_repair/app/RepairRun.h"
 #include "platform/Settings.h"
+#include "repair_common/about/AboutDlg.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QAction>
@@ -108,6 +109,12 @@ QString HelpPageUrl(const QString& host, const QString& code, HelpTopic topic)
 QString SiblingProgramPath(const QString& programFolder, const QString& name)
 {
     return QFileInfo(programFolder + QLatin1Char('/') + name).absoluteFilePath();
+}
+
+repair::AboutValues PhotoAboutValues()
+{
+    return {QCoreApplication::translate("AboutDlg", "Veltran Fennolite"), QStringLiteral("8.0.0.0"),
+            QString::fromLatin1(kSettingsRoot)};
 }
 
 void CenterOnDesktop(QWidget* window)

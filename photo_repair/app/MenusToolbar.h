@@ -14,6 +14,10 @@ class QPushButton;
 class QTimer;
 class QWidget;
 
+namespace repair {
+struct AboutValues;
+}
+
 namespace fennolite {
 
 class BrowseRepairDlg;
@@ -56,6 +60,10 @@ QString HelpPageUrl(const QString& host, const QString& languageCode, HelpTopic 
 
 // Where a sibling program lies: beside this program.
 QString SiblingProgramPath(const QString& programFolder, const QString& name);
+
+// What the About box shows of this program: its name, its version and the
+// settings store with the support values and "CopyrightText".
+repair::AboutValues PhotoAboutValues();
 
 // The window's place: the middle of its screen's available area, 25 pixels up.
 void CenterOnDesktop(QWidget* window);

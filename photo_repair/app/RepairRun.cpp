@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
@@ -193,6 +194,11 @@ bool RepairRun::HasUnsavedResults() const
 
 bool RepairRun::eventFilter(QObject* watched, QEvent* event)
 {
+    // Escape that reaches the window itself neither closes nor hides it
+    // (the dialog's own handling would end the program without a question).
+    if (watched == m_window && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        return true;
     if (watched == m_window && event->type() == QEvent::LanguageChange) {
         m_window->SetLanguageCode(CurrentLanguageCode());
         m_page->Retranslate();

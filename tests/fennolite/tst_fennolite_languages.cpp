@@ -15,6 +15,7 @@
 #include "photo_repair/app/RepairPage.h"
 #include "photo_repair/app/RepairRun.h"
 #include "platform/Settings.h"
+#include "repair_common/about/AboutDlg.h"
 #include "repair_common/widgets/RepairWidgets.h"
 #include "tests/support/TestSupport.h"
 
@@ -340,6 +341,28 @@ private slots:
         QCOMPARE(quits, 1);
         g_photoRepair.strProgramFolder = saveFolder;
         g_photoRepair.bLaunchVideoRepair = 0;
+    }
+
+    // The About box of this program: its values, and the built-in notice
+    // while "CopyrightText" is empty.
+    void aboutBox()
+    {
+        const repair::AboutValues values = PhotoAboutValues();
+        QCOMPARE(values.productName, QString("Veltran Fennolite"));
+        QCOMPARE(values.version, QString("8.0.0.0"));
+        QCOMPARE(values.registryKey, QString::fromLatin1(kSettingsRoot));
+        auto store = platform::OpenRegistryKey(values.registryKey);
+        store->remove("CopyrightText");
+        QVERIFY(platform::SyncSettings(*store));
+        {
+            repair::AboutDlg about(values, "EN");
+            QCOMPARE(about.label_12->text(), QString::fromUtf8("Copyright \u00a9 Veltran. All rights reserved."));
+            QCOMPARE(about.windowTitle(), QString("Veltran Fennolite"));
+        }
+        store->setValue("CopyrightText", "(c) 2026 Veltran");
+        QVERIFY(platform::SyncSettings(*store));
+        repair::AboutDlg about(values, "FR");
+        QCOMPARE(about.label_12->text(), QString("(c) 2026 Veltran"));
     }
 
     // The window sits 25 pixels above the middle of its own screen.

@@ -8,6 +8,7 @@
 #include "photo_repair/app/BrowseRepairDlg.h"
 #include "photo_repair/app/FileExistsDlg.h"
 #include "photo_repair/app/MessageDialogs.h"
+#include "photo_repair/app/PhotoPreview.h"
 #include "photo_repair/app/RepairDialogs.h"
 #include "photo_repair/app/RepairPage.h"
 #include "photo_repair/app/RepairRun.h"
@@ -387,6 +388,64 @@ private slots:
         QCOMPARE(s.Row(0)->childCount(), 1);
         QVERIFY(HeicDecodes(s.Row(0)->child(0)->data(kColName, kOutputPathRole).toString()));
         QCOMPARE(sample->heicMode, true);
+    }
+
+    // The preview's size and type rules: small pictures keep their size,
+    // large ones are fitted with their ratio, HEIC is the last suffix.
+    void previewRules_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<bool>("heic");
+        QTest::addColumn<QSize>("drawn");
+        QTest::newRow("small") << "a.jpg" << QSize(300, 200) << 1.0f << false << QSize(300, 200);
+        QTest::newRow("large") << "a.jpg" << QSize(800, 600) << 1.0f << false << QSize(413, 310);
+        QTest::newRow("tall") << "a.jpg" << QSize(600, 1200) << 1.0f << false << QSize(155, 310);
+        QTest::newRow("large at 1.25") << "a.jpg" << QSize(800, 600) << 1.25f << false << QSize(516, 387);
+        QTest::newRow("small HEIC is fitted") << "a.b.heic" << QSize(210, 100) << 1.0f << true << QSize(420, 200);
+        QTest::newRow("HEIF") << "x.HEIF" << QSize(4000, 3000) << 1.0f << true << QSize(413, 310);
+        QTest::newRow("a JPEG named heic first") << "a.heic.jpg" << QSize(100, 100) << 1.0f << false << QSize(100, 100);
+    }
+
+    void previewRules()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, image);
+        QFETCH(float, scale);
+        QFETCH(bool, heic);
+        QFETCH(QSize, drawn);
+        QCOMPARE(IsHeicName(name), heic);
+        QCOMPARE(PreviewDrawSize(image, heic, scale), drawn);
+    }
+
+    // "Show Thumbnail" unticked hides a photo's thumbnails, not the photo;
+    // Escape on the main window neither closes nor hides it.
+    void thumbnailsAndEscape()
+    {
+        QTemporaryDir dir;
+        const QString exif = dir.filePath("exif.jpg");
+        QVERIFY(AgTest::WriteAll(exif, AgTest::ReadAll(Fixture("exif.jpg"))));
+        Session s({exif});
+        QVERIFY(s.Repair());
+        QTreeWidgetItem* row = s.Row(0);
+        QCOMPARE(row->childCount(), 2);
+        QCOMPARE(row->child(1)->text(kColType), QString("Thumbnail"));
+        QVERIFY(row->child(1)->text(kColName).contains("_[T1]"));
+        s.window->repairPage->ThumbChkbx->click(); // unticks
+        QVERIFY(!row->child(0)->isHidden());
+        QVERIFY(row->child(1)->isHidden());
+        // A hidden thumbnail is not saved.
+        QTemporaryDir dest;
+        s.run->chooseFolder = [&dest](QWidget*) { return dest.path(); };
+        s.run->SaveImage();
+        QCOMPARE(Tree(dest.path()), QStringList("RepairedFiles/exif.jpg"));
+        s.window->repairPage->ThumbChkbx->click();
+        QVERIFY(!row->child(1)->isHidden());
+
+        QTest::keyClick(s.window.get(), Qt::Key_Escape);
+        QVERIFY(s.window->isVisible());
+        QVERIFY(s.window->repairPage->frame2->isVisible());
     }
 
     void captureLayoutLabels_data()
