@@ -221,7 +221,9 @@ void RepairPage::ApplyLanguageGeometry()
         needed = std::max(needed, link.horizontalAdvance(QCoreApplication::translate("QRepairThread", type)));
     const int typeWidth =
         std::min(fennolite::Scale(dutch ? 180 : 140, m_scale), std::max(fennolite::Scale(100, m_scale), needed + 16));
-    const int resolutionWidth = fennolite::Scale(dutch ? 95 : 90, m_scale);
+    const int resolutionWidth =
+        std::max(fennolite::Scale(dutch ? 95 : 90, m_scale),
+                 repairList->header()->fontMetrics().horizontalAdvance(repairList->headerItem()->text(3)) + 12);
     const int inside = repairList->width() - 2 * repairList->frameWidth();
     repairList->setColumnWidth(0, std::max(fennolite::Scale(100, m_scale), inside - typeWidth - resolutionWidth));
     repairList->setColumnWidth(1, typeWidth);

@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>fennolite::AboutDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fennolite::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Fennolite </source>
@@ -94,7 +101,8 @@
     <message>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ação apagará os resultados do reparo.
+Deseja voltar para a tela anterior?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -272,7 +280,11 @@ Click Next to add a &apos; sample HEIC image</source>
 Use this option to repair severely damaged JPEG. 
 Click Next to add a &apos;sample JPEG&apos; of the same format,
 shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparo avançado
+
+Use esta opção para reparar JPEGs muito danificados.
+Clique em Avançar para adicionar um 'JPEG de exemplo' do mesmo formato,
+feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são alterados.</translation>
     </message>
 </context>
 <context>
@@ -357,15 +369,15 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Apply to all JPEG of same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todos os JPEGs do mesmo formato.</translation>
     </message>
     <message>
         <source>Add a sample HEIC :</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um HEIC de exemplo:</translation>
     </message>
     <message>
         <source>Add a sample JPEG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um JPEG de exemplo:</translation>
     </message>
     <message>
         <source>Sample file</source>
@@ -463,7 +475,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em 'Salvar arquivos reparados' para salvar as fotos reparadas. Clique em um arquivo para visualizá-lo. </translation>
     </message>
     <message>
         <source>Repairing selected photos</source>
@@ -471,7 +483,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso pode demorar, conforme o número de fotos e o tamanho delas. Aguarde a conclusão do processo.</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -483,11 +495,11 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>The preview of this HEIC file is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>A visualização deste arquivo HEIC não é compatível.</translation>
     </message>
     <message>
         <source>Click a repaired file to preview it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em um arquivo reparado para visualizá-lo.</translation>
     </message>
     <message>
         <source>Row action of %1</source>
@@ -502,7 +514,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
 Thumbnails are small sized images of large JPEGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparo concluído.
+
+As miniaturas aparecem como 'nomearquivo_Tx', se houver.
+São imagens pequenas de JPEGs grandes.</translation>
     </message>
     <message>
         <source>Repaired</source>
@@ -510,11 +525,11 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvamento</translation>
     </message>
     <message>
         <source>%1 of %2 image(s) could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar %1 de %2 imagem(ns):</translation>
     </message>
 </context>
 <context>
@@ -556,7 +571,7 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não será possível retomar o processo a partir daqui. Todas as alterações serão descartadas.</translation>
     </message>
     <message>
         <source>Yes</source>

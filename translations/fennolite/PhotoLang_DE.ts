@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>fennolite::AboutDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fennolite::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Fennolite </source>
@@ -94,7 +101,8 @@
     <message>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden die Reparaturergebnisse gelöscht.
+Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -272,7 +280,11 @@ Click Next to add a &apos; sample HEIC image</source>
 Use this option to repair severely damaged JPEG. 
 Click Next to add a &apos;sample JPEG&apos; of the same format,
 shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Reparatur
+
+Mit dieser Option reparieren Sie stark beschädigte JPEGs.
+Klicken Sie auf Weiter, um ein 'Beispiel-JPEG' desselben Formats hinzuzufügen,
+aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleiben unverändert.</translation>
     </message>
 </context>
 <context>
@@ -357,15 +369,15 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Apply to all JPEG of same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf alle JPEGs desselben Formats anwenden.</translation>
     </message>
     <message>
         <source>Add a sample HEIC :</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel-HEIC hinzufügen:</translation>
     </message>
     <message>
         <source>Add a sample JPEG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel-JPEG hinzufügen:</translation>
     </message>
     <message>
         <source>Sample file</source>
@@ -463,7 +475,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf 'Reparierte Dateien speichern', um Ihre reparierten Fotos zu speichern. Klicken Sie auf eine Datei, um sie anzusehen. </translation>
     </message>
     <message>
         <source>Repairing selected photos</source>
@@ -471,7 +483,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies kann je nach Anzahl und Größe der Fotos eine Weile dauern. Bitte warten Sie, bis der Vorgang abgeschlossen ist.</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -483,11 +495,11 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>The preview of this HEIC file is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese HEIC-Datei gibt es keine Vorschau.</translation>
     </message>
     <message>
         <source>Click a repaired file to preview it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine reparierte Datei, um sie anzusehen.</translation>
     </message>
     <message>
         <source>Row action of %1</source>
@@ -502,7 +514,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
 Thumbnails are small sized images of large JPEGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparatur abgeschlossen.
+
+Miniaturen erscheinen als 'Dateiname_Tx', sofern vorhanden.
+Miniaturen sind kleine Bilder großer JPEGs.</translation>
     </message>
     <message>
         <source>Repaired</source>
@@ -510,11 +525,11 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>%1 of %2 image(s) could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Bild(ern) konnten nicht gespeichert werden:</translation>
     </message>
 </context>
 <context>
@@ -556,7 +571,7 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang kann danach nicht fortgesetzt werden. Alle Änderungen gehen verloren.</translation>
     </message>
     <message>
         <source>Yes</source>

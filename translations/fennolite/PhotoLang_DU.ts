@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>fennolite::AboutDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fennolite::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Fennolite </source>
@@ -94,7 +101,8 @@
     <message>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee worden de reparatieresultaten gewist.
+Wilt u teruggaan naar het vorige scherm?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -272,7 +280,11 @@ Click Next to add a &apos; sample HEIC image</source>
 Use this option to repair severely damaged JPEG. 
 Click Next to add a &apos;sample JPEG&apos; of the same format,
 shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd herstel
+
+Hiermee herstelt u zwaar beschadigde JPEG's.
+Klik op Volgende om een 'voorbeeld-JPEG' van hetzelfde formaat toe te voegen,
+gemaakt met hetzelfde apparaat. Het voorbeeld en de beschadigde JPEG's blijven ongewijzigd.</translation>
     </message>
 </context>
 <context>
@@ -357,15 +369,15 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Apply to all JPEG of same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen op alle JPEG's van hetzelfde formaat.</translation>
     </message>
     <message>
         <source>Add a sample HEIC :</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld-HEIC toevoegen:</translation>
     </message>
     <message>
         <source>Add a sample JPEG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld-JPEG toevoegen:</translation>
     </message>
     <message>
         <source>Sample file</source>
@@ -463,7 +475,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op 'Gerepareerde bestanden opslaan' om uw gerepareerde foto's op te slaan. Klik op een bestand om het te bekijken. </translation>
     </message>
     <message>
         <source>Repairing selected photos</source>
@@ -471,7 +483,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit kan even duren, afhankelijk van het aantal foto's en hun grootte. Wacht tot het proces is voltooid.</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -483,11 +495,11 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>The preview of this HEIC file is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een voorbeeld van dit HEIC-bestand wordt niet ondersteund.</translation>
     </message>
     <message>
         <source>Click a repaired file to preview it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op een gerepareerd bestand om het te bekijken.</translation>
     </message>
     <message>
         <source>Row action of %1</source>
@@ -502,7 +514,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
 Thumbnails are small sized images of large JPEGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparatie voltooid.
+
+Miniaturen staan als 'bestandsnaam_Tx' in de lijst, indien aanwezig.
+Het zijn kleine afbeeldingen van grote JPEG's.</translation>
     </message>
     <message>
         <source>Repaired</source>
@@ -510,11 +525,11 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>%1 of %2 image(s) could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 afbeelding(en) konden niet worden opgeslagen:</translation>
     </message>
 </context>
 <context>
@@ -556,7 +571,7 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het proces kan hierna niet worden hervat. Alle wijzigingen gaan verloren.</translation>
     </message>
     <message>
         <source>Yes</source>

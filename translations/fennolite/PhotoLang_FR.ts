@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>fennolite::AboutDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fennolite::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Fennolite </source>
@@ -94,7 +101,8 @@
     <message>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette action efface les résultats de la réparation.
+Voulez-vous revenir à l'écran précédent ?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -272,7 +280,11 @@ Click Next to add a &apos; sample HEIC image</source>
 Use this option to repair severely damaged JPEG. 
 Click Next to add a &apos;sample JPEG&apos; of the same format,
 shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparation avancée
+
+Cette option répare les JPEG très endommagés.
+Cliquez sur Suivant pour ajouter un 'JPEG d'exemple' du même format,
+pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modifiés.</translation>
     </message>
 </context>
 <context>
@@ -357,15 +369,15 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Apply to all JPEG of same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à tous les JPEG du même format.</translation>
     </message>
     <message>
         <source>Add a sample HEIC :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un HEIC d'exemple :</translation>
     </message>
     <message>
         <source>Add a sample JPEG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un JPEG d'exemple :</translation>
     </message>
     <message>
         <source>Sample file</source>
@@ -463,7 +475,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur 'Enregistrer les fichiers réparés' pour enregistrer vos photos réparées. Cliquez sur un fichier pour l'afficher. </translation>
     </message>
     <message>
         <source>Repairing selected photos</source>
@@ -471,7 +483,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela peut prendre un moment selon le nombre et la taille des photos. Veuillez patienter jusqu'à la fin.</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -483,11 +495,11 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>The preview of this HEIC file is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'aperçu de ce fichier HEIC n'est pas pris en charge.</translation>
     </message>
     <message>
         <source>Click a repaired file to preview it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur un fichier réparé pour l'afficher.</translation>
     </message>
     <message>
         <source>Row action of %1</source>
@@ -502,7 +514,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
 Thumbnails are small sized images of large JPEGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparation terminée.
+
+Les miniatures sont nommées 'nomfichier_Tx' si elles existent.
+Ce sont de petites images des grands JPEG.</translation>
     </message>
     <message>
         <source>Repaired</source>
@@ -510,11 +525,11 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>%1 of %2 image(s) could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 image(s) sur %2 n'ont pas pu être enregistrée(s) :</translation>
     </message>
 </context>
 <context>
@@ -556,7 +571,7 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le processus ne pourra pas reprendre. Toutes les modifications seront perdues.</translation>
     </message>
     <message>
         <source>Yes</source>

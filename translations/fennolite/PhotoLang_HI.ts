@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>fennolite::AboutDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fennolite::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Fennolite </source>
@@ -487,7 +494,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Click a repaired file to preview it.</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वावलोकन के लिए मरम्मत की गई फ़ाइल पर क्लिक करें।</translation>
     </message>
     <message>
         <source>Row action of %1</source>
@@ -510,7 +517,7 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजना</translation>
     </message>
     <message>
         <source>%1 of %2 image(s) could not be saved:</source>

@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>fennolite::AboutDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fennolite::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Fennolite </source>
@@ -94,7 +101,8 @@
     <message>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa azione cancella i risultati della riparazione.
+Tornare alla schermata precedente?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -272,7 +280,11 @@ Click Next to add a &apos; sample HEIC image</source>
 Use this option to repair severely damaged JPEG. 
 Click Next to add a &apos;sample JPEG&apos; of the same format,
 shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riparazione avanzata
+
+Usa questa opzione per riparare JPEG gravemente danneggiati.
+Fai clic su Avanti per aggiungere un 'JPEG di esempio' dello stesso formato,
+scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invariati.</translation>
     </message>
 </context>
 <context>
@@ -357,15 +369,15 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Apply to all JPEG of same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica a tutti i JPEG dello stesso formato.</translation>
     </message>
     <message>
         <source>Add a sample HEIC :</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un HEIC di esempio:</translation>
     </message>
     <message>
         <source>Add a sample JPEG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un JPEG di esempio:</translation>
     </message>
     <message>
         <source>Sample file</source>
@@ -463,7 +475,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su 'Salva file riparati' per salvare le foto riparate. Fai clic su un file per vederne l'anteprima. </translation>
     </message>
     <message>
         <source>Repairing selected photos</source>
@@ -471,7 +483,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'operazione può richiedere tempo, secondo il numero e le dimensioni delle foto. Attendere il completamento.</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -483,11 +495,11 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>The preview of this HEIC file is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'anteprima di questo file HEIC non è supportata.</translation>
     </message>
     <message>
         <source>Click a repaired file to preview it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su un file riparato per vederlo.</translation>
     </message>
     <message>
         <source>Row action of %1</source>
@@ -502,7 +514,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
 Thumbnails are small sized images of large JPEGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riparazione completata.
+
+Le miniature sono elencate come 'nomefile_Tx', se presenti.
+Sono piccole immagini dei JPEG grandi.</translation>
     </message>
     <message>
         <source>Repaired</source>
@@ -510,11 +525,11 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio</translation>
     </message>
     <message>
         <source>%1 of %2 image(s) could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare %1 immagini su %2:</translation>
     </message>
 </context>
 <context>
@@ -556,7 +571,7 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il processo non potrà riprendere da questo punto. Tutte le modifiche andranno perse.</translation>
     </message>
     <message>
         <source>Yes</source>

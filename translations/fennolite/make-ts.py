@@ -178,6 +178,112 @@ T = {
                   CN="印地语", KO="힌디어", HI="हिन्दी"),
 }
 
+T.update({
+    "This action will clear repair results.\nDo you want to go back to previous screen?": dict(
+        DE="Dadurch werden die Reparaturergebnisse gelöscht.\nMöchten Sie zum vorherigen Bildschirm zurückkehren?",
+        FR="Cette action efface les résultats de la réparation.\nVoulez-vous revenir à l'écran précédent ?",
+        IT="Questa azione cancella i risultati della riparazione.\nTornare alla schermata precedente?",
+        ES="Esta acción borrará los resultados de la reparación.\n¿Desea volver a la pantalla anterior?",
+        DU="Hiermee worden de reparatieresultaten gewist.\nWilt u teruggaan naar het vorige scherm?",
+        BR="Esta ação apagará os resultados do reparo.\nDeseja voltar para a tela anterior?"),
+    "You can't resume the process from this point. All the changes will be discarded.": dict(
+        DE="Der Vorgang kann danach nicht fortgesetzt werden. Alle Änderungen gehen verloren.",
+        FR="Le processus ne pourra pas reprendre. Toutes les modifications seront perdues.",
+        IT="Il processo non potrà riprendere da questo punto. Tutte le modifiche andranno perse.",
+        ES="No podrá reanudar el proceso desde este punto. Se descartarán todos los cambios.",
+        DU="Het proces kan hierna niet worden hervat. Alle wijzigingen gaan verloren.",
+        BR="Não será possível retomar o processo a partir daqui. Todas as alterações serão descartadas."),
+    "Click on the 'Save Repaired Files' to save all your repaired photos. Click the file to preview it. ": dict(
+        DE="Klicken Sie auf 'Reparierte Dateien speichern', um Ihre reparierten Fotos zu speichern. Klicken Sie auf "
+           "eine Datei, um sie anzusehen. ",
+        FR="Cliquez sur 'Enregistrer les fichiers réparés' pour enregistrer vos photos réparées. Cliquez sur un "
+           "fichier pour l'afficher. ",
+        IT="Fai clic su 'Salva file riparati' per salvare le foto riparate. Fai clic su un file per vederne "
+           "l'anteprima. ",
+        ES="Haga clic en 'Guardar archivos reparados' para guardar las fotos reparadas. Haga clic en un archivo para "
+           "verlo. ",
+        DU="Klik op 'Gerepareerde bestanden opslaan' om uw gerepareerde foto's op te slaan. Klik op een bestand om "
+           "het te bekijken. ",
+        BR="Clique em 'Salvar arquivos reparados' para salvar as fotos reparadas. Clique em um arquivo para "
+           "visualizá-lo. "),
+    "This may take a while, depending on the number of photos and their file size. Please wait while the process is "
+    "completed.": dict(
+        DE="Dies kann je nach Anzahl und Größe der Fotos eine Weile dauern. Bitte warten Sie, bis der Vorgang "
+           "abgeschlossen ist.",
+        FR="Cela peut prendre un moment selon le nombre et la taille des photos. Veuillez patienter jusqu'à la fin.",
+        IT="L'operazione può richiedere tempo, secondo il numero e le dimensioni delle foto. Attendere il "
+           "completamento.",
+        ES="Esto puede tardar según el número de fotos y su tamaño. Espere a que termine el proceso.",
+        DU="Dit kan even duren, afhankelijk van het aantal foto's en hun grootte. Wacht tot het proces is voltooid.",
+        BR="Isso pode demorar, conforme o número de fotos e o tamanho delas. Aguarde a conclusão do processo."),
+    "Click a repaired file to preview it.": dict(
+        DE="Klicken Sie auf eine reparierte Datei, um sie anzusehen.",
+        FR="Cliquez sur un fichier réparé pour l'afficher.", IT="Fai clic su un file riparato per vederlo.",
+        ES="Haga clic en un archivo reparado para verlo.", DU="Klik op een gerepareerd bestand om het te bekijken.",
+        BR="Clique em um arquivo reparado para visualizá-lo.", JA="修復したファイルをクリックすると表示されます。",
+        CN="单击修复的文件即可预览。", KO="복구된 파일을 클릭하면 미리 볼 수 있습니다.",
+        HI="पूर्वावलोकन के लिए मरम्मत की गई फ़ाइल पर क्लिक करें।"),
+    "The preview of this HEIC file is not supported.": dict(
+        DE="Für diese HEIC-Datei gibt es keine Vorschau.", FR="L'aperçu de ce fichier HEIC n'est pas pris en charge.",
+        IT="L'anteprima di questo file HEIC non è supportata.",
+        ES="La vista previa de este archivo HEIC no es compatible.",
+        DU="Een voorbeeld van dit HEIC-bestand wordt niet ondersteund.",
+        BR="A visualização deste arquivo HEIC não é compatível."),
+    "Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if available.\nThumbnails are small sized "
+    "images of large JPEGs.": dict(
+        DE="Reparatur abgeschlossen.\n\nMiniaturen erscheinen als 'Dateiname_Tx', sofern vorhanden.\nMiniaturen "
+           "sind kleine Bilder großer JPEGs.",
+        FR="Réparation terminée.\n\nLes miniatures sont nommées 'nomfichier_Tx' si elles existent.\nCe sont de "
+           "petites images des grands JPEG.",
+        IT="Riparazione completata.\n\nLe miniature sono elencate come 'nomefile_Tx', se presenti.\nSono piccole "
+           "immagini dei JPEG grandi.",
+        ES="Reparación completada.\n\nLas miniaturas aparecen como 'nombre_Tx' si existen.\nSon imágenes pequeñas "
+           "de JPEG grandes.",
+        DU="Reparatie voltooid.\n\nMiniaturen staan als 'bestandsnaam_Tx' in de lijst, indien aanwezig.\nHet zijn "
+           "kleine afbeeldingen van grote JPEG's.",
+        BR="Reparo concluído.\n\nAs miniaturas aparecem como 'nomearquivo_Tx', se houver.\nSão imagens pequenas "
+           "de JPEGs grandes."),
+    "Apply to all JPEG of same format.": dict(
+        DE="Auf alle JPEGs desselben Formats anwenden.", FR="Appliquer à tous les JPEG du même format.",
+        IT="Applica a tutti i JPEG dello stesso formato.", ES="Aplicar a todos los JPEG del mismo formato.",
+        DU="Toepassen op alle JPEG's van hetzelfde formaat.", BR="Aplicar a todos os JPEGs do mesmo formato."),
+    "Add a sample JPEG:": dict(DE="Beispiel-JPEG hinzufügen:", FR="Ajouter un JPEG d'exemple :",
+                               IT="Aggiungi un JPEG di esempio:", ES="Añadir un JPEG de muestra:",
+                               DU="Voorbeeld-JPEG toevoegen:", BR="Adicionar um JPEG de exemplo:"),
+    "Add a sample HEIC :": dict(DE="Beispiel-HEIC hinzufügen:", FR="Ajouter un HEIC d'exemple :",
+                                IT="Aggiungi un HEIC di esempio:", ES="Añadir un HEIC de muestra:",
+                                DU="Voorbeeld-HEIC toevoegen:", BR="Adicionar um HEIC de exemplo:"),
+    "Saving": dict(DE="Speichern", FR="Enregistrement", IT="Salvataggio", ES="Guardado", DU="Opslaan",
+                   BR="Salvamento", JA="保存", CN="保存", KO="저장", HI="सहेजना"),
+    "%1 of %2 image(s) could not be saved:": dict(
+        DE="%1 von %2 Bild(ern) konnten nicht gespeichert werden:",
+        FR="%1 image(s) sur %2 n'ont pas pu être enregistrée(s) :",
+        IT="Impossibile salvare %1 immagini su %2:", ES="No se pudieron guardar %1 de %2 imágenes:",
+        DU="%1 van %2 afbeelding(en) konden niet worden opgeslagen:",
+        BR="Não foi possível salvar %1 de %2 imagem(ns):"),
+    "Advance Repair\n\nUse this option to repair severely damaged JPEG. \nClick Next to add a 'sample JPEG' of the "
+    "same format,\nshot using the same device.The sample and the damaged JPEGs remain unchanged during repair "
+    "process.": dict(
+        DE="Erweiterte Reparatur\n\nMit dieser Option reparieren Sie stark beschädigte JPEGs.\nKlicken Sie auf "
+           "Weiter, um ein 'Beispiel-JPEG' desselben Formats hinzuzufügen,\naufgenommen mit demselben Gerät. Das "
+           "Beispiel und die beschädigten JPEGs bleiben unverändert.",
+        FR="Réparation avancée\n\nCette option répare les JPEG très endommagés.\nCliquez sur Suivant pour ajouter "
+           "un 'JPEG d'exemple' du même format,\npris avec le même appareil. L'exemple et les JPEG endommagés ne "
+           "sont pas modifiés.",
+        IT="Riparazione avanzata\n\nUsa questa opzione per riparare JPEG gravemente danneggiati.\nFai clic su "
+           "Avanti per aggiungere un 'JPEG di esempio' dello stesso formato,\nscattato con lo stesso dispositivo. "
+           "L'esempio e i JPEG danneggiati restano invariati.",
+        ES="Reparación avanzada\n\nUse esta opción para reparar JPEG muy dañados.\nHaga clic en Siguiente para "
+           "añadir un 'JPEG de muestra' del mismo formato,\ntomado con el mismo dispositivo. La muestra y los JPEG "
+           "dañados no se modifican.",
+        DU="Geavanceerd herstel\n\nHiermee herstelt u zwaar beschadigde JPEG's.\nKlik op Volgende om een "
+           "'voorbeeld-JPEG' van hetzelfde formaat toe te voegen,\ngemaakt met hetzelfde apparaat. Het voorbeeld "
+           "en de beschadigde JPEG's blijven ongewijzigd.",
+        BR="Reparo avançado\n\nUse esta opção para reparar JPEGs muito danificados.\nClique em Avançar para "
+           "adicionar um 'JPEG de exemplo' do mesmo formato,\nfeito com o mesmo dispositivo. O exemplo e os JPEGs "
+           "danificados não são alterados."),
+})
+
 
 def main():
     with tempfile.TemporaryDirectory() as tmp:
