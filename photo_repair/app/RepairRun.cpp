@@ -164,8 +164,11 @@ RepairRun::RepairRun(BrowseRepairDlg* window, RepairPage* page) : QObject(window
 RepairRun::~RepairRun()
 {
     // A pass still running stops at its next look at the flag.
-    m_thread.RequestStop();
-    m_thread.wait();
+    if (m_thread.isRunning()) {
+        m_thread.RequestStop();
+        m_thread.wait();
+        EngineState().nAbortRequested.store(0);
+    }
 }
 
 void RepairRun::SetWorkFolder(const QString& folder)
@@ -421,6 +424,7 @@ void RepairRun::ReferenceRepairProcess(const QString& samplePath, bool heic, boo
     if (PassRunning() || samplePath.isEmpty())
         return;
     m_sampleDialog->close();
+    EngineState().nAbortRequested.store(0);
     RepairPassState& pass = PassState();
     pass.strSampleFilePath = samplePath;
     pass.nQueueFailedRows = !heic && forAllFailed ? 1 : 0;

@@ -568,6 +568,31 @@ private slots:
         QCOMPARE(!s.messages.isEmpty(), failed);
     }
 
+    // The question's proposal names a free file, numbers rising from the
+    // copy counter; a pass with one output has no All buttons.
+    void fileExistsProposal()
+    {
+        QTemporaryDir dest;
+        const QString root = dest.path() + "/";
+        QVERIFY(QDir().mkpath(root + "Thumbnail Repaired"));
+        for (const char* f : {"a.jpg", "Copy(1)_a.jpg", "Thumbnail Repaired/a_[t2].jpg"})
+            QVERIFY(AgTest::WriteAll(root + f, "x"));
+        PassState().nCopyCounter = 0;
+        AlreadyExistFileDlg dlg(1.0f, nullptr);
+        dlg.PrepareForFile("a.jpg", root, 3);
+        QCOMPARE(dlg.FileNameText->text(), QString("a.jpg"));
+        QCOMPARE(dlg.RenameFileText->text(), QString("Copy(2)_a.jpg"));
+        QVERIFY(!dlg.OverwriteAllBtn->isHidden());
+        dlg.PrepareForFile("a_[t2].jpg", root, 1); // a thumbnail, looked for in its own folder
+        QCOMPARE(dlg.RenameFileText->text(), QString("Copy(3)_a_[t2].jpg"));
+        QVERIFY(dlg.OverwriteAllBtn->isHidden() && dlg.RenameAllBtn->isHidden() && dlg.SkipAllBtn->isHidden());
+        dlg.PrepareForFile("b.jpg", root, 2); // no clash: the name itself
+        QCOMPARE(dlg.RenameFileText->text(), QString("b.jpg"));
+        QCOMPARE(SavedSubFolder("x_[T3].JPG"), QString("Thumbnail Repaired/"));
+        QCOMPARE(SavedSubFolder("x.b.HEIC"), QString("HEIC_Repaired/"));
+        QCOMPARE(SavedSubFolder("x.heic.jpg"), QString());
+    }
+
     // A destination that is full: the copy fails, the failure is reported,
     // the existing file stays whole and nothing is left behind.
     void fullDestination()
