@@ -202,6 +202,16 @@ bool RepairRun::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_window && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
         return true;
+    // Closing during a pass stops the pass first (after asking), so that the
+    // work folder is not removed under the engine's writes.
+    if (watched == m_window && event->type() == QEvent::Close && PassRunning()) {
+        if (!confirmStop()) {
+            event->ignore();
+            return true;
+        }
+        m_thread.RequestStop();
+        m_thread.wait();
+    }
     if (watched == m_window && event->type() == QEvent::LanguageChange) {
         m_window->SetLanguageCode(CurrentLanguageCode());
         m_page->Retranslate();

@@ -568,6 +568,35 @@ private slots:
         QCOMPARE(!s.messages.isEmpty(), failed);
     }
 
+    // Closing the window during a pass asks to stop it and waits for its
+    // end before the window's own question.
+    void closeDuringPass()
+    {
+        Session s(m_four);
+        int stopQuestions = 0, exitQuestions = 0;
+        s.run->confirmStop = [&stopQuestions] {
+            ++stopQuestions;
+            return true;
+        };
+        s.window->ask = [&exitQuestions](const QString&, const QString&, bool) {
+            ++exitQuestions;
+            return false; // stay
+        };
+        bool threadEnded = false;
+        connect(&s.run->Thread(), &QRepairThread::ShowProgressLabel, s.run,
+                [&](const QString& progress, const QString&) {
+                    if (!progress.contains("1 of 4") || stopQuestions)
+                        return;
+                    s.window->close();
+                    threadEnded = s.run->Thread().isFinished();
+                });
+        QVERIFY(s.Repair());
+        QCOMPARE(stopQuestions, 1);
+        QCOMPARE(exitQuestions, 1);
+        QVERIFY(threadEnded);
+        QVERIFY(s.window->isVisible());
+    }
+
     // The question's proposal names a free file, numbers rising from the
     // copy counter; a pass with one output has no All buttons.
     void fileExistsProposal()
