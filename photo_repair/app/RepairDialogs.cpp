@@ -247,7 +247,7 @@ QPushButton* FennoliteDialog::AddButton(const char* name, bool green)
 
 // ---- Back ----
 
-BackApplicationDlg::BackApplicationDlg(float scale, QWidget* parent) : FennoliteDialog(scale, 490, parent)
+BackQuestionDlg::BackQuestionDlg(float scale, QWidget* parent) : FennoliteDialog(scale, 490, parent)
 {
     setObjectName(QStringLiteral("BackDlg"));
     AddLabel("frame");
@@ -275,7 +275,7 @@ BackApplicationDlg::BackApplicationDlg(float scale, QWidget* parent) : Fennolite
         });
 }
 
-void BackApplicationDlg::Retranslate()
+void BackQuestionDlg::Retranslate()
 {
     setWindowTitle(tr("Back"));
     label_8->setText(tr("Back"));
@@ -286,12 +286,12 @@ void BackApplicationDlg::Retranslate()
     NoBtn->setAccessibleName(NoBtn->text());
 }
 
-void BackApplicationDlg::ApplyLanguageGeometry()
+void BackQuestionDlg::ApplyLanguageGeometry()
 {
     ApplyTable(BackDialogTable());
 }
 
-bool BackApplicationDlg::Ask()
+bool BackQuestionDlg::Ask()
 {
     g_strPressedButton.clear();
     exec();
@@ -300,7 +300,7 @@ bool BackApplicationDlg::Ask()
 
 // ---- Stop ----
 
-StopDlg::StopDlg(float scale, QWidget* parent) : FennoliteDialog(scale, 498, parent)
+StopQuestionDlg::StopQuestionDlg(float scale, QWidget* parent) : FennoliteDialog(scale, 498, parent)
 {
     setObjectName(QStringLiteral("StopDialog"));
     AddLabel("frame");
@@ -331,7 +331,7 @@ StopDlg::StopDlg(float scale, QWidget* parent) : FennoliteDialog(scale, 498, par
     connect(OkBtn, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void StopDlg::Retranslate()
+void StopQuestionDlg::Retranslate()
 {
     setWindowTitle(tr("Stop Repair"));
     label_8->setText(tr("Stop Repair"));
@@ -343,12 +343,12 @@ void StopDlg::Retranslate()
     OkBtn->setAccessibleName(OkBtn->text());
 }
 
-void StopDlg::ApplyLanguageGeometry()
+void StopQuestionDlg::ApplyLanguageGeometry()
 {
     ApplyTable(StopDialogTable(CurrentLanguageCode()));
 }
 
-bool StopDlg::Ask()
+bool StopQuestionDlg::Ask()
 {
     m_yes = false;
     exec();

@@ -1,8 +1,9 @@
 #pragma once
-// The results screen's dialogs: the Back and Stop questions, the
-// saving-complete box, and the two steps of the repair with a sample file
-// (the introduction and the sample dialog). Each is laid out from its own
-// per-language table and re-translates itself on a language change.
+// The results screen's dialogs: the Back and Stop questions (forms "BackDlg"
+// and "StopDialog"), the saving-complete box, and the two steps of the repair
+// with a sample file (the introduction and the sample dialog). Each is laid
+// out from its own per-language table and re-translates itself on a
+// language change.
 #include "photo_repair/app/FennoliteLayout.h"
 
 #include <QDialog>
@@ -59,10 +60,10 @@ protected:
 };
 
 // "This action will clear repair results. Do you want to go back ...?"
-class BackApplicationDlg : public FennoliteDialog {
+class BackQuestionDlg : public FennoliteDialog {
     Q_OBJECT
 public:
-    BackApplicationDlg(float scale, QWidget* parent);
+    BackQuestionDlg(float scale, QWidget* parent);
     bool Ask(); // true only for the Yes button of this very question
     QPushButton* YesBtn = nullptr;
     QPushButton* NoBtn = nullptr;
@@ -75,10 +76,10 @@ protected:
 };
 
 // "Do you want to stop the current process?"; Yes is OkBtn_2, No OkBtn.
-class StopDlg : public FennoliteDialog {
+class StopQuestionDlg : public FennoliteDialog {
     Q_OBJECT
 public:
-    StopDlg(float scale, QWidget* parent);
+    StopQuestionDlg(float scale, QWidget* parent);
     bool Ask(); // true only for Yes; Escape is No
     QPushButton* OkBtn = nullptr;
     QPushButton* OkBtn_2 = nullptr;

@@ -91,8 +91,8 @@ RepairRun::RepairRun(BrowseRepairDlg* window, RepairPage* page) : QObject(window
 {
     setObjectName(QStringLiteral("RepairRun"));
     const float s = window->WindowScale();
-    m_backDialog = new BackApplicationDlg(s, window);
-    m_stopDialog = new StopDlg(s, window);
+    m_backDialog = new BackQuestionDlg(s, window);
+    m_stopDialog = new StopQuestionDlg(s, window);
     m_sampleDialog = new ReferenceFileDlg(s, window);
     m_workFolder = window->workFolder;
 
@@ -114,6 +114,7 @@ RepairRun::RepairRun(BrowseRepairDlg* window, RepairPage* page) : QObject(window
         return QFileDialog::getExistingDirectory(parent, tr("Select Folder"), QStringLiteral("/root"),
                                                  QFileDialog::ShowDirsOnly);
     };
+    askFolderExists = [](const QString&, const QString&, QString*) { return FolderAnswer::Rename; };
     askFileExists = [this](const QString& name, const QString& destination) {
         AlreadyExistFileDlg dlg(m_window->WindowScale(), nullptr);
         int outputs = 0;

@@ -25,8 +25,8 @@ namespace fennolite {
 
 class BrowseRepairDlg;
 class RepairPage;
-class BackApplicationDlg;
-class StopDlg;
+class BackQuestionDlg;
+class StopQuestionDlg;
 class ReferenceFileDlg;
 class AdvancedRepairDlg;
 
@@ -62,7 +62,9 @@ public:
     std::function<bool()> confirmBack;                                          // the Back question; true for Yes
     std::function<void(const QString& title, const QString& text)> showMessage; // the message box
     std::function<QString(QWidget*)> chooseFolder;                              // "Select Folder"; empty when cancelled
-    std::function<FolderAnswer(const QString& name, QString* renameTo)> askFolderExists;
+    // Asked when the save's folder exists; by default the tree goes into a
+    // new folder of the proposed name (nothing in the old one is touched).
+    std::function<FolderAnswer(const QString& parent, const QString& name, QString* renameTo)> askFolderExists;
     std::function<void(const QString& name, const QString& destination)> askFileExists;
     std::function<void(const QString& savedFolder)> showSaved; // the saving-complete box
     // The introduction and the sample dialog of a failed row; by default
@@ -94,8 +96,8 @@ public:
     void SaveImage();
 
     ReferenceFileDlg* SampleDialog() const { return m_sampleDialog; }
-    StopDlg* StopDialog() const { return m_stopDialog; }
-    BackApplicationDlg* BackDialog() const { return m_backDialog; }
+    StopQuestionDlg* StopDialog() const { return m_stopDialog; }
+    BackQuestionDlg* BackDialog() const { return m_backDialog; }
 
 signals:
     // The pass ended and its final state is shown.
@@ -128,8 +130,8 @@ private:
     BrowseRepairDlg* m_window;
     RepairPage* m_page;
     QRepairThread m_thread;
-    BackApplicationDlg* m_backDialog = nullptr;
-    StopDlg* m_stopDialog = nullptr;
+    BackQuestionDlg* m_backDialog = nullptr;
+    StopQuestionDlg* m_stopDialog = nullptr;
     ReferenceFileDlg* m_sampleDialog = nullptr;
     QVector<RowButton> m_rowButtons;
     QVector<unsigned> m_passIds; // the ids of the rows handed to the pass, in its order

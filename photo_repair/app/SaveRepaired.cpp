@@ -146,7 +146,7 @@ SaveReport RepairedFileSaver::Save(const QString& chosen, const QString& workFol
     if (QFileInfo(base + QLatin1Char('/') + folderName).isDir()) {
         QString renameTo = FolderRenameProposal(base, folderName);
         if (askFolderExists)
-            answer = askFolderExists(folderName, &renameTo);
+            answer = askFolderExists(base.isEmpty() ? QStringLiteral("/") : base, folderName, &renameTo);
         if (answer == FolderAnswer::Cancel) {
             report.cancelled = true;
             return report;

@@ -50,9 +50,9 @@ struct SaveReport {
 
 class RepairedFileSaver {
 public:
-    // Asked when CHOSEN/RepairedFiles exists; *renameTo holds the proposal
-    // and takes the new name on Rename. Unset: as closed without a button.
-    std::function<FolderAnswer(const QString& folderName, QString* renameTo)> askFolderExists;
+    // Asked when PARENT/FOLDERNAME exists; *renameTo holds the proposal and
+    // takes the new name on Rename. Unset: as closed without a button.
+    std::function<FolderAnswer(const QString& parent, const QString& folderName, QString* renameTo)> askFolderExists;
     // Runs the file-exists question for NAME in the destination DESTINATION
     // (ending in "/"); the answer is left in the engine's save choices.
     std::function<void(const QString& name, const QString& destination)> askFileExists;

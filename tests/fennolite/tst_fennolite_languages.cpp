@@ -122,8 +122,8 @@ private slots:
         BrowseRepairDlg w(1.0f, "EN");
         w.show();
         RepairPage* page = w.repairPage;
-        StopDlg* stop = w.repairRun->StopDialog();
-        BackApplicationDlg* back = w.repairRun->BackDialog();
+        StopQuestionDlg* stop = w.repairRun->StopDialog();
+        BackQuestionDlg* back = w.repairRun->BackDialog();
         AlreadyExistFileDlg exists(1.0f, nullptr);
         SavingFinishDlg saved(1.0f, folder.path(), nullptr);
         QCOMPARE(page->SaveRepairBtn->text(), QString("Save Repaired Files"));
@@ -137,9 +137,9 @@ private slots:
         QCOMPARE(page->ShowLabl->text(), QString("[fennolite::RepairPage:Show Thumbnail]"));
         QCOMPARE(page->repairList->headerItem()->text(0), QString("[fennolite::RepairPage: File Name]"));
         QCOMPARE(page->label->text(), QString("[fennolite::RepairRun:Repair process completed.]"));
-        QCOMPARE(stop->label_8->text(), QString("[fennolite::StopDlg:Stop Repair]"));
-        QCOMPARE(stop->OkBtn_2->text(), QString("[fennolite::StopDlg:Yes]"));
-        QCOMPARE(back->YesBtn->text(), QString("[fennolite::BackApplicationDlg:Yes]"));
+        QCOMPARE(stop->label_8->text(), QString("[fennolite::StopQuestionDlg:Stop Repair]"));
+        QCOMPARE(stop->OkBtn_2->text(), QString("[fennolite::StopQuestionDlg:Yes]"));
+        QCOMPARE(back->YesBtn->text(), QString("[fennolite::BackQuestionDlg:Yes]"));
         QCOMPARE(exists.OverwriteAllBtn->text(), QString("[fennolite::AlreadyExistFileDlg:Overwrite All]"));
         QCOMPARE(saved.label_5->text(), QString("[fennolite::SavingFinishDlg:Image(s) saved successfully.]"));
         QCOMPARE(w.repairRun->SampleDialog()->RefBrowse_Btn->text(), QString("[fennolite::ReferenceFileDlg:Browse]"));

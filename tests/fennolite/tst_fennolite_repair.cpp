@@ -248,8 +248,8 @@ private slots:
         QStringList savedFolders;
         s.run->showSaved = [&savedFolders](const QString& f) { savedFolders << f; };
         QStringList asked;
-        s.run->askFolderExists = [&asked](const QString& name, QString* renameTo) {
-            asked << name + QLatin1Char('|') + *renameTo;
+        s.run->askFolderExists = [&asked, &dest](const QString& parent, const QString& name, QString* renameTo) {
+            asked << (parent == dest.path() ? QString() : parent) + name + QLatin1Char('|') + *renameTo;
             return FolderAnswer::Rename;
         };
         QVERIFY(s.run->HasUnsavedResults());
@@ -334,6 +334,16 @@ private slots:
         QCOMPARE(AgTest::ReadAll(saved + s.Row(0)->child(0)->text(0)), AgTest::ReadAll(outA));
         QCOMPARE(AgTest::ReadAll(saved + s.Row(1)->child(0)->text(0)), AgTest::ReadAll(outB));
         QVERIFY(s.Row(0)->child(0)->text(0) != s.Row(1)->child(0)->text(0));
+        // Saved again without an answer to the folder question: a new
+        // folder, the first one untouched.
+        const QStringList first = Tree(dest.path());
+        s.run->OnSaveCheckBoxbtnClicked(true);
+        s.run->SaveImage();
+        QStringList both = first;
+        for (const QString& f : Tree(dest.path() + "/RepairedFiles"))
+            both << "Copy(1)_RepairedFiles/RepairedFiles/" + f;
+        both.sort();
+        QCOMPARE(Tree(dest.path()), both);
     }
 
     // A HEIC photo of which only the slices are left fails; its link counts
@@ -540,7 +550,7 @@ private slots:
         for (int i : {0, 1, 3})
             s.Row(i)->child(0)->setCheckState(0, Qt::Checked);
         s.run->chooseFolder = [&dest](QWidget*) { return dest.path(); };
-        s.run->askFolderExists = [](const QString&, QString*) { return FolderAnswer::Overwrite; };
+        s.run->askFolderExists = [](const QString&, const QString&, QString*) { return FolderAnswer::Overwrite; };
         s.messages.clear();
         for (const QString& button : buttons)
             AgTest::AnswerModals([button](QWidget* w) {
@@ -634,7 +644,7 @@ private slots:
         s.run->OnSaveCheckBoxbtnClicked(false);
         s.Row(0)->child(0)->setCheckState(0, Qt::Checked);
         s.run->chooseFolder = [&dest](QWidget*) { return dest.path(); };
-        s.run->askFolderExists = [](const QString&, QString*) { return FolderAnswer::Overwrite; };
+        s.run->askFolderExists = [](const QString&, const QString&, QString*) { return FolderAnswer::Overwrite; };
         QStringList saved;
         s.run->showSaved = [&saved](const QString& f) { saved << f; };
         s.messages.clear();

@@ -229,9 +229,9 @@ int main(int argc, char** argv)
                 Render(&w, out, QStringLiteral("results-stopped"), scale, lang);
             }
             {
-                fennolite::StopDlg stop(scale, nullptr);
+                fennolite::StopQuestionDlg stop(scale, nullptr);
                 Render(&stop, out, QStringLiteral("stop-question"), scale, lang);
-                fennolite::BackApplicationDlg back(scale, nullptr);
+                fennolite::BackQuestionDlg back(scale, nullptr);
                 Render(&back, out, QStringLiteral("back-question"), scale, lang);
                 fennolite::SavingFinishDlg saved(scale, photos.path(), nullptr);
                 Render(&saved, out, QStringLiteral("saving-complete"), scale, lang);
