@@ -1,6 +1,10 @@
 #include "photo_repair/app/BrowseRepairDlg.h"
 
+#include "photo_repair/app/Languages.h"
+#include "photo_repair/app/MenusToolbar.h"
 #include "photo_repair/app/MessageDialogs.h"
+#include "photo_repair/app/RepairPage.h"
+#include "photo_repair/app/RepairRun.h"
 
 #include "platform/TempFolder.h"
 #include "repair_common/widgets/RepairGlobals.h"
@@ -146,6 +150,16 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     connect(MinimiseBtn, &QPushButton::clicked, this, &QWidget::showMinimized);
     connect(AbutBtn, &QPushButton::clicked, this, &BrowseRepairDlg::aboutRequested);
     connect(UpdateBtn, &QPushButton::clicked, this, &BrowseRepairDlg::updateRequested);
+
+    repairPage = new RepairPage(this, m_scale);
+    repairRun = new RepairRun(this, repairPage);
+    menus = new MenusToolbar(this, repairPage, LanguageSwitcher::Instance());
+}
+
+void BrowseRepairDlg::SetLanguageCode(const QString& code)
+{
+    m_languageCode = code;
+    ApplyLanguageGeometry();
 }
 
 BrowseRepairDlg::~BrowseRepairDlg()

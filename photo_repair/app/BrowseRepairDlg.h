@@ -22,6 +22,10 @@ class MyTreeWidget;
 
 namespace fennolite {
 
+class MenusToolbar;
+class RepairPage;
+class RepairRun;
+
 class BrowseRepairDlg : public QDialog {
     Q_OBJECT
 public:
@@ -57,6 +61,11 @@ public:
     QLabel* label_2 = nullptr;
     QLabel* Add_FilesmainString = nullptr;
     repair::MyTreeWidget* photoList = nullptr;
+    RepairPage* repairPage = nullptr; // the results screen
+    RepairRun* repairRun = nullptr;   // the pass, preview, saving and Back
+    MenusToolbar* menus = nullptr;    // slides, language menus, help, More Tools
+    // Lays the start screen out again with another language's table.
+    void SetLanguageCode(const QString& code);
 
     void AddFilesProcess();
     void RemoveFrmListProcess();

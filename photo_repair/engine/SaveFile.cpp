@@ -72,10 +72,12 @@ bool SaveFile::CreateSaveFolder(const QString& folder)
 QString SaveFile::FolderFor(const QString& name) const
 {
     const RepairPassState& st = PassState();
-    if (name.contains(QLatin1String("_[T1]"), Qt::CaseInsensitive)
-        || name.contains(QLatin1String("_[T2]"), Qt::CaseInsensitive))
-        return st.strSaveFolder + QStringLiteral("Thumbnail Repaired/");
-    if (st.strSourceSuffix.toUpper() == QLatin1String("HEIC"))
+    // Every thumbnail mark goes to the thumbnail folder, the third included.
+    for (const char* mark : {"_[T1]", "_[T2]", "_[T3]"})
+        if (name.contains(QLatin1String(mark), Qt::CaseInsensitive))
+            return st.strSaveFolder + QStringLiteral("Thumbnail Repaired/");
+    if (st.strSourceSuffix.toUpper() == QLatin1String("HEIC")
+        || QFileInfo(name).suffix().compare(QLatin1String("HEIC"), Qt::CaseInsensitive) == 0)
         return st.strSaveFolder + QStringLiteral("HEIC_Repaired/");
     return st.strSaveFolder;
 }

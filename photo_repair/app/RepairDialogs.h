@@ -1,0 +1,176 @@
+#pragma once
+// The results screen's dialogs: the Back and Stop questions (forms "BackDlg"
+// and "StopDialog"), the saving-complete box, and the two steps of the repair
+// with a sample file (the introduction and the sample dialog). Each is laid
+// out from its own per-language table and re-translates itself on a
+// language change.
+#include "photo_repair/app/FennoliteLayout.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace fennolite {
+
+// The object name of the button that closed the last Back question ("YesBtn"
+// or "NoBtn"); cleared before every question, so Escape or a closed window
+// answers No.
+extern QString g_strPressedButton;
+
+// The current language's code ("EN" when none is marked).
+QString CurrentLanguageCode();
+
+struct DialogTable {
+    int width = 0, height = 0;
+    std::vector<GeoRow> rows;
+};
+DialogTable BackDialogTable();
+DialogTable StopDialogTable(const QString& languageCode);
+DialogTable SavingFinishTable(const QString& languageCode);
+DialogTable AdvancedRepairTable(const QString& languageCode);
+DialogTable ReferenceFileTable(const QString& languageCode);
+
+// The capture layout a HEIC file's slice count stands for ("standard" for
+// 48 ...); empty for any count without a name.
+QString CaptureLayoutLabel(uint32_t slices);
+
+// The frameless dialogs' common part: the table applied at the window scale
+// (rows kept inside the window), the drag by the title strip, and on a
+// language change the texts set again and the table of the new language.
+class FennoliteDialog : public QDialog {
+    Q_OBJECT
+protected:
+    FennoliteDialog(float scale, int stripWidth, QWidget* parent);
+    void ApplyTable(const DialogTable& table);
+    virtual void Retranslate() = 0;
+    virtual void ApplyLanguageGeometry() = 0;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    QLabel* AddLabel(const char* name);
+    QPushButton* AddButton(const char* name, bool green);
+    float m_scale;
+    int m_stripWidth;
+};
+
+// "This action will clear repair results. Do you want to go back ...?"
+class BackQuestionDlg : public FennoliteDialog {
+    Q_OBJECT
+public:
+    BackQuestionDlg(float scale, QWidget* parent);
+    bool Ask(); // true only for the Yes button of this very question
+    QPushButton* YesBtn = nullptr;
+    QPushButton* NoBtn = nullptr;
+    QLabel* label_2 = nullptr;
+    QLabel* label_8 = nullptr;
+
+protected:
+    void Retranslate() override;
+    void ApplyLanguageGeometry() override;
+};
+
+// "Do you want to stop the current process?"; Yes is OkBtn_2, No OkBtn.
+class StopQuestionDlg : public FennoliteDialog {
+    Q_OBJECT
+public:
+    StopQuestionDlg(float scale, QWidget* parent);
+    bool Ask(); // true only for Yes; Escape is No
+    QPushButton* OkBtn = nullptr;
+    QPushButton* OkBtn_2 = nullptr;
+    QLabel* label_2 = nullptr;
+    QLabel* label_6 = nullptr;
+    QLabel* label_8 = nullptr;
+
+protected:
+    void Retranslate() override;
+    void ApplyLanguageGeometry() override;
+
+private:
+    bool m_yes = false;
+};
+
+// "Image(s) saved successfully." with a link that opens the saved folder.
+class SavingFinishDlg : public FennoliteDialog {
+    Q_OBJECT
+public:
+    SavingFinishDlg(float scale, const QString& path, QWidget* parent);
+    QString Path() const { return m_path; }
+    void ShowDestPath(); // opens the saved folder in the file manager
+    QPushButton* OkBtn = nullptr;
+    QPushButton* ViewSavedFiles = nullptr;
+    QLabel* label_5 = nullptr;
+    QLabel* label_8 = nullptr;
+
+protected:
+    void Retranslate() override;
+    void ApplyLanguageGeometry() override;
+
+private:
+    QString m_path;
+};
+
+class ReferenceFileDlg;
+
+// The introduction of the repair with a sample file; Next hands over to the
+// sample dialog.
+class AdvancedRepairDlg : public FennoliteDialog {
+    Q_OBJECT
+public:
+    AdvancedRepairDlg(float scale, ReferenceFileDlg* sampleDialog, QWidget* parent);
+    QLabel* label = nullptr; // the introduction text
+    QLabel* label_8 = nullptr;
+    QPushButton* NextBtn = nullptr;
+    QPushButton* cancle = nullptr;
+    // The suffix of the damaged file, for the sample dialog's prompt.
+    QString suffix;
+    // Set when Next was pressed (the sample dialog then ran).
+    bool nextPressed = false;
+
+protected:
+    void Retranslate() override;
+    void ApplyLanguageGeometry() override;
+
+private:
+    void OnclickedNextDialog();
+    ReferenceFileDlg* m_sample;
+};
+
+// The sample dialog: Browse for a healthy photo of the same camera, the
+// "Apply to all JPEG of same format." box, Repair and Cancel.
+class ReferenceFileDlg : public FennoliteDialog {
+    Q_OBJECT
+public:
+    ReferenceFileDlg(float scale, QWidget* parent);
+    // Empties the path, unticks and disables the box, disables Repair; the
+    // prompt and the box follow the damaged file's type.
+    void Reset(const QString& suffix);
+    void OnBrowseRefrenceFile();
+    // Where Browse takes the sample from (the file dialog by default).
+    std::function<QString(QWidget*, const QString& filter)> chooseSample;
+
+    QString samplePath;
+    bool jpegMode = false, heicMode = false;
+    QLabel* label = nullptr; // the prompt
+    QLabel* label_2 = nullptr;
+    QLabel* label_8 = nullptr;
+    QTextEdit* RefPath_Edit = nullptr;
+    QCheckBox* refe_CheckBox = nullptr;
+    QPushButton* RefBrowse_Btn = nullptr;
+    QPushButton* RefRepairBtn = nullptr;
+    QPushButton* cancle = nullptr;
+
+protected:
+    void Retranslate() override;
+    void ApplyLanguageGeometry() override;
+
+private:
+    QString m_suffix;
+};
+
+} // namespace fennolite

@@ -1,0 +1,588 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" sourcelanguage="en" language="hi">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QRepairThread</name>
+    <message>
+        <source>Repairing file </source>
+        <translation>फ़ाइल की मरम्मत </translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation>में से</translation>
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation>थंबनेल</translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>मरम्मत हुई</translation>
+    </message>
+    <message>
+        <source>Extracted</source>
+        <translation>निकाला गया</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::AboutDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::AdvancedRepairDlg</name>
+    <message>
+        <source>Veltran Fennolite </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>आगे</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::AlreadyExistFileDlg</name>
+    <message>
+        <source>File Exists</source>
+        <translation>फ़ाइल मौजूद है</translation>
+    </message>
+    <message>
+        <source>File Name :</source>
+        <translation>फ़ाइल नाम :</translation>
+    </message>
+    <message>
+        <source>Rename to :</source>
+        <translation>नया नाम :</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>नाम बदलें</translation>
+    </message>
+    <message>
+        <source>Skip All</source>
+        <translation>सभी छोड़ें</translation>
+    </message>
+    <message>
+        <source>Rename All</source>
+        <translation>सभी का नाम बदलें</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>Overwrite All</source>
+        <translation>सभी बदलें</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>छोड़ें</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::BackApplicationDlg</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>This action will clear repair results.
+Do you want to go back to previous screen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::BrowseRepairDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>छोटा करें</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>मेनू</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>सहायता</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>अपडेट</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair damaged photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the photos you want to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>मरम्मत</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>सभी चुनें</translation>
+    </message>
+    <message>
+        <source>Photos to repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> फ़ाइल का नाम</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Size (KB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already added files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name already added to list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>क्या आप बाहर निकलना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>अंग्रेज़ी</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>जर्मन</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>फ़्रेंच</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>इतालवी</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>स्पैनिश</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>जापानी</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>चीनी</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>कोरियाई</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>डच</translation>
+    </message>
+    <message>
+        <source>Portuguese Brazil</source>
+        <translation>पुर्तगाली (ब्राज़ील)</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>हिन्दी</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message>
+        <source>Advance Repair
+
+Use this option to repair severely damaged HEIC image. 
+Click Next to add a &apos; sample HEIC image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advance Repair
+
+Use this option to repair severely damaged JPEG. 
+Click Next to add a &apos;sample JPEG&apos; of the same format,
+shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::CloseApplicationDlg</name>
+    <message>
+        <source>Exit</source>
+        <translation>बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>क्या आप बाहर निकलना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::MenusToolbar</name>
+    <message>
+        <source>Recover Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not installed in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The repaired photos are not saved yet. Do you want to leave them and start %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::ReferenceFileDlg</name>
+    <message>
+        <source>Add File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veltran Fennolite </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>ब्राउज़ करें</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation>मरम्मत</translation>
+    </message>
+    <message>
+        <source>Apply to all JPEG of same format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a sample HEIC :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a sample JPEG:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::RepairPage</name>
+    <message>
+        <source>Veltran Fennolite </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>सभी चुनें</translation>
+    </message>
+    <message>
+        <source>Show Thumbnail</source>
+        <translation>थंबनेल दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Save Repaired Files</source>
+        <translation>मरम्मत की गई फ़ाइलें सहेजें</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> फ़ाइल का नाम</translation>
+    </message>
+    <message>
+        <source> Type</source>
+        <translation> प्रकार</translation>
+    </message>
+    <message>
+        <source> Resolution</source>
+        <translation> रिज़ॉल्यूशन</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>सहायता</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>अपडेट</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>मेनू</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>छोटा करें</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Repaired photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::RepairRun</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>फ़ोल्डर चुनें</translation>
+    </message>
+    <message>
+        <source>Repair process completed.</source>
+        <translation>मरम्मत पूरी हुई।</translation>
+    </message>
+    <message>
+        <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repairing selected photos</source>
+        <translation>चुनी गई फ़ोटो की मरम्मत</translation>
+    </message>
+    <message>
+        <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advance Repair</source>
+        <translation>उन्नत मरम्मत</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>रद्द</translation>
+    </message>
+    <message>
+        <source>The preview of this HEIC file is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a repaired file to preview it.</source>
+        <translation>पूर्वावलोकन के लिए मरम्मत की गई फ़ाइल पर क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>Row action of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair Complete</source>
+        <translation>मरम्मत पूर्ण</translation>
+    </message>
+    <message>
+        <source>Repair process completed.
+
+Thumbnails are listed as &apos;filename_Tx&apos; if available.
+Thumbnails are small sized images of large JPEGs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repaired</source>
+        <translation>मरम्मत हुई</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>सहेजना</translation>
+    </message>
+    <message>
+        <source>%1 of %2 image(s) could not be saved:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::SavingFinishDlg</name>
+    <message>
+        <source>Saving Complete</source>
+        <translation>सहेजना पूर्ण</translation>
+    </message>
+    <message>
+        <source>Image(s) saved successfully.</source>
+        <translation>छवियाँ सहेजी गईं।</translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>यहाँ क्लिक करें</translation>
+    </message>
+    <message>
+        <source>to open containing folder.</source>
+        <translation>फ़ोल्डर खोलने के लिए।</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Open the saved folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::StopDlg</name>
+    <message>
+        <source>Stop Repair</source>
+        <translation>मरम्मत रोकें</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>क्या आप वर्तमान प्रक्रिया रोकना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::repairFinishDialog</name>
+    <message>
+        <source>Repair Complete</source>
+        <translation>मरम्मत पूर्ण</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+</TS>
