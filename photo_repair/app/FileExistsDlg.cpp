@@ -2,6 +2,7 @@
 
 #include "photo_repair/app/FennoliteStyle.h"
 #include "photo_repair/engine/RepairPassState.h"
+#include "photo_repair/engine/SaveFile.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -247,15 +248,10 @@ void AlreadyExistFileDlg::PrepareForFile(const QString& name, const QString& des
     p.nOverwriteOnce = p.nRenameOnce = p.nSkipOnce = p.nOverwriteAll = p.nRenameAll = p.nSkipAll = 0;
     FileNameText->setText(name);
     const QString folder = destination + SavedSubFolder(name);
-    QString proposal = name;
-    if (QFileInfo::exists(folder + name)) {
-        // Every proposal names a free file: taken numbers are passed over.
-        do {
-            p.nCopyCounter += 1;
-            proposal = QStringLiteral("Copy(%1)_").arg(p.nCopyCounter) + name;
-        } while (QFileInfo::exists(folder + proposal));
-    }
+    // Every proposal names a free file: taken numbers are passed over.
+    const QString proposal = QFileInfo::exists(folder + name) ? ProposeCopyName(folder, name, &p.nCopyCounter) : name;
     RenameFileText->setText(proposal);
+    RenameBtn->setEnabled(!proposal.isEmpty());
     const bool all = repairedCount != 1;
     RenameAllBtn->setVisible(all);
     OverwriteAllBtn->setVisible(all);

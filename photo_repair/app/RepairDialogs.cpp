@@ -17,8 +17,6 @@
 
 namespace fennolite {
 
-QString g_strPressedButton;
-
 QString CurrentLanguageCode()
 {
     const QString code = LanguageCodeOfType(g_photoRepair.nLanguageType);
@@ -50,42 +48,6 @@ QFont TitleFont()
 }
 
 } // namespace
-
-DialogTable BackDialogTable()
-{
-    return {494,
-            176,
-            {{"frame", 1, 0, 493, 175},
-             {"NoBtn", 389, 140, 88, 25},
-             {"YesBtn", 289, 140, 88, 25},
-             {"label_2", 120, 42, 331, 61},
-             {"label_3", 10, 2, 24, 24},
-             {"label_4", 1, 125, 491, 48},
-             {"label_5", 20, 40, 66, 66},
-             {"label_8", 1, 2, 491, 25}}};
-}
-
-DialogTable StopDialogTable(const QString& code)
-{
-    DialogTable t{498,
-                  174,
-                  {{"frame", 0, 1, 497, 173},
-                   {"OkBtn", 390, 135, 90, 26},
-                   {"OkBtn_2", 290, 135, 90, 26},
-                   {"label_2", 130, 30, 301, 41},
-                   {"label_3", 10, 2, 24, 24},
-                   {"label_4", 1, 123, 494, 48},
-                   {"label_5", 20, 35, 66, 66},
-                   {"label_6", 130, 80, 341, 41},
-                   {"label_8", 1, 2, 495, 25}}};
-    if (code == QLatin1String("DE"))
-        Replace(t, "label_2", {nullptr, 130, 40, 301, 55});
-    else if (code == QLatin1String("FR"))
-        Replace(t, "label_2", {nullptr, 130, 30, 301, 49});
-    else if (code == QLatin1String("IT"))
-        Replace(t, "label_2", {nullptr, 130, 30, 301, 50});
-    return t;
-}
 
 DialogTable SavingFinishTable(const QString& code)
 {
@@ -243,116 +205,6 @@ QPushButton* FennoliteDialog::AddButton(const char* name, bool green)
     b->setFont(TitleFont());
     b->setFocusPolicy(Qt::NoFocus);
     return b;
-}
-
-// ---- Back ----
-
-BackQuestionDlg::BackQuestionDlg(float scale, QWidget* parent) : FennoliteDialog(scale, 490, parent)
-{
-    setObjectName(QStringLiteral("BackDlg"));
-    AddLabel("frame");
-    label_8 = AddLabel("label_8");
-    label_8->setAlignment(Qt::AlignCenter);
-    label_8->setFont(TitleFont());
-    label_8->setStyleSheet(TitleStripSheet());
-    AddLabel("label_4")->setStyleSheet(ButtonBandSheet());
-    auto* mark = AddLabel("label_5");
-    mark->setText(QStringLiteral("?"));
-    mark->setAlignment(Qt::AlignCenter);
-    mark->setFont(UiFont(28, QFont::Bold));
-    mark->setStyleSheet(MarkSheet(Scale(33, scale)));
-    label_2 = AddLabel("label_2");
-    label_2->setWordWrap(true);
-    label_2->setFont(UiFont(10));
-    YesBtn = AddButton("YesBtn", true);
-    NoBtn = AddButton("NoBtn", false);
-    Retranslate();
-    ApplyLanguageGeometry();
-    for (QPushButton* b : {YesBtn, NoBtn})
-        connect(b, &QPushButton::clicked, this, [this, b] {
-            g_strPressedButton = b->objectName();
-            close();
-        });
-}
-
-void BackQuestionDlg::Retranslate()
-{
-    setWindowTitle(tr("Back"));
-    label_8->setText(tr("Back"));
-    label_2->setText(tr("This action will clear repair results.\nDo you want to go back to previous screen?"));
-    YesBtn->setText(tr("Yes"));
-    NoBtn->setText(tr("No"));
-    YesBtn->setAccessibleName(YesBtn->text());
-    NoBtn->setAccessibleName(NoBtn->text());
-}
-
-void BackQuestionDlg::ApplyLanguageGeometry()
-{
-    ApplyTable(BackDialogTable());
-}
-
-bool BackQuestionDlg::Ask()
-{
-    g_strPressedButton.clear();
-    exec();
-    return g_strPressedButton == QLatin1String("YesBtn");
-}
-
-// ---- Stop ----
-
-StopQuestionDlg::StopQuestionDlg(float scale, QWidget* parent) : FennoliteDialog(scale, 498, parent)
-{
-    setObjectName(QStringLiteral("StopDialog"));
-    AddLabel("frame");
-    label_8 = AddLabel("label_8");
-    label_8->setAlignment(Qt::AlignCenter);
-    label_8->setFont(TitleFont());
-    label_8->setStyleSheet(TitleStripSheet());
-    AddLabel("label_4")->setStyleSheet(ButtonBandSheet());
-    auto* mark = AddLabel("label_5");
-    mark->setText(QStringLiteral("!"));
-    mark->setAlignment(Qt::AlignCenter);
-    mark->setFont(UiFont(28, QFont::Bold));
-    mark->setStyleSheet(MarkSheet(Scale(33, scale)));
-    label_2 = AddLabel("label_2");
-    label_2->setWordWrap(true);
-    label_2->setFont(UiFont(10));
-    label_6 = AddLabel("label_6");
-    label_6->setWordWrap(true);
-    label_6->setFont(UiFont(10));
-    OkBtn_2 = AddButton("OkBtn_2", true);
-    OkBtn = AddButton("OkBtn", false);
-    Retranslate();
-    ApplyLanguageGeometry();
-    connect(OkBtn_2, &QPushButton::clicked, this, [this] {
-        m_yes = true;
-        close();
-    });
-    connect(OkBtn, &QPushButton::clicked, this, &QDialog::close);
-}
-
-void StopQuestionDlg::Retranslate()
-{
-    setWindowTitle(tr("Stop Repair"));
-    label_8->setText(tr("Stop Repair"));
-    label_2->setText(tr("Do you want to stop the current process?"));
-    label_6->setText(tr("You can't resume the process from this point. All the changes will be discarded."));
-    OkBtn_2->setText(tr("Yes"));
-    OkBtn->setText(tr("No"));
-    OkBtn_2->setAccessibleName(OkBtn_2->text());
-    OkBtn->setAccessibleName(OkBtn->text());
-}
-
-void StopQuestionDlg::ApplyLanguageGeometry()
-{
-    ApplyTable(StopDialogTable(CurrentLanguageCode()));
-}
-
-bool StopQuestionDlg::Ask()
-{
-    m_yes = false;
-    exec();
-    return m_yes;
 }
 
 // ---- Saving complete ----

@@ -1,7 +1,7 @@
 #pragma once
-// The results screen's dialogs: the Back and Stop questions (forms "BackDlg"
-// and "StopDialog"), the saving-complete box, and the two steps of the repair
-// with a sample file (the introduction and the sample dialog). Each is laid
+// The results screen's dialogs: the saving-complete box and the two steps of
+// the repair with a sample file (the introduction and the sample dialog); the
+// Back and Stop questions are BackApplicationDlg and StopDlg. Each is laid
 // out from its own per-language table and re-translates itself on a
 // language change.
 #include "photo_repair/app/FennoliteLayout.h"
@@ -19,11 +19,6 @@ class QTextEdit;
 
 namespace fennolite {
 
-// The object name of the button that closed the last Back question ("YesBtn"
-// or "NoBtn"); cleared before every question, so Escape or a closed window
-// answers No.
-extern QString g_strPressedButton;
-
 // The current language's code ("EN" when none is marked).
 QString CurrentLanguageCode();
 
@@ -31,8 +26,6 @@ struct DialogTable {
     int width = 0, height = 0;
     std::vector<GeoRow> rows;
 };
-DialogTable BackDialogTable();
-DialogTable StopDialogTable(const QString& languageCode);
 DialogTable SavingFinishTable(const QString& languageCode);
 DialogTable AdvancedRepairTable(const QString& languageCode);
 DialogTable ReferenceFileTable(const QString& languageCode);
@@ -57,42 +50,6 @@ protected:
     QPushButton* AddButton(const char* name, bool green);
     float m_scale;
     int m_stripWidth;
-};
-
-// "This action will clear repair results. Do you want to go back ...?"
-class BackQuestionDlg : public FennoliteDialog {
-    Q_OBJECT
-public:
-    BackQuestionDlg(float scale, QWidget* parent);
-    bool Ask(); // true only for the Yes button of this very question
-    QPushButton* YesBtn = nullptr;
-    QPushButton* NoBtn = nullptr;
-    QLabel* label_2 = nullptr;
-    QLabel* label_8 = nullptr;
-
-protected:
-    void Retranslate() override;
-    void ApplyLanguageGeometry() override;
-};
-
-// "Do you want to stop the current process?"; Yes is OkBtn_2, No OkBtn.
-class StopQuestionDlg : public FennoliteDialog {
-    Q_OBJECT
-public:
-    StopQuestionDlg(float scale, QWidget* parent);
-    bool Ask(); // true only for Yes; Escape is No
-    QPushButton* OkBtn = nullptr;
-    QPushButton* OkBtn_2 = nullptr;
-    QLabel* label_2 = nullptr;
-    QLabel* label_6 = nullptr;
-    QLabel* label_8 = nullptr;
-
-protected:
-    void Retranslate() override;
-    void ApplyLanguageGeometry() override;
-
-private:
-    bool m_yes = false;
 };
 
 // "Image(s) saved successfully." with a link that opens the saved folder.

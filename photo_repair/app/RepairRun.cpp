@@ -1,5 +1,6 @@
 #include "photo_repair/app/RepairRun.h"
 
+#include "photo_repair/app/BackApplicationDlg.h"
 #include "photo_repair/app/BrowseRepairDlg.h"
 #include "photo_repair/app/FennoliteStyle.h"
 #include "photo_repair/app/FileExistsDlg.h"
@@ -7,6 +8,7 @@
 #include "photo_repair/app/PhotoPreview.h"
 #include "photo_repair/app/RepairDialogs.h"
 #include "photo_repair/app/RepairPage.h"
+#include "photo_repair/app/StopDlg.h"
 #include "photo_repair/heif/JpgRepair.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
@@ -91,8 +93,8 @@ RepairRun::RepairRun(BrowseRepairDlg* window, RepairPage* page) : QObject(window
 {
     setObjectName(QStringLiteral("RepairRun"));
     const float s = window->WindowScale();
-    m_backDialog = new BackQuestionDlg(s, window);
-    m_stopDialog = new StopQuestionDlg(s, window);
+    m_backDialog = new BackApplicationDlg(s, window);
+    m_stopDialog = new StopDlg(s, CurrentLanguageCode(), window);
     m_sampleDialog = new ReferenceFileDlg(s, window);
     m_workFolder = window->workFolder;
 

@@ -25,8 +25,8 @@ namespace fennolite {
 
 class BrowseRepairDlg;
 class RepairPage;
-class BackQuestionDlg;
-class StopQuestionDlg;
+class BackApplicationDlg;
+class StopDlg;
 class ReferenceFileDlg;
 class AdvancedRepairDlg;
 
@@ -96,8 +96,8 @@ public:
     void SaveImage();
 
     ReferenceFileDlg* SampleDialog() const { return m_sampleDialog; }
-    StopQuestionDlg* StopDialog() const { return m_stopDialog; }
-    BackQuestionDlg* BackDialog() const { return m_backDialog; }
+    StopDlg* StopDialog() const { return m_stopDialog; }
+    BackApplicationDlg* BackDialog() const { return m_backDialog; }
 
 signals:
     // The pass ended and its final state is shown.
@@ -130,8 +130,8 @@ private:
     BrowseRepairDlg* m_window;
     RepairPage* m_page;
     QRepairThread m_thread;
-    BackQuestionDlg* m_backDialog = nullptr;
-    StopQuestionDlg* m_stopDialog = nullptr;
+    BackApplicationDlg* m_backDialog = nullptr;
+    StopDlg* m_stopDialog = nullptr;
     ReferenceFileDlg* m_sampleDialog = nullptr;
     QVector<RowButton> m_rowButtons;
     QVector<unsigned> m_passIds; // the ids of the rows handed to the pass, in its order

@@ -73,15 +73,6 @@ int SaveReport::Saved() const
     return n;
 }
 
-QString FolderRenameProposal(const QString& chosen, const QString& name)
-{
-    for (int n = 1;; ++n) {
-        const QString proposal = QStringLiteral("Copy(%1)_").arg(n) + name;
-        if (!QFileInfo::exists(chosen + QLatin1Char('/') + proposal))
-            return proposal;
-    }
-}
-
 bool CopyIntoPlace(const QString& source, const QString& destination, bool replace, QString* error)
 {
     QString local;
@@ -144,7 +135,7 @@ SaveReport RepairedFileSaver::Save(const QString& chosen, const QString& workFol
     QString root = base;
     FolderAnswer answer = FolderAnswer::None;
     if (QFileInfo(base + QLatin1Char('/') + folderName).isDir()) {
-        QString renameTo = FolderRenameProposal(base, folderName);
+        QString renameTo = ProposeCopyName(base.isEmpty() ? QStringLiteral("/") : base, folderName);
         if (askFolderExists)
             answer = askFolderExists(base.isEmpty() ? QStringLiteral("/") : base, folderName, &renameTo);
         if (answer == FolderAnswer::Cancel) {

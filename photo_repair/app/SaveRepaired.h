@@ -21,9 +21,6 @@ enum class FolderAnswer {
     Cancel,    // nothing is saved
 };
 
-// The first "Copy(n)_NAME", n from 1, for which CHOSEN holds no such entry.
-QString FolderRenameProposal(const QString& chosen, const QString& name);
-
 // Copies SOURCE to DESTINATION through a temporary file beside it. REPLACE
 // false: an existing DESTINATION is kept and the copy fails. On failure
 // nothing is left behind and DESTINATION is as it was; ERROR says why.

@@ -28,6 +28,21 @@ QString RepairTempRoot()
     return platform::PrivateTempDir();
 }
 
+QString ProposeCopyName(const QString& folder, const QString& name, uint32_t* counter)
+{
+    const QDir parent(folder);
+    for (uint32_t n = (counter ? *counter : 0) + 1; n <= 65535; ++n) {
+        const QString candidate = QStringLiteral("Copy(%1)_").arg(n) + name;
+        const QFileInfo info(parent.filePath(candidate));
+        if (!info.exists() && !info.isSymLink()) {
+            if (counter)
+                *counter = n;
+            return candidate;
+        }
+    }
+    return QString();
+}
+
 void SaveFile::AddOutputRecord(OutputFileRecord*& head, OutputFileRecord*& tail, const QString& outputPath,
                                const QString& displayName, int number, uint16_t v0, uint16_t v1, uint16_t v2,
                                uint16_t v3)
@@ -102,13 +117,10 @@ QString SaveFile::ResolveSaveFileName(const QString& destination)
     if (st.nOverwriteOnce || st.nOverwriteAll)
         return FolderFor(st.strSaveName) + st.strSaveName;
     if (st.nRenameAll) {
-        QString name = st.strSaveName;
-        QString candidate = destination;
-        while (QFileInfo::exists(candidate)) {
-            st.nCopyCounter += 1;
-            name = QStringLiteral("Copy(%1)_").arg(st.nCopyCounter) + st.strSaveName;
-            candidate = FolderFor(name) + name;
-        }
+        // A thumbnail's or a HEIC photo's copy stays in the original's sub-folder.
+        const QString name = ProposeCopyName(FolderFor(st.strSaveName), st.strSaveName, &st.nCopyCounter);
+        if (name.isEmpty())
+            return QString(); // every copy name is taken: not saved
         st.strSaveName = name;
         return FolderFor(name) + name;
     }

@@ -5,6 +5,7 @@
 // load (Qt's own where the program names one); LanguageType lands in the
 // three programs' stores; the toolbar slides; the help address; a sibling
 // program started from the program folder.
+#include "photo_repair/app/BackApplicationDlg.h"
 #include "photo_repair/app/BrowseRepairDlg.h"
 #include "photo_repair/app/FennoliteLayout.h"
 #include "photo_repair/app/FileExistsDlg.h"
@@ -14,6 +15,7 @@
 #include "photo_repair/app/RepairDialogs.h"
 #include "photo_repair/app/RepairPage.h"
 #include "photo_repair/app/RepairRun.h"
+#include "photo_repair/app/StopDlg.h"
 #include "platform/Settings.h"
 #include "repair_common/about/AboutDlg.h"
 #include "repair_common/widgets/RepairWidgets.h"
@@ -122,8 +124,8 @@ private slots:
         BrowseRepairDlg w(1.0f, "EN");
         w.show();
         RepairPage* page = w.repairPage;
-        StopQuestionDlg* stop = w.repairRun->StopDialog();
-        BackQuestionDlg* back = w.repairRun->BackDialog();
+        StopDlg* stop = w.repairRun->StopDialog();
+        BackApplicationDlg* back = w.repairRun->BackDialog();
         AlreadyExistFileDlg exists(1.0f, nullptr);
         SavingFinishDlg saved(1.0f, folder.path(), nullptr);
         QCOMPARE(page->SaveRepairBtn->text(), QString("Save Repaired Files"));
@@ -137,9 +139,9 @@ private slots:
         QCOMPARE(page->ShowLabl->text(), QString("[fennolite::RepairPage:Show Thumbnail]"));
         QCOMPARE(page->repairList->headerItem()->text(0), QString("[fennolite::RepairPage: File Name]"));
         QCOMPARE(page->label->text(), QString("[fennolite::RepairRun:Repair process completed.]"));
-        QCOMPARE(stop->label_8->text(), QString("[fennolite::StopQuestionDlg:Stop Repair]"));
-        QCOMPARE(stop->OkBtn_2->text(), QString("[fennolite::StopQuestionDlg:Yes]"));
-        QCOMPARE(back->YesBtn->text(), QString("[fennolite::BackQuestionDlg:Yes]"));
+        QCOMPARE(stop->ui.label_8->text(), QString("[fennolite::StopDlg:Stop Repair]"));
+        QCOMPARE(stop->ui.OkBtn_2->text(), QString("[fennolite::StopDlg:Yes]"));
+        QCOMPARE(back->ui.YesBtn->text(), QString("[fennolite::BackApplicationDlg:Yes]"));
         QCOMPARE(exists.OverwriteAllBtn->text(), QString("[fennolite::AlreadyExistFileDlg:Overwrite All]"));
         QCOMPARE(saved.label_5->text(), QString("[fennolite::SavingFinishDlg:Image(s) saved successfully.]"));
         QCOMPARE(w.repairRun->SampleDialog()->RefBrowse_Btn->text(), QString("[fennolite::ReferenceFileDlg:Browse]"));
@@ -149,7 +151,7 @@ private slots:
         QCOMPARE(page->label_7->geometry(), Row("DE", "label_7"));
         QCOMPARE(page->checkBox1_2->geometry(), Row("DE", "checkBox1_2"));
         QCOMPARE(exists.OverwriteAllBtn->geometry(), QRect(190, 190, 130, 27));
-        QCOMPARE(stop->label_2->geometry(), QRect(130, 40, 301, 55));
+        QCOMPARE(stop->ui.label_2->geometry(), QRect(130, 40, 301, 55));
         // The menu marks German only.
         for (int i = 0; i < kLanguageCount; ++i)
             QCOMPARE(w.menus->FirstLanguageMenu()->Entries()[i]->isChecked(), i == 1);

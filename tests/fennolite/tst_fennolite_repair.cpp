@@ -5,6 +5,7 @@
 // saving into a temporary folder (the tree, a second save, every answer of
 // the file-exists question, a full disk); two photos of one name; Back and
 // Exit answered with Escape.
+#include "photo_repair/app/BackApplicationDlg.h"
 #include "photo_repair/app/BrowseRepairDlg.h"
 #include "photo_repair/app/FileExistsDlg.h"
 #include "photo_repair/app/MessageDialogs.h"
@@ -13,6 +14,7 @@
 #include "photo_repair/app/RepairPage.h"
 #include "photo_repair/app/RepairRun.h"
 #include "photo_repair/app/SaveRepaired.h"
+#include "photo_repair/engine/SaveFile.h"
 #include "photo_repair/heif/JpgRepair.h"
 #include "platform/BlockIo.h"
 #include "repair_common/widgets/RepairWidgets.h"
@@ -275,7 +277,7 @@ private slots:
         QCOMPARE(savedFolders.last(), dest.path() + "/Copy(1)_RepairedFiles");
         // The proposal passes over a name that is taken.
         QVERIFY(QDir(dest.path()).mkdir("Copy(2)_RepairedFiles"));
-        QCOMPARE(FolderRenameProposal(dest.path(), "RepairedFiles"), QString("Copy(3)_RepairedFiles"));
+        QCOMPARE(ProposeCopyName(dest.path(), "RepairedFiles"), QString("Copy(3)_RepairedFiles"));
         QCOMPARE(Tree(m_photos.path()).size(), 4); // sources untouched
     }
 
@@ -669,7 +671,9 @@ private slots:
             AgTest::AnswerModals([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
             return s.run->BackDialog()->Ask();
         };
-        g_strPressedButton = QStringLiteral("YesBtn"); // a stale answer of an earlier question
+        // An earlier Yes of the same dialog does not stand for the next question.
+        AgTest::AnswerModals([](QWidget* w) { w->findChild<QPushButton*>("YesBtn")->click(); });
+        QVERIFY(s.run->BackDialog()->Ask());
         s.window->repairPage->BackBtn->click();
         QVERIFY(s.window->repairPage->frame2->isVisible());
         QCOMPARE(s.List()->topLevelItemCount(), rows);
