@@ -96,7 +96,7 @@ int main(int argc, char** argv)
     auto* window = new fennolite::BrowseRepairDlg(scale, language);
     repair::UpdateFlow updates(update::kFennoliteUpdate, QObject::tr("Veltran Fennolite"), window);
     updates.SetLanguageCode(language);
-    fennolite::UsePhotoUpdateDialogs(updates, scale, language);
+    fennolite::UsePhotoUpdateDialogs(updates, scale);
     QObject::connect(fennolite::LanguageSwitcher::Instance(), &fennolite::LanguageSwitcher::languageSwitched,
                      &updates, [&updates] { updates.SetLanguageCode(fennolite::CurrentLanguageCode()); });
     updates.message = [window, scale](const QString& text) {

@@ -1,5 +1,6 @@
 #include "photo_repair/app/BrowseRepairDlg.h"
 
+#include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/app/Languages.h"
 #include "photo_repair/app/MenusToolbar.h"
 #include "photo_repair/app/MessageDialogs.h"
@@ -29,13 +30,6 @@ namespace {
 const char* const kSuffixes[] = {"jpg", "jpeg", "nrw", "raw",  "cr2", "cr3", "bay",  "srw",
                                  "arw", "dng",  "erf", "mrw",  "nef", "orf", "pef",  "rw2",
                                  "sr2", "srf",  "raf", "tiff", "tif", "crw", "heic", "heif"};
-
-QFont UiFont(int points, int weight = QFont::Normal)
-{
-    QFont f(QStringLiteral("Roboto"), points);
-    f.setWeight(weight);
-    return f;
-}
 
 QString DateText(const QDateTime& t)
 {
@@ -204,7 +198,7 @@ void BrowseRepairDlg::SetupColumns()
                                       QStringLiteral("DU"), QStringLiteral("HI"), QStringLiteral("BR")};
     const int sizeWidth = kWide.contains(m_languageCode) ? 110 : 70;
     const int widths[9] = {150, 150, sizeWidth, 0, 0, 0, 0, 165, 165};
-    photoList->setFont(UiFont(10));
+    photoList->setFont(FormFont(10));
     // The table's widths were measured with a narrower font than the one we
     // ship: the size and date columns grow to their header and to a date
     // of the widest month and day names, so neither is cut off.

@@ -1,6 +1,6 @@
 #include "photo_repair/app/FileExistsDlg.h"
 
-#include "photo_repair/app/FennoliteStyle.h"
+#include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/engine/RepairPassState.h"
 #include "photo_repair/engine/SaveFile.h"
 
@@ -172,21 +172,19 @@ AlreadyExistFileDlg::AlreadyExistFileDlg(float scale, QWidget* parent) : Fennoli
 {
     setObjectName(QStringLiteral("AlreadyExistFileDlg"));
     AddLabel("frame");
-    AddLabel("lower_barlabel")->setStyleSheet(ButtonBandSheet());
+    AddLabel("lower_barlabel");
     label_8 = AddLabel("label_8");
-    label_8->setAlignment(Qt::AlignCenter);
-    label_8->setFont(UiFont(10, QFont::DemiBold));
-    label_8->setStyleSheet(TitleStripSheet());
     AddLabel("label_3");
+    UseChrome("label_3", "lower_barlabel");
     for (auto* edit : {&FileNameText, &RenameFileText}) {
         *edit = new QLineEdit(this);
         (*edit)->setReadOnly(true);
-        (*edit)->setFont(UiFont(8, QFont::DemiBold));
+        (*edit)->setFont(FormFont(8, QFont::DemiBold));
     }
     FileNameText->setObjectName(QStringLiteral("FileNameText"));
     RenameFileText->setObjectName(QStringLiteral("RenameFileText"));
-    AddLabel("label_2")->setFont(UiFont(10));
-    AddLabel("label_4")->setFont(UiFont(10));
+    AddLabel("label_2")->setFont(FormFont(10));
+    AddLabel("label_4")->setFont(FormFont(10));
     RenameBtn = AddButton("RenameBtn", false);
     SkipAllBtn = AddButton("SkipAllBtn", false);
     RenameAllBtn = AddButton("RenameAllBtn", false);
@@ -194,7 +192,7 @@ AlreadyExistFileDlg::AlreadyExistFileDlg(float scale, QWidget* parent) : Fennoli
     OverwriteAllBtn = AddButton("OverwriteAllBtn", false);
     SkipBtn = AddButton("SkipBtn", false);
     for (QPushButton* b : {RenameBtn, SkipAllBtn, RenameAllBtn, OverwriteBtn, OverwriteAllBtn, SkipBtn})
-        b->setFont(UiFont(10));
+        b->setFont(FormFont(10));
     Retranslate();
     ApplyLanguageGeometry();
 

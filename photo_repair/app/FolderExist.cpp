@@ -199,8 +199,7 @@ void FolderExist::reject()
 void FolderExist::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        const QString code = LanguageCodeOfType(g_photoRepair.nLanguageType);
-        m_languageCode = code.isEmpty() ? QStringLiteral("EN") : code;
+        m_languageCode = CurrentLanguageCode();
         RetranslateUi();
         ApplyGeometry();
     }

@@ -2,7 +2,7 @@
 
 #include "photo_repair/app/BrowseRepairDlg.h"
 #include "photo_repair/app/FennoliteLayout.h"
-#include "photo_repair/app/FennoliteStyle.h"
+#include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/app/Languages.h"
 #include "photo_repair/app/PhotoRepairState.h"
 #include "photo_repair/app/RepairDialogs.h"
@@ -179,7 +179,7 @@ MenusToolbar::MenusToolbar(BrowseRepairDlg* window, RepairPage* page, LanguageSw
     auto* menu = new repair::PopupMenu(window->MoreToolsBtn, true, window);
     for (const Tool& t : tools) {
         auto* action = new QAction(tr(t.text), menu);
-        action->setFont(UiFont(9));
+        action->setFont(FormFont(9));
         action->setObjectName(QString::fromLatin1(t.text));
         connect(action, &QAction::triggered, this, [this, t] { Launch(t.which); });
         m_actions << action;

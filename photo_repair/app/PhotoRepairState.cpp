@@ -15,6 +15,12 @@ QString LanguageCodeOfType(int languageType)
     return QString::fromLatin1(kCodes[languageType]);
 }
 
+QString CurrentLanguageCode()
+{
+    const QString code = LanguageCodeOfType(g_photoRepair.nLanguageType);
+    return code.isEmpty() ? QStringLiteral("EN") : code;
+}
+
 QString TranslationFolder(const QString& programFolder, int languageType)
 {
     const QString code = LanguageCodeOfType(languageType);

@@ -49,6 +49,8 @@ extern const char* const kSettingsRoot;
 
 // The language code of a LanguageType ("EN" for 0 ... "HI" for 10); empty outside 0..10.
 QString LanguageCodeOfType(int languageType);
+// The current language's code (g_photoRepair's; "EN" when none is marked).
+QString CurrentLanguageCode();
 // Where a language's translations lie below the program folder: "PhotoTranslation/DE".
 QString TranslationFolder(const QString& programFolder, int languageType);
 

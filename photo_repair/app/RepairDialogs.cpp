@@ -1,6 +1,6 @@
 #include "photo_repair/app/RepairDialogs.h"
 
-#include "photo_repair/app/FennoliteStyle.h"
+#include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/app/PhotoRepairState.h"
 #include "photo_repair/engine/RepairPassState.h"
 #include "repair_common/widgets/RepairWidgets.h"
@@ -16,12 +16,6 @@
 #include <QUrl>
 
 namespace fennolite {
-
-QString CurrentLanguageCode()
-{
-    const QString code = LanguageCodeOfType(g_photoRepair.nLanguageType);
-    return code.isEmpty() ? QStringLiteral("EN") : code;
-}
 
 namespace {
 
@@ -40,11 +34,6 @@ void Replace(DialogTable& t, const char* widget, GeoRow value)
     for (GeoRow& r : t.rows)
         if (qstrcmp(r.widget, widget) == 0)
             r = {widget, value.x, value.y, value.w, value.h};
-}
-
-QFont TitleFont()
-{
-    return UiFont(10, QFont::DemiBold);
 }
 
 } // namespace
@@ -149,30 +138,14 @@ QString CaptureLayoutLabel(uint32_t slices)
     }
 }
 
-FennoliteDialog::FennoliteDialog(float scale, int stripWidth, QWidget* parent)
-    : QDialog(parent), m_scale(scale), m_stripWidth(stripWidth)
+FennoliteDialog::FennoliteDialog(float scale, int stripWidth, QWidget* parent) : FramelessMessageBase(scale, parent)
 {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowModality(Qt::ApplicationModal);
-    setStyleSheet(QStringLiteral("QDialog{background:white;border:1px solid #969696;}"));
+    m_stripWidth = stripWidth;
 }
 
 void FennoliteDialog::ApplyTable(const DialogTable& table)
 {
-    const int width = Scale(table.width, m_scale);
-    const int height = Scale(table.height, m_scale);
-    setFixedSize(width, height);
-    for (const GeoRow& row : table.rows) {
-        QWidget* w = findChild<QWidget*>(QString::fromLatin1(row.widget));
-        if (!w)
-            continue;
-        QRect r = ScaleRect(row, m_scale);
-        // A few rows reach a pixel past their window: kept inside it.
-        r.setWidth(std::min(r.width(), width - r.x()));
-        r.setHeight(std::min(r.height(), height - r.y()));
-        w->setGeometry(r);
-        w->setFixedSize(r.size());
-    }
+    ApplyRows(table.width, table.height, table.rows.data(), table.rows.size());
 }
 
 void FennoliteDialog::changeEvent(QEvent* event)
@@ -181,13 +154,7 @@ void FennoliteDialog::changeEvent(QEvent* event)
         Retranslate();
         ApplyLanguageGeometry();
     }
-    QDialog::changeEvent(event);
-}
-
-void FennoliteDialog::mousePressEvent(QMouseEvent* event)
-{
-    if (!repair::StartTitleStripDrag(this, event, m_stripWidth))
-        QDialog::mousePressEvent(event);
+    FramelessMessageBase::changeEvent(event);
 }
 
 QLabel* FennoliteDialog::AddLabel(const char* name)
@@ -201,10 +168,18 @@ QPushButton* FennoliteDialog::AddButton(const char* name, bool green)
 {
     auto* b = new QPushButton(this);
     b->setObjectName(QString::fromLatin1(name));
-    b->setStyleSheet(green ? GreenButtonSheet() : QuietButtonSheet());
-    b->setFont(TitleFont());
+    SetButtonFace(b, green);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+void FennoliteDialog::UseChrome(const char* icon, const char* band)
+{
+    auto* frame = findChild<QLabel*>(QStringLiteral("frame"));
+    StyleChrome(frame, findChild<QLabel*>(QString::fromLatin1(icon)), findChild<QLabel*>(QStringLiteral("label_8")),
+                findChild<QLabel*>(QString::fromLatin1(band)));
+    // The frame is made first, the band after it: the band stays above it.
+    frame->lower();
 }
 
 // ---- Saving complete ----
@@ -215,23 +190,22 @@ SavingFinishDlg::SavingFinishDlg(float scale, const QString& path, QWidget* pare
     setObjectName(QStringLiteral("SavingFinishDlg"));
     AddLabel("frame");
     label_8 = AddLabel("label_8");
-    label_8->setAlignment(Qt::AlignCenter);
-    label_8->setFont(TitleFont());
-    label_8->setStyleSheet(TitleStripSheet());
-    AddLabel("lower_barlabel")->setStyleSheet(ButtonBandSheet());
+    AddLabel("label_3");
+    AddLabel("lower_barlabel");
+    UseChrome("label_3", "lower_barlabel");
     auto* mark = AddLabel("label_2");
-    mark->setText(QStringLiteral("\u2713"));
     mark->setAlignment(Qt::AlignCenter);
-    mark->setFont(UiFont(28, QFont::Bold));
-    mark->setStyleSheet(MarkSheet(Scale(33, scale)));
+    const QString folder = StepRuleFolder(scale);
+    if (!folder.isEmpty())
+        mark->setPixmap(QPixmap(QStringLiteral(":/images/%1/Mark.png").arg(folder)));
     label_5 = AddLabel("label_5");
-    label_5->setFont(TitleFont());
+    label_5->setFont(FormFont(10, 75));
     ViewSavedFiles = AddButton("ViewSavedFiles", false);
-    ViewSavedFiles->setFont(UiFont(10, QFont::Normal, true));
+    ViewSavedFiles->setFont(FormFont(10, QFont::Normal, true));
     ViewSavedFiles->setStyleSheet(QStringLiteral("QPushButton{border:none;color:#0a5bd3;text-align:left;}"));
     ViewSavedFiles->setCursor(Qt::PointingHandCursor);
     auto* after = AddLabel("label_4");
-    after->setFont(UiFont(10));
+    after->setFont(FormFont(10));
     after->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     after->setWordWrap(true);
     OkBtn = AddButton("OkBtn", true);
@@ -286,18 +260,17 @@ AdvancedRepairDlg::AdvancedRepairDlg(float scale, ReferenceFileDlg* sampleDialog
     setObjectName(QStringLiteral("AdvancedRepair"));
     AddLabel("frame");
     label_8 = AddLabel("label_8");
-    label_8->setAlignment(Qt::AlignCenter);
-    label_8->setFont(TitleFont());
-    label_8->setStyleSheet(TitleStripSheet());
-    AddLabel("label_3")->setStyleSheet(ButtonBandSheet());
+    AddLabel("label_4");
+    AddLabel("label_3");
+    UseChrome("label_4", "label_3");
     auto* mark = AddLabel("label_2");
-    mark->setText(QStringLiteral("\u2692"));
     mark->setAlignment(Qt::AlignCenter);
-    mark->setFont(UiFont(36, QFont::Bold));
-    mark->setStyleSheet(MarkSheet(Scale(12, scale)));
+    const QString folder = StepRuleFolder(scale);
+    if (!folder.isEmpty())
+        mark->setPixmap(QPixmap(QStringLiteral(":/images/%1/info.png").arg(folder)));
     label = AddLabel("label");
     label->setWordWrap(true);
-    label->setFont(UiFont(10, QFont::DemiBold));
+    label->setFont(FormFont(10, 75));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     NextBtn = AddButton("NextBtn", true);
@@ -341,23 +314,22 @@ ReferenceFileDlg::ReferenceFileDlg(float scale, QWidget* parent) : FennoliteDial
     setObjectName(QStringLiteral("ReferenceFileDlg"));
     AddLabel("frame");
     label_8 = AddLabel("label_8");
-    label_8->setAlignment(Qt::AlignCenter);
-    label_8->setFont(TitleFont());
-    label_8->setStyleSheet(TitleStripSheet());
-    AddLabel("label_3")->setStyleSheet(ButtonBandSheet());
+    AddLabel("label_4");
+    AddLabel("label_3");
+    UseChrome("label_4", "label_3");
     label = AddLabel("label");
-    label->setFont(TitleFont());
+    label->setFont(FormFont(10, 75));
     RefPath_Edit = new QTextEdit(this);
     RefPath_Edit->setObjectName(QStringLiteral("RefPath_Edit"));
     RefPath_Edit->setReadOnly(true);
     RefPath_Edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RefPath_Edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RefPath_Edit->setLineWrapMode(QTextEdit::NoWrap);
-    RefPath_Edit->setFont(UiFont(9));
+    RefPath_Edit->setFont(FormFont(9));
     refe_CheckBox = new QCheckBox(this);
     refe_CheckBox->setObjectName(QStringLiteral("refe_CheckBox"));
     label_2 = AddLabel("label_2");
-    label_2->setFont(TitleFont());
+    label_2->setFont(FormFont(10, 75));
     RefBrowse_Btn = AddButton("RefBrowse_Btn", false);
     RefRepairBtn = AddButton("RefRepairBtn", true);
     cancle = AddButton("cancle", false);

@@ -5,6 +5,8 @@
 // out from its own per-language table and re-translates itself on a
 // language change.
 #include "photo_repair/app/FennoliteLayout.h"
+#include "photo_repair/app/MessageDialogs.h"
+#include "photo_repair/app/PhotoRepairState.h"
 
 #include <QDialog>
 #include <QString>
@@ -19,9 +21,6 @@ class QTextEdit;
 
 namespace fennolite {
 
-// The current language's code ("EN" when none is marked).
-QString CurrentLanguageCode();
-
 struct DialogTable {
     int width = 0, height = 0;
     std::vector<GeoRow> rows;
@@ -34,10 +33,11 @@ DialogTable ReferenceFileTable(const QString& languageCode);
 // 48 ...); empty for any count without a name.
 QString CaptureLayoutLabel(uint32_t slices);
 
-// The frameless dialogs' common part: the table applied at the window scale
-// (rows kept inside the window), the drag by the title strip, and on a
-// language change the texts set again and the table of the new language.
-class FennoliteDialog : public QDialog {
+// The results screen's dialogs on the frameless dialogs' common part: the
+// table applied at the window scale (rows kept inside the window), the
+// shared look, the drag by the title strip, and on a language change the
+// texts set again and the table of the new language.
+class FennoliteDialog : public FramelessMessageBase {
     Q_OBJECT
 protected:
     FennoliteDialog(float scale, int stripWidth, QWidget* parent);
@@ -45,11 +45,12 @@ protected:
     virtual void Retranslate() = 0;
     virtual void ApplyLanguageGeometry() = 0;
     void changeEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     QLabel* AddLabel(const char* name);
     QPushButton* AddButton(const char* name, bool green);
-    float m_scale;
-    int m_stripWidth;
+    // The look of the other dialogs: the light frame ("frame"), the program
+    // icon at ICON, the white title strip (label_8) and the white band BAND
+    // behind the buttons.
+    void UseChrome(const char* icon, const char* band);
 };
 
 // "Image(s) saved successfully." with a link that opens the saved folder.

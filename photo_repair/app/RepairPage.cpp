@@ -1,7 +1,7 @@
 #include "photo_repair/app/RepairPage.h"
 
 #include "photo_repair/app/FennoliteLayout.h"
-#include "photo_repair/app/FennoliteStyle.h"
+#include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/app/RepairDialogs.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
@@ -53,7 +53,7 @@ RepairPage::RepairPage(QWidget* window, float scale) : QObject(window), m_scale(
     frame2->setStyleSheet(QStringLiteral("QFrame#frame2{background-color:white;border:1px solid #969696;}"));
 
     auto* title = MakeLabel(frame2, "label_4");
-    title->setFont(UiFont(10, QFont::DemiBold));
+    title->setFont(FormFont(10, QFont::DemiBold));
     title->setAlignment(Qt::AlignCenter);
     label_4 = title;
     label_6 = MakeLabel(frame2, "label_6");
@@ -79,19 +79,19 @@ RepairPage::RepairPage(QWidget* window, float scale) : QObject(window), m_scale(
         sep->setStyleSheet(QStringLiteral("background:#c8c8c8;"));
 
     label = MakeLabel(frame2, "label");
-    label->setFont(UiFont(10, QFont::DemiBold));
+    label->setFont(FormFont(10, QFont::DemiBold));
     label_7 = MakeLabel(frame2, "label_7");
-    label_7->setFont(UiFont(10));
+    label_7->setFont(FormFont(10));
     label_7->setWordWrap(true);
 
     checkBox1_2 = new QCheckBox(frame2);
     checkBox1_2->setObjectName(QStringLiteral("checkBox1_2"));
     SelectAll_labl = MakeLabel(frame2, "SelectAll_labl");
-    SelectAll_labl->setFont(UiFont(9));
+    SelectAll_labl->setFont(FormFont(9));
     ThumbChkbx = new QCheckBox(frame2);
     ThumbChkbx->setObjectName(QStringLiteral("ThumbChkbx"));
     ShowLabl = MakeLabel(frame2, "ShowLabl");
-    ShowLabl->setFont(UiFont(9));
+    ShowLabl->setFont(FormFont(9));
 
     repairList = new repair::MyTreeWidget(frame2);
     repairList->setObjectName(QStringLiteral("repairList"));
@@ -100,7 +100,7 @@ RepairPage::RepairPage(QWidget* window, float scale) : QObject(window), m_scale(
     repairList->setAlternatingRowColors(true);
     repairList->setTextElideMode(Qt::ElideMiddle);
     repairList->setSelectionMode(QAbstractItemView::SingleSelection);
-    repairList->setFont(UiFont(10));
+    repairList->setFont(FormFont(10));
     for (int c : {2, 4, 5, 6})
         repairList->setColumnHidden(c, true);
 
@@ -114,7 +114,7 @@ RepairPage::RepairPage(QWidget* window, float scale) : QObject(window), m_scale(
     Preview_Label->setFrameShape(QFrame::StyledPanel);
     Preview_Label->setAlignment(Qt::AlignCenter);
     Preview_Label->setWordWrap(true);
-    Preview_Label->setFont(UiFont(10));
+    Preview_Label->setFont(FormFont(10));
     Preview_Label->setStyleSheet(QStringLiteral("QLabel{background:#f6fbf7;color:#6b6b6b;border:1px solid #d8d8d8;}"));
 
     progressBar = new QProgressBar(frame2);
@@ -123,9 +123,9 @@ RepairPage::RepairPage(QWidget* window, float scale) : QObject(window), m_scale(
     progressBar->setTextVisible(false);
     progressBar->setStyleSheet(ProgressBarStyleSheet());
     label_RepairFileName = MakeLabel(frame2, "label_RepairFileName");
-    label_RepairFileName->setFont(UiFont(10, QFont::DemiBold));
+    label_RepairFileName->setFont(FormFont(10, QFont::DemiBold));
     Percnt_Label = MakeLabel(frame2, "Percnt_Label");
-    Percnt_Label->setFont(UiFont(10, QFont::DemiBold));
+    Percnt_Label->setFont(FormFont(10, QFont::DemiBold));
     Percnt_Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     SaveRepairBtn = new QPushButton(frame2);
@@ -134,7 +134,7 @@ RepairPage::RepairPage(QWidget* window, float scale) : QObject(window), m_scale(
     StopRepairProcessBtn->setObjectName(QStringLiteral("StopRepairProcessBtn"));
     for (QPushButton* b : {SaveRepairBtn, StopRepairProcessBtn}) {
         b->setStyleSheet(GreenButtonSheet());
-        b->setFont(UiFont(10, QFont::DemiBold));
+        b->setFont(FormFont(10, QFont::DemiBold));
     }
 
     ShowLabl->show();
@@ -215,7 +215,7 @@ void RepairPage::ApplyLanguageGeometry()
     // list without a scroll bar.
     // The type column needs no more than its widest text (the link of a
     // failed row, the output types) in the font we ship.
-    const QFontMetrics link(UiFont(10, QFont::Normal, true));
+    const QFontMetrics link(FormFont(10, QFont::Normal, true));
     int needed = link.horizontalAdvance(QCoreApplication::translate("fennolite::RepairRun", "Advance Repair"));
     for (const char* type : {"Repaired", "Thumbnail", "Extracted"})
         needed = std::max(needed, link.horizontalAdvance(QCoreApplication::translate("QRepairThread", type)));

@@ -2,8 +2,8 @@
 
 #include "photo_repair/app/BackApplicationDlg.h"
 #include "photo_repair/app/BrowseRepairDlg.h"
-#include "photo_repair/app/FennoliteStyle.h"
 #include "photo_repair/app/FileExistsDlg.h"
+#include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/app/MessageDialogs.h"
 #include "photo_repair/app/PhotoPreview.h"
 #include "photo_repair/app/RepairDialogs.h"
@@ -274,7 +274,7 @@ RowButton* RepairRun::ButtonOfId(unsigned id)
 
 void RepairRun::SetLinkLook(repair::CustomButton* b, bool running)
 {
-    b->setFont(UiFont(10, QFont::Normal, true));
+    b->setFont(FormFont(10, QFont::Normal, true));
     QPalette pal = b->palette();
     pal.setColor(QPalette::ButtonText, running ? Qt::gray : Qt::blue);
     b->setPalette(pal);
@@ -288,7 +288,7 @@ void RepairRun::SetLinkLook(repair::CustomButton* b, bool running)
 
 void RepairRun::SetStoppedLook(repair::CustomButton* b)
 {
-    b->setFont(UiFont(10, QFont::Normal, true));
+    b->setFont(FormFont(10, QFont::Normal, true));
     QPalette pal = b->palette();
     pal.setColor(QPalette::ButtonText, Qt::red);
     b->setPalette(pal);
