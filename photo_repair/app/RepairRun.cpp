@@ -3,6 +3,7 @@
 #include "photo_repair/app/BackApplicationDlg.h"
 #include "photo_repair/app/BrowseRepairDlg.h"
 #include "photo_repair/app/FileExistsDlg.h"
+#include "photo_repair/app/FolderExist.h"
 #include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/app/MessageDialogs.h"
 #include "photo_repair/app/PhotoPreview.h"
@@ -116,7 +117,22 @@ RepairRun::RepairRun(BrowseRepairDlg* window, RepairPage* page) : QObject(window
         return QFileDialog::getExistingDirectory(parent, tr("Select Folder"), QStringLiteral("/root"),
                                                  QFileDialog::ShowDirsOnly);
     };
-    askFolderExists = [](const QString&, const QString&, QString*) { return FolderAnswer::Rename; };
+    askFolderExists = [this](const QString& parent, const QString& name, QString* renameTo) {
+        g_photoRepair.strSaveParentFolder = parent;
+        g_photoRepair.strSaveFolderName = name;
+        g_photoRepair.strRepairWorkFolder = m_workFolder;
+        FolderExist dlg(m_window->WindowScale(), CurrentLanguageCode(), m_window);
+        repair::CenterWidgetInRect(&dlg, m_window->geometry());
+        dlg.exec();
+        if (g_photoRepair.nFolderRenameChosen) {
+            *renameTo = g_photoRepair.strSaveFolderName;
+            return FolderAnswer::Rename;
+        }
+        // Anything but Rename or Overwrite (Cancel, Escape, a closed window)
+        // saves nothing.
+        return g_photoRepair.nOverwriteChosen && !g_photoRepair.nFolderDialogCancelled ? FolderAnswer::Overwrite
+                                                                                       : FolderAnswer::Cancel;
+    };
     askFileExists = [this](const QString& name, const QString& destination) {
         AlreadyExistFileDlg dlg(m_window->WindowScale(), nullptr);
         int outputs = 0;

@@ -62,8 +62,9 @@ public:
     std::function<bool()> confirmBack;                                          // the Back question; true for Yes
     std::function<void(const QString& title, const QString& text)> showMessage; // the message box
     std::function<QString(QWidget*)> chooseFolder;                              // "Select Folder"; empty when cancelled
-    // Asked when the save's folder exists; by default the tree goes into a
-    // new folder of the proposed name (nothing in the old one is touched).
+    // Asked when the save's folder exists; by default the folder-exists
+    // question (FolderExist): Rename (*renameTo takes its name), Overwrite,
+    // or Cancel for any other way of closing it.
     std::function<FolderAnswer(const QString& parent, const QString& name, QString* renameTo)> askFolderExists;
     std::function<void(const QString& name, const QString& destination)> askFileExists;
     std::function<void(const QString& savedFolder)> showSaved; // the saving-complete box

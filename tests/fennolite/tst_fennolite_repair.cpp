@@ -8,8 +8,10 @@
 #include "photo_repair/app/BackApplicationDlg.h"
 #include "photo_repair/app/BrowseRepairDlg.h"
 #include "photo_repair/app/FileExistsDlg.h"
+#include "photo_repair/app/FolderExist.h"
 #include "photo_repair/app/MessageDialogs.h"
 #include "photo_repair/app/PhotoPreview.h"
+#include "photo_repair/app/PhotoRepairState.h"
 #include "photo_repair/app/RepairDialogs.h"
 #include "photo_repair/app/RepairPage.h"
 #include "photo_repair/app/RepairRun.h"
@@ -336,10 +338,11 @@ private slots:
         QCOMPARE(AgTest::ReadAll(saved + s.Row(0)->child(0)->text(0)), AgTest::ReadAll(outA));
         QCOMPARE(AgTest::ReadAll(saved + s.Row(1)->child(0)->text(0)), AgTest::ReadAll(outB));
         QVERIFY(s.Row(0)->child(0)->text(0) != s.Row(1)->child(0)->text(0));
-        // Saved again without an answer to the folder question: a new
-        // folder, the first one untouched.
+        // Saved again: the folder question's Rename makes a new folder, the
+        // first one untouched.
         const QStringList first = Tree(dest.path());
         s.run->OnSaveCheckBoxbtnClicked(true);
+        AgTest::AnswerModals([](QWidget* w) { w->findChild<QPushButton*>("RenameBtn")->click(); });
         s.run->SaveImage();
         QStringList both = first;
         for (const QString& f : Tree(dest.path() + "/RepairedFiles"))
@@ -580,6 +583,81 @@ private slots:
         QCOMPARE(!s.messages.isEmpty(), failed);
     }
 
+    // A save into a folder that holds RepairedFiles already asks the
+    // folder-exists question; each answer gives its tree: Rename a new
+    // Copy(1)_ folder (Copy(2)_ is taken), Overwrite the old folder (its
+    // clashing file asked about), Cancel and Escape nothing.
+    void folderExistsAnswers_data()
+    {
+        QTest::addColumn<QString>("button"); // empty: Escape
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QString>("offered"); // the folder the saving-complete box opens
+        QTest::newRow("Rename") << "RenameBtn"
+                                << QStringList{"Copy(1)_RepairedFiles/RepairedFiles/intact.jpg", "Copy(2)_RepairedFiles/x",
+                                               "RepairedFiles/intact.jpg"}
+                                << "Copy(1)_RepairedFiles";
+        QTest::newRow("Overwrite") << "OverwriteBtn"
+                                   << QStringList{"Copy(2)_RepairedFiles/x", "RepairedFiles/intact.jpg"}
+                                   << "RepairedFiles";
+        QTest::newRow("Cancel") << "CancelBtn" << QStringList{"Copy(2)_RepairedFiles/x", "RepairedFiles/intact.jpg"}
+                                << "";
+        QTest::newRow("Escape is Cancel")
+            << "" << QStringList{"Copy(2)_RepairedFiles/x", "RepairedFiles/intact.jpg"} << "";
+    }
+
+    void folderExistsAnswers()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, tree);
+        QFETCH(QString, offered);
+        if (!m_intact) {
+            m_intact = std::make_unique<Session>(QStringList{m_photos.filePath("intact.jpg")});
+            QVERIFY(m_intact->Repair());
+        }
+        Session& s = *m_intact;
+        QTemporaryDir dest;
+        // The old folder holds an older intact.jpg; a later number is taken.
+        QVERIFY(QDir(dest.path()).mkpath("RepairedFiles") && QDir(dest.path()).mkpath("Copy(2)_RepairedFiles"));
+        QVERIFY(AgTest::WriteAll(dest.path() + "/RepairedFiles/intact.jpg", "old intact"));
+        QVERIFY(AgTest::WriteAll(dest.path() + "/Copy(2)_RepairedFiles/x", "x"));
+        s.run->OnSaveCheckBoxbtnClicked(true);
+        s.run->chooseFolder = [&dest](QWidget*) { return dest.path(); };
+        s.saved.clear();
+        s.messages.clear();
+        QString shownName, shownProposal;
+        AgTest::AnswerModals([&](QWidget* w) {
+            auto* dlg = qobject_cast<FolderExist*>(w);
+            QVERIFY(dlg);
+            shownName = dlg->FolderNameTxt->text();
+            shownProposal = dlg->RenameToText->text();
+            if (button.isEmpty())
+                QTest::keyClick(dlg, Qt::Key_Escape);
+            else
+                dlg->findChild<QPushButton*>(button)->click();
+        });
+        // Overwrite asks about the clashing file too: replaced by this answer.
+        AgTest::AnswerModals([](QWidget* w) {
+            auto* dlg = qobject_cast<AlreadyExistFileDlg*>(w);
+            QVERIFY(dlg);
+            dlg->OverwriteBtn->click();
+        });
+        s.run->SaveImage();
+        AgTest::ClearModalAnswers();
+        QCOMPARE(shownName, QString("RepairedFiles"));
+        QCOMPARE(shownProposal, QString("Copy(1)_RepairedFiles"));
+        QCOMPARE(g_photoRepair.strSaveParentFolder, dest.path());
+        QCOMPARE(Tree(dest.path()), tree);
+        const QString fresh = AgTest::Sha256OfFile(s.run->WorkFolder() + "/intact.jpg");
+        if (button == "OverwriteBtn")
+            QCOMPARE(AgTest::Sha256OfFile(dest.path() + "/RepairedFiles/intact.jpg"), fresh);
+        else
+            QCOMPARE(AgTest::ReadAll(dest.path() + "/RepairedFiles/intact.jpg"), QByteArray("old intact"));
+        if (button == "RenameBtn")
+            QCOMPARE(AgTest::Sha256OfFile(dest.path() + "/Copy(1)_RepairedFiles/RepairedFiles/intact.jpg"), fresh);
+        QCOMPARE(s.saved, offered.isEmpty() ? QStringList() : QStringList(dest.path() + "/" + offered));
+        QVERIFY(s.messages.isEmpty());
+    }
+
     // Closing the window during a pass asks to stop it and waits for its
     // end before the window's own question.
     void closeDuringPass()
@@ -708,6 +786,7 @@ private:
     QTemporaryDir m_photos;
     QStringList m_four;
     std::unique_ptr<Session> m_repaired;
+    std::unique_ptr<Session> m_intact; // one repaired photo
 };
 
 QTEST_MAIN(TestFennoliteRepair)
