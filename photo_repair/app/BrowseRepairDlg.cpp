@@ -76,7 +76,6 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     InitPictures();
     setObjectName(QStringLiteral("Q_Dialog"));
     setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
-    setWindowTitle(tr("Veltran Fennolite"));
     // Where the frame's background picture does not reach (it keeps its
     // proportions), the window's own white shows.
     setStyleSheet(QStringLiteral("QDialog#Q_Dialog{background:white;}"));
@@ -103,11 +102,10 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     };
 
     SetupStartPage();
-    MoreToolsBtn = ToolButton(frame, "MoreToolsBtn", QStringLiteral("\u22ee"), tr("More Tools"));
+    MoreToolsBtn = ToolButton(frame, "MoreToolsBtn", QStringLiteral("\u22ee"), QString());
 
     photoList = new repair::MyTreeWidget(frame);
     photoList->setObjectName(QStringLiteral("photoList"));
-    photoList->setAccessibleName(tr("Photos to repair"));
     photoList->setColumnCount(0);
     photoList->setGeometry(Scale(22, m_scale), Scale(220, m_scale), Scale(805, m_scale), Scale(300, m_scale));
     photoList->setFrameShape(QFrame::NoFrame);
@@ -115,8 +113,7 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     addFileButton = new QPushButton(photoList);
     addFileButton->setObjectName(QStringLiteral("addFileButton"));
     addFileButton->setFlat(true);
-    addFileButton->setAccessibleName(tr("Add File"));
-    addFileButton->setToolTip(tr("Add File"));
+    RetranslateStartPage();
     SetAddFileImages();
     addFileButton->setGeometry(Scale(319, m_scale), Scale(80, m_scale), Scale(141, m_scale), Scale(141, m_scale));
 
@@ -153,7 +150,9 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
 void BrowseRepairDlg::SetLanguageCode(const QString& code)
 {
     m_languageCode = code;
+    RetranslateStartPage();
     ApplyLanguageGeometry();
+    SetAddFileImages();
 }
 
 BrowseRepairDlg::~BrowseRepairDlg()
@@ -185,20 +184,30 @@ void BrowseRepairDlg::SetupColumns()
     m_columnsReady = true;
     photoList->setColumnCount(9);
     photoList->setGeometry(Scale(22, m_scale), Scale(250, m_scale), Scale(805, m_scale), Scale(252, m_scale));
-    photoList->setHeaderLabels({tr(" File Name"), tr(" Path"), tr(" Size (KB)"), QStringLiteral("FileID"),
-                                QStringLiteral("ParentID"), QStringLiteral("Status"), QStringLiteral("TemporaryPath"),
-                                tr(" Modified Date"), tr(" Created Date")});
+    photoList->setHeaderLabels({QString(), QString(), QString(), QStringLiteral("FileID"), QStringLiteral("ParentID"),
+                                QStringLiteral("Status"), QStringLiteral("TemporaryPath"), QString(), QString()});
     photoList->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     photoList->setAlternatingRowColors(true);
     photoList->setTextElideMode(Qt::ElideMiddle);
     photoList->setRootIsDecorated(false);
     for (int c = 3; c <= 6; ++c)
         photoList->setColumnHidden(c, true);
+    photoList->setFont(FormFont(10));
+    ApplyColumnTexts();
+}
+
+void BrowseRepairDlg::ApplyColumnTexts()
+{
+    QTreeWidgetItem* header = photoList->headerItem();
+    header->setText(0, tr(" File Name"));
+    header->setText(1, tr(" Path"));
+    header->setText(2, tr(" Size (KB)"));
+    header->setText(7, tr(" Modified Date"));
+    header->setText(8, tr(" Created Date"));
     static const QStringList kWide = {QStringLiteral("IT"), QStringLiteral("ES"), QStringLiteral("CN"),
                                       QStringLiteral("DU"), QStringLiteral("HI"), QStringLiteral("BR")};
     const int sizeWidth = kWide.contains(m_languageCode) ? 110 : 70;
     const int widths[9] = {150, 150, sizeWidth, 0, 0, 0, 0, 165, 165};
-    photoList->setFont(FormFont(10));
     // The table's widths were measured with a narrower font than the one we
     // ship: the size and date columns grow to their header and to a date
     // of the widest month and day names, so neither is cut off.

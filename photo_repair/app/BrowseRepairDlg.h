@@ -64,7 +64,8 @@ public:
     RepairPage* repairPage = nullptr; // the results screen
     RepairRun* repairRun = nullptr;   // the pass, preview, saving and Back
     MenusToolbar* menus = nullptr;    // slides, language menus, help, More Tools
-    // Lays the start screen out again with another language's table.
+    // A language change: the start screen's texts translated again, laid out
+    // with the language's table, and the Add-file picture of the language.
     void SetLanguageCode(const QString& code);
 
     void AddFilesProcess();
@@ -92,6 +93,10 @@ private:
     // rule, once; the Add-file button's by the step rule and the language.
     void ApplyStyleSheets();
     void SetAddFileImages();
+    // The start screen's texts, accessible names and tool tips in the
+    // current language; the list's header and column widths once it has them.
+    void RetranslateStartPage();
+    void ApplyColumnTexts();
     void SetStartPageFocusOrder();
     void ApplyLanguageGeometry();
     bool IsAlreadyListed(const QString& path);

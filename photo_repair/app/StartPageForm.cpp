@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <utility>
+
 namespace fennolite {
 
 namespace {
@@ -120,16 +122,11 @@ void BrowseRepairDlg::SetupStartPage()
         w->raise();
     frame->findChild<QLabel*>(QStringLiteral("topBar"))->lower();
 
-    // Texts of the form (the toolbar's buttons show only their pictures).
-    title->setText(tr("Veltran Fennolite"));
+    // The form's texts are set by RetranslateStartPage (the toolbar's
+    // buttons show only their pictures).
     title->setAlignment(Qt::AlignCenter);
-    Add_FilesmainString->setText(tr("Add the photos you want to repair."));
     Add_FilesmainString->setFont(FormFont(10));
     Add_FilesmainString->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label_2->setText(tr("Select All"));
-    AddFilesBtnN->setText(tr("Add"));
-    RemovFileBtnN->setText(tr("Remove"));
-    StartRepairFilesBtnN->setText(tr("Repair"));
     for (QPushButton* b : {AddFilesBtnN, RemovFileBtnN, StartRepairFilesBtnN})
         b->setFont(FormFont(10, QFont::DemiBold));
     // The Repair face is green: its text white, grey while disabled.
@@ -169,6 +166,34 @@ void BrowseRepairDlg::ApplyStyleSheets()
         if (l)
             l->setPixmap(QPixmap(MainWindowPixmap(QString::fromLatin1(name), folder)));
     }
+}
+
+void BrowseRepairDlg::RetranslateStartPage()
+{
+    setWindowTitle(tr("Veltran Fennolite"));
+    frame->findChild<QLabel*>(QStringLiteral("label_3"))->setText(tr("Veltran Fennolite"));
+    frame->findChild<QLabel*>(QStringLiteral("image_labelN"))->setAccessibleName(tr("Veltran Fennolite"));
+    Add_FilesmainString->setText(tr("Add the photos you want to repair."));
+    label_2->setText(tr("Select All"));
+    checkBox1->setAccessibleName(tr("Select All"));
+    AddFilesBtnN->setText(tr("Add"));
+    RemovFileBtnN->setText(tr("Remove"));
+    StartRepairFilesBtnN->setText(tr("Repair"));
+    const std::pair<QPushButton*, QString> named[] = {
+        {AddFilesBtnN, tr("Add")},   {RemovFileBtnN, tr("Remove")},  {StartRepairFilesBtnN, tr("Repair")},
+        {AbutBtn, tr("About")},      {HelpBtn, tr("Help")},          {UpdateBtn, tr("Update")},
+        {MenuBtn, tr("Menu")},       {MinimiseBtn, tr("Minimize")},  {CloseBtn, tr("Close")},
+        {MoreToolsBtn, tr("More Tools")}, {addFileButton, tr("Add File")}};
+    for (const auto& [button, text] : named) {
+        if (!button)
+            continue;
+        button->setAccessibleName(text);
+        button->setToolTip(text);
+    }
+    if (photoList)
+        photoList->setAccessibleName(tr("Photos to repair"));
+    if (m_columnsReady)
+        ApplyColumnTexts();
 }
 
 void BrowseRepairDlg::SetAddFileImages()

@@ -129,6 +129,13 @@ private slots:
         AlreadyExistFileDlg exists(1.0f, nullptr);
         SavingFinishDlg saved(1.0f, folder.path(), nullptr);
         QCOMPARE(page->SaveRepairBtn->text(), QString("Save Repaired Files"));
+        // The start page with its photo list's columns.
+        w.choosePhotos = [&folder](QWidget*) {
+            AgTest::WriteAll(folder.path() + "/a.jpg", "x");
+            return QStringList(folder.path() + "/a.jpg");
+        };
+        w.AddFilesProcess();
+        QCOMPARE(w.addFileButton->styleSheet(), AddFileButtonSheet("EN", 1.0f));
 
         LanguageSwitcher* switcher = LanguageSwitcher::Instance();
         switcher->programFolder = folder.path();
@@ -146,6 +153,21 @@ private slots:
         QCOMPARE(saved.label_5->text(), QString("[fennolite::SavingFinishDlg:Image(s) saved successfully.]"));
         QCOMPARE(w.repairRun->SampleDialog()->RefBrowse_Btn->text(), QString("[fennolite::ReferenceFileDlg:Browse]"));
         QCOMPARE(w.menus->LanguageBtn()->toolTip(), QString("[fennolite::MenusToolbar:Language]"));
+        // The start page: texts, accessible names, tool tips, the list's
+        // header and the Add-file picture of the language.
+        const QString start = "[fennolite::BrowseRepairDlg:%1]";
+        QCOMPARE(w.Add_FilesmainString->text(), start.arg("Add the photos you want to repair."));
+        QCOMPARE(w.label_2->text(), start.arg("Select All"));
+        QCOMPARE(w.checkBox1->accessibleName(), start.arg("Select All"));
+        QCOMPARE(w.AddFilesBtnN->text(), start.arg("Add"));
+        QCOMPARE(w.StartRepairFilesBtnN->accessibleName(), start.arg("Repair"));
+        QCOMPARE(w.CloseBtn->toolTip(), start.arg("Close"));
+        QCOMPARE(w.findChild<QLabel*>("label_3")->text(), start.arg("Veltran Fennolite"));
+        QCOMPARE(w.photoList->accessibleName(), start.arg("Photos to repair"));
+        QCOMPARE(w.photoList->headerItem()->text(2), start.arg(" Size (KB)"));
+        QCOMPARE(w.addFileButton->accessibleName(), start.arg("Add File"));
+        QCOMPARE(w.addFileButton->styleSheet(), AddFileButtonSheet("DE", 1.0f));
+        QVERIFY(w.addFileButton->styleSheet() != AddFileButtonSheet("EN", 1.0f));
         // The geometry of the new language: German rows of the main window and
         // the dialogs.
         QCOMPARE(page->label_7->geometry(), Row("DE", "label_7"));
@@ -168,6 +190,9 @@ private slots:
         QCOMPARE(page->SaveRepairBtn->text(), QString("Save Repaired Files"));
         QCOMPARE(page->label_7->geometry(), Row("EN", "label_7"));
         QCOMPARE(exists.OverwriteAllBtn->geometry(), QRect(190, 190, 101, 27));
+        QCOMPARE(w.Add_FilesmainString->text(), QString("Add the photos you want to repair."));
+        QCOMPARE(w.photoList->headerItem()->text(2), QString(" Size (KB)"));
+        QCOMPARE(w.addFileButton->styleSheet(), AddFileButtonSheet("EN", 1.0f));
         for (const QString& key : LanguageStoreKeys())
             QCOMPARE(platform::OpenRegistryKey(key)->value("LanguageType").toInt(), 0);
     }
