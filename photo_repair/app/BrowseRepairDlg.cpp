@@ -145,6 +145,7 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     repairPage = new RepairPage(this, m_scale);
     repairRun = new RepairRun(this, repairPage);
     menus = new MenusToolbar(this, repairPage, LanguageSwitcher::Instance());
+    ApplyStyleSheets(); // now the results screen's widgets too
 }
 
 void BrowseRepairDlg::SetLanguageCode(const QString& code)
@@ -226,6 +227,14 @@ void BrowseRepairDlg::ApplyColumnTexts()
             width = qMax(width, dateWidth + 16);
         photoList->setColumnWidth(c, width);
     }
+    // Longer headers of a language would push the last column out of the
+    // list: the path column (elided in its middle) gives up the room.
+    int total = 0;
+    for (int c : {0, 1, 2, 7, 8})
+        total += photoList->columnWidth(c);
+    const int room = photoList->width() - 2 * photoList->frameWidth();
+    if (total > room)
+        photoList->setColumnWidth(1, qMax(Scale(80, m_scale), photoList->columnWidth(1) - (total - room)));
 }
 
 bool BrowseRepairDlg::IsAlreadyListed(const QString& path)
