@@ -5,7 +5,7 @@
     <name>QObject</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens</translation>
     </message>
 </context>
 <context>
@@ -35,6 +35,17 @@
     <name>fennolite::AboutDlg</name>
     <message>
         <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::AdvancedRepair</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -114,26 +125,65 @@ Deseja voltar para a tela anterior?</translation>
     </message>
 </context>
 <context>
+    <name>fennolite::BackDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fennolite::BrowseRepairDlg</name>
+    <message>
+        <source>Select Images</source>
+        <translation>Selecionar imagens</translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> Nome do arquivo</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> Caminho</translation>
+    </message>
+    <message>
+        <source> Size (KB)</source>
+        <translation> Tamanho (KB)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> Data de modificação</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> Data de criação</translation>
+    </message>
+    <message>
+        <source>Already added files</source>
+        <translation>Arquivos já adicionados</translation>
+    </message>
+    <message>
+        <source>File name already added to list.</source>
+        <translation>O arquivo já está na lista.</translation>
+    </message>
     <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Images</source>
-        <translation type="unfinished"></translation>
+        <source>Are you sure you want to exit?</source>
+        <translation>Deseja mesmo sair?</translation>
     </message>
     <message>
-        <source>Minimize</source>
-        <translation>Minimizar</translation>
+        <source>Add</source>
+        <translation>Adicionar</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fechar</translation>
+        <source>Remove</source>
+        <translation>Remover</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
+        <source>Repair</source>
+        <translation>Reparar</translation>
     </message>
     <message>
         <source>About</source>
@@ -148,72 +198,36 @@ Deseja voltar para a tela anterior?</translation>
         <translation>Atualizar</translation>
     </message>
     <message>
-        <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
-        <source>Repair damaged photos</source>
-        <translation type="unfinished"></translation>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
     </message>
     <message>
-        <source>Add the photos you want to repair.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Reparar</translation>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Select All</source>
         <translation>Selecionar tudo</translation>
     </message>
     <message>
-        <source>Photos to repair</source>
-        <translation type="unfinished"></translation>
+        <source>Add the photos you want to repair.</source>
+        <translation>Adicione as fotos que deseja reparar.</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Mais ferramentas</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar arquivo</translation>
     </message>
     <message>
-        <source> File Name</source>
-        <translation> Nome do arquivo</translation>
-    </message>
-    <message>
-        <source> Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Size (KB)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Modified Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Created Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already added files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File name already added to list.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>Deseja mesmo sair?</translation>
+        <source>Photos to repair</source>
+        <translation>Fotos para reparar</translation>
     </message>
     <message>
         <source>English</source>
@@ -294,10 +308,6 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <translation>Sair</translation>
     </message>
     <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>Deseja mesmo sair?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Sim</translation>
     </message>
@@ -305,24 +315,70 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
         <source>No</source>
         <translation>Não</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Deseja mesmo sair?</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::CloseDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::FolderExist</name>
+    <message>
+        <source>Folder Exists</source>
+        <translation>A pasta existe</translation>
+    </message>
+    <message>
+        <source>Folder Name : </source>
+        <translation>Nome da pasta : </translation>
+    </message>
+    <message>
+        <source>Rename to : </source>
+        <translation>Renomear para : </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Folder Name</source>
+        <translation>Nome da pasta</translation>
+    </message>
+    <message>
+        <source>Rename to</source>
+        <translation>Renomear para</translation>
+    </message>
 </context>
 <context>
     <name>fennolite::MenusToolbar</name>
     <message>
         <source>Recover Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar dados</translation>
     </message>
     <message>
         <source>Recover Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar fotos</translation>
     </message>
     <message>
         <source>Repair Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar vídeos</translation>
     </message>
     <message>
         <source>Monitor Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorar unidade</translation>
     </message>
     <message>
         <source>Language</source>
@@ -334,22 +390,100 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
     </message>
     <message>
         <source>%1 is not installed in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está instalado em %2.</translation>
     </message>
     <message>
         <source>The repaired photos are not saved yet. Do you want to leave them and start %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>As fotos reparadas ainda não foram salvas. Deseja deixá-las e iniciar %1?</translation>
     </message>
     <message>
         <source>%1 could not be started.</source>
+        <translation>Não foi possível iniciar %1.</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QDownloadApp</name>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Baixando arquivos</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Download em andamento...</translation>
+    </message>
+    <message>
+        <source>The update is checked for its signature before it is installed.</source>
+        <translation>A assinatura da atualização é verificada antes da instalação.</translation>
+    </message>
+    <message>
+        <source>Veltran Fennolite </source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Atualização instalada</translation>
+    </message>
+    <message>
+        <source>Update of Veltran Fennolite  downloaded and installed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on OK and restart </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to run updated </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Progresso do download</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QShowUpdate</name>
+    <message>
+        <source>Veltran Fennolite </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Update details</source>
+        <translation>Detalhes da atualização</translation>
     </message>
 </context>
 <context>
     <name>fennolite::ReferenceFileDlg</name>
     <message>
-        <source>Add File</source>
+        <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Adicionar arquivo</translation>
     </message>
     <message>
         <source>Veltran Fennolite </source>
@@ -381,7 +515,7 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
     </message>
     <message>
         <source>Sample file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de exemplo</translation>
     </message>
 </context>
 <context>
@@ -452,15 +586,15 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
     </message>
     <message>
         <source>Repaired photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos reparadas</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
 </context>
 <context>
@@ -503,7 +637,7 @@ feito com o mesmo dispositivo. O exemplo e os JPEGs danificados não são altera
     </message>
     <message>
         <source>Row action of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação da linha %1</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -535,16 +669,28 @@ São imagens pequenas de JPEGs grandes.</translation>
 <context>
     <name>fennolite::SavingFinishDlg</name>
     <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>Clique aqui</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;to open containing folder.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Saving Complete</source>
         <translation>Salvamento concluído</translation>
     </message>
     <message>
         <source>Image(s) saved successfully.</source>
         <translation>Imagem(ns) salva(s).</translation>
-    </message>
-    <message>
-        <source>Click here</source>
-        <translation>Clique aqui</translation>
     </message>
     <message>
         <source>to open containing folder.</source>
@@ -556,7 +702,7 @@ São imagens pequenas de JPEGs grandes.</translation>
     </message>
     <message>
         <source>Open the saved folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a pasta salva</translation>
     </message>
 </context>
 <context>
@@ -566,12 +712,12 @@ São imagens pequenas de JPEGs grandes.</translation>
         <translation>Parar reparo</translation>
     </message>
     <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>Deseja parar o processo atual?</translation>
-    </message>
-    <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
         <translation>Não será possível retomar o processo a partir daqui. Todas as alterações serão descartadas.</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Deseja parar o processo atual?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -584,6 +730,10 @@ São imagens pequenas de JPEGs grandes.</translation>
 </context>
 <context>
     <name>fennolite::repairFinishDialog</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Repair Complete</source>
         <translation>Reparo concluído</translation>

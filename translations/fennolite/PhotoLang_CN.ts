@@ -5,7 +5,7 @@
     <name>QObject</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>图像</translation>
     </message>
 </context>
 <context>
@@ -35,6 +35,17 @@
     <name>fennolite::AboutDlg</name>
     <message>
         <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::AdvancedRepair</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -101,7 +112,8 @@
     <message>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作将清除修复结果。
+是否返回上一个屏幕?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -113,26 +125,65 @@ Do you want to go back to previous screen?</source>
     </message>
 </context>
 <context>
+    <name>fennolite::BackDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fennolite::BrowseRepairDlg</name>
+    <message>
+        <source>Select Images</source>
+        <translation>选择图像</translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> 文件名</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> 路径</translation>
+    </message>
+    <message>
+        <source> Size (KB)</source>
+        <translation> 大小 (KB)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> 修改日期</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> 创建日期</translation>
+    </message>
+    <message>
+        <source>Already added files</source>
+        <translation>已添加的文件</translation>
+    </message>
+    <message>
+        <source>File name already added to list.</source>
+        <translation>该文件已在列表中。</translation>
+    </message>
     <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Images</source>
-        <translation type="unfinished"></translation>
+        <source>Are you sure you want to exit?</source>
+        <translation>确定要退出吗？</translation>
     </message>
     <message>
-        <source>Minimize</source>
-        <translation>最小化</translation>
+        <source>Add</source>
+        <translation>添加</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
+        <source>Remove</source>
+        <translation>移除</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>菜单</translation>
+        <source>Repair</source>
+        <translation>修复</translation>
     </message>
     <message>
         <source>About</source>
@@ -147,72 +198,36 @@ Do you want to go back to previous screen?</source>
         <translation>更新</translation>
     </message>
     <message>
-        <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <source>Menu</source>
+        <translation>菜单</translation>
     </message>
     <message>
-        <source>Repair damaged photos</source>
-        <translation type="unfinished"></translation>
+        <source>Minimize</source>
+        <translation>最小化</translation>
     </message>
     <message>
-        <source>Add the photos you want to repair.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>修复</translation>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Select All</source>
         <translation>全选</translation>
     </message>
     <message>
-        <source>Photos to repair</source>
-        <translation type="unfinished"></translation>
+        <source>Add the photos you want to repair.</source>
+        <translation>添加要修复的照片。</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>更多工具</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
-        <source> File Name</source>
-        <translation> 文件名</translation>
-    </message>
-    <message>
-        <source> Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Size (KB)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Modified Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Created Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already added files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File name already added to list.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>确定要退出吗？</translation>
+        <source>Photos to repair</source>
+        <translation>要修复的照片</translation>
     </message>
     <message>
         <source>English</source>
@@ -279,7 +294,11 @@ Click Next to add a &apos; sample HEIC image</source>
 Use this option to repair severely damaged JPEG. 
 Click Next to add a &apos;sample JPEG&apos; of the same format,
 shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation>高级修复
+
+使用此选项修复严重损坏的 JPEG。
+单击“下一步”添加使用同一设备拍摄的
+相同格式的“示例 JPEG”。修复过程中，示例和损坏的 JPEG 均保持不变。</translation>
     </message>
 </context>
 <context>
@@ -289,10 +308,6 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>退出</translation>
     </message>
     <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>确定要退出吗？</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -300,24 +315,70 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>确定要退出吗？</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::CloseDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::FolderExist</name>
+    <message>
+        <source>Folder Exists</source>
+        <translation>文件夹已存在</translation>
+    </message>
+    <message>
+        <source>Folder Name : </source>
+        <translation>文件夹名称 : </translation>
+    </message>
+    <message>
+        <source>Rename to : </source>
+        <translation>重命名为 : </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Folder Name</source>
+        <translation>文件夹名称</translation>
+    </message>
+    <message>
+        <source>Rename to</source>
+        <translation>重命名为</translation>
+    </message>
 </context>
 <context>
     <name>fennolite::MenusToolbar</name>
     <message>
         <source>Recover Data</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复数据</translation>
     </message>
     <message>
         <source>Recover Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复照片</translation>
     </message>
     <message>
         <source>Repair Video</source>
-        <translation type="unfinished"></translation>
+        <translation>修复视频</translation>
     </message>
     <message>
         <source>Monitor Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>监控驱动器</translation>
     </message>
     <message>
         <source>Language</source>
@@ -329,22 +390,100 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>%1 is not installed in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 中未安装 %1。</translation>
     </message>
     <message>
         <source>The repaired photos are not saved yet. Do you want to leave them and start %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>修复的照片尚未保存。是否放弃这些照片并启动 %1?</translation>
     </message>
     <message>
         <source>%1 could not be started.</source>
+        <translation>无法启动 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QDownloadApp</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>正在下载文件</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>正在下载...</translation>
+    </message>
+    <message>
+        <source>The update is checked for its signature before it is installed.</source>
+        <translation>更新在安装前会校验其签名。</translation>
+    </message>
+    <message>
+        <source>Veltran Fennolite </source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>更新已成功安装</translation>
+    </message>
+    <message>
+        <source>Update of Veltran Fennolite  downloaded and installed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on OK and restart </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to run updated </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>下载进度</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QShowUpdate</name>
+    <message>
+        <source>Veltran Fennolite </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Update details</source>
+        <translation>更新详情</translation>
     </message>
 </context>
 <context>
     <name>fennolite::ReferenceFileDlg</name>
     <message>
-        <source>Add File</source>
+        <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>添加文件</translation>
     </message>
     <message>
         <source>Veltran Fennolite </source>
@@ -364,19 +503,19 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Apply to all JPEG of same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用于所有相同格式的 JPEG。</translation>
     </message>
     <message>
         <source>Add a sample HEIC :</source>
-        <translation type="unfinished"></translation>
+        <translation>添加示例 HEIC :</translation>
     </message>
     <message>
         <source>Add a sample JPEG:</source>
-        <translation type="unfinished"></translation>
+        <translation>添加示例 JPEG:</translation>
     </message>
     <message>
         <source>Sample file</source>
-        <translation type="unfinished"></translation>
+        <translation>示例文件</translation>
     </message>
 </context>
 <context>
@@ -447,15 +586,15 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Repaired photos</source>
-        <translation type="unfinished"></translation>
+        <translation>修复的照片</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>进度</translation>
     </message>
 </context>
 <context>
@@ -470,7 +609,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
-        <translation type="unfinished"></translation>
+        <translation>单击“保存修复的文件”可保存所有修复的照片。单击文件可预览。 </translation>
     </message>
     <message>
         <source>Repairing selected photos</source>
@@ -478,7 +617,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据照片的数量和文件大小，这可能需要一些时间。请等待该过程完成。</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -490,7 +629,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>The preview of this HEIC file is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持预览此 HEIC 文件。</translation>
     </message>
     <message>
         <source>Click a repaired file to preview it.</source>
@@ -498,7 +637,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Row action of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的行操作</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -509,7 +648,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
 Thumbnails are small sized images of large JPEGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>修复已完成。
+
+如有缩略图，将以“文件名_Tx”列出。
+缩略图是大型 JPEG 的小尺寸图像。</translation>
     </message>
     <message>
         <source>Repaired</source>
@@ -521,11 +663,27 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>%1 of %2 image(s) could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 张图像中有 %1 张无法保存:</translation>
     </message>
 </context>
 <context>
     <name>fennolite::SavingFinishDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>单击此处</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;to open containing folder.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Saving Complete</source>
         <translation>保存完成</translation>
@@ -533,10 +691,6 @@ Thumbnails are small sized images of large JPEGs.</source>
     <message>
         <source>Image(s) saved successfully.</source>
         <translation>图像已保存。</translation>
-    </message>
-    <message>
-        <source>Click here</source>
-        <translation>单击此处</translation>
     </message>
     <message>
         <source>to open containing folder.</source>
@@ -548,7 +702,7 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>Open the saved folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开保存的文件夹</translation>
     </message>
 </context>
 <context>
@@ -558,12 +712,12 @@ Thumbnails are small sized images of large JPEGs.</source>
         <translation>停止修复</translation>
     </message>
     <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>要停止当前过程吗？</translation>
+        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
+        <translation>无法从此处继续该过程。所有更改都将被丢弃。</translation>
     </message>
     <message>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <source>Do you want to stop the current process?</source>
+        <translation>要停止当前过程吗？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -576,6 +730,10 @@ Thumbnails are small sized images of large JPEGs.</source>
 </context>
 <context>
     <name>fennolite::repairFinishDialog</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Repair Complete</source>
         <translation>修复完成</translation>

@@ -5,7 +5,7 @@
     <name>QObject</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
 </context>
 <context>
@@ -35,6 +35,17 @@
     <name>fennolite::AboutDlg</name>
     <message>
         <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::AdvancedRepair</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -114,26 +125,65 @@ Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
     </message>
 </context>
 <context>
+    <name>fennolite::BackDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fennolite::BrowseRepairDlg</name>
+    <message>
+        <source>Select Images</source>
+        <translation>Bilder auswählen</translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> Dateiname</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> Pfad</translation>
+    </message>
+    <message>
+        <source> Size (KB)</source>
+        <translation> Größe (KB)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> Änderungsdatum</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> Erstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Already added files</source>
+        <translation>Bereits hinzugefügte Dateien</translation>
+    </message>
+    <message>
+        <source>File name already added to list.</source>
+        <translation>Diese Datei ist bereits in der Liste.</translation>
+    </message>
     <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Images</source>
-        <translation type="unfinished"></translation>
+        <source>Are you sure you want to exit?</source>
+        <translation>Möchten Sie das Programm wirklich beenden?</translation>
     </message>
     <message>
-        <source>Minimize</source>
-        <translation>Minimieren</translation>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menü</translation>
+        <source>Repair</source>
+        <translation>Reparieren</translation>
     </message>
     <message>
         <source>About</source>
@@ -148,72 +198,36 @@ Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
     <message>
-        <source>Repair damaged photos</source>
-        <translation type="unfinished"></translation>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
     </message>
     <message>
-        <source>Add the photos you want to repair.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Reparieren</translation>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
     <message>
-        <source>Photos to repair</source>
-        <translation type="unfinished"></translation>
+        <source>Add the photos you want to repair.</source>
+        <translation>Fügen Sie die Fotos hinzu, die Sie reparieren möchten.</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Weitere Programme</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei hinzufügen</translation>
     </message>
     <message>
-        <source> File Name</source>
-        <translation> Dateiname</translation>
-    </message>
-    <message>
-        <source> Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Size (KB)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Modified Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Created Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already added files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File name already added to list.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>Möchten Sie das Programm wirklich beenden?</translation>
+        <source>Photos to repair</source>
+        <translation>Zu reparierende Fotos</translation>
     </message>
     <message>
         <source>English</source>
@@ -294,10 +308,6 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <translation>Beenden</translation>
     </message>
     <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>Möchten Sie das Programm wirklich beenden?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -305,24 +315,70 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::CloseDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::FolderExist</name>
+    <message>
+        <source>Folder Exists</source>
+        <translation>Ordner vorhanden</translation>
+    </message>
+    <message>
+        <source>Folder Name : </source>
+        <translation>Ordnername : </translation>
+    </message>
+    <message>
+        <source>Rename to : </source>
+        <translation>Umbenennen in : </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Folder Name</source>
+        <translation>Ordnername</translation>
+    </message>
+    <message>
+        <source>Rename to</source>
+        <translation>Umbenennen in</translation>
+    </message>
 </context>
 <context>
     <name>fennolite::MenusToolbar</name>
     <message>
         <source>Recover Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten wiederherstellen</translation>
     </message>
     <message>
         <source>Recover Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos wiederherstellen</translation>
     </message>
     <message>
         <source>Repair Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos reparieren</translation>
     </message>
     <message>
         <source>Monitor Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk überwachen</translation>
     </message>
     <message>
         <source>Language</source>
@@ -334,22 +390,100 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
     </message>
     <message>
         <source>%1 is not installed in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in %2 nicht installiert.</translation>
     </message>
     <message>
         <source>The repaired photos are not saved yet. Do you want to leave them and start %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die reparierten Fotos sind noch nicht gespeichert. Möchten Sie sie verwerfen und %1 starten?</translation>
     </message>
     <message>
         <source>%1 could not be started.</source>
+        <translation>%1 konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QDownloadApp</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Dateien werden heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Download läuft...</translation>
+    </message>
+    <message>
+        <source>The update is checked for its signature before it is installed.</source>
+        <translation>Die Signatur des Updates wird vor der Installation geprüft.</translation>
+    </message>
+    <message>
+        <source>Veltran Fennolite </source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Update erfolgreich installiert</translation>
+    </message>
+    <message>
+        <source>Update of Veltran Fennolite  downloaded and installed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on OK and restart </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to run updated </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Downloadfortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QShowUpdate</name>
+    <message>
+        <source>Veltran Fennolite </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Update details</source>
+        <translation>Details zum Update</translation>
     </message>
 </context>
 <context>
     <name>fennolite::ReferenceFileDlg</name>
     <message>
-        <source>Add File</source>
+        <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Datei hinzufügen</translation>
     </message>
     <message>
         <source>Veltran Fennolite </source>
@@ -381,7 +515,7 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
     </message>
     <message>
         <source>Sample file</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispieldatei</translation>
     </message>
 </context>
 <context>
@@ -452,15 +586,15 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
     </message>
     <message>
         <source>Repaired photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparierte Fotos</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>
@@ -503,7 +637,7 @@ aufgenommen mit demselben Gerät. Das Beispiel und die beschädigten JPEGs bleib
     </message>
     <message>
         <source>Row action of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenaktion von %1</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -535,16 +669,28 @@ Miniaturen sind kleine Bilder großer JPEGs.</translation>
 <context>
     <name>fennolite::SavingFinishDlg</name>
     <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>Hier klicken</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;to open containing folder.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Saving Complete</source>
         <translation>Speichern abgeschlossen</translation>
     </message>
     <message>
         <source>Image(s) saved successfully.</source>
         <translation>Bild(er) erfolgreich gespeichert.</translation>
-    </message>
-    <message>
-        <source>Click here</source>
-        <translation>Hier klicken</translation>
     </message>
     <message>
         <source>to open containing folder.</source>
@@ -556,7 +702,7 @@ Miniaturen sind kleine Bilder großer JPEGs.</translation>
     </message>
     <message>
         <source>Open the saved folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherten Ordner öffnen</translation>
     </message>
 </context>
 <context>
@@ -566,12 +712,12 @@ Miniaturen sind kleine Bilder großer JPEGs.</translation>
         <translation>Reparatur stoppen</translation>
     </message>
     <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>Möchten Sie den laufenden Vorgang stoppen?</translation>
-    </message>
-    <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
         <translation>Der Vorgang kann danach nicht fortgesetzt werden. Alle Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Möchten Sie den laufenden Vorgang stoppen?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -584,6 +730,10 @@ Miniaturen sind kleine Bilder großer JPEGs.</translation>
 </context>
 <context>
     <name>fennolite::repairFinishDialog</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Repair Complete</source>
         <translation>Reparatur abgeschlossen</translation>

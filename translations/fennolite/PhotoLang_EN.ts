@@ -39,6 +39,17 @@
     </message>
 </context>
 <context>
+    <name>fennolite::AdvancedRepair</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fennolite::AdvancedRepairDlg</name>
     <message>
         <source>Veltran Fennolite </source>
@@ -113,73 +124,16 @@ Do you want to go back to previous screen?</source>
     </message>
 </context>
 <context>
-    <name>fennolite::BrowseRepairDlg</name>
+    <name>fennolite::BackDlg</name>
     <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>fennolite::BrowseRepairDlg</name>
     <message>
         <source>Select Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More Tools</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repair damaged photos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add the photos you want to repair.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Photos to repair</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -211,7 +165,67 @@ Do you want to go back to previous screen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Are you sure you want to exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the photos you want to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photos to repair</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -289,15 +303,57 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::CloseDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::FolderExist</name>
+    <message>
+        <source>Folder Exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder Name : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename to : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename to</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -341,7 +397,85 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
 </context>
 <context>
+    <name>fennolite::QDownloadApp</name>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update is checked for its signature before it is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veltran Fennolite </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update of Veltran Fennolite  downloaded and installed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on OK and restart </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to run updated </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QShowUpdate</name>
+    <message>
+        <source>Veltran Fennolite </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update details</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fennolite::ReferenceFileDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Add File</source>
         <translation type="unfinished"></translation>
@@ -527,15 +661,27 @@ Thumbnails are small sized images of large JPEGs.</source>
 <context>
     <name>fennolite::SavingFinishDlg</name>
     <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;to open containing folder.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Saving Complete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Image(s) saved successfully.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click here</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -558,11 +704,11 @@ Thumbnails are small sized images of large JPEGs.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Do you want to stop the current process?</source>
+        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
+        <source>Do you want to stop the current process?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -576,6 +722,10 @@ Thumbnails are small sized images of large JPEGs.</source>
 </context>
 <context>
     <name>fennolite::repairFinishDialog</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Repair Complete</source>
         <translation type="unfinished"></translation>

@@ -5,7 +5,7 @@
     <name>QObject</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
 </context>
 <context>
@@ -35,6 +35,17 @@
     <name>fennolite::AboutDlg</name>
     <message>
         <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::AdvancedRepair</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -114,26 +125,65 @@ Do you want to go back to previous screen?</source>
     </message>
 </context>
 <context>
+    <name>fennolite::BackDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fennolite::BrowseRepairDlg</name>
+    <message>
+        <source>Select Images</source>
+        <translation>Seleccionar imágenes</translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> Nombre de archivo</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> Ruta</translation>
+    </message>
+    <message>
+        <source> Size (KB)</source>
+        <translation> Tamaño (KB)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> Fecha de modificación</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> Fecha de creación</translation>
+    </message>
+    <message>
+        <source>Already added files</source>
+        <translation>Archivos ya añadidos</translation>
+    </message>
+    <message>
+        <source>File name already added to list.</source>
+        <translation>El archivo ya está en la lista.</translation>
+    </message>
     <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Images</source>
-        <translation type="unfinished"></translation>
+        <source>Are you sure you want to exit?</source>
+        <translation>¿Seguro que desea salir?</translation>
     </message>
     <message>
-        <source>Minimize</source>
-        <translation>Minimizar</translation>
+        <source>Add</source>
+        <translation>Añadir</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>Remove</source>
+        <translation>Quitar</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menú</translation>
+        <source>Repair</source>
+        <translation>Reparar</translation>
     </message>
     <message>
         <source>About</source>
@@ -148,72 +198,36 @@ Do you want to go back to previous screen?</source>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <source>Menu</source>
+        <translation>Menú</translation>
     </message>
     <message>
-        <source>Repair damaged photos</source>
-        <translation type="unfinished"></translation>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
     </message>
     <message>
-        <source>Add the photos you want to repair.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Reparar</translation>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Select All</source>
         <translation>Seleccionar todo</translation>
     </message>
     <message>
-        <source>Photos to repair</source>
-        <translation type="unfinished"></translation>
+        <source>Add the photos you want to repair.</source>
+        <translation>Añada las fotos que desea reparar.</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Más herramientas</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivo</translation>
     </message>
     <message>
-        <source> File Name</source>
-        <translation> Nombre de archivo</translation>
-    </message>
-    <message>
-        <source> Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Size (KB)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Modified Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Created Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already added files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File name already added to list.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>¿Seguro que desea salir?</translation>
+        <source>Photos to repair</source>
+        <translation>Fotos para reparar</translation>
     </message>
     <message>
         <source>English</source>
@@ -294,10 +308,6 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <translation>Salir</translation>
     </message>
     <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>¿Seguro que desea salir?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
@@ -305,24 +315,70 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>¿Seguro que desea salir?</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::CloseDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::FolderExist</name>
+    <message>
+        <source>Folder Exists</source>
+        <translation>La carpeta existe</translation>
+    </message>
+    <message>
+        <source>Folder Name : </source>
+        <translation>Nombre de carpeta : </translation>
+    </message>
+    <message>
+        <source>Rename to : </source>
+        <translation>Cambiar a : </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Folder Name</source>
+        <translation>Nombre de carpeta</translation>
+    </message>
+    <message>
+        <source>Rename to</source>
+        <translation>Cambiar a</translation>
+    </message>
 </context>
 <context>
     <name>fennolite::MenusToolbar</name>
     <message>
         <source>Recover Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar datos</translation>
     </message>
     <message>
         <source>Recover Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar fotos</translation>
     </message>
     <message>
         <source>Repair Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar vídeos</translation>
     </message>
     <message>
         <source>Monitor Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Supervisar unidad</translation>
     </message>
     <message>
         <source>Language</source>
@@ -334,22 +390,100 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
     </message>
     <message>
         <source>%1 is not installed in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está instalado en %2.</translation>
     </message>
     <message>
         <source>The repaired photos are not saved yet. Do you want to leave them and start %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fotos reparadas aún no se han guardado. ¿Desea dejarlas e iniciar %1?</translation>
     </message>
     <message>
         <source>%1 could not be started.</source>
+        <translation>No se pudo iniciar %1.</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QDownloadApp</name>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Descargando archivos</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Descarga en curso...</translation>
+    </message>
+    <message>
+        <source>The update is checked for its signature before it is installed.</source>
+        <translation>La firma de la actualización se comprueba antes de instalarla.</translation>
+    </message>
+    <message>
+        <source>Veltran Fennolite </source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Actualización instalada</translation>
+    </message>
+    <message>
+        <source>Update of Veltran Fennolite  downloaded and installed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on OK and restart </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to run updated </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Progreso de la descarga</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QShowUpdate</name>
+    <message>
+        <source>Veltran Fennolite </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Update details</source>
+        <translation>Detalles de la actualización</translation>
     </message>
 </context>
 <context>
     <name>fennolite::ReferenceFileDlg</name>
     <message>
-        <source>Add File</source>
+        <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Añadir archivo</translation>
     </message>
     <message>
         <source>Veltran Fennolite </source>
@@ -381,7 +515,7 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
     </message>
     <message>
         <source>Sample file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de muestra</translation>
     </message>
 </context>
 <context>
@@ -452,15 +586,15 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
     </message>
     <message>
         <source>Repaired photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos reparadas</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
 </context>
 <context>
@@ -503,7 +637,7 @@ tomado con el mismo dispositivo. La muestra y los JPEG dañados no se modifican.
     </message>
     <message>
         <source>Row action of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción de la fila %1</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -535,16 +669,28 @@ Son imágenes pequeñas de JPEG grandes.</translation>
 <context>
     <name>fennolite::SavingFinishDlg</name>
     <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>Haga clic aquí</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;to open containing folder.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Saving Complete</source>
         <translation>Guardado completado</translation>
     </message>
     <message>
         <source>Image(s) saved successfully.</source>
         <translation>Imágenes guardadas.</translation>
-    </message>
-    <message>
-        <source>Click here</source>
-        <translation>Haga clic aquí</translation>
     </message>
     <message>
         <source>to open containing folder.</source>
@@ -556,7 +702,7 @@ Son imágenes pequeñas de JPEG grandes.</translation>
     </message>
     <message>
         <source>Open the saved folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la carpeta guardada</translation>
     </message>
 </context>
 <context>
@@ -566,12 +712,12 @@ Son imágenes pequeñas de JPEG grandes.</translation>
         <translation>Detener reparación</translation>
     </message>
     <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>¿Desea detener el proceso actual?</translation>
-    </message>
-    <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
         <translation>No podrá reanudar el proceso desde este punto. Se descartarán todos los cambios.</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>¿Desea detener el proceso actual?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -584,6 +730,10 @@ Son imágenes pequeñas de JPEG grandes.</translation>
 </context>
 <context>
     <name>fennolite::repairFinishDialog</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Repair Complete</source>
         <translation>Reparación completada</translation>

@@ -5,7 +5,7 @@
     <name>QObject</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
 </context>
 <context>
@@ -35,6 +35,17 @@
     <name>fennolite::AboutDlg</name>
     <message>
         <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::AdvancedRepair</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -114,26 +125,65 @@ Voulez-vous revenir à l'écran précédent ?</translation>
     </message>
 </context>
 <context>
+    <name>fennolite::BackDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fennolite::BrowseRepairDlg</name>
+    <message>
+        <source>Select Images</source>
+        <translation>Sélectionner des images</translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> Nom du fichier</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> Chemin</translation>
+    </message>
+    <message>
+        <source> Size (KB)</source>
+        <translation> Taille (Ko)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> Date de modification</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> Date de création</translation>
+    </message>
+    <message>
+        <source>Already added files</source>
+        <translation>Fichiers déjà ajoutés</translation>
+    </message>
+    <message>
+        <source>File name already added to list.</source>
+        <translation>Ce fichier est déjà dans la liste.</translation>
+    </message>
     <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Images</source>
-        <translation type="unfinished"></translation>
+        <source>Are you sure you want to exit?</source>
+        <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
-        <source>Minimize</source>
-        <translation>Réduire</translation>
+        <source>Add</source>
+        <translation>Ajouter</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
+        <source>Repair</source>
+        <translation>Réparer</translation>
     </message>
     <message>
         <source>About</source>
@@ -148,72 +198,36 @@ Voulez-vous revenir à l'écran précédent ?</translation>
         <translation>Mise à jour</translation>
     </message>
     <message>
-        <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
-        <source>Repair damaged photos</source>
-        <translation type="unfinished"></translation>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
     </message>
     <message>
-        <source>Add the photos you want to repair.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Réparer</translation>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Select All</source>
         <translation>Tout sélectionner</translation>
     </message>
     <message>
-        <source>Photos to repair</source>
-        <translation type="unfinished"></translation>
+        <source>Add the photos you want to repair.</source>
+        <translation>Ajoutez les photos que vous voulez réparer.</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Autres outils</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un fichier</translation>
     </message>
     <message>
-        <source> File Name</source>
-        <translation> Nom du fichier</translation>
-    </message>
-    <message>
-        <source> Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Size (KB)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Modified Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Created Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already added files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File name already added to list.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
+        <source>Photos to repair</source>
+        <translation>Photos à réparer</translation>
     </message>
     <message>
         <source>English</source>
@@ -294,10 +308,6 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <translation>Quitter</translation>
     </message>
     <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
@@ -305,24 +315,70 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Voulez-vous vraiment quitter ?</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::CloseDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::FolderExist</name>
+    <message>
+        <source>Folder Exists</source>
+        <translation>Le dossier existe</translation>
+    </message>
+    <message>
+        <source>Folder Name : </source>
+        <translation>Nom du dossier : </translation>
+    </message>
+    <message>
+        <source>Rename to : </source>
+        <translation>Renommer en : </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Folder Name</source>
+        <translation>Nom du dossier</translation>
+    </message>
+    <message>
+        <source>Rename to</source>
+        <translation>Renommer en</translation>
+    </message>
 </context>
 <context>
     <name>fennolite::MenusToolbar</name>
     <message>
         <source>Recover Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer des données</translation>
     </message>
     <message>
         <source>Recover Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer des photos</translation>
     </message>
     <message>
         <source>Repair Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparer des vidéos</translation>
     </message>
     <message>
         <source>Monitor Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller le disque</translation>
     </message>
     <message>
         <source>Language</source>
@@ -334,22 +390,100 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
     </message>
     <message>
         <source>%1 is not installed in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas installé dans %2.</translation>
     </message>
     <message>
         <source>The repaired photos are not saved yet. Do you want to leave them and start %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les photos réparées ne sont pas encore enregistrées. Voulez-vous les abandonner et démarrer %1 ?</translation>
     </message>
     <message>
         <source>%1 could not be started.</source>
+        <translation>Impossible de démarrer %1.</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QDownloadApp</name>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Téléchargement des fichiers</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Téléchargement en cours...</translation>
+    </message>
+    <message>
+        <source>The update is checked for its signature before it is installed.</source>
+        <translation>La signature de la mise à jour est vérifiée avant son installation.</translation>
+    </message>
+    <message>
+        <source>Veltran Fennolite </source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Mise à jour installée</translation>
+    </message>
+    <message>
+        <source>Update of Veltran Fennolite  downloaded and installed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on OK and restart </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to run updated </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Progression du téléchargement</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QShowUpdate</name>
+    <message>
+        <source>Veltran Fennolite </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Update details</source>
+        <translation>Détails de la mise à jour</translation>
     </message>
 </context>
 <context>
     <name>fennolite::ReferenceFileDlg</name>
     <message>
-        <source>Add File</source>
+        <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Ajouter un fichier</translation>
     </message>
     <message>
         <source>Veltran Fennolite </source>
@@ -381,7 +515,7 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
     </message>
     <message>
         <source>Sample file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d'exemple</translation>
     </message>
 </context>
 <context>
@@ -452,15 +586,15 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
     </message>
     <message>
         <source>Repaired photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Photos réparées</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
 </context>
 <context>
@@ -503,7 +637,7 @@ pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modif
     </message>
     <message>
         <source>Row action of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Action de la ligne %1</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -535,16 +669,28 @@ Ce sont de petites images des grands JPEG.</translation>
 <context>
     <name>fennolite::SavingFinishDlg</name>
     <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>Cliquez ici</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;to open containing folder.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Saving Complete</source>
         <translation>Enregistrement terminé</translation>
     </message>
     <message>
         <source>Image(s) saved successfully.</source>
         <translation>Image(s) enregistrée(s).</translation>
-    </message>
-    <message>
-        <source>Click here</source>
-        <translation>Cliquez ici</translation>
     </message>
     <message>
         <source>to open containing folder.</source>
@@ -556,7 +702,7 @@ Ce sont de petites images des grands JPEG.</translation>
     </message>
     <message>
         <source>Open the saved folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier enregistré</translation>
     </message>
 </context>
 <context>
@@ -566,12 +712,12 @@ Ce sont de petites images des grands JPEG.</translation>
         <translation>Arrêter la réparation</translation>
     </message>
     <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>Voulez-vous arrêter le processus en cours ?</translation>
-    </message>
-    <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
         <translation>Le processus ne pourra pas reprendre. Toutes les modifications seront perdues.</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Voulez-vous arrêter le processus en cours ?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -584,6 +730,10 @@ Ce sont de petites images des grands JPEG.</translation>
 </context>
 <context>
     <name>fennolite::repairFinishDialog</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Repair Complete</source>
         <translation>Réparation terminée</translation>

@@ -5,7 +5,7 @@
     <name>QObject</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>छवियाँ</translation>
     </message>
 </context>
 <context>
@@ -35,6 +35,17 @@
     <name>fennolite::AboutDlg</name>
     <message>
         <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::AdvancedRepair</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -101,7 +112,8 @@
     <message>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>इससे मरम्मत के परिणाम मिट जाएँगे।
+क्या आप पिछली स्क्रीन पर लौटना चाहते हैं?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -113,26 +125,65 @@ Do you want to go back to previous screen?</source>
     </message>
 </context>
 <context>
+    <name>fennolite::BackDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fennolite::BrowseRepairDlg</name>
+    <message>
+        <source>Select Images</source>
+        <translation>छवियाँ चुनें</translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> फ़ाइल का नाम</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> पथ</translation>
+    </message>
+    <message>
+        <source> Size (KB)</source>
+        <translation> आकार (KB)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> संशोधन तिथि</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> निर्माण तिथि</translation>
+    </message>
+    <message>
+        <source>Already added files</source>
+        <translation>पहले से जोड़ी गई फ़ाइलें</translation>
+    </message>
+    <message>
+        <source>File name already added to list.</source>
+        <translation>यह फ़ाइल पहले से सूची में है।</translation>
+    </message>
     <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Images</source>
-        <translation type="unfinished"></translation>
+        <source>Are you sure you want to exit?</source>
+        <translation>क्या आप बाहर निकलना चाहते हैं?</translation>
     </message>
     <message>
-        <source>Minimize</source>
-        <translation>छोटा करें</translation>
+        <source>Add</source>
+        <translation>जोड़ें</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>बंद करें</translation>
+        <source>Remove</source>
+        <translation>हटाएँ</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>मेनू</translation>
+        <source>Repair</source>
+        <translation>मरम्मत</translation>
     </message>
     <message>
         <source>About</source>
@@ -147,72 +198,36 @@ Do you want to go back to previous screen?</source>
         <translation>अपडेट</translation>
     </message>
     <message>
-        <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <source>Menu</source>
+        <translation>मेनू</translation>
     </message>
     <message>
-        <source>Repair damaged photos</source>
-        <translation type="unfinished"></translation>
+        <source>Minimize</source>
+        <translation>छोटा करें</translation>
     </message>
     <message>
-        <source>Add the photos you want to repair.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>मरम्मत</translation>
+        <source>Close</source>
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Select All</source>
         <translation>सभी चुनें</translation>
     </message>
     <message>
-        <source>Photos to repair</source>
-        <translation type="unfinished"></translation>
+        <source>Add the photos you want to repair.</source>
+        <translation>वे फ़ोटो जोड़ें जिनकी आप मरम्मत करना चाहते हैं।</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>और टूल</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल जोड़ें</translation>
     </message>
     <message>
-        <source> File Name</source>
-        <translation> फ़ाइल का नाम</translation>
-    </message>
-    <message>
-        <source> Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Size (KB)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Modified Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Created Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already added files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File name already added to list.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>क्या आप बाहर निकलना चाहते हैं?</translation>
+        <source>Photos to repair</source>
+        <translation>मरम्मत के लिए फ़ोटो</translation>
     </message>
     <message>
         <source>English</source>
@@ -279,7 +294,11 @@ Click Next to add a &apos; sample HEIC image</source>
 Use this option to repair severely damaged JPEG. 
 Click Next to add a &apos;sample JPEG&apos; of the same format,
 shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation>उन्नत मरम्मत
+
+बुरी तरह क्षतिग्रस्त JPEG की मरम्मत के लिए यह विकल्प चुनें।
+उसी उपकरण से लिए गए उसी फ़ॉर्मेट के 'नमूना JPEG' को जोड़ने के लिए
+आगे पर क्लिक करें। मरम्मत के दौरान नमूना और क्षतिग्रस्त JPEG नहीं बदलते।</translation>
     </message>
 </context>
 <context>
@@ -289,10 +308,6 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>बाहर निकलें</translation>
     </message>
     <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>क्या आप बाहर निकलना चाहते हैं?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>हाँ</translation>
     </message>
@@ -300,24 +315,70 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <source>No</source>
         <translation>नहीं</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>क्या आप बाहर निकलना चाहते हैं?</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::CloseDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::FolderExist</name>
+    <message>
+        <source>Folder Exists</source>
+        <translation>फ़ोल्डर मौजूद है</translation>
+    </message>
+    <message>
+        <source>Folder Name : </source>
+        <translation>फ़ोल्डर का नाम : </translation>
+    </message>
+    <message>
+        <source>Rename to : </source>
+        <translation>नया नाम : </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>नाम बदलें</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>Folder Name</source>
+        <translation>फ़ोल्डर का नाम</translation>
+    </message>
+    <message>
+        <source>Rename to</source>
+        <translation>नया नाम</translation>
+    </message>
 </context>
 <context>
     <name>fennolite::MenusToolbar</name>
     <message>
         <source>Recover Data</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटा पुनर्प्राप्त करें</translation>
     </message>
     <message>
         <source>Recover Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोटो पुनर्प्राप्त करें</translation>
     </message>
     <message>
         <source>Repair Video</source>
-        <translation type="unfinished"></translation>
+        <translation>वीडियो की मरम्मत</translation>
     </message>
     <message>
         <source>Monitor Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>ड्राइव की निगरानी</translation>
     </message>
     <message>
         <source>Language</source>
@@ -329,22 +390,100 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>%1 is not installed in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 में इंस्टॉल नहीं है।</translation>
     </message>
     <message>
         <source>The repaired photos are not saved yet. Do you want to leave them and start %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत की गई फ़ोटो अभी सहेजी नहीं गई हैं। क्या आप उन्हें छोड़कर %1 शुरू करना चाहते हैं?</translation>
     </message>
     <message>
         <source>%1 could not be started.</source>
+        <translation>%1 शुरू नहीं हो सका।</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QDownloadApp</name>
+    <message>
+        <source>Update</source>
+        <translation>अपडेट</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>फ़ाइलें डाउनलोड हो रही हैं</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>डाउनलोड हो रहा है...</translation>
+    </message>
+    <message>
+        <source>The update is checked for its signature before it is installed.</source>
+        <translation>इंस्टॉल करने से पहले अपडेट के हस्ताक्षर की जाँच की जाती है।</translation>
+    </message>
+    <message>
+        <source>Veltran Fennolite </source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>अपडेट सफलतापूर्वक इंस्टॉल हुआ</translation>
+    </message>
+    <message>
+        <source>Update of Veltran Fennolite  downloaded and installed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on OK and restart </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to run updated </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>डाउनलोड प्रगति</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QShowUpdate</name>
+    <message>
+        <source>Veltran Fennolite </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>अपडेट</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Update details</source>
+        <translation>अपडेट का विवरण</translation>
     </message>
 </context>
 <context>
     <name>fennolite::ReferenceFileDlg</name>
     <message>
-        <source>Add File</source>
+        <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>फ़ाइल जोड़ें</translation>
     </message>
     <message>
         <source>Veltran Fennolite </source>
@@ -364,19 +503,19 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Apply to all JPEG of same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>एक ही फ़ॉर्मेट की सभी JPEG पर लागू करें।</translation>
     </message>
     <message>
         <source>Add a sample HEIC :</source>
-        <translation type="unfinished"></translation>
+        <translation>नमूना HEIC जोड़ें :</translation>
     </message>
     <message>
         <source>Add a sample JPEG:</source>
-        <translation type="unfinished"></translation>
+        <translation>नमूना JPEG जोड़ें:</translation>
     </message>
     <message>
         <source>Sample file</source>
-        <translation type="unfinished"></translation>
+        <translation>नमूना फ़ाइल</translation>
     </message>
 </context>
 <context>
@@ -447,15 +586,15 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Repaired photos</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत की गई फ़ोटो</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वावलोकन</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रगति</translation>
     </message>
 </context>
 <context>
@@ -470,7 +609,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत की गई सभी फ़ोटो सहेजने के लिए 'मरम्मत की गई फ़ाइलें सहेजें' पर क्लिक करें। पूर्वावलोकन के लिए फ़ाइल पर क्लिक करें। </translation>
     </message>
     <message>
         <source>Repairing selected photos</source>
@@ -478,7 +617,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोटो की संख्या और उनके आकार के अनुसार इसमें कुछ समय लग सकता है। कृपया प्रक्रिया पूरी होने तक प्रतीक्षा करें।</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -490,7 +629,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>The preview of this HEIC file is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस HEIC फ़ाइल का पूर्वावलोकन समर्थित नहीं है।</translation>
     </message>
     <message>
         <source>Click a repaired file to preview it.</source>
@@ -498,7 +637,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Row action of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 की पंक्ति क्रिया</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -509,7 +648,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
 Thumbnails are small sized images of large JPEGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत पूरी हुई।
+
+थंबनेल उपलब्ध हों तो 'फ़ाइलनाम_Tx' के रूप में दिखते हैं।
+थंबनेल बड़ी JPEG फ़ाइलों की छोटी छवियाँ हैं।</translation>
     </message>
     <message>
         <source>Repaired</source>
@@ -521,11 +663,27 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>%1 of %2 image(s) could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 में से %1 छवि(याँ) सहेजी नहीं जा सकीं:</translation>
     </message>
 </context>
 <context>
     <name>fennolite::SavingFinishDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>यहाँ क्लिक करें</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;to open containing folder.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Saving Complete</source>
         <translation>सहेजना पूर्ण</translation>
@@ -533,10 +691,6 @@ Thumbnails are small sized images of large JPEGs.</source>
     <message>
         <source>Image(s) saved successfully.</source>
         <translation>छवियाँ सहेजी गईं।</translation>
-    </message>
-    <message>
-        <source>Click here</source>
-        <translation>यहाँ क्लिक करें</translation>
     </message>
     <message>
         <source>to open containing folder.</source>
@@ -548,7 +702,7 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>Open the saved folder</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजा गया फ़ोल्डर खोलें</translation>
     </message>
 </context>
 <context>
@@ -558,12 +712,12 @@ Thumbnails are small sized images of large JPEGs.</source>
         <translation>मरम्मत रोकें</translation>
     </message>
     <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>क्या आप वर्तमान प्रक्रिया रोकना चाहते हैं?</translation>
+        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
+        <translation>इस बिंदु से प्रक्रिया फिर से शुरू नहीं की जा सकती। सभी परिवर्तन छोड़ दिए जाएँगे।</translation>
     </message>
     <message>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <source>Do you want to stop the current process?</source>
+        <translation>क्या आप वर्तमान प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -576,6 +730,10 @@ Thumbnails are small sized images of large JPEGs.</source>
 </context>
 <context>
     <name>fennolite::repairFinishDialog</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Repair Complete</source>
         <translation>मरम्मत पूर्ण</translation>

@@ -5,7 +5,7 @@
     <name>QObject</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
 </context>
 <context>
@@ -35,6 +35,17 @@
     <name>fennolite::AboutDlg</name>
     <message>
         <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::AdvancedRepair</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -114,26 +125,65 @@ Tornare alla schermata precedente?</translation>
     </message>
 </context>
 <context>
+    <name>fennolite::BackDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fennolite::BrowseRepairDlg</name>
+    <message>
+        <source>Select Images</source>
+        <translation>Seleziona immagini</translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> Nome file</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> Percorso</translation>
+    </message>
+    <message>
+        <source> Size (KB)</source>
+        <translation> Dimensione (KB)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> Data di modifica</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> Data di creazione</translation>
+    </message>
+    <message>
+        <source>Already added files</source>
+        <translation>File già aggiunti</translation>
+    </message>
+    <message>
+        <source>File name already added to list.</source>
+        <translation>Il file è già nell'elenco.</translation>
+    </message>
     <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Images</source>
-        <translation type="unfinished"></translation>
+        <source>Are you sure you want to exit?</source>
+        <translation>Uscire davvero?</translation>
     </message>
     <message>
-        <source>Minimize</source>
-        <translation>Riduci a icona</translation>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
+        <source>Repair</source>
+        <translation>Ripara</translation>
     </message>
     <message>
         <source>About</source>
@@ -148,72 +198,36 @@ Tornare alla schermata precedente?</translation>
         <translation>Aggiorna</translation>
     </message>
     <message>
-        <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
-        <source>Repair damaged photos</source>
-        <translation type="unfinished"></translation>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
     </message>
     <message>
-        <source>Add the photos you want to repair.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>Ripara</translation>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
     </message>
     <message>
-        <source>Photos to repair</source>
-        <translation type="unfinished"></translation>
+        <source>Add the photos you want to repair.</source>
+        <translation>Aggiungi le foto che vuoi riparare.</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Altri strumenti</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi file</translation>
     </message>
     <message>
-        <source> File Name</source>
-        <translation> Nome file</translation>
-    </message>
-    <message>
-        <source> Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Size (KB)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Modified Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Created Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already added files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File name already added to list.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>Uscire davvero?</translation>
+        <source>Photos to repair</source>
+        <translation>Foto da riparare</translation>
     </message>
     <message>
         <source>English</source>
@@ -294,10 +308,6 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <translation>Esci</translation>
     </message>
     <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>Uscire davvero?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
@@ -305,24 +315,70 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Uscire davvero?</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::CloseDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::FolderExist</name>
+    <message>
+        <source>Folder Exists</source>
+        <translation>La cartella esiste</translation>
+    </message>
+    <message>
+        <source>Folder Name : </source>
+        <translation>Nome cartella : </translation>
+    </message>
+    <message>
+        <source>Rename to : </source>
+        <translation>Rinomina in : </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sovrascrivi</translation>
+    </message>
+    <message>
+        <source>Folder Name</source>
+        <translation>Nome cartella</translation>
+    </message>
+    <message>
+        <source>Rename to</source>
+        <translation>Rinomina in</translation>
+    </message>
 </context>
 <context>
     <name>fennolite::MenusToolbar</name>
     <message>
         <source>Recover Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Recupera dati</translation>
     </message>
     <message>
         <source>Recover Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Recupera foto</translation>
     </message>
     <message>
         <source>Repair Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripara video</translation>
     </message>
     <message>
         <source>Monitor Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitora unità</translation>
     </message>
     <message>
         <source>Language</source>
@@ -334,22 +390,100 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
     </message>
     <message>
         <source>%1 is not installed in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è installato in %2.</translation>
     </message>
     <message>
         <source>The repaired photos are not saved yet. Do you want to leave them and start %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le foto riparate non sono ancora salvate. Vuoi abbandonarle e avviare %1?</translation>
     </message>
     <message>
         <source>%1 could not be started.</source>
+        <translation>Impossibile avviare %1.</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QDownloadApp</name>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Download dei file</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Download in corso...</translation>
+    </message>
+    <message>
+        <source>The update is checked for its signature before it is installed.</source>
+        <translation>La firma dell'aggiornamento viene verificata prima dell'installazione.</translation>
+    </message>
+    <message>
+        <source>Veltran Fennolite </source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Aggiornamento installato</translation>
+    </message>
+    <message>
+        <source>Update of Veltran Fennolite  downloaded and installed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on OK and restart </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to run updated </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>Avanzamento del download</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QShowUpdate</name>
+    <message>
+        <source>Veltran Fennolite </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Update details</source>
+        <translation>Dettagli dell'aggiornamento</translation>
     </message>
 </context>
 <context>
     <name>fennolite::ReferenceFileDlg</name>
     <message>
-        <source>Add File</source>
+        <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>Aggiungi file</translation>
     </message>
     <message>
         <source>Veltran Fennolite </source>
@@ -381,7 +515,7 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
     </message>
     <message>
         <source>Sample file</source>
-        <translation type="unfinished"></translation>
+        <translation>File di esempio</translation>
     </message>
 </context>
 <context>
@@ -452,15 +586,15 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
     </message>
     <message>
         <source>Repaired photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto riparate</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento</translation>
     </message>
 </context>
 <context>
@@ -503,7 +637,7 @@ scattato con lo stesso dispositivo. L'esempio e i JPEG danneggiati restano invar
     </message>
     <message>
         <source>Row action of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione della riga %1</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -535,16 +669,28 @@ Sono piccole immagini dei JPEG grandi.</translation>
 <context>
     <name>fennolite::SavingFinishDlg</name>
     <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>Fai clic qui</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;to open containing folder.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Saving Complete</source>
         <translation>Salvataggio completato</translation>
     </message>
     <message>
         <source>Image(s) saved successfully.</source>
         <translation>Immagini salvate.</translation>
-    </message>
-    <message>
-        <source>Click here</source>
-        <translation>Fai clic qui</translation>
     </message>
     <message>
         <source>to open containing folder.</source>
@@ -556,7 +702,7 @@ Sono piccole immagini dei JPEG grandi.</translation>
     </message>
     <message>
         <source>Open the saved folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la cartella salvata</translation>
     </message>
 </context>
 <context>
@@ -566,12 +712,12 @@ Sono piccole immagini dei JPEG grandi.</translation>
         <translation>Interrompi riparazione</translation>
     </message>
     <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>Interrompere il processo in corso?</translation>
-    </message>
-    <message>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
         <translation>Il processo non potrà riprendere da questo punto. Tutte le modifiche andranno perse.</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Interrompere il processo in corso?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -584,6 +730,10 @@ Sono piccole immagini dei JPEG grandi.</translation>
 </context>
 <context>
     <name>fennolite::repairFinishDialog</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Repair Complete</source>
         <translation>Riparazione completata</translation>

@@ -5,7 +5,7 @@
     <name>QObject</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
 </context>
 <context>
@@ -35,6 +35,17 @@
     <name>fennolite::AboutDlg</name>
     <message>
         <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::AdvancedRepair</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -101,7 +112,8 @@
     <message>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>この操作で修復結果は消去されます。
+前の画面に戻りますか?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -113,26 +125,65 @@ Do you want to go back to previous screen?</source>
     </message>
 </context>
 <context>
+    <name>fennolite::BackDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fennolite::BrowseRepairDlg</name>
+    <message>
+        <source>Select Images</source>
+        <translation>画像の選択</translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> ファイル名</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> パス</translation>
+    </message>
+    <message>
+        <source> Size (KB)</source>
+        <translation> サイズ (KB)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> 更新日時</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> 作成日時</translation>
+    </message>
+    <message>
+        <source>Already added files</source>
+        <translation>追加済みのファイル</translation>
+    </message>
+    <message>
+        <source>File name already added to list.</source>
+        <translation>このファイルは既に一覧にあります。</translation>
+    </message>
     <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Images</source>
-        <translation type="unfinished"></translation>
+        <source>Are you sure you want to exit?</source>
+        <translation>終了しますか?</translation>
     </message>
     <message>
-        <source>Minimize</source>
-        <translation>最小化</translation>
+        <source>Add</source>
+        <translation>追加</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
+        <source>Remove</source>
+        <translation>削除</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>メニュー</translation>
+        <source>Repair</source>
+        <translation>修復</translation>
     </message>
     <message>
         <source>About</source>
@@ -147,72 +198,36 @@ Do you want to go back to previous screen?</source>
         <translation>更新</translation>
     </message>
     <message>
-        <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <source>Menu</source>
+        <translation>メニュー</translation>
     </message>
     <message>
-        <source>Repair damaged photos</source>
-        <translation type="unfinished"></translation>
+        <source>Minimize</source>
+        <translation>最小化</translation>
     </message>
     <message>
-        <source>Add the photos you want to repair.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>修復</translation>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Select All</source>
         <translation>すべて選択</translation>
     </message>
     <message>
-        <source>Photos to repair</source>
-        <translation type="unfinished"></translation>
+        <source>Add the photos you want to repair.</source>
+        <translation>修復する写真を追加してください。</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>その他のツール</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
-        <source> File Name</source>
-        <translation> ファイル名</translation>
-    </message>
-    <message>
-        <source> Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Size (KB)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Modified Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Created Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already added files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File name already added to list.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>終了しますか?</translation>
+        <source>Photos to repair</source>
+        <translation>修復する写真</translation>
     </message>
     <message>
         <source>English</source>
@@ -279,7 +294,11 @@ Click Next to add a &apos; sample HEIC image</source>
 Use this option to repair severely damaged JPEG. 
 Click Next to add a &apos;sample JPEG&apos; of the same format,
 shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation>高度な修復
+
+ひどく破損した JPEG を修復するにはこのオプションを使用します。
+[次へ] をクリックして、同じ機器で撮影した
+同じ形式の「サンプル JPEG」を追加します。修復中、サンプルと破損した JPEG は変更されません。</translation>
     </message>
 </context>
 <context>
@@ -289,10 +308,6 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>終了</translation>
     </message>
     <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>終了しますか?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
@@ -300,24 +315,70 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <source>No</source>
         <translation>いいえ</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>終了しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::CloseDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::FolderExist</name>
+    <message>
+        <source>Folder Exists</source>
+        <translation>フォルダーが存在します</translation>
+    </message>
+    <message>
+        <source>Folder Name : </source>
+        <translation>フォルダー名 : </translation>
+    </message>
+    <message>
+        <source>Rename to : </source>
+        <translation>新しい名前 : </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>上書き</translation>
+    </message>
+    <message>
+        <source>Folder Name</source>
+        <translation>フォルダー名</translation>
+    </message>
+    <message>
+        <source>Rename to</source>
+        <translation>新しい名前</translation>
+    </message>
 </context>
 <context>
     <name>fennolite::MenusToolbar</name>
     <message>
         <source>Recover Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データの復元</translation>
     </message>
     <message>
         <source>Recover Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>写真の復元</translation>
     </message>
     <message>
         <source>Repair Video</source>
-        <translation type="unfinished"></translation>
+        <translation>動画の修復</translation>
     </message>
     <message>
         <source>Monitor Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブの監視</translation>
     </message>
     <message>
         <source>Language</source>
@@ -329,22 +390,100 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>%1 is not installed in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 にインストールされていません。</translation>
     </message>
     <message>
         <source>The repaired photos are not saved yet. Do you want to leave them and start %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>修復した写真はまだ保存されていません。保存せずに %1 を起動しますか?</translation>
     </message>
     <message>
         <source>%1 could not be started.</source>
+        <translation>%1 を起動できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QDownloadApp</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>ファイルをダウンロード中</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>ダウンロード中...</translation>
+    </message>
+    <message>
+        <source>The update is checked for its signature before it is installed.</source>
+        <translation>更新はインストール前に署名が確認されます。</translation>
+    </message>
+    <message>
+        <source>Veltran Fennolite </source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>更新をインストールしました</translation>
+    </message>
+    <message>
+        <source>Update of Veltran Fennolite  downloaded and installed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on OK and restart </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to run updated </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>ダウンロードの進行状況</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QShowUpdate</name>
+    <message>
+        <source>Veltran Fennolite </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Update details</source>
+        <translation>更新の詳細</translation>
     </message>
 </context>
 <context>
     <name>fennolite::ReferenceFileDlg</name>
     <message>
-        <source>Add File</source>
+        <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <source>Veltran Fennolite </source>
@@ -364,19 +503,19 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Apply to all JPEG of same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ形式のすべての JPEG に適用する。</translation>
     </message>
     <message>
         <source>Add a sample HEIC :</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプル HEIC を追加 :</translation>
     </message>
     <message>
         <source>Add a sample JPEG:</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプル JPEG を追加:</translation>
     </message>
     <message>
         <source>Sample file</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプルファイル</translation>
     </message>
 </context>
 <context>
@@ -447,15 +586,15 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Repaired photos</source>
-        <translation type="unfinished"></translation>
+        <translation>修復した写真</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>進行状況</translation>
     </message>
 </context>
 <context>
@@ -470,7 +609,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
-        <translation type="unfinished"></translation>
+        <translation>「修復したファイルを保存」をクリックすると、修復したすべての写真を保存します。ファイルをクリックするとプレビューします。 </translation>
     </message>
     <message>
         <source>Repairing selected photos</source>
@@ -478,7 +617,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>写真の数とファイルサイズによっては時間がかかります。処理が完了するまでお待ちください。</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -490,7 +629,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>The preview of this HEIC file is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>この HEIC ファイルのプレビューには対応していません。</translation>
     </message>
     <message>
         <source>Click a repaired file to preview it.</source>
@@ -498,7 +637,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Row action of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の行の操作</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -509,7 +648,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
 Thumbnails are small sized images of large JPEGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復が完了しました。
+
+サムネイルがある場合は「ファイル名_Tx」として表示されます。
+サムネイルは大きな JPEG の縮小画像です。</translation>
     </message>
     <message>
         <source>Repaired</source>
@@ -521,11 +663,27 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>%1 of %2 image(s) could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 枚中 %1 枚の画像を保存できませんでした:</translation>
     </message>
 </context>
 <context>
     <name>fennolite::SavingFinishDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>ここをクリック</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;to open containing folder.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Saving Complete</source>
         <translation>保存完了</translation>
@@ -533,10 +691,6 @@ Thumbnails are small sized images of large JPEGs.</source>
     <message>
         <source>Image(s) saved successfully.</source>
         <translation>画像を保存しました。</translation>
-    </message>
-    <message>
-        <source>Click here</source>
-        <translation>ここをクリック</translation>
     </message>
     <message>
         <source>to open containing folder.</source>
@@ -548,7 +702,7 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>Open the saved folder</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先フォルダーを開く</translation>
     </message>
 </context>
 <context>
@@ -558,12 +712,12 @@ Thumbnails are small sized images of large JPEGs.</source>
         <translation>修復の停止</translation>
     </message>
     <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>現在の処理を停止しますか?</translation>
+        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
+        <translation>この時点から処理を再開することはできません。すべての変更は破棄されます。</translation>
     </message>
     <message>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <source>Do you want to stop the current process?</source>
+        <translation>現在の処理を停止しますか?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -576,6 +730,10 @@ Thumbnails are small sized images of large JPEGs.</source>
 </context>
 <context>
     <name>fennolite::repairFinishDialog</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Repair Complete</source>
         <translation>修復完了</translation>

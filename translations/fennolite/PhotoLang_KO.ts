@@ -5,7 +5,7 @@
     <name>QObject</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지</translation>
     </message>
 </context>
 <context>
@@ -35,6 +35,17 @@
     <name>fennolite::AboutDlg</name>
     <message>
         <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::AdvancedRepair</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -101,7 +112,8 @@
     <message>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 작업을 하면 복구 결과가 지워집니다.
+이전 화면으로 돌아가시겠습니까?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -113,26 +125,65 @@ Do you want to go back to previous screen?</source>
     </message>
 </context>
 <context>
+    <name>fennolite::BackDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fennolite::BrowseRepairDlg</name>
+    <message>
+        <source>Select Images</source>
+        <translation>이미지 선택</translation>
+    </message>
+    <message>
+        <source> File Name</source>
+        <translation> 파일 이름</translation>
+    </message>
+    <message>
+        <source> Path</source>
+        <translation> 경로</translation>
+    </message>
+    <message>
+        <source> Size (KB)</source>
+        <translation> 크기(KB)</translation>
+    </message>
+    <message>
+        <source> Modified Date</source>
+        <translation> 수정한 날짜</translation>
+    </message>
+    <message>
+        <source> Created Date</source>
+        <translation> 만든 날짜</translation>
+    </message>
+    <message>
+        <source>Already added files</source>
+        <translation>이미 추가된 파일</translation>
+    </message>
+    <message>
+        <source>File name already added to list.</source>
+        <translation>이 파일은 이미 목록에 있습니다.</translation>
+    </message>
     <message>
         <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select Images</source>
-        <translation type="unfinished"></translation>
+        <source>Are you sure you want to exit?</source>
+        <translation>종료하시겠습니까?</translation>
     </message>
     <message>
-        <source>Minimize</source>
-        <translation>최소화</translation>
+        <source>Add</source>
+        <translation>추가</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>닫기</translation>
+        <source>Remove</source>
+        <translation>제거</translation>
     </message>
     <message>
-        <source>Menu</source>
-        <translation>메뉴</translation>
+        <source>Repair</source>
+        <translation>복구</translation>
     </message>
     <message>
         <source>About</source>
@@ -147,72 +198,36 @@ Do you want to go back to previous screen?</source>
         <translation>업데이트</translation>
     </message>
     <message>
-        <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <source>Menu</source>
+        <translation>메뉴</translation>
     </message>
     <message>
-        <source>Repair damaged photos</source>
-        <translation type="unfinished"></translation>
+        <source>Minimize</source>
+        <translation>최소화</translation>
     </message>
     <message>
-        <source>Add the photos you want to repair.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repair</source>
-        <translation>복구</translation>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Select All</source>
         <translation>모두 선택</translation>
     </message>
     <message>
-        <source>Photos to repair</source>
-        <translation type="unfinished"></translation>
+        <source>Add the photos you want to repair.</source>
+        <translation>복구할 사진을 추가하세요.</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>추가 도구</translation>
     </message>
     <message>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 추가</translation>
     </message>
     <message>
-        <source> File Name</source>
-        <translation> 파일 이름</translation>
-    </message>
-    <message>
-        <source> Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Size (KB)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Modified Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Created Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already added files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File name already added to list.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>종료하시겠습니까?</translation>
+        <source>Photos to repair</source>
+        <translation>복구할 사진</translation>
     </message>
     <message>
         <source>English</source>
@@ -279,7 +294,11 @@ Click Next to add a &apos; sample HEIC image</source>
 Use this option to repair severely damaged JPEG. 
 Click Next to add a &apos;sample JPEG&apos; of the same format,
 shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation>고급 복구
+
+심하게 손상된 JPEG를 복구하려면 이 옵션을 사용하세요.
+[다음]을 클릭하여 같은 기기로 촬영한
+같은 형식의 '샘플 JPEG'를 추가하세요. 복구하는 동안 샘플과 손상된 JPEG는 바뀌지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -289,10 +308,6 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>종료</translation>
     </message>
     <message>
-        <source>Are you sure you want to exit?</source>
-        <translation>종료하시겠습니까?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>예</translation>
     </message>
@@ -300,24 +315,70 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <source>No</source>
         <translation>아니요</translation>
     </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>종료하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::CloseDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::FolderExist</name>
+    <message>
+        <source>Folder Exists</source>
+        <translation>폴더가 있습니다</translation>
+    </message>
+    <message>
+        <source>Folder Name : </source>
+        <translation>폴더 이름 : </translation>
+    </message>
+    <message>
+        <source>Rename to : </source>
+        <translation>새 이름 : </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>덮어쓰기</translation>
+    </message>
+    <message>
+        <source>Folder Name</source>
+        <translation>폴더 이름</translation>
+    </message>
+    <message>
+        <source>Rename to</source>
+        <translation>새 이름</translation>
+    </message>
 </context>
 <context>
     <name>fennolite::MenusToolbar</name>
     <message>
         <source>Recover Data</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 복구</translation>
     </message>
     <message>
         <source>Recover Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>사진 복구</translation>
     </message>
     <message>
         <source>Repair Video</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 복구</translation>
     </message>
     <message>
         <source>Monitor Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이브 모니터링</translation>
     </message>
     <message>
         <source>Language</source>
@@ -329,22 +390,100 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>%1 is not installed in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) %2에 설치되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>The repaired photos are not saved yet. Do you want to leave them and start %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>복구된 사진이 아직 저장되지 않았습니다. 저장하지 않고 %1을(를) 시작하시겠습니까?</translation>
     </message>
     <message>
         <source>%1 could not be started.</source>
+        <translation>%1을(를) 시작할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QDownloadApp</name>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>파일 다운로드 중</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>다운로드 중...</translation>
+    </message>
+    <message>
+        <source>The update is checked for its signature before it is installed.</source>
+        <translation>업데이트는 설치 전에 서명을 확인합니다.</translation>
+    </message>
+    <message>
+        <source>Veltran Fennolite </source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>업데이트를 설치했습니다</translation>
+    </message>
+    <message>
+        <source>Update of Veltran Fennolite  downloaded and installed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on OK and restart </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> to run updated </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Download progress</source>
+        <translation>다운로드 진행률</translation>
+    </message>
+</context>
+<context>
+    <name>fennolite::QShowUpdate</name>
+    <message>
+        <source>Veltran Fennolite </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Update details</source>
+        <translation>업데이트 세부 정보</translation>
     </message>
 </context>
 <context>
     <name>fennolite::ReferenceFileDlg</name>
     <message>
-        <source>Add File</source>
+        <source>Veltran Fennolite</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add File</source>
+        <translation>파일 추가</translation>
     </message>
     <message>
         <source>Veltran Fennolite </source>
@@ -364,19 +503,19 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Apply to all JPEG of same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>같은 형식의 모든 JPEG에 적용합니다.</translation>
     </message>
     <message>
         <source>Add a sample HEIC :</source>
-        <translation type="unfinished"></translation>
+        <translation>샘플 HEIC 추가 :</translation>
     </message>
     <message>
         <source>Add a sample JPEG:</source>
-        <translation type="unfinished"></translation>
+        <translation>샘플 JPEG 추가:</translation>
     </message>
     <message>
         <source>Sample file</source>
-        <translation type="unfinished"></translation>
+        <translation>샘플 파일</translation>
     </message>
 </context>
 <context>
@@ -447,15 +586,15 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Repaired photos</source>
-        <translation type="unfinished"></translation>
+        <translation>복구된 사진</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 보기</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>진행률</translation>
     </message>
 </context>
 <context>
@@ -470,7 +609,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
-        <translation type="unfinished"></translation>
+        <translation>'복구된 파일 저장'을 클릭하면 복구된 사진을 모두 저장합니다. 파일을 클릭하면 미리 볼 수 있습니다. </translation>
     </message>
     <message>
         <source>Repairing selected photos</source>
@@ -478,7 +617,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>사진 수와 파일 크기에 따라 시간이 걸릴 수 있습니다. 작업이 끝날 때까지 기다려 주세요.</translation>
     </message>
     <message>
         <source>Advance Repair</source>
@@ -490,7 +629,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>The preview of this HEIC file is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 HEIC 파일은 미리 볼 수 없습니다.</translation>
     </message>
     <message>
         <source>Click a repaired file to preview it.</source>
@@ -498,7 +637,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
     </message>
     <message>
         <source>Row action of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 행 작업</translation>
     </message>
     <message>
         <source>Repair Complete</source>
@@ -509,7 +648,10 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
 Thumbnails are small sized images of large JPEGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>복구가 완료되었습니다.
+
+축소판이 있으면 '파일이름_Tx'로 표시됩니다.
+축소판은 큰 JPEG의 작은 이미지입니다.</translation>
     </message>
     <message>
         <source>Repaired</source>
@@ -521,11 +663,27 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>%1 of %2 image(s) could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지 %2개 중 %1개를 저장할 수 없습니다:</translation>
     </message>
 </context>
 <context>
     <name>fennolite::SavingFinishDlg</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here</source>
+        <translation>여기를 클릭</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;to open containing folder.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Saving Complete</source>
         <translation>저장 완료</translation>
@@ -533,10 +691,6 @@ Thumbnails are small sized images of large JPEGs.</source>
     <message>
         <source>Image(s) saved successfully.</source>
         <translation>이미지를 저장했습니다.</translation>
-    </message>
-    <message>
-        <source>Click here</source>
-        <translation>여기를 클릭</translation>
     </message>
     <message>
         <source>to open containing folder.</source>
@@ -548,7 +702,7 @@ Thumbnails are small sized images of large JPEGs.</source>
     </message>
     <message>
         <source>Open the saved folder</source>
-        <translation type="unfinished"></translation>
+        <translation>저장된 폴더 열기</translation>
     </message>
 </context>
 <context>
@@ -558,12 +712,12 @@ Thumbnails are small sized images of large JPEGs.</source>
         <translation>복구 중지</translation>
     </message>
     <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>현재 작업을 중지하시겠습니까?</translation>
+        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
+        <translation>이 시점부터 작업을 다시 시작할 수 없습니다. 모든 변경 내용이 취소됩니다.</translation>
     </message>
     <message>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <source>Do you want to stop the current process?</source>
+        <translation>현재 작업을 중지하시겠습니까?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -576,6 +730,10 @@ Thumbnails are small sized images of large JPEGs.</source>
 </context>
 <context>
     <name>fennolite::repairFinishDialog</name>
+    <message>
+        <source>Veltran Fennolite</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Repair Complete</source>
         <translation>복구 완료</translation>
