@@ -206,11 +206,17 @@ void BrowseRepairDlg::RetranslateStartPage()
     AddFilesBtnN->setText(tr("Add"));
     RemovFileBtnN->setText(tr("Remove"));
     StartRepairFilesBtnN->setText(tr("Repair"));
-    const std::pair<QPushButton*, QString> named[] = {
-        {AddFilesBtnN, tr("Add")},   {RemovFileBtnN, tr("Remove")},  {StartRepairFilesBtnN, tr("Repair")},
-        {AbutBtn, tr("About")},      {HelpBtn, tr("Help")},          {UpdateBtn, tr("Update")},
-        {MenuBtn, tr("Menu")},       {MinimiseBtn, tr("Minimize")},  {CloseBtn, tr("Close")},
-        {MoreToolsBtn, tr("More Tools")}, {addFileButton, tr("Add File")}};
+    const std::pair<QPushButton*, QString> named[] = {{AddFilesBtnN, tr("Add")},
+                                                      {RemovFileBtnN, tr("Remove")},
+                                                      {StartRepairFilesBtnN, tr("Repair")},
+                                                      {AbutBtn, tr("About")},
+                                                      {HelpBtn, tr("Help")},
+                                                      {UpdateBtn, tr("Update")},
+                                                      {MenuBtn, tr("Menu")},
+                                                      {MinimiseBtn, tr("Minimize")},
+                                                      {CloseBtn, tr("Close")},
+                                                      {MoreToolsBtn, tr("More Tools")},
+                                                      {addFileButton, tr("Add File")}};
     for (const auto& [button, text] : named) {
         if (!button)
             continue;

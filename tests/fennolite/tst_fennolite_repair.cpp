@@ -593,8 +593,8 @@ private slots:
         QTest::addColumn<QStringList>("tree");
         QTest::addColumn<QString>("offered"); // the folder the saving-complete box opens
         QTest::newRow("Rename") << "RenameBtn"
-                                << QStringList{"Copy(1)_RepairedFiles/RepairedFiles/intact.jpg", "Copy(2)_RepairedFiles/x",
-                                               "RepairedFiles/intact.jpg"}
+                                << QStringList{"Copy(1)_RepairedFiles/RepairedFiles/intact.jpg",
+                                               "Copy(2)_RepairedFiles/x", "RepairedFiles/intact.jpg"}
                                 << "Copy(1)_RepairedFiles";
         QTest::newRow("Overwrite") << "OverwriteBtn"
                                    << QStringList{"Copy(2)_RepairedFiles/x", "RepairedFiles/intact.jpg"}
