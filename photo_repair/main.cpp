@@ -2,9 +2,12 @@
 #include "photo_repair/app/BrowseRepairDlg.h"
 #include "photo_repair/app/FennoliteLayout.h"
 #include "photo_repair/app/FormBuilder.h"
+#include "photo_repair/app/Languages.h"
+#include "photo_repair/app/MenusToolbar.h"
 #include "photo_repair/app/MessageDialogs.h"
 #include "photo_repair/app/PhotoRepairState.h"
 #include "photo_repair/app/PhotoUpdateDownload.h"
+#include "photo_repair/app/RepairDialogs.h"
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
 #include "platform/gui/Screen.h"
@@ -25,26 +28,11 @@
 namespace {
 
 const char* const kSingleInstanceKey = "62d60669-bb94-4a94-88bb-b964890a7e12";
-const char* const kVersion = "8.0.0.0";
 
 // Before the application object: the scale from the screen, or none.
 void PrepareScreenScaling()
 {
     g_photoRepair.fDpiScale = repair::PrepareScreenScaling(QString::fromLatin1(fennolite::kSettingsRoot));
-}
-
-void LoadTranslators(QTranslator& qt, QTranslator& program)
-{
-    static const char* const kQtFiles[11] = {"qt_en",    "qt_de", "qt_fr", "qt_it",    "qt_es", "qt_ja",
-                                             "qt_zh_CN", "qt_ko", "qt_nl", "qt_pt_BR", "qt_hi"};
-    const int type = g_photoRepair.nLanguageType;
-    const QString folder = fennolite::TranslationFolder(g_photoRepair.strProgramFolder, type);
-    if (folder.isEmpty())
-        return; // no language marked: the forms' own texts
-    if (qt.load(QString::fromLatin1(kQtFiles[type]), folder))
-        QCoreApplication::installTranslator(&qt);
-    if (program.load(QStringLiteral("LANG_") + fennolite::LanguageCodeOfType(type), folder))
-        QCoreApplication::installTranslator(&program);
 }
 
 void ShowAlreadyRunning()
@@ -73,8 +61,7 @@ int main(int argc, char** argv)
         auto settings = platform::OpenRegistryKey(g_photoRepair.strSettingsRoot);
         g_photoRepair.nLanguageType = settings->value(QStringLiteral("LanguageType"), 0).toInt();
     }
-    QTranslator qtTranslator, programTranslator;
-    LoadTranslators(qtTranslator, programTranslator);
+    fennolite::LanguageSwitcher::Instance()->InstallCurrent();
 
     platform::SingleInstanceLock instance(QString::fromLatin1(kSingleInstanceKey));
     if (!instance.TryLock()) {
@@ -95,9 +82,11 @@ int main(int argc, char** argv)
     auto* window = new fennolite::BrowseRepairDlg(scale, language);
     repair::UpdateFlow updates(update::kFennoliteUpdate, QObject::tr("Veltran Fennolite"), window);
     updates.SetLanguageCode(language);
-    fennolite::UsePhotoUpdateDialogs(updates, scale, language);
-    updates.message = [window, scale, language](const QString& text) {
-        fennolite::repairFinishDialog box(scale, language, window);
+    fennolite::UsePhotoUpdateDialogs(updates, scale);
+    QObject::connect(fennolite::LanguageSwitcher::Instance(), &fennolite::LanguageSwitcher::languageSwitched,
+                     &updates, [&updates] { updates.SetLanguageCode(fennolite::CurrentLanguageCode()); });
+    updates.message = [window, scale](const QString& text) {
+        fennolite::repairFinishDialog box(scale, fennolite::CurrentLanguageCode(), window);
         box.ShowMessage(QObject::tr("Veltran Fennolite"), text);
         box.UseInformationIcon();
         repair::CenterWidgetInRect(&box, window->geometry());
@@ -105,15 +94,12 @@ int main(int argc, char** argv)
     };
     QObject::connect(window, &fennolite::BrowseRepairDlg::updateRequested, &updates,
                      [&updates] { updates.Start(true); });
-    QObject::connect(window, &fennolite::BrowseRepairDlg::aboutRequested, window, [window, language] {
-        repair::AboutDlg about({QObject::tr("Veltran Fennolite"), QString::fromLatin1(kVersion),
-                                QString::fromLatin1(fennolite::kSettingsRoot)},
-                               language, window);
+    QObject::connect(window, &fennolite::BrowseRepairDlg::aboutRequested, window, [window] {
+        repair::AboutDlg about(fennolite::PhotoAboutValues(), fennolite::CurrentLanguageCode(), window);
         repair::CenterWidgetInRect(&about, window->geometry());
         about.exec();
     });
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        repair::CenterWidgetInRect(window, screen->availableGeometry());
+    fennolite::CenterOnDesktop(window);
     window->show();
     const int rc = app.exec();
     delete window;

@@ -1,6 +1,11 @@
 #include "photo_repair/app/BrowseRepairDlg.h"
 
+#include "photo_repair/app/FormBuilder.h"
+#include "photo_repair/app/Languages.h"
+#include "photo_repair/app/MenusToolbar.h"
 #include "photo_repair/app/MessageDialogs.h"
+#include "photo_repair/app/RepairPage.h"
+#include "photo_repair/app/RepairRun.h"
 
 #include "platform/TempFolder.h"
 #include "repair_common/widgets/RepairGlobals.h"
@@ -25,13 +30,6 @@ namespace {
 const char* const kSuffixes[] = {"jpg", "jpeg", "nrw", "raw",  "cr2", "cr3", "bay",  "srw",
                                  "arw", "dng",  "erf", "mrw",  "nef", "orf", "pef",  "rw2",
                                  "sr2", "srf",  "raf", "tiff", "tif", "crw", "heic", "heif"};
-
-QFont UiFont(int points, int weight = QFont::Normal)
-{
-    QFont f(QStringLiteral("Roboto"), points);
-    f.setWeight(weight);
-    return f;
-}
 
 QString DateText(const QDateTime& t)
 {
@@ -78,7 +76,6 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     InitPictures();
     setObjectName(QStringLiteral("Q_Dialog"));
     setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
-    setWindowTitle(tr("Veltran Fennolite"));
     // Where the frame's background picture does not reach (it keeps its
     // proportions), the window's own white shows.
     setStyleSheet(QStringLiteral("QDialog#Q_Dialog{background:white;}"));
@@ -105,11 +102,10 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     };
 
     SetupStartPage();
-    MoreToolsBtn = ToolButton(frame, "MoreToolsBtn", QStringLiteral("\u22ee"), tr("More Tools"));
+    MoreToolsBtn = ToolButton(frame, "MoreToolsBtn", QStringLiteral("\u22ee"), QString());
 
     photoList = new repair::MyTreeWidget(frame);
     photoList->setObjectName(QStringLiteral("photoList"));
-    photoList->setAccessibleName(tr("Photos to repair"));
     photoList->setColumnCount(0);
     photoList->setGeometry(Scale(22, m_scale), Scale(220, m_scale), Scale(805, m_scale), Scale(300, m_scale));
     photoList->setFrameShape(QFrame::NoFrame);
@@ -117,8 +113,7 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     addFileButton = new QPushButton(photoList);
     addFileButton->setObjectName(QStringLiteral("addFileButton"));
     addFileButton->setFlat(true);
-    addFileButton->setAccessibleName(tr("Add File"));
-    addFileButton->setToolTip(tr("Add File"));
+    RetranslateStartPage();
     SetAddFileImages();
     addFileButton->setGeometry(Scale(319, m_scale), Scale(80, m_scale), Scale(141, m_scale), Scale(141, m_scale));
 
@@ -146,6 +141,19 @@ BrowseRepairDlg::BrowseRepairDlg(float windowScale, const QString& languageCode,
     connect(MinimiseBtn, &QPushButton::clicked, this, &QWidget::showMinimized);
     connect(AbutBtn, &QPushButton::clicked, this, &BrowseRepairDlg::aboutRequested);
     connect(UpdateBtn, &QPushButton::clicked, this, &BrowseRepairDlg::updateRequested);
+
+    repairPage = new RepairPage(this, m_scale);
+    repairRun = new RepairRun(this, repairPage);
+    menus = new MenusToolbar(this, repairPage, LanguageSwitcher::Instance());
+    ApplyStyleSheets(); // now the results screen's widgets too
+}
+
+void BrowseRepairDlg::SetLanguageCode(const QString& code)
+{
+    m_languageCode = code;
+    RetranslateStartPage();
+    ApplyLanguageGeometry();
+    SetAddFileImages();
 }
 
 BrowseRepairDlg::~BrowseRepairDlg()
@@ -177,20 +185,30 @@ void BrowseRepairDlg::SetupColumns()
     m_columnsReady = true;
     photoList->setColumnCount(9);
     photoList->setGeometry(Scale(22, m_scale), Scale(250, m_scale), Scale(805, m_scale), Scale(252, m_scale));
-    photoList->setHeaderLabels({tr(" File Name"), tr(" Path"), tr(" Size (KB)"), QStringLiteral("FileID"),
-                                QStringLiteral("ParentID"), QStringLiteral("Status"), QStringLiteral("TemporaryPath"),
-                                tr(" Modified Date"), tr(" Created Date")});
+    photoList->setHeaderLabels({QString(), QString(), QString(), QStringLiteral("FileID"), QStringLiteral("ParentID"),
+                                QStringLiteral("Status"), QStringLiteral("TemporaryPath"), QString(), QString()});
     photoList->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     photoList->setAlternatingRowColors(true);
     photoList->setTextElideMode(Qt::ElideMiddle);
     photoList->setRootIsDecorated(false);
     for (int c = 3; c <= 6; ++c)
         photoList->setColumnHidden(c, true);
+    photoList->setFont(FormFont(10));
+    ApplyColumnTexts();
+}
+
+void BrowseRepairDlg::ApplyColumnTexts()
+{
+    QTreeWidgetItem* header = photoList->headerItem();
+    header->setText(0, tr(" File Name"));
+    header->setText(1, tr(" Path"));
+    header->setText(2, tr(" Size (KB)"));
+    header->setText(7, tr(" Modified Date"));
+    header->setText(8, tr(" Created Date"));
     static const QStringList kWide = {QStringLiteral("IT"), QStringLiteral("ES"), QStringLiteral("CN"),
                                       QStringLiteral("DU"), QStringLiteral("HI"), QStringLiteral("BR")};
     const int sizeWidth = kWide.contains(m_languageCode) ? 110 : 70;
     const int widths[9] = {150, 150, sizeWidth, 0, 0, 0, 0, 165, 165};
-    photoList->setFont(UiFont(10));
     // The table's widths were measured with a narrower font than the one we
     // ship: the size and date columns grow to their header and to a date
     // of the widest month and day names, so neither is cut off.
@@ -209,6 +227,14 @@ void BrowseRepairDlg::SetupColumns()
             width = qMax(width, dateWidth + 16);
         photoList->setColumnWidth(c, width);
     }
+    // Longer headers of a language would push the last column out of the
+    // list: the path column (elided in its middle) gives up the room.
+    int total = 0;
+    for (int c : {0, 1, 2, 7, 8})
+        total += photoList->columnWidth(c);
+    const int room = photoList->width() - 2 * photoList->frameWidth();
+    if (total > room)
+        photoList->setColumnWidth(1, qMax(Scale(80, m_scale), photoList->columnWidth(1) - (total - room)));
 }
 
 bool BrowseRepairDlg::IsAlreadyListed(const QString& path)

@@ -22,6 +22,10 @@ class MyTreeWidget;
 
 namespace fennolite {
 
+class MenusToolbar;
+class RepairPage;
+class RepairRun;
+
 class BrowseRepairDlg : public QDialog {
     Q_OBJECT
 public:
@@ -57,6 +61,12 @@ public:
     QLabel* label_2 = nullptr;
     QLabel* Add_FilesmainString = nullptr;
     repair::MyTreeWidget* photoList = nullptr;
+    RepairPage* repairPage = nullptr; // the results screen
+    RepairRun* repairRun = nullptr;   // the pass, preview, saving and Back
+    MenusToolbar* menus = nullptr;    // slides, language menus, help, More Tools
+    // A language change: the start screen's texts translated again, laid out
+    // with the language's table, and the Add-file picture of the language.
+    void SetLanguageCode(const QString& code);
 
     void AddFilesProcess();
     void RemoveFrmListProcess();
@@ -83,6 +93,10 @@ private:
     // rule, once; the Add-file button's by the step rule and the language.
     void ApplyStyleSheets();
     void SetAddFileImages();
+    // The start screen's texts, accessible names and tool tips in the
+    // current language; the list's header and column widths once it has them.
+    void RetranslateStartPage();
+    void ApplyColumnTexts();
     void SetStartPageFocusOrder();
     void ApplyLanguageGeometry();
     bool IsAlreadyListed(const QString& path);

@@ -467,6 +467,13 @@ QString ProgressBarStyleSheet()
         "y2: 0.5, stop: 0 green);}");
 }
 
+QString GreenButtonSheet()
+{
+    return QStringLiteral(
+        "QPushButton{background:#0a7d28;color:white;border:1px solid #08651f;border-radius:3px;}"
+        "QPushButton:disabled{background:#9cc7a8;border-color:#9cc7a8;}QPushButton:hover{background:#0c9130;}");
+}
+
 QString AddFileButtonSheet(const QString& languageCode, float s)
 {
     QString folder = StepRuleFolder(s);

@@ -53,6 +53,9 @@ QString RangeRuleFolder(float s);
 QString MainWindowStyleSheet(const QString& widget, const QString& folder);
 // The progress bar's sheet, the same at every scale.
 QString ProgressBarStyleSheet();
+// The results screen's Save and Stop buttons: green with light text, at
+// every scale.
+QString GreenButtonSheet();
 // The Add-file button inside the empty photo list: its picture per language
 // (German's files say "GR", Korean's lie in the Korean folders); empty when
 // the step rule gives no folder.

@@ -2,6 +2,7 @@
 
 #include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/app/PhotoRepairState.h"
+#include "photo_repair/engine/SaveFile.h"
 
 #include <QDir>
 #include <QEvent>
@@ -40,19 +41,6 @@ void SetRow(FolderExistGeometry& t, const char* widget, const GeoRow& r)
 }
 
 } // namespace
-
-QString ProposeCopyFolderName(const QString& parentFolder, const QString& name)
-{
-    const QDir parent(parentFolder);
-    for (int n = 1; n <= 65535; ++n) {
-        const QString candidate = QStringLiteral("Copy(%1)_").arg(n) + name;
-        // exists() follows links: a dangling link is a name taken too.
-        const QFileInfo info(parent.filePath(candidate));
-        if (!info.exists() && !info.isSymLink())
-            return candidate;
-    }
-    return QString();
-}
 
 FolderExistGeometry FolderExistGeometryFor(const QString& code)
 {
@@ -141,7 +129,7 @@ FolderExist::FolderExist(float scale, const QString& languageCode, QWidget* pare
     FolderNameTxt->setText(g_photoRepair.strSaveFolderName);
     // The proposal depends only on what the chosen folder holds; whether the
     // repair's work folder still exists plays no part in it.
-    const QString proposal = ProposeCopyFolderName(g_photoRepair.strSaveParentFolder, g_photoRepair.strSaveFolderName);
+    const QString proposal = ProposeCopyName(g_photoRepair.strSaveParentFolder, g_photoRepair.strSaveFolderName);
     RenameToText->setText(proposal);
     RenameBtn->setEnabled(!proposal.isEmpty());
 
@@ -211,8 +199,7 @@ void FolderExist::reject()
 void FolderExist::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        const QString code = LanguageCodeOfType(g_photoRepair.nLanguageType);
-        m_languageCode = code.isEmpty() ? QStringLiteral("EN") : code;
+        m_languageCode = CurrentLanguageCode();
         RetranslateUi();
         ApplyGeometry();
     }

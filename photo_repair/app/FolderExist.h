@@ -16,10 +16,6 @@ class QPushButton;
 
 namespace fennolite {
 
-// The first "Copy(n)_<name>" (n = 1, 2, ... 65535) of which nothing exists in
-// parentFolder (no folder, file or link); empty when every one is taken.
-QString ProposeCopyFolderName(const QString& parentFolder, const QString& name);
-
 // The dialog's rectangles in a language (EN, IT, CN and KO keep the form's).
 constexpr int kFolderExistWidth = 500;
 constexpr int kFolderExistHeight = 212;

@@ -11,13 +11,14 @@
 
 namespace fennolite {
 
-QFont FormFont(int points, int weight)
+QFont FormFont(int points, int weight, bool underline)
 {
     QFont f(QStringLiteral("Roboto"));
     if (points > 0)
         f.setPointSize(points);
     if (weight > 0)
         f.setWeight(weight);
+    f.setUnderline(underline);
     return f;
 }
 

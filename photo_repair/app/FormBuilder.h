@@ -45,8 +45,9 @@ struct FormRow {
     unsigned flags;
 };
 
-// The fonts of the forms: Roboto at the form's size and weight.
-QFont FormFont(int points, int weight = QFont::Normal);
+// The fonts of the forms and of every window of the program: Roboto at the
+// form's size and weight (underlined for the results screen's links).
+QFont FormFont(int points, int weight = QFont::Normal, bool underline = false);
 // The program's default font (lists, headers, message boxes): Roboto at the
 // platform's size. Text in a script Roboto lacks (Japanese, Chinese, Korean,
 // Devanagari) falls back to the Noto fonts the program depends on.

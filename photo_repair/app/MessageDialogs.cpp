@@ -99,9 +99,16 @@ FramelessMessageBase::FramelessMessageBase(float scale, QWidget* parent) : QDial
 
 void FramelessMessageBase::ApplyGeometry(const DialogGeometry& table)
 {
-    const int width = Scale(table.width, m_scale);
-    setFixedSize(width, Scale(table.height, m_scale));
-    for (const GeoRow& row : table.rows) {
+    ApplyRows(table.width, table.height, table.rows.data(), table.rows.size());
+}
+
+void FramelessMessageBase::ApplyRows(int width96, int height96, const GeoRow* rows, size_t count)
+{
+    const int width = Scale(width96, m_scale);
+    const int height = Scale(height96, m_scale);
+    setFixedSize(width, height);
+    for (size_t i = 0; i < count; ++i) {
+        const GeoRow& row = rows[i];
         if (!row.widget)
             continue;
         QWidget* w = findChild<QWidget*>(QString::fromLatin1(row.widget));
@@ -110,6 +117,7 @@ void FramelessMessageBase::ApplyGeometry(const DialogGeometry& table)
         QRect r = ScaleRect(row, m_scale);
         // Some rows reach a pixel or two past their window: kept inside it.
         r.setWidth(std::min(r.width(), width - r.x()));
+        r.setHeight(std::min(r.height(), height - r.y()));
         w->setGeometry(r);
         w->setFixedSize(r.size());
         w->move(r.topLeft());
@@ -141,6 +149,21 @@ void FramelessMessageBase::StyleChrome(QWidget* frame, QWidget* icon, QLabel* ti
     // The band is made after some of the buttons it lies behind.
     band->lower();
     SetDpiSheet(icon, "border-image:url(:/images/96-DPI/16.png);");
+}
+
+void FramelessMessageBase::SetButtonFace(QPushButton* b, bool green) const
+{
+    if (green)
+        SetDpiSheet(b, "QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/96-DPI/Yes.png)}"
+                       "QPushButton:disabled{color: rgb(190,222,200);}");
+    else
+        SetDpiSheet(b, "QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/96-DPI/No-2.png)}"
+                       "QPushButton:pressed{border-image: url(:/images/96-DPI/No_select.png);}"
+                       "QPushButton:disabled{color: rgb(160,160,160);}");
+    b->setFont(FormFont(10, 75));
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, green ? QColor(Qt::white) : QColor(Qt::black));
+    b->setPalette(p);
 }
 
 void FramelessMessageBase::SetButtonText(QPushButton* b, const QString& text, bool onGreen)

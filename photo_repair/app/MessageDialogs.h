@@ -31,8 +31,9 @@ class FramelessMessageBase : public QDialog {
     Q_OBJECT
 protected:
     FramelessMessageBase(float scale, QWidget* parent);
-    // Applies the rows (widths kept inside the window) and the window size.
+    // Applies the rows (kept inside the window) and the window size.
     void ApplyGeometry(const DialogGeometry& table);
+    void ApplyRows(int width, int height, const GeoRow* rows, size_t count);
     void mousePressEvent(QMouseEvent* event) override;
     // A picture sheet written for 96 DPI, set in the folder of the window
     // scale (96, 120 or 144-DPI by the step rule); between the steps the
@@ -44,6 +45,9 @@ protected:
     // A button with its (translated) text over its picture; light text on
     // the green faces.
     static void SetButtonText(QPushButton* b, const QString& text, bool onGreen);
+    // A button's face: the green one (the Yes picture) or the light one (the
+    // No pictures), its text bold, light on green.
+    void SetButtonFace(QPushButton* b, bool green) const;
     float m_scale;
     int m_stripWidth = 490;
 };

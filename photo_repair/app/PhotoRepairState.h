@@ -49,6 +49,8 @@ extern const char* const kSettingsRoot;
 
 // The language code of a LanguageType: shared with the video repair program.
 using repair::LanguageCodeOfType;
+// The current language's code (g_photoRepair's; "EN" when none is marked).
+QString CurrentLanguageCode();
 // Where a language's translations lie below the program folder: "PhotoTranslation/DE".
 QString TranslationFolder(const QString& programFolder, int languageType);
 

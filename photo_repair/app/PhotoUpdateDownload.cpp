@@ -147,23 +147,20 @@ void QDownloadApp::ApplyGeometry()
 void QDownloadApp::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        const QString code = LanguageCodeOfType(g_photoRepair.nLanguageType);
-        m_languageCode = code.isEmpty() ? QStringLiteral("EN") : code;
+        m_languageCode = CurrentLanguageCode();
         RetranslateUi();
         ApplyGeometry();
     }
     repair::QDownloadApp::changeEvent(event);
 }
 
-void UsePhotoUpdateDialogs(repair::UpdateFlow& flow, float scale, const QString& languageCode)
+void UsePhotoUpdateDialogs(repair::UpdateFlow& flow, float scale)
 {
     flow.SetStripWidth(800);
-    flow.makeOffer = [scale, languageCode](const update::UpdateFindings& findings, QWidget* parent) {
-        return new QShowUpdate(findings, scale, languageCode, parent);
+    flow.makeOffer = [scale](const update::UpdateFindings& findings, QWidget* parent) {
+        return new QShowUpdate(findings, scale, CurrentLanguageCode(), parent);
     };
-    flow.makeDownload = [scale, languageCode](QWidget* parent) {
-        return new QDownloadApp(scale, languageCode, parent);
-    };
+    flow.makeDownload = [scale](QWidget* parent) { return new QDownloadApp(scale, CurrentLanguageCode(), parent); };
 }
 
 } // namespace fennolite

@@ -35,7 +35,8 @@ private:
     QFrame* m_edge = nullptr;
 };
 
-// Makes the update flow show the two dialogs of the photo repair program.
-void UsePhotoUpdateDialogs(repair::UpdateFlow& flow, float scale, const QString& languageCode);
+// Makes the update flow show the two dialogs of the photo repair program,
+// in the language current when each is shown.
+void UsePhotoUpdateDialogs(repair::UpdateFlow& flow, float scale);
 
 } // namespace fennolite

@@ -142,8 +142,7 @@ void QShowUpdate::ApplyGeometry()
 void QShowUpdate::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        const QString code = LanguageCodeOfType(g_photoRepair.nLanguageType);
-        m_languageCode = code.isEmpty() ? QStringLiteral("EN") : code;
+        m_languageCode = CurrentLanguageCode();
         RetranslateUi();
         ApplyGeometry();
     }

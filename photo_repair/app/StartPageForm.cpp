@@ -6,6 +6,7 @@
 
 #include "photo_repair/app/FormBuilder.h"
 #include "photo_repair/app/PhotoRepairState.h"
+#include "photo_repair/app/RepairPage.h"
 #include "repair_common/widgets/RepairWidgets.h"
 
 #include <QCheckBox>
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <utility>
 
 namespace fennolite {
 
@@ -120,16 +123,11 @@ void BrowseRepairDlg::SetupStartPage()
         w->raise();
     frame->findChild<QLabel*>(QStringLiteral("topBar"))->lower();
 
-    // Texts of the form (the toolbar's buttons show only their pictures).
-    title->setText(tr("Veltran Fennolite"));
+    // The form's texts are set by RetranslateStartPage (the toolbar's
+    // buttons show only their pictures).
     title->setAlignment(Qt::AlignCenter);
-    Add_FilesmainString->setText(tr("Add the photos you want to repair."));
     Add_FilesmainString->setFont(FormFont(10));
     Add_FilesmainString->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label_2->setText(tr("Select All"));
-    AddFilesBtnN->setText(tr("Add"));
-    RemovFileBtnN->setText(tr("Remove"));
-    StartRepairFilesBtnN->setText(tr("Repair"));
     for (QPushButton* b : {AddFilesBtnN, RemovFileBtnN, StartRepairFilesBtnN})
         b->setFont(FormFont(10, QFont::DemiBold));
     // The Repair face is green: its text white, grey while disabled.
@@ -159,16 +157,76 @@ void BrowseRepairDlg::ApplyStyleSheets()
     const QString folder = RangeRuleFolder(m_scale);
     if (folder.isEmpty())
         return; // the form's own sheets and pictures stay
+    // The results screen's widgets, once built, take their pictures from
+    // the same set; their toolbar buttons then drop the glyphs they show
+    // without one, and the separators and icon their plain faces.
+    QWidget* results = repairPage ? repairPage->frame2 : nullptr;
     for (const char* name : kStyledWidgets) {
         QWidget* w = findChild<QWidget*>(QString::fromLatin1(name));
-        if (w)
-            w->setStyleSheet(MainWindowStyleSheet(QString::fromLatin1(name), folder));
+        if (!w)
+            continue;
+        const QString sheet = MainWindowStyleSheet(QString::fromLatin1(name), folder);
+        w->setStyleSheet(sheet);
+        auto* b = qobject_cast<QPushButton*>(w);
+        if (b && results && results->isAncestorOf(b) && !sheet.isEmpty() && b->text().size() == 1)
+            b->setText(QString());
     }
     for (const char* name : kPixmapWidgets) {
         auto* l = findChild<QLabel*>(QString::fromLatin1(name));
-        if (l)
-            l->setPixmap(QPixmap(MainWindowPixmap(QString::fromLatin1(name), folder)));
+        if (!l)
+            continue;
+        const QString picture = MainWindowPixmap(QString::fromLatin1(name), folder);
+        if (results && results->isAncestorOf(l) && !picture.isEmpty())
+            l->setStyleSheet(QString());
+        l->setPixmap(QPixmap(picture));
     }
+    if (results) {
+        // The ribbon spans the strip at every scale, as the start page's does.
+        if (auto* ribbon = results->findChild<QLabel*>(QStringLiteral("topBar_2")))
+            ribbon->setScaledContents(true);
+        // The Save and Stop faces are green and red: light text on them.
+        for (QPushButton* b : {repairPage->SaveRepairBtn, repairPage->StopRepairProcessBtn}) {
+            QPalette p = b->palette();
+            p.setColor(QPalette::Active, QPalette::ButtonText, Qt::white);
+            p.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::white);
+            p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(240, 246, 242));
+            b->setPalette(p);
+        }
+    }
+}
+
+void BrowseRepairDlg::RetranslateStartPage()
+{
+    setWindowTitle(tr("Veltran Fennolite"));
+    frame->findChild<QLabel*>(QStringLiteral("label_3"))->setText(tr("Veltran Fennolite"));
+    frame->findChild<QLabel*>(QStringLiteral("image_labelN"))->setAccessibleName(tr("Veltran Fennolite"));
+    Add_FilesmainString->setText(tr("Add the photos you want to repair."));
+    label_2->setText(tr("Select All"));
+    checkBox1->setAccessibleName(tr("Select All"));
+    AddFilesBtnN->setText(tr("Add"));
+    RemovFileBtnN->setText(tr("Remove"));
+    StartRepairFilesBtnN->setText(tr("Repair"));
+    const std::pair<QPushButton*, QString> named[] = {{AddFilesBtnN, tr("Add")},
+                                                      {RemovFileBtnN, tr("Remove")},
+                                                      {StartRepairFilesBtnN, tr("Repair")},
+                                                      {AbutBtn, tr("About")},
+                                                      {HelpBtn, tr("Help")},
+                                                      {UpdateBtn, tr("Update")},
+                                                      {MenuBtn, tr("Menu")},
+                                                      {MinimiseBtn, tr("Minimize")},
+                                                      {CloseBtn, tr("Close")},
+                                                      {MoreToolsBtn, tr("More Tools")},
+                                                      {addFileButton, tr("Add File")}};
+    for (const auto& [button, text] : named) {
+        if (!button)
+            continue;
+        button->setAccessibleName(text);
+        button->setToolTip(text);
+    }
+    if (photoList)
+        photoList->setAccessibleName(tr("Photos to repair"));
+    if (m_columnsReady)
+        ApplyColumnTexts();
 }
 
 void BrowseRepairDlg::SetAddFileImages()

@@ -77,8 +77,7 @@ bool StopDlg::Ask()
 void StopDlg::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        const QString code = LanguageCodeOfType(g_photoRepair.nLanguageType);
-        m_languageCode = code.isEmpty() ? QStringLiteral("EN") : code;
+        m_languageCode = CurrentLanguageCode();
         ui.retranslateUi(this);
         SetTexts();
         ApplyGeometry(StopDialogGeometry(m_languageCode));

@@ -28,6 +28,21 @@ QString RepairTempRoot()
     return platform::PrivateTempDir();
 }
 
+QString ProposeCopyName(const QString& folder, const QString& name, uint32_t* counter)
+{
+    const QDir parent(folder);
+    for (uint32_t n = (counter ? *counter : 0) + 1; n <= 65535; ++n) {
+        const QString candidate = QStringLiteral("Copy(%1)_").arg(n) + name;
+        const QFileInfo info(parent.filePath(candidate));
+        if (!info.exists() && !info.isSymLink()) {
+            if (counter)
+                *counter = n;
+            return candidate;
+        }
+    }
+    return QString();
+}
+
 void SaveFile::AddOutputRecord(OutputFileRecord*& head, OutputFileRecord*& tail, const QString& outputPath,
                                const QString& displayName, int number, uint16_t v0, uint16_t v1, uint16_t v2,
                                uint16_t v3)
@@ -72,10 +87,12 @@ bool SaveFile::CreateSaveFolder(const QString& folder)
 QString SaveFile::FolderFor(const QString& name) const
 {
     const RepairPassState& st = PassState();
-    if (name.contains(QLatin1String("_[T1]"), Qt::CaseInsensitive)
-        || name.contains(QLatin1String("_[T2]"), Qt::CaseInsensitive))
-        return st.strSaveFolder + QStringLiteral("Thumbnail Repaired/");
-    if (st.strSourceSuffix.toUpper() == QLatin1String("HEIC"))
+    // Every thumbnail mark goes to the thumbnail folder, the third included.
+    for (const char* mark : {"_[T1]", "_[T2]", "_[T3]"})
+        if (name.contains(QLatin1String(mark), Qt::CaseInsensitive))
+            return st.strSaveFolder + QStringLiteral("Thumbnail Repaired/");
+    if (st.strSourceSuffix.toUpper() == QLatin1String("HEIC")
+        || QFileInfo(name).suffix().compare(QLatin1String("HEIC"), Qt::CaseInsensitive) == 0)
         return st.strSaveFolder + QStringLiteral("HEIC_Repaired/");
     return st.strSaveFolder;
 }
@@ -100,13 +117,10 @@ QString SaveFile::ResolveSaveFileName(const QString& destination)
     if (st.nOverwriteOnce || st.nOverwriteAll)
         return FolderFor(st.strSaveName) + st.strSaveName;
     if (st.nRenameAll) {
-        QString name = st.strSaveName;
-        QString candidate = destination;
-        while (QFileInfo::exists(candidate)) {
-            st.nCopyCounter += 1;
-            name = QStringLiteral("Copy(%1)_").arg(st.nCopyCounter) + st.strSaveName;
-            candidate = FolderFor(name) + name;
-        }
+        // A thumbnail's or a HEIC photo's copy stays in the original's sub-folder.
+        const QString name = ProposeCopyName(FolderFor(st.strSaveName), st.strSaveName, &st.nCopyCounter);
+        if (name.isEmpty())
+            return QString(); // every copy name is taken: not saved
         st.strSaveName = name;
         return FolderFor(name) + name;
     }

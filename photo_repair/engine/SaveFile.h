@@ -11,6 +11,13 @@
 // The private root below which the work folders lie.
 QString RepairTempRoot();
 
+// The first "Copy(n)_NAME" of which nothing exists in FOLDER (no file, folder
+// or link; a dangling link takes its name too), n counting on from *COUNTER
+// (from 0 when COUNTER is null), so from 1 at first; *COUNTER takes n. Empty
+// when every n up to 65535 is taken. The folder-exists and the file-exists
+// questions and the save's Rename All take their names from here.
+QString ProposeCopyName(const QString& folder, const QString& name, uint32_t* counter = nullptr);
+
 class SaveFile {
 public:
     // Asked when a destination folder or file exists; they run the window's

@@ -8,10 +8,12 @@
 #include "photo_repair/app/PhotoUpdateDownload.h"
 #include "photo_repair/app/PhotoUpdateOffer.h"
 #include "photo_repair/app/StopDlg.h"
+#include "photo_repair/engine/SaveFile.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -73,7 +75,12 @@ void TestFennoliteDialogs::proposal()
         QFile file(parent.filePath(f));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    QCOMPARE(ProposeCopyFolderName(parent.path(), QStringLiteral("RepairedFiles")), proposal);
+    QCOMPARE(ProposeCopyName(parent.path(), QStringLiteral("RepairedFiles")), proposal);
+    // The file-exists question counts on from its counter and keeps the number.
+    uint32_t counter = 1;
+    const QString next = ProposeCopyName(parent.path(), QStringLiteral("RepairedFiles"), &counter);
+    QVERIFY(next.startsWith(QStringLiteral("Copy(%1)_").arg(counter)));
+    QVERIFY(counter >= 2 && !QFileInfo::exists(parent.filePath(next)));
 
     // The dialog shows the same, also when the repair's work folder is gone.
     for (const QString& work : {m_dir.path(), m_dir.filePath(QStringLiteral("gone"))}) {
@@ -86,7 +93,7 @@ void TestFennoliteDialogs::proposal()
     }
     // A dangling link holds a name as well.
     QVERIFY(QFile::link(parent.filePath(QStringLiteral("nowhere")), parent.filePath(proposal)));
-    QVERIFY(ProposeCopyFolderName(parent.path(), QStringLiteral("RepairedFiles")) != proposal);
+    QVERIFY(ProposeCopyName(parent.path(), QStringLiteral("RepairedFiles")) != proposal);
 }
 
 void TestFennoliteDialogs::answers_data()

@@ -85,7 +85,7 @@ TestFennoliteUpdate::Outcome TestFennoliteUpdate::RunFlow(bool asked, int timeou
     window.resize(850, 600);
     window.show();
     repair::UpdateFlow flow(kFennoliteUpdate, QStringLiteral("Veltran Fennolite"), &window);
-    fennolite::UsePhotoUpdateDialogs(flow, 1.0f, QStringLiteral("EN"));
+    fennolite::UsePhotoUpdateDialogs(flow, 1.0f);
     flow.Engine().SetDefaultsPath(m_defaults);
     if (timeoutMs > 0)
         flow.Engine().SetTimeoutMs(timeoutMs);

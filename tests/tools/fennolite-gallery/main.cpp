@@ -6,12 +6,17 @@
 // check fails (the failures are listed).
 #include "photo_repair/app/BackApplicationDlg.h"
 #include "photo_repair/app/BrowseRepairDlg.h"
+#include "photo_repair/app/FileExistsDlg.h"
 #include "photo_repair/app/FolderExist.h"
 #include "photo_repair/app/FormBuilder.h"
+#include "photo_repair/app/Languages.h"
 #include "photo_repair/app/MessageDialogs.h"
 #include "photo_repair/app/PhotoRepairState.h"
 #include "photo_repair/app/PhotoUpdateDownload.h"
 #include "photo_repair/app/PhotoUpdateOffer.h"
+#include "photo_repair/app/RepairDialogs.h"
+#include "photo_repair/app/RepairPage.h"
+#include "photo_repair/app/RepairRun.h"
 #include "photo_repair/app/StopDlg.h"
 #include "recovery/update/UpdateEngine.h"
 #include "repair_common/about/AboutDlg.h"
@@ -21,14 +26,16 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QTextEdit>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -88,6 +95,57 @@ void Render(QWidget* w, const QString& out, const QString& name, float scale, co
     w->hide();
 }
 
+QByteArray MakeJpeg(int w, int h, int hue)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, QColor::fromHsv((hue + x / 4) % 360, 160 + (y % 64), 200).rgb());
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return data;
+}
+
+// The JPEG with its Huffman tables cut out: the engine cannot repair it alone.
+QByteArray WithoutHuffmanTables(const QByteArray& d)
+{
+    QByteArray out = d;
+    QVector<QPair<int, int>> dht;
+    int p = 2;
+    while (p + 4 <= d.size() && uchar(d[p]) == 0xFF && uchar(d[p + 1]) != 0xDA) {
+        const int len = (uchar(d[p + 2]) << 8) | uchar(d[p + 3]);
+        if (uchar(d[p + 1]) == 0xC4)
+            dht.append({p, len + 2});
+        p += len + 2;
+    }
+    for (int i = dht.size() - 1; i >= 0; --i)
+        out.remove(dht[i].first, dht[i].second);
+    return out;
+}
+
+// Runs a pass over PHOTOS in W; STOPFIRST stops it at its first row.
+bool RunPass(fennolite::BrowseRepairDlg& w, const QStringList& photos, const QString& work, bool stopFirst)
+{
+    fennolite::RepairRun* run = w.repairRun;
+    run->SetWorkFolder(work);
+    run->showMessage = [](const QString&, const QString&) {};
+    w.choosePhotos = [photos](QWidget*) { return photos; };
+    w.AddFilesProcess();
+    if (stopFirst) {
+        QRepairThread& thread = run->Thread();
+        QObject::connect(
+            &thread, &QRepairThread::ShowProgressLabel, &thread, [&thread](const QString&, const QString&) {
+                thread.RequestStop();
+            },
+            Qt::DirectConnection);
+    }
+    QSignalSpy shown(run, &fennolite::RepairRun::passShown);
+    w.StartRepairFilesBtnN->click();
+    return shown.count() > 0 || shown.wait(300000);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -108,12 +166,30 @@ int main(int argc, char** argv)
         f.write(QByteArray(1500000, 'x'));
         paths << f.fileName();
     }
+    // The results screen's photos: one repaired, one the engine cannot
+    // repair alone, one of a type without output.
+    QStringList repairPhotos;
+    {
+        const QByteArray photo = MakeJpeg(640, 480, 120);
+        const QString a = photos.filePath(QStringLiteral("IMG_2040.JPG"));
+        const QString b = photos.filePath(QStringLiteral("IMG_2041 damaged tables.JPG"));
+        const QString c = photos.filePath(QStringLiteral("DSC_0420.NEF"));
+        QFile fa(a), fb(b);
+        fa.open(QIODevice::WriteOnly);
+        fa.write(photo);
+        fb.open(QIODevice::WriteOnly);
+        fb.write(WithoutHuffmanTables(MakeJpeg(320, 240, 20)));
+        repairPhotos << a << b << c;
+    }
     static const char* const kLanguages[] = {"EN", "DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"};
+    fennolite::LanguageSwitcher::Instance()->programFolder = QStringLiteral(AG_PHOTO_TRANSLATIONS);
     int count = 0;
     for (float scale : {1.0f, 1.25f, 1.75f}) {
         g_fWindowScale = scale;
-        for (const char* l : kLanguages) {
-            const QString lang = QString::fromLatin1(l);
+        for (int type = 0; type < 11; ++type) {
+            const QString lang = QString::fromLatin1(kLanguages[type]);
+            fennolite::LanguageSwitcher::Instance()->Switch(type);
+            QCoreApplication::sendPostedEvents();
             {
                 fennolite::BrowseRepairDlg w(scale, lang);
                 w.ask = [](const QString&, const QString&, bool) { return true; };
@@ -164,7 +240,52 @@ int main(int argc, char** argv)
                                        lang);
                 Render(&about, out, QStringLiteral("about"), scale, lang);
             }
-            count += 10;
+            {
+                fennolite::BrowseRepairDlg w(scale, lang);
+                w.ask = [](const QString&, const QString&, bool) { return true; };
+                w.show();
+                QTemporaryDir work;
+                if (!RunPass(w, repairPhotos, work.filePath(QStringLiteral("RepairedFiles")), false))
+                    g_failures << QStringLiteral("results-done: the pass did not end");
+                QTreeWidget* list = w.repairPage->repairList;
+                if (list->topLevelItemCount() > 0 && list->topLevelItem(0)->childCount() > 0)
+                    w.repairRun->OnItemClicked(list->topLevelItem(0)->child(0), 0);
+                Render(&w, out, QStringLiteral("results-done"), scale, lang);
+            }
+            {
+                fennolite::BrowseRepairDlg w(scale, lang);
+                w.ask = [](const QString&, const QString&, bool) { return true; };
+                w.show();
+                QTemporaryDir work;
+                if (!RunPass(w, repairPhotos, work.filePath(QStringLiteral("RepairedFiles")), true))
+                    g_failures << QStringLiteral("results-stopped: the pass did not end");
+                Render(&w, out, QStringLiteral("results-stopped"), scale, lang);
+            }
+            {
+                fennolite::SavingFinishDlg saved(scale, photos.path(), nullptr);
+                Render(&saved, out, QStringLiteral("saving-complete"), scale, lang);
+                fennolite::AlreadyExistFileDlg exists(scale, nullptr);
+                exists.PrepareForFile(QStringLiteral("IMG_2040.JPG"), photos.path() + QLatin1Char('/'), 3);
+                Render(&exists, out, QStringLiteral("file-exists"), scale, lang);
+                fennolite::ReferenceFileDlg sample(scale, nullptr);
+                sample.Reset(QStringLiteral("JPG"));
+                sample.RefPath_Edit->setPlainText(repairPhotos[0]);
+                Render(&sample, out, QStringLiteral("sample-jpeg"), scale, lang);
+                sample.Reset(QStringLiteral("HEIC"));
+                Render(&sample, out, QStringLiteral("sample-heic"), scale, lang);
+                fennolite::AdvancedRepairDlg intro(scale, &sample, nullptr);
+                intro.label->setText(QCoreApplication::translate(
+                    "fennolite::BrowseRepairDlg",
+                    "Advance Repair\n\nUse this option to repair severely damaged JPEG. \nClick Next to add a "
+                    "'sample JPEG' of the same format,\nshot using the same device.The sample and the damaged JPEGs "
+                    "remain unchanged during repair process."));
+                Render(&intro, out, QStringLiteral("sample-introduction"), scale, lang);
+                fennolite::repairFinishDialog failed(scale, lang, nullptr);
+                failed.ShowMessage(QStringLiteral("Saving"), QStringLiteral("1 of 3 image(s) could not be saved:\n"
+                                                                             "IMG_2040.JPG: the destination is full"));
+                Render(&failed, out, QStringLiteral("message-save-failed"), scale, lang);
+            }
+            count += 18;
         }
     }
     for (const QString& f : g_failures)

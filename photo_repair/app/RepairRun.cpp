@@ -1,0 +1,841 @@
+#include "photo_repair/app/RepairRun.h"
+
+#include "photo_repair/app/BackApplicationDlg.h"
+#include "photo_repair/app/BrowseRepairDlg.h"
+#include "photo_repair/app/FileExistsDlg.h"
+#include "photo_repair/app/FolderExist.h"
+#include "photo_repair/app/FormBuilder.h"
+#include "photo_repair/app/MessageDialogs.h"
+#include "photo_repair/app/PhotoPreview.h"
+#include "photo_repair/app/RepairDialogs.h"
+#include "photo_repair/app/RepairPage.h"
+#include "photo_repair/app/StopDlg.h"
+#include "photo_repair/heif/JpgRepair.h"
+#include "repair_common/widgets/RepairWidgets.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+
+namespace fennolite {
+
+namespace {
+
+int StatusOf(const QTreeWidgetItem* item)
+{
+    return int(item->text(kColStatus).toUInt());
+}
+
+void SetStatus(QTreeWidgetItem* item, int status)
+{
+    item->setText(kColStatus, QString::number(status));
+}
+
+bool IsSampleCandidate(int status)
+{
+    return status == kRowInvalid || status == kRowSampleTried || status == kRowSampleQueued;
+}
+
+// Every item of the list, rows and their output rows, depth first.
+QVector<QTreeWidgetItem*> AllItems(QTreeWidget* list)
+{
+    QVector<QTreeWidgetItem*> items;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = list->topLevelItem(i);
+        items << top;
+        for (int c = 0; c < top->childCount(); ++c)
+            items << top->child(c);
+    }
+    return items;
+}
+
+void RemoveCheckBox(QTreeWidgetItem* item)
+{
+    item->setData(kColName, Qt::CheckStateRole, QVariant());
+}
+
+bool IsJpegSuffix(const QString& s)
+{
+    return s.compare(QLatin1String("JPG"), Qt::CaseInsensitive) == 0
+           || s.compare(QLatin1String("JPEG"), Qt::CaseInsensitive) == 0;
+}
+
+bool IsHeicSuffix(const QString& s)
+{
+    return s.compare(QLatin1String("HEIC"), Qt::CaseInsensitive) == 0
+           || s.compare(QLatin1String("HEIF"), Qt::CaseInsensitive) == 0;
+}
+
+QString HeicIntroduction(const QString& layout)
+{
+    return QCoreApplication::translate(
+               "fennolite::BrowseRepairDlg",
+               "Advance Repair\n\nUse this option to repair severely damaged HEIC image. \nClick "
+               "Next to add a ' sample HEIC image")
+           + QLatin1Char(' ') + layout + QStringLiteral(" '")
+           + QCoreApplication::translate(
+               "fennolite::BrowseRepairDlg",
+               " of the same format.The sample and the damaged HEIC remain unchanged during repair process.");
+}
+
+} // namespace
+
+RepairRun::RepairRun(BrowseRepairDlg* window, RepairPage* page) : QObject(window), m_window(window), m_page(page)
+{
+    setObjectName(QStringLiteral("RepairRun"));
+    const float s = window->WindowScale();
+    m_backDialog = new BackApplicationDlg(s, window);
+    m_stopDialog = new StopDlg(s, CurrentLanguageCode(), window);
+    m_sampleDialog = new ReferenceFileDlg(s, window);
+    m_workFolder = window->workFolder;
+
+    confirmStop = [this] {
+        repair::CenterWidgetInRect(m_stopDialog, m_window->geometry());
+        return m_stopDialog->Ask();
+    };
+    confirmBack = [this] {
+        repair::CenterWidgetInRect(m_backDialog, m_window->geometry());
+        return m_backDialog->Ask();
+    };
+    showMessage = [this](const QString& title, const QString& text) {
+        repairFinishDialog box(m_window->WindowScale(), CurrentLanguageCode(), m_window);
+        box.ShowMessage(title, text);
+        repair::CenterWidgetInRect(&box, m_window->geometry());
+        box.exec();
+    };
+    chooseFolder = [](QWidget* parent) {
+        return QFileDialog::getExistingDirectory(parent, tr("Select Folder"), QStringLiteral("/root"),
+                                                 QFileDialog::ShowDirsOnly);
+    };
+    askFolderExists = [this](const QString& parent, const QString& name, QString* renameTo) {
+        g_photoRepair.strSaveParentFolder = parent;
+        g_photoRepair.strSaveFolderName = name;
+        g_photoRepair.strRepairWorkFolder = m_workFolder;
+        FolderExist dlg(m_window->WindowScale(), CurrentLanguageCode(), m_window);
+        repair::CenterWidgetInRect(&dlg, m_window->geometry());
+        dlg.exec();
+        if (g_photoRepair.nFolderRenameChosen) {
+            *renameTo = g_photoRepair.strSaveFolderName;
+            return FolderAnswer::Rename;
+        }
+        // Anything but Rename or Overwrite (Cancel, Escape, a closed window)
+        // saves nothing.
+        return g_photoRepair.nOverwriteChosen && !g_photoRepair.nFolderDialogCancelled ? FolderAnswer::Overwrite
+                                                                                       : FolderAnswer::Cancel;
+    };
+    askFileExists = [this](const QString& name, const QString& destination) {
+        AlreadyExistFileDlg dlg(m_window->WindowScale(), nullptr);
+        int outputs = 0;
+        for (QTreeWidgetItem* item : AllItems(m_page->repairList))
+            outputs += StatusOf(item) == kRowOutput ? 1 : 0;
+        dlg.PrepareForFile(name, destination, outputs);
+        repair::CenterWidgetInRect(&dlg, m_window->geometry());
+        dlg.exec();
+    };
+    showSaved = [this](const QString& folder) {
+        SavingFinishDlg dlg(m_window->WindowScale(), folder, m_window);
+        repair::CenterWidgetInRect(&dlg, m_window->geometry());
+        dlg.exec();
+    };
+    runSampleDialogs = [this](AdvancedRepairDlg* intro) {
+        repair::CenterWidgetInRect(intro, m_window->geometry());
+        intro->exec();
+    };
+
+    connect(m_sampleDialog->RefRepairBtn, &QPushButton::clicked, this, [this] {
+        ReferenceRepairProcess(m_sampleDialog->samplePath, m_sampleDialog->heicMode,
+                               m_sampleDialog->refe_CheckBox->isChecked());
+    });
+
+    connect(&m_thread, &QRepairThread::ShowProgressLabel, this, &RepairRun::OnShowProgresslabel);
+    connect(&m_thread, &QRepairThread::RowStatusChanged, this, &RepairRun::OnRowStatus);
+    connect(&m_thread, &QRepairThread::OutputAdded, this, &RepairRun::OnOutputAdded);
+    connect(&m_thread, &QRepairThread::setCustomButton, this, &RepairRun::OnsetCustomButton);
+    connect(&m_thread, &QRepairThread::PassFinished, this, &RepairRun::OnPassFinished);
+    connect(&m_thread, &QRepairThread::ProcessCompleted, this, &RepairRun::SwitchToOriginalState);
+    connect(&m_thread, &QRepairThread::AbortProcess, this, &RepairRun::OnAbortProcess);
+
+    connect(window->StartRepairFilesBtnN, &QPushButton::clicked, this, &RepairRun::OnSaveWindow);
+    connect(page->StopRepairProcessBtn, &QPushButton::clicked, this, &RepairRun::StopProcess);
+    connect(page->SaveRepairBtn, &QPushButton::clicked, this, &RepairRun::SaveImage);
+    connect(page->BackBtn, &QPushButton::clicked, this, &RepairRun::OnClickedBackBtn);
+    connect(page->checkBox1_2, &QCheckBox::clicked, this, &RepairRun::OnSaveCheckBoxbtnClicked);
+    connect(page->ThumbChkbx, &QCheckBox::clicked, this, &RepairRun::OnThumbnailHideChkBox);
+    connect(page->repairList, &QTreeWidget::itemClicked, this, &RepairRun::OnItemClicked);
+    connect(page->CloseBtn_2, &QPushButton::clicked, window, &BrowseRepairDlg::CloseApplication);
+    connect(page->MinimiseBtn_2, &QPushButton::clicked, window, &QWidget::showMinimized);
+    connect(page->AbutBtn_2, &QPushButton::clicked, window, &BrowseRepairDlg::aboutRequested);
+    connect(page->UpdateBtn_2, &QPushButton::clicked, window, &BrowseRepairDlg::updateRequested);
+    window->installEventFilter(this);
+    ShowPlaceholder(false);
+}
+
+RepairRun::~RepairRun()
+{
+    // A pass still running stops at its next look at the flag.
+    if (m_thread.isRunning()) {
+        m_thread.RequestStop();
+        m_thread.wait();
+        EngineState().nAbortRequested.store(0);
+    }
+}
+
+void RepairRun::SetWorkFolder(const QString& folder)
+{
+    m_workFolder = folder;
+    m_thread.SetWorkFolder(folder);
+}
+
+QString RepairRun::WorkFolder() const
+{
+    return m_workFolder;
+}
+
+bool RepairRun::PassRunning() const
+{
+    return m_thread.isRunning() || !m_passDone;
+}
+
+bool RepairRun::HasUnsavedResults() const
+{
+    for (QTreeWidgetItem* item : AllItems(m_page->repairList))
+        if (StatusOf(item) == kRowOutput && !item->data(kColName, kSavedRole).toBool())
+            return true;
+    return false;
+}
+
+bool RepairRun::eventFilter(QObject* watched, QEvent* event)
+{
+    // Escape that reaches the window itself neither closes nor hides it
+    // (the dialog's own handling would end the program without a question).
+    if (watched == m_window && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        return true;
+    // Closing during a pass stops the pass first (after asking), so that the
+    // work folder is not removed under the engine's writes.
+    if (watched == m_window && event->type() == QEvent::Close && PassRunning()) {
+        if (!confirmStop()) {
+            event->ignore();
+            return true;
+        }
+        m_thread.RequestStop();
+        m_thread.wait();
+    }
+    if (watched == m_window && event->type() == QEvent::LanguageChange) {
+        m_window->SetLanguageCode(CurrentLanguageCode());
+        m_page->Retranslate();
+        RetranslateState();
+        m_page->ApplyLanguageGeometry();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void RepairRun::RetranslateState()
+{
+    if (m_passDone) {
+        m_page->label->setText(tr("Repair process completed."));
+        m_page->label_7->setText(tr("Click on the 'Save Repaired Files' to save all your repaired photos. Click the "
+                                    "file to preview it. "));
+    } else {
+        m_page->label->setText(tr("Repairing selected photos"));
+        m_page->label_7->setText(tr("This may take a while, depending on the number of photos and their file size. "
+                                    "Please wait while the process is completed."));
+    }
+    for (const RowButton& rb : m_rowButtons) {
+        QTreeWidgetItem* item = ItemOfId(rb.id);
+        if (!item || !rb.button->isVisible())
+            continue;
+        if (StatusOf(item) == kRowNotProcessed)
+            SetStoppedLook(rb.button);
+        else if (IsSampleCandidate(StatusOf(item)))
+            SetLinkLook(rb.button, PassRunning());
+    }
+    if (m_page->Preview_Label->isVisible())
+        ShowPlaceholder(false);
+}
+
+QTreeWidgetItem* RepairRun::ItemOfId(unsigned id) const
+{
+    QTreeWidget* list = m_page->repairList;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(kColId).toUInt() == id)
+            return list->topLevelItem(i);
+    return nullptr;
+}
+
+QTreeWidgetItem* RepairRun::ItemOfRow(int passRow) const
+{
+    if (passRow < 0 || passRow >= m_passIds.size())
+        return nullptr;
+    return ItemOfId(m_passIds[passRow]);
+}
+
+RowButton* RepairRun::ButtonOfId(unsigned id)
+{
+    for (RowButton& rb : m_rowButtons)
+        if (rb.id == id)
+            return &rb;
+    return nullptr;
+}
+
+void RepairRun::SetLinkLook(repair::CustomButton* b, bool running)
+{
+    b->setFont(FormFont(10, QFont::Normal, true));
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::ButtonText, running ? Qt::gray : Qt::blue);
+    b->setPalette(pal);
+    b->setStyleSheet(QStringLiteral("Text-align:left;background:transparent;color:%1;")
+                         .arg(running ? QStringLiteral("gray") : QStringLiteral("blue")));
+    b->setText(tr("Advance Repair"));
+    b->setAccessibleName(tr("Advance Repair"));
+    b->show();
+    b->setEnabled(true);
+}
+
+void RepairRun::SetStoppedLook(repair::CustomButton* b)
+{
+    b->setFont(FormFont(10, QFont::Normal, true));
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::ButtonText, Qt::red);
+    b->setPalette(pal);
+    b->setStyleSheet(QStringLiteral("text-align: left;color:red;"));
+    b->setText(tr("Aborted"));
+    b->setAccessibleName(tr("Aborted"));
+    b->show();
+    b->setEnabled(false);
+}
+
+void RepairRun::ShowPlaceholder(bool heic)
+{
+    QGraphicsView* view = m_page->graphicsView;
+    if (view->scene())
+        view->scene()->clear();
+    view->hide();
+    m_page->Preview_Label->setText(heic ? tr("The preview of this HEIC file is not supported.")
+                                        : tr("Click a repaired file to preview it."));
+    m_page->Preview_Label->show();
+    m_page->Preview_Label->raise();
+}
+
+void RepairRun::OnSaveWindow()
+{
+    if (PassRunning())
+        return;
+    QTreeWidget* photos = m_window->photoList;
+    QTreeWidget* list = m_page->repairList;
+    const float s = m_window->WindowScale();
+    m_nextButtonId = 10000;
+    m_repairRowCount = 0;
+    list->clear();
+    m_rowButtons.clear();
+    const QString code = CurrentLanguageCode();
+    static const QStringList kWide = {QStringLiteral("DE"), QStringLiteral("FR"), QStringLiteral("IT"),
+                                      QStringLiteral("ES"), QStringLiteral("CN"), QStringLiteral("DU")};
+    const int linkWidth = std::min(Scale(kWide.contains(code) ? 180 : 110, s), list->columnWidth(kColType) - 2);
+    for (int i = 0; i < photos->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* photo = photos->topLevelItem(i);
+        if (photo->checkState(0) != Qt::Checked)
+            continue;
+        auto* item = new QTreeWidgetItem(list);
+        item->setText(kColName, photo->text(0));
+        item->setIcon(kColName, photo->icon(0));
+        item->setCheckState(kColName, Qt::Checked);
+        item->setText(kColPath, photo->text(1));
+        item->setToolTip(kColName, photo->text(1));
+        item->setText(kColId, QString::number(m_nextButtonId));
+        item->setText(kColTop, QStringLiteral("1"));
+        for (int c = 0; c <= 5; ++c)
+            item->setSizeHint(c, QSize(Scale(20, s), Scale(20, s)));
+        auto* button = new repair::CustomButton(list);
+        button->setFlat(true);
+        button->setMouseTracking(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFixedSize(linkWidth, Scale(20, s));
+        button->ID = m_nextButtonId;
+        button->setAccessibleName(tr("Row action of %1").arg(photo->text(0)));
+        list->setItemWidget(item, kColType, button);
+        m_rowButtons.append({m_nextButtonId, photo->text(0), button});
+        connect(button, &repair::CustomButton::MousePressed, this, &RepairRun::OnClickAddReference);
+        ++m_nextButtonId;
+        ++m_repairRowCount;
+    }
+    if (m_repairRowCount == 0)
+        return;
+    m_page->ShowLabl->show();
+    m_page->SelectAll_labl->setEnabled(false);
+    m_page->checkBox1_2->setEnabled(false);
+    m_page->UpdateBtn_2->setEnabled(false);
+    m_page->ThumbChkbx->setChecked(true);
+    m_page->ThumbChkbx->setEnabled(false);
+    list->setEnabled(false);
+    RepairFilesProcess();
+}
+
+void RepairRun::DisplaySavedItems()
+{
+    m_window->frame->hide();
+    ShowPlaceholder(false);
+    m_page->frame2->show();
+    m_page->frame2->raise();
+    m_page->SaveRepairBtn->hide();
+    m_page->StopRepairProcessBtn->show();
+    m_page->StopRepairProcessBtn->setEnabled(true);
+    m_page->progressBar->show();
+    m_page->BackBtn->setEnabled(false);
+}
+
+void RepairRun::RepairFilesProcess()
+{
+    m_window->AddFilesBtnN->hide();
+    m_window->RemovFileBtnN->hide();
+    m_window->StartRepairFilesBtnN->hide();
+    m_samplePass = false;
+    EngineState().nJpegSampleMode = 0;
+    EngineState().nHeicSampleMode = 0;
+    m_page->label_RepairFileName->show();
+    m_page->label_RepairFileName->clear();
+    m_page->Percnt_Label->show();
+    m_page->Percnt_Label->clear();
+    StartPass();
+    m_page->progressBar->setRange(0, m_repairRowCount);
+}
+
+QVector<RepairRow> RepairRun::CurrentRows() const
+{
+    QVector<RepairRow> rows;
+    QTreeWidget* list = m_page->repairList;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        RepairRow row;
+        row.id = int(item->text(kColId).toUInt());
+        row.name = item->text(kColName);
+        row.path = item->text(kColPath);
+        row.checked = item->checkState(kColName) == Qt::Checked;
+        row.status = StatusOf(item) ? StatusOf(item) : kRowNotProcessed;
+        rows << row;
+    }
+    return rows;
+}
+
+void RepairRun::StartPass()
+{
+    const QVector<RepairRow> rows = CurrentRows();
+    m_passIds.clear();
+    for (const RepairRow& row : rows)
+        m_passIds << unsigned(row.id);
+    m_progress = 0;
+    m_passDone = false;
+    m_page->label->setText(tr("Repairing selected photos"));
+    m_page->label_7->setText(tr("This may take a while, depending on the number of photos and their file size. Please "
+                                "wait while the process is completed."));
+    m_page->progressBar->reset();
+    m_page->progressBar->setValue(0);
+    DisplaySavedItems();
+    m_page->repairList->setEnabled(false);
+    m_page->UpdateBtn_2->setEnabled(false);
+    m_thread.SetRows(rows);
+    m_thread.StartRepair();
+}
+
+void RepairRun::ReferenceRepairProcess(const QString& samplePath, bool heic, bool forAllFailed)
+{
+    // One pass at a time; the sample dialog's Repair is refused meanwhile.
+    if (PassRunning() || samplePath.isEmpty())
+        return;
+    m_sampleDialog->close();
+    EngineState().nAbortRequested.store(0);
+    RepairPassState& pass = PassState();
+    pass.strSampleFilePath = samplePath;
+    pass.nQueueFailedRows = !heic && forAllFailed ? 1 : 0;
+    EngineState().nJpegSampleMode = heic ? 0 : 1;
+    EngineState().nHeicSampleMode = heic ? 1 : 0;
+    m_samplePass = true;
+    if (QTreeWidgetItem* item = ItemOfId(unsigned(pass.nSampleRowId)))
+        m_thread.SetSampleQueue({item->text(kColPath)});
+    else
+        m_thread.SetSampleQueue({});
+    int queued = 1;
+    if (pass.nQueueFailedRows) {
+        queued = 0;
+        for (const RepairRow& row : CurrentRows())
+            queued += IsSampleCandidate(row.status) ? 1 : 0;
+    }
+    m_page->label_RepairFileName->hide();
+    m_page->Percnt_Label->hide();
+    m_page->ShowLabl->setEnabled(false);
+    m_page->ThumbChkbx->setEnabled(false);
+    m_page->SelectAll_labl->setEnabled(false);
+    m_page->checkBox1_2->setEnabled(false);
+    m_window->UpdateBtn->setEnabled(false);
+    StartPass();
+    m_page->progressBar->setRange(0, queued);
+}
+
+void RepairRun::OnShowProgresslabel(const QString& progress, const QString& percent)
+{
+    m_page->label_RepairFileName->setText(progress);
+    m_page->Percnt_Label->setText(percent);
+    m_page->progressBar->setValue(std::min(++m_progress, m_page->progressBar->maximum()));
+}
+
+void RepairRun::OnRowStatus(int row, int status, const QString& reason)
+{
+    QTreeWidgetItem* item = ItemOfRow(row);
+    if (!item)
+        return;
+    SetStatus(item, status);
+    if (!reason.isEmpty())
+        item->setToolTip(kColType, reason);
+    if (status == kRowRepaired) {
+        if (RowButton* rb = ButtonOfId(m_passIds[row])) {
+            rb->button->setText(QString());
+            rb->button->hide();
+            rb->button->setEnabled(false);
+        }
+    }
+}
+
+void RepairRun::OnOutputAdded(const RepairOutput& output)
+{
+    QTreeWidgetItem* parent = ItemOfRow(output.row);
+    if (!parent)
+        return;
+    const float s = m_window->WindowScale();
+    auto* child = new QTreeWidgetItem(parent);
+    child->setText(kColName, output.name);
+    child->setCheckState(kColName, Qt::Checked);
+    child->setText(kColType, output.type);
+    child->setText(kColResolution, output.resolution);
+    SetStatus(child, kRowOutput);
+    child->setData(kColName, kOutputPathRole, output.path);
+    child->setToolTip(kColName, output.name);
+    child->setIcon(kColName, parent->icon(kColName));
+    for (int c = 0; c <= 3; ++c)
+        child->setSizeHint(c, QSize(Scale(20, s), Scale(20, s)));
+    parent->setExpanded(true);
+}
+
+void RepairRun::OnsetCustomButton(int row)
+{
+    // The row is looked up by the pass's own index: an index past the
+    // list (a list changed meanwhile) changes nothing.
+    if (row < 0 || row >= m_passIds.size())
+        return;
+    if (RowButton* rb = ButtonOfId(m_passIds[row]))
+        SetLinkLook(rb->button, true);
+}
+
+void RepairRun::OnPassFinished(const QVector<RepairRow>&)
+{
+    m_passDone = true;
+    for (QTreeWidgetItem* item : AllItems(m_page->repairList)) {
+        const int status = StatusOf(item);
+        if (status == kRowRepaired || status == kRowInvalid || status == kRowSampleTried) {
+            if (item->text(kColTop) == QLatin1String("1"))
+                item->setText(kColResolution, QString());
+            RemoveCheckBox(item);
+            m_hasFinishedRows = true;
+        } else if (!m_samplePass && item->data(kColName, Qt::CheckStateRole).isValid()) {
+            item->setCheckState(kColName, Qt::Checked);
+        }
+    }
+    OnCompletionMsgBox();
+}
+
+void RepairRun::OnCompletionMsgBox()
+{
+    ShowPlaceholder(false);
+    m_page->label_7->setText(
+        tr("Click on the 'Save Repaired Files' to save all your repaired photos. Click the file to preview it. "));
+    m_page->label->setText(tr("Repair process completed."));
+    showMessage(tr("Repair Complete"), tr("Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if "
+                                          "available.\nThumbnails are small sized images of large JPEGs."));
+    m_page->SelectAll_labl->setEnabled(true);
+    m_page->checkBox1_2->setEnabled(true);
+    m_page->checkBox1_2->setCheckState(Qt::Checked);
+    m_page->progressBar->hide();
+    m_page->label_RepairFileName->hide();
+    m_page->Percnt_Label->hide();
+    m_page->StopRepairProcessBtn->hide();
+    m_page->repairList->setEnabled(true);
+    m_page->SaveRepairBtn->show();
+    EngineState().nJpegSampleMode = 0;
+    m_page->BackBtn->setEnabled(true);
+    m_page->ShowLabl->setEnabled(true);
+    m_page->ThumbChkbx->setEnabled(true);
+    m_page->UpdateBtn_2->setEnabled(true);
+    m_window->UpdateBtn->setEnabled(true);
+    QTreeWidget* list = m_page->repairList;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        RowButton* rb = ButtonOfId(item->text(kColId).toUInt());
+        if (!rb)
+            continue;
+        const int status = StatusOf(item);
+        if (IsSampleCandidate(status)) {
+            SetLinkLook(rb->button, false);
+        } else if (status == kRowRepaired || status == kRowNoOutput || status == kRowOutput) {
+            rb->button->setText(QString());
+            rb->button->hide();
+            rb->button->setEnabled(false);
+        } else if (status == kRowNotProcessed) {
+            SetStoppedLook(rb->button);
+        }
+    }
+    UpdateSaveButton();
+    emit passShown();
+}
+
+void RepairRun::UpdateSaveButton()
+{
+    bool anyChecked = false;
+    for (QTreeWidgetItem* item : AllItems(m_page->repairList))
+        anyChecked |= StatusOf(item) == kRowOutput && item->checkState(kColName) == Qt::Checked;
+    m_page->SaveRepairBtn->setEnabled(anyChecked);
+}
+
+void RepairRun::SwitchToOriginalState()
+{
+    m_page->repairList->setEnabled(true);
+    m_page->progressBar->hide();
+    m_page->label_RepairFileName->hide();
+    m_page->SaveRepairBtn->show();
+    m_page->StopRepairProcessBtn->hide();
+    m_page->BackBtn->setEnabled(true);
+    m_page->AbutBtn_2->setEnabled(true);
+    m_page->Percnt_Label->hide();
+    m_page->HelpBtn_2->setEnabled(true);
+    m_page->UpdateBtn_2->setEnabled(true);
+}
+
+void RepairRun::OnAbortProcess()
+{
+    PassState().nQueueFailedRows = 0;
+    SwitchToOriginalState();
+    QTreeWidget* list = m_page->repairList;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        RowButton* rb = ButtonOfId(item->text(kColId).toUInt());
+        const int status = StatusOf(item);
+        if (IsSampleCandidate(status)) {
+            SetStatus(item, kRowSampleQueued);
+        } else if (rb && (status == kRowRepaired || status == kRowNoOutput || status == kRowOutput)) {
+            rb->button->hide();
+            rb->button->setEnabled(false);
+        }
+    }
+    m_page->checkBox1_2->setEnabled(true);
+    m_page->SelectAll_labl->setEnabled(true);
+    m_page->ShowLabl->setEnabled(true);
+    EngineState().nAbortRequested.store(0);
+}
+
+void RepairRun::StopProcess()
+{
+    if (!PassRunning())
+        return;
+    // Yes asks the pass to stop; it ends by itself at its next look at the
+    // flag, and its report sets the stopped state.
+    if (confirmStop())
+        m_thread.RequestStop();
+}
+
+void RepairRun::OnClickAddReference(unsigned id)
+{
+    // A press while a pass runs is refused: a second pass waits for none.
+    if (PassRunning())
+        return;
+    EngineState().nAbortRequested.store(0);
+    ShowPlaceholder(false);
+    QTreeWidgetItem* item = ItemOfId(id);
+    if (!item || !IsSampleCandidate(StatusOf(item)))
+        return;
+    PassState().nSampleRowId = int(id);
+    const QString damaged = item->text(kColPath);
+    const QString suffix = QFileInfo(damaged).suffix();
+    auto* intro = new AdvancedRepairDlg(m_window->WindowScale(), m_sampleDialog, m_window);
+    intro->suffix = suffix;
+    m_sampleDialog->Reset(suffix);
+    lastIntroductionText.clear();
+    if (IsJpegSuffix(suffix)) {
+        lastIntroductionText = QCoreApplication::translate(
+            "fennolite::BrowseRepairDlg",
+            "Advance Repair\n\nUse this option to repair severely damaged JPEG. \nClick Next to add a 'sample JPEG' of "
+            "the same format,\nshot using the same device.The sample and the damaged JPEGs remain unchanged during "
+            "repair process.");
+        intro->label->setText(lastIntroductionText);
+    } else if (IsHeicSuffix(suffix)) {
+        // The capture layout is counted on a worker; the text follows when
+        // the count is known (the damaged file can be large or slow).
+        lastIntroductionText = HeicIntroduction(QString());
+        intro->label->setText(lastIntroductionText);
+        QPointer<AdvancedRepairDlg> target(intro);
+        QPointer<RepairRun> self(this);
+        QThread* worker = QThread::create([damaged, target, self] {
+            jpg_repair job;
+            const uint32_t slices = job.CountHeicSlices(damaged);
+            const QString text = HeicIntroduction(CaptureLayoutLabel(slices));
+            QMetaObject::invokeMethod(qApp, [target, self, text] {
+                if (self)
+                    self->lastIntroductionText = text;
+                if (target)
+                    target->label->setText(text);
+            });
+        });
+        connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+        worker->start(QThread::LowPriority);
+    }
+    runSampleDialogs(intro);
+    delete intro; // one introduction per press, freed after use
+}
+
+void RepairRun::OnItemClicked(QTreeWidgetItem* item, int)
+{
+    if (!item)
+        return;
+    item->setExpanded(!item->isExpanded());
+    int a = 0, b = 0, c = 0;
+    for (QTreeWidgetItem* it : AllItems(m_page->repairList)) {
+        const int status = StatusOf(it);
+        const bool checked = it->checkState(kColName) == Qt::Checked;
+        a += status == kRowOutput || status == kRowNotProcessed || status == kRowInvalid ? 1 : 0;
+        b += checked && status == kRowOutput ? 1 : 0;
+        c += checked && (status == kRowOutput || status == kRowNotProcessed) ? 1 : 0;
+    }
+    QCheckBox* box = m_page->checkBox1_2;
+    box->setTristate(true);
+    m_page->SaveRepairBtn->setEnabled(b > 0 && !PassRunning());
+    box->setCheckState(c > 0 && c < a ? Qt::PartiallyChecked : (c == a && a > 0 ? Qt::Checked : Qt::Unchecked));
+    if (StatusOf(item) != kRowOutput) {
+        ShowPlaceholder(false);
+        return;
+    }
+    const QString path = item->data(kColName, kOutputPathRole).toString();
+    const bool heic = IsHeicName(item->text(kColName));
+    const QImage image = LoadOutputImage(path);
+    if (image.isNull()) {
+        ShowPlaceholder(heic);
+        return;
+    }
+    m_page->Preview_Label->hide();
+    DrawPreview(m_page->graphicsView, image, heic, m_window->WindowScale());
+    m_page->graphicsView->raise();
+}
+
+void RepairRun::OnSaveCheckBoxbtnClicked(bool checked)
+{
+    PassState().nQueueFailedRows = 0;
+    m_page->checkBox1_2->setTristate(false);
+    for (QTreeWidgetItem* item : AllItems(m_page->repairList)) {
+        const int status = StatusOf(item);
+        if (status == kRowInvalid || status == kRowRepaired || status == kRowSampleQueued || status == kRowSampleTried)
+            RemoveCheckBox(item);
+        else
+            item->setCheckState(kColName, checked ? Qt::Checked : Qt::Unchecked);
+    }
+    UpdateSaveButton();
+}
+
+void RepairRun::OnThumbnailHideChkBox(bool checked)
+{
+    m_page->ShowLabl->setEnabled(true);
+    for (QTreeWidgetItem* top : AllItems(m_page->repairList)) {
+        if (top->text(kColTop) != QLatin1String("1"))
+            continue;
+        for (int i = 0; i < top->childCount(); ++i) {
+            QTreeWidgetItem* child = top->child(i);
+            // The first output is the photo itself; the others are its
+            // thumbnails and previews.
+            const bool thumbnail = i > 0 && child->text(kColType) != tr("Repaired");
+            child->setHidden(!checked && thumbnail);
+        }
+    }
+}
+
+void RepairRun::OnClickedBackBtn()
+{
+    if (PassRunning())
+        return;
+    if (!confirmBack())
+        return; // No, Escape or a closed question: nothing changes
+    EngineState().nJpegSampleMode = 0;
+    EngineState().nHeicSampleMode = 0;
+    ShowPlaceholder(false);
+    m_rowButtons.clear();
+    m_hasFinishedRows = false;
+    m_page->repairList->clear();
+    m_page->frame2->hide();
+    m_page->label_7->clear();
+    EngineState().lstOutputFiles.clear();
+    m_window->checkBox1->setEnabled(true);
+    m_window->label_2->setEnabled(true);
+    m_window->AddFilesBtnN->show();
+    m_window->RemovFileBtnN->show();
+    m_window->RemovFileBtnN->setEnabled(true);
+    m_window->StartRepairFilesBtnN->show();
+    m_window->StartRepairFilesBtnN->setEnabled(true);
+    m_window->frame->show();
+    m_window->UpdateBtn->setEnabled(true);
+    if (m_workFolder == m_window->workFolder) {
+        int result = 0;
+        RemoveTempFolder(result, PassState().strWorkFolderName);
+    }
+}
+
+void RepairRun::SaveImage()
+{
+    if (PassRunning())
+        return;
+    const QString chosen = chooseFolder(m_window);
+    if (chosen.isEmpty())
+        return;
+    QVector<SaveEntry> entries;
+    QVector<QTreeWidgetItem*> items;
+    for (QTreeWidgetItem* item : AllItems(m_page->repairList)) {
+        if (item->isHidden() || item->checkState(kColName) != Qt::Checked || StatusOf(item) != kRowOutput)
+            continue;
+        const QString name = item->text(kColName);
+        const QString suffix = QFileInfo(name).suffix();
+        if (!IsJpegSuffix(suffix) && suffix.compare(QLatin1String("HEIC"), Qt::CaseInsensitive) != 0)
+            continue; // no saved file of this type
+        entries.append({name, item->data(kColName, kOutputPathRole).toString()});
+        items << item;
+    }
+    RepairedFileSaver saver;
+    saver.askFolderExists = askFolderExists;
+    saver.askFileExists = askFileExists;
+    const SaveReport report = saver.Save(chosen, m_workFolder, entries);
+    if (report.cancelled)
+        return;
+    for (int i = 0; i < items.size(); ++i) {
+        if (report.outcomes[i] == SaveOutcome::Saved) {
+            items[i]->setData(kColName, kSavedRole, true);
+            items[i]->setCheckState(kColName, Qt::Unchecked);
+        } else if (report.outcomes[i] == SaveOutcome::Skipped) {
+            items[i]->setCheckState(kColName, Qt::Unchecked);
+        }
+    }
+    m_page->checkBox1_2->setCheckState(report.failures.isEmpty() ? Qt::Unchecked : Qt::PartiallyChecked);
+    m_page->SaveRepairBtn->show();
+    UpdateSaveButton();
+    if (!report.failures.isEmpty()) {
+        showMessage(tr("Saving"),
+                    tr("%1 of %2 image(s) could not be saved:").arg(report.failures.size()).arg(entries.size())
+                        + QLatin1Char('\n') + report.failures.join(QLatin1Char('\n')));
+        return;
+    }
+    if (report.Saved() > 0)
+        showSaved(report.savedFolder);
+}
+
+} // namespace fennolite

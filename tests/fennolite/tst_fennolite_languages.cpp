@@ -1,0 +1,407 @@
+// Languages, toolbars, help and the sibling programs of the photo repair
+// program: a switch with a marker catalogue made from the program's own
+// texts (each text becomes [context:text]) re-translates the main window and
+// every dialog and lays them out for the language; the shipped catalogues
+// load (Qt's own where the program names one); LanguageType lands in the
+// three programs' stores; the toolbar slides; the help address; a sibling
+// program started from the program folder.
+#include "photo_repair/app/BackApplicationDlg.h"
+#include "photo_repair/app/BrowseRepairDlg.h"
+#include "photo_repair/app/FennoliteLayout.h"
+#include "photo_repair/app/FileExistsDlg.h"
+#include "photo_repair/app/Languages.h"
+#include "photo_repair/app/MenusToolbar.h"
+#include "photo_repair/app/PhotoRepairState.h"
+#include "photo_repair/app/RepairDialogs.h"
+#include "photo_repair/app/RepairPage.h"
+#include "photo_repair/app/RepairRun.h"
+#include "photo_repair/app/StopDlg.h"
+#include "platform/Settings.h"
+#include "repair_common/about/AboutDlg.h"
+#include "repair_common/widgets/RepairWidgets.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace fennolite;
+
+namespace {
+
+// lupdate's catalogue of the program's texts, each translated as
+// [context:text], compiled into FOLDER/PhotoTranslation/DE/LANG_DE.qm.
+bool MakeMarkerCatalogue(const QString& folder, QString* error)
+{
+    const QString ts = folder + "/marker.ts";
+    const AgTest::ProcessResult up = AgTest::Run("lupdate", {"-silent", "-no-obsolete", "-locations", "none",
+                                                             AgTest::SourceDir() + "/photo_repair/app",
+                                                             AgTest::SourceDir() + "/photo_repair/engine", "-ts", ts});
+    if (up.exitCode != 0) {
+        *error = QString::fromLocal8Bit(up.err);
+        return false;
+    }
+    QString text = QString::fromUtf8(AgTest::ReadAll(ts));
+    QString out;
+    const QRegularExpression context("<context>(.*?)</context>", QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression nameRe("<name>(.*?)</name>");
+    const QRegularExpression message("<source>(.*?)</source>\\s*<translation type=\"unfinished\"></translation>",
+                                     QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = context.globalMatch(text); it.hasNext();) {
+        QString body = it.next().captured(1);
+        QString name = nameRe.match(body).captured(1);
+        // The window classes look their texts up under their full names.
+        if (!name.contains("::") && name != "QRepairThread" && name != "QObject" && name != "SaveRepaired")
+            name = "fennolite::" + name;
+        body.replace(nameRe, "<name>" + name + "</name>");
+        QString rewritten;
+        int last = 0;
+        for (auto m = message.globalMatch(body); m.hasNext();) {
+            const QRegularExpressionMatch hit = m.next();
+            rewritten += body.mid(last, hit.capturedStart() - last);
+            rewritten += "<source>" + hit.captured(1) + "</source><translation>[" + name + ":" + hit.captured(1)
+                         + "]</translation>";
+            last = hit.capturedEnd();
+        }
+        rewritten += body.mid(last);
+        out += "<context>" + rewritten + "</context>\n";
+    }
+    const QString marker = folder + "/marker-de.ts";
+    AgTest::WriteAll(marker, ("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" "
+                              "language=\"de\">\n"
+                              + out + "</TS>\n")
+                                 .toUtf8());
+    QDir().mkpath(folder + "/PhotoTranslation/DE");
+    const AgTest::ProcessResult rel =
+        AgTest::Run("lrelease", {"-silent", marker, "-qm", folder + "/PhotoTranslation/DE/LANG_DE.qm"});
+    *error = QString::fromLocal8Bit(rel.err);
+    return rel.exitCode == 0;
+}
+
+// The language change reaches the application, then every window.
+void Deliver()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents();
+}
+
+QRect Row(const QString& code, const char* widget)
+{
+    for (const GeoRow& r : MainWindowGeometry(code))
+        if (qstrcmp(r.widget, widget) == 0)
+            return QRect(r.x, r.y, r.w, r.h);
+    return QRect();
+}
+
+} // namespace
+
+class TestFennoliteLanguages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        AgTest::ClearModalAnswers();
+        g_photoRepair.nLanguageType = 0;
+        LanguageSwitcher::Instance()->programFolder = AgTest::BinDir();
+        LanguageSwitcher::Instance()->Switch(0);
+    }
+
+    void markerCatalogueRetranslatesEveryWindow()
+    {
+        AG_REQUIRE_TOOL("lupdate");
+        AG_REQUIRE_TOOL("lrelease");
+        QTemporaryDir folder;
+        QString error;
+        QVERIFY2(MakeMarkerCatalogue(folder.path(), &error), qPrintable(error));
+        BrowseRepairDlg w(1.0f, "EN");
+        w.show();
+        RepairPage* page = w.repairPage;
+        StopDlg* stop = w.repairRun->StopDialog();
+        BackApplicationDlg* back = w.repairRun->BackDialog();
+        AlreadyExistFileDlg exists(1.0f, nullptr);
+        SavingFinishDlg saved(1.0f, folder.path(), nullptr);
+        QCOMPARE(page->SaveRepairBtn->text(), QString("Save Repaired Files"));
+        // The start page with its photo list's columns.
+        w.choosePhotos = [&folder](QWidget*) {
+            AgTest::WriteAll(folder.path() + "/a.jpg", "x");
+            return QStringList(folder.path() + "/a.jpg");
+        };
+        w.AddFilesProcess();
+        QCOMPARE(w.addFileButton->styleSheet(), AddFileButtonSheet("EN", 1.0f));
+
+        LanguageSwitcher* switcher = LanguageSwitcher::Instance();
+        switcher->programFolder = folder.path();
+        w.menus->FirstLanguageMenu()->Entries()[1]->trigger(); // German
+        Deliver();
+        QCOMPARE(g_photoRepair.nLanguageType, 1);
+        QCOMPARE(page->SaveRepairBtn->text(), QString("[fennolite::RepairPage:Save Repaired Files]"));
+        QCOMPARE(page->ShowLabl->text(), QString("[fennolite::RepairPage:Show Thumbnail]"));
+        QCOMPARE(page->repairList->headerItem()->text(0), QString("[fennolite::RepairPage: File Name]"));
+        QCOMPARE(page->label->text(), QString("[fennolite::RepairRun:Repair process completed.]"));
+        QCOMPARE(stop->ui.label_8->text(), QString("[fennolite::StopDlg:Stop Repair]"));
+        QCOMPARE(stop->ui.OkBtn_2->text(), QString("[fennolite::StopDlg:Yes]"));
+        QCOMPARE(back->ui.YesBtn->text(), QString("[fennolite::BackApplicationDlg:Yes]"));
+        QCOMPARE(exists.OverwriteAllBtn->text(), QString("[fennolite::AlreadyExistFileDlg:Overwrite All]"));
+        QCOMPARE(saved.label_5->text(), QString("[fennolite::SavingFinishDlg:Image(s) saved successfully.]"));
+        QCOMPARE(w.repairRun->SampleDialog()->RefBrowse_Btn->text(), QString("[fennolite::ReferenceFileDlg:Browse]"));
+        QCOMPARE(w.menus->LanguageBtn()->toolTip(), QString("[fennolite::MenusToolbar:Language]"));
+        // The start page: texts, accessible names, tool tips, the list's
+        // header and the Add-file picture of the language.
+        const QString start = "[fennolite::BrowseRepairDlg:%1]";
+        QCOMPARE(w.Add_FilesmainString->text(), start.arg("Add the photos you want to repair."));
+        QCOMPARE(w.label_2->text(), start.arg("Select All"));
+        QCOMPARE(w.checkBox1->accessibleName(), start.arg("Select All"));
+        QCOMPARE(w.AddFilesBtnN->text(), start.arg("Add"));
+        QCOMPARE(w.StartRepairFilesBtnN->accessibleName(), start.arg("Repair"));
+        QCOMPARE(w.CloseBtn->toolTip(), start.arg("Close"));
+        QCOMPARE(w.findChild<QLabel*>("label_3")->text(), start.arg("Veltran Fennolite"));
+        QCOMPARE(w.photoList->accessibleName(), start.arg("Photos to repair"));
+        QCOMPARE(w.photoList->headerItem()->text(2), start.arg(" Size (KB)"));
+        QCOMPARE(w.addFileButton->accessibleName(), start.arg("Add File"));
+        QCOMPARE(w.addFileButton->styleSheet(), AddFileButtonSheet("DE", 1.0f));
+        QVERIFY(w.addFileButton->styleSheet() != AddFileButtonSheet("EN", 1.0f));
+        // The geometry of the new language: German rows of the main window and
+        // the dialogs.
+        QCOMPARE(page->label_7->geometry(), Row("DE", "label_7"));
+        QCOMPARE(page->checkBox1_2->geometry(), Row("DE", "checkBox1_2"));
+        QCOMPARE(exists.OverwriteAllBtn->geometry(), QRect(190, 190, 130, 27));
+        QCOMPARE(stop->ui.label_2->geometry(), QRect(130, 40, 301, 55));
+        // The menu marks German only.
+        for (int i = 0; i < kLanguageCount; ++i)
+            QCOMPARE(w.menus->FirstLanguageMenu()->Entries()[i]->isChecked(), i == 1);
+        // LanguageType in the three programs' stores.
+        for (const QString& key : LanguageStoreKeys()) {
+            QVERIFY2(QFileInfo::exists(platform::RegistryKeyToIniPath(key)), qPrintable(key));
+            QCOMPARE(platform::OpenRegistryKey(key)->value("LanguageType").toInt(), 1);
+        }
+        QVERIFY(switcher->failedStores.isEmpty());
+
+        // Back to English: the forms' own texts and the English table.
+        switcher->Switch(0);
+        Deliver();
+        QCOMPARE(page->SaveRepairBtn->text(), QString("Save Repaired Files"));
+        QCOMPARE(page->label_7->geometry(), Row("EN", "label_7"));
+        QCOMPARE(exists.OverwriteAllBtn->geometry(), QRect(190, 190, 101, 27));
+        QCOMPARE(w.Add_FilesmainString->text(), QString("Add the photos you want to repair."));
+        QCOMPARE(w.photoList->headerItem()->text(2), QString(" Size (KB)"));
+        QCOMPARE(w.addFileButton->styleSheet(), AddFileButtonSheet("EN", 1.0f));
+        for (const QString& key : LanguageStoreKeys())
+            QCOMPARE(platform::OpenRegistryKey(key)->value("LanguageType").toInt(), 0);
+    }
+
+    // The shipped catalogues: the program's texts and, where the program
+    // names one, Qt's own; Dutch has none of Qt's and loads without one.
+    void shippedCatalogues_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<bool>("qtCatalogue");
+        QTest::newRow("German") << 1 << "Stopp" << true;
+        QTest::newRow("Japanese") << 5 << QString::fromUtf8("停止") << true;
+        QTest::newRow("Dutch") << 8 << "Stoppen" << false;
+        QTest::newRow("Hindi") << 10 << QString::fromUtf8("रोकें") << false;
+        QTest::newRow("English") << 0 << "Stop" << false;
+    }
+
+    void shippedCatalogues()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, stop);
+        QFETCH(bool, qtCatalogue);
+        QVERIFY(QFileInfo::exists(AgTest::BinDir() + "/PhotoTranslation/DE/LANG_DE.qm"));
+        QVERIFY(LanguageSwitcher::Instance()->Switch(type));
+        QCOMPARE(QCoreApplication::translate("fennolite::RepairPage", "Stop"), stop);
+        const QString qtCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        QCOMPARE(qtCancel != QLatin1String("Cancel"), qtCatalogue);
+        QVERIFY(!LanguageSwitcher::Instance()->Switch(11)); // outside 0..10: nothing changes
+        QCOMPARE(g_photoRepair.nLanguageType, type);
+    }
+
+    // The start screen's slide takes two ticks an item, the results
+    // screen's one; closing hides the first item at the 20th tick, the last
+    // at the 6th, and the slide ends at the 22nd.
+    void toolbarSlide()
+    {
+        BrowseRepairDlg w(1.0f, "EN");
+        w.show();
+        ToolbarSlide* slide = w.menus->StartSlide();
+        QWidget* first = w.frame->findChild<QWidget*>("SeperateLbl");
+        QWidget* last = w.frame->findChild<QWidget*>("SeperateLbl_5");
+        QVERIFY(first && last && first->isVisible() && last->isVisible());
+        w.MenuBtn->click(); // unchecks: the toolbar closes
+        QVERIFY(!w.MenuBtn->isChecked());
+        for (int tick = 1; tick <= 22; ++tick) {
+            slide->Tick();
+            QCOMPARE(last->isVisible(), tick < 6);
+            QCOMPARE(first->isVisible(), tick < 20);
+            QCOMPARE(slide->Running(), tick < 22);
+        }
+        w.MenuBtn->click(); // opens again: the first item at the 2nd tick
+        slide->Tick();
+        QVERIFY(!first->isVisible());
+        slide->Tick();
+        QVERIFY(first->isVisible());
+
+        ToolbarSlide* results = w.menus->ResultsSlide();
+        w.repairPage->MenuBtn_2->click();
+        for (int tick = 1; tick <= 11; ++tick)
+            results->Tick();
+        QVERIFY(!results->Running());
+        for (QWidget* item : w.repairPage->ToolbarItems())
+            QVERIFY(!item->isVisibleTo(w.repairPage->frame2));
+    }
+
+    void helpAddress_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("Dutch, adding files")
+            << "https://help.example.org"
+            << "DU" << int(HelpTopic::AddFiles)
+            << "https://help.example.org/help/veltran-fennolite-8-windows-standard-nl-adding-files-for-repair.html";
+        QTest::newRow("Japanese, saving, a trailing slash")
+            << "https://help.example.org/"
+            << "JA" << int(HelpTopic::Save)
+            << "https://help.example.org/help/veltran-fennolite-8-windows-standard-jp-previewing-and-saving-files.html";
+        QTest::newRow("no language marked") << "https://h.example"
+                                            << "EN" << int(HelpTopic::About)
+                                            << "https://h.example/help/veltran-fennolite-8-windows-standard-en-about-"
+                                               "veltran-fennolite.html";
+        QTest::newRow("plain http refused") << "http://help.example.org"
+                                            << "EN" << int(HelpTopic::About) << "";
+        QTest::newRow("a script refused") << "javascript:alert(1)"
+                                          << "EN" << int(HelpTopic::About) << "";
+        QTest::newRow("a file refused") << "file:///etc"
+                                        << "EN" << int(HelpTopic::About) << "";
+        QTest::newRow("a query refused") << "https://a.example/?x=1"
+                                         << "EN" << int(HelpTopic::About) << "";
+    }
+
+    void helpAddress()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, code);
+        QFETCH(int, topic);
+        QFETCH(QString, url);
+        QCOMPARE(HelpPageUrl(host, code, HelpTopic(topic)), url);
+    }
+
+    // Help takes its host from the settings and opens the start screen's page.
+    void helpOpensTheSetting()
+    {
+        auto store = platform::OpenRegistryKey(QString::fromLatin1(kSettingsRoot));
+        store->setValue("HelpHost", "https://help.example.org");
+        platform::SyncSettings(*store);
+        BrowseRepairDlg w(1.0f, "EN");
+        QStringList opened;
+        w.menus->openUrl = [&opened](const QString& u) {
+            opened << u;
+            return true;
+        };
+        w.HelpBtn->click();
+        QCOMPARE(opened, QStringList("https://help.example.org/help/veltran-fennolite-8-windows-standard-en-about-"
+                                     "veltran-fennolite.html"));
+        store->setValue("HelpHost", "http://help.example.org");
+        platform::SyncSettings(*store);
+        w.HelpBtn->click();
+        QCOMPARE(opened.size(), 1);
+    }
+
+    // "Repair Video" with unsaved results asks, then starts Corvidane from
+    // the program folder and ends this program; a missing program is told
+    // and nothing ends; No starts nothing.
+    void siblingProgram()
+    {
+        QTemporaryDir folder;
+        const QString marker = folder.path() + "/started";
+        const QString stub = folder.path() + "/Corvidane";
+        QVERIFY(AgTest::WriteAll(stub, ("#!/bin/sh\necho \"$0\" > '" + marker + "'\n").toUtf8()));
+        QFile::setPermissions(stub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString saveFolder = g_photoRepair.strProgramFolder;
+        g_photoRepair.strProgramFolder = folder.path();
+        g_photoRepair.bLaunchVideoRepair = 0;
+
+        BrowseRepairDlg w(1.0f, "EN");
+        // A repaired output that was not saved.
+        auto* row = new QTreeWidgetItem(w.repairPage->repairList);
+        auto* output = new QTreeWidgetItem(row);
+        output->setText(kColStatus, "4");
+        QVERIFY(w.repairRun->HasUnsavedResults());
+        QStringList questions;
+        bool answer = false;
+        w.ask = [&](const QString&, const QString& text, bool question) {
+            questions << QString(question ? "?" : "!") + text;
+            return answer;
+        };
+        int quits = 0;
+        w.menus->quit = [&quits] { ++quits; };
+        QAction* repairVideo = w.MoreToolsBtn->menu()->findChild<QAction*>("Repair Video");
+        QVERIFY(repairVideo);
+        QVERIFY(w.MoreToolsBtn->menu()->actions().contains(repairVideo));
+
+        repairVideo->trigger(); // No: nothing starts
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(questions[0].startsWith("?"));
+        QCOMPARE(quits, 0);
+        answer = true;
+        repairVideo->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 60000);
+        QCOMPARE(QString::fromUtf8(AgTest::ReadAll(marker)).trimmed(), QFileInfo(stub).absoluteFilePath());
+        QCOMPARE(quits, 1);
+        QCOMPARE(g_photoRepair.bLaunchVideoRepair, 1);
+
+        QFile::remove(stub);
+        questions.clear();
+        repairVideo->trigger();
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(questions[0].startsWith("!") && questions[0].contains("Corvidane"));
+        QCOMPARE(quits, 1);
+        g_photoRepair.strProgramFolder = saveFolder;
+        g_photoRepair.bLaunchVideoRepair = 0;
+    }
+
+    // The About box of this program: its values, and the built-in notice
+    // while "CopyrightText" is empty.
+    void aboutBox()
+    {
+        const repair::AboutValues values = PhotoAboutValues();
+        QCOMPARE(values.productName, QString("Veltran Fennolite"));
+        QCOMPARE(values.version, QString("8.0.0.0"));
+        QCOMPARE(values.registryKey, QString::fromLatin1(kSettingsRoot));
+        auto store = platform::OpenRegistryKey(values.registryKey);
+        store->remove("CopyrightText");
+        QVERIFY(platform::SyncSettings(*store));
+        {
+            repair::AboutDlg about(values, "EN");
+            QCOMPARE(about.label_12->text(), QString::fromUtf8("Copyright \u00a9 Veltran. All rights reserved."));
+            QCOMPARE(about.windowTitle(), QString("Veltran Fennolite"));
+        }
+        store->setValue("CopyrightText", "(c) 2026 Veltran");
+        QVERIFY(platform::SyncSettings(*store));
+        repair::AboutDlg about(values, "FR");
+        QCOMPARE(about.label_12->text(), QString("(c) 2026 Veltran"));
+    }
+
+    // The window sits 25 pixels above the middle of its own screen.
+    void centredOnItsScreen()
+    {
+        BrowseRepairDlg w(1.0f, "EN");
+        CenterOnDesktop(&w);
+        const QRect area = w.screen()->availableGeometry();
+        QCOMPARE(w.x(), area.x() + (area.width() - w.width()) / 2);
+        QCOMPARE(w.y(), area.y() + (area.height() - w.height()) / 2 - 25);
+    }
+};
+
+QTEST_MAIN(TestFennoliteLanguages)
+#include "tst_fennolite_languages.moc"
