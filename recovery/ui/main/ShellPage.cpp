@@ -78,6 +78,9 @@ ShellPage* MakeWhatToRecoverPage(QWidget* parent);
 ShellPage* MakeCreateRecoveryDrivePage(QWidget* parent);
 ShellPage* MakeResumeRecoveryPage(QWidget* parent); // BuiltPages.cpp
 ShellPage* MakeLostVolumeScanPage(QWidget* parent); // LostVolumePage.cpp
+ShellPage* MakeCreateImagePage(QWidget* parent);       // ImagingPages.cpp
+ShellPage* MakeRecoveryFromImagePage(QWidget* parent); // ImagingPages.cpp
+ShellPage* MakeImageCreationPage(QWidget* parent);     // ImagingPages.cpp
 
 namespace {
 
@@ -106,6 +109,9 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     factories[ShellTables::kScanResult - 1] = &MakeScanResultPage;
     factories[ShellTables::kResumeRecovery - 1] = &MakeResumeRecoveryPage;
     factories[ShellTables::kLostVolumeScan - 1] = &MakeLostVolumeScanPage;
+    factories[ShellTables::kCreateImage - 1] = &MakeCreateImagePage;
+    factories[ShellTables::kRecoveryFromImage - 1] = &MakeRecoveryFromImagePage;
+    factories[ShellTables::kImageCreation - 1] = &MakeImageCreationPage;
     return factories;
 }
 
