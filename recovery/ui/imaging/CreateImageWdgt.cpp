@@ -121,6 +121,7 @@ CreateImageWdgt::CreateImageWdgt(QWidget* parent) : QMainWindow(parent)
     CreateWidgets();
     ApplyPalette();
     ApplyScrollBarStyle();
+    ApplyImages();
     m_pSegmentDlg = new SelectRegionDlg();
     m_pSegmentDlg->CreateSpanSlider();
     m_pSegmentDlg->hide();
@@ -168,6 +169,7 @@ void CreateImageWdgt::CreateWidgets()
     SetupList(m_pDiskList);
     m_pAdvancedButton = new CustomAdvancedSettingsButton(this);
     m_pAdvancedButton->setObjectName(QStringLiteral("SegmentButton"));
+    m_pAdvancedButton->m_pTextLabel->setFont(Roboto(10));
 
     auto* title = new QGridLayout;
     title->addWidget(m_pPageTitleLabel, 0, 0);
@@ -220,6 +222,7 @@ void CreateImageWdgt::Retranslate()
     m_pVolumesLabel->setText(tr("Connected Drives"));
     m_pDiskList->setAccessibleName(m_pDisksLabel->text());
     m_pVolumeList->setAccessibleName(m_pVolumesLabel->text());
+    m_pAdvancedButton->m_pTextLabel->setText(tr("Select Disk Segment"));
     m_pAdvancedButton->setAccessibleName(tr("Select Disk Segment"));
 }
 
@@ -233,12 +236,14 @@ void CreateImageWdgt::changeEvent(QEvent* event)
 void CreateImageWdgt::ApplyPalette()
 {
     const int grey = gApp.nThemeCode == 3 || gApp.nThemeCode == 2 ? 255 : gApp.nThemeCode == 1 ? 19 : 0;
-    for (QLabel* l : {m_pPageTitleLabel, m_pDisksLabel, m_pVolumesLabel})
+    for (QLabel* l : {m_pPageTitleLabel, m_pDisksLabel, m_pVolumesLabel, m_pAdvancedButton->m_pTextLabel})
         SetTextGrey(l, grey);
 }
 
 void CreateImageWdgt::ApplyImages()
 {
+    const QString picture = ThemedImage("Res", gApp.nThemeCode, QStringLiteral("img_AdvancedSettings.png"));
+    m_pAdvancedButton->m_pImageLabel->setPixmap(picture.isEmpty() ? QPixmap() : QPixmap(picture));
     FillVolumeTiles();
     FillDiskTiles();
 }

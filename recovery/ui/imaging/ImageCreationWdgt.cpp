@@ -119,12 +119,8 @@ ImageCreationWdgt::ImageCreationWdgt(QWidget* parent) : QMainWindow(parent)
     setWindowFlags(Qt::FramelessWindowHint);
 }
 
-ImageCreationWdgt::~ImageCreationWdgt()
-{
-    // A job still running is asked to stop and joined before the page goes.
-    gApp.bStopScan = 1;
-    m_createImageThread.wait();
-}
+// The thread, the last member, stops a running job and joins it first.
+ImageCreationWdgt::~ImageCreationWdgt() = default;
 
 void ImageCreationWdgt::CreateWidgets()
 {
@@ -266,20 +262,12 @@ void ImageCreationWdgt::changeEvent(QEvent* event)
 
 void ImageCreationWdgt::ApplyButtonStyle()
 {
-    const QString folder = ThemeFolder();
-    if (folder.isEmpty()) {
-        m_pBackButton->setStyleSheet(QString());
-        return;
-    }
-    const QString base = QStringLiteral(":/images/Res/%1/").arg(folder);
-    const QString text = gApp.nThemeCode == 1 ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF");
-    m_pBackButton->setStyleSheet(
-        QStringLiteral("QPushButton{border-image: url(%1img_BackButton.png);color: %2;border-radius: 4px;}"
-                       "QPushButton:hover{border-image: url(%1img_BackButtonHover.png);}"
-                       "QPushButton:checked{border-image: url(%1img_BackButtonHover.png);}"
-                       "QPushButton:pressed{border-image: url(%1img_BackButtonPressed.png);}"
-                       "QToolTip{color: #000000;background-color: #FFFFFF;}")
-            .arg(base, text));
+    // The theme's secondary button face (its text white in every theme),
+    // with the tool tip black on white.
+    const QString sheet = DialogTheme::SecondaryButtonSheet();
+    m_pBackButton->setStyleSheet(sheet.isEmpty() ? QString()
+                                                 : sheet + QStringLiteral("QPushButton{border-radius: 4px;}"
+                                                                          "QToolTip{color: #000000;background-color: #FFFFFF;}"));
 }
 
 void ImageCreationWdgt::ApplyPalette()
@@ -324,6 +312,17 @@ void ImageCreationWdgt::StartImaging(const QString& path, const QString& firstSe
     m_strImagePath = path;
     if (path.isEmpty())
         return;
+    ShowRunningFace(path);
+    emit ImagingRunning(true);
+    m_createImageThread.SetImageRange(firstSector, endSector);
+    m_createImageThread.StartCreateImage(path);
+    AddImageToList(path);
+}
+
+void ImageCreationWdgt::ShowRunningFace(const QString& path)
+{
+    m_pHeadingLabel->setText(tr("Creating Image"));
+    m_strImagePath = path;
     InitPage();
     m_pAnimation->stop();
     m_pAnimation->setFileName(Themed("Res", QStringLiteral("img_Scan.gif")));
@@ -331,12 +330,8 @@ void ImageCreationWdgt::StartImaging(const QString& path, const QString& firstSe
     ShowProgressWidgets(true);
     m_pSectorReadLabel->clear();
     m_pSavingAtLabel->setText(tr("Saving image at: ") + path);
-    emit ImagingRunning(true);
     if (m_pAnimation->isValid())
         m_pAnimation->start();
-    m_createImageThread.SetImageRange(firstSector, endSector);
-    m_createImageThread.StartCreateImage(path);
-    AddImageToList(path);
 }
 
 void ImageCreationWdgt::CreateImageDisplayLableForDisk(const QString& displayLable, qulonglong startSector,

@@ -32,6 +32,9 @@ public:
     void InitPage();
     // Starts imaging the selected drive's range [first, end) into path.
     void StartImaging(const QString& path, const QString& firstSector, const QString& endSector);
+    // The face of a running job for path (what StartImaging shows before the
+    // thread reports), without starting one.
+    void ShowRunningFace(const QString& path);
     // The window's close question: false while a job runs or when the user
     // keeps the program open.
     bool ConfirmExit();
