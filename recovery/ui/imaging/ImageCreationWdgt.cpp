@@ -243,6 +243,8 @@ void ImageCreationWdgt::Retranslate()
                                    QStringLiteral("    ") + tr("Size"), QStringLiteral("    ") + tr("File System"),
                                    QStringLiteral("    ") + tr("Path")});
     m_pImageTree->setAccessibleName(tr("Created image"));
+    // What the hidden column holds, for assistive technology.
+    m_pImageTree->headerItem()->setData(kId, Qt::AccessibleTextRole, tr("Source number"));
     m_pDiskCaptionLabel->setText(tr("Disk:"));
     m_pStartCaptionLabel->setText(tr("Start Sector:"));
     m_pEndCaptionLabel->setText(tr("End Sector:"));

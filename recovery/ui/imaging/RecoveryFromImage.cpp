@@ -174,6 +174,12 @@ void RecoveryFromImage::Retranslate()
     m_pImageTree->setHeaderLabels({QStringLiteral("       ") + tr("Name"), QStringLiteral("ID"), four + tr("Date & Time"),
                                    QString(), QString(), QString(), four + tr("Size"), four + tr("Path")});
     m_pImageTree->setAccessibleName(tr("Images"));
+    // What the hidden columns hold, for assistive technology.
+    QTreeWidgetItem* header = m_pImageTree->headerItem();
+    header->setData(kStart, Qt::AccessibleTextRole, tr("Start sector"));
+    header->setData(kKind, Qt::AccessibleTextRole, tr("Image kind"));
+    header->setData(kPath, Qt::AccessibleTextRole, tr("Image file"));
+    header->setData(kFileSystem, Qt::AccessibleTextRole, tr("File system"));
 }
 
 void RecoveryFromImage::changeEvent(QEvent* event)

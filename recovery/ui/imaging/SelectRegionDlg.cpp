@@ -166,7 +166,7 @@ void SelectRegionDlg::BuildScale()
             x = int(x2 + 8 * t10 - 15 * s);
             width = px(10) + l;
         }
-        label->setGeometry(x, 0, width, l);
+        label->setGeometry(x, 0, width, px(18)); // the digits of Roboto 9 stand 17 high
         m_numberLabels.append(label);
     }
     for (int n = 0; n <= 10; ++n) {
