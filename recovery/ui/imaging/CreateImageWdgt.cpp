@@ -13,6 +13,8 @@
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/imaging/SelectRegionDlg.h"
 #include "recovery/ui/theme/StyleSheets.h"
+#include "recovery/ui/widgets/DriveInfoWidgetAction.h"
+#include "recovery/ui/widgets/PopupMenus.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
@@ -325,6 +327,9 @@ void CreateImageWdgt::FillVolumeTiles()
 void CreateImageWdgt::FillDiskTiles()
 {
     m_pDiskList->clear();
+    // The old tiles go with their menus; their actions go now.
+    qDeleteAll(m_lstInfoActions);
+    m_lstInfoActions.clear();
     int count = 0;
     for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
         if (HasDiskTile(n))
@@ -358,11 +363,38 @@ void CreateImageWdgt::FillDiskTiles()
         tile->m_pNameLabel->setToolTip(tileName);
         tile->m_pDetailLabel->setFont(Roboto(9));
         tile->m_pDetailLabel->setText(Text16(d->sizeText, sizeof d->sizeText));
+        AddDriveInfoMenu(tile, n->nodeNumber);
         m_pDiskList->setGridSize(cell);
         item->setSizeHint(cell);
         connect(tile, qOverload<>(&CustomHardDriveButton::MousePressed), this, &CreateImageWdgt::OnMousePressed);
         connect(tile, &CustomHardDriveButton::OnItemClicked, this, &CreateImageWdgt::OnButtonItemClicked);
     }
+}
+
+// The tile's info button opens a menu whose one action shows the disk's
+// details, written whenever the menu is about to show.
+void CreateImageWdgt::AddDriveInfoMenu(CustomHardDriveButton* tile, uint32_t driveNumber)
+{
+    auto* action = new DriveInfoWidgetAction(0, this);
+    action->SetDriveNumber(driveNumber);
+    action->setDefaultWidget(action->createWidget(this));
+    m_lstInfoActions.append(action);
+    auto* menu = new DriveInfoPopupMenu(tile, tile);
+    menu->setFont(Roboto(10));
+    menu->SetDriveNumber(driveNumber);
+    menu->addAction(action);
+    tile->m_pInfoButton->setMenu(menu);
+    tile->m_pInfoButton->setStyleSheet(tile->m_pInfoButton->styleSheet()
+                                       + QStringLiteral("QPushButton::menu-indicator{image: none;width: 0px;}"));
+    connect(menu, qOverload<uint>(&DriveInfoPopupMenu::OnAboutToShow), this, &CreateImageWdgt::DriveInfoMenu);
+}
+
+void CreateImageWdgt::DriveInfoMenu(unsigned int n)
+{
+    RaiseOpenPopups();
+    // The tiles of a refresh under way stand for the list being replaced.
+    if (!m_refreshing)
+        ShowDriveDetails(m_lstInfoActions, n, gApp.pDriveListHead);
 }
 
 QList<CustomVolumeButton*> CreateImageWdgt::VolumeTiles() const

@@ -16,6 +16,7 @@ class CustomAdvancedSettingsButton;
 class CustomHardDriveButton;
 class CustomListWidget;
 class CustomVolumeButton;
+class DriveInfoWidgetAction;
 class ProgressDlg;
 class QGridLayout;
 class QLabel;
@@ -63,6 +64,8 @@ public slots:
     void OnDriveRefresh();
     void OnButtonItemClicked(const QString& strID);
     void OnAdvanceSettings();
+    // Writes the details of disk node n into its tile's popup.
+    void DriveInfoMenu(unsigned int n);
 
 private slots:
     void OnMousePressed();
@@ -80,6 +83,7 @@ private:
     void FillDiskTiles();
     void ClearChoice();
     void SetMarkIcon(QWidget* tile, const char* image);
+    void AddDriveInfoMenu(CustomHardDriveButton* tile, uint32_t driveNumber);
     void Notify(const QString& title, const QString& text);
 
     SelectRegionDlg* m_pSegmentDlg = nullptr;
@@ -92,6 +96,7 @@ private:
     QPointer<ProgressDlg> m_pRefreshDlg;
     Chooser m_choose;
     Notifier m_notify;
+    QList<DriveInfoWidgetAction*> m_lstInfoActions; // one per disk tile, rebuilt with them
     bool m_refreshing = false;
     QThreadLoad m_threadLoad; // last member: destroyed first, waits for the run
 };
