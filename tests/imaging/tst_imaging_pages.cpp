@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -39,6 +40,7 @@
 #include <QTreeWidgetItem>
 #include <QtTest>
 
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -140,7 +142,8 @@ class TestImagingPages : public QObject {
 
 private:
     QTemporaryDir m_dir;
-    QString m_diskImage; // made by the end-to-end case, used by the later ones
+    QString m_diskImage;   // made by the end-to-end case, used by the later ones
+    QString m_volumeImage; // its FAT32 volume alone
 
     QString Disk() const { return ImagingFixture(QStringLiteral("mbr64.img")); }
 
@@ -335,8 +338,35 @@ private slots:
         QVERIFY(!live.isEmpty());
         QCOMPARE(live, FlsFiles(Disk(), uint64_t(VolumeOf(fat)->firstSector)));
 
+        // The FAT32 volume of the source disk imaged alone, for the Recover
+        // From Image page.
+        m_volumeImage = dir + QStringLiteral("/fat32-volume.img");
+        for (CustomVolumeButton* t : source.VolumeTiles()) {
+            const DriveNode* n = nullptr;
+            for (const DriveNode* d = gApp.pDriveListHead; d; d = d->next)
+                if (QString::number(d->nodeNumber) == t->GetDriveId() && !IsDiskKind(d->kind) && d->record
+                    && uint64_t(VolumeOf(d)->firstSector) == uint64_t(VolumeOf(fat)->firstSector) && d->kind != 10)
+                    n = d;
+            if (!n) continue;
+            t->click();
+            QVERIFY(RunImaging(imaging, m_volumeImage, uint64_t(gApp.nSegmentFirstSector), uint64_t(gApp.nSegmentLastSector)));
+            QCOMPARE(imaging.EndNotice()->Title(), QStringLiteral("Imaging Successful"));
+            break;
+        }
+        QVERIFY(QFile::exists(m_volumeImage));
+        // Its one row is chosen: the volume image, the range of the tail, and
+        // the Deep Scan switch offered.
+        QCOMPARE(imaging.ImageTree()->topLevelItemCount(), 1);
+        QCOMPARE(imaging.ImageTree()->topLevelItem(0)->childCount(), 0);
+        QVERIFY(gApp.pSelectedDrive && gApp.pSelectedDrive->kind == 7);
+        QCOMPARE(gApp.nSourceFirstSector, int64_t(0));
+        QCOMPARE(gApp.nSourceLastSector, int64_t(69632));
+        QVERIFY(!imaging.DeepScanFrame()->isHidden());
+
         // Listing the image again keeps one image node and one set of volumes.
+        imaging.ShowCreatedImage(m_diskImage);
         const int volumes = CountNodes({10});
+        QCOMPARE(volumes, MmlsStarts(Disk()).size());
         imaging.ShowCreatedImage(m_diskImage);
         imaging.ShowCreatedImage(m_diskImage);
         QCOMPARE(CountNodes({6, 7, 9}), 1);
@@ -434,6 +464,18 @@ private slots:
         QCOMPARE(gApp.strSourceFilePath, copy);
         QCOMPARE(CountNodes({6, 7, 9}), 1);
 
+        // A volume image: its row chosen, the Deep Scan switch offered.
+        page.SetChooserForTests([this] { return m_volumeImage; });
+        page.OnAdd();
+        QCOMPARE(tree->topLevelItemCount(), 3);
+        QCOMPARE(tree->topLevelItem(2)->text(RecoveryFromImage::kKind), QStringLiteral("8"));
+        QVERIFY(gApp.pSelectedDrive && gApp.pSelectedDrive->kind == 7);
+        QCOMPARE(gApp.nSourceLastSector, int64_t(69632));
+        QVERIFY(!page.DeepScanFrame()->isHidden());
+        page.OnImageClicked(tree->topLevelItem(0), 0);
+        QVERIFY(page.DeepScanFrame()->isHidden()); // a disk image goes to the partition page
+        delete tree->topLevelItem(2);
+
         // The copy spoilt after it was listed: its click leaves no image chosen.
         {
             QFile f(copy);
@@ -459,6 +501,78 @@ private slots:
         QCOMPARE(tree->topLevelItemCount(), 1);
         InstallDriveList(DriveList());
         gApp.pSelectedDrive = nullptr;
+    }
+
+    // A device change: the choice goes as the refresh starts, clicks wait
+    // for its end, the tiles come back from the new list.
+    void refreshDropsTheChoice()
+    {
+        MapDisk(Disk());
+        CreateImageWdgt source;
+        source.show();
+        source.ReloadDrives();
+        QVERIFY(!source.DiskTiles().isEmpty());
+        source.DiskTiles().first()->click();
+        QVERIFY(gApp.pSelectedDrive);
+        QVERIFY(QMetaObject::invokeMethod(&source, "OnDriveRefreshingStart"));
+        QVERIFY(source.Refreshing());
+        QVERIFY(!gApp.pSelectedDrive);
+        QVERIFY(!source.SegmentButton()->isEnabled());
+        source.DiskTiles().first()->click();
+        QVERIFY(!gApp.pSelectedDrive);
+        QVERIFY(QMetaObject::invokeMethod(&source, "OnDriveRefreshingEnd"));
+        QVERIFY(!source.Refreshing());
+        source.DiskTiles().first()->click();
+        QVERIFY(gApp.pSelectedDrive);
+        Unmap();
+    }
+
+    // Stop answered Yes: the job ends aborted and its shorter image is
+    // listed; answered No: it goes on.
+    void stopAsksThenAborts_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << 1;
+        QTest::newRow("no") << 0;
+    }
+    void stopAsksThenAborts()
+    {
+        QFETCH(int, answer);
+        MapDisk(Disk());
+        for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
+            if (n->kind == 0 && DiskOf(n)->driveNumber == 128) gApp.pSelectedDrive = n;
+        QVERIFY(gApp.pSelectedDrive);
+        ImageCreationWdgt imaging;
+        imaging.show();
+        imaging.SetNotifierForTests([](const QString&, const QString&) {});
+        QStringList asked;
+        imaging.SetAskerForTests([&](const QString& title, const QString&) {
+            asked << title;
+            return answer;
+        });
+        // The first read waits until the question was answered.
+        QSemaphore gate;
+        std::atomic<bool> first{true};
+        imaging.Thread().SetSectorReaderForTests([&gate, &first](uint32_t, uint8_t, int64_t, void* buffer, uint32_t bytes) {
+            if (first.exchange(false))
+                gate.acquire();
+            std::memset(buffer, 0, bytes);
+            return 1;
+        });
+        QSignalSpy running(&imaging, &ImageCreationWdgt::ImagingRunning);
+        const QString path = m_dir.filePath(QStringLiteral("stopped-%1.img").arg(answer));
+        imaging.StartImaging(path, QStringLiteral("0"), QStringLiteral("131072"));
+        imaging.OnStop();
+        gate.release();
+        while (running.isEmpty() || running.last().first().toBool())
+            QVERIFY(running.wait(600000));
+        QCOMPARE(asked, QStringList{QStringLiteral("Abort Imaging")});
+        QCOMPARE(imaging.EndNotice()->Title(), answer == 1 ? QStringLiteral("Imaging Aborted") : QStringLiteral("Imaging Successful"));
+        const diskimage::AcceptResult image = diskimage::AcceptImageFile(path, gApp.nProductCode);
+        QVERIFY(image);
+        QVERIFY(answer == 1 ? image->tail.sectorCount < 131072 : image->tail.sectorCount == 131072);
+        QCOMPARE(imaging.ImageTree()->topLevelItemCount(), 1);
+        Unmap();
     }
 
     // A BitLocker volume of the shared test volumes in an MBR disk, imaged:
