@@ -563,10 +563,19 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("stopped-%1.img").arg(answer));
         imaging.StartImaging(path, QStringLiteral("0"), QStringLiteral("131072"));
         imaging.OnStop();
+        // While the job runs neither Back nor closing the window does anything.
+        QSignalSpy back(&imaging, &ImageCreationWdgt::BackRequested);
+        QVERIFY(QMetaObject::invokeMethod(&imaging, "OnBackPage"));
+        QVERIFY(!imaging.ConfirmExit());
         gate.release();
         while (running.isEmpty() || running.last().first().toBool())
             QVERIFY(running.wait(600000));
         QCOMPARE(asked, QStringList{QStringLiteral("Abort Imaging")});
+        QCOMPARE(back.count(), 0);
+        QVERIFY(QMetaObject::invokeMethod(&imaging, "OnBackPage"));
+        QCOMPARE(back.count(), 1);
+        QCOMPARE(imaging.ConfirmExit(), answer == 1);
+        QCOMPARE(asked.value(1), QStringLiteral("Exit"));
         QCOMPARE(imaging.EndNotice()->Title(), answer == 1 ? QStringLiteral("Imaging Aborted") : QStringLiteral("Imaging Successful"));
         const diskimage::AcceptResult image = diskimage::AcceptImageFile(path, gApp.nProductCode);
         QVERIFY(image);
