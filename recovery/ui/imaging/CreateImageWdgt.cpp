@@ -72,8 +72,7 @@ QAbstractButton* MarkOf(QWidget* tile)
     return nullptr;
 }
 
-template <class Tile>
-QList<Tile*> TilesOf(CustomListWidget* list)
+template <class Tile> QList<Tile*> TilesOf(CustomListWidget* list)
 {
     QList<Tile*> tiles;
     for (int i = 0; i < list->count(); ++i)
@@ -286,8 +285,8 @@ void CreateImageWdgt::FillVolumeTiles()
         const QString name = Text16(v->name, sizeof v->name);
         const QString label = Text16(v->label, sizeof v->label);
         VolumeLook look;
-        look.removable = Text16(v->driveTypeText, sizeof v->driveTypeText)
-                             .contains(QLatin1String("REMOVABLE"), Qt::CaseInsensitive);
+        look.removable =
+            Text16(v->driveTypeText, sizeof v->driveTypeText).contains(QLatin1String("REMOVABLE"), Qt::CaseInsensitive);
         look.systemVolume = IsSystemMount(name);
         look.lostDrive = v->rawVolumeMarker == 16;
         look.bitLocker = v->bitLockerFlag == 1;
@@ -611,15 +610,14 @@ QString CreateImageWdgt::GetImageSavePath()
     QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (desktop.isEmpty())
         desktop = QDir::homePath();
-    const QString proposed =
-        desktop + QLatin1Char('/')
-        + diskimage::DefaultImageName(source, QDateTime::currentDateTime(), gApp.bLangJA != 0);
+    const QString proposed = desktop + QLatin1Char('/')
+                             + diskimage::DefaultImageName(source, QDateTime::currentDateTime(), gApp.bLangJA != 0);
     QString chosen;
     if (m_choose)
         chosen = m_choose(proposed);
     else
-        chosen = QFileDialog::getSaveFileName(this, tr("Creating Media Image to Save"), proposed,
-                                              QStringLiteral("(*.img)"));
+        chosen =
+            QFileDialog::getSaveFileName(this, tr("Creating Media Image to Save"), proposed, QStringLiteral("(*.img)"));
     const QString path = diskimage::FinishImagePath(chosen);
     if (path.isEmpty())
         return QString();
@@ -640,17 +638,18 @@ bool CreateImageWdgt::CheckImageDestination(const QString& path, const DriveNode
     switch (check.verdict) {
     case DestinationVerdict::Accepted: return true;
     case DestinationVerdict::OnSource:
-        Notify(tr("Invalid Destination"),
-               source && IsDiskKind(source->kind)
-                   ? tr("You are trying to save the image on the disk being imaged. Select a different disk to proceed.")
-                   : tr("You are trying to save the image on the same partition. Select a different partition to "
-                        "proceed."));
+        Notify(
+            tr("Invalid Destination"),
+            source && IsDiskKind(source->kind)
+                ? tr("You are trying to save the image on the disk being imaged. Select a different disk to proceed.")
+                : tr("You are trying to save the image on the same partition. Select a different partition to "
+                     "proceed."));
         return false;
     case DestinationVerdict::InsufficientSpace:
         Notify(tr("Insufficient Space"),
                tr("Insufficient space at selected destination path.") + QLatin1Char('\n') + tr("Required Space: ")
-                   + gApp.FormatLargeSize(int64_t(std::min<uint64_t>(check.requiredBytes, INT64_MAX))) + QStringLiteral(", ")
-                   + tr("Available Space: ")
+                   + gApp.FormatLargeSize(int64_t(std::min<uint64_t>(check.requiredBytes, INT64_MAX)))
+                   + QStringLiteral(", ") + tr("Available Space: ")
                    + gApp.FormatLargeSize(int64_t(std::min<uint64_t>(check.availableBytes, INT64_MAX))));
         return false;
     case DestinationVerdict::Missing:

@@ -30,7 +30,13 @@ using namespace imagingui;
 
 namespace {
 
-enum Column { kName = 0, kId = 1, kSize = 2, kFileSystem = 3, kPath = 4 };
+enum Column {
+    kName = 0,
+    kId = 1,
+    kSize = 2,
+    kFileSystem = 3,
+    kPath = 4
+};
 
 QLabel* NewLabel(QWidget* parent, const char* name, int height, int points)
 {
@@ -67,9 +73,8 @@ QString VolumeFsName(const DriveNode* node)
 QString NodeSizeText(const DriveNode* node)
 {
     const auto* n = reinterpret_cast<const uint8_t*>(node);
-    return QString::fromLatin1(
-        reinterpret_cast<const char*>(n + diskimage::kNodeSizeText),
-        int(qstrnlen(reinterpret_cast<const char*>(n + diskimage::kNodeSizeText), 31)));
+    return QString::fromLatin1(reinterpret_cast<const char*>(n + diskimage::kNodeSizeText),
+                               int(qstrnlen(reinterpret_cast<const char*>(n + diskimage::kNodeSizeText), 31)));
 }
 
 } // namespace
@@ -224,7 +229,9 @@ void ImageCreationWdgt::CreateWidgets()
 
 void ImageCreationWdgt::SetBackButtonText()
 {
-    const QString pad = gApp.bLangDE ? QStringLiteral("    ") : gApp.bLangIT ? QStringLiteral("     ") : QStringLiteral("  ");
+    const QString pad = gApp.bLangDE   ? QStringLiteral("    ")
+                        : gApp.bLangIT ? QStringLiteral("     ")
+                                       : QStringLiteral("  ");
     m_pBackButton->setText(pad + tr("Back"));
     m_pBackButton->setToolTip(tr("Go back"));
     m_pBackButton->setAccessibleName(tr("Back"));
@@ -267,9 +274,11 @@ void ImageCreationWdgt::ApplyButtonStyle()
     // The theme's secondary button face (its text white in every theme),
     // with the tool tip black on white.
     const QString sheet = DialogTheme::SecondaryButtonSheet();
-    m_pBackButton->setStyleSheet(sheet.isEmpty() ? QString()
-                                                 : sheet + QStringLiteral("QPushButton{border-radius: 4px;}"
-                                                                          "QToolTip{color: #000000;background-color: #FFFFFF;}"));
+    m_pBackButton->setStyleSheet(sheet.isEmpty()
+                                     ? QString()
+                                     : sheet
+                                           + QStringLiteral("QPushButton{border-radius: 4px;}"
+                                                            "QToolTip{color: #000000;background-color: #FFFFFF;}"));
 }
 
 void ImageCreationWdgt::ApplyPalette()
@@ -366,10 +375,11 @@ void ImageCreationWdgt::OnStop()
 {
     if (!isVisible() || !m_createImageThread.isRunning())
         return;
-    const QString text = QStringLiteral("<p></p><p style=\"font-family:Roboto; font-size:11pt; font-weight:bold\">%1</p>"
-                                        "<p></p><p style=\"font-family:Roboto; font-size:10pt\">%2</p>")
-                             .arg(tr("Imaging process cannot be resumed from the current stage."),
-                                  tr("Do you wish to abort the imaging process?"));
+    const QString text =
+        QStringLiteral("<p></p><p style=\"font-family:Roboto; font-size:11pt; font-weight:bold\">%1</p>"
+                       "<p></p><p style=\"font-family:Roboto; font-size:10pt\">%2</p>")
+            .arg(tr("Imaging process cannot be resumed from the current stage."),
+                 tr("Do you wish to abort the imaging process?"));
     if (Ask(tr("Abort Imaging"), text) == 1)
         gApp.bStopScan = 1;
 }
@@ -414,8 +424,8 @@ void ImageCreationWdgt::EndJob(Ending ending, const QString& reason)
         m_endNotice->textEdit->append(QString());
         m_endNotice->textEdit->append(reason.isEmpty() ? tr("The image could not be created.") : reason);
     } else {
-        FillImageCreatedMessage(*m_endNotice, ending == Ending::Success ? ImagingOutcome::Finished
-                                                                        : ImagingOutcome::Aborted);
+        FillImageCreatedMessage(*m_endNotice,
+                                ending == Ending::Success ? ImagingOutcome::Finished : ImagingOutcome::Aborted);
     }
     CenterWidgetInRect(m_endNotice, CentreRect(this));
     m_endNotice->setModal(true);
@@ -438,10 +448,12 @@ bool ImageCreationWdgt::ConfirmExit()
 {
     if (gApp.bScanThreadRunning || m_createImageThread.isRunning())
         return false;
-    const QString product = gApp.nProductCode == kProductDataRecovery ? tr("Do you want to close Veltran Data Recovery ?")
-                                                                       : tr("Do you want to close Veltran Zudev Ororudod ?");
+    const QString product = gApp.nProductCode == kProductDataRecovery
+                                ? tr("Do you want to close Veltran Data Recovery ?")
+                                : tr("Do you want to close Veltran Zudev Ororudod ?");
     return Ask(tr("Exit"), QStringLiteral("<p></p><p></p><p style=\"font-family:Roboto; font-size:10pt\">%1</p>")
-                               .arg(product.toHtmlEscaped())) == 1;
+                               .arg(product.toHtmlEscaped()))
+           == 1;
 }
 
 int ImageCreationWdgt::Ask(const QString& title, const QString& text)

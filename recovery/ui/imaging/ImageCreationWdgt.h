@@ -103,7 +103,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    enum class Ending { Success, Aborted, Failed };
+    enum class Ending {
+        Success,
+        Aborted,
+        Failed
+    };
     void CreateWidgets();
     void Retranslate();
     void SetBackButtonText();

@@ -73,7 +73,7 @@ void ApplyImageTreeStyle(QTreeWidget* tree)
     default: break;
     }
     tree->setStyleSheet(sheet >= 0 && size_t(sheet) < gApp.strStyleSheets.size() ? gApp.strStyleSheets[size_t(sheet)]
-                                                                                   : QString());
+                                                                                 : QString());
     tree->setAlternatingRowColors(gApp.nThemeCode == 1 || gApp.nThemeCode == 2);
 }
 
@@ -274,7 +274,8 @@ void ImageDeepScanFrame::OnSetSliderImage()
         // The pictures named ...Off show the switched-on look.
         const QString handle = base + (on ? QStringLiteral("img_SliderOff.png") : QStringLiteral("img_SliderOn.png"));
         m_pTrackLabel->setPixmap(QPixmap(
-            base + (on ? QStringLiteral("img_SliderOffBackground.png") : QStringLiteral("img_SliderOnBackground.png"))));
+            base
+            + (on ? QStringLiteral("img_SliderOffBackground.png") : QStringLiteral("img_SliderOnBackground.png"))));
         const QString n = QString::number(double(19.0f * gApp.fScaleFactor), 'g', 6);
         m_pSwitch->setStyleSheet(QStringLiteral("QSlider{background-color: transparent; border: 0px}")
                                  + QStringLiteral("QSlider::groove:horizontal {border: 1px;height: ") + n

@@ -171,8 +171,9 @@ void RecoveryFromImage::Retranslate()
     m_pRemoveButton->setAccessibleName(tr("Remove image from the list"));
     m_pInfoLabel->setText(tr("Select an image to scan and recover files."));
     const QString four = QStringLiteral("    ");
-    m_pImageTree->setHeaderLabels({QStringLiteral("       ") + tr("Name"), QStringLiteral("ID"), four + tr("Date & Time"),
-                                   QString(), QString(), QString(), four + tr("Size"), four + tr("Path")});
+    m_pImageTree->setHeaderLabels({QStringLiteral("       ") + tr("Name"), QStringLiteral("ID"),
+                                   four + tr("Date & Time"), QString(), QString(), QString(), four + tr("Size"),
+                                   four + tr("Path")});
     m_pImageTree->setAccessibleName(tr("Images"));
     // What the hidden columns hold, for assistive technology.
     QTreeWidgetItem* header = m_pImageTree->headerItem();
@@ -293,8 +294,8 @@ QTreeWidgetItem* RecoveryFromImage::AddImageRow(const QString& path)
     row->setText(kDate, QStringLiteral(" ") + tail.dateText.left(32));
     row->setText(kKind, QString::number(rowKind));
     row->setText(kPath, path);
-    row->setText(kSize, FormatSizeText(int64_t(std::min<uint64_t>(accepted->fileSize, INT64_MAX)))
-                            + QStringLiteral(" "));
+    row->setText(kSize,
+                 FormatSizeText(int64_t(std::min<uint64_t>(accepted->fileSize, INT64_MAX))) + QStringLiteral(" "));
     row->setTextAlignment(kSize, Qt::AlignCenter);
     row->setText(kFolderOrFsCode, QStringLiteral(" ") + QDir::toNativeSeparators(info.absolutePath()));
     return row;
@@ -378,9 +379,10 @@ void RecoveryFromImage::OnAdd()
     m_pImageTree->setIconSize(QSize(Sc(26), Sc(26)));
     m_pImageTree->clearSelection();
     if (!path.endsWith(QLatin1String(".img"), Qt::CaseInsensitive)) {
-        const QString product = gApp.nProductCode == kProductDataRecovery
-                                    ? tr("Please select a valid image (*.img) file that is created by Veltran Data Recovery.")
-                                    : tr("Please select a valid image (*.img) file that is created by Veltran Zudev Ororudod.");
+        const QString product =
+            gApp.nProductCode == kProductDataRecovery
+                ? tr("Please select a valid image (*.img) file that is created by Veltran Data Recovery.")
+                : tr("Please select a valid image (*.img) file that is created by Veltran Zudev Ororudod.");
         Notify(tr("Invalid Image"), tr("It is not a valid image file.") + QLatin1Char('\n') + product);
         return;
     }

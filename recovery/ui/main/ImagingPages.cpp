@@ -20,8 +20,7 @@
 
 namespace {
 
-template <class Page>
-Page* HostPage(ShellPage* shell)
+template <class Page> Page* HostPage(ShellPage* shell)
 {
     for (QWidget* child : shell->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->hide();
