@@ -416,10 +416,23 @@ private slots:
         QVERIFY(QFile::copy(m_diskImage, copy));
         QVERIFY(QFile::copy(m_diskImage, upper));
         QVERIFY(QFile::copy(Disk(), notOurs) || QFile::exists(notOurs));
+        // The other product's image: the same file with the other magic.
+        const QString otherProduct = m_dir.filePath(QStringLiteral("other-product.img"));
+        QFile::remove(otherProduct);
+        QVERIFY(QFile::copy(m_diskImage, otherProduct));
+        {
+            QFile f(otherProduct);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(f.size() - 512 + qint64(diskimage::tail::kMagic)));
+            QByteArray magic = diskimage::ImageMagic(kProductZudevOrorudod);
+            magic.resize(int(diskimage::tail::kMagicField));
+            QCOMPARE(f.write(magic), qint64(magic.size()));
+        }
         auto store = std::make_unique<QSettings>(QStringLiteral("Veltran"), QStringLiteral("RuviDozuvadoRidu"));
         store->remove(QStringLiteral("Imaging"));
         store.reset();
-        for (const QString& p : {m_diskImage, m_diskImage, m_dir.filePath(QStringLiteral("gone.img")), notOurs})
+        for (const QString& p :
+             {m_diskImage, m_diskImage, m_dir.filePath(QStringLiteral("gone.img")), notOurs, otherProduct, upper})
             imagingui::AddCreatedImage(p);
 
         RecoveryFromImage page;
