@@ -218,6 +218,13 @@ void MainWindow::InstallAsProgramMainWindow()
         if (auto* window = qobject_cast<MainWindow*>(w))
             window->ApplyWindowStateToPages();
     };
+    // A device attached or removed: the visible page rebuilds its drives.
+    seam.refreshVisiblePageDrives = [](QWidget* w) {
+        if (auto* window = qobject_cast<MainWindow*>(w))
+            for (ShellPage* page : window->findChildren<ShellPage*>())
+                if (page->isVisible())
+                    page->RunStep(QStringLiteral("OnDriveRefresh"), QString());
+    };
     InstallMainWindowSeam(seam);
 }
 

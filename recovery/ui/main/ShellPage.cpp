@@ -79,6 +79,9 @@ ShellPage* MakeCreateRecoveryDrivePage(QWidget* parent);
 ShellPage* MakeResumeRecoveryPage(QWidget* parent); // BuiltPages.cpp
 ShellPage* MakeLostVolumeScanPage(QWidget* parent); // LostVolumePage.cpp
 ShellPage* MakeRawFileFormatsPage(QWidget* parent); // BuiltPages.cpp
+ShellPage* MakeCreateImagePage(QWidget* parent);       // ImagingPages.cpp
+ShellPage* MakeRecoveryFromImagePage(QWidget* parent); // ImagingPages.cpp
+ShellPage* MakeImageCreationPage(QWidget* parent);     // ImagingPages.cpp
 
 namespace {
 
@@ -108,6 +111,9 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     factories[ShellTables::kResumeRecovery - 1] = &MakeResumeRecoveryPage;
     factories[ShellTables::kLostVolumeScan - 1] = &MakeLostVolumeScanPage;
     factories[ShellTables::kRawFileFormats - 1] = &MakeRawFileFormatsPage;
+    factories[ShellTables::kCreateImage - 1] = &MakeCreateImagePage;
+    factories[ShellTables::kRecoveryFromImage - 1] = &MakeRecoveryFromImagePage;
+    factories[ShellTables::kImageCreation - 1] = &MakeImageCreationPage;
     return factories;
 }
 
