@@ -540,6 +540,29 @@ private slots:
         Unmap();
     }
 
+    // Hover: the mark's hover picture and the SMART tool tip while the mouse
+    // is over a tile, the plain mark again when it leaves.
+    void hoverShowsMarkAndHealth()
+    {
+        MapDisk(Disk());
+        CreateImageWdgt source;
+        source.show();
+        source.ReloadDrives();
+        QVERIFY(!source.DiskTiles().isEmpty() && !source.VolumeTiles().isEmpty());
+        CustomHardDriveButton* disk = source.DiskTiles().first();
+        auto* diskMark = disk->findChild<QAbstractButton*>();
+        const qint64 plain = diskMark ? diskMark->icon().cacheKey() : 0;
+        source.OnMouseEntered(disk->GetDriveNumber());
+        QCOMPARE(disk->toolTip(), QStringLiteral("SMART: Not Supported")); // an image file has no SMART
+        if (diskMark) QVERIFY(diskMark->icon().cacheKey() != plain);
+        source.OnMouseLeaved(disk->GetDriveNumber());
+        CustomVolumeButton* volume = source.VolumeTiles().first();
+        source.OnMouseEntered(volume->GetDriveId());
+        QVERIFY(!volume->toolTip().isEmpty());
+        source.OnMouseLeaved(volume->GetDriveId());
+        Unmap();
+    }
+
     // Stop answered Yes: the job ends aborted and its shorter image is
     // listed; answered No: it goes on.
     void stopAsksThenAborts_data()

@@ -88,6 +88,18 @@ private slots:
         QCOMPARE(imaging->ImageTree()->topLevelItemCount(), 1);
         QVERIFY(gApp.pSelectedDrive);
 
+        // While a job runs on this page the About box does not open.
+        int asked = 0;
+        AgTest::AnswerModals([&asked](QWidget* w) {
+            ++asked;
+            w->close();
+        });
+        gApp.bScanThreadRunning = 1;
+        QVERIFY(QMetaObject::invokeMethod(&window, "OnAbout"));
+        gApp.bScanThreadRunning = 0;
+        AgTest::ClearModalAnswers();
+        QCOMPARE(asked, 0);
+
         // Back: the image's nodes go, Create Image shows again.
         QVERIFY(QMetaObject::invokeMethod(imaging, "OnBackPage"));
         window.FinishTransitions();

@@ -108,20 +108,7 @@ void WriteDisplayName(DriveNode* node, const QString& name)
 
 QString HealthToolTip(uint8_t smartKnown, uint16_t temperature, uint8_t healthCode, bool* set)
 {
-    *set = true;
-    if (smartKnown == 0)
-        return RecoverFromWdgt::tr("SMART: Not Supported");
-    if (smartKnown != 1) {
-        *set = false;
-        return QString();
-    }
-    QString tip = RecoverFromWdgt::tr("Temperature: ") + QString::number(temperature) + QChar(0xB0)
-                + QStringLiteral("C\n");
-    if (healthCode == 2)
-        tip += RecoverFromWdgt::tr("Health: Good");
-    else if (healthCode == 3)
-        tip += RecoverFromWdgt::tr("Health: Bad");
-    return tip;
+    return SmartHealthToolTip("RecoverFromWdgt", smartKnown, temperature, healthCode, set);
 }
 
 QAbstractButton* MarkOf(QWidget* tile)

@@ -320,6 +320,8 @@ void CreateImageWdgt::FillVolumeTiles()
         item->setSizeHint(cell);
         connect(tile->m_pCheckButton, &MyButton::MousePressed, this, &CreateImageWdgt::OnMousePressed);
         connect(tile, &CustomVolumeButton::OnItemClicked, this, &CreateImageWdgt::OnButtonItemClicked);
+        connect(tile, &CustomVolumeButton::OnMouseEnter, this, &CreateImageWdgt::OnMouseEntered);
+        connect(tile, &CustomVolumeButton::OnMouseLeave, this, &CreateImageWdgt::OnMouseLeaved);
     }
 }
 
@@ -367,6 +369,8 @@ void CreateImageWdgt::FillDiskTiles()
         item->setSizeHint(cell);
         connect(tile, qOverload<>(&CustomHardDriveButton::MousePressed), this, &CreateImageWdgt::OnMousePressed);
         connect(tile, &CustomHardDriveButton::OnItemClicked, this, &CreateImageWdgt::OnButtonItemClicked);
+        connect(tile, &CustomHardDriveButton::OnMouseEnter, this, &CreateImageWdgt::OnMouseEntered);
+        connect(tile, &CustomHardDriveButton::OnMouseLeave, this, &CreateImageWdgt::OnMouseLeaved);
     }
 }
 
@@ -404,6 +408,60 @@ QList<CustomVolumeButton*> CreateImageWdgt::VolumeTiles() const
 QList<CustomHardDriveButton*> CreateImageWdgt::DiskTiles() const
 {
     return TilesOf<CustomHardDriveButton>(m_pDiskList);
+}
+
+void CreateImageWdgt::OnMouseEntered(const QString& strSelectedDriveID)
+{
+    bool ok = false;
+    const uint32_t id = strSelectedDriveID.toUInt(&ok);
+    if (!ok || m_refreshing)
+        return;
+    for (CustomVolumeButton* tile : VolumeTiles()) {
+        if (tile->GetDriveId().toUInt() != id)
+            continue;
+        SetMarkIcon(tile, tile->isChecked() ? "img_SelectHover.png" : "img_UnselectHover.png");
+        if (tile->IsOpticalDrive() || id == 10000)
+            return;
+        if (const DriveNode* node = FindNode(id, true)) {
+            const VolumeRecord* v = VolumeOf(node);
+            bool set = false;
+            const QString tip = SmartHealthToolTip("CreateImageWdgt", v->smartPresent, v->temperature, v->smartState, &set);
+            if (set)
+                tile->setToolTip(tip);
+            return;
+        }
+        break;
+    }
+    for (CustomHardDriveButton* tile : DiskTiles()) {
+        if (tile->GetDriveNumber().toUInt() != id)
+            continue;
+        SetMarkIcon(tile, tile->isChecked() ? "img_SelectHover.png" : "img_UnselectHover.png");
+        if (const DriveNode* node = FindNode(id, false)) {
+            const DiskIdentity* identity = DiskOf(node)->identity;
+            bool set = true;
+            const QString tip = identity ? SmartHealthToolTip("CreateImageWdgt", identity->smartAvailable,
+                                                              identity->temperature, identity->smartState, &set)
+                                         : tr("SMART: Not Supported");
+            if (set)
+                tile->setToolTip(tip);
+        }
+        return;
+    }
+}
+
+void CreateImageWdgt::OnMouseLeaved(const QString& strSelectedDriveID)
+{
+    const uint32_t id = strSelectedDriveID.toUInt();
+    for (CustomVolumeButton* tile : VolumeTiles())
+        if (tile->GetDriveId().toUInt() == id) {
+            SetMarkIcon(tile, tile->isChecked() ? "img_Select.png" : "img_Unselect.png");
+            return;
+        }
+    for (CustomHardDriveButton* tile : DiskTiles())
+        if (tile->GetDriveNumber().toUInt() == id) {
+            SetMarkIcon(tile, tile->isChecked() ? "img_Select.png" : "img_Unselect.png");
+            return;
+        }
 }
 
 // ---- Choosing -------------------------------------------------------------------------------

@@ -67,6 +67,11 @@ public slots:
     // Writes the details of disk node n into its tile's popup.
     void DriveInfoMenu(unsigned int n);
 
+    // Hover feedback of a tile: the check mark's hover picture and the
+    // SMART tool tip; the plain mark again when the mouse leaves.
+    void OnMouseEntered(const QString& strSelectedDriveID);
+    void OnMouseLeaved(const QString& strSelectedDriveID);
+
 private slots:
     void OnMousePressed();
     void OnSliderMoved(int);

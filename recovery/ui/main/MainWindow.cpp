@@ -1696,6 +1696,10 @@ void MainWindow::OnLabServices()
 
 void MainWindow::OnAbout()
 {
+    // While an image is being made the page keeps the window to itself: its
+    // job reads the source's records, which nothing may change meanwhile.
+    if (m_currentPage == ShellTables::kImageCreation && gApp.bScanThreadRunning.load())
+        return;
     if (MenuSeam().showAbout) {
         MenuSeam().showAbout(this);
         return;

@@ -1,5 +1,7 @@
 #include "recovery/ui/widgets/SourceTiles.h"
 
+#include <QCoreApplication>
+
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/AccessibleControls.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
@@ -494,4 +496,23 @@ CustomVMFindButton::CustomVMFindButton(QWidget* parent) : LinkTileButton(kVMFind
 void CustomVMFindButton::OnVMFindButtonClicked()
 {
     emit OnItemClicked();
+}
+
+QString SmartHealthToolTip(const char* context, uint8_t smartKnown, uint16_t temperature, uint8_t healthCode,
+                           bool* set)
+{
+    *set = true;
+    if (smartKnown == 0)
+        return QCoreApplication::translate(context, "SMART: Not Supported");
+    if (smartKnown != 1) {
+        *set = false;
+        return QString();
+    }
+    QString tip = QCoreApplication::translate(context, "Temperature: ") + QString::number(temperature) + QChar(0xB0)
+                + QStringLiteral("C\n");
+    if (healthCode == 2)
+        tip += QCoreApplication::translate(context, "Health: Good");
+    else if (healthCode == 3)
+        tip += QCoreApplication::translate(context, "Health: Bad");
+    return tip;
 }

@@ -14,6 +14,13 @@ class ElidedLabel;
 class MyButton;
 class QLabel;
 
+// The SMART tool tip of a tile, its texts in the translation context given:
+// "SMART: Not Supported" when SMART is not known (0); the temperature and
+// the health ("Health: Good" for code 2, "Health: Bad" for 3) when it is
+// (1); *set false for any other value (the tool tip stays as it was).
+QString SmartHealthToolTip(const char* context, uint8_t smartKnown, uint16_t temperature, uint8_t healthCode,
+                           bool* set);
+
 // A physical disk.
 class CustomHardDriveButton : public QPushButton {
     Q_OBJECT
