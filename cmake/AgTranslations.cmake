@@ -1,22 +1,26 @@
-# ag_add_translations(TARGET FOLDER TS_DIR [QT_MODULES ...])
-# Compiles TS_DIR/LANG_XX.ts of each of the eleven languages with lrelease
-# into <bin>/FOLDER/XX/LANG_XX.qm, and copies Qt's own catalogue of the
-# language (qt_<code>.qm and the module catalogues it loads) beside it where
-# the system has one (there is none for English or Hindi). TARGET builds them.
-function(ag_add_translations target folder ts_dir)
-  cmake_parse_arguments(ARG "" "" "QT_MODULES" ${ARGN})
+# ag_add_translations(TARGET FOLDER TS_PATTERN [LANGUAGES ...] [QT_MODULES ...])
+# Compiles the catalogue of each of the eleven languages (TS_PATTERN with
+# @LANG@ replaced by the language's folder name: EN, DE, ... HI) with
+# lrelease into <bin>/FOLDER/XX/LANG_XX.qm, and copies Qt's own catalogues of
+# the language (QT_MODULES, default qt and qtbase) beside it where the system
+# has them. LANGUAGES maps each folder name to Qt's code of the language
+# ("DE=de"); an empty code loads no Qt catalogue. TARGET builds them.
+function(ag_add_translations target folder ts_pattern)
+  cmake_parse_arguments(ARG "" "" "LANGUAGES;QT_MODULES" ${ARGN})
   if(NOT ARG_QT_MODULES)
     set(ARG_QT_MODULES qt qtbase)
   endif()
+  if(NOT ARG_LANGUAGES)
+    set(ARG_LANGUAGES "EN=" "DE=de" "FR=fr" "IT=it" "ES=es" "JA=ja" "CN=zh_CN" "KO=ko" "DU=nl" "BR=pt_BR" "HI=")
+  endif()
   set(qt_translations_dir "/usr/share/qt5/translations")
-  set(languages "EN=" "DE=de" "FR=fr" "IT=it" "ES=es" "JA=ja" "CN=zh_CN" "KO=ko" "DU=nl" "BR=pt_BR" "HI=")
   set(outputs "")
-  foreach(entry IN LISTS languages)
+  foreach(entry IN LISTS ARG_LANGUAGES)
     string(REPLACE "=" ";" parts "${entry}=")
     list(GET parts 0 lang)
     list(GET parts 1 code)
     set(out_dir "${AG_BIN_DIR}/${folder}/${lang}")
-    set(ts "${ts_dir}/LANG_${lang}.ts")
+    string(REPLACE "@LANG@" "${lang}" ts "${ts_pattern}")
     if(EXISTS "${ts}")
       set(qm "${out_dir}/LANG_${lang}.qm")
       add_custom_command(OUTPUT "${qm}"
