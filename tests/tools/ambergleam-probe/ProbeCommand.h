@@ -44,3 +44,7 @@ void ProbeSaveScan(scaninfo::ScanInfoSaveInput in, uint64_t firstSector, uint64_
 // The file-type editor's commands (cmd_filetypes.cpp).
 extern const ProbeCommand kProbeAddType;
 extern const ProbeCommand kProbeLearnType;
+
+// The recovery program's update check and download (cmd_update.cpp).
+extern const ProbeCommand kProbeUpdateCheck;
+extern const ProbeCommand kProbeUpdateDownload;

@@ -26,6 +26,8 @@ const std::map<std::string, ProbeCommand>& Commands()
 
         for (const ProbeCommand* c : {&kProbeAddType, &kProbeLearnType}) // cmd_filetypes.cpp
             m[c->name] = *c;
+        for (const ProbeCommand* c : {&kProbeUpdateCheck, &kProbeUpdateDownload}) // cmd_update.cpp
+            m[c->name] = *c;
         return m;
     }();
     return commands;
