@@ -7,6 +7,7 @@
 // the bad-sector offer.
 #include "FakeScanThread.h"
 
+#include "platform/Settings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
@@ -263,7 +264,7 @@ void TestResultsScanEnd::badSectorAnswerReachesTheReader()
 
     QList<Shown> expected;
     for (int i = 0; i < answers.size(); ++i)
-        expected.append({QStringLiteral("lab"), QStringLiteral("Bad Sectors Found")});
+        expected.append({QStringLiteral("lab"), QStringLiteral("Veltran Laboratory Services")});
     if (!completed)
         expected.append({QStringLiteral("notice"), QStringLiteral("Scan Aborted")});
     QCOMPARE(shown, expected); // Continue: no second offer in this scan
@@ -387,7 +388,7 @@ void TestResultsScanEnd::stopEndsTheScan()
 
     QList<Shown> expected;
     if (state == QLatin1String("offer")) {
-        expected.append({QStringLiteral("lab"), QStringLiteral("Bad Sectors Found")});
+        expected.append({QStringLiteral("lab"), QStringLiteral("Veltran Laboratory Services")});
         QVERIFY(lateContinue); // the offer was still there to be clicked
     }
     expected.append({QStringLiteral("question"), QStringLiteral("Abort Scan")});
@@ -656,13 +657,13 @@ void TestResultsScanEnd::badSectorOfferButtons()
     QFETCH(int, answer);
     QFETCH(bool, open);
     QFETCH(QStringList, opened);
-    QTemporaryDir dir;
-    gApp.strProductKey = dir.filePath(QStringLiteral("product.conf"));
+    gApp.strProductKey = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Scan End Test Product");
     {
-        QSettings product(gApp.strProductKey, QSettings::NativeFormat);
-        product.setValue(QStringLiteral("EN/LabServiceLink"), QStringLiteral("https://lab.example/en"));
+        auto product = platform::OpenRegistryKey(gApp.strProductKey);
+        product->clear();
+        product->setValue(QStringLiteral("EN/LabServiceLink"), QStringLiteral("https://lab.example/en"));
         if (!link.isEmpty())
-            product.setValue(QStringLiteral("DE/LabServiceLink"), link);
+            product->setValue(QStringLiteral("DE/LabServiceLink"), link);
     }
     gApp.bLangDE = 1;
     int written = -1;

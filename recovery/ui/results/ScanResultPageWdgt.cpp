@@ -1,5 +1,7 @@
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
+#include "recovery/ui/dialogs/LabDialogFrame.h"
+
 #include "recovery/app/GlobalApp.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/ResultSink.h"
@@ -1508,9 +1510,7 @@ void ScanResultPageWdgt::ClosingSequence()
 {
     CleanScanResults();
     // The offer closed without its close button keeps the program open.
-    const QSettings product(gApp.strProductKey, QSettings::NativeFormat);
-    const bool offer = !gApp.strProductKey.isEmpty() &&
-                       product.value(QStringLiteral("LabConsultationForData"), false).toBool();
+    const bool offer = ReadProductSwitch(QStringLiteral("LabConsultationForData"));
     if (!offer || !m_labOffer || m_labOffer())
         ExitApplication();
 }
