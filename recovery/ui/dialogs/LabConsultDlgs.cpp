@@ -165,7 +165,7 @@ LabConsultDlg::LabConsultDlg(int pageId, const DialogGeometry::DialogLayout* tab
     CloseButton->setStyleSheet(DialogTheme::SecondaryButtonSheet());
     checkBox->setStyleSheet(CheckBoxSheet());
     connect(LearnMoreButton, &QPushButton::clicked, this, &LabConsultDlg::OnLearnMore);
-    FinishFrame();
+    FinishLabFrame();
 }
 
 void LabConsultDlg::RetranslateForm()
@@ -195,7 +195,7 @@ LabConsultDlgQuenley::LabConsultDlgQuenley(int pageId, QWidget* parent)
     m_pBackgroundFrame->setStyleSheet(DialogTheme::BackgroundSheet(pageId));
     m_pTitleLabel->setStyleSheet(DialogTheme::BackgroundSheet(pageId));
     FinishPartner();
-    FinishFrame();
+    FinishLabFrame();
     if (gApp.nProductCode != kProductDataRecovery)
         setWindowTitle(QString());
 }
@@ -231,7 +231,7 @@ LabConsultDlgForDataQuenley::LabConsultDlgForDataQuenley(int pageId, QWidget* pa
     m_pBackgroundFrame->setStyleSheet(ResultPageBackgroundSheet());
     m_pTitleLabel->setStyleSheet(ResultPageBackgroundSheet());
     FinishPartner();
-    FinishFrame();
+    FinishLabFrame();
 }
 
 void LabConsultDlgForDataQuenley::RetranslateForm()
@@ -287,17 +287,26 @@ LabConsultDlgForBadSectorData::LabConsultDlgForBadSectorData(int pageId, int* an
     connect(GoToLabButton, &QPushButton::clicked, this, &LabConsultDlgForBadSectorData::OnGotoLabButton);
     connect(ContinueBtn, &QPushButton::clicked, this, &LabConsultDlgForBadSectorData::onContinueScanBtnClick);
     connect(AbortBtn, &QPushButton::clicked, this, &LabConsultDlgForBadSectorData::onAbortImmediatlyBtnClick);
-    FinishFrame();
+    FinishLabFrame();
+}
+
+// The warning's black runs turn white on the dark backgrounds, where black
+// text cannot be read; the source text (the translation key) stays as it is.
+static QString ReadableWarning(QString text)
+{
+    if (LabDialogFrame::LabTextGrey() == 255)
+        text.replace(QLatin1String("color:#000000;"), QLatin1String("color:#ffffff;"));
+    return text;
 }
 
 void LabConsultDlgForBadSectorData::RetranslateForm()
 {
-    TopDescLabel->setText(tr(
+    TopDescLabel->setText(ReadableWarning(tr(
         "<html><head/><body><p><span style=\" font-weight:600; color:#000000;\">Many Bad Sectors Detected.</span></p>"
         "<p><span style=\" color:#ff0000;\">Warning: </span><span style=\" color:#000000;\">Your drive is responding "
         "at a slower rate indicating poor health. Further use of media may result in permanent damage. We recommend "
         "that you contact Veltran Data Recovery laboratory service team for a free consultation.</span></p></body>"
-        "</html>"));
+        "</html>")));
     GoToLabButton->setText(tr("Go to lab Service"));
     RiskLabel->setText(tr("I understand the Risk"));
     ContinueBtn->setText(tr("Continue Scan"));
@@ -368,17 +377,17 @@ LabConsultDlgForBadSectorDataQuenley::LabConsultDlgForBadSectorDataQuenley(int p
     ContinueBtn->setStyleSheet(DialogTheme::SecondaryButtonSheet());
     connect(ContinueBtn, &QPushButton::clicked, this, &LabConsultDlgForBadSectorDataQuenley::onContinueScanBtnClick);
     connect(AbortBtn, &QPushButton::clicked, this, &LabConsultDlgForBadSectorDataQuenley::onAbortImmediatlyBtnClick);
-    FinishFrame();
+    FinishLabFrame();
 }
 
 void LabConsultDlgForBadSectorDataQuenley::RetranslateForm()
 {
-    RetranslatePartner(tr(
+    RetranslatePartner(ReadableWarning(tr(
         "<html><head/><body><p><span style=\" font-weight:600; color:#000000;\">Bad sectors have been detected. This "
         "indicates that the drive may have internal damage.</span></p><p><span style=\" color:#ff0000;\">WARNING: "
         "</span><span style=\" color:#000000;\">Any use of this system (including recovery software) may cause "
         "further damage to the drive and cause irretrievable data loss. Please contact product support for in-lab "
-        "recovery services.</span></p></body></html>"));
+        "recovery services.</span></p></body></html>")));
     AbortBtn->setText(tr("Abort Immediatly"));
     ContinueBtn->setText(tr("Continue Scan"));
 }

@@ -72,6 +72,16 @@ void LabDialogFrame::SetupLabTitle(bool scaledHeight)
     m_pTitleText->setFixedHeight(scaledHeight ? ScaledPixels(30) : 30);
 }
 
+void LabDialogFrame::FinishLabFrame()
+{
+    FinishFrame();
+    // The dialog's border rule reaches every child: the texts keep their
+    // whole rectangle (the background frame and the title strip keep the line).
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label != m_pTitleLabel && label->styleSheet().isEmpty())
+            label->setStyleSheet(QStringLiteral("border: 0px;"));
+}
+
 void LabDialogFrame::SetToolWindowFlags()
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -137,6 +147,6 @@ QString LabDialogFrame::CheckBoxSheet()
 QString LabDialogFrame::ResultPageBackgroundSheet()
 {
     if (gApp.nThemeCode == kVibrant)
-        return QStringLiteral("background: qlineargradient(x1:0 y1:0, x2:0 y2:1, stop:0 #596B9F, stop:1 #596B9F);}");
+        return QStringLiteral("background: qlineargradient(x1:0 y1:0, x2:0 y2:1, stop:0 #596B9F, stop:1 #596B9F);");
     return DialogTheme::BackgroundSheet(0);
 }

@@ -48,6 +48,8 @@ protected:
     QString LabTitleText() const;
     // Builds the title text in the strip (after the layout).
     void SetupLabTitle(bool scaledHeight);
+    // The frame's last step: window title, translucency and the border sheet.
+    void FinishLabFrame();
     // Window flags of a tool window without frame.
     void SetToolWindowFlags();
     bool OpenLink(const char* key) const { return OpenLanguageLink(QLatin1String(key), m_urlOpener); }

@@ -172,7 +172,7 @@ inline constexpr WidgetRect kLabConsultQuenleyRow0[] = {
     {"WebRequestFormBtn", 175, 171, 117, 20, Fit::PlaceAndFix},
     {"RightWebRequestLabel", 300, 170, 45, 21, Fit::PlaceAndFix},
     {"CallUsNoLabel", 340, 170, 161, 21, Fit::PlaceAndFix},
-    {"OutsideUSButton", 95, 210, 350, 20, Fit::PlaceAndFix},
+    {"OutsideUSButton", 95, 210, 360, 20, Fit::PlaceAndFix},
     {"CloseButton", 452, 210, 91, 20, Fit::PlaceAndFix},
 };
 // DE
@@ -214,7 +214,7 @@ inline constexpr WidgetRect kLabConsultQuenleyRow3[] = {
     {"WebRequestFormBtn", 155, 171, 117, 20, Fit::PlaceAndFix},
     {"RightWebRequestLabel", 280, 170, 150, 21, Fit::PlaceAndFix},
     {"CallUsNoLabel", 420, 170, 161, 21, Fit::PlaceAndFix},
-    {"OutsideUSButton", 95, 210, 350, 20, Fit::PlaceAndFix},
+    {"OutsideUSButton", 95, 210, 360, 20, Fit::PlaceAndFix},
     {"CloseButton", 452, 210, 91, 20, Fit::PlaceAndFix},
 };
 // ES
@@ -270,7 +270,7 @@ inline constexpr WidgetRect kLabConsultQuenleyRow7[] = {
     {"WebRequestFormBtn", 160, 171, 137, 20, Fit::PlaceAndFix},
     {"RightWebRequestLabel", 300, 170, 45, 21, Fit::PlaceAndFix},
     {"CallUsNoLabel", 340, 170, 161, 21, Fit::PlaceAndFix},
-    {"OutsideUSButton", 95, 210, 350, 20, Fit::PlaceAndFix},
+    {"OutsideUSButton", 95, 210, 360, 20, Fit::PlaceAndFix},
     {"CloseButton", 452, 210, 91, 20, Fit::PlaceAndFix},
 };
 // HI
@@ -311,7 +311,7 @@ inline constexpr WidgetRect kLabConsultForDataQuenleyRow0[] = {
     {"WebRequestFormBtn", 175, 171, 117, 20, Fit::PlaceAndFix},
     {"RightWebRequestLabel", 300, 170, 45, 21, Fit::PlaceAndFix},
     {"CallUsNoLabel", 340, 170, 161, 21, Fit::PlaceAndFix},
-    {"OutsideUSButton", 95, 210, 350, 20, Fit::PlaceAndFix},
+    {"OutsideUSButton", 95, 210, 360, 20, Fit::PlaceAndFix},
     {"CloseButton", 452, 210, 91, 20, Fit::PlaceAndFix},
 };
 // DE
@@ -353,7 +353,7 @@ inline constexpr WidgetRect kLabConsultForDataQuenleyRow3[] = {
     {"WebRequestFormBtn", 155, 171, 117, 20, Fit::PlaceAndFix},
     {"RightWebRequestLabel", 280, 170, 150, 21, Fit::PlaceAndFix},
     {"CallUsNoLabel", 420, 170, 161, 21, Fit::PlaceAndFix},
-    {"OutsideUSButton", 95, 210, 350, 20, Fit::PlaceAndFix},
+    {"OutsideUSButton", 95, 210, 360, 20, Fit::PlaceAndFix},
     {"CloseButton", 452, 210, 91, 20, Fit::PlaceAndFix},
 };
 // ES
@@ -409,7 +409,7 @@ inline constexpr WidgetRect kLabConsultForDataQuenleyRow7[] = {
     {"WebRequestFormBtn", 160, 171, 137, 20, Fit::PlaceAndFix},
     {"RightWebRequestLabel", 300, 170, 45, 21, Fit::PlaceAndFix},
     {"CallUsNoLabel", 340, 170, 161, 21, Fit::PlaceAndFix},
-    {"OutsideUSButton", 95, 210, 350, 20, Fit::PlaceAndFix},
+    {"OutsideUSButton", 95, 210, 360, 20, Fit::PlaceAndFix},
     {"CloseButton", 452, 210, 91, 20, Fit::PlaceAndFix},
 };
 // HI
@@ -575,7 +575,7 @@ inline constexpr WidgetRect kLabServiceQuenleyRow0[] = {
     {"WebRequestFormBtn", 175, 171, 117, 20, Fit::PlaceAndFix},
     {"RightWebRequestLabel", 300, 170, 45, 21, Fit::PlaceAndFix},
     {"CallUsNoLabel", 340, 170, 161, 21, Fit::PlaceAndFix},
-    {"OutsideUSButton", 95, 210, 350, 20, Fit::PlaceAndFix},
+    {"OutsideUSButton", 95, 210, 360, 20, Fit::PlaceAndFix},
     {"CloseButton", 452, 210, 91, 20, Fit::PlaceAndFix},
 };
 // DE
@@ -617,7 +617,7 @@ inline constexpr WidgetRect kLabServiceQuenleyRow3[] = {
     {"WebRequestFormBtn", 155, 171, 117, 20, Fit::PlaceAndFix},
     {"RightWebRequestLabel", 280, 170, 150, 21, Fit::PlaceAndFix},
     {"CallUsNoLabel", 420, 170, 161, 21, Fit::PlaceAndFix},
-    {"OutsideUSButton", 94, 210, 350, 20, Fit::PlaceAndFix},
+    {"OutsideUSButton", 94, 210, 360, 20, Fit::PlaceAndFix},
     {"CloseButton", 490, 210, 91, 20, Fit::PlaceAndFix},
 };
 // ES
@@ -659,7 +659,7 @@ inline constexpr WidgetRect kLabServiceQuenleyRow6[] = {
     {"WebRequestFormBtn", 175, 171, 117, 20, Fit::PlaceAndFix},
     {"RightWebRequestLabel", 300, 170, 51, 21, Fit::PlaceAndFix},
     {"CallUsNoLabel", 349, 170, 161, 21, Fit::PlaceAndFix},
-    {"OutsideUSButton", 95, 210, 350, 20, Fit::PlaceAndFix},
+    {"OutsideUSButton", 95, 210, 360, 20, Fit::PlaceAndFix},
     {"CloseButton", 452, 210, 91, 20, Fit::PlaceAndFix},
 };
 // BR
@@ -687,7 +687,7 @@ inline constexpr WidgetRect kLabServiceQuenleyRow8[] = {
     {"WebRequestFormBtn", 160, 171, 137, 20, Fit::PlaceAndFix},
     {"RightWebRequestLabel", 300, 170, 45, 21, Fit::PlaceAndFix},
     {"CallUsNoLabel", 340, 170, 161, 21, Fit::PlaceAndFix},
-    {"OutsideUSButton", 95, 210, 350, 20, Fit::PlaceAndFix},
+    {"OutsideUSButton", 95, 210, 360, 20, Fit::PlaceAndFix},
     {"CloseButton", 452, 210, 91, 20, Fit::PlaceAndFix},
 };
 // HI
@@ -729,7 +729,7 @@ inline constexpr WidgetRect kLabServiceForRAIDQuenleyRow0[] = {
     {"WebRequestFormBtn", 175, 171, 117, 20, Fit::PlaceAndFix},
     {"RightWebRequestLabel", 300, 170, 45, 21, Fit::PlaceAndFix},
     {"CallUsNoLabel", 340, 170, 161, 21, Fit::PlaceAndFix},
-    {"OutsideUSButton", 95, 210, 350, 20, Fit::PlaceAndFix},
+    {"OutsideUSButton", 95, 210, 360, 20, Fit::PlaceAndFix},
     {"CloseButton", 452, 210, 91, 20, Fit::PlaceAndFix},
 };
 // DE
@@ -771,7 +771,7 @@ inline constexpr WidgetRect kLabServiceForRAIDQuenleyRow3[] = {
     {"WebRequestFormBtn", 155, 171, 117, 20, Fit::PlaceAndFix},
     {"RightWebRequestLabel", 280, 170, 150, 21, Fit::PlaceAndFix},
     {"CallUsNoLabel", 420, 170, 161, 21, Fit::PlaceAndFix},
-    {"OutsideUSButton", 94, 210, 350, 20, Fit::PlaceAndFix},
+    {"OutsideUSButton", 94, 210, 360, 20, Fit::PlaceAndFix},
     {"CloseButton", 490, 210, 91, 20, Fit::PlaceAndFix},
 };
 // ES
@@ -813,7 +813,7 @@ inline constexpr WidgetRect kLabServiceForRAIDQuenleyRow6[] = {
     {"WebRequestFormBtn", 175, 171, 117, 20, Fit::PlaceAndFix},
     {"RightWebRequestLabel", 300, 170, 51, 21, Fit::PlaceAndFix},
     {"CallUsNoLabel", 349, 170, 161, 21, Fit::PlaceAndFix},
-    {"OutsideUSButton", 95, 210, 350, 20, Fit::PlaceAndFix},
+    {"OutsideUSButton", 95, 210, 360, 20, Fit::PlaceAndFix},
     {"CloseButton", 452, 210, 91, 20, Fit::PlaceAndFix},
 };
 // BR
@@ -841,7 +841,7 @@ inline constexpr WidgetRect kLabServiceForRAIDQuenleyRow8[] = {
     {"WebRequestFormBtn", 160, 171, 137, 20, Fit::PlaceAndFix},
     {"RightWebRequestLabel", 300, 170, 45, 21, Fit::PlaceAndFix},
     {"CallUsNoLabel", 340, 170, 161, 21, Fit::PlaceAndFix},
-    {"OutsideUSButton", 95, 210, 350, 20, Fit::PlaceAndFix},
+    {"OutsideUSButton", 95, 210, 360, 20, Fit::PlaceAndFix},
     {"CloseButton", 452, 210, 91, 20, Fit::PlaceAndFix},
 };
 // HI
@@ -877,7 +877,7 @@ inline constexpr WidgetRect kLabServiceForRAIDRow0[] = {
     {"m_pBackgroundFrame", 0, 0, 604, 259, Fit::PlaceAndFix},
     {"PixmapLabel", 8, 30, 211, 217, Fit::PlaceAndFix},
     {"TopDescLabel", 220, 46, 365, 82, Fit::PlaceAndFix},
-    {"ServiceCountryLabel", 220, 132, 365, 55, Fit::PlaceAndFix},
+    {"ServiceCountryLabel", 220, 132, 365, 70, Fit::PlaceAndFix},
     {"GoToLabButton", 220, 204, 145, 26, Fit::PlaceAndFix},
     {"CancelButton", 376, 204, 75, 26, Fit::PlaceAndFix},
     {"m_pTitleLabel", 0, 0, 604, 30, Fit::Place},
@@ -947,7 +947,7 @@ inline constexpr WidgetRect kLabServiceForRAIDRow7[] = {
     {"m_pBackgroundFrame", 0, 0, 604, 259, Fit::PlaceAndFix},
     {"PixmapLabel", 8, 30, 211, 217, Fit::PlaceAndFix},
     {"TopDescLabel", 220, 46, 365, 82, Fit::PlaceAndFix},
-    {"ServiceCountryLabel", 220, 132, 365, 55, Fit::PlaceAndFix},
+    {"ServiceCountryLabel", 220, 132, 365, 70, Fit::PlaceAndFix},
     {"GoToLabButton", 220, 204, 210, 26, Fit::PlaceAndFix},
     {"CancelButton", 440, 204, 75, 26, Fit::PlaceAndFix},
     {"m_pTitleLabel", 0, 0, 604, 30, Fit::Place},
@@ -993,11 +993,11 @@ inline constexpr WidgetRect kLabBadSectorRow0[] = {
     {"LabBigPixmapLabel", 8, 30, 211, 217, Fit::PlaceAndFix},
     {"TopDescLabel", 222, 37, 487, 100, Fit::PlaceAndFix},
     {"GoToLabButton", 222, 145, 145, 29, Fit::PlaceAndFix},
-    {"OrLabel", 373, 150, 17, 16, Fit::PlaceAndFix},
+    {"OrLabel", 373, 150, 17, 18, Fit::PlaceAndFix},
     {"PhoneLabel", 397, 150, 17, 20, Fit::PlaceAndFix},
     {"PhoneNoLabel", 418, 148, 157, 20, Fit::PlaceAndFix},
     {"LineLabel", 221, 186, 490, 1, Fit::PlaceAndFix},
-    {"RiskLabel", 342, 205, 129, 16, Fit::PlaceAndFix},
+    {"RiskLabel", 336, 204, 138, 18, Fit::PlaceAndFix},
     {"ContinueBtn", 480, 201, 111, 26, Fit::PlaceAndFix},
     {"AbortBtn", 599, 201, 111, 26, Fit::PlaceAndFix},
 };
@@ -1008,11 +1008,11 @@ inline constexpr WidgetRect kLabBadSectorRow1[] = {
     {"LabBigPixmapLabel", 8, 30, 211, 217, Fit::PlaceAndFix},
     {"TopDescLabel", 222, 34, 487, 120, Fit::PlaceAndFix},
     {"GoToLabButton", 222, 160, 145, 29, Fit::PlaceAndFix},
-    {"OrLabel", 373, 165, 32, 16, Fit::PlaceAndFix},
+    {"OrLabel", 373, 165, 32, 18, Fit::PlaceAndFix},
     {"PhoneLabel", 412, 165, 17, 20, Fit::PlaceAndFix},
     {"PhoneNoLabel", 428, 163, 157, 20, Fit::PlaceAndFix},
     {"LineLabel", 221, 201, 490, 1, Fit::PlaceAndFix},
-    {"RiskLabel", 275, 218, 129, 16, Fit::PlaceAndFix},
+    {"RiskLabel", 275, 218, 129, 18, Fit::PlaceAndFix},
     {"ContinueBtn", 402, 214, 150, 26, Fit::PlaceAndFix},
     {"AbortBtn", 561, 214, 155, 26, Fit::PlaceAndFix},
 };
@@ -1023,11 +1023,11 @@ inline constexpr WidgetRect kLabBadSectorRow2[] = {
     {"LabBigPixmapLabel", 8, 30, 211, 217, Fit::PlaceAndFix},
     {"TopDescLabel", 222, 32, 487, 126, Fit::PlaceAndFix},
     {"GoToLabButton", 222, 160, 220, 29, Fit::PlaceAndFix},
-    {"OrLabel", 448, 164, 17, 16, Fit::PlaceAndFix},
+    {"OrLabel", 448, 164, 17, 18, Fit::PlaceAndFix},
     {"PhoneLabel", 472, 164, 17, 20, Fit::PlaceAndFix},
     {"PhoneNoLabel", 493, 162, 157, 20, Fit::PlaceAndFix},
     {"LineLabel", 221, 196, 490, 1, Fit::PlaceAndFix},
-    {"RiskLabel", 285, 215, 150, 16, Fit::PlaceAndFix},
+    {"RiskLabel", 285, 215, 150, 18, Fit::PlaceAndFix},
     {"ContinueBtn", 442, 211, 123, 26, Fit::PlaceAndFix},
     {"AbortBtn", 571, 211, 139, 26, Fit::PlaceAndFix},
 };
@@ -1038,11 +1038,11 @@ inline constexpr WidgetRect kLabBadSectorRow3[] = {
     {"LabBigPixmapLabel", 8, 30, 211, 217, Fit::PlaceAndFix},
     {"TopDescLabel", 222, 38, 487, 105, Fit::PlaceAndFix},
     {"GoToLabButton", 222, 147, 145, 29, Fit::PlaceAndFix},
-    {"OrLabel", 373, 152, 17, 16, Fit::PlaceAndFix},
+    {"OrLabel", 373, 152, 17, 18, Fit::PlaceAndFix},
     {"PhoneLabel", 397, 152, 17, 20, Fit::PlaceAndFix},
     {"PhoneNoLabel", 418, 150, 157, 20, Fit::PlaceAndFix},
     {"LineLabel", 221, 192, 490, 1, Fit::PlaceAndFix},
-    {"RiskLabel", 322, 210, 129, 16, Fit::PlaceAndFix},
+    {"RiskLabel", 322, 210, 129, 18, Fit::PlaceAndFix},
     {"ContinueBtn", 447, 206, 125, 26, Fit::PlaceAndFix},
     {"AbortBtn", 578, 206, 134, 26, Fit::PlaceAndFix},
 };
@@ -1053,7 +1053,7 @@ inline constexpr WidgetRect kLabBadSectorRow4[] = {
     {"LabBigPixmapLabel", 8, 30, 211, 217, Fit::PlaceAndFix},
     {"TopDescLabel", 222, 35, 487, 105, Fit::PlaceAndFix},
     {"GoToLabButton", 222, 145, 225, 29, Fit::PlaceAndFix},
-    {"OrLabel", 456, 151, 17, 16, Fit::PlaceAndFix},
+    {"OrLabel", 456, 151, 17, 18, Fit::PlaceAndFix},
     {"PhoneLabel", 477, 151, 17, 20, Fit::PlaceAndFix},
     {"PhoneNoLabel", 498, 149, 157, 20, Fit::PlaceAndFix},
     {"LineLabel", 221, 186, 490, 1, Fit::PlaceAndFix},
@@ -1068,11 +1068,11 @@ inline constexpr WidgetRect kLabBadSectorRow5[] = {
     {"LabBigPixmapLabel", 8, 30, 211, 217, Fit::PlaceAndFix},
     {"TopDescLabel", 222, 46, 487, 93, Fit::PlaceAndFix},
     {"GoToLabButton", 222, 141, 145, 29, Fit::PlaceAndFix},
-    {"OrLabel", 373, 146, 22, 16, Fit::PlaceAndFix},
+    {"OrLabel", 373, 146, 22, 18, Fit::PlaceAndFix},
     {"PhoneLabel", 400, 146, 17, 20, Fit::PlaceAndFix},
     {"PhoneNoLabel", 418, 144, 157, 20, Fit::PlaceAndFix},
     {"LineLabel", 221, 186, 490, 1, Fit::PlaceAndFix},
-    {"RiskLabel", 342, 205, 129, 16, Fit::PlaceAndFix},
+    {"RiskLabel", 336, 204, 138, 18, Fit::PlaceAndFix},
     {"ContinueBtn", 480, 201, 111, 26, Fit::PlaceAndFix},
     {"AbortBtn", 599, 201, 111, 26, Fit::PlaceAndFix},
 };
@@ -1083,11 +1083,11 @@ inline constexpr WidgetRect kLabBadSectorRow6[] = {
     {"LabBigPixmapLabel", 8, 30, 211, 217, Fit::PlaceAndFix},
     {"TopDescLabel", 222, 46, 487, 93, Fit::PlaceAndFix},
     {"GoToLabButton", 222, 141, 145, 29, Fit::PlaceAndFix},
-    {"OrLabel", 373, 146, 17, 16, Fit::PlaceAndFix},
+    {"OrLabel", 373, 146, 17, 18, Fit::PlaceAndFix},
     {"PhoneLabel", 397, 146, 17, 20, Fit::PlaceAndFix},
     {"PhoneNoLabel", 418, 144, 157, 20, Fit::PlaceAndFix},
     {"LineLabel", 221, 186, 490, 1, Fit::PlaceAndFix},
-    {"RiskLabel", 342, 205, 129, 16, Fit::PlaceAndFix},
+    {"RiskLabel", 336, 204, 138, 18, Fit::PlaceAndFix},
     {"ContinueBtn", 480, 201, 111, 26, Fit::PlaceAndFix},
     {"AbortBtn", 599, 201, 111, 26, Fit::PlaceAndFix},
 };
@@ -1098,11 +1098,11 @@ inline constexpr WidgetRect kLabBadSectorRow7[] = {
     {"LabBigPixmapLabel", 8, 30, 211, 217, Fit::PlaceAndFix},
     {"TopDescLabel", 222, 46, 487, 93, Fit::PlaceAndFix},
     {"GoToLabButton", 222, 141, 225, 29, Fit::PlaceAndFix},
-    {"OrLabel", 453, 146, 35, 16, Fit::PlaceAndFix},
+    {"OrLabel", 453, 146, 35, 18, Fit::PlaceAndFix},
     {"PhoneLabel", 487, 146, 17, 20, Fit::PlaceAndFix},
     {"PhoneNoLabel", 502, 144, 157, 20, Fit::PlaceAndFix},
     {"LineLabel", 221, 186, 490, 1, Fit::PlaceAndFix},
-    {"RiskLabel", 282, 205, 189, 16, Fit::PlaceAndFix},
+    {"RiskLabel", 282, 205, 189, 18, Fit::PlaceAndFix},
     {"ContinueBtn", 480, 201, 111, 26, Fit::PlaceAndFix},
     {"AbortBtn", 599, 201, 111, 26, Fit::PlaceAndFix},
 };

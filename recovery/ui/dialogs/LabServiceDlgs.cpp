@@ -76,7 +76,7 @@ LabServiceDlg::LabServiceDlg(int pageId, QWidget* parent)
     CancelButton->setStyleSheet(DialogTheme::SecondaryButtonSheet());
     connect(GoToLabButton, &QPushButton::clicked, this, &LabServiceDlg::GoToLabServices);
     ApplyPalette();
-    FinishFrame();
+    FinishLabFrame();
 }
 
 void LabServiceDlg::RetranslateForm()
@@ -127,7 +127,7 @@ LabServiceDlgQuenley::LabServiceDlgQuenley(int pageId, const DialogGeometry::Dia
     m_pBackgroundFrame->setStyleSheet(DialogTheme::BackgroundSheet(pageId));
     m_pTitleLabel->setStyleSheet(DialogTheme::BackgroundSheet(pageId));
     FinishPartner();
-    FinishFrame();
+    FinishLabFrame();
 }
 
 void LabServiceDlgQuenley::RetranslateForm()
@@ -185,7 +185,7 @@ LabServiceDlgForRAID::LabServiceDlgForRAID(int pageId, QWidget* parent)
     CancelButton->setStyleSheet(DialogTheme::SecondaryButtonSheet());
     SetWindowTextGrey({ServiceCountryLabel, TopDescLabel, PixmapLabel}, LabTextGrey());
     connect(GoToLabButton, &QPushButton::clicked, this, &LabServiceDlgForRAID::GoToLabServices);
-    FinishFrame();
+    FinishLabFrame();
 }
 
 void LabServiceDlgForRAID::RetranslateForm()

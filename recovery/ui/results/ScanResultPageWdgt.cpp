@@ -1,6 +1,6 @@
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
-#include "recovery/ui/dialogs/LabDialogFrame.h"
+#include "recovery/ui/dialogs/LabServiceDlgs.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/foundlist/FoundList.h"
@@ -717,6 +717,7 @@ void ScanResultPageWdgt::ConnectSignals()
     connect(m_pListingStopBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OnItemStop);
     connect(m_pListingStopBtn, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
     connect(m_pLabBtn, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
+    connect(m_pLabBtn, &QPushButton::clicked, this, [this] { ShowLabServices(this); });
     connect(m_pMoreOptionsBtn, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
     connect(m_pMoreOptionsBtn, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMenuBtnEventMenuShow);
     connect(m_pViewMenu, &PopupMenu::EventMenuShow, this, &ScanResultPageWdgt::OnEventMenuShow);

@@ -28,7 +28,9 @@ using namespace DialogGeometry;
 
 constexpr uint8_t kLight = 1, kDark = 2, kVibrant = 3;
 
-// Both windows are 490 x 384 pixels whatever the UI scale factor.
+// Both windows are 490 x 384 units, times the UI scale factor like the
+// program's other dialogs: their fonts follow the scale, so fixed pixels
+// would cut the texts off on a larger scale.
 constexpr WidgetRect kOfferRect[] = {
     {"m_pBackgroundFrame", 0, 0, 490, 384, Fit::Place}, {"textEdit", 150, 100, 322, 137, Fit::Place},
     {"UpdateButton", 266, 340, 103, 20, Fit::Place},    {"CancelButton", 378, 340, 103, 20, Fit::Place},
@@ -45,7 +47,7 @@ constexpr LanguageLayout kOfferRows[] = {
     Row(kAllLanguages & ~Italian, 490, 384, kOfferRect),
     Row(Italian, 490, 384, kOfferItalian),
 };
-constexpr DialogLayout kShowUpdateTable = Table("QShowUpdate", kOfferRows, false);
+constexpr DialogLayout kShowUpdateTable = Table("QShowUpdate", kOfferRows);
 
 // The hidden OK button's place holds Cancel.
 constexpr WidgetRect kDownloadRect[] = {
@@ -64,7 +66,7 @@ constexpr WidgetRect kDownloadRect[] = {
     {"m_pTitleLabel", 0, 0, 490, 30, Fit::Place},
 };
 constexpr LanguageLayout kDownloadRows[] = {Row(kAllLanguages, 490, 384, kDownloadRect)};
-constexpr DialogLayout kDownloadTable = Table("QDownloadApp", kDownloadRows, false);
+constexpr DialogLayout kDownloadTable = Table("QDownloadApp", kDownloadRows);
 
 int TextGrey()
 {
@@ -308,6 +310,7 @@ QShowUpdate::QShowUpdate(int pageId, const update::UpdateFindings& findings, QWi
     label->setTextFormat(Qt::RichText);
     label_2 = MakeLabel(m_pBackgroundFrame, "label_2", roboto10, false);
     label_2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_2->setScaledContents(true); // the picture follows the scale as the window does
     label_4 = MakeLabel(m_pBackgroundFrame, "label_4", roboto10, true);
     label_4->setCursor(Qt::PointingHandCursor);
     CancelButton = MakeButton(m_pBackgroundFrame, "CancelButton");
@@ -332,6 +335,7 @@ QShowUpdate::QShowUpdate(int pageId, const update::UpdateFindings& findings, QWi
         SetTextColour(l, grey);
     SetTitle(tr("Update"));
     SetupTitleBar();
+    m_pTitleText->setFixedHeight(ScaledPixels(30));
     m_pBackgroundFrame->setStyleSheet(DialogTheme::BackgroundSheet(pageId));
     m_pTitleLabel->setStyleSheet(DialogTheme::BackgroundSheet(pageId));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -355,7 +359,7 @@ void QShowUpdate::RetranslateUi()
     UpdateButton->setText(tr("Update"));
     CancelButton->setText(tr("Cancel"));
     label->setText(QStringLiteral("<html><head/><body><p><br/></p></body></html>"));
-    label_4->setText(QStringLiteral("<html><head/><body><p><br/></p></body></html>"));
+    label_4->clear(); // stays empty
     SetTitle(tr("Update"));
 }
 
@@ -417,6 +421,7 @@ QDownloadApp::QDownloadApp(int pageId, QWidget* parent)
         SetTextColour(l, grey);
     SetTitle(tr("Update"));
     SetupTitleBar();
+    m_pTitleText->setFixedHeight(ScaledPixels(30));
     m_pBackgroundFrame->setStyleSheet(DialogTheme::BackgroundSheet(pageId));
     m_pTitleLabel->setStyleSheet(DialogTheme::BackgroundSheet(pageId));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
