@@ -198,7 +198,8 @@ void TestLabDialogs::linksByLanguage()
     const QString expected = QStringLiteral("https://lab.example/%1/%2").arg(language, key);
     const QStringList twice = stored ? QStringList{expected, expected} : QStringList();
     QCOMPARE(m_urls.opened, twice);
-    QCOMPARE(d->Title(), stored ? QStringLiteral("Title %1").arg(language) : QStringLiteral("Veltran Laboratory Services"));
+    QCOMPARE(d->Title(),
+             stored ? QStringLiteral("Title %1").arg(language) : QStringLiteral("Veltran Laboratory Services"));
     QVERIFY(d->isVisible());
 }
 
@@ -269,8 +270,8 @@ void TestLabDialogs::consultationContract()
     QFETCH(bool, ticked);
     QFETCH(bool, byClose);
     QFETCH(bool, partner);
-    const QString key = flow == QLatin1String("exit") ? QStringLiteral("LabConsultation")
-                                                      : QStringLiteral("LabConsultationForData");
+    const QString key =
+        flow == QLatin1String("exit") ? QStringLiteral("LabConsultation") : QStringLiteral("LabConsultationForData");
     {
         auto s = Store();
         if (stored != QLatin1String("missing"))
@@ -298,8 +299,8 @@ void TestLabDialogs::consultationContract()
     });
     QWidget window;
     window.show();
-    const bool ends = flow == QLatin1String("exit") ? OfferLabConsultationOnExit(&window)
-                                                    : OfferLabConsultationForData(&window);
+    const bool ends =
+        flow == QLatin1String("exit") ? OfferLabConsultationOnExit(&window) : OfferLabConsultationForData(&window);
     const bool offered = stored == QLatin1String("true");
     QCOMPARE(!shown.isEmpty(), offered);
     QCOMPARE(ends, !offered || byClose);
@@ -307,9 +308,8 @@ void TestLabDialogs::consultationContract()
     if (offered && byClose && !partner)
         QCOMPARE(after.toBool(), !ticked);
     else
-        QCOMPARE(after.isValid() ? QVariant(after.toBool()) : QVariant(), stored == QLatin1String("missing")
-                                                                              ? QVariant()
-                                                                              : QVariant(stored == QLatin1String("true")));
+        QCOMPARE(after.isValid() ? QVariant(after.toBool()) : QVariant(),
+                 stored == QLatin1String("missing") ? QVariant() : QVariant(stored == QLatin1String("true")));
     if (!offered)
         return;
     if (partner) {
@@ -320,9 +320,10 @@ void TestLabDialogs::consultationContract()
     // The offer text the flow wrote: the number of the language, and the
     // messenger number only at the program's end.
     if (flow == QLatin1String("exit"))
-        QCOMPARE(text, QStringLiteral("\nWe also offer in-lab data recovery services where we can recover up to 100% of "
-                                      "your data in our Class 100 Clean Room.\n\nFor Free Consultation\nCall Us: 0800 "
-                                      "1234        Whats App: 0900 5678"));
+        QCOMPARE(text,
+                 QStringLiteral("\nWe also offer in-lab data recovery services where we can recover up to 100% of "
+                                "your data in our Class 100 Clean Room.\n\nFor Free Consultation\nCall Us: 0800 "
+                                "1234        Whats App: 0900 5678"));
     else
         QCOMPARE(text, QStringLiteral("Not found what you are looking for?\nTry our in-lab services. We recover up to "
                                       "100% of your data in our Class 100 Clean Room labs.\n\nFor Free Consultation\n"
@@ -340,12 +341,20 @@ void TestLabDialogs::serviceTexts_data()
     const QString lab = QStringLiteral("In these cases, we recommend Veltran Lab Services.");
     const QString raid = QStringLiteral("Veltran offers expert RAID data recovery services from its own data recovery "
                                         "lab in India Click below to find out more.");
-    QTest::newRow("lab: text wins") << false << "Our lab in Leeds." << "0800" << "Our lab in Leeds.";
-    QTest::newRow("lab: call only") << false << "" << "0800 111" << lab + " \nCall Us: 0800 111";
-    QTest::newRow("lab: neither") << false << "" << "" << lab;
-    QTest::newRow("raid: text wins") << true << "RAID lab." << "0800" << "RAID lab.";
-    QTest::newRow("raid: call only") << true << "" << "0800 222" << raid + " \nCall Us: 0800 222";
-    QTest::newRow("raid: neither") << true << "" << "" << raid;
+    QTest::newRow("lab: text wins") << false << "Our lab in Leeds."
+                                    << "0800"
+                                    << "Our lab in Leeds.";
+    QTest::newRow("lab: call only") << false << ""
+                                    << "0800 111" << lab + " \nCall Us: 0800 111";
+    QTest::newRow("lab: neither") << false << ""
+                                  << "" << lab;
+    QTest::newRow("raid: text wins") << true << "RAID lab."
+                                     << "0800"
+                                     << "RAID lab.";
+    QTest::newRow("raid: call only") << true << ""
+                                     << "0800 222" << raid + " \nCall Us: 0800 222";
+    QTest::newRow("raid: neither") << true << ""
+                                   << "" << raid;
 }
 
 void TestLabDialogs::serviceTexts()
@@ -380,40 +389,42 @@ void TestLabDialogs::geometry_data()
     QTest::addColumn<QString>("widget"); // empty: the title text's height only
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("service EN 1.25") << "LabServiceDlg" << "EN" << 1.25 << "GoToLabButton" << QRect(275, 242, 181, 32)
-                                     << QSize(755, 323);
-    QTest::newRow("service BR picture") << "LabServiceDlg" << "BR" << 1.0 << "PixmapLabel" << QRect(8, 40, 211, 217)
-                                        << QSize(604, 259);
-    QTest::newRow("bad sectors EN 1.25") << "LabConsultDlgForBadSectorData" << "EN" << 1.25 << "AbortBtn"
-                                         << QRect(748, 251, 138, 32) << QSize(918, 321);
-    QTest::newRow("bad sectors DE") << "LabConsultDlgForBadSectorData" << "DE" << 1.0 << "ContinueBtn"
-                                    << QRect(402, 214, 150, 26) << QSize(735, 267);
-    QTest::newRow("consult DE") << "LabConsultDlg" << "DE" << 1.0 << "LearnMoreButton" << QRect(220, 202, 150, 26)
-                                << QSize(604, 259);
-    QTest::newRow("consult DE close") << "LabConsultDlg" << "DE" << 1.0 << "CloseButton" << QRect(381, 202, 81, 26)
-                                      << QSize(604, 259);
-    QTest::newRow("consult HI check box") << "LabConsultDlg" << "HI" << 1.0 << "checkBox" << QRect(220, 185, 367, 21)
-                                          << QSize(604, 259);
-    QTest::newRow("consult 1.5") << "LabConsultDlg" << "EN" << 1.5 << "CloseButton" << QRect(543, 303, 121, 39)
-                                 << QSize(906, 388);
-    QTest::newRow("for data HI is EN") << "LabConsultDlgForData" << "HI" << 1.0 << "CloseButton"
-                                       << QRect(362, 202, 81, 26) << QSize(604, 259);
-    QTest::newRow("for data DE check box") << "LabConsultDlgForData" << "DE" << 1.0 << "checkBox"
-                                           << QRect(220, 165, 367, 21) << QSize(604, 259);
-    QTest::newRow("partner DE number") << "LabConsultDlgQuenley" << "DE" << 1.0 << "CallUsNoLabel"
-                                       << QRect(94, 191, 161, 21) << QSize(570, 285);
-    QTest::newRow("partner service FR close") << "LabServiceDlgQuenley" << "FR" << 1.25 << "CloseButton"
-                                              << QRect(677, 312, 113, 25) << QSize(800, 356);
-    QTest::newRow("raid DE strip") << "LabServiceDlgForRAID" << "DE" << 1.0 << "m_pTitleLabel" << QRect(0, 0, 604, 30)
-                                   << QSize(624, 259);
-    QTest::newRow("raid partner BR strip") << "LabServiceDlgForRAIDQuenley" << "BR" << 1.0 << "m_pTitleLabel"
-                                           << QRect(0, 0, 570, 30) << QSize(570, 285);
+    QTest::newRow("service EN 1.25") << "LabServiceDlg"
+                                     << "EN" << 1.25 << "GoToLabButton" << QRect(275, 242, 181, 32) << QSize(755, 323);
+    QTest::newRow("service BR picture") << "LabServiceDlg"
+                                        << "BR" << 1.0 << "PixmapLabel" << QRect(8, 40, 211, 217) << QSize(604, 259);
+    QTest::newRow("bad sectors EN 1.25") << "LabConsultDlgForBadSectorData"
+                                         << "EN" << 1.25 << "AbortBtn" << QRect(748, 251, 138, 32) << QSize(918, 321);
+    QTest::newRow("bad sectors DE") << "LabConsultDlgForBadSectorData"
+                                    << "DE" << 1.0 << "ContinueBtn" << QRect(402, 214, 150, 26) << QSize(735, 267);
+    QTest::newRow("consult DE") << "LabConsultDlg"
+                                << "DE" << 1.0 << "LearnMoreButton" << QRect(220, 202, 150, 26) << QSize(604, 259);
+    QTest::newRow("consult DE close") << "LabConsultDlg"
+                                      << "DE" << 1.0 << "CloseButton" << QRect(381, 202, 81, 26) << QSize(604, 259);
+    QTest::newRow("consult HI check box") << "LabConsultDlg"
+                                          << "HI" << 1.0 << "checkBox" << QRect(220, 185, 367, 21) << QSize(604, 259);
+    QTest::newRow("consult 1.5") << "LabConsultDlg"
+                                 << "EN" << 1.5 << "CloseButton" << QRect(543, 303, 121, 39) << QSize(906, 388);
+    QTest::newRow("for data HI is EN") << "LabConsultDlgForData"
+                                       << "HI" << 1.0 << "CloseButton" << QRect(362, 202, 81, 26) << QSize(604, 259);
+    QTest::newRow("for data DE check box") << "LabConsultDlgForData"
+                                           << "DE" << 1.0 << "checkBox" << QRect(220, 165, 367, 21) << QSize(604, 259);
+    QTest::newRow("partner DE number") << "LabConsultDlgQuenley"
+                                       << "DE" << 1.0 << "CallUsNoLabel" << QRect(94, 191, 161, 21) << QSize(570, 285);
+    QTest::newRow("partner service FR close")
+        << "LabServiceDlgQuenley"
+        << "FR" << 1.25 << "CloseButton" << QRect(677, 312, 113, 25) << QSize(800, 356);
+    QTest::newRow("raid DE strip") << "LabServiceDlgForRAID"
+                                   << "DE" << 1.0 << "m_pTitleLabel" << QRect(0, 0, 604, 30) << QSize(624, 259);
+    QTest::newRow("raid partner BR strip") << "LabServiceDlgForRAIDQuenley"
+                                           << "BR" << 1.0 << "m_pTitleLabel" << QRect(0, 0, 570, 30) << QSize(570, 285);
     // The title text: 30 x scale high, or 30 pixels in the give-up-result and RAID dialogs.
-    QTest::newRow("title 1.25") << "LabConsultDlg" << "EN" << 1.25 << "" << QRect(0, 0, 0, 37) << QSize(755, 323);
-    QTest::newRow("title for data 2") << "LabConsultDlgForData" << "EN" << 2.0 << "" << QRect(0, 0, 0, 30)
-                                      << QSize(1208, 518);
-    QTest::newRow("title raid 2") << "LabServiceDlgForRAID" << "EN" << 2.0 << "" << QRect(0, 0, 0, 30)
-                                  << QSize(1208, 518);
+    QTest::newRow("title 1.25") << "LabConsultDlg"
+                                << "EN" << 1.25 << "" << QRect(0, 0, 0, 37) << QSize(755, 323);
+    QTest::newRow("title for data 2") << "LabConsultDlgForData"
+                                      << "EN" << 2.0 << "" << QRect(0, 0, 0, 30) << QSize(1208, 518);
+    QTest::newRow("title raid 2") << "LabServiceDlgForRAID"
+                                  << "EN" << 2.0 << "" << QRect(0, 0, 0, 30) << QSize(1208, 518);
 }
 
 void TestLabDialogs::geometry()

@@ -97,19 +97,19 @@ void TestUpdateRecovery::initTestCase()
     const QString error = m_channel.Start();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     m_publicPem = m_channel.FilePath(QStringLiteral("public.pem"));
-    const QString pem = QStringLiteral("-----BEGIN PUBLIC KEY-----\n%1\n-----END PUBLIC KEY-----\n")
-                            .arg(m_channel.PublicKey());
+    const QString pem =
+        QStringLiteral("-----BEGIN PUBLIC KEY-----\n%1\n-----END PUBLIC KEY-----\n").arg(m_channel.PublicKey());
     QVERIFY(AgTest::WriteAll(m_publicPem, pem.toLatin1()));
     // A second key: a package signed with the right key fails against it.
     const QString otherPrivate = m_channel.FilePath(QStringLiteral("other.pem"));
     m_otherPem = m_channel.FilePath(QStringLiteral("other-public.pem"));
-    QCOMPARE(AgTest::Run(QStringLiteral("openssl"), {"genpkey", "-algorithm", "ed25519", "-out", otherPrivate}).exitCode,
-             0);
-    QCOMPARE(AgTest::Run(QStringLiteral("openssl"), {"pkey", "-in", otherPrivate, "-pubout", "-out", m_otherPem})
-                 .exitCode,
-             0);
-    const auto der = AgTest::Run(QStringLiteral("openssl"),
-                                 {"pkey", "-in", otherPrivate, "-pubout", "-outform", "DER"});
+    QCOMPARE(
+        AgTest::Run(QStringLiteral("openssl"), {"genpkey", "-algorithm", "ed25519", "-out", otherPrivate}).exitCode, 0);
+    QCOMPARE(
+        AgTest::Run(QStringLiteral("openssl"), {"pkey", "-in", otherPrivate, "-pubout", "-out", m_otherPem}).exitCode,
+        0);
+    const auto der =
+        AgTest::Run(QStringLiteral("openssl"), {"pkey", "-in", otherPrivate, "-pubout", "-outform", "DER"});
     m_otherKey = QString::fromLatin1(der.out.toBase64());
     gApp.nProductCode = kProductDataRecovery;
     gApp.strProductKey = kProductKey;
@@ -157,8 +157,8 @@ bool TestUpdateRecovery::OpensslVerifies(const QString& file, const QString& sig
 {
     if (!QFile::exists(file) || !QFile::exists(sig))
         return false;
-    return AgTest::Run(QStringLiteral("openssl"), {"pkeyutl", "-verify", "-pubin", "-inkey", publicPem, "-rawin",
-                                                   "-in", file, "-sigfile", sig})
+    return AgTest::Run(QStringLiteral("openssl"),
+                       {"pkeyutl", "-verify", "-pubin", "-inkey", publicPem, "-rawin", "-in", file, "-sigfile", sig})
                .exitCode
            == 0;
 }
@@ -199,23 +199,35 @@ void TestUpdateRecovery::versionLines()
 void TestUpdateRecovery::checkAgainstServer_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QString>("link"); // empty: the server's
+    QTest::addColumn<QString>("link");  // empty: the server's
     QTest::addColumn<QString>("offer"); // empty: no offer
     const QString tail = QStringLiteral(" is available. Click Update to proceed further.");
-    QTest::newRow("minor on line 1") << QByteArray("12.3.0.5\r\n12.3.0.2\r\n") << "" << "A new minor update 12.3.0.5" + tail;
-    QTest::newRow("both lines minor") << QByteArray("12.3.0.5\n12.3.0.5\n") << "" << "A new minor update 12.3.0.5" + tail;
+    QTest::newRow("minor on line 1") << QByteArray("12.3.0.5\r\n12.3.0.2\r\n") << ""
+                                     << "A new minor update 12.3.0.5" + tail;
+    QTest::newRow("both lines minor") << QByteArray("12.3.0.5\n12.3.0.5\n") << ""
+                                      << "A new minor update 12.3.0.5" + tail;
     QTest::newRow("minor wins over major") << QByteArray("12.3.0.5\n13.0.0.1\n") << ""
                                            << "A new minor update 12.3.0.5" + tail;
-    QTest::newRow("major on line 2") << QByteArray("12.3.0.2\n13.0.0.0\n") << "" << "A new major release 13.0.0.0" + tail;
-    QTest::newRow("only line 1") << QByteArray("12.3.0.3") << "" << "A new minor update 12.3.0.3" + tail;
-    QTest::newRow("12.3.0.25 is not newer") << QByteArray("12.3.0.25\n12.3.0.2\n") << "" << "";
-    QTest::newRow("older lines") << QByteArray("12.2.9.9\n11.9.9.9\n") << "" << "";
-    QTest::newRow("third line never read") << QByteArray("12.3.0.2\n12.3.0.2\n13.0.0.0\n") << "" << "";
-    QTest::newRow("3 bytes") << QByteArray("13\n") << "" << "";
-    QTest::newRow("4 bytes") << QByteArray("13.0") << "" << "A new major release 13.0" + tail;
-    QTest::newRow("malformed") << QByteArray("<html>not found</html>\n") << "" << "";
-    QTest::newRow("plain http elsewhere") << QByteArray("13.0.0.1\n") << "http://192.0.2.1/" << "";
-    QTest::newRow("no link") << QByteArray("13.0.0.1\n") << "none" << "";
+    QTest::newRow("major on line 2") << QByteArray("12.3.0.2\n13.0.0.0\n") << ""
+                                     << "A new major release 13.0.0.0" + tail;
+    QTest::newRow("only line 1") << QByteArray("12.3.0.3") << ""
+                                 << "A new minor update 12.3.0.3" + tail;
+    QTest::newRow("12.3.0.25 is not newer") << QByteArray("12.3.0.25\n12.3.0.2\n") << ""
+                                            << "";
+    QTest::newRow("older lines") << QByteArray("12.2.9.9\n11.9.9.9\n") << ""
+                                 << "";
+    QTest::newRow("third line never read") << QByteArray("12.3.0.2\n12.3.0.2\n13.0.0.0\n") << ""
+                                           << "";
+    QTest::newRow("3 bytes") << QByteArray("13\n") << ""
+                             << "";
+    QTest::newRow("4 bytes") << QByteArray("13.0") << ""
+                             << "A new major release 13.0" + tail;
+    QTest::newRow("malformed") << QByteArray("<html>not found</html>\n") << ""
+                               << "";
+    QTest::newRow("plain http elsewhere") << QByteArray("13.0.0.1\n") << "http://192.0.2.1/"
+                                          << "";
+    QTest::newRow("no link") << QByteArray("13.0.0.1\n") << "none"
+                             << "";
 }
 
 void TestUpdateRecovery::checkAgainstServer()

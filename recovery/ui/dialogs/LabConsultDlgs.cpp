@@ -118,11 +118,10 @@ void LabPartnerDialog::OnWebRequestForm()
 
 LabConsultDlg::LabConsultDlg(int pageId, QWidget* parent)
     : LabConsultDlg(pageId, &LabTables::kLabConsultTable, pageId, true, parent)
-{
-}
+{}
 
-LabConsultDlg::LabConsultDlg(int pageId, const DialogGeometry::DialogLayout* table, int vibrantPageId,
-                             bool scaledTitle, QWidget* parent)
+LabConsultDlg::LabConsultDlg(int pageId, const DialogGeometry::DialogLayout* table, int vibrantPageId, bool scaledTitle,
+                             QWidget* parent)
     : LabDialogFrame(pageId, table, parent)
 {
     setObjectName(QStringLiteral("LabConsultMsg"));
@@ -156,8 +155,8 @@ LabConsultDlg::LabConsultDlg(int pageId, const DialogGeometry::DialogLayout* tab
     m_pTitleLabel->setAttribute(Qt::WA_TranslucentBackground);
     SetToolWindowFlags();
     SetupLabTitle(scaledTitle);
-    const QString background = vibrantPageId == kScanResultPageId ? ResultPageBackgroundSheet()
-                                                                  : DialogTheme::BackgroundSheet(pageId);
+    const QString background =
+        vibrantPageId == kScanResultPageId ? ResultPageBackgroundSheet() : DialogTheme::BackgroundSheet(pageId);
     m_pBackgroundFrame->setStyleSheet(background);
     m_pTitleLabel->setStyleSheet(background);
     textEdit->setStyleSheet(DialogTheme::TextAreaSheet(vibrantPageId));
@@ -173,6 +172,7 @@ void LabConsultDlg::RetranslateForm()
     LearnMoreButton->setText(tr("Learn More"));
     CloseButton->setText(tr("Close"));
     checkBox->setText(tr("Do not show this message again"));
+    textEdit->setAccessibleName(tr("Message"));
 }
 
 void LabConsultDlg::OnLearnMore()
@@ -271,16 +271,16 @@ LabConsultDlgForBadSectorData::LabConsultDlgForBadSectorData(int pageId, int* an
 
     RetranslateUi();
     ApplyLanguageGeometry();
-    for (QLabel* l : {LabBigPixmapLabel, TopDescLabel, LineLabel, OrLabel, PhoneLabel, PhoneNoLabel, RiskLabel,
-                      m_pTitleLabel})
+    for (QLabel* l :
+         {LabBigPixmapLabel, TopDescLabel, LineLabel, OrLabel, PhoneLabel, PhoneNoLabel, RiskLabel, m_pTitleLabel})
         l->setAttribute(Qt::WA_TranslucentBackground);
     SetToolWindowFlags();
     SetupLabTitle(true);
     m_pBackgroundFrame->setStyleSheet(ResultPageBackgroundSheet());
     m_pTitleLabel->setStyleSheet(ResultPageBackgroundSheet());
-    SetWindowTextGrey({LabBigPixmapLabel, TopDescLabel, LineLabel, OrLabel, PhoneLabel, PhoneNoLabel, RiskLabel,
-                       m_pTitleLabel},
-                      LabTextGrey());
+    SetWindowTextGrey(
+        {LabBigPixmapLabel, TopDescLabel, LineLabel, OrLabel, PhoneLabel, PhoneNoLabel, RiskLabel, m_pTitleLabel},
+        LabTextGrey());
     GoToLabButton->setStyleSheet(DialogTheme::PrimaryButtonSheet());
     ContinueBtn->setStyleSheet(DialogTheme::SecondaryButtonSheet());
     AbortBtn->setStyleSheet(DialogTheme::SecondaryButtonSheet());

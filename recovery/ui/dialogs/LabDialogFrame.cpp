@@ -46,8 +46,7 @@ bool OpenLanguageLink(const QString& key, const LabUrlOpener& opener)
         return false;
     const QUrl url(value, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return false; // file:, javascript:, a bare path: nothing opens
     return opener ? opener(url) : platform::OpenWebAddress(url);
 }

@@ -46,8 +46,7 @@ QString LabServiceTextForRAID(const QString& text, const QString& call)
 
 // ---- LabServiceDlg -------------------------------------------------------------------------
 
-LabServiceDlg::LabServiceDlg(int pageId, QWidget* parent)
-    : LabDialogFrame(pageId, &LabTables::kLabServiceTable, parent)
+LabServiceDlg::LabServiceDlg(int pageId, QWidget* parent) : LabDialogFrame(pageId, &LabTables::kLabServiceTable, parent)
 {
     setObjectName(QStringLiteral("LabServiceDlg"));
     setWindowModality(Qt::ApplicationModal);
@@ -109,8 +108,7 @@ void LabServiceDlg::GoToLabServices()
 
 LabServiceDlgQuenley::LabServiceDlgQuenley(int pageId, QWidget* parent)
     : LabServiceDlgQuenley(pageId, &LabTables::kLabServiceQuenleyTable, parent)
-{
-}
+{}
 
 LabServiceDlgQuenley::LabServiceDlgQuenley(int pageId, const DialogGeometry::DialogLayout* table, QWidget* parent)
     : LabPartnerDialog(pageId, table, true, parent)
@@ -234,8 +232,9 @@ LabDialogFrame* ShowLabServices(QWidget* window)
 void RunRaidLabServices(QWidget* dialog)
 {
     const int pageId = PageTheme::CurrentPageId();
-    LabDialogFrame* offer = gApp.bPartnerBuild ? static_cast<LabDialogFrame*>(new LabServiceDlgForRAIDQuenley(pageId, dialog))
-                                               : new LabServiceDlgForRAID(pageId, dialog);
+    LabDialogFrame* offer = gApp.bPartnerBuild
+                                ? static_cast<LabDialogFrame*>(new LabServiceDlgForRAIDQuenley(pageId, dialog))
+                                : new LabServiceDlgForRAID(pageId, dialog);
     CenterWidgetInRect(offer, OwnerGeometry(dialog));
     offer->exec();
 }

@@ -32,16 +32,24 @@ constexpr uint8_t kLight = 1, kDark = 2, kVibrant = 3;
 // program's other dialogs: their fonts follow the scale, so fixed pixels
 // would cut the texts off on a larger scale.
 constexpr WidgetRect kOfferRect[] = {
-    {"m_pBackgroundFrame", 0, 0, 490, 384, Fit::Place}, {"textEdit", 150, 100, 322, 137, Fit::Place},
-    {"UpdateButton", 266, 340, 103, 20, Fit::Place},    {"CancelButton", 378, 340, 103, 20, Fit::Place},
-    {"label", 150, 40, 351, 54, Fit::Place},            {"label_2", 0, 30, 490, 355, Fit::Place},
-    {"label_4", 30, 330, 151, 29, Fit::Place},          {"m_pTitleLabel", 0, 0, 490, 30, Fit::Place},
+    {"m_pBackgroundFrame", 0, 0, 490, 384, Fit::Place},
+    {"textEdit", 150, 100, 322, 137, Fit::Place},
+    {"UpdateButton", 266, 340, 103, 20, Fit::Place},
+    {"CancelButton", 378, 340, 103, 20, Fit::Place},
+    {"label", 150, 40, 351, 54, Fit::Place},
+    {"label_2", 0, 30, 490, 355, Fit::Place},
+    {"label_4", 30, 330, 151, 29, Fit::Place},
+    {"m_pTitleLabel", 0, 0, 490, 30, Fit::Place},
 };
 constexpr WidgetRect kOfferItalian[] = {
-    {"m_pBackgroundFrame", 0, 0, 490, 384, Fit::Place}, {"textEdit", 150, 100, 322, 137, Fit::Place},
-    {"UpdateButton", 216, 340, 153, 20, Fit::Place},    {"CancelButton", 378, 340, 103, 20, Fit::Place},
-    {"label", 150, 40, 351, 54, Fit::Place},            {"label_2", 0, 30, 490, 355, Fit::Place},
-    {"label_4", 30, 330, 151, 29, Fit::Place},          {"m_pTitleLabel", 0, 0, 490, 30, Fit::Place},
+    {"m_pBackgroundFrame", 0, 0, 490, 384, Fit::Place},
+    {"textEdit", 150, 100, 322, 137, Fit::Place},
+    {"UpdateButton", 216, 340, 153, 20, Fit::Place},
+    {"CancelButton", 378, 340, 103, 20, Fit::Place},
+    {"label", 150, 40, 351, 54, Fit::Place},
+    {"label_2", 0, 30, 490, 355, Fit::Place},
+    {"label_4", 30, 330, 151, 29, Fit::Place},
+    {"m_pTitleLabel", 0, 0, 490, 30, Fit::Place},
 };
 constexpr LanguageLayout kOfferRows[] = {
     Row(kAllLanguages & ~Italian, 490, 384, kOfferRect),
@@ -103,8 +111,9 @@ QString UpdatePicture()
     const QString folder = DialogTheme::ImageFolder();
     if (folder.isEmpty())
         return QString();
-    return folder + (gApp.nProductCode == kProductDataRecovery ? QStringLiteral("img_DataRecoverySoftwareUpdate.png")
-                                                               : QStringLiteral("img_ZudevOrorudodSoftwareUpdate.png"));
+    return folder
+           + (gApp.nProductCode == kProductDataRecovery ? QStringLiteral("img_DataRecoverySoftwareUpdate.png")
+                                                        : QStringLiteral("img_ZudevOrorudodSoftwareUpdate.png"));
 }
 
 QString OfferTextAreaSheet(int pageId)
@@ -165,8 +174,8 @@ const update::UpdateProgram& CurrentProgram()
         update::UpdateProgram program;
     };
     static std::deque<Entry> entries; // never shrinks: engines keep references
-    const QByteArray key = gApp.strProductKey.isEmpty() ? QByteArray(update::kAmbergleamUpdate.registryKey)
-                                                        : gApp.strProductKey.toUtf8();
+    const QByteArray key =
+        gApp.strProductKey.isEmpty() ? QByteArray(update::kAmbergleamUpdate.registryKey) : gApp.strProductKey.toUtf8();
     const bool dataRecovery = gApp.nProductCode == kProductDataRecovery;
     for (const Entry& e : entries)
         if (e.key == key && e.dataRecovery == dataRecovery)
@@ -358,6 +367,7 @@ void QShowUpdate::RetranslateUi()
 {
     UpdateButton->setText(tr("Update"));
     CancelButton->setText(tr("Cancel"));
+    textEdit->setAccessibleName(tr("Message"));
     label->setText(QStringLiteral("<html><head/><body><p><br/></p></body></html>"));
     label_4->clear(); // stays empty
     SetTitle(tr("Update"));
@@ -393,7 +403,8 @@ QDownloadApp::QDownloadApp(int pageId, QWidget* parent)
     const QFont roboto10(QStringLiteral("Roboto"), 10);
     label = MakeLabel(m_pBackgroundFrame, "label", helvetica10, false);
     label->setScaledContents(true);
-    ThirdPageImageLabel = MakeLabel(m_pBackgroundFrame, "ThirdPageImageLabel", QFont(QStringLiteral("Helvetica Neue"), 12), false);
+    ThirdPageImageLabel =
+        MakeLabel(m_pBackgroundFrame, "ThirdPageImageLabel", QFont(QStringLiteral("Helvetica Neue"), 12), false);
     TransferRateLabel = MakeLabel(m_pBackgroundFrame, "TransferRateLabel", roboto10, true);
     ExeDownLoadProgressBar = new QProgressBar(m_pBackgroundFrame);
     ExeDownLoadProgressBar->setObjectName(QStringLiteral("ExeDownLoadProgressBar"));

@@ -119,7 +119,13 @@ class QDownloadApp : public FramelessDialog {
 public:
     explicit QDownloadApp(int pageId, QWidget* parent = nullptr);
 
-    enum class State { Running, Stalled, Failed, Cancelled, Started };
+    enum class State {
+        Running,
+        Stalled,
+        Failed,
+        Cancelled,
+        Started
+    };
     State CurrentState() const { return m_state; }
     update::UpdateEngine& Engine() { return m_engine; }
     const update::DownloadResult& Result() const { return m_result; }

@@ -35,8 +35,7 @@ void FillLabStore()
     s->sync();
 }
 
-template <typename Dialog>
-std::unique_ptr<QWidget> Lab(const GalleryContext&)
+template <typename Dialog> std::unique_ptr<QWidget> Lab(const GalleryContext&)
 {
     FillLabStore();
     return std::make_unique<Dialog>(0);
@@ -93,8 +92,8 @@ std::unique_ptr<QWidget> DownloadStalled(const GalleryContext&)
 std::unique_ptr<QWidget> DownloadFailed(const GalleryContext&)
 {
     auto box = std::make_unique<ExtendedSmallMessageDlg>(0, kMessageIconInformation);
-    FillSmallMessage(*box, QDownloadApp::tr("Update failed"), QDownloadApp::tr("Update failed due to partial download."),
-                     1);
+    FillSmallMessage(*box, QDownloadApp::tr("Update failed"),
+                     QDownloadApp::tr("Update failed due to partial download."), 1);
     return box;
 }
 

@@ -98,7 +98,8 @@ int RunUpdateCheck(const QStringList& args)
         const update::LineVerdict v = update::CompareRecoveryVersionLine(lines.at(i), settings.installedVersion);
         if (v.kind == update::LineUpdate::None)
             continue;
-        ProbeOut((v.kind == update::LineUpdate::Major ? QStringLiteral("major ") : QStringLiteral("minor ")) + v.prefix);
+        ProbeOut((v.kind == update::LineUpdate::Major ? QStringLiteral("major ") : QStringLiteral("minor "))
+                 + v.prefix);
         any = true;
     }
     if (!any)
@@ -122,7 +123,8 @@ int RunUpdateDownload(const QStringList& args)
 {
     const UpdateOptions o = ParseUpdateOptions(args);
     if (!o.error.isEmpty() || o.positional.size() != 2 || o.publicKeyFile.isEmpty())
-        return Failed(o.error.isEmpty() ? QStringLiteral("usage: update-download BASE_URL DIR --pubkey=FILE") : o.error);
+        return Failed(o.error.isEmpty() ? QStringLiteral("usage: update-download BASE_URL DIR --pubkey=FILE")
+                                        : o.error);
     const update::UpdateProgram& program = ProgramFor(o.dataRecovery);
     update::UpdateEngine engine(program);
     update::UpdateSettings settings;
