@@ -1,10 +1,10 @@
 // The pages whose own work has landed, each wrapped in the main window's page
 // interface: the wrapper maps the window's named operations and theme steps
 // onto the page's members.
-#include "recovery/ui/dialogs/LabConsultDlgs.h"
 #include "recovery/ui/dialogs/settings/GeneralWdgt.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/shared/ScanSourcePresence.h"
+#include "recovery/ui/dialogs/LabConsultDlgs.h"
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
 #include "recovery/ui/home/CreateRecoveryDriveWdgt.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"

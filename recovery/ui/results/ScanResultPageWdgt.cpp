@@ -303,8 +303,7 @@ void ScanResultPageWdgt::BuildToolBar()
     m_pSearchBox->hide();
     m_pHelpBtn = MakeToolButton(m_pToolBar, "HelpButton", kToolButton, kToolButton);
 
-    const QSettings product(gApp.strProductKey, QSettings::NativeFormat);
-    m_labService = !gApp.strProductKey.isEmpty() && product.value(QStringLiteral("LabService"), false).toBool();
+    m_labService = ReadProductSwitch(QStringLiteral("LabService"));
     m_pLabBtn = MakeToolButton(m_pToolBar, "LabServiceButton", kToolButton, kToolButton);
 
     m_pToolGrid = new QGridLayout(m_pToolBar);
