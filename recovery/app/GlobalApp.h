@@ -245,6 +245,7 @@ public:
     uint32_t nMemoryLoadLimit = 90;
     uint32_t nBadSectorLimit = 2000;
     uint8_t bLabService = 0;
+    uint8_t bPartnerBuild = 0; // the partner editions of the lab-service dialogs; this build stores 0
     uint8_t bCompanyLogo = 0;
     uint8_t bResizeForDpi = 1;
 

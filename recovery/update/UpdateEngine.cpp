@@ -134,9 +134,20 @@ UpdateEngine::~UpdateEngine()
     m_worker = nullptr;
 }
 
+void UpdateEngine::OverrideSettings(const UpdateSettings& settings)
+{
+    m_override = settings;
+    m_overridden = true;
+}
+
+QString UpdateEngine::DownloadFolder() const
+{
+    return m_downloadFolder.isEmpty() ? UpdateFolder(m_program) : m_downloadFolder;
+}
+
 UpdateSettings UpdateEngine::Settings() const
 {
-    return ReadUpdateSettings(m_program, m_languageCode, m_defaultsPath);
+    return m_overridden ? m_override : ReadUpdateSettings(m_program, m_languageCode, m_defaultsPath);
 }
 
 bool UpdateEngine::CheckForUpdate(bool askedByUser)
@@ -187,7 +198,7 @@ bool UpdateEngine::StartDownload()
         FinishDownload(result);
         return true;
     }
-    const QString folder = UpdateFolder(m_program);
+    const QString folder = DownloadFolder();
     if (!platform::RemoveTreeNoFollow(folder) || !QDir().mkpath(folder)
         || !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
         result.error = tr("The download folder %1 could not be prepared.").arg(QDir::toNativeSeparators(folder));
@@ -234,13 +245,16 @@ void UpdateEngine::OnFetched(int id, bool ok, bool timedOut, const QByteArray& d
         CheckResult result;
         result.askedByUser = m_asked;
         result.timedOut = timedOut;
+        if (ok)
+            result.versionText = data;
         if (!ok) {
             result.error = error;
         } else if (data.size() < 4) {
             result.error = tr("The version information on the server is empty.");
         } else {
             const QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
-            result.findings = EvaluateVersionLines(m_settings.installedVersion, lines.value(0), lines.value(1));
+            const VersionLinesRule rule = m_program.linesRule ? m_program.linesRule : &EvaluateVersionLines;
+            result.findings = rule(m_settings.installedVersion, lines.value(0), lines.value(1));
             result.status = result.findings.Any() ? CheckStatus::UpdateFound : CheckStatus::NoUpdate;
         }
         FinishCheck(result);

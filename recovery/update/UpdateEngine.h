@@ -66,7 +66,8 @@ struct CheckResult {
     UpdateFindings findings;
     bool askedByUser = false;
     bool timedOut = false;
-    QString error; // why a check failed, for the log and the user who asked
+    QString error;         // why a check failed, for the log and the user who asked
+    QByteArray versionText; // the text the server gave (empty when none came)
 };
 
 enum class DownloadStatus {
@@ -106,6 +107,11 @@ public:
     void SetLanguageCode(const QString& code) { m_languageCode = code; }
     void SetDefaultsPath(const QString& path) { m_defaultsPath = path; }
     void SetTimeoutMs(int ms) { m_timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs; }
+    // Test tooling: these values instead of the stores', and another
+    // download folder (emptied first like the program's own).
+    void OverrideSettings(const UpdateSettings& settings);
+    void SetDownloadFolder(const QString& folder) { m_downloadFolder = folder; }
+    QString DownloadFolder() const;
     UpdateSettings Settings() const;
 
     bool IsBusy() const { return m_stage != Stage::Idle; }
@@ -138,6 +144,9 @@ private:
     const UpdateProgram& m_program;
     QString m_languageCode = QStringLiteral("EN");
     QString m_defaultsPath;
+    QString m_downloadFolder;
+    bool m_overridden = false;
+    UpdateSettings m_override;
     int m_timeoutMs = kDefaultTimeoutMs;
     Stage m_stage = Stage::Idle;
     bool m_asked = false;

@@ -1,6 +1,7 @@
 // The result page's layout: sizes at each scale and language as the built
 // page has them, the composed sheets, and what the tool bar holds with and
 // without the lab-service setting.
+#include "platform/Settings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 #include "recovery/ui/results/ResultPageTables.h"
@@ -169,12 +170,13 @@ void TestResultsLayout::labServiceSetting()
 {
     QFETCH(QString, value);
     QFETCH(bool, placed);
-    QTemporaryDir dir;
-    const QString key = dir.filePath(QStringLiteral("product.conf"));
+    const QString key = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Results Layout Test Product");
     {
-        QSettings product(key, QSettings::NativeFormat);
+        auto product = platform::OpenRegistryKey(key);
+        product->clear();
         if (!value.isEmpty())
-            product.setValue(QStringLiteral("LabService"), value == QLatin1String("true"));
+            product->setValue(QStringLiteral("LabService"), value == QLatin1String("true"));
+        product->sync();
     }
     gApp.strProductKey = key;
     ScanResultPageWdgt page;

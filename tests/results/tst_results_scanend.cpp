@@ -7,7 +7,9 @@
 // the bad-sector offer.
 #include "FakeScanThread.h"
 
+#include "platform/Settings.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/shared/LowMemoryCheck.h"
@@ -22,6 +24,7 @@
 #include "recovery/ui/results/ScanThreadLink.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "tests/scanworkers/SelectedImage.h"
+#include "tests/support/FileTypesForTests.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -174,6 +177,7 @@ private slots:
         RegisterSourceContainerOpener(&OpenFaulty);
         gApp.pExFatFileSys.Reset(new CexFAT);
         gApp.pNtfsFileSys.Reset(new NTFileSys);
+        gApp.pFatFileSys.Reset(new CDosPartition);
     }
     void init()
     {
@@ -203,10 +207,13 @@ private slots:
         FreeFoundList();
         gApp.pExFatFileSys.Reset();
         gApp.pNtfsFileSys.Reset();
+        gApp.pFatFileSys.Reset();
     }
 
     void badSectorAnswerReachesTheReader_data();
     void badSectorAnswerReachesTheReader();
+    void fat32BadSectorOffer_data();
+    void fat32BadSectorOffer();
     void lowMemoryQuestion_data();
     void lowMemoryQuestion();
     void stopEndsTheScan_data();
@@ -263,7 +270,7 @@ void TestResultsScanEnd::badSectorAnswerReachesTheReader()
 
     QList<Shown> expected;
     for (int i = 0; i < answers.size(); ++i)
-        expected.append({QStringLiteral("lab"), QStringLiteral("Bad Sectors Found")});
+        expected.append({QStringLiteral("lab"), QStringLiteral("Veltran Laboratory Services")});
     if (!completed)
         expected.append({QStringLiteral("notice"), QStringLiteral("Scan Aborted")});
     QCOMPARE(shown, expected); // Continue: no second offer in this scan
@@ -272,6 +279,86 @@ void TestResultsScanEnd::badSectorAnswerReachesTheReader()
     QVERIFY(page.RecordsShown() > 1); // the results found until the end stay
     QCOMPARE(page.ScanSummaryDialog() != nullptr, completed);
     QVERIFY(!page.OpenAlertDialog());
+}
+
+// A FAT32 deep scan over a source whose last quarter cannot be read, the
+// limit lowered to 1: the reader's alert reaches the offer through the
+// blocking relay. Abort ends the scan as stopped with its results, and the
+// scan stays marked as running until the reader's loop has ended (the page
+// must not free records the reader still uses); Continue runs to the end
+// without a second offer; the window closed while the offer is up ends the
+// scan without leaving the reader waiting.
+void TestResultsScanEnd::fat32BadSectorOffer_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("abort") << "abort";
+    QTest::newRow("continue") << "continue";
+    QTest::newRow("window closed") << "window";
+}
+
+void TestResultsScanEnd::fat32BadSectorOffer()
+{
+    QFETCH(QString, how);
+    // The image is scanned sector by sector (a disk): the carving reads the
+    // unreadable quarter, with the program's file types.
+    QVERIFY2(AgTest::LoadBuiltFileTypes(), AgTest::FileTypesMissing());
+    const auto unload = qScopeGuard([] { FreeFileTypeLists(); });
+    QTemporaryDir dir;
+    const QString path = FaultyCopy(dir, QStringLiteral("fat/fat32.img"));
+    QVERIFY(!path.isEmpty());
+    SelectedImage selected(path);
+    QVERIFY(selected.node);
+    gApp.nBadSectorLimit = 1;
+
+    QFileSysThread worker;
+    ScanThreadLink link(&worker);
+    QPointer<ScanResultPageWdgt> page(new ScanResultPageWdgt);
+    page->OnInitScanningPage();
+    GiveFolderTreeARoot(*page);
+    page->AttachWorker(ScanWorkerKind::Fat, &link);
+    JobEnds ends(&worker);
+    int offers = 0;
+    int runningAfterAnswer = -1;
+    std::function<void(QWidget*)> answer = [&](QWidget* modal) {
+        if (auto* summary = qobject_cast<MsgInfoDlg*>(modal)) {
+            summary->close();
+            return;
+        }
+        auto* lab = qobject_cast<LabConsultDlgForBadSectorData*>(modal);
+        if (!lab) {
+            if (auto* d = qobject_cast<QDialog*>(modal))
+                d->reject(); // the aborted notice
+            return;
+        }
+        ++offers;
+        if (how == QLatin1String("window")) {
+            delete page.data(); // the window goes while the offer is up
+            return;
+        }
+        (how == QLatin1String("abort") ? lab->AbortBtn : lab->ContinueBtn)->click();
+        runningAfterAnswer = gApp.bScanThreadRunning.load();
+        AgTest::AnswerModals(answer); // what may follow: the notice or the summary
+    };
+    AgTest::AnswerModals(answer);
+
+    worker.StartScan(true);
+    QVERIFY(ends.Wait());
+    QVERIFY(worker.wait(kScanLimitMs));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(offers, 1);
+    QCOMPARE(ends.ends, QList<bool>{how == QLatin1String("continue")});
+    QCOMPARE(worker.PendingQuestion(), quint64(0));
+    QVERIFY(!gApp.bStopScan.load());
+    QVERIFY(!gApp.bScanThreadRunning.load());
+    if (how == QLatin1String("window")) {
+        QVERIFY(!page);
+        return;
+    }
+    QCOMPARE(runningAfterAnswer, 1);
+    QVERIFY(page->RecordsShown() > 1);
+    QVERIFY(!page->OpenAlertDialog());
+    delete page.data();
 }
 
 // Short memory: the question, and after Continue while memory stays short
@@ -387,7 +474,7 @@ void TestResultsScanEnd::stopEndsTheScan()
 
     QList<Shown> expected;
     if (state == QLatin1String("offer")) {
-        expected.append({QStringLiteral("lab"), QStringLiteral("Bad Sectors Found")});
+        expected.append({QStringLiteral("lab"), QStringLiteral("Veltran Laboratory Services")});
         QVERIFY(lateContinue); // the offer was still there to be clicked
     }
     expected.append({QStringLiteral("question"), QStringLiteral("Abort Scan")});
@@ -656,13 +743,13 @@ void TestResultsScanEnd::badSectorOfferButtons()
     QFETCH(int, answer);
     QFETCH(bool, open);
     QFETCH(QStringList, opened);
-    QTemporaryDir dir;
-    gApp.strProductKey = dir.filePath(QStringLiteral("product.conf"));
+    gApp.strProductKey = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Scan End Test Product");
     {
-        QSettings product(gApp.strProductKey, QSettings::NativeFormat);
-        product.setValue(QStringLiteral("EN/LabServiceLink"), QStringLiteral("https://lab.example/en"));
+        auto product = platform::OpenRegistryKey(gApp.strProductKey);
+        product->clear();
+        product->setValue(QStringLiteral("EN/LabServiceLink"), QStringLiteral("https://lab.example/en"));
         if (!link.isEmpty())
-            product.setValue(QStringLiteral("DE/LabServiceLink"), link);
+            product->setValue(QStringLiteral("DE/LabServiceLink"), link);
     }
     gApp.bLangDE = 1;
     int written = -1;

@@ -1,5 +1,6 @@
 // Leaving the result page and the program: Back and Close with their
 // questions, the exit, the in-lab offer setting, and the help link.
+#include "platform/Settings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/ResultSink.h"
@@ -219,11 +220,14 @@ void TestResultsShell::close()
     QFETCH(QString, title);
     QFETCH(bool, exits);
     QFETCH(QString, preferred);
-    QTemporaryDir dir;
-    if (!offerSetting.isEmpty()) {
-        gApp.strProductKey = dir.filePath(QStringLiteral("product.conf"));
-        QSettings(gApp.strProductKey, QSettings::NativeFormat)
-            .setValue(QStringLiteral("LabConsultationForData"), offerSetting == QLatin1String("true"));
+    // The switch lives in the product store, as the main window reads it.
+    gApp.strProductKey = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Results Shell Test Product");
+    {
+        auto product = platform::OpenRegistryKey(gApp.strProductKey);
+        product->clear();
+        if (!offerSetting.isEmpty())
+            product->setValue(QStringLiteral("LabConsultationForData"), offerSetting == QLatin1String("true"));
+        product->sync();
     }
     if (results)
         FileOneResult();

@@ -1,174 +1,516 @@
 #include "recovery/ui/dialogs/LabConsultDlgs.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/dialogs/LabDialogTables.h"
+#include "recovery/ui/theme/StyleSheets.h"
 
-#include <QDesktopServices>
+#include <QCheckBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
-#include <QSettings>
-#include <QUrl>
+#include <QTextCursor>
+#include <QTextEdit>
 
 namespace {
 
-// The scan result page: its header colour is used under Vibrant whatever
-// page shows the offer.
+// The scan result page: its colours serve the offers of a scan under Vibrant.
 constexpr int kScanResultPageId = 9;
-constexpr uint8_t kDarkTheme = 2, kVibrantTheme = 3;
+constexpr uint8_t kVibrant = 3;
 
-using namespace DialogGeometry;
+const QString kLabPicture = QStringLiteral(":/images/Resources/img_BigLabService.png");
 
-// The languages whose texts run long get a taller text and wider buttons.
-#define AG_LAB_ROW(h, textH, labW, buttonW)                                                                 \
-    {                                                                                                       \
-        {"m_pBackgroundFrame", 0, 0, 520, h, Fit::Place}, {"m_pTitleLabel", 0, 0, 520, 30, Fit::Place},    \
-            {"PixmapLabel", 20, 48, 64, 64, Fit::PlaceAndFix}, {"frame", 14, h - 42, 492, 30, Fit::Place},  \
-            {"TopDescLabel", 100, 42, 400, textH, Fit::Place},                                              \
-            {"GoToLabButton", 0, 0, labW, 22, Fit::FixedSizeOnly},                                          \
-            {"ContinueBtn", 0, 0, buttonW, 22, Fit::FixedSizeOnly},                                         \
-        {                                                                                                   \
-            "AbortBtn", 0, 0, buttonW, 22, Fit::FixedSizeOnly                                               \
-        }                                                                                                   \
-    }
-constexpr WidgetRect kLabEnglish[] = AG_LAB_ROW(214, 118, 150, 120);
-constexpr WidgetRect kLabLong[] = AG_LAB_ROW(250, 154, 170, 150);
-#undef AG_LAB_ROW
-constexpr LanguageLayout kLabRows[] = {
-    Row(English, 520, 214, kLabEnglish),
-    Row(kAllLanguages & ~English, 520, 250, kLabLong),
-};
-constexpr DialogLayout kLabConsultDlg = Table("LabConsultDlgForBadSectorData", kLabRows);
-
-void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+// The main window's rectangle for centring: the first window above the widget.
+QRect OwnerGeometry(QWidget* widget)
 {
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, role, colour);
-    widget->setPalette(palette);
+    QWidget* w = widget ? widget->window() : nullptr;
+    return w ? w->geometry() : QRect();
+}
+
+QString PhonePicture()
+{
+    switch (gApp.nThemeCode) {
+    case 3: return QStringLiteral(":/images/Services/Vibrant/img_PhoneNo.png");
+    case 2: return QStringLiteral(":/images/Services/Dark/img_PhoneNo.png");
+    case 1: return QStringLiteral(":/images/Services/Light/img_PhoneNo.png");
+    default: return QString();
+    }
 }
 
 } // namespace
 
-LabConsultDlgForBadSectorData::LabConsultDlgForBadSectorData(int pageId, int* answer, QWidget* parent)
-    : FramelessDialog(pageId, DragArea::Widget, &kLabConsultDlg, parent), m_pAnswer(answer)
+// ---- Partner editions -----------------------------------------------------------------
+
+LabPartnerDialog::LabPartnerDialog(int pageId, const DialogGeometry::DialogLayout* table, bool withClose,
+                                   QWidget* parent)
+    : LabDialogFrame(pageId, table, parent)
 {
-    setObjectName(QStringLiteral("LabConsultDlgForBadSectorData"));
-    setWindowModality(Qt::ApplicationModal);
-    SetFormPalette(this, QColor(250, 250, 250, 254));
-
-    frame = new QFrame(m_pBackgroundFrame);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setAttribute(Qt::WA_TranslucentBackground);
-
-    PixmapLabel = new QLabel(m_pBackgroundFrame);
-    PixmapLabel->setObjectName(QStringLiteral("PixmapLabel"));
+    m_pBackgroundFrame->setFont(QFont(QStringLiteral("Roboto")));
+    PixmapLabel = MakeLabel("PixmapLabel", 12, false);
     PixmapLabel->setAlignment(Qt::AlignCenter);
-    PixmapLabel->setAttribute(Qt::WA_TranslucentBackground);
-
-    TopDescLabel = new QLabel(m_pBackgroundFrame);
-    TopDescLabel->setObjectName(QStringLiteral("TopDescLabel"));
-    TopDescLabel->setFont(QFont(QStringLiteral("Roboto"), 10));
+    PixmapLabel->setScaledContents(true);
+    TopDescLabel = MakeLabel("TopDescLabel", 9, true);
     TopDescLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    TopDescLabel->setWordWrap(true);
-    TopDescLabel->setAttribute(Qt::WA_TranslucentBackground);
-    const int grey = (gApp.nThemeCode == kDarkTheme || gApp.nThemeCode == kVibrantTheme) ? 255 : 0;
-    SetTextColour(TopDescLabel, QPalette::WindowText, QColor(grey, grey, grey));
+    TopDescLabel->setTextFormat(Qt::RichText);
+    FreeConsultNoLabel = MakeLabel("FreeConsultNoLabel", 9, true, QFont::Normal);
+    LeftWebRequestLabel = MakeLabel("LeftWebRequestLabel", 9, true, QFont::Normal);
+    RightWebRequestLabel = MakeLabel("RightWebRequestLabel", 9, true, QFont::Normal);
+    CallUsNoLabel = MakeLabel("CallUsNoLabel", 9, true, QFont::Normal);
+    for (QLabel* l : {FreeConsultNoLabel, LeftWebRequestLabel, RightWebRequestLabel, CallUsNoLabel})
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    WebRequestFormBtn = MakeButton("WebRequestFormBtn", 9);
+    WebRequestFormBtn->setFlat(true);
+    WebRequestFormBtn->setCursor(Qt::PointingHandCursor);
+    OutsideUSButton = MakeButton("OutsideUSButton", 9);
+    OutsideUSButton->setCursor(Qt::PointingHandCursor);
+    if (withClose) {
+        CloseButton = MakeButton("CloseButton", 9);
+        CloseButton->setCheckable(true);
+        connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    }
+}
 
-    GoToLabButton = MakeButton("GoToLabButton");
-    ContinueBtn = MakeButton("ContinueBtn");
-    AbortBtn = MakeButton("AbortBtn");
-    GoToLabButton->setStyleSheet(DialogTheme::SecondaryButtonSheet());
-    ContinueBtn->setStyleSheet(DialogTheme::SecondaryButtonSheet());
-    AbortBtn->setStyleSheet(DialogTheme::PrimaryButtonSheet());
-    GoToLabButton->setCursor(Qt::PointingHandCursor);
-    connect(AbortBtn, &QPushButton::clicked, this, &LabConsultDlgForBadSectorData::OnAbort);
-    connect(ContinueBtn, &QPushButton::clicked, this, &LabConsultDlgForBadSectorData::OnContinue);
-    connect(GoToLabButton, &QPushButton::clicked, this, &LabConsultDlgForBadSectorData::OnGoToLab);
+void LabPartnerDialog::RetranslatePartner(const QString& description)
+{
+    FreeConsultNoLabel->setText(tr("For a free consultation :"));
+    LeftWebRequestLabel->setText(tr("Complete the "));
+    WebRequestFormBtn->setText(tr("Web Request Form "));
+    RightWebRequestLabel->setText(tr("or call"));
+    CallUsNoLabel->clear();
+    OutsideUSButton->setText(tr("Outside of the US click here for phone numbers and web links"));
+    if (CloseButton)
+        CloseButton->setText(tr("Close"));
+    TopDescLabel->setText(description);
+}
 
-    auto* bar = new QGridLayout(frame);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->setSpacing(0);
-    bar->addWidget(GoToLabButton, 0, 0);
-    bar->setColumnStretch(1, 1);
-    bar->addWidget(ContinueBtn, 0, 2);
-    bar->setColumnMinimumWidth(3, 10);
-    bar->addWidget(AbortBtn, 0, 4);
+void LabPartnerDialog::ReadLanguageValues()
+{
+    const QString number = ReadLanguageSetting(QStringLiteral("CallUsNo"));
+    if (!number.isEmpty())
+        CallUsNoLabel->setText(number);
+}
 
-    m_pTitleLabel->setFont(QFont(QString(), 10));
-    m_pTitleLabel->setAttribute(Qt::WA_TranslucentBackground);
+void LabPartnerDialog::FinishPartner()
+{
+    for (QPushButton* b : {CloseButton, OutsideUSButton, WebRequestFormBtn})
+        if (b)
+            b->setStyleSheet(DialogTheme::SecondaryButtonSheet());
+    SetWindowTextGrey({CallUsNoLabel, FreeConsultNoLabel, LeftWebRequestLabel, RightWebRequestLabel, TopDescLabel},
+                      LabTextGrey());
+    for (QLabel* l : {PixmapLabel, m_pTitleLabel, CallUsNoLabel, FreeConsultNoLabel, LeftWebRequestLabel,
+                      RightWebRequestLabel, TopDescLabel})
+        l->setAttribute(Qt::WA_TranslucentBackground);
+    connect(OutsideUSButton, &QPushButton::clicked, this, &LabPartnerDialog::GoToOutsideUSLink);
+    connect(WebRequestFormBtn, &QPushButton::clicked, this, &LabPartnerDialog::OnWebRequestForm);
+}
+
+void LabPartnerDialog::GoToOutsideUSLink()
+{
+    OpenLink("OutsideUSLink");
+}
+
+void LabPartnerDialog::OnWebRequestForm()
+{
+    OpenLink(m_webFormKey);
+}
+
+// ---- LabConsultDlg ---------------------------------------------------------------------
+
+LabConsultDlg::LabConsultDlg(int pageId, QWidget* parent)
+    : LabConsultDlg(pageId, &LabTables::kLabConsultTable, pageId, true, parent)
+{}
+
+LabConsultDlg::LabConsultDlg(int pageId, const DialogGeometry::DialogLayout* table, int vibrantPageId, bool scaledTitle,
+                             QWidget* parent)
+    : LabDialogFrame(pageId, table, parent)
+{
+    setObjectName(QStringLiteral("LabConsultMsg"));
+    setWindowModality(Qt::ApplicationModal);
+    SetFormPalette(this, QColor(254, 254, 254, 254));
+    m_pBackgroundFrame->setFont(QFont(QStringLiteral("Helvetica Neue")));
+    LearnMoreButton = MakeButton("LearnMoreButton", 10);
+    LearnMoreButton->setCheckable(true);
+    CloseButton = MakeButton("CloseButton", 10);
+    CloseButton->setCheckable(true);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    checkBox = new QCheckBox(m_pBackgroundFrame);
+    checkBox->setObjectName(QStringLiteral("checkBox"));
+    checkBox->setFont(QFont(QStringLiteral("Roboto"), 10));
+    textEdit = new QTextEdit(m_pBackgroundFrame);
+    textEdit->setObjectName(QStringLiteral("textEdit"));
+    textEdit->setFont(QFont(QStringLiteral("Roboto"), 10));
+    textEdit->setReadOnly(true);
+    textEdit->setTextInteractionFlags(Qt::NoTextInteraction);
+    textEdit->setFrameShape(QFrame::NoFrame);
+    textEdit->setAutoFillBackground(true);
+    textEdit->setFocusPolicy(Qt::WheelFocus);
+    textEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    PixmapLabel = MakeLabel("PixmapLabel", 12, false);
+    PixmapLabel->setPixmap(QPixmap(kLabPicture));
     m_pTitleLabel->raise();
 
     RetranslateUi();
     ApplyLanguageGeometry();
+    PixmapLabel->setAttribute(Qt::WA_TranslucentBackground);
+    m_pTitleLabel->setAttribute(Qt::WA_TranslucentBackground);
+    SetToolWindowFlags();
+    SetupLabTitle(scaledTitle);
+    const QString background =
+        vibrantPageId == kScanResultPageId ? ResultPageBackgroundSheet() : DialogTheme::BackgroundSheet(pageId);
+    m_pBackgroundFrame->setStyleSheet(background);
+    m_pTitleLabel->setStyleSheet(background);
+    textEdit->setStyleSheet(DialogTheme::TextAreaSheet(vibrantPageId));
+    LearnMoreButton->setStyleSheet(DialogTheme::PrimaryButtonSheet());
+    CloseButton->setStyleSheet(DialogTheme::SecondaryButtonSheet());
+    checkBox->setStyleSheet(CheckBoxSheet());
+    connect(LearnMoreButton, &QPushButton::clicked, this, &LabConsultDlg::OnLearnMore);
+    FinishLabFrame();
+}
+
+void LabConsultDlg::RetranslateForm()
+{
+    LearnMoreButton->setText(tr("Learn More"));
+    CloseButton->setText(tr("Close"));
+    checkBox->setText(tr("Do not show this message again"));
+    textEdit->setAccessibleName(tr("Message"));
+}
+
+void LabConsultDlg::OnLearnMore()
+{
+    OpenLink("LabConsultationLink");
+}
+
+LabConsultDlgQuenley::LabConsultDlgQuenley(int pageId, QWidget* parent)
+    : LabPartnerDialog(pageId, &LabTables::kLabConsultQuenleyTable, true, parent)
+{
+    setObjectName(QStringLiteral("LabConsultMsgQuenley"));
+    setWindowModality(Qt::ApplicationModal);
+    SetFormPalette(this, QColor(254, 254, 254, 254));
+    PixmapLabel->setPixmap(QPixmap(kLabPicture));
+    m_pTitleLabel->raise();
+    RetranslateUi();
+    ApplyLanguageGeometry();
+    SetToolWindowFlags();
+    SetupLabTitle(true);
+    m_pBackgroundFrame->setStyleSheet(DialogTheme::BackgroundSheet(pageId));
+    m_pTitleLabel->setStyleSheet(DialogTheme::BackgroundSheet(pageId));
+    FinishPartner();
+    FinishLabFrame();
+    if (gApp.nProductCode != kProductDataRecovery)
+        setWindowTitle(QString());
+}
+
+void LabConsultDlgQuenley::RetranslateForm()
+{
+    RetranslatePartner(tr("We also offer-in lab data recovery services where we can recover up to 100% of your data "
+                          "in our state-of-the-art clean rooms. "));
+}
+
+// ---- LabConsultDlgForData ------------------------------------------------------------------
+
+LabConsultDlgForData::LabConsultDlgForData(int pageId, QWidget* parent)
+    : LabConsultDlg(pageId, &LabTables::kLabConsultForDataTable, kScanResultPageId, false, parent)
+{
+    setObjectName(QStringLiteral("LabConsultForDataMsg"));
+}
+
+LabConsultDlgForDataQuenley::LabConsultDlgForDataQuenley(int pageId, QWidget* parent)
+    : LabPartnerDialog(pageId, &LabTables::kLabConsultForDataQuenleyTable, true, parent)
+{
+    setObjectName(QStringLiteral("LabConsultForDataMsgQuenley"));
+    setWindowModality(Qt::ApplicationModal);
+    SetFormPalette(this, QColor(254, 254, 254, 254));
+    m_pTitleLabel->setFont(QFont(QStringLiteral("Roboto")));
+    PixmapLabel->setPixmap(QPixmap(kLabPicture));
+    m_pTitleLabel->raise();
+    RetranslateUi();
+    ApplyLanguageGeometry();
+    SetToolWindowFlags();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-
-    SetThemePicture(PixmapLabel, QStringLiteral("img_Warning.png"));
-    SetupTitleBar();
-    const QString header =
-        DialogTheme::BackgroundSheet(gApp.nThemeCode == kVibrantTheme ? kScanResultPageId : m_nPageId);
-    m_pBackgroundFrame->setStyleSheet(header);
-    m_pTitleLabel->setStyleSheet(header);
-    FinishFrame();
+    SetupLabTitle(false);
+    m_pBackgroundFrame->setStyleSheet(ResultPageBackgroundSheet());
+    m_pTitleLabel->setStyleSheet(ResultPageBackgroundSheet());
+    FinishPartner();
+    FinishLabFrame();
 }
 
-QPushButton* LabConsultDlgForBadSectorData::MakeButton(const char* objectName)
+void LabConsultDlgForDataQuenley::RetranslateForm()
 {
-    auto* button = new QPushButton(frame);
-    button->setObjectName(QLatin1String(objectName));
-    button->setFont(QFont(QStringLiteral("Roboto"), 10));
-    button->setFocusPolicy(Qt::NoFocus);
-    SetTextColour(button, QPalette::ButtonText, QColor(255, 255, 255));
-    return button;
+    RetranslatePartner(tr("<html><head/><body><p><span style=\" font-size:14pt; font-weight:600;\">Not finding what "
+                          "you are looking for? </span></p><p>Try our in-lab data recovery services. We can recover "
+                          "up to 100% of your data in our state-of-the-art clean rooms.</p></body></html>"));
 }
 
-void LabConsultDlgForBadSectorData::SetUrlOpener(std::function<bool(const QUrl&)> opener)
+// ---- Bad sectors -------------------------------------------------------------------------------
+
+LabConsultDlgForBadSectorData::LabConsultDlgForBadSectorData(int pageId, int* answer, QWidget* parent)
+    : LabDialogFrame(pageId, &LabTables::kLabBadSectorTable, parent), m_pScanChoice(answer)
 {
-    m_urlOpener = std::move(opener);
+    setObjectName(QStringLiteral("LabConsultForBadSectorDataMsg"));
+    SetFormPalette(this, QColor(250, 250, 250, 254));
+    m_pTitleLabel->setFont(QFont(QStringLiteral("Roboto"), 9));
+    LabBigPixmapLabel = MakeLabel("LabBigPixmapLabel", 10, false);
+    LabBigPixmapLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LabBigPixmapLabel->setPixmap(QPixmap(kLabPicture));
+    TopDescLabel = MakeLabel("TopDescLabel", 10, true);
+    TopDescLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    GoToLabButton = MakeButton("GoToLabButton", 10);
+    GoToLabButton->setCursor(Qt::PointingHandCursor);
+    OrLabel = MakeLabel("OrLabel", 10, false);
+    PhoneLabel = MakeLabel("PhoneLabel", 10, false);
+    PhoneNoLabel = MakeLabel("PhoneNoLabel", 10, false, QFont::Bold);
+    LineLabel = MakeLabel("LineLabel", 10, false);
+    LineLabel->setScaledContents(true);
+    LineLabel->setFrameShape(QFrame::HLine);
+    RiskLabel = MakeLabel("RiskLabel", 10, false);
+    ContinueBtn = MakeButton("ContinueBtn", 10);
+    ContinueBtn->setCheckable(true);
+    AbortBtn = MakeButton("AbortBtn", 10);
+    AbortBtn->setCheckable(true);
+    m_pTitleLabel->raise();
+
+    RetranslateUi();
+    ApplyLanguageGeometry();
+    for (QLabel* l :
+         {LabBigPixmapLabel, TopDescLabel, LineLabel, OrLabel, PhoneLabel, PhoneNoLabel, RiskLabel, m_pTitleLabel})
+        l->setAttribute(Qt::WA_TranslucentBackground);
+    SetToolWindowFlags();
+    SetupLabTitle(true);
+    m_pBackgroundFrame->setStyleSheet(ResultPageBackgroundSheet());
+    m_pTitleLabel->setStyleSheet(ResultPageBackgroundSheet());
+    SetWindowTextGrey(
+        {LabBigPixmapLabel, TopDescLabel, LineLabel, OrLabel, PhoneLabel, PhoneNoLabel, RiskLabel, m_pTitleLabel},
+        LabTextGrey());
+    GoToLabButton->setStyleSheet(DialogTheme::PrimaryButtonSheet());
+    ContinueBtn->setStyleSheet(DialogTheme::SecondaryButtonSheet());
+    AbortBtn->setStyleSheet(DialogTheme::SecondaryButtonSheet());
+    connect(GoToLabButton, &QPushButton::clicked, this, &LabConsultDlgForBadSectorData::OnGotoLabButton);
+    connect(ContinueBtn, &QPushButton::clicked, this, &LabConsultDlgForBadSectorData::onContinueScanBtnClick);
+    connect(AbortBtn, &QPushButton::clicked, this, &LabConsultDlgForBadSectorData::onAbortImmediatlyBtnClick);
+    FinishLabFrame();
 }
 
-QString LabConsultDlgForBadSectorData::LabServiceLink()
+// The warning's black runs turn white on the dark backgrounds, where black
+// text cannot be read; the source text (the translation key) stays as it is.
+static QString ReadableWarning(QString text)
 {
-    if (gApp.strProductKey.isEmpty())
-        return QString();
-    const QSettings product(gApp.strProductKey, QSettings::NativeFormat);
-    return product.value(InterfaceLanguageCode() + QStringLiteral("/LabServiceLink")).toString().trimmed();
+    if (LabDialogFrame::LabTextGrey() == 255)
+        text.replace(QLatin1String("color:#000000;"), QLatin1String("color:#ffffff;"));
+    return text;
 }
 
-void LabConsultDlgForBadSectorData::RetranslateUi()
+void LabConsultDlgForBadSectorData::RetranslateForm()
 {
-    SetTitle(tr("Bad Sectors Found"));
-    GoToLabButton->setText(tr("Go to Lab Services"));
+    TopDescLabel->setText(ReadableWarning(tr(
+        "<html><head/><body><p><span style=\" font-weight:600; color:#000000;\">Many Bad Sectors Detected.</span></p>"
+        "<p><span style=\" color:#ff0000;\">Warning: </span><span style=\" color:#000000;\">Your drive is responding "
+        "at a slower rate indicating poor health. Further use of media may result in permanent damage. We recommend "
+        "that you contact Veltran Data Recovery laboratory service team for a free consultation.</span></p></body>"
+        "</html>")));
+    GoToLabButton->setText(tr("Go to lab Service"));
+    RiskLabel->setText(tr("I understand the Risk"));
     ContinueBtn->setText(tr("Continue Scan"));
     AbortBtn->setText(tr("Abort Scan"));
-    TopDescLabel->setText(
-        tr("<html><head/><body><p><b>Many sectors of the drive could not be read.</b></p><p>The drive may be "
-           "physically damaged, and scanning it further can make the damage worse. Our data recovery lab can "
-           "recover data from damaged drives.</p><p>Do you wish to continue the scan?</p></body></html>"));
 }
 
-void LabConsultDlgForBadSectorData::OnAbort()
+void LabConsultDlgForBadSectorData::ReadLanguageValues()
 {
-    if (m_pAnswer)
-        *m_pAnswer = kBadSectorAbortScan;
-    close();
-}
-
-void LabConsultDlgForBadSectorData::OnContinue()
-{
-    if (m_pAnswer)
-        *m_pAnswer = kBadSectorContinueScan;
-    close();
-}
-
-void LabConsultDlgForBadSectorData::OnGoToLab()
-{
-    const QString link = LabServiceLink();
-    if (link.isEmpty())
+    const QString number = ReadLanguageSetting(QStringLiteral("CallUsNo"));
+    if (number.isEmpty()) {
+        PhoneNoLabel->clear();
+        OrLabel->clear();
+        PhoneLabel->clear();
         return;
-    const QUrl url(link);
-    if (m_urlOpener)
-        m_urlOpener(url);
+    }
+    PhoneNoLabel->setText(number);
+    OrLabel->setText(tr("or"));
+    const QString picture = PhonePicture();
+    if (picture.isEmpty())
+        PhoneLabel->clear();
     else
-        QDesktopServices::openUrl(url); // nothing is reported when no browser takes it
+        PhoneLabel->setPixmap(QPixmap(picture));
+}
+
+void LabConsultDlgForBadSectorData::onAbortImmediatlyBtnClick()
+{
+    if (m_pScanChoice)
+        *m_pScanChoice = kBadSectorAbortScan;
+    close();
+}
+
+void LabConsultDlgForBadSectorData::onContinueScanBtnClick()
+{
+    if (m_pScanChoice)
+        *m_pScanChoice = kBadSectorContinueScan;
+    close();
+}
+
+void LabConsultDlgForBadSectorData::OnGotoLabButton()
+{
+    OpenLink("LabServiceLink");
+}
+
+LabConsultDlgForBadSectorDataQuenley::LabConsultDlgForBadSectorDataQuenley(int pageId, int* answer, QWidget* parent)
+    : LabPartnerDialog(pageId, &LabTables::kLabBadSectorQuenleyTable, false, parent), m_pScanChoice(answer)
+{
+    setObjectName(QStringLiteral("LabConsultForBadSectorDataMsgQuenley"));
+    SetFormPalette(this, QColor(250, 250, 250, 254));
+    m_pBackgroundFrame->setFrameShape(QFrame::Box);
+    m_webFormKey = "BadSectorWebRequestFormLink";
+    TopDescLabel->setFont(QFont(QStringLiteral("Roboto"), 10));
+    PixmapLabel->setScaledContents(false);
+    PixmapLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PixmapLabel->setPixmap(QPixmap(QStringLiteral(":/images/Resources/img_SelectRegion.png")));
+    AbortBtn = MakeButton("AbortBtn", 9);
+    AbortBtn->setCheckable(true);
+    ContinueBtn = MakeButton("ContinueBtn", 9);
+    ContinueBtn->setCheckable(true);
+    m_pTitleLabel->raise();
+    RetranslateUi();
+    ApplyLanguageGeometry();
+    SetToolWindowFlags();
+    SetupLabTitle(true);
+    m_pBackgroundFrame->setStyleSheet(ResultPageBackgroundSheet());
+    m_pTitleLabel->setStyleSheet(ResultPageBackgroundSheet());
+    FinishPartner();
+    AbortBtn->setStyleSheet(DialogTheme::SecondaryButtonSheet());
+    ContinueBtn->setStyleSheet(DialogTheme::SecondaryButtonSheet());
+    connect(ContinueBtn, &QPushButton::clicked, this, &LabConsultDlgForBadSectorDataQuenley::onContinueScanBtnClick);
+    connect(AbortBtn, &QPushButton::clicked, this, &LabConsultDlgForBadSectorDataQuenley::onAbortImmediatlyBtnClick);
+    FinishLabFrame();
+}
+
+void LabConsultDlgForBadSectorDataQuenley::RetranslateForm()
+{
+    RetranslatePartner(ReadableWarning(tr(
+        "<html><head/><body><p><span style=\" font-weight:600; color:#000000;\">Bad sectors have been detected. This "
+        "indicates that the drive may have internal damage.</span></p><p><span style=\" color:#ff0000;\">WARNING: "
+        "</span><span style=\" color:#000000;\">Any use of this system (including recovery software) may cause "
+        "further damage to the drive and cause irretrievable data loss. Please contact product support for in-lab "
+        "recovery services.</span></p></body></html>")));
+    AbortBtn->setText(tr("Abort Immediatly"));
+    ContinueBtn->setText(tr("Continue Scan"));
+}
+
+void LabConsultDlgForBadSectorDataQuenley::onAbortImmediatlyBtnClick()
+{
+    if (m_pScanChoice)
+        *m_pScanChoice = kBadSectorAbortScan;
+    close();
+}
+
+void LabConsultDlgForBadSectorDataQuenley::onContinueScanBtnClick()
+{
+    if (m_pScanChoice)
+        *m_pScanChoice = kBadSectorContinueScan;
+    close();
+}
+
+LabDialogFrame* MakeBadSectorOffer(int pageId, int* answer, QWidget* parent)
+{
+    if (gApp.bPartnerBuild)
+        return new LabConsultDlgForBadSectorDataQuenley(pageId, answer, parent);
+    return new LabConsultDlgForBadSectorData(pageId, answer, parent);
+}
+
+// ---- Flows ----------------------------------------------------------------------------------------
+
+namespace {
+
+void StartOfferText(QTextEdit* edit, QTextCursor& cursor)
+{
+    cursor = edit->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    edit->clear();
+    edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    cursor = edit->textCursor();
+}
+
+QTextCharFormat OfferFormat(int points, int weight)
+{
+    QTextCharFormat f;
+    f.setFont(QFont(QStringLiteral("Roboto"), points, weight));
+    return f;
+}
+
+// Runs an offer modally; true when it was left with its Close button.
+template <typename Normal, typename Partner>
+bool RunConsultOffer(QWidget* window, const QString& switchKey, void (*writeText)(QTextEdit*))
+{
+    const QRect owner = OwnerGeometry(window);
+    if (gApp.bPartnerBuild) {
+        auto* twin = new Partner(PageTheme::CurrentPageId(), window);
+        CenterWidgetInRect(twin, owner);
+        const int result = twin->exec();
+        return result == QDialog::Accepted && twin->CloseButton->isChecked();
+    }
+    auto* offer = new Normal(PageTheme::CurrentPageId(), window);
+    CenterWidgetInRect(offer, owner);
+    writeText(offer->textEdit);
+    if (offer->exec() != QDialog::Accepted)
+        return false; // closed without Close: the program stays open
+    WriteProductSwitch(switchKey, !offer->checkBox->isChecked());
+    return offer->CloseButton->isChecked();
+}
+
+} // namespace
+
+void WriteExitOfferText(QTextEdit* edit)
+{
+    QTextCursor cursor;
+    StartOfferText(edit, cursor);
+    const QTextCharFormat a = OfferFormat(10, QFont::Normal);
+    cursor.insertBlock();
+    cursor.insertText(LabConsultDlg::tr("We also offer in-lab data recovery services where we can recover up to 100% "
+                                        "of your data in our Class 100 Clean Room."),
+                      a);
+    cursor.insertBlock();
+    cursor.insertBlock();
+    const QString number = ReadLanguageSetting(QStringLiteral("LabConsultationNo"));
+    if (number.isEmpty())
+        return;
+    cursor.insertText(LabConsultDlg::tr("For Free Consultation"), a);
+    cursor.insertBlock();
+    QString line = LabConsultDlg::tr("Call Us: ") + number;
+    const QString whatsApp = ReadLanguageSetting(QStringLiteral("WhatsAppNo"));
+    if (!whatsApp.isEmpty())
+        line += QStringLiteral("        ") + LabConsultDlg::tr("Whats App: ") + whatsApp;
+    cursor.insertText(line, a);
+}
+
+void WriteDataOfferText(QTextEdit* edit)
+{
+    QTextCursor cursor;
+    StartOfferText(edit, cursor);
+    const QTextCharFormat a = OfferFormat(10, QFont::Normal);
+    const QTextCharFormat b = OfferFormat(11, 75);
+    cursor.insertText(LabConsultDlgForData::tr("Not found what you are looking for?"), b);
+    cursor.insertBlock();
+    cursor.insertText(LabConsultDlgForData::tr("Try our in-lab services. We recover up to 100% of your data in our "
+                                               "Class 100 Clean Room labs."),
+                      a);
+    cursor.insertBlock();
+    cursor.insertBlock();
+    const QString number = ReadLanguageSetting(QStringLiteral("LabConsultationNo"));
+    if (number.isEmpty())
+        return;
+    cursor.insertText(LabConsultDlgForData::tr("For Free Consultation"), a);
+    cursor.insertBlock();
+    cursor.insertText(LabConsultDlgForData::tr("Call Us: ") + number, a);
+}
+
+bool OfferLabConsultationOnExit(QWidget* window)
+{
+    if (!ReadProductSwitch(QStringLiteral("LabConsultation")))
+        return true;
+    return RunConsultOffer<LabConsultDlg, LabConsultDlgQuenley>(window, QStringLiteral("LabConsultation"),
+                                                                &WriteExitOfferText);
+}
+
+bool OfferLabConsultationForData(QWidget* page)
+{
+    if (!ReadProductSwitch(QStringLiteral("LabConsultationForData")))
+        return true;
+    return RunConsultOffer<LabConsultDlgForData, LabConsultDlgForDataQuenley>(
+        page, QStringLiteral("LabConsultationForData"), &WriteDataOfferText);
 }

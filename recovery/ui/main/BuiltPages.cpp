@@ -4,6 +4,7 @@
 #include "recovery/ui/dialogs/settings/GeneralWdgt.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/fs/shared/ScanSourcePresence.h"
+#include "recovery/ui/dialogs/LabConsultDlgs.h"
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
 #include "recovery/ui/home/CreateRecoveryDriveWdgt.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
@@ -81,6 +82,8 @@ public:
         box->setContentsMargins(0, 0, 0, 0);
         box->addWidget(m_page);
         connect(m_page, &ScanResultPageWdgt::OnGoBack, this, &ShellPage::GoBack);
+        // Giving up a result on closing offers the lab where the product asks for it.
+        m_page->SetLabOffer([page = m_page] { return OfferLabConsultationForData(page); });
         // After a scan the round button becomes Recover.
         connect(m_page, &ScanResultPageWdgt::ActionBarModeRequested, this, [](unsigned int mode) {
             if (MainWindow* window = gApp.pMainWindow)

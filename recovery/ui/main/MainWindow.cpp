@@ -38,6 +38,9 @@
 #include "recovery/foundlist/ResultSink.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/startup/MainWindowSeam.h"
+#include "recovery/ui/update/RecoveryUpdate.h"
+#include "recovery/ui/dialogs/LabServiceDlgs.h"
+#include "recovery/ui/dialogs/settings/GeneralWdgt.h"
 #include "recovery/ui/widgets/PopupMenus.h"
 
 #include <QAction>
@@ -210,6 +213,13 @@ void MainWindow::InstallAsProgramMainWindow()
         if (auto* window = qobject_cast<MainWindow*>(w))
             window->SetupFloatingPanels();
     };
+    // The title bar's lab button and the consultation offered at the end.
+    ShellMenuSeam menus = MenuSeam();
+    menus.showLabServices = [](QWidget* window) { ShowLabServices(window); };
+    menus.offerLabConsultation = &OfferLabConsultationOnExit;
+    InstallShellMenuSeam(menus);
+    // The General page's update check builds the checker of the update flow.
+    GeneralWdgt::SetUpdateCheckerFactory(&recoveryupdate::CreateUpdateChecker);
     seam.runAutoUpdateCheck = [](QWidget* w) {
         if (auto* window = qobject_cast<MainWindow*>(w))
             window->RunAutoUpdateCheck();

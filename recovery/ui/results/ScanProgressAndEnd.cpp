@@ -471,7 +471,7 @@ void ScanProgressAndEnd::BadSectorAlert(int* answer)
         *answer = kAnswerStop; // the scan ends: nothing to ask
         return;
     }
-    auto* box = new LabConsultDlgForBadSectorData(PageTheme::CurrentPageId(), answer, m_links.page);
+    LabDialogFrame* box = MakeBadSectorOffer(PageTheme::CurrentPageId(), answer, m_links.page);
     if (m_links.urlOpener)
         box->SetUrlOpener(m_links.urlOpener);
     m_alertDlg = box;

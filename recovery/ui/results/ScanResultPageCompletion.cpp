@@ -11,6 +11,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/foundlist/CheckStateRules.h"
 #include "recovery/foundlist/FoundList.h"
+#include "recovery/ui/dialogs/LabDialogFrame.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/ProgressDlg.h"
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
@@ -277,9 +278,7 @@ void ScanResultPageWdgt::OnHideMacFileSysWidget(const QString& totals)
 
     if (m_pAboutAction)
         m_pAboutAction->setEnabled(true);
-    const QSettings product(gApp.strProductKey, QSettings::NativeFormat);
-    const bool labService =
-        !gApp.strProductKey.isEmpty() && product.value(QStringLiteral("LabService"), false).toBool();
+    const bool labService = ReadProductSwitch(QStringLiteral("LabService"));
     // The button has its place in the tool bar only when the page was built
     // with the setting on.
     m_pLabBtn->setVisible(labService && m_labService);

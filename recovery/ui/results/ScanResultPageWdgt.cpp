@@ -1,5 +1,7 @@
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
+#include "recovery/ui/dialogs/LabServiceDlgs.h"
+
 #include "recovery/app/GlobalApp.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/ResultSink.h"
@@ -301,8 +303,7 @@ void ScanResultPageWdgt::BuildToolBar()
     m_pSearchBox->hide();
     m_pHelpBtn = MakeToolButton(m_pToolBar, "HelpButton", kToolButton, kToolButton);
 
-    const QSettings product(gApp.strProductKey, QSettings::NativeFormat);
-    m_labService = !gApp.strProductKey.isEmpty() && product.value(QStringLiteral("LabService"), false).toBool();
+    m_labService = ReadProductSwitch(QStringLiteral("LabService"));
     m_pLabBtn = MakeToolButton(m_pToolBar, "LabServiceButton", kToolButton, kToolButton);
 
     m_pToolGrid = new QGridLayout(m_pToolBar);
@@ -715,6 +716,7 @@ void ScanResultPageWdgt::ConnectSignals()
     connect(m_pListingStopBtn, &QPushButton::clicked, this, &ScanResultPageWdgt::OnItemStop);
     connect(m_pListingStopBtn, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
     connect(m_pLabBtn, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
+    connect(m_pLabBtn, &QPushButton::clicked, this, [this] { ShowLabServices(this); });
     connect(m_pMoreOptionsBtn, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMousePressed);
     connect(m_pMoreOptionsBtn, &MouseReportingButton::MousePressed, this, &ScanResultPageWdgt::OnMenuBtnEventMenuShow);
     connect(m_pViewMenu, &PopupMenu::EventMenuShow, this, &ScanResultPageWdgt::OnEventMenuShow);
@@ -1508,9 +1510,7 @@ void ScanResultPageWdgt::ClosingSequence()
 {
     CleanScanResults();
     // The offer closed without its close button keeps the program open.
-    const QSettings product(gApp.strProductKey, QSettings::NativeFormat);
-    const bool offer = !gApp.strProductKey.isEmpty() &&
-                       product.value(QStringLiteral("LabConsultationForData"), false).toBool();
+    const bool offer = ReadProductSwitch(QStringLiteral("LabConsultationForData"));
     if (!offer || !m_labOffer || m_labOffer())
         ExitApplication();
 }

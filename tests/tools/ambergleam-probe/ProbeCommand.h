@@ -51,3 +51,7 @@ extern const ProbeCommand kProbeImageVolumes;
 
 // Forensic hashing (cmd_hash.cpp).
 extern const ProbeCommand kProbeHash;
+
+// The recovery program's update check and download (cmd_update.cpp).
+extern const ProbeCommand kProbeUpdateCheck;
+extern const ProbeCommand kProbeUpdateDownload;

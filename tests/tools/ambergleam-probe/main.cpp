@@ -29,6 +29,8 @@ const std::map<std::string, ProbeCommand>& Commands()
         m[kProbeHash.name] = kProbeHash; // cmd_hash.cpp
         for (const ProbeCommand* c : {&kProbeMakeImage, &kProbeImageVolumes}) // cmd_imaging.cpp
             m[c->name] = *c;
+        for (const ProbeCommand* c : {&kProbeUpdateCheck, &kProbeUpdateDownload}) // cmd_update.cpp
+            m[c->name] = *c;
         return m;
     }();
     return commands;
