@@ -14,7 +14,9 @@
 #include "video_repair/engine/containers/MtsRepair.h"
 #include "video_repair/engine/containers/RepairProgress.h"
 #include "video_repair/engine/containers/Transcoder.h"
+#include "video_repair/engine/mp4/LogRebuild.h"
 #include "video_repair/engine/mp4/RebuildDrivers.h"
+#include "video_repair/engine/mp4/TrackLengthCheck.h"
 
 #include <QDir>
 #include <algorithm>
@@ -605,6 +607,10 @@ void ThreadVideoRepair::RebuildMp4WithReference(const ByteView& src, const QStri
     }
     if (bStopProcess)
         return;
+    if (r.rebuildFromLog) {
+        RebuildMp4FromLog(src, sample.view());
+        return;
+    }
     if (!r.ok) {
         bRebuildFailed = true;
         Fail(r.reason);
@@ -615,6 +621,52 @@ void ThreadVideoRepair::RebuildMp4WithReference(const ByteView& src, const QStri
     lstRebuildOutputs.append(OutputPath());
     listRepairedFiles.append(OutputPath());
     bAnyRepaired = true;
+    emit WriteStatus(true, false, m_strFileName, false);
+}
+
+void ThreadVideoRepair::RebuildMp4FromLog(const ByteView& src, const ByteView& sample)
+{
+    const QString out = OutputPath();
+    if (!m_logFile.isOpen() || !m_logFile.flush()) {
+        bRebuildFailed = true;
+        Fail(QStringLiteral("the log cannot be written"));
+        emit WriteStatus(false, false, m_strFileName, false);
+        return;
+    }
+    const MovieDescription d = DescribeMovie(sample, b3gpFile);
+    const LogRebuildResult r = RebuildFromLog(m_strLogFile, m_workFileKey, src, d, out, &bStopProcess, m_pProgress);
+    if (bStopProcess)
+        return;
+    QString reason = r.reason;
+    bool ok = r.ok;
+    if (ok) {
+        // A rebuilt movie whose video lasts twice its sound is re-timed.
+        const RetimeResult t = CheckTrackLengthsAndRemux(out, m_strWorkFolder, &bStopProcess);
+        if (bStopProcess)
+            return;
+        if (m_logFile.isOpen()) {
+            m_logFile.write(QStringLiteral("Rebuilt from the log: %1 video and %2 sound samples%3\r\n")
+                                .arg(r.videoSamples)
+                                .arg(r.soundSamples)
+                                .arg(t.retimed ? QStringLiteral(", the video re-timed") : QString())
+                                .toUtf8());
+            if (!t.reason.isEmpty())
+                m_logFile.write(QStringLiteral("The re-timing failed: %1\r\n").arg(t.reason).toUtf8());
+        }
+        ok = t.ok;
+        reason = t.reason;
+    }
+    if (!ok) {
+        QFile::remove(out);
+        bRebuildFailed = true;
+        Fail(reason);
+        emit WriteStatus(false, false, m_strFileName, false);
+        return;
+    }
+    lstRebuildOutputs.append(out);
+    listRepairedFiles.append(out);
+    bAnyRepaired = true;
+    m_pProgress->Done();
     emit WriteStatus(true, false, m_strFileName, false);
 }
 

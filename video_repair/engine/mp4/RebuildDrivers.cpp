@@ -80,18 +80,35 @@ RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& samp
     if (ref.video == VideoKind::Other) {
         // These codecs are indexed into the log for the rebuild from the log.
         const QByteArray& c = ref.videoFormat;
+        bool scanned = true;
         if (c == "jpeg")
             res.indexPieces = IndexJpegFrames(damaged, stop);
         else if (c == "apch" || c == "apcn" || c == "apcs" || c == "apco" || c == "ap4h")
             res.indexPieces = IndexProResFrames(damaged, stop);
-        else if (is3gp && (c == "mp4v" || c == "es26" || c == "s263"))
+        else if (is3gp && (c == "mp4v" || c == "es26" || c == "s263") && ref.sound == SoundKind::Aac) {
+            // The 3GP walk tells AMR frames from pictures, not AAC frames:
+            // AAC would stay inside the pictures' samples and spoil them.
+            res.reason = QStringLiteral("the reference video's sound (AAC) cannot be told apart from the pictures of "
+                                        "its codec (%1)")
+                             .arg(QString::fromLatin1(c));
+            return res;
+        } else if (is3gp && (c == "mp4v" || c == "es26" || c == "s263"))
             res.indexPieces = IndexMpeg4VideoSamples(damaged, stop);
+        else
+            scanned = false;
         if (!res.indexPieces.empty()) {
+            // The pieces go into the log, and the movie is rebuilt from it.
             const auto frames = std::count_if(res.indexPieces.begin(), res.indexPieces.end(),
                                               [](const IndexedPiece& p) { return p.video; });
-            res.reason = QStringLiteral("%1 frames of the reference video's codec (%2) were indexed into the log; "
-                                        "the rebuild from the log is not available in this version")
-                             .arg(frames)
+            res.rebuildFromLog = true;
+            res.log += QStringLiteral("%1 frames of the reference video's codec (%2) were indexed into the log\r\n")
+                           .arg(frames)
+                           .arg(QString::fromLatin1(c));
+            done(40);
+            return res;
+        }
+        if (scanned) {
+            res.reason = QStringLiteral("no video of the reference video's codec (%1) was found in the damaged file")
                              .arg(QString::fromLatin1(c));
             return res;
         }

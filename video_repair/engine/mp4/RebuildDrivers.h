@@ -20,8 +20,10 @@ struct RebuildResult {
     QString log;    // plain lines for the row's log (what was found)
     uint64_t accessUnits = 0, soundFrames = 0;
     // Motion JPEG, ProRes and MPEG-4 Visual samples: the frames and sound
-    // chunks the scanner of that codec found, for the log's index lines.
+    // chunks the scanner of that codec found, for the log's index lines;
+    // the movie is then rebuilt from the log (ok stays false here).
     std::vector<IndexedPiece> indexPieces;
+    bool rebuildFromLog = false;
 };
 
 // damaged: the damaged file; sample: the sample video; output: the repaired

@@ -128,7 +128,13 @@ std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& f, const std::a
             start = begins;
             p += 4;
         }
-        // The last picture has no successor to end it.
+        // The last picture runs to the end of whole media data; where the
+        // media data was cut, its end is not known and it is left out.
+        if (start != none && !r.cut) {
+            const uint64_t sound = AmrRunStart(f, start + 4, r.end);
+            out.push_back({true, start, sound - start});
+            AddSound(f, &out, sound, r.end);
+        }
     }
     return out;
 }
