@@ -8,6 +8,7 @@
 // nothing is there that the original lacks. Samples that cannot guide a
 // rebuild are refused with their reason, and the damaged file is never written.
 #include "tests/support/TestSupport.h"
+#include "video_repair/engine/mp4/BoxTreeCheck.h"
 #include "video_repair/engine/mp4/ReferenceExtract.h"
 #include "video_repair/engine/mp4/SampleScanners.h"
 #include "video_repair/engine/mp4/SequenceFiles.h"
@@ -183,6 +184,14 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
     QVERIFY(QFileInfo::exists(r.output));
     QCOMPARE(QFileInfo(r.output).fileName(), QFileInfo(damaged).fileName());
     QCOMPARE(Sha256OfFile(damaged), before);
+    {
+        // Our own box walk: the tables agree and every chunk lies in the media data.
+        const QByteArray movie = ReadAll(r.output);
+        const BoxTreeReport tree = CheckMovieBoxTree(
+            ByteView{reinterpret_cast<const unsigned char*>(movie.constData()), uint64_t(movie.size())});
+        QVERIFY2(tree.ok(), qPrintable(tree.faults.join(QStringLiteral("; "))));
+        QCOMPARE(tree.tracks.size(), soundTag.isEmpty() ? 1 : 2);
+    }
 
     const ProcessResult probe =
         Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), r.output});
