@@ -607,67 +607,46 @@ void ThreadVideoRepair::RebuildMp4WithReference(const ByteView& src, const QStri
     }
     if (bStopProcess)
         return;
-    if (r.rebuildFromLog) {
-        RebuildMp4FromLog(src, sample.view());
+    // Motion JPEG, ProRes and MPEG-4 Visual: the movie is made from the log.
+    const QString reason = r.rebuildFromLog ? RebuildMp4FromLog(src, sample.view()) : r.reason;
+    if (bStopProcess)
         return;
-    }
-    if (!r.ok) {
+    if (r.rebuildFromLog ? !reason.isEmpty() : !r.ok) {
         bRebuildFailed = true;
-        Fail(r.reason);
+        Fail(reason);
         emit WriteStatus(false, false, m_strFileName, false);
         return;
     }
-    bOutputByFfmpeg = true;
+    bOutputByFfmpeg = !r.rebuildFromLog;
     lstRebuildOutputs.append(OutputPath());
     listRepairedFiles.append(OutputPath());
     bAnyRepaired = true;
     emit WriteStatus(true, false, m_strFileName, false);
 }
 
-void ThreadVideoRepair::RebuildMp4FromLog(const ByteView& src, const ByteView& sample)
+QString ThreadVideoRepair::RebuildMp4FromLog(const ByteView& src, const ByteView& sample)
 {
     const QString out = OutputPath();
-    if (!m_logFile.isOpen() || !m_logFile.flush()) {
-        bRebuildFailed = true;
-        Fail(QStringLiteral("the log cannot be written"));
-        emit WriteStatus(false, false, m_strFileName, false);
-        return;
-    }
+    if (!m_logFile.isOpen() || !m_logFile.flush())
+        return QStringLiteral("the log cannot be written");
     const MovieDescription d = DescribeMovie(sample, b3gpFile);
     const LogRebuildResult r = RebuildFromLog(m_strLogFile, m_workFileKey, src, d, out, &bStopProcess, m_pProgress);
-    if (bStopProcess)
-        return;
-    QString reason = r.reason;
-    bool ok = r.ok;
-    if (ok) {
-        // A rebuilt movie whose video lasts twice its sound is re-timed.
-        const RetimeResult t = CheckTrackLengthsAndRemux(out, m_strWorkFolder, &bStopProcess);
-        if (bStopProcess)
-            return;
-        if (m_logFile.isOpen()) {
-            m_logFile.write(QStringLiteral("Rebuilt from the log: %1 video and %2 sound samples%3\r\n")
-                                .arg(r.videoSamples)
-                                .arg(r.soundSamples)
-                                .arg(t.retimed ? QStringLiteral(", the video re-timed") : QString())
-                                .toUtf8());
-            if (!t.reason.isEmpty())
-                m_logFile.write(QStringLiteral("The re-timing failed: %1\r\n").arg(t.reason).toUtf8());
-        }
-        ok = t.ok;
-        reason = t.reason;
-    }
-    if (!ok) {
+    if (!r.ok)
+        return r.reason.isEmpty() ? QStringLiteral("stopped") : r.reason;
+    // A rebuilt movie whose video lasts twice its sound is re-timed.
+    const RetimeResult t = CheckTrackLengthsAndRemux(out, m_strWorkFolder, &bStopProcess);
+    m_logFile.write(QStringLiteral("Rebuilt from the log: %1 video and %2 sound samples%3\r\n")
+                        .arg(r.videoSamples)
+                        .arg(r.soundSamples)
+                        .arg(t.retimed ? QStringLiteral(", the video re-timed") : QString())
+                        .toUtf8());
+    if (!t.reason.isEmpty())
+        m_logFile.write(QStringLiteral("The re-timing failed: %1\r\n").arg(t.reason).toUtf8());
+    if (!t.ok) {
         QFile::remove(out);
-        bRebuildFailed = true;
-        Fail(reason);
-        emit WriteStatus(false, false, m_strFileName, false);
-        return;
+        return t.reason;
     }
-    lstRebuildOutputs.append(out);
-    listRepairedFiles.append(out);
-    bAnyRepaired = true;
-    m_pProgress->Done();
-    emit WriteStatus(true, false, m_strFileName, false);
+    return QString();
 }
 
 ThreadFileSaving::ThreadFileSaving(QObject* parent) : QThread(parent)

@@ -37,12 +37,4 @@ RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& samp
                                    const QString& output, bool is3gp, const std::atomic<bool>* stop,
                                    const std::function<void(unsigned)>& progress = {});
 
-// What our own box walk finds in a rebuilt movie: its video samples and its
-// sound samples (0 when a track is missing).
-struct MovieCheck {
-    bool movie = false;
-    uint32_t videoSamples = 0, soundSamples = 0;
-};
-MovieCheck CheckRebuiltMovie(const ByteView& movie);
-
 } // namespace video_engine

@@ -1,6 +1,7 @@
 #include "video_repair/engine/mp4/SampleScanners.h"
 
 #include "video_repair/engine/mp4/ReferenceExtract.h"
+#include "video_repair/engine/mp4/UnitIndex.h"
 
 #include <algorithm>
 #include <cstring>
@@ -308,10 +309,7 @@ std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& f, const std::atom
 
 QString IndexLineText(const IndexedPiece& piece)
 {
-    return QStringLiteral("%1 at = %2 Size = %3")
-        .arg(piece.video ? QStringLiteral("AVC(Vide)") : QStringLiteral("AAC(soun)"))
-        .arg(piece.offset)
-        .arg(piece.length);
+    return UnitIndexLineText({piece.video ? UnitIndexEntry::Video : UnitIndexEntry::Sound, piece.offset, piece.length});
 }
 
 } // namespace video_engine
