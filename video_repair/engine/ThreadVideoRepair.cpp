@@ -539,18 +539,6 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
     if (bStopProcess)
         return;
     if (!moov && !samplePath.isEmpty()) {
-        // The sample's description goes into the row's log for the rebuild.
-        MappedSource sample;
-        QString why;
-        if (sample.open(samplePath, &why)) {
-            const MovieDescription d = DescribeMovie(sample.view(), b3gpFile);
-            if (d.found && m_logFile.isOpen()) {
-                m_logFile.write(QStringLiteral("FrameWidth = %1\r\n").arg(d.frameWidth).toLatin1());
-                m_logFile.write(QStringLiteral("FrameHeight = %1\r\n").arg(d.frameHeight).toLatin1());
-                if (d.hasSound)
-                    m_logFile.write(QStringLiteral("TimeScaleSound = %1\r\n").arg(d.soundTimeScale).toLatin1());
-            }
-        }
         RebuildMp4WithReference(src, samplePath);
         return;
     }
@@ -595,6 +583,14 @@ void ThreadVideoRepair::RebuildMp4WithReference(const ByteView& src, const QStri
     }
     bOutputByFfmpeg = false;
     bRebuildFailed = false; // of this row only
+    // The sample's description goes into the row's log for the rebuild.
+    const MovieDescription d = DescribeMovie(sample.view(), b3gpFile);
+    if (d.found && m_logFile.isOpen()) {
+        m_logFile.write(QStringLiteral("FrameWidth = %1\r\n").arg(d.frameWidth).toLatin1());
+        m_logFile.write(QStringLiteral("FrameHeight = %1\r\n").arg(d.frameHeight).toLatin1());
+        if (d.hasSound)
+            m_logFile.write(QStringLiteral("TimeScaleSound = %1\r\n").arg(d.soundTimeScale).toLatin1());
+    }
     emit SetProgressBarRange(100);
     const RebuildResult r =
         RebuildWithReference(src, sample.view(), m_strWorkFolder, OutputPath(), b3gpFile, &bStopProcess,
@@ -608,7 +604,7 @@ void ThreadVideoRepair::RebuildMp4WithReference(const ByteView& src, const QStri
     if (bStopProcess)
         return;
     // Motion JPEG, ProRes and MPEG-4 Visual: the movie is made from the log.
-    const QString reason = r.rebuildFromLog ? RebuildMp4FromLog(src, sample.view()) : r.reason;
+    const QString reason = r.rebuildFromLog ? RebuildMp4FromLog(src, d) : r.reason;
     if (bStopProcess)
         return;
     if (r.rebuildFromLog ? !reason.isEmpty() : !r.ok) {
@@ -624,12 +620,11 @@ void ThreadVideoRepair::RebuildMp4WithReference(const ByteView& src, const QStri
     emit WriteStatus(true, false, m_strFileName, false);
 }
 
-QString ThreadVideoRepair::RebuildMp4FromLog(const ByteView& src, const ByteView& sample)
+QString ThreadVideoRepair::RebuildMp4FromLog(const ByteView& src, const MovieDescription& d)
 {
     const QString out = OutputPath();
     if (!m_logFile.isOpen() || !m_logFile.flush())
         return QStringLiteral("the log cannot be written");
-    const MovieDescription d = DescribeMovie(sample, b3gpFile);
     const LogRebuildResult r = RebuildFromLog(m_strLogFile, m_workFileKey, src, d, out, &bStopProcess, m_pProgress);
     if (!r.ok)
         return r.reason.isEmpty() ? QStringLiteral("stopped") : r.reason;

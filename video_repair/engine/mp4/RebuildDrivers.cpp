@@ -106,9 +106,6 @@ RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& samp
         res.reason = ref.reason;
         return res;
     }
-    res.log += QStringLiteral("FrameWidth = %1\r\nFrameHeight = %2\r\n").arg(ref.width).arg(ref.height);
-    if (ref.sound != SoundKind::None)
-        res.log += QStringLiteral("TimeScaleSound = %1\r\n").arg(ref.sampleRate);
     res.log += QStringLiteral("Reference: %1 video, %2 start groups; sound %3, %4 start groups\r\n")
                    .arg(QString::fromLatin1(ref.videoFormat))
                    .arg(ref.videoGroups.Count())
