@@ -1,8 +1,9 @@
 // The movie-box reader that learns a sample video (box sizes of 0, 1 and past
 // their parent, sample tables that do not fit, descriptors of any length)
-// over any bytes: it ends, reads nothing out of bounds, and what it learns
-// is consistent.
+// over any bytes, and our box walk of a rebuilt movie over the same: they
+// end, read nothing out of bounds, and what the reader learns is consistent.
 #include "fuzz/video/Mp4Walks.h"
+#include "video_repair/engine/mp4/BoxTreeCheck.h"
 #include "video_repair/engine/mp4/RebuildDrivers.h"
 
 using namespace video_engine;
@@ -15,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const ReferenceProfile r = LearnReference(v, nullptr);
     if (r.movieFound && (r.parameterSets.isEmpty() || r.videoGroups.Count() == 0))
         __builtin_trap();
-    CheckRebuiltMovie(v);
+    CheckMovieBoxTree(v);
     return 0;
 }

@@ -132,7 +132,7 @@ private slots:
     void addingFiles();
     void runRepairsAndSettlesRows();
     void advancedRepairOfRandomBytesStaysAwaiting();
-    void moovLessMp4AwaitsAction();
+    void moovLessMp4AwaitsActionThenRepairsWithReference();
     void previewStartsThePlayerWithTheCopy();
     void savingSameNamesIntoAFolderAndBesideTheSources();
     void stopDeletesOnlyThisRunsCopies();
@@ -275,22 +275,15 @@ void TestCorvidaneWindow::advancedRepairOfRandomBytesStaysAwaiting()
 }
 
 // The MP4 with its movie box cut out: nothing says how its samples are laid
-// out, so a run without a sample must leave it for the advanced repair.
-void TestCorvidaneWindow::moovLessMp4AwaitsAction()
+// out, so a run without a sample must leave it for the advanced repair; the
+// retry through the advanced-repair dialogs with a sample recorded with the
+// same settings rebuilds it.
+void TestCorvidaneWindow::moovLessMp4AwaitsActionThenRepairsWithReference()
 {
-    const QByteArray whole = AgTest::ReadAll(Fixture("mp4-h264.mp4"));
-    QVERIFY(whole.size() > 16);
-    QByteArray cut;
-    for (qint64 at = 0; at + 8 <= whole.size();) {
-        const quint32 size = (quint32(uchar(whole[int(at)])) << 24) | (quint32(uchar(whole[int(at) + 1])) << 16)
-                             | (quint32(uchar(whole[int(at) + 2])) << 8) | quint32(uchar(whole[int(at) + 3]));
-        if (size < 8 || at + size > whole.size())
-            break;
-        if (whole.mid(int(at) + 4, 4) != "moov")
-            cut += whole.mid(int(at), int(size));
-        at += size;
-    }
-    QVERIFY(!cut.contains("moov") && cut.contains("mdat"));
+    const QString rebuild = AgTest::FixtureDir() + QStringLiteral("/video-mp4-rebuild/");
+    const QString sample = rebuild + QStringLiteral("avc-aac-ref.mp4");
+    const QByteArray cut = AgTest::ReadAll(rebuild + QStringLiteral("avc-aac-nomoov.mp4"));
+    QVERIFY(!cut.contains("moov") && cut.contains("mdat") && QFileInfo::exists(sample));
     const QString path = Dir(QStringLiteral("in/no-index.mp4"));
     QDir().mkpath(Dir(QStringLiteral("in")));
     QVERIFY(AgTest::WriteAll(path, cut));
@@ -301,6 +294,31 @@ void TestCorvidaneWindow::moovLessMp4AwaitsAction()
     QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
     QCOMPARE(h.Status(0), QStringLiteral("Awaiting Action"));
     QVERIFY(h.w.RecordedCopies().isEmpty());
+
+    h.shown.clear();
+    h.onDialog = [&](QDialog* d) {
+        if (auto* intro = qobject_cast<AdvancedRepairDlg*>(d)) {
+            intro->OnclickedNextDialog();
+        } else if (auto* ref = qobject_cast<ReferenceFileDlg*>(d)) {
+            ref->chooseReference = [&](QWidget*) { return sample; };
+            ref->OnBrowseRefrenceFile();
+            ref->RefRepairBtn->click();
+        }
+    };
+    h.w.OnClickPreviewBtn(0);
+    QVERIFY(bReferenceMode);
+    QTRY_VERIFY_WITH_TIMEOUT(h.Saw(QStringLiteral("repairFinishDialog")), 240000);
+    QTRY_VERIFY_WITH_TIMEOUT(h.RunEnded(), 60000);
+    QCOMPARE(h.Status(0), QStringLiteral("Completed"));
+    const QStringList copies = h.w.RecordedCopies();
+    QCOMPARE(copies.size(), 1);
+    // The copy is a movie ffprobe reads, with the sample's two streams.
+    const AgTest::ProcessResult probe =
+        AgTest::Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
+                                                QStringLiteral("-show_entries"), QStringLiteral("stream=codec_type"),
+                                                QStringLiteral("-of"), QStringLiteral("csv=p=0"), copies.first()});
+    QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
+    QCOMPARE(probe.out.trimmed().split('\n').size(), 2);
     QCOMPARE(AgTest::ReadAll(path), cut);
 }
 

@@ -8,6 +8,7 @@
 // nothing is there that the original lacks. Samples that cannot guide a
 // rebuild are refused with their reason, and the damaged file is never written.
 #include "tests/support/TestSupport.h"
+#include "video_repair/engine/mp4/BoxTreeCheck.h"
 #include "video_repair/engine/mp4/ReferenceExtract.h"
 #include "video_repair/engine/mp4/SampleScanners.h"
 #include "video_repair/engine/mp4/SequenceFiles.h"
@@ -146,6 +147,10 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         {"bottle.mp4", "", "avc1", "", ""},
         // Sound the walk does not know (AC-3): the video alone.
         {"avc-ac3.mp4", "", "avc1", "", ""},
+        // Rebuilt from the frames indexed into the log.
+        {"mjpeg-sowt.mov", "pcm", "jpeg", "sowt", ""},
+        {"prores-sowt.mov", "pcm", "apch", "sowt", ""},
+        {"mp4v-mute.3gp", "", "mp4v", "", ""},
     };
     for (const auto& c : cases)
         for (const char* damage : {"-nomoov", "-cut", "-badmoov"})
@@ -179,6 +184,14 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
     QVERIFY(QFileInfo::exists(r.output));
     QCOMPARE(QFileInfo(r.output).fileName(), QFileInfo(damaged).fileName());
     QCOMPARE(Sha256OfFile(damaged), before);
+    {
+        // Our own box walk: the tables agree and every chunk lies in the media data.
+        const QByteArray movie = ReadAll(r.output);
+        const BoxTreeReport tree = CheckMovieBoxTree(
+            ByteView{reinterpret_cast<const unsigned char*>(movie.constData()), uint64_t(movie.size())});
+        QVERIFY2(tree.ok(), qPrintable(tree.faults.join(QStringLiteral("; "))));
+        QCOMPARE(tree.tracks.size(), soundTag.isEmpty() ? 1 : 2);
+    }
 
     const ProcessResult probe =
         Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), r.output});
@@ -240,16 +253,16 @@ void TestVideoMp4Rebuild::referencesThatCannotGuide_data()
     QTest::newRow("sample without a movie box") << "avc-aac-nomoov.mp4"
                                                 << "avc-aac-nomoov.mp4"
                                                 << "the reference video has no movie box";
-    // These are rebuilt from the log's index lines, not by this walk.
-    QTest::newRow("MPEG-4 Visual in 3GP") << "mp4v-aac-nomoov.3gp"
-                                          << "mp4v-aac-ref.3gp"
-                                          << "codec (mp4v)";
-    QTest::newRow("Motion JPEG") << "mjpeg-sowt-nomoov.mov"
-                                 << "mjpeg-sowt-ref.mov"
-                                 << "codec (jpeg)";
-    QTest::newRow("ProRes") << "prores-sowt-nomoov.mov"
-                            << "prores-sowt-ref.mov"
-                            << "codec (apch)";
+    // The 3GP walk knows AMR sound, not AAC.
+    QTest::newRow("MPEG-4 Visual with AAC in 3GP") << "mp4v-aac-nomoov.3gp"
+                                                   << "mp4v-aac-ref.3gp"
+                                                   << "sound (AAC) cannot be told apart from the pictures";
+    QTest::newRow("Motion JPEG sample for ProRes data") << "prores-sowt-nomoov.mov"
+                                                        << "mjpeg-sowt-ref.mov"
+                                                        << "no video of the reference video's codec (jpeg)";
+    QTest::newRow("ProRes sample for Motion JPEG data") << "mjpeg-sowt-nomoov.mov"
+                                                        << "prores-sowt-ref.mov"
+                                                        << "no video of the reference video's codec (apch)";
 }
 
 void TestVideoMp4Rebuild::referencesThatCannotGuide()
@@ -308,11 +321,10 @@ void TestVideoMp4Rebuild::scannersFindTheFrames_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("exactSizes"); // the pieces are the packets (else they run to the next frame)
-    QTest::addColumn<int>("lastFramesWithoutLine");
-    QTest::newRow("Motion JPEG with PCM") << "mjpeg-sowt-nomoov.mov" << true << 0;
-    QTest::newRow("ProRes with PCM") << "prores-sowt-nomoov.mov" << true << 0;
-    QTest::newRow("MPEG-4 Visual in 3GP") << "mp4v-aac-nomoov.3gp" << false << 1;
-    QTest::newRow("H.264 with delimiters") << "avc-aud-nomoov.mov" << true << 0;
+    QTest::newRow("Motion JPEG with PCM") << "mjpeg-sowt-nomoov.mov" << true;
+    QTest::newRow("ProRes with PCM") << "prores-sowt-nomoov.mov" << true;
+    QTest::newRow("MPEG-4 Visual in 3GP") << "mp4v-aac-nomoov.3gp" << false;
+    QTest::newRow("H.264 with delimiters") << "avc-aud-nomoov.mov" << true;
 }
 
 // The scanners' pieces against ffprobe's packets of the original: every
@@ -322,7 +334,6 @@ void TestVideoMp4Rebuild::scannersFindTheFrames()
 {
     QFETCH(QString, file);
     QFETCH(bool, exactSizes);
-    QFETCH(int, lastFramesWithoutLine);
     const QString path = Fixtures() + QLatin1Char('/') + file;
     const QString original = QString(path).replace(QStringLiteral("-nomoov"), QString());
     const QByteArray bytes = ReadAll(path);
@@ -359,7 +370,7 @@ void TestVideoMp4Rebuild::scannersFindTheFrames()
     QList<IndexedPiece> frames, chunks;
     for (const IndexedPiece& p : pieces)
         (p.video ? frames : chunks).append(p);
-    QCOMPARE(frames.size(), video.size() - lastFramesWithoutLine);
+    QCOMPARE(frames.size(), video.size());
     for (int i = 0; i < frames.size(); ++i) {
         QCOMPARE(qint64(frames[i].offset), video[i].first);
         if (exactSizes)
@@ -373,8 +384,6 @@ void TestVideoMp4Rebuild::scannersFindTheFrames()
         bool inside = false;
         for (const IndexedPiece& c : (exactSizes ? chunks : frames))
             inside = inside || (qint64(c.offset) <= s.first && s.first + s.second <= qint64(c.offset + c.length));
-        if (!exactSizes && s.first > video.last().first)
-            continue; // after the last picture, which has no line
         QVERIFY2(inside, qPrintable(QStringLiteral("sound packet at %1 not covered").arg(s.first)));
     }
     // The lines as the log holds them.

@@ -560,6 +560,8 @@ void TestVideoRebuild::rebuildWithAacSound()
     const QString out = dir.path() + QStringLiteral("/clip.mp4");
     const LogRebuildResult r = RebuildFromLog(log, 5, ViewOf(data), d, out, nullptr);
     QVERIFY2(r.ok, qPrintable(r.reason));
+    const BoxTreeReport check = CheckMovieBoxTree(ViewOf(ReadAll(out)));
+    QVERIFY2(check.ok(), qPrintable(check.faults.join(QLatin1Char('\n'))));
     const ProcessResult probe = Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), out});
     QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
     // The packets as the demuxer gives them (their times aside: the sample's
@@ -643,6 +645,8 @@ void TestVideoRebuild::trackLengthRemux()
         QCOMPARE(after, before);
         return;
     }
+    const BoxTreeReport check = CheckMovieBoxTree(ViewOf(after));
+    QVERIFY2(check.ok(), qPrintable(check.faults.join(QLatin1Char('\n'))));
     const TrackDurations n = ProbeTrackDurations(ViewOf(after));
     QCOMPARE(n.videoSeconds, t.videoSeconds / 2);
     QCOMPARE(n.soundSeconds, t.soundSeconds);

@@ -1,41 +1,14 @@
 #include "video_repair/engine/MovieDescription.h"
 
+#include "video_repair/engine/mp4/Mp4Box.h"
+
 namespace video_engine {
 
 namespace {
 
 const int kMaxDepth = 8;
 
-struct Box {
-    uint64_t start = 0; // of its header
-    uint64_t body = 0;
-    uint64_t end = 0;
-    QByteArray type;
-};
-
-// The box at p inside [p, end), or none when its size does not fit.
-bool BoxAt(const ByteView& f, uint64_t p, uint64_t end, Box* box)
-{
-    if (p + 8 > end || !f.has(p, 8))
-        return false;
-    uint64_t size = f.be32(p);
-    uint64_t header = 8;
-    if (size == 1) {
-        if (p + 16 > end || !f.has(p, 16))
-            return false;
-        size = uint64_t(f.be32(p + 8)) << 32 | f.be32(p + 12);
-        header = 16;
-    } else if (size == 0) {
-        size = end - p;
-    }
-    if (size < header || size > end - p)
-        return false;
-    box->start = p;
-    box->body = p + header;
-    box->end = p + size;
-    box->type = f.bytes(p + 4, 4);
-    return true;
-}
+using Box = Mp4Box;
 
 struct Track {
     bool video = false, sound = false;
@@ -51,7 +24,7 @@ struct Track {
 void Walk(const ByteView& f, uint64_t from, uint64_t end, int depth, Track* track)
 {
     Box b;
-    for (uint64_t p = from; depth < kMaxDepth && BoxAt(f, p, end, &b); p = b.end) {
+    for (uint64_t p = from; depth < kMaxDepth && Mp4BoxAt(f, p, end, &b); p = b.end) {
         if (b.type == "mdia" || b.type == "minf" || b.type == "stbl") {
             Walk(f, b.body, b.end, depth + 1, track);
         } else if (b.type == "tkhd" && f.has(b.body, 1)) {
@@ -72,7 +45,7 @@ void Walk(const ByteView& f, uint64_t from, uint64_t end, int depth, Track* trac
         } else if (b.type == "stsd" && b.body + 8 <= b.end) {
             track->stsd = f.bytes(b.start, b.end - b.start);
             Box entry;
-            for (uint64_t q = b.body + 8; BoxAt(f, q, b.end, &entry); q = entry.end) {
+            for (uint64_t q = b.body + 8; Mp4BoxAt(f, q, b.end, &entry); q = entry.end) {
                 if (track->formats.isEmpty() && entry.start + 34 <= entry.end)
                     track->entryWord30 = f.be32(entry.start + 30);
                 track->formats.append(entry.type);
@@ -104,11 +77,11 @@ MovieDescription DescribeMovie(const ByteView& f, bool is3gp)
 {
     MovieDescription d;
     Box top;
-    for (uint64_t p = 0; BoxAt(f, p, f.size, &top); p = top.end) {
+    for (uint64_t p = 0; Mp4BoxAt(f, p, f.size, &top); p = top.end) {
         if (top.type != "moov")
             continue;
         Box b;
-        for (uint64_t q = top.body; BoxAt(f, q, top.end, &b); q = b.end) {
+        for (uint64_t q = top.body; Mp4BoxAt(f, q, top.end, &b); q = b.end) {
             if (b.type == "mvhd")
                 d.found = true;
             if (b.type != "trak")

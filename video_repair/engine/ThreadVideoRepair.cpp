@@ -14,7 +14,9 @@
 #include "video_repair/engine/containers/MtsRepair.h"
 #include "video_repair/engine/containers/RepairProgress.h"
 #include "video_repair/engine/containers/Transcoder.h"
+#include "video_repair/engine/mp4/LogRebuild.h"
 #include "video_repair/engine/mp4/RebuildDrivers.h"
+#include "video_repair/engine/mp4/TrackLengthCheck.h"
 
 #include <QDir>
 #include <algorithm>
@@ -537,18 +539,6 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
     if (bStopProcess)
         return;
     if (!moov && !samplePath.isEmpty()) {
-        // The sample's description goes into the row's log for the rebuild.
-        MappedSource sample;
-        QString why;
-        if (sample.open(samplePath, &why)) {
-            const MovieDescription d = DescribeMovie(sample.view(), b3gpFile);
-            if (d.found && m_logFile.isOpen()) {
-                m_logFile.write(QStringLiteral("FrameWidth = %1\r\n").arg(d.frameWidth).toLatin1());
-                m_logFile.write(QStringLiteral("FrameHeight = %1\r\n").arg(d.frameHeight).toLatin1());
-                if (d.hasSound)
-                    m_logFile.write(QStringLiteral("TimeScaleSound = %1\r\n").arg(d.soundTimeScale).toLatin1());
-            }
-        }
         RebuildMp4WithReference(src, samplePath);
         return;
     }
@@ -593,6 +583,14 @@ void ThreadVideoRepair::RebuildMp4WithReference(const ByteView& src, const QStri
     }
     bOutputByFfmpeg = false;
     bRebuildFailed = false; // of this row only
+    // The sample's description goes into the row's log for the rebuild.
+    const MovieDescription d = DescribeMovie(sample.view(), b3gpFile);
+    if (d.found && m_logFile.isOpen()) {
+        m_logFile.write(QStringLiteral("FrameWidth = %1\r\n").arg(d.frameWidth).toLatin1());
+        m_logFile.write(QStringLiteral("FrameHeight = %1\r\n").arg(d.frameHeight).toLatin1());
+        if (d.hasSound)
+            m_logFile.write(QStringLiteral("TimeScaleSound = %1\r\n").arg(d.soundTimeScale).toLatin1());
+    }
     emit SetProgressBarRange(100);
     const RebuildResult r =
         RebuildWithReference(src, sample.view(), m_strWorkFolder, OutputPath(), b3gpFile, &bStopProcess,
@@ -605,17 +603,45 @@ void ThreadVideoRepair::RebuildMp4WithReference(const ByteView& src, const QStri
     }
     if (bStopProcess)
         return;
-    if (!r.ok) {
+    // Motion JPEG, ProRes and MPEG-4 Visual: the movie is made from the log.
+    const QString reason = r.rebuildFromLog ? RebuildMp4FromLog(src, d) : r.reason;
+    if (bStopProcess)
+        return;
+    if (r.rebuildFromLog ? !reason.isEmpty() : !r.ok) {
         bRebuildFailed = true;
-        Fail(r.reason);
+        Fail(reason);
         emit WriteStatus(false, false, m_strFileName, false);
         return;
     }
-    bOutputByFfmpeg = true;
+    bOutputByFfmpeg = !r.rebuildFromLog;
     lstRebuildOutputs.append(OutputPath());
     listRepairedFiles.append(OutputPath());
     bAnyRepaired = true;
     emit WriteStatus(true, false, m_strFileName, false);
+}
+
+QString ThreadVideoRepair::RebuildMp4FromLog(const ByteView& src, const MovieDescription& d)
+{
+    const QString out = OutputPath();
+    if (!m_logFile.isOpen() || !m_logFile.flush())
+        return QStringLiteral("the log cannot be written");
+    const LogRebuildResult r = RebuildFromLog(m_strLogFile, m_workFileKey, src, d, out, &bStopProcess, m_pProgress);
+    if (!r.ok)
+        return r.reason.isEmpty() ? QStringLiteral("stopped") : r.reason;
+    // A rebuilt movie whose video lasts twice its sound is re-timed.
+    const RetimeResult t = CheckTrackLengthsAndRemux(out, m_strWorkFolder, &bStopProcess);
+    m_logFile.write(QStringLiteral("Rebuilt from the log: %1 video and %2 sound samples%3\r\n")
+                        .arg(r.videoSamples)
+                        .arg(r.soundSamples)
+                        .arg(t.retimed ? QStringLiteral(", the video re-timed") : QString())
+                        .toUtf8());
+    if (!t.reason.isEmpty())
+        m_logFile.write(QStringLiteral("The re-timing failed: %1\r\n").arg(t.reason).toUtf8());
+    if (!t.ok) {
+        QFile::remove(out);
+        return t.reason;
+    }
+    return QString();
 }
 
 ThreadFileSaving::ThreadFileSaving(QObject* parent) : QThread(parent)

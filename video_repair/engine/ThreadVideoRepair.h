@@ -15,6 +15,7 @@
 
 namespace video_engine {
 struct ByteView;
+struct MovieDescription;
 struct RepairOutcome;
 class ProgressMeter;
 } // namespace video_engine
@@ -89,6 +90,9 @@ private:
     void RepairMp4File(const video_engine::ByteView& src, const QString& samplePath);
     void RepairLargeFile(const QString& path, const QString& samplePath, Container container);
     void RebuildMp4WithReference(const video_engine::ByteView& src, const QString& samplePath);
+    // Motion JPEG, ProRes and MPEG-4 Visual: the movie made from the index
+    // lines of the row's log; why not, or empty when it was made.
+    QString RebuildMp4FromLog(const video_engine::ByteView& src, const video_engine::MovieDescription& d);
 
     QFile m_logFile;
     video_engine::ProgressMeter* m_pProgress = nullptr; // the row's progress bar, while a row is repaired

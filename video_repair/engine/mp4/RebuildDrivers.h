@@ -20,8 +20,10 @@ struct RebuildResult {
     QString log;    // plain lines for the row's log (what was found)
     uint64_t accessUnits = 0, soundFrames = 0;
     // Motion JPEG, ProRes and MPEG-4 Visual samples: the frames and sound
-    // chunks the scanner of that codec found, for the log's index lines.
+    // chunks the scanner of that codec found, for the log's index lines;
+    // the movie is then rebuilt from the log (ok stays false here).
     std::vector<IndexedPiece> indexPieces;
+    bool rebuildFromLog = false;
 };
 
 // damaged: the damaged file; sample: the sample video; output: the repaired
@@ -34,13 +36,5 @@ struct RebuildResult {
 RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& workFolder,
                                    const QString& output, bool is3gp, const std::atomic<bool>* stop,
                                    const std::function<void(unsigned)>& progress = {});
-
-// What our own box walk finds in a rebuilt movie: its video samples and its
-// sound samples (0 when a track is missing).
-struct MovieCheck {
-    bool movie = false;
-    uint32_t videoSamples = 0, soundSamples = 0;
-};
-MovieCheck CheckRebuiltMovie(const ByteView& movie);
 
 } // namespace video_engine

@@ -1,5 +1,7 @@
 #include "video_repair/engine/mp4/ReferenceProfile.h"
 
+#include "video_repair/engine/mp4/Mp4Box.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -11,39 +13,13 @@ const int kMaxDepth = 10;
 // A sample table longer than this is not believed (a damaged count).
 const uint64_t kMaxSamples = 20000000;
 
-struct Box {
-    uint64_t start = 0, body = 0, end = 0;
-    QByteArray type;
-};
-
-bool BoxAt(const ByteView& f, uint64_t p, uint64_t end, Box* box)
-{
-    if (end > f.size || p + 8 > end)
-        return false;
-    uint64_t size = f.be32(p);
-    uint64_t header = 8;
-    if (size == 1) {
-        if (p + 16 > end)
-            return false;
-        size = uint64_t(f.be32(p + 8)) << 32 | f.be32(p + 12);
-        header = 16;
-    } else if (size == 0) {
-        size = end - p;
-    }
-    if (size < header || size > end - p)
-        return false;
-    box->start = p;
-    box->body = p + header;
-    box->end = p + size;
-    box->type = f.bytes(p + 4, 4);
-    return true;
-}
+using Box = Mp4Box;
 
 // The first child of the given type inside [from, end).
 bool FindChild(const ByteView& f, uint64_t from, uint64_t end, const char* type, Box* out)
 {
     Box b;
-    for (uint64_t p = from; BoxAt(f, p, end, &b); p = b.end)
+    for (uint64_t p = from; Mp4BoxAt(f, p, end, &b); p = b.end)
         if (b.type == type) {
             *out = b;
             return true;
@@ -66,7 +42,7 @@ struct TrackBoxes {
 void WalkTrack(const ByteView& f, uint64_t from, uint64_t end, int depth, TrackBoxes* t)
 {
     Box b;
-    for (uint64_t p = from; depth < kMaxDepth && BoxAt(f, p, end, &b); p = b.end) {
+    for (uint64_t p = from; depth < kMaxDepth && Mp4BoxAt(f, p, end, &b); p = b.end) {
         if (b.type == "mdia" || b.type == "minf" || b.type == "stbl") {
             WalkTrack(f, b.body, b.end, depth + 1, t);
         } else if (b.type == "hdlr" && b.body + 12 <= b.end) {
@@ -177,7 +153,7 @@ QByteArray DescriptorPayload(const ByteView& f, uint64_t p, uint64_t end, int ta
 bool FindDeep(const ByteView& f, uint64_t from, uint64_t end, const char* type, Box* out, int depth = 0)
 {
     Box b;
-    for (uint64_t p = from; depth < 4 && BoxAt(f, p, end, &b); p = b.end) {
+    for (uint64_t p = from; depth < 4 && Mp4BoxAt(f, p, end, &b); p = b.end) {
         if (b.type == type) {
             *out = b;
             return true;
@@ -191,7 +167,7 @@ bool FindDeep(const ByteView& f, uint64_t from, uint64_t end, const char* type, 
 void LearnVideo(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r, const std::atomic<bool>* stop)
 {
     Box entry;
-    if (!t.hasStsd || !BoxAt(f, t.stsd.body + 8, t.stsd.end, &entry))
+    if (!t.hasStsd || !Mp4BoxAt(f, t.stsd.body + 8, t.stsd.end, &entry))
         return;
     r->videoFormat = entry.type;
     if (entry.type == "avc1" || entry.type == "avc3")
@@ -285,7 +261,7 @@ void LearnVideo(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r, con
 void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
 {
     Box entry;
-    if (!t.hasStsd || !BoxAt(f, t.stsd.body + 8, t.stsd.end, &entry))
+    if (!t.hasStsd || !Mp4BoxAt(f, t.stsd.body + 8, t.stsd.end, &entry))
         return;
     r->soundFormat = entry.type;
     if (t.hasStsz)
@@ -389,13 +365,13 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
     ReferenceProfile r;
     Box top;
     bool moov = false;
-    for (uint64_t p = 0; BoxAt(f, p, f.size, &top); p = top.end) {
+    for (uint64_t p = 0; Mp4BoxAt(f, p, f.size, &top); p = top.end) {
         if (top.type != "moov")
             continue;
         moov = true;
         Box b;
         bool haveVideo = false, haveSound = false;
-        for (uint64_t q = top.body; BoxAt(f, q, top.end, &b); q = b.end) {
+        for (uint64_t q = top.body; Mp4BoxAt(f, q, top.end, &b); q = b.end) {
             if (b.type == "mvhd" && f.has(b.body, 1)) {
                 const bool v1 = f.data[b.body] == 1;
                 r.movieTimeScale = f.be32(b.body + (v1 ? 20 : 12));

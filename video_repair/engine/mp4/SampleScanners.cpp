@@ -1,6 +1,7 @@
 #include "video_repair/engine/mp4/SampleScanners.h"
 
 #include "video_repair/engine/mp4/ReferenceExtract.h"
+#include "video_repair/engine/mp4/UnitIndex.h"
 
 #include <algorithm>
 #include <cstring>
@@ -128,7 +129,13 @@ std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& f, const std::a
             start = begins;
             p += 4;
         }
-        // The last picture has no successor to end it.
+        // The last picture runs to the end of whole media data; where the
+        // media data was cut, its end is not known and it is left out.
+        if (start != none && !r.cut) {
+            const uint64_t sound = AmrRunStart(f, start + 4, r.end);
+            out.push_back({true, start, sound - start});
+            AddSound(f, &out, sound, r.end);
+        }
     }
     return out;
 }
@@ -302,10 +309,7 @@ std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& f, const std::atom
 
 QString IndexLineText(const IndexedPiece& piece)
 {
-    return QStringLiteral("%1 at = %2 Size = %3")
-        .arg(piece.video ? QStringLiteral("AVC(Vide)") : QStringLiteral("AAC(soun)"))
-        .arg(piece.offset)
-        .arg(piece.length);
+    return UnitIndexLineText({piece.video ? UnitIndexEntry::Video : UnitIndexEntry::Sound, piece.offset, piece.length});
 }
 
 } // namespace video_engine
