@@ -22,13 +22,12 @@ public:
         size_t guard = 0;
         while (last && last->next && guard++ < (1u << 24))
             last = last->next;
-        if (!last) {
-            node->nodeNumber = 0;
+        // A number no other node has: a row finds its node by it.
+        node->nodeNumber = UnusedNodeNumber(gApp.pDriveListHead);
+        if (!last)
             gApp.pDriveListHead = node;
-        } else {
-            node->nodeNumber = uint16_t(last->nodeNumber + 1);
+        else
             last->next = node;
-        }
         gApp.pDriveListLast = node;
         ++gApp.nLostVolumeCount;
         gApp.bLostVolumeScanSaved = 0;
@@ -74,6 +73,19 @@ ThreadForSearchVolume::~ThreadForSearchVolume()
         gApp.bStopScan = 1;
         while (!wait(20))
             QCoreApplication::sendPostedEvents(m_listKeeper, QEvent::MetaCall);
+    }
+}
+
+void ThreadForSearchVolume::StopAndWait(QObject* receiver)
+{
+    if (!isRunning())
+        return;
+    gApp.bStopScan = 1;
+    while (!wait(20)) {
+        QCoreApplication::sendPostedEvents(m_listKeeper, QEvent::MetaCall);
+        // Dropping a blocking delivery releases the waiting search.
+        if (receiver)
+            QCoreApplication::removePostedEvents(receiver, QEvent::MetaCall);
     }
 }
 

@@ -94,6 +94,8 @@ public:
             m_page->OnStop();
         else if (operation == QLatin1String("SetPageId"))
             m_page->SetPageId(argument.toUInt());
+        else if (operation == QLatin1String("LoadLostPartitionScanFile"))
+            m_page->LoadLostPartitionScanInfo(argument);
     }
 
 private:
