@@ -190,6 +190,11 @@ QString LostVolumeScanWdgt::SourceTitle(const DriveNode* source, int raidLevel, 
 LostVolumeScanWdgt::LostVolumeScanWdgt(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("LostVolumeScanWdgt"));
+    m_pBackButton = new QPushButton(this);
+    m_pBackButton->setObjectName(QStringLiteral("LostVolumeBackButton"));
+    m_pBackButton->setFont(Roboto(9));
+    m_pBackButton->setFixedSize(Px(65), Px(25));
+    m_pBackButton->setCursor(Qt::PointingHandCursor);
     m_pTitleLabel = new QLabel(this);
     m_pTitleLabel->setFont(Roboto(16));
     m_pTitleLabel->setFixedHeight(Px(30));
@@ -276,6 +281,7 @@ LostVolumeScanWdgt::LostVolumeScanWdgt(QWidget* parent) : QWidget(parent)
 
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(Px(24), Px(16), Px(24), Px(16));
+    box->addWidget(m_pBackButton, 0, Qt::AlignLeft);
     box->addWidget(m_pTitleLabel);
     box->addWidget(m_pSubtitleLabel);
     box->addLayout(grid);
@@ -299,6 +305,7 @@ LostVolumeScanWdgt::LostVolumeScanWdgt(QWidget* parent) : QWidget(parent)
     connect(&m_thread, &ThreadForSearchVolume::CompleteProcess, this, &LostVolumeScanWdgt::ShowLostVolumeFoundCompleted);
     connect(&m_thread, &ThreadForSearchVolume::StopProcess, this, &LostVolumeScanWdgt::ShowLostVolumeFoundAborted);
     connect(m_pClickHere, &QPushButton::clicked, this, &LostVolumeScanWdgt::OnExtensiveSearchLostVolume);
+    connect(m_pBackButton, &QPushButton::clicked, this, &LostVolumeScanWdgt::OnBackPage);
     connect(m_pTree, &QTreeWidget::itemClicked, this, &LostVolumeScanWdgt::GetLostVolumeForRecovery);
     connect(m_pDeepScanSwitch, &DeepScanSwitch::toggled, this, &LostVolumeScanWdgt::OnSetSliderImage);
 
@@ -329,6 +336,8 @@ void LostVolumeScanWdgt::Retranslate()
     default: m_pTitleLabel->setText(tr("Search Lost Partitions")); break;
     }
     m_pSubtitleLabel->setText(tr("Select partition to scan and recover files."));
+    m_pBackButton->setText(QStringLiteral("  ") + tr("Back"));
+    m_pBackButton->setToolTip(tr("Go back"));
     m_pSizeCaption->setText(tr("Disk Size: "));
     m_pExtensiveLabel->setText(tr("Extensive Partition Search"));
     m_pClickHere->setText(tr("Click here"));
@@ -379,6 +388,10 @@ void LostVolumeScanWdgt::ApplyPageTheme()
                                                "QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}")
                                     .arg(QLatin1String(linkColour)));
     const QString tip = QStringLiteral("QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}");
+    const char* backEdge = gApp.nThemeCode == 1 ? "#5B6B82" : "#FFFFFF";
+    m_pBackButton->setStyleSheet(QStringLiteral("QPushButton{background-color: transparent; color:%1; border:1px solid %1;"
+                                                "border-radius: 3px;}QPushButton:hover{color:%2; border-color:%2;}")
+                                     .arg(QLatin1String(backEdge), QLatin1String(linkColour)));
     m_pExtensiveLabel->setStyleSheet(tip);
     m_pDeepScanPanel->setStyleSheet(tip);
     if (const char* folder = ThemeFolder(gApp.nThemeCode))
@@ -910,4 +923,63 @@ void LostVolumeScanWdgt::AddToSavedScanList(const QString& path)
     store.endArray();
     store.setValue(QStringLiteral("LostVolumeSaveScanCount"), count + 1);
     store.sync();
+}
+
+// ---- Leaving the page ------------------------------------------------------------------
+
+void LostVolumeScanWdgt::OnBackPage() { GoBack(); }
+
+bool LostVolumeScanWdgt::GoBack()
+{
+    if (m_thread.isRunning())
+        return false;
+    bool restored = false;
+    for (const DriveNode* n = gApp.pDriveListHead; n; n = n->next)
+        restored = restored || (IsFoundPartitionKind(n->kind) && (n->reserved10 & 0x0F) != 0);
+    bool remove = true;
+    if (gApp.bLostVolumeScanSaved) {
+        remove = restored;
+    } else if (CountFoundPartitions() == 0) {
+        remove = false;
+    } else {
+        ExtendedMessageDlg box(PageTheme::CurrentPageId(), kMessageIconQuestion, this);
+        box.setWindowTitle(tr("Save Scan"));
+        box.textEdit->setHtml(QStringLiteral("<p><b>%1</b></p><p></p><p>%2</p>")
+                                  .arg(tr("Save Scan Information for Lost Partitions?").toHtmlEscaped(),
+                                       tr("Click Yes if you wish to resume recovery at a later stage.").toHtmlEscaped()));
+        if (box.ProceedButton)
+            box.ProceedButton->hide();
+        const QRect around = MessageRect(this);
+        box.move(around.center() - QPoint(box.width() / 2, box.height() / 2));
+        if (box.exec() != QDialog::Accepted)
+            return false;
+        if (box.YesButton && box.YesButton->isChecked()) {
+            if (!SaveLostPartitionScanInfo())
+                return false;
+        } else if (!box.NoButton || !box.NoButton->isChecked()) {
+            return false; // Cancel
+        }
+    }
+    gApp.nLostVolumeCount = 0;
+    const char* step = "BackToLostVolumeSearchPage";
+    switch (m_pageId) {
+    case 6: step = "BackToRecoveryFromImagePage"; break;
+    case 12: step = "BackToImageCreationPage"; break;
+    case 4: step = "BackToResumeRecoveryPage"; break;
+    case 14: step = "BackToVirtualMachineDrivePage"; break;
+    case 16: step = "BackToRAIDRecoveryPage"; break;
+    case 22: step = "BackToForensicDiskImagePage"; break;
+    default: break;
+    }
+    if (m_pageId == 4) {
+        // Back at the list of saved scans, no virtual disk is the source.
+        gApp.bVmMode = 0;
+        gApp.nVmImageType = 0;
+        gApp.strVmImagePath.clear();
+    }
+    if (m_backStep)
+        m_backStep(remove, QLatin1String(step));
+    else
+        emit BackRequested(remove, QLatin1String(step));
+    return true;
 }

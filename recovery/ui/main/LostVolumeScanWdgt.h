@@ -60,6 +60,18 @@ public:
         m_saveChooser = std::move(chooser);
     }
 
+    // Leaving the page by its back button: asks to save a list that was
+    // neither loaded nor saved. True when the page was left.
+    bool GoBack();
+    // Where the back step goes (the main window's clean-up and the
+    // navigation panel's step unless replaced): whether the found drives
+    // are removed, and the panel's step.
+    void SetBackStep(std::function<void(bool removeDrives, const QString& panelStep)> step)
+    {
+        m_backStep = std::move(step);
+    }
+    QPushButton* BackButton() const { return m_pBackButton; }
+
     // Icons of the tree's rows: the searched source and a found partition,
     // by theme (1 Light, 2 Dark, 3 Vibrant), the page id served and the
     // kind of source (virtual disk, RAID set); restored rows have their own.
@@ -96,6 +108,7 @@ public slots:
     void OnExtensiveSearchLostVolume();
     void GetLostVolumeForRecovery(QTreeWidgetItem* item, int column);
     void OnSetSliderImage();
+    void OnBackPage();
     void AddDiskForLostDrives(QString name, uchar kind, QString sizeText);
     void AddLostDrives(void* Drive);
 
@@ -105,6 +118,9 @@ signals:
     void ProgressValue(ulong value);
     // A search started (true) or ended (false).
     void SearchRunning(bool running);
+    // The back button left the page: remove the found drives or not, then
+    // the navigation panel's step.
+    void BackRequested(bool removeDrives, QString panelStep);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -141,5 +157,7 @@ private:
     QLabel* m_pDeepScanTrack = nullptr;
     QLabel* m_pExtensiveIcon = nullptr;
     std::function<QString(const QString&)> m_saveChooser;
+    std::function<void(bool, const QString&)> m_backStep;
+    QPushButton* m_pBackButton = nullptr;
     QLabel* m_pDeepScanLabel = nullptr;
 };
