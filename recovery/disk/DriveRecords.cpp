@@ -72,6 +72,17 @@ void AppendDriveNode(DriveList& list, DriveNode* node)
     list.last = node;
 }
 
+bool IsVirtualDiskNode(const DriveNode* node)
+{
+    if (!node || !node->record)
+        return false;
+    const auto kind = static_cast<DriveNodeKind>(node->kind);
+    if (IsPhysicalDiskKind(kind))
+        return DiskOf(node)->virtualDiskMarker == kVirtualDiskMarker;
+    // Only the kinds whose record is a VolumeRecord.
+    return IsVolumeSource(node->kind) && VolumeOf(node)->virtualDiskMarker == kVirtualVolumeMarker;
+}
+
 uint16_t UnusedNodeNumber(const DriveNode* head)
 {
     // Above every number in use when there is room; else the lowest free one.

@@ -107,7 +107,13 @@ bool ThreadForSearchVolume::StartSearchOf(const DriveNode* node, uint8_t mode, u
         return false;
     lostvol::SearchSetup setup;
     QString error;
-    if (sourceIsFile) {
+    if (IsVirtualDiskNode(node) && IsDiskKind(node->kind)) {
+        // The virtual machine's disk: searched in its image file, read
+        // through the file's container (never through a disk number).
+        setup.sourceIsFile = true;
+        setup.sourcePath = gApp.strVmImagePath;
+        setup.source = SharedFileSource(gApp.strVmImagePath, &error);
+    } else if (sourceIsFile) {
         QString path = Text16(node->backingPath, sizeof node->backingPath);
         if (path.isEmpty())
             path = gApp.strSourceFilePath;

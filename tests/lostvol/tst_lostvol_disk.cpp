@@ -14,6 +14,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/shared/FoundSink.h"
+#include "recovery/images/ImageContainers.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
 #include "recovery/ui/main/LostVolumeScanWdgt.h"
@@ -163,6 +164,8 @@ bool RunSearch(LostVolumeScanWdgt& page, bool extensive)
 class TestLostVolumeDisk : public QObject {
     Q_OBJECT
 private slots:
+    // The image formats, as the program's start-up registers them.
+    void initTestCase() { RegisterImageContainers(); }
     void init()
     {
         gApp.nProductCode = kProductDataRecovery;
@@ -323,6 +326,50 @@ private slots:
         for (DriveNode* n = gApp.pDriveListHead; n; n = n->next, ++nodes)
             numbers.insert(n->nodeNumber);
         QCOMPARE(numbers.size(), nodes);
+    }
+
+    // The virtual machine's disk (the node the virtual-disk pages make) is
+    // searched in its image file, titled by its platform, and its
+    // partitions are marked as lying on it. A virtual-disk mode left on
+    // does not make a real disk a virtual one.
+    void virtualDiskSearch()
+    {
+        const QString vdi = Dir() + QStringLiteral("/disk.vdi");
+        if (!QFile::exists(vdi))
+            QSKIP("the lost-parts4 fixture was not built");
+        DiskRecord* d = NewDiskRecord();
+        d->virtualDiskMarker = kVirtualDiskMarker;
+        d->sectorSizeFactor = 1;
+        SetText16(d->sizeText, sizeof d->sizeText, QStringLiteral("97 MB"));
+        DriveNode* vm = NewDriveNode(DriveNodeKind::FixedDisk, 0, d);
+        gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = vm;
+        gApp.bVmMode = 1;
+        gApp.nVmImageType = 2;
+        gApp.strVmImagePath = vdi;
+        QStringList seen;
+        Answer(&seen, 1);
+        LostVolumeScanWdgt page;
+        page.SetPageId(14);
+        page.show();
+        QVERIFY(RunSearch(page, false));
+        QTreeWidgetItem* source = page.PartitionTree()->topLevelItem(0);
+        QVERIFY(source);
+        QCOMPARE(source->text(kColDisk), QStringLiteral("VirtualBox"));
+        QCOMPARE(source->text(kColType), QStringLiteral("Virtual Disk"));
+        QCOMPARE(source->childCount(), 3);
+        const QList<quint64> starts = SfdiskStarts();
+        for (int i = 0; i < 3; ++i) {
+            QTreeWidgetItem* row = source->child(i);
+            QCOMPARE(row->text(kColKind), QStringLiteral("Partition"));
+            QCOMPARE(row->text(kColStartSector).toULongLong(), starts[i]);
+            page.GetLostVolumeForRecovery(row, 0);
+            QVERIFY(IsVirtualDiskNode(gApp.pSelectedDrive));
+        }
+        QCOMPARE(LostVolumeScanWdgt::SourceRowIcon(3, 14, true, false),
+                 QStringLiteral(":/images/Res/Rainbow/img_VMSearchDrive.png"));
+        gApp.bVmMode = 0;
+        gApp.nVmImageType = 0;
+        gApp.strVmImagePath.clear();
     }
 
     void damagedFileLoadsNothingAndSaysWhy()

@@ -486,7 +486,10 @@ void LostVolumeScanWdgt::StartSearch()
     wSearchDiskNo = source->nodeNumber;
     bySearchDiskKind = source->kind;
     // A source no title can be made for keeps the one shown before.
-    const QString title = SourceTitle(source, nRaidLevel, gApp.bVmMode != 0, gApp.nVmImageType);
+    // The virtual disk is the source only when the node is its disk,
+    // whatever mode an earlier page left on.
+    m_virtualSource = IsVirtualDiskNode(source);
+    const QString title = SourceTitle(source, nRaidLevel, m_virtualSource, gApp.nVmImageType);
     if (!title.isEmpty())
         strDiskTitle = title;
     m_thread.StartSearch(0, bImageSource);
@@ -511,7 +514,7 @@ void LostVolumeScanWdgt::OnInitSearchLostVolume(uchar mode)
     if (const DriveNode* s = gApp.pSelectedDrive) {
         if (s->kind == uint8_t(DriveNodeKind::RaidSetVolume16))
             m_pSourceCaption->setText(tr("Selected RAID Disk: "));
-        else if (gApp.bVmMode)
+        else if (m_virtualSource)
             m_pSourceCaption->setText(tr("Selected Virtual Disk: "));
         else if (bImageSource)
             m_pSourceCaption->setText(tr("Selected Disk Image: "));
@@ -560,6 +563,8 @@ void LostVolumeScanWdgt::OnAddSearchDrive(void* pDrive, QString DriveName, ushor
     if (!node || !IsFoundPartitionKind(node->kind) || !node->record)
         return;
     node->reserved10 = uint8_t((node->reserved10 & 0x0F) | 0x10);
+    if (m_virtualSource)
+        VolumeOf(node)->virtualDiskMarker = kVirtualVolumeMarker; // read from the virtual disk
     QTreeWidgetItem* parent = pDiskItem ? pDiskItem : m_pTree->invisibleRootItem();
     auto* row = new QTreeWidgetItem(parent);
     const VolumeRecord* v = VolumeOf(node);
@@ -578,7 +583,7 @@ void LostVolumeScanWdgt::OnAddSearchDrive(void* pDrive, QString DriveName, ushor
         pDiskItem->setExpanded(true);
 }
 
-bool LostVolumeScanWdgt::VirtualDiskSource() const { return gApp.bVmMode != 0; }
+bool LostVolumeScanWdgt::VirtualDiskSource() const { return m_virtualSource; }
 
 bool LostVolumeScanWdgt::RaidSource() const { return bySearchDiskKind == uint8_t(DriveNodeKind::RaidSetVolume16); }
 
@@ -829,6 +834,7 @@ bool LostVolumeScanWdgt::LoadLostPartitionScanInfo(const QString& path)
     }
     // The earlier partitions (found or restored) give way to the file's.
     RemoveFoundPartitions();
+    m_virtualSource = loaded.virtualDiskType != 0;
     if (loaded.virtualDiskType) {
         gApp.bVmMode = 1;
         gApp.nVmImageType = loaded.virtualDiskType;
@@ -846,6 +852,8 @@ bool LostVolumeScanWdgt::LoadLostPartitionScanInfo(const QString& path)
         n->next = nullptr;
         // A number of its own: the saved one may be a live node's.
         n->nodeNumber = UnusedNodeNumber(gApp.pDriveListHead);
+        if (m_virtualSource && n->record)
+            VolumeOf(n)->virtualDiskMarker = kVirtualVolumeMarker;
         if (gApp.pDriveListLast)
             gApp.pDriveListLast->next = n;
         else

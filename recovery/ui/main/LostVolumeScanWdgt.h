@@ -158,6 +158,7 @@ private:
     QLabel* m_pExtensiveIcon = nullptr;
     std::function<QString(const QString&)> m_saveChooser;
     std::function<void(bool, const QString&)> m_backStep;
+    bool m_virtualSource = false; // the list is of the open virtual disk
     QPushButton* m_pBackButton = nullptr;
     QLabel* m_pDeepScanLabel = nullptr;
 };
