@@ -488,8 +488,8 @@ void LostVolumeScanWdgt::StartSearch()
     // A source no title can be made for keeps the one shown before.
     // The virtual disk is the source only when the node is its disk,
     // whatever mode an earlier page left on.
-    m_virtualSource = IsVirtualDiskNode(source);
-    const QString title = SourceTitle(source, nRaidLevel, m_virtualSource, gApp.nVmImageType);
+    bVirtualSource = IsVirtualDiskNode(source);
+    const QString title = SourceTitle(source, nRaidLevel, bVirtualSource, gApp.nVmImageType);
     if (!title.isEmpty())
         strDiskTitle = title;
     m_thread.StartSearch(0, bImageSource);
@@ -514,7 +514,7 @@ void LostVolumeScanWdgt::OnInitSearchLostVolume(uchar mode)
     if (const DriveNode* s = gApp.pSelectedDrive) {
         if (s->kind == uint8_t(DriveNodeKind::RaidSetVolume16))
             m_pSourceCaption->setText(tr("Selected RAID Disk: "));
-        else if (m_virtualSource)
+        else if (bVirtualSource)
             m_pSourceCaption->setText(tr("Selected Virtual Disk: "));
         else if (bImageSource)
             m_pSourceCaption->setText(tr("Selected Disk Image: "));
@@ -563,7 +563,7 @@ void LostVolumeScanWdgt::OnAddSearchDrive(void* pDrive, QString DriveName, ushor
     if (!node || !IsFoundPartitionKind(node->kind) || !node->record)
         return;
     node->reserved10 = uint8_t((node->reserved10 & 0x0F) | 0x10);
-    if (m_virtualSource)
+    if (bVirtualSource)
         VolumeOf(node)->virtualDiskMarker = kVirtualVolumeMarker; // read from the virtual disk
     QTreeWidgetItem* parent = pDiskItem ? pDiskItem : m_pTree->invisibleRootItem();
     auto* row = new QTreeWidgetItem(parent);
@@ -583,7 +583,7 @@ void LostVolumeScanWdgt::OnAddSearchDrive(void* pDrive, QString DriveName, ushor
         pDiskItem->setExpanded(true);
 }
 
-bool LostVolumeScanWdgt::VirtualDiskSource() const { return m_virtualSource; }
+bool LostVolumeScanWdgt::VirtualDiskSource() const { return bVirtualSource; }
 
 bool LostVolumeScanWdgt::RaidSource() const { return bySearchDiskKind == uint8_t(DriveNodeKind::RaidSetVolume16); }
 
@@ -769,11 +769,17 @@ void LostVolumeScanWdgt::AddDiskForLostDrives(QString name, uchar kind, QString 
     pDiskItem = new QTreeWidgetItem(m_pTree);
     if (VirtualDiskSource())
         name = gApp.nVmImageType >= 1 && gApp.nVmImageType <= 4 ? vmparts::PlatformName(gApp.nVmImageType) : QString();
+    const auto k = static_cast<DriveNodeKind>(kind);
+    // A file source is saved by its path: the row shows the file's name, as
+    // the search did, and the whole path in its tip.
+    if (!VirtualDiskSource() && (k == DriveNodeKind::ForensicDisk || k == DriveNodeKind::RemovableDiskImage)) {
+        pDiskItem->setToolTip(kColDisk, name);
+        name = QFileInfo(name).fileName();
+    }
     pDiskItem->setText(kColDisk, name);
-    SetTypeColumns(pDiskItem, true);
+    SetTypeColumns(pDiskItem, false);
     pDiskItem->setText(kColSize, sizeText);
     pDiskItem->setText(kColFileSystem, QStringLiteral("--"));
-    const auto k = static_cast<DriveNodeKind>(kind);
     if (k == DriveNodeKind::FixedDisk || k == DriveNodeKind::RemovableDisk)
         pDiskItem->setText(kColRowCode, QString::number(kRowDisk));
     else if (k == DriveNodeKind::ForensicDisk)
@@ -834,7 +840,7 @@ bool LostVolumeScanWdgt::LoadLostPartitionScanInfo(const QString& path)
     }
     // The earlier partitions (found or restored) give way to the file's.
     RemoveFoundPartitions();
-    m_virtualSource = loaded.virtualDiskType != 0;
+    bVirtualSource = loaded.virtualDiskType != 0;
     if (loaded.virtualDiskType) {
         gApp.bVmMode = 1;
         gApp.nVmImageType = loaded.virtualDiskType;
@@ -852,7 +858,7 @@ bool LostVolumeScanWdgt::LoadLostPartitionScanInfo(const QString& path)
         n->next = nullptr;
         // A number of its own: the saved one may be a live node's.
         n->nodeNumber = UnusedNodeNumber(gApp.pDriveListHead);
-        if (m_virtualSource && n->record)
+        if (bVirtualSource && n->record)
             VolumeOf(n)->virtualDiskMarker = kVirtualVolumeMarker;
         if (gApp.pDriveListLast)
             gApp.pDriveListLast->next = n;

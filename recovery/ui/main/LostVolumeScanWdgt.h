@@ -93,6 +93,9 @@ public:
     // RAID level of a rebuilt RAID set (kind 16) the RAID pages hand over:
     // 0, 5 or 6 title it; -1 none.
     int nRaidLevel = -1;
+    // The list is of the open virtual-machine disk (set by a search of its
+    // node or a load of its saved list).
+    bool bVirtualSource = false;
 
 public slots:
     void OnInitSearchLostVolume(uchar mode);
@@ -158,7 +161,6 @@ private:
     QLabel* m_pExtensiveIcon = nullptr;
     std::function<QString(const QString&)> m_saveChooser;
     std::function<void(bool, const QString&)> m_backStep;
-    bool m_virtualSource = false; // the list is of the open virtual disk
     QPushButton* m_pBackButton = nullptr;
     QLabel* m_pDeepScanLabel = nullptr;
 };

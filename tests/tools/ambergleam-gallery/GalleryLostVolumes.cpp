@@ -1,10 +1,14 @@
 // The partition page of the lost-partition search inside the main window:
 // while a search runs (two volumes found so far) and after it, with the
-// volumes of a disk image listed under it.
+// volumes of a disk image listed under it; after it in the flows that lead
+// to the page (by the page id it serves: a disk image, imaging, a virtual
+// disk, a RAID set, a forensic image), and a list restored from a saved
+// file (Resume Recovery).
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/disk/DriveListBuilder.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/scanthreads/LostPartitionFile.h"
 #include "recovery/ui/main/LostVolumeScanWdgt.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
@@ -25,21 +29,47 @@ struct Sample {
     const char* fs;
 };
 
-std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, bool searching)
+enum class State { Searching, Done, Restored };
+
+std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, State state, uint32_t pageId)
 {
     FreeDriveNodes(gApp.pDriveListHead);
-    DriveNode* source = NewDriveNode(DriveNodeKind::RemovableDiskImage, 300, nullptr);
-    // A sparse image file of 64 GiB stands in for the searched disk image.
+    gApp.bVmMode = 0;
+    gApp.nVmImageType = 0;
     const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
                                .filePath(QStringLiteral("ag-gallery-lostvol"));
     QDir().mkpath(folder);
-    const QString image = QDir(folder).filePath(c.Text("old-laptop-disk.img", "alte-festplatte.img"));
-    if (QFileInfo(image).size() != qint64(64) << 30) {
-        QFile f(image);
-        if (f.open(QIODevice::WriteOnly))
-            f.resize(qint64(64) << 30);
+    DriveNode* source = nullptr;
+    QString title;
+    if (pageId == 14) {
+        // The disk of a virtual machine.
+        DiskRecord* d = NewDiskRecord();
+        d->virtualDiskMarker = kVirtualDiskMarker;
+        d->sectorSizeFactor = 1;
+        SectorsToSizeText(1, int64_t(125829120), d->sizeText);
+        source = NewDriveNode(DriveNodeKind::FixedDisk, 300, d);
+        gApp.bVmMode = 1;
+        gApp.nVmImageType = 1;
+        title = QStringLiteral("VMware");
+    } else if (pageId == 16) {
+        // A rebuilt RAID 5 set.
+        DiskRecord* d = NewDiskRecord();
+        d->sectorSizeFactor = 1;
+        SectorsToSizeText(1, int64_t(251658240), d->sizeText);
+        source = NewDriveNode(DriveNodeKind::RaidSetVolume16, 300, d);
+        title = QStringLiteral("RAID 5");
+    } else {
+        source = NewDriveNode(DriveNodeKind::RemovableDiskImage, 300, nullptr);
+        // A sparse image file of 64 GiB stands in for the searched disk image.
+        const QString image = QDir(folder).filePath(c.Text("old-laptop-disk.img", "alte-festplatte.img"));
+        if (QFileInfo(image).size() != qint64(64) << 30) {
+            QFile f(image);
+            if (f.open(QIODevice::WriteOnly))
+                f.resize(qint64(64) << 30);
+        }
+        SetBackingPath(source, image);
+        title = c.Text("old-laptop-disk.img", "alte-festplatte.img");
     }
-    SetBackingPath(source, image);
     gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = source;
 
     { ScrollBarStyleSheet sheets; }
@@ -51,36 +81,45 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, bool searching)
     MainWindow::SetAnimationDuration(0);
     for (uint32_t other = 1; other <= ShellTables::kPageCount; ++other)
         window->Page(other)->setVisible(other == ShellTables::kLostVolumeScan);
+    window->Page(ShellTables::kLostVolumeScan)->RunStep(QStringLiteral("SetPageId"), QString::number(pageId));
     window->ApplyChromeForPage(ShellTables::kLostVolumeScan);
     window->ApplyPageLayout(ShellTables::kLostVolumeScan);
     QObject::connect(window.get(), &QObject::destroyed, [] {
         FreeDriveNodes(gApp.pDriveListHead);
         gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = nullptr;
+        gApp.bVmMode = 0;
+        gApp.nVmImageType = 0;
     });
     auto* page = window->Page(ShellTables::kLostVolumeScan)->findChild<LostVolumeScanWdgt*>();
     if (!page)
         return window;
-    page->bImageSource = 1;
+    page->ApplyPageTheme();
+    page->bImageSource = source->kind == uint8_t(DriveNodeKind::RemovableDiskImage) ? 1 : 0;
     page->wSearchDiskNo = 300;
-    page->bySearchDiskKind = uint8_t(DriveNodeKind::RemovableDiskImage);
-    page->strDiskTitle = c.Text("old-laptop-disk.img", "alte-festplatte.img");
+    page->bySearchDiskKind = source->kind;
+    page->bVirtualSource = pageId == 14;
+    page->nRaidLevel = 5;
+    page->strDiskTitle = title;
     page->OnInitSearchLostVolume(0);
     const Sample samples[] = {{"Std Vol 1", 2048, 204800, "FAT32"},
                               {"Std Vol 2", 206848, 41943040, "NTFS"},
                               {"Std Vol 3", 42149888, 2097152, "EXTx"},
                               {"Adv Vol 4", 44247040, 1048576, "FAT16"}};
-    const int shown = searching ? 2 : 4;
+    const int shown = state == State::Searching ? 2 : 4;
     uint16_t number = 300;
+    const DriveNodeKind kind = page->bImageSource ? DriveNodeKind::LostVolume13 : DriveNodeKind::LostVolume2;
     for (int i = 0; i < shown; ++i) {
         VolumeRecord* v = NewVolumeRecord();
         v->firstSector = samples[i].start;
         v->sectorCount = samples[i].count;
-        v->driveNumber = 255;
+        v->driveNumber = page->bImageSource ? 255 : 128;
         v->sectorSizeFactor = 1;
         SetText16(v->fileSystemName, sizeof v->fileSystemName, QString::fromLatin1(samples[i].fs));
         SetText16(v->name, sizeof v->name, QString::fromLatin1(samples[i].name));
         SectorsToSizeText(1, int64_t(samples[i].count), v->sizeText);
-        DriveNode* n = NewDriveNode(DriveNodeKind::LostVolume13, ++number, v);
+        DriveNode* n = NewDriveNode(kind, ++number, v);
+        if (kind == DriveNodeKind::LostVolume13)
+            SetBackingPath(n, Text16(source->backingPath, sizeof source->backingPath));
         gApp.pDriveListLast->next = n;
         gApp.pDriveListLast = n;
         gApp.nLostVolumeCount = uint32_t(i + 1);
@@ -88,22 +127,44 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, bool searching)
             page->OnShowLostTreeWidget();
         page->OnAddSearchDrive(n, QString::fromLatin1(samples[i].name), 1, 127);
     }
-    if (searching) {
+    if (state == State::Searching) {
         page->OnProcessInfo(c.Text("Reading Sector 42205184 of 125829120", "Sektor 42205184 von 125829120 wird gelesen"));
-    } else {
-        page->OnFinishSearchLostVolume(0);
-        if (QTreeWidgetItem* item = page->PartitionTree()->topLevelItem(0)) {
-            if (item->childCount() > 1) {
-                page->PartitionTree()->setCurrentItem(item->child(1));
-                page->GetLostVolumeForRecovery(item->child(1), 0);
-            }
+        return window;
+    }
+    page->OnFinishSearchLostVolume(0);
+    if (state == State::Restored) {
+        // The same list saved, then read back as Resume Recovery does.
+        const QString saved = QDir(folder).filePath(QStringLiteral("gallery.lost"));
+        lostpart::LostPartitionSaveInput in;
+        in.driveList = gApp.pDriveListHead;
+        in.productCode = gApp.nProductCode ? gApp.nProductCode : uint8_t(kProductDataRecovery);
+        const uint8_t product = gApp.nProductCode;
+        gApp.nProductCode = in.productCode;
+        if (lostpart::WriteLostPartitionFile(in, saved).saved)
+            page->LoadLostPartitionScanInfo(saved);
+        gApp.nProductCode = product;
+    }
+    if (QTreeWidgetItem* item = page->PartitionTree()->topLevelItem(0)) {
+        if (item->childCount() > 1) {
+            page->PartitionTree()->setCurrentItem(item->child(1));
+            page->GetLostVolumeForRecovery(item->child(1), 0);
         }
     }
     return window;
 }
 
-static const GalleryPageList kPages({{"LostVolumeScanPage", [](const GalleryContext& c) { return LostVolumes(c, false); }},
-                                     {"LostVolumeScanPageSearching",
-                                      [](const GalleryContext& c) { return LostVolumes(c, true); }}});
+GalleryPage Entry(const char* name, State state, uint32_t pageId)
+{
+    return {name, [state, pageId](const GalleryContext& c) { return LostVolumes(c, state, pageId); }};
+}
+
+static const GalleryPageList kPages({Entry("LostVolumeScanPage", State::Done, 10),
+                                     Entry("LostVolumeScanPageSearching", State::Searching, 10),
+                                     Entry("LostVolumeScanPageRestored", State::Restored, 4),
+                                     Entry("LostVolumeScanPageImage", State::Done, 6),
+                                     Entry("LostVolumeScanPageImaging", State::Done, 12),
+                                     Entry("LostVolumeScanPageVirtualDisk", State::Done, 14),
+                                     Entry("LostVolumeScanPageRaid", State::Done, 16),
+                                     Entry("LostVolumeScanPageForensic", State::Done, 22)});
 
 } // namespace
