@@ -385,7 +385,7 @@ private slots:
         });
         LostVolumeScanWdgt page;
         QVERIFY(!page.LoadLostPartitionScanInfo(path));
-        QCOMPARE(seen.size(), 1);
+        QTRY_COMPARE(seen.size(), 1); // the reason, shown without waiting
         QCOMPARE(page.PartitionTree()->topLevelItemCount(), 0);
         QVERIFY(!gApp.pDriveListHead);
     }

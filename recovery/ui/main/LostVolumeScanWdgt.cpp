@@ -834,8 +834,14 @@ bool LostVolumeScanWdgt::LoadLostPartitionScanInfo(const QString& path)
     lostpart::LoadedLostPartitions loaded;
     QString error;
     if (!lostpart::ReadLostPartitionFile(path, options, &loaded, &error)) {
-        // Nothing of the file is kept; the list on show stays empty.
-        ShowSmallMessage(kMessageIconInformation, tr("Load Scan"), error, 1, MessageRect(this), this);
+        // Nothing of the file is kept; the list on show stays empty. The
+        // reason is shown without waiting (the window's step goes on).
+        auto* box = new ExtendedSmallMessageDlg(PageTheme::CurrentPageId(), kMessageIconInformation, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        FillSmallMessage(*box, tr("Load Scan"), error, 1);
+        box->move(MessageRect(this).center() - QPoint(box->width() / 2, box->height() / 2));
+        box->setModal(true);
+        box->show();
         return false;
     }
     // The earlier partitions (found or restored) give way to the file's.

@@ -78,6 +78,7 @@ ShellPage* MakeWhatToRecoverPage(QWidget* parent);
 ShellPage* MakeCreateRecoveryDrivePage(QWidget* parent);
 ShellPage* MakeResumeRecoveryPage(QWidget* parent); // BuiltPages.cpp
 ShellPage* MakeLostVolumeScanPage(QWidget* parent); // LostVolumePage.cpp
+ShellPage* MakeOnlineNasRecoveryPage(QWidget* parent); // OnlineNASRecoveryWdgt.cpp
 
 namespace {
 
@@ -106,6 +107,7 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     factories[ShellTables::kScanResult - 1] = &MakeScanResultPage;
     factories[ShellTables::kResumeRecovery - 1] = &MakeResumeRecoveryPage;
     factories[ShellTables::kLostVolumeScan - 1] = &MakeLostVolumeScanPage;
+    factories[ShellTables::kOnlineNasRecovery - 1] = &MakeOnlineNasRecoveryPage;
     return factories;
 }
 

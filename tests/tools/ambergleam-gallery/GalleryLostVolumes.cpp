@@ -153,6 +153,23 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, State state, uint3
     return window;
 }
 
+// The main window showing one page (an empty drive list behind it).
+std::unique_ptr<QWidget> WindowOnPage(uint32_t pageId)
+{
+    { ScrollBarStyleSheet sheets; }
+    MainWindow::SetFitToScreenEnabled(false);
+    const QString headerFile = gApp.strHeaderFilePath;
+    gApp.strHeaderFilePath.clear();
+    auto window = std::make_unique<MainWindow>();
+    gApp.strHeaderFilePath = headerFile;
+    MainWindow::SetAnimationDuration(0);
+    for (uint32_t other = 1; other <= ShellTables::kPageCount; ++other)
+        window->Page(other)->setVisible(other == pageId);
+    window->ApplyChromeForPage(pageId);
+    window->ApplyPageLayout(pageId);
+    return window;
+}
+
 GalleryPage Entry(const char* name, State state, uint32_t pageId)
 {
     return {name, [state, pageId](const GalleryContext& c) { return LostVolumes(c, state, pageId); }};
@@ -165,6 +182,9 @@ static const GalleryPageList kPages({Entry("LostVolumeScanPage", State::Done, 10
                                      Entry("LostVolumeScanPageImaging", State::Done, 12),
                                      Entry("LostVolumeScanPageVirtualDisk", State::Done, 14),
                                      Entry("LostVolumeScanPageRaid", State::Done, 16),
-                                     Entry("LostVolumeScanPageForensic", State::Done, 22)});
+                                     Entry("LostVolumeScanPageForensic", State::Done, 22),
+                                     {"NasRecoveryPage", [](const GalleryContext&) {
+                                          return WindowOnPage(ShellTables::kOnlineNasRecovery);
+                                      }}});
 
 } // namespace
