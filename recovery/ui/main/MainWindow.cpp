@@ -218,6 +218,13 @@ void MainWindow::InstallAsProgramMainWindow()
         if (auto* window = qobject_cast<MainWindow*>(w))
             window->ApplyWindowStateToPages();
     };
+    // A device arrived or went (the device monitor): the page on show that
+    // lists drives refreshes them.
+    seam.refreshVisiblePageDrives = [](QWidget* w) {
+        if (auto* window = qobject_cast<MainWindow*>(w))
+            if (ShellPage* page = window->Page(window->VisiblePageId()))
+                page->RunStep(QStringLiteral("OnDriveRefresh"), QString());
+    };
     InstallMainWindowSeam(seam);
 }
 

@@ -79,6 +79,7 @@ ShellPage* MakeCreateRecoveryDrivePage(QWidget* parent);
 ShellPage* MakeResumeRecoveryPage(QWidget* parent); // BuiltPages.cpp
 ShellPage* MakeLostVolumeScanPage(QWidget* parent); // LostVolumePage.cpp
 ShellPage* MakeOnlineNasRecoveryPage(QWidget* parent); // OnlineNASRecoveryWdgt.cpp
+ShellPage* MakeLostVolumeSearchPage(QWidget* parent); // LostVolumeSearchPage.cpp
 
 namespace {
 
@@ -108,6 +109,7 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     factories[ShellTables::kResumeRecovery - 1] = &MakeResumeRecoveryPage;
     factories[ShellTables::kLostVolumeScan - 1] = &MakeLostVolumeScanPage;
     factories[ShellTables::kOnlineNasRecovery - 1] = &MakeOnlineNasRecoveryPage;
+    factories[ShellTables::kLostVolumeSearch - 1] = &MakeLostVolumeSearchPage;
     return factories;
 }
 
