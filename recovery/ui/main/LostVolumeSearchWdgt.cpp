@@ -16,6 +16,8 @@
 #include "recovery/ui/widgets/ThemedButtons.h"
 
 #include <QEvent>
+#include <QTimer>
+#include <algorithm>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
@@ -318,8 +320,7 @@ void LostVolumeSearchWdgt::LoadDiskList()
         if (!image.isEmpty())
             tile->m_pIconLabel->setPixmap(QPixmap(image));
         tile->m_pNameLabel->setFont(Roboto(10));
-        tile->m_pNameLabel->SetFullText(
-            tile->m_pNameLabel->fontMetrics().elidedText(title, Qt::ElideMiddle, Px(190)));
+        tile->m_pNameLabel->SetFullText(tile->m_pNameLabel->fontMetrics().elidedText(title, Qt::ElideMiddle, Px(190)));
         tile->m_pNameLabel->setToolTip(title);
         tile->m_pDetailLabel->setFont(Roboto(9));
         tile->m_pDetailLabel->setText(Text16(d->sizeText, sizeof d->sizeText));
@@ -335,6 +336,19 @@ void LostVolumeSearchWdgt::LoadDiskList()
                 qOverload<QString>(&LostVolumeSearchWdgt::OnMousePressed));
     }
     m_pDiskList->viewport()->update();
+    // Once the tiles have their widths: each name elided in the middle (model
+    // and serial both keep an end) to the room its tile gives it.
+    QTimer::singleShot(0, this, &LostVolumeSearchWdgt::ElideTitles);
+}
+
+void LostVolumeSearchWdgt::ElideTitles()
+{
+    for (CustomHardDriveButton* tile : DiskTiles()) {
+        const QString title = tile->m_pNameLabel->toolTip();
+        const int width = tile->m_pNameLabel->width();
+        const int room = width > 0 ? std::min(Px(190), width) : Px(190);
+        tile->m_pNameLabel->SetFullText(tile->m_pNameLabel->fontMetrics().elidedText(title, Qt::ElideMiddle, room));
+    }
 }
 
 bool LostVolumeSearchWdgt::CheckSourceSelected(QWidget* parent)

@@ -64,6 +64,7 @@ private:
     void SetupPage();
     void Retranslate();
     void SetMark(CustomHardDriveButton* tile, const char* image);
+    void ElideTitles();
 
     QThreadLoad m_threadLoad;
     QList<DriveInfoWidgetAction*> m_driveInfoActions;

@@ -10,6 +10,7 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/scanthreads/LostPartitionFile.h"
 #include "recovery/ui/main/LostVolumeScanWdgt.h"
+#include "recovery/ui/main/LostVolumeSearchWdgt.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellTables.h"
@@ -20,6 +21,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTreeWidget>
+
+#include "recovery/ui/widgets/SourceTiles.h"
 
 namespace {
 
@@ -170,6 +173,61 @@ std::unique_ptr<QWidget> WindowOnPage(uint32_t pageId)
     return window;
 }
 
+// Page 10 with three disks: a healthy fixed disk, a removable disk in bad
+// health (the second selected) and one without SMART data.
+std::unique_ptr<QWidget> DiskChoice(const GalleryContext& c)
+{
+    FreeDriveNodes(gApp.pDriveListHead);
+    gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = nullptr;
+    struct Disk {
+        DriveNodeKind kind;
+        int smart;
+        uint8_t health;
+        const char* model;
+        const char* serial;
+        int64_t sectors;
+    } disks[] = {{DriveNodeKind::FixedDisk, 1, 2, "Samsung SSD 870 EVO 1TB", "S6PTNM0R123456", 1953525168},
+                 {DriveNodeKind::RemovableDisk, 1, 3, "WD Elements 25A3", "575836314141", 3907029168},
+                 {DriveNodeKind::FixedDisk, -1, 0, "", "", 62914560}};
+    uint16_t number = 128;
+    for (const Disk& d : disks) {
+        DiskRecord* r = NewDiskRecord();
+        r->driveNumber = uint8_t(number);
+        r->sectorCount = uint64_t(d.sectors);
+        SectorsToSizeText(1, d.sectors, r->sizeText);
+        if (d.smart >= 0) {
+            r->identity = NewDiskIdentity();
+            r->identity->smartAvailable = uint8_t(d.smart);
+            r->identity->smartState = d.health;
+            r->identity->temperature = 38;
+            SetText8(r->identity->model, sizeof r->identity->model, d.model);
+            SetText8(r->identity->serialNumber, sizeof r->identity->serialNumber, d.serial);
+        }
+        DriveNode* n = NewDriveNode(d.kind, number++, r);
+        if (gApp.pDriveListLast)
+            gApp.pDriveListLast->next = n;
+        else
+            gApp.pDriveListHead = n;
+        gApp.pDriveListLast = n;
+    }
+    Q_UNUSED(c);
+    auto window = WindowOnPage(ShellTables::kLostVolumeSearch);
+    QObject::connect(window.get(), &QObject::destroyed, [] {
+        FreeDriveNodes(gApp.pDriveListHead);
+        gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = nullptr;
+    });
+    auto* main = static_cast<MainWindow*>(window.get());
+    if (auto* page = main->Page(ShellTables::kLostVolumeSearch)->findChild<LostVolumeSearchWdgt*>()) {
+        page->LoadDiskList();
+        const QList<CustomHardDriveButton*> tiles = page->DiskTiles();
+        if (tiles.size() > 1) {
+            tiles[1]->setChecked(true);
+            page->OnButtonItemClicked(tiles[1]->GetDriveNumber());
+        }
+    }
+    return window;
+}
+
 GalleryPage Entry(const char* name, State state, uint32_t pageId)
 {
     return {name, [state, pageId](const GalleryContext& c) { return LostVolumes(c, state, pageId); }};
@@ -183,6 +241,7 @@ static const GalleryPageList kPages({Entry("LostVolumeScanPage", State::Done, 10
                                      Entry("LostVolumeScanPageVirtualDisk", State::Done, 14),
                                      Entry("LostVolumeScanPageRaid", State::Done, 16),
                                      Entry("LostVolumeScanPageForensic", State::Done, 22),
+                                     {"LostVolumeSearchPage", DiskChoice},
                                      {"NasRecoveryPage", [](const GalleryContext&) {
                                           return WindowOnPage(ShellTables::kOnlineNasRecovery);
                                       }}});
