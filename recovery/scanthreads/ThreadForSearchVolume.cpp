@@ -110,9 +110,11 @@ bool ThreadForSearchVolume::StartSearchOf(const DriveNode* node, uint8_t mode, u
     if (IsVirtualDiskNode(node) && IsDiskKind(node->kind)) {
         // The virtual machine's disk: searched in its image file, read
         // through the file's container (never through a disk number).
+        const QString backing = Text16(node->backingPath, sizeof node->backingPath);
+        const QString image = backing.isEmpty() ? gApp.strVmImagePath : backing;
         setup.sourceIsFile = true;
-        setup.sourcePath = gApp.strVmImagePath;
-        setup.source = SharedFileSource(gApp.strVmImagePath, &error);
+        setup.sourcePath = image;
+        setup.source = SharedFileSource(image, &error);
     } else if (sourceIsFile) {
         QString path = Text16(node->backingPath, sizeof node->backingPath);
         if (path.isEmpty())

@@ -18,6 +18,7 @@
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
 #include "recovery/ui/main/LostVolumeScanWdgt.h"
+#include "recovery/ui/main/VirtualMachineDriveWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDialog>
@@ -367,6 +368,75 @@ private slots:
         }
         QCOMPARE(LostVolumeScanWdgt::SourceRowIcon(3, 14, true, false),
                  QStringLiteral(":/images/Res/Rainbow/img_VMSearchDrive.png"));
+        gApp.bVmMode = 0;
+        gApp.nVmImageType = 0;
+        gApp.strVmImagePath.clear();
+    }
+
+    // Page 14 over the same disk, intact, as a VMware disk: the virtual
+    // disk and its four partitions are listed (starts as sfdisk gave them),
+    // each row selects exactly its node, and the FAT32 partition scans, read
+    // from the image file, to what fls lists. Back leaves the virtual-disk
+    // mode; an image that is no virtual disk lists nothing and says so.
+    void virtualDiskPartitionsPage()
+    {
+        const QString vmdk = Dir() + QStringLiteral("/intact.vmdk");
+        if (!QFile::exists(vmdk))
+            QSKIP("the lost-parts4 fixture was not built");
+        gApp.nVmImageType = 1;
+        VirtualMachineDriveWindow page;
+        bool wentBack = false;
+        page.SetBackStep([&wentBack] { wentBack = true; });
+        page.ResetForNewImage();
+        page.SetImagePath(vmdk);
+        QVERIFY(page.OpenSelectedImage());
+        QTreeWidget* tree = page.PartitionTree();
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QTreeWidgetItem* disk = tree->topLevelItem(0);
+        QCOMPARE(disk->text(0), QStringLiteral("VMware"));
+        QCOMPARE(disk->childCount(), 4);
+        const QList<quint64> starts = SfdiskStarts();
+        const QStringList fs{"FAT32", "NTFS", "exFAT", "EXTx"};
+        for (int i = 0; i < 4; ++i) {
+            page.GetVirtualDrive(disk->child(i), 0);
+            QVERIFY(gApp.pSelectedDrive);
+            QVERIFY(IsVirtualDiskNode(gApp.pSelectedDrive));
+            QCOMPARE(uint64_t(VolumeOf(gApp.pSelectedDrive)->firstSector), uint64_t(starts[i]));
+            QCOMPARE(Text16(VolumeOf(gApp.pSelectedDrive)->fileSystemName, 64), fs[i]);
+        }
+        QCOMPARE(int(KindOf(gApp.pSelectedDrive)), int(DriveNodeKind::LinuxVolume));
+        page.GetVirtualDrive(disk->child(0), 0);
+        QVERIFY(page.CheckPartitionSelected());
+        QVERIFY(!page.ListsSelectedDisk());
+        QCOMPARE(ScanSelected(), FlsFiles(1));
+        // The disk row selects the virtual disk (for the lost-partition search).
+        page.GetVirtualDrive(disk, 0);
+        QVERIFY(page.ListsSelectedDisk());
+        // Every node number is one node's.
+        QSet<uint16_t> numbers;
+        int nodes = 0;
+        for (DriveNode* n = gApp.pDriveListHead; n; n = n->next, ++nodes)
+            numbers.insert(n->nodeNumber);
+        QCOMPARE(numbers.size(), nodes);
+        page.OnBackPage();
+        QVERIFY(wentBack);
+        QCOMPARE(int(gApp.bVmMode), 0);
+        QVERIFY(!gApp.pSelectedDrive);
+
+        // A file that is no virtual disk: the invalid-image message, no rows,
+        // and the nodes of the image before are gone.
+        QTemporaryDir tmp;
+        const QString bogus = tmp.filePath(QStringLiteral("bogus.vmdk"));
+        QVERIFY(AgTest::WriteAll(bogus, QByteArray(4096, 'x')));
+        QStringList seen;
+        Answer(&seen, 1);
+        gApp.nVmImageType = 1;
+        page.SetImagePath(bogus);
+        QVERIFY(!page.OpenSelectedImage());
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
+            QVERIFY(!IsVirtualDiskNode(n));
         gApp.bVmMode = 0;
         gApp.nVmImageType = 0;
         gApp.strVmImagePath.clear();

@@ -80,6 +80,7 @@ ShellPage* MakeResumeRecoveryPage(QWidget* parent); // BuiltPages.cpp
 ShellPage* MakeLostVolumeScanPage(QWidget* parent); // LostVolumePage.cpp
 ShellPage* MakeOnlineNasRecoveryPage(QWidget* parent); // OnlineNASRecoveryWdgt.cpp
 ShellPage* MakeLostVolumeSearchPage(QWidget* parent); // LostVolumeSearchPage.cpp
+ShellPage* MakeVirtualMachineDrivePage(QWidget* parent); // VirtualMachineDrivePage.cpp
 
 namespace {
 
@@ -110,6 +111,7 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     factories[ShellTables::kLostVolumeScan - 1] = &MakeLostVolumeScanPage;
     factories[ShellTables::kOnlineNasRecovery - 1] = &MakeOnlineNasRecoveryPage;
     factories[ShellTables::kLostVolumeSearch - 1] = &MakeLostVolumeSearchPage;
+    factories[ShellTables::kVirtualMachineDrive - 1] = &MakeVirtualMachineDrivePage;
     return factories;
 }
 
