@@ -11,6 +11,8 @@
 #include "recovery/scanthreads/LostPartitionFile.h"
 #include "recovery/ui/main/LostVolumeScanWdgt.h"
 #include "recovery/ui/main/LostVolumeSearchWdgt.h"
+#include "recovery/ui/main/VirtualMachineDriveWindow.h"
+#include "recovery/disk/DriveListBuilder.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellTables.h"
@@ -228,6 +230,73 @@ std::unique_ptr<QWidget> DiskChoice(const GalleryContext& c)
     return window;
 }
 
+// Page 14 over a small VMware disk made here: an MBR with a FAT32 and an
+// NTFS-typed partition, a Linux partition in the extended chain.
+std::unique_ptr<QWidget> VirtualDiskPartitions(const GalleryContext& c)
+{
+    Q_UNUSED(c);
+    FreeDriveNodes(gApp.pDriveListHead);
+    gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = nullptr;
+    const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                               .filePath(QStringLiteral("ag-gallery-lostvol"));
+    QDir().mkpath(folder);
+    // A flat VMDK: its descriptor names a raw extent beside it.
+    const QString raw = QDir(folder).filePath(QStringLiteral("office-pc-flat.vmdk"));
+    const QString vmdk = QDir(folder).filePath(QStringLiteral("office-pc.vmdk"));
+    const qint64 sectors = 262144; // 128 MiB
+    {
+        QFile f(raw);
+        if (f.open(QIODevice::ReadWrite)) {
+            f.resize(sectors * 512);
+            QByteArray mbr(512, '\0');
+            auto entry = [&mbr](int i, uint8_t type, uint32_t start, uint32_t count) {
+                char* e = mbr.data() + 446 + 16 * i;
+                e[4] = char(type);
+                for (int b = 0; b < 4; ++b) {
+                    e[8 + b] = char((start >> (8 * b)) & 0xFF);
+                    e[12 + b] = char((count >> (8 * b)) & 0xFF);
+                }
+            };
+            entry(0, 0x0C, 2048, 81920);
+            entry(1, 0x07, 83968, 81920);
+            entry(2, 0x83, 165888, 94208);
+            mbr[510] = char(0x55);
+            mbr[511] = char(0xAA);
+            f.seek(0);
+            f.write(mbr);
+        }
+    }
+    {
+        QFile f(vmdk);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(QStringLiteral("# Disk DescriptorFile\nversion=1\nCID=fffffffe\nparentCID=ffffffff\n"
+                                   "createType=\"monolithicFlat\"\n\nRW %1 FLAT \"office-pc-flat.vmdk\" 0\n")
+                        .arg(sectors)
+                        .toLatin1());
+    }
+    auto window = WindowOnPage(ShellTables::kVirtualMachineDrive);
+    QObject::connect(window.get(), &QObject::destroyed, [] {
+        FreeDriveNodes(gApp.pDriveListHead);
+        gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = nullptr;
+        gApp.bVmMode = 0;
+        gApp.nVmImageType = 0;
+        gApp.strVmImagePath.clear();
+    });
+    auto* main = static_cast<MainWindow*>(window.get());
+    if (auto* page = main->Page(ShellTables::kVirtualMachineDrive)->findChild<VirtualMachineDriveWindow*>()) {
+        gApp.nVmImageType = 1;
+        page->ResetForNewImage();
+        page->SetImagePath(vmdk);
+        page->OpenSelectedImage();
+        if (QTreeWidgetItem* disk = page->PartitionTree()->topLevelItem(0))
+            if (disk->childCount() > 0) {
+                page->PartitionTree()->setCurrentItem(disk->child(0));
+                page->GetVirtualDrive(disk->child(0), 0);
+            }
+    }
+    return window;
+}
+
 GalleryPage Entry(const char* name, State state, uint32_t pageId)
 {
     return {name, [state, pageId](const GalleryContext& c) { return LostVolumes(c, state, pageId); }};
@@ -242,6 +311,7 @@ static const GalleryPageList kPages({Entry("LostVolumeScanPage", State::Done, 10
                                      Entry("LostVolumeScanPageRaid", State::Done, 16),
                                      Entry("LostVolumeScanPageForensic", State::Done, 22),
                                      {"LostVolumeSearchPage", DiskChoice},
+                                     {"VirtualDiskPartitionsPage", VirtualDiskPartitions},
                                      {"NasRecoveryPage", [](const GalleryContext&) {
                                           return WindowOnPage(ShellTables::kOnlineNasRecovery);
                                       }}});
