@@ -81,6 +81,7 @@ ShellPage* MakeLostVolumeScanPage(QWidget* parent); // LostVolumePage.cpp
 ShellPage* MakeOnlineNasRecoveryPage(QWidget* parent); // OnlineNASRecoveryWdgt.cpp
 ShellPage* MakeLostVolumeSearchPage(QWidget* parent); // LostVolumeSearchPage.cpp
 ShellPage* MakeVirtualMachineDrivePage(QWidget* parent); // VirtualMachineDrivePage.cpp
+ShellPage* MakeVirtualMachinePage(QWidget* parent); // VirtualMachinePage.cpp
 
 namespace {
 
@@ -112,6 +113,7 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     factories[ShellTables::kOnlineNasRecovery - 1] = &MakeOnlineNasRecoveryPage;
     factories[ShellTables::kLostVolumeSearch - 1] = &MakeLostVolumeSearchPage;
     factories[ShellTables::kVirtualMachineDrive - 1] = &MakeVirtualMachineDrivePage;
+    factories[ShellTables::kVirtualMachine - 1] = &MakeVirtualMachinePage;
     return factories;
 }
 
