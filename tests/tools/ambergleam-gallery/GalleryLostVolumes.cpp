@@ -12,6 +12,7 @@
 #include "recovery/ui/main/LostVolumeScanWdgt.h"
 #include "recovery/ui/main/LostVolumeSearchWdgt.h"
 #include "recovery/ui/main/VirtualMachineDriveWindow.h"
+#include "recovery/ui/main/VirtualMachineWindow.h"
 #include "recovery/disk/DriveListBuilder.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
@@ -297,6 +298,48 @@ std::unique_ptr<QWidget> VirtualDiskPartitions(const GalleryContext& c)
     return window;
 }
 
+// Page 13: empty, while a folder search runs (two images found so far), and
+// with four images listed.
+enum class ListState { Empty, Searching, Listed };
+
+std::unique_ptr<QWidget> VmImageList(const GalleryContext& c, ListState state)
+{
+    const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                               .filePath(QStringLiteral("ag-gallery-vms"));
+    const struct {
+        const char* name;
+        qint64 bytes;
+    } images[] = {{"Machines/Windows 10/Windows 10.vdi", qint64(21474836480)},
+                  {"Machines/Ubuntu/ubuntu-22.04.vmdk", qint64(9663676416)},
+                  {"Hyper-V/Server2019.vhdx", qint64(136365211648)},
+                  {"Old/XP-Mode.vhd", qint64(1610612736)}};
+    QStringList paths;
+    for (const auto& image : images) {
+        const QString path = QDir(folder).filePath(QString::fromUtf8(image.name));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (QFileInfo(path).size() != image.bytes) {
+            QFile f(path);
+            if (f.open(QIODevice::WriteOnly))
+                f.resize(image.bytes);
+        }
+        paths << path;
+    }
+    auto window = WindowOnPage(ShellTables::kVirtualMachine);
+    auto* main = static_cast<MainWindow*>(window.get());
+    if (auto* page = main->Page(ShellTables::kVirtualMachine)->findChild<VirtualMachineWindow*>()) {
+        if (state == ListState::Searching) {
+            page->OnProcessStart();
+            page->OnVMImageFound(paths[0]);
+            page->OnVMImageFound(paths[1]);
+            page->OnSearchPath(QDir(folder).filePath(c.Text("Machines/Ubuntu/Snapshots", "Machines/Ubuntu/Sicherungen")));
+        } else if (state == ListState::Listed) {
+            for (const QString& p : paths)
+                page->OnVMImageFound(p);
+        }
+    }
+    return window;
+}
+
 GalleryPage Entry(const char* name, State state, uint32_t pageId)
 {
     return {name, [state, pageId](const GalleryContext& c) { return LostVolumes(c, state, pageId); }};
@@ -312,6 +355,11 @@ static const GalleryPageList kPages({Entry("LostVolumeScanPage", State::Done, 10
                                      Entry("LostVolumeScanPageForensic", State::Done, 22),
                                      {"LostVolumeSearchPage", DiskChoice},
                                      {"VirtualDiskPartitionsPage", VirtualDiskPartitions},
+                                     {"VmImageListPage", [](const GalleryContext& c) { return VmImageList(c, ListState::Empty); }},
+                                     {"VmImageListPageSearching",
+                                      [](const GalleryContext& c) { return VmImageList(c, ListState::Searching); }},
+                                     {"VmImageListPageListed",
+                                      [](const GalleryContext& c) { return VmImageList(c, ListState::Listed); }},
                                      {"NasRecoveryPage", [](const GalleryContext&) {
                                           return WindowOnPage(ShellTables::kOnlineNasRecovery);
                                       }}});
