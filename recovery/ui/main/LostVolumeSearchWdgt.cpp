@@ -2,6 +2,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/ui/dialogs/AccessibleControls.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
@@ -136,6 +137,7 @@ void LostVolumeSearchWdgt::SetupPage()
     m_pDiskList->setAttribute(Qt::WA_TranslucentBackground);
     for (QScrollBar* bar : {m_pDiskList->horizontalScrollBar(), m_pDiskList->verticalScrollBar()})
         bar->setContextMenuPolicy(Qt::NoContextMenu);
+    ExposeItemWidgets(m_pDiskList); // its items are the disk tiles
 
     auto* listBlock = new QGridLayout;
     listBlock->setContentsMargins(0, 0, 0, 0);
@@ -202,6 +204,7 @@ void LostVolumeSearchWdgt::Retranslate()
     m_pBackButton->setToolTip(tr("Go back"));
     m_pTitleLabel->setText(tr("Select Disk"));
     m_pDisksLabel->setText(tr("Physical Disks"));
+    m_pDiskList->setAccessibleName(m_pDisksLabel->text());
     SetBackButtonText();
 }
 

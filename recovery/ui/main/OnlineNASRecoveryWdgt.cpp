@@ -21,6 +21,7 @@ OnlineNASRecoveryWdgt::OnlineNASRecoveryWdgt(QWidget* parent) : QMainWindow(pare
     setMinimumSize(1050, 553);
     setWindowTitle(QString());
     BuildPage();
+    setAccessibleName(m_pHeadingLabel->text()); // the page as assistive technology names it
     ApplyPalette();
     setWindowFlags(Qt::FramelessWindowHint);
 }
@@ -86,6 +87,7 @@ void OnlineNASRecoveryWdgt::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         setWindowTitle(QString());
         m_pHeadingLabel->setText(tr("Recover NAS Online"));
+        setAccessibleName(m_pHeadingLabel->text());
     }
     QMainWindow::changeEvent(event);
 }

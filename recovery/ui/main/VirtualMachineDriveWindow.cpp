@@ -180,6 +180,10 @@ void VirtualMachineDriveWindow::Retranslate()
                               QStringLiteral("    "), QStringLiteral("    ") + tr("File System"),
                               QStringLiteral("    ") + tr("Size"), QStringLiteral("VirtualType")});
     m_pTree->setAccessibleName(tr("Partitions"));
+    // What the hidden columns hold, for assistive technology.
+    m_pTree->headerItem()->setData(kId, Qt::AccessibleTextRole, tr("Drive number"));
+    m_pTree->headerItem()->setData(kDriveType, Qt::AccessibleTextRole, tr("Drive type"));
+    m_pTree->headerItem()->setData(kVirtualType, Qt::AccessibleTextRole, tr("Entry kind"));
     ApplyBackButtonText();
 }
 

@@ -185,6 +185,10 @@ void VirtualMachineWindow::Retranslate()
     m_pList->setHeaderLabels({QStringLiteral("       ") + tr("Name"), tr("ID"), QStringLiteral("    ") + tr("Size"),
                               QStringLiteral("    ") + tr("Path"), QStringLiteral("    ") + tr("Type"),
                               QStringLiteral("ImageLocation")});
+    m_pList->setAccessibleName(tr("Virtual machine images"));
+    // What the hidden columns hold, for assistive technology.
+    m_pList->headerItem()->setData(kType, Qt::AccessibleTextRole, tr("Image type"));
+    m_pList->headerItem()->setData(kLocation, Qt::AccessibleTextRole, tr("Image path"));
 }
 
 void VirtualMachineWindow::changeEvent(QEvent* event)

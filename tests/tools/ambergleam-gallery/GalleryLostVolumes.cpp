@@ -11,6 +11,7 @@
 #include "recovery/scanthreads/LostPartitionFile.h"
 #include "recovery/ui/main/LostVolumeScanWdgt.h"
 #include "recovery/ui/main/LostVolumeSearchWdgt.h"
+#include "recovery/ui/main/OnlineNASRecoveryWdgt.h"
 #include "recovery/ui/main/VirtualMachineDriveWindow.h"
 #include "recovery/ui/main/VirtualMachineWindow.h"
 #include "recovery/disk/DriveListBuilder.h"
@@ -361,7 +362,9 @@ static const GalleryPageList kPages({Entry("LostVolumeScanPage", State::Done, 10
                                      {"VmImageListPageListed",
                                       [](const GalleryContext& c) { return VmImageList(c, ListState::Listed); }},
                                      {"NasRecoveryPage", [](const GalleryContext&) {
-                                          return WindowOnPage(ShellTables::kOnlineNasRecovery);
+                                          // The page alone: it has no action of its own (the window
+                                          // collapses its action bar there).
+                                          return std::unique_ptr<QWidget>(new OnlineNASRecoveryWdgt);
                                       }}});
 
 } // namespace
