@@ -38,6 +38,11 @@ bool DescribeDriveSource(const DriveNode* node, DriveSourceWindow* out)
         const DiskRecord* d = DiskOf(node);
         out->unit = d->sectorSizeFactor ? d->sectorSizeFactor : 1;
         out->length = d->sectorCount * uint64_t(out->unit) * 512u;
+        // The disk of a virtual machine is its image file, never a disk number.
+        if (IsVirtualDiskNode(node)) {
+            out->imagePath = backing;
+            return !backing.isEmpty();
+        }
         out->diskNumber = DiskOfDrive(d->driveNumber);
         return out->diskNumber >= 0;
     }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 void (*pfnFreeBitLockerContext)(uint8_t* context) = nullptr;
 
@@ -69,6 +70,39 @@ void AppendDriveNode(DriveList& list, DriveNode* node)
     else
         list.head = node;
     list.last = node;
+}
+
+bool IsVirtualDiskNode(const DriveNode* node)
+{
+    if (!node || !node->record)
+        return false;
+    const auto kind = static_cast<DriveNodeKind>(node->kind);
+    if (IsPhysicalDiskKind(kind))
+        return DiskOf(node)->virtualDiskMarker == kVirtualDiskMarker;
+    // Only the kinds whose record is a VolumeRecord.
+    return IsVolumeSource(node->kind) && VolumeOf(node)->virtualDiskMarker == kVirtualVolumeMarker;
+}
+
+uint16_t UnusedNodeNumber(const DriveNode* head)
+{
+    // Above every number in use when there is room; else the lowest free one.
+    uint32_t highest = 0;
+    bool any = false;
+    std::vector<bool> used(65536, false);
+    size_t guard = 0;
+    for (const DriveNode* n = head; n && guard++ < 65536; n = n->next) {
+        used[n->nodeNumber] = true;
+        highest = std::max<uint32_t>(highest, n->nodeNumber);
+        any = true;
+    }
+    if (!any)
+        return 0;
+    if (highest < 65535)
+        return uint16_t(highest + 1);
+    for (uint32_t k = 0; k < 65536; ++k)
+        if (!used[k])
+            return uint16_t(k);
+    return uint16_t(highest);
 }
 
 void FreeDriveNodes(DriveNode* head)

@@ -261,6 +261,17 @@ VolumeRecord* NewVolumeRecord();
 
 // Appends at the end of the list (the node's next becomes 0).
 void AppendDriveNode(DriveList& list, DriveNode* node);
+// Markers the virtual-machine disk listing leaves in the records it makes:
+// the virtual machine's disk (DiskRecord) and the volumes on it
+// (VolumeRecord, lost partitions found on it included).
+constexpr uint8_t kVirtualDiskMarker = 11;
+constexpr uint8_t kVirtualVolumeMarker = 10;
+// Whether a node lies on the open virtual-machine disk (by its marker).
+bool IsVirtualDiskNode(const DriveNode* node);
+
+// A node number no node of the list carries (one above the highest when
+// that fits), so that a lookup by number finds exactly one node.
+uint16_t UnusedNodeNumber(const DriveNode* head);
 
 // Frees a chain of nodes with their records by the release rules: the value
 // array of kinds 3 and 19, the BitLocker buffers of flagged kinds 1, 7 and

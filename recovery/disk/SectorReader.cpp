@@ -312,7 +312,11 @@ int Route(uint32_t unit, uint8_t drive, int64_t block, void* buffer, uint32_t by
     if (gApp.bRaidMode) return r.readRaidSet ? r.readRaidSet(block, buffer, byteCount) : 0;
     const int nasList = gApp.bNasExtentMode1 ? 1 : gApp.bNasExtentMode2 ? 2 : gApp.bNasExtentMode3 ? 3 : 0;
     if (nasList) return r.readNasList ? r.readNasList(nasList, unit, block, buffer, byteCount, sectors512) : 0;
-    if (gApp.bVmMode) return r.readVirtualMachine ? r.readVirtualMachine(block, buffer, byteCount) : 0;
+    // The virtual disk serves its own nodes (and the virtual-machine pages'
+    // reads before any is chosen): a mode left on when the user went
+    // elsewhere never makes a real disk's source read the image.
+    if (gApp.bVmMode && (!gApp.pSelectedDrive || IsVirtualDiskNode(gApp.pSelectedDrive)))
+        return r.readVirtualMachine ? r.readVirtualMachine(block, buffer, byteCount) : 0;
     if (gApp.bSourceIsFile) return FileRead(unit, block, buffer, byteCount, sectors512);
     if (r.forensicImageLoaded && r.forensicImageLoaded()) {
         if (!r.forensicReadImage) return 0;

@@ -1,10 +1,12 @@
 #include "recovery/scanthreads/LostPartitionFile.h"
 
 #include "platform/Endian.h"
+#include "recovery/disk/DriveListBuilder.h"
 #include "recovery/fs/shared/SavedScanRestore.h"
 #include "recovery/scanthreads/ScanInfoFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstdlib>
@@ -132,9 +134,11 @@ const DriveNode* SearchedSource(const DriveNode* head)
     const QString path = Text16(found->backingPath, sizeof found->backingPath);
     const DriveNode* anyFile = nullptr;
     for (const DriveNode* p = head; p; p = p->next) {
-        if (!p->record)
+        // A file-backed source is known by its path, with or without a record.
+        const bool fileSource = p->kind == 6 || p->kind == 9;
+        if (!p->record && !fileSource)
             continue;
-        if (inFile && (p->kind == 6 || p->kind == 9)) {
+        if (inFile && fileSource) {
             if (Text16(p->backingPath, sizeof p->backingPath) == path)
                 return p;
             if (!anyFile)
@@ -172,14 +176,18 @@ void BuildLostPartitionSourceBlock(const LostPartitionSaveInput& in, const QStri
         if (src->kind == 6 || src->kind == 9) {
             name = Text16(src->backingPath, sizeof src->backingPath);
         } else {
-            const DiskIdentity* id = d->identity;
+            const DiskIdentity* id = d ? d->identity : nullptr;
             const QString model = id ? QString::fromLatin1(Text8(id->model, sizeof id->model)) : QString();
             QString serial = id ? QString::fromLatin1(Text8(id->serialNumber, sizeof id->serialNumber)) : QString();
             if (serial.isEmpty())
                 serial = LostPartitionText::tr("Untitled Disk");
             name = (model.isEmpty() ? QStringLiteral("(") : model + QStringLiteral(" (")) + serial + QLatin1Char(')');
         }
-        PutText8(out->sizeText, sizeof out->sizeText, Text16(d->sizeText, sizeof d->sizeText).toLatin1());
+        if (d)
+            PutText8(out->sizeText, sizeof out->sizeText, Text16(d->sizeText, sizeof d->sizeText).toLatin1());
+        else if (src->kind == 6 || src->kind == 9)
+            PutText8(out->sizeText, sizeof out->sizeText,
+                     SizeText(uint64_t(QFileInfo(Text16(src->backingPath, sizeof src->backingPath)).size())).toLatin1());
         out->sourceKind = src->kind;
     }
     PutText16(out->sourceName, sizeof out->sourceName, name, kMaxSourceNameChars);

@@ -22,13 +22,12 @@ public:
         size_t guard = 0;
         while (last && last->next && guard++ < (1u << 24))
             last = last->next;
-        if (!last) {
-            node->nodeNumber = 0;
+        // A number no other node has: a row finds its node by it.
+        node->nodeNumber = UnusedNodeNumber(gApp.pDriveListHead);
+        if (!last)
             gApp.pDriveListHead = node;
-        } else {
-            node->nodeNumber = uint16_t(last->nodeNumber + 1);
+        else
             last->next = node;
-        }
         gApp.pDriveListLast = node;
         ++gApp.nLostVolumeCount;
         gApp.bLostVolumeScanSaved = 0;
@@ -77,6 +76,19 @@ ThreadForSearchVolume::~ThreadForSearchVolume()
     }
 }
 
+void ThreadForSearchVolume::StopAndWait(QObject* receiver)
+{
+    if (!isRunning())
+        return;
+    gApp.bStopScan = 1;
+    while (!wait(20)) {
+        QCoreApplication::sendPostedEvents(m_listKeeper, QEvent::MetaCall);
+        // Dropping a blocking delivery releases the waiting search.
+        if (receiver)
+            QCoreApplication::removePostedEvents(receiver, QEvent::MetaCall);
+    }
+}
+
 void ThreadForSearchVolume::RequestStop()
 {
     if (isRunning())
@@ -95,7 +107,15 @@ bool ThreadForSearchVolume::StartSearchOf(const DriveNode* node, uint8_t mode, u
         return false;
     lostvol::SearchSetup setup;
     QString error;
-    if (sourceIsFile) {
+    if (IsVirtualDiskNode(node) && IsDiskKind(node->kind)) {
+        // The virtual machine's disk: searched in its image file, read
+        // through the file's container (never through a disk number).
+        const QString backing = Text16(node->backingPath, sizeof node->backingPath);
+        const QString image = backing.isEmpty() ? gApp.strVmImagePath : backing;
+        setup.sourceIsFile = true;
+        setup.sourcePath = image;
+        setup.source = SharedFileSource(image, &error);
+    } else if (sourceIsFile) {
         QString path = Text16(node->backingPath, sizeof node->backingPath);
         if (path.isEmpty())
             path = gApp.strSourceFilePath;

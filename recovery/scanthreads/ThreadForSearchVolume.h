@@ -30,6 +30,10 @@ public:
     bool StartSearchOf(const DriveNode* node, uint8_t mode, uint8_t sourceIsFile);
     // Asks a running search to stop (it ends by itself).
     void RequestStop();
+    // Stops a running search and waits for its end, on the thread that made
+    // this object: found nodes still go into the list, and the calls queued
+    // for receiver (a blocking one among them) are dropped.
+    void StopAndWait(QObject* receiver);
     uint8_t Mode() const { return m_mode; }
 
 signals:

@@ -183,6 +183,10 @@ private slots:
         QTest::newRow("file with forensic image") << QByteArray("SF") << 'F';
         QTest::newRow("forensic before BitLocker") << QByteArray("FB") << 'F';
         QTest::newRow("BitLocker") << QByteArray("B") << 'B';
+        // The virtual-disk mode serves only a source on the virtual disk: a
+        // real volume chosen after leaving the virtual-disk pages is read
+        // by the next rule (here its BitLocker reader).
+        QTest::newRow("virtual mode left on, real volume") << QByteArray("vB") << 'B';
     }
     void routingOrder()
     {
@@ -204,6 +208,9 @@ private slots:
             m_selected = NewDriveNode(DriveNodeKind::Volume, 257, v);
         }
         gApp.pSelectedDrive = m_selected;
+        // "V": the selected volume lies on the virtual disk; "v": it does not.
+        gApp.bVmMode = gApp.bVmMode || modes.contains('v');
+        VolumeOf(m_selected)->virtualDiskMarker = modes.contains('V') ? kVirtualVolumeMarker : 0;
         QByteArray buf(512, 'x');
         QVERIFY(ReadWriteSectors(1, 128, 110, buf.data(), 512, nullptr, 0));
         QCOMPARE(buf, QByteArray(512, fill));

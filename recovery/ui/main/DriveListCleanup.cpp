@@ -4,10 +4,6 @@
 #include "recovery/disk/DriveRecords.h"
 
 namespace {
-// Markers the virtual-machine disk listing leaves in the records it makes.
-constexpr uint8_t kVirtualDiskMarker = 11;
-constexpr uint8_t kVirtualVolumeMarker = 10;
-
 bool IsLostPartition(uint8_t kind, bool onImagesOnly)
 {
     if (kind == 13 || kind == 14)

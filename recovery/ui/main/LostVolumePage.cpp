@@ -1,7 +1,9 @@
 // Page 11 in the main window's page interface: the partition page of the
 // lost-partition search, with its steps and the action bar's two checks.
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/home/CustomRecoveryOptionWidget.h"
 #include "recovery/ui/home/CustomScanWidget.h"
+#include "recovery/ui/main/DriveListCleanup.h"
 #include "recovery/ui/home/NavigationHost.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"
@@ -64,6 +66,20 @@ public:
                         b->ProgressGauge()->setValue(double(value));
                 });
                 connect(bar->StopButtonOnOther(), &QPushButton::clicked, m_page, &LostVolumeScanWdgt::OnStop);
+                // The back button: the found drives go (by the flow the page
+                // serves), then the panel goes back.
+                connect(m_page, &LostVolumeScanWdgt::BackRequested, this, [w, page](bool remove, const QString& step) {
+                    if (!w || !page)
+                        return;
+                    if (remove) {
+                        const uint32_t id = page->GetPageId();
+                        RemoveGlobalDriveNodes(id == 12   ? DriveCleanup::ImageAndVirtualDrives
+                                               : id == 22 ? DriveCleanup::ImageFileDrives
+                                                          : DriveCleanup::AddedDrives);
+                    }
+                    if (CustomRecoveryOptionWidget* panel = w->NavigationPanel())
+                        panel->RunFlow(step.toLatin1().constData());
+                });
             }
         }
         if (!PageChecks::IsInstalled("LostVolumeScanWdgt::CheckPartitionSelected")) {
@@ -94,6 +110,8 @@ public:
             m_page->OnStop();
         else if (operation == QLatin1String("SetPageId"))
             m_page->SetPageId(argument.toUInt());
+        else if (operation == QLatin1String("LoadLostPartitionScanFile"))
+            m_page->LoadLostPartitionScanInfo(argument);
     }
 
 private:

@@ -2,14 +2,22 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveListBuilder.h"
+#include "recovery/images/VirtualDiskPartitions.h"
+#include "recovery/images/VirtualMachineRecovery.h"
+#include "recovery/scanthreads/LostPartitionFile.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/DeepScanSwitch.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -49,7 +57,7 @@ bool IsSourceKind(uint8_t kind)
 // size.
 QString SourceSizeText(const DriveNode* n)
 {
-    if (n->record && IsDiskKind(n->kind))
+    if (n->record && (IsDiskKind(n->kind) || n->kind == uint8_t(DriveNodeKind::RaidSetVolume16)))
         return Text16(DiskOf(n)->sizeText, sizeof DiskOf(n)->sizeText);
     const QFileInfo file(Text16(n->backingPath, sizeof n->backingPath));
     return file.exists() ? SizeText(uint64_t(file.size())) : QString();
@@ -60,11 +68,133 @@ QRect MessageRect(QWidget* w)
     return w->window() ? w->window()->frameGeometry() : w->geometry();
 }
 
+const char* ThemeFolder(int theme)
+{
+    switch (theme) {
+    case 1: return "Light";
+    case 2: return "Dark";
+    case 3: return "Rainbow";
+    default: return nullptr;
+    }
+}
+
+// The Vibrant pictures of a flow: the source's and the partition's.
+struct FlowIcons {
+    const char* source;
+    const char* partition;
+};
+
+FlowIcons VibrantIcons(uint32_t pageId, bool virtualDisk, bool raidSet)
+{
+    if (virtualDisk)
+        return {":/images/Res/Rainbow/img_VMSearchDrive.png", ":/images/Res/Rainbow/img_VMLostVolume.png"};
+    if (raidSet)
+        return {":/images/RAID/Rainbow/img_RAIDVolume.png", ":/images/RAID/Rainbow/img_RAIDLostVolume.png"};
+    switch (pageId) {
+    case 6: return {":/images/Res/Rainbow/img_DriveRFI.png", ":/images/Res/Rainbow/img_LostVolumeROI.png"};
+    case 12: return {":/images/Res/Rainbow/img_DriveImageCreate.png", ":/images/Res/Rainbow/img_LostVolumeImaging.png"};
+    case 22: return {":/images/Res/Rainbow/img_ForensicVolume.png", ":/images/Res/Rainbow/img_ForensicLostVolume.png"};
+    default: return {":/images/Res/Rainbow/img_SearchDrive.png", ":/images/Res/Rainbow/img_LostVolume.png"};
+    }
+}
+
+QString PlainIcon(int theme, const char* name)
+{
+    const char* folder = ThemeFolder(theme);
+    return folder ? QStringLiteral(":/images/Res/%1/%2").arg(QLatin1String(folder), QLatin1String(name)) : QString();
+}
+
+void SetRowIcon(QTreeWidgetItem* row, const QString& path)
+{
+    if (!path.isEmpty())
+        row->setIcon(kColDisk, QIcon(path));
+    row->setSizeHint(kColDisk, QSize(Px(32), Px(32)));
+}
+
+// Reopens the virtual disk a saved list was searched on (read only).
+bool ReopenVirtualDisk(uint8_t type, const QString& path, QString* error)
+{
+    if (!QFileInfo(path).isFile()) {
+        *error = LostVolumeScanWdgt::tr("the file is not there");
+        return false;
+    }
+    VirtualMachineRecovery::CloseSharedReader();
+    const bool ok = type == 1 ? gVirtualMachineRecovery.OpenVmdk(path) != 0
+                  : type == 2 ? gVirtualMachineRecovery.OpenVdi(path) != 0
+                  : type == 3 ? gVirtualMachineRecovery.OpenVhd(path) != 0
+                              : gVirtualMachineRecovery.OpenVhdx(path);
+    if (!ok)
+        *error = LostVolumeScanWdgt::tr("it is not a readable virtual disk");
+    return ok;
+}
+
+QSettings UserStore()
+{
+    return QSettings(QStringLiteral("Veltran"), gApp.nProductCode == kProductDataRecovery
+                                                    ? QStringLiteral("RuviDozuvadoRidu")
+                                                    : QStringLiteral("DadovUzedezazOvav"));
+}
+
 } // namespace
+
+QString LostVolumeScanWdgt::SourceRowIcon(int theme, uint32_t pageId, bool virtualDisk, bool raidSet)
+{
+    if (theme == 3)
+        return QString::fromLatin1(VibrantIcons(pageId, virtualDisk, raidSet).source);
+    return PlainIcon(theme, "img_SearchDrive.png");
+}
+
+QString LostVolumeScanWdgt::PartitionRowIcon(int theme, uint32_t pageId, bool virtualDisk, bool raidSet)
+{
+    if (theme == 3)
+        return QString::fromLatin1(VibrantIcons(pageId, virtualDisk, raidSet).partition);
+    return PlainIcon(theme, "img_LostVolume.png");
+}
+
+QString LostVolumeScanWdgt::RestoredRowIcon(int theme, bool partition)
+{
+    if (theme == 3)
+        return partition ? QStringLiteral(":/images/Res/Rainbow/img_LostVolumeResume.png")
+                         : QStringLiteral(":/images/Res/Rainbow/img_SearchDriveResume.png");
+    return PlainIcon(theme, partition ? "img_LostVolume.png" : "img_SearchDrive.png");
+}
+
+QString LostVolumeScanWdgt::SourceTitle(const DriveNode* source, int raidLevel, bool virtualDisk, uint32_t vmImageType)
+{
+    if (!source)
+        return QString();
+    const auto kind = static_cast<DriveNodeKind>(source->kind);
+    if (kind == DriveNodeKind::RaidSetVolume16)
+        return raidLevel == 0 || raidLevel == 5 || raidLevel == 6 ? tr("RAID %1").arg(raidLevel) : QString();
+    if (virtualDisk) {
+        if (kind == DriveNodeKind::FixedDisk && source->record && DiskOf(source)->virtualDiskMarker == 11
+            && vmImageType >= 1 && vmImageType <= 4)
+            return vmparts::PlatformName(vmImageType);
+        return QString();
+    }
+    if (kind == DriveNodeKind::ForensicDisk || kind == DriveNodeKind::RemovableDiskImage)
+        return QFileInfo(Text16(source->backingPath, sizeof source->backingPath)).fileName();
+    if (!source->record || !IsDiskKind(source->kind))
+        return QString();
+    const DiskRecord* d = DiskOf(source);
+    const QString model =
+        d->identity ? QString::fromLatin1(Text8(d->identity->model, sizeof d->identity->model)).trimmed() : QString();
+    const QString serial = d->identity
+                               ? QString::fromLatin1(Text8(d->identity->serialNumber, sizeof d->identity->serialNumber))
+                                     .trimmed()
+                               : QString();
+    return (model.isEmpty() ? tr("Untitled Disk") : model) + QStringLiteral(" (")
+           + (serial.isEmpty() ? QStringLiteral("000000000000") : serial) + QStringLiteral(")");
+}
 
 LostVolumeScanWdgt::LostVolumeScanWdgt(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("LostVolumeScanWdgt"));
+    m_pBackButton = new QPushButton(this);
+    m_pBackButton->setObjectName(QStringLiteral("LostVolumeBackButton"));
+    m_pBackButton->setFont(Roboto(9));
+    m_pBackButton->setFixedSize(Px(65), Px(25));
+    m_pBackButton->setCursor(Qt::PointingHandCursor);
     m_pTitleLabel = new QLabel(this);
     m_pTitleLabel->setFont(Roboto(16));
     m_pTitleLabel->setFixedHeight(Px(30));
@@ -97,27 +227,50 @@ LostVolumeScanWdgt::LostVolumeScanWdgt(QWidget* parent) : QWidget(parent)
     m_pExtensivePanel = new QWidget(this);
     auto* ext = new QHBoxLayout(m_pExtensivePanel);
     ext->setContentsMargins(0, 0, 0, 0);
+    ext->setSpacing(2);
+    m_pExtensiveIcon = new QLabel(m_pExtensivePanel);
+    m_pExtensiveIcon->setFixedSize(Px(24), Px(24));
+    m_pExtensiveIcon->setScaledContents(true);
     m_pExtensiveLabel = new QLabel(m_pExtensivePanel);
     m_pExtensiveLabel->setFont(Roboto(10, true));
     m_pClickHere = new QPushButton(m_pExtensivePanel);
     m_pClickHere->setFlat(true);
     m_pClickHere->setCursor(Qt::PointingHandCursor);
-    m_pClickHere->setFont(Roboto(10));
-    ext->addWidget(m_pExtensiveLabel);
-    ext->addWidget(m_pClickHere);
+    m_pClickHere->setFocusPolicy(Qt::NoFocus);
+    m_pClickHere->setFixedHeight(Px(32));
+    QFont link = Roboto(10);
+    link.setUnderline(true);
+    m_pClickHere->setFont(link);
+    ext->addWidget(m_pExtensiveIcon, 0, Qt::AlignVCenter);
+    ext->addWidget(m_pExtensiveLabel, 0, Qt::AlignVCenter);
+    ext->addWidget(m_pClickHere, 0, Qt::AlignVCenter);
     ext->addStretch(1);
 
+    // The Deep Scan row: the switch lies on its track picture.
     m_pDeepScanPanel = new QWidget(this);
-    auto* deep = new QHBoxLayout(m_pDeepScanPanel);
+    m_pDeepScanPanel->setFixedHeight(Px(19));
+    auto* deep = new QGridLayout(m_pDeepScanPanel);
     deep->setContentsMargins(0, 0, 0, 0);
-    m_pDeepScanSwitch = new DeepScanSwitch(m_pDeepScanPanel);
+    deep->setSpacing(0);
+    m_pDeepScanTrack = new QLabel(m_pDeepScanPanel);
+    m_pDeepScanTrack->setObjectName(QStringLiteral("DeepScanTrack"));
+    m_pDeepScanTrack->setFixedSize(Px(33), Px(19));
+    m_pDeepScanTrack->setScaledContents(true);
+    m_pDeepScanTrack->setAttribute(Qt::WA_TranslucentBackground);
+    m_pDeepScanSwitch = new DeepScanSwitch(m_pDeepScanTrack);
     m_pDeepScanSwitch->setRange(0, 100);
-    m_pDeepScanSwitch->setFixedSize(Px(48), Px(24));
+    m_pDeepScanSwitch->setOrientation(Qt::Horizontal);
+    m_pDeepScanSwitch->setFixedSize(Px(33), Px(19));
+    m_pDeepScanSwitch->setAttribute(Qt::WA_TranslucentBackground);
     m_pDeepScanLabel = new QLabel(m_pDeepScanPanel);
     m_pDeepScanLabel->setFont(Roboto(10));
-    deep->addWidget(m_pDeepScanSwitch);
-    deep->addWidget(m_pDeepScanLabel);
-    deep->addStretch(1);
+    m_pDeepScanLabel->setFixedHeight(Px(19));
+    m_pDeepScanLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    deep->setColumnMinimumWidth(0, Px(7));
+    deep->addWidget(m_pDeepScanTrack, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    deep->setColumnMinimumWidth(2, Px(12));
+    deep->addWidget(m_pDeepScanLabel, 0, 3, Qt::AlignLeft | Qt::AlignVCenter);
+    deep->setColumnStretch(4, 1);
 
     auto* grid = new QGridLayout;
     grid->addWidget(m_pSourceCaption, 0, 0);
@@ -128,6 +281,7 @@ LostVolumeScanWdgt::LostVolumeScanWdgt(QWidget* parent) : QWidget(parent)
 
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(Px(24), Px(16), Px(24), Px(16));
+    box->addWidget(m_pBackButton, 0, Qt::AlignLeft);
     box->addWidget(m_pTitleLabel);
     box->addWidget(m_pSubtitleLabel);
     box->addLayout(grid);
@@ -138,7 +292,11 @@ LostVolumeScanWdgt::LostVolumeScanWdgt(QWidget* parent) : QWidget(parent)
     box->addWidget(m_pDeepScanPanel);
 
     connect(&m_thread, &ThreadForSearchVolume::InitSearchLostVolume, this, &LostVolumeScanWdgt::OnInitSearchLostVolume);
-    connect(&m_thread, &ThreadForSearchVolume::AddSearchDrive, this, &LostVolumeScanWdgt::OnAddSearchDrive);
+    // The search waits until its partition's row is built here, on this
+    // page's thread: rows and count follow its order, and the node it hands
+    // over cannot go while the row is made.
+    connect(&m_thread, &ThreadForSearchVolume::AddSearchDrive, this, &LostVolumeScanWdgt::OnAddSearchDrive,
+            Qt::BlockingQueuedConnection);
     connect(&m_thread, &ThreadForSearchVolume::ShowLostTreeWidget, this, &LostVolumeScanWdgt::OnShowLostTreeWidget);
     connect(&m_thread, &ThreadForSearchVolume::ProcessInfo, this, &LostVolumeScanWdgt::OnProcessInfo);
     connect(&m_thread, &ThreadForSearchVolume::SetMaxProgressValue, this, &LostVolumeScanWdgt::OnMaxProgressValue);
@@ -147,7 +305,9 @@ LostVolumeScanWdgt::LostVolumeScanWdgt(QWidget* parent) : QWidget(parent)
     connect(&m_thread, &ThreadForSearchVolume::CompleteProcess, this, &LostVolumeScanWdgt::ShowLostVolumeFoundCompleted);
     connect(&m_thread, &ThreadForSearchVolume::StopProcess, this, &LostVolumeScanWdgt::ShowLostVolumeFoundAborted);
     connect(m_pClickHere, &QPushButton::clicked, this, &LostVolumeScanWdgt::OnExtensiveSearchLostVolume);
+    connect(m_pBackButton, &QPushButton::clicked, this, &LostVolumeScanWdgt::OnBackPage);
     connect(m_pTree, &QTreeWidget::itemClicked, this, &LostVolumeScanWdgt::GetLostVolumeForRecovery);
+    connect(m_pDeepScanSwitch, &DeepScanSwitch::toggled, this, &LostVolumeScanWdgt::OnSetSliderImage);
 
     Retranslate();
     ApplyPageTheme();
@@ -161,22 +321,32 @@ LostVolumeScanWdgt::LostVolumeScanWdgt(QWidget* parent) : QWidget(parent)
 
 LostVolumeScanWdgt::~LostVolumeScanWdgt()
 {
-    // The thread stops and ends before the page's widgets go.
+    // The thread stops and ends before the page's widgets go; a row hand-over
+    // it waits on is dropped (which lets it go on).
     m_thread.disconnect(this);
+    m_thread.StopAndWait(this);
 }
 
 void LostVolumeScanWdgt::Retranslate()
 {
     switch (nTitleState) {
     case 7: m_pTitleLabel->setText(tr("Searching Partitions")); break;
-    case 1: case 2: case 3: m_pTitleLabel->setText(tr("Select Partition")); break;
+    case 1: case 2: m_pTitleLabel->setText(tr("Select Partition")); break;
+    case 3: m_pTitleLabel->setText(tr("Searched Lost Partition History")); break;
     default: m_pTitleLabel->setText(tr("Search Lost Partitions")); break;
     }
     m_pSubtitleLabel->setText(tr("Select partition to scan and recover files."));
+    m_pBackButton->setText(QStringLiteral("  ") + tr("Back"));
+    m_pBackButton->setToolTip(tr("Go back"));
     m_pSizeCaption->setText(tr("Disk Size: "));
     m_pExtensiveLabel->setText(tr("Extensive Partition Search"));
     m_pClickHere->setText(tr("Click here"));
     m_pClickHere->setAccessibleName(tr("Extensive Partition Search"));
+    m_pExtensiveLabel->setToolTip(
+        tr("If you can't find the desired search results, click on 'Deep Scan' to run more thorough scan."));
+    m_pClickHere->setToolTip(tr("If you can't find the desired search results, click on 'Extensive Partition Search' "
+                                "to run more thorough scan."));
+    m_pDeepScanPanel->setToolTip(tr("Enable in case of a severe corruption for a thorough scan"));
     m_pDeepScanLabel->setText(tr("Deep Scan"));
     m_pDeepScanSwitch->setAccessibleName(tr("Deep Scan"));
     m_pTree->setHeaderLabels({tr("Disk"), tr("ID"), tr("Type"), tr("Kind"), tr("Size"), tr("File System"),
@@ -212,14 +382,49 @@ void LostVolumeScanWdgt::ApplyPageTheme()
     }
     m_pTree->setStyleSheet(sheet >= 0 ? gApp.strStyleSheets[size_t(sheet)] : QString());
     m_pTree->setAlternatingRowColors(gApp.nThemeCode == 1 || gApp.nThemeCode == 2);
-    m_pClickHere->setStyleSheet(QStringLiteral("QPushButton{border:none;color:%1;text-decoration:underline;}")
-                                    .arg(light ? QStringLiteral("#2F7BD9") : QStringLiteral("#4FC3F7")));
+    const char* linkColour = gApp.nThemeCode == 3 ? "#00D7FF" : gApp.nThemeCode == 2 ? "#67C2FF" : "#026FF3";
+    m_pClickHere->setStyleSheet(QStringLiteral("QPushButton{background-color: transparent; border: 0px;color:%1;"
+                                               "border-radius: 0px;}QPushButton:pressed{border:none;}"
+                                               "QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}")
+                                    .arg(QLatin1String(linkColour)));
+    const QString tip = QStringLiteral("QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}");
+    const char* backEdge = gApp.nThemeCode == 1 ? "#5B6B82" : "#FFFFFF";
+    m_pBackButton->setStyleSheet(QStringLiteral("QPushButton{background-color: transparent; color:%1; border:1px solid %1;"
+                                                "border-radius: 3px;}QPushButton:hover{color:%2; border-color:%2;}")
+                                     .arg(QLatin1String(backEdge), QLatin1String(linkColour)));
+    m_pExtensiveLabel->setStyleSheet(tip);
+    m_pDeepScanPanel->setStyleSheet(tip);
+    if (const char* folder = ThemeFolder(gApp.nThemeCode))
+        m_pExtensiveIcon->setPixmap(QPixmap(QStringLiteral(":/images/Res/%1/img_Extensive.png").arg(QLatin1String(folder))));
+    OnSetSliderImage();
+}
+
+void LostVolumeScanWdgt::OnSetSliderImage()
+{
+    const bool on = m_pDeepScanSwitch->value() >= 50;
+    m_pDeepScanLabel->setText(tr("Deep Scan"));
+    if (const char* folder = ThemeFolder(gApp.nThemeCode)) {
+        const QString base = QStringLiteral(":/images/Res/%1/").arg(QLatin1String(folder));
+        // The pictures named ...Off show the switched-on look.
+        m_pDeepScanTrack->setPixmap(QPixmap(
+            base + (on ? QStringLiteral("img_SliderOffBackground.png") : QStringLiteral("img_SliderOnBackground.png"))));
+        const QString handle = base + (on ? QStringLiteral("img_SliderOff.png") : QStringLiteral("img_SliderOn.png"));
+        const QString h = QString::number(double(19.0f * gApp.fScaleFactor), 'g', 6);
+        m_pDeepScanSwitch->setStyleSheet(
+            QStringLiteral("QSlider{background-color: transparent; border: 0px}QSlider::groove:horizontal {border: 1px;"
+                           "height: %1px;}QSlider::handle:horizontal {image: url(%2);width: %1px; height:%1px; "
+                           "margin: -5px 0;border-radius: 0px;}")
+                .arg(h, handle));
+    }
+    m_pDeepScanSwitch->setValue(on ? 100 : 0);
+    gApp.bDeepScan = on ? 1 : 0;
 }
 
 void LostVolumeScanWdgt::ApplyDeepScanDefault()
 {
     gApp.bDeepScan = 0;
     m_pDeepScanSwitch->setValue(0);
+    OnSetSliderImage();
 }
 
 void LostVolumeScanWdgt::InitPage()
@@ -280,18 +485,13 @@ void LostVolumeScanWdgt::StartSearch()
     RemoveFoundPartitions();
     wSearchDiskNo = source->nodeNumber;
     bySearchDiskKind = source->kind;
-    if (bImageSource) {
-        strDiskTitle = QFileInfo(Text16(source->backingPath, sizeof source->backingPath)).fileName();
-    } else if (source->record && IsDiskKind(source->kind)) {
-        const DiskRecord* d = DiskOf(source);
-        QString model = d->identity ? QString::fromLatin1(Text8(d->identity->model, sizeof d->identity->model)).trimmed()
-                                    : QString();
-        QString serial = d->identity
-                             ? QString::fromLatin1(Text8(d->identity->serialNumber, sizeof d->identity->serialNumber)).trimmed()
-                             : QString();
-        strDiskTitle = (model.isEmpty() ? tr("Untitled Disk") : model) + QStringLiteral(" (")
-                       + (serial.isEmpty() ? QStringLiteral("000000000000") : serial) + QStringLiteral(")");
-    }
+    // A source no title can be made for keeps the one shown before.
+    // The virtual disk is the source only when the node is its disk,
+    // whatever mode an earlier page left on.
+    bVirtualSource = IsVirtualDiskNode(source);
+    const QString title = SourceTitle(source, nRaidLevel, bVirtualSource, gApp.nVmImageType);
+    if (!title.isEmpty())
+        strDiskTitle = title;
     m_thread.StartSearch(0, bImageSource);
 }
 
@@ -312,7 +512,11 @@ void LostVolumeScanWdgt::OnInitSearchLostVolume(uchar mode)
         l->show();
     m_pSourceValue->setText(strDiskTitle);
     if (const DriveNode* s = gApp.pSelectedDrive) {
-        if (bImageSource)
+        if (s->kind == uint8_t(DriveNodeKind::RaidSetVolume16))
+            m_pSourceCaption->setText(tr("Selected RAID Disk: "));
+        else if (bVirtualSource)
+            m_pSourceCaption->setText(tr("Selected Virtual Disk: "));
+        else if (bImageSource)
             m_pSourceCaption->setText(tr("Selected Disk Image: "));
         else
             m_pSourceCaption->setText(tr("Selected Disk: "));
@@ -329,21 +533,29 @@ void LostVolumeScanWdgt::OnAddSearchDrive(void* pDrive, QString DriveName, ushor
     auto* node = static_cast<DriveNode*>(pDrive);
     if (!pDiskItem) {
         for (DriveNode* n = gApp.pDriveListHead; n; n = n->next) {
-            if (IsSourceKind(n->kind) && n->nodeNumber == wSearchDiskNo && n->kind == bySearchDiskKind) {
+            const bool source = IsSourceKind(n->kind) || n->kind == uint8_t(DriveNodeKind::RaidSetVolume16);
+            if (source && n->nodeNumber == wSearchDiskNo && n->kind == bySearchDiskKind) {
                 pDiskItem = new QTreeWidgetItem(m_pTree);
-                pDiskItem->setText(kColDisk, strDiskTitle);
+                QString title = strDiskTitle;
+                if (VirtualDiskSource())
+                    title = gApp.nVmImageType >= 1 && gApp.nVmImageType <= 4 ? vmparts::PlatformName(gApp.nVmImageType)
+                                                                             : QString();
+                else if (RaidSource())
+                    title = SourceTitle(n, nRaidLevel, false, 0);
+                pDiskItem->setText(kColDisk, title);
                 pDiskItem->setText(kColId, QString::number(n->nodeNumber));
-                pDiskItem->setText(kColType, tr("Local Disk"));
-                pDiskItem->setText(kColKind, tr("FIXED"));
+                SetTypeColumns(pDiskItem, false);
                 pDiskItem->setText(kColSize, SourceSizeText(n));
                 for (int c = 1; c < 8; ++c)
                     pDiskItem->setTextAlignment(c, Qt::AlignCenter);
+                pDiskItem->setTextAlignment(kColDisk, Qt::AlignLeft | Qt::AlignVCenter);
                 pDiskItem->setText(kColFileSystem, QStringLiteral("--"));
                 const auto k = static_cast<DriveNodeKind>(n->kind);
                 pDiskItem->setText(kColRowCode, QString::number(k == DriveNodeKind::ForensicDisk ? kRowDiskImage
                                                                 : k == DriveNodeKind::RemovableDiskImage ? kRowOtherFile
                                                                                                         : kRowDisk));
                 pDiskItem->setText(kColStartSector, QStringLiteral("--"));
+                SetRowIcon(pDiskItem, SourceRowIcon(gApp.nThemeCode, m_pageId, VirtualDiskSource(), RaidSource()));
                 break;
             }
         }
@@ -351,21 +563,42 @@ void LostVolumeScanWdgt::OnAddSearchDrive(void* pDrive, QString DriveName, ushor
     if (!node || !IsFoundPartitionKind(node->kind) || !node->record)
         return;
     node->reserved10 = uint8_t((node->reserved10 & 0x0F) | 0x10);
+    if (bVirtualSource)
+        VolumeOf(node)->virtualDiskMarker = kVirtualVolumeMarker; // read from the virtual disk
     QTreeWidgetItem* parent = pDiskItem ? pDiskItem : m_pTree->invisibleRootItem();
     auto* row = new QTreeWidgetItem(parent);
     const VolumeRecord* v = VolumeOf(node);
     row->setText(kColDisk, DriveName);
     row->setText(kColId, QString::number(node->nodeNumber));
-    row->setText(kColType, tr("Local Disk"));
-    row->setText(kColKind, tr("FIXED"));
+    SetTypeColumns(row, true);
     row->setText(kColSize, Text16(v->sizeText, sizeof v->sizeText));
     row->setText(kColFileSystem, Text16(v->fileSystemName, sizeof v->fileSystemName));
     row->setText(kColRowCode, QString::number(kRowPartition));
     row->setText(kColStartSector, QString::number(uint64_t(v->firstSector)));
     for (int c = 1; c < 8; ++c)
         row->setTextAlignment(c, Qt::AlignCenter);
+    row->setTextAlignment(kColDisk, Qt::AlignLeft | Qt::AlignVCenter);
+    SetRowIcon(row, PartitionRowIcon(gApp.nThemeCode, m_pageId, VirtualDiskSource(), RaidSource()));
     if (pDiskItem)
         pDiskItem->setExpanded(true);
+}
+
+bool LostVolumeScanWdgt::VirtualDiskSource() const { return bVirtualSource; }
+
+bool LostVolumeScanWdgt::RaidSource() const { return bySearchDiskKind == uint8_t(DriveNodeKind::RaidSetVolume16); }
+
+void LostVolumeScanWdgt::SetTypeColumns(QTreeWidgetItem* row, bool partition) const
+{
+    if (VirtualDiskSource()) {
+        row->setText(kColType, tr("Virtual Disk"));
+        row->setText(kColKind, partition ? tr("Partition") : QStringLiteral("--"));
+    } else if (RaidSource()) {
+        row->setText(kColType, partition ? tr("Virtual Disk") : tr("RAID Disk"));
+        row->setText(kColKind, partition ? tr("Partition") : QStringLiteral("--"));
+    } else {
+        row->setText(kColType, tr("Local Disk"));
+        row->setText(kColKind, tr("FIXED"));
+    }
 }
 
 void LostVolumeScanWdgt::OnShowLostTreeWidget() { m_pTree->show(); }
@@ -478,13 +711,18 @@ void LostVolumeScanWdgt::GetLostVolumeForRecovery(QTreeWidgetItem* item, int)
     gApp.pSelectedDrive = nullptr;
     if (!ok)
         return;
+    // A partition row (under the source row) means a found partition, the
+    // top row the source: a number alone could name both.
+    const bool partitionRow = item->parent() != nullptr;
     DriveNode* found = nullptr;
-    for (DriveNode* n = gApp.pDriveListHead; n && !found; n = n->next)
-        if (n->nodeNumber == number && (IsSourceKind(n->kind) || IsFoundPartitionKind(n->kind)))
+    for (DriveNode* n = gApp.pDriveListHead; n && !found; n = n->next) {
+        const bool source = IsSourceKind(n->kind) || n->kind == uint8_t(DriveNodeKind::RaidSetVolume16);
+        if (n->nodeNumber == number && (partitionRow ? IsFoundPartitionKind(n->kind) : source))
             found = n;
+    }
     if (!found)
         return;
-    if (IsSourceKind(found->kind)) {
+    if (!partitionRow) {
         if (nSearchMode == 0 || nSearchMode == 1) {
             gApp.pSelectedDrive = found;
             m_pExtensivePanel->setVisible(nSearchMode == 0);
@@ -518,4 +756,250 @@ bool LostVolumeScanWdgt::CheckScannablePartition()
         return false;
     }
     return IsFoundPartitionKind(s->kind);
+}
+
+// ---- The saved list ------------------------------------------------------------------
+
+void LostVolumeScanWdgt::AddDiskForLostDrives(QString name, uchar kind, QString sizeText)
+{
+    nSearchMode = 6;
+    m_pTree->setEnabled(true);
+    m_pTree->clear();
+    m_pTree->show();
+    pDiskItem = new QTreeWidgetItem(m_pTree);
+    if (VirtualDiskSource())
+        name = gApp.nVmImageType >= 1 && gApp.nVmImageType <= 4 ? vmparts::PlatformName(gApp.nVmImageType) : QString();
+    const auto k = static_cast<DriveNodeKind>(kind);
+    // A file source is saved by its path: the row shows the file's name, as
+    // the search did, and the whole path in its tip.
+    if (!VirtualDiskSource() && (k == DriveNodeKind::ForensicDisk || k == DriveNodeKind::RemovableDiskImage)) {
+        pDiskItem->setToolTip(kColDisk, name);
+        name = QFileInfo(name).fileName();
+    }
+    pDiskItem->setText(kColDisk, name);
+    SetTypeColumns(pDiskItem, false);
+    pDiskItem->setText(kColSize, sizeText);
+    pDiskItem->setText(kColFileSystem, QStringLiteral("--"));
+    if (k == DriveNodeKind::FixedDisk || k == DriveNodeKind::RemovableDisk)
+        pDiskItem->setText(kColRowCode, QString::number(kRowDisk));
+    else if (k == DriveNodeKind::ForensicDisk)
+        pDiskItem->setText(kColRowCode, QString::number(kRowDiskImage));
+    else if (k == DriveNodeKind::RemovableDiskImage)
+        pDiskItem->setText(kColRowCode, QString::number(kRowOtherFile));
+    pDiskItem->setText(kColStartSector, QStringLiteral("--"));
+    for (int c = 1; c < 8; ++c)
+        pDiskItem->setTextAlignment(c, Qt::AlignCenter);
+    pDiskItem->setTextAlignment(kColDisk, Qt::AlignLeft | Qt::AlignVCenter);
+    SetRowIcon(pDiskItem, RestoredRowIcon(gApp.nThemeCode, false));
+    pDiskItem->setExpanded(true);
+}
+
+void LostVolumeScanWdgt::AddLostDrives(void* Drive)
+{
+    auto* node = static_cast<DriveNode*>(Drive);
+    if (!node || !IsFoundPartitionKind(node->kind) || !node->record)
+        return;
+    const VolumeRecord* v = VolumeOf(node);
+    auto* row = new QTreeWidgetItem(pDiskItem ? pDiskItem : m_pTree->invisibleRootItem());
+    row->setText(kColDisk, Text16(v->name, sizeof v->name));
+    row->setText(kColId, QString::number(node->nodeNumber));
+    SetTypeColumns(row, true);
+    row->setText(kColSize, Text16(v->sizeText, sizeof v->sizeText));
+    row->setText(kColFileSystem, Text16(v->fileSystemName, sizeof v->fileSystemName));
+    row->setText(kColStartSector, QString::number(uint64_t(v->firstSector)));
+    for (int c = 1; c < 8; ++c)
+        row->setTextAlignment(c, Qt::AlignCenter);
+    row->setTextAlignment(kColDisk, Qt::AlignLeft | Qt::AlignVCenter);
+    SetRowIcon(row, RestoredRowIcon(gApp.nThemeCode, true));
+    if (pDiskItem)
+        pDiskItem->setExpanded(true);
+}
+
+bool LostVolumeScanWdgt::LoadLostPartitionScanInfo(const QString& path)
+{
+    nTitleState = 3;
+    Retranslate();
+    m_pTree->clear();
+    pDiskItem = nullptr;
+    nSearchMode = 6;
+    for (QLabel* l : {m_pStatusLabel, m_pFoundLabel, m_pSourceCaption, m_pSourceValue, m_pSizeCaption, m_pSizeValue})
+        l->hide();
+    m_pExtensivePanel->hide();
+    if (gApp.bScanThreadRunning.load())
+        return false;
+
+    lostpart::LostPartitionLoadOptions options;
+    options.productCode = gApp.nProductCode;
+    options.reopenVirtualDisk = ReopenVirtualDisk;
+    lostpart::LoadedLostPartitions loaded;
+    QString error;
+    if (!lostpart::ReadLostPartitionFile(path, options, &loaded, &error)) {
+        // Nothing of the file is kept; the list on show stays empty. The
+        // reason is shown without waiting (the window's step goes on).
+        auto* box = new ExtendedSmallMessageDlg(PageTheme::CurrentPageId(), kMessageIconInformation, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        FillSmallMessage(*box, tr("Load Scan"), error, 1);
+        box->move(MessageRect(this).center() - QPoint(box->width() / 2, box->height() / 2));
+        box->setModal(true);
+        box->show();
+        return false;
+    }
+    // The earlier partitions (found or restored) give way to the file's.
+    RemoveFoundPartitions();
+    bVirtualSource = loaded.virtualDiskType != 0;
+    if (loaded.virtualDiskType) {
+        gApp.bVmMode = 1;
+        gApp.nVmImageType = loaded.virtualDiskType;
+        gApp.strVmImagePath = loaded.sourceName;
+    } else {
+        gApp.bVmMode = 0;
+        gApp.nVmImageType = 0;
+        gApp.strVmImagePath.clear();
+    }
+    AddDiskForLostDrives(loaded.sourceName, loaded.sourceKind, QString::fromLatin1(loaded.sizeText));
+    DriveNode* n = loaded.nodes.head;
+    loaded.nodes = DriveList{};
+    while (n) {
+        DriveNode* next = n->next;
+        n->next = nullptr;
+        // A number of its own: the saved one may be a live node's.
+        n->nodeNumber = UnusedNodeNumber(gApp.pDriveListHead);
+        if (bVirtualSource && n->record)
+            VolumeOf(n)->virtualDiskMarker = kVirtualVolumeMarker;
+        if (gApp.pDriveListLast)
+            gApp.pDriveListLast->next = n;
+        else
+            gApp.pDriveListHead = n;
+        gApp.pDriveListLast = n;
+        AddLostDrives(n);
+        n = next;
+    }
+    gApp.bLostVolumeScanSaved = 1;
+    m_pSubtitleLabel->show();
+    m_pTree->setMinimumSize(Px(730), Px(350));
+    return true;
+}
+
+QString LostVolumeScanWdgt::DefaultSaveName()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    QString name = tr("Lost Partitions Scan Information") + QStringLiteral(" (")
+                   + now.date().toString(Qt::TextDate) + QLatin1Char(' ') + now.time().toString(Qt::TextDate)
+                   + QStringLiteral(")");
+    name.replace(QLatin1Char(':'), QLatin1Char('-'));
+    return name;
+}
+
+bool LostVolumeScanWdgt::SaveLostPartitionScanInfo()
+{
+    const QString suggested = DefaultSaveName();
+    const QString path = m_saveChooser ? m_saveChooser(suggested)
+                                       : QFileDialog::getSaveFileName(this, tr("Veltran Data Recovery Scan"),
+                                                                      QDir::home().filePath(suggested));
+    if (path.isEmpty())
+        return false;
+    lostpart::LostPartitionSaveInput in;
+    in.driveList = gApp.pDriveListHead;
+    in.productCode = gApp.nProductCode;
+    if (gApp.bVmMode && gApp.nVmImageType >= 1 && gApp.nVmImageType <= 4) {
+        in.virtualDiskType = uint8_t(gApp.nVmImageType);
+        in.virtualDiskPath = gApp.strVmImagePath;
+    }
+    const lostpart::LostPartitionSaveResult r = lostpart::WriteLostPartitionFile(in, path);
+    if (!r.saved) {
+        // Not saved: the list stays unsaved, and leaving the page asks again.
+        ShowSmallMessage(kMessageIconInformation, tr("Save Scan"), r.error, 1, MessageRect(this), this);
+        return false;
+    }
+    gApp.bLostVolumeScanSaved = 1;
+    AddToSavedScanList(path);
+    ShowSmallMessage(kMessageIconInformation, tr("Scan Saved"),
+                     tr("Lost Partitions Scan Information is saved successfully."), 1, MessageRect(this), this);
+    return true;
+}
+
+void LostVolumeScanWdgt::AddToSavedScanList(const QString& path)
+{
+    QSettings store = UserStore();
+    const int count = store.value(QStringLiteral("LostVolumeSaveScanCount"), 0).toInt();
+    const int size = store.value(QStringLiteral("LostVolumeSaveScan/size"), 0).toInt();
+    // The last ten files, the oldest overwritten first.
+    QStringList paths;
+    store.beginReadArray(QStringLiteral("LostVolumeSaveScan"));
+    for (int i = 0; i < std::min(size, 10); ++i) {
+        store.setArrayIndex(i);
+        paths << store.value(QStringLiteral("LostVolumeSaveScan")).toString();
+    }
+    store.endArray();
+    if (paths.size() >= 10)
+        paths[std::abs(count % 10)] = path;
+    else
+        paths << path;
+    store.beginWriteArray(QStringLiteral("LostVolumeSaveScan"), paths.size());
+    for (int i = 0; i < paths.size(); ++i) {
+        store.setArrayIndex(i);
+        store.setValue(QStringLiteral("LostVolumeSaveScan"), paths[i]);
+    }
+    store.endArray();
+    store.setValue(QStringLiteral("LostVolumeSaveScanCount"), count + 1);
+    store.sync();
+}
+
+// ---- Leaving the page ------------------------------------------------------------------
+
+void LostVolumeScanWdgt::OnBackPage() { GoBack(); }
+
+bool LostVolumeScanWdgt::GoBack()
+{
+    if (m_thread.isRunning())
+        return false;
+    bool restored = false;
+    for (const DriveNode* n = gApp.pDriveListHead; n; n = n->next)
+        restored = restored || (IsFoundPartitionKind(n->kind) && (n->reserved10 & 0x0F) != 0);
+    bool remove = true;
+    if (gApp.bLostVolumeScanSaved) {
+        remove = restored;
+    } else if (CountFoundPartitions() == 0) {
+        remove = false;
+    } else {
+        ExtendedMessageDlg box(PageTheme::CurrentPageId(), kMessageIconQuestion, this);
+        box.setWindowTitle(tr("Save Scan"));
+        box.textEdit->setHtml(QStringLiteral("<p><b>%1</b></p><p></p><p>%2</p>")
+                                  .arg(tr("Save Scan Information for Lost Partitions?").toHtmlEscaped(),
+                                       tr("Click Yes if you wish to resume recovery at a later stage.").toHtmlEscaped()));
+        if (box.ProceedButton)
+            box.ProceedButton->hide();
+        const QRect around = MessageRect(this);
+        box.move(around.center() - QPoint(box.width() / 2, box.height() / 2));
+        if (box.exec() != QDialog::Accepted)
+            return false;
+        if (box.YesButton && box.YesButton->isChecked()) {
+            if (!SaveLostPartitionScanInfo())
+                return false;
+        } else if (!box.NoButton || !box.NoButton->isChecked()) {
+            return false; // Cancel
+        }
+    }
+    gApp.nLostVolumeCount = 0;
+    const char* step = "BackToLostVolumeSearchPage";
+    switch (m_pageId) {
+    case 6: step = "BackToRecoveryFromImagePage"; break;
+    case 12: step = "BackToImageCreationPage"; break;
+    case 4: step = "BackToResumeRecoveryPage"; break;
+    case 14: step = "BackToVirtualMachineDrivePage"; break;
+    case 16: step = "BackToRAIDRecoveryPage"; break;
+    case 22: step = "BackToForensicDiskImagePage"; break;
+    default: break;
+    }
+    if (m_pageId == 4) {
+        // Back at the list of saved scans, no virtual disk is the source.
+        gApp.bVmMode = 0;
+        gApp.nVmImageType = 0;
+        gApp.strVmImagePath.clear();
+    }
+    if (m_backStep)
+        m_backStep(remove, QLatin1String(step));
+    else
+        emit BackRequested(remove, QLatin1String(step));
+    return true;
 }

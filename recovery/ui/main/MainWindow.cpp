@@ -228,12 +228,12 @@ void MainWindow::InstallAsProgramMainWindow()
         if (auto* window = qobject_cast<MainWindow*>(w))
             window->ApplyWindowStateToPages();
     };
-    // A device attached or removed: the visible page rebuilds its drives.
+    // A device arrived or went (the device monitor): the page on show that
+    // lists drives refreshes them.
     seam.refreshVisiblePageDrives = [](QWidget* w) {
         if (auto* window = qobject_cast<MainWindow*>(w))
-            for (ShellPage* page : window->findChildren<ShellPage*>())
-                if (page->isVisible())
-                    page->RunStep(QStringLiteral("OnDriveRefresh"), QString());
+            if (ShellPage* page = window->Page(window->VisiblePageId()))
+                page->RunStep(QStringLiteral("OnDriveRefresh"), QString());
     };
     InstallMainWindowSeam(seam);
 }

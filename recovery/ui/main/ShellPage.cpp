@@ -82,6 +82,10 @@ ShellPage* MakeRawFileFormatsPage(QWidget* parent); // BuiltPages.cpp
 ShellPage* MakeCreateImagePage(QWidget* parent);       // ImagingPages.cpp
 ShellPage* MakeRecoveryFromImagePage(QWidget* parent); // ImagingPages.cpp
 ShellPage* MakeImageCreationPage(QWidget* parent);     // ImagingPages.cpp
+ShellPage* MakeOnlineNasRecoveryPage(QWidget* parent); // OnlineNASRecoveryWdgt.cpp
+ShellPage* MakeLostVolumeSearchPage(QWidget* parent); // LostVolumeSearchPage.cpp
+ShellPage* MakeVirtualMachineDrivePage(QWidget* parent); // VirtualMachineDrivePage.cpp
+ShellPage* MakeVirtualMachinePage(QWidget* parent); // VirtualMachinePage.cpp
 
 namespace {
 
@@ -114,6 +118,10 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     factories[ShellTables::kCreateImage - 1] = &MakeCreateImagePage;
     factories[ShellTables::kRecoveryFromImage - 1] = &MakeRecoveryFromImagePage;
     factories[ShellTables::kImageCreation - 1] = &MakeImageCreationPage;
+    factories[ShellTables::kOnlineNasRecovery - 1] = &MakeOnlineNasRecoveryPage;
+    factories[ShellTables::kLostVolumeSearch - 1] = &MakeLostVolumeSearchPage;
+    factories[ShellTables::kVirtualMachineDrive - 1] = &MakeVirtualMachineDrivePage;
+    factories[ShellTables::kVirtualMachine - 1] = &MakeVirtualMachinePage;
     return factories;
 }
 

@@ -1,11 +1,20 @@
 // The partition page of the lost-partition search inside the main window:
 // while a search runs (two volumes found so far) and after it, with the
-// volumes of a disk image listed under it.
+// volumes of a disk image listed under it; after it in the flows that lead
+// to the page (by the page id it serves: a disk image, imaging, a virtual
+// disk, a RAID set, a forensic image), and a list restored from a saved
+// file (Resume Recovery).
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/disk/DriveListBuilder.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/scanthreads/LostPartitionFile.h"
 #include "recovery/ui/main/LostVolumeScanWdgt.h"
+#include "recovery/ui/main/LostVolumeSearchWdgt.h"
+#include "recovery/ui/main/OnlineNASRecoveryWdgt.h"
+#include "recovery/ui/main/VirtualMachineDriveWindow.h"
+#include "recovery/ui/main/VirtualMachineWindow.h"
+#include "recovery/disk/DriveListBuilder.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellTables.h"
@@ -17,6 +26,8 @@
 #include <QStandardPaths>
 #include <QTreeWidget>
 
+#include "recovery/ui/widgets/SourceTiles.h"
+
 namespace {
 
 struct Sample {
@@ -25,21 +36,47 @@ struct Sample {
     const char* fs;
 };
 
-std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, bool searching)
+enum class State { Searching, Done, Restored };
+
+std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, State state, uint32_t pageId)
 {
     FreeDriveNodes(gApp.pDriveListHead);
-    DriveNode* source = NewDriveNode(DriveNodeKind::RemovableDiskImage, 300, nullptr);
-    // A sparse image file of 64 GiB stands in for the searched disk image.
+    gApp.bVmMode = 0;
+    gApp.nVmImageType = 0;
     const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
                                .filePath(QStringLiteral("ag-gallery-lostvol"));
     QDir().mkpath(folder);
-    const QString image = QDir(folder).filePath(c.Text("old-laptop-disk.img", "alte-festplatte.img"));
-    if (QFileInfo(image).size() != qint64(64) << 30) {
-        QFile f(image);
-        if (f.open(QIODevice::WriteOnly))
-            f.resize(qint64(64) << 30);
+    DriveNode* source = nullptr;
+    QString title;
+    if (pageId == 14) {
+        // The disk of a virtual machine.
+        DiskRecord* d = NewDiskRecord();
+        d->virtualDiskMarker = kVirtualDiskMarker;
+        d->sectorSizeFactor = 1;
+        SectorsToSizeText(1, int64_t(125829120), d->sizeText);
+        source = NewDriveNode(DriveNodeKind::FixedDisk, 300, d);
+        gApp.bVmMode = 1;
+        gApp.nVmImageType = 1;
+        title = QStringLiteral("VMware");
+    } else if (pageId == 16) {
+        // A rebuilt RAID 5 set.
+        DiskRecord* d = NewDiskRecord();
+        d->sectorSizeFactor = 1;
+        SectorsToSizeText(1, int64_t(251658240), d->sizeText);
+        source = NewDriveNode(DriveNodeKind::RaidSetVolume16, 300, d);
+        title = QStringLiteral("RAID 5");
+    } else {
+        source = NewDriveNode(DriveNodeKind::RemovableDiskImage, 300, nullptr);
+        // A sparse image file of 64 GiB stands in for the searched disk image.
+        const QString image = QDir(folder).filePath(c.Text("old-laptop-disk.img", "alte-festplatte.img"));
+        if (QFileInfo(image).size() != qint64(64) << 30) {
+            QFile f(image);
+            if (f.open(QIODevice::WriteOnly))
+                f.resize(qint64(64) << 30);
+        }
+        SetBackingPath(source, image);
+        title = c.Text("old-laptop-disk.img", "alte-festplatte.img");
     }
-    SetBackingPath(source, image);
     gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = source;
 
     { ScrollBarStyleSheet sheets; }
@@ -51,36 +88,45 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, bool searching)
     MainWindow::SetAnimationDuration(0);
     for (uint32_t other = 1; other <= ShellTables::kPageCount; ++other)
         window->Page(other)->setVisible(other == ShellTables::kLostVolumeScan);
+    window->Page(ShellTables::kLostVolumeScan)->RunStep(QStringLiteral("SetPageId"), QString::number(pageId));
     window->ApplyChromeForPage(ShellTables::kLostVolumeScan);
     window->ApplyPageLayout(ShellTables::kLostVolumeScan);
     QObject::connect(window.get(), &QObject::destroyed, [] {
         FreeDriveNodes(gApp.pDriveListHead);
         gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = nullptr;
+        gApp.bVmMode = 0;
+        gApp.nVmImageType = 0;
     });
     auto* page = window->Page(ShellTables::kLostVolumeScan)->findChild<LostVolumeScanWdgt*>();
     if (!page)
         return window;
-    page->bImageSource = 1;
+    page->ApplyPageTheme();
+    page->bImageSource = source->kind == uint8_t(DriveNodeKind::RemovableDiskImage) ? 1 : 0;
     page->wSearchDiskNo = 300;
-    page->bySearchDiskKind = uint8_t(DriveNodeKind::RemovableDiskImage);
-    page->strDiskTitle = c.Text("old-laptop-disk.img", "alte-festplatte.img");
+    page->bySearchDiskKind = source->kind;
+    page->bVirtualSource = pageId == 14;
+    page->nRaidLevel = 5;
+    page->strDiskTitle = title;
     page->OnInitSearchLostVolume(0);
     const Sample samples[] = {{"Std Vol 1", 2048, 204800, "FAT32"},
                               {"Std Vol 2", 206848, 41943040, "NTFS"},
                               {"Std Vol 3", 42149888, 2097152, "EXTx"},
                               {"Adv Vol 4", 44247040, 1048576, "FAT16"}};
-    const int shown = searching ? 2 : 4;
+    const int shown = state == State::Searching ? 2 : 4;
     uint16_t number = 300;
+    const DriveNodeKind kind = page->bImageSource ? DriveNodeKind::LostVolume13 : DriveNodeKind::LostVolume2;
     for (int i = 0; i < shown; ++i) {
         VolumeRecord* v = NewVolumeRecord();
         v->firstSector = samples[i].start;
         v->sectorCount = samples[i].count;
-        v->driveNumber = 255;
+        v->driveNumber = page->bImageSource ? 255 : 128;
         v->sectorSizeFactor = 1;
         SetText16(v->fileSystemName, sizeof v->fileSystemName, QString::fromLatin1(samples[i].fs));
         SetText16(v->name, sizeof v->name, QString::fromLatin1(samples[i].name));
         SectorsToSizeText(1, int64_t(samples[i].count), v->sizeText);
-        DriveNode* n = NewDriveNode(DriveNodeKind::LostVolume13, ++number, v);
+        DriveNode* n = NewDriveNode(kind, ++number, v);
+        if (kind == DriveNodeKind::LostVolume13)
+            SetBackingPath(n, Text16(source->backingPath, sizeof source->backingPath));
         gApp.pDriveListLast->next = n;
         gApp.pDriveListLast = n;
         gApp.nLostVolumeCount = uint32_t(i + 1);
@@ -88,22 +134,237 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, bool searching)
             page->OnShowLostTreeWidget();
         page->OnAddSearchDrive(n, QString::fromLatin1(samples[i].name), 1, 127);
     }
-    if (searching) {
+    if (state == State::Searching) {
         page->OnProcessInfo(c.Text("Reading Sector 42205184 of 125829120", "Sektor 42205184 von 125829120 wird gelesen"));
-    } else {
-        page->OnFinishSearchLostVolume(0);
-        if (QTreeWidgetItem* item = page->PartitionTree()->topLevelItem(0)) {
-            if (item->childCount() > 1) {
-                page->PartitionTree()->setCurrentItem(item->child(1));
-                page->GetLostVolumeForRecovery(item->child(1), 0);
-            }
+        return window;
+    }
+    page->OnFinishSearchLostVolume(0);
+    if (state == State::Restored) {
+        // The same list saved, then read back as Resume Recovery does.
+        const QString saved = QDir(folder).filePath(QStringLiteral("gallery.lost"));
+        lostpart::LostPartitionSaveInput in;
+        in.driveList = gApp.pDriveListHead;
+        in.productCode = gApp.nProductCode ? gApp.nProductCode : uint8_t(kProductDataRecovery);
+        const uint8_t product = gApp.nProductCode;
+        gApp.nProductCode = in.productCode;
+        if (lostpart::WriteLostPartitionFile(in, saved).saved)
+            page->LoadLostPartitionScanInfo(saved);
+        gApp.nProductCode = product;
+    }
+    if (QTreeWidgetItem* item = page->PartitionTree()->topLevelItem(0)) {
+        if (item->childCount() > 1) {
+            page->PartitionTree()->setCurrentItem(item->child(1));
+            page->GetLostVolumeForRecovery(item->child(1), 0);
         }
     }
     return window;
 }
 
-static const GalleryPageList kPages({{"LostVolumeScanPage", [](const GalleryContext& c) { return LostVolumes(c, false); }},
-                                     {"LostVolumeScanPageSearching",
-                                      [](const GalleryContext& c) { return LostVolumes(c, true); }}});
+// The main window showing one page (an empty drive list behind it).
+std::unique_ptr<QWidget> WindowOnPage(uint32_t pageId)
+{
+    { ScrollBarStyleSheet sheets; }
+    MainWindow::SetFitToScreenEnabled(false);
+    const QString headerFile = gApp.strHeaderFilePath;
+    gApp.strHeaderFilePath.clear();
+    auto window = std::make_unique<MainWindow>();
+    gApp.strHeaderFilePath = headerFile;
+    MainWindow::SetAnimationDuration(0);
+    for (uint32_t other = 1; other <= ShellTables::kPageCount; ++other)
+        window->Page(other)->setVisible(other == pageId);
+    window->ApplyChromeForPage(pageId);
+    window->ApplyPageLayout(pageId);
+    return window;
+}
+
+// Page 10 with three disks: a healthy fixed disk, a removable disk in bad
+// health (the second selected) and one without SMART data.
+std::unique_ptr<QWidget> DiskChoice(const GalleryContext& c)
+{
+    FreeDriveNodes(gApp.pDriveListHead);
+    gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = nullptr;
+    struct Disk {
+        DriveNodeKind kind;
+        int smart;
+        uint8_t health;
+        const char* model;
+        const char* serial;
+        int64_t sectors;
+    } disks[] = {{DriveNodeKind::FixedDisk, 1, 2, "Samsung SSD 870 EVO 1TB", "S6PTNM0R123456", 1953525168},
+                 {DriveNodeKind::RemovableDisk, 1, 3, "WD Elements 25A3", "575836314141", 3907029168},
+                 {DriveNodeKind::FixedDisk, -1, 0, "", "", 62914560}};
+    uint16_t number = 128;
+    for (const Disk& d : disks) {
+        DiskRecord* r = NewDiskRecord();
+        r->driveNumber = uint8_t(number);
+        r->sectorCount = uint64_t(d.sectors);
+        SectorsToSizeText(1, d.sectors, r->sizeText);
+        if (d.smart >= 0) {
+            r->identity = NewDiskIdentity();
+            r->identity->smartAvailable = uint8_t(d.smart);
+            r->identity->smartState = d.health;
+            r->identity->temperature = 38;
+            SetText8(r->identity->model, sizeof r->identity->model, d.model);
+            SetText8(r->identity->serialNumber, sizeof r->identity->serialNumber, d.serial);
+        }
+        DriveNode* n = NewDriveNode(d.kind, number++, r);
+        if (gApp.pDriveListLast)
+            gApp.pDriveListLast->next = n;
+        else
+            gApp.pDriveListHead = n;
+        gApp.pDriveListLast = n;
+    }
+    Q_UNUSED(c);
+    auto window = WindowOnPage(ShellTables::kLostVolumeSearch);
+    QObject::connect(window.get(), &QObject::destroyed, [] {
+        FreeDriveNodes(gApp.pDriveListHead);
+        gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = nullptr;
+    });
+    auto* main = static_cast<MainWindow*>(window.get());
+    if (auto* page = main->Page(ShellTables::kLostVolumeSearch)->findChild<LostVolumeSearchWdgt*>()) {
+        page->LoadDiskList();
+        const QList<CustomHardDriveButton*> tiles = page->DiskTiles();
+        if (tiles.size() > 1) {
+            tiles[1]->setChecked(true);
+            page->OnButtonItemClicked(tiles[1]->GetDriveNumber());
+        }
+    }
+    return window;
+}
+
+// Page 14 over a small VMware disk made here: an MBR with a FAT32 and an
+// NTFS-typed partition, a Linux partition in the extended chain.
+std::unique_ptr<QWidget> VirtualDiskPartitions(const GalleryContext& c)
+{
+    Q_UNUSED(c);
+    FreeDriveNodes(gApp.pDriveListHead);
+    gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = nullptr;
+    const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                               .filePath(QStringLiteral("ag-gallery-lostvol"));
+    QDir().mkpath(folder);
+    // A flat VMDK: its descriptor names a raw extent beside it.
+    const QString raw = QDir(folder).filePath(QStringLiteral("office-pc-flat.vmdk"));
+    const QString vmdk = QDir(folder).filePath(QStringLiteral("office-pc.vmdk"));
+    const qint64 sectors = 262144; // 128 MiB
+    {
+        QFile f(raw);
+        if (f.open(QIODevice::ReadWrite)) {
+            f.resize(sectors * 512);
+            QByteArray mbr(512, '\0');
+            auto entry = [&mbr](int i, uint8_t type, uint32_t start, uint32_t count) {
+                char* e = mbr.data() + 446 + 16 * i;
+                e[4] = char(type);
+                for (int b = 0; b < 4; ++b) {
+                    e[8 + b] = char((start >> (8 * b)) & 0xFF);
+                    e[12 + b] = char((count >> (8 * b)) & 0xFF);
+                }
+            };
+            entry(0, 0x0C, 2048, 81920);
+            entry(1, 0x07, 83968, 81920);
+            entry(2, 0x83, 165888, 94208);
+            mbr[510] = char(0x55);
+            mbr[511] = char(0xAA);
+            f.seek(0);
+            f.write(mbr);
+        }
+    }
+    {
+        QFile f(vmdk);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(QStringLiteral("# Disk DescriptorFile\nversion=1\nCID=fffffffe\nparentCID=ffffffff\n"
+                                   "createType=\"monolithicFlat\"\n\nRW %1 FLAT \"office-pc-flat.vmdk\" 0\n")
+                        .arg(sectors)
+                        .toLatin1());
+    }
+    auto window = WindowOnPage(ShellTables::kVirtualMachineDrive);
+    QObject::connect(window.get(), &QObject::destroyed, [] {
+        FreeDriveNodes(gApp.pDriveListHead);
+        gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = nullptr;
+        gApp.bVmMode = 0;
+        gApp.nVmImageType = 0;
+        gApp.strVmImagePath.clear();
+    });
+    auto* main = static_cast<MainWindow*>(window.get());
+    if (auto* page = main->Page(ShellTables::kVirtualMachineDrive)->findChild<VirtualMachineDriveWindow*>()) {
+        gApp.nVmImageType = 1;
+        page->ResetForNewImage();
+        page->SetImagePath(vmdk);
+        page->OpenSelectedImage();
+        if (QTreeWidgetItem* disk = page->PartitionTree()->topLevelItem(0))
+            if (disk->childCount() > 0) {
+                page->PartitionTree()->setCurrentItem(disk->child(0));
+                page->GetVirtualDrive(disk->child(0), 0);
+            }
+    }
+    return window;
+}
+
+// Page 13: empty, while a folder search runs (two images found so far), and
+// with four images listed.
+enum class ListState { Empty, Searching, Listed };
+
+std::unique_ptr<QWidget> VmImageList(const GalleryContext& c, ListState state)
+{
+    const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                               .filePath(QStringLiteral("ag-gallery-vms"));
+    const struct {
+        const char* name;
+        qint64 bytes;
+    } images[] = {{"Machines/Windows 10/Windows 10.vdi", qint64(21474836480)},
+                  {"Machines/Ubuntu/ubuntu-22.04.vmdk", qint64(9663676416)},
+                  {"Hyper-V/Server2019.vhdx", qint64(136365211648)},
+                  {"Old/XP-Mode.vhd", qint64(1610612736)}};
+    QStringList paths;
+    for (const auto& image : images) {
+        const QString path = QDir(folder).filePath(QString::fromUtf8(image.name));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (QFileInfo(path).size() != image.bytes) {
+            QFile f(path);
+            if (f.open(QIODevice::WriteOnly))
+                f.resize(image.bytes);
+        }
+        paths << path;
+    }
+    auto window = WindowOnPage(ShellTables::kVirtualMachine);
+    auto* main = static_cast<MainWindow*>(window.get());
+    if (auto* page = main->Page(ShellTables::kVirtualMachine)->findChild<VirtualMachineWindow*>()) {
+        if (state == ListState::Searching) {
+            page->OnProcessStart();
+            page->OnVMImageFound(paths[0]);
+            page->OnVMImageFound(paths[1]);
+            page->OnSearchPath(QDir(folder).filePath(c.Text("Machines/Ubuntu/Snapshots", "Machines/Ubuntu/Sicherungen")));
+        } else if (state == ListState::Listed) {
+            for (const QString& p : paths)
+                page->OnVMImageFound(p);
+        }
+    }
+    return window;
+}
+
+GalleryPage Entry(const char* name, State state, uint32_t pageId)
+{
+    return {name, [state, pageId](const GalleryContext& c) { return LostVolumes(c, state, pageId); }};
+}
+
+static const GalleryPageList kPages({Entry("LostVolumeScanPage", State::Done, 10),
+                                     Entry("LostVolumeScanPageSearching", State::Searching, 10),
+                                     Entry("LostVolumeScanPageRestored", State::Restored, 4),
+                                     Entry("LostVolumeScanPageImage", State::Done, 6),
+                                     Entry("LostVolumeScanPageImaging", State::Done, 12),
+                                     Entry("LostVolumeScanPageVirtualDisk", State::Done, 14),
+                                     Entry("LostVolumeScanPageRaid", State::Done, 16),
+                                     Entry("LostVolumeScanPageForensic", State::Done, 22),
+                                     {"LostVolumeSearchPage", DiskChoice},
+                                     {"VirtualDiskPartitionsPage", VirtualDiskPartitions},
+                                     {"VmImageListPage", [](const GalleryContext& c) { return VmImageList(c, ListState::Empty); }},
+                                     {"VmImageListPageSearching",
+                                      [](const GalleryContext& c) { return VmImageList(c, ListState::Searching); }},
+                                     {"VmImageListPageListed",
+                                      [](const GalleryContext& c) { return VmImageList(c, ListState::Listed); }},
+                                     {"NasRecoveryPage", [](const GalleryContext&) {
+                                          // The page alone: it has no action of its own (the window
+                                          // collapses its action bar there).
+                                          return std::unique_ptr<QWidget>(new OnlineNASRecoveryWdgt);
+                                      }}});
 
 } // namespace

@@ -1,4 +1,5 @@
 // ambergleam-gallery OUTDIR [--theme=Light|Dark|Vibrant] [--scale=1.0|1.5] [--lang=en|de] [--page=NAME]
+//                    [--product-code=N]
 //
 // Renders every page of GalleryPages() offscreen to
 // OUTDIR/<page>-<theme>-<scale>-<lang>.png, by default in all three themes,
@@ -131,6 +132,7 @@ int main(int argc, char** argv)
         args << QString::fromLocal8Bit(argv[i]);
     QString outDir;
     QStringList themes{"Light", "Dark", "Vibrant"}, scales{"1.0", "1.5"}, langs{"en", "de"}, only;
+    int productCode = -1; // a test-support switch: the program's own start-up reads none
     for (const QString& a : args) {
         if (a.startsWith(QLatin1String("--theme=")))
             themes = QStringList{a.mid(8)};
@@ -140,6 +142,8 @@ int main(int argc, char** argv)
             langs = QStringList{a.mid(7)};
         else if (a.startsWith(QLatin1String("--page=")))
             only << a.mid(7);
+        else if (a.startsWith(QLatin1String("--product-code=")))
+            productCode = a.mid(15).toInt();
         else if (!a.startsWith(QLatin1String("--")) && outDir.isEmpty())
             outDir = a;
         else {
@@ -184,6 +188,8 @@ int main(int argc, char** argv)
     QDir().mkpath(outDir);
 
     GallerySetUp();
+    if (productCode >= 0)
+        gApp.nProductCode = uint8_t(productCode);
 
     QStringList faults;
     int written = 0;

@@ -2,6 +2,8 @@
 // without a user interface, for tests, fixtures and benchmarks.
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 
+#include "recovery/app/GlobalApp.h"
+
 #include "recovery/fs/fat/FatRegistration.h"
 #include "recovery/fs/ntfs/NtfsRegistration.h"
 #include "recovery/fs/ext/ExtRegistration.h"
@@ -38,7 +40,7 @@ const std::map<std::string, ProbeCommand>& Commands()
 
 int Usage(FILE* to)
 {
-    std::fprintf(to, "usage: ambergleam-probe COMMAND [ARGS...]\ncommands:\n");
+    std::fprintf(to, "usage: ambergleam-probe [--product-code=N] COMMAND [ARGS...]\ncommands:\n");
     for (const auto& [name, cmd] : Commands())
         std::fprintf(to, "  %s %s\n", name.c_str(), cmd.usage);
     return to == stdout ? 0 : 2;
@@ -75,6 +77,10 @@ int main(int argc, char** argv)
     RegisterBitLockerReader();
     QStringList args = app.arguments();
     args.removeFirst();
+    // A test-support switch before the command: the product code the
+    // command runs under (the program's own start-up reads none).
+    if (!args.isEmpty() && args.first().startsWith(QLatin1String("--product-code=")))
+        gApp.nProductCode = uint8_t(args.takeFirst().mid(15).toUInt());
     if (args.isEmpty()) return Usage(stderr);
     const QString name = args.takeFirst();
     if (name == "help" || name == "--help" || name == "-h") return Usage(stdout);

@@ -1,0 +1,124 @@
+#include "recovery/ui/main/OnlineNASRecoveryWdgt.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/ui/main/ShellPage.h"
+#include "recovery/ui/main/ShellTables.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+int Px(int design) { return int(float(design) * gApp.fScaleFactor); }
+} // namespace
+
+OnlineNASRecoveryWdgt::OnlineNASRecoveryWdgt(QWidget* parent) : QMainWindow(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("OnlineNASRecoveryWidget"));
+    resize(1050, 553);
+    setMinimumSize(1050, 553);
+    setWindowTitle(QString());
+    BuildPage();
+    setAccessibleName(m_pHeadingLabel->text()); // the page as assistive technology names it
+    ApplyPalette();
+    setWindowFlags(Qt::FramelessWindowHint);
+}
+
+void OnlineNASRecoveryWdgt::BuildPage()
+{
+    m_pHeadingLabel = new QLabel(tr("Recover NAS Online"));
+    m_pHeadingLabel->setObjectName(QStringLiteral("HeadingLabel"));
+    QFont font(QStringLiteral("Roboto"));
+    font.setPointSize(16);
+    m_pHeadingLabel->setFont(font);
+    m_pHeadingLabel->setAlignment(Qt::AlignCenter);
+    m_pHeadingLabel->setAttribute(Qt::WA_TranslucentBackground);
+    m_pHeadingLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pSpacerLabel = new QLabel;
+    m_pSpacerLabel->setFixedSize(Px(30), 1);
+    m_pSpacerLabel->hide();
+
+    auto* headingRow = new QGridLayout;
+    headingRow->setContentsMargins(0, 0, 0, 0);
+    headingRow->setSpacing(0);
+    headingRow->addWidget(m_pHeadingLabel, 0, 0);
+    headingRow->setColumnStretch(1, 1);
+
+    auto* pageGrid = new QGridLayout;
+    pageGrid->setContentsMargins(0, 0, 0, 0);
+    pageGrid->setSpacing(0);
+    pageGrid->setRowMinimumHeight(0, Px(30));
+    pageGrid->addLayout(headingRow, 1, 0);
+    pageGrid->setRowMinimumHeight(2, Px(20));
+    pageGrid->setRowMinimumHeight(4, Px(30));
+    pageGrid->setRowStretch(5, 1);
+
+    auto* outer = new QGridLayout;
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->setColumnMinimumWidth(0, Px(260));
+    outer->addWidget(m_pSpacerLabel, 0, 1);
+    outer->addLayout(pageGrid, 0, 2);
+    outer->setColumnStretch(2, 1);
+    outer->setColumnMinimumWidth(3, Px(40));
+
+    auto* background = new QLabel;
+    background->setObjectName(QStringLiteral("centralwidget"));
+    background->setScaledContents(true);
+    background->setAttribute(Qt::WA_TranslucentBackground);
+    background->setLayout(outer);
+    setCentralWidget(background);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void OnlineNASRecoveryWdgt::ApplyPalette()
+{
+    const int grey = gApp.nThemeCode == 2 || gApp.nThemeCode == 3 ? 255 : gApp.nThemeCode == 1 ? 19 : 0;
+    QPalette pal = m_pHeadingLabel->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setBrush(g, QPalette::WindowText, QColor(grey, grey, grey));
+    m_pHeadingLabel->setPalette(pal);
+}
+
+void OnlineNASRecoveryWdgt::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(QString());
+        m_pHeadingLabel->setText(tr("Recover NAS Online"));
+        setAccessibleName(m_pHeadingLabel->text());
+    }
+    QMainWindow::changeEvent(event);
+}
+
+namespace {
+
+// Page 20 in the main window's page interface.
+class OnlineNasRecoveryPage final : public ShellPage {
+public:
+    explicit OnlineNasRecoveryPage(QWidget* parent) : ShellPage(ShellTables::kOnlineNasRecovery, parent)
+    {
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            child->hide();
+        m_page = new OnlineNASRecoveryWdgt(this);
+        m_page->setWindowFlags(Qt::Widget);
+        delete layout();
+        auto* box = new QVBoxLayout(this);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(m_page);
+    }
+    QWidget* MaximizeOnlyWidget() override { return m_page->m_pSpacerLabel; }
+    void ApplyPageTheme() override { m_page->ApplyPalette(); }
+    void ApplyFullTheme() override { m_page->ApplyPalette(); }
+
+private:
+    OnlineNASRecoveryWdgt* m_page = nullptr;
+};
+
+} // namespace
+
+ShellPage* MakeOnlineNasRecoveryPage(QWidget* parent)
+{
+    return new OnlineNasRecoveryPage(parent);
+}
