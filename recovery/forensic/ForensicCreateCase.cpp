@@ -64,11 +64,14 @@ QByteArray Descriptor(const char* type, uint64_t next, uint64_t size)
     return QByteArray(reinterpret_cast<const char*>(p), sizeof p);
 }
 
+// The records are packed: their texts may lie at odd addresses.
 QString DriveText(const char16_t* text, size_t capacity)
 {
+    std::vector<char16_t> copy(capacity);
+    std::memcpy(copy.data(), static_cast<const void*>(text), capacity * sizeof(char16_t));
     size_t n = 0;
-    while (n < capacity && text[n]) ++n;
-    return QString::fromUtf16(text, int(n));
+    while (n < capacity && copy[n]) ++n;
+    return QString::fromUtf16(copy.data(), int(n));
 }
 
 QString FixedText(const char* text, size_t capacity)

@@ -390,6 +390,77 @@ private slots:
         QCOMPARE(ReadAll(dir.path() + QStringLiteral("/evidence.E01")), QByteArray("keep"));
     }
 
+
+    // The probe runs a case over the fixture mapped as a disk: its first
+    // volume as a raw image and the whole disk as EWF, then reads the EWF
+    // image's details back.
+    void probeCaseOverMappedDisk()
+    {
+        QTemporaryDir dir;
+        const AgTest::ProcessResult dd = AgTest::Run(
+            AgTest::ProbePath(), {QStringLiteral("case"), Fixture(), dir.path(), QStringLiteral("--name=vol"),
+                                  QStringLiteral("--format=dd"), QStringLiteral("--volume=1"), QStringLiteral("--verify")},
+            600000);
+        QVERIFY2(dd.exitCode == 0, dd.err.constData());
+        // The first volume of the drive list: the ext4 logical at 90112.
+        const QByteArray volume = m_source.mid(90112 * 512, 16384 * 512);
+        QCOMPARE(ReadAll(dir.path() + QStringLiteral("/vol.001")), volume);
+        QVERIFY2(dd.out.contains("5 SHA256 " + Hex(volume, QCryptographicHash::Sha256).toLatin1()), dd.out.constData());
+        const AgTest::ProcessResult e01 = AgTest::Run(
+            AgTest::ProbePath(), {QStringLiteral("case"), Fixture(), dir.path(), QStringLiteral("--name=disk"),
+                                  QStringLiteral("--format=e01"), QStringLiteral("--compression=9"),
+                                  QStringLiteral("--detail=case=K-9"), QStringLiteral("--detail=notes=  two words  ")},
+            600000);
+        QVERIFY2(e01.exitCode == 0, e01.err.constData());
+        const AgTest::ProcessResult details =
+            AgTest::Run(AgTest::ProbePath(), {QStringLiteral("case-details"), dir.path() + QStringLiteral("/disk.E01")});
+        QVERIFY2(details.exitCode == 0, details.err.constData());
+        QVERIFY2(details.out.contains("E\tCase Number\tK-9\n") && details.out.contains("E\tNotes\ttwo words\n")
+                     && details.out.contains("I\tMD5 Hash\t" + Hex(m_source, QCryptographicHash::Md5).toLatin1()),
+                 details.out.constData());
+        // A second run with the same name replaces nothing.
+        const AgTest::ProcessResult again = AgTest::Run(
+            AgTest::ProbePath(), {QStringLiteral("case"), Fixture(), dir.path(), QStringLiteral("--name=disk"),
+                                  QStringLiteral("--format=e01")});
+        QCOMPARE(again.exitCode, 1);
+        QVERIFY2(again.err.contains("exists already"), again.err.constData());
+    }
+
+    void caseDetailsMatchEwfinfo_data()
+    {
+        QTest::addColumn<QString>("image");
+        for (const char* name : {"dfvfs-ext2.E01", "dfvfs-ext2.split.E01", "e01rs-mimage.E01", "tsk-image.E01",
+                                 "velocidex-test.ntfs.dd.E01"})
+            QTest::newRow(name) << AgTest::TestDataDir() + QStringLiteral("/image-formats/") + QLatin1String(name);
+    }
+    void caseDetailsMatchEwfinfo()
+    {
+        QFETCH(QString, image);
+        if (!QFile::exists(image)) QSKIP("shared test image missing");
+        const AgTest::ProcessResult probe = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("case-details"), image});
+        QVERIFY2(probe.exitCode == 0, probe.err.constData());
+        QMap<QString, QString> rows;
+        for (const QString& line : QString::fromUtf8(probe.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            rows.insert(line.section(QLatin1Char('\t'), 1, 1), line.section(QLatin1Char('\t'), 2));
+        QMap<QString, QString> info;
+        for (const QString& line : Tool(QStringLiteral("ewfinfo"), {image}).split(QLatin1Char('\n'))) {
+            const int colon = line.indexOf(QLatin1Char(':'));
+            if (colon > 0) info.insert(line.left(colon).trimmed(), line.mid(colon + 1).trimmed());
+        }
+        const QList<QPair<QString, QString>> pairs{{"Case Number", "Case number"},
+                                                   {"Evidence Number", "Evidence number"},
+                                                   {"Examiner Name", "Examiner name"},
+                                                   {"Unique Description", "Description"},
+                                                   {"Notes", "Notes"},
+                                                   {"Sectors", "Number of sectors"},
+                                                   {"Bytes Per Sector", "Bytes per sector"},
+                                                   {"MD5 Hash", "MD5"}};
+        for (const auto& p : pairs)
+            QVERIFY2(rows.value(p.first).trimmed().compare(info.value(p.second), Qt::CaseInsensitive) == 0,
+                     qPrintable(p.first + QStringLiteral(": ") + rows.value(p.first) + QStringLiteral(" vs ")
+                                + info.value(p.second)));
+    }
+
     void fileNames()
     {
         const QList<QPair<uint32_t, QString>> segments{{1, ".E01"},  {9, ".E09"},  {10, ".E10"},   {99, ".E99"},
