@@ -20,7 +20,7 @@ QStringList CaseFileNames(const CaseRecord& record)
     const QString base = record.destination + QLatin1Char('/') + record.caseName;
     QStringList names;
     names << base + (record.nImageFormat == 0 ? QStringLiteral(".E01") : QStringLiteral(".001"));
-    names << base + QStringLiteral(".txt") << base + QStringLiteral(".pdf");
+    names << base + QStringLiteral(".txt") << base + QStringLiteral(" Report.pdf");
     return names;
 }
 

@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -29,6 +30,8 @@ using forensic::IsCaseCompressionLevel;
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("ForensicCreateCase", text); }
+
+std::atomic<ForensicCreateCase::PdfReportWriter> gPdfWriter{nullptr};
 
 const QString kSeparator = QString(91, QLatin1Char('-'));
 
@@ -109,6 +112,8 @@ struct ForensicCreateCase::Digests {
 
 ForensicCreateCase::ForensicCreateCase() = default;
 
+void ForensicCreateCase::SetPdfReportWriter(PdfReportWriter writer) { gPdfWriter = writer; }
+
 ForensicCreateCase::~ForensicCreateCase() { delete m_digests; }
 
 void ForensicCreateCase::Reset()
@@ -122,6 +127,7 @@ void ForensicCreateCase::Reset()
     m_reportFile.Close();
     m_reportFailed = false;
     m_reportPath.clear();
+    m_pdfPath.clear();
     m_end = End::Completed;
     m_failure.clear();
     m_badSectors = 0;
@@ -418,6 +424,13 @@ ForensicCreateCase::End ForensicCreateCase::RunCase(const CaseRecord& record, co
     }
     if (m_reportFile.IsOpen() && !m_reportFile.SyncAndClose()) m_reportFailed = true;
     if (m_reportFailed && m_end != End::Failed) Fail(Tr("The case report could not be written."));
+    if (const PdfReportWriter pdf = gPdfWriter.load()) {
+        const QString path = record.destination + QLatin1Char('/') + record.caseName + QStringLiteral(" Report.pdf");
+        QString why;
+        const QStringList fragments = record.bFragmented ? lstImageFiles : QStringList();
+        if (pdf(path, lstReportLines, fragments, &why)) m_pdfPath = path;
+        else if (m_end != End::Failed) Fail(Tr("The PDF report could not be written: %1").arg(why));
+    }
     gApp.nBadSectorCount = uint32_t(std::min<uint64_t>(m_badSectors, UINT32_MAX));
     return m_end;
 }

@@ -77,6 +77,12 @@ public:
     static QByteArray CompressChunk(const uint8_t* data, size_t length, int level);
     static QString GetOsVersionText();
     static QString GetAppVersionText();
+    // The PDF report writer (path, report lines, fragment paths, error):
+    // installed by the report library at start-up; without it no PDF is made.
+    using PdfReportWriter = bool (*)(const QString&, const QList<QPair<QString, QString>>&, const QStringList&,
+                                     QString*);
+    static void SetPdfReportWriter(PdfReportWriter writer);
+    QString PdfReportPath() const { return m_pdfPath; }
     // Name of a hash identifier in the reports ("SHA256", "KECCAK_224").
     static QString HashReportName(int code);
 
@@ -123,6 +129,7 @@ private:
     platform::WritableFile m_reportFile;
     bool m_reportFailed = false;
     QString m_reportPath;
+    QString m_pdfPath;
     End m_end = End::Completed;
     QString m_failure;
     uint64_t m_badSectors = 0;
