@@ -864,7 +864,7 @@ void ForensicCreateCase::Verify()
                 Fail(Tr("The image could not be read back: %1").arg(f.ErrorString()));
                 return;
             }
-            for (uint64_t at = 0; read < expected; at += buffer.size()) {
+            for (uint64_t at = 0; read < expected;) {
                 if (Stopped()) return;
                 const int64_t got = f.ReadAt(at, buffer.data(), size_t(std::min<uint64_t>(buffer.size(), expected - read)));
                 if (got < 0) {
@@ -874,6 +874,7 @@ void ForensicCreateCase::Verify()
                 if (got == 0) break;
                 m_digests->AddVerify(buffer.data(), size_t(got));
                 read += uint64_t(got);
+                at += uint64_t(got);
             }
         }
     } else {
