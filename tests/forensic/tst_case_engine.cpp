@@ -461,6 +461,40 @@ private slots:
                                 + info.value(p.second)));
     }
 
+
+    // The thread: a stop set before it starts runs nothing and clears both
+    // bytes; a normal run relays each browser line once, also when run twice.
+    void threadRunsAndRelays()
+    {
+        QTemporaryDir dir;
+        MemoryDisk disk(m_source);
+        CaseRecord r = MakeRecord(dir.path(), 1, 0, 64);
+        ThreadForensicCreateCase thread;
+        thread.Engine().SetSectorReadForTests(disk.Reader());
+        QSignalSpy finished(&thread, &ThreadForensicCreateCase::FinishImageCreate);
+        QSignalSpy lines(&thread, &ThreadForensicCreateCase::OnTextWriteInBrowser);
+        gApp.bStopScan = 1;
+        thread.StartCase(r, &disk.node);
+        QVERIFY(thread.wait(600000));
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toBool(), true);
+        QCOMPARE(int(gApp.bStopScan), 0);
+        QCOMPARE(int(gApp.bScanThreadRunning), 0);
+        QVERIFY(!QFile::exists(dir.path() + QStringLiteral("/evidence.txt")));
+        for (int run = 0; run < 2; ++run) {
+            r.caseName = QStringLiteral("run%1").arg(run);
+            lines.clear();
+            thread.StartCase(r, &disk.node);
+            QVERIFY(thread.wait(600000));
+            QCoreApplication::processEvents();
+            QCOMPARE(thread.Engine().LastEnd(), ForensicCreateCase::End::Completed);
+            QCOMPARE(lines.count(), thread.Engine().ReportLines().size());
+        }
+        QCOMPARE(finished.count(), 3);
+        QCOMPARE(finished.last().first().toBool(), false);
+    }
+
     void fileNames()
     {
         const QList<QPair<uint32_t, QString>> segments{{1, ".E01"},  {9, ".E09"},  {10, ".E10"},   {99, ".E99"},
