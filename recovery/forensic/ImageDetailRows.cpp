@@ -44,6 +44,13 @@ const RowSpec kAffRows[] = {
     {"Size", "mdsize", false},           {"Sectors", "nsect", false},     {"Bytes Per Sector", "bpsect", false},
 };
 
+const RowSpec kRawRows[] = {
+    {"Image Name", "name", false},       {"Path", "path", false},         {"Fragments Count", "fragmentsCnt", false},
+    {"Type", "type", false},             {"Bytes Per Sector", "bpsect", false}, {"Size", "mdsize", false},
+    {"Sectors", "nsect", false},         {"Start Sector", "stsect", false}, {"End Sector", "endsect", false},
+    {"File System", "filesystem", false},
+};
+
 template <size_t N>
 QList<ImageDetailRow> Walk(const RowSpec (&rows)[N], const QMultiMap<QString, QString>& map)
 {
@@ -78,6 +85,8 @@ QList<ImageDetailRow> DetailRowsOf(DetailFormat format, const QMultiMap<QString,
         return Walk(kEx01Rows, map);
     case DetailFormat::Aff:
         return Walk(kAffRows, map);
+    case DetailFormat::Raw:
+        return Walk(kRawRows, map);
     }
     return {};
 }

@@ -391,21 +391,28 @@ private slots:
     }
 
 
-    // The probe runs a case over the fixture mapped as a disk: its first
-    // volume as a raw image and the whole disk as EWF, then reads the EWF
+    // The probe runs a case over the fixture mapped as a disk: a volume as a
+    // raw image and the whole disk as EWF, then reads the EWF
     // image's details back.
     void probeCaseOverMappedDisk()
     {
         QTemporaryDir dir;
         const AgTest::ProcessResult dd = AgTest::Run(
             AgTest::ProbePath(), {QStringLiteral("case"), Fixture(), dir.path(), QStringLiteral("--name=vol"),
-                                  QStringLiteral("--format=dd"), QStringLiteral("--volume=1"), QStringLiteral("--verify")},
+                                  QStringLiteral("--format=dd"), QStringLiteral("--volume=3"), QStringLiteral("--verify")},
             600000);
         QVERIFY2(dd.exitCode == 0, dd.err.constData());
-        // The first volume of the drive list: the ext4 logical at 90112.
-        const QByteArray volume = m_source.mid(90112 * 512, 16384 * 512);
+        // The third volume of the drive list (after the ext4 logical and its
+        // partition): the FAT32 primary at 2048.
+        const QByteArray volume = m_source.mid(2048 * 512, 69632 * 512);
         QCOMPARE(ReadAll(dir.path() + QStringLiteral("/vol.001")), volume);
         QVERIFY2(dd.out.contains("5 SHA256 " + Hex(volume, QCryptographicHash::Sha256).toLatin1()), dd.out.constData());
+        const AgTest::ProcessResult rawDetails =
+            AgTest::Run(AgTest::ProbePath(), {QStringLiteral("case-details"), dir.path() + QStringLiteral("/vol.001")});
+        QVERIFY2(rawDetails.exitCode == 0 && rawDetails.out.contains("I\tSectors\t69632\n")
+                     && rawDetails.out.contains("I\tFile System\tFAT32\n")
+                     && rawDetails.out.contains("I\tBytes Per Sector\t512\n"),
+                 rawDetails.out.constData());
         const AgTest::ProcessResult e01 = AgTest::Run(
             AgTest::ProbePath(), {QStringLiteral("case"), Fixture(), dir.path(), QStringLiteral("--name=disk"),
                                   QStringLiteral("--format=e01"), QStringLiteral("--compression=9"),

@@ -8,7 +8,8 @@
 // evidence, examiner, description, notes. Exit 1 with the reason when the
 // checks refuse the case or the run fails, 3 when it was stopped.
 // ambergleam-probe case-details IMAGE: the rows of the image's detail table,
-// "E|I<TAB>label<TAB>value" (E01, S01, Ex01, AFF).
+// "E|I<TAB>label<TAB>value" (E01, S01, Ex01, AFF, numbered raw
+// fragments, IMG, BIN).
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 
 #include "platform/DeviceRegistry.h"
@@ -161,11 +162,20 @@ int RunCaseDetails(const QStringList& args)
     } else if (suffix == QLatin1String("aff")) {
         parser.ReadAffDetails(path);
         rows = forensic::DetailRowsOf(forensic::DetailFormat::Aff, parser.mapAffDetails);
+    } else if (suffix == QLatin1String("img")) {
+        parser.ReadImgDetails(path);
+        rows = forensic::DetailRowsOf(forensic::DetailFormat::Raw, parser.mapImgDetails);
+    } else if (suffix == QLatin1String("bin")) {
+        parser.ReadBinDetails(path);
+        rows = forensic::DetailRowsOf(forensic::DetailFormat::Raw, parser.mapBinDetails);
+    } else if (!suffix.isEmpty() && suffix.size() >= 3 && suffix.at(0).isDigit()) {
+        parser.ReadDdDetails(path);
+        rows = forensic::DetailRowsOf(forensic::DetailFormat::Raw, parser.mapDdDetails);
     } else if (suffix.startsWith(QLatin1Char('e')) || suffix.startsWith(QLatin1Char('s'))) {
         parser.ReadE01Details(path);
         rows = forensic::DetailRowsOf(forensic::DetailFormat::E01, parser.mapEwfDetails);
     } else {
-        ProbeErr(QStringLiteral("case-details: %1: not an EWF or AFF image").arg(path));
+        ProbeErr(QStringLiteral("case-details: %1: not a forensic image").arg(path));
         return 1;
     }
     if (rows.isEmpty()) {
