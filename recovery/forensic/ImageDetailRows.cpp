@@ -8,13 +8,13 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("ForensicLoadImageWdgt", text); }
 
-struct RowSpec {
+struct RowDef {
     const char* label;
     const char* key; // "*software" and "*media" are the special rows
     bool evidence;
 };
 
-const RowSpec kE01Rows[] = {
+const RowDef kE01Rows[] = {
     {"Case Number", "c", true},          {"Evidence Number", "n", true},  {"Examiner Name", "e", true},
     {"Unique Description", "a", true},   {"Notes", "t", true},            {"Acquisition Date", "m", false},
     {"MD5 Hash", "MD5Hash", false},      {"SHA1 Hash", "SHA1Hash", false}, {"System Date", "u", false},
@@ -25,7 +25,7 @@ const RowSpec kE01Rows[] = {
     {"Process Identifier", "pid", false}, {"Extents of Memory Acquired", "ext", false},
 };
 
-const RowSpec kEx01Rows[] = {
+const RowDef kEx01Rows[] = {
     {"Image Status", "auth", true},      {"Case Number", "cn", true},     {"Evidence Number", "en", true},
     {"Examiner Name", "ex", true},       {"Unique Description", "nm", true}, {"Notes", "nt", true},
     {"Acquisition Date", "at", false},   {"MD5 Hash", "MD5Hash", false},  {"SHA1 Hash", "SHA1Hash", false},
@@ -36,7 +36,7 @@ const RowSpec kEx01Rows[] = {
     {"Process Identifier", "pid", false}, {"Extents of Memory Acquired", "ext", false},
 };
 
-const RowSpec kAffRows[] = {
+const RowDef kAffRows[] = {
     {"Case Number", "c", true},          {"Evidence Number", "n", true},  {"Examiner Name", "e", true},
     {"Unique Description", "a", true},   {"Notes", "t", true},            {"Acquisition Date", "m", false},
     {"Software Name", "*software", false}, {"Fragments Count", "fragmentsCnt", false},
@@ -44,7 +44,7 @@ const RowSpec kAffRows[] = {
     {"Size", "mdsize", false},           {"Sectors", "nsect", false},     {"Bytes Per Sector", "bpsect", false},
 };
 
-const RowSpec kRawRows[] = {
+const RowDef kRawRows[] = {
     {"Image Name", "name", false},       {"Path", "path", false},         {"Fragments Count", "fragmentsCnt", false},
     {"Type", "type", false},             {"Bytes Per Sector", "bpsect", false}, {"Size", "mdsize", false},
     {"Sectors", "nsect", false},         {"Start Sector", "stsect", false}, {"End Sector", "endsect", false},
@@ -52,11 +52,11 @@ const RowSpec kRawRows[] = {
 };
 
 template <size_t N>
-QList<ImageDetailRow> Walk(const RowSpec (&rows)[N], const QMultiMap<QString, QString>& map)
+QList<ImageDetailRow> Walk(const RowDef (&rows)[N], const QMultiMap<QString, QString>& map)
 {
     QList<ImageDetailRow> out;
-    for (const RowSpec& spec : rows) {
-        const QString key = QLatin1String(spec.key);
+    for (const RowDef& def : rows) {
+        const QString key = QLatin1String(def.key);
         QString value;
         if (key == QLatin1String("*software")) {
             if (!map.value(QStringLiteral("av")).isEmpty() && !map.value(QStringLiteral("ADI")).isEmpty())
@@ -69,7 +69,7 @@ QList<ImageDetailRow> Walk(const RowSpec (&rows)[N], const QMultiMap<QString, QS
             value = map.value(key);
         }
         if (value.isEmpty()) continue;
-        out.append(ImageDetailRow{spec.evidence, Tr(spec.label), value});
+        out.append(ImageDetailRow{def.evidence, Tr(def.label), value});
     }
     return out;
 }
