@@ -21,10 +21,10 @@ struct CaseRecord {
     QString evidenceNumber;
     QString examinerName;
     QString uniqueDescription;
-    QString notes;                 // trimmed at both ends
-    int64_t nFragmentSize = 0;     // bytes, used only when bFragmented is 1
-    int64_t nFirstSector = 0;      // first sector of the range
-    int64_t nEndSector = 0;        // first sector after the range
+    QString notes;             // trimmed at both ends
+    int64_t nFragmentSize = 0; // bytes, used only when bFragmented is 1
+    int64_t nFirstSector = 0;  // first sector of the range
+    int64_t nEndSector = 0;    // first sector after the range
 };
 
 // True for the compression levels a case may use (0, 1, 5, 9).

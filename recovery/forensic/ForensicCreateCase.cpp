@@ -29,20 +29,29 @@ using forensic::IsCaseCompressionLevel;
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ForensicCreateCase", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ForensicCreateCase", text);
+}
 
 std::atomic<ForensicCreateCase::PdfReportWriter> gPdfWriter{nullptr};
 
 const QString kSeparator = QString(91, QLatin1Char('-'));
 
-void PutU16(uint8_t* p, uint16_t v) { p[0] = uint8_t(v); p[1] = uint8_t(v >> 8); }
+void PutU16(uint8_t* p, uint16_t v)
+{
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+}
 void PutU32(uint8_t* p, uint32_t v)
 {
-    for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        p[i] = uint8_t(v >> (8 * i));
 }
 void PutU64(uint8_t* p, uint64_t v)
 {
-    for (int i = 0; i < 8; ++i) p[i] = uint8_t(v >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        p[i] = uint8_t(v >> (8 * i));
 }
 uint32_t Adler(const uint8_t* p, size_t n)
 {
@@ -73,14 +82,16 @@ QString DriveText(const char16_t* text, size_t capacity)
     std::vector<char16_t> copy(capacity);
     std::memcpy(copy.data(), static_cast<const void*>(text), capacity * sizeof(char16_t));
     size_t n = 0;
-    while (n < capacity && copy[n]) ++n;
+    while (n < capacity && copy[n])
+        ++n;
     return QString::fromUtf16(copy.data(), int(n));
 }
 
 QString FixedText(const char* text, size_t capacity)
 {
     size_t n = 0;
-    while (n < capacity && text[n]) ++n;
+    while (n < capacity && text[n])
+        ++n;
     return QString::fromLatin1(text, int(n)).trimmed();
 }
 
@@ -89,7 +100,8 @@ QString FixedText(const char* text, size_t capacity)
 void DropCachedPages(const QString& path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     ::fdatasync(fd);
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
     ::close(fd);
@@ -102,19 +114,27 @@ struct ForensicCreateCase::Digests {
     std::vector<std::pair<int, std::unique_ptr<FileHash>>> verify;
     void Add(const uint8_t* p, size_t n)
     {
-        for (auto& h : image) h.second->AddData(reinterpret_cast<const char*>(p), n);
+        for (auto& h : image)
+            h.second->AddData(reinterpret_cast<const char*>(p), n);
     }
     void AddVerify(const uint8_t* p, size_t n)
     {
-        for (auto& h : verify) h.second->AddData(reinterpret_cast<const char*>(p), n);
+        for (auto& h : verify)
+            h.second->AddData(reinterpret_cast<const char*>(p), n);
     }
 };
 
 ForensicCreateCase::ForensicCreateCase() = default;
 
-void ForensicCreateCase::SetPdfReportWriter(PdfReportWriter writer) { gPdfWriter = writer; }
+void ForensicCreateCase::SetPdfReportWriter(PdfReportWriter writer)
+{
+    gPdfWriter = writer;
+}
 
-ForensicCreateCase::~ForensicCreateCase() { delete m_digests; }
+ForensicCreateCase::~ForensicCreateCase()
+{
+    delete m_digests;
+}
 
 void ForensicCreateCase::Reset()
 {
@@ -135,7 +155,10 @@ void ForensicCreateCase::Reset()
     m_verifyFinished = false;
 }
 
-bool ForensicCreateCase::Stopped() const { return gApp.bStopScan != 0; }
+bool ForensicCreateCase::Stopped() const
+{
+    return gApp.bStopScan != 0;
+}
 
 void ForensicCreateCase::Fail(const QString& why)
 {
@@ -147,9 +170,12 @@ void ForensicCreateCase::Fail(const QString& why)
 
 QString ForensicCreateCase::SegmentFileName(uint32_t n)
 {
-    if (n == 0) return QString();
-    if (n < 10) return QStringLiteral(".E0") + QString::number(n);
-    if (n < 100) return QStringLiteral(".E") + QString::number(n);
+    if (n == 0)
+        return QString();
+    if (n < 10)
+        return QStringLiteral(".E0") + QString::number(n);
+    if (n < 100)
+        return QStringLiteral(".E") + QString::number(n);
     if (n <= 14971) {
         const uint32_t k = n - 100;
         QString s = QStringLiteral(".");
@@ -163,9 +189,12 @@ QString ForensicCreateCase::SegmentFileName(uint32_t n)
 
 QString ForensicCreateCase::FragmentExtension(uint32_t n)
 {
-    if (n == 0) return QString();
-    if (n < 10) return QStringLiteral(".00") + QString::number(n);
-    if (n < 100) return QStringLiteral(".0") + QString::number(n);
+    if (n == 0)
+        return QString();
+    if (n < 10)
+        return QStringLiteral(".00") + QString::number(n);
+    if (n < 100)
+        return QStringLiteral(".0") + QString::number(n);
     return QStringLiteral(".") + QString::number(n);
 }
 
@@ -186,25 +215,30 @@ QString ForensicCreateCase::GetOsVersionText()
     QString name;
     for (const char* path : {"/etc/os-release", "/usr/lib/os-release"}) {
         QFile f(QString::fromLatin1(path));
-        if (!f.open(QIODevice::ReadOnly)) continue;
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
         const QList<QByteArray> lines = f.read(65536).split('\n');
         for (const QByteArray& line : lines) {
-            if (!line.startsWith("PRETTY_NAME=")) continue;
+            if (!line.startsWith("PRETTY_NAME="))
+                continue;
             QByteArray v = line.mid(12).trimmed();
             if (v.size() >= 2 && (v.startsWith('"') || v.startsWith('\'')) && v.endsWith(v.at(0)))
                 v = v.mid(1, v.size() - 2);
             name = QString::fromUtf8(v).left(128);
         }
-        if (!name.isEmpty()) break;
+        if (!name.isEmpty())
+            break;
     }
-    if (name.isEmpty()) name = QSysInfo::prettyProductName();
+    if (name.isEmpty())
+        name = QSysInfo::prettyProductName();
     return QStringLiteral("%1, %2 %3 %4")
         .arg(name, QSysInfo::kernelType(), QSysInfo::kernelVersion(), QSysInfo::currentCpuArchitecture());
 }
 
 QString ForensicCreateCase::GetAppVersionText()
 {
-    if (gApp.nProductCode == 32) return Tr("Veltran Zudev Ororudod for Windows") + QStringLiteral(" v12.3.0.2");
+    if (gApp.nProductCode == 32)
+        return Tr("Veltran Zudev Ororudod for Windows") + QStringLiteral(" v12.3.0.2");
     if (gApp.nProductCode == kProductDataRecovery)
         return Tr("Veltran Data Recovery for Windows") + QStringLiteral(" v12.3.0.2");
     return QString();
@@ -212,11 +246,11 @@ QString ForensicCreateCase::GetAppVersionText()
 
 QString ForensicCreateCase::HashReportName(int code)
 {
-    static const char* const kNames[] = {"",         "MD4",      "MD5",        "SHA1",       "SHA224",
-                                         "SHA256",   "SHA384",   "SHA512",     "SHA3_224",   "SHA3_384",
-                                         "SHA3_256", "SHA3_512", "KECCAK_224", "KECCAK_256", "KECCAK_384",
-                                         "KECCAK_512"};
-    if (code < 1 || code > 15) return QString();
+    static const char* const kNames[] = {"",           "MD4",        "MD5",        "SHA1",      "SHA224",   "SHA256",
+                                         "SHA384",     "SHA512",     "SHA3_224",   "SHA3_384",  "SHA3_256", "SHA3_512",
+                                         "KECCAK_224", "KECCAK_256", "KECCAK_384", "KECCAK_512"};
+    if (code < 1 || code > 15)
+        return QString();
     return Tr(kNames[code]);
 }
 
@@ -226,14 +260,18 @@ void ForensicCreateCase::WriteReportLine(const QString& label, const QString& va
 {
     QString text = label;
     QString shown = value;
-    if (!value.isEmpty()) shown = QStringLiteral(": ") + value;
+    if (!value.isEmpty())
+        shown = QStringLiteral(": ") + value;
     text += shown;
     if (m_reportFile.IsOpen() && !text.isEmpty()) {
         QByteArray bytes(text.size() * 2, '\0');
-        for (int i = 0; i < text.size(); ++i) PutU16(reinterpret_cast<uint8_t*>(bytes.data()) + 2 * i, text.at(i).unicode());
-        if (!m_reportFile.Append(bytes.constData(), size_t(bytes.size()))) m_reportFailed = true;
+        for (int i = 0; i < text.size(); ++i)
+            PutU16(reinterpret_cast<uint8_t*>(bytes.data()) + 2 * i, text.at(i).unicode());
+        if (!m_reportFile.Append(bytes.constData(), size_t(bytes.size())))
+            m_reportFailed = true;
     }
-    if (fileOnly) return;
+    if (fileOnly)
+        return;
     emit TextWriteInBrowser(label, shown);
     if (!label.isEmpty()) {
         QString kept = value;
@@ -248,20 +286,26 @@ void ForensicCreateCase::Row(const QString& label, const QString& value)
     WriteReportLine(QStringLiteral("\n"), QString(), true);
 }
 
-void ForensicCreateCase::Separator() { Row(kSeparator, QString()); }
+void ForensicCreateCase::Separator()
+{
+    Row(kSeparator, QString());
+}
 
 void ForensicCreateCase::BeginCaseReport()
 {
     const CaseRecord& r = *m_record;
     m_digests = new Digests;
     QList<int> codes{2, 3};
-    if (r.nHashAlgorithm == 1 || (r.nHashAlgorithm >= 4 && r.nHashAlgorithm <= 15)) codes << r.nHashAlgorithm;
+    if (r.nHashAlgorithm == 1 || (r.nHashAlgorithm >= 4 && r.nHashAlgorithm <= 15))
+        codes << r.nHashAlgorithm;
     for (int code : codes) {
         QCryptographicHash::Algorithm algorithm;
-        if (!HashAlgorithmOfCode(code, &algorithm)) continue;
+        if (!HashAlgorithmOfCode(code, &algorithm))
+            continue;
         lstHashIds << code;
         m_digests->image.emplace_back(code, std::make_unique<FileHash>(algorithm));
-        if (r.bVerify) m_digests->verify.emplace_back(code, std::make_unique<FileHash>(algorithm));
+        if (r.bVerify)
+            m_digests->verify.emplace_back(code, std::make_unique<FileHash>(algorithm));
     }
 
     m_reportPath = r.destination + QLatin1Char('/') + r.caseName + QStringLiteral(".txt");
@@ -283,7 +327,8 @@ void ForensicCreateCase::BeginCaseReport()
                                                         {"Unique Description", &r.uniqueDescription},
                                                         {"Notes", &r.notes}};
     for (const auto& t : texts)
-        if (!t.second->isEmpty()) Row(Tr(t.first), *t.second);
+        if (!t.second->isEmpty())
+            Row(Tr(t.first), *t.second);
     Separator();
     Row(Tr("Acquisition Details: "), QString());
     const DriveNode* src = m_source;
@@ -333,23 +378,27 @@ void ForensicCreateCase::WriteCaseReportTail()
 {
     const CaseRecord& r = *m_record;
     const QDateTime now = QDateTime::currentDateTime();
-    Row(Tr("Acquisition Finished"), now.date().toString(Qt::TextDate) + QLatin1Char(' ') + now.time().toString(Qt::TextDate));
+    Row(Tr("Acquisition Finished"),
+        now.date().toString(Qt::TextDate) + QLatin1Char(' ') + now.time().toString(Qt::TextDate));
     const uint32_t seconds = uint32_t(timerAcquisition.elapsed() / 1000);
     if (seconds) {
         const uint32_t h = seconds / 3600, m = seconds / 60 % 60, s = seconds % 60;
         const QString value = QString::number(h).rightJustified(2, QLatin1Char('0')) + QLatin1Char(':')
                               + QString::number(m).rightJustified(2, QLatin1Char('0')) + QLatin1Char(':')
-                              + QString::number(s).rightJustified(2, QLatin1Char('0')) + QLatin1Char(' ')
-                              + Tr("time") + QLatin1Char(' ') + Tr("elapsed");
+                              + QString::number(s).rightJustified(2, QLatin1Char('0')) + QLatin1Char(' ') + Tr("time")
+                              + QLatin1Char(' ') + Tr("elapsed");
         Row(Tr("Elapsed"), value);
     }
     QString result = Tr("Completed");
-    if (m_end == End::Stopped) result = Tr("Stopped by the user");
-    if (m_end == End::Failed) result = Tr("Failed: %1").arg(m_failure);
+    if (m_end == End::Stopped)
+        result = Tr("Stopped by the user");
+    if (m_end == End::Failed)
+        result = Tr("Failed: %1").arg(m_failure);
     Row(Tr("Acquisition Result"), result);
     Row(Tr("Bad Sectors"), QString::number(m_badSectors));
     Separator();
-    if (r.bVerify && m_verifyFinished) Row(QStringLiteral("Hash Verification Completed"), QString());
+    if (r.bVerify && m_verifyFinished)
+        Row(QStringLiteral("Hash Verification Completed"), QString());
     for (const CaseHashResult& h : m_hashResults) {
         const QString name = HashReportName(h.code);
         Row(Tr("Acquisition") + QLatin1Char(' ') + name + QLatin1Char(' ') + Tr("Hash"), h.acquisition);
@@ -364,7 +413,8 @@ void ForensicCreateCase::WriteCaseReportTail()
         Row(Tr("Fragment Size"), gApp.FormatSize(uint64_t(r.nFragmentSize)));
         Row(Tr("No of Fragments"), QString::number(lstImageFiles.size()));
         Row(Tr("Fragments List"), QString());
-        for (const QString& path : lstImageFiles) Row(path, QString());
+        for (const QString& path : lstImageFiles)
+            Row(path, QString());
         Separator();
     }
 }
@@ -387,7 +437,8 @@ ForensicCreateCase::End ForensicCreateCase::RunCase(const CaseRecord& record, co
             nSectorFactor = VolumeOf(source)->sectorSizeFactor;
         }
     }
-    if (nSectorFactor == 0 || nSectorFactor > 64) nSectorFactor = 1;
+    if (nSectorFactor == 0 || nSectorFactor > 64)
+        nSectorFactor = 1;
     m_skipBad = m_skipMode == 1;
     if (m_skipMode < 0) {
         const std::unique_ptr<QSettings> store = OpenGeneralStore(SettingsStore::User);
@@ -396,13 +447,15 @@ ForensicCreateCase::End ForensicCreateCase::RunCase(const CaseRecord& record, co
     gApp.nBadSectorCount = 0;
     try {
         BeginCaseReport();
-        if (m_end != End::Failed) WriteImage();
+        if (m_end != End::Failed)
+            WriteImage();
     } catch (const std::exception& e) {
         Fail(QString::fromLocal8Bit(e.what()));
     } catch (...) {
         Fail(Tr("The case stopped on an unexpected error."));
     }
-    if (m_end == End::Completed && Stopped()) m_end = End::Stopped;
+    if (m_end == End::Completed && Stopped())
+        m_end = End::Stopped;
     // The digests of what was read, also after a stop or a failure.
     if (m_digests) {
         for (auto& h : m_digests->image) {
@@ -422,14 +475,18 @@ ForensicCreateCase::End ForensicCreateCase::RunCase(const CaseRecord& record, co
     } catch (...) {
         m_reportFailed = true;
     }
-    if (m_reportFile.IsOpen() && !m_reportFile.SyncAndClose()) m_reportFailed = true;
-    if (m_reportFailed && m_end != End::Failed) Fail(Tr("The case report could not be written."));
+    if (m_reportFile.IsOpen() && !m_reportFile.SyncAndClose())
+        m_reportFailed = true;
+    if (m_reportFailed && m_end != End::Failed)
+        Fail(Tr("The case report could not be written."));
     if (const PdfReportWriter pdf = gPdfWriter.load()) {
         const QString path = record.destination + QLatin1Char('/') + record.caseName + QStringLiteral(" Report.pdf");
         QString why;
         const QStringList fragments = record.bFragmented ? lstImageFiles : QStringList();
-        if (pdf(path, lstReportLines, fragments, &why)) m_pdfPath = path;
-        else if (m_end != End::Failed) Fail(Tr("The PDF report could not be written: %1").arg(why));
+        if (pdf(path, lstReportLines, fragments, &why))
+            m_pdfPath = path;
+        else if (m_end != End::Failed)
+            Fail(Tr("The PDF report could not be written: %1").arg(why));
     }
     gApp.nBadSectorCount = uint32_t(std::min<uint64_t>(m_badSectors, UINT32_MAX));
     return m_end;
@@ -458,7 +515,8 @@ void ForensicCreateCase::WriteImage()
         Fail(Tr("Unknown image format."));
         return;
     }
-    if (m_end != End::Failed && !Stopped() && r.bVerify) Verify();
+    if (m_end != End::Failed && !Stopped() && r.bVerify)
+        Verify();
 }
 
 bool ForensicCreateCase::ReadBlock(int64_t sector, uint32_t count, uint8_t* buffer)
@@ -466,11 +524,13 @@ bool ForensicCreateCase::ReadBlock(int64_t sector, uint32_t count, uint8_t* buff
     const uint32_t sectorBytes = 512u * nSectorFactor;
     const uint32_t bytes = count * sectorBytes;
     auto read = [&](int64_t at, void* out, uint32_t n) {
-        if (m_read) return m_read(nSectorFactor, m_drive, at, out, n);
+        if (m_read)
+            return m_read(nSectorFactor, m_drive, at, out, n);
         return ReadWriteSectors(nSectorFactor, m_drive, at, out, n, nullptr, 0);
     };
     std::memset(buffer, 0, bytes);
-    if (read(sector, buffer, bytes)) return true;
+    if (read(sector, buffer, bytes))
+        return true;
     std::memset(buffer, 0, bytes);
     if (m_skipBad) {
         // The whole block stays zero; every sector of it counts as bad.
@@ -518,7 +578,8 @@ void ForensicCreateCase::WriteDd()
     std::vector<uint8_t> buffer(kReadBlockBytes);
     uint64_t done = 0;
     while (done < total) {
-        if (Stopped()) break;
+        if (Stopped())
+            break;
         emit CreateCaseProgressValue((unsigned long)(done * 100 / total));
         emit CreateCaseSectorRead(Tr("Reading Sector  ") + QString::number(r.nFirstSector + done) + Tr(" of  ")
                                   + QString::number(total));
@@ -567,21 +628,22 @@ void ForensicCreateCase::WriteDd()
         Fail(Tr("The image could not be written: %1").arg(file.ErrorString()));
         return;
     }
-    if (!Stopped()) emit CreateCaseProgressValue(100);
+    if (!Stopped())
+        emit CreateCaseProgressValue(100);
 }
 
 // ---- EWF ------------------------------------------------------------------
 
 struct ForensicCreateCase::EwfState {
     platform::WritableFile file;
-    uint64_t offset = 0;        // end of what the current file holds
+    uint64_t offset = 0; // end of what the current file holds
     uint32_t segment = 1;
     bool sectionOpen = false;
-    uint64_t sectionOffset = 0; // descriptor of the open sectors section
+    uint64_t sectionOffset = 0;    // descriptor of the open sectors section
     std::vector<uint64_t> entries; // absolute chunk offsets of the open section
     std::vector<bool> compressed;
     uint32_t chunksInSegment = 0;
-    QByteArray volumeData;      // 1052 bytes
+    QByteArray volumeData;                                  // 1052 bytes
     std::vector<std::pair<QString, uint64_t>> volumeCopies; // files and offsets of the volume data
     QString error;
 
@@ -661,7 +723,8 @@ void ForensicCreateCase::WriteE01()
     lstImageFiles << firstPath;
 
     // File header, the two header sections and the volume section.
-    if (!WriteFileHeader(s.file, 1, &s.error)) return failWrite();
+    if (!WriteFileHeader(s.file, 1, &s.error))
+        return failWrite();
     s.offset = 13;
     QList<QPair<QByteArray, QByteArray>> rows;
     rows << qMakePair(QByteArray("c"), r.caseNumber.toUtf8()) << qMakePair(QByteArray("n"), r.evidenceNumber.toUtf8())
@@ -669,10 +732,12 @@ void ForensicCreateCase::WriteE01()
          << qMakePair(QByteArray("e"), r.examinerName.toUtf8()) << qMakePair(QByteArray("t"), r.notes.toUtf8())
          << qMakePair(QByteArray("av"), GetAppVersionText().toUtf8())
          << qMakePair(QByteArray("ov"), GetOsVersionText().toUtf8())
-         << qMakePair(QByteArray("m"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy MM dd hh mm ss")).toUtf8());
+         << qMakePair(QByteArray("m"),
+                      QDateTime::currentDateTime().toString(QStringLiteral("yyyy MM dd hh mm ss")).toUtf8());
     QByteArray keys, values;
     for (const auto& row : rows) {
-        if (row.second.isEmpty()) continue;
+        if (row.second.isEmpty())
+            continue;
         QByteArray v = row.second;
         // A tab or line break inside a value would start a new field.
         v.replace('\t', ' ').replace('\n', ' ').replace('\r', ' ');
@@ -684,7 +749,8 @@ void ForensicCreateCase::WriteE01()
         CompressChunk(reinterpret_cast<const uint8_t*>(text.constData()), size_t(text.size()), level);
     for (int i = 0; i < 2; ++i) {
         const uint64_t size = 76 + uint64_t(packed.size());
-        if (!s.Put(Descriptor("header", s.offset + size, size)) || !s.Put(packed)) return failWrite();
+        if (!s.Put(Descriptor("header", s.offset + size, size)) || !s.Put(packed))
+            return failWrite();
     }
     s.volumeData = VolumeData(total, sectorBytes, disk, level);
     s.volumeCopies.emplace_back(firstPath, s.offset + 76);
@@ -694,7 +760,8 @@ void ForensicCreateCase::WriteE01()
     // Writes the table and table2 of the open sectors section and completes
     // its descriptor.
     auto closeSection = [&]() -> bool {
-        if (!s.sectionOpen) return true;
+        if (!s.sectionOpen)
+            return true;
         const uint64_t dataStart = s.sectionOffset + 76;
         const uint64_t sectionEnd = s.offset;
         const uint32_t c = uint32_t(s.entries.size());
@@ -734,7 +801,8 @@ void ForensicCreateCase::WriteE01()
     bool stopped = false;
     QByteArray stored;
     while (done < total && !stopped) {
-        if (Stopped()) break;
+        if (Stopped())
+            break;
         emit CreateCaseProgressValue((unsigned long)(done * 100 / total));
         emit CreateCaseSectorRead(QString::number(r.nFirstSector + done) + Tr(" of ") + QString::number(r.nEndSector));
         const uint32_t count = uint32_t(std::min<uint64_t>(blockSectors, total - done));
@@ -759,7 +827,8 @@ void ForensicCreateCase::WriteE01()
                 const uint64_t c = s.entries.size() + 1;
                 const uint64_t need = (s.sectionOpen ? 0 : 76) + uint64_t(stored.size()) + 2 * (104 + 4 * c) + 344;
                 if (s.offset + need > uint64_t(r.nFragmentSize)) {
-                    if (!closeSection() || !s.Put(Descriptor("next", s.offset, 76))) return failWrite();
+                    if (!closeSection() || !s.Put(Descriptor("next", s.offset, 76)))
+                        return failWrite();
                     if (!s.file.SyncAndClose()) {
                         s.error = s.file.ErrorString();
                         return failWrite();
@@ -776,30 +845,36 @@ void ForensicCreateCase::WriteE01()
                     }
                     lstImageFiles << path;
                     s.chunksInSegment = 0;
-                    if (!WriteFileHeader(s.file, uint16_t(s.segment), &s.error)) return failWrite();
+                    if (!WriteFileHeader(s.file, uint16_t(s.segment), &s.error))
+                        return failWrite();
                     s.offset = 13;
                     s.volumeCopies.emplace_back(path, s.offset + 76);
-                    if (!s.Put(Descriptor("data", s.offset + 1128, 1128)) || !s.Put(s.volumeData)) return failWrite();
+                    if (!s.Put(Descriptor("data", s.offset + 1128, 1128)) || !s.Put(s.volumeData))
+                        return failWrite();
                 }
             }
             if (!s.sectionOpen) {
                 s.sectionOffset = s.offset;
                 const QByteArray placeholder(76, '\0');
-                if (!s.Put(placeholder)) return failWrite();
+                if (!s.Put(placeholder))
+                    return failWrite();
                 s.sectionOpen = true;
             }
             s.entries.push_back(s.offset);
             s.compressed.push_back(level != 0);
-            if (!s.Put(stored)) return failWrite();
+            if (!s.Put(stored))
+                return failWrite();
             m_digests->Add(chunk, n);
             bytesWritten += n;
             m_sectorsDone = bytesWritten / sectorBytes;
             ++s.chunksInSegment;
-            if (s.entries.size() >= kTableEntryLimit && !closeSection()) return failWrite();
+            if (s.entries.size() >= kTableEntryLimit && !closeSection())
+                return failWrite();
         }
         done += count;
     }
-    if (!closeSection()) return failWrite();
+    if (!closeSection())
+        return failWrite();
 
     // A stopped image describes what it holds, so that it stays readable.
     if (m_sectorsDone != total) {
@@ -825,8 +900,10 @@ void ForensicCreateCase::WriteE01()
     // Closing sections with the MD5 and SHA-1 of the data.
     QByteArray md5(16, '\0'), sha1(20, '\0');
     for (auto& h : m_digests->image) {
-        if (h.first == 2) md5 = h.second->Result();
-        if (h.first == 3) sha1 = h.second->Result();
+        if (h.first == 2)
+            md5 = h.second->Result();
+        if (h.first == 3)
+            sha1 = h.second->Result();
     }
     QByteArray digest = md5 + sha1 + QByteArray(40, '\0');
     uint8_t sum[4];
@@ -835,16 +912,20 @@ void ForensicCreateCase::WriteE01()
     QByteArray hash = md5 + QByteArray(16, '\0');
     PutU32(sum, Adler(reinterpret_cast<const uint8_t*>(hash.constData()), 32));
     hash.append(reinterpret_cast<const char*>(sum), 4);
-    if (!s.Put(Descriptor("digest", s.offset + 156, 156)) || !s.Put(digest)) return failWrite();
-    if (!s.Put(Descriptor("hash", s.offset + 112, 112)) || !s.Put(hash)) return failWrite();
+    if (!s.Put(Descriptor("digest", s.offset + 156, 156)) || !s.Put(digest))
+        return failWrite();
+    if (!s.Put(Descriptor("hash", s.offset + 112, 112)) || !s.Put(hash))
+        return failWrite();
     if (!r.bFragmented && (!s.Put(Descriptor("data", s.offset + 1128, 1128)) || !s.Put(s.volumeData)))
         return failWrite();
-    if (!s.Put(Descriptor("done", s.offset, 76))) return failWrite();
+    if (!s.Put(Descriptor("done", s.offset, 76)))
+        return failWrite();
     if (!s.file.SyncAndClose()) {
         s.error = s.file.ErrorString();
         return failWrite();
     }
-    if (!Stopped() && !stopped) emit CreateCaseProgressValue(100);
+    if (!Stopped() && !stopped)
+        emit CreateCaseProgressValue(100);
 }
 
 // Reads the finished image back from the disk (not from the page cache)
@@ -854,7 +935,8 @@ void ForensicCreateCase::Verify()
 {
     const CaseRecord& r = *m_record;
     const uint64_t expected = m_sectorsDone * 512u * nSectorFactor;
-    for (const QString& path : lstImageFiles) DropCachedPages(path);
+    for (const QString& path : lstImageFiles)
+        DropCachedPages(path);
     std::vector<uint8_t> buffer(kReadBlockBytes);
     uint64_t read = 0;
     if (r.nImageFormat == 1) {
@@ -865,13 +947,16 @@ void ForensicCreateCase::Verify()
                 return;
             }
             for (uint64_t at = 0; read < expected;) {
-                if (Stopped()) return;
-                const int64_t got = f.ReadAt(at, buffer.data(), size_t(std::min<uint64_t>(buffer.size(), expected - read)));
+                if (Stopped())
+                    return;
+                const int64_t got =
+                    f.ReadAt(at, buffer.data(), size_t(std::min<uint64_t>(buffer.size(), expected - read)));
                 if (got < 0) {
                     Fail(Tr("The image could not be read back: %1").arg(f.ErrorString()));
                     return;
                 }
-                if (got == 0) break;
+                if (got == 0)
+                    break;
                 m_digests->AddVerify(buffer.data(), size_t(got));
                 read += uint64_t(got);
                 at += uint64_t(got);
@@ -886,10 +971,12 @@ void ForensicCreateCase::Verify()
         }
         const uint64_t size = std::min<uint64_t>(image->Size(), expected);
         while (read < size) {
-            if (Stopped()) return;
+            if (Stopped())
+                return;
             const size_t want = size_t(std::min<uint64_t>(buffer.size(), size - read));
             const int64_t got = image->ReadAt(read, buffer.data(), want);
-            if (got <= 0) break;
+            if (got <= 0)
+                break;
             m_digests->AddVerify(buffer.data(), size_t(got));
             read += uint64_t(got);
         }
@@ -903,7 +990,8 @@ ThreadForensicCreateCase::ThreadForensicCreateCase(QObject* parent) : QThread(pa
 {
     ForensicCreateCase* e = &m_engine;
     connect(e, &ForensicCreateCase::CreateCaseProgressReset, this, &ThreadForensicCreateCase::CreateCaseProgressReset);
-    connect(e, &ForensicCreateCase::MaximumCreateCaseProgress, this, &ThreadForensicCreateCase::MaximumCreateCaseProgress);
+    connect(e, &ForensicCreateCase::MaximumCreateCaseProgress, this,
+            &ThreadForensicCreateCase::MaximumCreateCaseProgress);
     connect(e, &ForensicCreateCase::CreateCaseProgressValue, this, &ThreadForensicCreateCase::CreateCaseProgressValue);
     connect(e, &ForensicCreateCase::CreateCaseDisplayLable, this, &ThreadForensicCreateCase::CreateCaseDisplayLable);
     connect(e, &ForensicCreateCase::BadSectorValue, this, &ThreadForensicCreateCase::BadSectorValue);
@@ -913,7 +1001,10 @@ ThreadForensicCreateCase::ThreadForensicCreateCase(QObject* parent) : QThread(pa
     connect(e, &ForensicCreateCase::TextWriteInBrowser, this, &ThreadForensicCreateCase::OnTextWriteInBrowser);
 }
 
-ThreadForensicCreateCase::~ThreadForensicCreateCase() { wait(); }
+ThreadForensicCreateCase::~ThreadForensicCreateCase()
+{
+    wait();
+}
 
 void ThreadForensicCreateCase::StartCase(const CaseRecord& record, const DriveNode* source)
 {
@@ -927,7 +1018,8 @@ void ThreadForensicCreateCase::run()
 {
     QMutexLocker lock(&m_mutex);
     gApp.bScanThreadRunning = 1;
-    if (!gApp.bStopScan) m_engine.RunCase(m_record, m_source);
+    if (!gApp.bStopScan)
+        m_engine.RunCase(m_record, m_source);
     emit FinishImageCreate(gApp.bStopScan != 0);
     gApp.bScanThreadRunning = 0;
     gApp.bStopScan = 0;

@@ -23,9 +23,9 @@ struct DriveNode;
 namespace forensic {
 
 struct CaseHashResult {
-    int code = 0;            // hash catalogue identifier
-    QString acquisition;     // upper-case hexadecimal digest of the data read
-    QString verification;    // the same over the image read back (verify only)
+    int code = 0;         // hash catalogue identifier
+    QString acquisition;  // upper-case hexadecimal digest of the data read
+    QString verification; // the same over the image read back (verify only)
 };
 
 } // namespace forensic
@@ -38,7 +38,11 @@ public:
     // Reads sectors of the source: unit (bytes per sector / 512), drive
     // number, first sector, buffer, bytes; 0 when the read fails.
     using SectorRead = std::function<int(uint32_t, uint8_t, int64_t, void*, uint32_t)>;
-    enum class End { Completed, Stopped, Failed };
+    enum class End {
+        Completed,
+        Stopped,
+        Failed
+    };
 
     static constexpr uint32_t kChunkSize = 32768;
     static constexpr uint32_t kTableEntryLimit = 16375;

@@ -14,7 +14,12 @@ struct ImageDetailRow {
     QString value;
 };
 
-enum class DetailFormat { E01, Ex01, Aff, Raw }; // Raw: DD, IMG and BIN images
+enum class DetailFormat {
+    E01,
+    Ex01,
+    Aff,
+    Raw
+}; // Raw: DD, IMG and BIN images
 
 // The rows of one format from a parser's detail map; rows whose value is
 // empty are left out.

@@ -17,7 +17,10 @@ namespace casereport {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ForensicCreateCase", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ForensicCreateCase", text);
+}
 
 QFont Font(int points, bool bold)
 {
@@ -42,33 +45,40 @@ QStringList WrapValue(const QString& value)
     QString line;
     for (const QString& word : value.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (line.isEmpty()) {
-            if (word.size() > 64) cut(word);
-            else line = word;
+            if (word.size() > 64)
+                cut(word);
+            else
+                line = word;
         } else if (line.size() + word.size() < 64) {
             line += QLatin1Char(' ') + word;
         } else {
             lines << line;
             line.clear();
-            if (word.size() > 64) cut(word);
-            else line = word;
+            if (word.size() > 64)
+                cut(word);
+            else
+                line = word;
         }
     }
-    if (!line.isEmpty()) lines << line;
+    if (!line.isEmpty())
+        lines << line;
     return lines;
 }
 
 } // namespace
 
-bool WriteCasePdfReport(const QString& path, const QList<QPair<QString, QString>>& lines,
-                        const QStringList& fragments, QString* error)
+bool WriteCasePdfReport(const QString& path, const QList<QPair<QString, QString>>& lines, const QStringList& fragments,
+                        QString* error)
 {
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-        if (error) *error = Tr("The PDF report exists already: %1").arg(path);
+        if (error)
+            *error = Tr("The PDF report exists already: %1").arg(path);
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (error) *error = file.errorString();
+        if (error)
+            *error = file.errorString();
         return false;
     }
     const QSet<QString> fragmentSet(fragments.begin(), fragments.end());
@@ -85,7 +95,8 @@ bool WriteCasePdfReport(const QString& path, const QList<QPair<QString, QString>
             const QImage logo(QStringLiteral(":/images/Forensic/img_VeltranLogo.png"));
             const QImage watermark(QStringLiteral(":/images/Forensic/img_ForensicWaterWark.png"));
             const int h = painter.viewport().height();
-            if (!logo.isNull()) painter.drawImage(QRect(w - 1600, 4, 1700, 500), logo, QRect(0, 0, 158, 48));
+            if (!logo.isNull())
+                painter.drawImage(QRect(w - 1600, 4, 1700, 500), logo, QRect(0, 0, 158, 48));
             auto drawWatermark = [&]() {
                 if (!watermark.isNull())
                     painter.drawImage(QRect(w / 2 - 1500, h / 2 - 2600, 3500, 4500), watermark, QRect(0, 0, 289, 420));
@@ -116,15 +127,18 @@ bool WriteCasePdfReport(const QString& path, const QList<QPair<QString, QString>
                     if (!headingsDrawn) {
                         painter.setFont(Font(10, true));
                         painter.drawText(QRect(500, base + y, 6000, 200), Qt::AlignLeft, QStringLiteral("Fragment No"));
-                        painter.drawText(QRect(2000, base + y, 6000, 200), Qt::AlignLeft, QStringLiteral("Fragment Name"));
+                        painter.drawText(QRect(2000, base + y, 6000, 200), Qt::AlignLeft,
+                                         QStringLiteral("Fragment Name"));
                         painter.drawText(QRect(7000, base + y, 6000, 200), Qt::AlignLeft, QStringLiteral("Size"));
                         headingsDrawn = true;
                         advance();
                     }
                     painter.setFont(Font(9, false));
-                    painter.drawText(QRect(500, base + y, 1400, 200), Qt::AlignLeft, QString::number(fragmentNo++) + QLatin1Char('.'));
+                    painter.drawText(QRect(500, base + y, 1400, 200), Qt::AlignLeft,
+                                     QString::number(fragmentNo++) + QLatin1Char('.'));
                     painter.drawText(QRect(2000, base + y, 4900, 200), Qt::AlignLeft, QFileInfo(label).fileName());
-                    painter.drawText(QRect(7000, base + y, 2500, 200), Qt::AlignLeft, gApp.FormatSize(uint64_t(QFileInfo(label).size())));
+                    painter.drawText(QRect(7000, base + y, 2500, 200), Qt::AlignLeft,
+                                     gApp.FormatSize(uint64_t(QFileInfo(label).size())));
                 } else if (value.isEmpty()) {
                     // Separators leave an empty row; other labels are headings.
                     if (!label.contains(QLatin1String("----"))) {
@@ -139,7 +153,8 @@ bool WriteCasePdfReport(const QString& path, const QList<QPair<QString, QString>
                     const QStringList parts = value.size() > 64 ? WrapValue(value) : QStringList{value};
                     for (int i = 0; i < parts.size(); ++i) {
                         painter.drawText(QRect(3100, base + y, 6500, 200), Qt::AlignLeft, parts[i]);
-                        if (i + 1 < parts.size()) advance();
+                        if (i + 1 < parts.size())
+                            advance();
                     }
                 }
                 advance();
@@ -150,7 +165,8 @@ bool WriteCasePdfReport(const QString& path, const QList<QPair<QString, QString>
     file.close();
     if (!painted) {
         file.remove();
-        if (error) *error = Tr("The PDF report could not be drawn.");
+        if (error)
+            *error = Tr("The PDF report could not be drawn.");
         return false;
     }
     return true;

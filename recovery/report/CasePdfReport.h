@@ -13,8 +13,8 @@ namespace casereport {
 // lines whose label is one of `fragments` form the fragment table. False
 // with the reason when the file cannot be made (an existing file is never
 // replaced).
-bool WriteCasePdfReport(const QString& path, const QList<QPair<QString, QString>>& lines,
-                        const QStringList& fragments, QString* error);
+bool WriteCasePdfReport(const QString& path, const QList<QPair<QString, QString>>& lines, const QStringList& fragments,
+                        QString* error);
 
 // Installs WriteCasePdfReport as the case engine's PDF writer.
 void RegisterCasePdfReport();

@@ -23,7 +23,10 @@ using forensic::CaseRecord;
 
 namespace {
 
-QString Fixture() { return AgTest::FixtureDir() + QStringLiteral("/imaging/mbr64.img"); }
+QString Fixture()
+{
+    return AgTest::FixtureDir() + QStringLiteral("/imaging/mbr64.img");
+}
 
 QByteArray ReadAll(const QString& path)
 {
@@ -53,12 +56,15 @@ struct MemoryDisk {
     ForensicCreateCase::SectorRead Reader()
     {
         return [this](uint32_t unit, uint8_t, int64_t block, void* out, uint32_t n) {
-            if (stopAfterReads >= 0 && ++reads > stopAfterReads) gApp.bStopScan = 1;
+            if (stopAfterReads >= 0 && ++reads > stopAfterReads)
+                gApp.bStopScan = 1;
             const int64_t size = 512 * int64_t(unit);
             const int64_t count = n / size;
             for (int64_t s = block; s < block + count; ++s)
-                if (bad.count(s)) return 0;
-            if ((block + count) * size > bytes.size()) return 0;
+                if (bad.count(s))
+                    return 0;
+            if ((block + count) * size > bytes.size())
+                return 0;
             std::memcpy(out, bytes.constData() + block * size, n);
             return 1;
         };
@@ -73,14 +79,16 @@ QString Hex(const QByteArray& data, QCryptographicHash::Algorithm a)
 QString Result(const ForensicCreateCase& e, int code)
 {
     for (const auto& h : e.HashResults())
-        if (h.code == code) return h.acquisition;
+        if (h.code == code)
+            return h.acquisition;
     return QString();
 }
 
 QString Tool(const QString& tool, const QStringList& args, int* rc = nullptr)
 {
     const AgTest::ProcessResult r = AgTest::Run(tool, args, 600000);
-    if (rc) *rc = r.exitCode;
+    if (rc)
+        *rc = r.exitCode;
     return QString::fromUtf8(r.out + r.err);
 }
 
@@ -107,7 +115,8 @@ private slots:
         gApp.nProductCode = kProductDataRecovery;
         QVERIFY2(QFile::exists(Fixture()), "fixture imaging-disks missing");
         for (const char* tool : {"ewfverify", "ewfinfo", "ewfexport", "mmls", "iconv"})
-            if (!AgTest::HaveTool(QLatin1String(tool))) QFAIL(AgTest::MissingTool(QLatin1String(tool)).constData());
+            if (!AgTest::HaveTool(QLatin1String(tool)))
+                QFAIL(AgTest::MissingTool(QLatin1String(tool)).constData());
         m_source = ReadAll(Fixture());
         QCOMPARE(m_source.size(), 64 * 1024 * 1024);
     }
@@ -157,7 +166,8 @@ private slots:
         QCOMPARE(Result(engine, 5), Hex(range, QCryptographicHash::Sha256));
         if (segmentBytes) {
             QVERIFY(engine.ImageFiles().size() > 1);
-            for (const QString& f : engine.ImageFiles()) QVERIFY2(QFileInfo(f).size() <= segmentBytes, qPrintable(f));
+            for (const QString& f : engine.ImageFiles())
+                QVERIFY2(QFileInfo(f).size() <= segmentBytes, qPrintable(f));
         }
         const QString e01 = dir.path() + QStringLiteral("/evidence.E01");
         int rc = -1;
@@ -168,8 +178,10 @@ private slots:
         QVERIFY2(info.contains(QStringLiteral("CN-42")) && info.contains(QStringLiteral("Ana Ruiz")), qPrintable(info));
         QVERIFY2(info.contains(QString::number(count)), qPrintable(info));
         const QString raw = dir.path() + QStringLiteral("/export");
-        Tool(QStringLiteral("ewfexport"), {QStringLiteral("-q"), QStringLiteral("-u"), QStringLiteral("-f"),
-                                           QStringLiteral("raw"), QStringLiteral("-t"), raw, e01}, &rc);
+        Tool(QStringLiteral("ewfexport"),
+             {QStringLiteral("-q"), QStringLiteral("-u"), QStringLiteral("-f"), QStringLiteral("raw"),
+              QStringLiteral("-t"), raw, e01},
+             &rc);
         QCOMPARE(rc, 0);
         QCOMPARE(Hex(ReadAll(raw + QStringLiteral(".raw")), QCryptographicHash::Sha256),
                  Hex(range, QCryptographicHash::Sha256));
@@ -177,11 +189,12 @@ private slots:
             const QString mmls = Tool(QStringLiteral("mmls"), {QStringLiteral("-i"), QStringLiteral("ewf"), e01}, &rc);
             QVERIFY2(rc == 0 && mmls.contains(QStringLiteral("0000002048")), qPrintable(mmls));
         }
-        const QString report = QString::fromUtf16(
-            reinterpret_cast<const char16_t*>(ReadAll(engine.ReportPath()).constData()),
-            int(QFileInfo(engine.ReportPath()).size() / 2));
+        const QString report =
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(ReadAll(engine.ReportPath()).constData()),
+                               int(QFileInfo(engine.ReportPath()).size() / 2));
         QCOMPARE(report.contains(QStringLiteral("Hash Verification Completed")), verify);
-        if (verify) QVERIFY(!report.contains(QStringLiteral("Mismatch")) && report.contains(QStringLiteral("Match")));
+        if (verify)
+            QVERIFY(!report.contains(QStringLiteral("Mismatch")) && report.contains(QStringLiteral("Match")));
     }
 
     void stoppedEwfStaysReadable()
@@ -204,7 +217,8 @@ private slots:
         const QString verified = Tool(QStringLiteral("ewfverify"), {QStringLiteral("-q"), e01}, &rc);
         QVERIFY2(rc == 0, qPrintable(verified));
         const QByteArray bytes = ReadAll(engine.ReportPath());
-        const QString report = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        const QString report =
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
         QVERIFY(report.contains(QStringLiteral("Acquisition Result: Stopped by the user")));
         QVERIFY(!report.contains(QStringLiteral("Hash Verification Completed")));
     }
@@ -230,9 +244,11 @@ private slots:
             QVERIFY(engine.VerificationFinished());
             QCOMPARE(engine.ImageFiles().size(), fragmented ? 4 : 1);
             QByteArray image;
-            for (const QString& f : engine.ImageFiles()) image += ReadAll(f);
+            for (const QString& f : engine.ImageFiles())
+                image += ReadAll(f);
             QCOMPARE(image, range);
-            for (const auto& h : engine.HashResults()) QCOMPARE(h.verification, h.acquisition);
+            for (const auto& h : engine.HashResults())
+                QCOMPARE(h.verification, h.acquisition);
             QCOMPARE(Result(engine, 12), Hex(range, QCryptographicHash::Keccak_224));
             // The digests against the command-line tools.
             const QString path = engine.ImageFiles().first();
@@ -273,13 +289,16 @@ private slots:
         if (skip) {
             expected.replace(8192 * 512, 8192 * 512, QByteArray(8192 * 512, '\0'));
         } else {
-            for (int s : {8200, 8201, 9000}) expected.replace(s * 512, 512, QByteArray(512, '\0'));
+            for (int s : {8200, 8201, 9000})
+                expected.replace(s * 512, 512, QByteArray(512, '\0'));
         }
         QCOMPARE(Result(engine, 5), Hex(expected, QCryptographicHash::Sha256));
         const QByteArray bytes = ReadAll(engine.ReportPath());
-        const QString report = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        const QString report =
+            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
         QVERIFY(report.contains(QStringLiteral("Bad Sectors: %1\n").arg(expectedBad)));
-        if (format == 1) QCOMPARE(ReadAll(engine.ImageFiles().first()), expected);
+        if (format == 1)
+            QCOMPARE(ReadAll(engine.ImageFiles().first()), expected);
     }
 
     void fullDestinationFails_data()
@@ -321,18 +340,21 @@ private slots:
         QVERIFY(!raw.startsWith("\xFF\xFE"));
         int rc = -1;
         const AgTest::ProcessResult conv =
-            AgTest::Run(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("UTF-16LE"), QStringLiteral("-t"),
-                                                  QStringLiteral("UTF-8"), engine.ReportPath()});
+            AgTest::Run(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("UTF-16LE"),
+                                                  QStringLiteral("-t"), QStringLiteral("UTF-8"), engine.ReportPath()});
         rc = conv.exitCode;
         QCOMPARE(rc, 0);
         QString text = QString::fromUtf8(conv.out);
-        text.replace(QRegularExpression(QStringLiteral("(Acquisition (Started|Finished): ).*")), QStringLiteral("\\1TIME"));
+        text.replace(QRegularExpression(QStringLiteral("(Acquisition (Started|Finished): ).*")),
+                     QStringLiteral("\\1TIME"));
         text.remove(QRegularExpression(QStringLiteral("Elapsed: .*\n")));
         text.replace(dir.path(), QStringLiteral("DIR"));
-        const QString golden = QString::fromUtf8(ReadAll(AgTest::SourceDir() + QStringLiteral("/tests/forensic/data/case-report.txt")));
+        const QString golden =
+            QString::fromUtf8(ReadAll(AgTest::SourceDir() + QStringLiteral("/tests/forensic/data/case-report.txt")));
         if (text != golden) {
             QFile out(AgTest::BinaryDir() + QStringLiteral("/case-report.actual.txt"));
-            if (out.open(QIODevice::WriteOnly)) out.write(text.toUtf8());
+            if (out.open(QIODevice::WriteOnly))
+                out.write(text.toUtf8());
         }
         QCOMPARE(text, golden);
         // The PDF lines keep the pairs, the value without its ": ".
@@ -390,17 +412,17 @@ private slots:
         QCOMPARE(ReadAll(dir.path() + QStringLiteral("/evidence.E01")), QByteArray("keep"));
     }
 
-
     // The probe runs a case over the fixture mapped as a disk: a volume as a
     // raw image and the whole disk as EWF, then reads the EWF
     // image's details back.
     void probeCaseOverMappedDisk()
     {
         QTemporaryDir dir;
-        const AgTest::ProcessResult dd = AgTest::Run(
-            AgTest::ProbePath(), {QStringLiteral("case"), Fixture(), dir.path(), QStringLiteral("--name=vol"),
-                                  QStringLiteral("--format=dd"), QStringLiteral("--volume=3"), QStringLiteral("--verify")},
-            600000);
+        const AgTest::ProcessResult dd =
+            AgTest::Run(AgTest::ProbePath(),
+                        {QStringLiteral("case"), Fixture(), dir.path(), QStringLiteral("--name=vol"),
+                         QStringLiteral("--format=dd"), QStringLiteral("--volume=3"), QStringLiteral("--verify")},
+                        600000);
         QVERIFY2(dd.exitCode == 0, dd.err.constData());
         // The third volume of the drive list (after the ext4 logical and its
         // partition): the FAT32 primary at 2048.
@@ -413,22 +435,23 @@ private slots:
                      && rawDetails.out.contains("I\tFile System\tFAT32\n")
                      && rawDetails.out.contains("I\tBytes Per Sector\t512\n"),
                  rawDetails.out.constData());
-        const AgTest::ProcessResult e01 = AgTest::Run(
-            AgTest::ProbePath(), {QStringLiteral("case"), Fixture(), dir.path(), QStringLiteral("--name=disk"),
-                                  QStringLiteral("--format=e01"), QStringLiteral("--compression=9"),
-                                  QStringLiteral("--detail=case=K-9"), QStringLiteral("--detail=notes=  two words  ")},
-            600000);
+        const AgTest::ProcessResult e01 =
+            AgTest::Run(AgTest::ProbePath(),
+                        {QStringLiteral("case"), Fixture(), dir.path(), QStringLiteral("--name=disk"),
+                         QStringLiteral("--format=e01"), QStringLiteral("--compression=9"),
+                         QStringLiteral("--detail=case=K-9"), QStringLiteral("--detail=notes=  two words  ")},
+                        600000);
         QVERIFY2(e01.exitCode == 0, e01.err.constData());
-        const AgTest::ProcessResult details =
-            AgTest::Run(AgTest::ProbePath(), {QStringLiteral("case-details"), dir.path() + QStringLiteral("/disk.E01")});
+        const AgTest::ProcessResult details = AgTest::Run(
+            AgTest::ProbePath(), {QStringLiteral("case-details"), dir.path() + QStringLiteral("/disk.E01")});
         QVERIFY2(details.exitCode == 0, details.err.constData());
         QVERIFY2(details.out.contains("E\tCase Number\tK-9\n") && details.out.contains("E\tNotes\ttwo words\n")
                      && details.out.contains("I\tMD5 Hash\t" + Hex(m_source, QCryptographicHash::Md5).toLatin1()),
                  details.out.constData());
         // A second run with the same name replaces nothing.
-        const AgTest::ProcessResult again = AgTest::Run(
-            AgTest::ProbePath(), {QStringLiteral("case"), Fixture(), dir.path(), QStringLiteral("--name=disk"),
-                                  QStringLiteral("--format=e01")});
+        const AgTest::ProcessResult again =
+            AgTest::Run(AgTest::ProbePath(), {QStringLiteral("case"), Fixture(), dir.path(),
+                                              QStringLiteral("--name=disk"), QStringLiteral("--format=e01")});
         QCOMPARE(again.exitCode, 1);
         QVERIFY2(again.err.contains("exists already"), again.err.constData());
     }
@@ -443,7 +466,8 @@ private slots:
     void caseDetailsMatchEwfinfo()
     {
         QFETCH(QString, image);
-        if (!QFile::exists(image)) QSKIP("shared test image missing");
+        if (!QFile::exists(image))
+            QSKIP("shared test image missing");
         const AgTest::ProcessResult probe = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("case-details"), image});
         QVERIFY2(probe.exitCode == 0, probe.err.constData());
         QMap<QString, QString> rows;
@@ -452,7 +476,8 @@ private slots:
         QMap<QString, QString> info;
         for (const QString& line : Tool(QStringLiteral("ewfinfo"), {image}).split(QLatin1Char('\n'))) {
             const int colon = line.indexOf(QLatin1Char(':'));
-            if (colon > 0) info.insert(line.left(colon).trimmed(), line.mid(colon + 1).trimmed());
+            if (colon > 0)
+                info.insert(line.left(colon).trimmed(), line.mid(colon + 1).trimmed());
         }
         const QList<QPair<QString, QString>> pairs{{"Case Number", "Case number"},
                                                    {"Evidence Number", "Evidence number"},
@@ -467,7 +492,6 @@ private slots:
                      qPrintable(p.first + QStringLiteral(": ") + rows.value(p.first) + QStringLiteral(" vs ")
                                 + info.value(p.second)));
     }
-
 
     // The thread: a stop set before it starts runs nothing and clears both
     // bytes; a normal run relays each browser line once, also when run twice.
@@ -504,12 +528,15 @@ private slots:
 
     void fileNames()
     {
-        const QList<QPair<uint32_t, QString>> segments{{1, ".E01"},  {9, ".E09"},  {10, ".E10"},   {99, ".E99"},
-                                                       {100, ".EAA"}, {125, ".EAZ"}, {126, ".EBA"},  {775, ".EZZ"},
+        const QList<QPair<uint32_t, QString>> segments{{1, ".E01"},   {9, ".E09"},     {10, ".E10"},      {99, ".E99"},
+                                                       {100, ".EAA"}, {125, ".EAZ"},   {126, ".EBA"},     {775, ".EZZ"},
                                                        {776, ".FAA"}, {14971, ".ZZZ"}, {14972, ".E14972"}};
-        for (const auto& s : segments) QCOMPARE(ForensicCreateCase::SegmentFileName(s.first), s.second);
-        const QList<QPair<uint32_t, QString>> fragments{{1, ".001"}, {9, ".009"}, {10, ".010"}, {100, ".100"}, {1000, ".1000"}};
-        for (const auto& f : fragments) QCOMPARE(ForensicCreateCase::FragmentExtension(f.first), f.second);
+        for (const auto& s : segments)
+            QCOMPARE(ForensicCreateCase::SegmentFileName(s.first), s.second);
+        const QList<QPair<uint32_t, QString>> fragments{
+            {1, ".001"}, {9, ".009"}, {10, ".010"}, {100, ".100"}, {1000, ".1000"}};
+        for (const auto& f : fragments)
+            QCOMPARE(ForensicCreateCase::FragmentExtension(f.first), f.second);
     }
 
 private:

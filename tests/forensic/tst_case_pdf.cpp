@@ -15,7 +15,10 @@
 
 namespace {
 
-QString Normalised(QString text) { return text.simplified().remove(QLatin1Char(' ')); }
+QString Normalised(QString text)
+{
+    return text.simplified().remove(QLatin1Char(' '));
+}
 
 } // namespace
 
@@ -28,7 +31,8 @@ private slots:
         gApp.nProductCode = kProductDataRecovery;
         casereport::RegisterCasePdfReport();
         for (const char* tool : {"pdftotext", "pdffonts"})
-            if (!AgTest::HaveTool(QLatin1String(tool))) QFAIL(AgTest::MissingTool(QLatin1String(tool)).constData());
+            if (!AgTest::HaveTool(QLatin1String(tool)))
+                QFAIL(AgTest::MissingTool(QLatin1String(tool)).constData());
     }
 
     void everyRowInThePdf()
@@ -50,19 +54,21 @@ private slots:
         ForensicCreateCase engine;
         engine.SetSectorReadForTests([](uint32_t, uint8_t, int64_t block, void* out, uint32_t n) {
             auto* p = static_cast<uint8_t*>(out);
-            for (uint32_t i = 0; i < n; ++i) p[i] = uint8_t((block * 512 + i) * 7 >> 3);
+            for (uint32_t i = 0; i < n; ++i)
+                p[i] = uint8_t((block * 512 + i) * 7 >> 3);
             return 1;
         });
         QCOMPARE(engine.RunCase(r, nullptr), ForensicCreateCase::End::Completed);
         QCOMPARE(engine.PdfReportPath(), dir.path() + QStringLiteral("/pdfcase Report.pdf"));
-        const AgTest::ProcessResult text =
-            AgTest::Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), engine.PdfReportPath(), QStringLiteral("-")});
+        const AgTest::ProcessResult text = AgTest::Run(
+            QStringLiteral("pdftotext"), {QStringLiteral("-layout"), engine.PdfReportPath(), QStringLiteral("-")});
         QCOMPARE(text.exitCode, 0);
         const QString pdf = Normalised(QString::fromUtf8(text.out));
         const QString undashed = QString(pdf).remove(QLatin1Char('-'));
         int rows = 0;
         for (const auto& line : engine.ReportLines()) {
-            if (line.first.contains(QLatin1String("----"))) continue;
+            if (line.first.contains(QLatin1String("----")))
+                continue;
             if (engine.ImageFiles().contains(line.first)) {
                 QVERIFY2(pdf.contains(Normalised(QFileInfo(line.first).fileName())), qPrintable(line.first));
                 continue;
@@ -82,7 +88,8 @@ private slots:
         for (const QByteArray& font : fontLines) {
             const QList<QByteArray> cols = font.simplified().split(' ');
             // name ... emb sub uni object generation
-            QVERIFY2(font.startsWith("Roboto") && cols.size() >= 5 && cols.at(cols.size() - 5) == "yes", font.constData());
+            QVERIFY2(font.startsWith("Roboto") && cols.size() >= 5 && cols.at(cols.size() - 5) == "yes",
+                     font.constData());
         }
 
         // A second case of the same name into the same folder: the checks

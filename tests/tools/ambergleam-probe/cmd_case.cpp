@@ -32,10 +32,12 @@ const char kCaseUsage[] =
 bool Number(const QString& arg, const char* name, uint64_t* out)
 {
     const QString prefix = QLatin1String(name);
-    if (!arg.startsWith(prefix)) return false;
+    if (!arg.startsWith(prefix))
+        return false;
     bool ok = false;
     *out = arg.mid(prefix.size()).toULongLong(&ok);
-    if (!ok) *out = UINT64_MAX;
+    if (!ok)
+        *out = UINT64_MAX;
     return true;
 }
 
@@ -52,29 +54,59 @@ int RunCase(const QStringList& args)
             || Number(a, "--compression=", &level) || Number(a, "--hash=", &hash)
             || Number(a, "--product-code=", &code))
             continue;
-        if (Number(a, "--first=", &first)) { haveFirst = true; continue; }
-        if (Number(a, "--count=", &count)) { haveCount = true; continue; }
-        if (a.startsWith(QLatin1String("--name="))) { r.caseName = a.mid(7); continue; }
-        if (a.startsWith(QLatin1String("--format="))) { format = a.mid(9); continue; }
-        if (a == QLatin1String("--verify")) { r.bVerify = 1; continue; }
-        if (a == QLatin1String("--skip-bad")) { skipBad = true; continue; }
+        if (Number(a, "--first=", &first)) {
+            haveFirst = true;
+            continue;
+        }
+        if (Number(a, "--count=", &count)) {
+            haveCount = true;
+            continue;
+        }
+        if (a.startsWith(QLatin1String("--name="))) {
+            r.caseName = a.mid(7);
+            continue;
+        }
+        if (a.startsWith(QLatin1String("--format="))) {
+            format = a.mid(9);
+            continue;
+        }
+        if (a == QLatin1String("--verify")) {
+            r.bVerify = 1;
+            continue;
+        }
+        if (a == QLatin1String("--skip-bad")) {
+            skipBad = true;
+            continue;
+        }
         if (a.startsWith(QLatin1String("--detail="))) {
             const QString kv = a.mid(9);
             const QString key = kv.section(QLatin1Char('='), 0, 0), text = kv.section(QLatin1Char('='), 1);
-            if (key == QLatin1String("case")) r.caseNumber = text;
-            else if (key == QLatin1String("evidence")) r.evidenceNumber = text;
-            else if (key == QLatin1String("examiner")) r.examinerName = text;
-            else if (key == QLatin1String("description")) r.uniqueDescription = text;
-            else if (key == QLatin1String("notes")) r.notes = text.trimmed();
-            else bad = true;
+            if (key == QLatin1String("case"))
+                r.caseNumber = text;
+            else if (key == QLatin1String("evidence"))
+                r.evidenceNumber = text;
+            else if (key == QLatin1String("examiner"))
+                r.examinerName = text;
+            else if (key == QLatin1String("description"))
+                r.uniqueDescription = text;
+            else if (key == QLatin1String("notes"))
+                r.notes = text.trimmed();
+            else
+                bad = true;
             continue;
         }
-        if (a.startsWith(QLatin1String("--"))) { bad = true; continue; }
+        if (a.startsWith(QLatin1String("--"))) {
+            bad = true;
+            continue;
+        }
         files << a;
     }
-    if (format == QLatin1String("e01")) r.nImageFormat = 0;
-    else if (format == QLatin1String("dd")) r.nImageFormat = 1;
-    else bad = true;
+    if (format == QLatin1String("e01"))
+        r.nImageFormat = 0;
+    else if (format == QLatin1String("dd"))
+        r.nImageFormat = 1;
+    else
+        bad = true;
     if (bad || files.size() != 2 || haveFirst != haveCount || (volume && haveFirst) || (code != 16 && code != 32)
         || hash > 15 || !forensic::IsCaseCompressionLevel(int(level)) || segment > uint64_t(INT64_MAX)
         || first > uint64_t(INT64_MAX) / 2 || count > uint64_t(INT64_MAX) / 2) {
@@ -95,7 +127,8 @@ int RunCase(const QStringList& args)
     const DriveNode* source = nullptr;
     uint64_t volumesSeen = 0;
     for (const DriveNode* n = list.head; n; n = n->next) {
-        if (!n->record) continue;
+        if (!n->record)
+            continue;
         if (IsDiskKind(n->kind) && DiskOf(n)->driveNumber == 128 && !volume) {
             source = n;
             break;
@@ -106,7 +139,8 @@ int RunCase(const QStringList& args)
         }
     }
     if (!source) {
-        ProbeErr(QStringLiteral("case: %1: no such %2").arg(files[0], volume ? QStringLiteral("volume") : QStringLiteral("disk")));
+        ProbeErr(QStringLiteral("case: %1: no such %2")
+                     .arg(files[0], volume ? QStringLiteral("volume") : QStringLiteral("disk")));
         FreeDriveList(list);
         return 1;
     }
@@ -133,11 +167,14 @@ int RunCase(const QStringList& args)
     const ForensicCreateCase& engine = thread.Engine();
     ProbeOut(QStringLiteral("bad %1").arg(engine.BadSectors()));
     for (const forensic::CaseHashResult& h : engine.HashResults()) {
-        QString line = QStringLiteral("%1 %2 %3").arg(h.code).arg(ForensicCreateCase::HashReportName(h.code), h.acquisition);
-        if (!h.verification.isEmpty()) line += QLatin1Char(' ') + h.verification;
+        QString line =
+            QStringLiteral("%1 %2 %3").arg(h.code).arg(ForensicCreateCase::HashReportName(h.code), h.acquisition);
+        if (!h.verification.isEmpty())
+            line += QLatin1Char(' ') + h.verification;
         ProbeOut(line);
     }
-    for (const QString& f : engine.ImageFiles()) ProbeOut(QStringLiteral("file %1").arg(f));
+    for (const QString& f : engine.ImageFiles())
+        ProbeOut(QStringLiteral("file %1").arg(f));
     ProbeOut(QStringLiteral("report %1").arg(engine.ReportPath()));
     if (engine.LastEnd() == ForensicCreateCase::End::Failed) {
         ProbeErr(QStringLiteral("case: %1").arg(engine.Failure()));
@@ -183,8 +220,9 @@ int RunCaseDetails(const QStringList& args)
         return 1;
     }
     for (const forensic::ImageDetailRow& row : rows)
-        ProbeOut(QStringLiteral("%1\t%2\t%3").arg(row.evidence ? QStringLiteral("E") : QStringLiteral("I"), row.label,
-                                                  QString(row.value).replace(QLatin1Char('\t'), QLatin1Char(' '))));
+        ProbeOut(QStringLiteral("%1\t%2\t%3")
+                     .arg(row.evidence ? QStringLiteral("E") : QStringLiteral("I"), row.label,
+                          QString(row.value).replace(QLatin1Char('\t'), QLatin1Char(' '))));
     return 0;
 }
 
