@@ -19,6 +19,7 @@
 #include "recovery/fs/btrfs/BtrfsNasLister.h"
 #include "recovery/disk/crypto/BitLockerVolume.h"
 #include "recovery/fs/optical/CCDInfo.h"
+#include "recovery/report/CasePdfReport.h"
 #include "recovery/report/ForensicReport.h"
 #include "recovery/ui/startup/MainWindowSeam.h"
 
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
     optical::RegisterOpticalDriveReload();
     // A save in the forensic modes ends with the PDF report.
     forensicreport::RegisterForensicReport();
+    casereport::RegisterCasePdfReport();
     {
         auto settings = platform::OpenRegistryKey(gApp.strProductKey);
         ReadLanguageAndTheme(*settings);

@@ -49,6 +49,10 @@ extern const ProbeCommand kProbeLearnType;
 extern const ProbeCommand kProbeMakeImage;
 extern const ProbeCommand kProbeImageVolumes;
 
+// Forensic cases (cmd_case.cpp).
+extern const ProbeCommand kProbeCase;
+extern const ProbeCommand kProbeCaseDetails;
+
 // Forensic hashing (cmd_hash.cpp).
 extern const ProbeCommand kProbeHash;
 

@@ -29,6 +29,8 @@ const std::map<std::string, ProbeCommand>& Commands()
         for (const ProbeCommand* c : {&kProbeAddType, &kProbeLearnType}) // cmd_filetypes.cpp
             m[c->name] = *c;
         m[kProbeHash.name] = kProbeHash; // cmd_hash.cpp
+        for (const ProbeCommand* c : {&kProbeCase, &kProbeCaseDetails}) // cmd_case.cpp
+            m[c->name] = *c;
         for (const ProbeCommand* c : {&kProbeMakeImage, &kProbeImageVolumes}) // cmd_imaging.cpp
             m[c->name] = *c;
         for (const ProbeCommand* c : {&kProbeUpdateCheck, &kProbeUpdateDownload}) // cmd_update.cpp
