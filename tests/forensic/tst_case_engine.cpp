@@ -348,6 +348,10 @@ private slots:
         text.replace(QRegularExpression(QStringLiteral("(Acquisition (Started|Finished): ).*")),
                      QStringLiteral("\\1TIME"));
         text.remove(QRegularExpression(QStringLiteral("Elapsed: .*\n")));
+        // The fixture disk is made anew on each machine (file-system ids,
+        // random file contents): its digests are checked against md5sum and
+        // sha1sum by the other tests, here only their place.
+        text.replace(QRegularExpression(QStringLiteral("(Hash: )[0-9A-F]+")), QStringLiteral("\\1DIGEST"));
         text.replace(dir.path(), QStringLiteral("DIR"));
         const QString golden =
             QString::fromUtf8(ReadAll(AgTest::SourceDir() + QStringLiteral("/tests/forensic/data/case-report.txt")));
