@@ -600,6 +600,41 @@ bool RaidDiskProbe::CountFileSystemHits()
     return hits != 0;
 }
 
+uint64_t RaidDiskProbe::CountAgreeingCopies()
+{
+    uint64_t agree = 0;
+    uint8_t a[512], b[512];
+    auto same = [&](uint64_t x, uint64_t y) {
+        Read(x, a, sizeof a);
+        Read(y, b, sizeof b);
+        return std::memcmp(a, b, sizeof a) == 0 ? 1u : 0u;
+    };
+    constexpr uint32_t kMaxFatSectors = 1024;
+    const size_t count = std::min<size_t>(3, partitions.size());
+    for (size_t i = 0; i < count && !Stopped(); ++i) {
+        const RaidPartitionEntry& p = partitions[i];
+        const uint8_t* s = p.firstSector;
+        const uint64_t at = p.startSector;
+        if (std::memcmp(s + 3, "NTFS", 4) == 0) {
+            const uint64_t total = U64(s + 40);
+            const uint32_t spc = s[13];
+            if (total > 0 && total < (UINT64_MAX >> 12)) agree += same(at, at + total);
+            if (spc == 0 || spc > 128) continue;
+            const uint64_t mft = U64(s + 48), mirr = U64(s + 56);
+            if (mft > (UINT64_MAX >> 20) / spc || mirr > (UINT64_MAX >> 20) / spc) continue;
+            for (uint64_t k = 0; k < 8; ++k) agree += same(at + mft * spc + k, at + mirr * spc + k);
+        } else if (IsFatBoot(s) && U16(s + 22) == 0) {
+            const uint32_t reserved = U16(s + 14), fatSize = U32(s + 36);
+            if (reserved > 6) agree += same(at, at + 6);
+            for (uint32_t k = 0; k < std::min(fatSize, kMaxFatSectors) && !Stopped(); ++k)
+                agree += same(at + reserved + k, at + uint64_t(reserved) + fatSize + k);
+        } else if (std::memcmp(s + 3, "EXFAT", 5) == 0) {
+            for (uint64_t k = 0; k < 12; ++k) agree += same(at + k, at + 12 + k);
+        }
+    }
+    return agree;
+}
+
 // ---- The search ------------------------------------------------------------------------
 
 bool ReadRaidCandidate(const RaidExtent& block, const std::vector<LayoutRow>& map, uint64_t sector, uint8_t* out,
@@ -650,13 +685,17 @@ RaidSearchOutcome SearchRaidCandidates(const RaidSearchChoices& c, const std::at
                 r.parityOrder = k.parityOrder;
                 r.hits = probe.hits;
                 r.score = RaidScore(r.hits, r.partitionCount);
+                r.agreeing = probe.CountAgreeingCopies();
                 out.results.push_back(std::move(r));
             }
         }
         if (progress) progress(out.tried, out.total);
     }
-    std::stable_sort(out.results.begin(), out.results.end(),
-                     [](const RaidSearchResult& a, const RaidSearchResult& b) { return a.score > b.score; });
+    auto better = [](const RaidSearchResult& a, const RaidSearchResult& b) {
+        return a.score != b.score ? a.score > b.score : a.agreeing > b.agreeing;
+    };
+    std::stable_sort(out.results.begin(), out.results.end(), better);
+
     if (out.stopped) out.message = Tr("The search was stopped after %1 of %2 candidates.").arg(out.tried).arg(out.total);
     else if (out.capped)
         out.message = Tr("The search stops after %1 candidates; %2 were not tried. Select fewer parameters to try them.")

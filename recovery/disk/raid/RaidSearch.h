@@ -148,6 +148,13 @@ public:
     // Hits of the first three partitions; false when none (or a FAT16 whose
     // first FAT entry is not 0xFFF8).
     bool CountFileSystemHits();
+    // How many sectors of the file systems' own copies agree (NTFS: the
+    // backup boot sector at the volume's end and the MFT mirror; FAT32: the
+    // backup boot sector and the second FAT; exFAT: the backup boot
+    // region). Parameters that read the few structures of the hit count
+    // right by chance (a parity block beside empty blocks reads as data)
+    // seldom read these right too; results of one score are ranked by it.
+    uint64_t CountAgreeingCopies();
 
     std::vector<RaidPartitionEntry> partitions;
     uint32_t hits = 0;
@@ -192,6 +199,7 @@ struct RaidSearchResult {
     uint32_t parityOrder = 0;
     uint32_t hits = 0;
     int score = 0;
+    uint64_t agreeing = 0; // CountAgreeingCopies; ranks results of one score
 };
 
 struct RaidSearchOutcome {
