@@ -554,18 +554,19 @@ void TstRaidSearch::searchFindsTheSet_data()
     QTest::addColumn<Shape>("shape");
     QTest::addColumn<std::vector<int>>("missing");
     QTest::addColumn<bool>("searchStarts");
-    auto row = [](const char* name, Shape s, std::vector<int> missing, bool starts = false) {
-        QTest::newRow(name) << s << missing << starts;
+    QTest::addColumn<bool>("viaProbe"); // also through ambergleam-probe raid-search and raid-dump
+    auto row = [](const char* name, Shape s, std::vector<int> missing, bool starts = false, bool probe = false) {
+        QTest::newRow(name) << s << missing << starts << probe;
     };
     row("RAID 0 of 2, 64 KB", {0, 2, 0, 1, 64, 0}, {});
     row("RAID 0 of 4, 16 KB, start 63", {0, 4, 0, 1, 16, 63}, {}, true);
     row("RAID 5 LS delay 1", {5, 3, 1, 1, 64, 0}, {});
     row("RAID 5 LA delay 2, one missing", {5, 3, 2, 2, 32, 0}, {1});
     row("RAID 5 RS delay 1, start 2047", {5, 3, 3, 1, 64, 2047}, {}, true);
-    row("RAID 5 RA delay 2, one missing", {5, 3, 4, 2, 128, 0}, {2});
+    row("RAID 5 RA delay 2, one missing", {5, 3, 4, 2, 128, 0}, {2}, false, true);
     row("RAID 6 LS delay 1", {6, 4, 1, 1, 64, 0}, {});
     row("RAID 6 LA delay 2, one missing", {6, 4, 2, 2, 16, 0}, {3});
-    row("RAID 6 RS delay 1, two missing", {6, 4, 3, 1, 64, 0}, {0, 3});
+    row("RAID 6 RS delay 1, two missing", {6, 4, 3, 1, 64, 0}, {0, 3}, false, true);
     row("RAID 6 RA delay 2, two missing, start 1088", {6, 4, 4, 2, 32, 1088}, {1, 2}, true);
 }
 
@@ -574,17 +575,19 @@ void TstRaidSearch::searchFindsTheSet()
     QFETCH(Shape, shape);
     QFETCH(std::vector<int>, missing);
     QFETCH(bool, searchStarts);
+    QFETCH(bool, viaProbe);
     const std::vector<QByteArray> members = Stripe(m_source, shape);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // Present members are mapped as disks 0, 1, ... in member order; the
     // truth is the member order by drive.
-    QStringList paths;
+    QStringList paths, probeMembers;
     std::vector<uint32_t> truth;
     int missingSeen = 0;
     for (int m = 0; m < shape.n; ++m) {
         if (std::find(missing.begin(), missing.end(), m) != missing.end()) {
             truth.push_back(missingSeen++ == 0 ? kRaidMissingDrive : kRaidSecondMissingDrive);
+            probeMembers.prepend(QStringLiteral("missing"));
             continue;
         }
         const QString path = dir.filePath(QStringLiteral("member%1.img").arg(m));
@@ -594,6 +597,36 @@ void TstRaidSearch::searchFindsTheSet()
         f.close();
         truth.push_back(uint32_t(paths.size()));
         paths << path;
+        probeMembers.prepend(path);
+    }
+    if (viaProbe) {
+        // The members in reverse, as below: the true order lists them back.
+        const AgTest::ProcessResult search = AgTest::Run(
+            AgTest::ProbePath(),
+            QStringList{QStringLiteral("raid-search")} + probeMembers
+                << QStringLiteral("--level=%1").arg(shape.level) << QStringLiteral("--delay=%1").arg(shape.delay),
+            600000);
+        QVERIFY2(search.exitCode == 0, search.err.constData());
+        QStringList order;
+        for (int i = shape.n - 1; i >= 0; --i) order << QString::number(i);
+        const QString first = QString::fromUtf8(search.out.split('\n').value(0));
+        const QStringList f = first.split(QLatin1Char(' '));
+        QCOMPARE(f.size(), 7);
+        QCOMPARE(f[0], QStringLiteral("100"));
+        QCOMPARE(f[1].toInt(), shape.level);
+        // Two missing members may stand in either order.
+        if (missing.size() < 2) QCOMPARE(f[2], order.join(QLatin1Char(',')));
+        QCOMPARE(f.mid(3), (QStringList{QString::number(shape.blockKb), QStringLiteral("0"),
+                                        QString::number(shape.order), QString::number(shape.delay)}));
+        const AgTest::ProcessResult dump = AgTest::Run(
+            AgTest::ProbePath(),
+            QStringList{QStringLiteral("raid-dump")} + probeMembers
+                << QStringLiteral("--level=%1").arg(shape.level) << QStringLiteral("--order=") + f[2]
+                << QStringLiteral("--block-kb=") + f[3] << QStringLiteral("--parity=") + f[5]
+                << QStringLiteral("--delay=") + f[6],
+            600000);
+        QVERIFY2(dump.exitCode == 0, dump.err.constData());
+        QCOMPARE(Sha256(dump.out), m_sourceSha);
     }
     auto& registry = platform::DeviceRegistry::Instance();
     registry.MapImageFiles(paths);

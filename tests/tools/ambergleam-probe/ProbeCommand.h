@@ -51,3 +51,7 @@ extern const ProbeCommand kProbeImageVolumes;
 
 // Forensic hashing (cmd_hash.cpp).
 extern const ProbeCommand kProbeHash;
+
+// RAID reconstruction (cmd_raid.cpp).
+extern const ProbeCommand kProbeRaidSearch;
+extern const ProbeCommand kProbeRaidDump;

@@ -27,6 +27,7 @@ const std::map<std::string, ProbeCommand>& Commands()
         for (const ProbeCommand* c : {&kProbeAddType, &kProbeLearnType}) // cmd_filetypes.cpp
             m[c->name] = *c;
         m[kProbeHash.name] = kProbeHash; // cmd_hash.cpp
+        for (const ProbeCommand* c : {&kProbeRaidSearch, &kProbeRaidDump}) m[c->name] = *c; // cmd_raid.cpp
         for (const ProbeCommand* c : {&kProbeMakeImage, &kProbeImageVolumes}) // cmd_imaging.cpp
             m[c->name] = *c;
         return m;
