@@ -74,6 +74,10 @@ std::vector<LayoutRow> MakeParityRotationMap(const RaidExtent& b, uint32_t parit
     const uint32_t n = uint32_t(b.memberCount);
     const uint32_t delay = b.parityDelay;
     if (RaidCycleBlocks(level, n, level == 0 ? 1 : delay) == 0) return out;
+    // A cycle of more cells than a searchable set has (65 members, delay
+    // 32) comes from a damaged record and gives no map.
+    constexpr uint64_t kMaxCells = 1u << 18;
+    if (uint64_t(n) * n * (level == 0 ? 1 : delay) > kMaxCells) return out;
     auto cell = [&](uint32_t member, const QString& label, uint32_t row) {
         LayoutRow r;
         r.member = member;
