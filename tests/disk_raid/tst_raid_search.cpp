@@ -181,6 +181,7 @@ private slots:
     void candidateCount();
     void capEndsTheSearch();
     void stopEndsTheSearch();
+    void startSectors();
     void choicesRefused_data();
     void choicesRefused();
     void damagedTables_data();
@@ -396,6 +397,41 @@ void TstRaidSearch::stopEndsTheSearch()
     QVERIFY(!out.capped);
     QVERIFY(out.tried >= 1 && out.tried < kRaidCandidateCap);
     QVERIFY(out.message.contains(QStringLiteral("stopped")));
+}
+
+void TstRaidSearch::startSectors()
+{
+    // The list holds 33 start sectors; a 34th is refused.
+    RaidSearchChoices c;
+    c.level = 5;
+    for (uint32_t i = 0; i < 3; ++i) c.members.push_back({i, 0, 100000});
+    c.searchStartSectors = true;
+    for (uint64_t s = 0; s < 33; ++s) c.startSectors.push_back(s * 63);
+    QCOMPARE(CheckRaidSearchChoices(c), QString());
+    QCOMPARE(RaidCandidateCount(c), 6ull * 33);
+    c.startSectors.push_back(5000);
+    QVERIFY(CheckRaidSearchChoices(c).contains(QStringLiteral("33")));
+    // A start sector past 2^54 (no byte offset) is refused, not wrapped.
+    c.startSectors = {uint64_t(1) << 60};
+    QVERIFY(CheckRaidSearchChoices(c).contains(QStringLiteral("not possible")));
+
+    // The size counts the start sector, in whole blocks: members of 1000
+    // sectors from sector 100, blocks of 16 sectors, two data members.
+    RaidCandidate k;
+    k.order = {0, 1, 2};
+    k.blockKb = 8;
+    k.startSector = 100;
+    k.parityOrder = 1;
+    for (RaidMember& m : c.members) m.sectorCount = 1000;
+    c.startSectors = {100};
+    const RaidExtent b = MakeCandidateBlock(c, k);
+    for (int i = 0; i < 3; ++i) QCOMPARE(uint64_t(b.members[i].startSector), 100ull);
+    QCOMPARE(RaidVirtualSectors(b), 56ull * 16 * 2);
+    // Not searched: each member keeps its own start sector.
+    c.searchStartSectors = false;
+    c.members[1].startSector = 40;
+    QCOMPARE(uint64_t(MakeCandidateBlock(c, k).members[1].startSector), 40ull);
+    QCOMPARE(uint64_t(MakeCandidateBlock(c, k).members[0].startSector), 0ull);
 }
 
 void TstRaidSearch::choicesRefused_data()
