@@ -16,7 +16,8 @@ bool ReadDisk(uint64_t sector, uint8_t* out, size_t bytes)
     std::memset(out, 0, bytes);
     const fuzzdisk::SparseDisk& d = fuzzdisk::g_disk;
     const uint64_t count = (bytes + 511) / 512;
-    if (sector >= d.sectors || count > d.sectors - sector) return false;
+    if (sector >= d.sectors || count > d.sectors - sector)
+        return false;
     for (auto it = d.blocks.lower_bound(sector); it != d.blocks.end() && it->first < sector + count; ++it) {
         const size_t at = size_t(it->first - sector) * 512;
         std::memcpy(out + at, it->second.data(), std::min<size_t>(512, bytes - at));
@@ -34,11 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     RaidDiskProbe probe(&ReadDisk);
     probe.CheckMbrPartitions(s0);
-    if (!probe.gptFound) probe.WalkMbrPartitions(0, s0);
+    if (!probe.gptFound)
+        probe.WalkMbrPartitions(0, s0);
     probe.CountFileSystemHits();
     probe.CountAgreeingCopies();
     probe.Reset();
-    if (!probe.ListGptPartitions(s0)) probe.ListMbrPartitions(0, s0);
+    if (!probe.ListGptPartitions(s0))
+        probe.ListMbrPartitions(0, s0);
     probe.CountFileSystemHits();
 
     // Every two described sectors as one MFT record.
@@ -56,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<LayoutRow> map = MakeParityRotationMap(block, s0[0] % 6);
     if (!map.empty() && block.memberCount > 0)
         for (const LayoutRow& cell : map)
-            if (cell.member >= uint32_t(block.memberCount)) __builtin_trap();
+            if (cell.member >= uint32_t(block.memberCount))
+                __builtin_trap();
     return 0;
 }

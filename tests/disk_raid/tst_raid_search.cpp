@@ -32,7 +32,8 @@ RowPlan PlanRow(int level, int n, int order, int delay, uint64_t row)
 {
     RowPlan plan;
     if (level == 0) {
-        for (int m = 0; m < n; ++m) plan.data.push_back(m);
+        for (int m = 0; m < n; ++m)
+            plan.data.push_back(m);
         return plan;
     }
     const int k = int((row / uint64_t(delay)) % uint64_t(n));
@@ -48,11 +49,13 @@ RowPlan PlanRow(int level, int n, int order, int delay, uint64_t row)
         const int from = (level == 5 ? plan.p : plan.q) + 1;
         for (int j = 0; j < n; ++j) {
             const int m = (from + j) % n;
-            if (m != plan.p && m != plan.q) plan.data.push_back(m);
+            if (m != plan.p && m != plan.q)
+                plan.data.push_back(m);
         }
     } else {
         for (int m = 0; m < n; ++m)
-            if (m != plan.p && m != plan.q) plan.data.push_back(m);
+            if (m != plan.p && m != plan.q)
+                plan.data.push_back(m);
     }
     return plan;
 }
@@ -65,10 +68,14 @@ QString StriperMap(int level, int n, int order, int delay)
     for (int r = 0; r < n * delay; ++r) {
         const RowPlan plan = PlanRow(level, n, order, delay, uint64_t(r));
         QStringList cells;
-        for (int i = 0; i < n; ++i) cells << QString();
-        if (plan.p >= 0) cells[plan.p] = QStringLiteral("P");
-        if (plan.q >= 0) cells[plan.q] = QStringLiteral("RS");
-        for (int m : plan.data) cells[m] = QString::number(++label);
+        for (int i = 0; i < n; ++i)
+            cells << QString();
+        if (plan.p >= 0)
+            cells[plan.p] = QStringLiteral("P");
+        if (plan.q >= 0)
+            cells[plan.q] = QStringLiteral("RS");
+        for (int m : plan.data)
+            cells[m] = QString::number(++label);
         rows << cells.join(QLatin1Char(' '));
     }
     return rows.join(QStringLiteral(" / "));
@@ -81,15 +88,18 @@ QString EngineMap(int level, int n, int order, int delay)
     b.level = uint8_t(level);
     b.parityDelay = uint8_t(delay);
     b.memberCount = n;
-    for (int i = 0; i < n; ++i) b.members[i].drive = uint32_t(10 + i);
+    for (int i = 0; i < n; ++i)
+        b.members[i].drive = uint32_t(10 + i);
     const std::vector<LayoutRow> map = MakeParityRotationMap(b, uint32_t(order));
     QStringList rows;
     for (size_t r = 0; r + size_t(n) <= map.size(); r += size_t(n)) {
         QStringList cells;
-        for (int i = 0; i < n; ++i) cells << QString();
+        for (int i = 0; i < n; ++i)
+            cells << QString();
         for (int c = 0; c < n; ++c) {
             const LayoutRow& cell = map[r + size_t(c)];
-            if (cell.drive != 10 + cell.member) return QStringLiteral("drive/member mismatch");
+            if (cell.drive != 10 + cell.member)
+                return QStringLiteral("drive/member mismatch");
             cells[int(cell.member)] = cell.label;
         }
         rows << cells.join(QLatin1Char(' '));
@@ -97,18 +107,23 @@ QString EngineMap(int level, int n, int order, int delay)
     return rows.join(QStringLiteral(" / "));
 }
 
-uint8_t Gf2(uint8_t a) { return uint8_t((a << 1) ^ ((a & 0x80) ? 0x1D : 0)); }
+uint8_t Gf2(uint8_t a)
+{
+    return uint8_t((a << 1) ^ ((a & 0x80) ? 0x1D : 0));
+}
 uint8_t GfPow2(int e)
 {
     uint8_t v = 1;
-    for (int i = 0; i < e; ++i) v = Gf2(v);
+    for (int i = 0; i < e; ++i)
+        v = Gf2(v);
     return v;
 }
 uint8_t GfMul(uint8_t a, uint8_t b)
 {
     uint8_t r = 0;
     for (; b; b >>= 1, a = Gf2(a))
-        if (b & 1) r ^= a;
+        if (b & 1)
+            r ^= a;
     return r;
 }
 
@@ -132,35 +147,43 @@ std::vector<QByteArray> Stripe(const QByteArray& src, const Shape& s)
         const RowPlan plan = PlanRow(s.level, s.n, s.order, s.delay, r);
         const size_t at = size_t(s.start * 512 + r * block);
         for (int j = 0; j < d; ++j)
-            std::memcpy(out[size_t(plan.data[size_t(j)])].data() + at, src.constData() + (r * size_t(d) + size_t(j)) * block,
-                        block);
-        if (plan.p < 0) continue;
+            std::memcpy(out[size_t(plan.data[size_t(j)])].data() + at,
+                        src.constData() + (r * size_t(d) + size_t(j)) * block, block);
+        if (plan.p < 0)
+            continue;
         uint8_t* p = reinterpret_cast<uint8_t*>(out[size_t(plan.p)].data()) + at;
         std::memset(p, 0, block);
         uint8_t* q = plan.q >= 0 ? reinterpret_cast<uint8_t*>(out[size_t(plan.q)].data()) + at : nullptr;
-        if (q) std::memset(q, 0, block);
+        if (q)
+            std::memset(q, 0, block);
         // Q weights: the data members counted from the one after Q.
         int rank = 0;
         for (int k = 1; k <= s.n; ++k) {
             const int m = ((plan.q >= 0 ? plan.q : 0) + k) % s.n;
-            if (m == plan.p || m == plan.q) continue;
+            if (m == plan.p || m == plan.q)
+                continue;
             const uint8_t* dm = reinterpret_cast<const uint8_t*>(out[size_t(m)].constData()) + at;
             const uint8_t g = GfPow2(rank++);
             for (size_t i = 0; i < block; ++i) {
                 p[i] ^= dm[i];
-                if (q) q[i] ^= GfMul(g, dm[i]);
+                if (q)
+                    q[i] ^= GfMul(g, dm[i]);
             }
         }
     }
     return out;
 }
 
-QByteArray Sha256(const QByteArray& b) { return QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex(); }
+QByteArray Sha256(const QByteArray& b)
+{
+    return QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex();
+}
 
 QString MissingFree(int level, const std::vector<uint32_t>& order)
 {
-    return RaidMemberOrderText(level, order).replace(QStringLiteral("M1"), QStringLiteral("M")).replace(
-        QStringLiteral("M2"), QStringLiteral("M"));
+    return RaidMemberOrderText(level, order)
+        .replace(QStringLiteral("M1"), QStringLiteral("M"))
+        .replace(QStringLiteral("M2"), QStringLiteral("M"));
 }
 
 } // namespace
@@ -210,7 +233,8 @@ void TstRaidSearch::initTestCase()
     // Rows of real partitions: slot "000:001", start, end, length.
     for (const QByteArray& line : mmls.readAll().split('\n')) {
         const QList<QByteArray> f = line.simplified().split(' ');
-        if (f.size() >= 5 && f[1].contains(':')) m_mmls.append({f[2].toULongLong(), f[4].toULongLong()});
+        if (f.size() >= 5 && f[1].contains(':'))
+            m_mmls.append({f[2].toULongLong(), f[4].toULongLong()});
     }
     QCOMPARE(m_mmls.size(), 3);
 }
@@ -253,7 +277,8 @@ void TstRaidSearch::workedMaps()
     QFETCH(int, delay);
     QFETCH(QString, map);
     const QString striper = StriperMap(level, 4, order, delay);
-    if (!map.isEmpty()) QCOMPARE(striper, map); // the striper is right first
+    if (!map.isEmpty())
+        QCOMPARE(striper, map); // the striper is right first
     QCOMPARE(EngineMap(level, 4, order, delay), striper);
 }
 
@@ -265,8 +290,8 @@ void TstRaidSearch::mapCounts()
         int level, n, delay, order;
         size_t cells;
         uint32_t cycle;
-    } cases[] = {{0, 3, 1, 0, 9, 9}, {5, 4, 2, 1, 32, 24}, {6, 5, 1, 3, 25, 15}, {5, 4, 1, 0, 0, 12},
-                 {5, 4, 1, 5, 0, 12}, {6, 3, 1, 1, 0, 0}, {1, 2, 1, 1, 0, 0}, {5, 4, 33, 1, 0, 0}};
+    } cases[] = {{0, 3, 1, 0, 9, 9},  {5, 4, 2, 1, 32, 24}, {6, 5, 1, 3, 25, 15}, {5, 4, 1, 0, 0, 12},
+                 {5, 4, 1, 5, 0, 12}, {6, 3, 1, 1, 0, 0},   {1, 2, 1, 1, 0, 0},   {5, 4, 33, 1, 0, 0}};
     for (const Case& c : cases) {
         RaidExtent b{};
         b.level = uint8_t(c.level);
@@ -276,7 +301,8 @@ void TstRaidSearch::mapCounts()
         QCOMPARE(map.size(), c.cells);
         QCOMPARE(RaidCycleBlocks(c.level, uint32_t(c.n), uint32_t(c.delay)), c.cycle);
         if (c.level == 6 && !map.empty()) // stripe rows run 0 .. delay x n - 1, one per row of cells
-            for (size_t i = 0; i < map.size(); ++i) QCOMPARE(map[i].stripeRow, uint32_t(i / size_t(c.n)));
+            for (size_t i = 0; i < map.size(); ++i)
+                QCOMPARE(map[i].stripeRow, uint32_t(i / size_t(c.n)));
     }
 }
 
@@ -285,12 +311,14 @@ void TstRaidSearch::memberOrders()
     RaidMemberOrders orders({1, 2, 3});
     QStringList got;
     std::vector<uint32_t> o;
-    while (orders.Next(&o)) got << RaidMemberOrderText(5, o);
+    while (orders.Next(&o))
+        got << RaidMemberOrderText(5, o);
     QCOMPARE(got, QStringList({"1-2-3", "1-3-2", "2-1-3", "2-3-1", "3-2-1", "3-1-2"}));
     // Five members: 120 orders, each once.
     RaidMemberOrders five({0, 1, 2, 3, 4});
     QSet<QString> seen;
-    while (five.Next(&o)) seen.insert(RaidMemberOrderText(0, o));
+    while (five.Next(&o))
+        seen.insert(RaidMemberOrderText(0, o));
     QCOMPARE(seen.size(), 120);
     QCOMPARE(RaidMemberOrderText(6, {1, kRaidMissingDrive, kRaidSecondMissingDrive}), QStringLiteral("1-M1-M2"));
     QCOMPARE(RaidMemberOrderText(5, {2, 0, kRaidMissingDrive}), QStringLiteral("2-0-M"));
@@ -321,7 +349,8 @@ void TstRaidSearch::candidateCount()
     QFETCH(qulonglong, count);
     RaidSearchChoices c;
     c.level = level;
-    for (int i = 0; i < members; ++i) c.members.push_back({uint32_t(i), 0, 1000});
+    for (int i = 0; i < members; ++i)
+        c.members.push_back({uint32_t(i), 0, 1000});
     const auto kb = DefaultRaidBlockSizesKb();
     c.blockSizesKb.assign(kb.begin(), kb.begin() + blocks);
     c.searchStartSectors = starts > 0;
@@ -330,14 +359,17 @@ void TstRaidSearch::candidateCount()
     const auto po = DefaultRaidParityOrders();
     c.parityOrders.assign(po.begin(), po.begin() + orders);
     QCOMPARE(RaidCandidateCount(c), count);
-    if (count > 100000) return;
+    if (count > 100000)
+        return;
     // The cursor makes exactly that many, the last field changing fastest.
     RaidCandidateCursor cursor(c);
     RaidCandidate k, first;
     uint64_t made = 0;
     while (cursor.Next(&k)) {
-        if (made == 0) first = k;
-        if (made == 1 && level != 0 && orders > 1) QCOMPARE(k.parityOrder, 2u);
+        if (made == 0)
+            first = k;
+        if (made == 1 && level != 0 && orders > 1)
+            QCOMPARE(k.parityOrder, 2u);
         ++made;
     }
     QCOMPARE(made, count);
@@ -351,7 +383,8 @@ void TstRaidSearch::capEndsTheSearch()
     // Members that cannot be read: every candidate fails fast.
     RaidSearchChoices c;
     c.level = 5;
-    for (uint32_t i = 0; i < 6; ++i) c.members.push_back({60000 + i, 0, 4096});
+    for (uint32_t i = 0; i < 6; ++i)
+        c.members.push_back({60000 + i, 0, 4096});
     c.blockSizesKb = DefaultRaidBlockSizesKb();
     c.parityOrders = DefaultRaidParityOrders();
     c.candidateCap = 500;
@@ -377,7 +410,8 @@ void TstRaidSearch::stopEndsTheSearch()
     // cap; Stop, asked once the worker has begun, ends the run.
     RaidSearchChoices c;
     c.level = 5;
-    for (uint32_t i = 0; i < 8; ++i) c.members.push_back({60000 + i, 0, 1u << 20});
+    for (uint32_t i = 0; i < 8; ++i)
+        c.members.push_back({60000 + i, 0, 1u << 20});
     c.blockSizesKb = DefaultRaidBlockSizesKb();
     c.searchStartSectors = true;
     c.startSectors = DefaultRaidStartSectors();
@@ -387,7 +421,8 @@ void TstRaidSearch::stopEndsTheSearch()
     std::atomic<bool> told{false};
     RaidSearchJob job(c);
     job.Start([&](uint64_t, uint64_t) {
-        if (!told.exchange(true)) begun.set_value();
+        if (!told.exchange(true))
+            begun.set_value();
     });
     begun.get_future().wait();
     job.Stop();
@@ -404,9 +439,11 @@ void TstRaidSearch::startSectors()
     // The list holds 33 start sectors; a 34th is refused.
     RaidSearchChoices c;
     c.level = 5;
-    for (uint32_t i = 0; i < 3; ++i) c.members.push_back({i, 0, 100000});
+    for (uint32_t i = 0; i < 3; ++i)
+        c.members.push_back({i, 0, 100000});
     c.searchStartSectors = true;
-    for (uint64_t s = 0; s < 33; ++s) c.startSectors.push_back(s * 63);
+    for (uint64_t s = 0; s < 33; ++s)
+        c.startSectors.push_back(s * 63);
     QCOMPARE(CheckRaidSearchChoices(c), QString());
     QCOMPARE(RaidCandidateCount(c), 6ull * 33);
     c.startSectors.push_back(5000);
@@ -422,10 +459,12 @@ void TstRaidSearch::startSectors()
     k.blockKb = 8;
     k.startSector = 100;
     k.parityOrder = 1;
-    for (RaidMember& m : c.members) m.sectorCount = 1000;
+    for (RaidMember& m : c.members)
+        m.sectorCount = 1000;
     c.startSectors = {100};
     const RaidExtent b = MakeCandidateBlock(c, k);
-    for (int i = 0; i < 3; ++i) QCOMPARE(uint64_t(b.members[i].startSector), 100ull);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(uint64_t(b.members[i].startSector), 100ull);
     QCOMPARE(RaidVirtualSectors(b), 56ull * 16 * 2);
     // Not searched: each member keeps its own start sector.
     c.searchStartSectors = false;
@@ -462,7 +501,8 @@ void TstRaidSearch::choicesRefused()
     QVERIFY2(out.message.contains(why), qPrintable(out.message));
     QCOMPARE(out.tried, 0ull);
     RaidCandidate k;
-    for (const RaidMember& m : c.members) k.order.push_back(m.drive);
+    for (const RaidMember& m : c.members)
+        k.order.push_back(m.drive);
     k.blockKb = 64;
     k.parityOrder = 1;
     QString problem;
@@ -526,10 +566,10 @@ void TstRaidSearch::damagedTables()
     } else if (kind == QLatin1String("fat-loop")) {
         entry(0, 0, 0x0C, 100, 2000);
         bootSector(100, "MSWIN4.1");
-        disk[100 * 512 + 13] = 1;               // sectors per cluster
+        disk[100 * 512 + 13] = 1;                                   // sectors per cluster
         qToLittleEndian<uint16_t>(8, disk.data() + 100 * 512 + 14); // reserved
-        put32(100 * 512 + 36, 4);               // FAT sectors
-        put32(100 * 512 + 44, 2);               // root cluster
+        put32(100 * 512 + 36, 4);                                   // FAT sectors
+        put32(100 * 512 + 44, 2);                                   // root cluster
         put32(108 * 512 + 0, 0x0FFFFFF8u);
         put32(108 * 512 + 8, 3); // 2 -> 3 -> 2 -> ...
         put32(108 * 512 + 12, 2);
@@ -545,14 +585,16 @@ void TstRaidSearch::damagedTables()
     RaidDiskProbe probe(read);
     const uint8_t* s0 = reinterpret_cast<const uint8_t*>(disk.constData());
     probe.CheckMbrPartitions(s0);
-    if (!probe.gptFound) probe.WalkMbrPartitions(0, s0);
+    if (!probe.gptFound)
+        probe.WalkMbrPartitions(0, s0);
     QCOMPARE(int(probe.partitions.size()), strictCount);
     if (kind == QLatin1String("fat-loop")) {
         QVERIFY(probe.CountFileSystemHits());
         QCOMPARE(probe.hits, 3u); // the FAT signature; no sub-directory found, and the loop ended
     }
     probe.Reset();
-    if (!probe.ListGptPartitions(s0)) probe.ListMbrPartitions(0, s0);
+    if (!probe.ListGptPartitions(s0))
+        probe.ListMbrPartitions(0, s0);
     QCOMPARE(int(probe.partitions.size()), lenientCount);
 }
 
@@ -637,30 +679,32 @@ void TstRaidSearch::searchFindsTheSet()
     }
     if (viaProbe) {
         // The members in reverse, as below: the true order lists them back.
-        const AgTest::ProcessResult search = AgTest::Run(
-            AgTest::ProbePath(),
-            QStringList{QStringLiteral("raid-search")} + probeMembers
-                << QStringLiteral("--level=%1").arg(shape.level) << QStringLiteral("--delay=%1").arg(shape.delay),
-            600000);
+        const AgTest::ProcessResult search = AgTest::Run(AgTest::ProbePath(),
+                                                         QStringList{QStringLiteral("raid-search")} + probeMembers
+                                                             << QStringLiteral("--level=%1").arg(shape.level)
+                                                             << QStringLiteral("--delay=%1").arg(shape.delay),
+                                                         600000);
         QVERIFY2(search.exitCode == 0, search.err.constData());
         QStringList order;
-        for (int i = shape.n - 1; i >= 0; --i) order << QString::number(i);
+        for (int i = shape.n - 1; i >= 0; --i)
+            order << QString::number(i);
         const QString first = QString::fromUtf8(search.out.split('\n').value(0));
         const QStringList f = first.split(QLatin1Char(' '));
         QCOMPARE(f.size(), 7);
         QCOMPARE(f[0], QStringLiteral("100"));
         QCOMPARE(f[1].toInt(), shape.level);
         // Two missing members may stand in either order.
-        if (missing.size() < 2) QCOMPARE(f[2], order.join(QLatin1Char(',')));
+        if (missing.size() < 2)
+            QCOMPARE(f[2], order.join(QLatin1Char(',')));
         QCOMPARE(f.mid(3), (QStringList{QString::number(shape.blockKb), QStringLiteral("0"),
                                         QString::number(shape.order), QString::number(shape.delay)}));
-        const AgTest::ProcessResult dump = AgTest::Run(
-            AgTest::ProbePath(),
-            QStringList{QStringLiteral("raid-dump")} + probeMembers
-                << QStringLiteral("--level=%1").arg(shape.level) << QStringLiteral("--order=") + f[2]
-                << QStringLiteral("--block-kb=") + f[3] << QStringLiteral("--parity=") + f[5]
-                << QStringLiteral("--delay=") + f[6],
-            600000);
+        const AgTest::ProcessResult dump =
+            AgTest::Run(AgTest::ProbePath(),
+                        QStringList{QStringLiteral("raid-dump")} + probeMembers
+                            << QStringLiteral("--level=%1").arg(shape.level) << QStringLiteral("--order=") + f[2]
+                            << QStringLiteral("--block-kb=") + f[3] << QStringLiteral("--parity=") + f[5]
+                            << QStringLiteral("--delay=") + f[6],
+                        600000);
         QVERIFY2(dump.exitCode == 0, dump.err.constData());
         QCOMPARE(Sha256(dump.out), m_sourceSha);
     }
@@ -675,8 +719,7 @@ void TstRaidSearch::searchFindsTheSet()
     c.parityDelay = uint8_t(shape.delay);
     for (auto it = truth.rbegin(); it != truth.rend(); ++it) {
         const bool absent = *it >= kRaidSecondMissingDrive;
-        c.members.push_back({*it, searchStarts ? 0 : shape.start,
-                             absent ? 0 : uint64_t(members[0].size()) / 512});
+        c.members.push_back({*it, searchStarts ? 0 : shape.start, absent ? 0 : uint64_t(members[0].size()) / 512});
     }
     // The rows checked through the probe search every default block size;
     // the others a few around the true one, to keep the test short.
@@ -684,7 +727,8 @@ void TstRaidSearch::searchFindsTheSet()
     if (std::find(c.blockSizesKb.begin(), c.blockSizesKb.end(), shape.blockKb) == c.blockSizesKb.end())
         c.blockSizesKb.push_back(shape.blockKb);
     c.searchStartSectors = searchStarts;
-    if (searchStarts) c.startSectors = {0, 63, 1088, 2047};
+    if (searchStarts)
+        c.startSectors = {0, 63, 1088, 2047};
     c.parityOrders = DefaultRaidParityOrders();
     const RaidSearchOutcome out = SearchRaidCandidates(c, nullptr, {});
     QVERIFY2(!out.results.empty(), qPrintable(out.message));
@@ -696,7 +740,8 @@ void TstRaidSearch::searchFindsTheSet()
     // same set.
     QCOMPARE(MissingFree(shape.level, top.order), MissingFree(shape.level, truth));
     QCOMPARE(top.blockKb, shape.blockKb);
-    if (shape.level != 0) QCOMPARE(int(top.parityOrder), shape.order);
+    if (shape.level != 0)
+        QCOMPARE(int(top.parityOrder), shape.order);
     QCOMPARE(top.startSector, searchStarts ? shape.start : 0);
 
     // The chosen result as the sector reader's virtual disk, end to end.
@@ -713,11 +758,20 @@ void TstRaidSearch::searchFindsTheSet()
     QCOMPARE(hash.result().toHex(), m_sourceSha);
     const std::vector<RaidPartitionEntry> parts = ListRaidPartitions();
     QList<QPair<uint64_t, uint64_t>> got;
-    for (const RaidPartitionEntry& p : parts) got.append({p.startSector, p.length});
+    for (const RaidPartitionEntry& p : parts)
+        got.append({p.startSector, p.length});
     QCOMPARE(got, m_mmls);
     gApp.bRaidMode = 0;
     registry.ClearImageMapping();
     ResetSectorReaderCache();
+    // The members were only read.
+    for (int m = 0, p = 0; m < shape.n; ++m) {
+        if (std::find(missing.begin(), missing.end(), m) != missing.end())
+            continue;
+        QFile f(paths[p++]);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll() == members[size_t(m)]);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstRaidSearch)

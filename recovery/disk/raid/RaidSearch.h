@@ -52,20 +52,20 @@ constexpr uint64_t kRaidCandidateCap = 1000000;
 // try. Empty value lists take the first default (1 KB, start 0, Left
 // Synchronous).
 struct RaidSearchChoices {
-    int level = 5;                     // 0, 5 or 6
-    uint8_t parityDelay = 1;           // 1 to 32
-    std::vector<RaidMember> members;   // drive, own start sector, sector count
+    int level = 5;                   // 0, 5 or 6
+    uint8_t parityDelay = 1;         // 1 to 32
+    std::vector<RaidMember> members; // drive, own start sector, sector count
     std::vector<uint32_t> blockSizesKb;
-    bool searchStartSectors = false;   // off: every member starts at its own start sector
+    bool searchStartSectors = false; // off: every member starts at its own start sector
     std::vector<uint64_t> startSectors;
     std::vector<uint32_t> parityOrders;
     uint64_t candidateCap = kRaidCandidateCap; // at most kRaidCandidateCap
 };
 
 // The default entries of the three lists, in list order.
-std::vector<uint32_t> DefaultRaidBlockSizesKb();   // 1, 2, 4, ... 4096
-std::vector<uint64_t> DefaultRaidStartSectors();   // 0, 63, 127, ... 2047
-std::vector<uint32_t> DefaultRaidParityOrders();   // 1 to 4
+std::vector<uint32_t> DefaultRaidBlockSizesKb(); // 1, 2, 4, ... 4096
+std::vector<uint64_t> DefaultRaidStartSectors(); // 0, 63, 127, ... 2047
+std::vector<uint32_t> DefaultRaidParityOrders(); // 1 to 4
 
 // Why the choices cannot be searched ("" when they can).
 QString CheckRaidSearchChoices(const RaidSearchChoices& c);
@@ -77,8 +77,8 @@ uint64_t RaidCandidateCount(const RaidSearchChoices& c);
 struct RaidCandidate {
     std::vector<uint32_t> order; // member drives in the order to try
     uint32_t blockKb = 0;
-    uint64_t startSector = 0;    // 0 when start sectors are not searched
-    uint32_t parityOrder = 0;    // 0 for RAID 0
+    uint64_t startSector = 0; // 0 when start sectors are not searched
+    uint32_t parityOrder = 0; // 0 for RAID 0
 };
 
 // Every order of the members by the recursive exchange (A B C, A C B, B A C,
@@ -204,7 +204,7 @@ struct RaidSearchResult {
 
 struct RaidSearchOutcome {
     std::vector<RaidSearchResult> results; // best first (ties in search order)
-    uint64_t total = 0;   // candidates of the choices
+    uint64_t total = 0;                    // candidates of the choices
     uint64_t tried = 0;
     bool stopped = false; // Stop ended it
     bool capped = false;  // the cap ended it

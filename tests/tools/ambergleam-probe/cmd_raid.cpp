@@ -52,14 +52,14 @@ bool ParseArgs(const QStringList& args, const QStringList& known, ProbeRaidArgs*
     return true;
 }
 
-template <typename T>
-bool NumberList(const QString& text, std::vector<T>* out)
+template <typename T> bool NumberList(const QString& text, std::vector<T>* out)
 {
     out->clear();
     for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
         const qulonglong v = part.trimmed().toULongLong(&ok);
-        if (!ok || v > qulonglong(std::numeric_limits<T>::max())) return false;
+        if (!ok || v > qulonglong(std::numeric_limits<T>::max()))
+            return false;
         out->push_back(T(v));
     }
     return !out->empty();
@@ -103,9 +103,11 @@ bool CommonChoices(const ProbeRaidArgs& a, RaidSearchChoices* c, QString* why)
 {
     bool ok = true;
     c->level = a.options.value(QStringLiteral("level"), QStringLiteral("5")).toInt(&ok);
-    if (!ok) return *why = QStringLiteral("--level must be 0, 5 or 6"), false;
+    if (!ok)
+        return *why = QStringLiteral("--level must be 0, 5 or 6"), false;
     const uint32_t delay = a.options.value(QStringLiteral("delay"), QStringLiteral("1")).toUInt(&ok);
-    if (!ok || delay < 1 || delay > 32) return *why = QStringLiteral("--delay must be 1 to 32"), false;
+    if (!ok || delay < 1 || delay > 32)
+        return *why = QStringLiteral("--delay must be 1 to 32"), false;
     c->parityDelay = uint8_t(delay);
     return MapMembers(a.members, c, why);
 }
@@ -115,7 +117,8 @@ QString OrderText(const RaidSearchChoices& c, const std::vector<uint32_t>& order
     QStringList parts;
     for (uint32_t d : order)
         for (size_t i = 0; i < c.members.size(); ++i)
-            if (c.members[i].drive == d) parts << QString::number(i);
+            if (c.members[i].drive == d)
+                parts << QString::number(i);
     return parts.join(QLatin1Char(','));
 }
 
@@ -131,16 +134,19 @@ int RunRaidSearch(const QStringList& args)
     }
     c.blockSizesKb = DefaultRaidBlockSizesKb();
     c.parityOrders = DefaultRaidParityOrders();
-    if (a.options.contains(QStringLiteral("block-kb")) && !NumberList(a.options[QStringLiteral("block-kb")], &c.blockSizesKb))
+    if (a.options.contains(QStringLiteral("block-kb"))
+        && !NumberList(a.options[QStringLiteral("block-kb")], &c.blockSizesKb))
         return ProbeErr(QStringLiteral("raid-search: bad --block-kb")), 2;
-    if (a.options.contains(QStringLiteral("parity")) && !NumberList(a.options[QStringLiteral("parity")], &c.parityOrders))
+    if (a.options.contains(QStringLiteral("parity"))
+        && !NumberList(a.options[QStringLiteral("parity")], &c.parityOrders))
         return ProbeErr(QStringLiteral("raid-search: bad --parity")), 2;
     if (a.options.contains(QStringLiteral("start"))) {
         c.searchStartSectors = true;
         if (!NumberList(a.options[QStringLiteral("start")], &c.startSectors))
             return ProbeErr(QStringLiteral("raid-search: bad --start")), 2;
     }
-    if (a.options.contains(QStringLiteral("cap"))) c.candidateCap = a.options[QStringLiteral("cap")].toULongLong();
+    if (a.options.contains(QStringLiteral("cap")))
+        c.candidateCap = a.options[QStringLiteral("cap")].toULongLong();
     const RaidSearchOutcome out = SearchRaidCandidates(c, nullptr, {});
     if (out.tried == 0 && !out.message.isEmpty()) {
         ProbeErr(QStringLiteral("raid-search: %1").arg(out.message));
@@ -155,7 +161,8 @@ int RunRaidSearch(const QStringList& args)
                      .arg(r.startSector)
                      .arg(r.parityOrder)
                      .arg(c.level == 0 ? 1 : c.parityDelay));
-    if (!out.message.isEmpty()) ProbeErr(QStringLiteral("raid-search: %1").arg(out.message));
+    if (!out.message.isEmpty())
+        ProbeErr(QStringLiteral("raid-search: %1").arg(out.message));
     return out.results.empty() ? 1 : 0;
 }
 
@@ -174,19 +181,23 @@ int RunRaidDump(const QStringList& args)
     if (!NumberList(a.options.value(QStringLiteral("order")), &indexes) || indexes.size() != c.members.size())
         return ProbeErr(QStringLiteral("raid-dump: --order must list every member once")), 2;
     for (uint32_t i : indexes) {
-        if (i >= c.members.size()) return ProbeErr(QStringLiteral("raid-dump: --order names member %1").arg(i)), 2;
+        if (i >= c.members.size())
+            return ProbeErr(QStringLiteral("raid-dump: --order names member %1").arg(i)), 2;
         k.order.push_back(c.members[i].drive);
     }
     bool ok = false;
     k.blockKb = a.options.value(QStringLiteral("block-kb")).toUInt(&ok);
-    if (!ok) return ProbeErr(QStringLiteral("raid-dump: --block-kb is needed")), 2;
+    if (!ok)
+        return ProbeErr(QStringLiteral("raid-dump: --block-kb is needed")), 2;
     k.parityOrder = a.options.value(QStringLiteral("parity"), QStringLiteral("1")).toUInt(&ok);
-    if (!ok) return ProbeErr(QStringLiteral("raid-dump: bad --parity")), 2;
+    if (!ok)
+        return ProbeErr(QStringLiteral("raid-dump: bad --parity")), 2;
     if (a.options.contains(QStringLiteral("start"))) {
         // The start sector applies to every member; a negative one is refused.
         const QString text = a.options[QStringLiteral("start")];
         k.startSector = text.toULongLong(&ok);
-        if (!ok) return ProbeErr(QStringLiteral("raid-dump: --start must be a sector number of 0 or more")), 2;
+        if (!ok)
+            return ProbeErr(QStringLiteral("raid-dump: --start must be a sector number of 0 or more")), 2;
         c.searchStartSectors = true;
     }
     const uint64_t sectors = ApplyRaidParameters(c, k, &why);
@@ -201,7 +212,8 @@ int RunRaidDump(const QStringList& args)
             ProbeErr(QStringLiteral("raid-dump: sectors %1 to %2 could not be read").arg(s).arg(s + n - 1));
             return 1;
         }
-        if (std::fwrite(buf.data(), 1, size_t(n) * 512, stdout) != size_t(n) * 512) return 1;
+        if (std::fwrite(buf.data(), 1, size_t(n) * 512, stdout) != size_t(n) * 512)
+            return 1;
         s += n;
     }
     gApp.bRaidMode = 0;
@@ -214,6 +226,5 @@ const ProbeCommand kProbeRaidSearch{"raid-search",
                                     "MEMBER... [--level=0|5|6] [--delay=D] [--block-kb=K,...] [--start=S,...] "
                                     "[--parity=P,...] [--cap=N]",
                                     &RunRaidSearch};
-const ProbeCommand kProbeRaidDump{"raid-dump",
-                                  "MEMBER... --level=L --order=I,J,K --block-kb=B --parity=1..4 --delay=D [--start=S]",
-                                  &RunRaidDump};
+const ProbeCommand kProbeRaidDump{
+    "raid-dump", "MEMBER... --level=L --order=I,J,K --block-kb=B --parity=1..4 --delay=D [--start=S]", &RunRaidDump};
