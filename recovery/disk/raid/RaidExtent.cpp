@@ -533,6 +533,13 @@ int ReadRaidSet(int64_t sector, void* buffer, int64_t byteCount)
     return CopyStripes(e, RowsOfSet(), sector, static_cast<uint8_t*>(buffer), byteCount);
 }
 
+int ReadRaidRows(const RaidExtent& block, const std::vector<LayoutRow>& rows, int64_t sector, void* buffer,
+                 int64_t byteCount)
+{
+    return CopyStripes(block, IndexRows(rows.cbegin(), rows.cend(), block.cycleLength), sector,
+                       static_cast<uint8_t*>(buffer), byteCount);
+}
+
 int ReadRaidStripe(int64_t sector, uint8_t* stripe)
 {
     const RaidExtent& p = RaidSet().raidParams;

@@ -140,6 +140,10 @@ void InitGaloisLogTable();
 // 1 when every stripe was read or rebuilt, 0 otherwise (nothing made up).
 int ReadRaidSet(int64_t sector, void* buffer, int64_t byteCount);
 int ReadRaidStripe(int64_t sector, uint8_t* stripe);
+// The same through a parameter block and rows other than the global set's
+// (the candidates of a parameter search).
+int ReadRaidRows(const RaidExtent& block, const std::vector<LayoutRow>& rows, int64_t sector, void* buffer,
+                 int64_t byteCount);
 // The same for one NAS extent; sector counts from the extent's start.
 int ReadNasStripedExtent(int64_t sector, void* buffer, int64_t byteCount, const RaidExtent* extent);
 int ReadNasExtentStripe(int64_t sector, uint8_t* stripe, const RaidExtent* extent);

@@ -59,3 +59,7 @@ extern const ProbeCommand kProbeHash;
 // The recovery program's update check and download (cmd_update.cpp).
 extern const ProbeCommand kProbeUpdateCheck;
 extern const ProbeCommand kProbeUpdateDownload;
+
+// RAID reconstruction (cmd_raid.cpp).
+extern const ProbeCommand kProbeRaidSearch;
+extern const ProbeCommand kProbeRaidDump;

@@ -31,6 +31,7 @@ const std::map<std::string, ProbeCommand>& Commands()
         m[kProbeHash.name] = kProbeHash; // cmd_hash.cpp
         for (const ProbeCommand* c : {&kProbeCase, &kProbeCaseDetails}) // cmd_case.cpp
             m[c->name] = *c;
+        for (const ProbeCommand* c : {&kProbeRaidSearch, &kProbeRaidDump}) m[c->name] = *c; // cmd_raid.cpp
         for (const ProbeCommand* c : {&kProbeMakeImage, &kProbeImageVolumes}) // cmd_imaging.cpp
             m[c->name] = *c;
         for (const ProbeCommand* c : {&kProbeUpdateCheck, &kProbeUpdateDownload}) // cmd_update.cpp
