@@ -639,8 +639,7 @@ QByteArray PsPackAndVideo(const QByteArray& es)
 
 video_engine::RepairOutcome RepairBytes(const QString& kind, const QByteArray& bytes, QByteArray* written)
 {
-    const video_engine::ByteView v{reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                   uint64_t(bytes.size())};
+    const video_engine::ByteView v{reinterpret_cast<const unsigned char*>(bytes.constData()), uint64_t(bytes.size())};
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     const video_engine::RepairOutcome r = kind == QLatin1String("ps")
@@ -659,14 +658,13 @@ void TestVideoRepair::mkvTrackListInsideInfoIsNotTaken()
 {
     const QByteArray tracks = EbmlElement(QByteArray::fromHex("1654ae6b"),
                                           EbmlElement(QByteArray::fromHex("ae"), QByteArray::fromHex("d78101")));
-    const QByteArray info
-        = EbmlElement(QByteArray::fromHex("1549a966"), EbmlElement(QByteArray::fromHex("2ad7b1"),
-                                                                   QByteArray::fromHex("0f4240"))
-                                                           + EbmlElement(QByteArray::fromHex("7ba9"), tracks));
-    const QByteArray cluster
-        = EbmlElement(QByteArray::fromHex("1f43b675"), EbmlElement(QByteArray::fromHex("e7"), QByteArray(1, '\0'))
-                                                           + EbmlElement(QByteArray::fromHex("a3"),
-                                                                         QByteArray::fromHex("8100000080aabbcc")));
+    const QByteArray info = EbmlElement(QByteArray::fromHex("1549a966"),
+                                        EbmlElement(QByteArray::fromHex("2ad7b1"), QByteArray::fromHex("0f4240"))
+                                            + EbmlElement(QByteArray::fromHex("7ba9"), tracks));
+    const QByteArray cluster =
+        EbmlElement(QByteArray::fromHex("1f43b675"),
+                    EbmlElement(QByteArray::fromHex("e7"), QByteArray(1, '\0'))
+                        + EbmlElement(QByteArray::fromHex("a3"), QByteArray::fromHex("8100000080aabbcc")));
     const QByteArray file = EbmlElement(QByteArray::fromHex("18538067"), info + tracks + cluster);
     const video_engine::ByteView v{reinterpret_cast<const unsigned char*>(file.constData()), uint64_t(file.size())};
     const video_engine::MkvHeaders h = video_engine::FindMkvHeaders(v);
@@ -690,8 +688,8 @@ void TestVideoRepair::repairsThatKeepNoMediaAreRefused_data()
     // A program stream cut inside its last packet: the picture that the cut
     // took part of is dropped from the packet where it begins.
     const QByteArray cut = QByteArray::fromHex("000001ba440004000401018a3ff8000001e01000800000");
-    QTest::newRow("ps picture then sequence header, cut") << QStringLiteral("ps") << PsPackAndVideo(picture + seq) + cut
-                                                          << QStringLiteral("no complete picture");
+    QTest::newRow("ps picture then sequence header, cut")
+        << QStringLiteral("ps") << PsPackAndVideo(picture + seq) + cut << QStringLiteral("no complete picture");
     QTest::newRow("ps sequence header then pictures, cut")
         << QStringLiteral("ps") << PsPackAndVideo(seq + picture) + PsPackAndVideo(picture) + cut << QString();
     // Packets of the PID that the association table names for the program
