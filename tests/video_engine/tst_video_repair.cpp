@@ -8,6 +8,7 @@
 #include "video_repair/engine/containers/AsfRepair.h"
 #include "video_repair/engine/containers/AviRepair.h"
 #include "video_repair/engine/containers/FlvRepair.h"
+#include "video_repair/engine/containers/MkvRepair.h"
 #include "video_repair/engine/containers/MpegPsRepair.h"
 #include "video_repair/engine/containers/MtsRepair.h"
 
@@ -98,6 +99,9 @@ private slots:
     void ffmpegConversions();
     void sharedStubs();
     void badInputs();
+    void mkvTrackListInsideInfoIsNotTaken();
+    void repairsThatKeepNoMediaAreRefused_data();
+    void repairsThatKeepNoMediaAreRefused();
 };
 
 void TestVideoRepair::initTestCase()
@@ -593,6 +597,138 @@ void TestVideoRepair::badInputs()
     // Usage errors.
     QCOMPARE(Run(Probe(), {QStringLiteral("repair"), empty}).exitCode, 2);
     QCOMPARE(Run(Probe(), {QStringLiteral("mend"), empty, dir.path()}).exitCode, 2);
+}
+
+namespace {
+
+QByteArray EbmlElement(const QByteArray& id, const QByteArray& data)
+{
+    QByteArray size(8, '\0');
+    size[0] = char(0x01);
+    quint64 n = quint64(data.size());
+    for (int i = 7; i >= 1; --i, n >>= 8)
+        size[i] = char(n & 0xff);
+    return id + size + data;
+}
+
+// A 192-byte transport packet of a PID with a unit start, its payload
+// filled up with 0xff.
+QByteArray TsPacket(int pid, const QByteArray& payload)
+{
+    QByteArray p = QByteArray::fromHex("00000000");
+    p.append(char(0x47));
+    p.append(char(0x40 | (pid >> 8)));
+    p.append(char(pid & 0xff));
+    p.append(char(0x10));
+    p.append(payload);
+    p.append(QByteArray(192 - p.size(), char(0xff)));
+    return p;
+}
+
+// A program stream pack header and a video packet of the given payload.
+QByteArray PsPackAndVideo(const QByteArray& es)
+{
+    QByteArray b = QByteArray::fromHex("000001ba440004000401018a3ff8");
+    const int length = 3 + es.size();
+    b += QByteArray::fromHex("000001e0");
+    b.append(char(length >> 8));
+    b.append(char(length & 0xff));
+    b += QByteArray::fromHex("800000") + es;
+    return b;
+}
+
+video_engine::RepairOutcome RepairBytes(const QString& kind, const QByteArray& bytes, QByteArray* written)
+{
+    const video_engine::ByteView v{reinterpret_cast<const unsigned char*>(bytes.constData()), uint64_t(bytes.size())};
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    const video_engine::RepairOutcome r = kind == QLatin1String("ps")
+                                              ? video_engine::RepairMpegPs(v, nullptr, out, nullptr)
+                                              : video_engine::RepairMts(v, nullptr, out, nullptr);
+    *written = out.data();
+    return r;
+}
+
+} // namespace
+
+// An Info whose title holds a copy of the track list: the search takes the
+// track list after the Info, so that the cluster walk of the repaired file
+// starts where its own clusters do.
+void TestVideoRepair::mkvTrackListInsideInfoIsNotTaken()
+{
+    const QByteArray tracks = EbmlElement(QByteArray::fromHex("1654ae6b"),
+                                          EbmlElement(QByteArray::fromHex("ae"), QByteArray::fromHex("d78101")));
+    const QByteArray info = EbmlElement(QByteArray::fromHex("1549a966"),
+                                        EbmlElement(QByteArray::fromHex("2ad7b1"), QByteArray::fromHex("0f4240"))
+                                            + EbmlElement(QByteArray::fromHex("7ba9"), tracks));
+    const QByteArray cluster =
+        EbmlElement(QByteArray::fromHex("1f43b675"),
+                    EbmlElement(QByteArray::fromHex("e7"), QByteArray(1, '\0'))
+                        + EbmlElement(QByteArray::fromHex("a3"), QByteArray::fromHex("8100000080aabbcc")));
+    const QByteArray file = EbmlElement(QByteArray::fromHex("18538067"), info + tracks + cluster);
+    const video_engine::ByteView v{reinterpret_cast<const unsigned char*>(file.constData()), uint64_t(file.size())};
+    const video_engine::MkvHeaders h = video_engine::FindMkvHeaders(v);
+    QCOMPARE(h.tracks, tracks);
+    QCOMPARE(h.tracksEnd, uint64_t(file.indexOf(cluster)));
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    const video_engine::RepairOutcome r = video_engine::RepairMkv(v, nullptr, false, out, nullptr);
+    QVERIFY2(r.repaired, qPrintable(r.reason));
+    QCOMPARE(r.pieces.size(), 1);
+    QVERIFY(out.data().endsWith(cluster));
+}
+
+void TestVideoRepair::repairsThatKeepNoMediaAreRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason"); // empty: repaired, and its repair repairs again
+    const QByteArray seq = QByteArray::fromHex("000001b3140010ff00000000");
+    const QByteArray picture = QByteArray::fromHex("0000010000080000aabbccdd");
+    // A program stream cut inside its last packet: the picture that the cut
+    // took part of is dropped from the packet where it begins.
+    const QByteArray cut = QByteArray::fromHex("000001ba440004000401018a3ff8000001e01000800000");
+    QTest::newRow("ps picture then sequence header, cut")
+        << QStringLiteral("ps") << PsPackAndVideo(picture + seq) + cut << QStringLiteral("no complete picture");
+    QTest::newRow("ps sequence header then pictures, cut")
+        << QStringLiteral("ps") << PsPackAndVideo(seq + picture) + PsPackAndVideo(picture) + cut << QString();
+    // Packets of the PID that the association table names for the program
+    // map, before the table, are no stream even where they read as one.
+    const QByteArray pat = QByteArray::fromHex("0000b00d0001c100000001e10000000000");
+    const QByteArray pmt = QByteArray::fromHex("0002b0120001c10000e101f00002e101f00000000000");
+    const QByteArray pes = QByteArray::fromHex("000001e0000080000000") + seq;
+    QTest::newRow("mts media on the program map pid")
+        << QStringLiteral("mts") << TsPacket(0x100, pes) + TsPacket(0, pat) + TsPacket(0x100, pmt)
+        << QStringLiteral("no transport packets of audio or video");
+    QTest::newRow("mts media on its own pid")
+        << QStringLiteral("mts") << TsPacket(0x101, pes) + TsPacket(0, pat) + TsPacket(0x100, pmt) << QString();
+}
+
+void TestVideoRepair::repairsThatKeepNoMediaAreRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QByteArray written;
+    const video_engine::RepairOutcome r = RepairBytes(kind, bytes, &written);
+    if (!reason.isEmpty()) {
+        QVERIFY(!r.repaired);
+        QVERIFY2(r.reason.contains(reason), qPrintable(r.reason));
+        return;
+    }
+    QVERIFY2(r.repaired, qPrintable(r.reason));
+    QByteArray again;
+    const video_engine::RepairOutcome r2 = RepairBytes(kind, written, &again);
+    QVERIFY2(r2.repaired, qPrintable(r2.reason));
+    // Neighbouring transport packets are one piece: their bytes are compared.
+    const auto measure = [&](const video_engine::RepairOutcome& o) {
+        uint64_t m = 0;
+        for (const video_engine::FoundPiece& p : o.pieces)
+            m += kind == QLatin1String("ps") ? 1 : p.length;
+        return m;
+    };
+    QVERIFY(measure(r) > 0);
+    QVERIFY(measure(r2) >= measure(r));
 }
 
 QTEST_GUILESS_MAIN(TestVideoRepair)

@@ -174,8 +174,11 @@ MkvHeaders FindMkvHeaders(const ByteView& f)
                     children += f.bytes(q, c.headerLength + c.size);
                 q += c.headerLength + c.size;
             }
-            if (sound && scale)
+            if (sound && scale) {
                 m.info = Element(kIdInfo, children);
+                // Its children are no track list: the search goes on after it.
+                p = end - 1;
+            }
             continue;
         }
         if (f.be32(p) == kIdTracks) {

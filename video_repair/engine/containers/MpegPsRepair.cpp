@@ -285,6 +285,9 @@ RepairOutcome RepairMpegPsFrom(WindowedSource& file, const ByteView* reference, 
     bool ok = out.write(firstPack) == firstPack.size();
     bool first = firstPack.isEmpty();
     bool prefixed = false;
+    // The video written holds a sequence header: a cut inside the first
+    // picture after it leaves none, and the stream no video.
+    bool headerKept = false;
     for (int i = 0; i < packets.size() && ok && !unread; ++i) {
         const PsPacket& pk = packets[i];
         if (IsVideo(pk.id) && (i < firstVideo || i > videoEnd))
@@ -304,16 +307,27 @@ RepairOutcome RepairMpegPsFrom(WindowedSource& file, const ByteView* reference, 
         } else {
             bytes = w.bytes(0, local.length);
         }
+        if (IsVideo(pk.id) && !headerKept) {
+            ByteView written;
+            written.data = reinterpret_cast<const unsigned char*>(bytes.constData());
+            written.size = uint64_t(bytes.size());
+            headerKept = Find(written, 6, written.size, 0xB3) < written.size;
+        }
         ok = out.write(bytes) == bytes.size();
         if (pk.id == 0xBA && first && !ownSystem && !system.isEmpty()) {
             ok = ok && out.write(system) == system.size();
         }
         if (pk.id == 0xBA)
             first = false;
-        r.pieces.append({pk.offset, pk.length});
+        // The packet the cut took a picture of is a piece as far as it is kept.
+        r.pieces.append({pk.offset, IsVideo(pk.id) && i == videoEnd ? uint64_t(bytes.size()) : pk.length});
     }
     if (unread) {
         r.reason = unreadable;
+        return r;
+    }
+    if (ok && !headerKept) {
+        r.reason = QStringLiteral("no complete picture follows the sequence header");
         return r;
     }
     if (ok)

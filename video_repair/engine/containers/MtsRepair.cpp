@@ -194,7 +194,7 @@ RepairOutcome RepairMtsFrom(WindowedSource& damaged, const ByteView* reference, 
     QByteArray pat, pmt;
     bool patFirst = false;
     QMap<int, uint8_t> streams;
-    int pesPackets = 0;
+    QMap<int, int> pesPackets; // unit starts of each stream
     uint64_t packets = 0;
     QByteArray arrival; // of the first packet
     bool read = ForEachPacket(damaged, stop, progress, [&](uint64_t, const ByteView& pk) {
@@ -216,7 +216,7 @@ RepairOutcome RepairMtsFrom(WindowedSource& damaged, const ByteView* reference, 
         } else if (pid >= 0x20 && pid < 0x1fff && pid != pmtPid && UnitStart(pk, 0)) {
             const QByteArray payload = Bytes(ByteView{pk.data + at, kPacket - uint64_t(at)});
             if (payload.startsWith(QByteArray("\0\0\1", 3))) {
-                ++pesPackets;
+                ++pesPackets[pid];
                 if (!streams.contains(pid) || streams.value(pid) == 0)
                     streams[pid] = StreamTypeOfPayload(payload);
             }
@@ -231,7 +231,11 @@ RepairOutcome RepairMtsFrom(WindowedSource& damaged, const ByteView* reference, 
         r.reason = QStringLiteral("stopped");
         return r;
     }
-    if (packets == 0 || pesPackets == 0) {
+    // The PID that the association table names for the program map holds
+    // the map, even where packets of it before the table read as media.
+    streams.remove(pmtPid);
+    pesPackets.remove(pmtPid);
+    if (packets == 0 || pesPackets.isEmpty()) {
         r.reason = QStringLiteral("no transport packets of audio or video were found in the file");
         return r;
     }
