@@ -78,34 +78,6 @@ void SetupList(CustomListWidget* list)
 }
 
 // Ids are unsigned decimal numbers: "07" and "7" are one id, no number is 0.
-uint32_t IdOf(const QString& text)
-{
-    bool ok = false;
-    const uint32_t id = text.trimmed().toUInt(&ok, 10);
-    return ok ? id : 0;
-}
-
-DriveNode* FindNode(uint32_t id, bool volume)
-{
-    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next) {
-        if (n->nodeNumber != id || !n->record)
-            continue;
-        const uint8_t k = n->kind;
-        if (volume ? (k == 1 || (k >= 24 && k <= 27)) : (k == 0 || k == 4))
-            return n;
-    }
-    return nullptr;
-}
-
-// The display name goes into the node's name field (207 units and the
-// terminator: the field is stored whole in scan files).
-void WriteDisplayName(DriveNode* node, const QString& name)
-{
-    const QString cut = name.left(int(sizeof node->fileName / 2) - 1);
-    SetText16(node->fileName, sizeof node->fileName, cut);
-    node->fileNameLength = uint32_t(cut.size() * 2);
-}
-
 QString HealthToolTip(uint8_t smartKnown, uint16_t temperature, uint8_t healthCode, bool* set)
 {
     return SmartHealthToolTip("RecoverFromWdgt", smartKnown, temperature, healthCode, set);
@@ -394,7 +366,7 @@ void RecoverFromWdgt::FillVolumeTiles()
         look.bitLocker = v->bitLockerFlag == 1;
         look.health = HealthOf(v->smartPresent, v->smartState);
         const QString tileName = VolumeTileName(label, name, look.lostDrive);
-        WriteDisplayName(n, tileName);
+        WriteTileDisplayName(n, tileName);
 
         auto* item = new QListWidgetItem(m_pVolumeList);
         auto* tile = new CustomVolumeButton(0, m_pVolumeList);
@@ -512,7 +484,7 @@ void RecoverFromWdgt::FillDiskTiles()
             identity ? DiskTileName(Text8(identity->model, sizeof identity->model).trimmed(),
                                     Text8(identity->serialNumber, sizeof identity->serialNumber).trimmed())
                      : DiskTileName(QByteArray(), QByteArray());
-        WriteDisplayName(n, tileName);
+        WriteTileDisplayName(n, tileName);
 
         auto* item = new QListWidgetItem(m_pDiskList);
         auto* tile = new CustomHardDriveButton(m_pDiskList);
@@ -683,7 +655,7 @@ void RecoverFromWdgt::OnButtonItemClicked(const QString& strID)
     if (gApp.bScanThreadRunning)
         return;
     gApp.bOpticalDriveSelected = 0;
-    const uint32_t id = IdOf(strID);
+    const uint32_t id = TileNodeId(strID);
     const QList<CustomVolumeButton*> volumes = VolumeTiles();
     const QList<CustomHardDriveButton*> disks = DiskTiles();
     QList<QPushButton*> allTiles;
@@ -692,7 +664,7 @@ void RecoverFromWdgt::OnButtonItemClicked(const QString& strID)
     for (CustomHardDriveButton* tile : disks)
         allTiles << tile;
     for (QPushButton* tile : allTiles) {
-        if (IdOf(IdOfTile(tile)) == id)
+        if (TileNodeId(IdOfTile(tile)) == id)
             continue;
         tile->setChecked(false);
         if (QAbstractButton* mark = MarkOf(tile))
@@ -708,14 +680,14 @@ void RecoverFromWdgt::OnButtonItemClicked(const QString& strID)
             SetMarkIcon(tile, "img_Unselect.png");
             continue;
         }
-        if (IdOf(tile->GetDriveId()) != id)
+        if (TileNodeId(tile->GetDriveId()) != id)
             continue;
         SetMarkIcon(tile, "img_Select.png");
         if (tile->IsOpticalDrive()) {
             decided = ChooseOpticalDrive(tile->GetDriveId(), tile->GetOpticalDriveData());
             break;
         }
-        DriveNode* node = FindNode(id, true);
+        DriveNode* node = TileNode(id, true);
         if (!node)
             break;
         gApp.pSelectedDrive = node;
@@ -737,11 +709,11 @@ void RecoverFromWdgt::OnButtonItemClicked(const QString& strID)
                 SetMarkIcon(tile, "img_Unselect.png");
                 continue;
             }
-            if (found || IdOf(tile->GetDriveNumber()) != id)
+            if (found || TileNodeId(tile->GetDriveNumber()) != id)
                 continue;
             found = true;
             SetMarkIcon(tile, "img_Select.png");
-            if (DriveNode* node = FindNode(id, false))
+            if (DriveNode* node = TileNode(id, false))
                 gApp.pSelectedDrive = node;
         }
     }
@@ -750,14 +722,14 @@ void RecoverFromWdgt::OnButtonItemClicked(const QString& strID)
 
 void RecoverFromWdgt::OnMouseEntered(const QString& strSelectedDriveID)
 {
-    const uint32_t id = IdOf(strSelectedDriveID);
+    const uint32_t id = TileNodeId(strSelectedDriveID);
     for (CustomVolumeButton* tile : VolumeTiles()) {
-        if (IdOf(tile->GetDriveId()) != id)
+        if (TileNodeId(tile->GetDriveId()) != id)
             continue;
         SetMarkIcon(tile, tile->isChecked() ? "img_SelectHover.png" : "img_UnselectHover.png");
         if (tile->IsOpticalDrive())
             return;
-        if (DriveNode* node = FindNode(id, true)) {
+        if (DriveNode* node = TileNode(id, true)) {
             const VolumeRecord* v = VolumeOf(node);
             bool set = false;
             const QString tip = HealthToolTip(v->smartPresent, v->temperature, v->smartState, &set);
@@ -767,10 +739,10 @@ void RecoverFromWdgt::OnMouseEntered(const QString& strSelectedDriveID)
         return;
     }
     for (CustomHardDriveButton* tile : DiskTiles()) {
-        if (IdOf(tile->GetDriveNumber()) != id)
+        if (TileNodeId(tile->GetDriveNumber()) != id)
             continue;
         SetMarkIcon(tile, tile->isChecked() ? "img_SelectHover.png" : "img_UnselectHover.png");
-        if (DriveNode* node = FindNode(id, false)) {
+        if (DriveNode* node = TileNode(id, false)) {
             const DiskIdentity* identity = DiskOf(node)->identity;
             bool set = true;
             const QString tip = identity
@@ -785,14 +757,14 @@ void RecoverFromWdgt::OnMouseEntered(const QString& strSelectedDriveID)
 
 void RecoverFromWdgt::OnMouseLeaved(const QString& strSelectedDriveID)
 {
-    const uint32_t id = IdOf(strSelectedDriveID);
+    const uint32_t id = TileNodeId(strSelectedDriveID);
     for (CustomVolumeButton* tile : VolumeTiles())
-        if (IdOf(tile->GetDriveId()) == id) {
+        if (TileNodeId(tile->GetDriveId()) == id) {
             SetMarkIcon(tile, tile->isChecked() ? "img_Select.png" : "img_Unselect.png");
             return;
         }
     for (CustomHardDriveButton* tile : DiskTiles())
-        if (IdOf(tile->GetDriveNumber()) == id) {
+        if (TileNodeId(tile->GetDriveNumber()) == id) {
             SetMarkIcon(tile, tile->isChecked() ? "img_Select.png" : "img_Unselect.png");
             return;
         }
@@ -827,7 +799,7 @@ void RecoverFromWdgt::DriveInfoMenu(unsigned int n)
     // loses its hover look.
     OnMouseLeaved(QString::number(n));
     for (CustomHardDriveButton* tile : DiskTiles())
-        if (IdOf(tile->GetDriveNumber()) == n) {
+        if (TileNodeId(tile->GetDriveNumber()) == n) {
             tile->m_pFrameLabel->clear();
             break;
         }

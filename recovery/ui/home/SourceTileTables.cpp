@@ -229,4 +229,30 @@ int TileCellHeight(float scale)
     return int(57 * scale + 10 * scale);
 }
 
+uint32_t TileNodeId(const QString& text)
+{
+    bool ok = false;
+    const uint32_t id = text.trimmed().toUInt(&ok, 10);
+    return ok ? id : 0;
+}
+
+DriveNode* TileNode(uint32_t id, bool volume)
+{
+    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next) {
+        if (n->nodeNumber != id || !n->record)
+            continue;
+        const uint8_t k = n->kind;
+        if (volume ? (k == 1 || (k >= 24 && k <= 27)) : (k == 0 || k == 4))
+            return n;
+    }
+    return nullptr;
+}
+
+void WriteTileDisplayName(DriveNode* node, const QString& name)
+{
+    const QString cut = name.left(int(sizeof node->fileName / 2) - 1);
+    SetText16(node->fileName, sizeof node->fileName, cut);
+    node->fileNameLength = uint32_t(cut.size() * 2);
+}
+
 } // namespace SourceTiles

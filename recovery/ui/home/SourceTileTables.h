@@ -61,4 +61,13 @@ QString DesktopMountPoint();
 int TileCellWidth(float scale);
 int TileCellHeight(float scale);
 
+// A tile's id text as a node number (0 when it is none).
+uint32_t TileNodeId(const QString& text);
+// The node a tile stands for: the volume (kinds 1, 24 to 27) or the disk
+// (kinds 0, 4) with that number; null when there is none.
+DriveNode* TileNode(uint32_t id, bool volume);
+// The name a tile shows, into the node's name field (207 units and the
+// terminator: the field is stored whole in scan files).
+void WriteTileDisplayName(DriveNode* node, const QString& name);
+
 } // namespace SourceTiles

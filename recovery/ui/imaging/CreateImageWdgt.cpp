@@ -37,32 +37,6 @@ using namespace SourceTiles;
 
 namespace {
 
-uint32_t IdOf(const QString& text)
-{
-    bool ok = false;
-    const uint32_t id = text.trimmed().toUInt(&ok, 10);
-    return ok ? id : 0;
-}
-
-DriveNode* FindNode(uint32_t id, bool volume)
-{
-    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next) {
-        if (n->nodeNumber != id || !n->record)
-            continue;
-        const uint8_t k = n->kind;
-        if (volume ? (k == 1 || (k >= 24 && k <= 27)) : (k == 0 || k == 4))
-            return n;
-    }
-    return nullptr;
-}
-
-void WriteDisplayName(DriveNode* node, const QString& name)
-{
-    const QString cut = name.left(int(sizeof node->fileName / 2) - 1);
-    SetText16(node->fileName, sizeof node->fileName, cut);
-    node->fileNameLength = uint32_t(cut.size() * 2);
-}
-
 QAbstractButton* MarkOf(QWidget* tile)
 {
     if (auto* v = qobject_cast<CustomVolumeButton*>(tile))
@@ -292,7 +266,7 @@ void CreateImageWdgt::FillVolumeTiles()
         look.bitLocker = v->bitLockerFlag == 1;
         look.health = HealthOf(v->smartPresent, v->smartState);
         const QString tileName = VolumeTileName(label, name, look.lostDrive);
-        WriteDisplayName(n, tileName);
+        WriteTileDisplayName(n, tileName);
 
         auto* item = new QListWidgetItem(m_pVolumeList);
         auto* tile = new CustomVolumeButton(0, m_pVolumeList);
@@ -346,7 +320,7 @@ void CreateImageWdgt::FillDiskTiles()
             identity ? DiskTileName(Text8(identity->model, sizeof identity->model).trimmed(),
                                     Text8(identity->serialNumber, sizeof identity->serialNumber).trimmed())
                      : DiskTileName(QByteArray(), QByteArray());
-        WriteDisplayName(n, tileName);
+        WriteTileDisplayName(n, tileName);
         auto* item = new QListWidgetItem(m_pDiskList);
         auto* tile = new CustomHardDriveButton(m_pDiskList);
         m_pDiskList->setItemWidget(item, tile);
@@ -422,7 +396,7 @@ void CreateImageWdgt::OnMouseEntered(const QString& strSelectedDriveID)
         SetMarkIcon(tile, tile->isChecked() ? "img_SelectHover.png" : "img_UnselectHover.png");
         if (tile->IsOpticalDrive() || id == 10000)
             return;
-        if (const DriveNode* node = FindNode(id, true)) {
+        if (const DriveNode* node = TileNode(id, true)) {
             const VolumeRecord* v = VolumeOf(node);
             bool set = false;
             const QString tip = SmartHealthToolTip("CreateImageWdgt", v->smartPresent, v->temperature, v->smartState, &set);
@@ -436,7 +410,7 @@ void CreateImageWdgt::OnMouseEntered(const QString& strSelectedDriveID)
         if (tile->GetDriveNumber().toUInt() != id)
             continue;
         SetMarkIcon(tile, tile->isChecked() ? "img_SelectHover.png" : "img_UnselectHover.png");
-        if (const DriveNode* node = FindNode(id, false)) {
+        if (const DriveNode* node = TileNode(id, false)) {
             const DiskIdentity* identity = DiskOf(node)->identity;
             bool set = true;
             const QString tip = identity ? SmartHealthToolTip("CreateImageWdgt", identity->smartAvailable,
@@ -481,7 +455,7 @@ void CreateImageWdgt::OnButtonItemClicked(const QString& strID)
         return;
     gApp.bSegmentRangeStale = 1;
     gApp.bOpticalDriveSelected = 0;
-    const uint32_t id = IdOf(strID);
+    const uint32_t id = TileNodeId(strID);
     QList<QPushButton*> tiles;
     for (CustomVolumeButton* t : VolumeTiles())
         tiles << t;
@@ -491,7 +465,7 @@ void CreateImageWdgt::OnButtonItemClicked(const QString& strID)
         const QString tileId = qobject_cast<CustomVolumeButton*>(tile)
                                    ? static_cast<CustomVolumeButton*>(tile)->GetDriveId()
                                    : static_cast<CustomHardDriveButton*>(tile)->GetDriveNumber();
-        if (IdOf(tileId) == id)
+        if (TileNodeId(tileId) == id)
             continue;
         tile->setChecked(false);
         if (QAbstractButton* mark = MarkOf(tile))
@@ -503,11 +477,11 @@ void CreateImageWdgt::OnButtonItemClicked(const QString& strID)
     DriveNode* source = nullptr;
     bool volume = false;
     for (CustomVolumeButton* tile : VolumeTiles()) {
-        if (!tile->isChecked() || tile->IsOpticalDrive() || IdOf(tile->GetDriveId()) != id)
+        if (!tile->isChecked() || tile->IsOpticalDrive() || TileNodeId(tile->GetDriveId()) != id)
             continue;
         SetMarkIcon(tile, "img_Select.png");
         if (id != 10000)
-            source = FindNode(id, true);
+            source = TileNode(id, true);
         volume = source != nullptr;
         break;
     }
@@ -518,11 +492,11 @@ void CreateImageWdgt::OnButtonItemClicked(const QString& strID)
                 SetMarkIcon(tile, "img_Unselect.png");
                 continue;
             }
-            if (found || IdOf(tile->GetDriveNumber()) != id)
+            if (found || TileNodeId(tile->GetDriveNumber()) != id)
                 continue;
             found = true;
             SetMarkIcon(tile, "img_Select.png");
-            source = FindNode(id, false);
+            source = TileNode(id, false);
         }
     }
     if (source) {

@@ -40,13 +40,6 @@ QFont Roboto(int points)
     return f;
 }
 
-uint32_t IdOf(const QString& text)
-{
-    bool ok = false;
-    const uint32_t id = text.trimmed().toUInt(&ok, 10);
-    return ok ? id : 0;
-}
-
 bool IsPhysicalDisk(const DriveNode* n)
 {
     return n && n->record && (n->kind & ~uint8_t(4)) == 0;
@@ -393,12 +386,12 @@ void LostVolumeSearchWdgt::OnButtonItemClicked(QString strID)
     if (gApp.bScanThreadRunning.load())
         return;
     if (gApp.nProductCode == kProductDataRecovery) {
-        const uint32_t id = IdOf(strID);
+        const uint32_t id = TileNodeId(strID);
         gApp.bOpticalDriveSelected = 0;
         gApp.pSelectedDrive = nullptr;
         const QList<CustomHardDriveButton*> tiles = DiskTiles();
         for (CustomHardDriveButton* tile : tiles) {
-            if (IdOf(tile->GetDriveNumber()) == id)
+            if (TileNodeId(tile->GetDriveNumber()) == id)
                 continue;
             tile->setChecked(false);
             if (tile->m_pCheckButton)
@@ -406,7 +399,7 @@ void LostVolumeSearchWdgt::OnButtonItemClicked(QString strID)
             SetMark(tile, "img_Unselect.png");
         }
         for (CustomHardDriveButton* tile : tiles) {
-            if (IdOf(tile->GetDriveNumber()) != id)
+            if (TileNodeId(tile->GetDriveNumber()) != id)
                 continue;
             if (tile->isChecked()) {
                 SetMark(tile, "img_Select.png");
@@ -424,9 +417,9 @@ void LostVolumeSearchWdgt::OnMouseEntered(QString strSelectedDriveID)
 {
     if (gApp.nProductCode != kProductDataRecovery)
         return;
-    const uint32_t id = IdOf(strSelectedDriveID);
+    const uint32_t id = TileNodeId(strSelectedDriveID);
     for (CustomHardDriveButton* tile : DiskTiles()) {
-        if (IdOf(tile->GetDriveNumber()) != id)
+        if (TileNodeId(tile->GetDriveNumber()) != id)
             continue;
         SetMark(tile, tile->isChecked() ? "img_SelectHover.png" : "img_UnselectHover.png");
         const DriveNode* node = DiskNode(id);
@@ -450,9 +443,9 @@ void LostVolumeSearchWdgt::OnMouseLeaved(QString strSelectedDriveID)
 {
     if (gApp.nProductCode != kProductDataRecovery)
         return;
-    const uint32_t id = IdOf(strSelectedDriveID);
+    const uint32_t id = TileNodeId(strSelectedDriveID);
     for (CustomHardDriveButton* tile : DiskTiles())
-        if (IdOf(tile->GetDriveNumber()) == id) {
+        if (TileNodeId(tile->GetDriveNumber()) == id) {
             SetMark(tile, tile->isChecked() ? "img_Select.png" : "img_Unselect.png");
             return;
         }
@@ -470,7 +463,7 @@ void LostVolumeSearchWdgt::DriveInfoMenu(uint number)
     OnMouseLeaved(QString::number(number));
     if (gApp.nProductCode == kProductDataRecovery || gApp.nProductCode == kProductZudevOrorudod)
         for (CustomHardDriveButton* tile : DiskTiles())
-            if (IdOf(tile->GetDriveNumber()) == number) {
+            if (TileNodeId(tile->GetDriveNumber()) == number) {
                 tile->m_pFrameLabel->clear();
                 break;
             }
