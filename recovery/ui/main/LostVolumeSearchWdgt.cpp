@@ -1,4 +1,5 @@
 #include "recovery/ui/main/LostVolumeSearchWdgt.h"
+#include "recovery/ui/main/ToolPageLook.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
@@ -31,14 +32,8 @@ using namespace SourceTiles;
 
 namespace {
 
-int Px(int design) { return int(float(design) * gApp.fScaleFactor); }
-
-QFont Roboto(int points)
-{
-    QFont f(QStringLiteral("Roboto"));
-    f.setPointSize(points);
-    return f;
-}
+using toolpage::Px;
+using toolpage::Roboto;
 
 bool IsPhysicalDisk(const DriveNode* n)
 {
@@ -210,45 +205,23 @@ void LostVolumeSearchWdgt::changeEvent(QEvent* event)
 
 void LostVolumeSearchWdgt::SetBackButtonText()
 {
-    const int blanks = gApp.bLangDE || gApp.bLangFR ? 4 : gApp.bLangIT ? 5 : 2;
-    m_pBackButton->setText(QString(blanks, QLatin1Char(' ')) + tr("Back"));
-    m_pBackButton->setFixedSize(Px(gApp.bLangIT ? 68 : 65), Px(25));
-    m_pBackButton->setFont(Roboto(9));
+    toolpage::SetBackButtonText(m_pBackButton, tr("Back"));
 }
 
 void LostVolumeSearchWdgt::ApplyButtonStyle()
 {
-    const char* text = gApp.nThemeCode == 1 ? "#000000" : "#FFFFFF";
-    const char* edge = gApp.nThemeCode == 1 ? "#5B6B82" : "#FFFFFF";
-    const char* hover = gApp.nThemeCode == 3 ? "#00D7FF" : gApp.nThemeCode == 2 ? "#67C2FF" : "#026FF3";
-    m_pBackButton->setStyleSheet(QStringLiteral("QPushButton{background-color: transparent; color:%1; border:1px solid %2;"
-                                                "border-radius: 4px;}QPushButton:hover,QPushButton:checked{color:%3;"
-                                                "border-color:%3;}QToolTip{color: #000000;background-color:#FFFFFF;"
-                                                "border-radius: 0px;}")
-                                     .arg(QLatin1String(text), QLatin1String(edge), QLatin1String(hover)));
+    m_pBackButton->setStyleSheet(toolpage::BackButtonSheet(true));
 }
 
 void LostVolumeSearchWdgt::ApplyPalette()
 {
-    const int grey = gApp.nThemeCode == 2 || gApp.nThemeCode == 3 ? 255 : gApp.nThemeCode == 1 ? 19 : 0;
-    for (QLabel* l : {m_pTitleLabel, m_pDisksLabel}) {
-        QPalette pal = l->palette();
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            pal.setBrush(g, QPalette::WindowText, QColor(grey, grey, grey));
-        l->setPalette(pal);
-    }
+    for (QLabel* l : {m_pTitleLabel, m_pDisksLabel})
+        toolpage::SetLabelColour(l, toolpage::TitleGrey());
 }
 
 void LostVolumeSearchWdgt::ApplyScrollBarStyle()
 {
-    int sheet = -1;
-    switch (gApp.nThemeCode) {
-    case 1: sheet = 99; break;
-    case 2: sheet = 101; break;
-    case 3: sheet = 102; break;
-    default: break;
-    }
-    const QString text = sheet >= 0 ? gApp.strStyleSheets[size_t(sheet)] : QString();
+    const QString text = toolpage::ListSheet();
     m_pDiskList->horizontalScrollBar()->setStyleSheet(text);
     m_pDiskList->verticalScrollBar()->setStyleSheet(text);
 }

@@ -1,4 +1,5 @@
 #include "recovery/ui/main/VirtualMachineWindow.h"
+#include "recovery/ui/main/ToolPageLook.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
@@ -20,14 +21,8 @@
 
 namespace {
 
-int Px(int design) { return int(float(design) * gApp.fScaleFactor); }
-
-QFont Roboto(int points)
-{
-    QFont f(QStringLiteral("Roboto"));
-    f.setPointSize(points);
-    return f;
-}
+using toolpage::Px;
+using toolpage::Roboto;
 
 QRect Around(QWidget* w) { return w->window() ? w->window()->geometry() : w->geometry(); }
 
@@ -201,12 +196,7 @@ void VirtualMachineWindow::changeEvent(QEvent* event)
 void VirtualMachineWindow::ApplyPalette()
 {
     const bool light = gApp.nThemeCode == 1;
-    auto paint = [](QLabel* l, const QColor& c) {
-        QPalette pal = l->palette();
-        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            pal.setBrush(g, QPalette::WindowText, c);
-        l->setPalette(pal);
-    };
+    const auto paint = toolpage::SetLabelColour;
     paint(m_pTitleLabel, light ? QColor(19, 19, 19) : QColor(255, 255, 255));
     for (QLabel* l : {m_pDescriptionLabel, m_pFolderLabel, m_pProgressLabel})
         paint(l, light ? QColor(0, 0, 0) : QColor(255, 255, 255));
@@ -231,14 +221,7 @@ void VirtualMachineWindow::ApplyButtonStyle()
 
 void VirtualMachineWindow::ApplyTreeStyle()
 {
-    int sheet = -1;
-    switch (gApp.nThemeCode) {
-    case 1: sheet = 99; break;
-    case 2: sheet = 101; break;
-    case 3: sheet = 102; break;
-    default: break;
-    }
-    m_pList->setStyleSheet(sheet >= 0 ? gApp.strStyleSheets[size_t(sheet)] : QString());
+    m_pList->setStyleSheet(toolpage::ListSheet());
     m_pList->setAlternatingRowColors(gApp.nThemeCode == 1 || gApp.nThemeCode == 2);
 }
 
