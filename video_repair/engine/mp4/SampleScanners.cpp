@@ -177,12 +177,14 @@ std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& f, const Ref
         return ((tail >> __builtin_ctz(tail)) & 7) == 7;
     };
     // The encoder's frames stay near the sizes the sample showed.
-    const uint64_t longest = ref.maxSoundFrame > 0 ? uint64_t(ref.maxSoundFrame) * 2 : ~uint64_t(0);
+    const uint64_t longest = ref.maxSoundFrame > 0 ? uint64_t(ref.maxSoundFrame) * 2 : 768u * 8 + 64;
+    // The sound after one picture is looked for in its last few hundred frames,
+    // at no more than a few dozen places that look like a frame start.
+    const uint64_t reach = 256 * longest;
+    const int kTries = 64;
     // The AAC frames of [c, e) when they split at the sample's frame shapes
     // into frames no longer than the sample's, the last closed.
     const auto frames = [&](uint64_t c, uint64_t e, bool last, std::vector<FoundPiece>* found) {
-        if (!last && !endElementBefore(e))
-            return false;
         ExtractedStreams split;
         SplitAacFrames(f, c, e, ref, false, last, &split);
         if (split.droppedSoundFrames != 0 || split.sound.empty())
@@ -204,8 +206,17 @@ std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& f, const Ref
     const auto close = [&](uint64_t s, uint64_t e, bool last, std::vector<IndexedPiece>* out) {
         std::vector<FoundPiece> found, first;
         uint64_t at = e, firstAt = e;
-        for (uint64_t c = s + smallest; c + shortest <= e && c + 4 <= e; ++c) {
-            if (!shaped(c, true) || !frames(c, e, last, &found))
+        // Sound before the next picture closes with an end element.
+        const bool sound = last || endElementBefore(e);
+        int tries = 0;
+        for (uint64_t c = std::max(s + smallest, e > reach ? e - reach : 0);
+             sound && tries < kTries && c + shortest <= e && c + 4 <= e; ++c) {
+            if (!shaped(c, true))
+                continue;
+            if (stop && *stop)
+                break;
+            ++tries;
+            if (!frames(c, e, last, &found))
                 continue;
             if (ref.pictureLastBytes[f.data[c - 1]]) {
                 at = c;
@@ -227,7 +238,8 @@ std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& f, const Ref
     // Sound before the first picture begins at the media data's first byte.
     const auto lead = [&](uint64_t b, uint64_t e, std::vector<IndexedPiece>* out) {
         std::vector<FoundPiece> found;
-        if (b + 4 <= e && e - b >= shortest && shaped(b, false) && frames(b, e, false, &found))
+        if (b + 4 <= e && e - b >= shortest && e - b <= reach && endElementBefore(e) && shaped(b, false)
+            && frames(b, e, false, &found))
             addFrames(found, out);
     };
     return WalkPictures(f, stop, close, lead);
