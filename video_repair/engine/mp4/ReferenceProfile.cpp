@@ -201,6 +201,13 @@ void LearnVideo(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r, con
             if (r->minPictureSize == 0 || s.size < r->minPictureSize)
                 r->minPictureSize = s.size;
             r->pictureLastBytes[f.data[s.offset + s.size - 1]] = true;
+            // The headers (sequence, layer, group) before the start code 00 00 01 B6.
+            const uint64_t look = std::min<uint64_t>(s.size, 4096);
+            for (uint64_t i = 0; i + 4 <= look; ++i)
+                if (f.data[s.offset + i] == 0 && f.be32(s.offset + i) == 0x1B6) {
+                    r->pictureHeaderSpan = std::max<uint32_t>(r->pictureHeaderSpan, uint32_t(i));
+                    break;
+                }
         }
         return;
     }

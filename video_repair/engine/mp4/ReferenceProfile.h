@@ -48,6 +48,7 @@ struct ReferenceProfile {
     uint32_t maxNalSize = 0;
     // Another codec's pictures (MPEG-4 Visual, ...): the sample's smallest, and the last bytes they end with.
     uint32_t minPictureSize = 0;
+    uint32_t pictureHeaderSpan = 0; // MPEG-4 Visual: the most header bytes before a picture's start code
     std::vector<bool> pictureLastBytes = std::vector<bool>(256, false);
 
     SoundKind sound = SoundKind::None;

@@ -62,13 +62,13 @@ bool IsMpeg4Header(const ByteView& f, uint64_t p, uint64_t end)
     return c == 0xB0 || c == 0xB3 || c == 0xB5 || c <= 0x2F;
 }
 
-bool IsPictureStart(const ByteView& f, uint64_t p, uint64_t end)
+bool IsPictureStart(const ByteView& f, uint64_t p, uint64_t end, bool h263)
 {
     if (p + 4 > end || f.data[p] != 0 || f.data[p + 1] != 0)
         return false;
     if (f.data[p + 2] == 1 && f.data[p + 3] == 0xB6)
-        return true;                                                             // MPEG-4 VOP
-    return f.data[p + 2] >= 0x80 && f.data[p + 2] <= 0x83 && f.data[p + 3] != 0; // H.263 picture
+        return true;                                                                     // MPEG-4 VOP
+    return h263 && f.data[p + 2] >= 0x80 && f.data[p + 2] <= 0x83 && f.data[p + 3] != 0; // H.263 picture
 }
 
 // AMR-NB frame sizes (header included) by frame type; 0: none.
@@ -95,16 +95,21 @@ uint64_t AmrRunStart(const ByteView& f, uint64_t s, uint64_t e)
 // The pictures of each media region by their start codes. close(s, e, last,
 // out) writes the picture that begins at s and the sound after it, up to e
 // (the next picture's first header, or the end of whole media data when
-// last); lead(b, e, out) the sound before the region's first picture.
+// last); lead(b, e, out) the sound before the region's first picture. A
+// picture begins at the first header before it no more than headerSpan
+// bytes away (sound between pictures may hold what looks like a header);
+// h263: H.263 picture starts count too.
 template <typename Close, typename Lead>
-std::vector<IndexedPiece> WalkPictures(const ByteView& f, const std::atomic<bool>* stop, Close close, Lead lead)
+std::vector<IndexedPiece> WalkPictures(const ByteView& f, const std::atomic<bool>* stop, uint64_t headerSpan, bool h263,
+                                       Close close, Lead lead)
 {
     std::vector<IndexedPiece> out;
     StopPoll stopped(stop);
+    std::vector<uint64_t> headers; // those since the last picture, bounded
     for (const MediaRegion& r : Regions(f)) {
         const uint64_t none = ~uint64_t(0);
         uint64_t start = none;
-        uint64_t header = none; // the first header of the picture to come
+        headers.clear();
         for (uint64_t p = r.begin; p < r.end;) {
             if (stopped())
                 return out;
@@ -112,17 +117,24 @@ std::vector<IndexedPiece> WalkPictures(const ByteView& f, const std::atomic<bool
             if (p >= r.end)
                 break;
             if (IsMpeg4Header(f, p, r.end)) {
-                if (header == none)
-                    header = p;
+                if (headers.size() < 64)
+                    headers.push_back(p);
+                else
+                    headers.back() = p;
                 p += 4;
                 continue;
             }
-            if (!IsPictureStart(f, p, r.end)) {
+            if (!IsPictureStart(f, p, r.end, h263)) {
                 ++p;
                 continue;
             }
-            const uint64_t begins = header != none ? header : p;
-            header = none;
+            uint64_t begins = p;
+            for (const uint64_t h : headers)
+                if (p - h <= headerSpan) {
+                    begins = h;
+                    break;
+                }
+            headers.clear();
             if (start != none)
                 close(start, begins, false, &out);
             else
@@ -148,7 +160,7 @@ std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& f, const std::a
         out->push_back({true, s, sound - s});
         AddSound(f, out, sound, e);
     };
-    return WalkPictures(f, stop, close, [](uint64_t, uint64_t, std::vector<IndexedPiece>*) {});
+    return WalkPictures(f, stop, ~uint64_t(0), true, close, [](uint64_t, uint64_t, std::vector<IndexedPiece>*) {});
 }
 
 std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& f, const ReferenceProfile& ref,
@@ -242,7 +254,8 @@ std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& f, const Ref
             && frames(b, e, false, &found))
             addFrames(found, out);
     };
-    return WalkPictures(f, stop, close, lead);
+    // The headers before a picture span what the sample's span, and a little more.
+    return WalkPictures(f, stop, uint64_t(ref.pictureHeaderSpan) + 8, false, close, lead);
 }
 
 std::vector<IndexedPiece> IndexJpegFrames(const ByteView& f, const std::atomic<bool>* stop)
