@@ -193,16 +193,21 @@ void LearnVideo(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r, con
     if (t.hasStsz)
         r->videoSampleCount = f.be32(t.stsz.body + 8);
     if (r->video == VideoKind::Other) {
-        // Where a picture may end at the earliest, for a walk that finds only
-        // where pictures begin.
-        for (const SamplePlace& s : SamplePlaces(f, t)) {
+        // Where a picture may end at the earliest, and with what byte, for a
+        // walk that finds only where pictures begin; the headers (sequence,
+        // layer, group) before the start code 00 00 01 B6 are looked for in
+        // the first bytes of the first pictures.
+        const std::vector<SamplePlace> pictures = SamplePlaces(f, t);
+        for (size_t n = 0; n < pictures.size(); ++n) {
+            const SamplePlace& s = pictures[n];
             if (s.size == 0)
                 continue;
             if (r->minPictureSize == 0 || s.size < r->minPictureSize)
                 r->minPictureSize = s.size;
             r->pictureLastBytes[f.data[s.offset + s.size - 1]] = true;
-            // The headers (sequence, layer, group) before the start code 00 00 01 B6.
-            const uint64_t look = std::min<uint64_t>(s.size, 4096);
+            if (n >= 64)
+                continue;
+            const uint64_t look = std::min<uint64_t>(s.size, 256);
             for (uint64_t i = 0; i + 4 <= look; ++i)
                 if (f.data[s.offset + i] == 0 && f.be32(s.offset + i) == 0x1B6) {
                     r->pictureHeaderSpan = std::max<uint32_t>(r->pictureHeaderSpan, uint32_t(i));
