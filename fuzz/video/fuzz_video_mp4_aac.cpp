@@ -1,6 +1,7 @@
-// The AAC frame split of the sound between video runs, and the four frame
-// scanners of the rebuild from the log, over any bytes: they end, read
-// nothing out of bounds, and every frame lies inside the input in order.
+// The AAC frame split of the sound between video runs, and the frame scanners
+// of the rebuild from the log (MPEG-4 Visual also with its AAC split by the
+// profile), over any bytes: they end, read nothing out of bounds, and every
+// frame lies inside the input in order.
 #include "fuzz/video/Mp4Walks.h"
 #include "video_repair/engine/mp4/ReferenceExtract.h"
 #include "video_repair/engine/mp4/SampleScanners.h"
@@ -21,5 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     video_fuzz::CheckPieces(IndexProResFrames(v, nullptr), size, true);
     video_fuzz::CheckPieces(IndexMpeg4VideoSamples(v, nullptr), size, true);
     video_fuzz::CheckPieces(IndexAvcAccessUnits(v, nullptr), size, true);
+    r.aacGainLow = 0;
+    r.aacGainHigh = 255;
+    r.maxSoundFrame = 64;
+    video_fuzz::CheckPieces(IndexMpeg4VideoAacSamples(v, r, nullptr), size, true);
     return 0;
 }

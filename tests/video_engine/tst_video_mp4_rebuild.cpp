@@ -151,6 +151,8 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         {"mjpeg-sowt.mov", "pcm", "jpeg", "sowt", ""},
         {"prores-sowt.mov", "pcm", "apch", "sowt", ""},
         {"mp4v-mute.3gp", "", "mp4v", "", ""},
+        // AAC split off the pictures at the sample's frame shapes.
+        {"mp4v-aac.3gp", "aac", "mp4v", "mp4a", ""},
     };
     for (const auto& c : cases)
         for (const char* damage : {"-nomoov", "-cut", "-badmoov"})
@@ -253,10 +255,10 @@ void TestVideoMp4Rebuild::referencesThatCannotGuide_data()
     QTest::newRow("sample without a movie box") << "avc-aac-nomoov.mp4"
                                                 << "avc-aac-nomoov.mp4"
                                                 << "the reference video has no movie box";
-    // The 3GP walk knows AMR sound, not AAC.
-    QTest::newRow("MPEG-4 Visual with AAC in 3GP") << "mp4v-aac-nomoov.3gp"
-                                                   << "mp4v-aac-ref.3gp"
-                                                   << "sound (AAC) cannot be told apart from the pictures";
+    // AAC is split off MPEG-4 Visual pictures only, not H.263 ones.
+    QTest::newRow("H.263 with AAC in 3GP") << "h263-aac-nomoov.3gp"
+                                           << "h263-aac-ref.3gp"
+                                           << "sound (AAC) cannot be told apart from the pictures of its codec (s263)";
     QTest::newRow("Motion JPEG sample for ProRes data") << "prores-sowt-nomoov.mov"
                                                         << "mjpeg-sowt-ref.mov"
                                                         << "no video of the reference video's codec (jpeg)";
@@ -320,11 +322,13 @@ void TestVideoMp4Rebuild::frameRateNeverDividesByZero()
 void TestVideoMp4Rebuild::scannersFindTheFrames_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("exactSizes"); // the pieces are the packets (else they run to the next frame)
-    QTest::newRow("Motion JPEG with PCM") << "mjpeg-sowt-nomoov.mov" << true;
-    QTest::newRow("ProRes with PCM") << "prores-sowt-nomoov.mov" << true;
-    QTest::newRow("MPEG-4 Visual in 3GP") << "mp4v-aac-nomoov.3gp" << false;
-    QTest::newRow("H.264 with delimiters") << "avc-aud-nomoov.mov" << true;
+    QTest::addColumn<bool>("exactSizes");   // the pieces are the packets (else they run to the next frame)
+    QTest::addColumn<QString>("reference"); // the sample that guides the scanner, if one does
+    QTest::newRow("Motion JPEG with PCM") << "mjpeg-sowt-nomoov.mov" << true << "";
+    QTest::newRow("ProRes with PCM") << "prores-sowt-nomoov.mov" << true << "";
+    QTest::newRow("MPEG-4 Visual in 3GP") << "mp4v-aac-nomoov.3gp" << false << "";
+    QTest::newRow("MPEG-4 Visual with AAC by the sample") << "mp4v-aac-nomoov.3gp" << true << "mp4v-aac-ref.3gp";
+    QTest::newRow("H.264 with delimiters") << "avc-aud-nomoov.mov" << true << "";
 }
 
 // The scanners' pieces against ffprobe's packets of the original: every
@@ -334,14 +338,21 @@ void TestVideoMp4Rebuild::scannersFindTheFrames()
 {
     QFETCH(QString, file);
     QFETCH(bool, exactSizes);
+    QFETCH(QString, reference);
     const QString path = Fixtures() + QLatin1Char('/') + file;
     const QString original = QString(path).replace(QStringLiteral("-nomoov"), QString());
     const QByteArray bytes = ReadAll(path);
     ByteView v;
     v.data = reinterpret_cast<const unsigned char*>(bytes.constData());
     v.size = uint64_t(bytes.size());
+    const QByteArray sampleBytes =
+        reference.isEmpty() ? QByteArray() : ReadAll(Fixtures() + QLatin1Char('/') + reference);
+    const ByteView sample{reinterpret_cast<const unsigned char*>(sampleBytes.constData()),
+                          uint64_t(sampleBytes.size())};
     std::vector<IndexedPiece> pieces;
-    if (file.startsWith(QLatin1String("mjpeg")))
+    if (!reference.isEmpty())
+        pieces = IndexMpeg4VideoAacSamples(v, LearnReference(sample, nullptr), nullptr);
+    else if (file.startsWith(QLatin1String("mjpeg")))
         pieces = IndexJpegFrames(v, nullptr);
     else if (file.startsWith(QLatin1String("prores")))
         pieces = IndexProResFrames(v, nullptr);
@@ -385,6 +396,17 @@ void TestVideoMp4Rebuild::scannersFindTheFrames()
         for (const IndexedPiece& c : (exactSizes ? chunks : frames))
             inside = inside || (qint64(c.offset) <= s.first && s.first + s.second <= qint64(c.offset + c.length));
         QVERIFY2(inside, qPrintable(QStringLiteral("sound packet at %1 not covered").arg(s.first)));
+    }
+    if (!reference.isEmpty()) {
+        // Split at the sample's frame shapes, the pieces are the AAC packets
+        // themselves, the ones before the first picture too; ffprobe leaves
+        // out the encoder's first (silent) frame, which opens the media data.
+        QVERIFY(!chunks.isEmpty() && chunks.first().offset < frames.first().offset);
+        if (chunks.size() == sound.size() + 1 && qint64(chunks.first().offset) < sound.first().first)
+            chunks.removeFirst();
+        QCOMPARE(chunks.size(), sound.size());
+        for (int i = 0; i < chunks.size(); ++i)
+            QCOMPARE(qMakePair(qint64(chunks[i].offset), qint64(chunks[i].length)), sound[i]);
     }
     // The lines as the log holds them.
     QCOMPARE(IndexLineText(frames.first()),

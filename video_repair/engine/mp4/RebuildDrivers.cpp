@@ -74,9 +74,13 @@ RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& samp
             res.indexPieces = IndexJpegFrames(damaged, stop);
         else if (c == "apch" || c == "apcn" || c == "apcs" || c == "apco" || c == "ap4h")
             res.indexPieces = IndexProResFrames(damaged, stop);
+        else if (is3gp && c == "mp4v" && ref.sound == SoundKind::Aac && !ref.aacShapes.isEmpty())
+            res.indexPieces = IndexMpeg4VideoAacSamples(damaged, ref, stop);
         else if (is3gp && (c == "mp4v" || c == "es26" || c == "s263") && ref.sound == SoundKind::Aac) {
-            // The 3GP walk tells AMR frames from pictures, not AAC frames:
-            // AAC would stay inside the pictures' samples and spoil them.
+            // AAC is split off MPEG-4 Visual pictures by the frame shapes of
+            // the sample; beside H.263 pictures (whose ends the split was not
+            // made for), or with a sample that shows no AAC frame, it would
+            // stay inside the pictures' samples and spoil them.
             res.reason = QStringLiteral("the reference video's sound (AAC) cannot be told apart from the pictures of "
                                         "its codec (%1)")
                              .arg(QString::fromLatin1(c));

@@ -192,8 +192,30 @@ void LearnVideo(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r, con
         r->videoSampleDelta = f.be32(t.stts.body + 12);
     if (t.hasStsz)
         r->videoSampleCount = f.be32(t.stsz.body + 8);
-    if (r->video == VideoKind::Other)
+    if (r->video == VideoKind::Other) {
+        // Where a picture may end at the earliest, and with what byte, for a
+        // walk that finds only where pictures begin; the headers (sequence,
+        // layer, group) before the start code 00 00 01 B6 are looked for in
+        // the first bytes of the first pictures.
+        const std::vector<SamplePlace> pictures = SamplePlaces(f, t);
+        for (size_t n = 0; n < pictures.size(); ++n) {
+            const SamplePlace& s = pictures[n];
+            if (s.size == 0)
+                continue;
+            if (r->minPictureSize == 0 || s.size < r->minPictureSize)
+                r->minPictureSize = s.size;
+            r->pictureLastBytes[f.data[s.offset + s.size - 1]] = true;
+            if (n >= 64)
+                continue;
+            const uint64_t look = std::min<uint64_t>(s.size, 256);
+            for (uint64_t i = 0; i + 4 <= look; ++i)
+                if (f.data[s.offset + i] == 0 && f.be32(s.offset + i) == 0x1B6) {
+                    r->pictureHeaderSpan = std::max<uint32_t>(r->pictureHeaderSpan, uint32_t(i));
+                    break;
+                }
+        }
         return;
+    }
 
     Box config;
     const char* configType = r->video == VideoKind::H264 ? "avcC" : "hvcC";
@@ -332,6 +354,7 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
     if (r->sound != SoundKind::Aac)
         return;
     std::vector<uint32_t> sizes;
+    std::vector<int> gains;
     for (const SamplePlace& s : SamplePlaces(f, t)) {
         if (s.size < 3)
             continue;
@@ -344,6 +367,7 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
             if (gain >= 0) {
                 r->aacGainMin = std::min(r->aacGainMin, gain);
                 r->aacGainMax = std::max(r->aacGainMax, gain);
+                gains.push_back(gain);
             }
         }
         r->maxSoundFrame = std::max(r->maxSoundFrame, s.size);
@@ -355,6 +379,11 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
     if (!sizes.empty()) {
         std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 20, sizes.end());
         r->minSoundFrame = sizes[sizes.size() / 20];
+    }
+    if (!gains.empty()) {
+        std::sort(gains.begin(), gains.end());
+        r->aacGainLow = gains[gains.size() / 20];
+        r->aacGainHigh = gains[gains.size() - 1 - gains.size() / 20];
     }
 }
 

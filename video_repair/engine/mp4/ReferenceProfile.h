@@ -46,6 +46,10 @@ struct ReferenceProfile {
     StartGroupSet videoGroups;
     std::vector<bool> headerKeys = std::vector<bool>(65536, false); // see HeaderKey
     uint32_t maxNalSize = 0;
+    // Another codec's pictures (MPEG-4 Visual, ...): the sample's smallest, and the last bytes they end with.
+    uint32_t minPictureSize = 0;
+    uint32_t pictureHeaderSpan = 0; // MPEG-4 Visual: the most header bytes before a picture's start code
+    std::vector<bool> pictureLastBytes = std::vector<bool>(256, false);
 
     SoundKind sound = SoundKind::None;
     QByteArray soundFormat;
@@ -55,7 +59,8 @@ struct ReferenceProfile {
     std::vector<bool> soundFirstBytes = std::vector<bool>(256, false);
     QSet<uint32_t> aacShapes;
     int aacGainMin = 255, aacGainMax = 0;
-    uint32_t minSoundFrame = 0; // the size 5 % of the sample's frames are under
+    int aacGainLow = 255, aacGainHigh = 0; // the gains 5 % of the frames are under and over (no silent ones)
+    uint32_t minSoundFrame = 0;            // the size 5 % of the sample's frames are under
     uint32_t maxSoundFrame = 0, soundFrameCount = 0;
     std::vector<uint64_t> soundChunkSizes; // PCM: the distinct byte sizes of the sample's sound chunks
     uint32_t soundSampleCount = 0;         // the sound track's sample count (PCM: one per sample frame)

@@ -62,13 +62,13 @@ bool IsMpeg4Header(const ByteView& f, uint64_t p, uint64_t end)
     return c == 0xB0 || c == 0xB3 || c == 0xB5 || c <= 0x2F;
 }
 
-bool IsPictureStart(const ByteView& f, uint64_t p, uint64_t end)
+bool IsPictureStart(const ByteView& f, uint64_t p, uint64_t end, bool h263)
 {
     if (p + 4 > end || f.data[p] != 0 || f.data[p + 1] != 0)
         return false;
     if (f.data[p + 2] == 1 && f.data[p + 3] == 0xB6)
-        return true;                                                             // MPEG-4 VOP
-    return f.data[p + 2] >= 0x80 && f.data[p + 2] <= 0x83 && f.data[p + 3] != 0; // H.263 picture
+        return true;                                                                     // MPEG-4 VOP
+    return h263 && f.data[p + 2] >= 0x80 && f.data[p + 2] <= 0x83 && f.data[p + 3] != 0; // H.263 picture
 }
 
 // AMR-NB frame sizes (header included) by frame type; 0: none.
@@ -92,16 +92,24 @@ uint64_t AmrRunStart(const ByteView& f, uint64_t s, uint64_t e)
     return best;
 }
 
-} // namespace
-
-std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& f, const std::atomic<bool>* stop)
+// The pictures of each media region by their start codes. close(s, e, last,
+// out) writes the picture that begins at s and the sound after it, up to e
+// (the next picture's first header, or the end of whole media data when
+// last); lead(b, e, out) the sound before the region's first picture. A
+// picture begins at the first header before it no more than headerSpan
+// bytes away (sound between pictures may hold what looks like a header);
+// h263: H.263 picture starts count too.
+template <typename Close, typename Lead>
+std::vector<IndexedPiece> WalkPictures(const ByteView& f, const std::atomic<bool>* stop, uint64_t headerSpan, bool h263,
+                                       Close close, Lead lead)
 {
     std::vector<IndexedPiece> out;
     StopPoll stopped(stop);
+    std::vector<uint64_t> headers; // those since the last picture, bounded
     for (const MediaRegion& r : Regions(f)) {
         const uint64_t none = ~uint64_t(0);
         uint64_t start = none;
-        uint64_t header = none; // the first header of the picture to come
+        headers.clear();
         for (uint64_t p = r.begin; p < r.end;) {
             if (stopped())
                 return out;
@@ -109,35 +117,145 @@ std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& f, const std::a
             if (p >= r.end)
                 break;
             if (IsMpeg4Header(f, p, r.end)) {
-                if (header == none)
-                    header = p;
+                if (headers.size() < 64)
+                    headers.push_back(p);
+                else
+                    headers.back() = p;
                 p += 4;
                 continue;
             }
-            if (!IsPictureStart(f, p, r.end)) {
+            if (!IsPictureStart(f, p, r.end, h263)) {
                 ++p;
                 continue;
             }
-            const uint64_t begins = header != none ? header : p;
-            header = none;
-            if (start != none) {
-                // The picture runs to the next one, less the AMR frames before it.
-                const uint64_t sound = AmrRunStart(f, start + 4, begins);
-                out.push_back({true, start, sound - start});
-                AddSound(f, &out, sound, begins);
-            }
+            uint64_t begins = p;
+            for (const uint64_t h : headers)
+                if (p - h <= headerSpan) {
+                    begins = h;
+                    break;
+                }
+            headers.clear();
+            if (start != none)
+                close(start, begins, false, &out);
+            else
+                lead(r.begin, begins, &out);
             start = begins;
             p += 4;
         }
         // The last picture runs to the end of whole media data; where the
         // media data was cut, its end is not known and it is left out.
-        if (start != none && !r.cut) {
-            const uint64_t sound = AmrRunStart(f, start + 4, r.end);
-            out.push_back({true, start, sound - start});
-            AddSound(f, &out, sound, r.end);
-        }
+        if (start != none && !r.cut)
+            close(start, r.end, true, &out);
     }
     return out;
+}
+
+} // namespace
+
+std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& f, const std::atomic<bool>* stop)
+{
+    // A picture runs to the next one, less the AMR frames before it.
+    const auto close = [&f](uint64_t s, uint64_t e, bool, std::vector<IndexedPiece>* out) {
+        const uint64_t sound = AmrRunStart(f, s + 4, e);
+        out->push_back({true, s, sound - s});
+        AddSound(f, out, sound, e);
+    };
+    return WalkPictures(f, stop, ~uint64_t(0), true, close, [](uint64_t, uint64_t, std::vector<IndexedPiece>*) {});
+}
+
+std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& f, const ReferenceProfile& ref,
+                                                    const std::atomic<bool>* stop)
+{
+    const uint64_t shortest = std::max<uint64_t>(1, ref.minSoundFrame / 2);
+    // A picture is at least half the sample's smallest (and holds its start code).
+    const uint64_t smallest = std::max<uint64_t>(5, ref.minPictureSize / 2);
+    // A frame of the sample's shapes; after a picture also of a gain most of
+    // its frames show (a silent frame, such as the encoder's first, is taken
+    // only before the first picture: picture data often looks like one).
+    const auto shaped = [&](uint64_t c, bool afterPicture) {
+        int gain = -1;
+        if (!ref.aacShapes.contains(AacShapeKey(f.data + c, &gain)))
+            return false;
+        if (afterPicture)
+            return gain < 0 || (gain + 32 >= ref.aacGainLow && gain <= ref.aacGainHigh + 32);
+        return gain < 0 || (gain + 16 >= ref.aacGainMin && gain <= ref.aacGainMax + 16);
+    };
+    // The frame before e closes with the end element (three 1 bits) and
+    // fewer than 8 bits of zeros.
+    const auto endElementBefore = [&](uint64_t e) {
+        const uint32_t tail = uint32_t(f.data[e - 2]) << 8 | f.data[e - 1];
+        if ((tail & 0xff) == 0)
+            return false;
+        return ((tail >> __builtin_ctz(tail)) & 7) == 7;
+    };
+    // The encoder's frames stay near the sizes the sample showed.
+    const uint64_t longest = ref.maxSoundFrame > 0 ? uint64_t(ref.maxSoundFrame) * 2 : 768u * 8 + 64;
+    // The sound after one picture is looked for in its last few hundred frames,
+    // at no more than a few dozen places that look like a frame start.
+    const uint64_t reach = 256 * longest;
+    const int kTries = 64;
+    // The AAC frames of [c, e) when they split at the sample's frame shapes
+    // into frames no longer than the sample's, the last closed.
+    const auto frames = [&](uint64_t c, uint64_t e, bool last, std::vector<FoundPiece>* found) {
+        ExtractedStreams split;
+        SplitAacFrames(f, c, e, ref, false, last, &split);
+        if (split.droppedSoundFrames != 0 || split.sound.empty())
+            return false;
+        for (const FoundPiece& p : split.sound)
+            if (p.length > longest)
+                return false;
+        found->swap(split.sound);
+        return true;
+    };
+    const auto addFrames = [](const std::vector<FoundPiece>& found, std::vector<IndexedPiece>* out) {
+        for (const FoundPiece& p : found)
+            out->push_back({false, p.offset, p.length});
+    };
+    // A picture ends where the first run of AAC frames that reaches e begins
+    // (the sample's shapes at its start, whole frames up to e) after a last
+    // byte the sample's pictures end with; failing that, where the first run
+    // begins; without one the gap is all picture.
+    const auto close = [&](uint64_t s, uint64_t e, bool last, std::vector<IndexedPiece>* out) {
+        std::vector<FoundPiece> found, first;
+        uint64_t at = e, firstAt = e;
+        // Sound before the next picture closes with an end element.
+        const bool sound = last || endElementBefore(e);
+        int tries = 0;
+        for (uint64_t c = std::max(s + smallest, e > reach ? e - reach : 0);
+             sound && tries < kTries && c + shortest <= e && c + 4 <= e; ++c) {
+            if (!shaped(c, true))
+                continue;
+            if (stop && *stop)
+                break;
+            ++tries;
+            if (!frames(c, e, last, &found))
+                continue;
+            if (ref.pictureLastBytes[f.data[c - 1]]) {
+                at = c;
+                break;
+            }
+            if (first.empty()) {
+                first.swap(found);
+                firstAt = c;
+            }
+            found.clear();
+        }
+        if (at == e && !first.empty()) {
+            at = firstAt;
+            found.swap(first);
+        }
+        out->push_back({true, s, at - s});
+        addFrames(found, out);
+    };
+    // Sound before the first picture begins at the media data's first byte.
+    const auto lead = [&](uint64_t b, uint64_t e, std::vector<IndexedPiece>* out) {
+        std::vector<FoundPiece> found;
+        if (b + 4 <= e && e - b >= shortest && e - b <= reach && endElementBefore(e) && shaped(b, false)
+            && frames(b, e, false, &found))
+            addFrames(found, out);
+    };
+    // The headers before a picture span what the sample's span, and a little more.
+    return WalkPictures(f, stop, uint64_t(ref.pictureHeaderSpan) + 8, false, close, lead);
 }
 
 std::vector<IndexedPiece> IndexJpegFrames(const ByteView& f, const std::atomic<bool>* stop)

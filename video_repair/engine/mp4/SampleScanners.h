@@ -1,11 +1,13 @@
 #pragma once
 // The scanners that find the frames and sound chunks of an MP4/MOV recording
 // whose movie box is lost, for the rebuild from the log: MPEG-4 Visual and
-// H.263 pictures with AMR sound (3GP files), Motion-JPEG frames, ProRes frames
-// and H.264 access units that begin with a delimiter. Each walks the media
+// H.263 pictures with AMR sound, MPEG-4 Visual pictures with AAC sound (3GP
+// files), Motion-JPEG frames, ProRes frames and H.264 access units that begin
+// with a delimiter. Each walks the media
 // data of the file once, in memory, and every step moves forward; a length of
 // 0 or one past the end is no frame. The pieces come out in file order.
 #include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/mp4/ReferenceProfile.h"
 
 #include <QString>
 #include <atomic>
@@ -20,6 +22,11 @@ struct IndexedPiece {
 };
 
 std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& file, const std::atomic<bool>* stop);
+// MPEG-4 Visual pictures with AAC sound: the bytes after a picture are split
+// into AAC frames at the frame shapes the sample showed, and the picture ends
+// where the first run of whole frames up to the next picture begins.
+std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& file, const ReferenceProfile& reference,
+                                                    const std::atomic<bool>* stop);
 std::vector<IndexedPiece> IndexJpegFrames(const ByteView& file, const std::atomic<bool>* stop);
 std::vector<IndexedPiece> IndexProResFrames(const ByteView& file, const std::atomic<bool>* stop);
 std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& file, const std::atomic<bool>* stop);
