@@ -10,6 +10,7 @@
 set(AG_TEST_TIMEOUT_DEFAULT 60)
 
 set(AG_TEST_TIMEOUTS
+  fuzz_video_mp4_box     240  #  9.6 s alone (mostly the kernel zeroing the profiles' bitsets); 60 s was seen beside three builds
   #                             idle     two busy cores
   fuzz_ntfs_volume       240  #  7.1 s   57.9 s
   fuzz_cloud_image       240  # 18 s on a machine under load 18 (each input written to a file)
