@@ -165,9 +165,10 @@ void ImageCreationWdgt::CreateWidgets()
     m_pImageHeader->setStretchLastSection(true);
     m_pImageHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pImageHeader->setSectionsClickable(true);
-    m_pImageHeader->resizeSection(kName, Sc(400));
+    // The file-system column holds its heading in the font we ship.
+    m_pImageHeader->resizeSection(kName, Sc(370));
     m_pImageHeader->resizeSection(kSize, Sc(90));
-    m_pImageHeader->resizeSection(kFileSystem, Sc(100));
+    m_pImageHeader->resizeSection(kFileSystem, Sc(130));
     m_pImageHeader->resizeSection(kPath, Sc(100));
 
     m_pDeepScanFrame = new ImageDeepScanFrame(this);
