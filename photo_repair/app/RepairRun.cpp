@@ -182,6 +182,11 @@ RepairRun::RepairRun(BrowseRepairDlg* window, RepairPage* page) : QObject(window
 
 RepairRun::~RepairRun()
 {
+    // A layout count still running ends before the run goes (it is short:
+    // one walk of the photo's boxes).
+    for (const QPointer<QThread>& w : m_layoutWorkers)
+        if (w)
+            w->wait();
     // A pass still running stops at its next look at the flag.
     if (m_thread.isRunning()) {
         m_thread.RequestStop();
@@ -693,6 +698,7 @@ void RepairRun::OnClickAddReference(unsigned id)
             });
         });
         connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+        m_layoutWorkers.append(worker);
         worker->start(QThread::LowPriority);
     }
     runSampleDialogs(intro);

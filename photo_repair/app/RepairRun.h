@@ -10,6 +10,9 @@
 #include "photo_repair/engine/RepairThread.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QList>
+#include <QThread>
 #include <QString>
 #include <QVector>
 
@@ -82,6 +85,8 @@ public:
     bool HasUnsavedResults() const;
     // The label text of the introduction, once the slice count is known.
     QString lastIntroductionText;
+    // Layout counts still running on their workers (waited for on destruction).
+    QList<QPointer<QThread>> m_layoutWorkers;
 
     // The start screen's Repair: the checked photos become the repair list.
     void OnSaveWindow();
