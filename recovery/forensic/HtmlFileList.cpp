@@ -174,10 +174,9 @@ bool WriteHtmlFileList(const QString& outPath, const QString& startTemplatePath,
     return true;
 }
 
-QVector<HtmlFolderEntry> HashResultFolders(const QVector<HashedFile>& files, const QList<int>& algorithms,
+QVector<HtmlFolderEntry> HashResultFolders(const QVector<HashedFile>& files,
                                             int* fileCount, int64_t* totalBytes)
 {
-    Q_UNUSED(algorithms);
     // The folder tree: nodes by their key ("/" + parts), children in the
     // order first met.
     struct Node {

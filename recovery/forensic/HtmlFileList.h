@@ -75,7 +75,7 @@ struct HashedFile {
 // Folder tree of the hashed files (every folder on the way to a file, keyed
 // by the path up to the file's last "/"), in pre-order, with the files of
 // each folder, their sizes on disk now (0 when gone) and the "--" dates.
-QVector<HtmlFolderEntry> HashResultFolders(const QVector<HashedFile>& files, const QList<int>& algorithms,
+QVector<HtmlFolderEntry> HashResultFolders(const QVector<HashedFile>& files,
                                             int* fileCount, int64_t* totalBytes);
 
 } // namespace forensic

@@ -99,7 +99,7 @@ int RunHash(const QStringList& args)
         int count = 0;
         int64_t bytes = 0;
         const QVector<forensic::HtmlFolderEntry> folders =
-            forensic::HashResultFolders(hashed, gApp.lstHashAlgorithms, &count, &bytes);
+            forensic::HashResultFolders(hashed, &count, &bytes);
         forensic::HtmlListTexts texts;
         texts.hashList = true;
         texts.algorithms = gApp.lstHashAlgorithms;
