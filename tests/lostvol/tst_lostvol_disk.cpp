@@ -506,6 +506,72 @@ private slots:
         }
     }
 
+    // The search animation of each theme: thirteen frames, each drawn and
+    // each unlike the one before; the frames go round from the first after
+    // the thirteenth, and the label keeps the last one shown when the
+    // animation ends. Without a theme there are none. The back button's
+    // three pictures are drawn for each theme.
+    void searchAnimation_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("light") << 1 << "Light";
+        QTest::newRow("dark") << 2 << "Dark";
+        QTest::newRow("vibrant") << 3 << "Vibrant";
+        QTest::newRow("no theme") << 0 << "";
+    }
+    void searchAnimation()
+    {
+        QFETCH(int, theme);
+        QFETCH(QString, folder);
+        const QStringList frames = LostVolumeScanWdgt::AnimationFrames(theme);
+        QCOMPARE(frames.size(), folder.isEmpty() ? 0 : 13);
+        QImage previous;
+        for (int i = 0; i < frames.size(); ++i) {
+            QCOMPARE(frames[i], QStringLiteral(":/images/RecoverAnimation/LostVolume/%1/%2.png").arg(folder).arg(i + 1));
+            const QImage image(frames[i]);
+            QVERIFY2(!image.isNull(), qPrintable(frames[i]));
+            QVERIFY(image != previous);
+            previous = image;
+        }
+        const QString sheet = LostVolumeScanWdgt::BackButtonSheet(theme);
+        if (theme) {
+            const QString base = QStringLiteral(":/images/Res/%1/img_LostScreenBack")
+                                     .arg(theme == 3 ? QStringLiteral("Rainbow") : folder);
+            for (const char* state : {"", "Hover", "Pressed"}) {
+                const QString picture = base + QLatin1String(state) + QStringLiteral(".png");
+                QVERIFY2(sheet.contains(QStringLiteral("url(%1)").arg(picture)), qPrintable(sheet));
+                QVERIFY2(!QPixmap(picture).isNull(), qPrintable(picture));
+            }
+        } else {
+            QVERIFY(!sheet.contains(QStringLiteral("url(")));
+        }
+
+        const uint8_t before = gApp.nThemeCode;
+        gApp.nThemeCode = uint8_t(theme);
+        {
+            LostVolumeScanWdgt page;
+            page.OnImageRotateStart();
+            QCOMPARE(page.AnimationFrameCount(), int(frames.size()));
+            auto shown = [&page] { return page.AnimationLabel()->pixmap(Qt::ReturnByValue).toImage(); };
+            for (int tick = 0; tick < 14; ++tick)
+                page.OnSetImageAtIndex();
+            if (!frames.isEmpty()) {
+                // The fourteenth tick shows the first frame again.
+                QCOMPARE(shown(), QImage(frames[0]).convertToFormat(shown().format()));
+                for (int tick = 0; tick < 12; ++tick)
+                    page.OnSetImageAtIndex();
+                QCOMPARE(shown(), QImage(frames[12]).convertToFormat(shown().format()));
+            }
+            page.OnImageRotateFinish();
+            QCOMPARE(page.AnimationFrameCount(), 0);
+            page.OnSetImageAtIndex();
+            if (!frames.isEmpty())
+                QCOMPARE(shown(), QImage(frames[12]).convertToFormat(shown().format()));
+        }
+        gApp.nThemeCode = before;
+    }
+
     void sourceTitles()
     {
         DiskRecord* disk = NewDiskRecord();
