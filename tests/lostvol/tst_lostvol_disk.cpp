@@ -19,8 +19,11 @@
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
 #include "recovery/ui/main/LostVolumeScanWdgt.h"
 #include "recovery/ui/main/VirtualMachineDriveWindow.h"
+#include "recovery/disk/DriveByteSource.h"
+#include "recovery/fs/apfs/ApfsRegistration.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QFile>
 #include <QPushButton>
@@ -166,7 +169,11 @@ class TestLostVolumeDisk : public QObject {
     Q_OBJECT
 private slots:
     // The image formats, as the program's start-up registers them.
-    void initTestCase() { RegisterImageContainers(); }
+    void initTestCase()
+    {
+        RegisterImageContainers();
+        apfs::RegisterApfsReader();
+    }
     void init()
     {
         gApp.nProductCode = kProductDataRecovery;
@@ -440,6 +447,65 @@ private slots:
         gApp.bVmMode = 0;
         gApp.nVmImageType = 0;
         gApp.strVmImagePath.clear();
+    }
+
+    // Page 14 over a dynamic disk holding both pieces of a spanned volume
+    // and over a disk with two APFS containers: the spanned volume is one
+    // node that reads the volume's bytes (its two pieces joined), each APFS
+    // volume a node of its own with its name and container.
+    void virtualDiskJoinedAndApfsNodes()
+    {
+        const QString vm = AgTest::FixtureDir() + QStringLiteral("/vmparts");
+        if (!QFile::exists(vm + QStringLiteral("/ldm/joined.vmdk")) || !QFile::exists(vm + QStringLiteral("/apfs/disk.vmdk")))
+            QFAIL("the vm-partition-disks fixture lacks its LDM or APFS disks (shared test data, ldmtool, mkapfs)");
+        gApp.nVmImageType = 1;
+        VirtualMachineDriveWindow page;
+        page.ResetForNewImage();
+        page.SetImagePath(vm + QStringLiteral("/ldm/joined.vmdk"));
+        QVERIFY(page.OpenSelectedImage());
+        QTreeWidgetItem* disk = page.PartitionTree()->topLevelItem(0);
+        QVERIFY(disk);
+        QCOMPARE(disk->childCount(), 1);
+        page.GetVirtualDrive(disk->child(0), 0);
+        const DriveNode* volume = gApp.pSelectedDrive;
+        QVERIFY(volume && IsVirtualDiskNode(volume));
+        QVERIFY(VolumeOf(volume)->assembledSourceId != 0);
+        QCOMPARE(Text16(VolumeOf(volume)->fileSystemName, 64), QStringLiteral("NTFS"));
+        QString error;
+        std::unique_ptr<ByteSource> bytes = OpenDriveByteSource(volume, &error);
+        QVERIFY2(bytes, qPrintable(error));
+        QCOMPARE(bytes->Size(), uint64_t(192512) * 512);
+        QCryptographicHash sha(QCryptographicHash::Sha256);
+        std::vector<char> buf(1 << 20);
+        for (uint64_t at = 0; at < bytes->Size(); at += buf.size()) {
+            const size_t n = size_t(std::min<uint64_t>(buf.size(), bytes->Size() - at));
+            QVERIFY(bytes->ReadExact(at, buf.data(), n));
+            sha.addData(buf.data(), int(n));
+        }
+        QCOMPARE(sha.result().toHex(), AgTest::ReadAll(vm + QStringLiteral("/ldm/joined.sha256")).trimmed());
+
+        page.ResetForNewImage();
+        page.SetImagePath(vm + QStringLiteral("/apfs/disk.vmdk"));
+        QVERIFY(page.OpenSelectedImage());
+        disk = page.PartitionTree()->topLevelItem(0);
+        QVERIFY(disk);
+        QCOMPARE(disk->childCount(), 2);
+        const QStringList names{QStringLiteral("apfs_test"), QStringLiteral("Ambergleam Photos")};
+        QSet<uint32_t> containers;
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(disk->child(i)->text(0), names[i]);
+            page.GetVirtualDrive(disk->child(i), 0);
+            QVERIFY(gApp.pSelectedDrive);
+            QCOMPARE(int(KindOf(gApp.pSelectedDrive)), int(DriveNodeKind::ApfsVolume));
+            const VolumeRecord* v = VolumeOf(gApp.pSelectedDrive);
+            QCOMPARE(int(v->family), int(VolumeFamily::Apfs));
+            QCOMPARE(Text16(v->label, 66), QStringLiteral("APFS Disk"));
+            QVERIFY(v->volumeObjectId != 0);
+            containers.insert(v->containerOrdinal);
+        }
+        QCOMPARE(containers.size(), 2);
+        page.OnBackPage();
+        gApp.nVmImageType = 0;
     }
 
     void damagedFileLoadsNothingAndSaysWhy()
