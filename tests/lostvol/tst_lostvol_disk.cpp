@@ -634,6 +634,16 @@ private slots:
             page.OnSetImageAtIndex();
             if (!frames.isEmpty())
                 QCOMPARE(shown(), QImage(frames[12]).convertToFormat(shown().format()));
+            // A search's start shows the label with the frames the
+            // animation loaded, its end hides it behind the first frame.
+            page.OnImageRotateStart();
+            page.OnInitSearchLostVolume(0);
+            QCOMPARE(page.AnimationFrameCount(), int(frames.size()));
+            QVERIFY(page.AnimationLabel()->isVisibleTo(&page));
+            page.OnFinishSearchLostVolume(0);
+            QVERIFY(!page.AnimationLabel()->isVisibleTo(&page));
+            if (!frames.isEmpty())
+                QCOMPARE(shown(), QImage(frames[0]).convertToFormat(shown().format()));
         }
         gApp.nThemeCode = before;
     }

@@ -64,6 +64,8 @@ private slots:
         QTRY_COMPARE(messages.size(), 1); // "Search Complete"
         QTRY_COMPARE(turnEnds.size(), 1);
         QCOMPARE(page.AnimationFrameCount(), 0);
+        // The list took the animation's place.
+        QVERIFY(!page.AnimationLabel()->isVisible());
         QVERIFY(!page.AnimationLabel()->pixmap(Qt::ReturnByValue).isNull());
 
         QTreeWidget* tree = page.PartitionTree();

@@ -516,6 +516,12 @@ void LostVolumeScanWdgt::OnInitSearchLostVolume(uchar mode)
     ApplyDeepScanDefault();
     m_pDeepScanPanel->hide();
     m_pExtensivePanel->hide();
+    // The animation shows from its first frame; the frames the animation's
+    // start loaded a moment ago stay (releasing them here would leave the
+    // running animation nothing to show).
+    if (m_frames.isEmpty())
+        ShowFirstAnimationFrame();
+    m_pAnimationLabel->show();
     m_pSizeValue->clear();
     m_pSourceValue->clear();
     m_pStatusLabel->clear();
@@ -644,6 +650,9 @@ void LostVolumeScanWdgt::OnFinishSearchLostVolume(uchar mode)
     m_pSubtitleLabel->show();
     for (QLabel* l : {m_pStatusLabel, m_pFoundLabel, m_pSourceCaption, m_pSourceValue, m_pSizeCaption, m_pSizeValue})
         l->hide();
+    // The list takes the animation's place.
+    ShowFirstAnimationFrame();
+    m_pAnimationLabel->hide();
     m_pExtensivePanel->setVisible(mode == 0);
     emit SearchRunning(false);
 }
@@ -831,6 +840,8 @@ void LostVolumeScanWdgt::AddLostDrives(void* Drive)
 
 bool LostVolumeScanWdgt::LoadLostPartitionScanInfo(const QString& path)
 {
+    ShowFirstAnimationFrame();
+    m_pAnimationLabel->hide();
     nTitleState = 3;
     Retranslate();
     m_pTree->clear();
