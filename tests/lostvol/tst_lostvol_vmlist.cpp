@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -324,6 +325,42 @@ private slots:
         QVERIFY(find);
         QVERIFY(!find->m_pImageLabel->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(find->size(), QSize(ScaledPixels(200), ScaledPixels(30)));
+    }
+
+    // Every language the program ships carries the titles and main texts
+    // of the lost-partition, virtual-machine and NAS pages.
+    void pageTextsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* l : {"DE", "FR", "ES", "IT", "DU", "BR", "JA", "CN", "KO", "HI"})
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+    void pageTextsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        const QString qm = AgTest::BinDir() + QStringLiteral("/Translation/%1/LANG_%1.qm").arg(language);
+        QVERIFY2(translator.load(qm), qPrintable(qm));
+        const struct {
+            const char* context;
+            const char* text;
+        } texts[] = {
+            {"LostVolumeSearchWdgt", "Select Disk"},
+            {"LostVolumeScanWdgt", "Searching Partitions"},
+            {"LostVolumeScanWdgt", "Select Partition"},
+            {"LostVolumeScanWdgt", "Extensive Partition Search"},
+            {"VirtualMachineWindow", "Virtual Machine Recovery"},
+            {"VirtualMachineWindow", "Find VM Image"},
+            {"FindInfoDialog", "Select Folder to find Virtual Machine Image file."},
+            {"VirtualMachineDriveWindow", "Select partition to scan and recover files."},
+            {"VirtualMachineDriveWindow", "Corrupt Virtual Machine image."},
+            {"OnlineNASRecoveryWdgt", "Recover NAS Online"},
+        };
+        for (const auto& t : texts) {
+            const QString translated = translator.translate(t.context, t.text);
+            QVERIFY2(!translated.isEmpty() && translated != QLatin1String(t.text),
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(t.context), QLatin1String(t.text))));
+        }
     }
 };
 
