@@ -22,21 +22,21 @@ using namespace DialogGeometry;
 // 503 x 203 in every language; the longer European texts take wider
 // Browse and Cancel buttons, the Asian ones a two-line instruction.
 inline constexpr WidgetRect kFindEnglish[] = {
-    {"m_pBackgroundFrame", 0, 0, 503, 203, Fit::Place}, {"m_pTitleLabel", 0, 0, 503, 30, Fit::Place},
-    {"ImageLabel", 27, 58, 54, 54, Fit::PlaceAndFix},   {"DetailsLabel", 95, 54, 395, 22, Fit::Place},
-    {"PathLineEdit", 95, 86, 286, 16, Fit::Place},      {"BrowseButton", 388, 84, 103, 20, Fit::PlaceAndFix},
+    {"m_pBackgroundFrame", 0, 0, 503, 203, Fit::Place},  {"m_pTitleLabel", 0, 0, 503, 30, Fit::Place},
+    {"ImageLabel", 27, 58, 54, 54, Fit::PlaceAndFix},    {"DetailsLabel", 95, 54, 395, 22, Fit::Place},
+    {"PathLineEdit", 95, 86, 286, 16, Fit::Place},       {"BrowseButton", 388, 84, 103, 20, Fit::PlaceAndFix},
     {"FindButton", 276, 148, 103, 20, Fit::PlaceAndFix}, {"CancelButton", 388, 148, 103, 20, Fit::PlaceAndFix},
 };
 inline constexpr WidgetRect kFindAsian[] = {
-    {"m_pBackgroundFrame", 0, 0, 503, 203, Fit::Place}, {"m_pTitleLabel", 0, 0, 503, 30, Fit::Place},
-    {"ImageLabel", 27, 58, 54, 54, Fit::PlaceAndFix},   {"DetailsLabel", 95, 40, 400, 40, Fit::Place},
-    {"PathLineEdit", 95, 86, 286, 16, Fit::Place},      {"BrowseButton", 388, 84, 103, 20, Fit::PlaceAndFix},
+    {"m_pBackgroundFrame", 0, 0, 503, 203, Fit::Place},  {"m_pTitleLabel", 0, 0, 503, 30, Fit::Place},
+    {"ImageLabel", 27, 58, 54, 54, Fit::PlaceAndFix},    {"DetailsLabel", 95, 40, 400, 40, Fit::Place},
+    {"PathLineEdit", 95, 86, 286, 16, Fit::Place},       {"BrowseButton", 388, 84, 103, 20, Fit::PlaceAndFix},
     {"FindButton", 276, 148, 103, 20, Fit::PlaceAndFix}, {"CancelButton", 388, 148, 103, 20, Fit::PlaceAndFix},
 };
 inline constexpr WidgetRect kFindEuropean[] = {
-    {"m_pBackgroundFrame", 0, 0, 503, 203, Fit::Place}, {"m_pTitleLabel", 0, 0, 503, 30, Fit::Place},
-    {"ImageLabel", 27, 58, 54, 54, Fit::PlaceAndFix},   {"DetailsLabel", 95, 40, 400, 40, Fit::Place},
-    {"PathLineEdit", 95, 86, 276, 16, Fit::Place},      {"BrowseButton", 378, 84, 118, 20, Fit::PlaceAndFix},
+    {"m_pBackgroundFrame", 0, 0, 503, 203, Fit::Place},  {"m_pTitleLabel", 0, 0, 503, 30, Fit::Place},
+    {"ImageLabel", 27, 58, 54, 54, Fit::PlaceAndFix},    {"DetailsLabel", 95, 40, 400, 40, Fit::Place},
+    {"PathLineEdit", 95, 86, 276, 16, Fit::Place},       {"BrowseButton", 378, 84, 118, 20, Fit::PlaceAndFix},
     {"FindButton", 266, 148, 103, 20, Fit::PlaceAndFix}, {"CancelButton", 378, 148, 118, 20, Fit::PlaceAndFix},
 };
 inline constexpr LanguageLayout kFindRows[] = {
@@ -161,7 +161,7 @@ void FindInfoDialog::OnBrowse()
 {
     // The button only opens the picker: it never stays checked.
     BrowseButton->setChecked(false);
-    const QString folder = m_picker ? m_picker()
+    const QString folder = m_picker                                                ? m_picker()
                            : CurrentInterfaceLanguage() == DialogGeometry::English ? AskWithPlatformPicker()
                                                                                    : AskWithThemedDialog();
     if (folder.isEmpty()) {
