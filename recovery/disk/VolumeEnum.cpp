@@ -15,6 +15,7 @@ using platform::LoadLE64;
 
 bool (*pfnListApfsContainer)(uint32_t, uint8_t, uint64_t, const QString&, std::vector<ApfsVolumeInfo>*,
                              uint32_t*) = nullptr;
+bool (*pfnListApfsContainerInSource)(ByteSource*, uint64_t, uint64_t, std::vector<ApfsVolumeInfo>*, uint32_t*) = nullptr;
 
 void SetApfsVolumeFields(VolumeRecord* v, const ApfsVolumeInfo& a, uint32_t containerOrdinal)
 {

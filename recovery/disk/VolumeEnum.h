@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+class ByteSource;
+
 // One volume of an APFS container, as the APFS library lists it.
 struct ApfsVolumeInfo {
     QString name;
@@ -35,6 +37,10 @@ void SetApfsVolumeFields(VolumeRecord* v, const ApfsVolumeInfo& a, uint32_t cont
 // Until it is installed, a container is listed as one volume.
 extern bool (*pfnListApfsContainer)(uint32_t factor, uint8_t drive, uint64_t firstSector, const QString& imagePath,
                                     std::vector<ApfsVolumeInfo>* volumes, uint32_t* containerOrdinal);
+// The same for a container read from a source of its own (a virtual disk):
+// the container lies at byte start, length bytes long.
+extern bool (*pfnListApfsContainerInSource)(ByteSource* source, uint64_t start, uint64_t length,
+                                            std::vector<ApfsVolumeInfo>* volumes, uint32_t* containerOrdinal);
 
 // The window of units read for the GPT entries (the header and entry
 // blocks up to unit 63, as the partition walkers read them).

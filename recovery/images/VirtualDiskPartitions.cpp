@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QUuid>
+#include <algorithm>
 #include <cstring>
 #include <unordered_set>
 
@@ -80,7 +81,8 @@ bool IsExtended(uint8_t t)
 
 class Walker {
 public:
-    Walker(ByteSource& disk, PartitionListing* out) : m_disk(disk), m_out(out)
+    Walker(ByteSource& disk, std::shared_ptr<ByteSource> shared, PartitionListing* out)
+        : m_disk(disk), m_shared(std::move(shared)), m_out(out)
     {
         m_out->diskSectors = disk.Size() / 512;
     }
@@ -107,6 +109,28 @@ public:
         uint8_t head[kProbeBytes];
         Read(start, head, sizeof head);
         row.fileSystem = ClassifyPartition(code, head, sizeof head, &row.sectorsPerCluster);
+        row.kind = row.fileSystem == QLatin1String("EXTx")   ? kRowLinux
+                   : row.fileSystem == QLatin1String("APFS") ? kRowApfs
+                                                             : kRowPartition;
+        m_out->rows.push_back(row);
+    }
+
+    // A dynamic volume of several pieces: its rows start at its first piece
+    // and its content is read from the joined pieces.
+    void AddJoined(const std::vector<uint64_t>& starts, const std::shared_ptr<ByteSource>& volume)
+    {
+        const uint64_t sectors = volume->Size() / 512;
+        if (starts.empty() || sectors == 0)
+            return;
+        PartitionRow row;
+        row.start = starts.front();
+        row.sectors = sectors;
+        row.typeCode = 0x42;
+        row.extentStarts = starts;
+        row.volumeSource = volume;
+        uint8_t head[kProbeBytes];
+        volume->ReadZeroFilled(0, head, sizeof head);
+        row.fileSystem = ClassifyPartition(row.typeCode, head, sizeof head, &row.sectorsPerCluster);
         row.kind = row.fileSystem == QLatin1String("EXTx")   ? kRowLinux
                    : row.fileSystem == QLatin1String("APFS") ? kRowApfs
                                                              : kRowPartition;
@@ -204,10 +228,13 @@ public:
             WalkLdm();
     }
 
-    // The simple volumes of a dynamic disk that lie on this disk, from its
+    // The volumes of a dynamic disk that this disk holds whole, from its
     // database (found through the private header, whose place the disk's
-    // own size and table give, and bounded by the disk). Volumes over
-    // several disks or several pieces are not listed.
+    // own size and table give, and bounded by the disk). A volume is held
+    // whole when every piece of one of its components (a mirror has one
+    // per copy) lies on this disk. A component of one piece is read straight
+    // from the disk; one of several pieces through the pieces joined, which
+    // needs the disk as a shared source.
     void WalkLdm()
     {
         LdmPrivateHeader header;
@@ -215,33 +242,63 @@ public:
         QString why;
         if (!FindLdmPrivateHeader(m_disk, &header, &why) || !ReadLdmDatabase(m_disk, header, &db, &why))
             return;
+        if (header.dataStart > m_out->diskSectors)
+            return;
         uint64_t thisDisk = 0;
+        bool known = false;
         for (const LdmObject& d : db.disks)
-            if (d.diskGuid.compare(header.diskGuid, Qt::CaseInsensitive) == 0)
+            if (d.diskGuid.compare(header.diskGuid, Qt::CaseInsensitive) == 0) {
                 thisDisk = d.id;
-        for (const LdmObject& v : db.volumes) {
-            const LdmObject* piece = nullptr;
-            int pieces = 0;
-            bool plain = true;
+                known = true;
+            }
+        if (!known)
+            return;
+        std::vector<LdmVolumeInfo> joined;
+        if (m_shared) {
+            std::vector<LdmDiskSource> self(1);
+            self[0].source = m_shared;
+            self[0].header = header;
+            joined = BuildLdmVolumes(db, self);
+        }
+        const uint64_t room = m_out->diskSectors - header.dataStart;
+        for (size_t vi = 0; vi < db.volumes.size(); ++vi) {
+            const LdmObject& v = db.volumes[vi];
             for (const LdmObject& c : db.components) {
                 if (c.parentId != v.id)
                     continue;
-                plain = plain && c.componentType != 1 && c.componentType != 3;
-                for (const LdmObject& p : db.partitions)
-                    if (p.parentId == c.id) {
-                        ++pieces;
-                        piece = &p;
-                    }
+                std::vector<const LdmObject*> pieces;
+                bool whole = true;
+                for (const LdmObject& p : db.partitions) {
+                    if (p.parentId != c.id)
+                        continue;
+                    whole = whole && p.diskId == thisDisk && p.start < room && p.size <= room - p.start;
+                    pieces.push_back(&p);
+                }
+                if (!whole || pieces.empty())
+                    continue;
+                if (pieces.size() == 1 && c.componentType != 3) {
+                    Add(header.dataStart + pieces.front()->start, pieces.front()->size, 0x42);
+                } else {
+                    // In volume order: by offset in the volume, then by index (stripes).
+                    std::stable_sort(pieces.begin(), pieces.end(), [](const LdmObject* a, const LdmObject* b) {
+                        return a->volumeOffset != b->volumeOffset ? a->volumeOffset < b->volumeOffset
+                                                                  : a->index < b->index;
+                    });
+                    std::vector<uint64_t> starts;
+                    for (const LdmObject* p : pieces)
+                        starts.push_back(header.dataStart + p->start);
+                    const LdmVolumeInfo* info = vi < joined.size() && joined[vi].name == v.name ? &joined[vi] : nullptr;
+                    if (info && info->source)
+                        AddJoined(starts, info->source);
+                }
+                break; // one row per volume: the first copy held whole
             }
-            if (!plain || pieces != 1 || piece->diskId != thisDisk || header.dataStart > m_out->diskSectors
-                || piece->start > m_out->diskSectors - header.dataStart)
-                continue;
-            Add(header.dataStart + piece->start, piece->size, 0x42);
         }
     }
 
 private:
     ByteSource& m_disk;
+    std::shared_ptr<ByteSource> m_shared;
     PartitionListing* m_out;
 };
 
@@ -305,18 +362,65 @@ QString ClassifyPartition(uint32_t code, const uint8_t* s, size_t len, uint32_t*
     }
 }
 
-PartitionListing ListVirtualDiskPartitions(ByteSource& disk, uint32_t imageType)
+namespace {
+
+PartitionListing List(ByteSource& disk, std::shared_ptr<ByteSource> shared, uint32_t imageType)
 {
-    PartitionListing out;
-    Walker walker(disk, &out);
+    PartitionListing walked;
+    Walker walker(disk, std::move(shared), &walked);
     walker.WalkMbr();
     const char* prefix = imageType == 1   ? "VMDK-Vol "
                          : imageType == 2 ? "VDI-Vol "
                          : imageType == 3 ? "VHD-Vol "
                                           : "VHDX-Vol ";
-    for (size_t i = 0; i < out.rows.size(); ++i)
-        out.rows[i].name = QLatin1String(prefix) + QString::number(i);
+    // The names count every partition found; an APFS container gives one
+    // row per volume with the volume's own name (the container stays one
+    // row when its volumes cannot be read).
+    PartitionListing out;
+    out.diskSectors = walked.diskSectors;
+    out.gpt = walked.gpt;
+    for (size_t i = 0; i < walked.rows.size(); ++i) {
+        PartitionRow& row = walked.rows[i];
+        row.name = QLatin1String(prefix) + QString::number(i);
+        std::vector<ApfsVolumeInfo> volumes;
+        uint32_t ordinal = 0;
+        if (row.kind == kRowApfs && pfnListApfsContainerInSource && row.start <= UINT64_MAX / 512
+            && row.sectors <= UINT64_MAX / 512
+            && pfnListApfsContainerInSource(&disk, row.start * 512, row.sectors * 512, &volumes, &ordinal)) {
+            bool listed = false;
+            for (const ApfsVolumeInfo& a : volumes) {
+                // The volumes that hold the user's files: no role, data and backup.
+                if (a.role != 0 && a.role != 0x40 && a.role != 0x180)
+                    continue;
+                PartitionRow v = row;
+                v.apfsVolume = true;
+                v.apfs = a;
+                v.apfsContainerOrdinal = ordinal;
+                v.name = a.name.isEmpty() ? QCoreApplication::translate("VirtualMachineDriveWindow", "Untitled")
+                                          : a.name.left(31);
+                out.rows.push_back(v);
+                listed = true;
+            }
+            if (listed)
+                continue;
+        }
+        out.rows.push_back(row);
+    }
     return out;
+}
+
+} // namespace
+
+PartitionListing ListVirtualDiskPartitions(ByteSource& disk, uint32_t imageType)
+{
+    return List(disk, nullptr, imageType);
+}
+
+PartitionListing ListVirtualDiskPartitions(const std::shared_ptr<ByteSource>& disk, uint32_t imageType)
+{
+    if (!disk)
+        return PartitionListing();
+    return List(*disk, disk, imageType);
 }
 
 } // namespace vmparts

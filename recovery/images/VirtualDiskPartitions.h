@@ -10,11 +10,17 @@
 // kMaxExtendedTables tables), all sector arithmetic is 64-bit and an entry
 // that starts past the end of the disk is left out; GPT partitions are kept
 // by their type GUID, whatever their entry's name, with last - first + 1
-// sectors.
+// sectors. A dynamic disk lists each volume it holds whole: a simple
+// volume, a mirror's copy on this disk, and a volume of several pieces that
+// all lie on this disk (read through the pieces joined); a volume with a
+// piece on another disk is not listed. An APFS container lists one row per
+// volume when the APFS reader is installed.
 #include "recovery/disk/ByteSource.h"
+#include "recovery/disk/VolumeEnum.h"
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace vmparts {
@@ -34,6 +40,17 @@ struct PartitionRow {
     QString fileSystem;             // "FAT", "FAT32", "exFAT", "NTFS", "EXTx", "APFS", "HFS+" or "--"
     QString name;                   // "VMDK-Vol 0", ...
     uint32_t sectorsPerCluster = 0; // FAT, exFAT and NTFS: from the boot sector (0 when it holds none)
+    // A dynamic volume of several pieces: where each piece starts on the
+    // virtual disk, in volume order (the first is start), and the volume's
+    // bytes joined from them; sectors is then the volume's length. Empty
+    // and null for a row that lies in one piece on the disk.
+    std::vector<uint64_t> extentStarts;
+    std::shared_ptr<ByteSource> volumeSource;
+    // One volume of an APFS container (start and sectors are the
+    // container's): its identity in the container.
+    bool apfsVolume = false;
+    ApfsVolumeInfo apfs;
+    uint32_t apfsContainerOrdinal = 0;
 };
 
 struct PartitionListing {
@@ -42,8 +59,11 @@ struct PartitionListing {
     std::vector<PartitionRow> rows;
 };
 
-// imageType: 1 VMDK, 2 VDI, 3 VHD, 4 VHDX (names the rows).
+// imageType: 1 VMDK, 2 VDI, 3 VHD, 4 VHDX (names the rows). Without a
+// shared source a dynamic volume of several pieces is not listed (nothing
+// could read it after the call).
 PartitionListing ListVirtualDiskPartitions(ByteSource& disk, uint32_t imageType);
+PartitionListing ListVirtualDiskPartitions(const std::shared_ptr<ByteSource>& disk, uint32_t imageType);
 
 // The platform name of an image type: "VMware", "VirtualBox", "VirtualPC", "Hyper-V".
 QString PlatformName(uint32_t imageType);

@@ -82,3 +82,67 @@ foreach(flow_row IN LISTS lostparts_flows)
   lostparts_picture(${folder} Rainbow ${drive_name} search-drive.svg 78)
   lostparts_picture(${folder} Rainbow ${volume_name} lost-volume.svg 78)
 endforeach()
+
+# The partition page's search animation: 13 frames of a platter whose
+# read sweep turns by a thirteenth each frame while the partition map beside
+# it fills, per theme (the Vibrant theme's folder is "Vibrant" here), drawn
+# at twice their 350 x 140 size.
+#   folder|platter|edge|track|accent|empty bar
+set(lostparts_frame_themes
+  "Vibrant|#E9F3FF|#3E5F8A|#9DB8D9|#01A9FF|#C9D8EA"
+  "Dark|#D9D9D9|#4A4A4A|#A9A9A9|#67C2FF|#6A6A6A"
+  "Light|#FFFFFF|#5B6B82|#C3CCDA|#026FF3|#DDE3EC")
+foreach(frame_row IN LISTS lostparts_frame_themes)
+  string(REPLACE "|" ";" fcols "${frame_row}")
+  list(GET fcols 0 frame_theme)
+  list(GET fcols 1 BODY)
+  list(GET fcols 2 EDGE)
+  list(GET fcols 3 TRACK)
+  list(GET fcols 4 ACCENT)
+  list(GET fcols 5 frame_empty)
+  foreach(frame RANGE 1 13)
+    math(EXPR ANGLE "(${frame} - 1) * 360 / 13")
+    # The bars found so far: none in the first frame, all four from the tenth.
+    math(EXPR frame_lit "(${frame} - 1) * 4 / 9")
+    foreach(bar RANGE 1 4)
+      if(bar LESS_EQUAL frame_lit)
+        set(BAR${bar} "${ACCENT}")
+      else()
+        set(BAR${bar} "${frame_empty}")
+      endif()
+    endforeach()
+    set(svg "${CMAKE_CURRENT_BINARY_DIR}/svg/lostpartitions/RecoverAnimation/${frame_theme}/${frame}.svg")
+    set(out "${CMAKE_CURRENT_BINARY_DIR}/RecoverAnimation/LostVolume/${frame_theme}/${frame}.png")
+    configure_file("${lostparts_src}/search-frame.svg" "${svg}" @ONLY)
+    ag_render_svg("${svg}" "${out}" 700 280)
+    list(APPEND image_files "${out}")
+    string(APPEND qrc_entries "    <file alias=\"RecoverAnimation/LostVolume/${frame_theme}/${frame}.png\">${out}</file>\n")
+  endforeach()
+endforeach()
+
+# The back button of the lost-partition pages: normal, hover and pressed,
+# per theme, drawn at three times their 65 x 25 size.
+#   theme|edge|accent
+foreach(back_row IN ITEMS "Rainbow|#FFFFFF|#00D7FF" "Dark|#FFFFFF|#67C2FF" "Light|#5B6B82|#026FF3")
+  string(REPLACE "|" ";" bcols "${back_row}")
+  list(GET bcols 0 back_theme)
+  list(GET bcols 1 back_edge)
+  list(GET bcols 2 back_accent)
+  foreach(back_state IN ITEMS "Normal|0|${back_edge}" "Hover|0.25|${back_accent}" "Pressed|0.5|${back_accent}")
+    string(REPLACE "|" ";" scols "${back_state}")
+    list(GET scols 0 back_suffix)
+    list(GET scols 1 FILL_OPACITY)
+    list(GET scols 2 STROKE)
+    if(back_suffix STREQUAL "Normal")
+      set(back_suffix "")
+    endif()
+    set(FILL "${back_accent}")
+    set(name img_LostScreenBack${back_suffix})
+    set(svg "${CMAKE_CURRENT_BINARY_DIR}/svg/lostpartitions/Res/${back_theme}/${name}.svg")
+    set(out "${CMAKE_CURRENT_BINARY_DIR}/Res/${back_theme}/${name}.png")
+    configure_file("${lostparts_src}/back-button.svg" "${svg}" @ONLY)
+    ag_render_svg("${svg}" "${out}" 195 75)
+    list(APPEND image_files "${out}")
+    string(APPEND qrc_entries "    <file alias=\"Res/${back_theme}/${name}.png\">${out}</file>\n")
+  endforeach()
+endforeach()

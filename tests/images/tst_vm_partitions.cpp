@@ -3,16 +3,22 @@
 //     with a named Linux and an unnamed basic-data partition), in every
 //     container form qemu-img writes: the probe's rows are the partitions
 //     mmls lists on the raw disk, with the kinds and file systems they hold.
-//   - A Windows dynamic disk (the shared LDM image as a VMDK): its simple
-//     volume where ldmtool puts it.
+//   - Windows dynamic disks (the shared LDM images as VMDKs, one of them
+//     holding both pieces of a spanned volume): the volumes each disk holds
+//     whole, where ldmtool puts them; the spanned one read through its
+//     pieces.
+//   - APFS containers: one row per volume, named as pstat names it.
 //   - A chain of extended boot records that loops back ends at once, each
 //     partition listed once; a long chain ends at the bound.
 //   - Cluster sizes from boot sectors: exFAT by its shift byte.
 #include "platform/Endian.h"
 #include "recovery/disk/ByteSource.h"
+#include "recovery/images/ImageContainers.h"
 #include "recovery/images/VirtualDiskPartitions.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QtTest>
 #include <algorithm>
 #include <cstring>
@@ -153,30 +159,111 @@ private slots:
         }
     }
 
-    // A Windows dynamic disk as a VMDK: its simple volume is listed where
-    // ldmtool puts it (the fixture wrote what ldmtool shows).
-    void dynamicDiskVolume()
+    // Windows dynamic disks as VMDKs: each volume the disk holds whole is
+    // listed where ldmtool puts it (the fixture wrote what ldmtool shows):
+    // a simple volume, a mirror by its copy on the disk, a spanned volume
+    // whose two pieces lie on the one disk (one row from its first piece,
+    // as long as the volume, read through both pieces); a disk whose
+    // volumes all need another disk lists none.
+    void dynamicDiskVolumes_data()
     {
-        const QByteArray expected = AgTest::ReadAll(Dir() + QStringLiteral("/ldm/expected.txt"));
-        if (expected.isEmpty())
-            QFAIL("no ldm/expected.txt: the shared test data (volumes/ldm-2003r2.tar.xz) or ldmtool is missing");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("simple") << QStringLiteral("simple");
+        QTest::newRow("mirror copy") << QStringLiteral("mirrored");
+        QTest::newRow("striped over two disks") << QStringLiteral("striped");
+        QTest::newRow("spanned, both pieces here") << QStringLiteral("joined");
+    }
+    void dynamicDiskVolumes()
+    {
+        QFETCH(QString, name);
+        const QString base = Dir() + QStringLiteral("/ldm/") + name;
+        if (!QFile::exists(base + QStringLiteral(".vmdk")))
+            QFAIL("no ldm fixture: the shared test data (volumes/ldm-2003r2.tar.xz) or ldmtool is missing");
+        struct Want {
+            quint64 start, sectors;
+            std::vector<uint64_t> extents;
+        };
+        std::vector<Want> want;
+        for (const QByteArray& line : AgTest::ReadAll(base + QStringLiteral(".txt")).split('\n')) {
+            const QList<QByteArray> f = line.simplified().split(' ');
+            if (f.size() < 3)
+                continue;
+            Want w{f[0].toULongLong(), f[1].toULongLong(), {}};
+            for (int i = 2; i < f.size(); ++i)
+                w.extents.push_back(f[i].toULongLong());
+            want.push_back(w);
+        }
+        QString error;
+        Row disk;
+        const QList<Row> got = ProbeRows(base + QStringLiteral(".vmdk"), &error, &disk);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(size_t(got.size()), want.size());
+        for (int i = 0; i < got.size(); ++i) {
+            QCOMPARE(got[i].start, want[size_t(i)].start);
+            QCOMPARE(got[i].sectors, want[size_t(i)].sectors);
+            QCOMPARE(got[i].fs, QStringLiteral("NTFS"));
+        }
+        // The pieces behind each row, and the bytes a scan reads.
+        bool recognised = false;
+        std::shared_ptr<ByteSource> image = images::OpenImageContainer(base + QStringLiteral(".vmdk"), &recognised, &error);
+        QVERIFY2(image, qPrintable(error));
+        const vmparts::PartitionListing list = vmparts::ListVirtualDiskPartitions(image, 1);
+        QCOMPARE(list.rows.size(), want.size());
+        for (size_t i = 0; i < want.size(); ++i) {
+            const vmparts::PartitionRow& r = list.rows[i];
+            if (want[i].extents.size() < 2) {
+                QVERIFY(r.extentStarts.empty());
+                QVERIFY(!r.volumeSource);
+                continue;
+            }
+            QCOMPARE(r.extentStarts, want[i].extents);
+            QVERIFY(r.volumeSource);
+            QCOMPARE(r.volumeSource->Size(), uint64_t(want[i].sectors) * 512);
+            QCryptographicHash sha(QCryptographicHash::Sha256);
+            std::vector<char> buf(1 << 20);
+            for (uint64_t at = 0; at < r.volumeSource->Size(); at += buf.size()) {
+                const size_t n = size_t(std::min<uint64_t>(buf.size(), r.volumeSource->Size() - at));
+                QVERIFY(r.volumeSource->ReadExact(at, buf.data(), n));
+                sha.addData(buf.data(), int(n));
+            }
+            QCOMPARE(sha.result().toHex(), AgTest::ReadAll(base + QStringLiteral(".sha256")).trimmed());
+        }
+    }
+
+    // APFS containers on a virtual disk: one row per volume, named as pstat
+    // names it, with its container's place (the shared public container and
+    // one made by mkapfs, as a VMDK and a VDI).
+    void apfsVolumes_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::newRow("vmdk") << QStringLiteral("disk.vmdk");
+        QTest::newRow("vdi") << QStringLiteral("disk.vdi");
+    }
+    void apfsVolumes()
+    {
+        QFETCH(QString, image);
+        const QByteArray expected = AgTest::ReadAll(Dir() + QStringLiteral("/apfs/expected.txt"));
+        if (expected.trimmed().isEmpty())
+            QFAIL("no apfs/expected.txt: the shared dfvfs-apfs.raw, mkapfs or pstat is missing");
         QList<Row> want;
         for (const QByteArray& line : expected.trimmed().split('\n')) {
             const QList<QByteArray> f = line.split(' ');
             Row r;
             r.start = f.value(0).toULongLong();
             r.sectors = f.value(1).toULongLong();
+            r.name = QString::fromUtf8(line.mid(f[0].size() + f[1].size() + 2));
             want << r;
         }
         QString error;
         Row disk;
-        const QList<Row> got = ProbeRows(Dir() + QStringLiteral("/ldm/simple.vmdk"), &error, &disk);
+        const QList<Row> got = ProbeRows(Dir() + QStringLiteral("/apfs/") + image, &error, &disk);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(got.size(), want.size());
         for (int i = 0; i < got.size(); ++i) {
             QCOMPARE(got[i].start, want[i].start);
             QCOMPARE(got[i].sectors, want[i].sectors);
-            QCOMPARE(got[i].fs, QStringLiteral("NTFS"));
+            QCOMPARE(got[i].name, want[i].name);
+            QCOMPARE(got[i].fs + QString::number(got[i].kind), QStringLiteral("APFS26"));
         }
     }
 

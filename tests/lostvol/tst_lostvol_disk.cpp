@@ -19,8 +19,11 @@
 #include "recovery/ui/home/ResumeRecoveryWdgt.h"
 #include "recovery/ui/main/LostVolumeScanWdgt.h"
 #include "recovery/ui/main/VirtualMachineDriveWindow.h"
+#include "recovery/disk/DriveByteSource.h"
+#include "recovery/fs/apfs/ApfsRegistration.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QFile>
 #include <QPushButton>
@@ -166,7 +169,11 @@ class TestLostVolumeDisk : public QObject {
     Q_OBJECT
 private slots:
     // The image formats, as the program's start-up registers them.
-    void initTestCase() { RegisterImageContainers(); }
+    void initTestCase()
+    {
+        RegisterImageContainers();
+        apfs::RegisterApfsReader();
+    }
     void init()
     {
         gApp.nProductCode = kProductDataRecovery;
@@ -442,6 +449,65 @@ private slots:
         gApp.strVmImagePath.clear();
     }
 
+    // Page 14 over a dynamic disk holding both pieces of a spanned volume
+    // and over a disk with two APFS containers: the spanned volume is one
+    // node that reads the volume's bytes (its two pieces joined), each APFS
+    // volume a node of its own with its name and container.
+    void virtualDiskJoinedAndApfsNodes()
+    {
+        const QString vm = AgTest::FixtureDir() + QStringLiteral("/vmparts");
+        if (!QFile::exists(vm + QStringLiteral("/ldm/joined.vmdk")) || !QFile::exists(vm + QStringLiteral("/apfs/disk.vmdk")))
+            QFAIL("the vm-partition-disks fixture lacks its LDM or APFS disks (shared test data, ldmtool, mkapfs)");
+        gApp.nVmImageType = 1;
+        VirtualMachineDriveWindow page;
+        page.ResetForNewImage();
+        page.SetImagePath(vm + QStringLiteral("/ldm/joined.vmdk"));
+        QVERIFY(page.OpenSelectedImage());
+        QTreeWidgetItem* disk = page.PartitionTree()->topLevelItem(0);
+        QVERIFY(disk);
+        QCOMPARE(disk->childCount(), 1);
+        page.GetVirtualDrive(disk->child(0), 0);
+        const DriveNode* volume = gApp.pSelectedDrive;
+        QVERIFY(volume && IsVirtualDiskNode(volume));
+        QVERIFY(VolumeOf(volume)->assembledSourceId != 0);
+        QCOMPARE(Text16(VolumeOf(volume)->fileSystemName, 64), QStringLiteral("NTFS"));
+        QString error;
+        std::unique_ptr<ByteSource> bytes = OpenDriveByteSource(volume, &error);
+        QVERIFY2(bytes, qPrintable(error));
+        QCOMPARE(bytes->Size(), uint64_t(192512) * 512);
+        QCryptographicHash sha(QCryptographicHash::Sha256);
+        std::vector<char> buf(1 << 20);
+        for (uint64_t at = 0; at < bytes->Size(); at += buf.size()) {
+            const size_t n = size_t(std::min<uint64_t>(buf.size(), bytes->Size() - at));
+            QVERIFY(bytes->ReadExact(at, buf.data(), n));
+            sha.addData(buf.data(), int(n));
+        }
+        QCOMPARE(sha.result().toHex(), AgTest::ReadAll(vm + QStringLiteral("/ldm/joined.sha256")).trimmed());
+
+        page.ResetForNewImage();
+        page.SetImagePath(vm + QStringLiteral("/apfs/disk.vmdk"));
+        QVERIFY(page.OpenSelectedImage());
+        disk = page.PartitionTree()->topLevelItem(0);
+        QVERIFY(disk);
+        QCOMPARE(disk->childCount(), 2);
+        const QStringList names{QStringLiteral("apfs_test"), QStringLiteral("Ambergleam Photos")};
+        QSet<uint32_t> containers;
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(disk->child(i)->text(0), names[i]);
+            page.GetVirtualDrive(disk->child(i), 0);
+            QVERIFY(gApp.pSelectedDrive);
+            QCOMPARE(int(KindOf(gApp.pSelectedDrive)), int(DriveNodeKind::ApfsVolume));
+            const VolumeRecord* v = VolumeOf(gApp.pSelectedDrive);
+            QCOMPARE(int(v->family), int(VolumeFamily::Apfs));
+            QCOMPARE(Text16(v->label, 66), QStringLiteral("APFS Disk"));
+            QVERIFY(v->volumeObjectId != 0);
+            containers.insert(v->containerOrdinal);
+        }
+        QCOMPARE(containers.size(), 2);
+        page.OnBackPage();
+        gApp.nVmImageType = 0;
+    }
+
     void damagedFileLoadsNothingAndSaysWhy()
     {
         QTemporaryDir tmp;
@@ -504,6 +570,82 @@ private slots:
             const QString restored = LostVolumeScanWdgt::RestoredRowIcon(theme, part);
             QVERIFY2(!QPixmap(restored).isNull(), qPrintable(restored));
         }
+    }
+
+    // The search animation of each theme: thirteen frames, each drawn and
+    // each unlike the one before; the frames go round from the first after
+    // the thirteenth, and the label keeps the last one shown when the
+    // animation ends. Without a theme there are none. The back button's
+    // three pictures are drawn for each theme.
+    void searchAnimation_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("light") << 1 << "Light";
+        QTest::newRow("dark") << 2 << "Dark";
+        QTest::newRow("vibrant") << 3 << "Vibrant";
+        QTest::newRow("no theme") << 0 << "";
+    }
+    void searchAnimation()
+    {
+        QFETCH(int, theme);
+        QFETCH(QString, folder);
+        const QStringList frames = LostVolumeScanWdgt::AnimationFrames(theme);
+        QCOMPARE(frames.size(), folder.isEmpty() ? 0 : 13);
+        QImage previous;
+        for (int i = 0; i < frames.size(); ++i) {
+            QCOMPARE(frames[i], QStringLiteral(":/images/RecoverAnimation/LostVolume/%1/%2.png").arg(folder).arg(i + 1));
+            const QImage image(frames[i]);
+            QVERIFY2(!image.isNull(), qPrintable(frames[i]));
+            QVERIFY(image != previous);
+            previous = image;
+        }
+        const QString sheet = LostVolumeScanWdgt::BackButtonSheet(theme);
+        if (theme) {
+            const QString base = QStringLiteral(":/images/Res/%1/img_LostScreenBack")
+                                     .arg(theme == 3 ? QStringLiteral("Rainbow") : folder);
+            for (const char* state : {"", "Hover", "Pressed"}) {
+                const QString picture = base + QLatin1String(state) + QStringLiteral(".png");
+                QVERIFY2(sheet.contains(QStringLiteral("url(%1)").arg(picture)), qPrintable(sheet));
+                QVERIFY2(!QPixmap(picture).isNull(), qPrintable(picture));
+            }
+        } else {
+            QVERIFY(!sheet.contains(QStringLiteral("url(")));
+        }
+
+        const uint8_t before = gApp.nThemeCode;
+        gApp.nThemeCode = uint8_t(theme);
+        {
+            LostVolumeScanWdgt page;
+            page.OnImageRotateStart();
+            QCOMPARE(page.AnimationFrameCount(), int(frames.size()));
+            auto shown = [&page] { return page.AnimationLabel()->pixmap(Qt::ReturnByValue).toImage(); };
+            for (int tick = 0; tick < 14; ++tick)
+                page.OnSetImageAtIndex();
+            if (!frames.isEmpty()) {
+                // The fourteenth tick shows the first frame again.
+                QCOMPARE(shown(), QImage(frames[0]).convertToFormat(shown().format()));
+                for (int tick = 0; tick < 12; ++tick)
+                    page.OnSetImageAtIndex();
+                QCOMPARE(shown(), QImage(frames[12]).convertToFormat(shown().format()));
+            }
+            page.OnImageRotateFinish();
+            QCOMPARE(page.AnimationFrameCount(), 0);
+            page.OnSetImageAtIndex();
+            if (!frames.isEmpty())
+                QCOMPARE(shown(), QImage(frames[12]).convertToFormat(shown().format()));
+            // A search's start shows the label with the frames the
+            // animation loaded, its end hides it behind the first frame.
+            page.OnImageRotateStart();
+            page.OnInitSearchLostVolume(0);
+            QCOMPARE(page.AnimationFrameCount(), int(frames.size()));
+            QVERIFY(page.AnimationLabel()->isVisibleTo(&page));
+            page.OnFinishSearchLostVolume(0);
+            QVERIFY(!page.AnimationLabel()->isVisibleTo(&page));
+            if (!frames.isEmpty())
+                QCOMPARE(shown(), QImage(frames[0]).convertToFormat(shown().format()));
+        }
+        gApp.nThemeCode = before;
     }
 
     void sourceTitles()

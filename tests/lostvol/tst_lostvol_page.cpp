@@ -32,6 +32,7 @@ private slots:
         AgTest::ClearModalAnswers();
         FreeDriveNodes(gApp.pDriveListHead);
         gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = nullptr;
+        gApp.nThemeCode = 0;
     }
     void searchListAndSelect()
     {
@@ -41,6 +42,7 @@ private slots:
         SetBackingPath(source, Image());
         gApp.pDriveListHead = gApp.pDriveListLast = gApp.pSelectedDrive = source;
 
+        gApp.nThemeCode = 3;
         LostVolumeScanWdgt page;
         page.show();
         QSignalSpy complete(&page.SearchThread(), &ThreadForSearchVolume::CompleteProcess);
@@ -51,10 +53,20 @@ private slots:
                 d->accept();
         };
         AgTest::AnswerModals(answer);
+        QSignalSpy turnStarts(&page.AnimationThread(), &ThreadScanAnimation::ImageRotateStart);
+        QSignalSpy turnEnds(&page.AnimationThread(), &ThreadScanAnimation::ImageRotateFinish);
         page.StartSearch();
+        // The animation turns while the search runs, and stops after it.
+        QCOMPARE(turnStarts.size(), 1);
+        QCOMPARE(page.AnimationFrameCount(), 13);
         QVERIFY(complete.wait(120000));
         QVERIFY(page.SearchThread().wait(60000));
         QTRY_COMPARE(messages.size(), 1); // "Search Complete"
+        QTRY_COMPARE(turnEnds.size(), 1);
+        QCOMPARE(page.AnimationFrameCount(), 0);
+        // The list took the animation's place.
+        QVERIFY(!page.AnimationLabel()->isVisible());
+        QVERIFY(!page.AnimationLabel()->pixmap(Qt::ReturnByValue).isNull());
 
         QTreeWidget* tree = page.PartitionTree();
         QCOMPARE(tree->topLevelItemCount(), 1);

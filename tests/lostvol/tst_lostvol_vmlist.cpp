@@ -3,17 +3,24 @@
 // extension that cannot be removed or mounted as a type), Remove, Mount
 // (refused without a selection; the image and its type handed on), and the
 // folder search on its worker, whose rows equal what `find -iname` finds on
-// the four extensions in a tree with hidden folders and a link loop.
+// the four extensions in a tree with hidden folders and a link loop; the
+// Find Image dialog (the folder it picks starts the search, Cancel starts
+// none, a cancelled pick disables Find, its layout by language) and the
+// pictures of the Add and Remove buttons.
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/main/FindInfoDialog.h"
 #include "recovery/ui/main/VirtualMachineWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDialog>
+#include <QEvent>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -207,6 +214,153 @@ private slots:
         QVERIFY(AgTest::WaitForThreadEnd(page.SearchThread(), 60000));
         QTRY_COMPARE(seen.size(), 2);
         QCOMPARE(page.ImageList()->topLevelItemCount(), 0);
+    }
+
+    // Through the Find Image dialog: Select Folder fills the field and
+    // enables Find; Find searches that folder, Cancel searches nothing.
+    void findDialogStartsTheSearch_data()
+    {
+        QTest::addColumn<bool>("find");
+        QTest::newRow("Find") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void findDialogStartsTheSearch()
+    {
+        QFETCH(bool, find);
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        Touch(root + QStringLiteral("/one.vmdk"));
+        VirtualMachineWindow page;
+        page.show();
+        bool sawDialog = false;
+        AgTest::AnswerModals([&](QWidget* w) {
+            auto* d = qobject_cast<FindInfoDialog*>(w);
+            if (!d) {
+                if (auto* other = qobject_cast<QDialog*>(w))
+                    other->accept();
+                return;
+            }
+            sawDialog = true;
+            QVERIFY(!d->FindButton->isEnabled());
+            d->SetFolderPicker([&root] { return root; });
+            d->BrowseButton->click();
+            QCOMPARE(d->PathLineEdit->text(), root);
+            QVERIFY(d->FindButton->isEnabled());
+            (find ? d->FindButton : d->CancelButton)->click();
+        });
+        QSignalSpy finished(&page.SearchThread(), &FindVMThread::ProcessFinish);
+        page.OnFindVirtualImages();
+        QVERIFY(sawDialog);
+        if (find) {
+            QVERIFY(AgTest::WaitForThreadEnd(page.SearchThread(), 60000));
+            QTRY_COMPARE(finished.size(), 1);
+            QCOMPARE(ListedPaths(page), QStringList{root + QStringLiteral("/one.vmdk")});
+        } else {
+            QVERIFY(!page.SearchThread().isRunning());
+            QCOMPARE(finished.size(), 0);
+            QCOMPARE(page.ImageList()->topLevelItemCount(), 0);
+        }
+    }
+
+    // The dialog alone: a cancelled second pick disables Find and keeps the
+    // folder shown; a language change empties the field and lays the
+    // dialog out for the language (wider Browse and Cancel in German).
+    void findDialogPicks()
+    {
+        FindInfoDialog dialog(0);
+        QString answer = QStringLiteral("/srv/vm");
+        dialog.SetFolderPicker([&answer] { return answer; });
+        QVERIFY(!dialog.FindButton->isEnabled());
+        QCOMPARE(dialog.size(), QSize(ScaledPixels(503), ScaledPixels(203)));
+        dialog.OnBrowse();
+        QVERIFY(dialog.FindButton->isEnabled());
+        QCOMPARE(dialog.PathLineEdit->text(), QStringLiteral("/srv/vm"));
+        answer.clear();
+        dialog.OnBrowse();
+        QVERIFY(!dialog.FindButton->isEnabled());
+        QCOMPARE(dialog.PathLineEdit->text(), QStringLiteral("/srv/vm"));
+        QCOMPARE(dialog.BrowseButton->width(), ScaledPixels(103));
+
+        gApp.bLangDE = 1;
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&dialog, &change);
+        gApp.bLangDE = 0;
+        QVERIFY(dialog.PathLineEdit->text().isEmpty());
+        QCOMPARE(dialog.BrowseButton->width(), ScaledPixels(118));
+        QCOMPARE(dialog.CancelButton->geometry(),
+                 QRect(ScaledPixels(378), ScaledPixels(148), ScaledPixels(118), ScaledPixels(20)));
+        QCOMPARE(dialog.FindButton->x(), ScaledPixels(266));
+        // Find kept its state (disabled); the find picture is drawn.
+        QVERIFY(!dialog.FindButton->isEnabled());
+        QVERIFY(!dialog.ImageLabel->pixmap(Qt::ReturnByValue).isNull());
+    }
+
+    // The Add and Remove pictures of each theme: the plain ones under Light,
+    // the page's own under Dark and Vibrant; each one drawn.
+    void pictureButtons_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("light") << 1 << ":/images/Res/Light/img_%1%2.png";
+        QTest::newRow("dark") << 2 << ":/images/Res/Dark/img_%1%2_VM.png";
+        QTest::newRow("vibrant") << 3 << ":/images/Res/Rainbow/img_%1%2_VM.png";
+    }
+    void pictureButtons()
+    {
+        QFETCH(int, theme);
+        QFETCH(QString, base);
+        for (const char* name : {"Add", "Remove"}) {
+            const QString sheet = VirtualMachineWindow::PictureButtonSheet(theme, name);
+            for (const char* state : {"", "Hover"}) {
+                const QString picture = base.arg(QLatin1String(name), QLatin1String(state));
+                QVERIFY2(sheet.contains(QStringLiteral("url(%1)").arg(picture)), qPrintable(sheet));
+                QVERIFY2(!QPixmap(picture).isNull(), qPrintable(picture));
+            }
+        }
+        gApp.nThemeCode = uint8_t(theme);
+        VirtualMachineWindow page;
+        QVERIFY(page.AddButton()->text().isEmpty());
+        QVERIFY(!page.AddButton()->accessibleName().isEmpty());
+        auto* find = qobject_cast<CustomVMFindButton*>(page.FindButton());
+        QVERIFY(find);
+        QVERIFY(!find->m_pImageLabel->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(find->size(), QSize(ScaledPixels(200), ScaledPixels(30)));
+    }
+
+    // Every language the program ships carries the titles and main texts
+    // of the lost-partition, virtual-machine and NAS pages.
+    void pageTextsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* l : {"DE", "FR", "ES", "IT", "DU", "BR", "JA", "CN", "KO", "HI"})
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+    void pageTextsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        const QString qm = AgTest::BinDir() + QStringLiteral("/Translation/%1/LANG_%1.qm").arg(language);
+        QVERIFY2(translator.load(qm), qPrintable(qm));
+        const struct {
+            const char* context;
+            const char* text;
+        } texts[] = {
+            {"LostVolumeSearchWdgt", "Select Disk"},
+            {"LostVolumeScanWdgt", "Searching Partitions"},
+            {"LostVolumeScanWdgt", "Select Partition"},
+            {"LostVolumeScanWdgt", "Extensive Partition Search"},
+            {"VirtualMachineWindow", "Virtual Machine Recovery"},
+            {"VirtualMachineWindow", "Find VM Image"},
+            {"FindInfoDialog", "Select Folder to find Virtual Machine Image file."},
+            {"VirtualMachineDriveWindow", "Select partition to scan and recover files."},
+            {"VirtualMachineDriveWindow", "Corrupt Virtual Machine image."},
+            {"OnlineNASRecoveryWdgt", "Recover NAS Online"},
+        };
+        for (const auto& t : texts) {
+            const QString translated = translator.translate(t.context, t.text);
+            QVERIFY2(!translated.isEmpty() && translated != QLatin1String(t.text),
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(t.context), QLatin1String(t.text))));
+        }
     }
 };
 

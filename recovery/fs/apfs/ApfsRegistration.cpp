@@ -5,6 +5,8 @@
 #include "recovery/disk/VolumeProof.h"
 #include "recovery/fs/apfs/APFSVol.h"
 
+#include <atomic>
+
 namespace apfs {
 
 namespace {
@@ -21,15 +23,14 @@ bool ProveApfs(const uint8_t* head, size_t len, VolumeProof* out)
     return true;
 }
 
-bool ListContainer(uint32_t factor, uint8_t drive, uint64_t firstSector, const QString& imagePath,
-                   std::vector<ApfsVolumeInfo>* volumes, uint32_t* containerOrdinal)
+// The volumes of a container read at byte start of source (length 0: to
+// its end), with the container's running number.
+bool ListVolumes(ByteSource* source, uint64_t start, uint64_t length, std::vector<ApfsVolumeInfo>* volumes,
+                 uint32_t* containerOrdinal)
 {
-    static uint32_t ordinal = 0;
-    std::shared_ptr<ByteSource> source = imagePath.isEmpty() ? SharedDiskSource(drive) : SharedFileSource(imagePath);
-    if (!source)
-        return false;
+    static std::atomic<uint32_t> ordinal{0};
     APFSVol vol;
-    if (!vol.ReadContainerVolumes(source.get(), firstSector * uint64_t(factor ? factor : 1) * 512u))
+    if (!source || !vol.ReadContainerVolumes(source, start, length))
         return false;
     volumes->clear();
     for (const ApfsVolumeRecord& r : vol.Volumes()) {
@@ -52,12 +53,22 @@ bool ListContainer(uint32_t factor, uint8_t drive, uint64_t firstSector, const Q
     return true;
 }
 
+bool ListContainer(uint32_t factor, uint8_t drive, uint64_t firstSector, const QString& imagePath,
+                   std::vector<ApfsVolumeInfo>* volumes, uint32_t* containerOrdinal)
+{
+    std::shared_ptr<ByteSource> source = imagePath.isEmpty() ? SharedDiskSource(drive) : SharedFileSource(imagePath);
+    if (!source)
+        return false;
+    return ListVolumes(source.get(), firstSector * uint64_t(factor ? factor : 1) * 512u, 0, volumes, containerOrdinal);
+}
+
 } // namespace
 
 void RegisterApfsReader()
 {
     RegisterVolumeProofCheck(&ProveApfs);
     pfnListApfsContainer = &ListContainer;
+    pfnListApfsContainerInSource = &ListVolumes;
 }
 
 } // namespace apfs

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -200,6 +201,11 @@ LostVolumeScanWdgt::LostVolumeScanWdgt(QWidget* parent) : QWidget(parent)
     m_pTitleLabel->setFixedHeight(Px(30));
     m_pSubtitleLabel = new QLabel(this);
     m_pSubtitleLabel->setFont(Roboto(10));
+    m_pAnimationLabel = new QLabel(this);
+    m_pAnimationLabel->setObjectName(QStringLiteral("SearchAnimation"));
+    m_pAnimationLabel->setFixedSize(Px(350), Px(140));
+    m_pAnimationLabel->setScaledContents(true);
+    m_pAnimationLabel->setAttribute(Qt::WA_TranslucentBackground);
     m_pSourceCaption = new QLabel(this);
     m_pSourceValue = new QLabel(this);
     m_pSizeCaption = new QLabel(this);
@@ -283,6 +289,9 @@ LostVolumeScanWdgt::LostVolumeScanWdgt(QWidget* parent) : QWidget(parent)
     box->setContentsMargins(Px(24), Px(16), Px(24), Px(16));
     box->addWidget(m_pBackButton, 0, Qt::AlignLeft);
     box->addWidget(m_pTitleLabel);
+    box->addSpacing(Px(10));
+    box->addWidget(m_pAnimationLabel, 0, Qt::AlignLeft);
+    box->addSpacing(Px(5));
     box->addWidget(m_pSubtitleLabel);
     box->addLayout(grid);
     box->addWidget(m_pStatusLabel);
@@ -308,6 +317,9 @@ LostVolumeScanWdgt::LostVolumeScanWdgt(QWidget* parent) : QWidget(parent)
     connect(m_pBackButton, &QPushButton::clicked, this, &LostVolumeScanWdgt::OnBackPage);
     connect(m_pTree, &QTreeWidget::itemClicked, this, &LostVolumeScanWdgt::GetLostVolumeForRecovery);
     connect(m_pDeepScanSwitch, &DeepScanSwitch::toggled, this, &LostVolumeScanWdgt::OnSetSliderImage);
+    connect(&m_animation, &ThreadScanAnimation::ImageRotateStart, this, &LostVolumeScanWdgt::OnImageRotateStart);
+    connect(&m_animation, &ThreadScanAnimation::SetImageAtIndex, this, &LostVolumeScanWdgt::OnSetImageAtIndex);
+    connect(&m_animation, &ThreadScanAnimation::ImageRotateFinish, this, &LostVolumeScanWdgt::OnImageRotateFinish);
 
     Retranslate();
     ApplyPageTheme();
@@ -317,10 +329,14 @@ LostVolumeScanWdgt::LostVolumeScanWdgt(QWidget* parent) : QWidget(parent)
     for (QLabel* l : {m_pSourceCaption, m_pSourceValue, m_pSizeCaption, m_pSizeValue})
         l->hide();
     m_pExtensivePanel->hide();
+    ShowFirstAnimationFrame();
 }
 
 LostVolumeScanWdgt::~LostVolumeScanWdgt()
 {
+    if (QTimer* timer = m_animation.Timer())
+        timer->stop();
+    m_animation.disconnect(this);
     // The thread stops and ends before the page's widgets go; a row hand-over
     // it waits on is dropped (which lets it go on).
     m_thread.disconnect(this);
@@ -388,10 +404,7 @@ void LostVolumeScanWdgt::ApplyPageTheme()
                                                "QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}")
                                     .arg(QLatin1String(linkColour)));
     const QString tip = QStringLiteral("QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}");
-    const char* backEdge = gApp.nThemeCode == 1 ? "#5B6B82" : "#FFFFFF";
-    m_pBackButton->setStyleSheet(QStringLiteral("QPushButton{background-color: transparent; color:%1; border:1px solid %1;"
-                                                "border-radius: 3px;}QPushButton:hover{color:%2; border-color:%2;}")
-                                     .arg(QLatin1String(backEdge), QLatin1String(linkColour)));
+    m_pBackButton->setStyleSheet(BackButtonSheet(gApp.nThemeCode));
     m_pExtensiveLabel->setStyleSheet(tip);
     m_pDeepScanPanel->setStyleSheet(tip);
     if (const char* folder = ThemeFolder(gApp.nThemeCode))
@@ -492,7 +505,8 @@ void LostVolumeScanWdgt::StartSearch()
     const QString title = SourceTitle(source, nRaidLevel, bVirtualSource, gApp.nVmImageType);
     if (!title.isEmpty())
         strDiskTitle = title;
-    m_thread.StartSearch(0, bImageSource);
+    if (m_thread.StartSearch(0, bImageSource))
+        m_animation.StartAnimation();
 }
 
 void LostVolumeScanWdgt::OnInitSearchLostVolume(uchar mode)
@@ -502,6 +516,12 @@ void LostVolumeScanWdgt::OnInitSearchLostVolume(uchar mode)
     ApplyDeepScanDefault();
     m_pDeepScanPanel->hide();
     m_pExtensivePanel->hide();
+    // The animation shows from its first frame; the frames the animation's
+    // start loaded a moment ago stay (releasing them here would leave the
+    // running animation nothing to show).
+    if (m_frames.isEmpty())
+        ShowFirstAnimationFrame();
+    m_pAnimationLabel->show();
     m_pSizeValue->clear();
     m_pSourceValue->clear();
     m_pStatusLabel->clear();
@@ -630,6 +650,9 @@ void LostVolumeScanWdgt::OnFinishSearchLostVolume(uchar mode)
     m_pSubtitleLabel->show();
     for (QLabel* l : {m_pStatusLabel, m_pFoundLabel, m_pSourceCaption, m_pSourceValue, m_pSizeCaption, m_pSizeValue})
         l->hide();
+    // The list takes the animation's place.
+    ShowFirstAnimationFrame();
+    m_pAnimationLabel->hide();
     m_pExtensivePanel->setVisible(mode == 0);
     emit SearchRunning(false);
 }
@@ -693,8 +716,8 @@ void LostVolumeScanWdgt::OnExtensiveSearchLostVolume()
     for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
         if (n->nodeNumber == wSearchDiskNo && n->kind == bySearchDiskKind)
             gApp.pSelectedDrive = n;
-    if (gApp.pSelectedDrive)
-        m_thread.StartSearch(1, bImageSource);
+    if (gApp.pSelectedDrive && m_thread.StartSearch(1, bImageSource))
+        m_animation.StartAnimation();
 }
 
 void LostVolumeScanWdgt::GetLostVolumeForRecovery(QTreeWidgetItem* item, int)
@@ -817,6 +840,8 @@ void LostVolumeScanWdgt::AddLostDrives(void* Drive)
 
 bool LostVolumeScanWdgt::LoadLostPartitionScanInfo(const QString& path)
 {
+    ShowFirstAnimationFrame();
+    m_pAnimationLabel->hide();
     nTitleState = 3;
     Retranslate();
     m_pTree->clear();
@@ -946,6 +971,67 @@ void LostVolumeScanWdgt::AddToSavedScanList(const QString& path)
 }
 
 // ---- Leaving the page ------------------------------------------------------------------
+
+QStringList LostVolumeScanWdgt::AnimationFrames(int theme)
+{
+    const char* folder = theme == 3 ? "Vibrant" : theme == 2 ? "Dark" : theme == 1 ? "Light" : nullptr;
+    QStringList frames;
+    if (!folder)
+        return frames;
+    for (int i = 1; i <= 13; ++i)
+        frames << QStringLiteral(":/images/RecoverAnimation/LostVolume/%1/%2.png").arg(QLatin1String(folder)).arg(i);
+    return frames;
+}
+
+QString LostVolumeScanWdgt::BackButtonSheet(int theme)
+{
+    const char* folder = ThemeFolder(theme);
+    const char* text = theme == 1 ? "#5B6B82" : "#FFFFFF";
+    const QString tip = QStringLiteral("QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}");
+    if (!folder)
+        return QStringLiteral("QPushButton{color:%1;}").arg(QLatin1String(text)) + tip;
+    const QString base = QStringLiteral(":/images/Res/%1/img_LostScreenBack").arg(QLatin1String(folder));
+    return QStringLiteral("QPushButton{background-color: transparent; border: 0px; color:%1; border-image: url(%2.png);}"
+                          "QPushButton:hover{border-image: url(%2Hover.png);}"
+                          "QPushButton:pressed{border-image: url(%2Pressed.png);}")
+               .arg(QLatin1String(text), base)
+           + tip;
+}
+
+void LostVolumeScanWdgt::ShowFirstAnimationFrame()
+{
+    const QStringList frames = AnimationFrames(gApp.nThemeCode);
+    if (!frames.isEmpty())
+        m_pAnimationLabel->setPixmap(QPixmap(frames.front()));
+}
+
+void LostVolumeScanWdgt::OnImageRotateStart()
+{
+    m_frameIndex = 0;
+    m_frames.clear();
+    for (const QString& f : AnimationFrames(gApp.nThemeCode))
+        m_frames.append(QPixmap(f));
+}
+
+void LostVolumeScanWdgt::OnSetImageAtIndex()
+{
+    if (m_frames.isEmpty())
+        return;
+    if (m_frameIndex < 0 || m_frameIndex >= m_frames.size())
+        m_frameIndex = 0;
+    m_pAnimationLabel->setPixmap(m_frames.at(m_frameIndex));
+    ++m_frameIndex;
+}
+
+void LostVolumeScanWdgt::OnImageRotateFinish()
+{
+    m_frameIndex = 0;
+    if (QTimer* timer = m_animation.Timer(); timer && timer->isActive())
+        timer->stop();
+    m_animation.quit();
+    // The label keeps the last frame it showed (a pixmap of its own).
+    m_frames.clear();
+}
 
 void LostVolumeScanWdgt::OnBackPage() { GoBack(); }
 

@@ -6,7 +6,10 @@
 // any volume. The page also rebuilds the list from a saved lost-partition
 // file and writes one.
 #include "recovery/scanthreads/ThreadForSearchVolume.h"
+#include "recovery/ui/results/PageThreads.h"
 
+#include <QList>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -80,6 +83,16 @@ public:
     static QString RestoredRowIcon(int theme, bool partition);
     // The title of a searched source (empty when none can be made).
     static QString SourceTitle(const DriveNode* source, int raidLevel, bool virtualDisk, uint32_t vmImageType);
+    // The frames of the search animation by theme (1 Light, 2 Dark, 3
+    // Vibrant; none without a theme), in showing order.
+    static QStringList AnimationFrames(int theme);
+    // The back button's sheet: its three pictures by theme.
+    static QString BackButtonSheet(int theme);
+    // Shows the first frame of the theme's animation, starting nothing.
+    void ShowFirstAnimationFrame();
+    QLabel* AnimationLabel() const { return m_pAnimationLabel; }
+    ThreadScanAnimation& AnimationThread() { return m_animation; }
+    int AnimationFrameCount() const { return int(m_frames.size()); }
 
     ThreadForSearchVolume& SearchThread() { return m_thread; }
     QTreeWidget* PartitionTree() const { return m_pTree; }
@@ -114,6 +127,9 @@ public slots:
     void OnBackPage();
     void AddDiskForLostDrives(QString name, uchar kind, QString sizeText);
     void AddLostDrives(void* Drive);
+    void OnImageRotateStart();
+    void OnSetImageAtIndex();
+    void OnImageRotateFinish();
 
 signals:
     // The search's progress, for the main window's round gauge.
@@ -140,6 +156,10 @@ private:
     static QString DefaultSaveName();
 
     ThreadForSearchVolume m_thread;
+    ThreadScanAnimation m_animation;
+    QList<QPixmap> m_frames;
+    int m_frameIndex = 0;
+    QLabel* m_pAnimationLabel = nullptr;
     uint32_t m_pageId = 10;
     ulong m_progressMaximum = 100;
     QTreeWidgetItem* pDiskItem = nullptr;

@@ -1,5 +1,6 @@
 #include "recovery/ui/main/LostVolumeSearchWdgt.h"
 #include "recovery/ui/main/ToolPageLook.h"
+#include "recovery/ui/main/LostVolumeScanWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
@@ -210,7 +211,8 @@ void LostVolumeSearchWdgt::SetBackButtonText()
 
 void LostVolumeSearchWdgt::ApplyButtonStyle()
 {
-    m_pBackButton->setStyleSheet(toolpage::BackButtonSheet(true));
+    // The lost-partition pages share their back button's pictures.
+    m_pBackButton->setStyleSheet(LostVolumeScanWdgt::BackButtonSheet(gApp.nThemeCode));
 }
 
 void LostVolumeSearchWdgt::ApplyPalette()

@@ -2,9 +2,11 @@
 #include "recovery/ui/main/ToolPageLook.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/disk/AssembledSources.h"
 #include "recovery/disk/DriveListBuilder.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/SourceContainer.h"
+#include "recovery/disk/VolumeEnum.h"
 #include "recovery/images/ImageContainers.h"
 #include "recovery/images/VirtualDiskPartitions.h"
 #include "recovery/images/VirtualMachineRecovery.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <cstdlib>
 
 namespace {
 
@@ -239,7 +242,7 @@ bool VirtualMachineDriveWindow::OpenSelectedImage()
         return false;
     // The image is read through its container, read-only; a file of another
     // format or a damaged one lists nothing.
-    std::unique_ptr<SourceContainer> disk;
+    std::shared_ptr<ByteSource> disk;
     if (type >= 1 && type <= 4) {
         bool recognised = false;
         QString error;
@@ -268,7 +271,7 @@ bool VirtualMachineDriveWindow::OpenSelectedImage()
     case 4: strDiskKind = tr("Dynamic"); break;
     default: break;
     }
-    const vmparts::PartitionListing listing = vmparts::ListVirtualDiskPartitions(*disk, type);
+    const vmparts::PartitionListing listing = vmparts::ListVirtualDiskPartitions(disk, type);
     nDiskBytes = listing.diskSectors * 512u;
 
     // The virtual disk: read from the image file, never from a disk number.
@@ -295,6 +298,20 @@ bool VirtualMachineDriveWindow::OpenSelectedImage()
         SetText16(v->label, sizeof v->label, row.kind == vmparts::kRowApfs ? tr("APFS Disk") : tr("Partition"));
         SectorsToSizeText(1, int64_t(row.sectors), v->sizeText);
         SetFileSystem(v, row);
+        if (row.apfsVolume)
+            SetApfsVolumeFields(v, row.apfs, row.apfsContainerOrdinal);
+        if (row.volumeSource) {
+            // A dynamic volume of several pieces: read through its pieces
+            // joined, from its first byte.
+            v->assembledSourceId = RegisterAssembledSource(row.volumeSource);
+            v->nasKind = 5;
+            v->firstSector = 0;
+            v->lastSector = row.sectors;
+            if (!v->assembledSourceId) {
+                free(v);
+                continue;
+            }
+        }
         const auto kind = row.kind == vmparts::kRowLinux  ? DriveNodeKind::LinuxVolume
                           : row.kind == vmparts::kRowApfs ? DriveNodeKind::ApfsVolume
                                                           : DriveNodeKind::Volume;

@@ -75,13 +75,18 @@ public:
             PageChecks::Remove("VirtualMachineWindow::MountSelectedImage");
     }
     QWidget* MaximizeOnlyWidget() override { return m_page->m_pSpacerLabel; }
-    void ApplyPageTheme() override { m_page->ApplyPalette(); }
+    void ApplyPageTheme() override
+    {
+        m_page->ApplyPalette();
+        m_page->ApplyImages();
+    }
     void ApplyFullTheme() override
     {
         m_page->ApplyPalette();
         m_page->ApplyButtonStyle();
         m_page->ApplyTreeStyle();
         m_page->ApplyItemIcons();
+        m_page->ApplyImages();
     }
 
 private:

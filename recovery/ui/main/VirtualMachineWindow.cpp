@@ -3,6 +3,9 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
+#include "recovery/ui/dialogs/FramelessDialog.h"
+#include "recovery/ui/main/FindInfoDialog.h"
+#include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/theme/StyleSheets.h"
 
@@ -90,20 +93,21 @@ void VirtualMachineWindow::CreateWidgets()
     m_pList->setColumnHidden(kType, true);
     m_pList->setColumnHidden(kLocation, true);
 
-    m_pAddButton = new QPushButton(QStringLiteral("+"));
+    // Picture buttons: Add and Remove show their theme's pictures, Find VM
+    // Image a picture beside its text.
+    m_pAddButton = new QPushButton;
     m_pAddButton->setObjectName(QStringLiteral("AddImageButton"));
-    m_pRemoveButton = new QPushButton(QString(QChar(0x2212)));
+    m_pRemoveButton = new QPushButton;
     m_pRemoveButton->setObjectName(QStringLiteral("RemoveImageButton"));
     for (QPushButton* b : {m_pAddButton, m_pRemoveButton}) {
         b->setFixedSize(Px(26), Px(26));
-        b->setFont(Roboto(12));
         b->setCursor(Qt::PointingHandCursor);
         b->setFocusPolicy(Qt::NoFocus);
     }
     m_pRemoveButton->setEnabled(false);
-    m_pFindButton = new QPushButton;
+    m_pFindButton = new CustomVMFindButton;
     m_pFindButton->setObjectName(QStringLiteral("FindVmImageButton"));
-    m_pFindButton->setFont(Roboto(10));
+    m_pFindButton->m_pTextLabel->setFont(Roboto(10));
     m_pFindButton->setCursor(Qt::PointingHandCursor);
     m_pFolderLabel->hide();
     m_pProgressLabel->hide();
@@ -164,6 +168,7 @@ void VirtualMachineWindow::CreateWidgets()
     ApplyPalette();
     ApplyButtonStyle();
     ApplyTreeStyle();
+    ApplyImages();
 }
 
 void VirtualMachineWindow::Retranslate()
@@ -175,8 +180,9 @@ void VirtualMachineWindow::Retranslate()
     m_pAddButton->setAccessibleName(tr("Add an image to the list"));
     m_pRemoveButton->setToolTip(tr("Remove an image from the list"));
     m_pRemoveButton->setAccessibleName(tr("Remove an image from the list"));
-    m_pFindButton->setText(tr("Find VM Image"));
-    m_pFindButton->setFixedSize(Px(gApp.bLangFR || gApp.bLangIT ? 280 : 200), Px(30));
+    m_pFindButton->m_pTextLabel->setText(tr("Find VM Image"));
+    m_pFindButton->setAccessibleName(tr("Find VM Image"));
+    ApplyFindButtonSize();
     m_pList->setHeaderLabels({QStringLiteral("       ") + tr("Name"), tr("ID"), QStringLiteral("    ") + tr("Size"),
                               QStringLiteral("    ") + tr("Path"), QStringLiteral("    ") + tr("Type"),
                               QStringLiteral("ImageLocation")});
@@ -202,21 +208,43 @@ void VirtualMachineWindow::ApplyPalette()
         paint(l, light ? QColor(0, 0, 0) : QColor(255, 255, 255));
 }
 
+void VirtualMachineWindow::ApplyFindButtonSize()
+{
+    m_pFindButton->setFixedSize(Px(gApp.bLangFR || gApp.bLangIT ? 280 : 200), Px(30));
+}
+
+QString VirtualMachineWindow::PictureButtonSheet(int theme, const char* name)
+{
+    const char* folder = theme == 3 ? "Rainbow" : theme == 2 ? "Dark" : theme == 1 ? "Light" : nullptr;
+    const QString tip = QStringLiteral("QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}");
+    if (!folder)
+        return tip;
+    // The Light theme draws the plain pictures, the others their own.
+    const QString suffix = theme == 1 ? QString() : QStringLiteral("_VM");
+    const QString base = QStringLiteral(":/images/Res/%1/img_%2").arg(QLatin1String(folder), QLatin1String(name));
+    return QStringLiteral("QPushButton{background-color: transparent; border: 0px; border-radius: 0px;"
+                          "border-image: url(%1%2.png);}"
+                          "QPushButton:hover,QPushButton:pressed{border-image: url(%1Hover%2.png);}")
+               .arg(base, suffix)
+           + tip;
+}
+
 void VirtualMachineWindow::ApplyButtonStyle()
 {
-    const char* text = gApp.nThemeCode == 1 ? "#000000" : "#FFFFFF";
-    const char* accent = gApp.nThemeCode == 3 ? "#00D7FF" : gApp.nThemeCode == 2 ? "#67C2FF" : "#026FF3";
-    const QString sheet = QStringLiteral("QPushButton{background-color: transparent; color:%1; border:1px solid %1;"
-                                         "border-radius: 13px;}QPushButton:hover,QPushButton:pressed{color:%2;"
-                                         "border-color:%2;}QPushButton:disabled{color:grey; border-color:grey;}"
-                                         "QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}")
-                              .arg(QLatin1String(text), QLatin1String(accent));
-    m_pAddButton->setStyleSheet(sheet);
-    m_pRemoveButton->setStyleSheet(sheet);
-    m_pFindButton->setStyleSheet(QStringLiteral("QPushButton{background-color: transparent; color:%1; border:1px solid %1;"
-                                                "border-radius: 4px;}QPushButton:hover{color:%2; border-color:%2;}"
-                                                "QPushButton:disabled{color:grey; border-color:grey;}")
-                                     .arg(QLatin1String(text), QLatin1String(accent)));
+    m_pAddButton->setStyleSheet(PictureButtonSheet(gApp.nThemeCode, "Add"));
+    m_pRemoveButton->setStyleSheet(PictureButtonSheet(gApp.nThemeCode, "Remove"));
+    m_pFindButton->setStyleSheet(QStringLiteral("QPushButton{background-color: transparent; border: 0px;border-radius: 1px;}"));
+}
+
+void VirtualMachineWindow::ApplyImages()
+{
+    const char* folder = gApp.nThemeCode == 3 ? "Rainbow" : gApp.nThemeCode == 2 ? "Dark" : gApp.nThemeCode == 1 ? "Light" : nullptr;
+    if (folder)
+        m_pFindButton->m_pImageLabel->setPixmap(QPixmap(QStringLiteral(":/images/Res/%1/img_VMFind.png").arg(QLatin1String(folder))));
+    else
+        m_pFindButton->m_pImageLabel->clear();
+    m_pFindButton->m_pImageLabel->setScaledContents(true);
+    toolpage::SetLabelColour(m_pFindButton->m_pTextLabel, gApp.nThemeCode == 1 ? QColor(0, 0, 0) : QColor(255, 255, 255));
 }
 
 void VirtualMachineWindow::ApplyTreeStyle()
@@ -373,11 +401,23 @@ bool VirtualMachineWindow::MountSelectedImage()
 
 void VirtualMachineWindow::OnFindVirtualImages()
 {
-    QString folder = m_folderChooser ? m_folderChooser()
-                                     : QFileDialog::getExistingDirectory(this, tr("Find VM Image"), QDir::homePath());
-    RaiseOpenPopups();
-    if (folder.isNull())
-        return; // cancelled
+    QString folder;
+    if (m_folderChooser) {
+        folder = m_folderChooser();
+        RaiseOpenPopups();
+        if (folder.isNull())
+            return; // cancelled
+    } else {
+        FindInfoDialog dialog(PageTheme::CurrentPageId(), this);
+        CenterWidgetInRect(&dialog, Around(this));
+        const int answer = dialog.exec();
+        if (answer != 1)
+            return;
+        RaiseOpenPopups();
+        if (!dialog.FindButton->isChecked())
+            return; // Cancel
+        folder = dialog.PathLineEdit->text();
+    }
     folder = folder.trimmed();
     if (folder.isEmpty()) {
         ShowSmallMessage(kMessageIconInformation, tr("Select path"), tr("Select a path to search for VM image files."),
@@ -390,7 +430,7 @@ void VirtualMachineWindow::OnFindVirtualImages()
 
 void VirtualMachineWindow::OnProcessStart()
 {
-    for (QPushButton* b : {m_pAddButton, m_pRemoveButton, m_pFindButton})
+    for (QPushButton* b : {m_pAddButton, m_pRemoveButton, static_cast<QPushButton*>(m_pFindButton)})
         b->setEnabled(false);
     m_nFoundCount = 0;
     m_pFolderLabel->show();

@@ -5,6 +5,7 @@
 // of the selected image to the virtual disk partitions page (page 14). The
 // list lives as long as the program.
 #include "recovery/images/VmImageFolderSearch.h"
+#include "recovery/ui/widgets/SourceTiles.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -38,14 +39,20 @@ public:
     void ApplyButtonStyle();
     void ApplyTreeStyle();
     void ApplyItemIcons();
+    void ApplyImages();
+    void ApplyFindButtonSize();
+    // The sheet of the Add or Remove button ("Add", "Remove") in a theme:
+    // its picture and its hover picture.
+    static QString PictureButtonSheet(int theme, const char* name);
 
     QTreeWidget* ImageList() const { return m_pList; }
     FindVMThread& SearchThread() { return m_thread; }
     QPushButton* RemoveButton() const { return m_pRemoveButton; }
     QPushButton* AddButton() const { return m_pAddButton; }
     QPushButton* FindButton() const { return m_pFindButton; }
-    // Test seams: how Add asks for a file and the search for a folder (the
-    // file dialogs unless replaced); where a mounted image goes.
+    // Test seams: how Add asks for a file (the file dialog unless replaced)
+    // and the search for a folder (the Find Image dialog unless replaced; a
+    // null answer is a cancel); where a mounted image goes.
     void SetFileChooser(std::function<QString()> chooser) { m_fileChooser = std::move(chooser); }
     void SetFolderChooser(std::function<QString()> chooser) { m_folderChooser = std::move(chooser); }
     void SetMountReceiver(std::function<void(const QString& path)> receiver) { m_mount = std::move(receiver); }
@@ -86,7 +93,7 @@ private:
     QTreeWidget* m_pList = nullptr;
     QPushButton* m_pAddButton = nullptr;
     QPushButton* m_pRemoveButton = nullptr;
-    QPushButton* m_pFindButton = nullptr;
+    CustomVMFindButton* m_pFindButton = nullptr;
     std::function<QString()> m_fileChooser;
     std::function<QString()> m_folderChooser;
     std::function<void(const QString&)> m_mount;

@@ -12,6 +12,7 @@
 #include "recovery/ui/main/LostVolumeScanWdgt.h"
 #include "recovery/ui/main/LostVolumeSearchWdgt.h"
 #include "recovery/ui/main/OnlineNASRecoveryWdgt.h"
+#include "recovery/ui/main/FindInfoDialog.h"
 #include "recovery/ui/main/VirtualMachineDriveWindow.h"
 #include "recovery/ui/main/VirtualMachineWindow.h"
 #include "recovery/disk/DriveListBuilder.h"
@@ -107,6 +108,9 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, State state, uint3
     page->bVirtualSource = pageId == 14;
     page->nRaidLevel = 5;
     page->strDiskTitle = title;
+    // The window's start-up forgets the selection: the searched source is
+    // selected again, as the search's start leaves it.
+    gApp.pSelectedDrive = source;
     page->OnInitSearchLostVolume(0);
     const Sample samples[] = {{"Std Vol 1", 2048, 204800, "FAT32"},
                               {"Std Vol 2", 206848, 41943040, "NTFS"},
@@ -135,6 +139,10 @@ std::unique_ptr<QWidget> LostVolumes(const GalleryContext& c, State state, uint3
         page->OnAddSearchDrive(n, QString::fromLatin1(samples[i].name), 1, 127);
     }
     if (state == State::Searching) {
+        // The animation a few frames on, as a running search shows it.
+        page->OnImageRotateStart();
+        for (int frame = 0; frame < 6; ++frame)
+            page->OnSetImageAtIndex();
         page->OnProcessInfo(c.Text("Reading Sector 42205184 of 125829120", "Sektor 42205184 von 125829120 wird gelesen"));
         return window;
     }
@@ -361,6 +369,16 @@ static const GalleryPageList kPages({Entry("LostVolumeScanPage", State::Done, 10
                                       [](const GalleryContext& c) { return VmImageList(c, ListState::Searching); }},
                                      {"VmImageListPageListed",
                                       [](const GalleryContext& c) { return VmImageList(c, ListState::Listed); }},
+                                     {"VmFindImageDialog",
+                                      [](const GalleryContext& c) {
+                                          // A folder picked: Find enabled.
+                                          auto dialog = std::make_unique<FindInfoDialog>(13);
+                                          const QString folder = c.Text("/home/anna/Virtual Machines",
+                                                                        "/home/anna/Virtuelle Maschinen");
+                                          dialog->SetFolderPicker([folder] { return folder; });
+                                          dialog->OnBrowse();
+                                          return std::unique_ptr<QWidget>(std::move(dialog));
+                                      }},
                                      {"NasRecoveryPage", [](const GalleryContext&) {
                                           // The page alone: it has no action of its own (the window
                                           // collapses its action bar there).

@@ -3,7 +3,8 @@
 // a header line, the disk row, then one line per partition:
 //   kind start sectors fs name
 // (kind the drive-list kind of the row, 0 for the disk; start and sectors
-// in 512-byte sectors of the virtual disk).
+// in 512-byte sectors of the virtual disk; a dynamic volume of several
+// pieces starts at its first piece; an APFS volume has the container's).
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 
 #include "recovery/disk/SourceContainer.h"
@@ -38,13 +39,13 @@ int RunVmPartitions(const QStringList& args)
     }
     bool recognised = false;
     QString error;
-    std::unique_ptr<SourceContainer> disk = images::OpenImageContainer(path, &recognised, &error);
+    std::shared_ptr<ByteSource> disk = images::OpenImageContainer(path, &recognised, &error);
     if (!disk) {
         ProbeErr(QStringLiteral("vm-partitions: %1: %2")
                      .arg(path, recognised ? error : QStringLiteral("not a virtual disk")));
         return 1;
     }
-    const vmparts::PartitionListing list = vmparts::ListVirtualDiskPartitions(*disk, type);
+    const vmparts::PartitionListing list = vmparts::ListVirtualDiskPartitions(disk, type);
     ProbeOut(QStringLiteral("kind start sectors fs name"));
     ProbeOut(QStringLiteral("0 0 %1 -- %2").arg(list.diskSectors).arg(vmparts::PlatformName(type)));
     for (const vmparts::PartitionRow& r : list.rows)

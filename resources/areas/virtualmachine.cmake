@@ -1,0 +1,50 @@
+# Pictures of the virtual-machine image list page: the folder dialog's find
+# picture and the Add and Remove buttons of the Vibrant and Dark themes (the
+# Light theme uses the Resume Recovery page's img_Add and img_Remove; the
+# Find VM Image button's pictures are the tiles' img_VMFind).
+# Included by resources/CMakeLists.txt (ag_render_svg, image_files, qrc_entries).
+#   theme|body|edge|glass|accent|disc|rim|mark|hover disc|hover mark
+set(vm_themes
+  "Rainbow|#E9F3FF|#3E5F8A|#FFFFFF|#8E6BFF|#E9F3FF|#8E6BFF|#5B3FD0|#8E6BFF|#FFFFFF"
+  "Dark|#D9D9D9|#4A4A4A|#FFFFFF|#67C2FF|#3A3A3A|#8A8A8A|#DBDBDB|#285BB7|#FFFFFF"
+  "Light|#FFFFFF|#5B6B82|#FFFFFF|#026FF3|||||")
+set(vm_src "${CMAKE_CURRENT_SOURCE_DIR}/images/virtualmachine")
+foreach(vm_row IN LISTS vm_themes)
+  string(REPLACE "|" ";" vm_cols "${vm_row}")
+  list(GET vm_cols 0 vm_theme)
+  list(GET vm_cols 1 VM_BODY)
+  list(GET vm_cols 2 VM_EDGE)
+  list(GET vm_cols 3 VM_GLASS)
+  set(vm_dir "${CMAKE_CURRENT_BINARY_DIR}/svg/virtualmachine/${vm_theme}")
+  set(vm_pics "")
+  list(GET vm_cols 4 VM_ACCENT)
+  configure_file("${vm_src}/find-folder.svg" "${vm_dir}/img_Find.svg" @ONLY)
+  list(APPEND vm_pics "img_Find|162|162")
+  if(NOT vm_theme STREQUAL "Light")
+    list(GET vm_cols 6 RESUME_RIM)
+    foreach(vm_state IN ITEMS Normal Hover)
+      if(vm_state STREQUAL "Normal")
+        list(GET vm_cols 5 RESUME_DISC)
+        list(GET vm_cols 7 RESUME_MARK)
+        set(vm_hover "")
+      else()
+        list(GET vm_cols 8 RESUME_DISC)
+        list(GET vm_cols 9 RESUME_MARK)
+        set(vm_hover "Hover")
+      endif()
+      configure_file("${CMAKE_CURRENT_SOURCE_DIR}/images/resumepage/add.svg" "${vm_dir}/img_Add${vm_hover}_VM.svg" @ONLY)
+      configure_file("${CMAKE_CURRENT_SOURCE_DIR}/images/resumepage/remove.svg" "${vm_dir}/img_Remove${vm_hover}_VM.svg" @ONLY)
+      list(APPEND vm_pics "img_Add${vm_hover}_VM|78|78" "img_Remove${vm_hover}_VM|78|78")
+    endforeach()
+  endif()
+  foreach(vm_pic IN LISTS vm_pics)
+    string(REPLACE "|" ";" vm_kv "${vm_pic}")
+    list(GET vm_kv 0 vm_name)
+    list(GET vm_kv 1 vm_w)
+    list(GET vm_kv 2 vm_h)
+    set(vm_out "${CMAKE_CURRENT_BINARY_DIR}/Res/${vm_theme}/${vm_name}.png")
+    ag_render_svg("${vm_dir}/${vm_name}.svg" "${vm_out}" ${vm_w} ${vm_h})
+    list(APPEND image_files "${vm_out}")
+    string(APPEND qrc_entries "    <file alias=\"Res/${vm_theme}/${vm_name}.png\">${vm_out}</file>\n")
+  endforeach()
+endforeach()
