@@ -122,6 +122,13 @@ private:
 ThreadVideoRepair::ThreadVideoRepair(QObject* parent) : QThread(parent)
 {
     bStopProcess = false;
+    SetHevcIndexRange(HevcIndexRange().above, HevcIndexRange().below);
+}
+
+void ThreadVideoRepair::SetHevcIndexRange(uint64_t above, uint64_t below)
+{
+    m_hevcIndexAbove = above;
+    m_hevcIndexBelow = below;
 }
 
 ThreadVideoRepair::~ThreadVideoRepair()
@@ -592,18 +599,21 @@ void ThreadVideoRepair::RebuildMp4WithReference(const ByteView& src, const QStri
             m_logFile.write(QStringLiteral("TimeScaleSound = %1\r\n").arg(d.soundTimeScale).toLatin1());
     }
     emit SetProgressBarRange(100);
-    const RebuildResult r =
-        RebuildWithReference(src, sample.view(), m_strWorkFolder, OutputPath(), b3gpFile, &bStopProcess,
-                             [this](unsigned percent) { emit setProgressvalue(percent); });
+    RebuildOptions options;
+    options.hevcIndex = {m_hevcIndexAbove, m_hevcIndexBelow};
+    const RebuildResult r = RebuildWithReference(
+        src, sample.view(), m_strWorkFolder, OutputPath(), b3gpFile, &bStopProcess,
+        [this](unsigned percent) { emit setProgressvalue(percent); }, options);
     if (m_logFile.isOpen()) {
         m_logFile.write(r.log.toUtf8());
         StringCipher cipher(m_workFileKey);
         for (const IndexedPiece& p : r.indexPieces)
             m_logFile.write(cipher.EncryptToString(IndexLineText(p)).toLatin1() + "\r\n");
+        WriteUnitIndexLines(m_logFile, m_workFileKey, r.unitLines);
     }
     if (bStopProcess)
         return;
-    // Motion JPEG, ProRes and MPEG-4 Visual: the movie is made from the log.
+    // Motion JPEG, ProRes, MPEG-4 Visual and HEVC in the index mode: the movie is made from the log.
     const QString reason = r.rebuildFromLog ? RebuildMp4FromLog(src, d) : r.reason;
     if (bStopProcess)
         return;

@@ -30,6 +30,10 @@ public:
     // caller is never blocked and a running job is left alone.
     bool StartRepair(const QStringList& files, bool advanced);
     static void SetReferenceFile(const QString& path);
+    // The sizes of HEVC recordings with PCM sound that are indexed into the
+    // log and rebuilt from it: strictly above `above` and below `below`
+    // bytes (100 MiB and 3 GiB unless a test says otherwise).
+    void SetHevcIndexRange(uint64_t above, uint64_t below);
 
     // The container of a file name by its suffix (any case).
     enum class Container {
@@ -90,7 +94,7 @@ private:
     void RepairMp4File(const video_engine::ByteView& src, const QString& samplePath);
     void RepairLargeFile(const QString& path, const QString& samplePath, Container container);
     void RebuildMp4WithReference(const video_engine::ByteView& src, const QString& samplePath);
-    // Motion JPEG, ProRes and MPEG-4 Visual: the movie made from the index
+    // Motion JPEG, ProRes, MPEG-4 Visual and HEVC in the index mode: the movie made from the index
     // lines of the row's log; why not, or empty when it was made.
     QString RebuildMp4FromLog(const video_engine::ByteView& src, const video_engine::MovieDescription& d);
 
@@ -102,6 +106,7 @@ private:
     uint64_t m_llFileSize = 0;
     bool m_bAdvancedRun = false;
     uint64_t m_workFileKey = 0;
+    uint64_t m_hevcIndexAbove = 0, m_hevcIndexBelow = 0;
     QMutex m_mutex;
     QWaitCondition m_waitCondition;
     QStringList m_lstFiles;

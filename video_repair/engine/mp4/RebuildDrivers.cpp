@@ -57,7 +57,7 @@ MovieCheck CheckRebuiltMovie(const QString& path)
 
 RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& workFolder,
                                    const QString& output, bool is3gp, const std::atomic<bool>* stop,
-                                   const std::function<void(unsigned)>& progress)
+                                   const std::function<void(unsigned)>& progress, const RebuildOptions& options)
 {
     const auto done = [&](unsigned percent) {
         if (progress)
@@ -135,6 +135,16 @@ RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& samp
     if (streams.nalUnits.empty()) {
         res.reason = QStringLiteral("no %1 video like the reference video's was found in the damaged file")
                          .arg(CodecName(ref.video));
+        return res;
+    }
+    const bool pcm = ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig;
+    if (ref.video == VideoKind::Hevc && pcm && UsesHevcIndexMode(damaged.size, options.hevcIndex)) {
+        // The index mode: the units and the sound found go into the log as
+        // index lines, and the movie is rebuilt from the log.
+        res.unitLines = UnitIndexOf(streams.nalUnits, streams.sound);
+        res.rebuildFromLog = true;
+        res.log += QStringLiteral("The NAL units and sound pieces were indexed into the log\r\n");
+        done(60);
         return res;
     }
     const QString work = workFolder + QStringLiteral("/streams.mkv");

@@ -102,6 +102,10 @@ inline uint32_t AacShapeKey(const unsigned char* b, int* gain)
 
 ReferenceProfile LearnReference(const ByteView& sample, const std::atomic<bool>* stop);
 
+// The parameter sets of an "avcC" or "hvcC" body, each after a 00 00 00 01
+// start code, and the size of the length field before each NAL unit.
+QByteArray AnnexBParameterSets(VideoKind kind, const QByteArray& config, int* nalLengthSize);
+
 // The sample tables of one track, as positions and sizes of its samples
 // (bounded by the file; a table that does not fit ends the list).
 struct SamplePlace {
