@@ -159,6 +159,8 @@ private slots:
     void hevcIndexModeRebuilds();
     void logRebuildKeepsPresentationOrder_data();
     void logRebuildKeepsPresentationOrder();
+    void windowedReadsMatchMemory_data();
+    void windowedReadsMatchMemory();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -687,6 +689,58 @@ void TestVideoMp4Rebuild::logRebuildKeepsPresentationOrder()
     QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
     QCOMPARE(PresentationTimes(out), PresentationTimes(orig));
     QVERIFY(Hashes(out, QStringLiteral("v"), false) == Hashes(orig, QStringLiteral("v"), false));
+}
+
+void TestVideoMp4Rebuild::windowedReadsMatchMemory_data()
+{
+    QTest::addColumn<QString>("damaged");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("refusal"); // empty: repaired
+    const QStringList none;
+    const QStringList indexed{QStringLiteral("--hevc-index-above=0")};
+    QTest::newRow("H.264 + AAC") << "avc-aac-nomoov.mp4"
+                                 << "avc-aac-ref.mp4" << none << "";
+    QTest::newRow("H.264 + PCM, cut") << "avc-sowt-cut.mov"
+                                      << "avc-sowt-ref.mov" << none << "";
+    QTest::newRow("HEVC + AAC, cut") << "hevc-aac-cut.mp4"
+                                     << "hevc-aac-ref.mp4" << none << "";
+    QTest::newRow("unusable movie box") << "avc-aac-badmoov.mp4"
+                                        << "avc-aac-ref.mp4" << none << "";
+    QTest::newRow("HEVC + PCM from the log") << "hevc-sowt-nomoov.mov"
+                                             << "hevc-lpcm-ref.mov" << indexed << "";
+    // The frame scanners still read the whole file from memory.
+    QTest::newRow("Motion JPEG") << "mjpeg-sowt-nomoov.mov"
+                                 << "mjpeg-sowt-ref.mov" << none << "the file is too large for the memory available";
+}
+
+// A damaged file read in windows of the smallest size (4 KiB: every unit,
+// sound frame and sample copied across many windows) is rebuilt byte for
+// byte as from memory.
+void TestVideoMp4Rebuild::windowedReadsMatchMemory()
+{
+    QFETCH(QString, damaged);
+    QFETCH(QString, reference);
+    QFETCH(QStringList, options);
+    QFETCH(QString, refusal);
+    const QString in = Fixtures() + QLatin1Char('/') + damaged;
+    const QString sample = Fixtures() + QLatin1Char('/') + reference;
+    const QByteArray before = Sha256OfFile(in);
+    QTemporaryDir out;
+    const Repair memory = RunProbe(in, out.path() + QStringLiteral("/memory"), sample, options);
+    const Repair windows =
+        RunProbe(in, out.path() + QStringLiteral("/windows"), sample, options + QStringList{"--window-bytes=4096"});
+    QCOMPARE(Sha256OfFile(in), before);
+    QVERIFY2(memory.exitCode == 0, memory.err.constData());
+    if (!refusal.isEmpty()) {
+        QCOMPARE(windows.exitCode, 1);
+        QVERIFY2(windows.err.contains(refusal.toUtf8()), windows.err.constData());
+        return;
+    }
+    QVERIFY2(windows.exitCode == 0, windows.err.constData());
+    const QByteArray a = ReadAll(memory.output);
+    QVERIFY(a.size() > 10000);
+    QVERIFY2(ReadAll(windows.output) == a, "the windowed rebuild differs");
 }
 
 QTEST_GUILESS_MAIN(TestVideoMp4Rebuild)

@@ -42,7 +42,7 @@ VideoSetup VideoSetupOf(const QByteArray& stsd)
     return v;
 }
 
-VideoSamples GroupVideoSamples(const ByteView& damaged, const QVector<UnitIndexEntry>& kept, const VideoSetup& setup,
+VideoSamples GroupVideoSamples(WindowedSource& damaged, const QVector<UnitIndexEntry>& kept, const VideoSetup& setup,
                                uint32_t sampleDelta)
 {
     VideoSamples out;
@@ -63,12 +63,20 @@ VideoSamples GroupVideoSamples(const ByteView& damaged, const QVector<UnitIndexE
             uint64_t q = e.offset;
             const uint64_t end = e.offset + e.size;
             while (end - q > L) {
+                const ByteView field = damaged.window(q, L);
+                if (field.size != L)
+                    break;
                 uint64_t n = 0;
                 for (uint64_t i = 0; i < L; ++i)
-                    n = n << 8 | damaged.data[q + i];
+                    n = n << 8 | field.data[i];
                 if (n == 0 || n > end - q - L)
                     break;
-                const bool b = order->Add(damaged.data + q + L, n);
+                // The syntax read lies in a unit's first bytes.
+                const uint64_t head = std::min<uint64_t>(n, 512);
+                const ByteView unit = damaged.window(q + L, head);
+                if (unit.size != head)
+                    break;
+                const bool b = order->Add(unit.data, head);
                 if (first)
                     begins = b;
                 first = false;
@@ -150,6 +158,14 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, co
                                 const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
                                 ProgressMeter* progress)
 {
+    MemoryWindowSource source(damaged);
+    return RebuildFromLog(logPath, workFileKey, source, d, outPath, stop, progress);
+}
+
+LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, WindowedSource& damaged,
+                                const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
+                                ProgressMeter* progress)
+{
     LogRebuildResult r;
     bool opened = false;
     QVector<UnitIndexEntry> entries = ReadUnitIndexLog(logPath, workFileKey, &opened);
@@ -160,7 +176,7 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, co
     QVector<UnitIndexEntry> kept;
     uint64_t media = 0;
     for (const UnitIndexEntry& e : entries) {
-        if (e.size == 0 || e.size > 0xffffffffu || !damaged.has(e.offset, e.size))
+        if (e.size == 0 || e.size > 0xffffffffu || e.offset > damaged.size() || e.size > damaged.size() - e.offset)
             continue;
         kept.append(e);
         media += e.size;
@@ -171,9 +187,11 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, co
     const VideoSamples grouped = GroupVideoSamples(damaged, kept, setup, d.videoSampleDelta);
     const QVector<RebuiltSample>& samples = grouped.samples;
     QByteArray ftyp = DefaultFileTypeBox();
-    const uint32_t ownSize = damaged.be32(0);
-    if (damaged.matches(4, "ftyp") && ownSize >= 8 && ownSize < 50 && damaged.has(0, ownSize))
-        ftyp = damaged.bytes(0, ownSize);
+    const QByteArray head = damaged.prefix(50);
+    const ByteView headView{reinterpret_cast<const unsigned char*>(head.constData()), uint64_t(head.size())};
+    const uint32_t ownSize = headView.be32(0);
+    if (headView.matches(4, "ftyp") && ownSize >= 8 && ownSize < 50 && headView.has(0, ownSize))
+        ftyp = headView.bytes(0, ownSize);
     const uint64_t mediaStart = uint64_t(ftyp.size()) + 16;
     const MovieBoxResult movie =
         WriteMovieBox(samples, mediaStart, d, grouped.fromPictureOrder ? &grouped.compositionOffsets : nullptr);
@@ -212,7 +230,13 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, co
             r.reason = QStringLiteral("stopped");
             return r;
         }
-        ok = out.write(reinterpret_cast<const char*>(damaged.data + e.offset), qint64(e.size)) == qint64(e.size);
+        // Copied in pieces that any window holds.
+        for (uint64_t at = 0; ok && at < e.size;) {
+            const uint64_t step = std::min<uint64_t>(e.size - at, 4096);
+            const ByteView w = damaged.window(e.offset + at, step);
+            ok = w.size == step && out.write(reinterpret_cast<const char*>(w.data), qint64(step)) == qint64(step);
+            at += step;
+        }
         done += e.size;
         if (progress)
             progress->At(done);

@@ -12,6 +12,7 @@
 // and our own box walk finds it sound; a stop leaves no output.
 #include "video_repair/engine/MovieDescription.h"
 #include "video_repair/engine/containers/RepairProgress.h"
+#include "video_repair/engine/containers/WindowedSource.h"
 #include "video_repair/engine/mp4/MovieWriter.h"
 #include "video_repair/engine/mp4/ReferenceProfile.h"
 #include "video_repair/engine/mp4/UnitIndex.h"
@@ -52,10 +53,14 @@ struct VideoSamples {
     QVector<uint32_t> compositionOffsets; // per video sample; empty: none
     int joinedLines = 0;
 };
-VideoSamples GroupVideoSamples(const ByteView& damaged, const QVector<UnitIndexEntry>& kept, const VideoSetup& setup,
+VideoSamples GroupVideoSamples(WindowedSource& damaged, const QVector<UnitIndexEntry>& kept, const VideoSetup& setup,
                                uint32_t sampleDelta);
 
 LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, const ByteView& damaged,
+                                const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
+                                ProgressMeter* progress = nullptr);
+// The same with the damaged file read in windows.
+LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, WindowedSource& damaged,
                                 const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
                                 ProgressMeter* progress = nullptr);
 

@@ -59,6 +59,14 @@ RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& samp
                                    const QString& output, bool is3gp, const std::atomic<bool>* stop,
                                    const std::function<void(unsigned)>& progress, const RebuildOptions& options)
 {
+    MemoryWindowSource source(damaged);
+    return RebuildWithReference(source, sample, workFolder, output, is3gp, stop, progress, options);
+}
+
+RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& sample, const QString& workFolder,
+                                   const QString& output, bool is3gp, const std::atomic<bool>* stop,
+                                   const std::function<void(unsigned)>& progress, const RebuildOptions& options)
+{
     const auto done = [&](unsigned percent) {
         if (progress)
             progress(percent);
@@ -69,13 +77,21 @@ RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& samp
     if (ref.video == VideoKind::Other) {
         // These codecs are indexed into the log for the rebuild from the log.
         const QByteArray& c = ref.videoFormat;
+        // These scanners read the file from memory.
+        const bool proRes = c == "apch" || c == "apcn" || c == "apcs" || c == "apco" || c == "ap4h";
+        const bool scanner = c == "jpeg" || proRes || (is3gp && (c == "mp4v" || c == "es26" || c == "s263"));
+        const ByteView whole = scanner ? damaged.window(0, damaged.size()) : ByteView();
+        if (scanner && whole.size != damaged.size()) {
+            res.reason = QStringLiteral("the file is too large for the memory available");
+            return res;
+        }
         bool scanned = true;
         if (c == "jpeg")
-            res.indexPieces = IndexJpegFrames(damaged, stop);
-        else if (c == "apch" || c == "apcn" || c == "apcs" || c == "apco" || c == "ap4h")
-            res.indexPieces = IndexProResFrames(damaged, stop);
+            res.indexPieces = IndexJpegFrames(whole, stop);
+        else if (proRes)
+            res.indexPieces = IndexProResFrames(whole, stop);
         else if (is3gp && c == "mp4v" && ref.sound == SoundKind::Aac && !ref.aacShapes.isEmpty())
-            res.indexPieces = IndexMpeg4VideoAacSamples(damaged, ref, stop);
+            res.indexPieces = IndexMpeg4VideoAacSamples(whole, ref, stop);
         else if (is3gp && (c == "mp4v" || c == "es26" || c == "s263") && ref.sound == SoundKind::Aac) {
             // AAC is split off MPEG-4 Visual pictures by the frame shapes of
             // the sample; beside H.263 pictures (whose ends the split was not
@@ -86,7 +102,7 @@ RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& samp
                              .arg(QString::fromLatin1(c));
             return res;
         } else if (is3gp && (c == "mp4v" || c == "es26" || c == "s263"))
-            res.indexPieces = IndexMpeg4VideoSamples(damaged, stop);
+            res.indexPieces = IndexMpeg4VideoSamples(whole, stop);
         else
             scanned = false;
         if (!res.indexPieces.empty()) {
@@ -138,7 +154,7 @@ RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& samp
         return res;
     }
     const bool pcm = ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig;
-    if (ref.video == VideoKind::Hevc && pcm && UsesHevcIndexMode(damaged.size, options.hevcIndex)) {
+    if (ref.video == VideoKind::Hevc && pcm && UsesHevcIndexMode(damaged.size(), options.hevcIndex)) {
         // The index mode: the units and the sound found go into the log as
         // index lines, and the movie is rebuilt from the log.
         res.unitLines = UnitIndexOf(streams.nalUnits, streams.sound);

@@ -6,6 +6,7 @@
 // result with our own box walk. A row is repaired only when that check finds
 // the video track and its samples.
 #include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/containers/WindowedSource.h"
 #include "video_repair/engine/mp4/SampleScanners.h"
 #include "video_repair/engine/mp4/UnitIndex.h"
 
@@ -42,6 +43,13 @@ struct RebuildOptions {
 // progress, when given, hears the share of the work done (0 to 100) after
 // each stage.
 RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& workFolder,
+                                   const QString& output, bool is3gp, const std::atomic<bool>* stop,
+                                   const std::function<void(unsigned)>& progress = {},
+                                   const RebuildOptions& options = RebuildOptions());
+// The same with the damaged file read in windows. Motion JPEG, ProRes and
+// MPEG-4 Visual are scanned from memory only: a file whose source cannot
+// show it whole is refused for them.
+RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& sample, const QString& workFolder,
                                    const QString& output, bool is3gp, const std::atomic<bool>* stop,
                                    const std::function<void(unsigned)>& progress = {},
                                    const RebuildOptions& options = RebuildOptions());
