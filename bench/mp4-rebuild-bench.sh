@@ -6,6 +6,8 @@
 # settings. Prints the time and the peak resident memory of the repair, and
 # the pictures and AAC packets of the result beside the original's.
 # Usage: mp4-rebuild-bench.sh PROBE WORKDIR [SIZE_MIB]
+# PROBE_OPTIONS (words) go to the probe too: "--window-bytes=67108864" reads
+# the recording in the windows a file too large for the memory is read in.
 set -euo pipefail
 probe="$1"
 work="$2"
@@ -47,7 +49,8 @@ PY
 fi
 echo "damaged: $(stat -c %s "$damaged") bytes; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -rf "$work/out"
-measure repair "$probe" repair "$damaged" "$work/out" --reference "$sample"
+# shellcheck disable=SC2086
+measure repair "$probe" repair "$damaged" "$work/out" --reference "$sample" ${PROBE_OPTIONS:-}
 out="$work/out/$(basename "$damaged")"
 count() { ffprobe -v error -select_streams "$2" -count_packets -show_entries stream=nb_read_packets -of csv=p=0 "$1"; }
 echo "pictures: $(count "$out" v) of $(count "$long" v); AAC packets: $(count "$out" a) of $(count "$long" a)"

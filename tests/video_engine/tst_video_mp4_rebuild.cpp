@@ -201,6 +201,8 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         {"mp4v-mute.3gp", "", "mp4v", "", ""},
         // AAC split off the pictures at the sample's frame shapes.
         {"mp4v-aac.3gp", "aac", "mp4v", "mp4a", ""},
+        // The same beside H.263 pictures.
+        {"h263-aac.3gp", "aac", "s263", "mp4a", ""},
     };
     for (const auto& c : cases)
         for (const char* damage : {"-nomoov", "-cut", "-badmoov"})
@@ -303,10 +305,13 @@ void TestVideoMp4Rebuild::referencesThatCannotGuide_data()
     QTest::newRow("sample without a movie box") << "avc-aac-nomoov.mp4"
                                                 << "avc-aac-nomoov.mp4"
                                                 << "the reference video has no movie box";
-    // AAC is split off MPEG-4 Visual pictures only, not H.263 ones.
-    QTest::newRow("H.263 with AAC in 3GP") << "h263-aac-nomoov.3gp"
-                                           << "h263-aac-ref.3gp"
-                                           << "sound (AAC) cannot be told apart from the pictures of its codec (s263)";
+    // Each codec's pictures by their own start codes.
+    QTest::newRow("H.263 sample for MPEG-4 Visual data") << "mp4v-aac-nomoov.3gp"
+                                                         << "h263-aac-ref.3gp"
+                                                         << "no video of the reference video's codec (s263)";
+    QTest::newRow("MPEG-4 Visual sample for H.263 data") << "h263-aac-nomoov.3gp"
+                                                         << "mp4v-aac-ref.3gp"
+                                                         << "no video of the reference video's codec (mp4v)";
     QTest::newRow("Motion JPEG sample for ProRes data") << "prores-sowt-nomoov.mov"
                                                         << "mjpeg-sowt-ref.mov"
                                                         << "no video of the reference video's codec (jpeg)";
@@ -376,6 +381,7 @@ void TestVideoMp4Rebuild::scannersFindTheFrames_data()
     QTest::newRow("ProRes with PCM") << "prores-sowt-nomoov.mov" << true << "";
     QTest::newRow("MPEG-4 Visual in 3GP") << "mp4v-aac-nomoov.3gp" << false << "";
     QTest::newRow("MPEG-4 Visual with AAC by the sample") << "mp4v-aac-nomoov.3gp" << true << "mp4v-aac-ref.3gp";
+    QTest::newRow("H.263 with AAC by the sample") << "h263-aac-nomoov.3gp" << true << "h263-aac-ref.3gp";
     QTest::newRow("H.264 with delimiters") << "avc-aud-nomoov.mov" << true << "";
 }
 
@@ -398,7 +404,9 @@ void TestVideoMp4Rebuild::scannersFindTheFrames()
     const ByteView sample{reinterpret_cast<const unsigned char*>(sampleBytes.constData()),
                           uint64_t(sampleBytes.size())};
     std::vector<IndexedPiece> pieces;
-    if (!reference.isEmpty())
+    if (!reference.isEmpty() && file.startsWith(QLatin1String("h263")))
+        pieces = IndexH263AacSamples(v, LearnReference(sample, nullptr), nullptr);
+    else if (!reference.isEmpty())
         pieces = IndexMpeg4VideoAacSamples(v, LearnReference(sample, nullptr), nullptr);
     else if (file.startsWith(QLatin1String("mjpeg")))
         pieces = IndexJpegFrames(v, nullptr);

@@ -92,11 +92,13 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             res.indexPieces = IndexProResFrames(whole, stop);
         else if (is3gp && c == "mp4v" && ref.sound == SoundKind::Aac && !ref.aacShapes.isEmpty())
             res.indexPieces = IndexMpeg4VideoAacSamples(whole, ref, stop);
+        else if (is3gp && c == "s263" && ref.sound == SoundKind::Aac && !ref.aacShapes.isEmpty() && ref.h263Pictures)
+            res.indexPieces = IndexH263AacSamples(whole, ref, stop);
         else if (is3gp && (c == "mp4v" || c == "es26" || c == "s263") && ref.sound == SoundKind::Aac) {
-            // AAC is split off MPEG-4 Visual pictures by the frame shapes of
-            // the sample; beside H.263 pictures (whose ends the split was not
-            // made for), or with a sample that shows no AAC frame, it would
-            // stay inside the pictures' samples and spoil them.
+            // AAC is split off MPEG-4 Visual and H.263 pictures by the frame
+            // shapes of the sample; with a sample that shows no AAC frame or
+            // no H.263 picture header (or beside another codec's pictures),
+            // it would stay inside the pictures' samples and spoil them.
             res.reason = QStringLiteral("the reference video's sound (AAC) cannot be told apart from the pictures of "
                                         "its codec (%1)")
                              .arg(QString::fromLatin1(c));

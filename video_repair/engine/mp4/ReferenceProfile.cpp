@@ -205,6 +205,11 @@ void LearnVideo(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r, con
             if (r->minPictureSize == 0 || s.size < r->minPictureSize)
                 r->minPictureSize = s.size;
             r->pictureLastBytes[f.data[s.offset + s.size - 1]] = true;
+            if (s.size >= 5 && f.data[s.offset] == 0 && f.data[s.offset + 1] == 0
+                && (f.data[s.offset + 2] & 0xfc) == 0x80 && (f.data[s.offset + 3] & 3) == 2) {
+                r->h263PictureTypes[f.data[s.offset + 4] >> 2] = true;
+                r->h263Pictures = true;
+            }
             if (n >= 64)
                 continue;
             const uint64_t look = std::min<uint64_t>(s.size, 256);

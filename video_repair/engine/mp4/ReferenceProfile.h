@@ -50,6 +50,10 @@ struct ReferenceProfile {
     uint32_t minPictureSize = 0;
     uint32_t pictureHeaderSpan = 0; // MPEG-4 Visual: the most header bytes before a picture's start code
     std::vector<bool> pictureLastBytes = std::vector<bool>(256, false);
+    // H.263: the split-screen, camera, freeze and source-format bits of the
+    // sample's picture headers (the top six bits of a picture's fifth byte).
+    std::vector<bool> h263PictureTypes = std::vector<bool>(64, false);
+    bool h263Pictures = false;
 
     SoundKind sound = SoundKind::None;
     QByteArray soundFormat;

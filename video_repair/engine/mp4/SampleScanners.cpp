@@ -98,10 +98,10 @@ uint64_t AmrRunStart(const ByteView& f, uint64_t s, uint64_t e)
 // last); lead(b, e, out) the sound before the region's first picture. A
 // picture begins at the first header before it no more than headerSpan
 // bytes away (sound between pictures may hold what looks like a header);
-// h263: H.263 picture starts count too.
-template <typename Close, typename Lead>
-std::vector<IndexedPiece> WalkPictures(const ByteView& f, const std::atomic<bool>* stop, uint64_t headerSpan, bool h263,
-                                       Close close, Lead lead)
+// starts(p, end) says whether a picture's start code is at p.
+template <typename Starts, typename Close, typename Lead>
+std::vector<IndexedPiece> WalkPictures(const ByteView& f, const std::atomic<bool>* stop, uint64_t headerSpan,
+                                       Starts starts, Close close, Lead lead)
 {
     std::vector<IndexedPiece> out;
     StopPoll stopped(stop);
@@ -124,7 +124,7 @@ std::vector<IndexedPiece> WalkPictures(const ByteView& f, const std::atomic<bool
                 p += 4;
                 continue;
             }
-            if (!IsPictureStart(f, p, r.end, h263)) {
+            if (!starts(p, r.end)) {
                 ++p;
                 continue;
             }
@@ -160,11 +160,20 @@ std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& f, const std::a
         out->push_back({true, s, sound - s});
         AddSound(f, out, sound, e);
     };
-    return WalkPictures(f, stop, ~uint64_t(0), true, close, [](uint64_t, uint64_t, std::vector<IndexedPiece>*) {});
+    return WalkPictures(
+        f, stop, ~uint64_t(0), [&f](uint64_t p, uint64_t end) { return IsPictureStart(f, p, end, true); }, close,
+        [](uint64_t, uint64_t, std::vector<IndexedPiece>*) {});
 }
 
-std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& f, const ReferenceProfile& ref,
-                                                    const std::atomic<bool>* stop)
+namespace {
+
+// Pictures with AAC sound between them: the bytes after each picture are
+// split into AAC frames at the frame shapes the sample showed, and the
+// picture ends where the first run of whole frames up to the next picture
+// begins.
+template <typename Starts>
+std::vector<IndexedPiece> IndexPicturesWithAac(const ByteView& f, const ReferenceProfile& ref,
+                                               const std::atomic<bool>* stop, Starts starts)
 {
     const uint64_t shortest = std::max<uint64_t>(1, ref.minSoundFrame / 2);
     // A picture is at least half the sample's smallest (and holds its start code).
@@ -255,7 +264,31 @@ std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& f, const Ref
             addFrames(found, out);
     };
     // The headers before a picture span what the sample's span, and a little more.
-    return WalkPictures(f, stop, uint64_t(ref.pictureHeaderSpan) + 8, false, close, lead);
+    return WalkPictures(f, stop, uint64_t(ref.pictureHeaderSpan) + 8, starts, close, lead);
+}
+
+} // namespace
+
+std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& f, const ReferenceProfile& ref,
+                                                    const std::atomic<bool>* stop)
+{
+    // Only MPEG-4 start codes open pictures here (AAC bytes often look like
+    // an H.263 picture start).
+    return IndexPicturesWithAac(f, ref, stop,
+                                [&f](uint64_t p, uint64_t end) { return IsPictureStart(f, p, end, false); });
+}
+
+std::vector<IndexedPiece> IndexH263AacSamples(const ByteView& f, const ReferenceProfile& ref,
+                                              const std::atomic<bool>* stop)
+{
+    // An H.263 picture start code (22 bits, byte-aligned: 00 00 80-83),
+    // then the picture type's first two bits (1, 0) and the split-screen,
+    // camera, freeze and source-format bits the sample's pictures show.
+    return IndexPicturesWithAac(f, ref, stop, [&f, &ref](uint64_t p, uint64_t end) {
+        if (p + 5 > end || f.data[p] != 0 || f.data[p + 1] != 0 || f.data[p + 2] < 0x80 || f.data[p + 2] > 0x83)
+            return false;
+        return (f.data[p + 3] & 3) == 2 && ref.h263PictureTypes[f.data[p + 4] >> 2];
+    });
 }
 
 std::vector<IndexedPiece> IndexJpegFrames(const ByteView& f, const std::atomic<bool>* stop)

@@ -27,6 +27,10 @@ std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& file, const std
 // where the first run of whole frames up to the next picture begins.
 std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& file, const ReferenceProfile& reference,
                                                     const std::atomic<bool>* stop);
+// The same for H.263 pictures: a picture starts at a start code followed by
+// a picture type whose fixed fields the sample's pictures show.
+std::vector<IndexedPiece> IndexH263AacSamples(const ByteView& file, const ReferenceProfile& reference,
+                                              const std::atomic<bool>* stop);
 std::vector<IndexedPiece> IndexJpegFrames(const ByteView& file, const std::atomic<bool>* stop);
 std::vector<IndexedPiece> IndexProResFrames(const ByteView& file, const std::atomic<bool>* stop);
 std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& file, const std::atomic<bool>* stop);
