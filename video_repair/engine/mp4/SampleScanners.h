@@ -1,11 +1,11 @@
 #pragma once
 // The scanners that find the frames and sound chunks of an MP4/MOV recording
 // whose movie box is lost, for the rebuild from the log: MPEG-4 Visual and
-// H.263 pictures with AMR sound, MPEG-4 Visual pictures with AAC sound (3GP
-// files), Motion-JPEG frames, ProRes frames and H.264 access units that begin
-// with a delimiter. Each walks the media
-// data of the file once, in memory, and every step moves forward; a length of
-// 0 or one past the end is no frame. The pieces come out in file order.
+// H.263 pictures with AMR sound, MPEG-4 Visual or H.263 pictures with AAC
+// sound (3GP files), Motion-JPEG frames, ProRes frames and H.264 access units
+// that begin with a delimiter. Each walks the media data of the file once, in
+// memory, and every step moves forward; a length of 0 or one past the end is
+// no frame. The pieces come out in file order.
 #include "video_repair/engine/containers/ByteView.h"
 #include "video_repair/engine/mp4/ReferenceProfile.h"
 
