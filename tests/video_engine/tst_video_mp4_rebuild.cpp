@@ -717,9 +717,20 @@ void TestVideoMp4Rebuild::windowedReadsMatchMemory_data()
                                         << "avc-aac-ref.mp4" << none << "";
     QTest::newRow("HEVC + PCM from the log") << "hevc-sowt-nomoov.mov"
                                              << "hevc-lpcm-ref.mov" << indexed << "";
-    // The frame scanners still read the whole file from memory.
+    // Rebuilt from the frames the scanners indexed into the log.
     QTest::newRow("Motion JPEG") << "mjpeg-sowt-nomoov.mov"
-                                 << "mjpeg-sowt-ref.mov" << none << "the file is too large for the memory available";
+                                 << "mjpeg-sowt-ref.mov" << none << "";
+    QTest::newRow("ProRes, cut") << "prores-sowt-cut.mov"
+                                 << "prores-sowt-ref.mov" << none << "";
+    QTest::newRow("MPEG-4 Visual") << "mp4v-mute-nomoov.3gp"
+                                   << "mp4v-mute-ref.3gp" << none << "";
+    QTest::newRow("MPEG-4 Visual + AAC") << "mp4v-aac-nomoov.3gp"
+                                         << "mp4v-aac-ref.3gp" << none << "";
+    QTest::newRow("H.263 + AAC, cut") << "h263-aac-cut.3gp"
+                                      << "h263-aac-ref.3gp" << none << "";
+    QTest::newRow("another codec's sample")
+        << "h263-aac-nomoov.3gp"
+        << "mp4v-aac-ref.3gp" << none << "no video of the reference video's codec (mp4v)";
 }
 
 // A damaged file read in windows of the smallest size (4 KiB: every unit,
@@ -739,12 +750,14 @@ void TestVideoMp4Rebuild::windowedReadsMatchMemory()
     const Repair windows =
         RunProbe(in, out.path() + QStringLiteral("/windows"), sample, options + QStringList{"--window-bytes=4096"});
     QCOMPARE(Sha256OfFile(in), before);
-    QVERIFY2(memory.exitCode == 0, memory.err.constData());
     if (!refusal.isEmpty()) {
-        QCOMPARE(windows.exitCode, 1);
-        QVERIFY2(windows.err.contains(refusal.toUtf8()), windows.err.constData());
+        for (const Repair& r : {memory, windows}) {
+            QCOMPARE(r.exitCode, 1);
+            QVERIFY2(r.err.contains(refusal.toUtf8()), r.err.constData());
+        }
         return;
     }
+    QVERIFY2(memory.exitCode == 0, memory.err.constData());
     QVERIFY2(windows.exitCode == 0, windows.err.constData());
     const QByteArray a = ReadAll(memory.output);
     QVERIFY(a.size() > 10000);

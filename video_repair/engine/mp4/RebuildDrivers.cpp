@@ -77,23 +77,16 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     if (ref.video == VideoKind::Other) {
         // These codecs are indexed into the log for the rebuild from the log.
         const QByteArray& c = ref.videoFormat;
-        // These scanners read the file from memory.
         const bool proRes = c == "apch" || c == "apcn" || c == "apcs" || c == "apco" || c == "ap4h";
-        const bool scanner = c == "jpeg" || proRes || (is3gp && (c == "mp4v" || c == "es26" || c == "s263"));
-        const ByteView whole = scanner ? damaged.window(0, damaged.size()) : ByteView();
-        if (scanner && whole.size != damaged.size()) {
-            res.reason = QStringLiteral("the file is too large for the memory available");
-            return res;
-        }
         bool scanned = true;
         if (c == "jpeg")
-            res.indexPieces = IndexJpegFrames(whole, stop);
+            res.indexPieces = IndexJpegFrames(damaged, stop);
         else if (proRes)
-            res.indexPieces = IndexProResFrames(whole, stop);
+            res.indexPieces = IndexProResFrames(damaged, stop);
         else if (is3gp && c == "mp4v" && ref.sound == SoundKind::Aac && !ref.aacShapes.isEmpty())
-            res.indexPieces = IndexMpeg4VideoAacSamples(whole, ref, stop);
+            res.indexPieces = IndexMpeg4VideoAacSamples(damaged, ref, stop);
         else if (is3gp && c == "s263" && ref.sound == SoundKind::Aac && !ref.aacShapes.isEmpty() && ref.h263Pictures)
-            res.indexPieces = IndexH263AacSamples(whole, ref, stop);
+            res.indexPieces = IndexH263AacSamples(damaged, ref, stop);
         else if (is3gp && (c == "mp4v" || c == "es26" || c == "s263") && ref.sound == SoundKind::Aac) {
             // AAC is split off MPEG-4 Visual and H.263 pictures by the frame
             // shapes of the sample; with a sample that shows no AAC frame or
@@ -104,7 +97,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                              .arg(QString::fromLatin1(c));
             return res;
         } else if (is3gp && (c == "mp4v" || c == "es26" || c == "s263"))
-            res.indexPieces = IndexMpeg4VideoSamples(whole, stop);
+            res.indexPieces = IndexMpeg4VideoSamples(damaged, stop);
         else
             scanned = false;
         if (!res.indexPieces.empty()) {

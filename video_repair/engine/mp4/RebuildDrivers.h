@@ -46,9 +46,7 @@ RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& samp
                                    const QString& output, bool is3gp, const std::atomic<bool>* stop,
                                    const std::function<void(unsigned)>& progress = {},
                                    const RebuildOptions& options = RebuildOptions());
-// The same with the damaged file read in windows. Motion JPEG, ProRes and
-// MPEG-4 Visual are scanned from memory only: a file whose source cannot
-// show it whole is refused for them.
+// The same with the damaged file read in windows.
 RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& sample, const QString& workFolder,
                                    const QString& output, bool is3gp, const std::atomic<bool>* stop,
                                    const std::function<void(unsigned)>& progress = {},

@@ -3,10 +3,12 @@
 // whose movie box is lost, for the rebuild from the log: MPEG-4 Visual and
 // H.263 pictures with AMR sound, MPEG-4 Visual or H.263 pictures with AAC
 // sound (3GP files), Motion-JPEG frames, ProRes frames and H.264 access units
-// that begin with a delimiter. Each walks the media data of the file once, in
-// memory, and every step moves forward; a length of 0 or one past the end is
-// no frame. The pieces come out in file order.
+// that begin with a delimiter. Each walks the media data of the file once,
+// from memory or in windows (the same pieces either way), and every step
+// moves forward; a length of 0 or one past the end is no frame. The pieces
+// come out in file order.
 #include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/containers/WindowedSource.h"
 #include "video_repair/engine/mp4/ReferenceProfile.h"
 
 #include <QString>
@@ -36,6 +38,15 @@ std::vector<IndexedPiece> IndexProResFrames(const ByteView& file, const std::ato
 std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& file, const std::atomic<bool>* stop);
 
 // The plain text of a piece's index line ("AVC(Vide) at = 40 Size = 1200").
+// The same, the file read in windows.
+std::vector<IndexedPiece> IndexMpeg4VideoSamples(WindowedSource& file, const std::atomic<bool>* stop);
+std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(WindowedSource& file, const ReferenceProfile& reference,
+                                                    const std::atomic<bool>* stop);
+std::vector<IndexedPiece> IndexH263AacSamples(WindowedSource& file, const ReferenceProfile& reference,
+                                              const std::atomic<bool>* stop);
+std::vector<IndexedPiece> IndexJpegFrames(WindowedSource& file, const std::atomic<bool>* stop);
+std::vector<IndexedPiece> IndexProResFrames(WindowedSource& file, const std::atomic<bool>* stop);
+
 QString IndexLineText(const IndexedPiece& piece);
 
 } // namespace video_engine
