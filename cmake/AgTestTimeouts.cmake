@@ -11,6 +11,8 @@ set(AG_TEST_TIMEOUT_DEFAULT 60)
 
 set(AG_TEST_TIMEOUTS
   fuzz_video_mp4_box     240  #  9.6 s alone (mostly the kernel zeroing the profiles' bitsets); 60 s was seen beside three builds
+  fuzz_video_mp4_nal     240  # 27-40 s at load 16 (every seed walked from memory, the walk reading through a window source)
+  fuzz_video_mp4_aac     240  # 28 s at load 16 (the AAC split and the frame scanners over every seed)
   #                             idle     two busy cores
   fuzz_ntfs_volume       240  #  7.1 s   57.9 s
   fuzz_cloud_image       240  # 18 s on a machine under load 18 (each input written to a file)
@@ -134,6 +136,7 @@ set(AG_TEST_TIMEOUTS
   # ==== video repair engine ====
   fixture_video_repair       300  # 10 s idle; ffmpeg encodes 16 clips of 3 s
   tst_video_repair           600  # 22 s idle (about 60 probe runs, ffprobe and ffmpeg as oracles)
+  tst_video_mp4_rebuild      900  # 90 s at load 8 (about 60 probe runs, ffprobe and ffmpeg as oracles)
   # ==== end of video repair engine ====
   # ==== size finders of video containers and HEIC ====
   fixture_carving_video      600  # 12 s idle; ffmpeg encodes 15 short clips

@@ -1,7 +1,7 @@
 // The AAC frame split of the sound between video runs, and the frame scanners
-// of the rebuild from the log (MPEG-4 Visual also with its AAC split by the
-// profile), over any bytes: they end, read nothing out of bounds, and every
-// frame lies inside the input in order.
+// of the rebuild from the log (MPEG-4 Visual and H.263 also with their AAC
+// split by the profile), over any bytes: they end, read nothing out of
+// bounds, and every frame lies inside the input in order.
 #include "fuzz/video/Mp4Walks.h"
 #include "video_repair/engine/mp4/ReferenceExtract.h"
 #include "video_repair/engine/mp4/SampleScanners.h"
@@ -26,5 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     r.aacGainHigh = 255;
     r.maxSoundFrame = 64;
     video_fuzz::CheckPieces(IndexMpeg4VideoAacSamples(v, r, nullptr), size, true);
+    r.h263PictureTypes.assign(64, true);
+    r.h263Pictures = true;
+    video_fuzz::CheckPieces(IndexH263AacSamples(v, r, nullptr), size, true);
     return 0;
 }

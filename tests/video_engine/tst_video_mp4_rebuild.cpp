@@ -8,11 +8,14 @@
 // nothing is there that the original lacks. Samples that cannot guide a
 // rebuild are refused with their reason, and the damaged file is never written.
 #include "tests/support/TestSupport.h"
+#include "video_repair/engine/MovieDescription.h"
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
+#include "video_repair/engine/mp4/LogRebuild.h"
 #include "video_repair/engine/mp4/ReferenceExtract.h"
 #include "video_repair/engine/mp4/SampleScanners.h"
 #include "video_repair/engine/mp4/SequenceFiles.h"
 #include "video_repair/engine/mp4/StreamMux.h"
+#include "video_repair/engine/mp4/UnitIndex.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,10 +43,11 @@ struct Repair {
     QByteArray err;
 };
 
-Repair RunProbe(const QString& in, const QString& outDir, const QString& reference)
+Repair RunProbe(const QString& in, const QString& outDir, const QString& reference, const QStringList& extra = {})
 {
-    const ProcessResult p =
-        Run(Probe(), {QStringLiteral("repair"), in, outDir, QStringLiteral("--reference"), reference}, 300000);
+    const ProcessResult p = Run(
+        Probe(), QStringList{QStringLiteral("repair"), in, outDir, QStringLiteral("--reference"), reference} + extra,
+        300000);
     Repair r;
     r.exitCode = p.timedOut ? -2 : p.exitCode;
     r.err = p.err;
@@ -86,6 +90,42 @@ QByteArray Pcm(const QString& file)
         .out;
 }
 
+// Packet positions and sizes of one stream, in file order.
+QList<QPair<qint64, qint64>> Packets(const QString& file, const char* stream)
+{
+    QList<QPair<qint64, qint64>> list;
+    const ProcessResult p =
+        Run(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QLatin1String(stream),
+             QStringLiteral("-show_entries"), QStringLiteral("packet=pos,size"), QStringLiteral("-of"),
+             QStringLiteral("csv=p=0"), file});
+    for (const QByteArray& line : p.out.split('\n')) {
+        const QList<QByteArray> f = line.trimmed().split(',');
+        if (f.size() == 2)
+            list.append({f[1].toLongLong(), f[0].toLongLong()}); // size,pos -> (pos, size)
+    }
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+// The presentation times of the video packets in decode order, counted from
+// the earliest one (an edit list or a first delay aside).
+QList<qint64> PresentationTimes(const QString& file)
+{
+    QList<qint64> times;
+    const ProcessResult p = Run(QStringLiteral("ffprobe"),
+                                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                 QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("packet=pts"),
+                                 QStringLiteral("-of"), QStringLiteral("csv=p=0"), file});
+    for (const QByteArray& line : p.out.split('\n'))
+        if (!line.trimmed().isEmpty())
+            times.append(line.trimmed().toLongLong());
+    const qint64 first = times.isEmpty() ? 0 : *std::min_element(times.begin(), times.end());
+    for (qint64& t : times)
+        t -= first;
+    return times;
+}
+
 QString Probed(const QString& file, const QString& stream, const QString& entry)
 {
     return QString::fromUtf8(Run(QStringLiteral("ffprobe"),
@@ -113,6 +153,14 @@ private slots:
     void startGroupsKeepTheirFirstOrder();
     void aacShapesLeaveOutWhatTheSoundDecides();
     void zeroLengthsAndNoiseEnd();
+    void hevcIndexModeBySize_data();
+    void hevcIndexModeBySize();
+    void hevcIndexModeRebuilds_data();
+    void hevcIndexModeRebuilds();
+    void logRebuildKeepsPresentationOrder_data();
+    void logRebuildKeepsPresentationOrder();
+    void windowedReadsMatchMemory_data();
+    void windowedReadsMatchMemory();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -153,6 +201,8 @@ void TestVideoMp4Rebuild::rebuiltWithReference_data()
         {"mp4v-mute.3gp", "", "mp4v", "", ""},
         // AAC split off the pictures at the sample's frame shapes.
         {"mp4v-aac.3gp", "aac", "mp4v", "mp4a", ""},
+        // The same beside H.263 pictures.
+        {"h263-aac.3gp", "aac", "s263", "mp4a", ""},
     };
     for (const auto& c : cases)
         for (const char* damage : {"-nomoov", "-cut", "-badmoov"})
@@ -255,10 +305,13 @@ void TestVideoMp4Rebuild::referencesThatCannotGuide_data()
     QTest::newRow("sample without a movie box") << "avc-aac-nomoov.mp4"
                                                 << "avc-aac-nomoov.mp4"
                                                 << "the reference video has no movie box";
-    // AAC is split off MPEG-4 Visual pictures only, not H.263 ones.
-    QTest::newRow("H.263 with AAC in 3GP") << "h263-aac-nomoov.3gp"
-                                           << "h263-aac-ref.3gp"
-                                           << "sound (AAC) cannot be told apart from the pictures of its codec (s263)";
+    // Each codec's pictures by their own start codes.
+    QTest::newRow("H.263 sample for MPEG-4 Visual data") << "mp4v-aac-nomoov.3gp"
+                                                         << "h263-aac-ref.3gp"
+                                                         << "no video of the reference video's codec (s263)";
+    QTest::newRow("MPEG-4 Visual sample for H.263 data") << "h263-aac-nomoov.3gp"
+                                                         << "mp4v-aac-ref.3gp"
+                                                         << "no video of the reference video's codec (mp4v)";
     QTest::newRow("Motion JPEG sample for ProRes data") << "prores-sowt-nomoov.mov"
                                                         << "mjpeg-sowt-ref.mov"
                                                         << "no video of the reference video's codec (jpeg)";
@@ -328,6 +381,7 @@ void TestVideoMp4Rebuild::scannersFindTheFrames_data()
     QTest::newRow("ProRes with PCM") << "prores-sowt-nomoov.mov" << true << "";
     QTest::newRow("MPEG-4 Visual in 3GP") << "mp4v-aac-nomoov.3gp" << false << "";
     QTest::newRow("MPEG-4 Visual with AAC by the sample") << "mp4v-aac-nomoov.3gp" << true << "mp4v-aac-ref.3gp";
+    QTest::newRow("H.263 with AAC by the sample") << "h263-aac-nomoov.3gp" << true << "h263-aac-ref.3gp";
     QTest::newRow("H.264 with delimiters") << "avc-aud-nomoov.mov" << true << "";
 }
 
@@ -350,7 +404,9 @@ void TestVideoMp4Rebuild::scannersFindTheFrames()
     const ByteView sample{reinterpret_cast<const unsigned char*>(sampleBytes.constData()),
                           uint64_t(sampleBytes.size())};
     std::vector<IndexedPiece> pieces;
-    if (!reference.isEmpty())
+    if (!reference.isEmpty() && file.startsWith(QLatin1String("h263")))
+        pieces = IndexH263AacSamples(v, LearnReference(sample, nullptr), nullptr);
+    else if (!reference.isEmpty())
         pieces = IndexMpeg4VideoAacSamples(v, LearnReference(sample, nullptr), nullptr);
     else if (file.startsWith(QLatin1String("mjpeg")))
         pieces = IndexJpegFrames(v, nullptr);
@@ -490,6 +546,222 @@ void TestVideoMp4Rebuild::zeroLengthsAndNoiseEnd()
     const ExtractedStreams t = ExtractStreams(v, r, nullptr);
     QCOMPARE(int(t.nalUnits.size()), 1);
     QCOMPARE(t.nalUnits[0].length, uint64_t(8));
+}
+
+void TestVideoMp4Rebuild::hevcIndexModeBySize_data()
+{
+    QTest::addColumn<qulonglong>("size");
+    QTest::addColumn<bool>("indexed");
+    QTest::newRow("small") << 5000000ull << false;
+    QTest::newRow("100 MiB") << 104857600ull << false;
+    QTest::newRow("100 MiB + 1") << 104857601ull << true;
+    QTest::newRow("3 GiB - 1") << 3221225471ull << true;
+    QTest::newRow("3 GiB") << 3221225472ull << false;
+    QTest::newRow("5 GiB") << 5368709120ull << false;
+}
+
+void TestVideoMp4Rebuild::hevcIndexModeBySize()
+{
+    QFETCH(qulonglong, size);
+    QFETCH(bool, indexed);
+    QCOMPARE(UsesHevcIndexMode(size), indexed);
+}
+
+void TestVideoMp4Rebuild::hevcIndexModeRebuilds_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<int>("above"); // the lowered bound, from the damaged file's size
+    QTest::addColumn<bool>("indexed");
+    QTest::newRow("no movie box, sowt sample") << "-nomoov"
+                                               << "hevc-sowt-ref.mov" << -1 << true;
+    QTest::newRow("no movie box, lpcm sample") << "-nomoov"
+                                               << "hevc-lpcm-ref.mov" << -1 << true;
+    QTest::newRow("cut, lpcm sample") << "-cut"
+                                      << "hevc-lpcm-ref.mov" << -1 << true;
+    QTest::newRow("bound at the size") << "-nomoov"
+                                       << "hevc-lpcm-ref.mov" << 0 << false;
+}
+
+// An HEVC recording with PCM sound whose size lies above the (lowered) bound
+// is indexed into the log and rebuilt from it by our own movie writer;
+// either way every picture and every PCM byte is the original's.
+void TestVideoMp4Rebuild::hevcIndexModeRebuilds()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, reference);
+    QFETCH(int, above);
+    QFETCH(bool, indexed);
+    const QString orig = Fixtures() + QStringLiteral("/hevc-sowt.mov");
+    const QString damaged = Fixtures() + QStringLiteral("/hevc-sowt") + damage + QStringLiteral(".mov");
+    const QByteArray bytes = ReadAll(damaged);
+    QTemporaryDir out;
+    const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), Fixtures() + QLatin1Char('/') + reference,
+                              {QStringLiteral("--hevc-index-above=%1").arg(bytes.size() + above)});
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    const QByteArray movie = ReadAll(r.output);
+    // Our writer keeps the damaged file's file-type box and writes a
+    // 64-bit media-data header after it; ffmpeg's remux does neither.
+    const int ftyp = int(qFromBigEndian<quint32>(bytes.constData()));
+    QVERIFY(ftyp > 8 && ftyp < 50);
+    QCOMPARE(movie.left(ftyp) == bytes.left(ftyp) && movie.mid(ftyp, 8) == QByteArray("\0\0\0\1mdat", 8), indexed);
+    const BoxTreeReport tree =
+        CheckMovieBoxTree(ByteView{reinterpret_cast<const unsigned char*>(movie.constData()), uint64_t(movie.size())});
+    QVERIFY2(tree.ok(), qPrintable(tree.faults.join(QStringLiteral("; "))));
+    const ProcessResult probe =
+        Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), r.output});
+    QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
+    QCOMPARE(Probed(r.output, QStringLiteral("v"), QStringLiteral("codec_tag_string")), QStringLiteral("hvc1"));
+
+    const QList<QByteArray> want = Hashes(orig, QStringLiteral("v"), false);
+    const QList<QByteArray> got = Hashes(r.output, QStringLiteral("v"), false);
+    const QByteArray a = Pcm(orig);
+    const QByteArray b = Pcm(r.output);
+    QVERIFY(!want.isEmpty() && !a.isEmpty());
+    if (damage == QLatin1String("-cut")) {
+        QVERIFY2(got.size() >= want.size() * 2 / 5 && got.size() < want.size(),
+                 qPrintable(QStringLiteral("%1 of %2 pictures").arg(got.size()).arg(want.size())));
+        QVERIFY(got.mid(0, got.size() - 3) == want.mid(0, got.size() - 3));
+        QVERIFY2(b.size() >= a.size() * 2 / 5 && a.startsWith(b),
+                 qPrintable(QStringLiteral("%1 of %2 PCM bytes").arg(b.size()).arg(a.size())));
+    } else {
+        QVERIFY(got == want);
+        QVERIFY(a == b);
+    }
+}
+
+void TestVideoMp4Rebuild::logRebuildKeepsPresentationOrder_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("perUnit"); // a line per NAL unit (else per packet)
+    for (const char* file : {"avc-aac.mp4", "hevc-aac.mp4"})
+        for (const bool perUnit : {false, true})
+            QTest::addRow("%s, a line per %s", file, perUnit ? "NAL unit" : "packet")
+                << QString::fromLatin1(file) << perUnit;
+}
+
+// A recording with B pictures listed in the log (its packets, or each of
+// their NAL units as the unit walk lists them) and rebuilt from it with
+// the sample's description: one sample per picture, and composition offsets
+// that show every picture when the original shows it.
+void TestVideoMp4Rebuild::logRebuildKeepsPresentationOrder()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, perUnit);
+    const QFileInfo info(Fixtures() + QLatin1Char('/') + file);
+    const QString orig = info.filePath();
+    const QString sample =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    const QByteArray bytes = ReadAll(orig);
+    const ByteView view{reinterpret_cast<const unsigned char*>(bytes.constData()), uint64_t(bytes.size())};
+    const QByteArray sampleBytes = ReadAll(sample);
+    const MovieDescription d = DescribeMovie(
+        ByteView{reinterpret_cast<const unsigned char*>(sampleBytes.constData()), uint64_t(sampleBytes.size())}, false);
+    QVERIFY(d.found && d.compositionOffsets);
+    const auto video = Packets(orig, "v");
+    QVector<UnitIndexEntry> entries;
+    for (const auto& p : video) {
+        if (!perUnit) {
+            entries.append({UnitIndexEntry::Video, uint64_t(p.first), uint64_t(p.second)});
+            continue;
+        }
+        for (qint64 q = p.first; q + 4 <= p.first + p.second;) {
+            const qint64 n = 4 + qint64(qFromBigEndian<quint32>(bytes.constData() + q));
+            entries.append({UnitIndexEntry::Video, uint64_t(q), uint64_t(n)});
+            q += n;
+        }
+    }
+    for (const auto& p : Packets(orig, "a"))
+        entries.append({UnitIndexEntry::Sound, uint64_t(p.first), uint64_t(p.second)});
+    std::sort(entries.begin(), entries.end(),
+              [](const UnitIndexEntry& a, const UnitIndexEntry& b) { return a.offset < b.offset; });
+    QVERIFY(video.size() > 50 && entries.size() > video.size());
+
+    QTemporaryDir dir;
+    const QString log = dir.path() + QStringLiteral("/logFile.txt");
+    {
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(WriteUnitIndexLines(f, 9, entries));
+    }
+    const QString out = dir.path() + QLatin1Char('/') + file;
+    const LogRebuildResult r = RebuildFromLog(log, 9, view, d, out, nullptr);
+    QVERIFY2(r.ok, qPrintable(r.reason));
+    QCOMPARE(int(r.videoSamples), video.size());
+    const QByteArray movie = ReadAll(out);
+    // The composition offsets cover the samples exactly once.
+    const BoxTreeReport tree =
+        CheckMovieBoxTree(ByteView{reinterpret_cast<const unsigned char*>(movie.constData()), uint64_t(movie.size())});
+    QVERIFY2(tree.ok(), qPrintable(tree.faults.join(QStringLiteral("; "))));
+    const ProcessResult probe = Run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), out});
+    QVERIFY2(probe.exitCode == 0 && probe.err.isEmpty(), probe.err.constData());
+    QCOMPARE(PresentationTimes(out), PresentationTimes(orig));
+    QVERIFY(Hashes(out, QStringLiteral("v"), false) == Hashes(orig, QStringLiteral("v"), false));
+}
+
+void TestVideoMp4Rebuild::windowedReadsMatchMemory_data()
+{
+    QTest::addColumn<QString>("damaged");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("refusal"); // empty: repaired
+    const QStringList none;
+    const QStringList indexed{QStringLiteral("--hevc-index-above=0")};
+    QTest::newRow("H.264 + AAC") << "avc-aac-nomoov.mp4"
+                                 << "avc-aac-ref.mp4" << none << "";
+    QTest::newRow("H.264 + PCM, cut") << "avc-sowt-cut.mov"
+                                      << "avc-sowt-ref.mov" << none << "";
+    QTest::newRow("HEVC + AAC, cut") << "hevc-aac-cut.mp4"
+                                     << "hevc-aac-ref.mp4" << none << "";
+    QTest::newRow("unusable movie box") << "avc-aac-badmoov.mp4"
+                                        << "avc-aac-ref.mp4" << none << "";
+    QTest::newRow("HEVC + PCM from the log") << "hevc-sowt-nomoov.mov"
+                                             << "hevc-lpcm-ref.mov" << indexed << "";
+    // Rebuilt from the frames the scanners indexed into the log.
+    QTest::newRow("Motion JPEG") << "mjpeg-sowt-nomoov.mov"
+                                 << "mjpeg-sowt-ref.mov" << none << "";
+    QTest::newRow("ProRes, cut") << "prores-sowt-cut.mov"
+                                 << "prores-sowt-ref.mov" << none << "";
+    QTest::newRow("MPEG-4 Visual") << "mp4v-mute-nomoov.3gp"
+                                   << "mp4v-mute-ref.3gp" << none << "";
+    QTest::newRow("MPEG-4 Visual + AAC") << "mp4v-aac-nomoov.3gp"
+                                         << "mp4v-aac-ref.3gp" << none << "";
+    QTest::newRow("H.263 + AAC, cut") << "h263-aac-cut.3gp"
+                                      << "h263-aac-ref.3gp" << none << "";
+    QTest::newRow("another codec's sample")
+        << "h263-aac-nomoov.3gp"
+        << "mp4v-aac-ref.3gp" << none << "no video of the reference video's codec (mp4v)";
+}
+
+// A damaged file read in windows of the smallest size (4 KiB: every unit,
+// sound frame and sample copied across many windows) is rebuilt byte for
+// byte as from memory.
+void TestVideoMp4Rebuild::windowedReadsMatchMemory()
+{
+    QFETCH(QString, damaged);
+    QFETCH(QString, reference);
+    QFETCH(QStringList, options);
+    QFETCH(QString, refusal);
+    const QString in = Fixtures() + QLatin1Char('/') + damaged;
+    const QString sample = Fixtures() + QLatin1Char('/') + reference;
+    const QByteArray before = Sha256OfFile(in);
+    QTemporaryDir out;
+    const Repair memory = RunProbe(in, out.path() + QStringLiteral("/memory"), sample, options);
+    const Repair windows =
+        RunProbe(in, out.path() + QStringLiteral("/windows"), sample, options + QStringList{"--window-bytes=4096"});
+    QCOMPARE(Sha256OfFile(in), before);
+    if (!refusal.isEmpty()) {
+        for (const Repair& r : {memory, windows}) {
+            QCOMPARE(r.exitCode, 1);
+            QVERIFY2(r.err.contains(refusal.toUtf8()), r.err.constData());
+        }
+        return;
+    }
+    QVERIFY2(memory.exitCode == 0, memory.err.constData());
+    QVERIFY2(windows.exitCode == 0, windows.err.constData());
+    const QByteArray a = ReadAll(memory.output);
+    QVERIFY(a.size() > 10000);
+    QVERIFY2(ReadAll(windows.output) == a, "the windowed rebuild differs");
 }
 
 QTEST_GUILESS_MAIN(TestVideoMp4Rebuild)

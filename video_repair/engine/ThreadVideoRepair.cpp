@@ -122,6 +122,18 @@ private:
 ThreadVideoRepair::ThreadVideoRepair(QObject* parent) : QThread(parent)
 {
     bStopProcess = false;
+    SetHevcIndexRange(HevcIndexRange().above, HevcIndexRange().below);
+}
+
+void ThreadVideoRepair::SetHevcIndexRange(uint64_t above, uint64_t below)
+{
+    m_hevcIndexAbove = above;
+    m_hevcIndexBelow = below;
+}
+
+void ThreadVideoRepair::SetMp4WindowBytes(uint64_t bytes)
+{
+    m_mp4WindowBytes = bytes;
 }
 
 ThreadVideoRepair::~ThreadVideoRepair()
@@ -284,11 +296,15 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     b3gpFile = info.suffix().compare(QLatin1String("3gp"), Qt::CaseInsensitive) == 0
                || info.suffix().compare(QLatin1String("3g2"), Qt::CaseInsensitive) == 0;
 
+    if (container == Container::Mp4Family && m_mp4WindowBytes > 0) {
+        RepairLargeFile(path, samplePath, container);
+        return;
+    }
     MappedSource source;
     QString reason;
     if (!source.open(path, &reason) && source.tooLarge()
         && (container == Container::Mts || container == Container::Asf || container == Container::Flv
-            || container == Container::MpegPs || container == Container::Avi)) {
+            || container == Container::MpegPs || container == Container::Avi || container == Container::Mp4Family)) {
         RepairLargeFile(path, samplePath, container);
         return;
     }
@@ -379,7 +395,11 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
             [&](QIODevice& out) { return RepairMkv(source.view(), ref, webm, out, &bStopProcess, &meter); }, true);
         break;
     }
-    case Container::Mp4Family: RepairMp4File(source.view(), samplePath); break;
+    case Container::Mp4Family: {
+        MemoryWindowSource whole(source.view());
+        RepairMp4File(whole, samplePath);
+        break;
+    }
     default:
         Fail(QStringLiteral("the repair of this container is not available in this version"));
         emit WriteStatus(false, false, m_strFileName, false);
@@ -387,9 +407,9 @@ void ThreadVideoRepair::RepairOneFile(const QString& path, const QString& sample
     }
 }
 
-// An AVI, transport stream, ASF, FLV or MPEG program stream file too large
-// for the memory: their walks move forward with a bounded look-ahead and read
-// the file in windows.
+// An AVI, transport stream, ASF, FLV, MPEG program stream or MP4/MOV file too
+// large for the memory: their walks move forward with a bounded look-ahead and
+// read the file in windows.
 void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samplePath, Container container)
 {
     // The window's row status of these containers.
@@ -418,11 +438,17 @@ void ThreadVideoRepair::RepairLargeFile(const QString& path, const QString& samp
     meter.Start(m_llFileSize);
     m_pProgress = &meter;
     const auto forget = qScopeGuard([this] { m_pProgress = nullptr; });
-    // A window holds two of the largest FLV tags or AVI chunks taken.
-    const uint64_t window = container == Container::Avi   ? 128u << 20
-                            : container == Container::Flv ? 32u << 20
-                                                          : 16u << 20;
+    // A window holds two of the largest FLV tags or AVI chunks taken, or
+    // many times an MP4 walk's look-ahead.
+    const uint64_t window = container == Container::Mp4Family ? (m_mp4WindowBytes ? m_mp4WindowBytes : 64u << 20)
+                            : container == Container::Avi     ? 128u << 20
+                            : container == Container::Flv     ? 32u << 20
+                                                              : 16u << 20;
     FileWindowSource source(file, m_llFileSize, window);
+    if (container == Container::Mp4Family) {
+        RepairMp4File(source, samplePath);
+        return;
+    }
     const ByteView* ref = samplePath.isEmpty() ? nullptr : &sample.view();
     RunContainerRepair(
         [&](QIODevice& out) {
@@ -481,9 +507,9 @@ void ThreadVideoRepair::RunContainerRepair(const ContainerRepair& repair, bool a
         report(true);
 }
 
-void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& samplePath)
+void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& samplePath)
 {
-    if (src.matches(0, "IMKH")) {
+    if (src.prefix(4) == "IMKH") {
         const QString out = OutputPath();
         const QString temporary = m_strWorkFolder + QStringLiteral("/1_") + m_strFileName + QStringLiteral(".mkv");
         m_pProgress->At(m_llFileSize / 2);
@@ -514,25 +540,29 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
     bool moov = false;
     bool mdat = false;
     uint64_t p = 0;
-    while (src.has(p, 8) && !bStopProcess) {
+    const uint64_t total = src.size();
+    while (p <= total && total - p >= 8 && !bStopProcess) {
         m_pProgress->At(p / 2);
-        uint64_t size = src.be32(p);
+        const ByteView h = src.window(p, std::min<uint64_t>(16, total - p));
+        if (h.size < 8)
+            break;
+        uint64_t size = h.be32(0);
         uint64_t head = 8;
         if (size == 1) {
-            if (!src.has(p, 16))
+            if (h.size < 16)
                 break;
-            size = uint64_t(src.be32(p + 8)) << 32 | src.be32(p + 12);
+            size = uint64_t(h.be32(8)) << 32 | h.be32(12);
             head = 16;
         } else if (size == 0) {
-            size = src.size - p;
+            size = total - p;
         }
         if (size < head)
             break;
-        if (src.matches(p + 4, "moov") && src.has(p, size))
+        if (h.matches(4, "moov") && size <= total - p)
             moov = true;
-        if (src.matches(p + 4, "mdat"))
+        if (h.matches(4, "mdat"))
             mdat = true;
-        if (size > src.size - p)
+        if (size > total - p)
             break;
         p += size;
     }
@@ -572,7 +602,7 @@ void ThreadVideoRepair::RepairMp4File(const ByteView& src, const QString& sample
     emit WriteStatus(true, false, m_strFileName, true);
 }
 
-void ThreadVideoRepair::RebuildMp4WithReference(const ByteView& src, const QString& samplePath)
+void ThreadVideoRepair::RebuildMp4WithReference(WindowedSource& src, const QString& samplePath)
 {
     MappedSource sample;
     QString why;
@@ -592,18 +622,21 @@ void ThreadVideoRepair::RebuildMp4WithReference(const ByteView& src, const QStri
             m_logFile.write(QStringLiteral("TimeScaleSound = %1\r\n").arg(d.soundTimeScale).toLatin1());
     }
     emit SetProgressBarRange(100);
-    const RebuildResult r =
-        RebuildWithReference(src, sample.view(), m_strWorkFolder, OutputPath(), b3gpFile, &bStopProcess,
-                             [this](unsigned percent) { emit setProgressvalue(percent); });
+    RebuildOptions options;
+    options.hevcIndex = {m_hevcIndexAbove, m_hevcIndexBelow};
+    const RebuildResult r = RebuildWithReference(
+        src, sample.view(), m_strWorkFolder, OutputPath(), b3gpFile, &bStopProcess,
+        [this](unsigned percent) { emit setProgressvalue(percent); }, options);
     if (m_logFile.isOpen()) {
         m_logFile.write(r.log.toUtf8());
         StringCipher cipher(m_workFileKey);
         for (const IndexedPiece& p : r.indexPieces)
             m_logFile.write(cipher.EncryptToString(IndexLineText(p)).toLatin1() + "\r\n");
+        WriteUnitIndexLines(m_logFile, m_workFileKey, r.unitLines);
     }
     if (bStopProcess)
         return;
-    // Motion JPEG, ProRes and MPEG-4 Visual: the movie is made from the log.
+    // Motion JPEG, ProRes, MPEG-4 Visual and HEVC in the index mode: the movie is made from the log.
     const QString reason = r.rebuildFromLog ? RebuildMp4FromLog(src, d) : r.reason;
     if (bStopProcess)
         return;
@@ -620,7 +653,7 @@ void ThreadVideoRepair::RebuildMp4WithReference(const ByteView& src, const QStri
     emit WriteStatus(true, false, m_strFileName, false);
 }
 
-QString ThreadVideoRepair::RebuildMp4FromLog(const ByteView& src, const MovieDescription& d)
+QString ThreadVideoRepair::RebuildMp4FromLog(WindowedSource& src, const MovieDescription& d)
 {
     const QString out = OutputPath();
     if (!m_logFile.isOpen() || !m_logFile.flush())

@@ -17,6 +17,7 @@ namespace video_engine {
 struct ByteView;
 struct MovieDescription;
 struct RepairOutcome;
+class WindowedSource;
 class ProgressMeter;
 } // namespace video_engine
 
@@ -30,6 +31,13 @@ public:
     // caller is never blocked and a running job is left alone.
     bool StartRepair(const QStringList& files, bool advanced);
     static void SetReferenceFile(const QString& path);
+    // The sizes of HEVC recordings with PCM sound that are indexed into the
+    // log and rebuilt from it: strictly above `above` and below `below`
+    // bytes (100 MiB and 3 GiB unless a test says otherwise).
+    void SetHevcIndexRange(uint64_t above, uint64_t below);
+    // MP4/MOV files read in windows of this size whatever their size (0: only
+    // a file too large for the memory, in windows of 64 MiB).
+    void SetMp4WindowBytes(uint64_t bytes);
 
     // The container of a file name by its suffix (any case).
     enum class Container {
@@ -87,12 +95,12 @@ private:
     // (by WriteAVIFileStatus or WriteStatus, as the window expects per container).
     using ContainerRepair = std::function<video_engine::RepairOutcome(QIODevice&)>;
     void RunContainerRepair(const ContainerRepair& repair, bool aviStatus);
-    void RepairMp4File(const video_engine::ByteView& src, const QString& samplePath);
+    void RepairMp4File(video_engine::WindowedSource& src, const QString& samplePath);
     void RepairLargeFile(const QString& path, const QString& samplePath, Container container);
-    void RebuildMp4WithReference(const video_engine::ByteView& src, const QString& samplePath);
-    // Motion JPEG, ProRes and MPEG-4 Visual: the movie made from the index
+    void RebuildMp4WithReference(video_engine::WindowedSource& src, const QString& samplePath);
+    // Motion JPEG, ProRes, MPEG-4 Visual and HEVC in the index mode: the movie made from the index
     // lines of the row's log; why not, or empty when it was made.
-    QString RebuildMp4FromLog(const video_engine::ByteView& src, const video_engine::MovieDescription& d);
+    QString RebuildMp4FromLog(video_engine::WindowedSource& src, const video_engine::MovieDescription& d);
 
     QFile m_logFile;
     video_engine::ProgressMeter* m_pProgress = nullptr; // the row's progress bar, while a row is repaired
@@ -102,6 +110,8 @@ private:
     uint64_t m_llFileSize = 0;
     bool m_bAdvancedRun = false;
     uint64_t m_workFileKey = 0;
+    uint64_t m_hevcIndexAbove = 0, m_hevcIndexBelow = 0;
+    uint64_t m_mp4WindowBytes = 0;
     QMutex m_mutex;
     QWaitCondition m_waitCondition;
     QStringList m_lstFiles;

@@ -1,6 +1,10 @@
-// corvidane-probe repair IN OUTDIR [--reference FILE]
+// corvidane-probe repair IN OUTDIR [--reference FILE] [--hevc-index-above=BYTES] [--window-bytes=BYTES]
 // Runs one repair job on IN (with --reference, the repair guided by that
-// sample video) and saves the repaired files into OUTDIR. Prints
+// sample video) and saves the repaired files into OUTDIR. --hevc-index-above
+// lowers the size above which an HEVC recording with PCM sound is indexed
+// into the log (100 MiB in the program), and --window-bytes reads an MP4/MOV
+// file in windows of that size as if it were too large for the memory, so
+// that small recordings take those paths. Prints
 // "repaired<TAB>PATH" per output. Exit 0 when IN was repaired, 1 when not
 // (the reason on stderr, OUTDIR left empty), 2 on a usage error or when IN
 // cannot be read.
@@ -16,7 +20,8 @@
 namespace {
 int Usage()
 {
-    std::fprintf(stderr, "usage: corvidane-probe repair IN OUTDIR [--reference FILE]\n");
+    std::fprintf(stderr, "usage: corvidane-probe repair IN OUTDIR [--reference FILE] [--hevc-index-above=BYTES] "
+                         "[--window-bytes=BYTES]\n");
     return 2;
 }
 } // namespace
@@ -25,6 +30,18 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    qint64 hevcIndexAbove = -1, windowBytes = 0;
+    for (int i = args.size() - 1; i >= 0; --i) {
+        const bool hevc = args[i].startsWith(QLatin1String("--hevc-index-above="));
+        if (!hevc && !args[i].startsWith(QLatin1String("--window-bytes=")))
+            continue;
+        bool ok = false;
+        const qint64 v = args[i].section(QLatin1Char('='), 1).toLongLong(&ok);
+        if (!ok || v < 0)
+            return Usage();
+        (hevc ? hevcIndexAbove : windowBytes) = v;
+        args.removeAt(i);
+    }
     if (args.size() != 3 && args.size() != 5)
         return Usage();
     if (args[0] != QLatin1String("repair"))
@@ -50,6 +67,9 @@ int main(int argc, char** argv)
     strReferenceFile = reference;
     bReferenceMode = !reference.isEmpty();
     ThreadVideoRepair repair;
+    if (hevcIndexAbove >= 0)
+        repair.SetHevcIndexRange(uint64_t(hevcIndexAbove), 3221225472ull);
+    repair.SetMp4WindowBytes(uint64_t(windowBytes));
     bool repaired = false;
     QString reason;
     QEventLoop loop;

@@ -2,13 +2,121 @@
 
 #include "video_repair/engine/StringCipher.h"
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
+#include "video_repair/engine/mp4/Mp4Box.h"
 #include "video_repair/engine/mp4/MovieWriter.h"
+#include "video_repair/engine/mp4/PictureOrder.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
+#include <limits>
+#include <memory>
 
 namespace video_engine {
+
+VideoSetup VideoSetupOf(const QByteArray& stsd)
+{
+    VideoSetup v;
+    const ByteView f{reinterpret_cast<const unsigned char*>(stsd.constData()), uint64_t(stsd.size())};
+    Mp4Box entry;
+    if (!f.matches(4, "stsd") || !Mp4BoxAt(f, 16, f.size, &entry))
+        return v;
+    const char* config = nullptr;
+    if (entry.type == "avc1" || entry.type == "avc3") {
+        v.kind = VideoKind::H264;
+        config = "avcC";
+    } else if (entry.type == "hvc1" || entry.type == "hev1") {
+        v.kind = VideoKind::Hevc;
+        config = "hvcC";
+    } else {
+        v.kind = VideoKind::Other;
+        return v;
+    }
+    // The children of a visual sample entry follow its 78 bytes of fields.
+    Mp4Box b;
+    for (uint64_t p = entry.body + 78; Mp4BoxAt(f, p, entry.end, &b); p = b.end)
+        if (b.type == config) {
+            v.parameterSets = AnnexBParameterSets(v.kind, f.bytes(b.body, b.end - b.body), &v.nalLengthSize);
+            break;
+        }
+    return v;
+}
+
+VideoSamples GroupVideoSamples(WindowedSource& damaged, const QVector<UnitIndexEntry>& kept, const VideoSetup& setup,
+                               uint32_t sampleDelta)
+{
+    VideoSamples out;
+    const bool nal = setup.kind == VideoKind::H264 || setup.kind == VideoKind::Hevc;
+    std::unique_ptr<PictureOrder> order;
+    if (nal)
+        order = std::make_unique<PictureOrder>(setup.kind, setup.parameterSets);
+    const uint64_t L = uint64_t(setup.nalLengthSize);
+    QVector<int> unitOf; // per video sample: its access unit
+    bool previousVideo = false;
+    for (const UnitIndexEntry& e : kept) {
+        const bool video = e.kind == UnitIndexEntry::Video;
+        bool begins = true;
+        if (video && order) {
+            // The line's NAL units in decode order; the line begins a picture
+            // when its first unit does (or when none can be read).
+            bool first = true;
+            uint64_t q = e.offset;
+            const uint64_t end = e.offset + e.size;
+            while (end - q > L) {
+                const ByteView field = damaged.window(q, L);
+                if (field.size != L)
+                    break;
+                uint64_t n = 0;
+                for (uint64_t i = 0; i < L; ++i)
+                    n = n << 8 | field.data[i];
+                if (n == 0 || n > end - q - L)
+                    break;
+                // The syntax read lies in a unit's first bytes.
+                const uint64_t head = std::min<uint64_t>(n, 512);
+                const ByteView unit = damaged.window(q + L, head);
+                if (unit.size != head)
+                    break;
+                const bool b = order->Add(unit.data, head);
+                if (first)
+                    begins = b;
+                first = false;
+                q += L + n;
+            }
+        }
+        // A unit that continues the picture of the line right before it
+        // joins that line's sample.
+        if (video && !begins && previousVideo && !out.samples.isEmpty()
+            && uint64_t(out.samples.last().size) + e.size <= std::numeric_limits<uint32_t>::max()) {
+            out.samples.last().size += uint32_t(e.size);
+            ++out.joinedLines;
+        } else {
+            out.samples.append({!video, uint32_t(e.size)});
+            if (video)
+                unitOf.append(order ? std::max(0, order->AccessUnits() - 1) : 0);
+        }
+        previousVideo = video;
+    }
+    if (!order || order->AccessUnits() == 0)
+        return out;
+    out.fromPictureOrder = true;
+    uint32_t delay = 0;
+    const std::vector<uint32_t> place = order->PresentationIndex(&delay);
+    bool reordered = false;
+    out.compositionOffsets.reserve(unitOf.size());
+    for (int k = 0; k < unitOf.size(); ++k) {
+        // Shown delay pictures after its place in presentation order, so
+        // that no picture is shown before it is decoded.
+        const size_t u = size_t(unitOf[k]);
+        const int64_t shown = int64_t(u < place.size() ? place[u] : uint32_t(k)) + int64_t(delay);
+        const uint64_t ahead = uint64_t(std::max<int64_t>(0, shown - k));
+        const uint64_t offset = std::min<uint64_t>(ahead * sampleDelta, std::numeric_limits<uint32_t>::max());
+        out.compositionOffsets.append(uint32_t(offset));
+        reordered = reordered || offset != 0;
+    }
+    if (!reordered)
+        out.compositionOffsets.clear(); // decode order is presentation order
+    return out;
+}
 
 QVector<UnitIndexEntry> ReadUnitIndexLog(const QString& logPath, uint64_t workFileKey, bool* opened)
 {
@@ -50,6 +158,14 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, co
                                 const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
                                 ProgressMeter* progress)
 {
+    MemoryWindowSource source(damaged);
+    return RebuildFromLog(logPath, workFileKey, source, d, outPath, stop, progress);
+}
+
+LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, WindowedSource& damaged,
+                                const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
+                                ProgressMeter* progress)
+{
     LogRebuildResult r;
     bool opened = false;
     QVector<UnitIndexEntry> entries = ReadUnitIndexLog(logPath, workFileKey, &opened);
@@ -57,22 +173,28 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, co
         r.reason = QStringLiteral("the log cannot be read");
         return r;
     }
-    QVector<RebuiltSample> samples;
     QVector<UnitIndexEntry> kept;
     uint64_t media = 0;
     for (const UnitIndexEntry& e : entries) {
-        if (e.size == 0 || e.size > 0xffffffffu || !damaged.has(e.offset, e.size))
+        if (e.size == 0 || e.size > 0xffffffffu || e.offset > damaged.size() || e.size > damaged.size() - e.offset)
             continue;
         kept.append(e);
-        samples.append({e.kind == UnitIndexEntry::Sound, uint32_t(e.size)});
         media += e.size;
     }
+    // H.264 and HEVC: one sample per picture, presented in the order of
+    // their picture order counts.
+    const VideoSetup setup = VideoSetupOf(d.videoSampleDescription);
+    const VideoSamples grouped = GroupVideoSamples(damaged, kept, setup, d.videoSampleDelta);
+    const QVector<RebuiltSample>& samples = grouped.samples;
     QByteArray ftyp = DefaultFileTypeBox();
-    const uint32_t ownSize = damaged.be32(0);
-    if (damaged.matches(4, "ftyp") && ownSize >= 8 && ownSize < 50 && damaged.has(0, ownSize))
-        ftyp = damaged.bytes(0, ownSize);
+    const QByteArray head = damaged.prefix(50);
+    const ByteView headView{reinterpret_cast<const unsigned char*>(head.constData()), uint64_t(head.size())};
+    const uint32_t ownSize = headView.be32(0);
+    if (headView.matches(4, "ftyp") && ownSize >= 8 && ownSize < 50 && headView.has(0, ownSize))
+        ftyp = headView.bytes(0, ownSize);
     const uint64_t mediaStart = uint64_t(ftyp.size()) + 16;
-    const MovieBoxResult movie = WriteMovieBox(samples, mediaStart, d);
+    const MovieBoxResult movie =
+        WriteMovieBox(samples, mediaStart, d, grouped.fromPictureOrder ? &grouped.compositionOffsets : nullptr);
     if (movie.moov.isEmpty()) {
         r.reason = movie.reason;
         return r;
@@ -108,7 +230,13 @@ LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, co
             r.reason = QStringLiteral("stopped");
             return r;
         }
-        ok = out.write(reinterpret_cast<const char*>(damaged.data + e.offset), qint64(e.size)) == qint64(e.size);
+        // Copied in pieces that any window holds.
+        for (uint64_t at = 0; ok && at < e.size;) {
+            const uint64_t step = std::min<uint64_t>(e.size - at, 4096);
+            const ByteView w = damaged.window(e.offset + at, step);
+            ok = w.size == step && out.write(reinterpret_cast<const char*>(w.data), qint64(step)) == qint64(step);
+            at += step;
+        }
         done += e.size;
         if (progress)
             progress->At(done);

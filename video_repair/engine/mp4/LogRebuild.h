@@ -12,6 +12,9 @@
 // and our own box walk finds it sound; a stop leaves no output.
 #include "video_repair/engine/MovieDescription.h"
 #include "video_repair/engine/containers/RepairProgress.h"
+#include "video_repair/engine/containers/WindowedSource.h"
+#include "video_repair/engine/mp4/MovieWriter.h"
+#include "video_repair/engine/mp4/ReferenceProfile.h"
 #include "video_repair/engine/mp4/UnitIndex.h"
 
 namespace video_engine {
@@ -29,7 +32,35 @@ QVector<UnitIndexEntry> ReadUnitIndexLog(const QString& logPath, uint64_t workFi
 // short one of its own.
 QByteArray DefaultFileTypeBox();
 
+// The video codec of a sample video's "stsd" box and, for H.264 and HEVC,
+// the parameter sets of its configuration (each after a start code).
+struct VideoSetup {
+    VideoKind kind = VideoKind::None;
+    QByteArray parameterSets;
+    int nalLengthSize = 4;
+};
+VideoSetup VideoSetupOf(const QByteArray& stsd);
+
+// The samples of the movie rebuilt from the kept lines, in log order. For
+// H.264 and HEVC a video line that continues the picture of the line right
+// before it (an SEI and its slice, the slices of one picture) joins that
+// line's sample, and every video sample gets the composition offset its
+// picture order count gives (in units of sampleDelta; none when the
+// pictures are shown in decode order). Other codecs: one sample per line.
+struct VideoSamples {
+    QVector<RebuiltSample> samples;
+    bool fromPictureOrder = false;        // H.264 or HEVC: the offsets below are the movie's
+    QVector<uint32_t> compositionOffsets; // per video sample; empty: none
+    int joinedLines = 0;
+};
+VideoSamples GroupVideoSamples(WindowedSource& damaged, const QVector<UnitIndexEntry>& kept, const VideoSetup& setup,
+                               uint32_t sampleDelta);
+
 LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, const ByteView& damaged,
+                                const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
+                                ProgressMeter* progress = nullptr);
+// The same with the damaged file read in windows.
+LogRebuildResult RebuildFromLog(const QString& logPath, uint64_t workFileKey, WindowedSource& damaged,
                                 const MovieDescription& d, const QString& outPath, const std::atomic<bool>* stop,
                                 ProgressMeter* progress = nullptr);
 

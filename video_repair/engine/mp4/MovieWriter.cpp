@@ -275,7 +275,15 @@ uint32_t PcmFrameBytes(const QByteArray& stsd)
         if (perFrame > 0 && perFrame <= 64)
             return perFrame;
     }
-    if (version > 1)
+    if (version == 2) {
+        // A version 2 description: the bytes of a packet and its frames.
+        if (stsd.size() < entry + 72)
+            return 0;
+        const auto be32 = [&](int p) { return be16(p) << 16 | be16(p + 2); };
+        const uint32_t perPacket = be32(entry + 64), frames = be32(entry + 68);
+        return frames == 1 && perPacket > 0 && perPacket <= 64 ? perPacket : 0;
+    }
+    if (version > 2)
         return 0;
     const uint32_t channels = be16(entry + 24);
     const uint32_t bits = be16(entry + 26);
@@ -284,7 +292,8 @@ uint32_t PcmFrameBytes(const QByteArray& stsd)
     return channels * bits / 8;
 }
 
-MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t mediaStart, const MovieDescription& d)
+MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t mediaStart, const MovieDescription& d,
+                             const QVector<uint32_t>* videoOffsets)
 {
     MovieBoxResult r;
     if (d.videoTimeScale == 0 || d.videoSampleDelta == 0) {
@@ -295,7 +304,7 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
         r.reason = QStringLiteral("the sample video has no video sample description");
         return r;
     }
-    const bool pcm = d.twosAudio || d.sowtAudio;
+    const bool pcm = d.twosAudio || d.sowtAudio || d.lpcmAudio;
     const uint32_t frameBytes = pcm ? PcmFrameBytes(d.soundSampleDescription) : 0;
 
     // Chunks: runs of one kind; PCM sound lines each a chunk of their own
@@ -346,7 +355,15 @@ MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t med
     // Video track.
     const uint64_t videoDuration = r.videoSamples * d.videoSampleDelta;
     QByteArray stbl = d.videoSampleDescription + TimeToSample(Runs(r.videoSamples, d.videoSampleDelta));
-    const QVector<uint32_t> ctts = CompositionOffsets(d, r.videoSamples);
+    QVector<uint32_t> ctts;
+    if (!videoOffsets)
+        ctts = CompositionOffsets(d, r.videoSamples);
+    else if (uint64_t(videoOffsets->size()) == r.videoSamples)
+        ctts = *videoOffsets;
+    else if (!videoOffsets->isEmpty()) {
+        r.reason = QStringLiteral("the composition offsets do not match the video samples");
+        return r;
+    }
     if (!ctts.isEmpty()) {
         QByteArray b;
         Be32(b, 0);

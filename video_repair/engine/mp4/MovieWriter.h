@@ -28,8 +28,11 @@ struct MovieBoxResult {
 };
 
 // samples lie back to back from mediaStart on (the file offset of the first
-// byte of the media data).
-MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t mediaStart, const MovieDescription& d);
+// byte of the media data). videoOffsets, when given, are the video samples'
+// composition offsets (one per video sample, or empty for none); without
+// them the offsets are taken from the sample video's first three.
+MovieBoxResult WriteMovieBox(const QVector<RebuiltSample>& samples, uint64_t mediaStart, const MovieDescription& d,
+                             const QVector<uint32_t>* videoOffsets = nullptr);
 
 // The composition offsets that the sample video's first three offsets give
 // for count video samples: (o1, o2, o3) repeated, or, when o1 is 0, 0 first

@@ -1,5 +1,8 @@
 #include "video_repair/engine/mp4/Mp4Box.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace video_engine {
 
 bool Mp4BoxAt(const ByteView& f, uint64_t p, uint64_t end, Mp4Box* box)
@@ -22,6 +25,23 @@ bool Mp4BoxAt(const ByteView& f, uint64_t p, uint64_t end, Mp4Box* box)
     box->body = p + header;
     box->end = p + size;
     box->type = f.bytes(p + 4, 4);
+    return true;
+}
+
+bool AppendSourceBytes(WindowedSource& f, uint64_t p, uint64_t len, QByteArray* out)
+{
+    const uint64_t kPiece = 4096; // the smallest window
+    if (len > uint64_t(std::numeric_limits<int>::max()) - uint64_t(out->size()))
+        return false;
+    while (len > 0) {
+        const uint64_t step = std::min(len, kPiece);
+        const ByteView w = f.window(p, step);
+        if (w.size != step)
+            return false;
+        out->append(reinterpret_cast<const char*>(w.data), int(step));
+        p += step;
+        len -= step;
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 // One box of an MP4/QuickTime file: its header read with its 32-bit, 64-bit
 // (size 1) or to-the-end (size 0) size, checked against the end of its parent.
 #include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/containers/WindowedSource.h"
 
 namespace video_engine {
 
@@ -15,5 +16,9 @@ struct Mp4Box {
 // The box at p inside [p, end), end at most the view's size; false when its
 // header or its size does not fit.
 bool Mp4BoxAt(const ByteView& f, uint64_t p, uint64_t end, Mp4Box* box);
+
+// Appends the bytes [p, p + len) of the source to out, read in small pieces
+// (any window holds them); false when they cannot all be read.
+bool AppendSourceBytes(WindowedSource& f, uint64_t p, uint64_t len, QByteArray* out);
 
 } // namespace video_engine

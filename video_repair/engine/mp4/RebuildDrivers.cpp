@@ -57,7 +57,15 @@ MovieCheck CheckRebuiltMovie(const QString& path)
 
 RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& workFolder,
                                    const QString& output, bool is3gp, const std::atomic<bool>* stop,
-                                   const std::function<void(unsigned)>& progress)
+                                   const std::function<void(unsigned)>& progress, const RebuildOptions& options)
+{
+    MemoryWindowSource source(damaged);
+    return RebuildWithReference(source, sample, workFolder, output, is3gp, stop, progress, options);
+}
+
+RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& sample, const QString& workFolder,
+                                   const QString& output, bool is3gp, const std::atomic<bool>* stop,
+                                   const std::function<void(unsigned)>& progress, const RebuildOptions& options)
 {
     const auto done = [&](unsigned percent) {
         if (progress)
@@ -69,18 +77,21 @@ RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& samp
     if (ref.video == VideoKind::Other) {
         // These codecs are indexed into the log for the rebuild from the log.
         const QByteArray& c = ref.videoFormat;
+        const bool proRes = c == "apch" || c == "apcn" || c == "apcs" || c == "apco" || c == "ap4h";
         bool scanned = true;
         if (c == "jpeg")
             res.indexPieces = IndexJpegFrames(damaged, stop);
-        else if (c == "apch" || c == "apcn" || c == "apcs" || c == "apco" || c == "ap4h")
+        else if (proRes)
             res.indexPieces = IndexProResFrames(damaged, stop);
         else if (is3gp && c == "mp4v" && ref.sound == SoundKind::Aac && !ref.aacShapes.isEmpty())
             res.indexPieces = IndexMpeg4VideoAacSamples(damaged, ref, stop);
+        else if (is3gp && c == "s263" && ref.sound == SoundKind::Aac && !ref.aacShapes.isEmpty() && ref.h263Pictures)
+            res.indexPieces = IndexH263AacSamples(damaged, ref, stop);
         else if (is3gp && (c == "mp4v" || c == "es26" || c == "s263") && ref.sound == SoundKind::Aac) {
-            // AAC is split off MPEG-4 Visual pictures by the frame shapes of
-            // the sample; beside H.263 pictures (whose ends the split was not
-            // made for), or with a sample that shows no AAC frame, it would
-            // stay inside the pictures' samples and spoil them.
+            // AAC is split off MPEG-4 Visual and H.263 pictures by the frame
+            // shapes of the sample; with a sample that shows no AAC frame or
+            // no H.263 picture header (or beside another codec's pictures),
+            // it would stay inside the pictures' samples and spoil them.
             res.reason = QStringLiteral("the reference video's sound (AAC) cannot be told apart from the pictures of "
                                         "its codec (%1)")
                              .arg(QString::fromLatin1(c));
@@ -135,6 +146,16 @@ RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& samp
     if (streams.nalUnits.empty()) {
         res.reason = QStringLiteral("no %1 video like the reference video's was found in the damaged file")
                          .arg(CodecName(ref.video));
+        return res;
+    }
+    const bool pcm = ref.sound == SoundKind::PcmLittle || ref.sound == SoundKind::PcmBig;
+    if (ref.video == VideoKind::Hevc && pcm && UsesHevcIndexMode(damaged.size(), options.hevcIndex)) {
+        // The index mode: the units and the sound found go into the log as
+        // index lines, and the movie is rebuilt from the log.
+        res.unitLines = UnitIndexOf(streams.nalUnits, streams.sound);
+        res.rebuildFromLog = true;
+        res.log += QStringLiteral("The NAL units and sound pieces were indexed into the log\r\n");
+        done(60);
         return res;
     }
     const QString work = workFolder + QStringLiteral("/streams.mkv");

@@ -6,7 +6,9 @@
 // result with our own box walk. A row is repaired only when that check finds
 // the video track and its samples.
 #include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/containers/WindowedSource.h"
 #include "video_repair/engine/mp4/SampleScanners.h"
+#include "video_repair/engine/mp4/UnitIndex.h"
 
 #include <QString>
 #include <atomic>
@@ -23,7 +25,14 @@ struct RebuildResult {
     // chunks the scanner of that codec found, for the log's index lines;
     // the movie is then rebuilt from the log (ok stays false here).
     std::vector<IndexedPiece> indexPieces;
+    // HEVC with PCM sound in the index mode: the unit index lines (video
+    // units, the sound between runs, zero stretches), for the log.
+    QVector<UnitIndexEntry> unitLines;
     bool rebuildFromLog = false;
+};
+
+struct RebuildOptions {
+    HevcIndexRange hevcIndex; // the sizes of HEVC + PCM recordings indexed into the log
 };
 
 // damaged: the damaged file; sample: the sample video; output: the repaired
@@ -35,6 +44,12 @@ struct RebuildResult {
 // each stage.
 RebuildResult RebuildWithReference(const ByteView& damaged, const ByteView& sample, const QString& workFolder,
                                    const QString& output, bool is3gp, const std::atomic<bool>* stop,
-                                   const std::function<void(unsigned)>& progress = {});
+                                   const std::function<void(unsigned)>& progress = {},
+                                   const RebuildOptions& options = RebuildOptions());
+// The same with the damaged file read in windows.
+RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& sample, const QString& workFolder,
+                                   const QString& output, bool is3gp, const std::atomic<bool>* stop,
+                                   const std::function<void(unsigned)>& progress = {},
+                                   const RebuildOptions& options = RebuildOptions());
 
 } // namespace video_engine

@@ -1,21 +1,33 @@
 #include "video_repair/engine/mp4/ReferenceExtract.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace video_engine {
 
 namespace {
 
-bool KnownTopLevelBox(const ByteView& f, uint64_t p)
+// The 8-byte box header at p: a box of a known top-level type, its type
+// returned when asked.
+bool KnownTopLevelBox(WindowedSource& f, uint64_t p, QByteArray* type = nullptr)
 {
     static const char* const kTypes[] = {"ftyp", "free", "skip", "wide", "pdin", "uuid", "meta", "moov",
                                          "mdat", "thum", "frea", "mmpu", "beam", "pict", "meco", "moof"};
-    if (!f.has(p, 8))
+    const ByteView w = f.window(p, 8);
+    if (w.size != 8)
         return false;
     for (const char* t : kTypes)
-        if (f.matches(p + 4, t))
+        if (std::memcmp(w.data + 4, t, 4) == 0) {
+            if (type)
+                *type = QByteArray(t, 4);
             return true;
+        }
     return false;
+}
+
+uint32_t Be32At(const unsigned char* b)
+{
+    return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
 }
 
 // The longest AAC frame that can be true: 6144 bits per channel.
@@ -26,8 +38,8 @@ uint64_t MaxAacFrame(const ReferenceProfile& r)
 
 class Walker {
 public:
-    Walker(const ByteView& f, const MediaRegion& region, const ReferenceProfile& r)
-        : m_f(f), m_end(std::min(region.end, f.size)), m_r(r)
+    Walker(WindowedSource& f, const MediaRegion& region, const ReferenceProfile& r)
+        : m_f(f), m_end(std::min(region.end, f.size())), m_r(r)
     {
         const uint64_t learned = uint64_t(r.maxNalSize);
         m_knownCap = std::max<uint64_t>(learned * 4, 1u << 20);
@@ -35,23 +47,39 @@ public:
     }
 
     // A length field at p whose unit fits and whose header the sample knows.
+    // The 7 bytes at p (a length field, the header and the next byte), or
+    // null where the media data ends; valid until the next read.
+    const unsigned char* Head(uint64_t p) const
+    {
+        if (p >= m_end || m_end - p < 7)
+            return nullptr;
+        const ByteView w = m_f.window(p, 7);
+        return w.size == 7 ? w.data : nullptr;
+    }
     bool Basic(uint64_t p, uint64_t* n) const
     {
-        if (p >= m_end || m_end - p < 7 || m_f.data[p] != 0)
+        const unsigned char* b = Head(p);
+        if (!b || b[0] != 0)
             return false;
-        *n = m_f.be32(p);
+        *n = Be32At(b);
         const uint64_t minimum = m_r.video == VideoKind::Hevc ? 2 : 1;
         if (*n < minimum || *n > m_end - p - 4)
             return false;
-        return m_r.headerKeys[m_r.HeaderKey(m_f.data + p + 4)];
+        return m_r.headerKeys[m_r.HeaderKey(b + 4)];
+    }
+    bool KnownGroup(uint64_t p) const
+    {
+        const unsigned char* b = Head(p);
+        return b && m_r.videoGroups.Contains(b + 4);
     }
     // As Basic, but for a unit that runs past the end of the media data.
     bool CutUnit(uint64_t p) const
     {
-        if (p >= m_end || m_end - p < 7 || m_f.data[p] != 0)
+        const unsigned char* b = Head(p);
+        if (!b || b[0] != 0)
             return false;
-        const uint64_t n = m_f.be32(p);
-        return n > m_end - p - 4 && n <= m_knownCap && m_r.headerKeys[m_r.HeaderKey(m_f.data + p + 4)];
+        const uint64_t n = Be32At(b);
+        return n > m_end - p - 4 && n <= m_knownCap && m_r.headerKeys[m_r.HeaderKey(b + 4)];
     }
     // Where the last PCM run of a cut recording ends: at a unit that begins
     // whole chunks on and runs past the end.
@@ -71,12 +99,14 @@ public:
         if (!Basic(p, &n))
             return false;
         *len = n;
-        return n <= (m_r.videoGroups.Contains(m_f.data + p + 4) ? m_knownCap : m_unknownCap);
+        return n <= (KnownGroup(p) ? m_knownCap : m_unknownCap);
     }
     bool SoundStart(uint64_t q) const
     {
-        return (m_r.sound == SoundKind::Aac || m_r.sound == SoundKind::Other) && q + 3 <= m_end
-               && (m_r.soundGroups.Contains(m_f.data + q) || m_r.soundFirstBytes[m_f.data[q]]);
+        if ((m_r.sound != SoundKind::Aac && m_r.sound != SoundKind::Other) || q + 3 > m_end)
+            return false;
+        const ByteView w = m_f.window(q, 3);
+        return w.size == 3 && (m_r.soundGroups.Contains(w.data) || m_r.soundFirstBytes[w.data[0]]);
     }
     // The next unit of a run: one the sample showed, or one followed by what
     // may follow a unit (PCM by the chunk sizes the sample showed).
@@ -84,7 +114,7 @@ public:
     {
         if (!Unit(p, len))
             return false;
-        if (m_r.videoGroups.Contains(m_f.data + p + 4))
+        if (KnownGroup(p))
             return true;
         const uint64_t q = p + 4 + *len;
         uint64_t n = 0, at = 0;
@@ -104,7 +134,7 @@ public:
         if (q == m_end || KnownTopLevelBox(m_f, q) || Unit(q, &next) || SoundStart(q))
             return true;
         // PCM cannot be told from its bytes: only a unit the sample showed.
-        return m_r.videoGroups.Contains(m_f.data + p + 4);
+        return KnownGroup(p);
     }
     uint64_t End() const { return m_end; }
 
@@ -142,13 +172,13 @@ public:
     }
 
 private:
-    const ByteView& m_f;
+    WindowedSource& m_f;
     uint64_t m_end;
     const ReferenceProfile& m_r;
     uint64_t m_knownCap = 0, m_unknownCap = 0;
 };
 
-void CloseSound(const ByteView& f, uint64_t s, uint64_t t, const ReferenceProfile& r, bool last, bool cut,
+void CloseSound(WindowedSource& f, uint64_t s, uint64_t t, const ReferenceProfile& r, bool last, bool cut,
                 ExtractedStreams* out)
 {
     if (t <= s)
@@ -168,40 +198,58 @@ void CloseSound(const ByteView& f, uint64_t s, uint64_t t, const ReferenceProfil
 
 } // namespace
 
-std::vector<MediaRegion> FindMediaRegions(const ByteView& f)
+std::vector<MediaRegion> FindMediaRegions(WindowedSource& f)
 {
     std::vector<MediaRegion> regions;
+    const uint64_t total = f.size();
     uint64_t p = 0;
-    while (f.has(p, 8)) {
-        uint64_t size = f.be32(p);
+    while (p <= total && total - p >= 8) {
+        const ByteView h = f.window(p, std::min<uint64_t>(16, total - p));
+        if (h.size < 8)
+            break;
+        uint64_t size = Be32At(h.data);
         uint64_t head = 8;
         if (size == 1) {
-            if (!f.has(p, 16))
+            if (h.size < 16)
                 break;
-            size = uint64_t(f.be32(p + 8)) << 32 | f.be32(p + 12);
+            size = uint64_t(Be32At(h.data + 8)) << 32 | Be32At(h.data + 12);
             head = 16;
         } else if (size == 0) {
-            size = f.size - p;
+            size = total - p;
         }
-        if (!KnownTopLevelBox(f, p) || size < head)
+        QByteArray type;
+        if (!KnownTopLevelBox(f, p, &type) || size < head)
             break;
-        const bool cut = size > f.size - p;
-        if (f.matches(p + 4, "mdat")) {
-            regions.push_back({p + head, cut ? f.size : p + size, cut});
+        const bool cut = size > total - p;
+        if (type == "mdat") {
+            regions.push_back({p + head, cut ? total : p + size, cut});
         }
         if (cut)
             return regions;
         p += size;
     }
-    if (regions.empty() && p < f.size)
-        regions.push_back({p, f.size, false});
+    if (regions.empty() && p < total)
+        regions.push_back({p, total, false});
     return regions;
+}
+
+std::vector<MediaRegion> FindMediaRegions(const ByteView& f)
+{
+    MemoryWindowSource source(f);
+    return FindMediaRegions(source);
 }
 
 void SplitAacFrames(const ByteView& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, bool dropLast,
                     bool shortTail, ExtractedStreams* out)
 {
-    end = std::min(end, f.size);
+    MemoryWindowSource source(f);
+    SplitAacFrames(source, begin, end, r, dropLast, shortTail, out);
+}
+
+void SplitAacFrames(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, bool dropLast,
+                    bool shortTail, ExtractedStreams* out)
+{
+    end = std::min(end, f.size());
     if (begin >= end)
         return;
     const uint64_t gap = std::max<uint64_t>(1, r.minSoundFrame / 2);
@@ -211,14 +259,17 @@ void SplitAacFrames(const ByteView& f, uint64_t begin, uint64_t end, const Refer
     const auto frameStart = [&](uint64_t c) {
         // The frame before ends with the end element (three 1 bits) and
         // fewer than 8 bits of zeros.
-        const uint32_t tail = uint32_t(f.data[c - 2]) << 8 | f.data[c - 1];
+        const ByteView w = f.window(c - 2, 6);
+        if (w.size != 6)
+            return false;
+        const uint32_t tail = uint32_t(w.data[0]) << 8 | w.data[1];
         if ((tail & 0xff) == 0)
             return false;
         const int zeros = __builtin_ctz(tail);
         if (((tail >> zeros) & 7) != 7)
             return false;
         int gain = -1;
-        if (!r.aacShapes.contains(AacShapeKey(f.data + c, &gain)))
+        if (!r.aacShapes.contains(AacShapeKey(w.data + 2, &gain)))
             return false;
         return gain < 0 || (gain + 16 >= r.aacGainMin && gain <= r.aacGainMax + 16);
     };
@@ -243,14 +294,24 @@ void SplitAacFrames(const ByteView& f, uint64_t begin, uint64_t end, const Refer
 void WalkRegion(const ByteView& f, const MediaRegion& region, const ReferenceProfile& r, const std::atomic<bool>* stop,
                 ExtractedStreams* out)
 {
+    MemoryWindowSource source(f);
+    WalkRegion(source, region, r, stop, out);
+}
+
+void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferenceProfile& r, const std::atomic<bool>* stop,
+                ExtractedStreams* out)
+{
     Walker w(f, region, r);
     const uint64_t end = w.End();
     const bool withSound = r.sound == SoundKind::Aac || r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
     const uint64_t none = ~uint64_t(0);
     uint64_t soundStart = none;
     // Sound before the first picture is known only by an AAC frame start.
-    if (r.sound == SoundKind::Aac && region.begin + 3 <= end && r.soundGroups.Contains(f.data + region.begin))
-        soundStart = region.begin;
+    if (r.sound == SoundKind::Aac && region.begin + 3 <= end) {
+        const ByteView w = f.window(region.begin, 3);
+        if (w.size == 3 && r.soundGroups.Contains(w.data))
+            soundStart = region.begin;
+    }
     uint64_t p = region.begin;
     bool cutInside = false;
     uint64_t n = 0;
@@ -261,7 +322,8 @@ void WalkRegion(const ByteView& f, const MediaRegion& region, const ReferencePro
             return;
         if (!w.RunStart(p, &n)) {
             // A box inside a cut or a spliced recording ends its sound.
-            if (soundStart != none && KnownTopLevelBox(f, p) && f.matches(p + 4, "moov")) {
+            QByteArray type;
+            if (soundStart != none && KnownTopLevelBox(f, p, &type) && type == "moov") {
                 CloseSound(f, soundStart, p, r, false, false, out);
                 soundStart = none;
             }
@@ -325,6 +387,12 @@ void WalkRegion(const ByteView& f, const MediaRegion& region, const ReferencePro
 }
 
 ExtractedStreams ExtractStreams(const ByteView& f, const ReferenceProfile& r, const std::atomic<bool>* stop)
+{
+    MemoryWindowSource source(f);
+    return ExtractStreams(source, r, stop);
+}
+
+ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, const std::atomic<bool>* stop)
 {
     ExtractedStreams out;
     for (const MediaRegion& region : FindMediaRegions(f)) {

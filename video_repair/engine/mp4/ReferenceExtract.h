@@ -3,9 +3,12 @@
 // same camera: NAL units are recognised by their length field, their header
 // and the start groups the sample taught, chained unit by unit; the bytes
 // between two video runs are the sound (split into AAC frames at the sample's
-// frame starts, or kept whole as PCM). The file is walked once, in memory;
-// every step moves forward, and nothing is kept from one file to the next.
+// frame starts, or kept whole as PCM). The file is walked once, from memory
+// or in windows (a walk looks a bounded distance ahead: a unit's header, the
+// header after it, a few sound chunks); every step moves forward, and
+// nothing is kept from one file to the next.
 #include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/containers/WindowedSource.h"
 #include "video_repair/engine/mp4/ReferenceProfile.h"
 
 #include <atomic>
@@ -27,13 +30,19 @@ struct MediaRegion {
     uint64_t begin = 0, end = 0;
     bool cut = false;
 };
+// Each function reads the file from memory (a view) or in windows (a
+// source); the two give the same result.
 std::vector<MediaRegion> FindMediaRegions(const ByteView& file);
+std::vector<MediaRegion> FindMediaRegions(WindowedSource& file);
 
 ExtractedStreams ExtractStreams(const ByteView& file, const ReferenceProfile& reference, const std::atomic<bool>* stop);
+ExtractedStreams ExtractStreams(WindowedSource& file, const ReferenceProfile& reference, const std::atomic<bool>* stop);
 
 // The NAL walker alone over [begin, end): what ExtractStreams does in one
 // region (the fuzz target's entry).
 void WalkRegion(const ByteView& file, const MediaRegion& region, const ReferenceProfile& reference,
+                const std::atomic<bool>* stop, ExtractedStreams* out);
+void WalkRegion(WindowedSource& file, const MediaRegion& region, const ReferenceProfile& reference,
                 const std::atomic<bool>* stop, ExtractedStreams* out);
 
 // Splits the sound bytes [begin, end) into AAC frames at the sample's frame
@@ -41,6 +50,8 @@ void WalkRegion(const ByteView& file, const MediaRegion& region, const Reference
 // bytes were cut, their last frame is not whole; shortTail: they end the
 // recording, whose last frame may be short.
 void SplitAacFrames(const ByteView& file, uint64_t begin, uint64_t end, const ReferenceProfile& reference,
+                    bool dropLast, bool shortTail, ExtractedStreams* out);
+void SplitAacFrames(WindowedSource& file, uint64_t begin, uint64_t end, const ReferenceProfile& reference,
                     bool dropLast, bool shortTail, ExtractedStreams* out);
 
 } // namespace video_engine

@@ -205,6 +205,11 @@ void LearnVideo(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r, con
             if (r->minPictureSize == 0 || s.size < r->minPictureSize)
                 r->minPictureSize = s.size;
             r->pictureLastBytes[f.data[s.offset + s.size - 1]] = true;
+            if (s.size >= 5 && f.data[s.offset] == 0 && f.data[s.offset + 1] == 0
+                && (f.data[s.offset + 2] & 0xfc) == 0x80 && (f.data[s.offset + 3] & 3) == 2) {
+                r->h263PictureTypes[f.data[s.offset + 4] >> 2] = true;
+                r->h263Pictures = true;
+            }
             if (n >= 64)
                 continue;
             const uint64_t look = std::min<uint64_t>(s.size, 256);
@@ -222,40 +227,7 @@ void LearnVideo(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r, con
     if (!FindChild(f, entry.start + 86, entry.end, configType, &config))
         return;
     r->codecConfig = f.bytes(config.body, config.end - config.body);
-    const QByteArray& c = r->codecConfig;
-    const QByteArray startCode("\x00\x00\x00\x01", 4);
-    const auto u8 = [&](int i) { return i < c.size() ? int(uchar(c[i])) : 0; };
-    const auto u16 = [&](int i) { return u8(i) << 8 | u8(i + 1); };
-    if (r->video == VideoKind::H264) {
-        r->nalLengthSize = (u8(4) & 3) + 1;
-        int p = 5;
-        for (int kind = 0; kind < 2; ++kind) { // the SPS, then the PPS
-            const int n = kind == 0 ? u8(p) & 0x1f : u8(p);
-            ++p;
-            for (int i = 0; i < n && p + 2 <= c.size(); ++i) {
-                const int len = u16(p);
-                if (p + 2 + len > c.size())
-                    break;
-                r->parameterSets += startCode + c.mid(p + 2, len);
-                p += 2 + len;
-            }
-        }
-    } else {
-        r->nalLengthSize = (u8(21) & 3) + 1;
-        const int arrays = u8(22);
-        int p = 23;
-        for (int a = 0; a < arrays && p + 3 <= c.size(); ++a) {
-            const int n = u16(p + 1);
-            p += 3;
-            for (int i = 0; i < n && p + 2 <= c.size(); ++i) {
-                const int len = u16(p);
-                if (p + 2 + len > c.size())
-                    break;
-                r->parameterSets += startCode + c.mid(p + 2, len);
-                p += 2 + len;
-            }
-        }
-    }
+    r->parameterSets = AnnexBParameterSets(r->video, r->codecConfig, &r->nalLengthSize);
 
     // The groups and header keys of every NAL unit of every sample.
     const int L = r->nalLengthSize;
@@ -388,6 +360,47 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r)
 }
 
 } // namespace
+
+QByteArray AnnexBParameterSets(VideoKind kind, const QByteArray& c, int* nalLengthSize)
+{
+    QByteArray sets;
+    const QByteArray startCode("\x00\x00\x00\x01", 4);
+    const auto u8 = [&](int i) { return i < c.size() ? int(uchar(c[i])) : 0; };
+    const auto u16 = [&](int i) { return u8(i) << 8 | u8(i + 1); };
+    if (kind == VideoKind::H264) {
+        if (nalLengthSize)
+            *nalLengthSize = (u8(4) & 3) + 1;
+        int p = 5;
+        for (int k = 0; k < 2; ++k) { // the SPS, then the PPS
+            const int n = k == 0 ? u8(p) & 0x1f : u8(p);
+            ++p;
+            for (int i = 0; i < n && p + 2 <= c.size(); ++i) {
+                const int len = u16(p);
+                if (p + 2 + len > c.size())
+                    break;
+                sets += startCode + c.mid(p + 2, len);
+                p += 2 + len;
+            }
+        }
+    } else if (kind == VideoKind::Hevc) {
+        if (nalLengthSize)
+            *nalLengthSize = (u8(21) & 3) + 1;
+        const int arrays = u8(22);
+        int p = 23;
+        for (int a = 0; a < arrays && p + 3 <= c.size(); ++a) {
+            const int n = u16(p + 1);
+            p += 3;
+            for (int i = 0; i < n && p + 2 <= c.size(); ++i) {
+                const int len = u16(p);
+                if (p + 2 + len > c.size())
+                    break;
+                sets += startCode + c.mid(p + 2, len);
+                p += 2 + len;
+            }
+        }
+    }
+    return sets;
+}
 
 ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop)
 {

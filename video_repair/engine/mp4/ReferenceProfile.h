@@ -50,6 +50,10 @@ struct ReferenceProfile {
     uint32_t minPictureSize = 0;
     uint32_t pictureHeaderSpan = 0; // MPEG-4 Visual: the most header bytes before a picture's start code
     std::vector<bool> pictureLastBytes = std::vector<bool>(256, false);
+    // H.263: the split-screen, camera, freeze and source-format bits of the
+    // sample's picture headers (the top six bits of a picture's fifth byte).
+    std::vector<bool> h263PictureTypes = std::vector<bool>(64, false);
+    bool h263Pictures = false;
 
     SoundKind sound = SoundKind::None;
     QByteArray soundFormat;
@@ -101,6 +105,10 @@ inline uint32_t AacShapeKey(const unsigned char* b, int* gain)
 }
 
 ReferenceProfile LearnReference(const ByteView& sample, const std::atomic<bool>* stop);
+
+// The parameter sets of an "avcC" or "hvcC" body, each after a 00 00 00 01
+// start code, and the size of the length field before each NAL unit.
+QByteArray AnnexBParameterSets(VideoKind kind, const QByteArray& config, int* nalLengthSize);
 
 // The sample tables of one track, as positions and sizes of its samples
 // (bounded by the file; a table that does not fit ends the list).

@@ -21,15 +21,62 @@ private:
     uint64_t m_steps = 0;
 };
 
+// The damaged file as the scanners read it, from memory or in windows: a
+// byte anywhere (0 past the end), a few bytes at a time, and searches
+// through pieces that any window holds.
+class Bytes {
+public:
+    explicit Bytes(WindowedSource& source) : m_s(source) {}
+    WindowedSource& source() const { return m_s; }
+    unsigned char operator[](uint64_t p) const
+    {
+        const ByteView w = m_s.window(p, 1);
+        return w.size == 1 ? w.data[0] : 0;
+    }
+    uint32_t be32(uint64_t p) const
+    {
+        const ByteView w = m_s.window(p, 4);
+        return w.size == 4 ? w.be32(0) : 0;
+    }
+    bool matches(uint64_t p, const char* tag) const
+    {
+        const ByteView w = m_s.window(p, 4);
+        return w.size == 4 && std::memcmp(w.data, tag, 4) == 0;
+    }
+    // The len bytes at p, valid until the next read; null when they cannot be read.
+    const unsigned char* at(uint64_t p, uint64_t len) const
+    {
+        const ByteView w = m_s.window(p, len);
+        return w.size == len ? w.data : nullptr;
+    }
+    // The first place in [p, end) that holds b, or end.
+    uint64_t find(uint64_t p, uint64_t end, unsigned char b) const
+    {
+        const uint64_t kPiece = 4096; // the smallest window
+        while (p < end) {
+            const uint64_t n = std::min(end - p, kPiece);
+            const ByteView w = m_s.window(p, n);
+            if (w.size != n)
+                return end;
+            if (const void* hit = std::memchr(w.data, b, size_t(n)))
+                return p + uint64_t(static_cast<const unsigned char*>(hit) - w.data);
+            p += n;
+        }
+        return end;
+    }
+
+private:
+    WindowedSource& m_s;
+};
+
 // The next place at or after p inside [p, end) where the bytes begin with b0 b1.
-uint64_t FindPair(const ByteView& f, uint64_t p, uint64_t end, unsigned char b0, unsigned char b1)
+uint64_t FindPair(const Bytes& f, uint64_t p, uint64_t end, unsigned char b0, unsigned char b1)
 {
     while (p + 1 < end) {
-        const void* hit = std::memchr(f.data + p, b0, size_t(end - p - 1));
-        if (!hit)
+        p = f.find(p, end - 1, b0);
+        if (p >= end - 1)
             return end;
-        p = uint64_t(static_cast<const unsigned char*>(hit) - f.data);
-        if (f.data[p + 1] == b1)
+        if (f[p + 1] == b1)
             return p;
         ++p;
     }
@@ -37,52 +84,52 @@ uint64_t FindPair(const ByteView& f, uint64_t p, uint64_t end, unsigned char b0,
 }
 
 // A gap between frames is sound unless it is all zeros (padding).
-void AddSound(const ByteView& f, std::vector<IndexedPiece>* out, uint64_t s, uint64_t e)
+void AddSound(const Bytes& f, std::vector<IndexedPiece>* out, uint64_t s, uint64_t e)
 {
     uint64_t p = s;
-    while (p < e && f.data[p] == 0)
+    while (p < e && f[p] == 0)
         ++p;
     if (p < e)
         out->push_back({false, s, e - s});
 }
 
 // The regions to scan: the media data, or what follows the leading boxes.
-std::vector<MediaRegion> Regions(const ByteView& f)
+std::vector<MediaRegion> Regions(const Bytes& f)
 {
-    return FindMediaRegions(f);
+    return FindMediaRegions(f.source());
 }
 
 // MPEG-4 Visual headers that open a picture's sample: visual object
 // sequence, visual object, video object layer, group of pictures.
-bool IsMpeg4Header(const ByteView& f, uint64_t p, uint64_t end)
+bool IsMpeg4Header(const Bytes& f, uint64_t p, uint64_t end)
 {
-    if (p + 4 > end || f.data[p] != 0 || f.data[p + 1] != 0 || f.data[p + 2] != 1)
+    if (p + 4 > end || f[p] != 0 || f[p + 1] != 0 || f[p + 2] != 1)
         return false;
-    const unsigned char c = f.data[p + 3];
+    const unsigned char c = f[p + 3];
     return c == 0xB0 || c == 0xB3 || c == 0xB5 || c <= 0x2F;
 }
 
-bool IsPictureStart(const ByteView& f, uint64_t p, uint64_t end, bool h263)
+bool IsPictureStart(const Bytes& f, uint64_t p, uint64_t end, bool h263)
 {
-    if (p + 4 > end || f.data[p] != 0 || f.data[p + 1] != 0)
+    if (p + 4 > end || f[p] != 0 || f[p + 1] != 0)
         return false;
-    if (f.data[p + 2] == 1 && f.data[p + 3] == 0xB6)
-        return true;                                                                     // MPEG-4 VOP
-    return h263 && f.data[p + 2] >= 0x80 && f.data[p + 2] <= 0x83 && f.data[p + 3] != 0; // H.263 picture
+    if (f[p + 2] == 1 && f[p + 3] == 0xB6)
+        return true;                                                      // MPEG-4 VOP
+    return h263 && f[p + 2] >= 0x80 && f[p + 2] <= 0x83 && f[p + 3] != 0; // H.263 picture
 }
 
 // AMR-NB frame sizes (header included) by frame type; 0: none.
 const uint64_t kAmrSize[16] = {13, 14, 16, 18, 20, 21, 27, 32, 6, 0, 0, 0, 0, 0, 0, 1};
 
 // Where the AMR frames that end exactly at e begin, when at least two do.
-uint64_t AmrRunStart(const ByteView& f, uint64_t s, uint64_t e)
+uint64_t AmrRunStart(const Bytes& f, uint64_t s, uint64_t e)
 {
     uint64_t best = e;
     for (int ft = 0; ft < 9; ++ft) {
         const uint64_t size = kAmrSize[ft];
         uint64_t q = e;
         int frames = 0;
-        while (q >= s + size && f.data[q - size] == ((ft << 3) | 4)) {
+        while (q >= s + size && f[q - size] == ((ft << 3) | 4)) {
             q -= size;
             ++frames;
         }
@@ -98,10 +145,10 @@ uint64_t AmrRunStart(const ByteView& f, uint64_t s, uint64_t e)
 // last); lead(b, e, out) the sound before the region's first picture. A
 // picture begins at the first header before it no more than headerSpan
 // bytes away (sound between pictures may hold what looks like a header);
-// h263: H.263 picture starts count too.
-template <typename Close, typename Lead>
-std::vector<IndexedPiece> WalkPictures(const ByteView& f, const std::atomic<bool>* stop, uint64_t headerSpan, bool h263,
-                                       Close close, Lead lead)
+// starts(p, end) says whether a picture's start code is at p.
+template <typename Starts, typename Close, typename Lead>
+std::vector<IndexedPiece> WalkPictures(const Bytes& f, const std::atomic<bool>* stop, uint64_t headerSpan,
+                                       Starts starts, Close close, Lead lead)
 {
     std::vector<IndexedPiece> out;
     StopPoll stopped(stop);
@@ -124,7 +171,7 @@ std::vector<IndexedPiece> WalkPictures(const ByteView& f, const std::atomic<bool
                 p += 4;
                 continue;
             }
-            if (!IsPictureStart(f, p, r.end, h263)) {
+            if (!starts(p, r.end)) {
                 ++p;
                 continue;
             }
@@ -152,7 +199,7 @@ std::vector<IndexedPiece> WalkPictures(const ByteView& f, const std::atomic<bool
 
 } // namespace
 
-std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& f, const std::atomic<bool>* stop)
+static std::vector<IndexedPiece> ScanMpeg4VideoSamples(const Bytes& f, const std::atomic<bool>* stop)
 {
     // A picture runs to the next one, less the AMR frames before it.
     const auto close = [&f](uint64_t s, uint64_t e, bool, std::vector<IndexedPiece>* out) {
@@ -160,11 +207,20 @@ std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& f, const std::a
         out->push_back({true, s, sound - s});
         AddSound(f, out, sound, e);
     };
-    return WalkPictures(f, stop, ~uint64_t(0), true, close, [](uint64_t, uint64_t, std::vector<IndexedPiece>*) {});
+    return WalkPictures(
+        f, stop, ~uint64_t(0), [&f](uint64_t p, uint64_t end) { return IsPictureStart(f, p, end, true); }, close,
+        [](uint64_t, uint64_t, std::vector<IndexedPiece>*) {});
 }
 
-std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& f, const ReferenceProfile& ref,
-                                                    const std::atomic<bool>* stop)
+namespace {
+
+// Pictures with AAC sound between them: the bytes after each picture are
+// split into AAC frames at the frame shapes the sample showed, and the
+// picture ends where the first run of whole frames up to the next picture
+// begins.
+template <typename Starts>
+std::vector<IndexedPiece> IndexPicturesWithAac(const Bytes& f, const ReferenceProfile& ref,
+                                               const std::atomic<bool>* stop, Starts starts)
 {
     const uint64_t shortest = std::max<uint64_t>(1, ref.minSoundFrame / 2);
     // A picture is at least half the sample's smallest (and holds its start code).
@@ -174,7 +230,8 @@ std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& f, const Ref
     // only before the first picture: picture data often looks like one).
     const auto shaped = [&](uint64_t c, bool afterPicture) {
         int gain = -1;
-        if (!ref.aacShapes.contains(AacShapeKey(f.data + c, &gain)))
+        const unsigned char* head = f.at(c, 4);
+        if (!head || !ref.aacShapes.contains(AacShapeKey(head, &gain)))
             return false;
         if (afterPicture)
             return gain < 0 || (gain + 32 >= ref.aacGainLow && gain <= ref.aacGainHigh + 32);
@@ -183,7 +240,7 @@ std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& f, const Ref
     // The frame before e closes with the end element (three 1 bits) and
     // fewer than 8 bits of zeros.
     const auto endElementBefore = [&](uint64_t e) {
-        const uint32_t tail = uint32_t(f.data[e - 2]) << 8 | f.data[e - 1];
+        const uint32_t tail = uint32_t(f[e - 2]) << 8 | f[e - 1];
         if ((tail & 0xff) == 0)
             return false;
         return ((tail >> __builtin_ctz(tail)) & 7) == 7;
@@ -198,7 +255,7 @@ std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& f, const Ref
     // into frames no longer than the sample's, the last closed.
     const auto frames = [&](uint64_t c, uint64_t e, bool last, std::vector<FoundPiece>* found) {
         ExtractedStreams split;
-        SplitAacFrames(f, c, e, ref, false, last, &split);
+        SplitAacFrames(f.source(), c, e, ref, false, last, &split);
         if (split.droppedSoundFrames != 0 || split.sound.empty())
             return false;
         for (const FoundPiece& p : split.sound)
@@ -230,7 +287,7 @@ std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& f, const Ref
             ++tries;
             if (!frames(c, e, last, &found))
                 continue;
-            if (ref.pictureLastBytes[f.data[c - 1]]) {
+            if (ref.pictureLastBytes[f[c - 1]]) {
                 at = c;
                 break;
             }
@@ -255,10 +312,34 @@ std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& f, const Ref
             addFrames(found, out);
     };
     // The headers before a picture span what the sample's span, and a little more.
-    return WalkPictures(f, stop, uint64_t(ref.pictureHeaderSpan) + 8, false, close, lead);
+    return WalkPictures(f, stop, uint64_t(ref.pictureHeaderSpan) + 8, starts, close, lead);
 }
 
-std::vector<IndexedPiece> IndexJpegFrames(const ByteView& f, const std::atomic<bool>* stop)
+} // namespace
+
+static std::vector<IndexedPiece> ScanMpeg4VideoAacSamples(const Bytes& f, const ReferenceProfile& ref,
+                                                          const std::atomic<bool>* stop)
+{
+    // Only MPEG-4 start codes open pictures here (AAC bytes often look like
+    // an H.263 picture start).
+    return IndexPicturesWithAac(f, ref, stop,
+                                [&f](uint64_t p, uint64_t end) { return IsPictureStart(f, p, end, false); });
+}
+
+static std::vector<IndexedPiece> ScanH263AacSamples(const Bytes& f, const ReferenceProfile& ref,
+                                                    const std::atomic<bool>* stop)
+{
+    // An H.263 picture start code (22 bits, byte-aligned: 00 00 80-83),
+    // then the picture type's first two bits (1, 0) and the split-screen,
+    // camera, freeze and source-format bits the sample's pictures show.
+    return IndexPicturesWithAac(f, ref, stop, [&f, &ref](uint64_t p, uint64_t end) {
+        if (p + 5 > end || f[p] != 0 || f[p + 1] != 0 || f[p + 2] < 0x80 || f[p + 2] > 0x83)
+            return false;
+        return (f[p + 3] & 3) == 2 && ref.h263PictureTypes[f[p + 4] >> 2];
+    });
+}
+
+static std::vector<IndexedPiece> ScanJpegFrames(const Bytes& f, const std::atomic<bool>* stop)
 {
     std::vector<IndexedPiece> out;
     StopPoll stopped(stop);
@@ -270,8 +351,8 @@ std::vector<IndexedPiece> IndexJpegFrames(const ByteView& f, const std::atomic<b
             p = FindPair(f, p, r.end, 0xFF, 0xD8);
             if (p + 4 > r.end)
                 break;
-            const unsigned char m = f.data[p + 3];
-            if (f.data[p + 2] != 0xFF || (m != 0xDB && m != 0xE0 && m != 0xE1 && m != 0xC4 && m != 0xFE)) {
+            const unsigned char m = f[p + 3];
+            if (f[p + 2] != 0xFF || (m != 0xDB && m != 0xE0 && m != 0xE1 && m != 0xC4 && m != 0xFE)) {
                 ++p;
                 continue;
             }
@@ -279,13 +360,13 @@ std::vector<IndexedPiece> IndexJpegFrames(const ByteView& f, const std::atomic<b
             // the end marker (a thumbnail inside APP1 is stepped over whole).
             uint64_t q = p + 2;
             uint64_t end = 0;
-            while (q + 4 <= r.end && f.data[q] == 0xFF) {
-                const unsigned char marker = f.data[q + 1];
+            while (q + 4 <= r.end && f[q] == 0xFF) {
+                const unsigned char marker = f[q + 1];
                 if (marker == 0xFF) {
                     ++q;
                     continue;
                 }
-                const uint64_t len = uint64_t(f.data[q + 2]) << 8 | f.data[q + 3];
+                const uint64_t len = uint64_t(f[q + 2]) << 8 | f[q + 3];
                 if (len < 2 || q + 2 + len > r.end)
                     break;
                 q += 2 + len;
@@ -293,13 +374,12 @@ std::vector<IndexedPiece> IndexJpegFrames(const ByteView& f, const std::atomic<b
                     continue;
                 // Entropy-coded data: FF 00 and the restart markers belong to it.
                 while (q + 1 < r.end) {
-                    const void* hit = std::memchr(f.data + q, 0xFF, size_t(r.end - q - 1));
-                    if (!hit) {
+                    q = f.find(q, r.end - 1, 0xFF);
+                    if (q >= r.end - 1) {
                         q = r.end;
                         break;
                     }
-                    q = uint64_t(static_cast<const unsigned char*>(hit) - f.data);
-                    const unsigned char b = f.data[q + 1];
+                    const unsigned char b = f[q + 1];
                     if (b == 0x00 || (b >= 0xD0 && b <= 0xD7) || b == 0xFF) {
                         q += b == 0xFF ? 1 : 2;
                         continue;
@@ -329,7 +409,7 @@ std::vector<IndexedPiece> IndexJpegFrames(const ByteView& f, const std::atomic<b
     return out;
 }
 
-std::vector<IndexedPiece> IndexProResFrames(const ByteView& f, const std::atomic<bool>* stop)
+static std::vector<IndexedPiece> ScanProResFrames(const Bytes& f, const std::atomic<bool>* stop)
 {
     std::vector<IndexedPiece> out;
     StopPoll stopped(stop);
@@ -360,13 +440,11 @@ std::vector<IndexedPiece> IndexProResFrames(const ByteView& f, const std::atomic
     return out;
 }
 
-std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& f, const std::atomic<bool>* stop)
+static std::vector<IndexedPiece> ScanAvcAccessUnits(const Bytes& f, const std::atomic<bool>* stop)
 {
     std::vector<IndexedPiece> out;
     StopPoll stopped(stop);
-    const auto isAud = [&](uint64_t p, uint64_t end) {
-        return p + 6 <= end && f.be32(p) == 2 && f.data[p + 4] == 0x09;
-    };
+    const auto isAud = [&](uint64_t p, uint64_t end) { return p + 6 <= end && f.be32(p) == 2 && f[p + 4] == 0x09; };
     // The next delimiter at or after p: 00 00 00 02 09.
     const auto nextAud = [&](uint64_t p, uint64_t end) {
         for (uint64_t s = p + 3;;) {
@@ -379,12 +457,12 @@ std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& f, const std::atom
         }
     };
     const auto accepted = [&](uint64_t p, uint64_t end, uint64_t* n) {
-        if (p + 5 > end || f.data[p] != 0)
+        if (p + 5 > end || f[p] != 0)
             return false;
         *n = f.be32(p);
         if (*n == 0 || *n > end - p - 4)
             return false;
-        const unsigned char h = f.data[p + 4];
+        const unsigned char h = f[p + 4];
         return h == 0x06 || h == 0x21 || h == 0x25 || h == 0x27 || h == 0x28 || h == 0x41 || h == 0x65 || h == 0x68
                || h == 0x67 || h == 0x01 || h == 0x61;
     };
@@ -410,9 +488,9 @@ std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& f, const std::atom
             while (u < limit && accepted(u, limit, &n)) {
                 // After the picture's first slice only more slices of the same
                 // picture follow (their first macroblock is not 0).
-                const int type = f.data[u + 4] & 0x1f;
+                const int type = f[u + 4] & 0x1f;
                 const bool vcl = type == 1 || type == 5;
-                if (slice && (!vcl || n < 2 || (f.data[u + 5] & 0x80)))
+                if (slice && (!vcl || n < 2 || (f[u + 5] & 0x80)))
                     break;
                 slice = slice || vcl;
                 u += 4 + n;
@@ -423,6 +501,71 @@ std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& f, const std::atom
         }
     }
     return out;
+}
+
+std::vector<IndexedPiece> IndexMpeg4VideoSamples(WindowedSource& f, const std::atomic<bool>* stop)
+{
+    return ScanMpeg4VideoSamples(Bytes(f), stop);
+}
+
+std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(WindowedSource& f, const ReferenceProfile& ref,
+                                                    const std::atomic<bool>* stop)
+{
+    return ScanMpeg4VideoAacSamples(Bytes(f), ref, stop);
+}
+
+std::vector<IndexedPiece> IndexH263AacSamples(WindowedSource& f, const ReferenceProfile& ref,
+                                              const std::atomic<bool>* stop)
+{
+    return ScanH263AacSamples(Bytes(f), ref, stop);
+}
+
+std::vector<IndexedPiece> IndexJpegFrames(WindowedSource& f, const std::atomic<bool>* stop)
+{
+    return ScanJpegFrames(Bytes(f), stop);
+}
+
+std::vector<IndexedPiece> IndexProResFrames(WindowedSource& f, const std::atomic<bool>* stop)
+{
+    return ScanProResFrames(Bytes(f), stop);
+}
+
+std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& f, const std::atomic<bool>* stop)
+{
+    MemoryWindowSource source(f);
+    return ScanMpeg4VideoSamples(Bytes(source), stop);
+}
+
+std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& f, const ReferenceProfile& ref,
+                                                    const std::atomic<bool>* stop)
+{
+    MemoryWindowSource source(f);
+    return ScanMpeg4VideoAacSamples(Bytes(source), ref, stop);
+}
+
+std::vector<IndexedPiece> IndexH263AacSamples(const ByteView& f, const ReferenceProfile& ref,
+                                              const std::atomic<bool>* stop)
+{
+    MemoryWindowSource source(f);
+    return ScanH263AacSamples(Bytes(source), ref, stop);
+}
+
+std::vector<IndexedPiece> IndexJpegFrames(const ByteView& f, const std::atomic<bool>* stop)
+{
+    MemoryWindowSource source(f);
+    return ScanJpegFrames(Bytes(source), stop);
+}
+
+std::vector<IndexedPiece> IndexProResFrames(const ByteView& f, const std::atomic<bool>* stop)
+{
+    MemoryWindowSource source(f);
+    return ScanProResFrames(Bytes(source), stop);
+}
+
+std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& f, const std::atomic<bool>* stop)
+{
+    MemoryWindowSource source(f);
+    return ScanAvcAccessUnits(Bytes(source), stop);
 }
 
 QString IndexLineText(const IndexedPiece& piece)

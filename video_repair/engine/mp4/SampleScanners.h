@@ -1,12 +1,14 @@
 #pragma once
 // The scanners that find the frames and sound chunks of an MP4/MOV recording
 // whose movie box is lost, for the rebuild from the log: MPEG-4 Visual and
-// H.263 pictures with AMR sound, MPEG-4 Visual pictures with AAC sound (3GP
-// files), Motion-JPEG frames, ProRes frames and H.264 access units that begin
-// with a delimiter. Each walks the media
-// data of the file once, in memory, and every step moves forward; a length of
-// 0 or one past the end is no frame. The pieces come out in file order.
+// H.263 pictures with AMR sound, MPEG-4 Visual or H.263 pictures with AAC
+// sound (3GP files), Motion-JPEG frames, ProRes frames and H.264 access units
+// that begin with a delimiter. Each walks the media data of the file once,
+// from memory or in windows (the same pieces either way), and every step
+// moves forward; a length of 0 or one past the end is no frame. The pieces
+// come out in file order.
 #include "video_repair/engine/containers/ByteView.h"
+#include "video_repair/engine/containers/WindowedSource.h"
 #include "video_repair/engine/mp4/ReferenceProfile.h"
 
 #include <QString>
@@ -27,11 +29,24 @@ std::vector<IndexedPiece> IndexMpeg4VideoSamples(const ByteView& file, const std
 // where the first run of whole frames up to the next picture begins.
 std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(const ByteView& file, const ReferenceProfile& reference,
                                                     const std::atomic<bool>* stop);
+// The same for H.263 pictures: a picture starts at a start code followed by
+// a picture type whose fixed fields the sample's pictures show.
+std::vector<IndexedPiece> IndexH263AacSamples(const ByteView& file, const ReferenceProfile& reference,
+                                              const std::atomic<bool>* stop);
 std::vector<IndexedPiece> IndexJpegFrames(const ByteView& file, const std::atomic<bool>* stop);
 std::vector<IndexedPiece> IndexProResFrames(const ByteView& file, const std::atomic<bool>* stop);
 std::vector<IndexedPiece> IndexAvcAccessUnits(const ByteView& file, const std::atomic<bool>* stop);
 
 // The plain text of a piece's index line ("AVC(Vide) at = 40 Size = 1200").
+// The same, the file read in windows.
+std::vector<IndexedPiece> IndexMpeg4VideoSamples(WindowedSource& file, const std::atomic<bool>* stop);
+std::vector<IndexedPiece> IndexMpeg4VideoAacSamples(WindowedSource& file, const ReferenceProfile& reference,
+                                                    const std::atomic<bool>* stop);
+std::vector<IndexedPiece> IndexH263AacSamples(WindowedSource& file, const ReferenceProfile& reference,
+                                              const std::atomic<bool>* stop);
+std::vector<IndexedPiece> IndexJpegFrames(WindowedSource& file, const std::atomic<bool>* stop);
+std::vector<IndexedPiece> IndexProResFrames(WindowedSource& file, const std::atomic<bool>* stop);
+
 QString IndexLineText(const IndexedPiece& piece);
 
 } // namespace video_engine

@@ -1,5 +1,6 @@
 #include "video_repair/engine/mp4/StreamMux.h"
 
+#include "video_repair/engine/mp4/Mp4Box.h"
 #include "video_repair/engine/mp4/PictureOrder.h"
 
 #include <QFileInfo>
@@ -85,21 +86,35 @@ FrameRate SampleFrameRate(const ReferenceProfile& r)
 bool WriteStreamsFile(const ByteView& f, const ExtractedStreams& s, const ReferenceProfile& r, QIODevice& out,
                       MuxCounts* counts, QString* reason)
 {
+    MemoryWindowSource source(f);
+    return WriteStreamsFile(source, s, r, out, counts, reason);
+}
+
+bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const ReferenceProfile& r, QIODevice& out,
+                      MuxCounts* counts, QString* reason)
+{
     *counts = MuxCounts();
     // Access units in decode order, and their presentation places.
     PictureOrder order(r.video, r.parameterSets);
     std::vector<Block> video;
     for (uint32_t i = 0; i < s.nalUnits.size(); ++i) {
         const FoundPiece& p = s.nalUnits[i];
-        const unsigned char* nal = f.data + p.offset + 4;
-        if (order.Add(nal, p.length - 4) || video.empty()) {
+        // The syntax read lies in a unit's first bytes.
+        const uint64_t head = p.length > 4 ? std::min<uint64_t>(p.length - 4, 512) : 0;
+        const ByteView w = f.window(p.offset + 4, head);
+        if (w.size != head) {
+            *reason = QStringLiteral("the damaged file cannot be read at byte %1").arg(p.offset);
+            return false;
+        }
+        const unsigned char* nal = w.data;
+        if (order.Add(nal, head) || video.empty()) {
             Block b;
             b.offset = p.offset;
             b.first = i;
             video.push_back(b);
         }
         video.back().count++;
-        video.back().key = video.back().key || IsKeyNal(r, nal);
+        video.back().key = video.back().key || (head > 0 && IsKeyNal(r, nal));
     }
     if (video.empty()) {
         *reason = QStringLiteral("no video data was found");
@@ -246,11 +261,16 @@ bool WriteStreamsFile(const ByteView& f, const ExtractedStreams& s, const Refere
         body.append(char((uint16_t(rel) >> 8) & 0xff));
         body.append(char(uint16_t(rel) & 0xff));
         body.append(char(b.key ? 0x80 : 0x00));
+        bool read = true;
         if (b.track == 1) {
-            for (uint32_t i = b.first; i < b.first + b.count; ++i)
-                body.append(reinterpret_cast<const char*>(f.data + s.nalUnits[i].offset), int(s.nalUnits[i].length));
+            for (uint32_t i = b.first; i < b.first + b.count && read; ++i)
+                read = AppendSourceBytes(f, s.nalUnits[i].offset, s.nalUnits[i].length, &body);
         } else {
-            body.append(reinterpret_cast<const char*>(f.data + s.sound[b.first].offset), int(s.sound[b.first].length));
+            read = AppendSourceBytes(f, s.sound[b.first].offset, s.sound[b.first].length, &body);
+        }
+        if (!read) {
+            *reason = QStringLiteral("the damaged file cannot be read at byte %1").arg(b.offset);
+            return false;
         }
         Element(cluster, 0xA3, body);
         if (cluster.size() > (8 << 20) && !flush()) {

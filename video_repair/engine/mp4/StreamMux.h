@@ -32,6 +32,8 @@ struct MuxCounts {
 // Writes the Matroska work file; false with a reason when nothing could be.
 bool WriteStreamsFile(const ByteView& file, const ExtractedStreams& streams, const ReferenceProfile& reference,
                       QIODevice& out, MuxCounts* counts, QString* reason);
+bool WriteStreamsFile(WindowedSource& file, const ExtractedStreams& streams, const ReferenceProfile& reference,
+                      QIODevice& out, MuxCounts* counts, QString* reason);
 
 // The ffmpeg arguments that copy the work file's streams into output, in the
 // container its suffix names (PCM sound always in a QuickTime movie).

@@ -226,6 +226,24 @@ QVector<UnitIndexEntry> IndexVideoUnits(const ByteView& f, const QSet<QByteArray
     return Walk(f, startGroups, stop, progress).Run();
 }
 
+bool UsesHevcIndexMode(uint64_t size, const HevcIndexRange& range)
+{
+    return size > range.above && size < range.below;
+}
+
+QVector<UnitIndexEntry> UnitIndexOf(const std::vector<FoundPiece>& units, const std::vector<FoundPiece>& sound)
+{
+    QVector<UnitIndexEntry> out;
+    out.reserve(int(std::min<size_t>(units.size() + sound.size(), 1u << 28)));
+    size_t v = 0, s = 0;
+    while (v < units.size() || s < sound.size()) {
+        const bool video = s == sound.size() || (v < units.size() && units[v].offset < sound[s].offset);
+        const FoundPiece& p = video ? units[v++] : sound[s++];
+        out.append({video ? UnitIndexEntry::Video : UnitIndexEntry::Sound, p.offset, p.length});
+    }
+    return out;
+}
+
 bool WriteUnitIndexLines(QIODevice& log, uint64_t workFileKey, const QVector<UnitIndexEntry>& entries)
 {
     StringCipher cipher(workFileKey);

@@ -15,6 +15,7 @@
 #include "video_repair/engine/containers/RepairProgress.h"
 
 #include <QSet>
+#include <vector>
 
 namespace video_engine {
 
@@ -41,6 +42,20 @@ bool ParseUnitIndexLine(const QString& line, UnitIndexEntry* e);
 // left out, and so is sound before the first video unit.
 QVector<UnitIndexEntry> IndexVideoUnits(const ByteView& f, const QSet<QByteArray>& startGroups,
                                         const std::atomic<bool>* stop, ProgressMeter* progress = nullptr);
+
+// HEVC recordings with PCM sound whose size lies strictly between the two
+// bounds are indexed into the log and rebuilt from it (the index mode);
+// others are muxed from the units and sound found.
+struct HevcIndexRange {
+    uint64_t above = 104857600;  // 100 MiB
+    uint64_t below = 3221225472; // 3 GiB
+};
+bool UsesHevcIndexMode(uint64_t size, const HevcIndexRange& range = HevcIndexRange());
+
+// The index lines of the units and sound pieces a walk found, in file
+// order: a video line per NAL unit (its length field included), a sound
+// line per piece.
+QVector<UnitIndexEntry> UnitIndexOf(const std::vector<FoundPiece>& units, const std::vector<FoundPiece>& sound);
 
 // Appends the entries' obfuscated lines to the log.
 bool WriteUnitIndexLines(QIODevice& log, uint64_t workFileKey, const QVector<UnitIndexEntry>& entries);
