@@ -453,10 +453,11 @@ void ForensicLoadImageWdgt::ApplyTreeStyle()
 
 void ForensicLoadImageWdgt::ApplyItemColors()
 {
-    const QColor text = gApp.nThemeCode == 1 ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    // The theme's tree sheet colours the rows; no row keeps a colour of an
+    // earlier theme.
     for (QTreeWidgetItemIterator it(m_pImageList); *it; ++it)
         for (int c = 0; c < 8; ++c)
-            (*it)->setForeground(c, text);
+            (*it)->setData(c, Qt::ForegroundRole, QVariant());
 }
 
 void ForensicLoadImageWdgt::ApplyTableStyle()
@@ -680,7 +681,7 @@ void ForensicLoadImageWdgt::OnAdd()
         item->setIcon(kName, QFileIconProvider().icon(info));
     item->setSizeHint(kName, QSize(Sc(32), Sc(32)));
     for (int c : {kName, kDate, kSize, kFolder})
-        item->setFont(c, Roboto(10));
+        item->setFont(c, Roboto(9));
     ApplyItemColors();
     item->setSelected(true);
     m_pImageList->setCurrentItem(item);

@@ -323,7 +323,9 @@ FindFileByHashWdgt::FindFileByHashWdgt(QWidget* parent) : HashLookupPage("FindFi
     m_pResultList->setObjectName(QStringLiteral("ResultList"));
     m_pResultList->setColumnCount(3);
     m_pResultList->setRootIsDecorated(false);
-    m_pResultList->setFont(Roboto(9));
+    m_pResultList->setFont(Roboto(10));
+    m_pResultList->header()->setFont(Roboto(10));
+    m_pResultList->setUniformRowHeights(true);
     m_pResultList->setTextElideMode(Qt::ElideMiddle);
     m_pResultList->header()->resizeSection(0, Sc(200));
     m_pResultList->header()->resizeSection(1, Sc(90));
