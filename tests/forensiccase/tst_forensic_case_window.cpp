@@ -25,6 +25,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// The result page records the window's steps instead of scanning.
+class RecordingResultPage final : public ShellPage {
+public:
+    explicit RecordingResultPage(QWidget* parent) : ShellPage(ShellTables::kScanResult, parent) {}
+};
+
+ShellPage* MakeRecordingResultPage(QWidget* parent)
+{
+    return new RecordingResultPage(parent);
+}
+
+} // namespace
+
 class TestForensicCaseWindow : public QObject {
     Q_OBJECT
 
@@ -43,6 +58,7 @@ private slots:
 
         MainWindow::SetFitToScreenEnabled(false);
         MainWindow::SetAnimationDuration(0);
+        SetPageFactory(ShellTables::kScanResult, &MakeRecordingResultPage);
         MainWindow window;
         window.show();
         window.SetupFloatingPanels();
@@ -94,6 +110,27 @@ private slots:
         QVERIFY(gApp.pSelectedDrive && KindOf(gApp.pSelectedDrive) == DriveNodeKind::ImageVolume);
         QVERIFY(PageChecks::Run("ForensicDiskImageWdgt::CheckSourceSelected"));
 
+        // Scan on the second volume: the result page scans it deeply.
+        QTreeWidgetItem* second = disk->SourceTree()->topLevelItem(0)->child(1);
+        disk->SourceTree()->clearSelection();
+        second->setSelected(true);
+        disk->OnItemClicked(second, 0);
+        const DriveNode* chosen = gApp.pSelectedDrive;
+        QVERIFY(chosen && KindOf(chosen) == DriveNodeKind::ImageVolume);
+        QCOMPARE(gApp.nSourceFirstSector, qint64(36864));
+        window.Page(ShellTables::kScanResult)->ClearStepsRun();
+        bar->SetItemClicked(25);
+        window.FinishTransitions();
+        QVERIFY(window.Page(ShellTables::kScanResult)->isVisible());
+        QVERIFY2(window.Page(ShellTables::kScanResult)->StepsRun().contains(QStringLiteral("OnScanStart=1")),
+                 qPrintable(window.Page(ShellTables::kScanResult)->StepsRun().join(QLatin1Char(' '))));
+        QVERIFY(gApp.pSelectedDrive == chosen);
+        // From the result page back to the disk image page, as it was.
+        QVERIFY(window.Navigate("SwitchToForensicDiskImagePage"));
+        window.FinishTransitions();
+        QVERIFY(window.Page(ShellTables::kForensicDiskImage)->isVisible());
+        QVERIFY(second->isSelected());
+
         // Back: page 19 again, no image node left, nothing selected.
         disk->BackButton()->click();
         window.FinishTransitions();
@@ -108,6 +145,7 @@ private slots:
         QCOMPARE(load->ImageList()->topLevelItemCount(), 1);
         gApp.pSelectedDrive = nullptr;
         InstallDriveList(DriveList());
+        SetPageFactory(ShellTables::kScanResult, nullptr);
     }
 };
 
