@@ -485,8 +485,19 @@ private slots:
         diskPage.RefreshPage();
         QCOMPARE(diskPage.SourceTree()->topLevelItemCount(), 1);
         QCOMPARE(diskPage.SourceTree()->topLevelItem(0)->childCount(), 0);
+
+        // A logical image next: its own node is the source, not the
+        // volume image still listed.
+        next = Shared("aff4l-dream.aff4");
+        page->SelectButton()->click();
+        QVERIFY(Analyse(*page));
+        QCOMPARE(volume.count(), 2);
+        QVERIFY(gApp.pSelectedDrive);
+        QCOMPARE(gApp.strSourceFilePath, next);
+        QCOMPARE(VolumeOf(gApp.pSelectedDrive)->family, uint8_t(VolumeFamily::LogicalImage));
         diskPage.OnBackPage();
         QVERIFY(!gApp.pSelectedDrive);
+        QCOMPARE(CountKinds({DriveNodeKind::ForensicVolume}), 0);
     }
 
     // A second analysis frees the first image's nodes: the source chosen

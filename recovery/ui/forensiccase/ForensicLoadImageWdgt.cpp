@@ -977,7 +977,11 @@ void ForensicLoadImageWdgt::OnFinishImageParse(bool stopped)
         }
     }
     // A single volume: its node is the source. Without one nothing scans.
-    DriveNode* node = FirstNodeOfKind(DriveNodeKind::ForensicVolume);
+    // The volume node of this image (an earlier image's may still be listed).
+    DriveNode* node = nullptr;
+    for (DriveNode* n = gApp.pDriveListHead; n && !node; n = n->next)
+        if (KindOf(n) == DriveNodeKind::ForensicVolume && BackingPath(n) == m_strParsedPath)
+            node = n;
     if (!node) {
         Notify(tr("Invalid Image"),
                tr("Scanning will not be processed due to the selected file being invalid or corrupted."));
