@@ -652,6 +652,9 @@ void ForensicLoadImageWdgt::Notify(const QString& title, const QString& text)
 
 void ForensicLoadImageWdgt::OnAdd()
 {
+    // The parser belongs to the analysis until it ends.
+    if (m_pThread->isRunning())
+        return;
     const QString path = m_choose ? m_choose() : DefaultChooser(this);
     RaiseOpenPopups();
     if (path.isEmpty())
@@ -691,6 +694,8 @@ void ForensicLoadImageWdgt::OnAdd()
 
 void ForensicLoadImageWdgt::OnRemove()
 {
+    if (m_pThread->isRunning())
+        return;
     QTreeWidgetItem* selected = FirstSelectedItem();
     if (selected)
         delete selected;
@@ -744,7 +749,9 @@ void ForensicLoadImageWdgt::OnItemDoubleClicked(QTreeWidgetItem* item, int colum
 
 void ForensicLoadImageWdgt::OnImageClicked(QTreeWidgetItem* item, int)
 {
-    if (!item)
+    // The display analysis reads through the program's parser, which the
+    // analysis thread holds until it ends.
+    if (!item || m_pThread->isRunning())
         return;
     m_strImagePath = item->text(kPath);
     SetListView(true);
