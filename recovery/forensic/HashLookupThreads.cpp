@@ -103,8 +103,8 @@ void ThreadVerifyImageHash::run()
         const uint32_t count = uint32_t(std::min<uint64_t>(kBlockBytes, size - done));
         // The image's size is a whole number of sectors for every reader.
         if (done % 512 != 0 || !parser.ReadImage(path, int64_t(done / 512), buffer.get(), count)) {
-            emit VerifyFinished(false, QString(), false,
-                                tr("The image could not be read at byte %1.").arg(done), false);
+            emit VerifyFinished(false, QString(), false, tr("The image could not be read at byte %1.").arg(done),
+                                false);
             return;
         }
         hash.AddData(reinterpret_cast<const char*>(buffer.get()), count);

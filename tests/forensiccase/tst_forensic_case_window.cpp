@@ -70,7 +70,8 @@ private slots:
         QVERIFY(load && disk);
         QVERIFY(window.Page(ShellTables::kForensicLoadImage)->isVisible());
         QStringList notices;
-        load->SetNotifierForTests([&notices](const QString& t, const QString& x) { notices << t + QStringLiteral(": ") + x; });
+        load->SetNotifierForTests(
+            [&notices](const QString& t, const QString& x) { notices << t + QStringLiteral(": ") + x; });
         disk->SetNotifierForTests([&notices](const QString& x) { notices << x; });
         CustomScanWidget* bar = window.ActionBar();
         QCOMPARE(bar->ActionId(), 20u);

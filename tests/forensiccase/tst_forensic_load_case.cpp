@@ -90,7 +90,8 @@ QByteArray Lz4(const QByteArray& text)
 // The mmls rows of a partition table: start and length of each partition.
 QList<QPair<qint64, qint64>> MmlsPartitions(const QString& image)
 {
-    const AgTest::ProcessResult r = AgTest::Run(QStringLiteral("mmls"), {QStringLiteral("-i"), QStringLiteral("ewf"), image});
+    const AgTest::ProcessResult r =
+        AgTest::Run(QStringLiteral("mmls"), {QStringLiteral("-i"), QStringLiteral("ewf"), image});
     QList<QPair<qint64, qint64>> out;
     for (const QString& line : QString::fromUtf8(r.out).split(QLatin1Char('\n'))) {
         const QStringList f = line.simplified().split(QLatin1Char(' '));
@@ -114,9 +115,8 @@ class TestForensicLoadCase : public QObject {
     {
         auto page = std::make_unique<ForensicLoadImageWdgt>();
         page->SetChooserForTests([next] { return *next; });
-        page->SetNotifierForTests([this](const QString& title, const QString& text) {
-            m_notices << title + QStringLiteral(" / ") + text;
-        });
+        page->SetNotifierForTests(
+            [this](const QString& title, const QString& text) { m_notices << title + QStringLiteral(" / ") + text; });
         return page;
     }
 
@@ -295,8 +295,7 @@ private slots:
             QCOMPARE(rows.value(QStringLiteral("File System")), QStringLiteral("FAT16"));
             QVERIFY(gApp.lstCaseDetails.isEmpty());
             // The list shows the size of all fragments, not of the first.
-            QCOMPARE(page->ImageList()->topLevelItem(0)->text(ForensicLoadImageWdgt::kSize),
-                     QStringLiteral("16 MB "));
+            QCOMPARE(page->ImageList()->topLevelItem(0)->text(ForensicLoadImageWdgt::kSize), QStringLiteral("16 MB "));
         }
         QCOMPARE(page->ImageList()->topLevelItem(0)->text(ForensicLoadImageWdgt::kName), info.completeBaseName());
     }
@@ -382,7 +381,8 @@ private slots:
     {
         const QByteArray secret = "tok-27182818";
         const QByteArray xml = "<Export><Hit><Fragment name=\"Username\">carol</Fragment>"
-                               "<Fragment name=\"TokenOrPassword\">" + secret + "</Fragment></Hit></Export>";
+                               "<Fragment name=\"TokenOrPassword\">"
+                               + secret + "</Fragment></Hit></Export>";
         std::vector<cloudtest::Member> members = cloudtest::StreamMembers({{"f.txt", {QByteArray(100, 'z')}, false}});
         members.push_back({"container.description", QByteArray("aff4://case\0", 12)});
         members.push_back({"Cloud\\Accounts%20Information\\Export.xml\\00000000", Lz4(xml)});

@@ -304,8 +304,9 @@ void ForensicDiskImageWdgt::ApplyRadioButtonStyle()
         return;
     }
     const QString base = QStringLiteral(":/images/Res/%1/").arg(folder);
-    const QString sheet = QStringLiteral("QRadioButton::indicator{ width: ") + QString::number(Sc(14))
-        + QStringLiteral("px; height:") + QString::number(Sc(14))
+    const QString sheet =
+        QStringLiteral("QRadioButton::indicator{ width: ") + QString::number(Sc(14)) + QStringLiteral("px; height:")
+        + QString::number(Sc(14))
         + QStringLiteral("px;}QRadioButton{background-color: transparent; border: 0px;spacing: ")
         + QString::number(Sc(10))
         + (gApp.nThemeCode == 1 ? QStringLiteral("px;color:#000000;border-radius: 1px;}")
@@ -423,9 +424,10 @@ void ForensicDiskImageWdgt::RefreshDriveTree()
     top->setIcon(kName, IconOfPath(path));
     styleRow(top);
     if (KindOf(image) == DriveNodeKind::ForensicVolume) {
-        top->setText(kFileSystem,
-                     three + (image->record ? Text16(VolumeOf(image)->fileSystemName, sizeof VolumeOf(image)->fileSystemName)
-                                            : QString()));
+        top->setText(kFileSystem, three
+                                      + (image->record ? Text16(VolumeOf(image)->fileSystemName,
+                                                                sizeof VolumeOf(image)->fileSystemName)
+                                                       : QString()));
         top->setText(kRowType, QString::number(kVolumeImageRow));
         top->setSelected(true);
         m_pSourceTree->setCurrentItem(top);
@@ -437,8 +439,7 @@ void ForensicDiskImageWdgt::RefreshDriveTree()
     top->setText(kRowType, QString::number(kDiskImageRow));
     QTreeWidgetItem* firstChild = nullptr;
     for (DriveNode* n = gApp.pDriveListHead; n; n = n->next) {
-        if (KindOf(n) != DriveNodeKind::ImageVolume || !n->record
-            || PathOf(n).compare(path, Qt::CaseSensitive) != 0)
+        if (KindOf(n) != DriveNodeKind::ImageVolume || !n->record || PathOf(n).compare(path, Qt::CaseSensitive) != 0)
             continue;
         VolumeRecord* v = VolumeOf(n);
         // The volume's own name, in full Unicode (never squeezed through a

@@ -22,7 +22,14 @@ public:
     explicit ForensicDiskImageWdgt(QWidget* parent = nullptr);
     ~ForensicDiskImageWdgt() override;
 
-    enum Column { kName = 0, kNodeNumber = 1, kSize = 2, kFileSystem = 3, kPath = 4, kRowType = 5 };
+    enum Column {
+        kName = 0,
+        kNodeNumber = 1,
+        kSize = 2,
+        kFileSystem = 3,
+        kPath = 4,
+        kRowType = 5
+    };
     static constexpr int kVolumeImageRow = 8;
     static constexpr int kDiskImageRow = 9;
     static constexpr int kVolumeInImageRow = 10;

@@ -56,7 +56,7 @@ QString WithoutExtension(const QString& path)
 bool EnglishInterface()
 {
     return !gApp.bLangDE && !gApp.bLangFR && !gApp.bLangIT && !gApp.bLangES && !gApp.bLangJA && !gApp.bLangKO
-        && !gApp.bLangHI && !gApp.bLangCN && !gApp.bLangBR && !gApp.bLangDU;
+           && !gApp.bLangHI && !gApp.bLangCN && !gApp.bLangBR && !gApp.bLangDU;
 }
 
 QString DefaultChooser(QWidget* parent)
@@ -94,23 +94,22 @@ QString TableSheet()
         return QStringLiteral("QTableWidget{border: 0px;gridline-color:#74926F;background-color: transparent;"
                               "color:#B3E2C0}QTableWidget::item{border: 1px solid #74926F;background-color: "
                               "transparent;spacing: ")
-            + spacing
-            + QStringLiteral("px;color:#B3E2C0}QTableWidget::item:pressed,QTableWidget::item:selected{"
-                             "background-color:#DFCACD;color:#555555}");
+               + spacing
+               + QStringLiteral("px;color:#B3E2C0}QTableWidget::item:pressed,QTableWidget::item:selected{"
+                                "background-color:#DFCACD;color:#555555}");
     case 2:
         return QStringLiteral("QTableWidget{border: 0px;gridline-color:#3D3D3D;background-color: #323131;}"
                               "QTableWidget::item{border: 1px solid #3D3D3D;background-color: #323131;spacing: ")
-            + spacing
-            + QStringLiteral("px;color:#DBDBDB}QTableWidget::item:pressed,QTableWidget::item:selected{"
-                             "background-color:#285BB7;color:#DBDBDB}");
+               + spacing
+               + QStringLiteral("px;color:#DBDBDB}QTableWidget::item:pressed,QTableWidget::item:selected{"
+                                "background-color:#285BB7;color:#DBDBDB}");
     case 1:
         return QStringLiteral("QTableWidget{border: 0px;gridline-color:#D1D7E1;background-color: #FFFFFF;}"
                               "QTableWidget::item{border: 1px solid #D1D7E1;background-color: #FFFFFF;spacing: ")
-            + spacing
-            + QStringLiteral("px;color:#000000}QTableWidget::item:pressed,QTableWidget::item:selected{"
-                             "background-color:#CDE8FF;color:#000000}");
-    default:
-        return QString();
+               + spacing
+               + QStringLiteral("px;color:#000000}QTableWidget::item:pressed,QTableWidget::item:selected{"
+                                "background-color:#CDE8FF;color:#000000}");
+    default: return QString();
     }
 }
 
@@ -426,9 +425,8 @@ void ForensicLoadImageWdgt::ApplyLabelPalette()
 void ForensicLoadImageWdgt::ApplyButtonImages()
 {
     const QString folder = ThemeFolder();
-    const QString sheet = QStringLiteral(
-        "QPushButton{background-color: transparent; border: 0px;border-radius: 1px;}"
-        "QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}");
+    const QString sheet = QStringLiteral("QPushButton{background-color: transparent; border: 0px;border-radius: 1px;}"
+                                         "QToolTip{color: #000000;background-color:#FFFFFF;border-radius: 0px;}");
     for (MyButton* b : {m_pSelectButton, m_pRemoveButton}) {
         b->setStyleSheet(sheet);
         b->setIconSize(QSize(Sc(18), Sc(18)));
@@ -584,8 +582,8 @@ void ForensicLoadImageWdgt::ResetImageParser()
 void ForensicLoadImageWdgt::AddDetailRow(const QString& name, const QString& value)
 {
     m_pDetailTable->setRowCount(m_pDetailTable->rowCount() + 1);
-    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled
-        | Qt::ItemIsUserCheckable;
+    const Qt::ItemFlags flags =
+        Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable;
     auto* nameItem = new QTableWidgetItem(name);
     nameItem->setFlags(flags);
     auto* valueItem = new QTableWidgetItem(value);
@@ -768,11 +766,11 @@ void ForensicLoadImageWdgt::OnImageClicked(QTreeWidgetItem* item, int)
         m_bValidImage = AnalyseSelectedImage(m_nImageKind, m_strImagePath);
         ForensicImageParser* parser = EnsureForensicImageParser();
         const QMultiMap<QString, QString>& map = m_nImageKind == kKindE01 || m_nImageKind == kKindEx01
-            ? parser->mapEwfDetails
-            : m_nImageKind == kKindAff ? parser->mapAffDetails
-            : m_nImageKind == kKindDd  ? parser->mapDdDetails
-            : m_nImageKind == kKindImg ? parser->mapImgDetails
-                                       : parser->mapBinDetails;
+                                                     ? parser->mapEwfDetails
+                                                 : m_nImageKind == kKindAff ? parser->mapAffDetails
+                                                 : m_nImageKind == kKindDd  ? parser->mapDdDetails
+                                                 : m_nImageKind == kKindImg ? parser->mapImgDetails
+                                                                            : parser->mapBinDetails;
         const QString fragments = map.value(QStringLiteral("fragmentsSize"));
         if (m_bValidImage && !fragments.isEmpty())
             item->setText(kSize, FormatSizeText(fragments.toLongLong()) + QStringLiteral(" "));
@@ -866,8 +864,7 @@ void ForensicLoadImageWdgt::ShowImageDetails(int32_t kind, const QString& path)
         format = "BIN (.BIN)";
         map = &parser->mapBinDetails;
         break;
-    default:
-        return;
+    default: return;
     }
     m_pDetailTable->setRowCount(0);
     m_pDetailTable->clear();

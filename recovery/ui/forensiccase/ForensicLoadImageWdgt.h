@@ -43,7 +43,16 @@ public:
         kKindCloud = 8,
     };
     // List columns (1, 3, 4 and 5 hidden).
-    enum Column { kName = 0, kId = 1, kDate = 2, kUnused = 3, kPath = 4, kSpare = 5, kSize = 6, kFolder = 7 };
+    enum Column {
+        kName = 0,
+        kId = 1,
+        kDate = 2,
+        kUnused = 3,
+        kPath = 4,
+        kSpare = 5,
+        kSize = 6,
+        kFolder = 7
+    };
 
     static int32_t DetectImageType(const QString& path);
     static QString FormatSizeText(int64_t bytes);

@@ -180,8 +180,7 @@ void HashLookupPage::changeEvent(QEvent* event)
 
 // ---- Verify ---------------------------------------------------------------------------------------
 
-VerifyImageByHashWdgt::VerifyImageByHashWdgt(QWidget* parent)
-    : HashLookupPage("VerifyCaseImageByHashWidget", parent)
+VerifyImageByHashWdgt::VerifyImageByHashWdgt(QWidget* parent) : HashLookupPage("VerifyCaseImageByHashWidget", parent)
 {
     m_pImageLabel = NewLabel();
     m_pImageEdit = new QLineEdit(this);
@@ -280,8 +279,7 @@ void VerifyImageByHashWdgt::OnVerify()
     m_pWorker->Start(path, uint32_t(kind), algorithm, expected);
 }
 
-void VerifyImageByHashWdgt::OnFinished(bool ok, const QString& digest, bool matches, const QString& error,
-                                       bool stopped)
+void VerifyImageByHashWdgt::OnFinished(bool ok, const QString& digest, bool matches, const QString& error, bool stopped)
 {
     m_pWorker->wait();
     m_pVerifyButton->setEnabled(true);
@@ -297,10 +295,10 @@ void VerifyImageByHashWdgt::OnFinished(bool ok, const QString& digest, bool matc
     }
     m_strDigest = digest;
     m_bMatched = matches;
-    m_pStatusLabel->setText(matches ? tr("Verified: the image's %1 value matches.\n%2")
-                                          .arg(m_pAlgorithmBox->currentText(), digest)
-                                    : tr("Not verified: the image's %1 value is different.\n%2")
-                                          .arg(m_pAlgorithmBox->currentText(), digest));
+    m_pStatusLabel->setText(
+        matches
+            ? tr("Verified: the image's %1 value matches.\n%2").arg(m_pAlgorithmBox->currentText(), digest)
+            : tr("Not verified: the image's %1 value is different.\n%2").arg(m_pAlgorithmBox->currentText(), digest));
 }
 
 // ---- Find -------------------------------------------------------------------------------------------

@@ -26,7 +26,9 @@ namespace {
 
 std::unique_ptr<MainWindow> CaseWindowOnPage(uint32_t id)
 {
-    { ScrollBarStyleSheet sheets; }
+    {
+        ScrollBarStyleSheet sheets;
+    }
     MainWindow::SetFitToScreenEnabled(false);
     const QString headerFile = gApp.strHeaderFilePath;
     gApp.strHeaderFilePath.clear();
@@ -157,9 +159,9 @@ std::unique_ptr<QWidget> FindByHash(const GalleryContext& c)
         return window;
     page->SetChosenAlgorithm(5);
     page->FolderEdit()->setText(c.Text("/media/evidence/exported-files", "/media/beweise/exportierte-dateien"));
-    page->HashesEdit()->setPlainText(QStringLiteral(
-        "9F86D081884C7D659A2FEAA0C55AD015A3BF4F1B2B0B822CD15D6C15B0F00A08\n"
-        "60303AE22B998861BCE3B28F33EEC1BE758A213C86C93C076DBE9F558C11C752"));
+    page->HashesEdit()->setPlainText(
+        QStringLiteral("9F86D081884C7D659A2FEAA0C55AD015A3BF4F1B2B0B822CD15D6C15B0F00A08\n"
+                       "60303AE22B998861BCE3B28F33EEC1BE758A213C86C93C076DBE9F558C11C752"));
     for (const auto& row : {QStringList{c.Text("invoice-march.pdf", "rechnung-maerz.pdf"), QStringLiteral("184 KB"),
                                         c.Text("/media/evidence/exported-files/mail/invoice-march.pdf",
                                                "/media/beweise/exportierte-dateien/post/rechnung-maerz.pdf")},
@@ -178,10 +180,12 @@ std::unique_ptr<QWidget> VerifyByHash(const GalleryContext& c)
     if (!page)
         return window;
     page->SetChosenAlgorithm(3);
-    page->ImageEdit()->setText(c.Text("/cases/2026-114/suspect-laptop.E01", "/faelle/2026-114/verdaechtiger-rechner.E01"));
+    page->ImageEdit()->setText(
+        c.Text("/cases/2026-114/suspect-laptop.E01", "/faelle/2026-114/verdaechtiger-rechner.E01"));
     page->HashEdit()->setText(QStringLiteral("A9993E364706816ABA3E25717850C26C9CD0D89D"));
-    page->StatusLabel()->setText(c.Text("Verified: the image's SHA1 value matches.\nA9993E364706816ABA3E25717850C26C9CD0D89D",
-                                        "Bestätigt: der SHA1-Wert des Abbilds stimmt.\nA9993E364706816ABA3E25717850C26C9CD0D89D"));
+    page->StatusLabel()->setText(
+        c.Text("Verified: the image's SHA1 value matches.\nA9993E364706816ABA3E25717850C26C9CD0D89D",
+               "Bestätigt: der SHA1-Wert des Abbilds stimmt.\nA9993E364706816ABA3E25717850C26C9CD0D89D"));
     return window;
 }
 
