@@ -512,13 +512,59 @@ private slots:
         diskPage.RefreshPage();
         DriveNode* stale = gApp.pSelectedDrive;
         QVERIFY(stale);
-        // The same image again, without going back: a new set of nodes.
-        QVERIFY(Analyse(*page));
+        // The same image again, without going back. The parser thread
+        // leaves the list alone: when it has ended, before its end is
+        // delivered, the earlier nodes are all still there.
+        QList<DriveNode*> before;
+        for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
+            before << n;
+        QSignalSpy disk(page.get(), &ForensicLoadImageWdgt::DiskImageAnalysed);
+        page->AnalyzeImages();
+        // Waiting without an event loop: the end is not delivered yet.
+        QVERIFY(page->AnalysisThread()->wait(120000));
+        QList<DriveNode*> during;
+        for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
+            during << n;
+        QCOMPARE(during, before);
+        // The source was let go when the analysis started.
+        QVERIFY(!gApp.pSelectedDrive);
+        QVERIFY(disk.wait(60000));
+        // A new set of nodes; the stale one is not selected.
         QVERIFY(gApp.pSelectedDrive == nullptr || gApp.pSelectedDrive != stale);
         QCOMPARE(CountKinds({DriveNodeKind::ForensicDisk}), 1);
         diskPage.RefreshPage();
         QVERIFY(gApp.pSelectedDrive);
         QCOMPARE(diskPage.SourceTree()->topLevelItem(0)->childCount(), 2);
+        diskPage.OnBackPage();
+    }
+
+    // A disk whose table lists no volume this program reads: the whole
+    // image is one unallocated region, chosen with Deep Scan on and no
+    // switch offered.
+    void unallocatedRegionHasNoSwitch()
+    {
+        QString next = Fix(QStringLiteral("raw.E01"));
+        auto page = NewPage(&next);
+        page->SelectButton()->click();
+        QSignalSpy disk(page.get(), &ForensicLoadImageWdgt::DiskImageAnalysed);
+        QVERIFY(Analyse(*page));
+        QCOMPARE(disk.count(), 1);
+        ForensicDiskImageWdgt diskPage;
+        diskPage.RefreshPage();
+        QTreeWidgetItem* top = diskPage.SourceTree()->topLevelItem(0);
+        QVERIFY(top);
+        QCOMPARE(top->childCount(), 1);
+        QVERIFY(top->child(0)->isSelected());
+        QVERIFY(gApp.pSelectedDrive);
+        QCOMPARE(VolumeOf(gApp.pSelectedDrive)->rawVolumeMarker, uint8_t(16));
+        QCOMPARE(int(gApp.bDeepScan), 1);
+        QVERIFY(diskPage.DeepScanFrame()->TrackLabel()->isHidden());
+        // The disk row shows the options; the region again hides the switch.
+        diskPage.OnItemClicked(top, 0);
+        QVERIFY(!diskPage.RawRecoveryOption()->isHidden());
+        diskPage.OnItemClicked(top->child(0), 0);
+        QVERIFY(diskPage.RawRecoveryOption()->isHidden());
+        QVERIFY(diskPage.DeepScanFrame()->TrackLabel()->isHidden());
         diskPage.OnBackPage();
     }
 

@@ -113,15 +113,6 @@ QString TableSheet()
     }
 }
 
-// The first drive-list node of a kind, from the head.
-DriveNode* FirstNodeOfKind(DriveNodeKind kind)
-{
-    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
-        if (KindOf(n) == kind)
-            return n;
-    return nullptr;
-}
-
 // A ZIP whose members hold the description and the turtle file of a
 // logical image (the central directory decides, its records checked).
 bool IsLogicalImageLayout(const QString& path)
@@ -970,8 +961,13 @@ void ForensicLoadImageWdgt::OnFinishImageParse(bool stopped)
             Notify(tr("Invalid Image"), tr("Unsupported or corrupted image format."));
             return;
         }
-        if (parser->DetectImageContentKind(m_strParsedPath) == kContentDisk
-            && FirstNodeOfKind(DriveNodeKind::ForensicDisk)) {
+        // The nodes say what the image holds: the listing makes a disk of
+        // an image whose first sector proves no volume, so a disk node of
+        // this image leads to the disk image page.
+        bool diskListed = false;
+        for (DriveNode* n = gApp.pDriveListHead; n && !diskListed; n = n->next)
+            diskListed = KindOf(n) == DriveNodeKind::ForensicDisk && BackingPath(n) == m_strParsedPath;
+        if (diskListed) {
             DriveNode* last = gApp.pDriveListHead;
             while (last && last->next)
                 last = last->next;
