@@ -6,6 +6,7 @@
 // the scan of a single volume; Back leaving no image node selected.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/forensic/ImageDetailRows.h"
 #include "recovery/fs/cloud/CloudRegistration.h"
 #include "recovery/fs/fat/FatRegistration.h"
 #include "recovery/fs/cloud/ForensicCloudParser.h"
@@ -406,6 +407,46 @@ private slots:
         QCOMPARE(page->ImageKindShown(), 8);
         QCOMPARE(TableRows(page->DetailTable()).value(QStringLiteral("Acquisition Format")),
                  QStringLiteral("Cloud Image (.AFF4-L)"));
+    }
+
+    // The cloud rows from a detail map: the format always, the data source
+    // only with a platform (the platform, a blank, the source), the
+    // credential masked.
+    void cloudDetailRows_data()
+    {
+        QTest::addColumn<QStringList>("map");  // key=value
+        QTest::addColumn<QStringList>("rows"); // label=value
+        QTest::newRow("empty map") << QStringList() << QStringList{"Acquisition Format=Cloud Image (.AFF4-L)"};
+        QTest::newRow("platform without source")
+            << QStringList{"Platform=P1"} << QStringList{"Acquisition Format=Cloud Image (.AFF4-L)", "Data Source=P1 "};
+        QTest::newRow("source without platform")
+            << QStringList{"DataSource=Mail"} << QStringList{"Acquisition Format=Cloud Image (.AFF4-L)"};
+        QTest::newRow("all rows in order")
+            << QStringList{"TokenOrPassword=s3cret", "Username=u", "StartTime=2024", "DataSource=Mail", "Platform=P",
+                           "VersionCode=7",          "ImageId=i",  "UUID=aff4://x",  "av=2.1"}
+            << QStringList{"Acquisition Format=Cloud Image (.AFF4-L)",
+                           "Acquired Using=2.1",
+                           "UUID=aff4://x",
+                           "Image Id=i",
+                           "Version Code=7",
+                           "Data Source=P Mail",
+                           "Acquisition Date=2024",
+                           "User Name=u",
+                           "Token Or Password=********"};
+    }
+    void cloudDetailRows()
+    {
+        QFETCH(QStringList, map);
+        QFETCH(QStringList, rows);
+        QMultiMap<QString, QString> details;
+        for (const QString& kv : map)
+            details.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
+        QStringList got;
+        for (const forensic::ImageDetailRow& r : forensic::CloudDetailRows(details)) {
+            QVERIFY(!r.evidence);
+            got << r.label + QLatin1Char('=') + r.value;
+        }
+        QCOMPARE(got, rows);
     }
 
     // Scan over a partitioned E01: the disk image page lists the disk and
