@@ -12,6 +12,7 @@
 #include "recovery/ui/forensiccase/ForensicDiskImageWdgt.h"
 #include "recovery/ui/forensiccase/ForensicLoadImageWdgt.h"
 #include "recovery/ui/home/CustomScanWidget.h"
+#include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/home/NavigationHost.h"
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
@@ -144,6 +145,17 @@ private slots:
         QCOMPARE(notices, QStringList{QStringLiteral("Choose a source to search for volumes.")});
         // The list and the selection stay for the next Scan.
         QCOMPARE(load->ImageList()->topLevelItemCount(), 1);
+
+        // Find and verify by hash do their work with their own buttons: the
+        // action bar offers no button there; Load Case has it back.
+        for (const char* step : {"SelectFindFileByHashPage", "SelectVerifyImageByHashPage"}) {
+            QVERIFY(window.Navigate(step));
+            window.FinishTransitions();
+            QVERIFY2(bar->RoundButton()->isHidden(), step);
+        }
+        QVERIFY(window.Navigate("SelectForensicLoadImagePage"));
+        window.FinishTransitions();
+        QVERIFY(!bar->RoundButton()->isHidden());
         gApp.pSelectedDrive = nullptr;
         InstallDriveList(DriveList());
         SetPageFactory(ShellTables::kScanResult, nullptr);

@@ -264,6 +264,9 @@ void ForensicDiskImageWdgt::Retranslate()
                                     QStringLiteral(" ") + tr("Size"), QStringLiteral(" ") + tr("File System"),
                                     QStringLiteral(" ") + tr("Path"), QStringLiteral("ImageType")});
     QTreeWidgetItem* header = m_pSourceTree->headerItem();
+    // What the hidden columns hold, for assistive technology.
+    header->setData(kNodeNumber, Qt::AccessibleTextRole, tr("Source number"));
+    header->setData(kRowType, Qt::AccessibleTextRole, tr("Source kind"));
     for (int c = 0; c < 6; ++c) {
         header->setFont(c, Roboto(10));
         header->setForeground(c, QBrush(Qt::white));

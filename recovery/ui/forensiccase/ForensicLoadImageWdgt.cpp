@@ -366,6 +366,11 @@ void ForensicLoadImageWdgt::Retranslate()
     m_pImageList->setHeaderLabels({Blanks(7) + tr("Name"), QStringLiteral("ID"), Blanks(4) + tr("Date & Time"),
                                    QString(), QString(), QString(), Blanks(4) + tr("Size"), Blanks(4) + tr("Path")});
     QTreeWidgetItem* header = m_pImageList->headerItem();
+    // What the hidden columns hold, for assistive technology.
+    header->setData(kId, Qt::AccessibleTextRole, tr("Image number"));
+    header->setData(kUnused, Qt::AccessibleTextRole, tr("Not used"));
+    header->setData(kPath, Qt::AccessibleTextRole, tr("Image file"));
+    header->setData(kSpare, Qt::AccessibleTextRole, tr("Not used"));
     for (int c = 0; c < 8; ++c) {
         header->setFont(c, Roboto(10));
         header->setForeground(c, QBrush(Qt::white));

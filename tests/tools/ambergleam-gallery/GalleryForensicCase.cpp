@@ -154,6 +154,9 @@ std::unique_ptr<QWidget> CaseDiskImage(const GalleryContext& c, bool diskRow)
 std::unique_ptr<QWidget> FindByHash(const GalleryContext& c)
 {
     auto window = CaseWindowOnPage(ShellTables::kFindFileByHash);
+    // The window's own step: the action bar as the page has it.
+    window->Navigate("SelectFindFileByHashPage");
+    window->FinishTransitions();
     auto* page = PageOf<FindFileByHashWdgt>(window.get(), ShellTables::kFindFileByHash);
     if (!page)
         return window;
@@ -176,6 +179,8 @@ std::unique_ptr<QWidget> FindByHash(const GalleryContext& c)
 std::unique_ptr<QWidget> VerifyByHash(const GalleryContext& c)
 {
     auto window = CaseWindowOnPage(ShellTables::kVerifyImageByHash);
+    window->Navigate("SelectVerifyImageByHashPage");
+    window->FinishTransitions();
     auto* page = PageOf<VerifyImageByHashWdgt>(window.get(), ShellTables::kVerifyImageByHash);
     if (!page)
         return window;
