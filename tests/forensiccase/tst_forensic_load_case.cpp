@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <lz4.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -143,6 +144,8 @@ private slots:
                 QFAIL(AgTest::MissingTool(QLatin1String(tool)));
         QVERIFY2(QFile::exists(Fix(QStringLiteral("part.E01"))), "fixture forensic-case missing");
         QVERIFY(m_dir.isValid());
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.E01")));
+        QVERIFY(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("pipe.001"))).constData(), 0600) == 0);
         Q_INIT_RESOURCE(ambergleam_resources);
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 2;
@@ -210,6 +213,8 @@ private slots:
         QTest::newRow("split E01") << Shared("dfvfs-ext2.split.E01") << 1;
         QTest::newRow("split raw .000") << Shared("dfvfs-ext2.splitraw.000") << 2;
         QTest::newRow("gone") << m_dir.filePath(QStringLiteral("missing.E01")) << 4;
+        QTest::newRow("a folder named .E01") << m_dir.filePath(QStringLiteral("folder.E01")) << 4;
+        QTest::newRow("a pipe named .001") << m_dir.filePath(QStringLiteral("pipe.001")) << 4;
     }
     void detectSharedImages()
     {

@@ -113,6 +113,8 @@ QString TableSheet()
     }
 }
 
+constexpr uint32_t kMaxLayoutEntries = 200000;
+
 // A ZIP whose members hold the description and the turtle file of a
 // logical image (the central directory decides, its records checked).
 bool IsLogicalImageLayout(const QString& path)
@@ -121,10 +123,13 @@ bool IsLogicalImageLayout(const QString& path)
     if (!file.IsOpen())
         return false;
     bool description = false, turtle = false;
+    uint32_t seen = 0;
+    // Bounded: the test runs on the user-interface thread when an image is
+    // added.
     const cloud::WalkResult walk = cloud::WalkCentralDirectory(file, [&](const cloud::CentralEntry& e) {
         description = description || e.name == "container.description";
         turtle = turtle || e.name == "information.turtle";
-        return !(description && turtle);
+        return !(description && turtle) && ++seen < kMaxLayoutEntries;
     });
     return walk.containerOk && description && turtle;
 }
@@ -500,8 +505,9 @@ void ForensicLoadImageWdgt::ShowSwitch()
 
 int32_t ForensicLoadImageWdgt::DetectImageType(const QString& path)
 {
+    // Only regular files are images (opening a pipe would wait for a writer).
     QFile file;
-    if (path.isEmpty() || !platform::OpenSourceFile(file, path))
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !platform::OpenSourceFile(file, path))
         return kKindUnsupported;
     uint8_t b[512] = {};
     const qint64 got = file.read(reinterpret_cast<char*>(b), sizeof b);
