@@ -146,6 +146,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.E01")));
         QVERIFY(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("pipe.001"))).constData(), 0600) == 0);
+        for (const char* name : {"volume.img", "volume.bin"})
+            QVERIFY(QFile::copy(Fix(QStringLiteral("vol.raw")), m_dir.filePath(QLatin1String(name))));
         Q_INIT_RESOURCE(ambergleam_resources);
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 2;
@@ -238,7 +240,9 @@ private slots:
         QTest::newRow("made partitioned E01") << Fix(QStringLiteral("part.E01")) << 1 << "ewfinfo";
         QTest::newRow("made S01") << Fix(QStringLiteral("vol.s01")) << 1 << "ewfinfo";
         QTest::newRow("made AFF") << Fix(QStringLiteral("volaff.aff")) << 3 << "affinfo";
-        QTest::newRow("made split raw") << Fix(QStringLiteral("volsplit.001")) << 2 << "";
+        QTest::newRow("made split raw") << Fix(QStringLiteral("volsplit.001")) << 2 << "3 DD (.001)";
+        QTest::newRow("made IMG") << m_dir.filePath(QStringLiteral("volume.img")) << 5 << "- IMG (.IMG)";
+        QTest::newRow("made BIN") << m_dir.filePath(QStringLiteral("volume.bin")) << 6 << "- BIN (.BIN)";
     }
     void detailRowsMatchPeers()
     {
@@ -296,7 +300,12 @@ private slots:
             QCOMPARE(rows.value(QStringLiteral("Sectors")).toLongLong(), bytes / bps);
             QCOMPARE(gApp.lstEvidenceDetails.at(2).second, QStringLiteral("Advance Forensic Format (.AFF)"));
         } else {
-            QCOMPARE(rows.value(QStringLiteral("Fragments Count")), QStringLiteral("3"));
+            // Raw images: "fragments format" (a single file has no
+            // fragment row).
+            const QString fragments = peer.section(QLatin1Char(' '), 0, 0);
+            QCOMPARE(rows.value(QStringLiteral("Fragments Count")),
+                     fragments == QLatin1String("-") ? QString() : fragments);
+            QCOMPARE(gApp.lstEvidenceDetails.at(2).second, peer.section(QLatin1Char(' '), 1));
             QCOMPARE(rows.value(QStringLiteral("Sectors")).toLongLong(), qint64(16 * 1024 * 1024 / 512));
             QCOMPARE(rows.value(QStringLiteral("File System")), QStringLiteral("FAT16"));
             QVERIFY(gApp.lstCaseDetails.isEmpty());
