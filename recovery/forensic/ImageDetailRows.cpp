@@ -135,4 +135,31 @@ QList<ImageDetailRow> DetailRowsOf(DetailFormat format, const QMultiMap<QString,
     return {};
 }
 
+QString MaskedSecret()
+{
+    return QStringLiteral("********");
+}
+
+QList<ImageDetailRow> CloudDetailRows(const QMultiMap<QString, QString>& map)
+{
+    QList<ImageDetailRow> out;
+    auto add = [&out](const char* label, const QString& value) {
+        if (!value.isEmpty())
+            out.append(ImageDetailRow{false, Tr(label), value});
+    };
+    add("Acquisition Format", QStringLiteral("Cloud Image (.AFF4-L)"));
+    add("Acquired Using", map.value(QStringLiteral("av")));
+    add("UUID", map.value(QStringLiteral("UUID")));
+    add("Image Id", map.value(QStringLiteral("ImageId")));
+    add("Version Code", map.value(QStringLiteral("VersionCode")));
+    const QString platform = map.value(QStringLiteral("Platform"));
+    if (!platform.isEmpty())
+        add("Data Source", platform + QLatin1Char(' ') + map.value(QStringLiteral("DataSource")));
+    add("Acquisition Date", map.value(QStringLiteral("StartTime")));
+    add("User Name", map.value(QStringLiteral("Username")));
+    if (!map.value(QStringLiteral("TokenOrPassword")).isEmpty())
+        add("Token Or Password", MaskedSecret());
+    return out;
+}
+
 } // namespace forensic

@@ -25,4 +25,11 @@ enum class DetailFormat {
 // empty are left out.
 QList<ImageDetailRow> DetailRowsOf(DetailFormat format, const QMultiMap<QString, QString>& map);
 
+// The rows of a cloud (AFF4-L) image from the cloud parser's detail map:
+// "Acquisition Format" always, then the filled rows. The token or password
+// is shown masked, never in clear. A cloud image has no case fields.
+QList<ImageDetailRow> CloudDetailRows(const QMultiMap<QString, QString>& map);
+// The masked form of a credential.
+QString MaskedSecret();
+
 } // namespace forensic

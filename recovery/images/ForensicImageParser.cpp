@@ -313,7 +313,8 @@ uint32_t ForensicImageParser::OpenImage(uint32_t type, const QString& path)
     case kImageAff: {
         QString err;
         auto aff = images::AffImage::Open(path, &err);
-        if (!aff) return kContentVolume;
+        // An image that does not open is no image to scan.
+        if (!aff) return kContentNotOpened;
         if (aff->ReadAt(0, first, sizeof first) <= 0) std::memset(first, 0, sizeof first);
         return FirstSectorContentKind(first);
     }
@@ -321,7 +322,8 @@ uint32_t ForensicImageParser::OpenImage(uint32_t type, const QString& path)
     case kImageImg:
     case kImageBin: {
         QFile f;
-        if (platform::OpenSourceFile(f, path)) f.read(reinterpret_cast<char*>(first), sizeof first);
+        if (!platform::OpenSourceFile(f, path) || f.size() == 0) return kContentNotOpened;
+        f.read(reinterpret_cast<char*>(first), sizeof first);
         return FirstSectorContentKind(first);
     }
     default:

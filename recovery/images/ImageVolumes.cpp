@@ -53,6 +53,8 @@ void ForensicImageParser::AddImageVolumesToDriveList()
         if (IsImageFileKind(KindOf(n))) {
             if (prev) prev->next = next; else gApp.pDriveListHead = next;
             n->next = nullptr;
+            // A source that goes is no longer selected.
+            if (gApp.pSelectedDrive == n) gApp.pSelectedDrive = nullptr;
             FreeDriveNodes(n);
         } else {
             prev = n;

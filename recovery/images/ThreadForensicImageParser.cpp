@@ -8,11 +8,30 @@
 
 namespace {
 std::atomic<ThreadForensicImageParser::LogicalImageParse> g_logicalImageParse{nullptr};
+std::atomic<ThreadForensicImageParser::LogicalImageListing> g_logicalImageListing{nullptr};
 } // namespace
 
-void ThreadForensicImageParser::SetLogicalImageParse(LogicalImageParse parse)
+void ThreadForensicImageParser::SetLogicalImageParse(LogicalImageParse parse, LogicalImageListing listing)
 {
     g_logicalImageParse.store(parse);
+    g_logicalImageListing.store(listing);
+}
+
+void ThreadForensicImageParser::AddParsedImageToDriveList()
+{
+    if (isRunning())
+        return;
+    uint32_t kind = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        kind = m_kind;
+    }
+    if (kind == kImageAff4L) {
+        if (LogicalImageListing listing = g_logicalImageListing.load())
+            listing();
+        return;
+    }
+    EnsureForensicImageParser()->AddImageVolumesToDriveList();
 }
 
 ThreadForensicImageParser::ThreadForensicImageParser(QObject* parent) : QThread(parent) {}
@@ -54,7 +73,6 @@ void ThreadForensicImageParser::run()
             parser->Reset();
             parser->SetImageSource(m_kind, m_path);
             parser->BuildImageIndex();
-            parser->AddImageVolumesToDriveList();
         } else if (LogicalImageParse parse = g_logicalImageParse.load()) {
             parse(m_path);
         }

@@ -1,7 +1,10 @@
 #pragma once
 // Loads a forensic image off the UI thread: resets the global parser, hands
-// it the image, builds the read index over every segment or fragment file,
-// and puts the image's disk or volumes on the drive list.
+// it the image and builds the read index over every segment or fragment
+// file. The drive list is not touched here (the user-interface thread walks
+// it without a lock): on FinishImageParse the receiver calls
+// AddParsedImageToDriveList on its own thread, which puts the image's disk
+// or volumes on the list.
 #include <QMutex>
 #include <QString>
 #include <QThread>
@@ -18,8 +21,15 @@ public:
 
     // The parse of a logical (cloud) image: the cloud-image reader registers
     // it at start-up (null: such images are not parsed here).
+    // The second function puts the parsed logical image on the drive list.
     using LogicalImageParse = void (*)(const QString& path);
-    static void SetLogicalImageParse(LogicalImageParse parse);
+    using LogicalImageListing = void (*)();
+    static void SetLogicalImageParse(LogicalImageParse parse, LogicalImageListing listing = nullptr);
+
+    // The nodes of the image the last job loaded, on the drive list; earlier
+    // image nodes are freed (and the selected source with them). The caller's
+    // thread must own the drive list; never while a job runs.
+    void AddParsedImageToDriveList();
 
 signals:
     void FinishImageParse(bool bStopFlag);

@@ -157,6 +157,8 @@ private slots:
         QTest::newRow("DD fragment") << uint(kImageDd) << Fix("dd/disk.001") << 6u;
         QTest::newRow("public ext2 volume E01") << uint(kImageE01) << AgTest::TestDataDir() + "/image-formats/dfvfs-ext2.E01" << 7u;
         QTest::newRow("not an image") << uint(kImageE01) << Fix("disk.vdi") << 0u;
+        QTest::newRow("AFF that does not open") << uint(kImageAff) << Fix("disk.vdi") << 0u;
+        QTest::newRow("raw fragment that is gone") << uint(kImageDd) << Fix("dd/missing.001") << 0u;
     }
     void openImageKinds()
     {

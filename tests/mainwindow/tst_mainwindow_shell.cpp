@@ -7,6 +7,7 @@
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
+#include "recovery/ui/home/ActionBarTables.h"
 #include "recovery/ui/home/CustomScanWidget.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/SourceTiles.h"
@@ -280,7 +281,9 @@ private slots:
         if (mode >= 0) {
             QCOMPARE(int(bar->GetMode()), mode);
             QCOMPARE(int(bar->ActionId()), mode);
-            QVERIFY(!bar->RoundButton()->isHidden());
+            // The round button shows where the mode offers an action (not on
+            // the find and verify by hash pages, modes 32 and 33).
+            QCOMPARE(bar->RoundButton()->isHidden(), BarTables::ModeOf(uint32_t(mode)) == nullptr);
         }
         if (progress) {
             QCOMPARE(int(bar->ProgressKind()), progress);

@@ -5,20 +5,37 @@
 
 namespace cloud {
 
-void ParseCloudImageFile(const QString& path)
+namespace {
+
+// The parsing thread's half: the stream list of the image, off the
+// user-interface thread.
+void ParseOnly(const QString& path)
 {
     ForensicCloudParser* parser = EnsureForensicCloudParser();
     parser->FreeStreamLists();
     parser->Reset();
     parser->SetImage(kCloudImageType, path);
     parser->ParseCloudImage();
-    parser->AddCloudDriveNode();
+}
+
+// The receiver's half, on the thread that owns the drive list.
+void ListParsed()
+{
+    EnsureForensicCloudParser()->AddCloudDriveNode();
+}
+
+} // namespace
+
+void ParseCloudImageFile(const QString& path)
+{
+    ParseOnly(path);
+    ListParsed();
 }
 
 void RegisterCloudImageReader()
 {
     EnsureForensicCloudParser();
-    ThreadForensicImageParser::SetLogicalImageParse(&ParseCloudImageFile);
+    ThreadForensicImageParser::SetLogicalImageParse(&ParseOnly, &ListParsed);
 }
 
 } // namespace cloud

@@ -463,6 +463,9 @@ void ForensicCloudParser::AddCloudDriveNode()
             else
                 gApp.pDriveListHead = next;
             n->next = nullptr;
+            // A source that goes is no longer selected.
+            if (gApp.pSelectedDrive == n)
+                gApp.pSelectedDrive = nullptr;
             FreeDriveNodes(n);
         } else {
             prev = n;

@@ -24,6 +24,7 @@
 #include "recovery/ui/dialogs/ScanDetailsWdgt.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/home/CustomRecoveryOptionWidget.h"
+#include "recovery/ui/home/ActionBarTables.h"
 #include "recovery/ui/home/CustomScanWidget.h"
 #include "recovery/ui/home/NavigationTables.h"
 #include "recovery/ui/widgets/SourceTiles.h"
@@ -585,7 +586,9 @@ void MainWindow::SetBarMode(int mode)
 {
     m_actionBar->SetActionId(mode);
     m_actionBar->SetMode(mode);
-    m_actionBar->RoundButton()->show();
+    // A mode that offers no action (find and verify by hash) shows no round
+    // button: it would keep an earlier page's text and do nothing.
+    m_actionBar->RoundButton()->setVisible(BarTables::ModeOf(uint32_t(mode)) != nullptr);
     m_actionBar->show();
 }
 

@@ -86,6 +86,10 @@ ShellPage* MakeOnlineNasRecoveryPage(QWidget* parent); // OnlineNASRecoveryWdgt.
 ShellPage* MakeLostVolumeSearchPage(QWidget* parent); // LostVolumeSearchPage.cpp
 ShellPage* MakeVirtualMachineDrivePage(QWidget* parent); // VirtualMachineDrivePage.cpp
 ShellPage* MakeVirtualMachinePage(QWidget* parent); // VirtualMachinePage.cpp
+ShellPage* MakeForensicLoadImagePage(QWidget* parent); // ForensicCasePages.cpp
+ShellPage* MakeForensicDiskImagePage(QWidget* parent); // ForensicCasePages.cpp
+ShellPage* MakeFindFileByHashPage(QWidget* parent);    // ForensicCasePages.cpp
+ShellPage* MakeVerifyImageByHashPage(QWidget* parent); // ForensicCasePages.cpp
 
 namespace {
 
@@ -122,6 +126,10 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     factories[ShellTables::kLostVolumeSearch - 1] = &MakeLostVolumeSearchPage;
     factories[ShellTables::kVirtualMachineDrive - 1] = &MakeVirtualMachineDrivePage;
     factories[ShellTables::kVirtualMachine - 1] = &MakeVirtualMachinePage;
+    factories[ShellTables::kForensicLoadImage - 1] = &MakeForensicLoadImagePage;
+    factories[ShellTables::kForensicDiskImage - 1] = &MakeForensicDiskImagePage;
+    factories[ShellTables::kFindFileByHash - 1] = &MakeFindFileByHashPage;
+    factories[ShellTables::kVerifyImageByHash - 1] = &MakeVerifyImageByHashPage;
     return factories;
 }
 
