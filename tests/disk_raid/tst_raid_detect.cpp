@@ -9,14 +9,12 @@
 // the kernel's md driver (left-symmetric) reads back as the disk written
 // onto it. The nodes: kinds, names, numbers, file-system fields by entry
 // type, a second listing replacing the first; the RAID read mode follows
-// the selected source, and a rebuilt drive list holds no RAID node and no
-// selection.
+// the selected source, and the pages' refresh of the drive list (built on
+// its worker) leaves no RAID node, no selection and no RAID mode.
 #include "platform/DeviceRegistry.h"
 #include "platform/Endian.h"
 #include "recovery/app/GlobalApp.h"
-#include "recovery/disk/DeviceLoad.h"
 #include "recovery/disk/DriveByteSource.h"
-#include "recovery/disk/DriveListHold.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/disk/SectorReader.h"
 #include "recovery/disk/raid/RaidDetection.h"
@@ -25,6 +23,7 @@
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
 #include "recovery/fs/shared/FoundSink.h"
+#include "recovery/ui/widgets/QThreadLoad.h"
 #include "tests/disk_raid/RaidStriper.h"
 #include "tests/support/TestSupport.h"
 
@@ -33,9 +32,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <thread>
 
 namespace {
 
@@ -700,13 +699,14 @@ void TstRaidDetect::rebuiltListHoldsNoRaid()
     QVERIFY(ListRaidVolumes(d.partitions, false));
     gApp.pSelectedDrive = RaidNodes()[1];
     QCOMPARE(int(gApp.bRaidMode), 1);
-    // The list is built on a worker and swapped in here, as the pages do.
-    DriveList built;
-    DeviceLoadOptions options;
-    options.smart = false;
-    std::thread worker([&] { built = BuildDeviceLists(options); });
-    worker.join();
-    InstallHeldDeviceLists(std::move(built));
+    // The pages' refresh: built on its worker, swapped in on this thread.
+    QThreadLoad refresh;
+    refresh.nStartDelayMs = 0;
+    refresh.loadOptions.smart = false;
+    QSignalSpy loaded(&refresh, &QThreadLoad::OnLoading);
+    refresh.start();
+    QVERIFY(loaded.wait(120000));
+    QVERIFY(refresh.wait(120000));
     QVERIFY(!gApp.pSelectedDrive);
     QCOMPARE(int(gApp.bRaidMode), 0);
     QVERIFY(RaidNodes().empty());
