@@ -38,8 +38,14 @@
 
 namespace {
 
-QString LdmDir() { return AgTest::FixtureDir() + QStringLiteral("/ldm"); }
-QString LdmImage(const QString& name) { return LdmDir() + QStringLiteral("/ldm-2003r2-") + name + QStringLiteral(".img"); }
+QString LdmDir()
+{
+    return AgTest::FixtureDir() + QStringLiteral("/ldm");
+}
+QString LdmImage(const QString& name)
+{
+    return LdmDir() + QStringLiteral("/ldm-2003r2-") + name + QStringLiteral(".img");
+}
 
 // Maps the files as disks 0, 1, ... (the word "missing" maps nothing) and
 // gives the members in that order, each from sector 0.
@@ -178,6 +184,7 @@ private slots:
     void stripedNtfsMatchesTheKit();
     void stripedRaid5VolumesScan_data();
     void stripedRaid5VolumesScan();
+    void evaluatedResultsListTheirPartitions();
     void mdRaid5LeftSymmetric();
     void nodesByEntryType_data();
     void nodesByEntryType();
@@ -246,8 +253,8 @@ void TstRaidDetect::dynamicSetBuildsTheVolumes_data()
     // The members' own headers say which disk each is.
     QTest::newRow("striped pair given in reverse") << QStringList{"striped-2", "striped-1"} << striped;
     QTest::newRow("RAID-5 set") << QStringList{"raid5-1", "raid5-2", "raid5-3"} << QStringList{"Raid1"};
-    QTest::newRow("RAID-5 set, one member gone") << QStringList{"raid5-3", "missing", "raid5-1"}
-                                                 << QStringList{"Raid1"};
+    QTest::newRow("RAID-5 set, one member gone")
+        << QStringList{"raid5-3", "missing", "raid5-1"} << QStringList{"Raid1"};
 }
 
 void TstRaidDetect::dynamicSetBuildsTheVolumes()
@@ -293,7 +300,7 @@ void TstRaidDetect::dynamicSetBuildsTheVolumes()
     // reader through the virtual disk (the RAID-5 one rebuilt from parity
     // when a member is gone).
     const int ntfs = volumes.indexOf(volumes.contains(QStringLiteral("Raid1")) ? QStringLiteral("Raid1")
-                                                                              : QStringLiteral("Stripe1"));
+                                                                               : QStringLiteral("Stripe1"));
     const RaidPartitionEntry& e = d.partitions[size_t(ntfs)];
     QCOMPARE(int(e.type), 0x07);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(e.firstSector) + 3, 4), QByteArray("NTFS"));
@@ -395,9 +402,9 @@ void TstRaidDetect::stripedNtfsMatchesTheKit()
     // The set assembled by hand: RAID 0 of the two data areas (from sector
     // 63, 64 KB stripes); the striped volume is its first 122880 sectors.
     const QString one = LdmImage(QStringLiteral("striped-1")), two = LdmImage(QStringLiteral("striped-2"));
-    const AgTest::ProcessResult dump = AgTest::Run(
-        AgTest::ProbePath(), {"raid-dump", one, two, "--level=0", "--order=0,1", "--block-kb=64", "--parity=1",
-                              "--delay=1", "--start=63"});
+    const AgTest::ProcessResult dump =
+        AgTest::Run(AgTest::ProbePath(), {"raid-dump", one, two, "--level=0", "--order=0,1", "--block-kb=64",
+                                          "--parity=1", "--delay=1", "--start=63"});
     QVERIFY2(dump.exitCode == 0, dump.err.constData());
     const QString assembled = m_dir.filePath(QStringLiteral("stripe1.img"));
     QVERIFY(AgTest::WriteAll(assembled, dump.out.left(122880 * 512)));
@@ -467,14 +474,59 @@ void TstRaidDetect::stripedRaid5VolumesScan()
     QCOMPARE(ScanNode(node), kit);
 }
 
+void TstRaidDetect::evaluatedResultsListTheirPartitions()
+{
+    // A searched result of the striped RAID 5 (members entered in reverse):
+    // its partitions are those mmls lists on the source.
+    QStringList members = StripedRaid5();
+    std::reverse(members.begin(), members.end());
+    RaidSearchChoices c = MapMembers(members, 5);
+    c.blockSizesKb = {32, 64};
+    c.parityOrders = DefaultRaidParityOrders();
+    const RaidSearchOutcome out = SearchRaidCandidates(c, nullptr, {});
+    QVERIFY2(!out.results.empty(), qPrintable(out.message));
+    const RaidDetection d = EvaluateRaidResult(c, out.results.front());
+    QVERIFY2(d.raidFound, qPrintable(d.why));
+    QVERIFY(!d.dynamicDisks);
+    QList<QPair<uint64_t, uint64_t>> got, mmls;
+    for (const RaidPartitionEntry& p : d.partitions)
+        got.append({p.startSector, p.length});
+    const QByteArray table = AgTest::ReadAll(AgTest::FixtureDir() + QStringLiteral("/raid-source/mmls.txt"));
+    for (const QByteArray& line : table.split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() >= 5 && f[1].contains(':'))
+            mmls.append({f[2].toULongLong(), f[4].toULongLong()});
+    }
+    QCOMPARE(got, mmls);
+
+    // A result over dynamic disks takes the volumes from their metadata,
+    // whatever order the result gives.
+    if (!HaveLdm())
+        QSKIP("the dynamic-disk images are not available");
+    const RaidSearchChoices ldm =
+        MapMembers({LdmImage(QStringLiteral("striped-1")), LdmImage(QStringLiteral("striped-2"))}, 0);
+    RaidSearchResult r;
+    r.order = {1, 0};
+    r.blockKb = 4;
+    const RaidDetection dyn = EvaluateRaidResult(ldm, r);
+    QVERIFY2(dyn.raidFound, qPrintable(dyn.why));
+    QVERIFY(dyn.dynamicDisks);
+    QCOMPARE(dyn.partitions.size(), size_t(2));
+    QCOMPARE(RaidDynamicVolumes()[1].name, QStringLiteral("Stripe1"));
+    QCOMPARE(RaidDynamicVolumes()[1].blockSectors, uint64_t(128));
+    // An order that is not the members' is refused.
+    r.order = {0, 7};
+    QVERIFY(!EvaluateRaidResult(ldm, r).raidFound);
+}
+
 void TstRaidDetect::mdRaid5LeftSymmetric()
 {
     const QString dir = AgTest::FixtureDir() + QStringLiteral("/raid-md5");
     if (!QFile::exists(dir))
         QSKIP("the raid-md5 fixture was not built");
     if (QFile::exists(dir + QStringLiteral("/unavailable")))
-        QSKIP(qPrintable(QStringLiteral("no md RAID 5 was made: ") +
-                         QString::fromUtf8(AgTest::ReadAll(dir + QStringLiteral("/unavailable"))).trimmed()));
+        QSKIP(qPrintable(QStringLiteral("no md RAID 5 was made: ")
+                         + QString::fromUtf8(AgTest::ReadAll(dir + QStringLiteral("/unavailable"))).trimmed()));
     // Made by the kernel's md driver (metadata 1.2: data from sector 2048,
     // 64 KB chunks, left-symmetric), the disk image written onto the array.
     const QStringList members{dir + QStringLiteral("/md5-1.img"), dir + QStringLiteral("/md5-2.img"),
@@ -529,19 +581,19 @@ void TstRaidDetect::nodesByEntryType()
     e.startSector = 2048;
     e.length = 4096;
     std::memcpy(e.firstSector + 3, oem.constData(), 8);
-    e.firstSector[13] = 8;                             // sectors per cluster
+    e.firstSector[13] = 8; // sectors per cluster
     const bool fat16 = fileSystem == QLatin1String("FAT");
     platform::StoreLE16(e.firstSector + 14, fat16 ? 4 : 32); // reserved sectors
-    platform::StoreLE16(e.firstSector + 17, 512);      // root entries
-    platform::StoreLE16(e.firstSector + 22, 20);       // FAT12/16 size
-    platform::StoreLE32(e.firstSector + 36, 600);      // FAT32 size
-    platform::StoreLE32(e.firstSector + 44, 2);        // FAT32 root cluster
-    platform::StoreLE64(e.firstSector + 48, 1000);     // MFT cluster
-    platform::StoreLE64(e.firstSector + 56, 2000);     // MFT mirror cluster
-    platform::StoreLE32(e.firstSector + 80, 24);       // exFAT FAT offset
-    platform::StoreLE32(e.firstSector + 84, 40);       // exFAT FAT length
-    platform::StoreLE32(e.firstSector + 96, 5);        // exFAT root cluster
-    e.firstSector[109] = 3;                            // exFAT 8-sector clusters
+    platform::StoreLE16(e.firstSector + 17, 512);            // root entries
+    platform::StoreLE16(e.firstSector + 22, 20);             // FAT12/16 size
+    platform::StoreLE32(e.firstSector + 36, 600);            // FAT32 size
+    platform::StoreLE32(e.firstSector + 44, 2);              // FAT32 root cluster
+    platform::StoreLE64(e.firstSector + 48, 1000);           // MFT cluster
+    platform::StoreLE64(e.firstSector + 56, 2000);           // MFT mirror cluster
+    platform::StoreLE32(e.firstSector + 80, 24);             // exFAT FAT offset
+    platform::StoreLE32(e.firstSector + 84, 40);             // exFAT FAT length
+    platform::StoreLE32(e.firstSector + 96, 5);              // exFAT root cluster
+    e.firstSector[109] = 3;                                  // exFAT 8-sector clusters
     e.firstSector[510] = 0x55;
     e.firstSector[511] = 0xAA;
     QVERIFY(ListRaidVolumes({e}, false));

@@ -13,9 +13,15 @@
 #include <cstring>
 
 namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("RaidDetection", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("RaidDetection", text);
+}
 
-QString NoRaidText() { return Tr("No RAID Partitions found based on given parameters."); }
+QString NoRaidText()
+{
+    return Tr("No RAID Partitions found based on given parameters.");
+}
 
 RaidDetection Stopped()
 {
@@ -104,6 +110,9 @@ RaidDetection Detect(const RaidSearchChoices& c, const RaidCandidate& k, const s
 {
     if (stop && stop->load())
         return Stopped();
+    // Reads of the run go to the virtual RAID.
+    gApp.bVmMode = 0;
+    gApp.bBitLockerMode = 0;
     std::vector<RaidMember> ordered;
     if (!OrderedMembers(c, k, &ordered)) {
         RaidDetection d;
@@ -190,7 +199,10 @@ void AppendNode(DriveNode* node)
     gApp.pDriveListLast = node;
 }
 
-bool OemIs(const uint8_t* s, const char* name) { return std::memcmp(s + 3, name, std::strlen(name)) == 0; }
+bool OemIs(const uint8_t* s, const char* name)
+{
+    return std::memcmp(s + 3, name, std::strlen(name)) == 0;
+}
 
 void SetFatGeometry(VolumeRecord* v, const uint8_t* bs, bool fat32)
 {
@@ -208,7 +220,9 @@ void SetFileSystem(VolumeRecord* v, const RaidPartitionEntry& e)
 {
     const uint8_t* bs = e.firstSector;
     const bool exfat = OemIs(bs, "EXFAT");
-    auto name = [v](const char* text) { SetText16(v->fileSystemName, sizeof v->fileSystemName, QString::fromLatin1(text)); };
+    auto name = [v](const char* text) {
+        SetText16(v->fileSystemName, sizeof v->fileSystemName, QString::fromLatin1(text));
+    };
     auto label = [v] { SetText16(v->label, sizeof v->label, QStringLiteral("RaidVol")); };
     switch (e.type) {
     case 0x01:
@@ -229,8 +243,7 @@ void SetFileSystem(VolumeRecord* v, const RaidPartitionEntry& e)
         label();
         SetFatGeometry(v, bs, true);
         return;
-    default:
-        break;
+    default: break;
     }
     if (exfat) {
         name("exFAT");

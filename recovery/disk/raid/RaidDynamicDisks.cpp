@@ -9,9 +9,15 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("RaidDetection", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("RaidDetection", text);
+}
 
-bool IsMissing(uint32_t drive) { return drive >= kRaidSecondMissingDrive; }
+bool IsMissing(uint32_t drive)
+{
+    return drive >= kRaidSecondMissingDrive;
+}
 
 // The number of a disk record's name ("Disk12" gives 12); -1 when none.
 int64_t NameNumber(const QString& name)
@@ -147,7 +153,8 @@ bool BuildRaidDynamicSet(const std::vector<RaidDynamicMember>& members, uint32_t
     if (db.volumes.empty() || db.components.empty() || db.partitions.empty() || db.disks.empty())
         return fail(Tr("The dynamic-disk database is incomplete."));
     if (db.disks.size() < members.size())
-        return fail(Tr("The dynamic-disk database lists %1 disks for %2 members.").arg(db.disks.size()).arg(members.size()));
+        return fail(
+            Tr("The dynamic-disk database lists %1 disks for %2 members.").arg(db.disks.size()).arg(members.size()));
 
     const std::vector<const LdmObject*> sorted = SortLdmDisksByName(db);
     out->assignment = AssignLdmMembers(sorted, members);
@@ -178,7 +185,8 @@ bool BuildRaidDynamicSet(const std::vector<RaidDynamicMember>& members, uint32_t
     for (LdmVolumeInfo& v : BuildLdmVolumes(db, disks, LayoutOfParityOrder(parityOrder))) {
         if (!v.source || v.sizeSectors == 0)
             continue;
-        if (v.kind != QLatin1String("spanned") && v.kind != QLatin1String("striped") && v.kind != QLatin1String("raid5"))
+        if (v.kind != QLatin1String("spanned") && v.kind != QLatin1String("striped")
+            && v.kind != QLatin1String("raid5"))
             continue;
         if (out->volumes.size() >= kRaidMaxMembers)
             break;
@@ -226,9 +234,15 @@ void ClearRaidDynamicSet()
     State() = DynamicState();
 }
 
-bool RaidDynamicDiskMode() { return RaidSet().dynamicDisk != nullptr; }
+bool RaidDynamicDiskMode()
+{
+    return RaidSet().dynamicDisk != nullptr;
+}
 
-const std::vector<RaidDynamicVolume>& RaidDynamicVolumes() { return State().volumes; }
+const std::vector<RaidDynamicVolume>& RaidDynamicVolumes()
+{
+    return State().volumes;
+}
 
 bool SelectRaidDynamicVolume(uint32_t index)
 {
@@ -240,5 +254,11 @@ bool SelectRaidDynamicVolume(uint32_t index)
     return true;
 }
 
-uint32_t RaidCurrentDynamicVolume() { return State().current; }
-uint64_t RaidDynamicVolumeStart() { return State().volumeStart; }
+uint32_t RaidCurrentDynamicVolume()
+{
+    return State().current;
+}
+uint64_t RaidDynamicVolumeStart()
+{
+    return State().volumeStart;
+}
