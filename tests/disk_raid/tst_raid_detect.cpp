@@ -544,7 +544,15 @@ void TstRaidDetect::mdRaid5LeftSymmetric()
     QVERIFY(ListRaidVolumes(d.partitions, false));
     const std::vector<DriveNode*> nodes = RaidNodes();
     QCOMPARE(nodes.size(), size_t(2));
-    QCOMPARE(ScanNode(nodes[1]), FlsFiles(dir + QStringLiteral("/disk.img"), VolumeOf(nodes[1])->firstSector));
+    const QStringList kit = FlsFiles(dir + QStringLiteral("/disk.img"), VolumeOf(nodes[1])->firstSector);
+    QCOMPARE(kit, (QStringList{"BIG.BIN", "DOCS/A.TXT"}));
+    QCOMPARE(ScanNode(nodes[1]), kit);
+    // The other rotations do not read the disk back.
+    for (uint32_t parity : {kRaidLeftAsynchronous, kRaidRightSynchronous, kRaidRightAsynchronous}) {
+        QVERIFY(DetectRaidAutomatically(c, GivenOrder(c, 64, parity, 2048), nullptr).raidFound);
+        QVERIFY(ReadWriteSectors512(0, 0, back.data(), uint32_t(back.size()), nullptr, 0));
+        QVERIFY2(back != written, qPrintable(RaidParityOrderName(parity)));
+    }
 }
 
 void TstRaidDetect::nodesByEntryType_data()
