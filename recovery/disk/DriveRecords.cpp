@@ -83,6 +83,19 @@ bool IsVirtualDiskNode(const DriveNode* node)
     return IsVolumeSource(node->kind) && VolumeOf(node)->virtualDiskMarker == kVirtualVolumeMarker;
 }
 
+bool IsRaidDriveNode(const DriveNode* node)
+{
+    if (!node)
+        return false;
+    switch (KindOf(node)) {
+    case DriveNodeKind::RaidSetVolume16: case DriveNodeKind::RaidSetVolume17: case DriveNodeKind::LostVolume18:
+    case DriveNodeKind::LostVolume19:
+        return true;
+    default:
+        return false;
+    }
+}
+
 uint16_t UnusedNodeNumber(const DriveNode* head)
 {
     // Above every number in use when there is room; else the lowest free one.

@@ -269,6 +269,10 @@ constexpr uint8_t kVirtualVolumeMarker = 10;
 // Whether a node lies on the open virtual-machine disk (by its marker).
 bool IsVirtualDiskNode(const DriveNode* node);
 
+// Whether a node is one of the RAID pages' virtual RAID (its disk, kind 16,
+// its volumes, kind 17, and the partitions found on it, kinds 18 and 19).
+bool IsRaidDriveNode(const DriveNode* node);
+
 // A node number no node of the list carries (one above the highest when
 // that fits), so that a lookup by number finds exactly one node.
 uint16_t UnusedNodeNumber(const DriveNode* head);

@@ -309,7 +309,11 @@ int Route(uint32_t unit, uint8_t drive, int64_t block, void* buffer, uint32_t by
     if (write) return 0;
     if (!buffer || byteCount == 0 || block < 0) return 0;
     auto& r = SectorRoutes();
-    if (gApp.bRaidMode) return r.readRaidSet ? r.readRaidSet(block, buffer, byteCount) : 0;
+    // The virtual RAID serves its own nodes (and the RAID pages' reads before
+    // any is chosen): a RAID mode left on when the user chose another source
+    // never makes that source read the RAID.
+    if (gApp.bRaidMode && (!gApp.pSelectedDrive || IsRaidDriveNode(gApp.pSelectedDrive)))
+        return r.readRaidSet ? r.readRaidSet(block, buffer, byteCount) : 0;
     const int nasList = gApp.bNasExtentMode1 ? 1 : gApp.bNasExtentMode2 ? 2 : gApp.bNasExtentMode3 ? 3 : 0;
     if (nasList) return r.readNasList ? r.readNasList(nasList, unit, block, buffer, byteCount, sectors512) : 0;
     // The virtual disk serves its own nodes (and the virtual-machine pages'

@@ -174,7 +174,7 @@ private slots:
     // BitLocker, then the disk.
     void routingOrder_data()
     {
-        QTest::addColumn<QByteArray>("modes"); // R N2 V S F B
+        QTest::addColumn<QByteArray>("modes"); // R/r N2 V/v S F B
         QTest::addColumn<char>("fill");
         QTest::newRow("RAID beats NAS") << QByteArray("RN2") << 'R';
         QTest::newRow("NAS 1 before 2") << QByteArray("N1N2") << '1';
@@ -187,12 +187,15 @@ private slots:
         // real volume chosen after leaving the virtual-disk pages is read
         // by the next rule (here its BitLocker reader).
         QTest::newRow("virtual mode left on, real volume") << QByteArray("vB") << 'B';
+        // Likewise the RAID mode serves only the virtual RAID's nodes ("R":
+        // the selected volume is a RAID volume; "r": it is not).
+        QTest::newRow("RAID mode left on, real volume") << QByteArray("rN2") << '2';
     }
     void routingOrder()
     {
         QFETCH(QByteArray, modes);
         QFETCH(char, fill);
-        gApp.bRaidMode = modes.contains('R');
+        gApp.bRaidMode = modes.contains('R') || modes.contains('r');
         gApp.bNasExtentMode1 = modes.contains("N1");
         gApp.bNasExtentMode2 = modes.contains("N2");
         gApp.bNasExtentMode3 = modes.contains("N3");
@@ -207,6 +210,7 @@ private slots:
             v->sectorSizeFactor = 1;
             m_selected = NewDriveNode(DriveNodeKind::Volume, 257, v);
         }
+        m_selected->kind = uint8_t(modes.contains('R') ? DriveNodeKind::RaidSetVolume17 : DriveNodeKind::Volume);
         gApp.pSelectedDrive = m_selected;
         // "V": the selected volume lies on the virtual disk; "v": it does not.
         gApp.bVmMode = gApp.bVmMode || modes.contains('v');

@@ -291,7 +291,8 @@ namespace {
 // A component's bytes: its partitions joined (spanned), striped or as a
 // RAID-5 set.
 std::shared_ptr<ByteSource> ComponentSource(const LdmDatabase& db, const LdmObject& c,
-                                            const std::map<QString, const LdmDiskSource*>& byGuid, QString* kind,
+                                            const std::map<QString, const LdmDiskSource*>& byGuid,
+                                            ParityLayout raid5Layout, QString* kind,
                                             std::vector<QString>* guids, std::vector<QString>* names, QString* why)
 {
     std::vector<const LdmObject*> parts;
@@ -329,7 +330,7 @@ std::shared_ptr<ByteSource> ComponentSource(const LdmDatabase& db, const LdmObje
     } else if (c.componentType == 3) {
         *kind = QStringLiteral("raid5");
         g.level = RaidLevel::Raid5;
-        g.layout = ParityLayout::LeftSymmetric;
+        g.layout = raid5Layout;
     } else {
         *kind = parts.size() > 1 ? QStringLiteral("spanned") : QStringLiteral("simple");
         g.level = RaidLevel::Linear;
@@ -349,7 +350,8 @@ std::shared_ptr<ByteSource> ComponentSource(const LdmDatabase& db, const LdmObje
 
 } // namespace
 
-std::vector<LdmVolumeInfo> BuildLdmVolumes(const LdmDatabase& db, const std::vector<LdmDiskSource>& disks)
+std::vector<LdmVolumeInfo> BuildLdmVolumes(const LdmDatabase& db, const std::vector<LdmDiskSource>& disks,
+                                           ParityLayout raid5Layout)
 {
     std::map<QString, const LdmDiskSource*> byGuid;
     for (const LdmDiskSource& d : disks)
@@ -363,7 +365,8 @@ std::vector<LdmVolumeInfo> BuildLdmVolumes(const LdmDatabase& db, const std::vec
         for (const LdmObject& c : db.components) {
             if (c.parentId != v.id) continue;
             QString reason;
-            auto s = ComponentSource(db, c, byGuid, &kind, &info.diskGuids, &info.partitionNames, &reason);
+            auto s = ComponentSource(db, c, byGuid, raid5Layout, &kind, &info.diskGuids, &info.partitionNames,
+                                     &reason);
             if (s) copies.push_back(std::move(s));
             else if (why.isEmpty()) why = reason;
         }

@@ -6,6 +6,7 @@
 // simple, spanned, striped, mirrored and RAID-5 volumes over the member
 // disks. Every count and offset from disk is held to the database's size.
 #include "recovery/disk/ByteSource.h"
+#include "recovery/disk/raid/RaidArray.h"
 
 #include <QByteArray>
 #include <QString>
@@ -88,4 +89,7 @@ struct LdmVolumeInfo {
     std::vector<QString> partitionNames; // its partitions in volume order ("Disk4-01")
 };
 // The volumes of the database over the disks given (matched by disk GUID).
-std::vector<LdmVolumeInfo> BuildLdmVolumes(const LdmDatabase& db, const std::vector<LdmDiskSource>& disks);
+// RAID-5 volumes rotate their parity as raid5Layout says (Windows writes
+// them left-symmetric).
+std::vector<LdmVolumeInfo> BuildLdmVolumes(const LdmDatabase& db, const std::vector<LdmDiskSource>& disks,
+                                           ParityLayout raid5Layout = ParityLayout::LeftSymmetric);

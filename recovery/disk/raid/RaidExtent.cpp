@@ -528,6 +528,11 @@ void InitGaloisLogTable()
 int ReadRaidSet(int64_t sector, void* buffer, int64_t byteCount)
 {
     RaidSetState& s = RaidSet();
+    if (std::shared_ptr<ByteSource> dynamic = s.dynamicDisk) {
+        if (sector < 0 || byteCount < 0 || !buffer || uint64_t(sector) > (UINT64_MAX >> 10))
+            return 0;
+        return dynamic->ReadExact(uint64_t(sector) * 512u, buffer, size_t(byteCount)) ? 1 : 0;
+    }
     RaidExtent e = s.raidParams;
     e.missingState = s.nRaidMissingState;
     return CopyStripes(e, RowsOfSet(), sector, static_cast<uint8_t*>(buffer), byteCount);

@@ -11,11 +11,14 @@
 // sectors of the member disk (partition start x the disk's factor + the md
 // data offset), and chunkBytes is chunkSectors x 512, so that disks of
 // 4096-byte sectors are read at the right bytes.
+#include "recovery/disk/ByteSource.h"
+
 #include <QMultiHash>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #pragma pack(push, 1)
@@ -126,6 +129,13 @@ struct RaidSetState {
     uint32_t nRaidParityOrder = 0;
     uint32_t nRaid6RowCount = 0;
     QString strRaidDiskOrder;
+    // Sectors of the virtual disk the set gives (whole blocks of every data
+    // member behind its start sector; the dynamic volumes' sum).
+    uint64_t nRaidTotalSectors = 0;
+    // Dynamic-disk mode: the virtual disk is the members' dynamic volumes
+    // one after the other, read through this source instead of the block
+    // and its rows (null otherwise).
+    std::shared_ptr<ByteSource> dynamicDisk;
 };
 RaidSetState& RaidSet();
 

@@ -2,6 +2,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/SectorReader.h"
+#include "recovery/disk/raid/RaidDynamicDisks.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -421,16 +422,24 @@ bool RaidDiskProbe::ReadGpt(const uint8_t* s0, bool* found)
         p.startSector = first;
         p.length = last - first;
         Read(first, p.firstSector, 512);
-        const char* oem = reinterpret_cast<const char*>(p.firstSector + 3);
-        if (std::memcmp(oem, "NTFS", 4) == 0)
-            p.type = 0x07;
-        else if (IsFatBoot(p.firstSector))
-            p.type = U16(p.firstSector + 14) >= 32 ? 0x0B : 0x0E;
-        else if (std::memcmp(oem, "EXFAT", 5) == 0)
-            p.type = 0x07;
+        p.type = RaidTypeOfBootSector(p.firstSector);
         partitions.push_back(p);
     }
     return true;
+}
+
+uint8_t RaidTypeOfBootSector(const uint8_t* s)
+{
+    if (!s)
+        return 0;
+    const char* oem = reinterpret_cast<const char*>(s + 3);
+    if (std::memcmp(oem, "NTFS", 4) == 0)
+        return 0x07;
+    if (IsFatBoot(s))
+        return U16(s + 14) >= 32 ? 0x0B : 0x0E;
+    if (std::memcmp(oem, "EXFAT", 5) == 0)
+        return 0x07;
+    return 0;
 }
 
 bool RaidDiskProbe::CheckMbrPartitions(const uint8_t* sector0)
@@ -904,6 +913,8 @@ uint64_t ApplyRaidParameters(const RaidSearchChoices& c, const RaidCandidate& k,
         return 0;
     }
     RaidSetState& s = RaidSet();
+    // Parameters given outright leave the dynamic-disk mode.
+    ClearRaidDynamicSet();
     s.raidParams = MakeCandidateBlock(c, k);
     s.vecRaidLayoutRows = MakeParityRotationMap(s.raidParams, k.parityOrder);
     s.nRaidMissingState = s.raidParams.missingState;
@@ -914,7 +925,8 @@ uint64_t ApplyRaidParameters(const RaidSearchChoices& c, const RaidCandidate& k,
         InitGaloisLogTable();
     InstallRaidSectorRoutes();
     gApp.bRaidMode = 1;
-    return RaidVirtualSectors(s.raidParams);
+    s.nRaidTotalSectors = RaidVirtualSectors(s.raidParams);
+    return s.nRaidTotalSectors;
 }
 
 uint64_t ApplyRaidResult(const RaidSearchChoices& c, const RaidSearchResult& r, QString* why)
@@ -932,12 +944,13 @@ uint64_t ApplyRaidResult(const RaidSearchChoices& c, const RaidSearchResult& r, 
 
 std::vector<RaidPartitionEntry> ListRaidPartitions()
 {
-    RaidDiskProbe probe([](uint64_t sector, uint8_t* out, size_t bytes) {
-        return sector <= uint64_t(INT64_MAX) && bytes <= UINT32_MAX
-               && ReadWriteSectors512(0, int64_t(sector), out, uint32_t(bytes), nullptr, 0) != 0;
-    });
+    auto read = [](uint64_t sector, uint8_t* out, size_t bytes) {
+        return sector <= uint64_t(INT64_MAX) && bytes <= uint64_t(INT64_MAX)
+               && ReadRaidSet(int64_t(sector), out, int64_t(bytes)) != 0;
+    };
+    RaidDiskProbe probe(read);
     uint8_t sector0[512];
-    if (ReadWriteSectors512(0, 0, sector0, sizeof sector0, nullptr, 0) == 0)
+    if (!read(0, sector0, sizeof sector0))
         std::memset(sector0, 0, sizeof sector0);
     if (!probe.ListGptPartitions(sector0))
         probe.ListMbrPartitions(0, sector0);

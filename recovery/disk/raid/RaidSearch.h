@@ -176,6 +176,11 @@ private:
     std::vector<uint64_t> m_visited;
 };
 
+// The partition type a boot sector shows when no table gives one: 0x07 for
+// NTFS and exFAT, 0x0B for FAT32 and 0x0E for FAT12/16 (by the reserved
+// sectors, 32 or more for FAT32), else 0.
+uint8_t RaidTypeOfBootSector(const uint8_t* sector);
+
 // The file name of an MFT record (1024 bytes, fixed up on a copy), the
 // long name before a DOS name; null when there is none.
 QString CheckMftRecord(const uint8_t* record);
@@ -249,9 +254,9 @@ uint64_t ApplyRaidResult(const RaidSearchChoices& c, const RaidSearchResult& r, 
 // The same for parameters given outright.
 uint64_t ApplyRaidParameters(const RaidSearchChoices& c, const RaidCandidate& k, QString* why);
 
-// The partitions of the virtual disk served by the sector reader (GPT, else
-// the lenient MBR walk), as detection and the evaluation of a result list
-// them.
+// The partitions of the virtual disk of the RAID pages (GPT, else the
+// lenient MBR walk), as detection and the evaluation of a result list them;
+// read from the virtual set itself, whatever source is selected.
 std::vector<RaidPartitionEntry> ListRaidPartitions();
 
 // The member order text: disk numbers joined by "-", "M" for a missing

@@ -63,3 +63,4 @@ extern const ProbeCommand kProbeUpdateDownload;
 // RAID reconstruction (cmd_raid.cpp).
 extern const ProbeCommand kProbeRaidSearch;
 extern const ProbeCommand kProbeRaidDump;
+extern const ProbeCommand kProbeRaidDetect;

@@ -12,6 +12,15 @@
 //     --parity=1..4 --delay=D [--start=S]
 // writes the virtual disk of those parameters to standard output.
 //
+// ambergleam-probe raid-detect MEMBER... [--level=L] [--order=I,J,K]
+//     [--block-kb=B] [--parity=1..4] [--delay=D] [--start=S]
+// runs the automatic detection: members that carry a Windows dynamic-disk
+// database give their volumes from it, others the set of those parameters
+// (order: every member in argument order, 64 KB blocks and Left
+// Synchronous parity unless given). Prints one line per volume of the
+// virtual disk: "n start sectors type" (type as 0xNN); a line saying
+// which road found them goes to standard error.
+//
 // A MEMBER is an image file, mapped as a disk and only read, or the word
 // "missing" for a member that is gone (one for RAID 5, two for RAID 6).
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
@@ -19,6 +28,7 @@
 #include "platform/DeviceRegistry.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/SectorReader.h"
+#include "recovery/disk/raid/RaidDetection.h"
 #include "recovery/disk/raid/RaidSearch.h"
 
 #include <QFileInfo>
@@ -220,8 +230,70 @@ int RunRaidDump(const QStringList& args)
     return 0;
 }
 
+int RunRaidDetect(const QStringList& args)
+{
+    ProbeRaidArgs a;
+    QString why;
+    RaidSearchChoices c;
+    if (!ParseArgs(args, {"level", "delay", "order", "block-kb", "parity", "start"}, &a, &why)
+        || !CommonChoices(a, &c, &why)) {
+        ProbeErr(QStringLiteral("raid-detect: %1").arg(why));
+        return 2;
+    }
+    RaidCandidate k;
+    std::vector<uint32_t> indexes;
+    if (a.options.contains(QStringLiteral("order"))) {
+        if (!NumberList(a.options.value(QStringLiteral("order")), &indexes) || indexes.size() != c.members.size())
+            return ProbeErr(QStringLiteral("raid-detect: --order must list every member once")), 2;
+    } else {
+        for (uint32_t i = 0; i < uint32_t(c.members.size()); ++i)
+            indexes.push_back(i);
+    }
+    for (uint32_t i : indexes) {
+        if (i >= c.members.size())
+            return ProbeErr(QStringLiteral("raid-detect: --order names member %1").arg(i)), 2;
+        k.order.push_back(c.members[i].drive);
+    }
+    bool ok = false;
+    k.blockKb = a.options.value(QStringLiteral("block-kb"), QStringLiteral("64")).toUInt(&ok);
+    if (!ok)
+        return ProbeErr(QStringLiteral("raid-detect: bad --block-kb")), 2;
+    k.parityOrder = a.options.value(QStringLiteral("parity"), QStringLiteral("1")).toUInt(&ok);
+    if (!ok)
+        return ProbeErr(QStringLiteral("raid-detect: bad --parity")), 2;
+    if (a.options.contains(QStringLiteral("start"))) {
+        k.startSector = a.options[QStringLiteral("start")].toULongLong(&ok);
+        if (!ok)
+            return ProbeErr(QStringLiteral("raid-detect: --start must be a sector number of 0 or more")), 2;
+        c.searchStartSectors = true;
+    }
+    const RaidDetection d = DetectRaidAutomatically(c, k, nullptr);
+    gApp.bRaidMode = 0;
+    if (!d.raidFound) {
+        ProbeErr(QStringLiteral("raid-detect: %1").arg(d.why));
+        return 1;
+    }
+    for (size_t n = 0; n < d.partitions.size(); ++n) {
+        const RaidPartitionEntry& p = d.partitions[n];
+        ProbeOut(QStringLiteral("%1 %2 %3 0x%4")
+                     .arg(n)
+                     .arg(p.startSector)
+                     .arg(p.length)
+                     .arg(uint32_t(p.type), 2, 16, QLatin1Char('0')));
+    }
+    ProbeErr(QStringLiteral("raid-detect: %1 volumes from %2")
+                 .arg(d.partitions.size())
+                 .arg(d.dynamicDisks ? QStringLiteral("the dynamic-disk database")
+                                     : QStringLiteral("the given parameters")));
+    return 0;
+}
+
 } // namespace
 
+const ProbeCommand kProbeRaidDetect{"raid-detect",
+                                    "MEMBER... [--level=L] [--order=I,J,K] [--block-kb=B] [--parity=1..4] "
+                                    "[--delay=D] [--start=S]",
+                                    &RunRaidDetect};
 const ProbeCommand kProbeRaidSearch{"raid-search",
                                     "MEMBER... [--level=0|5|6] [--delay=D] [--block-kb=K,...] [--start=S,...] "
                                     "[--parity=P,...] [--cap=N]",

@@ -32,6 +32,7 @@ const std::map<std::string, ProbeCommand>& Commands()
         for (const ProbeCommand* c : {&kProbeCase, &kProbeCaseDetails}) // cmd_case.cpp
             m[c->name] = *c;
         for (const ProbeCommand* c : {&kProbeRaidSearch, &kProbeRaidDump}) m[c->name] = *c; // cmd_raid.cpp
+        m[kProbeRaidDetect.name] = kProbeRaidDetect; // cmd_raid.cpp
         for (const ProbeCommand* c : {&kProbeMakeImage, &kProbeImageVolumes}) // cmd_imaging.cpp
             m[c->name] = *c;
         for (const ProbeCommand* c : {&kProbeUpdateCheck, &kProbeUpdateDownload}) // cmd_update.cpp
