@@ -69,6 +69,8 @@
 
 using namespace ShellTables;
 
+void OpenForensicCasePopupOnce(MainWindow* window); // CaseWizardPages.cpp
+
 namespace {
 
 constexpr int kMinimumWidth = 1050;
@@ -1336,6 +1338,8 @@ void MainWindow::SetupFloatingPanels()
     m_actionBar->raise();
     m_panel->raise();
     activateWindow();
+    // Under product code 16 the new-case popup opens once after start-up.
+    OpenForensicCasePopupOnce(this);
 }
 
 void MainWindow::PlaceNavigationPanel()

@@ -86,6 +86,10 @@ ShellPage* MakeOnlineNasRecoveryPage(QWidget* parent); // OnlineNASRecoveryWdgt.
 ShellPage* MakeLostVolumeSearchPage(QWidget* parent); // LostVolumeSearchPage.cpp
 ShellPage* MakeVirtualMachineDrivePage(QWidget* parent); // VirtualMachineDrivePage.cpp
 ShellPage* MakeVirtualMachinePage(QWidget* parent); // VirtualMachinePage.cpp
+ShellPage* MakeForensicDriveListPage(QWidget* parent);    // CaseWizardPages.cpp
+ShellPage* MakeForensicFormPage(QWidget* parent);         // CaseWizardPages.cpp
+ShellPage* MakeForensicImageOptionsPage(QWidget* parent); // CaseWizardPages.cpp
+ShellPage* MakeForensicImagingPage(QWidget* parent);      // CaseWizardPages.cpp
 
 namespace {
 
@@ -122,6 +126,10 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     factories[ShellTables::kLostVolumeSearch - 1] = &MakeLostVolumeSearchPage;
     factories[ShellTables::kVirtualMachineDrive - 1] = &MakeVirtualMachineDrivePage;
     factories[ShellTables::kVirtualMachine - 1] = &MakeVirtualMachinePage;
+    factories[ShellTables::kForensicDriveList - 1] = &MakeForensicDriveListPage;
+    factories[ShellTables::kForensicForm - 1] = &MakeForensicFormPage;
+    factories[ShellTables::kForensicImageOptions - 1] = &MakeForensicImageOptionsPage;
+    factories[ShellTables::kForensicImaging - 1] = &MakeForensicImagingPage;
     return factories;
 }
 
