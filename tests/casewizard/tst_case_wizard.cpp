@@ -20,6 +20,7 @@
 #include "recovery/ui/home/NavigationHost.h"
 #include "recovery/ui/imaging/SelectRegionDlg.h"
 #include "recovery/ui/main/MainWindow.h"
+#include "recovery/ui/startup/MainWindowSeam.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellTables.h"
 #include "recovery/ui/theme/StyleSheets.h"
@@ -136,9 +137,11 @@ private slots:
         MapDisks({FixtureDisk()});
         MainWindow::SetFitToScreenEnabled(false);
         MainWindow::SetAnimationDuration(0);
+        MainWindow::InstallAsProgramMainWindow();
         MainWindow window;
         window.show();
-        window.SetupFloatingPanels();
+        // As the splash window does once the main window is up.
+        CurrentMainWindowSeam().setupFloatingPanels(&window);
         window.FinishTransitions();
 
         // The popup comes once, a moment after the panels.
@@ -206,16 +209,21 @@ private slots:
         QVERIFY2(imaging->SummaryBrowser()->toPlainText().contains(QStringLiteral("Case Number: 2026-118")),
                  qPrintable(imaging->SummaryBrowser()->toPlainText()));
         // The evidence's name as its tile showed it, the range of the disk.
-        QVERIFY2(imaging->ValueLabel("SourceDrive")->text().startsWith(QStringLiteral("Physical Disk: ")),
-                 qPrintable(imaging->ValueLabel("SourceDrive")->text()));
-        QVERIFY(imaging->ValueLabel("SourceDrive")->text().endsWith(
-            QStringLiteral("End Sector: ") + QString::number(DiskOf(disk)->sectorCount)));
+        const QLabel* sourceLabel = imaging->ValueLabel("SourceDrive");
+        const QString source = sourceLabel->toolTip().isEmpty() ? sourceLabel->text() : sourceLabel->toolTip();
+        const QString tileName = QString::fromUtf16(disk->fileName, int(disk->fileNameLength / 2));
+        QVERIFY2(!tileName.isEmpty()
+                     && source.startsWith(QStringLiteral("Physical Disk: ") + tileName + QStringLiteral(", ")),
+                 qPrintable(source));
+        QVERIFY(source.endsWith(QStringLiteral("Start Sector: 0, End Sector: ")
+                                + QString::number(DiskOf(disk)->sectorCount)));
 
         const QString e01 = dir.filePath(QStringLiteral("evidence1.E01"));
-        for (const QString& file : {e01, dir.filePath(QStringLiteral("evidence1.txt")),
-                                    dir.filePath(QStringLiteral("evidence1 Report.pdf"))})
+        for (const QString& file :
+             {e01, dir.filePath(QStringLiteral("evidence1.txt")), dir.filePath(QStringLiteral("evidence1 Report.pdf"))})
             QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
-        const AgTest::ProcessResult verify = AgTest::Run(QStringLiteral("ewfverify"), {QStringLiteral("-q"), e01}, 600000);
+        const AgTest::ProcessResult verify =
+            AgTest::Run(QStringLiteral("ewfverify"), {QStringLiteral("-q"), e01}, 600000);
         QVERIFY2(verify.exitCode == 0, verify.out.constData());
         const AgTest::ProcessResult info = AgTest::Run(QStringLiteral("ewfinfo"), {e01});
         QVERIFY2(info.out.contains("2026-118") && info.out.contains("R. Okafor"), info.out.constData());
@@ -247,18 +255,18 @@ private slots:
                                         << "Enter destination path to save case.";
         QTest::newRow("name with /") << "a/b" << true << false << 0 << false << "1500" << false << "'/'";
         QTest::newRow("name with ..") << "..x" << true << false << 0 << false << "1500" << false << "'..'";
-        QTest::newRow("control character") << QStringLiteral("a\tb") << true << false << 0 << false << "1500"
-                                           << false << "control characters";
-        QTest::newRow("existing case file") << "c1" << true << false << 0 << false << "1500" << true
-                                            << "exists already";
-        QTest::newRow("no room for a raw image") << "c1" << true << true << 1 << false << "1500" << false
-                                                 << "not enough free space";
-        QTest::newRow("no room, uncompressed E01") << "c1" << true << true << 0 << false << "1500" << false
-                                                   << "not enough free space";
-        QTest::newRow("fragment size empty") << "c1" << true << false << 0 << true << "" << false
-                                             << "Fragment size needs to be entered.";
-        QTest::newRow("fragment size 499") << "c1" << true << false << 0 << true << "499" << false
-                                           << "Fragment size must be greater than 500 MB.";
+        QTest::newRow("control character")
+            << QStringLiteral("a\tb") << true << false << 0 << false << "1500" << false << "control characters";
+        QTest::newRow("existing case file")
+            << "c1" << true << false << 0 << false << "1500" << true << "exists already";
+        QTest::newRow("no room for a raw image")
+            << "c1" << true << true << 1 << false << "1500" << false << "not enough free space";
+        QTest::newRow("no room, uncompressed E01")
+            << "c1" << true << true << 0 << false << "1500" << false << "not enough free space";
+        QTest::newRow("fragment size empty")
+            << "c1" << true << false << 0 << true << "" << false << "Fragment size needs to be entered.";
+        QTest::newRow("fragment size 499")
+            << "c1" << true << false << 0 << true << "499" << false << "Fragment size must be greater than 500 MB.";
         QTest::newRow("fragment size 0") << "c1" << true << false << 1 << true << "0" << false
                                          << "Fragment size must be greater than 500 MB.";
         QTest::newRow("fragment size 500") << "c1" << true << false << 0 << true << "500" << false << "";
@@ -438,7 +446,8 @@ private slots:
         const QString e01 = dir.filePath(QStringLiteral("stopped.E01"));
         const AgTest::ProcessResult info = AgTest::Run(QStringLiteral("ewfinfo"), {e01});
         QVERIFY2(info.exitCode == 0, info.out.constData());
-        QVERIFY(ReportText(dir.filePath(QStringLiteral("stopped.txt"))).contains(QStringLiteral("Stopped by the user")));
+        QVERIFY(
+            ReportText(dir.filePath(QStringLiteral("stopped.txt"))).contains(QStringLiteral("Stopped by the user")));
         // Once the case has ended, closing the window asks again.
         QCOMPARE(page.ConfirmExit(), true);
         QCOMPARE(asked.last(), QStringLiteral("Exit"));
@@ -516,11 +525,12 @@ private slots:
 
         struct Click {
             bool volume;
-            bool chosen;     // an evidence afterwards
+            bool chosen; // an evidence afterwards
             int64_t first, end;
         };
         // Volume, the same volume again (dropped, the range kept), the disk.
-        for (const Click c : {Click{true, true, 2048, 4096}, Click{true, false, 2048, 4096}, Click{false, true, 0, 1000}}) {
+        for (const Click c :
+             {Click{true, true, 2048, 4096}, Click{true, false, 2048, 4096}, Click{false, true, 0, 1000}}) {
             if (c.volume)
                 page.VolumeTiles()[0]->click();
             else
@@ -531,7 +541,8 @@ private slots:
             QCOMPARE(gApp.nSegmentLastSector, c.end);
             told.clear();
             QCOMPARE(page.CheckSourceSelected(), c.chosen);
-            QCOMPARE(told, c.chosen ? QStringList() : QStringList{QStringLiteral("Choose an evidence to create case.")});
+            QCOMPARE(told,
+                     c.chosen ? QStringList() : QStringList{QStringLiteral("Choose an evidence to create case.")});
         }
         for (const DriveNode* n = gApp.pDriveListHead; n; n = n->next)
             if (!IsDiskKind(n->kind))

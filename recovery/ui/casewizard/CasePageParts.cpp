@@ -53,7 +53,8 @@ QString BackButtonSheet()
     const QString sheet = DialogTheme::SecondaryButtonSheet();
     if (sheet.isEmpty())
         return QString();
-    return sheet + QStringLiteral("QPushButton{border-radius: 4px;}QToolTip{color: #000000;background-color: #FFFFFF;}");
+    return sheet
+           + QStringLiteral("QPushButton{border-radius: 4px;}QToolTip{color: #000000;background-color: #FFFFFF;}");
 }
 
 QString LineEditSheet(const char* widget)

@@ -124,9 +124,11 @@ void ForensicCasePopUpDlg::ApplyTheme()
                 .arg(folder, light ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000")));
         QString background;
         if (gApp.nThemeCode == 1)
-            background = QStringLiteral("background: qlineargradient(x1:0 y1:0, x2:0 y2:1, stop:0 #F6F7F9, stop:1 #F6F7F9);");
+            background =
+                QStringLiteral("background: qlineargradient(x1:0 y1:0, x2:0 y2:1, stop:0 #F6F7F9, stop:1 #F6F7F9);");
         else if (gApp.nThemeCode == 2)
-            background = QStringLiteral("background: qlineargradient(x1:0 y1:0, x2:0 y2:1, stop:0 #3A3A3A, stop:1 #3A3A3A);");
+            background =
+                QStringLiteral("background: qlineargradient(x1:0 y1:0, x2:0 y2:1, stop:0 #3A3A3A, stop:1 #3A3A3A);");
         else
             background = PageTheme::GetPageBackgroundStyle(m_nPageId);
         m_pBackgroundFrame->setStyleSheet(background);
@@ -143,7 +145,7 @@ void ForensicCasePopUpDlg::ApplyTheme()
 
 void ForensicCasePopUpDlg::Retranslate()
 {
-    setWindowTitle(gApp.nProductCode == kProductDataRecovery ? tr("Veltran Data Recovery")
+    setWindowTitle(gApp.nProductCode == kProductDataRecovery    ? tr("Veltran Data Recovery")
                    : gApp.nProductCode == kProductZudevOrorudod ? tr("Veltran Zudev Ororudod")
                                                                 : QString());
     m_pTitleTextLabel->setText(tr("Forensic - Create New Case"));

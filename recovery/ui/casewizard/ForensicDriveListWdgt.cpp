@@ -233,9 +233,9 @@ void ForensicDriveListWdgt::SetSegmentButtonSize()
     else if (gApp.bLangHI)
         width = 200;
     // Never narrower than its caption in the font we ship.
-    const int text = m_pSegmentButton->m_pTextLabel->fontMetrics().horizontalAdvance(
-                         m_pSegmentButton->m_pTextLabel->text())
-                     + Sc(40);
+    const int text =
+        m_pSegmentButton->m_pTextLabel->fontMetrics().horizontalAdvance(m_pSegmentButton->m_pTextLabel->text())
+        + Sc(40);
     m_pSegmentButton->setFixedSize(std::max(Sc(width), text), Sc(30));
 }
 

@@ -49,8 +49,8 @@ void ForensicFormWdgt::CreateWidgets()
     m_pFrame->setFrameShape(QFrame::NoFrame);
     m_pIntroLabel = new QLabel(m_pFrame);
     m_pIntroLabel->setObjectName(QStringLiteral("EnterCaseDetailsLabel"));
-    static const char* const labelNames[] = {"CaseNumberLabel", "EvidenceNumberLabel", "ExaminerNameLabel",
-                                             "UDLabel", "NotesLabel"};
+    static const char* const labelNames[] = {"CaseNumberLabel", "EvidenceNumberLabel", "ExaminerNameLabel", "UDLabel",
+                                             "NotesLabel"};
     static const char* const editNames[] = {"CaseNumberLineEdit", "EvidenceNumberLineEdit", "ExaminerNameLineEdit",
                                             "UDLineEdit"};
     for (int i = 0; i < 5; ++i) {

@@ -148,9 +148,9 @@ void ForensicImageOptionsWdgt::CreateWidgets()
         m_pLines[i]->setScaledContents(true);
         SetOpacity(m_pLines[i], 0.2);
     }
-    for (QWidget* w : {static_cast<QWidget*>(m_pImageType), static_cast<QWidget*>(m_pCompression),
-                       static_cast<QWidget*>(m_pHash), static_cast<QWidget*>(m_pSingle),
-                       static_cast<QWidget*>(m_pFragment), static_cast<QWidget*>(m_pVerify)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_pImageType), static_cast<QWidget*>(m_pCompression), static_cast<QWidget*>(m_pHash),
+          static_cast<QWidget*>(m_pSingle), static_cast<QWidget*>(m_pFragment), static_cast<QWidget*>(m_pVerify)})
         w->setFont(Roboto(10));
     for (QComboBox* box : {m_pImageType, m_pCompression, m_pHash})
         box->setFocusPolicy(Qt::NoFocus);
@@ -232,8 +232,8 @@ void ForensicImageOptionsWdgt::CreateWidgets()
     background->setAttribute(Qt::WA_TranslucentBackground);
     background->setLayout(outer);
     setCentralWidget(background);
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_pFrame),
-                       static_cast<QWidget*>(m_pOptionFrame)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(this), static_cast<QWidget*>(m_pFrame), static_cast<QWidget*>(m_pOptionFrame)})
         w->setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -244,16 +244,26 @@ void ForensicImageOptionsWdgt::ApplyGeometry()
         Place p;
     };
     const Row rows[] = {
-        {m_pImageTypeLabel, {0, 2, 151, 24}},    {m_pImageType, {160, 4, 121, 20}},
-        {m_pImageTypeDesc, {0, 25, 690, 24}},    {m_pLines[0], {0, 57, 730, 1}},
-        {m_pCompressionLabel, {0, 73, 151, 24}}, {m_pCompression, {160, 74, 121, 20}},
-        {m_pCompressionDesc, {0, 96, 690, 24}},  {m_pLines[1], {0, 132, 730, 1}},
-        {m_pFragmentTypeLabel, {0, 151, 311, 24}}, {m_pSingle, {0, 178, 91, 20}},
-        {m_pFragment, {160, 178, 131, 20}},      {m_pFragmentSizeLabel, {310, 182, 101, 20}},
-        {m_pFragmentSize, {414, 179, 91, 22}},   {m_pFragmentUnit, {510, 182, 31, 24}},
-        {m_pLines[2], {0, 219, 730, 1}},         {m_pHashLabel, {0, 233, 141, 24}},
-        {m_pHash, {160, 234, 121, 20}},          {m_pHashDesc, {0, 257, 721, 24}},
-        {m_pVerify, {0, 290, 281, 20}},          {m_pLines[3], {0, 327, 730, 1}},
+        {m_pImageTypeLabel, {0, 2, 151, 24}},
+        {m_pImageType, {160, 4, 121, 20}},
+        {m_pImageTypeDesc, {0, 25, 690, 24}},
+        {m_pLines[0], {0, 57, 730, 1}},
+        {m_pCompressionLabel, {0, 73, 151, 24}},
+        {m_pCompression, {160, 74, 121, 20}},
+        {m_pCompressionDesc, {0, 96, 690, 24}},
+        {m_pLines[1], {0, 132, 730, 1}},
+        {m_pFragmentTypeLabel, {0, 151, 311, 24}},
+        {m_pSingle, {0, 178, 91, 20}},
+        {m_pFragment, {160, 178, 131, 20}},
+        {m_pFragmentSizeLabel, {310, 182, 101, 20}},
+        {m_pFragmentSize, {414, 179, 91, 22}},
+        {m_pFragmentUnit, {510, 182, 31, 24}},
+        {m_pLines[2], {0, 219, 730, 1}},
+        {m_pHashLabel, {0, 233, 141, 24}},
+        {m_pHash, {160, 234, 121, 20}},
+        {m_pHashDesc, {0, 257, 721, 24}},
+        {m_pVerify, {0, 290, 281, 20}},
+        {m_pLines[3], {0, 327, 730, 1}},
     };
     for (const Row& r : rows)
         r.w->setGeometry(Sc(r.p.x), Sc(r.p.y), Sc(r.p.w), Sc(r.p.h));
@@ -365,25 +375,27 @@ void ForensicImageOptionsWdgt::ApplyLineEditStyle()
     const QString text = gApp.nThemeCode == 1 ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF");
     const int radio = Sc(14), check = Sc(16);
     const QString radioSheet =
-        known ? QStringLiteral("QRadioButton{color: %1;spacing: %2px;}QRadioButton::indicator{width: %3px;height: %3px;}"
-                               "QRadioButton::indicator:checked{image: url(:/images/Res/%4/img_RadioButtonOn.png);}"
-                               "QRadioButton::indicator:unchecked, QRadioButton::indicator:indeterminate"
-                               "{image: url(:/images/Res/%4/img_RadioButtonOff.png);}")
-                    .arg(text)
-                    .arg(Sc(10))
-                    .arg(radio)
-                    .arg(folder)
-              : QString();
+        known
+            ? QStringLiteral("QRadioButton{color: %1;spacing: %2px;}QRadioButton::indicator{width: %3px;height: %3px;}"
+                             "QRadioButton::indicator:checked{image: url(:/images/Res/%4/img_RadioButtonOn.png);}"
+                             "QRadioButton::indicator:unchecked, QRadioButton::indicator:indeterminate"
+                             "{image: url(:/images/Res/%4/img_RadioButtonOff.png);}")
+                  .arg(text)
+                  .arg(Sc(10))
+                  .arg(radio)
+                  .arg(folder)
+            : QString();
     m_pSingle->setStyleSheet(radioSheet);
     m_pFragment->setStyleSheet(radioSheet);
     m_pVerify->setStyleSheet(
-        known ? QStringLiteral("QCheckBox{color: %1;spacing: 10px;font-weight: normal;}"
-                               "QCheckBox::indicator{width: %2px;height: %2px;}"
-                               "QCheckBox::indicator:checked{image: url(:/images/Res/%3/img_Select.png);}"
-                               "QCheckBox::indicator:checked:disabled{image: url(:/images/Res/%3/img_SelectDisabled.png);}"
-                               "QCheckBox::indicator:unchecked{image: url(:/images/Res/%3/img_Unselect.png);}"
-                               "QCheckBox::indicator:unchecked:disabled"
-                               "{image: url(:/images/Res/%3/img_UnselectDisabled.png);}")
+        known ? QStringLiteral(
+                    "QCheckBox{color: %1;spacing: 10px;font-weight: normal;}"
+                    "QCheckBox::indicator{width: %2px;height: %2px;}"
+                    "QCheckBox::indicator:checked{image: url(:/images/Res/%3/img_Select.png);}"
+                    "QCheckBox::indicator:checked:disabled{image: url(:/images/Res/%3/img_SelectDisabled.png);}"
+                    "QCheckBox::indicator:unchecked{image: url(:/images/Res/%3/img_Unselect.png);}"
+                    "QCheckBox::indicator:unchecked:disabled"
+                    "{image: url(:/images/Res/%3/img_UnselectDisabled.png);}")
                     .arg(text)
                     .arg(check)
                     .arg(folder)

@@ -29,17 +29,23 @@ using namespace casewizard;
 namespace {
 
 struct DetailRow {
-    const char* key;   // object name stem
-    const char* text;  // key text
+    const char* key;  // object name stem
+    const char* text; // key text
 };
 // The case details, in the order the page shows them.
 constexpr DetailRow kRows[] = {
-    {"CaseNumber", "Case Number:"},      {"EvidenceNumber", "Evidence Number:"},
-    {"ExaminerName", "Examiner Name:"},  {"UD", "Unique Description:"},
-    {"Notes", "Notes:"},                 {"ImageType", "Image File Type:"},
-    {"Compression", "Compression:"},     {"FragmentSize", "Fragment Size:"},
-    {"Hash", "Image Hash:"},             {"SourceDrive", "Evidence Drive:"},
-    {"Path", "Destination Path:"},       {"Offset", "Reading Sectors:"},
+    {"CaseNumber", "Case Number:"},
+    {"EvidenceNumber", "Evidence Number:"},
+    {"ExaminerName", "Examiner Name:"},
+    {"UD", "Unique Description:"},
+    {"Notes", "Notes:"},
+    {"ImageType", "Image File Type:"},
+    {"Compression", "Compression:"},
+    {"FragmentSize", "Fragment Size:"},
+    {"Hash", "Image Hash:"},
+    {"SourceDrive", "Evidence Drive:"},
+    {"Path", "Destination Path:"},
+    {"Offset", "Reading Sectors:"},
 };
 constexpr int kRowCount = int(sizeof kRows / sizeof kRows[0]);
 
@@ -99,8 +105,7 @@ ForensicImagingWdgt::ForensicImagingWdgt(QWidget* parent) : QMainWindow(parent)
             &ForensicImagingWdgt::OnMaximumCreateCaseProgress);
     connect(t, &ThreadForensicCreateCase::CreateCaseProgressValue, this,
             &ForensicImagingWdgt::OnCreateCaseProgressValue);
-    connect(t, &ThreadForensicCreateCase::CreateCaseDisplayLable, this,
-            &ForensicImagingWdgt::OnCreateCaseDisplayLable);
+    connect(t, &ThreadForensicCreateCase::CreateCaseDisplayLable, this, &ForensicImagingWdgt::OnCreateCaseDisplayLable);
     connect(t, &ThreadForensicCreateCase::BadSectorValue, this, &ForensicImagingWdgt::OnBadSectorValue);
     connect(t, &ThreadForensicCreateCase::CreateBadImageProgressValue, this,
             &ForensicImagingWdgt::OnCreateBadImageProgressValue);
@@ -288,14 +293,14 @@ void ForensicImagingWdgt::ApplyButtonStyle()
         break;
     default: break;
     }
-    m_pTextBrowser->setStyleSheet(
-        theme.isEmpty() ? QString()
-                        : PageTheme::GetPageScrollBarStyle(PageTheme::CurrentPageId())
-                              + QStringLiteral("QTextBrowser{%1padding-left: 5px;padding-top: 5px;"
-                                               "padding-bottom: 5px;padding-right: 0px;}"
-                                               "QMenu{background-color: #FFFFFF;color: #000000;}"
-                                               "QMenu::item:disabled{color: #808080;}")
-                                    .arg(theme));
+    m_pTextBrowser->setStyleSheet(theme.isEmpty()
+                                      ? QString()
+                                      : PageTheme::GetPageScrollBarStyle(PageTheme::CurrentPageId())
+                                            + QStringLiteral("QTextBrowser{%1padding-left: 5px;padding-top: 5px;"
+                                                             "padding-bottom: 5px;padding-right: 0px;}"
+                                                             "QMenu{background-color: #FFFFFF;color: #000000;}"
+                                                             "QMenu::item:disabled{color: #808080;}")
+                                                  .arg(theme));
 }
 
 void ForensicImagingWdgt::ApplyPalette()
@@ -321,20 +326,27 @@ void ForensicImagingWdgt::InitPage()
     }
 }
 
+// The imaging animation's first picture, standing still.
 void ForensicImagingWdgt::ShowStillImage()
 {
     m_pAnimation->stop();
-    const QString still = Themed("Res", QStringLiteral("img_ScanDone.png"));
-    m_pAnimationLabel->setPixmap(still.isEmpty() ? QPixmap() : QPixmap(still));
+    m_pAnimationLabel->setMovie(nullptr);
+    QMovie still(Themed("Res", QStringLiteral("img_Scan.gif")));
+    m_pAnimationLabel->setPixmap(still.isValid() && still.jumpToFrame(0) ? still.currentPixmap() : QPixmap());
 }
 
-void ForensicImagingWdgt::StartCaseCreation()
+void ForensicImagingWdgt::ShowRunningFace()
 {
     m_pTitleTextLabel->setText(tr("Creating Case"));
     m_pBackButton->setEnabled(false);
     ShowStillImage();
     m_pAnimationLabel->show();
     ShowSummary();
+}
+
+void ForensicImagingWdgt::StartCaseCreation()
+{
+    ShowRunningFace();
     const forensic::CaseRecord* record = gApp.pCaseRecord;
     if (!record || !gApp.pSelectedDrive) {
         // Nothing to run: the page ends at once with the reason.
@@ -382,9 +394,9 @@ void ForensicImagingWdgt::ShowSummary()
     if (r->bFragmented == 0)
         ValueLabel("FragmentSize")->setText(tr("Single File"));
     else if (r->bFragmented == 1)
-        ValueLabel("FragmentSize")->setText(tr("Fragmented File") + QStringLiteral(", ")
-                                            + QString::number(r->nFragmentSize / 1048576) + QLatin1Char(' ')
-                                            + tr("MB"));
+        ValueLabel("FragmentSize")
+            ->setText(tr("Fragmented File") + QStringLiteral(", ") + QString::number(r->nFragmentSize / 1048576)
+                      + QLatin1Char(' ') + tr("MB"));
     if (const forensic::HashAlgorithmRow* row = forensic::HashRowOfId(r->nHashAlgorithm))
         ValueLabel("Hash")->setText(QString::fromLatin1(row->key));
     SetElided(ValueLabel("CaseNumber"), r->caseNumber);
@@ -402,14 +414,14 @@ void ForensicImagingWdgt::OnCreateCaseDisplayLable(const QString& name, long lon
 {
     const DriveNode* node = gApp.pSelectedDrive;
     const QString prefix = node ? KindPrefix(node->kind) : QString();
-    ValueLabel("SourceDrive")
-        ->setText(prefix + name + QStringLiteral(", ") + SizeTextOf(node) + QStringLiteral(", ") + tr("Start Sector: ")
-                  + QString::number(first) + QStringLiteral(", ") + tr("End Sector: ") + QString::number(end));
+    SetElided(ValueLabel("SourceDrive"), prefix + name + QStringLiteral(", ") + SizeTextOf(node) + QStringLiteral(", ")
+                                             + tr("Start Sector: ") + QString::number(first) + QStringLiteral(", ")
+                                             + tr("End Sector: ") + QString::number(end));
 }
 
 void ForensicImagingWdgt::OnCreateCaseSectorRead(const QString& text)
 {
-    ValueLabel("Offset")->setText(text);
+    SetElided(ValueLabel("Offset"), text);
 }
 
 void ForensicImagingWdgt::OnCreateCaseProgressReset() {}
@@ -471,8 +483,8 @@ void ForensicImagingWdgt::OnFinishImageCreate(bool bStopFlag)
                       tr("Case creation was stopped. The image holds the %1 sectors read before the stop.")
                           .arg(engine.SectorsWritten()));
     else if (engine.LastEnd() == ForensicCreateCase::End::Failed)
-        ShowEndNotice(tr("Case Creation Failed"), engine.Failure().isEmpty() ? tr("The case could not be created.")
-                                                                             : engine.Failure());
+        ShowEndNotice(tr("Case Creation Failed"),
+                      engine.Failure().isEmpty() ? tr("The case could not be created.") : engine.Failure());
     else
         ShowEndNotice(QCoreApplication::translate("ImageCreatedMessageDlg", "Case Created"),
                       QCoreApplication::translate("ImageCreatedMessageDlg", "Case created successfully."));

@@ -27,6 +27,9 @@ public:
     void InitPage();
     // Starts the case of GlobalApp::pCaseRecord on GlobalApp::pSelectedDrive.
     void StartCaseCreation();
+    // The page as a case begins (title, case details, the still picture),
+    // without starting one.
+    void ShowRunningFace();
     // The window's close question: false while the case runs or when the
     // user keeps the program open.
     bool ConfirmExit();

@@ -212,8 +212,11 @@ void MainWindow::InstallAsProgramMainWindow()
     seam.create = []() -> QWidget* { return new MainWindow; };
     seam.moveToScreenCenter = &MainWindow::MoveToScreenCenter;
     seam.setupFloatingPanels = [](QWidget* w) {
-        if (auto* window = qobject_cast<MainWindow*>(w))
+        if (auto* window = qobject_cast<MainWindow*>(w)) {
             window->SetupFloatingPanels();
+            // Under product code 16 the new-case popup opens once after start-up.
+            OpenForensicCasePopupOnce(window);
+        }
     };
     // The title bar's lab button and the consultation offered at the end.
     ShellMenuSeam menus = MenuSeam();
@@ -1338,8 +1341,6 @@ void MainWindow::SetupFloatingPanels()
     m_actionBar->raise();
     m_panel->raise();
     activateWindow();
-    // Under product code 16 the new-case popup opens once after start-up.
-    OpenForensicCasePopupOnce(this);
 }
 
 void MainWindow::PlaceNavigationPanel()
