@@ -478,7 +478,17 @@ private slots:
         QCOMPARE(notices[0].title, QStringLiteral("Case Creation Failed"));
         QVERIFY2(!notices[0].text.contains(QStringLiteral("success")), qPrintable(notices[0].text));
         QVERIFY(!notices[0].text.isEmpty());
+
+        // Without a record there is nothing to run: the reason, the way back.
         casewizard::ReleaseCaseRecord();
+        notices.clear();
+        finished.clear();
+        page.InitPage();
+        page.StartCaseCreation();
+        QVERIFY(!page.CaseThread().isRunning());
+        QVERIFY(notices.isEmpty());
+        QVERIFY(page.BackButton()->isEnabled());
+        QCOMPARE(page.SummaryBrowser()->toPlainText(), QStringLiteral("No evidence or case details were chosen."));
         UnmapDisks();
     }
 

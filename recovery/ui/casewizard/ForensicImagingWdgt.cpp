@@ -349,8 +349,14 @@ void ForensicImagingWdgt::StartCaseCreation()
     ShowRunningFace();
     const forensic::CaseRecord* record = gApp.pCaseRecord;
     if (!record || !gApp.pSelectedDrive) {
-        // Nothing to run: the page ends at once with the reason.
-        OnFinishImageCreate(false);
+        // Nothing to run (the wizard's checks were not passed): the reason
+        // in the summary and the way back open; no case, no notice.
+        m_pTitleTextLabel->setText(tr("Case Summary"));
+        m_pFrame->hide();
+        m_pTextBrowserFrame->show();
+        m_pTextBrowser->setPlainText(tr("No evidence or case details were chosen."));
+        m_pAnimationLabel->hide();
+        m_pBackButton->setEnabled(true);
         return;
     }
     emit CaseRunning(true);
@@ -473,12 +479,9 @@ void ForensicImagingWdgt::OnFinishImageCreate(bool bStopFlag)
     m_pAnimationLabel->hide();
 
     const ForensicCreateCase& engine = m_caseThread.Engine();
-    const bool ran = gApp.pCaseRecord && gApp.pSelectedDrive;
     // Only a case read to its end and written whole is a success; the
     // thread's flag alone tells a stop from everything else.
-    if (!ran)
-        ShowEndNotice(tr("Case Creation Failed"), tr("No evidence or case details were chosen."));
-    else if (bStopFlag || engine.LastEnd() == ForensicCreateCase::End::Stopped)
+    if (bStopFlag || engine.LastEnd() == ForensicCreateCase::End::Stopped)
         ShowEndNotice(tr("Case Creation Stopped"),
                       tr("Case creation was stopped. The image holds the %1 sectors read before the stop.")
                           .arg(engine.SectorsWritten()));
