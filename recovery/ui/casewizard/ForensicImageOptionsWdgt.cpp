@@ -417,7 +417,10 @@ void ForensicImageOptionsWdgt::ApplyLineEditStyle()
 
 void ForensicImageOptionsWdgt::StoreVerifySetting()
 {
-    QSettings store(QStringLiteral("Veltran"), UserStoreApplication(gApp.nProductCode));
+    const QString application = UserStoreApplication(gApp.nProductCode);
+    if (application.isEmpty())
+        return; // a product without a user store of its own
+    QSettings store(QStringLiteral("Veltran"), application);
     store.setValue(QStringLiteral("VerifyForensicImage"), false);
 }
 
