@@ -143,12 +143,14 @@ void ForensicFormWdgt::CreateWidgets()
 void ForensicFormWdgt::ApplyGeometry()
 {
     m_pFrame->setMinimumSize(Sc(731), Sc(521));
-    // The field labels keep their form size at every scale, wider only when
-    // a translation needs it.
-    for (int i = 0; i < 5; ++i) {
-        const int text = m_pLabels[i]->fontMetrics().horizontalAdvance(m_pLabels[i]->text()) + 4;
-        m_pLabels[i]->setFixedSize(std::max(150, text), i == 4 ? 81 : 24);
-    }
+    // The field labels keep their form size at every scale, all as wide as
+    // the widest needs when a font or translation needs more, so that the
+    // fields stay in one column.
+    int width = 150;
+    for (QLabel* l : m_pLabels)
+        width = std::max(width, l->fontMetrics().horizontalAdvance(l->text()) + 4);
+    for (int i = 0; i < 5; ++i)
+        m_pLabels[i]->setFixedSize(width, i == 4 ? 81 : 24);
     for (QLineEdit* e : m_pEdits)
         e->setFixedHeight(Sc(22));
     m_pNotes->setMinimumSize(Sc(431), 101);
