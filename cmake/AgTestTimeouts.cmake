@@ -70,6 +70,7 @@ set(AG_TEST_TIMEOUTS
   tst_e2e_scans          600  # ten scans through the main window, six of them with a save (~30 s on a shared machine)
   tst_forensic_report    300  # 25 s with the machine shared by several builds (three saves, PDF painting, pdftotext)
   tst_case_engine        300  # 21 s on two cores under load 17 (64 MiB images at four levels; ewfverify, ewfexport, mmls)
+  tst_case_wizard        180  # 6.8 s under load 3 (two cases through the pages, a 64 MiB E01 verified, ewfverify, ewfinfo)
   tst_recover_questions  120  # 15 s with the machine shared by several builds (geometry at three scales)
   tst_recover_options     90  #  8 s with the machine shared by several builds
   tst_results_acceptance 300  # ~16 s CPU (20,000-file NTFS image: 10,000-row fills and searches under the sanitizers)

@@ -63,6 +63,9 @@ struct VideoHeaderPiece;
 struct VideoDataPiece;
 struct VideoMoovPiece;
 struct FoundHashRecord;
+namespace forensic {
+struct CaseRecord; // recovery/forensic
+}
 
 // Translator slots: English, then German, French, Italian, Spanish, Japanese,
 // Chinese, Korean, Dutch, Brazilian Portuguese, Hindi; per language the Qt
@@ -385,6 +388,12 @@ public:
     // user-interface thread before a save starts; the report reads them.
     QList<QPair<QString, QString>> lstCaseDetails;
     QList<QPair<QString, QString>> lstEvidenceDetails;
+
+    // ---- Forensic case: the new-case wizard ----------------------------
+    // The record the wizard's pages fill and the case creation page hands to
+    // the case thread; null while no case is prepared. User-interface thread
+    // only (recovery/ui/casewizard owns it).
+    forensic::CaseRecord* pCaseRecord = nullptr;
 
     // ---- Result page: search by name ------------------------------------
     // Folder listings of the found list that the walks since the last new search

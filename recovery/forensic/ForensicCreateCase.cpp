@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -85,6 +86,17 @@ QString DriveText(const char16_t* text, size_t capacity)
     while (n < capacity && copy[n])
         ++n;
     return QString::fromUtf16(copy.data(), int(n));
+}
+
+// The evidence's name as its tile showed it (the node's name field), else
+// the case name.
+QString EvidenceName(const DriveNode* node, const QString& fallback)
+{
+    if (!node || !node->fileNameLength)
+        return fallback;
+    const size_t units = std::min<size_t>(node->fileNameLength / 2, sizeof node->fileName / 2);
+    const QString name = DriveText(node->fileName, units);
+    return name.isEmpty() ? fallback : name;
 }
 
 QString FixedText(const char* text, size_t capacity)
@@ -564,7 +576,7 @@ void ForensicCreateCase::WriteDd()
 
     emit CreateCaseProgressReset();
     emit MaximumCreateCaseProgress(100);
-    emit CreateCaseDisplayLable(r.caseName, r.nFirstSector, r.nEndSector);
+    emit CreateCaseDisplayLable(EvidenceName(m_source, r.caseName), r.nFirstSector, r.nEndSector);
 
     platform::WritableFile file;
     uint32_t fragment = 1;
@@ -708,7 +720,7 @@ void ForensicCreateCase::WriteE01()
 
     emit CreateCaseProgressReset();
     emit MaximumCreateCaseProgress(100);
-    emit CreateCaseDisplayLable(r.caseName, r.nFirstSector, r.nEndSector);
+    emit CreateCaseDisplayLable(EvidenceName(m_source, r.caseName), r.nFirstSector, r.nEndSector);
 
     EwfState s;
     auto failWrite = [&]() {

@@ -70,6 +70,8 @@
 
 using namespace ShellTables;
 
+void OpenForensicCasePopupOnce(MainWindow* window); // CaseWizardPages.cpp
+
 namespace {
 
 constexpr int kMinimumWidth = 1050;
@@ -211,8 +213,11 @@ void MainWindow::InstallAsProgramMainWindow()
     seam.create = []() -> QWidget* { return new MainWindow; };
     seam.moveToScreenCenter = &MainWindow::MoveToScreenCenter;
     seam.setupFloatingPanels = [](QWidget* w) {
-        if (auto* window = qobject_cast<MainWindow*>(w))
+        if (auto* window = qobject_cast<MainWindow*>(w)) {
             window->SetupFloatingPanels();
+            // Under product code 16 the new-case popup opens once after start-up.
+            OpenForensicCasePopupOnce(window);
+        }
     };
     // The title bar's lab button and the consultation offered at the end.
     ShellMenuSeam menus = MenuSeam();

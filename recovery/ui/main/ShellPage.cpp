@@ -90,6 +90,10 @@ ShellPage* MakeForensicLoadImagePage(QWidget* parent); // ForensicCasePages.cpp
 ShellPage* MakeForensicDiskImagePage(QWidget* parent); // ForensicCasePages.cpp
 ShellPage* MakeFindFileByHashPage(QWidget* parent);    // ForensicCasePages.cpp
 ShellPage* MakeVerifyImageByHashPage(QWidget* parent); // ForensicCasePages.cpp
+ShellPage* MakeForensicDriveListPage(QWidget* parent);    // CaseWizardPages.cpp
+ShellPage* MakeForensicFormPage(QWidget* parent);         // CaseWizardPages.cpp
+ShellPage* MakeForensicImageOptionsPage(QWidget* parent); // CaseWizardPages.cpp
+ShellPage* MakeForensicImagingPage(QWidget* parent);      // CaseWizardPages.cpp
 
 namespace {
 
@@ -130,6 +134,10 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     factories[ShellTables::kForensicDiskImage - 1] = &MakeForensicDiskImagePage;
     factories[ShellTables::kFindFileByHash - 1] = &MakeFindFileByHashPage;
     factories[ShellTables::kVerifyImageByHash - 1] = &MakeVerifyImageByHashPage;
+    factories[ShellTables::kForensicDriveList - 1] = &MakeForensicDriveListPage;
+    factories[ShellTables::kForensicForm - 1] = &MakeForensicFormPage;
+    factories[ShellTables::kForensicImageOptions - 1] = &MakeForensicImageOptionsPage;
+    factories[ShellTables::kForensicImaging - 1] = &MakeForensicImagingPage;
     return factories;
 }
 
