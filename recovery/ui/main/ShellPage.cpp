@@ -86,6 +86,9 @@ ShellPage* MakeOnlineNasRecoveryPage(QWidget* parent); // OnlineNASRecoveryWdgt.
 ShellPage* MakeLostVolumeSearchPage(QWidget* parent); // LostVolumeSearchPage.cpp
 ShellPage* MakeVirtualMachineDrivePage(QWidget* parent); // VirtualMachineDrivePage.cpp
 ShellPage* MakeVirtualMachinePage(QWidget* parent); // VirtualMachinePage.cpp
+ShellPage* MakeForensicHashSettingsPage(QWidget* parent);  // ForensicPages.cpp
+ShellPage* MakeForensicCalculateHashPage(QWidget* parent); // ForensicPages.cpp
+ShellPage* MakeForensicHashResultPage(QWidget* parent);    // ForensicPages.cpp
 
 namespace {
 
@@ -122,6 +125,9 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     factories[ShellTables::kLostVolumeSearch - 1] = &MakeLostVolumeSearchPage;
     factories[ShellTables::kVirtualMachineDrive - 1] = &MakeVirtualMachineDrivePage;
     factories[ShellTables::kVirtualMachine - 1] = &MakeVirtualMachinePage;
+    factories[ShellTables::kForensicHashSettings - 1] = &MakeForensicHashSettingsPage;
+    factories[ShellTables::kForensicCalculateHash - 1] = &MakeForensicCalculateHashPage;
+    factories[ShellTables::kForensicHashResult - 1] = &MakeForensicHashResultPage;
     return factories;
 }
 
