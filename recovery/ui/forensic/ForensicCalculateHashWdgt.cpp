@@ -107,7 +107,6 @@ void ForensicCalculateHashWdgt::BuildPage()
     m_pFileList->setFrameShape(QFrame::NoFrame);
     m_pListHeader = new CustomHeader(m_pFileList);
     m_pFileList->setHeader(m_pListHeader);
-    m_pFileList->setAutoFillBackground(true);
     m_pFileList->setColumnCount(4);
     m_pFileList->setUniformRowHeights(true);
     m_pFileList->setRootIsDecorated(false);
@@ -125,6 +124,10 @@ void ForensicCalculateHashWdgt::BuildPage()
     const int widths[4] = {350, 140, 80, 100};
     for (int c = 0; c < 4; ++c)
         m_pListHeader->resizeSection(c, Sc(widths[c]));
+    // The date column holds a whole date in the font we ship.
+    const QFontMetrics rowFont(Roboto(10));
+    m_pListHeader->resizeSection(
+        kModified, std::max(Sc(widths[kModified]), rowFont.horizontalAdvance(QStringLiteral(" May 30, 2026 12:59 PM")) + Sc(16)));
     if (QTreeWidgetItem* header = m_pFileList->headerItem())
         for (int c = 0; c < 4; ++c) {
             header->setFont(c, Roboto(10));
@@ -293,7 +296,7 @@ void ForensicCalculateHashWdgt::ApplyImages()
 
 void ForensicCalculateHashWdgt::ApplyTreeStyle()
 {
-    imagingui::ApplyImageTreeStyle(m_pFileList);
+    forensicui::ApplyHashTreeStyle(m_pFileList, 18);
 }
 
 // ---- The list ---------------------------------------------------------------------------

@@ -144,7 +144,6 @@ void ForensicHashResultWdgt::SetupPage()
     m_pResultTree->setColumnCount(kColumnCount);
     m_pResultTree->setUniformRowHeights(true);
     m_pResultTree->setRootIsDecorated(false);
-    m_pResultTree->setAutoFillBackground(true);
     m_pResultTree->setFont(Roboto(9));
     m_pResultTree->setTextElideMode(Qt::ElideMiddle);
     m_pResultTree->setMinimumWidth(Sc(255));
@@ -318,7 +317,7 @@ void ForensicHashResultWdgt::ApplyTableStyle()
 
 void ForensicHashResultWdgt::ApplyTreeStyle()
 {
-    imagingui::ApplyImageTreeStyle(m_pResultTree);
+    forensicui::ApplyHashTreeStyle(m_pResultTree, 21);
 }
 
 void ForensicHashResultWdgt::ApplyButtonStyle()

@@ -2,6 +2,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
+#include "recovery/ui/theme/StyleSheets.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMimeDatabase>
 #include <QStandardPaths>
+#include <QTreeWidget>
 #include <QUrl>
 
 using imagingui::Sc;
@@ -206,6 +208,25 @@ QString LineEditSheet(const QString& border, const QString& text)
                           "QLineEdit QMenu::item:disabled{color: #808080;}"
                           "QToolTip{color: #000000;background-color: #FFFFFF;border-radius: 0px;}")
         .arg(border, text);
+}
+
+} // namespace forensicui
+
+namespace forensicui {
+
+void ApplyHashTreeStyle(QTreeWidget* tree, int pageId)
+{
+    size_t sheet = 0;
+    switch (gApp.nThemeCode) {
+    case 1: sheet = 99; break;
+    case 2: sheet = 101; break;
+    case 3: sheet = 109; break;
+    default: break;
+    }
+    tree->setStyleSheet(sheet && sheet < gApp.strStyleSheets.size()
+                            ? gApp.strStyleSheets[sheet] + PageTheme::GetPageScrollBarStyle(pageId)
+                            : QString());
+    tree->setAlternatingRowColors(gApp.nThemeCode == 1 || gApp.nThemeCode == 2);
 }
 
 } // namespace forensicui

@@ -11,6 +11,7 @@
 
 class QFileDialog;
 class QLabel;
+class QTreeWidget;
 
 // A flat button with a picture and a caption. Entering and leaving it
 // changes the picture (only while it is enabled).
@@ -81,6 +82,9 @@ namespace forensicui {
 // The check boxes of the forensic pages: indicator 16 x scale, the theme's
 // text colour and indicator pictures (disabled ones included).
 QString CheckBoxSheet();
+// The theme's tree sheet of the hash pages (the vibrant one in the pages'
+// own lavender), their scroll bars and alternating rows (none in vibrant).
+void ApplyHashTreeStyle(QTreeWidget* tree, int pageId);
 // A line edit: transparent, the border and text colours given, radius 4px,
 // its context menu white with black items.
 QString LineEditSheet(const QString& border, const QString& text);
