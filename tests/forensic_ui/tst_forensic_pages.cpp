@@ -121,7 +121,8 @@ private slots:
     void initTestCase()
     {
         for (const char* tool : {"md5sum", "sha256sum", "node"})
-            if (!AgTest::HaveTool(QLatin1String(tool))) QFAIL(AgTest::MissingTool(QLatin1String(tool)));
+            if (!AgTest::HaveTool(QLatin1String(tool)))
+                QFAIL(AgTest::MissingTool(QLatin1String(tool)));
         Q_INIT_RESOURCE(ambergleam_resources);
         PageTheme::InitStyleSheetTable(gApp);
         gApp.nThemeCode = 2;
@@ -138,7 +139,8 @@ private slots:
         QVERIFY(QDir().mkpath(m_tree + QStringLiteral("/.hidden/deeper")));
         QVERIFY(QDir().mkpath(m_tree + QStringLiteral("/a_b(1)/<")));
         QByteArray big(4 * 1024 * 1024 + 1, '\0');
-        for (int i = 0; i < big.size(); ++i) big[i] = char((i * 131) ^ (i >> 9));
+        for (int i = 0; i < big.size(); ++i)
+            big[i] = char((i * 131) ^ (i >> 9));
         const QList<QPair<QString, QByteArray>> files = {
             {QStringLiteral("empty.bin"), QByteArray()},
             {QStringLiteral("big.dat"), big},
@@ -188,8 +190,11 @@ private slots:
         QVERIFY(!m_calc->RemoveButton()->isEnabled());
 
         forensicui::ClearFileIconCache();
-        struct { const char* name; int cacheAfter; } icons[] = {
-            {"README", 0}, {"archive.tar.gz", 1}, {"other.tar.gz", 1}, {"Photo.JPG", 2}, {"photo.jpg", 3}, {"photo.", 4}};
+        struct {
+            const char* name;
+            int cacheAfter;
+        } icons[] = {{"README", 0},    {"archive.tar.gz", 1}, {"other.tar.gz", 1},
+                     {"Photo.JPG", 2}, {"photo.jpg", 3},      {"photo.", 4}};
         for (const auto& c : icons) {
             QVERIFY(!forensicui::GetFileIconByExtension(QLatin1String(c.name)).isNull());
             QCOMPARE(forensicui::FileIconCacheSize(), c.cacheAfter);
@@ -273,7 +278,8 @@ private slots:
         const auto sha = SumsOf(QStringLiteral("sha256sum"), m_regularFiles);
         for (const QString& f : m_regularFiles) {
             const QString log = f + QStringLiteral(".cfg");
-            if (log == taken) continue;
+            if (log == taken)
+                continue;
             const QString text = QString::fromUtf8(AgTest::ReadAll(log));
             QVERIFY2(text.contains(QStringLiteral("SHA256: ") + sha.value(f)), qPrintable(log));
         }
@@ -373,7 +379,8 @@ for (const d of dirs) { console.log(d[0]); for (const e of d.slice(1, -1)) if (t
             m_result->SetSaveDialogForTests([closedBy, &dir](HashSaveConfirmDlg& dlg) {
                 dlg.PathLineEdit->setText(dir.filePath(QStringLiteral("l.htm")));
                 dlg.SaveHashInLogCheckBox->setChecked(true);
-                if (closedBy == 1) dlg.CancelButton->setChecked(true);
+                if (closedBy == 1)
+                    dlg.CancelButton->setChecked(true);
                 return closedBy;
             });
             m_notices.clear();

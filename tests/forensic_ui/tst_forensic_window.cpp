@@ -75,8 +75,7 @@ private slots:
             QVERIFY(running.wait(600000));
         QVERIFY(result->isVisible());
         QCOMPARE(result->ResultTree()->topLevelItemCount(), 1);
-        QCOMPARE(result->ResultTree()->topLevelItem(0)->text(4).toLatin1(),
-                 AgTest::Sha256OfFile(file).toUpper());
+        QCOMPARE(result->ResultTree()->topLevelItem(0)->text(4).toLatin1(), AgTest::Sha256OfFile(file).toUpper());
         QCOMPARE(window.ActionBar()->ActionId(), 23u);
         QCOMPARE(notices.last(), QStringLiteral("Process Complete"));
 

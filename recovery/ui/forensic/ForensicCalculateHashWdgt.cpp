@@ -21,7 +21,12 @@ using imagingui::Sc;
 
 namespace {
 
-enum Column { kName = 0, kModified = 1, kSize = 2, kPath = 3 };
+enum Column {
+    kName = 0,
+    kModified = 1,
+    kSize = 2,
+    kPath = 3
+};
 
 struct WidthRow {
     uint8_t GlobalApp::*language;
@@ -29,11 +34,10 @@ struct WidthRow {
 };
 // Tested in this order; English when none is set.
 const WidthRow kWidthRows[] = {
-    {&GlobalApp::bLangDE, 160, 160, 100}, {&GlobalApp::bLangFR, 200, 200, 120},
-    {&GlobalApp::bLangIT, 150, 160, 100}, {&GlobalApp::bLangES, 180, 200, 100},
-    {&GlobalApp::bLangCN, 110, 140, 100}, {&GlobalApp::bLangJA, 120, 130, 80},
-    {&GlobalApp::bLangKO, 110, 140, 100}, {&GlobalApp::bLangDU, 180, 140, 110},
-    {&GlobalApp::bLangBR, 170, 150, 110}, {&GlobalApp::bLangHI, 110, 140, 100},
+    {&GlobalApp::bLangDE, 160, 160, 100}, {&GlobalApp::bLangFR, 200, 200, 120}, {&GlobalApp::bLangIT, 150, 160, 100},
+    {&GlobalApp::bLangES, 180, 200, 100}, {&GlobalApp::bLangCN, 110, 140, 100}, {&GlobalApp::bLangJA, 120, 130, 80},
+    {&GlobalApp::bLangKO, 110, 140, 100}, {&GlobalApp::bLangDU, 180, 140, 110}, {&GlobalApp::bLangBR, 170, 150, 110},
+    {&GlobalApp::bLangHI, 110, 140, 100},
 };
 
 QColor NameColour()
@@ -127,7 +131,8 @@ void ForensicCalculateHashWdgt::BuildPage()
     // The date column holds a whole date in the font we ship.
     const QFontMetrics rowFont(Roboto(10));
     m_pListHeader->resizeSection(
-        kModified, std::max(Sc(widths[kModified]), rowFont.horizontalAdvance(QStringLiteral(" May 30, 2026 12:59 PM")) + Sc(16)));
+        kModified,
+        std::max(Sc(widths[kModified]), rowFont.horizontalAdvance(QStringLiteral(" May 30, 2026 12:59 PM")) + Sc(16)));
     if (QTreeWidgetItem* header = m_pFileList->headerItem())
         for (int c = 0; c < 4; ++c) {
             header->setFont(c, Roboto(10));
@@ -222,8 +227,8 @@ void ForensicCalculateHashWdgt::Retranslate()
     if (m_pDescription)
         m_pDescription->setText(tr("Select files to generate hash. Click 'Continue' to proceed."));
     const QString pad = QStringLiteral("       ");
-    m_pFileList->setHeaderLabels({pad + tr("File Name"), pad + tr("Date Modified"), QStringLiteral("  ") + tr("Size"),
-                                  pad + tr("Path")});
+    m_pFileList->setHeaderLabels(
+        {pad + tr("File Name"), pad + tr("Date Modified"), QStringLiteral("  ") + tr("Size"), pad + tr("Path")});
     if (m_pSelectFiles) {
         m_pSelectFiles->TextLabel()->setText(tr("Select Files"));
         m_pSelectFiles->setToolTip(tr("Add files to the list"));
@@ -287,8 +292,8 @@ void ForensicCalculateHashWdgt::ApplyBrowseButtonPalette()
 void ForensicCalculateHashWdgt::ApplyImages()
 {
     const QString folder = imagingui::ThemeFolder();
-    m_pSeparator->setPixmap(folder.isEmpty() ? QPixmap()
-                                             : QPixmap(QStringLiteral(":/images/Forensic/%1/img_ButtonSep.png").arg(folder)));
+    m_pSeparator->setPixmap(
+        folder.isEmpty() ? QPixmap() : QPixmap(QStringLiteral(":/images/Forensic/%1/img_ButtonSep.png").arg(folder)));
     for (CustomBrowseButton* b : {m_pSelectFiles, m_pSelectFolder, m_pRemove})
         b->ShowImage(false);
     ApplyBrowseButtonPalette();
@@ -326,8 +331,8 @@ void ForensicCalculateHashWdgt::AddPath(const QString& path)
     item->setToolTip(kName, name);
     item->setText(kPath, path);
     item->setToolTip(kPath, path);
-    item->setText(kModified,
-                  QStringLiteral(" ") + QLocale::c().toString(info.lastModified(), QStringLiteral("MMM dd, yyyy hh:mm AP")));
+    item->setText(kModified, QStringLiteral(" ")
+                                 + QLocale::c().toString(info.lastModified(), QStringLiteral("MMM dd, yyyy hh:mm AP")));
     item->setText(kSize, folder ? QStringLiteral(" --") : QStringLiteral(" ") + SizeOfDrive(info.size()));
     item->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
     const QIcon icon = folder ? QIcon(QStringLiteral(":/images/Resources/img_Folder.png"))

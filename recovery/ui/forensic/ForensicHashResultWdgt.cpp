@@ -32,7 +32,15 @@ using imagingui::Sc;
 
 namespace {
 
-enum Column { kName = 0, kFileId = 1, kPath = 2, kHash1 = 3, kHash2 = 4, kAlgo1 = 5, kAlgo2 = 6 };
+enum Column {
+    kName = 0,
+    kFileId = 1,
+    kPath = 2,
+    kHash1 = 3,
+    kHash2 = 4,
+    kAlgo1 = 5,
+    kAlgo2 = 6
+};
 constexpr int kColumnCount = 7;
 
 QColor RowColour(int column)
@@ -214,7 +222,8 @@ void ForensicHashResultWdgt::ConnectSignals()
     connect(m_pResultTree, &QTreeWidget::itemClicked, this, &ForensicHashResultWdgt::OnItemClicked);
     connect(m_pBackButton, &MyButton::MousePressed, this, [] { RaiseOpenPopups(); });
     connect(m_pResultTree, &MyTreeWidget::MousePressed, this, [] { RaiseOpenPopups(); });
-    connect(&m_hashThread, &ThreadForensicHash::OnMaxProgressForHash, this, &ForensicHashResultWdgt::MaxProgressForHash);
+    connect(&m_hashThread, &ThreadForensicHash::OnMaxProgressForHash, this,
+            &ForensicHashResultWdgt::MaxProgressForHash);
     connect(&m_hashThread, &ThreadForensicHash::OnHashProgressValue, this, &ForensicHashResultWdgt::HashProgressValue);
     connect(&m_hashThread, &ThreadForensicHash::OnHashProgressInfo, this, &ForensicHashResultWdgt::HashProgressInfo);
     connect(&m_hashThread, &ThreadForensicHash::OnHashSuccessResult, this, &ForensicHashResultWdgt::HashSuccessResult);
@@ -291,22 +300,25 @@ void ForensicHashResultWdgt::ApplyTableStyle()
     QString rules, frame;
     switch (gApp.nThemeCode) {
     case 3:
-        rules = QStringLiteral("QTableWidget{border: 0px;gridline-color:#8D93CE;background-color: transparent;color:#E8E4FF}"
-                               "QTableWidget::item{border: 1px solid #8D93CE;background-color: transparent;spacing: %1px;color:#E8E4FF}"
-                               "QTableWidget::item:pressed,QTableWidget::item:selected{background-color:#DFCACD;color:#555555}");
+        rules = QStringLiteral(
+            "QTableWidget{border: 0px;gridline-color:#8D93CE;background-color: transparent;color:#E8E4FF}"
+            "QTableWidget::item{border: 1px solid #8D93CE;background-color: transparent;spacing: %1px;color:#E8E4FF}"
+            "QTableWidget::item:pressed,QTableWidget::item:selected{background-color:#DFCACD;color:#555555}");
         frame = QStringLiteral("QFrame{border: 1px solid #E7E7E7;border-radius: 0px;}");
         break;
     case 2:
-        rules = QStringLiteral("QTableWidget{border: 0px;gridline-color:#3D3D3D;background-color: #323131;}"
-                               "QTableWidget::item{border: 1px solid #3D3D3D;background-color: #323131;spacing: %1px;color:#DBDBDB;}"
-                               "QTableWidget::item:pressed,QTableWidget::item:selected{background-color:#285BB7;color:#DBDBDB}");
+        rules = QStringLiteral(
+            "QTableWidget{border: 0px;gridline-color:#3D3D3D;background-color: #323131;}"
+            "QTableWidget::item{border: 1px solid #3D3D3D;background-color: #323131;spacing: %1px;color:#DBDBDB;}"
+            "QTableWidget::item:pressed,QTableWidget::item:selected{background-color:#285BB7;color:#DBDBDB}");
         frame = QStringLiteral("QFrame{border-left: 1px solid #3D3D3D;border-top: 1px solid #3D3D3D;border-right: 0px;"
                                "border-bottom: 0px;border-radius: 0px;}");
         break;
     case 1:
-        rules = QStringLiteral("QTableWidget{border: 0px;gridline-color:#D1D7E1;background-color: #FFFFFF;}"
-                               "QTableWidget::item{border: 1px solid #D1D7E1;background-color: #FFFFFF;spacing: %1px;color:#000000}"
-                               "QTableWidget::item:pressed,QTableWidget::item:selected{background-color:#CDE8FF;color:#000000}");
+        rules = QStringLiteral(
+            "QTableWidget{border: 0px;gridline-color:#D1D7E1;background-color: #FFFFFF;}"
+            "QTableWidget::item{border: 1px solid #D1D7E1;background-color: #FFFFFF;spacing: %1px;color:#000000}"
+            "QTableWidget::item:pressed,QTableWidget::item:selected{background-color:#CDE8FF;color:#000000}");
         frame = QStringLiteral("QFrame{border: 1px solid #D1D7E1;border-radius: 0px;}");
         break;
     default: break;
@@ -323,9 +335,11 @@ void ForensicHashResultWdgt::ApplyTreeStyle()
 void ForensicHashResultWdgt::ApplyButtonStyle()
 {
     const QString sheet = DialogTheme::SecondaryButtonSheet();
-    m_pBackButton->setStyleSheet(sheet.isEmpty() ? QString()
-                                                 : sheet + QStringLiteral("QPushButton{border-radius: 4px;}"
-                                                                          "QToolTip{color: #000000;background-color: #FFFFFF;}"));
+    m_pBackButton->setStyleSheet(sheet.isEmpty()
+                                     ? QString()
+                                     : sheet
+                                           + QStringLiteral("QPushButton{border-radius: 4px;}"
+                                                            "QToolTip{color: #000000;background-color: #FFFFFF;}"));
 }
 
 // ---- A run ------------------------------------------------------------------------------
@@ -654,7 +668,7 @@ void ForensicHashResultWdgt::WriteHashListHtml(const QString& path)
     texts.hashList = true;
     texts.algorithms = m_runAlgorithms;
     texts.summary = tr("Total files: ") + QString::number(count) + QStringLiteral(", ") + tr("Total files size: ")
-                  + SizeOfDrive(bytes);
+                    + SizeOfDrive(bytes);
     QString error;
     m_bHtmlWritten = forensic::WriteHtmlFileList(path, TemplatePath(2, "HashHeaderStartHTM"),
                                                  TemplatePath(3, "HashHeaderEndHTM"), folders, texts, &error);

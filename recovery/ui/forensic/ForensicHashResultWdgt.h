@@ -30,10 +30,10 @@ class QTreeWidgetItem;
 // One hashed file of the current run.
 struct HashResultRecord {
     quint32 fileId = 0;
-    QString path;          // as the worker sent it
-    QString displayPath;   // "This PC" + "/" + path
-    QStringList digests;   // by position in the run's algorithm list ("" until it arrives)
-    QString unreadable;    // why the file could not be read; empty when it was
+    QString path;        // as the worker sent it
+    QString displayPath; // "This PC" + "/" + path
+    QStringList digests; // by position in the run's algorithm list ("" until it arrives)
+    QString unreadable;  // why the file could not be read; empty when it was
 };
 
 class ForensicHashResultWdgt : public QMainWindow {

@@ -27,19 +27,33 @@ using imagingui::Sc;
 namespace {
 
 constexpr int kMaxTagLength = 30;
-constexpr const char* kTagIcons[7] = {"img_Red", "img_Blue", "img_Cyan", "img_Green",
+constexpr const char* kTagIcons[7] = {"img_Red",    "img_Blue",   "img_Cyan",      "img_Green",
                                       "img_Purple", "img_Orange", "img_LightGreen"};
 // The five-by-three order of the boxes on the page, by catalogue id.
 constexpr int kBoxOrder[15] = {1, 2, 3, 4, 5, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
 constexpr int kBoxX[5] = {20, 130, 260, 390, 520};
 constexpr int kBoxY[3] = {65, 95, 125};
 
-enum Section { kGenerate = 0, kSaveHash = 1, kTagging = 2, kReport = 3 };
+enum Section {
+    kGenerate = 0,
+    kSaveHash = 1,
+    kTagging = 2,
+    kReport = 3
+};
 constexpr int kSectionHeights[4] = {160, 190, 160, 160};
 
-bool Has(QSettings& s, const char* key) { return s.contains(QLatin1String(key)); }
-bool Bool(QSettings& s, const char* key) { return s.value(QLatin1String(key)).toBool(); }
-void Put(QSettings& s, const char* key, const QVariant& v) { s.setValue(QLatin1String(key), v); }
+bool Has(QSettings& s, const char* key)
+{
+    return s.contains(QLatin1String(key));
+}
+bool Bool(QSettings& s, const char* key)
+{
+    return s.value(QLatin1String(key)).toBool();
+}
+void Put(QSettings& s, const char* key, const QVariant& v)
+{
+    s.setValue(QLatin1String(key), v);
+}
 
 void SetDimmed(QWidget* w, bool dimmed)
 {
@@ -83,8 +97,9 @@ ForensicHashSettingsWdgt::ForensicHashSettingsWdgt(QWidget* parent) : QMainWindo
     }
     for (QCheckBox* box : m_algorithmBoxes)
         box->installEventFilter(this);
-    for (QCheckBox* box : {SavingHashCheckBox, ScanningProgressHashCheckBox, SystemFilesHashCheckBox, ExportHashCheckBox,
-                           SaveHashInLogCheckBox, PreviewInReportCheckBox, EvidenceInReportCheckBox})
+    for (QCheckBox* box :
+         {SavingHashCheckBox, ScanningProgressHashCheckBox, SystemFilesHashCheckBox, ExportHashCheckBox,
+          SaveHashInLogCheckBox, PreviewInReportCheckBox, EvidenceInReportCheckBox})
         box->installEventFilter(this);
     LoadSettings();
     ConnectSignals();
@@ -352,14 +367,14 @@ void ForensicHashSettingsWdgt::Retranslate()
     m_descriptions[1]->setText(
         tr("<html><head/><body><p>Additional time will be required to calculate the hash of files.</p></body></html>"));
     SavingHashCheckBox->setText(tr("Generate hash of files while saving"));
-    m_descriptions[2]->setText(
-        tr("<html><head/><body><p>Saving hash values along with files will require additional time.</p></body></html>"));
+    m_descriptions[2]->setText(tr(
+        "<html><head/><body><p>Saving hash values along with files will require additional time.</p></body></html>"));
     SystemFilesHashCheckBox->setText(tr("Don't calculate hash of system files"));
     m_descriptions[3]->setText(tr("<html><head/><body><p>This will save time since hash calculation of system files "
                                   "will be skipped.</p></body></html>"));
     SaveHashInLogCheckBox->setText(tr("Save the hash value of each file individually"));
-    m_descriptions[4]->setText(tr(
-        "<html><head/><body><p>The hash value of each file will be saved in the same location.</p></body></html>"));
+    m_descriptions[4]->setText(
+        tr("<html><head/><body><p>The hash value of each file will be saved in the same location.</p></body></html>"));
     ExportHashCheckBox->setText(tr("Export hash in HTML "));
     m_descriptions[5]->setText(
         tr("<html><head/><body><p>Hash values will be saved with the file list as HTML.</p></body></html>"));
@@ -400,7 +415,8 @@ void ForensicHashSettingsWdgt::ConnectSignals()
     connect(SelectPathButton, &QPushButton::clicked, this, &ForensicHashSettingsWdgt::OnSelectPathForExportHTML);
     connect(DefaultRadioButton, &QRadioButton::clicked, this, &ForensicHashSettingsWdgt::OnDefaultLocationClicked);
     connect(CustomRadioButton, &QRadioButton::clicked, this, &ForensicHashSettingsWdgt::OnCustomLocationClicked);
-    connect(PreviewInReportCheckBox, &QCheckBox::clicked, this, &ForensicHashSettingsWdgt::PreviewInReportCheckBoxClicked);
+    connect(PreviewInReportCheckBox, &QCheckBox::clicked, this,
+            &ForensicHashSettingsWdgt::PreviewInReportCheckBoxClicked);
     connect(EvidenceInReportCheckBox, &QCheckBox::clicked, this,
             &ForensicHashSettingsWdgt::EvidenceInReportCheckBoxClicked);
     connect(ExpandButtons[kReport], &QPushButton::clicked, this, &ForensicHashSettingsWdgt::OnReportExpand);
@@ -428,10 +444,12 @@ void ForensicHashSettingsWdgt::ApplyImages()
     for (int i = 0; i < 5; ++i) {
         const int n = i == 0 ? 3 : i == 1 ? 4 : 5;
         m_separators[size_t(i)]->setPixmap(
-            folder.isEmpty() ? QPixmap() : QPixmap(QStringLiteral(":/images/Res/%1/img_GeneralSep%2.png").arg(folder).arg(n)));
+            folder.isEmpty() ? QPixmap()
+                             : QPixmap(QStringLiteral(":/images/Res/%1/img_GeneralSep%2.png").arg(folder).arg(n)));
     }
     for (int t = 0; t < 7; ++t)
-        m_tagIcons[size_t(t)]->setPixmap(QPixmap(QStringLiteral(":/images/Forensic/%1.png").arg(QLatin1String(kTagIcons[t]))));
+        m_tagIcons[size_t(t)]->setPixmap(
+            QPixmap(QStringLiteral(":/images/Forensic/%1.png").arg(QLatin1String(kTagIcons[t]))));
 }
 
 void ForensicHashSettingsWdgt::ApplyCheckBoxStyle()
@@ -439,8 +457,9 @@ void ForensicHashSettingsWdgt::ApplyCheckBoxStyle()
     const QString checks = forensicui::CheckBoxSheet();
     for (QCheckBox* box : m_algorithmBoxes)
         box->setStyleSheet(checks);
-    for (QCheckBox* box : {SavingHashCheckBox, ScanningProgressHashCheckBox, SystemFilesHashCheckBox, ExportHashCheckBox,
-                           SaveHashInLogCheckBox, PreviewInReportCheckBox, EvidenceInReportCheckBox})
+    for (QCheckBox* box :
+         {SavingHashCheckBox, ScanningProgressHashCheckBox, SystemFilesHashCheckBox, ExportHashCheckBox,
+          SaveHashInLogCheckBox, PreviewInReportCheckBox, EvidenceInReportCheckBox})
         box->setStyleSheet(checks);
     const QString folder = imagingui::ThemeFolder();
     if (folder.isEmpty()) {
@@ -457,14 +476,16 @@ void ForensicHashSettingsWdgt::ApplyCheckBoxStyle()
     for (QPushButton* b : {SaveChangesButton, SelectPathButton, TagSaveButton, TagResetButton})
         b->setStyleSheet(buttons);
     const bool light = gApp.nThemeCode == 1;
-    const QString border = light ? QStringLiteral("#444444") : gApp.nThemeCode == 2 ? QStringLiteral("#6E6E6E")
-                                                                                    : QStringLiteral("#919191");
+    const QString border = light                  ? QStringLiteral("#444444")
+                           : gApp.nThemeCode == 2 ? QStringLiteral("#6E6E6E")
+                                                  : QStringLiteral("#919191");
     const QString text = light ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF");
     PathLineEdit->setStyleSheet(forensicui::LineEditSheet(border, text));
     for (QLineEdit* e : TagLineEdits)
         e->setStyleSheet(forensicui::LineEditSheet(border, text));
     const QString expand =
-        QStringLiteral("QPushButton{background-color: transparent;border: 0px;border-image: url(:/images/Raid/%1/img_ShowMore.png);}"
+        QStringLiteral("QPushButton{background-color: transparent;border: 0px;border-image: "
+                       "url(:/images/Raid/%1/img_ShowMore.png);}"
                        "QPushButton:hover{border-image: url(:/images/Raid/%1/img_ShowMoreHover.png);}"
                        "QPushButton:pressed{border-image: url(:/images/Raid/%1/img_ShowMorePressed.png);}"
                        "QPushButton:checked{border-image: url(:/images/Raid/%1/img_ShowLess.png);}"
@@ -474,11 +495,12 @@ void ForensicHashSettingsWdgt::ApplyCheckBoxStyle()
         b->setStyleSheet(expand);
     const QString n = QString::number(double(14.0f * gApp.fScaleFactor), 'g', 6);
     const QString radios =
-        QStringLiteral("QRadioButton::indicator{width: %1px;height: %1px;}"
-                       "QRadioButton{background-color: transparent;border: 0px;spacing: %2px;color: %3;border-radius: 1px;}"
-                       "QRadioButton::indicator:checked{image: url(:/images/Res/%4/img_RadioButtonOn.png);}"
-                       "QRadioButton::indicator:unchecked,QRadioButton::indicator:indeterminate{image: "
-                       "url(:/images/Res/%4/img_RadioButtonOff.png);}")
+        QStringLiteral(
+            "QRadioButton::indicator{width: %1px;height: %1px;}"
+            "QRadioButton{background-color: transparent;border: 0px;spacing: %2px;color: %3;border-radius: 1px;}"
+            "QRadioButton::indicator:checked{image: url(:/images/Res/%4/img_RadioButtonOn.png);}"
+            "QRadioButton::indicator:unchecked,QRadioButton::indicator:indeterminate{image: "
+            "url(:/images/Res/%4/img_RadioButtonOff.png);}")
             .arg(n, QString::number(Sc(10)), text, folder);
     for (QRadioButton* r : {DefaultRadioButton, CustomRadioButton})
         r->setStyleSheet(radios);

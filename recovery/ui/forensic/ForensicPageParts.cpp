@@ -164,8 +164,9 @@ void ConfigureOwnFileDialog(QFileDialog* dialog)
         dialog->setStyleSheet(gApp.strStyleSheets[sheet]);
     QList<QUrl> side;
     QString desktop;
-    for (QStandardPaths::StandardLocation where : {QStandardPaths::HomeLocation, QStandardPaths::DesktopLocation,
-                                                   QStandardPaths::DownloadLocation, QStandardPaths::DocumentsLocation}) {
+    for (QStandardPaths::StandardLocation where :
+         {QStandardPaths::HomeLocation, QStandardPaths::DesktopLocation, QStandardPaths::DownloadLocation,
+          QStandardPaths::DocumentsLocation}) {
         const QStringList found = QStandardPaths::standardLocations(where);
         if (found.isEmpty())
             continue;
@@ -187,16 +188,17 @@ QString CheckBoxSheet()
 {
     const QString n = QString::number(double(16.0f * gApp.fScaleFactor), 'g', 6);
     QString sheet = QStringLiteral("QCheckBox::indicator { width: ") + n + QStringLiteral("px; height:") + n
-                  + QStringLiteral("px;}");
+                    + QStringLiteral("px;}");
     const QString folder = imagingui::ThemeFolder();
     if (folder.isEmpty())
         return sheet;
     const QString colour = gApp.nThemeCode == 1 ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF");
-    sheet += QStringLiteral("QCheckBox{background-color: transparent; border: 0px;spacing: 10px;color:%1;}"
-                            "QCheckBox::indicator:checked {image: url(:/images/Res/%2/img_Select.png);}"
-                            "QCheckBox::indicator:checked:disabled {image: url(:/images/Res/%2/img_SelectDisabled.png);}"
-                            "QCheckBox::indicator:unchecked {image: url(:/images/Res/%2/img_Unselect.png);}"
-                            "QCheckBox::indicator:unchecked:disabled {image: url(:/images/Res/%2/img_UnselectDisabled.png);}")
+    sheet += QStringLiteral(
+                 "QCheckBox{background-color: transparent; border: 0px;spacing: 10px;color:%1;}"
+                 "QCheckBox::indicator:checked {image: url(:/images/Res/%2/img_Select.png);}"
+                 "QCheckBox::indicator:checked:disabled {image: url(:/images/Res/%2/img_SelectDisabled.png);}"
+                 "QCheckBox::indicator:unchecked {image: url(:/images/Res/%2/img_Unselect.png);}"
+                 "QCheckBox::indicator:unchecked:disabled {image: url(:/images/Res/%2/img_UnselectDisabled.png);}")
                  .arg(colour, folder);
     return sheet;
 }

@@ -18,7 +18,11 @@ class QTreeWidget;
 class CustomBrowseButton : public QPushButton {
     Q_OBJECT
 public:
-    enum Type : unsigned int { kAddFiles = 0, kAddFolder = 1, kRemove = 2 };
+    enum Type : unsigned int {
+        kAddFiles = 0,
+        kAddFolder = 1,
+        kRemove = 2
+    };
     // pageKind 10: the Create Hash page's Vibrant pictures (img_Hash...).
     CustomBrowseButton(unsigned int pageKind, unsigned int buttonType, QWidget* parent);
 

@@ -52,12 +52,13 @@ QString ButtonSheet(const QString& face, const QString& hover, const QString& te
                     const QString& disabledText)
 {
     const QString folder = DialogTheme::ImageFolder();
-    QString sheet = QStringLiteral("QPushButton{background-color: transparent;border: 0px;border-image: url(%1%2);color: %3;}"
-                                   "QPushButton:hover,QPushButton:pressed,QPushButton:checked{border-image: url(%1%4);}")
-                        .arg(folder, face, text, hover);
+    QString sheet =
+        QStringLiteral("QPushButton{background-color: transparent;border: 0px;border-image: url(%1%2);color: %3;}"
+                       "QPushButton:hover,QPushButton:pressed,QPushButton:checked{border-image: url(%1%4);}")
+            .arg(folder, face, text, hover);
     if (!disabledFace.isEmpty())
-        sheet += QStringLiteral("QPushButton:disabled{border-image: url(%1%2);color: %3;}").arg(folder, disabledFace,
-                                                                                              disabledText);
+        sheet += QStringLiteral("QPushButton:disabled{border-image: url(%1%2);color: %3;}")
+                     .arg(folder, disabledFace, disabledText);
     return sheet;
 }
 
@@ -95,6 +96,8 @@ HashSaveConfirmDlg::HashSaveConfirmDlg(int pageId, QWidget* parent)
     for (QLabel* l : {ExportHashDescLabel, SaveHashInLogDescLabel}) {
         l->setFont(QFont(QStringLiteral("Roboto"), 9));
         l->setAttribute(Qt::WA_TranslucentBackground);
+        l->setWordWrap(true);
+        l->setStyleSheet(QStringLiteral("QLabel{border: 0px;}"));
         auto* effect = new QGraphicsOpacityEffect(l);
         effect->setOpacity(0.6);
         l->setGraphicsEffect(effect);
@@ -124,18 +127,17 @@ HashSaveConfirmDlg::HashSaveConfirmDlg(int pageId, QWidget* parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     SetThemePicture(ImageLabel, QStringLiteral("img_Information.png"));
     connect(BrowseButton, &QPushButton::clicked, this, &HashSaveConfirmDlg::OnBrowse);
-    ProceedButton->setStyleSheet(gApp.nThemeCode == 1
-                                     ? ButtonSheet(QStringLiteral("img_ActiveButton.png"),
-                                                   QStringLiteral("img_ActiveButtonHover.png"), QStringLiteral("#FFFFFF"),
-                                                   QStringLiteral("img_BackPage.png"), QStringLiteral("#FFFFFF"))
-                                     : ButtonSheet(QStringLiteral("img_ActiveButton.png"),
-                                                   QStringLiteral("img_ActiveButtonHover.png"), QStringLiteral("#000000"),
-                                                   QStringLiteral("img_BackPage.png"), QStringLiteral("#FFFFFF")));
+    ProceedButton->setStyleSheet(
+        gApp.nThemeCode == 1
+            ? ButtonSheet(QStringLiteral("img_ActiveButton.png"), QStringLiteral("img_ActiveButtonHover.png"),
+                          QStringLiteral("#FFFFFF"), QStringLiteral("img_BackPage.png"), QStringLiteral("#FFFFFF"))
+            : ButtonSheet(QStringLiteral("img_ActiveButton.png"), QStringLiteral("img_ActiveButtonHover.png"),
+                          QStringLiteral("#000000"), QStringLiteral("img_BackPage.png"), QStringLiteral("#FFFFFF")));
     CancelButton->setStyleSheet(ButtonSheet(QStringLiteral("img_BackPage.png"), QStringLiteral("img_BackPageHover.png"),
                                             QStringLiteral("#FFFFFF"), QString(), QString()));
-    BrowseButton->setStyleSheet(ButtonSheet(QStringLiteral("img_Browse.png"), QStringLiteral("img_BrowseHover.png"),
-                                            gApp.nThemeCode == 1 ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000"),
-                                            QString(), QString()));
+    BrowseButton->setStyleSheet(ButtonSheet(
+        QStringLiteral("img_Browse.png"), QStringLiteral("img_BrowseHover.png"),
+        gApp.nThemeCode == 1 ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000"), QString(), QString()));
     if (DialogTheme::ImageFolder().isEmpty())
         for (QPushButton* b : {ProceedButton, CancelButton, BrowseButton})
             b->setStyleSheet(QString());
@@ -172,17 +174,23 @@ void HashSaveConfirmDlg::RetranslateUi()
 void HashSaveConfirmDlg::ApplyTextPalette()
 {
     const int grey = gApp.nThemeCode == 2 || gApp.nThemeCode == 3 ? 255 : 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{ImageLabel, m_pTitleLabel, ExportHashDescLabel,
-                                                      SaveHashInLogDescLabel})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ImageLabel, m_pTitleLabel, ExportHashDescLabel, SaveHashInLogDescLabel})
         SetTextColour(w, QColor(grey, grey, grey));
 }
 
 void HashSaveConfirmDlg::ApplyEditStyles()
 {
     switch (gApp.nThemeCode) {
-    case 1: PathLineEdit->setStyleSheet(forensicui::LineEditSheet(QStringLiteral("#444444"), QStringLiteral("#000000"))); break;
-    case 2: PathLineEdit->setStyleSheet(forensicui::LineEditSheet(QStringLiteral("#6E6E6E"), QStringLiteral("#FFFFFF"))); break;
-    case 3: PathLineEdit->setStyleSheet(forensicui::LineEditSheet(QStringLiteral("#9FA8DC"), QStringLiteral("#FFFFFF"))); break;
+    case 1:
+        PathLineEdit->setStyleSheet(forensicui::LineEditSheet(QStringLiteral("#444444"), QStringLiteral("#000000")));
+        break;
+    case 2:
+        PathLineEdit->setStyleSheet(forensicui::LineEditSheet(QStringLiteral("#6E6E6E"), QStringLiteral("#FFFFFF")));
+        break;
+    case 3:
+        PathLineEdit->setStyleSheet(forensicui::LineEditSheet(QStringLiteral("#9FA8DC"), QStringLiteral("#FFFFFF")));
+        break;
     default: break;
     }
     for (QCheckBox* box : {ExportHashCheckBox, SaveHashInLogCheckBox})
@@ -209,7 +217,7 @@ void HashSaveConfirmDlg::OnSaveHashInLogCheck(bool)
 QString HashSaveConfirmDlg::ProposedFileName()
 {
     QString name = tr("Veltran-") + QDate::currentDate().toString(Qt::TextDate) + QLatin1Char(' ')
-                 + QTime::currentTime().toString(Qt::TextDate);
+                   + QTime::currentTime().toString(Qt::TextDate);
     name.replace(QLatin1Char(':'), QLatin1Char('-'));
     return name;
 }

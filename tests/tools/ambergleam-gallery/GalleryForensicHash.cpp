@@ -25,7 +25,9 @@ namespace {
 
 std::unique_ptr<MainWindow> WindowShowing(uint32_t id)
 {
-    { ScrollBarStyleSheet sheets; }
+    {
+        ScrollBarStyleSheet sheets;
+    }
     if (gApp.nProductCode != kProductDataRecovery)
         gApp.nProductCode = kProductDataRecovery;
     MainWindow::SetFitToScreenEnabled(false);
@@ -108,8 +110,12 @@ std::unique_ptr<QWidget> HashResultPage(bool done)
     for (const QString& f : files) {
         QFile in(f);
         const QByteArray data = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-        page->AddingHashValueToItem(f, QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex().toUpper()), 2, 0, id);
-        page->AddingHashValueToItem(f, QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().toUpper()), 5, 1, id);
+        page->AddingHashValueToItem(
+            f, QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex().toUpper()), 2, 0,
+            id);
+        page->AddingHashValueToItem(
+            f, QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().toUpper()), 5, 1,
+            id);
         --id;
     }
     page->HashFileUnreadable(SampleFolder() + QStringLiteral("/locked.pst"), QStringLiteral("Permission denied"), id);
