@@ -8,6 +8,7 @@
 #include "recovery/ui/forensic/ForensicCalculateHashWdgt.h"
 #include "recovery/ui/forensic/ForensicHashResultWdgt.h"
 #include "recovery/ui/forensic/ForensicHashSettingsWdgt.h"
+#include "recovery/ui/forensic/HashSaveConfirmDlg.h"
 #include "recovery/ui/home/CustomScanWidget.h"
 #include "recovery/ui/home/NavigationHost.h"
 #include "recovery/ui/main/MainWindow.h"
@@ -78,6 +79,15 @@ private slots:
         QCOMPARE(result->ResultTree()->topLevelItem(0)->text(4).toLatin1(), AgTest::Sha256OfFile(file).toUpper());
         QCOMPARE(window.ActionBar()->ActionId(), 23u);
         QCOMPARE(notices.last(), QStringLiteral("Process Complete"));
+
+        // The bar's Save opens the options dialog of the page.
+        int dialogs = 0;
+        result->SetSaveDialogForTests([&dialogs](HashSaveConfirmDlg&) {
+            ++dialogs;
+            return 0;
+        });
+        window.ActionBar()->SetItemClicked(23);
+        QCOMPARE(dialogs, 1);
 
         // Close answered No: the window stays, the records too.
         answers = {0};
