@@ -316,6 +316,7 @@ for (const d of dirs) { console.log(d[0]); for (const e of d.slice(1, -1)) if (t
                                         << QStringLiteral("Invalid Destination");
         QTest::newRow(".html") << QStringLiteral("list.html") << true << QStringLiteral("Invalid File Name");
         QTest::newRow("no extension") << QStringLiteral("list") << true << QStringLiteral("Invalid File Name");
+        QTest::newRow("a hashed file") << QStringLiteral("f.htm") << true << QStringLiteral("Invalid Destination");
         QTest::newRow("logs only") << QStringLiteral("unused.htm") << false
                                    << QStringLiteral("Hash values saved in the logs.");
     }
@@ -325,7 +326,7 @@ for (const d of dirs) { console.log(d[0]); for (const e of d.slice(1, -1)) if (t
         QFETCH(bool, html);
         QFETCH(QString, heading);
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("f.txt"));
+        const QString file = dir.filePath(QStringLiteral("f.htm"));
         QVERIFY(AgTest::WriteAll(file, QByteArray("x")));
         MakePages();
         m_calc->AddPath(file);
@@ -344,7 +345,8 @@ for (const d of dirs) { console.log(d[0]); for (const e of d.slice(1, -1)) if (t
         QCOMPARE(m_notices.size(), 1);
         QCOMPARE(m_notices[0].heading, heading);
         QCOMPARE(QFile::exists(file + QStringLiteral(".cfg")), !html);
-        QVERIFY(!QFile::exists(path) || path.isEmpty());
+        QVERIFY(path.isEmpty() || path == file || !QFile::exists(path));
+        QCOMPARE(AgTest::ReadAll(file), QByteArray("x"));
         QVERIFY(!m_result->HtmlWritten());
     }
 

@@ -191,6 +191,10 @@
         <translation>Ungültiges Ziel</translation>
     </message>
     <message>
+        <source>The file list cannot replace a file whose hash values it lists.</source>
+        <translation>Die Dateiliste kann keine Datei ersetzen, deren Hashwerte sie enthält.</translation>
+    </message>
+    <message>
         <source>Invalid File Name</source>
         <translation>Ungültiger Dateiname</translation>
     </message>

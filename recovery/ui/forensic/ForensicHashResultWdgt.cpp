@@ -648,6 +648,15 @@ void ForensicHashResultWdgt::SaveHashListAs()
             Notify(tr("Invalid File Name"), tr("Invalid File Name"), tr("The file name has no extension."));
             return;
         }
+        // The list never replaces a file of the run: they are the evidence.
+        const QString target = info.canonicalFilePath();
+        if (!target.isEmpty())
+            for (const auto& r : m_records)
+                if (QFileInfo(r->path).canonicalFilePath() == target) {
+                    Notify(tr("Invalid Destination"), tr("Invalid Destination"),
+                           tr("The file list cannot replace a file whose hash values it lists."));
+                    return;
+                }
         m_strHtmlPath = path;
         WriteHashListHtml(path);
         if (!m_bHtmlWritten)
