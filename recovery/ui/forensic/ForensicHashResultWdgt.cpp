@@ -346,7 +346,9 @@ void ForensicHashResultWdgt::ApplyButtonStyle()
 
 bool ForensicHashResultWdgt::Busy() const
 {
-    return m_bRunning || gApp.bScanThreadRunning.load() || m_hashThread.isRunning() || m_saveThread.isRunning();
+    // The threads report their end just before they finish: the page's own
+    // flags say whether a run or a save is under way.
+    return m_bRunning || m_bSaving || gApp.bScanThreadRunning.load();
 }
 
 void ForensicHashResultWdgt::StartHashing()
@@ -367,6 +369,8 @@ void ForensicHashResultWdgt::StartHashing()
     m_pDetailsTitleLabel->hide();
     m_pBackButton->setEnabled(false);
     SetHashColumnHeaders();
+    if (m_hashThread.isRunning())
+        m_hashThread.wait(); // the last run's end was reported; it is leaving
     m_hashThread.Start(m_lstChosenPaths);
 }
 
@@ -586,10 +590,8 @@ bool ForensicHashResultWdgt::ConfirmExit()
 
 void ForensicHashResultWdgt::FreeHashResults()
 {
-    // Never under a thread that reads them (both take copies, but the rule
-    // keeps the records' lifetime simple).
-    if (m_hashThread.isRunning() || m_saveThread.isRunning())
-        return;
+    // The threads work on copies; Back and close come here only when
+    // neither a run nor a save is under way.
     m_recordsById.clear();
     m_records.clear();
     m_records.shrink_to_fit();
@@ -664,6 +666,9 @@ void ForensicHashResultWdgt::SaveHashListAs()
     }
     if (logs) {
         m_pBackButton->setEnabled(false);
+        m_bSaving = true;
+        if (m_saveThread.isRunning())
+            m_saveThread.wait();
         m_saveThread.Start(HashedFiles(), m_runAlgorithms);
     }
 }
@@ -691,6 +696,7 @@ void ForensicHashResultWdgt::WriteHashListHtml(const QString& path)
 
 void ForensicHashResultWdgt::HashSaveComplete(bool aborted)
 {
+    m_bSaving = false;
     m_pBackButton->setEnabled(true);
     if (aborted) {
         Notify(tr("Save hash"), tr("Save hash"), tr("Hash saving process aborted."));

@@ -132,6 +132,7 @@ private:
     bool m_bHtmlWritten = false;
     bool m_bSaveLogs = false;
     bool m_bRunning = false;
+    bool m_bSaving = false;
     QString m_strHtmlPath;
     MyTreeWidget* m_pResultTree = nullptr;
     MyButton* m_pBackButton = nullptr;
