@@ -7,6 +7,7 @@
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
 #include "recovery/ui/dialogs/SaveMessageWdgt.h"
+#include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/forensic/HashSaveConfirmDlg.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/theme/StyleSheets.h"
@@ -115,7 +116,13 @@ void ForensicHashResultWdgt::SetupPage()
     m_pHintLabel = label("HintLabel", 10);
     m_pHintLabel->setWordWrap(true);
     m_pHintLabel->setFixedHeight(Sc(30));
-    m_pProgressInfoLabel = label("ProgressInfoLabel", 10);
+    // The path being hashed, cut at the right to the label's width when it
+    // is drawn (the width is known only once the page is laid out).
+    m_pProgressInfoLabel = new ElidedLabel(this);
+    m_pProgressInfoLabel->setObjectName(QStringLiteral("ProgressInfoLabel"));
+    m_pProgressInfoLabel->setFont(Roboto(10));
+    m_pProgressInfoLabel->setAttribute(Qt::WA_TranslucentBackground);
+    m_pProgressInfoLabel->setFixedHeight(Sc(20));
     m_pProgressInfoLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pProgressInfoLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pProgressInfoLabel->setStyleSheet(
@@ -290,7 +297,7 @@ void ForensicHashResultWdgt::ApplyPalette()
 {
     const bool light = gApp.nThemeCode == 1;
     imagingui::SetTextGrey(m_pPageTitleLabel, light ? 19 : 255);
-    for (QLabel* l : {m_pHintLabel, m_pProgressInfoLabel, m_pDetailsTitleLabel})
+    for (QLabel* l : std::initializer_list<QLabel*>{m_pHintLabel, m_pProgressInfoLabel, m_pDetailsTitleLabel})
         imagingui::SetTextGrey(l, light ? 0 : 223);
 }
 
@@ -399,14 +406,8 @@ void ForensicHashResultWdgt::HashProgressValue(quint32 dwValue)
 void ForensicHashResultWdgt::HashProgressInfo(const QString& strFilePath)
 {
     const QString text = tr("Processing file") + QLatin1Char(' ') + strFilePath;
-    const QFontMetrics metrics(m_pProgressInfoLabel->font());
-    const int width = m_pProgressInfoLabel->width();
-    if (metrics.horizontalAdvance(text) > width) {
-        m_pProgressInfoLabel->setToolTip(text);
-        m_pProgressInfoLabel->setText(metrics.elidedText(text, Qt::ElideRight, width));
-    } else {
-        m_pProgressInfoLabel->setText(text);
-    }
+    m_pProgressInfoLabel->SetFullText(text);
+    m_pProgressInfoLabel->setToolTip(text);
 }
 
 QTreeWidgetItem* ForensicHashResultWdgt::RowFor(const QString& path, quint32 fileId)

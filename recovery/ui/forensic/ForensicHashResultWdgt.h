@@ -19,6 +19,7 @@
 #include <vector>
 
 class CustomHeader;
+class ElidedLabel;
 class HashSaveConfirmDlg;
 class MyButton;
 class MyTreeWidget;
@@ -76,7 +77,7 @@ public:
     MyTreeWidget* ResultTree() const { return m_pResultTree; }
     QTableWidget* DetailsTable() const { return m_pDetailsTable; }
     MyButton* BackButton() const { return m_pBackButton; }
-    QLabel* ProgressInfoLabel() const { return m_pProgressInfoLabel; }
+    ElidedLabel* ProgressInfoLabel() const { return m_pProgressInfoLabel; }
     ThreadForensicHash& HashThread() { return m_hashThread; }
     ThreadHashResultSave& SaveThread() { return m_saveThread; }
     bool HtmlWritten() const { return m_bHtmlWritten; }
@@ -128,7 +129,7 @@ private:
     QStringList m_lstChosenPaths;
     QList<int> m_runAlgorithms;
     QLabel* m_pHintLabel = nullptr;
-    QLabel* m_pProgressInfoLabel = nullptr;
+    ElidedLabel* m_pProgressInfoLabel = nullptr;
     bool m_bHtmlWritten = false;
     bool m_bSaveLogs = false;
     bool m_bRunning = false;
