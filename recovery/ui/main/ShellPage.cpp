@@ -94,6 +94,9 @@ ShellPage* MakeForensicDriveListPage(QWidget* parent);    // CaseWizardPages.cpp
 ShellPage* MakeForensicFormPage(QWidget* parent);         // CaseWizardPages.cpp
 ShellPage* MakeForensicImageOptionsPage(QWidget* parent); // CaseWizardPages.cpp
 ShellPage* MakeForensicImagingPage(QWidget* parent);      // CaseWizardPages.cpp
+ShellPage* MakeForensicHashSettingsPage(QWidget* parent);  // ForensicPages.cpp
+ShellPage* MakeForensicCalculateHashPage(QWidget* parent); // ForensicPages.cpp
+ShellPage* MakeForensicHashResultPage(QWidget* parent);    // ForensicPages.cpp
 
 namespace {
 
@@ -138,6 +141,9 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     factories[ShellTables::kForensicForm - 1] = &MakeForensicFormPage;
     factories[ShellTables::kForensicImageOptions - 1] = &MakeForensicImageOptionsPage;
     factories[ShellTables::kForensicImaging - 1] = &MakeForensicImagingPage;
+    factories[ShellTables::kForensicHashSettings - 1] = &MakeForensicHashSettingsPage;
+    factories[ShellTables::kForensicCalculateHash - 1] = &MakeForensicCalculateHashPage;
+    factories[ShellTables::kForensicHashResult - 1] = &MakeForensicHashResultPage;
     return factories;
 }
 
