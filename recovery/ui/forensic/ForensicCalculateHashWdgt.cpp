@@ -229,6 +229,7 @@ void ForensicCalculateHashWdgt::Retranslate()
     const QString pad = QStringLiteral("       ");
     m_pFileList->setHeaderLabels(
         {pad + tr("File Name"), pad + tr("Date Modified"), QStringLiteral("  ") + tr("Size"), pad + tr("Path")});
+    m_pFileList->setAccessibleName(tr("Files to hash"));
     if (m_pSelectFiles) {
         m_pSelectFiles->TextLabel()->setText(tr("Select Files"));
         m_pSelectFiles->setToolTip(tr("Add files to the list"));

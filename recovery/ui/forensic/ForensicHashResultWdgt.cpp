@@ -264,6 +264,8 @@ void ForensicHashResultWdgt::Retranslate()
     m_pHintLabel->setText(
         tr("Select a file to view hashing details. To save the hash along with the files, click 'Save' button."));
     m_pDetailsTitleLabel->setText(tr("Hash Details"));
+    m_pResultTree->setAccessibleName(tr("Hashed files"));
+    m_pDetailsTable->setAccessibleName(tr("Hash Details"));
     SetBackButtonText();
     SetHashColumnHeaders();
 }
@@ -276,12 +278,18 @@ void ForensicHashResultWdgt::SetHashColumnHeaders()
                                     QStringLiteral("  ") + (list.size() > 0 ? DisplayName(list[0]) : QString()),
                                     QStringLiteral("  ") + (list.size() > 1 ? DisplayName(list[1]) : QString()),
                                     QString(), QString()});
-    if (QTreeWidgetItem* header = m_pResultTree->headerItem())
+    if (QTreeWidgetItem* header = m_pResultTree->headerItem()) {
         for (int c = 0; c < kColumnCount; ++c) {
             header->setFont(c, Roboto(10));
             header->setForeground(c, QColor(255, 255, 255));
             header->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
         }
+        // What the hidden columns hold, for assistive technology.
+        header->setData(kFileId, Qt::AccessibleTextRole, tr("File number"));
+        header->setData(kPath, Qt::AccessibleTextRole, tr("Full path"));
+        header->setData(kAlgo1, Qt::AccessibleTextRole, tr("First algorithm"));
+        header->setData(kAlgo2, Qt::AccessibleTextRole, tr("Second algorithm"));
+    }
 }
 
 void ForensicHashResultWdgt::changeEvent(QEvent* event)

@@ -357,6 +357,7 @@ void ForensicHashSettingsWdgt::Retranslate()
 {
     setWindowTitle(QString());
     m_pSelectHashAlgoLabel->setText(tr("Select Hash Algorithms"));
+    PathLineEdit->setAccessibleName(tr("Hash list folder"));
     m_descriptions[0]->setText(tr("<html><head/><body><p>Hash values will be calculated using the selected algorithms. "
                                   "Choose any two algorithms and click 'Apply'.</p></body></html>"));
     m_sectionTitles[kGenerate]->setText(tr("Generate Hash Options"));
