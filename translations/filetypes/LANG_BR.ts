@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Add File Type</source>
-        <translation>Adicionar tipo de arquivo</translation>
+        <translation>Adicionar tipo</translation>
     </message>
     <message>
         <source>Add Raw File Formats</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>If file signature is different from the one that already exists in the list, you can append the extension with new signature by clicking 'Add File Type'.</source>
-        <translation>Se a assinatura do arquivo for diferente da que já existe na lista, você pode incluir a extensão com a nova assinatura clicando em 'Adicionar tipo de arquivo'.</translation>
+        <translation>Se a assinatura do arquivo for diferente da que já existe na lista, você pode incluir a extensão com a nova assinatura clicando em 'Adicionar tipo'.</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Maximum File Size</source>
-        <translation>Tamanho máximo do arquivo</translation>
+        <translation>Tamanho máximo</translation>
     </message>
     <message>
         <source>Header (in hexadecimal)</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>At offset (in decimal)</source>
-        <translation>No deslocamento (decimal)</translation>
+        <translation>Deslocamento (decimal)</translation>
     </message>
     <message>
         <source>Add</source>

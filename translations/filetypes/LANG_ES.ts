@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Maximum File Size</source>
-        <translation>Tamaño máximo del archivo</translation>
+        <translation>Tamaño máximo</translation>
     </message>
     <message>
         <source>Header (in hexadecimal)</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>At offset (in decimal)</source>
-        <translation>En el desplazamiento (decimal)</translation>
+        <translation>Desplazamiento (decimal)</translation>
     </message>
     <message>
         <source>Add</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Add File Type</source>
-        <translation>Ajouter un type de fichier</translation>
+        <translation>Ajouter un type</translation>
     </message>
     <message>
         <source>Add Raw File Formats</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>If file signature is different from the one that already exists in the list, you can append the extension with new signature by clicking 'Add File Type'.</source>
-        <translation>Si la signature du fichier diffère de celle de la liste, vous pouvez ajouter l'extension avec la nouvelle signature en cliquant sur « Ajouter un type de fichier ».</translation>
+        <translation>Si la signature du fichier diffère de celle de la liste, vous pouvez ajouter l'extension avec la nouvelle signature en cliquant sur « Ajouter un type ».</translation>
     </message>
 </context>
 <context>

@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Maximum File Size</source>
-        <translation>Dimensione massima del file</translation>
+        <translation>Dimensione massima</translation>
     </message>
     <message>
         <source>Header (in hexadecimal)</source>

@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Specify signature by entering header (maximum of 8 bytes - Ex: 01 ff 0c d1 f4 00 03 05) in hexadecimal format. Also specify its corresponding offset (between 0 and 511) in decimal format.</source>
-        <translation>ヘッダーを 16 進数で入力してシグネチャを指定してください (最大 8 バイト。例: 01 ff 0c d1 f4 00 03 05)。対応するオフセット (0 ～ 511) も 10 進数で指定してください。</translation>
+        <translation>ヘッダーを 16 進数で入力し (最大 8 バイト。例: 01 ff 0c d1 f4 00 03 05)、そのオフセット (0 ～ 511) を 10 進数で指定してください。</translation>
     </message>
     <message>
         <source>Software Name</source>
@@ -322,7 +322,7 @@
         <source>Invalid format of header.
 Enter file header in hexadecimal (max 8 bytes e.g. 01 ff 0c d1 f4 00 03 05).</source>
         <translation>ヘッダーの形式が無効です。
-ファイル ヘッダーを 16 進数で入力してください (最大 8 バイト。例: 01 ff 0c d1 f4 00 03 05)。</translation>
+16 進数 (最大 8 バイト) で入力してください。例: 01 ff 0c d1 f4 00 03 05</translation>
     </message>
     <message>
         <source>Please enter an offset between 0 and 511</source>

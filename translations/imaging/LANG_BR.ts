@@ -227,7 +227,7 @@
     <name>ImageDeepScanFrame</name>
     <message>
         <source>Deep Scan</source>
-        <translation>Verificação profunda</translation>
+        <translation>Análise profunda</translation>
     </message>
     <message>
         <source>Enable in case of a severe corruption for a thorough scan</source>

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>or call</source>
-        <translation>oder rufen Sie an</translation>
+        <translation>Tel.:</translation>
     </message>
     <message>
         <source>Outside of the US click here for phone numbers and web links</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Call Us: </source>
-        <translation>Rufen Sie uns an: </translation>
+        <translation>Telefon: </translation>
     </message>
     <message>
         <source>Whats App: </source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Call Us: </source>
-        <translation>Rufen Sie uns an: </translation>
+        <translation>Telefon: </translation>
     </message>
 </context>
 <context>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Call Us: </source>
-        <translation>Rufen Sie uns an: </translation>
+        <translation>Telefon: </translation>
     </message>
     <message>
         <source>Go to Lab Services</source>
@@ -171,11 +171,11 @@
     <name>LabServiceDlgForRAID</name>
     <message>
         <source>Veltran offers expert RAID data recovery services from its own data recovery lab in India Click below to find out more.</source>
-        <translation>Veltran bietet professionelle RAID-Datenrettung im eigenen Datenrettungslabor in Indien. Klicken Sie unten, um mehr zu erfahren.</translation>
+        <translation>Veltran bietet professionelle RAID-Datenrettung im eigenen Labor in Indien. Klicken Sie unten für mehr Informationen.</translation>
     </message>
     <message>
         <source>Call Us: </source>
-        <translation>Rufen Sie uns an: </translation>
+        <translation>Telefon: </translation>
     </message>
     <message>
         <source>Cancel</source>

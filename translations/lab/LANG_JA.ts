@@ -20,15 +20,15 @@
     </message>
     <message>
         <source>Web Request Form </source>
-        <translation>Web リクエスト フォーム </translation>
+        <translation>Web フォーム </translation>
     </message>
     <message>
         <source>or call</source>
-        <translation>または電話</translation>
+        <translation>電話:</translation>
     </message>
     <message>
         <source>Outside of the US click here for phone numbers and web links</source>
-        <translation>米国外の方は、電話番号と Web リンクをこちらからご覧ください</translation>
+        <translation>米国外の電話番号と Web リンクはこちら</translation>
     </message>
     <message>
         <source>Close</source>
@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>We also offer in-lab data recovery services where we can recover up to 100% of your data in our Class 100 Clean Room.</source>
-        <translation>クラス 100 のクリーンルームでデータの最大 100% を復旧できる、ラボでのデータ復旧サービスもご用意しています。</translation>
+        <translation>クラス 100 のクリーンルームでデータの最大 100% を復旧できるラボ サービスもご用意しています。</translation>
     </message>
     <message>
         <source>For Free Consultation</source>
@@ -149,7 +149,7 @@
     <name>LabServiceDlg</name>
     <message>
         <source>Our software can recover your data in most cases. However, sometimes the software cannot function properly due to hardware failure. Or, you might prefer an expert to recover your data.</source>
-        <translation>当社のソフトウェアはほとんどの場合データを復元できます。ただし、ハードウェアの故障により正常に動作しないことがあります。また、専門家による復旧をご希望の場合もあるでしょう。</translation>
+        <translation>当社のソフトウェアはほとんどの場合データを復元できますが、ハードウェアの故障で正常に動作しないことがあります。専門家による復旧を選ぶこともできます。</translation>
     </message>
     <message>
         <source>In these cases, we recommend Veltran Lab Services.</source>
@@ -172,14 +172,14 @@
     <name>LabServiceDlgQuenley</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In many cases, our software can help you recover your photos, videos and other types of files. However, when the storage media is damaged, our laboratory services can help. &lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Quenley Data Recovery offers in-lab services in our state-of-the-art clean rooms. &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;多くの場合、当社のソフトウェアで写真、ビデオなどのファイルを復元できます。ただし、ストレージ メディアが損傷している場合は、ラボ サービスがお役に立ちます。 &lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Quenley Data Recovery は最新鋭のクリーンルームでラボ サービスを提供しています。 &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;当社のソフトウェアで多くの写真やビデオを復元できますが、メディアの損傷時はラボ サービスがお役に立ちます。 &lt;/p&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Quenley Data Recovery は最新鋭のクリーンルームでラボ サービスを提供します。 &lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>LabServiceDlgForRAID</name>
     <message>
         <source>Veltran offers expert RAID data recovery services from its own data recovery lab in India Click below to find out more.</source>
-        <translation>Veltran はインドの自社ラボで RAID データ復旧の専門サービスを提供しています。詳しくは下をクリックしてください。</translation>
+        <translation>Veltran はインドの自社ラボで RAID 復旧サービスを提供しています。詳細は下をクリックしてください。</translation>
     </message>
     <message>
         <source>Call Us: </source>

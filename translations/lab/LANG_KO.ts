@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>or call</source>
-        <translation>또는 전화</translation>
+        <translation>전화:</translation>
     </message>
     <message>
         <source>Outside of the US click here for phone numbers and web links</source>
@@ -179,7 +179,7 @@
     <name>LabServiceDlgForRAID</name>
     <message>
         <source>Veltran offers expert RAID data recovery services from its own data recovery lab in India Click below to find out more.</source>
-        <translation>Veltran은 인도에 있는 자체 데이터 복구 랩에서 전문 RAID 데이터 복구 서비스를 제공합니다. 자세한 내용은 아래를 클릭하십시오.</translation>
+        <translation>Veltran은 인도 자체 랩에서 전문 RAID 복구 서비스를 제공합니다. 자세한 내용은 아래를 클릭하십시오.</translation>
     </message>
     <message>
         <source>Call Us: </source>

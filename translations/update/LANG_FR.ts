@@ -43,7 +43,7 @@
     </message>
     <message>
         <source> MB copied) </source>
-        <translation> Mo copiés) </translation>
+        <translation> MB copiés) </translation>
     </message>
     <message>
         <source>Update</source>
