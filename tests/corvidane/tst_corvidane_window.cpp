@@ -1,8 +1,10 @@
 // The video repair program's window driven offscreen with the real engine:
 // a run over damaged videos, the advanced repair with a sample, the preview
 // through an outside player, saving into a folder and beside the sources,
-// Stop, Back and the exit, the language switch, More Tools and the tool row.
+// Stop, Back and the exit, the language switch, More Tools and the tool row,
+// and the shipped catalogues of the ten languages besides English.
 #include "platform/Settings.h"
+#include "repair_common/widgets/RepairGlobals.h"
 #include "repair_common/widgets/RepairWidgets.h"
 #include "tests/support/TestSupport.h"
 #include "video_repair/app/CorvidaneState.h"
@@ -140,6 +142,8 @@ private slots:
     void languageSwitchRewordsAndWritesThreeKeys();
     void moreToolsStartsTheSiblingAndQuits();
     void toolRowFollowsItsSteps();
+    void textsInEveryLanguage_data();
+    void textsInEveryLanguage();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -641,6 +645,60 @@ void TestCorvidaneWindow::toolRowFollowsItsSteps()
     QVERIFY(h.w.LangBtn_1->isEnabled());
     // Folding hides them in the reverse order.
     QCOMPARE(visibleAt(false), QList<int>({20, 18, 16, 14, 12, 10, 8, 6}));
+}
+
+// Each shipped catalogue, loaded the way the language menu loads it, words
+// the hidden save-location row, the window's buttons and lists and the two
+// dialogs' fields, and carries the error texts the window can show.
+void TestCorvidaneWindow::textsInEveryLanguage_data()
+{
+    QTest::addColumn<int>("code");
+    for (int code = 1; code <= 10; ++code)
+        QTest::newRow(qPrintable(repair::LanguageCodeOfType(code))) << code;
+}
+
+void TestCorvidaneWindow::textsInEveryLanguage()
+{
+    QFETCH(int, code);
+    const QString lang = repair::LanguageCodeOfType(code);
+    QTranslator catalogue;
+    const QString qm = AgTest::BinDir() + QStringLiteral("/VideoTranslation/%1/LANG_%1.qm").arg(lang);
+    QVERIFY2(catalogue.load(qm), qPrintable(qm));
+    const char* const context = "corvidane::VideoRepairWindow";
+    auto translated = [&](const char* ctx, const char* text) {
+        const QString t = catalogue.translate(ctx, text);
+        return t.isEmpty() || t == QLatin1String(text) ? QStringLiteral("(%1 untranslated)").arg(QLatin1String(text))
+                                                       : t;
+    };
+    Harness h;
+    h.w.LoadLanguage(code);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(h.w.ChnageLoc_Btn->text(), translated(context, "Click here"));
+    QCOMPARE(h.w.chnageLoc_Labl->text(), translated(context, "To change location"));
+    QCOMPARE(h.w.maximaBtn->toolTip(), translated(context, "Maximize"));
+    QCOMPARE(h.w.m_pRepairList->accessibleName(), translated(context, "Repair results"));
+    QCOMPARE(h.w.m_pSaveDlg->RefPath_Edit->accessibleName(),
+             translated("corvidane::SaveDlgClass", "Destination folder"));
+    QCOMPARE(h.w.m_pReferenceFileDlg->RefPath_Edit->accessibleName(),
+             translated("corvidane::ReferenceFileDlg", "Sample video"));
+    const char* const messages[] = {
+        "Repaired files will be saved at the source file location.",
+        "The program could not be started: %1",
+        "This process will stop after processing the current file.",
+        "Do you want to stop the process?",
+        "No video player was found. Install mpv or ffplay to preview repaired videos.",
+        "The video player could not be started: %1",
+        "No repaired file was selected, so nothing was saved.",
+        "These repaired files could not be saved: %1",
+        "Application Running! \nPlease halt the current process to Exit.",
+        "Please wait while the repaired files are being saved.",
+    };
+    for (const char* m : messages) {
+        const QString t = translated(context, m);
+        QVERIFY2(!t.endsWith(QLatin1String(" untranslated)")), qPrintable(lang + QStringLiteral(": ") + t));
+        QCOMPARE(t.contains(QLatin1String("%1")), QByteArray(m).contains("%1"));
+    }
+    h.w.LoadLanguage(0);
 }
 
 QTEST_MAIN(TestCorvidaneWindow)

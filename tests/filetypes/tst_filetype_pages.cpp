@@ -2,7 +2,8 @@
 // the selection tables and their size texts, ticks that rebuild the working
 // list and the lookup, size edits and removals through the tables (and the
 // tables refilled after a removal), the manual form's refusals, the sample
-// collection and a type learned through the pages end to end.
+// collection and a type learned through the pages end to end; the pages in
+// each shipped language.
 #include "tests/carving_db/FileTypeTestHelpers.h"
 #include "tests/support/TestSupport.h"
 
@@ -31,6 +32,7 @@
 #include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace FileTypePageTables;
@@ -813,6 +815,47 @@ private slots:
         page.ResetToSelectTab();
         QVERIFY(page.SelectFileTypeButton->isChecked());
         QVERIFY(!page.AddFileTypeButton->isChecked());
+    }
+
+    // With a shipped language's catalogue installed, the page's tabs, the add
+    // tab's choices, the manual form's fields and its group and unit boxes are
+    // in that language, each looked up in the class that names it.
+    void textsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* l : {"DE", "FR", "ES", "IT", "DU", "BR", "JA", "CN", "KO", "HI"})
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+    void textsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        const QString qm = AgTest::BinDir() + QStringLiteral("/Translation/%1/LANG_%1.qm").arg(language);
+        QVERIFY2(translator.load(qm), qPrintable(qm));
+        // A word may read the same in a language ("Video"); an entry missing
+        // from the catalogue reads empty.
+        auto translated = [&](const char* context, const char* text) {
+            const QString t = translator.translate(context, text);
+            return t.isEmpty() ? QStringLiteral("(%1 missing)").arg(QLatin1String(text)) : t;
+        };
+        QCoreApplication::installTranslator(&translator);
+        WriteMixedDatabase(kProductZudevOrorudod);
+        RawFileFormatsWdgt page;
+        QCOMPARE(page.SelectFileTypeButton->text(), translated("RawFileFormatsWdgt", "Select File Type"));
+        QCOMPARE(page.AddFileTypeButton->text(), translated("RawFileFormatsWdgt", "Add File Type"));
+        QVERIFY(page.SelectFileTypeButton->text() != QLatin1String("Select File Type"));
+        QCOMPARE(page.AddTab()->DonotKnowRadioButton->text(),
+                 translated("AddFileTypeWdgt", "Add file type using sample files"));
+        QCOMPARE(page.AddTab()->KnowRadioButton->text(), translated("AddFileTypeWdgt", "Add file type manually"));
+        ManuallyAddHeaderWdgtNew form;
+        QCOMPARE(form.AddFileButton->text(), translated("ManuallyAddHeaderNew", "Add"));
+        QCOMPARE(form.GroupComboBox->itemText(0), translated("ManuallyAddHeaderNew", "Photos"));
+        QCOMPARE(form.GroupComboBox->itemText(2), translated("ManuallyAddHeaderNew", "Video"));
+        // The units stay as they are in every language.
+        QCOMPARE(form.SizeComboBox->itemText(1), QStringLiteral("MB"));
+        AddHeaderAdvancedWdgt_NextNew groups;
+        QCOMPARE(groups.BackButton->text(), translated("AdvancedAddHeaderNextNew", "Back"));
+        QCoreApplication::removeTranslator(&translator);
     }
 };
 

@@ -1,16 +1,21 @@
 // The disk segment dialog: its units beyond 1953525168 sectors, what every
 // way of closing it stores, the two-handle slider's rules, and its layout at
-// two scales.
+// two scales; the imaging pages and the dialog in each shipped language.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/imaging/SegmentRange.h"
+#include "recovery/ui/imaging/CreateImageWdgt.h"
+#include "recovery/ui/imaging/ImageCreationWdgt.h"
 #include "recovery/ui/imaging/QxtSpanSlider.h"
+#include "recovery/ui/imaging/RecoveryFromImage.h"
 #include "recovery/ui/imaging/SelectRegionDlg.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -22,6 +27,17 @@ void ChooseSource(int64_t first, int64_t end)
     gApp.nSourceFirstSector = gApp.nSegmentFirstSector = first;
     gApp.nSourceLastSector = gApp.nSegmentLastSector = end;
     gApp.bSegmentRangeStale = 1;
+}
+
+// The texts of a page's labels and buttons.
+QStringList ShownTexts(const QWidget& page)
+{
+    QStringList shown;
+    for (const QLabel* l : page.findChildren<QLabel*>())
+        shown << l->text();
+    for (const QAbstractButton* b : page.findChildren<QAbstractButton*>())
+        shown << b->text();
+    return shown;
 }
 
 } // namespace
@@ -249,6 +265,52 @@ private slots:
         }
         QCOMPARE(xs.mid(0, numbers.size()), numbers);
         QCOMPARE(tickX, lastTick);
+    }
+
+    // With a shipped language's catalogue installed, the Create Image page,
+    // the imaging page, the Recover From Image page and the segment dialog
+    // show its words, each looked up in the class that names it.
+    void textsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* l : {"DE", "FR", "ES", "IT", "DU", "BR", "JA", "CN", "KO", "HI"})
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+    void textsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        const QString qm = AgTest::BinDir() + QStringLiteral("/Translation/%1/LANG_%1.qm").arg(language);
+        QVERIFY2(translator.load(qm), qPrintable(qm));
+        QCoreApplication::installTranslator(&translator);
+        CreateImageWdgt source;
+        ImageCreationWdgt imaging;
+        RecoveryFromImage recover;
+        SelectRegionDlg dialog;
+        const struct {
+            const QWidget* page;
+            const char* context;
+            const char* text;
+        } texts[] = {
+            {&source, "CreateImageWdgt", "Create Image"},
+            {&source, "CreateImageWdgt", "Physical Disks"},
+            {&source, "CreateImageWdgt", "Select Disk Segment"},
+            {&imaging, "ImageCreationWdgt", "Recover From Image"},
+            {&imaging, "ImageCreationWdgt", "Start Sector:"},
+            {&imaging, "ImageDeepScanFrame", "Deep Scan"},
+            {&recover, "RecoveryFromImage", "Select an image to scan and recover files."},
+            {&recover, "ImageDeepScanFrame", "Deep Scan"},
+            {&dialog, "SelectRegionDialog", "Apply"},
+            {&dialog, "SelectRegionDialog", "Starting Sector"},
+            {&dialog, "SelectRegionDlg", "Select Disk Segment"},
+        };
+        for (const auto& t : texts) {
+            const QString expected = translator.translate(t.context, t.text);
+            const QString where = QStringLiteral("%1 %2: %3").arg(language, QLatin1String(t.context), QLatin1String(t.text));
+            QVERIFY2(!expected.isEmpty() && expected != QLatin1String(t.text), qPrintable(where));
+            QVERIFY2(ShownTexts(*t.page).contains(expected), qPrintable(where + QStringLiteral(" not shown")));
+        }
+        QCoreApplication::removeTranslator(&translator);
     }
 };
 

@@ -3,7 +3,7 @@
 // (caught by the desktop's URL handlers), the schemes that open nothing, the
 // do-not-show contract of the two consultation offers, the service texts,
 // the layout tables at a UI scale, and the frame (drag strip, Escape, a
-// language change).
+// language change), and each shipped language's texts on the dialogs.
 #include "platform/Settings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/LabConsultDlgs.h"
@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -104,6 +105,8 @@ private slots:
     void geometry();
     void frameDragEscapeAndLanguageChange();
     void everyDialogKeepsItsAnswerAndPhoneRow();
+    void textsInEveryLanguage_data();
+    void textsInEveryLanguage();
 
 private:
     UrlCatcher m_urls;
@@ -544,6 +547,55 @@ void TestLabDialogs::everyDialogKeepsItsAnswerAndPhoneRow()
     QCOMPARE(d.PhoneNoLabel->text(), QStringLiteral("0800 DE"));
     QCOMPARE(d.OrLabel->text(), QStringLiteral("or"));
     QCOMPARE(d.size(), QSize(735, 267));
+}
+
+// With a shipped language's catalogue installed, the dialogs show its words:
+// the buttons, the check box, the partner row and the fallback title, each
+// looked up in the class that names it.
+void TestLabDialogs::textsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* l : {"DE", "FR", "ES", "IT", "DU", "BR", "JA", "CN", "KO", "HI"})
+        QTest::newRow(l) << QString::fromLatin1(l);
+}
+
+void TestLabDialogs::textsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    const QString qm = AgTest::BinDir() + QStringLiteral("/Translation/%1/LANG_%1.qm").arg(language);
+    QVERIFY2(translator.load(qm), qPrintable(qm));
+    QCoreApplication::installTranslator(&translator);
+    SetLanguage(language);
+    const struct {
+        const char* dialog;
+        const char* context;
+        const char* text;
+    } texts[] = {
+        {"LabServiceDlg", "LabServiceDlg", "Go to Lab Services"},
+        {"LabServiceDlg", "LabServiceDlg", "Cancel"},
+        {"LabServiceDlg", "LabDialogFrame", "Veltran Laboratory Services"},
+        {"LabServiceDlgForRAID", "LabServiceDlgForRAID", "Go to Lab Service"},
+        {"LabConsultDlg", "LabConsultDlg", "Learn More"},
+        {"LabConsultDlg", "LabConsultDlg", "Do not show this message again"},
+        {"LabConsultDlgForBadSectorData", "LabConsultDlgForBadSectorData", "I understand the Risk"},
+        {"LabConsultDlgForBadSectorDataQuenley", "LabConsultDlgForBadSectorDataQuenley", "Abort Immediatly"},
+        {"LabConsultDlgQuenley", "LabPartnerDialog", "Web Request Form "},
+        {"LabConsultDlgQuenley", "LabPartnerDialog", "Close"},
+    };
+    for (const auto& t : texts) {
+        const QString expected = translator.translate(t.context, t.text);
+        const QString where = QStringLiteral("%1 %2: %3").arg(language, QLatin1String(t.dialog), QLatin1String(t.text));
+        QVERIFY2(!expected.isEmpty() && expected != QLatin1String(t.text), qPrintable(where));
+        auto dialog = MakeDialog(QLatin1String(t.dialog));
+        QStringList shown;
+        for (const QLabel* l : dialog->findChildren<QLabel*>())
+            shown << l->text();
+        for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            shown << b->text();
+        QVERIFY2(shown.contains(expected), qPrintable(where + QStringLiteral(" not shown")));
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestLabDialogs)

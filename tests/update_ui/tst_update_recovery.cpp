@@ -2,7 +2,8 @@
 // 127.0.0.1: the version text and the offer it gives, a server that never
 // answers, the verified download handed to the start hook, the failed
 // downloads (their verdicts checked against openssl), and the probe's two
-// commands over the same server.
+// commands over the same server; the offer and the elapsed line in each
+// shipped language.
 #include "platform/Settings.h"
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 #include <arpa/inet.h>
@@ -77,6 +79,8 @@ private slots:
     void closingTheDownloadStopsIt();
     void folderSizeAndElapsedText();
     void probeCommands();
+    void textsInEveryLanguage_data();
+    void textsInEveryLanguage();
 
 private:
     void WriteStore(const QString& link, qint64 expectedSize);
@@ -452,6 +456,47 @@ void TestUpdateRecovery::probeCommands()
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.out.startsWith("failed "));
     QVERIFY(!QFile::exists(path));
+}
+
+// With a shipped language's catalogue installed, the offer's buttons and
+// sentence and the download's elapsed line are in that language, the version
+// and the figures kept as they are.
+void TestUpdateRecovery::textsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* l : {"DE", "FR", "ES", "IT", "DU", "BR", "JA", "CN", "KO", "HI"})
+        QTest::newRow(l) << QString::fromLatin1(l);
+}
+
+void TestUpdateRecovery::textsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    const QString qm = AgTest::BinDir() + QStringLiteral("/Translation/%1/LANG_%1.qm").arg(language);
+    QVERIFY2(translator.load(qm), qPrintable(qm));
+    QCoreApplication::installTranslator(&translator);
+    auto translated = [&](const char* context, const char* text) {
+        const QString t = translator.translate(context, text);
+        return t.isEmpty() || t == QLatin1String(text) ? QString() : t;
+    };
+    const QString update = translated("QShowUpdate", "Update");
+    const QString cancel = translated("QShowUpdate", "Cancel");
+    const QString available = translated("QShowUpdate", " is available. Click Update to proceed further.");
+    const QString minor = translated("QShowUpdate", "A new minor update ");
+    const QString elapsed = translated("QDownloadApp", "Time Elapsed: ");
+    const QString copied = translated("QDownloadApp", " MB copied) ");
+    for (const QString& t : {update, cancel, available, minor, elapsed, copied})
+        QVERIFY2(!t.isEmpty(), qPrintable(language));
+
+    QWidget owner;
+    QShowUpdate offer(0, update::UpdateFindings{true, false, QStringLiteral("12.3.0.9"), QString()}, &owner);
+    QCOMPARE(offer.UpdateButton->text(), update);
+    QCOMPARE(offer.CancelButton->text(), cancel);
+    QCOMPARE(offer.textEdit->toPlainText().trimmed(), (minor + QStringLiteral("12.3.0.9") + available).trimmed());
+    QCOMPARE(recoveryupdate::ElapsedText(3000, 3 * 1024 * 1024 / 2),
+             elapsed + QStringLiteral("3 sec (1.50")
+                 + copied);
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestUpdateRecovery)

@@ -114,7 +114,7 @@ Deseja voltar à tela anterior?</translation>
     </message>
     <message>
         <source>Sample video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo de amostra</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -152,7 +152,7 @@ Deseja voltar à tela anterior?</translation>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -222,15 +222,15 @@ Deseja voltar à tela anterior?</translation>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique aqui</translation>
     </message>
     <message>
         <source>Repaired files will be saved at the source file location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos reparados serão salvos no local do arquivo de origem.</translation>
     </message>
     <message>
         <source>To change location</source>
-        <translation type="unfinished"></translation>
+        <translation>para alterar o local</translation>
     </message>
     <message>
         <source>Back</source>
@@ -278,7 +278,7 @@ Deseja voltar à tela anterior?</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Add Videos</source>
@@ -390,7 +390,7 @@ Deseja voltar à tela anterior?</translation>
     </message>
     <message>
         <source>Repair results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados do reparo</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -418,7 +418,7 @@ Deseja voltar à tela anterior?</translation>
     </message>
     <message>
         <source>The program could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o programa: %1</translation>
     </message>
     <message>
         <source> File Name</source>
@@ -468,11 +468,11 @@ Veja o resultado na coluna “Status”.</translation>
     </message>
     <message>
         <source>This process will stop after processing the current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O processo será interrompido após o processamento do arquivo atual.</translation>
     </message>
     <message>
         <source>Do you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja parar o processo?</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
@@ -492,11 +492,11 @@ Veja o resultado na coluna “Status”.</translation>
     </message>
     <message>
         <source>No video player was found. Install mpv or ffplay to preview repaired videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum player de vídeo encontrado. Instale o mpv ou o ffplay para visualizar os vídeos reparados.</translation>
     </message>
     <message>
         <source>The video player could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o player de vídeo: %1</translation>
     </message>
     <message>
         <source>Wait while repaired files are being saved.</source>
@@ -504,7 +504,7 @@ Veja o resultado na coluna “Status”.</translation>
     </message>
     <message>
         <source>No repaired file was selected, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo reparado foi selecionado, então nada foi salvo.</translation>
     </message>
     <message>
         <source>Repaired files saved successfully.</source>
@@ -512,16 +512,17 @@ Veja o resultado na coluna “Status”.</translation>
     </message>
     <message>
         <source>These repaired files could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar estes arquivos reparados: %1</translation>
     </message>
     <message>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativo em execução! 
+Interrompa o processo atual para sair.</translation>
     </message>
     <message>
         <source>Please wait while the repaired files are being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde enquanto os arquivos reparados são salvos.</translation>
     </message>
     <message>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>

@@ -114,7 +114,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Sample video</source>
-        <translation type="unfinished"></translation>
+        <translation>样本视频</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -152,7 +152,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件夹</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -222,15 +222,15 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>单击此处</translation>
     </message>
     <message>
         <source>Repaired files will be saved at the source file location.</source>
-        <translation type="unfinished"></translation>
+        <translation>修复的文件将保存到源文件所在位置。</translation>
     </message>
     <message>
         <source>To change location</source>
-        <translation type="unfinished"></translation>
+        <translation>以更改位置</translation>
     </message>
     <message>
         <source>Back</source>
@@ -278,7 +278,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Add Videos</source>
@@ -390,7 +390,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Repair results</source>
-        <translation type="unfinished"></translation>
+        <translation>修复结果</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -418,7 +418,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>The program could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动程序：%1</translation>
     </message>
     <message>
         <source> File Name</source>
@@ -468,11 +468,11 @@ Check 'Status' column to view the repair outcome.</source>
     </message>
     <message>
         <source>This process will stop after processing the current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>处理完当前文件后，此过程将停止。</translation>
     </message>
     <message>
         <source>Do you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>要停止处理吗？</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
@@ -492,11 +492,11 @@ Check 'Status' column to view the repair outcome.</source>
     </message>
     <message>
         <source>No video player was found. Install mpv or ffplay to preview repaired videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到视频播放器。请安装 mpv 或 ffplay 以预览修复的视频。</translation>
     </message>
     <message>
         <source>The video player could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动视频播放器：%1</translation>
     </message>
     <message>
         <source>Wait while repaired files are being saved.</source>
@@ -504,7 +504,7 @@ Check 'Status' column to view the repair outcome.</source>
     </message>
     <message>
         <source>No repaired file was selected, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择任何修复的文件，因此未保存任何内容。</translation>
     </message>
     <message>
         <source>Repaired files saved successfully.</source>
@@ -512,16 +512,17 @@ Check 'Status' column to view the repair outcome.</source>
     </message>
     <message>
         <source>These repaired files could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存以下修复的文件：%1</translation>
     </message>
     <message>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序正在运行！ 
+请先停止当前处理再退出。</translation>
     </message>
     <message>
         <source>Please wait while the repaired files are being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存修复的文件，请稍候。</translation>
     </message>
     <message>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>

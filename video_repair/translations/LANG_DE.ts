@@ -114,7 +114,7 @@ Möchten Sie zur vorherigen Seite zurückkehren?</translation>
     </message>
     <message>
         <source>Sample video</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielvideo</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -152,7 +152,7 @@ Möchten Sie zur vorherigen Seite zurückkehren?</translation>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -222,15 +222,15 @@ Möchten Sie zur vorherigen Seite zurückkehren?</translation>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken,</translation>
     </message>
     <message>
         <source>Repaired files will be saved at the source file location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparierte Dateien werden am Speicherort der Quelldatei gespeichert.</translation>
     </message>
     <message>
         <source>To change location</source>
-        <translation type="unfinished"></translation>
+        <translation>um den Speicherort zu ändern</translation>
     </message>
     <message>
         <source>Back</source>
@@ -278,7 +278,7 @@ Möchten Sie zur vorherigen Seite zurückkehren?</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximieren</translation>
     </message>
     <message>
         <source>Add Videos</source>
@@ -390,7 +390,7 @@ Möchten Sie zur vorherigen Seite zurückkehren?</translation>
     </message>
     <message>
         <source>Repair results</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparaturergebnisse</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -418,7 +418,7 @@ Möchten Sie zur vorherigen Seite zurückkehren?</translation>
     </message>
     <message>
         <source>The program could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source> File Name</source>
@@ -468,11 +468,11 @@ Das Ergebnis steht in der Spalte „Status“.</translation>
     </message>
     <message>
         <source>This process will stop after processing the current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang wird nach der aktuellen Datei beendet.</translation>
     </message>
     <message>
         <source>Do you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Vorgang anhalten?</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
@@ -492,11 +492,11 @@ Das Ergebnis steht in der Spalte „Status“.</translation>
     </message>
     <message>
         <source>No video player was found. Install mpv or ffplay to preview repaired videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Videoplayer gefunden. Installieren Sie mpv oder ffplay, um reparierte Videos anzusehen.</translation>
     </message>
     <message>
         <source>The video player could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Videoplayer konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source>Wait while repaired files are being saved.</source>
@@ -504,7 +504,7 @@ Das Ergebnis steht in der Spalte „Status“.</translation>
     </message>
     <message>
         <source>No repaired file was selected, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine reparierte Datei ausgewählt, daher wurde nichts gespeichert.</translation>
     </message>
     <message>
         <source>Repaired files saved successfully.</source>
@@ -512,16 +512,17 @@ Das Ergebnis steht in der Spalte „Status“.</translation>
     </message>
     <message>
         <source>These repaired files could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese reparierten Dateien konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung läuft! 
+Beenden Sie den laufenden Vorgang, um das Programm zu schließen.</translation>
     </message>
     <message>
         <source>Please wait while the repaired files are being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten Sie, während die reparierten Dateien gespeichert werden.</translation>
     </message>
     <message>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>

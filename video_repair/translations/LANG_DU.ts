@@ -114,7 +114,7 @@ Wilt u teruggaan naar het vorige scherm?</translation>
     </message>
     <message>
         <source>Sample video</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeldvideo</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -152,7 +152,7 @@ Wilt u teruggaan naar het vorige scherm?</translation>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelmap</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -222,15 +222,15 @@ Wilt u teruggaan naar het vorige scherm?</translation>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier</translation>
     </message>
     <message>
         <source>Repaired files will be saved at the source file location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelde bestanden worden opgeslagen op de locatie van het bronbestand.</translation>
     </message>
     <message>
         <source>To change location</source>
-        <translation type="unfinished"></translation>
+        <translation>om de locatie te wijzigen</translation>
     </message>
     <message>
         <source>Back</source>
@@ -278,7 +278,7 @@ Wilt u teruggaan naar het vorige scherm?</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaliseren</translation>
     </message>
     <message>
         <source>Add Videos</source>
@@ -390,7 +390,7 @@ Wilt u teruggaan naar het vorige scherm?</translation>
     </message>
     <message>
         <source>Repair results</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelresultaten</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -418,7 +418,7 @@ Wilt u teruggaan naar het vorige scherm?</translation>
     </message>
     <message>
         <source>The program could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma kon niet worden gestart: %1</translation>
     </message>
     <message>
         <source> File Name</source>
@@ -468,11 +468,11 @@ Bekijk de kolom ‘Status’ voor het resultaat.</translation>
     </message>
     <message>
         <source>This process will stop after processing the current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het proces stopt nadat het huidige bestand is verwerkt.</translation>
     </message>
     <message>
         <source>Do you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u het proces stoppen?</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
@@ -492,11 +492,11 @@ Bekijk de kolom ‘Status’ voor het resultaat.</translation>
     </message>
     <message>
         <source>No video player was found. Install mpv or ffplay to preview repaired videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen videospeler gevonden. Installeer mpv of ffplay om herstelde video's te bekijken.</translation>
     </message>
     <message>
         <source>The video player could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De videospeler kon niet worden gestart: %1</translation>
     </message>
     <message>
         <source>Wait while repaired files are being saved.</source>
@@ -504,7 +504,7 @@ Bekijk de kolom ‘Status’ voor het resultaat.</translation>
     </message>
     <message>
         <source>No repaired file was selected, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen hersteld bestand geselecteerd, dus er is niets opgeslagen.</translation>
     </message>
     <message>
         <source>Repaired files saved successfully.</source>
@@ -512,16 +512,17 @@ Bekijk de kolom ‘Status’ voor het resultaat.</translation>
     </message>
     <message>
         <source>These repaired files could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze herstelde bestanden konden niet worden opgeslagen: %1</translation>
     </message>
     <message>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassing actief! 
+Stop het huidige proces om af te sluiten.</translation>
     </message>
     <message>
         <source>Please wait while the repaired files are being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Even geduld, de herstelde bestanden worden opgeslagen.</translation>
     </message>
     <message>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>

@@ -114,7 +114,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Sample video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video de muestra</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -152,7 +152,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de destino</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -222,15 +222,15 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí</translation>
     </message>
     <message>
         <source>Repaired files will be saved at the source file location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos reparados se guardarán en la ubicación del archivo de origen.</translation>
     </message>
     <message>
         <source>To change location</source>
-        <translation type="unfinished"></translation>
+        <translation>para cambiar la ubicación</translation>
     </message>
     <message>
         <source>Back</source>
@@ -278,7 +278,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Add Videos</source>
@@ -390,7 +390,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Repair results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la reparación</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -418,7 +418,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>The program could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el programa: %1</translation>
     </message>
     <message>
         <source> File Name</source>
@@ -468,11 +468,11 @@ Consulte la columna «Estado» para ver el resultado.</translation>
     </message>
     <message>
         <source>This process will stop after processing the current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proceso se detendrá después de procesar el archivo actual.</translation>
     </message>
     <message>
         <source>Do you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea detener el proceso?</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
@@ -492,11 +492,11 @@ Consulte la columna «Estado» para ver el resultado.</translation>
     </message>
     <message>
         <source>No video player was found. Install mpv or ffplay to preview repaired videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún reproductor de video. Instale mpv o ffplay para ver los videos reparados.</translation>
     </message>
     <message>
         <source>The video player could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el reproductor de video: %1</translation>
     </message>
     <message>
         <source>Wait while repaired files are being saved.</source>
@@ -504,7 +504,7 @@ Consulte la columna «Estado» para ver el resultado.</translation>
     </message>
     <message>
         <source>No repaired file was selected, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se seleccionó ningún archivo reparado, por lo que no se guardó nada.</translation>
     </message>
     <message>
         <source>Repaired files saved successfully.</source>
@@ -512,16 +512,17 @@ Consulte la columna «Estado» para ver el resultado.</translation>
     </message>
     <message>
         <source>These repaired files could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar estos archivos reparados: %1</translation>
     </message>
     <message>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La aplicación está en ejecución! 
+Detenga el proceso actual para salir.</translation>
     </message>
     <message>
         <source>Please wait while the repaired files are being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere mientras se guardan los archivos reparados.</translation>
     </message>
     <message>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>

@@ -114,7 +114,7 @@ Voulez-vous revenir à l’écran précédent ?</translation>
     </message>
     <message>
         <source>Sample video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo exemple</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -152,7 +152,7 @@ Voulez-vous revenir à l’écran précédent ?</translation>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de destination</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -222,15 +222,15 @@ Voulez-vous revenir à l’écran précédent ?</translation>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici</translation>
     </message>
     <message>
         <source>Repaired files will be saved at the source file location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers réparés seront enregistrés à l'emplacement du fichier source.</translation>
     </message>
     <message>
         <source>To change location</source>
-        <translation type="unfinished"></translation>
+        <translation>pour changer d'emplacement</translation>
     </message>
     <message>
         <source>Back</source>
@@ -278,7 +278,7 @@ Voulez-vous revenir à l’écran précédent ?</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir</translation>
     </message>
     <message>
         <source>Add Videos</source>
@@ -390,7 +390,7 @@ Voulez-vous revenir à l’écran précédent ?</translation>
     </message>
     <message>
         <source>Repair results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la réparation</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -418,7 +418,7 @@ Voulez-vous revenir à l’écran précédent ?</translation>
     </message>
     <message>
         <source>The program could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer le programme : %1</translation>
     </message>
     <message>
         <source> File Name</source>
@@ -468,11 +468,11 @@ Consultez la colonne « État » pour voir le résultat.</translation>
     </message>
     <message>
         <source>This process will stop after processing the current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le processus s'arrêtera après le traitement du fichier en cours.</translation>
     </message>
     <message>
         <source>Do you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous arrêter le processus ?</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
@@ -492,11 +492,11 @@ Consultez la colonne « État » pour voir le résultat.</translation>
     </message>
     <message>
         <source>No video player was found. Install mpv or ffplay to preview repaired videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lecteur vidéo trouvé. Installez mpv ou ffplay pour prévisualiser les vidéos réparées.</translation>
     </message>
     <message>
         <source>The video player could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer le lecteur vidéo : %1</translation>
     </message>
     <message>
         <source>Wait while repaired files are being saved.</source>
@@ -504,7 +504,7 @@ Consultez la colonne « État » pour voir le résultat.</translation>
     </message>
     <message>
         <source>No repaired file was selected, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier réparé n'a été sélectionné : rien n'a été enregistré.</translation>
     </message>
     <message>
         <source>Repaired files saved successfully.</source>
@@ -512,16 +512,17 @@ Consultez la colonne « État » pour voir le résultat.</translation>
     </message>
     <message>
         <source>These repaired files could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers réparés n'ont pas pu être enregistrés : %1</translation>
     </message>
     <message>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Application en cours d'exécution ! 
+Arrêtez le processus en cours pour quitter.</translation>
     </message>
     <message>
         <source>Please wait while the repaired files are being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter pendant l'enregistrement des fichiers réparés.</translation>
     </message>
     <message>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>

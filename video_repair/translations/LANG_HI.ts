@@ -114,7 +114,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Sample video</source>
-        <translation type="unfinished"></translation>
+        <translation>नमूना वीडियो</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -152,7 +152,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>गंतव्य फ़ोल्डर</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -222,15 +222,15 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ क्लिक करें</translation>
     </message>
     <message>
         <source>Repaired files will be saved at the source file location.</source>
-        <translation type="unfinished"></translation>
+        <translation>सुधारी गई फ़ाइलें स्रोत फ़ाइल के स्थान पर सहेजी जाएँगी।</translation>
     </message>
     <message>
         <source>To change location</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थान बदलने के लिए</translation>
     </message>
     <message>
         <source>Back</source>
@@ -278,7 +278,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>बड़ा करें</translation>
     </message>
     <message>
         <source>Add Videos</source>
@@ -390,7 +390,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Repair results</source>
-        <translation type="unfinished"></translation>
+        <translation>सुधार के परिणाम</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -418,7 +418,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>The program could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्राम शुरू नहीं हो सका: %1</translation>
     </message>
     <message>
         <source> File Name</source>
@@ -468,11 +468,11 @@ Check 'Status' column to view the repair outcome.</source>
     </message>
     <message>
         <source>This process will stop after processing the current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्तमान फ़ाइल प्रोसेस होने के बाद यह प्रक्रिया रुक जाएगी।</translation>
     </message>
     <message>
         <source>Do you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
@@ -492,11 +492,11 @@ Check 'Status' column to view the repair outcome.</source>
     </message>
     <message>
         <source>No video player was found. Install mpv or ffplay to preview repaired videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई वीडियो प्लेयर नहीं मिला। सुधारे गए वीडियो का पूर्वावलोकन करने के लिए mpv या ffplay इंस्टॉल करें।</translation>
     </message>
     <message>
         <source>The video player could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>वीडियो प्लेयर शुरू नहीं हो सका: %1</translation>
     </message>
     <message>
         <source>Wait while repaired files are being saved.</source>
@@ -504,7 +504,7 @@ Check 'Status' column to view the repair outcome.</source>
     </message>
     <message>
         <source>No repaired file was selected, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई सुधारी गई फ़ाइल नहीं चुनी गई, इसलिए कुछ भी सहेजा नहीं गया।</translation>
     </message>
     <message>
         <source>Repaired files saved successfully.</source>
@@ -512,16 +512,17 @@ Check 'Status' column to view the repair outcome.</source>
     </message>
     <message>
         <source>These repaired files could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ये सुधारी गई फ़ाइलें सहेजी नहीं जा सकीं: %1</translation>
     </message>
     <message>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>एप्लिकेशन चल रहा है! 
+बाहर निकलने के लिए वर्तमान प्रक्रिया रोकें।</translation>
     </message>
     <message>
         <source>Please wait while the repaired files are being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया प्रतीक्षा करें, सुधारी गई फ़ाइलें सहेजी जा रही हैं।</translation>
     </message>
     <message>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>

@@ -114,7 +114,7 @@ Vuoi tornare alla schermata precedente?</translation>
     </message>
     <message>
         <source>Sample video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video di esempio</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -152,7 +152,7 @@ Vuoi tornare alla schermata precedente?</translation>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di destinazione</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -222,15 +222,15 @@ Vuoi tornare alla schermata precedente?</translation>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic qui</translation>
     </message>
     <message>
         <source>Repaired files will be saved at the source file location.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file riparati verranno salvati nella posizione del file di origine.</translation>
     </message>
     <message>
         <source>To change location</source>
-        <translation type="unfinished"></translation>
+        <translation>per cambiare posizione</translation>
     </message>
     <message>
         <source>Back</source>
@@ -278,7 +278,7 @@ Vuoi tornare alla schermata precedente?</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Add Videos</source>
@@ -390,7 +390,7 @@ Vuoi tornare alla schermata precedente?</translation>
     </message>
     <message>
         <source>Repair results</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati della riparazione</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -418,7 +418,7 @@ Vuoi tornare alla schermata precedente?</translation>
     </message>
     <message>
         <source>The program could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il programma: %1</translation>
     </message>
     <message>
         <source> File Name</source>
@@ -468,11 +468,11 @@ Controlla la colonna «Stato» per l’esito.</translation>
     </message>
     <message>
         <source>This process will stop after processing the current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il processo si interromperà dopo l'elaborazione del file corrente.</translation>
     </message>
     <message>
         <source>Do you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi interrompere il processo?</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
@@ -492,11 +492,11 @@ Controlla la colonna «Stato» per l’esito.</translation>
     </message>
     <message>
         <source>No video player was found. Install mpv or ffplay to preview repaired videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun lettore video trovato. Installa mpv o ffplay per vedere l'anteprima dei video riparati.</translation>
     </message>
     <message>
         <source>The video player could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il lettore video: %1</translation>
     </message>
     <message>
         <source>Wait while repaired files are being saved.</source>
@@ -504,7 +504,7 @@ Controlla la colonna «Stato» per l’esito.</translation>
     </message>
     <message>
         <source>No repaired file was selected, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file riparato selezionato, quindi non è stato salvato nulla.</translation>
     </message>
     <message>
         <source>Repaired files saved successfully.</source>
@@ -512,16 +512,17 @@ Controlla la colonna «Stato» per l’esito.</translation>
     </message>
     <message>
         <source>These repaired files could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare questi file riparati: %1</translation>
     </message>
     <message>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicazione in esecuzione! 
+Interrompi il processo in corso per uscire.</translation>
     </message>
     <message>
         <source>Please wait while the repaired files are being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi il salvataggio dei file riparati.</translation>
     </message>
     <message>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>

@@ -114,7 +114,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Sample video</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプル動画</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -152,7 +152,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先フォルダー</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -222,15 +222,15 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここをクリック</translation>
     </message>
     <message>
         <source>Repaired files will be saved at the source file location.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復したファイルは元のファイルと同じ場所に保存されます。</translation>
     </message>
     <message>
         <source>To change location</source>
-        <translation type="unfinished"></translation>
+        <translation>して保存場所を変更</translation>
     </message>
     <message>
         <source>Back</source>
@@ -278,7 +278,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Add Videos</source>
@@ -390,7 +390,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Repair results</source>
-        <translation type="unfinished"></translation>
+        <translation>修復結果</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -418,7 +418,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>The program could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムを起動できませんでした: %1</translation>
     </message>
     <message>
         <source> File Name</source>
@@ -468,11 +468,11 @@ Check 'Status' column to view the repair outcome.</source>
     </message>
     <message>
         <source>This process will stop after processing the current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のファイルの処理が終わると、この処理は停止します。</translation>
     </message>
     <message>
         <source>Do you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>処理を停止しますか？</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
@@ -492,11 +492,11 @@ Check 'Status' column to view the repair outcome.</source>
     </message>
     <message>
         <source>No video player was found. Install mpv or ffplay to preview repaired videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画プレーヤーが見つかりません。修復した動画をプレビューするには mpv または ffplay をインストールしてください。</translation>
     </message>
     <message>
         <source>The video player could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>動画プレーヤーを起動できませんでした: %1</translation>
     </message>
     <message>
         <source>Wait while repaired files are being saved.</source>
@@ -504,7 +504,7 @@ Check 'Status' column to view the repair outcome.</source>
     </message>
     <message>
         <source>No repaired file was selected, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復したファイルが選択されていないため、何も保存されませんでした。</translation>
     </message>
     <message>
         <source>Repaired files saved successfully.</source>
@@ -512,16 +512,17 @@ Check 'Status' column to view the repair outcome.</source>
     </message>
     <message>
         <source>These repaired files could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次の修復ファイルを保存できませんでした: %1</translation>
     </message>
     <message>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションの実行中です。 
+終了するには現在の処理を停止してください。</translation>
     </message>
     <message>
         <source>Please wait while the repaired files are being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復したファイルを保存しています。しばらくお待ちください。</translation>
     </message>
     <message>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>

@@ -114,7 +114,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Sample video</source>
-        <translation type="unfinished"></translation>
+        <translation>샘플 동영상</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -152,7 +152,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>대상 폴더</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -222,15 +222,15 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>여기를 클릭</translation>
     </message>
     <message>
         <source>Repaired files will be saved at the source file location.</source>
-        <translation type="unfinished"></translation>
+        <translation>복구된 파일은 원본 파일 위치에 저장됩니다.</translation>
     </message>
     <message>
         <source>To change location</source>
-        <translation type="unfinished"></translation>
+        <translation>하여 위치 변경</translation>
     </message>
     <message>
         <source>Back</source>
@@ -278,7 +278,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>최대화</translation>
     </message>
     <message>
         <source>Add Videos</source>
@@ -390,7 +390,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>Repair results</source>
-        <translation type="unfinished"></translation>
+        <translation>복구 결과</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -418,7 +418,7 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <source>The program could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램을 시작할 수 없습니다: %1</translation>
     </message>
     <message>
         <source> File Name</source>
@@ -468,11 +468,11 @@ Check 'Status' column to view the repair outcome.</source>
     </message>
     <message>
         <source>This process will stop after processing the current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 파일을 처리한 후 이 작업이 중지됩니다.</translation>
     </message>
     <message>
         <source>Do you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>작업을 중지하시겠습니까?</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
@@ -492,11 +492,11 @@ Check 'Status' column to view the repair outcome.</source>
     </message>
     <message>
         <source>No video player was found. Install mpv or ffplay to preview repaired videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 플레이어를 찾을 수 없습니다. 복구된 동영상을 미리 보려면 mpv 또는 ffplay를 설치하십시오.</translation>
     </message>
     <message>
         <source>The video player could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 플레이어를 시작할 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Wait while repaired files are being saved.</source>
@@ -504,7 +504,7 @@ Check 'Status' column to view the repair outcome.</source>
     </message>
     <message>
         <source>No repaired file was selected, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 복구 파일이 없어 아무것도 저장하지 않았습니다.</translation>
     </message>
     <message>
         <source>Repaired files saved successfully.</source>
@@ -512,16 +512,17 @@ Check 'Status' column to view the repair outcome.</source>
     </message>
     <message>
         <source>These repaired files could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 복구 파일을 저장할 수 없습니다: %1</translation>
     </message>
     <message>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>응용 프로그램이 실행 중입니다! 
+종료하려면 현재 작업을 중지하십시오.</translation>
     </message>
     <message>
         <source>Please wait while the repaired files are being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>복구된 파일을 저장하는 동안 기다려 주십시오.</translation>
     </message>
     <message>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
