@@ -86,6 +86,8 @@ ShellPage* MakeOnlineNasRecoveryPage(QWidget* parent); // OnlineNASRecoveryWdgt.
 ShellPage* MakeLostVolumeSearchPage(QWidget* parent); // LostVolumeSearchPage.cpp
 ShellPage* MakeVirtualMachineDrivePage(QWidget* parent); // VirtualMachineDrivePage.cpp
 ShellPage* MakeVirtualMachinePage(QWidget* parent); // VirtualMachinePage.cpp
+ShellPage* MakeRaidMainPage(QWidget* parent);       // RaidPages.cpp
+ShellPage* MakeRaidRecoveryPage(QWidget* parent);   // RaidPages.cpp
 
 namespace {
 
@@ -122,6 +124,8 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     factories[ShellTables::kLostVolumeSearch - 1] = &MakeLostVolumeSearchPage;
     factories[ShellTables::kVirtualMachineDrive - 1] = &MakeVirtualMachineDrivePage;
     factories[ShellTables::kVirtualMachine - 1] = &MakeVirtualMachinePage;
+    factories[ShellTables::kRaidMain - 1] = &MakeRaidMainPage;
+    factories[ShellTables::kRaidRecovery - 1] = &MakeRaidRecoveryPage;
     return factories;
 }
 

@@ -7,12 +7,14 @@
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellTables.h"
+#include "recovery/ui/main/ToolPageExit.h"
 #include "recovery/ui/main/VirtualMachineWindow.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 
 #include <QPointer>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -82,6 +84,20 @@ public:
         m_page->ApplyButtonStyle();
         m_page->ApplyTreeStyle();
         m_page->ApplyItemIcons();
+    }
+    // The close prompts: refused while the image search runs; no question
+    // when the image list is empty.
+    bool ConfirmExit() override
+    {
+        if (m_page->SearchThread().isRunning())
+            return false;
+        ToolPageExit::Plan plan;
+        plan.page = m_page;
+        plan.promptParent = m_page;
+        plan.context = "VirtualMachineWindow";
+        plan.askClose = m_page->ImageList() && m_page->ImageList()->topLevelItemCount() > 0;
+        ToolPageExit::Confirm(plan);
+        return false; // only the exit operation ends the program
     }
 
 private:
