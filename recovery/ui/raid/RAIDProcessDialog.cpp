@@ -369,8 +369,9 @@ void RAIDProcessDialog::ShowNoResult(bool withMessage)
 {
     const QString none = tr("No RAID Partitions found based on given parameters.");
     SelectDescLabel->show();
+    // The run has ended: the strip's title says so with or without the offer.
+    ScanningGroupBox->setTitle(tr("Important Information"));
     if (!LabOfferHidden()) {
-        ScanningGroupBox->setTitle(tr("Important Information"));
         ShowVolumeListButton->hide();
         LabButton->show();
         LabServiceLabel->show();
