@@ -260,6 +260,30 @@ void RAIDBuildDialog::RetranslateUi()
         SourceDiskTreeWidget->setHeaderLabels(headers.mid(0, 4));
     if (DiskOrderDiskTreeWidget->columnCount() == 5)
         DiskOrderDiskTreeWidget->setHeaderLabels(headers);
+    // Names for assistive technology: the picture buttons, the lists, the
+    // map, and what the hidden column holds.
+    SourceDiskTreeWidget->setAccessibleName(tr("Disks"));
+    DiskOrderDiskTreeWidget->setAccessibleName(tr("RAID disk order"));
+    for (QTreeWidget* t : {SourceDiskTreeWidget, DiskOrderDiskTreeWidget})
+        t->headerItem()->setData(1, Qt::AccessibleTextRole, tr("Unused"));
+    MapTableWidget->setAccessibleName(tr("RAID Parity Order Map"));
+    AddButton->setAccessibleName(tr("Add disk"));
+    RemoveButton->setAccessibleName(tr("Remove disk"));
+    UpButton->setAccessibleName(tr("Move disk up"));
+    DownButton->setAccessibleName(tr("Move disk down"));
+    if (CloseButton)
+        CloseButton->setAccessibleName(tr("Close"));
+    const QString sections[5] = {tr("Select Start Sectors"), tr("Select Strip/Block size"),
+                                 tr("Select Parity Order/Rotation"), tr("Select Parity Repetition/Delay"),
+                                 tr("RAID 6 Type")};
+    for (int i = 0; i < 5; ++i)
+        m_expand[i]->setAccessibleName(sections[i]);
+    SectorTreeWidget->setAccessibleName(tr("Start sectors"));
+    StripBlockSizeTreeWidget->setAccessibleName(tr("Block sizes"));
+    ParityOrderTreeWidget->setAccessibleName(tr("Parity orders"));
+    SelectParityRepComboxBox->setAccessibleName(tr("Parity delay"));
+    Raid6ComboBox->setAccessibleName(tr("RAID 6 Type"));
+    SectorLineEdit->setAccessibleName(tr("Start sector"));
 }
 
 void RAIDBuildDialog::BuildParameterPanel()

@@ -288,6 +288,12 @@ void RAIDRecovery::Retranslate()
                               QStringLiteral("  ") + tr("Label"), QStringLiteral("  ") + tr("Type"),
                               QStringLiteral("  ") + tr("Size"), QStringLiteral("  ") + tr("File System"),
                               QStringLiteral("  ") + tr("Disk No"), QString(), QString(), QString()});
+    m_pTree->setAccessibleName(tr("Partitions"));
+    // What the hidden columns hold, for assistive technology.
+    m_pTree->headerItem()->setData(kRaidColId, Qt::AccessibleTextRole, tr("Drive number"));
+    m_pTree->headerItem()->setData(kRaidColRowCode, Qt::AccessibleTextRole, tr("Entry kind"));
+    m_pTree->headerItem()->setData(8, Qt::AccessibleTextRole, tr("Source kind"));
+    m_pTree->headerItem()->setData(9, Qt::AccessibleTextRole, tr("Source count"));
     for (int c = 0; c <= 6; ++c) {
         m_pTree->headerItem()->setFont(c, Roboto(10));
         m_pTree->headerItem()->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);

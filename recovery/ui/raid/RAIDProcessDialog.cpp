@@ -147,6 +147,10 @@ void RAIDProcessDialog::RetranslateUi()
             {QStringLiteral("\t\t") + tr("Details"), QStringLiteral("ID"), QStringLiteral("   ") + tr("Score"),
              QStringLiteral("   ") + tr("Start Sector"), QStringLiteral("  ") + tr("Parity Order"),
              QStringLiteral("  ") + tr("Block Size")});
+    RAIDTreeWidget->headerItem()->setData(1, Qt::AccessibleTextRole, tr("Result number"));
+    RAIDTreeWidget->setAccessibleName(tr("Select Constructed RAID"));
+    if (pCloseButton)
+        pCloseButton->setAccessibleName(tr("Close"));
 }
 
 void RAIDProcessDialog::InitResultTree()
