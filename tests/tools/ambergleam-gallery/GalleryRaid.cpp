@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <cstring>
@@ -67,7 +69,7 @@ void SampleState(int level)
     s.partitions = {ntfs, fat};
 }
 
-std::unique_ptr<QWidget> BuildDialog(const char* language)
+std::unique_ptr<QWidget> BuildDialog(const char* language, bool manual = false)
 {
     SampleState(5);
     QObject* holdOwner = new QObject;
@@ -91,6 +93,12 @@ std::unique_ptr<QWidget> BuildDialog(const char* language)
         dialog->SourceDiskTreeWidget->clearSelection();
         dialog->SourceDiskTreeWidget->topLevelItem(pick)->setSelected(true);
         dialog->OnAddDrive();
+    }
+    if (manual) {
+        // Manual choices with the block-size section open.
+        dialog->ManuallyRadioButton->click();
+        if (auto* expand = dialog->findChild<QPushButton*>(QStringLiteral("BlockSizeExpandButton")))
+            expand->click();
     }
     return dialog;
 }
@@ -159,6 +167,7 @@ static const GalleryPageList kRaidPages({
     {"RAIDMainPageWdgt", [](const GalleryContext&) { return WindowOnPage(ShellTables::kRaidMain); }},
     {"RAIDRecovery", [](const GalleryContext&) { return RecoveryPage(); }},
     {"RAIDBuildDialog", [](const GalleryContext&) { return BuildDialog(nullptr); }},
+    {"RAIDBuildDialog-manual", [](const GalleryContext&) { return BuildDialog(nullptr, true); }},
     {"RAIDBuildDialog-FR", [](const GalleryContext&) { return BuildDialog("FR"); }},
     {"RAIDBuildDialog-HI", [](const GalleryContext&) { return BuildDialog("HI"); }},
     {"RAIDProcessDialog-running", [](const GalleryContext&) { return ProcessDialog("running"); }},
