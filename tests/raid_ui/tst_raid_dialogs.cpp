@@ -131,6 +131,7 @@ private slots:
     void stopEndsABigSearch();
     void noResultTexts_data();
     void noResultTexts();
+    void capIsTold();
 
 private:
     void MapMembers(const QStringList& paths);
@@ -582,6 +583,42 @@ void TestRaidDialogs::noResultTexts()
     QVERIFY(!dialog.ShowVolumeListButton->isVisible());
     QCOMPARE(dialog.RAIDTreeWidget->topLevelItemCount(), 0);
     QVERIFY(dialog.pCloseButton->isEnabled());
+}
+
+void TestRaidDialogs::capIsTold()
+{
+    // A search the cap ends tells how many candidates were not tried before
+    // its outcome is shown.
+    QStringList paths;
+    for (int i = 0; i < 3; ++i) {
+        const QString p = m_dir.filePath(QStringLiteral("cap%1.img").arg(i));
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1 << 20, '\0'));
+        paths << p;
+    }
+    MapMembers(paths);
+    RaidSearchChoices c;
+    c.level = 5;
+    for (uint32_t i = 0; i < 3; ++i)
+        c.members.push_back({i, 0, 2048});
+    c.blockSizesKb = DefaultRaidBlockSizesKb();
+    c.parityOrders = DefaultRaidParityOrders();
+    c.candidateCap = 20;
+    const uint64_t total = RaidCandidateCount(c);
+    QCOMPARE(total, 6ull * 13 * 4);
+    RaidUi().choices = c;
+    RAIDProcessDialog dialog(1, RAIDProcessDialog::kSearch);
+    QSignalSpy finished(&dialog, &RAIDProcessDialog::RunFinished);
+    dialog.show();
+    ModalLog log(false);
+    dialog.StartProcess();
+    QVERIFY(finished.count() > 0 || finished.wait(kRunWaitMs));
+    QCOMPARE(log.texts.size(), 2); // the cap's message, then the no-result one
+    QVERIFY2(log.texts[0].contains(QStringLiteral("20")) && log.texts[0].contains(QString::number(total - 20)),
+             qPrintable(log.texts[0]));
+    QVERIFY(log.texts[1].contains(QStringLiteral("No RAID Partitions found based on given parameters.")));
+    QVERIFY(dialog.SelectDescLabel->text().contains(QString::number(total - 20)));
 }
 
 QTEST_MAIN(TestRaidDialogs)
