@@ -89,8 +89,19 @@ public:
     // when the image list is empty.
     bool ConfirmExit() override
     {
-        if (m_page->SearchThread().isRunning())
+        if (m_page->SearchThread().isRunning()) {
+            // The search goes on: the action bar keeps its running look.
+            if (MainWindow* w = gApp.pMainWindow)
+                if (CustomScanWidget* b = w->ActionBar()) {
+                    b->SetProgressMode(17, ShellTables::kVirtualMachine);
+                    b->ProgressFrame()->show();
+                    b->StopButtonOnOther()->show();
+                    b->RoundButton()->hide();
+                    b->PauseButton()->hide();
+                    b->StopButtonOnResult()->hide();
+                }
             return false;
+        }
         ToolPageExit::Plan plan;
         plan.page = m_page;
         plan.promptParent = m_page;
