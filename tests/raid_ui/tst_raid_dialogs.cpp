@@ -454,6 +454,26 @@ void TestRaidDialogs::searchFindsTheSetAndListsIt()
     }
     page.GetDiskForRAIDRecovery(parts, 0); // a group row clears the selection
     QVERIFY(!gApp.pSelectedDrive);
+
+    // "Load Reconstructed RAID" shows the last results again (mode 1); its
+    // close keeps the RAID read mode.
+    QVERIFY(!page.LoadButton()->isHidden());
+    page.LoadButton()->click();
+    RAIDProcessDialog* again = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<RAIDProcessDialog*>(w);
+            d && d != run && d->Mode() == RAIDProcessDialog::kLastResults)
+            again = d;
+    QVERIFY(again);
+    QCOMPARE(again->RAIDTreeWidget->topLevelItemCount(), results->topLevelItemCount());
+    QCOMPARE(again->RAIDTreeWidget->topLevelItem(0)->text(2), QStringLiteral("100%"));
+    QVERIFY(again->ShowVolumeListButton->isVisible());
+    QPointer<RAIDProcessDialog> againGuard(again);
+    const uint8_t raidMode = gApp.bRaidMode;
+    again->pCloseButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!againGuard); // closed and deleted
+    QCOMPARE(gApp.bRaidMode, raidMode);
     delete run.data();
     delete guard.data();
     gApp.bRaidMode = 0;
