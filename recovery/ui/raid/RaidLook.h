@@ -1,5 +1,5 @@
 #pragma once
-// Look pieces the RAID pages and dialogs share: sizes at the UI scale, the
+// Look elements the RAID pages and dialogs share: sizes at the UI scale, the
 // Roboto font, the theme's folder names, the title bar with its close
 // button, and the sheets of lists and buttons.
 #include <QColor>
