@@ -46,8 +46,11 @@ RaidUiState& RaidUi()
 
 QRect RaidMainRect()
 {
-    if (RaidUi().mainWindowRect)
-        return RaidUi().mainWindowRect();
+    if (RaidUi().mainWindowRect) {
+        const QRect r = RaidUi().mainWindowRect();
+        if (!r.isEmpty())
+            return r;
+    }
     if (QScreen* screen = QGuiApplication::primaryScreen())
         return screen->availableGeometry();
     return QRect(0, 0, 1050, 553);
