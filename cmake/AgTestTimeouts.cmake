@@ -153,6 +153,7 @@ set(AG_TEST_TIMEOUTS
   # NAS arrays, LVM2, dynamic disks
   tst_raid_read              240  # 13 s under the sanitizers (every missing-member set of 35 shapes)
   tst_raid_search            600  # 26 s at load 15 (ten searches over 64 MiB sets, two through the probe, each set read whole)
+  tst_raid_dialogs           180  # 5.1 s at load 19 (a search over a 64 MiB RAID 5 set through the run dialog, a stopped big search)
   tst_nas_probe              180  #  8 s (the probe run five times over four 11 MiB member disks)
   tst_nas_drive_list         180  #  9 s (six sets of member disks written and listed)
   tst_nas_sets               240  # 11 s (RAID 10, partitioned, nested and Btrfs sets written and listed eleven times)

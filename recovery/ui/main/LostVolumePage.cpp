@@ -11,6 +11,8 @@
 #include "recovery/ui/main/LostVolumeScanWdgt.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellTables.h"
+#include "recovery/ui/main/ToolPageExit.h"
+#include "recovery/scanthreads/LostPartitionFile.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -99,6 +101,22 @@ public:
     }
     void ApplyPageTheme() override { m_page->ApplyPageTheme(); }
     void ApplyFullTheme() override { m_page->ApplyPageTheme(); }
+    // The close prompts: the save question while found partitions are unsaved.
+    bool ConfirmExit() override
+    {
+        bool found = false;
+        for (const DriveNode* n = gApp.pDriveListHead; n && !found; n = n->next)
+            found = lostpart::IsFoundPartitionKind(n->kind);
+        ToolPageExit::Plan plan;
+        plan.page = m_page;
+        plan.promptParent = m_page;
+        plan.context = "LostVolumeScanWdgt";
+        plan.saveFirst = found && !gApp.bLostVolumeScanSaved;
+        QPointer<LostVolumeScanWdgt> page = m_page;
+        plan.save = [page] { return page && page->SaveLostPartitionScanInfo(); };
+        ToolPageExit::Confirm(plan);
+        return false; // only the exit operation ends the program
+    }
     void RunStep(const QString& operation, const QString& argument) override
     {
         ShellPage::RunStep(operation, argument);

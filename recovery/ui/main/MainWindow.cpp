@@ -582,6 +582,12 @@ void MainWindow::RunStep(const char* step)
             RemoveGlobalDriveNodes(DriveCleanup::AddedDrives);
         return;
     }
+    // The build dialog is opened by the RAID home page that shows it.
+    if (owner == QLatin1String("RAIDBuildDialog") && operation == QLatin1String("Run")) {
+        if (ShellPage* raid = Page(kRaidMain))
+            raid->RunStep(QStringLiteral("RunBuildDialog"), argument);
+        return;
+    }
     for (ShellPage* page : m_pages)
         if (page && page->objectName() == owner)
             page->RunStep(operation, argument);

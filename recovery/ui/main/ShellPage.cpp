@@ -97,6 +97,8 @@ ShellPage* MakeForensicImagingPage(QWidget* parent);      // CaseWizardPages.cpp
 ShellPage* MakeForensicHashSettingsPage(QWidget* parent);  // ForensicPages.cpp
 ShellPage* MakeForensicCalculateHashPage(QWidget* parent); // ForensicPages.cpp
 ShellPage* MakeForensicHashResultPage(QWidget* parent);    // ForensicPages.cpp
+ShellPage* MakeRaidMainPage(QWidget* parent);       // RaidPages.cpp
+ShellPage* MakeRaidRecoveryPage(QWidget* parent);   // RaidPages.cpp
 
 namespace {
 
@@ -144,6 +146,8 @@ std::array<PageFactory, ShellTables::kPageCount> EmptyFactories(std::index_seque
     factories[ShellTables::kForensicHashSettings - 1] = &MakeForensicHashSettingsPage;
     factories[ShellTables::kForensicCalculateHash - 1] = &MakeForensicCalculateHashPage;
     factories[ShellTables::kForensicHashResult - 1] = &MakeForensicHashResultPage;
+    factories[ShellTables::kRaidMain - 1] = &MakeRaidMainPage;
+    factories[ShellTables::kRaidRecovery - 1] = &MakeRaidRecoveryPage;
     return factories;
 }
 

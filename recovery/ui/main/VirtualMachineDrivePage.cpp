@@ -6,6 +6,7 @@
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellTables.h"
+#include "recovery/ui/main/ToolPageExit.h"
 #include "recovery/ui/main/VirtualMachineDriveWindow.h"
 
 #include <QPointer>
@@ -53,6 +54,16 @@ public:
         m_page->ApplyButtonStyle();
         m_page->ApplyPalette();
         m_page->ApplyTreeStyle();
+    }
+    // The close prompts: the close question, then the offer and the exit.
+    bool ConfirmExit() override
+    {
+        ToolPageExit::Plan plan;
+        plan.page = m_page;
+        plan.promptParent = m_page;
+        plan.context = "VirtualMachineDriveWindow";
+        ToolPageExit::Confirm(plan);
+        return false; // only the exit operation ends the program
     }
     void RunStep(const QString& operation, const QString& argument) override
     {

@@ -7,12 +7,14 @@
 #include "recovery/ui/main/MainWindow.h"
 #include "recovery/ui/main/ShellPage.h"
 #include "recovery/ui/main/ShellTables.h"
+#include "recovery/ui/main/ToolPageExit.h"
 #include "recovery/ui/main/VirtualMachineWindow.h"
 #include "recovery/ui/widgets/QRoundProgressBar.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 
 #include <QPointer>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,6 +89,31 @@ public:
         m_page->ApplyTreeStyle();
         m_page->ApplyItemIcons();
         m_page->ApplyImages();
+    }
+    // The close prompts: refused while the image search runs; no question
+    // when the image list is empty.
+    bool ConfirmExit() override
+    {
+        if (m_page->SearchThread().isRunning()) {
+            // The search goes on: the action bar keeps its running look.
+            if (MainWindow* w = gApp.pMainWindow)
+                if (CustomScanWidget* b = w->ActionBar()) {
+                    b->SetProgressMode(17, ShellTables::kVirtualMachine);
+                    b->ProgressFrame()->show();
+                    b->StopButtonOnOther()->show();
+                    b->RoundButton()->hide();
+                    b->PauseButton()->hide();
+                    b->StopButtonOnResult()->hide();
+                }
+            return false;
+        }
+        ToolPageExit::Plan plan;
+        plan.page = m_page;
+        plan.promptParent = m_page;
+        plan.context = "VirtualMachineWindow";
+        plan.askClose = m_page->ImageList() && m_page->ImageList()->topLevelItemCount() > 0;
+        ToolPageExit::Confirm(plan);
+        return false; // only the exit operation ends the program
     }
 
 private:
