@@ -41,20 +41,8 @@ foreach(fh_row IN ITEMS "Rainbow|#FFFFFF|#5A6A98|#FFD27A|#FFE2A6|#46557F|#FFFFFF
   list(GET fh_cols 1 STROKE)
   configure_file("${fh_src}/button-sep.svg" "${fh_svg}/img_ButtonSep.svg" @ONLY)
   list(APPEND fh_pics "Forensic|img_ButtonSep|8|48")
-  # Section buttons: a chevron down (more) and up (less); hovered and
-  # pressed faces filled.
-  list(GET fh_cols 1 STROKE)
-  list(GET fh_cols 3 FACE)
-  foreach(fh_state IN ITEMS "ShowMore|M10 13 L16 19 L22 13|0" "ShowMoreHover|M10 13 L16 19 L22 13|0.35"
-                            "ShowMorePressed|M10 13 L16 19 L22 13|0.7" "ShowLess|M10 19 L16 13 L22 19|0"
-                            "ShowLessHover|M10 19 L16 13 L22 19|0.35")
-    string(REPLACE "|" ";" fh_s "${fh_state}")
-    list(GET fh_s 0 fh_name)
-    list(GET fh_s 1 PATH)
-    list(GET fh_s 2 FACE_OPACITY)
-    configure_file("${fh_src}/chevron.svg" "${fh_svg}/img_${fh_name}.svg" @ONLY)
-    list(APPEND fh_pics "Raid|img_${fh_name}|32|32")
-  endforeach()
+  # The section buttons' show more / show less faces are the RAID dialogs'
+  # (Raid/<theme>/img_ShowMore...), drawn by the RAID area.
   foreach(fh_pic IN LISTS fh_pics)
     string(REPLACE "|" ";" fh_p "${fh_pic}")
     list(GET fh_p 0 fh_root)

@@ -26,23 +26,9 @@ using raidlook::Roboto;
 
 namespace {
 
-QString Text16(const char16_t* field, size_t units)
-{
-    size_t n = 0;
-    while (n < units && field[n])
-        ++n;
-    return QString::fromUtf16(field, int(n));
-}
-
-bool Equals16(const char16_t* field, size_t units, const char* text)
-{
-    // The whole field up to its terminator, the terminator included.
-    size_t i = 0;
-    for (; text[i]; ++i)
-        if (i >= units || field[i] != char16_t(uint8_t(text[i])))
-            return false;
-    return i < units && field[i] == 0;
-}
+// The drive records' text fields lie at odd offsets: read them through the
+// drive list's own copy-out, never as char16_t arrays in place.
+bool IsFixed(const void* field, size_t bytes) { return Text16(field, bytes) == QLatin1String("FIXED"); }
 
 int Grey(int vibrantDark, int light)
 {
@@ -389,7 +375,7 @@ void RAIDRecovery::FillPartitionTree()
         if (n->kind == 16)
             ++disks;
         else if (n->kind == 17 && n->record
-                 && Equals16(static_cast<const VolumeRecord*>(n->record)->driveTypeText, 32, "FIXED"))
+                 && IsFixed(static_cast<const VolumeRecord*>(n->record)->driveTypeText, sizeof(VolumeRecord::driveTypeText)))
             ++volumes;
     }
     if (disks > 0) {
@@ -403,7 +389,7 @@ void RAIDRecovery::FillPartitionTree()
                 row->setText(1, QString::number(n->nodeNumber));
                 row->setText(2, tr("Virtual Drive"));
                 row->setText(3, tr("Physical Disk"));
-                row->setText(4, Text16(d->sizeText, 32));
+                row->setText(4, Text16(d->sizeText, sizeof d->sizeText));
                 row->setText(5, QStringLiteral("--"));
                 row->setText(6, QString::number((int(d->driveNumber) + 128) % 256));
                 row->setText(7, code ? QString::number(code) : QString());
@@ -412,15 +398,15 @@ void RAIDRecovery::FillPartitionTree()
                 decorate(row);
             } else if (n->kind == 17 && volumeGroup && n->record) {
                 const auto* v = static_cast<const VolumeRecord*>(n->record);
-                if (!Equals16(v->driveTypeText, 32, "FIXED"))
+                if (!IsFixed(v->driveTypeText, sizeof v->driveTypeText))
                     continue;
                 auto* row = new QTreeWidgetItem(volumeGroup);
-                row->setText(0, Text16(v->name, 32));
+                row->setText(0, Text16(v->name, sizeof v->name));
                 row->setText(1, QString::number(n->nodeNumber));
-                row->setText(2, Text16(v->label, 33));
-                row->setText(3, Text16(v->driveTypeText, 32));
-                row->setText(4, Text16(v->sizeText, 32));
-                row->setText(5, Text16(v->fileSystemName, 32));
+                row->setText(2, Text16(v->label, sizeof v->label));
+                row->setText(3, Text16(v->driveTypeText, sizeof v->driveTypeText));
+                row->setText(4, Text16(v->sizeText, sizeof v->sizeText));
+                row->setText(5, Text16(v->fileSystemName, sizeof v->fileSystemName));
                 row->setText(6, QStringLiteral("--"));
                 decorate(row);
             }
