@@ -145,7 +145,8 @@ QString HtmlEndPart(const QString& endTemplate, const HtmlListTexts& texts)
 }
 
 bool WriteHtmlFileList(const QString& outPath, const QString& startTemplatePath, const QString& endTemplatePath,
-                       const QVector<HtmlFolderEntry>& folders, const HtmlListTexts& texts, QString* error)
+                       const QVector<HtmlFolderEntry>& folders, const HtmlListTexts& texts, QString* error,
+                       const WriteHtmlOptions& options)
 {
     QString local;
     QString& why = error ? *error : local;
@@ -161,7 +162,7 @@ bool WriteHtmlFileList(const QString& outPath, const QString& startTemplatePath,
     const QByteArray body = start + HtmlDataSection(folders, texts.hashList)
                           + HtmlEndPart(QString::fromUtf8(end), texts).toUtf8();
     platform::WritableFile out;
-    if (!out.Create(outPath, true)) {
+    if (!(options.replaceExisting ? out.Create(outPath, true) : out.CreateNew(outPath))) {
         why = out.ErrorString();
         return false;
     }
