@@ -513,6 +513,8 @@ void ScanResultPageWdgt::ClearResultsWithProgress()
 
         gApp.lstParentCounts.clear();
         gApp.hashCountedParents.clear();
+        // The evidence details belong to the source of these results.
+        gApp.lstCaseDetails.clear();
         gApp.lstTypeViewIds.clear();
         gApp.hashTypeViewIdsByCategory.clear();
         gApp.hashTypeViewCategories.clear();

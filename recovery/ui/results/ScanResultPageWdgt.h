@@ -886,6 +886,10 @@ public:
     void UncheckAllForPreviewSaving();
     // Every mark of every view cleared, the totals zeroed, the status line anew.
     void ClearMarksAfterSave();
+    // How the evidence question runs (exec unless replaced, as tests do).
+    void SetEvidenceRunner(std::function<int(class EvidenceOnSavingDlg*)> run) { m_evidenceRunner = std::move(run); }
+    // The hash list the last save wrote beside its data (empty: none).
+    QString LastHashList() const;
 
 signals:
     void SetCheckUNCHECKEDListAfterSave(const SaveTreeUpdate& entry, int bSetGray);
@@ -906,6 +910,7 @@ private:
     // The destination dialog and checks, the saving thread (its child), the
     // progress dialog and the thread's questions.
     std::unique_ptr<class ResultSavingHandOver> m_saving;
+    std::function<int(class EvidenceOnSavingDlg*)> m_evidenceRunner;
     // ==== end of saving ====
 
     // ==== optical disc items ====
