@@ -172,6 +172,7 @@ ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent)
     InitOpticalItems();
     InitSaving();
     InitPreview();
+    BuildTagMenu();
 }
 
 ScanResultPageWdgt::~ScanResultPageWdgt()
