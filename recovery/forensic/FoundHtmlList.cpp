@@ -57,17 +57,19 @@ QStringList HashFieldsOf(const FoundFileRecord& rec, const FoundListScope& scope
     return fields; // empty: the list writes "--" twice
 }
 
+uint64_t KeyOf(const FoundFileRecord& r) { return (uint64_t(r.dwOwnId) << 8) | r.bFileSystemCode; }
+
 struct Walk {
     const FoundListScope& scope;
     QVector<HtmlFolderEntry> folders;
-    QSet<const FoundFileRecord*> seen;
+    QSet<uint64_t> seen; // folders listed, by own id and file-system code
     int files = 0;
     int64_t bytes = 0;
 
     int Visit(const FoundFileRecord& folder, const QString& pathText)
     {
         const int index = folders.size();
-        seen.insert(&folder);
+        seen.insert(KeyOf(folder));
         HtmlFolderEntry entry;
         entry.pathText = pathText;
         entry.kind = (folder.bFlags & kFoundDeleted) ? Tr("Deleted Folder") : Tr("Folder");
@@ -91,7 +93,7 @@ struct Walk {
         }
         folders.append(entry);
         for (const FoundFileRecord* r : children) {
-            if (!IsFolderRecord(*r) || seen.contains(r))
+            if (!IsFolderRecord(*r) || seen.contains(KeyOf(*r)))
                 continue;
             const QString child = pathText + QLatin1Char('\\') + FilterFileNameChars(FoundRecordName(*r).left(255));
             const int at = Visit(*r, child);

@@ -9,7 +9,8 @@
 //
 // A record belongs to a folder when its parent is that folder and it passes
 // the folder-match rule of the source on its own (MatchesFolderItem), record
-// by record. A folder met twice (damaged parent links) is listed once.
+// by record. A folder (own id and file-system code) met twice, as damaged
+// parent links make it, is listed once.
 #include "recovery/forensic/HtmlFileList.h"
 #include "recovery/foundlist/FoundList.h"
 

@@ -4,12 +4,21 @@
 // section, run by node, lists every saved file with the digests md5sum and
 // sha256sum give of the saved copy; names holding quotes, a trailing colon
 // or a path with "</script>" come back as text and cannot end the script.
+#include "recovery/app/GeneralSettings.h"
+#include "recovery/app/GlobalApp.h"
+#include "recovery/forensic/FoundHtmlList.h"
+#include "recovery/fs/shared/FoundFileHashes.h"
+#include "recovery/foundlist/FoundList.h"
+#include "recovery/foundlist/ResultSink.h"
 #include "tests/support/TestSupport.h"
+
+#include <cstring>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -114,7 +123,133 @@ QString MakeImage(const QString& fs, const QString& tree, const QString& image)
 
 class TestFoundHashList : public QObject {
     Q_OBJECT
+
+    static FoundFileRecord Blank(uint32_t id, uint32_t parent, uint8_t attributes, uint8_t fs)
+    {
+        FoundFileRecord rec;
+        std::memset(&rec, 0, sizeof rec);
+        rec.dwOwnId = id;
+        rec.dwParentId = parent;
+        rec.bAttributes = attributes;
+        rec.bFileSystemCode = fs;
+        return rec;
+    }
+
 private slots:
+    // The walk over the found records: which records a folder lists (its
+    // own file system's, the root taking all), the hash fields of a file
+    // with digests, without and unreadable, the kinds, and a parent loop
+    // that ends.
+    void foundTreeFields()
+    {
+        const uint8_t fat = uint8_t(FoundFsCode::Fat), ntfs = uint8_t(FoundFsCode::Ntfs);
+        FreeFoundList();
+        FoundFileRecord* root = ResultSink::Instance().CreateRootItem(ScannerCode::Fat, QStringLiteral("CARD*1"));
+        QVERIFY(root);
+        ResultSink::Instance().SetFolderTreeTop(root->dwOwnId);
+        auto folder = [&](uint32_t id, uint32_t parent, const char* name, uint8_t fs) {
+            FoundFileRecord rec = Blank(id, parent, kFoundAttrFolder, fs);
+            return ResultSink::Instance().InsertFoundRecord(&rec, QString::fromUtf8(name));
+        };
+        auto file = [&](uint32_t id, uint32_t parent, const char* name, int64_t size, uint8_t fs, uint8_t flags = 0) {
+            FoundFileRecord rec = Blank(id, parent, kFoundAttrArchive, fs);
+            rec.nSize = size;
+            rec.bFlags = flags;
+            return AppendFoundFile(rec, QString::fromUtf8(name));
+        };
+        folder(10, root->dwOwnId, "A_b", fat);
+        folder(11, 10, "Deep", fat);
+        FoundFileRecord* ok = file(100, root->dwOwnId, "ok.txt", 10, fat);
+        FoundFileRecord* bad = file(101, 10, "bad.bin", 20, fat);
+        file(102, 11, "plain.doc", 30, fat);
+        file(103, 10, "foreign.doc", 40, ntfs); // another file system's record under id 10
+        file(104, root->dwOwnId, "gone.jpg", 50, ntfs, kFoundDeleted); // the root takes every record
+        folder(10, 11, "loop", fat);                                    // a damaged parent link
+        ResultSink::Instance().Flush();
+        StoreFoundFileDigest(*ok, 2, "AAAA");
+        StoreFoundFileDigest(*ok, 5, "BBBB");
+        StoreFoundFileDigest(*bad, 2, "CCCC"); // a digest of a read that failed later
+
+        const QSet<const FoundFileRecord*> unreadable{bad};
+        forensic::FoundListScope scope;
+        scope.root = root;
+        scope.family.code = 2; // FAT
+        scope.hashList = true;
+        scope.unreadable = &unreadable;
+        int files = 0;
+        int64_t bytes = 0;
+        const QVector<forensic::HtmlFolderEntry> folders = forensic::FoundListFolders(scope, &files, &bytes);
+        QStringList paths;
+        QMap<QString, QStringList> fields;
+        for (const auto& f : folders) {
+            paths << f.pathText;
+            for (const auto& e : f.files)
+                fields.insert(e.name, QStringList{QString::number(e.size), e.kind} + e.hashes);
+        }
+        QCOMPARE(paths.mid(0, 3), (QStringList{"CARD 1", "CARD 1\\A b", "CARD 1\\A b\\Deep"}));
+        QCOMPARE(fields.value(QStringLiteral("ok.txt")), (QStringList{"10", "File", "AAAA", "BBBB"}));
+        QCOMPARE(fields.value(QStringLiteral("bad.bin")), (QStringList{"20", "File", "unreadable", "unreadable"}));
+        QCOMPARE(fields.value(QStringLiteral("plain.doc")), (QStringList{"30", "File"}));
+        QCOMPARE(fields.value(QStringLiteral("gone.jpg")), (QStringList{"50", "Deleted File"}));
+        QVERIFY(!fields.contains(QStringLiteral("foreign.doc")));
+        QCOMPARE(files, 4);
+        QCOMPARE(bytes, int64_t(110));
+        // The plain list has no hash fields.
+        scope.hashList = false;
+        for (const auto& f : forensic::FoundListFolders(scope))
+            for (const auto& e : f.files)
+                QVERIFY(e.hashes.isEmpty());
+        // Digests counted up to 3.
+        QCOMPARE(forensic::FoundHashCount(scope), 3);
+        FreeFoundHashes();
+        StoreFoundFileDigest(*ok, 2, "AAAA");
+        QCOMPARE(forensic::FoundHashCount(scope), 1);
+        FreeFoundHashes();
+        QCOMPARE(forensic::FoundHashCount(scope), 0);
+        FreeFoundList();
+    }
+
+    // Where the list goes after a save, from the user store.
+    void placeAfterSave_data()
+    {
+        QTest::addColumn<QVariant>("html");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("custom");
+        QTest::addColumn<bool>("wanted");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("default settings") << QVariant(true) << "1" << "" << true << "/d/#Root" << false;
+        QTest::newRow("off") << QVariant(false) << "1" << "" << false << "" << false;
+        QTest::newRow("missing") << QVariant() << "1" << "" << false << "" << false;
+        QTest::newRow("custom folder") << QVariant(true) << "2" << "/lists" << true << "/lists" << false;
+        QTest::newRow("custom, no folder") << QVariant(true) << "2" << "" << true << "" << true;
+        QTest::newRow("custom, relative") << QVariant(true) << "2" << "lists" << true << "" << true;
+        QTest::newRow("location 0") << QVariant(true) << "0" << "" << false << "" << false;
+        QTest::newRow("location text") << QVariant(true) << "x" << "" << false << "" << false;
+    }
+    void placeAfterSave()
+    {
+        QFETCH(QVariant, html);
+        QFETCH(QString, location);
+        QFETCH(QString, custom);
+        QFETCH(bool, wanted);
+        QFETCH(QString, folder);
+        QFETCH(bool, refused);
+        {
+            const auto store = OpenGeneralStore(SettingsStore::User);
+            store->clear();
+            if (html.isValid())
+                store->setValue(QStringLiteral("SaveHashInHTML"), html);
+            store->setValue(QStringLiteral("SaveHashInHTMLLocValue"), location);
+            store->setValue(QStringLiteral("HTMLCustomLocPath"), custom);
+            store->sync();
+        }
+        const forensic::HashListPlace place = forensic::HashListPlaceAfterSave(QStringLiteral("/d/#Root"));
+        QCOMPARE(place.wanted, wanted);
+        QCOMPARE(place.folder, folder);
+        QCOMPARE(!place.refusal.isEmpty(), refused);
+    }
+
     void initTestCase()
     {
         for (const char* tool : {"node", "md5sum", "sha256sum", "mke2fs", "mkfs.fat", "mcopy", "mkntfs", "ntfs-3g",
