@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -36,9 +37,11 @@ constexpr WidgetRect kEvidenceAll[] = {
     {"NotesLabel", 90, 168, 120, 31, Fit::Place},
     {"NotesLineEdit", 210, 167, 285, 40, Fit::Place},
     {"DontShowCheckBox", 210, 216, 282, 20, Fit::Place},
-    {"CancelButton", 210, 255, 71, 22, Fit::Place},
-    {"SkipContinueButton", 290, 255, 101, 22, Fit::Place},
-    {"SaveContinueButton", 400, 255, 101, 22, Fit::Place},
+    // The two "&" buttons are wider than the form had them: "Save & Continue"
+    // needs 102 pixels in Roboto 9.
+    {"CancelButton", 196, 255, 71, 22, Fit::Place},
+    {"SkipContinueButton", 274, 255, 108, 22, Fit::Place},
+    {"SaveContinueButton", 389, 255, 108, 22, Fit::Place},
 };
 constexpr LanguageLayout kEvidenceRows[] = {Row(kAllLanguages, 514, 304, kEvidenceAll)};
 constexpr DialogLayout kEvidenceLayout = Table("EvidenceOnSavingWdgt", kEvidenceRows);
@@ -118,6 +121,8 @@ EvidenceOnSavingDlg::EvidenceOnSavingDlg(int pageId, QWidget* parent)
     NotesLineEdit->setFrameShape(QFrame::NoFrame);
     NotesLineEdit->setAcceptRichText(false);
     NotesLineEdit->setWordWrapMode(QTextOption::WrapAnywhere);
+    // Two lines fit the box without scrolling.
+    NotesLineEdit->document()->setDocumentMargin(2);
     DontShowCheckBox = new QCheckBox(m_pBackgroundFrame);
     DontShowCheckBox->setObjectName(QStringLiteral("DontShowCheckBox"));
     DontShowCheckBox->setFont(roboto9);

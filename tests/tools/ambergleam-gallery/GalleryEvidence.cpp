@@ -27,10 +27,8 @@ std::unique_ptr<QWidget> Evidence(const GalleryContext& c, bool filled)
         dialog->EvidenceNumberLineEdit->setText(QStringLiteral("EV-03 / SD card"));
         dialog->ExaminerNameLineEdit->setText(c.Text("J. Marlow", "J. Marlow"));
         dialog->UDLineEdit->setText(c.Text("Camera card from the glovebox", "Kamerakarte aus dem Handschuhfach"));
-        dialog->NotesLineEdit->setPlainText(c.Text("Seized 12 July 2024, 18:30. Write-blocked reader; card sealed "
-                                                   "in bag 7. Photos of the holiday trip are of interest.",
-                                                   "Sichergestellt am 12. Juli 2024, 18:30. Schreibgeschütztes "
-                                                   "Lesegerät; Karte in Beutel 7 versiegelt."));
+        dialog->NotesLineEdit->setPlainText(c.Text("Seized 12 July 2024, 18:30; card sealed in bag 7.",
+                                                   "Sichergestellt am 12. Juli 2024; Karte in Beutel 7."));
     }
     return dialog;
 }
