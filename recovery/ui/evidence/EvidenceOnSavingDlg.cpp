@@ -160,6 +160,12 @@ void EvidenceOnSavingDlg::RetranslateUi()
     SkipContinueButton->setText(TrForm("Skip && Continue"));
     SaveContinueButton->setText(TrForm("Save && Continue"));
     m_strTitle = tr("Evidence Details");
+    // The fields are named by their labels.
+    CaseNumberLineEdit->setAccessibleName(tr("Case Number"));
+    EvidenceNumberLineEdit->setAccessibleName(tr("Evidence Number"));
+    ExaminerNameLineEdit->setAccessibleName(tr("Examiner Name"));
+    UDLineEdit->setAccessibleName(tr("Unique Description"));
+    NotesLineEdit->setAccessibleName(tr("Notes"));
 }
 
 void EvidenceOnSavingDlg::ApplyStyles()

@@ -136,6 +136,11 @@ void TaggingWdgt::RetranslateUi()
     ApplyButton->setText(tr("OK"));
     CancelButton->setText(tr("Cancel"));
     label->setText(tr("Select Tags"));
+    setAccessibleName(tr("Select Tags"));
+    // Named by their rows until the store's names are loaded.
+    for (int r = 0; r < kRows; ++r)
+        if (checkBoxes[size_t(r)]->accessibleName().isEmpty())
+            checkBoxes[size_t(r)]->setAccessibleName(tr(kTagRows[r].defaultName));
 }
 
 void TaggingWdgt::ApplyStyles()
@@ -225,6 +230,7 @@ void TaggingWdgt::LoadSettings()
             store->setValue(nameKey, fallback);
         const QString name = store->value(nameKey).toString();
         textLabels[size_t(r)]->setText(name.isEmpty() ? fallback : name);
+        checkBoxes[size_t(r)]->setAccessibleName(textLabels[size_t(r)]->text());
     }
     store->sync();
 }
