@@ -206,6 +206,50 @@ private slots:
         QCOMPARE(forensic::FoundHashCount(scope), 1);
         FreeFoundHashes();
         QCOMPARE(forensic::FoundHashCount(scope), 0);
+
+        // The file list: its own templates, the support link behind the
+        // secure scheme (a link with a scheme of its own is left out), the
+        // data section read back by node; a file that cannot be made is
+        // reported, never "exported".
+        QTemporaryDir dir;
+        const QString start = AgTest::BinDir() + QStringLiteral("/HeaderStartHTM");
+        const QString end = AgTest::BinDir() + QStringLiteral("/HeaderEndHTM");
+        const QString out = dir.filePath(QStringLiteral("list.htm"));
+        forensic::HtmlListOutcome written =
+            forensic::WriteFoundFileList(out, scope, start, end, QStringLiteral("help.example/a?b=1&c=<2>"));
+        QVERIFY2(written.written, qPrintable(written.error));
+        const QByteArray html = AgTest::ReadAll(out);
+        QVERIFY(html.contains("href=\"https://help.example/a?b=1&amp;c=&lt;2&gt;\""));
+        QVERIFY(!html.contains("######"));
+        const QString reader = dir.filePath(QStringLiteral("read.js"));
+        QVERIFY(AgTest::WriteAll(reader, kReader));
+        const auto js = AgTest::Run(QStringLiteral("node"), {reader, out});
+        QVERIFY2(js.exitCode == 0, js.err.constData());
+        const QJsonArray list = QJsonDocument::fromJson(js.out).array();
+        QCOMPARE(list.at(0).toArray().at(0).toString(), QStringLiteral("CARD 1"));
+        for (const QJsonValue& folderBlock : list)
+            for (const QJsonValue& entry : folderBlock.toArray().at(1).toArray())
+                QCOMPARE(entry.toArray().size(), 5); // name, size, kind, two dates
+        written = forensic::WriteFoundFileList(out, scope, start, end, QStringLiteral("javascript:alert(1)"));
+        QVERIFY(written.written);
+        QVERIFY(!AgTest::ReadAll(out).contains("javascript"));
+        // Hash lists written one after the other into one folder: none
+        // replaces another.
+        scope.hashList = true;
+        const QString hashStart = AgTest::BinDir() + QStringLiteral("/HashHeaderStartHTM");
+        const QString hashEnd = AgTest::BinDir() + QStringLiteral("/HashHeaderEndHTM");
+        const forensic::HtmlListOutcome first = forensic::WriteFoundHashList(dir.path(), scope, hashStart, hashEnd);
+        QVERIFY2(first.written, qPrintable(first.error));
+        const QByteArray firstBytes = AgTest::ReadAll(first.path);
+        const forensic::HtmlListOutcome second = forensic::WriteFoundHashList(dir.path(), scope, hashStart, hashEnd);
+        QVERIFY2(second.written, qPrintable(second.error));
+        QVERIFY(second.path != first.path);
+        QCOMPARE(AgTest::ReadAll(first.path), firstBytes);
+        QVERIFY(QFileInfo(first.path).fileName().startsWith(QLatin1String("Veltran-")));
+        QVERIFY(!QFileInfo(first.path).fileName().contains(QLatin1Char(':')));
+        written = forensic::WriteFoundFileList(dir.filePath(QStringLiteral("gone/list.htm")), scope, start, end, QString());
+        QVERIFY(!written.written);
+        QVERIFY(!written.error.isEmpty());
         FreeFoundList();
     }
 
