@@ -18,11 +18,17 @@ namespace forensic {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ScanResultPageWdgt", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ScanResultPageWdgt", text);
+}
 
 const QString kUnreadable = QStringLiteral("unreadable");
 
-bool IsFolderRecord(const FoundFileRecord& r) { return (r.bAttributes & kFoundAttrFolder) != 0; }
+bool IsFolderRecord(const FoundFileRecord& r)
+{
+    return (r.bAttributes & kFoundAttrFolder) != 0;
+}
 
 // The records filed under the folder that belong to it.
 QVector<const FoundFileRecord*> ChildrenOf(const FoundFileRecord& folder, const SourceFamily& family)
@@ -57,7 +63,10 @@ QStringList HashFieldsOf(const FoundFileRecord& rec, const FoundListScope& scope
     return fields; // empty: the list writes "--" twice
 }
 
-uint64_t KeyOf(const FoundFileRecord& r) { return (uint64_t(r.dwOwnId) << 8) | r.bFileSystemCode; }
+uint64_t KeyOf(const FoundFileRecord& r)
+{
+    return (uint64_t(r.dwOwnId) << 8) | r.bFileSystemCode;
+}
 
 struct Walk {
     const FoundListScope& scope;
@@ -144,8 +153,8 @@ int FoundHashCount(const FoundListScope& scope)
 
 QString DefaultListFileName(const QDateTime& now)
 {
-    QString name = Tr("Veltran-") + now.date().toString(Qt::TextDate) + QLatin1Char(' ')
-                 + now.time().toString(Qt::TextDate);
+    QString name =
+        Tr("Veltran-") + now.date().toString(Qt::TextDate) + QLatin1Char(' ') + now.time().toString(Qt::TextDate);
     name.replace(QLatin1Char(':'), QLatin1Char('-'));
     // A translation cannot make the name a path.
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
@@ -159,9 +168,9 @@ QString FoundListSummary(uint32_t files, uint32_t folders, uint64_t bytes)
         return Tr("Found file") + QLatin1Char(' ') + QString::number(files) + QStringLiteral(", ") + Tr("folder")
                + QLatin1Char(' ') + QString::number(folders) + QStringLiteral(", ") + Tr("capacity") + QLatin1Char(' ')
                + size;
-    return QString::number(files) + QLatin1Char(' ') + Tr("files found in") + QLatin1Char(' ') + QString::number(folders)
-           + QLatin1Char(' ') + Tr("folders") + QStringLiteral(". \n") + size + QLatin1Char(' ')
-           + Tr("of data recoverable.");
+    return QString::number(files) + QLatin1Char(' ') + Tr("files found in") + QLatin1Char(' ')
+           + QString::number(folders) + QLatin1Char(' ') + Tr("folders") + QStringLiteral(". \n") + size
+           + QLatin1Char(' ') + Tr("of data recoverable.");
 }
 
 HashListPlace HashListPlaceAfterSave(const QString& rootPath)

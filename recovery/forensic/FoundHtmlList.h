@@ -60,8 +60,8 @@ QString FoundListSummary(uint32_t files, uint32_t folders, uint64_t bytes);
 // relative one) is refused with a reason; any other location gives no list.
 struct HashListPlace {
     bool wanted = false;
-    QString folder;   // where the list goes when wanted and not refused
-    QString refusal;  // why no list is written although one was asked for
+    QString folder;  // where the list goes when wanted and not refused
+    QString refusal; // why no list is written although one was asked for
 };
 HashListPlace HashListPlaceAfterSave(const QString& rootPath);
 
@@ -87,8 +87,8 @@ HtmlListOutcome WriteFoundFileList(const QString& outPath, const FoundListScope&
 // the save could not read are listed as unreadable. rootPath: the saved
 // tree's "#Root" folder.
 struct SavedHashList {
-    int count = 0;            // FoundHashCount of the saved tree
-    bool attempted = false;   // a list was asked for and had digests to show
+    int count = 0;          // FoundHashCount of the saved tree
+    bool attempted = false; // a list was asked for and had digests to show
     HtmlListOutcome outcome;
 };
 SavedHashList WriteHashListAfterSave(const QSavingFilesThread& saver, const HashListPlace& place,

@@ -97,10 +97,10 @@ QString MakeImage(const QString& fs, const QString& tree, const QString& image)
         QString why = run(QStringLiteral("mkfs.fat"), {QStringLiteral("-F"), QStringLiteral("32"), QStringLiteral("-C"),
                                                        image, QStringLiteral("40960")});
         if (why.isEmpty())
-            why = run(QStringLiteral("mcopy"), {QStringLiteral("-s"), QStringLiteral("-i"), image,
-                                                tree + QStringLiteral("/deep"), tree + QStringLiteral("/plain.txt"),
-                                                tree + QStringLiteral("/empty.bin"), tree + QStringLiteral("/big.dat"),
-                                                QStringLiteral("::/")});
+            why = run(QStringLiteral("mcopy"),
+                      {QStringLiteral("-s"), QStringLiteral("-i"), image, tree + QStringLiteral("/deep"),
+                       tree + QStringLiteral("/plain.txt"), tree + QStringLiteral("/empty.bin"),
+                       tree + QStringLiteral("/big.dat"), QStringLiteral("::/")});
         return why;
     }
     // NTFS: mkntfs, then the tree copied in through ntfs-3g.
@@ -162,9 +162,9 @@ private slots:
         FoundFileRecord* ok = file(100, root->dwOwnId, "ok.txt", 10, fat);
         FoundFileRecord* bad = file(101, 10, "bad.bin", 20, fat);
         file(102, 11, "plain.doc", 30, fat);
-        file(103, 10, "foreign.doc", 40, ntfs); // another file system's record under id 10
+        file(103, 10, "foreign.doc", 40, ntfs);                        // another file system's record under id 10
         file(104, root->dwOwnId, "gone.jpg", 50, ntfs, kFoundDeleted); // the root takes every record
-        folder(10, 11, "loop", fat);                                    // a damaged parent link
+        folder(10, 11, "loop", fat);                                   // a damaged parent link
         ResultSink::Instance().Flush();
         StoreFoundFileDigest(*ok, 2, "AAAA");
         StoreFoundFileDigest(*ok, 5, "BBBB");
@@ -247,7 +247,8 @@ private slots:
         QCOMPARE(AgTest::ReadAll(first.path), firstBytes);
         QVERIFY(QFileInfo(first.path).fileName().startsWith(QLatin1String("Veltran-")));
         QVERIFY(!QFileInfo(first.path).fileName().contains(QLatin1Char(':')));
-        written = forensic::WriteFoundFileList(dir.filePath(QStringLiteral("gone/list.htm")), scope, start, end, QString());
+        written =
+            forensic::WriteFoundFileList(dir.filePath(QStringLiteral("gone/list.htm")), scope, start, end, QString());
         QVERIFY(!written.written);
         QVERIFY(!written.error.isEmpty());
         FreeFoundList();
@@ -262,14 +263,22 @@ private slots:
         QTest::addColumn<bool>("wanted");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("default settings") << QVariant(true) << "1" << "" << true << "/d/#Root" << false;
-        QTest::newRow("off") << QVariant(false) << "1" << "" << false << "" << false;
-        QTest::newRow("missing") << QVariant() << "1" << "" << false << "" << false;
-        QTest::newRow("custom folder") << QVariant(true) << "2" << "/lists" << true << "/lists" << false;
-        QTest::newRow("custom, no folder") << QVariant(true) << "2" << "" << true << "" << true;
-        QTest::newRow("custom, relative") << QVariant(true) << "2" << "lists" << true << "" << true;
-        QTest::newRow("location 0") << QVariant(true) << "0" << "" << false << "" << false;
-        QTest::newRow("location text") << QVariant(true) << "x" << "" << false << "" << false;
+        QTest::newRow("default settings") << QVariant(true) << "1"
+                                          << "" << true << "/d/#Root" << false;
+        QTest::newRow("off") << QVariant(false) << "1"
+                             << "" << false << "" << false;
+        QTest::newRow("missing") << QVariant() << "1"
+                                 << "" << false << "" << false;
+        QTest::newRow("custom folder") << QVariant(true) << "2"
+                                       << "/lists" << true << "/lists" << false;
+        QTest::newRow("custom, no folder") << QVariant(true) << "2"
+                                           << "" << true << "" << true;
+        QTest::newRow("custom, relative") << QVariant(true) << "2"
+                                          << "lists" << true << "" << true;
+        QTest::newRow("location 0") << QVariant(true) << "0"
+                                    << "" << false << "" << false;
+        QTest::newRow("location text") << QVariant(true) << "x"
+                                       << "" << false << "" << false;
     }
     void placeAfterSave()
     {
@@ -296,8 +305,8 @@ private slots:
 
     void initTestCase()
     {
-        for (const char* tool : {"node", "md5sum", "sha256sum", "mke2fs", "mkfs.fat", "mcopy", "mkntfs", "ntfs-3g",
-                                 "fusermount"})
+        for (const char* tool :
+             {"node", "md5sum", "sha256sum", "mke2fs", "mkfs.fat", "mcopy", "mkntfs", "ntfs-3g", "fusermount"})
             if (!AgTest::HaveTool(QLatin1String(tool)))
                 QFAIL(AgTest::MissingTool(QLatin1String(tool)));
         QVERIFY(QFile::exists(AgTest::ProbePath()));
@@ -322,8 +331,8 @@ private slots:
         QVERIFY2(why.isEmpty(), qPrintable(why));
 
         const QString dest = work.filePath(QStringLiteral("out"));
-        const auto r = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("recover"), image, dest,
-                                                         QStringLiteral("--hash-html")}, 600000);
+        const auto r = AgTest::Run(AgTest::ProbePath(),
+                                   {QStringLiteral("recover"), image, dest, QStringLiteral("--hash-html")}, 600000);
         QVERIFY2(r.exitCode == 0, r.err.constData());
         const QString out = QString::fromUtf8(r.out);
         const int at = out.indexOf(QLatin1String("hash list "));
@@ -339,8 +348,9 @@ private slots:
             const QString path = it.next();
             if (path == list)
                 continue;
-            saved.insert(QStringLiteral("%1 %2 %3").arg(QFileInfo(path).size()).arg(Digest("md5sum", path),
-                                                                                   Digest("sha256sum", path)),
+            saved.insert(QStringLiteral("%1 %2 %3")
+                             .arg(QFileInfo(path).size())
+                             .arg(Digest("md5sum", path), Digest("sha256sum", path)),
                          path);
         }
         // The FAT reader lists no empty file (as the kit's acceptance test
@@ -364,8 +374,9 @@ private slots:
                 QCOMPARE(f.size(), 7); // name, size, kind, two dates, two digests
                 QCOMPARE(f.at(2).toString(), QStringLiteral("File"));
                 names << f.at(0).toString();
-                listed.insert(QStringLiteral("%1 %2 %3").arg(f.at(1).toString(), f.at(5).toString(), f.at(6).toString()),
-                              f.at(0).toString());
+                listed.insert(
+                    QStringLiteral("%1 %2 %3").arg(f.at(1).toString(), f.at(5).toString(), f.at(6).toString()),
+                    f.at(0).toString());
             }
         }
         // Every saved file once, with the digests of its saved copy.

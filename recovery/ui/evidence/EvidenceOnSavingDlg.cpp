@@ -48,7 +48,10 @@ constexpr DialogLayout kEvidenceLayout = Table("EvidenceOnSavingWdgt", kEvidence
 
 const char kEvidenceKey[] = "EvidenceOnSaving";
 
-QString TrForm(const char* text) { return QCoreApplication::translate("EvidenceOnSavingWdgt", text); }
+QString TrForm(const char* text)
+{
+    return QCoreApplication::translate("EvidenceOnSavingWdgt", text);
+}
 
 // Text colour of labels and fields, border of the fields, by theme.
 struct EvidenceColours {
@@ -172,7 +175,8 @@ void EvidenceOnSavingDlg::ApplyStyles()
 {
     const EvidenceColours c = ColoursOfTheme();
     const QString labelSheet = QStringLiteral("QLabel{background:transparent;color:%1;}").arg(c.label);
-    for (QLabel* l : {EnterCaseDetailsLabel, CaseNumberLabel, EvidenceNumberLabel, ExaminerNameLabel, UDLabel, NotesLabel})
+    for (QLabel* l :
+         {EnterCaseDetailsLabel, CaseNumberLabel, EvidenceNumberLabel, ExaminerNameLabel, UDLabel, NotesLabel})
         l->setStyleSheet(labelSheet);
     const QString field = QStringLiteral("background-color:transparent;border:1px solid %1;border-radius:4px;color:%2;")
                               .arg(c.border, c.text);

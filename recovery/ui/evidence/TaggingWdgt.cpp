@@ -33,9 +33,15 @@ const TagRow kTagRows[TaggingWdgt::kRows] = {
     {":/images/Forensic/img_Bookmark.png", "BookMarkName", QT_TRANSLATE_NOOP("TaggingWdgt", "Bookmark"), "BookMark"},
 };
 
-const TagRow* RowOf(uint8_t tag) { return tag >= 1 && tag <= TaggingWdgt::kRows ? &kTagRows[tag - 1] : nullptr; }
+const TagRow* RowOf(uint8_t tag)
+{
+    return tag >= 1 && tag <= TaggingWdgt::kRows ? &kTagRows[tag - 1] : nullptr;
+}
 
-int Scaled(int v) { return int(double(v) * double(gApp.fScaleFactor)); }
+int Scaled(int v)
+{
+    return int(double(v) * double(gApp.fScaleFactor));
+}
 
 QString ThemeFolder()
 {
@@ -51,9 +57,18 @@ QString ThemeFolder()
 
 namespace tags {
 
-const char* IconOf(uint8_t tag) { return RowOf(tag) ? RowOf(tag)->icon : nullptr; }
-const char* NameKeyOf(uint8_t tag) { return RowOf(tag) ? RowOf(tag)->nameKey : nullptr; }
-const char* ChosenKeyOf(uint8_t tag) { return RowOf(tag) ? RowOf(tag)->chosenKey : nullptr; }
+const char* IconOf(uint8_t tag)
+{
+    return RowOf(tag) ? RowOf(tag)->icon : nullptr;
+}
+const char* NameKeyOf(uint8_t tag)
+{
+    return RowOf(tag) ? RowOf(tag)->nameKey : nullptr;
+}
+const char* ChosenKeyOf(uint8_t tag)
+{
+    return RowOf(tag) ? RowOf(tag)->chosenKey : nullptr;
+}
 
 QString DisplayName(uint8_t tag, const char* context)
 {
@@ -173,12 +188,13 @@ void TaggingWdgt::ApplyStyles()
     CancelButton->setStyleSheet(buttons);
     const QString side = QString::number(10 * double(gApp.fScaleFactor), 'g', 6);
     const QString boxes =
-        QStringLiteral("QCheckBox::indicator { width: %1px; height:%1px;}"
-                       "QCheckBox{background-color: transparent; border: 0px;spacing: 10px;color:%3;}"
-                       "QCheckBox::indicator:checked {image: url(:/images/Res/%2/img_Select.png);}"
-                       "QCheckBox::indicator:checked:disabled {image: url(:/images/Res/%2/img_SelectDisabled.png);}"
-                       "QCheckBox::indicator:unchecked {image: url(:/images/Res/%2/img_Unselect.png);}"
-                       "QCheckBox::indicator:unchecked:disabled {image: url(:/images/Res/%2/img_UnselectDisabled.png);}")
+        QStringLiteral(
+            "QCheckBox::indicator { width: %1px; height:%1px;}"
+            "QCheckBox{background-color: transparent; border: 0px;spacing: 10px;color:%3;}"
+            "QCheckBox::indicator:checked {image: url(:/images/Res/%2/img_Select.png);}"
+            "QCheckBox::indicator:checked:disabled {image: url(:/images/Res/%2/img_SelectDisabled.png);}"
+            "QCheckBox::indicator:unchecked {image: url(:/images/Res/%2/img_Unselect.png);}"
+            "QCheckBox::indicator:unchecked:disabled {image: url(:/images/Res/%2/img_UnselectDisabled.png);}")
             .arg(side, folder, colour);
     for (QCheckBox* b : checkBoxes)
         b->setStyleSheet(boxes);
@@ -208,8 +224,7 @@ void TaggingWdgt::ApplyGeometry()
 
 void TaggingWdgt::PlaceNearButton(const QRect& mainWindow, const QRect& button)
 {
-    move(mainWindow.x() + button.x(),
-         int(double(mainWindow.y() + button.y()) + 100.0 * double(gApp.fScaleFactor)));
+    move(mainWindow.x() + button.x(), int(double(mainWindow.y() + button.y()) + 100.0 * double(gApp.fScaleFactor)));
 }
 
 void TaggingWdgt::LoadSettings()

@@ -35,7 +35,10 @@ constexpr int kColListId = 1;
 constexpr int kColListFsCode = 8;
 constexpr uint32_t kMessageIconInformation = 2;
 
-QString Tr(const char* text) { return QCoreApplication::translate("ScanResultPageWdgt", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ScanResultPageWdgt", text);
+}
 
 QRect MainRect(QWidget* page)
 {
@@ -234,8 +237,8 @@ bool ScanResultPageWdgt::ExportFileList(const QString& outPath)
     scope.family = CurrentSourceFamily();
     const std::unique_ptr<QSettings> product = OpenGeneralStore(SettingsStore::Product);
     const QString link = product->value(InterfaceLanguageCode() + QStringLiteral("/SupportLink")).toString();
-    const forensic::HtmlListOutcome out = forensic::WriteFoundFileList(
-        outPath, scope, gApp.strReportTemplatePaths[0], gApp.strReportTemplatePaths[1], link);
+    const forensic::HtmlListOutcome out = forensic::WriteFoundFileList(outPath, scope, gApp.strReportTemplatePaths[0],
+                                                                       gApp.strReportTemplatePaths[1], link);
     ShowSmallMessage(kMessageIconInformation, Tr("Export File List"),
                      out.written ? Tr("File list exported successfully.")
                                  : Tr("The file list could not be written: %1").arg(out.error),

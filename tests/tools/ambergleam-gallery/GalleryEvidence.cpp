@@ -58,9 +58,9 @@ std::unique_ptr<QWidget> TagMenu(const GalleryContext& c)
     auto host = std::make_unique<QWidget>();
     host->setFixedSize(ScaledPixels(420), ScaledPixels(260));
     host->setAutoFillBackground(true);
-    SetFormPalette(host.get(), gApp.nThemeCode == 2 ? QColor(0x39, 0x39, 0x39)
-                                : gApp.nThemeCode == 3 ? QColor(0x59, 0x6B, 0x9F)
-                                                       : QColor(0xFF, 0xFF, 0xFF));
+    SetFormPalette(host.get(), gApp.nThemeCode == 2   ? QColor(0x39, 0x39, 0x39)
+                               : gApp.nThemeCode == 3 ? QColor(0x59, 0x6B, 0x9F)
+                                                      : QColor(0xFF, 0xFF, 0xFF));
     QFont font(QStringLiteral("Roboto"));
     font.setPointSize(10);
     auto* menu = new QMenu(host.get());
