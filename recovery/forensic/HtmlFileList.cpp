@@ -152,10 +152,19 @@ bool WriteHtmlFileList(const QString& outPath, const QString& startTemplatePath,
     QString& why = error ? *error : local;
     QByteArray start, end;
     {
+        // Without its templates the file would hold script statements and no
+        // page: no list is made then.
         QFile f(startTemplatePath);
-        if (f.open(QIODevice::ReadOnly)) start = f.readAll();
         QFile e(endTemplatePath);
-        if (e.open(QIODevice::ReadOnly)) end = e.readAll();
+        for (QFile* t : {&f, &e}) {
+            if (!t->open(QIODevice::ReadOnly)) {
+                why = QCoreApplication::translate("ForensicHashResultWdgt", "The list's template %1 cannot be read.")
+                          .arg(t->fileName());
+                return false;
+            }
+        }
+        start = f.readAll();
+        end = e.readAll();
     }
     const int nul = end.indexOf('\0');
     if (nul >= 0) end.truncate(nul);

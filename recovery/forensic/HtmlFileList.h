@@ -61,9 +61,9 @@ QByteArray HtmlDataSection(const QVector<HtmlFolderEntry>& folders, bool hashLis
 // The end template's text with its placeholders replaced.
 QString HtmlEndPart(const QString& endTemplate, const HtmlListTexts& texts);
 
-// Writes the list to outPath from the two template files (a missing
-// template is left out). False with *error when the file cannot be made or
-// a write fails; the half-written file is removed then.
+// Writes the list to outPath from the two template files. False with
+// *error when a template cannot be read (nothing is written then), the file
+// cannot be made or a write fails (the half-written file is removed).
 struct WriteHtmlOptions {
     bool replaceExisting = true; // false: a file (or link) of that name is left as it is and reported
 };

@@ -17,6 +17,7 @@
 #include "recovery/foundlist/FoundFileRecord.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/app/GeneralSettings.h"
+#include "recovery/forensic/HtmlFileList.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
 #include "recovery/ui/dialogs/DeletedListDlgs.h"
 #include "recovery/ui/evidence/EvidenceOnSavingDlg.h"
@@ -320,6 +321,11 @@ private slots:
         gApp.strHeaderFilePath = AgTest::BinDir() + QStringLiteral("/HeaderFile64.cfg");
         QVERIFY2(QFile::exists(gApp.strHeaderFilePath), qPrintable(gApp.strHeaderFilePath));
         m_window = e2etest::StartMainWindow();
+        // The HTML lists' templates beside the program, as the start-up names them.
+        gApp.strReportTemplatePaths = {AgTest::BinDir() + QStringLiteral("/HeaderStartHTM"),
+                                       AgTest::BinDir() + QStringLiteral("/HeaderEndHTM"),
+                                       AgTest::BinDir() + QStringLiteral("/HashHeaderStartHTM"),
+                                       AgTest::BinDir() + QStringLiteral("/HashHeaderEndHTM")};
         // No evidence question and no hash list unless a test asks for them
         // (the forensic settings' own defaults would ask and write both).
         SeedForensicSettings(false);
@@ -730,6 +736,40 @@ private slots:
         for (const QString& name : tagged) {
             const auto md5 = AgTest::Run(QStringLiteral("md5sum"), {root + QLatin1Char('/') + name});
             QVERIFY2(html.contains(md5.out.left(32).toUpper()), qPrintable(name));
+        }
+    }
+
+    // "Export File List" of the data-recovery product: every live file of
+    // the scanned disk is in the list, which nothing but the export wrote.
+    void fileListExport()
+    {
+        AG_REQUIRE_TOOL(QStringLiteral("tsk_recover"));
+        AG_REQUIRE_TOOL(QStringLiteral("node"));
+        const QHash<QString, QByteArray> kit = KitFiles(Fixture(QStringLiteral("e2e/fat32-disk.img")));
+        QVERIFY(kit.size() > 3);
+        ScanFat32Disk();
+        ScanResultPageWdgt* results = ResultPage();
+        QVERIFY(results->m_pExportListAction->isVisible());
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("files.htm"));
+        results->SetFileListChooser([&out] { return out; });
+        results->m_pExportListAction->trigger();
+        results->SetFileListChooser({});
+        const QString reader = dir.filePath(QStringLiteral("names.js"));
+        QVERIFY(AgTest::WriteAll(reader, "const h = require('fs').readFileSync(process.argv[2], 'utf8');"
+                                         "const s = h.indexOf('var i = 0;'); const e = h.indexOf('</script>', s);"
+                                         "const dirs = []; let i = 0; eval(h.slice(s + 10, e));"
+                                         "for (const d of dirs) for (const f of d.slice(1, -1))"
+                                         "  if (typeof f === 'string') console.log(f.split('*')[0]);"));
+        const auto js = AgTest::Run(QStringLiteral("node"), {reader, out});
+        QVERIFY2(js.exitCode == 0, js.err.constData());
+        const QStringList names = QString::fromUtf8(js.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (auto it = kit.constBegin(); it != kit.constEnd(); ++it) {
+            if (it.value() == AgTest::Sha256(QByteArray()))
+                continue; // the FAT reader lists no empty file
+            // Names as the list's filter writes them.
+            const QString name = forensic::FilterFileNameChars(QFileInfo(it.key()).fileName());
+            QVERIFY2(names.contains(name), qPrintable(name));
         }
     }
 
