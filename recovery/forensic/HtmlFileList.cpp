@@ -145,23 +145,33 @@ QString HtmlEndPart(const QString& endTemplate, const HtmlListTexts& texts)
 }
 
 bool WriteHtmlFileList(const QString& outPath, const QString& startTemplatePath, const QString& endTemplatePath,
-                       const QVector<HtmlFolderEntry>& folders, const HtmlListTexts& texts, QString* error)
+                       const QVector<HtmlFolderEntry>& folders, const HtmlListTexts& texts, QString* error,
+                       const WriteHtmlOptions& options)
 {
     QString local;
     QString& why = error ? *error : local;
     QByteArray start, end;
     {
+        // Without its templates the file would hold script statements and no
+        // page: no list is made then.
         QFile f(startTemplatePath);
-        if (f.open(QIODevice::ReadOnly)) start = f.readAll();
         QFile e(endTemplatePath);
-        if (e.open(QIODevice::ReadOnly)) end = e.readAll();
+        for (QFile* t : {&f, &e}) {
+            if (!t->open(QIODevice::ReadOnly)) {
+                why = QCoreApplication::translate("ForensicHashResultWdgt", "The list's template %1 cannot be read.")
+                          .arg(t->fileName());
+                return false;
+            }
+        }
+        start = f.readAll();
+        end = e.readAll();
     }
     const int nul = end.indexOf('\0');
     if (nul >= 0) end.truncate(nul);
     const QByteArray body = start + HtmlDataSection(folders, texts.hashList)
                           + HtmlEndPart(QString::fromUtf8(end), texts).toUtf8();
     platform::WritableFile out;
-    if (!out.Create(outPath, true)) {
+    if (!(options.replaceExisting ? out.Create(outPath, true) : out.CreateNew(outPath))) {
         why = out.ErrorString();
         return false;
     }

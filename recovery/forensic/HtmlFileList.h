@@ -61,11 +61,15 @@ QByteArray HtmlDataSection(const QVector<HtmlFolderEntry>& folders, bool hashLis
 // The end template's text with its placeholders replaced.
 QString HtmlEndPart(const QString& endTemplate, const HtmlListTexts& texts);
 
-// Writes the list to outPath from the two template files (a missing
-// template is left out). False with *error when the file cannot be made or
-// a write fails; the half-written file is removed then.
+// Writes the list to outPath from the two template files. False with
+// *error when a template cannot be read (nothing is written then), the file
+// cannot be made or a write fails (the half-written file is removed).
+struct WriteHtmlOptions {
+    bool replaceExisting = true; // false: a file (or link) of that name is left as it is and reported
+};
 bool WriteHtmlFileList(const QString& outPath, const QString& startTemplatePath, const QString& endTemplatePath,
-                       const QVector<HtmlFolderEntry>& folders, const HtmlListTexts& texts, QString* error);
+                       const QVector<HtmlFolderEntry>& folders, const HtmlListTexts& texts, QString* error,
+                       const WriteHtmlOptions& options = WriteHtmlOptions());
 
 // The hash result page's list: one file a hashed path with its digests.
 struct HashedFile {

@@ -423,7 +423,7 @@ void WriteForensicReport(QSavingFilesThread& saver, uint32_t rootId)
             painter.drawText(QRect(0, 1100, right, 300), Qt::AlignCenter, Tr("Forensic Case Recovery Report"));
 
             // Case details: the five "NA" rows when none were entered.
-            const TextPairs cases = gApp.lstCaseDetails.isEmpty() ? DefaultCasePairs() : gApp.lstCaseDetails;
+            const TextPairs cases = saver.lstCaseDetails.isEmpty() ? DefaultCasePairs() : saver.lstCaseDetails;
             canvas.SectionHeading(Tr("Evidence Overview"));
             for (const auto& pair : cases) {
                 if (gApp.bStopSaving)
@@ -447,9 +447,9 @@ void WriteForensicReport(QSavingFilesThread& saver, uint32_t rootId)
             // Evidence details: the source's own rows when none were entered
             // (for this report only: a later save from another source gets
             // its own).
-            const TextPairs evidence = gApp.lstEvidenceDetails.isEmpty()
+            const TextPairs evidence = saver.lstEvidenceDetails.isEmpty()
                                            ? DefaultEvidencePairs(EvidenceOf(gApp.pSelectedDrive))
-                                           : gApp.lstEvidenceDetails;
+                                           : saver.lstEvidenceDetails;
             if (!evidence.isEmpty()) {
                 canvas.SectionHeading(Tr("Case Image Overview"));
                 for (const auto& pair : evidence) {

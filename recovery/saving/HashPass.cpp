@@ -31,11 +31,6 @@ bool IsSystemFile(const FoundFileRecord& rec)
     return (rec.bReaderFlags & kSystemFileFlag) != 0;
 }
 
-bool ForensicMode()
-{
-    return gApp.nProductMode == 6 || gApp.nProductMode == 7;
-}
-
 // Whether rec still lacks the digest of a chosen algorithm.
 bool NeedsDigest(const FoundFileRecord& rec, int code)
 {
@@ -299,8 +294,11 @@ void QSavingFilesThread::HashWithChosenAlgorithms(FoundFileRecord& rec, uint8_t 
         // is not the file's digest, and no further algorithm starts.
         if (gApp.bStopSaving)
             return;
-        if (!read)
+        if (!read) {
+            // Nothing of this file can stand for its digest.
+            setUnreadableHashes.insert(&rec);
             continue;
+        }
         const QByteArray text = hash.Result().toHex().toUpper();
         if (!text.isEmpty())
             StoreFoundFileDigest(rec, code, text);
@@ -309,7 +307,7 @@ void QSavingFilesThread::HashWithChosenAlgorithms(FoundFileRecord& rec, uint8_t 
 
 void QSavingFilesThread::ComputeItemHashes(FoundFileRecord& rec, uint8_t readerSelector)
 {
-    if (ForensicMode() && gApp.bHashDuringSaving && gApp.bIgnoreSystemFilesHash && IsSystemFile(rec))
+    if (gApp.bIgnoreSystemFilesHash && IsSystemFile(rec))
         return;
     HashWithChosenAlgorithms(rec, readerSelector, 1);
 }

@@ -21,7 +21,10 @@
 // block below.
 #include "recovery/foundlist/FoundFileRecord.h"
 
+#include <QList>
 #include <QMutex>
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -141,6 +144,15 @@ public:
     uint32_t nSavedFiles = 0;         // found files written (counted where their output closes whole)
     QStringList lstIncompleteFiles;   // saved with unreadable parts written as zeros
     QString strDestinationError;      // why the destination refused (empty: it did not)
+    // Files whose digest could not be made (a reader that could not read
+    // them to their end): the hash list shows them as unreadable, never with
+    // a digest. Filled by the thread, read once it has finished.
+    QSet<const FoundFileRecord*> setUnreadableHashes;
+    // The case details (evidence dialog) and the evidence source's details
+    // as they were when the job started: the report reads these copies, so
+    // the user-interface thread may change its lists while the thread works.
+    QList<QPair<QString, QString>> lstCaseDetails;
+    QList<QPair<QString, QString>> lstEvidenceDetails;
 
     // The abort protocol: call before each read unit with the name of the
     // file. Returns false when the saver must leave its read loop now

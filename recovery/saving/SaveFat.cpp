@@ -47,8 +47,9 @@ bool QSavingFilesThread::IsNtfsRemainsRecord(const FoundFileRecord& rec)
 
 bool QSavingFilesThread::HashWhileSaving() const
 {
-    return (gApp.nProductMode == 6 || gApp.nProductMode == 7) && gApp.bHashDuringSaving && !bCreateZip
-           && !gApp.bScanThreadRunning;
+    // Every product hashes what it saves when the option is on: the hash
+    // list after the save lists these digests.
+    return gApp.bHashDuringSaving && !bCreateZip && !gApp.bScanThreadRunning;
 }
 
 bool QSavingFilesThread::PointNtfsReaderAt(const FatFamilyReader& reader)

@@ -119,6 +119,9 @@ void QSavingFilesThread::StartSaving(const QString& destPath, uint8_t createZip,
     nSavedFiles = 0;
     lstIncompleteFiles.clear();
     strDestinationError.clear();
+    setUnreadableHashes.clear();
+    lstCaseDetails = gApp.lstCaseDetails;
+    lstEvidenceDetails = gApp.lstEvidenceDetails;
     lstReportedFiles.clear();
     strReportPath.clear();
     strCheckedRoot.clear(); // each run checks its folders anew
@@ -144,6 +147,7 @@ void QSavingFilesThread::StartHashing()
         return;
     bHashOnly = 1;
     bCreateZip = 0;
+    setUnreadableHashes.clear();
     DeriveSourceData(gApp.pSelectedDrive, gApp.bOpticalDriveSelected != 0);
     start(QThread::LowPriority);
 }

@@ -16,7 +16,13 @@
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/foundlist/FoundFileRecord.h"
 #include "recovery/foundlist/FoundList.h"
+#include "recovery/app/GeneralSettings.h"
+#include "recovery/forensic/HtmlFileList.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
+#include "recovery/ui/dialogs/DeletedListDlgs.h"
+#include "recovery/ui/evidence/EvidenceOnSavingDlg.h"
+#include "recovery/ui/evidence/TaggingWdgt.h"
+#include "recovery/ui/results/DetailsRowText.h"
 #include "recovery/ui/home/RecoverFromWdgt.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
@@ -36,7 +42,13 @@
 #include "tests/support/LiveFileCounts.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTextBrowser>
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
@@ -264,6 +276,22 @@ private:
         return out;
     }
 
+    // The forensic settings a save reads: the evidence question, hashing
+    // while saving with MD5 and SHA256, and the HTML hash list in "#Root".
+    static void SeedForensicSettings(bool on)
+    {
+        const auto product = OpenGeneralStore(SettingsStore::Product);
+        product->setValue(QStringLiteral("EvidenceOnSaving"), on);
+        product->sync();
+        const auto user = OpenGeneralStore(SettingsStore::User);
+        user->setValue(QStringLiteral("SaveHashInHTML"), on);
+        user->setValue(QStringLiteral("SaveHashInHTMLLocValue"), on ? QStringLiteral("1") : QStringLiteral("0"));
+        user->sync();
+        gApp.bHashDuringSaving = on ? 1 : 0;
+        gApp.lstHashAlgorithms = {2, 5};
+        gApp.lstCaseDetails.clear();
+    }
+
     // The FAT32 disk fixture scanned through the window, everything marked.
     void ScanFat32Disk()
     {
@@ -293,6 +321,14 @@ private slots:
         gApp.strHeaderFilePath = AgTest::BinDir() + QStringLiteral("/HeaderFile64.cfg");
         QVERIFY2(QFile::exists(gApp.strHeaderFilePath), qPrintable(gApp.strHeaderFilePath));
         m_window = e2etest::StartMainWindow();
+        // The HTML lists' templates beside the program, as the start-up names them.
+        gApp.strReportTemplatePaths = {AgTest::BinDir() + QStringLiteral("/HeaderStartHTM"),
+                                       AgTest::BinDir() + QStringLiteral("/HeaderEndHTM"),
+                                       AgTest::BinDir() + QStringLiteral("/HashHeaderStartHTM"),
+                                       AgTest::BinDir() + QStringLiteral("/HashHeaderEndHTM")};
+        // No evidence question and no hash list unless a test asks for them
+        // (the forensic settings' own defaults would ask and write both).
+        SeedForensicSettings(false);
         QVERIFY(RecoverFrom());
         QVERIFY(gApp.pScanSummary);
         QVERIFY(gApp.pFileTypeList);
@@ -604,6 +640,139 @@ private slots:
     // destination check of the window is driven with the machine's disk
     // that holds the temporary folder as the selected source (the device
     // numbers compared are real ones).
+    // Three files tagged from the tag menu (two colours and the bookmark),
+    // the tag list of those three categories chosen in the popup: it counts
+    // them, and a save from it asks for the evidence details once, saves
+    // exactly those files and lists them with their digests in the HTML
+    // hash list in "#Root".
+    void tagListSavesTheTaggedFiles()
+    {
+        AG_REQUIRE_TOOL(QStringLiteral("md5sum"));
+        ScanFat32Disk();
+        ScanResultPageWdgt* results = ResultPage();
+        QVERIFY(gApp.bDetailsView);
+        QList<QTreeWidgetItem*> files;
+        for (int i = 0; i < results->pRightTree->topLevelItemCount() && files.size() < 3; ++i) {
+            QTreeWidgetItem* row = results->pRightTree->topLevelItem(i);
+            if (!row->text(DetailsRows::kColSize).startsWith(QLatin1String("--")))
+                files << row;
+        }
+        QCOMPARE(files.size(), 3);
+        const QList<uint8_t> tags{2, 5, 8};
+        QStringList tagged;
+        QMenu* menu = results->TagMenu();
+        QVERIFY(menu);
+        for (int k = 0; k < 3; ++k) {
+            results->pRightTree->clearSelection();
+            files[k]->setSelected(true);
+            // A first tag replaced by the second.
+            if (k == 0)
+                menu->findChild<QAction*>(QStringLiteral("TagAction3"))->trigger();
+            menu->findChild<QAction*>(QStringLiteral("TagAction%1").arg(tags[k]))->trigger();
+            QVERIFY(!files[k]->icon(DetailsRows::kColTag).isNull());
+            tagged << files[k]->text(0);
+        }
+        for (const QString& name : tagged) {
+            int found = 0;
+            for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r))
+                if (FoundRecordName(*r) == name && !(r->bAttributes & kFoundAttrFolder)) {
+                    QVERIFY(r->bTagNumber == 2 || r->bTagNumber == 5 || r->bTagNumber == 8);
+                    ++found;
+                }
+            QCOMPARE(found, 1);
+        }
+
+        // The popup: only the three categories, then OK.
+        results->SetTagPopupRunner([](TaggingWdgt* popup) {
+            for (int r = 0; r < TaggingWdgt::kRows; ++r)
+                popup->checkBoxes[size_t(r)]->setChecked(r == 1 || r == 4 || r == 7);
+            popup->ApplyButton->click();
+            return popup->result();
+        });
+        QMetaObject::invokeMethod(results->m_listButtons[3], "click");
+        QTRY_COMPARE_WITH_TIMEOUT(gApp.nResultViewMode, 4u, kScanLimitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!results->pFileMask->isVisible(), kScanLimitMs);
+        QCOMPARE(results->m_lstChosenTags, (QList<uint8_t>{2, 5, 8}));
+        QCOMPARE(results->nTaggedFileCount, 3u);
+        QCOMPARE(results->nMarkedFileCount[3], 3u);
+        QVERIFY(results->m_pStatusTextLabel->text().startsWith(QStringLiteral("Marked ")));
+
+        // The save: the evidence question answered with every field, the
+        // hash list on.
+        SeedForensicSettings(true);
+        auto off = qScopeGuard([] { SeedForensicSettings(false); });
+        int evidenceAsked = 0;
+        results->SetEvidenceRunner([&evidenceAsked](EvidenceOnSavingDlg* d) {
+            ++evidenceAsked;
+            for (QLineEdit* e : {d->CaseNumberLineEdit, d->EvidenceNumberLineEdit, d->ExaminerNameLineEdit, d->UDLineEdit})
+                e->setText(QStringLiteral("E2E"));
+            d->NotesLineEdit->setPlainText(QStringLiteral("tags"));
+            d->SaveContinueButton->click();
+            return d->result();
+        });
+        QTemporaryDir dest;
+        SaveAnswers a;
+        a.dest = dest.path();
+        QSignalSpy finished(results->SavingThread(), &QSavingFilesThread::ProcessFinish);
+        bool ran = false;
+        RecoverThroughWindow(&a, &finished, &ran);
+        results->SetEvidenceRunner({});
+        QVERIFY(ran);
+        QCOMPARE(evidenceAsked, 1);
+        QCOMPARE(gApp.lstCaseDetails.size(), 5);
+        const QString root = dest.path() + QStringLiteral("/#Root");
+        QStringList saved;
+        for (QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString f = it.next();
+            if (!f.endsWith(QLatin1String(".htm")))
+                saved << QFileInfo(f).fileName();
+        }
+        saved.sort();
+        tagged.sort();
+        QCOMPARE(saved, tagged);
+        const QString list = results->LastHashList();
+        QCOMPARE(QFileInfo(list).path(), root);
+        const QByteArray html = AgTest::ReadAll(list);
+        for (const QString& name : tagged) {
+            const auto md5 = AgTest::Run(QStringLiteral("md5sum"), {root + QLatin1Char('/') + name});
+            QVERIFY2(html.contains(md5.out.left(32).toUpper()), qPrintable(name));
+        }
+    }
+
+    // "Export File List" of the data-recovery product: every live file of
+    // the scanned disk is in the list, which nothing but the export wrote.
+    void fileListExport()
+    {
+        AG_REQUIRE_TOOL(QStringLiteral("tsk_recover"));
+        AG_REQUIRE_TOOL(QStringLiteral("node"));
+        const QHash<QString, QByteArray> kit = KitFiles(Fixture(QStringLiteral("e2e/fat32-disk.img")));
+        QVERIFY(kit.size() > 3);
+        ScanFat32Disk();
+        ScanResultPageWdgt* results = ResultPage();
+        QVERIFY(results->m_pExportListAction->isVisible());
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("files.htm"));
+        results->SetFileListChooser([&out] { return out; });
+        results->m_pExportListAction->trigger();
+        results->SetFileListChooser({});
+        const QString reader = dir.filePath(QStringLiteral("names.js"));
+        QVERIFY(AgTest::WriteAll(reader, "const h = require('fs').readFileSync(process.argv[2], 'utf8');"
+                                         "const s = h.indexOf('var i = 0;'); const e = h.indexOf('</script>', s);"
+                                         "const dirs = []; let i = 0; eval(h.slice(s + 10, e));"
+                                         "for (const d of dirs) for (const f of d.slice(1, -1))"
+                                         "  if (typeof f === 'string') console.log(f.split('*')[0]);"));
+        const auto js = AgTest::Run(QStringLiteral("node"), {reader, out});
+        QVERIFY2(js.exitCode == 0, js.err.constData());
+        const QStringList names = QString::fromUtf8(js.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (auto it = kit.constBegin(); it != kit.constEnd(); ++it) {
+            if (it.value() == AgTest::Sha256(QByteArray()))
+                continue; // the FAT reader lists no empty file
+            // Names as the list's filter writes them.
+            const QString name = forensic::FilterFileNameChars(QFileInfo(it.key()).fileName());
+            QVERIFY2(names.contains(name), qPrintable(name));
+        }
+    }
+
     void destinationOnTheSourceIsRefused()
     {
         ScanFat32Disk();

@@ -511,9 +511,13 @@ void TestSavingHash::interruptedHashOnlyRun()
         // after the stop is read.
         QCOMPARE(m_reads.load(), 1);
         QCOMPARE(StoredEntries(), 0);
+        // A stop is not a failed read: nothing is listed as unreadable.
+        QVERIFY(m_thread->setUnreadableHashes.isEmpty());
     } else {
         QVERIFY(!FoundFileHashRecord(a->rec));
         QCOMPARE(NodeCodes(b->rec), QList<int>({2, 5}));
+        // The hash list shows the file as unreadable, never with a digest.
+        QCOMPARE(m_thread->setUnreadableHashes, QSet<const FoundFileRecord*>({&a->rec}));
     }
 }
 

@@ -146,18 +146,19 @@ struct RecordView {
     uint64_t firstUnit;
     uint8_t attributes, flags, fsCode, checkClassic;
     uint32_t times[4];
+    uint8_t tag; // colour tag or bookmark
     bool operator==(const RecordView& o) const
     {
         return name == o.name && ownId == o.ownId && parentId == o.parentId && size == o.size && firstUnit == o.firstUnit
             && attributes == o.attributes && flags == o.flags && fsCode == o.fsCode && checkClassic == o.checkClassic
-            && std::memcmp(times, o.times, sizeof times) == 0;
+            && std::memcmp(times, o.times, sizeof times) == 0 && tag == o.tag;
     }
 };
 
 QString Describe(const RecordView& r)
 {
-    return QStringLiteral("%1 id %2 parent %3 size %4 attr %5 check %6")
-        .arg(r.name).arg(r.ownId).arg(r.parentId).arg(r.size).arg(r.attributes).arg(r.checkClassic);
+    return QStringLiteral("%1 id %2 parent %3 size %4 attr %5 check %6 tag %7")
+        .arg(r.name).arg(r.ownId).arg(r.parentId).arg(r.size).arg(r.attributes).arg(r.checkClassic).arg(r.tag);
 }
 
 QVector<RecordView> StoredRecords()
@@ -167,20 +168,26 @@ QVector<RecordView> StoredRecords()
         if (!IsStoredFoundRecord(*r))
             continue;
         RecordView v{FoundRecordName(*r), r->dwOwnId, r->dwParentId, r->nSize, r->qwFirstUnit, r->bAttributes, r->bFlags,
-                     r->bFileSystemCode, r->bCheckClassic, {r->dwModifiedLow, r->dwModifiedHigh, r->dwCreatedLow, r->dwCreatedHigh}};
+                     r->bFileSystemCode, r->bCheckClassic, {r->dwModifiedLow, r->dwModifiedHigh, r->dwCreatedLow, r->dwCreatedHigh},
+                     r->bTagNumber};
         out.append(v);
     }
     return out;
 }
 
-// The user's choice before the save: every third record checked.
+// The user's choice before the save: every third record checked, and files
+// tagged with the seven colours and the bookmark in turn.
 void CheckEveryThird()
 {
     std::lock_guard<std::mutex> lock(gApp.mtxFoundList);
     int i = 0;
-    for (FoundFileRecord* r = gApp.pFoundRoot; r; r = r->pNext)
+    uint8_t tag = 0;
+    for (FoundFileRecord* r = gApp.pFoundRoot; r; r = r->pNext) {
         if (i++ % 3 == 1)
             r->bCheckClassic = kCheckChecked;
+        if (!(r->bAttributes & kFoundAttrFolder) && i % 2 == 0)
+            r->bTagNumber = uint8_t(tag++ % 8 + 1);
+    }
 }
 
 QByteArray FileDigest(CDosPartition* fat, CexFAT* exfat, const FoundFileRecord& rec)
@@ -472,6 +479,7 @@ void TestScanInfo::roundTrip()
     CheckEveryThird();
     const QVector<RecordView> before = StoredRecords();
     QVERIFY(before.size() > 3);
+    QVERIFY(std::any_of(before.cbegin(), before.cend(), [](const RecordView& v) { return v.tag != 0; }));
     const uint32_t files = gApp.nFoundFiles.load();
     const uint64_t bytes = gApp.nFoundBytes.load();
     // The data of the first files, as the scanner that found them reads it.

@@ -6,6 +6,7 @@
 
 #include "recovery/app/GlobalApp.h"
 #include "recovery/disk/DriveRecords.h"
+#include "recovery/forensic/FoundHtmlList.h"
 #include "recovery/saving/DestinationChecks.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
@@ -18,6 +19,7 @@
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/theme/StyleSheets.h"
 
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -321,9 +323,25 @@ void ResultSavingHandOver::OnProcessFinish(bool aborted)
     box->SetDataPath(m_thread->bCreateZip && m_thread->bZipSingleFile
                          ? dest + QLatin1Char('/')
                          : dest + QLatin1Char('/') + ScanResultPageWdgt::tr("#Root"));
-    // Hash lists of the forensic settings are not written by this build:
-    // the hash line and its link stay hidden.
-    box->HashDescLabel->hide();
-    box->HashClickButton->hide();
+    // The hash list of the forensic settings: written when the saved files
+    // carry digests; a list that could not be written is said so.
+    const forensic::HashListPlace place = forensic::HashListPlaceAfterSave(forensic::SavedRootFolder(*m_thread));
+    const forensic::SavedHashList list = forensic::WriteHashListAfterSave(
+        *m_thread, place, gApp.strReportTemplatePaths[2], gApp.strReportTemplatePaths[3]);
+    m_lastHashList = list.outcome.written ? list.outcome.path : QString();
+    if (list.outcome.written) {
+        box->HashDescLabel->setText(ScanResultPageWdgt::tr("Hash values saved in the HTML."));
+        box->SetHashPath(QFileInfo(list.outcome.path).path());
+        box->HashDescLabel->show();
+        box->HashClickButton->show();
+    } else if (list.attempted) {
+        box->HashDescLabel->setText(
+            ScanResultPageWdgt::tr("The HTML hash list could not be written: %1").arg(list.outcome.error));
+        box->HashDescLabel->show();
+        box->HashClickButton->hide();
+    } else {
+        box->HashDescLabel->hide();
+        box->HashClickButton->hide();
+    }
     box->show();
 }

@@ -35,6 +35,8 @@ public:
     ~ResultSavingHandOver() override;
 
     QSavingFilesThread* Thread() const { return m_thread; }
+    // The hash list the last finished save wrote (empty: none).
+    QString LastHashList() const { return m_lastHashList; }
     // The destination dialog: false when it was cancelled, gave no
     // destination (the user is told) or the page went meanwhile.
     bool AskDestination(QString* destination);
@@ -71,4 +73,5 @@ private:
     QSavingFilesThread* m_thread = nullptr; // child of this object
     QPointer<QSavingProgress> m_progress;   // child of the page
     QString m_saveError;
+    QString m_lastHashList;
 };

@@ -282,7 +282,9 @@ void ScanResultPageWdgt::OnHideMacFileSysWidget(const QString& totals)
     // The button has its place in the tool bar only when the page was built
     // with the setting on.
     m_pLabBtn->setVisible(labService && m_labService);
-    m_pExportListAction->setVisible(false);
+    // The file list export belongs to the data-recovery product.
+    m_pExportListAction->setVisible(gApp.nProductCode == kProductDataRecovery);
+    m_pExportListAction->setEnabled(gApp.nProductCode == kProductDataRecovery);
     m_pSaveScanAction->setVisible(true);
     m_pSaveScanAction->setEnabled(true);
 
@@ -513,6 +515,8 @@ void ScanResultPageWdgt::ClearResultsWithProgress()
 
         gApp.lstParentCounts.clear();
         gApp.hashCountedParents.clear();
+        // The evidence details belong to the source of these results.
+        gApp.lstCaseDetails.clear();
         gApp.lstTypeViewIds.clear();
         gApp.hashTypeViewIdsByCategory.clear();
         gApp.hashTypeViewCategories.clear();

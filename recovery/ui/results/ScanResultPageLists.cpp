@@ -8,6 +8,7 @@
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/foundlist/ResultListMarks.h"
 #include "recovery/ui/results/PageThreads.h"
+#include "recovery/ui/results/DetailsRowText.h"
 #include "recovery/ui/dialogs/DeletedListDlgs.h"
 #include "recovery/ui/dialogs/FramelessDialog.h"
 #include "recovery/ui/results/ResultListRules.h"
@@ -679,6 +680,9 @@ void ScanResultPageWdgt::ShowTaggedItems(uint32_t folderId, uint32_t fileSystemC
         row->setText(kRowName, FoundRecordName(*r));
         row->setText(kRowId, QString::number(r->dwOwnId));
         row->setText(kRowParentId, QString::number(r->dwParentId));
+        row->setText(DetailsRows::kColFileSystem, QString::number(r->bFileSystemCode));
+        if (r->bTagNumber != 0)
+            row->setIcon(DetailsRows::kColTag, GetTagIcon(r->bTagNumber));
         if (!(r->bAttributes & kFoundAttrFolder)) {
             row->setText(ResultColumns::kSize, gApp.FormatSize(uint64_t(std::max<int64_t>(r->nSize, 0))));
             row->setText(ResultColumns::kSizeBytes, QString::number(r->nSize));

@@ -632,7 +632,9 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord&
     const int kind = RowKind(rec.bAttributes, rec.bFlags);
     row->setText(kColType, style.TypeText(kind));
     row->setText(kColKind, QString::number(kind));
-    // The colour tag's icon (column 17) comes with the forensic tag pictures.
+    // The colour tag's picture.
+    if (rec.bTagNumber != 0)
+        row->setIcon(kColTag, GetTagIcon(rec.bTagNumber));
 
     const QIcon icon = GetItemIcon(name, rec.bAttributes, rec.bFlags);
     if (!icon.isNull())

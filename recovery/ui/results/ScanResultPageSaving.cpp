@@ -8,6 +8,7 @@
 #include "recovery/foundlist/CheckStateRules.h"
 #include "recovery/foundlist/FoundList.h"
 #include "recovery/ui/dialogs/MessageShortcuts.h"
+#include "recovery/ui/evidence/EvidenceOnSavingDlg.h"
 #include "recovery/ui/results/DetailsRowText.h"
 #include "recovery/ui/results/ResultSavingHandOver.h"
 #include "recovery/ui/widgets/ResultViews.h"
@@ -47,6 +48,11 @@ void ScanResultPageWdgt::InitSaving()
 QSavingFilesThread* ScanResultPageWdgt::SavingThread() const
 {
     return m_saving->Thread();
+}
+
+QString ScanResultPageWdgt::LastHashList() const
+{
+    return m_saving->LastHashList();
 }
 
 // ---- The recover flow -------------------------------------------------------------------
@@ -122,6 +128,9 @@ void ScanResultPageWdgt::StartSaveAfterChecks(const QString& destination, int64_
     const bool ok = gApp.bOpticalDriveSelected ? m_saving->CheckOpticalDestination(destination, bytes)
                                                : m_saving->CheckDestination(destination, gApp.pSelectedDrive, bytes);
     if (!ok)
+        return;
+    // The evidence details, once per source, before anything is collected.
+    if (!evidence::AskBeforeSave(this, m_evidenceRunner))
         return;
     gApp.setCheckedTreeIds.clear();
     for (QTreeWidgetItemIterator it(pRightTree); *it; ++it) {

@@ -39,6 +39,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QProgressBar>
@@ -172,6 +173,7 @@ ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent)
     InitOpticalItems();
     InitSaving();
     InitPreview();
+    BuildTagMenu();
 }
 
 ScanResultPageWdgt::~ScanResultPageWdgt()
@@ -796,6 +798,12 @@ void ScanResultPageWdgt::ApplyTheme()
             separator->setStyleSheet(SeparatorSheet(theme));
         for (size_t i = 0; i < 3; ++i)
             m_listButtons[i]->setStyleSheet(ListButtonSheet(theme));
+        // The tag-list button shows the tag picture of the theme.
+        const QString tagFolder = theme == 1 ? QStringLiteral("Light") : theme == 2 ? QStringLiteral("Dark")
+                                                                               : QStringLiteral("Rainbow");
+        m_listButtons[3]->setStyleSheet(ListButtonSheet(theme));
+        m_listButtons[3]->setIcon(QIcon(QStringLiteral(":/images/Forensic/%1/img_HeaderTagList.png").arg(tagFolder)));
+        m_listButtons[3]->setIconSize(QSize(ScaledPixels(16), ScaledPixels(16)));
         for (MyButton* link : {m_pDeepScanLink, m_pDetailsLink, m_pNoticeDeepScanBtn})
             link->setStyleSheet(LinkSheet(theme));
         const int row = ThemeRow(theme);

@@ -44,6 +44,7 @@ class QAction;
 class QFrame;
 class QGridLayout;
 class QLabel;
+class QMenu;
 class QListWidgetItem;
 class QProgressBar;
 class QTreeWidgetItem;
@@ -652,6 +653,24 @@ public:
     void SetTagOnRecord(uint32_t ownId, uint8_t flag, uint8_t attribute, uint32_t fileSystemCode);
     void SetTagOnItem(ImageItem* item, uint8_t tag);
     void ShowTaggedItems(uint32_t folderId, uint32_t fileSystemCode);
+    // The tag menu ("Tag/bookmark": the seven colours, a separator, the
+    // bookmark), built once with the names the user store holds now.
+    QMenu* TagMenu() const { return m_pTagMenu; }
+    // Tags the first selected file of the current right-hand view.
+    void TagSelectedItem(uint8_t tag);
+    // Tags the found file behind a row of the right-hand tree and shows the
+    // tag's picture in its column 17; a folder row changes nothing.
+    void SetTagOnTreeItem(QTreeWidgetItem* item, uint8_t tag);
+    // The picture of a tag (none for 0 or a value above 8).
+    static QIcon GetTagIcon(uint8_t tag);
+    // How the tag popup runs (exec unless replaced, as tests do).
+    void SetTagPopupRunner(std::function<int(class TaggingWdgt*)> run) { m_tagPopupRunner = std::move(run); }
+    // Where "Export File List" writes (a save dialog unless replaced, as
+    // tests do; an empty name ends the export).
+    void SetFileListChooser(std::function<QString()> choose) { m_fileListChooser = std::move(choose); }
+    // The file list of the whole result into outPath; false with the
+    // message shown when it could not be written.
+    bool ExportFileList(const QString& outPath);
 
 public slots:
     void OnNormalList();
@@ -662,9 +681,19 @@ public slots:
     void FileList_scroll_area(const QModelIndex& index);
     void DeletedList_scroll_area(const QModelIndex& index);
     void TagList_scroll_area(const QModelIndex& index);
+    // The tag-list button: the tag popup, then the tag list of its choice.
+    void OnTagList();
+    // Builds and shows the tag list (the tagging thread's start, queued).
+    void OnTaggingStart();
+    // "Export File List" of the More-options menu.
+    void OnSaveInHTMLWindow();
 
 private:
     void InitListModes();
+    void BuildTagMenu();
+    QMenu* m_pTagMenu = nullptr;
+    std::function<int(class TaggingWdgt*)> m_tagPopupRunner;
+    std::function<QString()> m_fileListChooser;
     // The check marks of the four list buttons for a list mode (left as
     // they are for a mode outside 1 to 4).
     void ShowListButtonsFor(uint32_t mode);
@@ -886,6 +915,10 @@ public:
     void UncheckAllForPreviewSaving();
     // Every mark of every view cleared, the totals zeroed, the status line anew.
     void ClearMarksAfterSave();
+    // How the evidence question runs (exec unless replaced, as tests do).
+    void SetEvidenceRunner(std::function<int(class EvidenceOnSavingDlg*)> run) { m_evidenceRunner = std::move(run); }
+    // The hash list the last save wrote beside its data (empty: none).
+    QString LastHashList() const;
 
 signals:
     void SetCheckUNCHECKEDListAfterSave(const SaveTreeUpdate& entry, int bSetGray);
@@ -906,6 +939,7 @@ private:
     // The destination dialog and checks, the saving thread (its child), the
     // progress dialog and the thread's questions.
     std::unique_ptr<class ResultSavingHandOver> m_saving;
+    std::function<int(class EvidenceOnSavingDlg*)> m_evidenceRunner;
     // ==== end of saving ====
 
     // ==== optical disc items ====

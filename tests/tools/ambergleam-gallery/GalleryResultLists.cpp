@@ -139,8 +139,12 @@ std::unique_ptr<QWidget> TagList(const GalleryContext& c)
     page->pTagTree->expandAll();
     page->pRightTree->clear();
     gApp.nResultViewMode = 4;
+    for (auto* button : page->m_listButtons)
+        button->show();
     page->m_listButtons[0]->setChecked(false);
     page->m_listButtons[3]->setChecked(true);
+    // The tagged files of a folder with their tag pictures.
+    page->ShowTaggedItems(14, uint32_t(FoundFsCode::Fat));
     FreeFoundList();
     return page;
 }

@@ -23,6 +23,11 @@
 // --password=P, --recovery-key=K, --bek=FILE: the image's BitLocker volumes
 // are unlocked with that key before the scan (ProbeBitLocker.h).
 //
+// --hash-html: the save hashes every file it saves (MD5 and SHA256 unless
+// the program's state holds another choice), then writes the HTML hash list
+// into DEST's "#Root" folder as the result page does after a save with the
+// default forensic settings; "hash list PATH" on standard output.
+//
 // --write-limit=BYTES (tests): the destination refuses writes after that
 // many bytes, as a full disk does.
 //
@@ -49,6 +54,7 @@
 #include "recovery/fs/ext/LinuxFileSys.h"
 #include "recovery/fs/apfs/QAPFS.h"
 #include "recovery/fs/cloud/CloudFileSys.h"
+#include "recovery/forensic/FoundHtmlList.h"
 #include "recovery/saving/QSavingFilesThread.h"
 #include "recovery/foundlist/CheckStateRules.h"
 #include "recovery/foundlist/CurrentSourceFamily.h"
@@ -74,6 +80,7 @@ struct RecoverArgs {
     bool volumeGiven = false; // --volume asks for a volume of the drive list, also on a hybrid disc
     bool zip = false;
     bool zipEach = false;
+    bool hashHtml = false;
     int64_t writeLimit = -1;
 };
 
@@ -86,6 +93,8 @@ bool ParseArgs(const QStringList& args, RecoverArgs* out)
             out->zip = true;
         } else if (a == QLatin1String("--zip-each")) {
             out->zipEach = true;
+        } else if (a == QLatin1String("--hash-html")) {
+            out->hashHtml = true;
         } else if (a.startsWith(QLatin1String("--write-limit="))) {
             bool ok = false;
             out->writeLimit = a.mid(14).toLongLong(&ok);
@@ -229,6 +238,11 @@ int SaveEverything(const RecoverArgs& a)
                      [](const QString& text) { ProbeErr(QStringLiteral("recover: %1").arg(text)); },
                      Qt::DirectConnection);
     QDir().mkpath(a.dest);
+    if (a.hashHtml) {
+        gApp.bHashDuringSaving = 1;
+        if (gApp.lstHashAlgorithms.isEmpty())
+            gApp.lstHashAlgorithms = {2, 5};
+    }
     if (a.writeLimit >= 0)
         platform::WritableFile::SetWriteLimitForTests(a.writeLimit);
     saver.StartSaving(QDir(a.dest).absolutePath(), uint8_t(a.zip || a.zipEach), uint8_t(a.zip), 1, 1, 0,
@@ -240,6 +254,23 @@ int SaveEverything(const RecoverArgs& a)
         ProbeOut(QStringLiteral("incomplete %1").arg(path));
     if (!saver.strDestinationError.isEmpty())
         rc = 1;
+    if (rc == 0 && a.hashHtml && !gApp.bStopSaving) {
+        forensic::HashListPlace place;
+        place.wanted = true;
+        place.folder = forensic::SavedRootFolder(saver);
+        QString bin = QString::fromLocal8Bit(qgetenv("AG_BIN_DIR"));
+        if (bin.isEmpty())
+            bin = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin");
+        const forensic::SavedHashList list = forensic::WriteHashListAfterSave(
+            saver, place, bin + QStringLiteral("/HashHeaderStartHTM"), bin + QStringLiteral("/HashHeaderEndHTM"));
+        if (list.outcome.written) {
+            ProbeOut(QStringLiteral("hash list %1").arg(list.outcome.path));
+        } else {
+            ProbeErr(QStringLiteral("recover: no hash list: %1")
+                         .arg(list.attempted ? list.outcome.error : QStringLiteral("no digests")));
+            rc = 1;
+        }
+    }
     return rc;
 }
 
@@ -272,7 +303,7 @@ int RunRecover(const QStringList& args)
 {
     RecoverArgs a;
     if (!ParseArgs(args, &a)) {
-        ProbeErr(QStringLiteral("usage: recover IMAGE|--from-scan=FILE DEST [--deep] [--volume=N] [--zip|--zip-each] [--write-limit=BYTES] [--password=P|--recovery-key=K|--bek=FILE]"));
+        ProbeErr(QStringLiteral("usage: recover IMAGE|--from-scan=FILE DEST [--deep] [--volume=N] [--zip|--zip-each] [--hash-html] [--write-limit=BYTES] [--password=P|--recovery-key=K|--bek=FILE]"));
         return 2;
     }
     if (!a.fromScan.isEmpty())
@@ -364,5 +395,5 @@ int RunRecover(const QStringList& args)
 
 } // namespace
 
-const ProbeCommand kProbeRecover{"recover", "IMAGE|--from-scan=FILE DEST [--deep] [--volume=N] [--zip|--zip-each] [--write-limit=BYTES] [--password=P]  save every found file",
+const ProbeCommand kProbeRecover{"recover", "IMAGE|--from-scan=FILE DEST [--deep] [--volume=N] [--zip|--zip-each] [--hash-html] [--write-limit=BYTES] [--password=P]  save every found file",
                                  RunRecover};
