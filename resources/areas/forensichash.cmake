@@ -1,7 +1,6 @@
 # Pictures of the forensic hash pages: the Create Hash page's three buttons
 # (at rest and under the mouse; the vibrant theme's own set for that page),
-# the separator between them, the seven colour-tag pictures and the
-# Forensic Settings page's show-more and show-less section buttons.
+# and the separator between them.
 #   theme|stroke|fill|mark|hover stroke|hover fill|hash stroke|hash fill|hash mark
 set(fh_src "${CMAKE_CURRENT_SOURCE_DIR}/images/forensichash")
 foreach(fh_row IN ITEMS "Rainbow|#FFFFFF|#5A6A98|#FFD27A|#FFE2A6|#46557F|#FFFFFF|#7A5FC0|#9BE0FF"
@@ -55,16 +54,4 @@ foreach(fh_row IN ITEMS "Rainbow|#FFFFFF|#5A6A98|#FFD27A|#FFE2A6|#46557F|#FFFFFF
     string(APPEND qrc_entries "    <file alias=\"${fh_root}/${fh_theme}/${fh_name}.png\">${fh_out}</file>\n")
   endforeach()
 endforeach()
-# The colour tags, in tag order (the same in every theme).
-foreach(fh_tag IN ITEMS "Red|#E53935" "Blue|#1E63D6" "Cyan|#19B6C9" "Green|#2E9E48" "Purple|#8E44AD" "Orange|#F08A1C"
-                        "LightGreen|#8BD346")
-  string(REPLACE "|" ";" fh_t "${fh_tag}")
-  list(GET fh_t 0 fh_name)
-  list(GET fh_t 1 TAG)
-  set(fh_svg "${CMAKE_CURRENT_BINARY_DIR}/svg/forensichash/img_${fh_name}.svg")
-  configure_file("${fh_src}/tag-dot.svg" "${fh_svg}" @ONLY)
-  set(fh_out "${CMAKE_CURRENT_BINARY_DIR}/Forensic/img_${fh_name}.png")
-  ag_render_svg("${fh_svg}" "${fh_out}" 40 40)
-  list(APPEND image_files "${fh_out}")
-  string(APPEND qrc_entries "    <file alias=\"Forensic/img_${fh_name}.png\">${fh_out}</file>\n")
-endforeach()
+# The colour-tag pictures (Forensic/img_Red.png ...) are drawn by the tags area.
