@@ -9,6 +9,7 @@
 #include "recovery/ui/dialogs/ProgressDlg.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/home/SourceTileTables.h"
+#include "recovery/ui/imaging/DriveTileLists.h"
 #include "recovery/ui/imaging/ImagingPageParts.h"
 #include "recovery/ui/imaging/SelectRegionDlg.h"
 #include "recovery/ui/theme/StyleSheets.h"
@@ -33,53 +34,12 @@ using namespace SourceTiles;
 
 namespace {
 
-QAbstractButton* MarkOf(QWidget* tile)
-{
-    if (auto* v = qobject_cast<CustomVolumeButton*>(tile))
-        return v->m_pCheckButton;
-    if (auto* d = qobject_cast<CustomHardDriveButton*>(tile))
-        return d->m_pCheckButton;
-    return nullptr;
-}
-
-template <class Tile> QList<Tile*> TilesOf(CustomListWidget* list)
-{
-    QList<Tile*> tiles;
-    for (int i = 0; i < list->count(); ++i)
-        if (auto* t = qobject_cast<Tile*>(list->itemWidget(list->item(i))))
-            tiles << t;
-    return tiles;
-}
-
 void SetupList(CustomListWidget* list)
 {
-    list->setViewMode(QListView::IconMode);
-    list->setSpacing(0);
+    SetupTileList(list);
     list->setAutoFillBackground(true);
-    list->setFrameShape(QFrame::NoFrame);
     list->setAttribute(Qt::WA_MacShowFocusRect, false);
-    list->setFocusPolicy(Qt::NoFocus);
-    list->setStyleSheet(QStringLiteral("border: 0px;background-color: transparent;"));
-    list->setResizeMode(QListView::Adjust);
-    list->setMovement(QListView::Static);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setWrapping(true);
     list->setContentsMargins(0, 0, 0, 0);
-    list->setMinimumWidth(Sc(762));
-    list->setAttribute(Qt::WA_TranslucentBackground);
-    list->setFixedHeight(Sc(ListHeight(0)));
-    ExposeItemWidgets(list);
-}
-
-// A volume mounted at "/" or at the home folder's mount is the system drive.
-bool IsSystemMount(const QString& mount)
-{
-    if (mount.isEmpty())
-        return false;
-    static const QString root = QStorageInfo::root().rootPath();
-    static const QString home = QStorageInfo(QDir::homePath()).rootPath();
-    return mount == root || mount == home;
 }
 
 QLabel* NewLabel(QWidget* parent, const char* name, int height, int points)
@@ -293,64 +253,11 @@ void ForensicDriveListWdgt::ApplyScrollBarStyle()
 
 // ---- Tiles --------------------------------------------------------------------------------
 
-void ForensicDriveListWdgt::SetMarkIcon(QWidget* tile, const char* image)
-{
-    QAbstractButton* mark = MarkOf(tile);
-    const QString path = ThemedImage("Res", gApp.nThemeCode, QLatin1String(image));
-    if (mark && !path.isEmpty())
-        mark->setIcon(QIcon(path));
-}
+void ForensicDriveListWdgt::SetMarkIcon(QWidget* tile, const char* image) { SetTileMarkIcon(tile, image); }
 
 void ForensicDriveListWdgt::LoadVolumeTiles()
 {
-    m_pVolumeList->clear();
-    int count = 0;
-    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
-        if (HasVolumeTile(n))
-            ++count;
-    m_pVolumeList->setFixedHeight(Sc(ListHeight(count)));
-    const QSize cell(TileCellWidth(gApp.fScaleFactor), TileCellHeight(gApp.fScaleFactor));
-    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next) {
-        if (!HasVolumeTile(n))
-            continue;
-        VolumeRecord* v = VolumeOf(n);
-        const QString name = Text16(v->name, sizeof v->name);
-        const QString label = Text16(v->label, sizeof v->label);
-        VolumeLook look;
-        look.removable =
-            Text16(v->driveTypeText, sizeof v->driveTypeText).contains(QLatin1String("REMOVABLE"), Qt::CaseInsensitive);
-        look.systemVolume = IsSystemMount(name);
-        look.lostDrive = v->rawVolumeMarker == 16;
-        look.bitLocker = v->bitLockerFlag == 1;
-        look.health = HealthOf(v->smartPresent, v->smartState);
-        const QString tileName = VolumeTileName(label, name, look.lostDrive);
-        // The node's name field takes what fits of it (the engine and the
-        // reports show it as the evidence's name).
-        WriteTileDisplayName(n, tileName);
-
-        auto* item = new QListWidgetItem(m_pVolumeList);
-        auto* tile = new CustomVolumeButton(0, m_pVolumeList);
-        m_pVolumeList->setItemWidget(item, tile);
-        tile->setCheckable(true);
-        tile->SetDriveId(QString::number(n->nodeNumber));
-        tile->SetOpticalDrive(0);
-        tile->setAccessibleName(tileName);
-        SetMarkIcon(tile, "img_Unselect.png");
-        const uint64_t freeBytes = n->kind >= 24 ? v->freeBytes : MountFreeBytes(name);
-        const uint64_t total = v->sectorCount * uint64_t(v->sectorSizeFactor ? v->sectorSizeFactor : 1) * 512u;
-        const QString image = ThemedImage("Drive", gApp.nThemeCode, VolumeImageName(look));
-        if (!image.isEmpty())
-            tile->m_pIconLabel->setPixmap(QPixmap(image));
-        tile->m_pNameLabel->setFont(Roboto(10));
-        tile->m_pNameLabel->SetFullText(
-            tile->m_pNameLabel->fontMetrics().elidedText(tileName, Qt::ElideMiddle, Sc(250)));
-        tile->m_pNameLabel->setToolTip(tileName);
-        tile->m_pDetailLabel->setFont(Roboto(gApp.bLangHI ? 8 : 9));
-        tile->m_pDetailLabel->setText(SizeText(freeBytes, total));
-        tile->m_pGapLabel->setAutoFillBackground(true);
-        tile->m_pGapLabel->setStyleSheet(UsageBarSheet(UsedShare(freeBytes, total), gApp.nThemeCode));
-        m_pVolumeList->setGridSize(cell);
-        item->setSizeHint(cell);
+    for (CustomVolumeButton* tile : FillVolumeTileList(m_pVolumeList)) {
         connect(tile->m_pCheckButton, &MyButton::MousePressed, this, &ForensicDriveListWdgt::OnMousePressed);
         connect(tile, &CustomVolumeButton::OnItemClicked, this, &ForensicDriveListWdgt::OnButtonItemClicked);
         connect(tile, &CustomVolumeButton::OnMouseEnter, this, &ForensicDriveListWdgt::OnMouseEntered);
@@ -361,46 +268,11 @@ void ForensicDriveListWdgt::LoadVolumeTiles()
 
 void ForensicDriveListWdgt::LoadDiskTiles()
 {
-    m_pDiskList->clear();
     // The old tiles went with their menus; their actions go now.
     qDeleteAll(m_lstDriveInfoActions);
     m_lstDriveInfoActions.clear();
-    int count = 0;
-    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
-        if (HasDiskTile(n))
-            ++count;
-    m_pDiskList->setFixedHeight(Sc(ListHeight(count)));
-    const QSize cell(TileCellWidth(gApp.fScaleFactor), TileCellHeight(gApp.fScaleFactor));
-    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next) {
-        if (!HasDiskTile(n))
-            continue;
-        const DiskRecord* d = DiskOf(n);
-        const DiskIdentity* identity = d->identity;
-        const QString tileName =
-            identity ? DiskTileName(Text8(identity->model, sizeof identity->model).trimmed(),
-                                    Text8(identity->serialNumber, sizeof identity->serialNumber).trimmed())
-                     : DiskTileName(QByteArray(), QByteArray());
-        WriteTileDisplayName(n, tileName);
-        auto* item = new QListWidgetItem(m_pDiskList);
-        auto* tile = new CustomHardDriveButton(m_pDiskList);
-        m_pDiskList->setItemWidget(item, tile);
-        tile->setCheckable(true);
-        tile->SetDriveNumber(QString::number(n->nodeNumber));
-        tile->setAccessibleName(tileName);
-        SetMarkIcon(tile, "img_Unselect.png");
-        AddDriveInfoMenu(tile, n->nodeNumber);
-        const Health health = identity ? HealthOf(identity->smartAvailable, identity->smartState) : Health::Blue;
-        const QString image = ThemedImage("Drive", gApp.nThemeCode, DiskImageName(n->kind == 4, health));
-        if (!image.isEmpty())
-            tile->m_pIconLabel->setPixmap(QPixmap(image));
-        tile->m_pNameLabel->setFont(Roboto(10));
-        tile->m_pNameLabel->SetFullText(
-            tile->m_pNameLabel->fontMetrics().elidedText(tileName, Qt::ElideMiddle, Sc(190)));
-        tile->m_pNameLabel->setToolTip(tileName);
-        tile->m_pDetailLabel->setFont(Roboto(9));
-        tile->m_pDetailLabel->setText(Text16(d->sizeText, sizeof d->sizeText));
-        m_pDiskList->setGridSize(cell);
-        item->setSizeHint(cell);
+    for (CustomHardDriveButton* tile : FillDiskTileList(m_pDiskList, Qt::ElideMiddle)) {
+        AddDriveInfoMenu(tile, tile->GetDriveNumber().toUInt());
         connect(tile, qOverload<>(&CustomHardDriveButton::MousePressed), this, &ForensicDriveListWdgt::OnMousePressed);
         connect(tile, &CustomHardDriveButton::OnItemClicked, this, &ForensicDriveListWdgt::OnButtonItemClicked);
         connect(tile, &CustomHardDriveButton::OnMouseEnter, this, &ForensicDriveListWdgt::OnMouseEntered);
@@ -531,7 +403,7 @@ void ForensicDriveListWdgt::OnButtonItemClicked(const QString& strID)
         if (TileNodeId(tileId) == id)
             continue;
         tile->setChecked(false);
-        if (QAbstractButton* mark = MarkOf(tile))
+        if (QAbstractButton* mark = TileMark(tile))
             mark->setChecked(false);
         SetMarkIcon(tile, "img_Unselect.png");
     }

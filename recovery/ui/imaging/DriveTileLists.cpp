@@ -1,0 +1,167 @@
+#include "recovery/ui/imaging/DriveTileLists.h"
+
+#include "recovery/app/GlobalApp.h"
+#include "recovery/disk/DriveRecords.h"
+#include "recovery/ui/dialogs/AccessibleControls.h"
+#include "recovery/ui/dialogs/TitleLabels.h"
+#include "recovery/ui/home/SourceTileTables.h"
+#include "recovery/ui/imaging/ImagingPageParts.h"
+#include "recovery/ui/widgets/SourceTiles.h"
+#include "recovery/ui/widgets/ThemedButtons.h"
+
+#include <QDir>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidgetItem>
+#include <QStorageInfo>
+
+using namespace SourceTiles;
+
+namespace imagingui {
+
+QAbstractButton* TileMark(QWidget* tile)
+{
+    if (auto* v = qobject_cast<CustomVolumeButton*>(tile))
+        return v->m_pCheckButton;
+    if (auto* d = qobject_cast<CustomHardDriveButton*>(tile))
+        return d->m_pCheckButton;
+    return nullptr;
+}
+
+void SetTileMarkIcon(QWidget* tile, const char* image)
+{
+    QAbstractButton* mark = TileMark(tile);
+    const QString path = ThemedImage("Res", gApp.nThemeCode, QLatin1String(image));
+    if (mark && !path.isEmpty())
+        mark->setIcon(QIcon(path));
+}
+
+void SetupTileList(CustomListWidget* list)
+{
+    list->setViewMode(QListView::IconMode);
+    list->setSpacing(0);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setStyleSheet(QStringLiteral("border: 0px;background-color: transparent;"));
+    list->setMovement(QListView::Static);
+    list->setResizeMode(QListView::Adjust);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setWrapping(true);
+    list->setMinimumWidth(Sc(762));
+    list->setAttribute(Qt::WA_TranslucentBackground);
+    list->setFixedHeight(Sc(ListHeight(0)));
+    ExposeItemWidgets(list);
+}
+
+bool IsSystemMount(const QString& mount)
+{
+    if (mount.isEmpty())
+        return false;
+    static const QString root = QStorageInfo::root().rootPath();
+    static const QString home = QStorageInfo(QDir::homePath()).rootPath();
+    return mount == root || mount == home;
+}
+
+QList<CustomVolumeButton*> FillVolumeTileList(CustomListWidget* list)
+{
+    list->clear();
+    int count = 0;
+    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
+        if (HasVolumeTile(n))
+            ++count;
+    list->setFixedHeight(Sc(ListHeight(count)));
+    const QSize cell(TileCellWidth(gApp.fScaleFactor), TileCellHeight(gApp.fScaleFactor));
+    QList<CustomVolumeButton*> tiles;
+    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next) {
+        if (!HasVolumeTile(n))
+            continue;
+        VolumeRecord* v = VolumeOf(n);
+        const QString name = Text16(v->name, sizeof v->name);
+        const QString label = Text16(v->label, sizeof v->label);
+        VolumeLook look;
+        look.removable =
+            Text16(v->driveTypeText, sizeof v->driveTypeText).contains(QLatin1String("REMOVABLE"), Qt::CaseInsensitive);
+        look.systemVolume = IsSystemMount(name);
+        look.lostDrive = v->rawVolumeMarker == 16;
+        look.bitLocker = v->bitLockerFlag == 1;
+        look.health = HealthOf(v->smartPresent, v->smartState);
+        const QString tileName = VolumeTileName(label, name, look.lostDrive);
+        // The node's name field takes what fits of it (the engine and the
+        // reports show it as the source's name).
+        WriteTileDisplayName(n, tileName);
+
+        auto* item = new QListWidgetItem(list);
+        auto* tile = new CustomVolumeButton(0, list);
+        list->setItemWidget(item, tile);
+        tile->setCheckable(true);
+        tile->SetDriveId(QString::number(n->nodeNumber));
+        tile->SetOpticalDrive(0);
+        tile->setAccessibleName(tileName);
+        SetTileMarkIcon(tile, "img_Unselect.png");
+        const uint64_t freeBytes = n->kind >= 24 ? v->freeBytes : MountFreeBytes(name);
+        const uint64_t total = v->sectorCount * uint64_t(v->sectorSizeFactor ? v->sectorSizeFactor : 1) * 512u;
+        const QString image = ThemedImage("Drive", gApp.nThemeCode, VolumeImageName(look));
+        if (!image.isEmpty())
+            tile->m_pIconLabel->setPixmap(QPixmap(image));
+        tile->m_pNameLabel->setFont(Roboto(10));
+        // Names are cut to the tile's width; the whole name is the tool tip.
+        tile->m_pNameLabel->SetFullText(
+            tile->m_pNameLabel->fontMetrics().elidedText(tileName, Qt::ElideMiddle, Sc(250)));
+        tile->m_pNameLabel->setToolTip(tileName);
+        tile->m_pDetailLabel->setFont(Roboto(gApp.bLangHI ? 8 : 9));
+        tile->m_pDetailLabel->setText(SizeText(freeBytes, total));
+        tile->m_pGapLabel->setAutoFillBackground(true);
+        tile->m_pGapLabel->setStyleSheet(UsageBarSheet(UsedShare(freeBytes, total), gApp.nThemeCode));
+        list->setGridSize(cell);
+        item->setSizeHint(cell);
+        tiles << tile;
+    }
+    return tiles;
+}
+
+QList<CustomHardDriveButton*> FillDiskTileList(CustomListWidget* list, int nameElide)
+{
+    list->clear();
+    int count = 0;
+    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next)
+        if (HasDiskTile(n))
+            ++count;
+    list->setFixedHeight(Sc(ListHeight(count)));
+    const QSize cell(TileCellWidth(gApp.fScaleFactor), TileCellHeight(gApp.fScaleFactor));
+    QList<CustomHardDriveButton*> tiles;
+    for (DriveNode* n = gApp.pDriveListHead; n; n = n->next) {
+        if (!HasDiskTile(n))
+            continue;
+        const DiskRecord* d = DiskOf(n);
+        const DiskIdentity* identity = d->identity;
+        const QString tileName =
+            identity ? DiskTileName(Text8(identity->model, sizeof identity->model).trimmed(),
+                                    Text8(identity->serialNumber, sizeof identity->serialNumber).trimmed())
+                     : DiskTileName(QByteArray(), QByteArray());
+        WriteTileDisplayName(n, tileName);
+        auto* item = new QListWidgetItem(list);
+        auto* tile = new CustomHardDriveButton(list);
+        list->setItemWidget(item, tile);
+        tile->setCheckable(true);
+        tile->SetDriveNumber(QString::number(n->nodeNumber));
+        tile->setAccessibleName(tileName);
+        SetTileMarkIcon(tile, "img_Unselect.png");
+        const Health health = identity ? HealthOf(identity->smartAvailable, identity->smartState) : Health::Blue;
+        const QString image = ThemedImage("Drive", gApp.nThemeCode, DiskImageName(n->kind == 4, health));
+        if (!image.isEmpty())
+            tile->m_pIconLabel->setPixmap(QPixmap(image));
+        tile->m_pNameLabel->setFont(Roboto(10));
+        tile->m_pNameLabel->SetFullText(tile->m_pNameLabel->fontMetrics().elidedText(
+            tileName, static_cast<Qt::TextElideMode>(nameElide), Sc(190)));
+        tile->m_pNameLabel->setToolTip(tileName);
+        tile->m_pDetailLabel->setFont(Roboto(9));
+        tile->m_pDetailLabel->setText(Text16(d->sizeText, sizeof d->sizeText));
+        list->setGridSize(cell);
+        item->setSizeHint(cell);
+        tiles << tile;
+    }
+    return tiles;
+}
+
+} // namespace imagingui
