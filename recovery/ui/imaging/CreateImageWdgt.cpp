@@ -252,54 +252,13 @@ void CreateImageWdgt::OnMouseEntered(const QString& strSelectedDriveID)
 {
     bool ok = false;
     const uint32_t id = strSelectedDriveID.toUInt(&ok);
-    if (!ok || m_refreshing)
-        return;
-    for (CustomVolumeButton* tile : VolumeTiles()) {
-        if (tile->GetDriveId().toUInt() != id)
-            continue;
-        SetMarkIcon(tile, tile->isChecked() ? "img_SelectHover.png" : "img_UnselectHover.png");
-        if (tile->IsOpticalDrive() || id == 10000)
-            return;
-        if (const DriveNode* node = TileNode(id, true)) {
-            const VolumeRecord* v = VolumeOf(node);
-            bool set = false;
-            const QString tip = SmartHealthToolTip("CreateImageWdgt", v->smartPresent, v->temperature, v->smartState, &set);
-            if (set)
-                tile->setToolTip(tip);
-            return;
-        }
-        break;
-    }
-    for (CustomHardDriveButton* tile : DiskTiles()) {
-        if (tile->GetDriveNumber().toUInt() != id)
-            continue;
-        SetMarkIcon(tile, tile->isChecked() ? "img_SelectHover.png" : "img_UnselectHover.png");
-        if (const DriveNode* node = TileNode(id, false)) {
-            const DiskIdentity* identity = DiskOf(node)->identity;
-            bool set = true;
-            const QString tip = identity ? SmartHealthToolTip("CreateImageWdgt", identity->smartAvailable,
-                                                              identity->temperature, identity->smartState, &set)
-                                         : tr("SMART: Not Supported");
-            if (set)
-                tile->setToolTip(tip);
-        }
-        return;
-    }
+    if (ok && !m_refreshing)
+        ShowTileHover(m_pVolumeList, m_pDiskList, id, "CreateImageWdgt");
 }
 
 void CreateImageWdgt::OnMouseLeaved(const QString& strSelectedDriveID)
 {
-    const uint32_t id = strSelectedDriveID.toUInt();
-    for (CustomVolumeButton* tile : VolumeTiles())
-        if (tile->GetDriveId().toUInt() == id) {
-            SetMarkIcon(tile, tile->isChecked() ? "img_Select.png" : "img_Unselect.png");
-            return;
-        }
-    for (CustomHardDriveButton* tile : DiskTiles())
-        if (tile->GetDriveNumber().toUInt() == id) {
-            SetMarkIcon(tile, tile->isChecked() ? "img_Select.png" : "img_Unselect.png");
-            return;
-        }
+    ShowTileRest(m_pVolumeList, m_pDiskList, strSelectedDriveID.toUInt());
 }
 
 // ---- Choosing -------------------------------------------------------------------------------

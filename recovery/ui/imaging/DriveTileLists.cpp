@@ -9,6 +9,7 @@
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 #include <QLabel>
@@ -162,6 +163,55 @@ QList<CustomHardDriveButton*> FillDiskTileList(CustomListWidget* list, int nameE
         tiles << tile;
     }
     return tiles;
+}
+
+void ShowTileHover(CustomListWidget* volumes, CustomListWidget* disks, uint32_t id, const char* context)
+{
+    for (CustomVolumeButton* tile : TilesOf<CustomVolumeButton>(volumes)) {
+        if (tile->GetDriveId().toUInt() != id)
+            continue;
+        SetTileMarkIcon(tile, tile->isChecked() ? "img_SelectHover.png" : "img_UnselectHover.png");
+        if (tile->IsOpticalDrive() || id == 10000)
+            return;
+        if (const DriveNode* node = TileNode(id, true)) {
+            const VolumeRecord* v = VolumeOf(node);
+            bool set = false;
+            const QString tip = SmartHealthToolTip(context, v->smartPresent, v->temperature, v->smartState, &set);
+            if (set)
+                tile->setToolTip(tip);
+            return;
+        }
+        break;
+    }
+    for (CustomHardDriveButton* tile : TilesOf<CustomHardDriveButton>(disks)) {
+        if (tile->GetDriveNumber().toUInt() != id)
+            continue;
+        SetTileMarkIcon(tile, tile->isChecked() ? "img_SelectHover.png" : "img_UnselectHover.png");
+        if (const DriveNode* node = TileNode(id, false)) {
+            const DiskIdentity* identity = DiskOf(node)->identity;
+            bool set = true;
+            const QString tip = identity ? SmartHealthToolTip(context, identity->smartAvailable, identity->temperature,
+                                                              identity->smartState, &set)
+                                         : QCoreApplication::translate(context, "SMART: Not Supported");
+            if (set)
+                tile->setToolTip(tip);
+        }
+        return;
+    }
+}
+
+void ShowTileRest(CustomListWidget* volumes, CustomListWidget* disks, uint32_t id)
+{
+    for (CustomVolumeButton* tile : TilesOf<CustomVolumeButton>(volumes))
+        if (tile->GetDriveId().toUInt() == id) {
+            SetTileMarkIcon(tile, tile->isChecked() ? "img_Select.png" : "img_Unselect.png");
+            return;
+        }
+    for (CustomHardDriveButton* tile : TilesOf<CustomHardDriveButton>(disks))
+        if (tile->GetDriveNumber().toUInt() == id) {
+            SetTileMarkIcon(tile, tile->isChecked() ? "img_Select.png" : "img_Unselect.png");
+            return;
+        }
 }
 
 } // namespace imagingui

@@ -4,6 +4,7 @@
 // and per disk of the global drive list, the tiles' check marks.
 #include <QList>
 #include <QString>
+#include <cstdint>
 
 class CustomHardDriveButton;
 class CustomListWidget;
@@ -34,6 +35,12 @@ bool IsSystemMount(const QString& mount);
 QList<CustomVolumeButton*> FillVolumeTileList(CustomListWidget* list);
 // The same for the disks (kinds 0 and 4); a long name is cut as nameElide.
 QList<CustomHardDriveButton*> FillDiskTileList(CustomListWidget* list, int nameElide);
+
+// The mouse over the tile of node id: its mark's hover picture and the SMART
+// tool tip (texts in the page's translation context).
+void ShowTileHover(CustomListWidget* volumes, CustomListWidget* disks, uint32_t id, const char* context);
+// The mouse gone: the mark at rest.
+void ShowTileRest(CustomListWidget* volumes, CustomListWidget* disks, uint32_t id);
 
 } // namespace imagingui
 
