@@ -420,8 +420,9 @@ private slots:
         std::atomic<int> reads{0};
         page.CaseThread().Engine().SetSectorReadForTests(
             [&](uint32_t, uint8_t, int64_t sector, void* buffer, uint32_t bytes) {
+                // Bounded, so that a stop that never comes fails the test instead of hanging it.
                 if (reads++ == 1)
-                    resume.acquire();
+                    resume.tryAcquire(1, 60000);
                 return ::pread(fd, buffer, bytes, off_t(sector) * 512) == ssize_t(bytes) ? 1 : 0;
             });
         QSignalSpy finished(&page.CaseThread(), &ThreadForensicCreateCase::FinishImageCreate);
