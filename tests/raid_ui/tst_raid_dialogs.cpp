@@ -31,6 +31,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 #include <random>
@@ -132,6 +133,8 @@ private slots:
     void noResultTexts_data();
     void noResultTexts();
     void capIsTold();
+    void textsInEveryLanguage_data();
+    void textsInEveryLanguage();
 
 private:
     void MapMembers(const QStringList& paths);
@@ -639,6 +642,75 @@ void TestRaidDialogs::capIsTold()
              qPrintable(log.texts[0]));
     QVERIFY(log.texts[1].contains(QStringLiteral("No RAID Partitions found based on given parameters.")));
     QVERIFY(dialog.SelectDescLabel->text().contains(QString::number(total - 20)));
+}
+
+namespace {
+
+QStringList ShownTexts(const QWidget& w)
+{
+    QStringList shown{w.windowTitle()};
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        shown << l->text();
+    for (const QAbstractButton* b : w.findChildren<QAbstractButton*>())
+        shown << b->text();
+    for (const QGroupBox* g : w.findChildren<QGroupBox*>())
+        shown << g->title();
+    for (const QTreeWidget* t : w.findChildren<QTreeWidget*>())
+        for (int c = 0; c < t->columnCount(); ++c)
+            shown << t->headerItem()->text(c);
+    for (const QTableWidget* t : w.findChildren<QTableWidget*>())
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (const QTableWidgetItem* h = t->horizontalHeaderItem(c))
+                shown << h->text();
+    return shown;
+}
+
+} // namespace
+
+void TestRaidDialogs::textsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* l : {"DE", "FR", "ES", "IT", "DU", "BR", "JA", "CN", "KO", "HI"})
+        QTest::newRow(l) << QString::fromLatin1(l);
+}
+
+// Each RAID page and dialog shows its texts in the chosen language.
+void TestRaidDialogs::textsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    const QString qm = AgTest::BinDir() + QStringLiteral("/Translation/%1/LANG_%1.qm").arg(language);
+    QVERIFY2(translator.load(qm), qPrintable(qm));
+    QCoreApplication::installTranslator(&translator);
+    RAIDMainPageWdgt main;
+    RAIDRecovery partitions;
+    RAIDBuildDialog build(1);
+    RAIDProcessDialog run(1, RAIDProcessDialog::kSearch);
+    const struct {
+        const QWidget* page;
+        const char* context;
+        const char* text;
+    } texts[] = {
+        {&main, "RAIDMainPageWdgt", "RAID Recovery"},
+        {&partitions, "RAIDRecovery", "Select Partition"},
+        {&partitions, "RAIDRecovery", "Load Reconstructed RAID"},
+        {&build, "RAIDBuildDialog", "Build RAID"},
+        {&build, "RAIDBuildDialog", "Auto determine RAID parameters"},
+        {&build, "RAIDBuildDialog", "Manually select RAID parameters"},
+        {&run, "RAIDProcessDialog", "Stop"},
+        {&run, "RAIDProcessDialog", "Show Volume List"},
+    };
+    QStringList failed;
+    for (const auto& t : texts) {
+        const QString expected = translator.translate(t.context, t.text);
+        const QString where = QStringLiteral("%1 %2: %3").arg(language, QLatin1String(t.context), QLatin1String(t.text));
+        if (expected.isEmpty() || expected == QLatin1String(t.text))
+            failed << where + QStringLiteral(" untranslated");
+        else if (!ShownTexts(*t.page).contains(expected))
+            failed << where + QStringLiteral(" not shown");
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestRaidDialogs)
