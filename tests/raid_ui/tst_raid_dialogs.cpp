@@ -17,6 +17,7 @@
 #include "recovery/ui/raid/RAIDProcessDialog.h"
 #include "recovery/ui/raid/RaidUiState.h"
 #include "tests/raid_ui/ModalAnswers.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -31,7 +32,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 #include <random>
@@ -644,33 +644,10 @@ void TestRaidDialogs::capIsTold()
     QVERIFY(dialog.SelectDescLabel->text().contains(QString::number(total - 20)));
 }
 
-namespace {
-
-QStringList ShownTexts(const QWidget& w)
-{
-    QStringList shown{w.windowTitle()};
-    for (const QLabel* l : w.findChildren<QLabel*>())
-        shown << l->text();
-    for (const QAbstractButton* b : w.findChildren<QAbstractButton*>())
-        shown << b->text();
-    for (const QGroupBox* g : w.findChildren<QGroupBox*>())
-        shown << g->title();
-    for (const QTreeWidget* t : w.findChildren<QTreeWidget*>())
-        for (int c = 0; c < t->columnCount(); ++c)
-            shown << t->headerItem()->text(c);
-    for (const QTableWidget* t : w.findChildren<QTableWidget*>())
-        for (int c = 0; c < t->columnCount(); ++c)
-            if (const QTableWidgetItem* h = t->horizontalHeaderItem(c))
-                shown << h->text();
-    return shown;
-}
-
-} // namespace
-
 void TestRaidDialogs::textsInEveryLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char* l : {"DE", "FR", "ES", "IT", "DU", "BR", "JA", "CN", "KO", "HI"})
+    for (const char* l : AgTest::kShippedLanguages)
         QTest::newRow(l) << QString::fromLatin1(l);
 }
 
@@ -678,19 +655,13 @@ void TestRaidDialogs::textsInEveryLanguage_data()
 void TestRaidDialogs::textsInEveryLanguage()
 {
     QFETCH(QString, language);
-    QTranslator translator;
-    const QString qm = AgTest::BinDir() + QStringLiteral("/Translation/%1/LANG_%1.qm").arg(language);
-    QVERIFY2(translator.load(qm), qPrintable(qm));
-    QCoreApplication::installTranslator(&translator);
+    const AgTest::LanguageCatalogue catalogue(language);
+    QVERIFY2(catalogue.Loaded(), qPrintable(catalogue.Path()));
     RAIDMainPageWdgt main;
     RAIDRecovery partitions;
     RAIDBuildDialog build(1);
     RAIDProcessDialog run(1, RAIDProcessDialog::kSearch);
-    const struct {
-        const QWidget* page;
-        const char* context;
-        const char* text;
-    } texts[] = {
+    const QStringList failed = AgTest::TextsNotInLanguage(catalogue, {
         {&main, "RAIDMainPageWdgt", "RAID Recovery"},
         {&partitions, "RAIDRecovery", "Select Partition"},
         {&partitions, "RAIDRecovery", "Load Reconstructed RAID"},
@@ -699,18 +670,10 @@ void TestRaidDialogs::textsInEveryLanguage()
         {&build, "RAIDBuildDialog", "Manually select RAID parameters"},
         {&run, "RAIDProcessDialog", "Stop"},
         {&run, "RAIDProcessDialog", "Show Volume List"},
-    };
-    QStringList failed;
-    for (const auto& t : texts) {
-        const QString expected = translator.translate(t.context, t.text);
-        const QString where = QStringLiteral("%1 %2: %3").arg(language, QLatin1String(t.context), QLatin1String(t.text));
-        if (expected.isEmpty() || expected == QLatin1String(t.text))
-            failed << where + QStringLiteral(" untranslated");
-        else if (!ShownTexts(*t.page).contains(expected))
-            failed << where + QStringLiteral(" not shown");
-    }
-    QCoreApplication::removeTranslator(&translator);
-    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
+        {nullptr, "RAIDBuildDialog", "Select at least 2 disks to Build RAID."},
+        {nullptr, "RAIDProcessDialog", "No RAID Partitions found based on given parameters."},
+    });
+    QVERIFY2(failed.isEmpty(), qPrintable(language + QLatin1Char(' ') + failed.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestRaidDialogs)
