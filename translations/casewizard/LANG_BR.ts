@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>(Fragment Size)</source>
-        <translation>(Tamanho do fragmento)</translation>
+        <translation>(Tamanho)</translation>
     </message>
     <message>
         <source>MB</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>Hash Algorithm</source>
-        <translation>Algoritmo de hash</translation>
+        <translation>Algoritmo hash</translation>
     </message>
     <message>
         <source>Generated hash will be saved in a log file.</source>

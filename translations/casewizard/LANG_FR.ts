@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>(Fragment Size)</source>
-        <translation>(Taille des fragments)</translation>
+        <translation>(Taille)</translation>
     </message>
     <message>
         <source>MB</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>Hash Algorithm</source>
-        <translation>Algorithme de hachage</translation>
+        <translation>Hachage</translation>
     </message>
     <message>
         <source>Generated hash will be saved in a log file.</source>

@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>(Fragment Size)</source>
-        <translation>(Dimensione frammento)</translation>
+        <translation>(Dimensione)</translation>
     </message>
     <message>
         <source>MB</source>

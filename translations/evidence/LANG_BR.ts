@@ -99,7 +99,7 @@
     <name>EvidenceOnSavingWdgt</name>
     <message>
         <source>Fill details for report &amp; click on 'Save &amp; Continue' to proceed.</source>
-        <translation>Preencha os dados do relatório e clique em "Salvar e continuar".</translation>
+        <translation>Preencha os dados e clique em "Salvar".</translation>
     </message>
     <message>
         <source>Case Number:</source>
@@ -107,11 +107,11 @@
     </message>
     <message>
         <source>Evidence Number:</source>
-        <translation>Número da evidência:</translation>
+        <translation>Nº da evidência:</translation>
     </message>
     <message>
         <source>Examiner Name:</source>
-        <translation>Nome do examinador:</translation>
+        <translation>Examinador:</translation>
     </message>
     <message>
         <source>Unique Description:</source>
@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>Skip &amp;&amp; Continue</source>
-        <translation>Pular e continuar</translation>
+        <translation>Pular</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Continue</source>
-        <translation>Salvar e continuar</translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>

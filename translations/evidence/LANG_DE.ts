@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Select Tags</source>
@@ -99,7 +99,7 @@
     <name>EvidenceOnSavingWdgt</name>
     <message>
         <source>Fill details for report &amp; click on 'Save &amp; Continue' to proceed.</source>
-        <translation>Füllen Sie die Angaben für den Bericht aus und klicken Sie auf „Speichern &amp; weiter“.</translation>
+        <translation>Angaben eintragen und auf „Speichern“ klicken.</translation>
     </message>
     <message>
         <source>Case Number:</source>
@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>Examiner Name:</source>
-        <translation>Name des Prüfers:</translation>
+        <translation>Prüfer:</translation>
     </message>
     <message>
         <source>Unique Description:</source>
-        <translation>Eindeutige Beschreibung:</translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Notes:</source>
@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>Skip &amp;&amp; Continue</source>
-        <translation>Überspringen &amp;&amp; weiter</translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Continue</source>
-        <translation>Speichern &amp;&amp; weiter</translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,7 @@
     <name>EvidenceOnSavingWdgt</name>
     <message>
         <source>Fill details for report &amp; click on 'Save &amp; Continue' to proceed.</source>
-        <translation>Vul de gegevens voor het rapport in en klik op 'Opslaan en doorgaan'.</translation>
+        <translation>Vul de gegevens in en klik op 'Opslaan'.</translation>
     </message>
     <message>
         <source>Case Number:</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Unique Description:</source>
-        <translation>Unieke beschrijving:</translation>
+        <translation>Beschrijving:</translation>
     </message>
     <message>
         <source>Notes:</source>
@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>Skip &amp;&amp; Continue</source>
-        <translation>Overslaan en doorgaan</translation>
+        <translation>Overslaan</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Continue</source>
-        <translation>Opslaan en doorgaan</translation>
+        <translation>Opslaan</translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,7 @@
     <name>EvidenceOnSavingWdgt</name>
     <message>
         <source>Fill details for report &amp; click on 'Save &amp; Continue' to proceed.</source>
-        <translation>Rellene los datos del informe y pulse «Guardar y continuar».</translation>
+        <translation>Rellene los datos y pulse «Guardar».</translation>
     </message>
     <message>
         <source>Case Number:</source>
@@ -107,15 +107,15 @@
     </message>
     <message>
         <source>Evidence Number:</source>
-        <translation>Número de evidencia:</translation>
+        <translation>N.º de evidencia:</translation>
     </message>
     <message>
         <source>Examiner Name:</source>
-        <translation>Nombre del examinador:</translation>
+        <translation>Examinador:</translation>
     </message>
     <message>
         <source>Unique Description:</source>
-        <translation>Descripción única:</translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>Notes:</source>
@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>Skip &amp;&amp; Continue</source>
-        <translation>Omitir y continuar</translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Continue</source>
-        <translation>Guardar y continuar</translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,7 @@
     <name>EvidenceOnSavingWdgt</name>
     <message>
         <source>Fill details for report &amp; click on 'Save &amp; Continue' to proceed.</source>
-        <translation>Remplissez les détails du rapport et cliquez sur « Enregistrer et continuer ».</translation>
+        <translation>Remplissez les détails puis cliquez sur « Enregistrer ».</translation>
     </message>
     <message>
         <source>Case Number:</source>
@@ -107,15 +107,15 @@
     </message>
     <message>
         <source>Evidence Number:</source>
-        <translation>Numéro de preuve :</translation>
+        <translation>N° de preuve :</translation>
     </message>
     <message>
         <source>Examiner Name:</source>
-        <translation>Nom de l'examinateur :</translation>
+        <translation>Examinateur :</translation>
     </message>
     <message>
         <source>Unique Description:</source>
-        <translation>Description unique :</translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Notes:</source>
@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>Skip &amp;&amp; Continue</source>
-        <translation>Ignorer et continuer</translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Continue</source>
-        <translation>Enregistrer et continuer</translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,7 @@
     <name>EvidenceOnSavingWdgt</name>
     <message>
         <source>Fill details for report &amp; click on 'Save &amp; Continue' to proceed.</source>
-        <translation>Compila i dati del report e fai clic su «Salva e continua».</translation>
+        <translation>Compila i dati e fai clic su «Salva».</translation>
     </message>
     <message>
         <source>Case Number:</source>
@@ -107,15 +107,15 @@
     </message>
     <message>
         <source>Evidence Number:</source>
-        <translation>Numero della prova:</translation>
+        <translation>N. prova:</translation>
     </message>
     <message>
         <source>Examiner Name:</source>
-        <translation>Nome dell'esaminatore:</translation>
+        <translation>Esaminatore:</translation>
     </message>
     <message>
         <source>Unique Description:</source>
-        <translation>Descrizione univoca:</translation>
+        <translation>Descrizione:</translation>
     </message>
     <message>
         <source>Notes:</source>
@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>Skip &amp;&amp; Continue</source>
-        <translation>Salta e continua</translation>
+        <translation>Salta</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Continue</source>
-        <translation>Salva e continua</translation>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>

@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Select a file to view hashing details. To save the hash along with the files, click 'Save' button.</source>
-        <translation>Escolha um arquivo para ver os detalhes do hash. Para salvar o hash com os arquivos, clique em "Salvar".</translation>
+        <translation>Escolha um arquivo para ver o hash. "Salvar" o grava com os arquivos.</translation>
     </message>
     <message>
         <source>Hash Details</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Save Changes</source>
-        <translation>Salvar alterações</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Reset</source>

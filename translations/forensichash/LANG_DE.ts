@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Select a file to view hashing details. To save the hash along with the files, click 'Save' button.</source>
-        <translation>Wählen Sie eine Datei, um die Hash-Details anzuzeigen. Klicken Sie auf „Speichern“, um die Hashwerte mit den Dateien zu speichern.</translation>
+        <translation>Datei wählen, um die Hash-Details zu sehen. „Speichern“ sichert die Hashwerte mit den Dateien.</translation>
     </message>
     <message>
         <source>Hash Details</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>Save Changes</source>
-        <translation>Änderungen speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Reset</source>

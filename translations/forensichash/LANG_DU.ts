@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Select a file to view hashing details. To save the hash along with the files, click 'Save' button.</source>
-        <translation>Kies een bestand om de hashdetails te zien. Klik op 'Opslaan' om de hash met de bestanden op te slaan.</translation>
+        <translation>Kies een bestand om de hash te zien. 'Opslaan' bewaart die bij de bestanden.</translation>
     </message>
     <message>
         <source>Hash Details</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Save Changes</source>
-        <translation>Wijzigingen opslaan</translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Reset</source>

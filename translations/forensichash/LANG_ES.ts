@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Select a file to view hashing details. To save the hash along with the files, click 'Save' button.</source>
-        <translation>Elija un archivo para ver los detalles del hash. Para guardar el hash con los archivos, pulse «Guardar».</translation>
+        <translation>Elija un archivo para ver su hash. «Guardar» lo guarda con los archivos.</translation>
     </message>
     <message>
         <source>Hash Details</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Save Changes</source>
-        <translation>Guardar cambios</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Reset</source>

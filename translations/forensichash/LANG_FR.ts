@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Select a file to view hashing details. To save the hash along with the files, click 'Save' button.</source>
-        <translation>Choisissez un fichier pour voir les détails du hachage. Pour enregistrer le hachage avec les fichiers, cliquez sur « Enregistrer ».</translation>
+        <translation>Choisissez un fichier pour voir son hachage. « Enregistrer » le garde avec les fichiers.</translation>
     </message>
     <message>
         <source>Hash Details</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Save Changes</source>
-        <translation>Enregistrer les modifications</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Reset</source>

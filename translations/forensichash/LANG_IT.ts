@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Select a file to view hashing details. To save the hash along with the files, click 'Save' button.</source>
-        <translation>Scegli un file per vedere i dettagli hash. Per salvare l'hash con i file, fai clic su «Salva».</translation>
+        <translation>Scegli un file per vederne l'hash. «Salva» lo salva con i file.</translation>
     </message>
     <message>
         <source>Hash Details</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Save Changes</source>
-        <translation>Salva modifiche</translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Reset</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Set the disk order as per RAID config</source>
-        <translation>Datenträgerreihenfolge gemäß RAID-Konfiguration festlegen</translation>
+        <translation>Reihenfolge gemäß RAID-Konfiguration</translation>
     </message>
     <message>
         <source>RAID Parity Order Map</source>
