@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Destination folder to save case</source>
-        <translation>Dossier de destination du dossier</translation>
+        <translation>Emplacement d'enregistrement du dossier</translation>
     </message>
     <message>
         <source>Browse</source>
