@@ -341,7 +341,7 @@ Fügen Sie für einen ausgefallenen Datenträger „Fehlend oder beschädigt“ 
     </message>
     <message>
         <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>
-        <translation>Wählen Sie oben die wahrscheinliche RAID-Rekonstruktion und klicken Sie auf „Show Partition List“. Es kann jeweils nur eine Liste gewählt werden.</translation>
+        <translation>Wählen Sie oben die wahrscheinliche RAID-Rekonstruktion und klicken Sie auf „Volumeliste zeigen“. Es kann jeweils nur eine Liste gewählt werden.</translation>
     </message>
     <message>
         <source>Important Information</source>

@@ -333,7 +333,7 @@ Voeg een schijf 'Ontbrekend of beschadigd' toe voor een defecte schijf.</transla
     </message>
     <message>
         <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>
-        <translation>Kies hierboven de waarschijnlijke RAID-reconstructie en klik op 'Show Partition List'. U kunt één lijst tegelijk kiezen.</translation>
+        <translation>Kies hierboven de waarschijnlijke RAID-reconstructie en klik op 'Volumelijst tonen'. U kunt één lijst tegelijk kiezen.</translation>
     </message>
     <message>
         <source>Important Information</source>

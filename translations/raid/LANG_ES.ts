@@ -333,7 +333,7 @@ Añada un disco «Ausente o dañado» para sustituir un disco averiado.</transla
     </message>
     <message>
         <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>
-        <translation>Elija arriba la reconstrucción RAID probable y pulse «Show Partition List». Solo puede elegir una lista a la vez.</translation>
+        <translation>Elija arriba la reconstrucción RAID probable y pulse «Mostrar volúmenes». Solo puede elegir una lista a la vez.</translation>
     </message>
     <message>
         <source>Important Information</source>

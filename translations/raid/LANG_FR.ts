@@ -333,7 +333,7 @@ Ajoutez un disque « Manquant ou corrompu » pour remplacer un disque défaillan
     </message>
     <message>
         <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>
-        <translation>Choisissez ci-dessus la reconstruction RAID probable et cliquez sur « Show Partition List ». Une seule liste à la fois.</translation>
+        <translation>Choisissez ci-dessus la reconstruction RAID probable et cliquez sur « Afficher les volumes ». Une seule liste à la fois.</translation>
     </message>
     <message>
         <source>Important Information</source>

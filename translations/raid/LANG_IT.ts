@@ -333,7 +333,7 @@ Aggiungi un disco «Mancante o danneggiato» al posto di un disco guasto.</trans
     </message>
     <message>
         <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>
-        <translation>Scegli sopra la ricostruzione RAID probabile e fai clic su «Show Partition List». Puoi scegliere una sola lista alla volta.</translation>
+        <translation>Scegli sopra la ricostruzione RAID probabile e fai clic su «Mostra volumi». Puoi scegliere una sola lista alla volta.</translation>
     </message>
     <message>
         <source>Important Information</source>
