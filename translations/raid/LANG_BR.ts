@@ -301,7 +301,7 @@ Adicione um disco "Ausente ou corrompido" para substituir um disco com falha.</t
     </message>
     <message>
         <source>Start Sector</source>
-        <translation>Setor inicial</translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Parity Order</source>
@@ -309,7 +309,7 @@ Adicione um disco "Ausente ou corrompido" para substituir um disco com falha.</t
     </message>
     <message>
         <source>Block Size</source>
-        <translation>Tamanho do bloco</translation>
+        <translation>Bloco</translation>
     </message>
     <message>
         <source>Result number</source>
@@ -329,7 +329,7 @@ Adicione um disco "Ausente ou corrompido" para substituir um disco com falha.</t
     </message>
     <message>
         <source>HDD Order</source>
-        <translation>Ordem dos discos</translation>
+        <translation>Ordem</translation>
     </message>
     <message>
         <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>

@@ -305,7 +305,7 @@ Fügen Sie für einen ausgefallenen Datenträger „Fehlend oder beschädigt“ 
     </message>
     <message>
         <source>Score</source>
-        <translation>Bewertung</translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Start Sector</source>
@@ -317,7 +317,7 @@ Fügen Sie für einen ausgefallenen Datenträger „Fehlend oder beschädigt“ 
     </message>
     <message>
         <source>Block Size</source>
-        <translation>Blockgröße</translation>
+        <translation>Block</translation>
     </message>
     <message>
         <source>Result number</source>
@@ -333,11 +333,11 @@ Fügen Sie für einen ausgefallenen Datenträger „Fehlend oder beschädigt“ 
     </message>
     <message>
         <source>Partitions found</source>
-        <translation>Gefundene Partitionen</translation>
+        <translation>Partitionen</translation>
     </message>
     <message>
         <source>HDD Order</source>
-        <translation>Laufwerksreihenfolge</translation>
+        <translation>Reihenfolge</translation>
     </message>
     <message>
         <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>

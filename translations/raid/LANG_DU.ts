@@ -329,7 +329,7 @@ Voeg een schijf 'Ontbrekend of beschadigd' toe voor een defecte schijf.</transla
     </message>
     <message>
         <source>HDD Order</source>
-        <translation>Schijfvolgorde</translation>
+        <translation>Volgorde</translation>
     </message>
     <message>
         <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>

@@ -301,7 +301,7 @@ Añada un disco «Ausente o dañado» para sustituir un disco averiado.</transla
     </message>
     <message>
         <source>Start Sector</source>
-        <translation>Sector inicial</translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Parity Order</source>
@@ -309,7 +309,7 @@ Añada un disco «Ausente o dañado» para sustituir un disco averiado.</transla
     </message>
     <message>
         <source>Block Size</source>
-        <translation>Tamaño de bloque</translation>
+        <translation>Bloque</translation>
     </message>
     <message>
         <source>Result number</source>
@@ -329,7 +329,7 @@ Añada un disco «Ausente o dañado» para sustituir un disco averiado.</transla
     </message>
     <message>
         <source>HDD Order</source>
-        <translation>Orden de discos</translation>
+        <translation>Orden</translation>
     </message>
     <message>
         <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>

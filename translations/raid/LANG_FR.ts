@@ -301,7 +301,7 @@ Ajoutez un disque « Manquant ou corrompu » pour remplacer un disque défaillan
     </message>
     <message>
         <source>Start Sector</source>
-        <translation>Secteur de début</translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Parity Order</source>
@@ -309,7 +309,7 @@ Ajoutez un disque « Manquant ou corrompu » pour remplacer un disque défaillan
     </message>
     <message>
         <source>Block Size</source>
-        <translation>Taille de bloc</translation>
+        <translation>Bloc</translation>
     </message>
     <message>
         <source>Result number</source>
@@ -329,7 +329,7 @@ Ajoutez un disque « Manquant ou corrompu » pour remplacer un disque défaillan
     </message>
     <message>
         <source>HDD Order</source>
-        <translation>Ordre des disques</translation>
+        <translation>Ordre</translation>
     </message>
     <message>
         <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>

@@ -301,7 +301,7 @@ Aggiungi un disco «Mancante o danneggiato» al posto di un disco guasto.</trans
     </message>
     <message>
         <source>Start Sector</source>
-        <translation>Settore iniziale</translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>Parity Order</source>
@@ -309,7 +309,7 @@ Aggiungi un disco «Mancante o danneggiato» al posto di un disco guasto.</trans
     </message>
     <message>
         <source>Block Size</source>
-        <translation>Dimensione blocco</translation>
+        <translation>Blocco</translation>
     </message>
     <message>
         <source>Result number</source>
@@ -329,7 +329,7 @@ Aggiungi un disco «Mancante o danneggiato» al posto di un disco guasto.</trans
     </message>
     <message>
         <source>HDD Order</source>
-        <translation>Ordine dischi</translation>
+        <translation>Ordine</translation>
     </message>
     <message>
         <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>
