@@ -26,6 +26,7 @@
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/SourceTiles.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -614,6 +615,40 @@ private:
     QTemporaryDir m_big;
     QString m_bigDisk;
     QByteArray m_fixtureDigest;
+    void textsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* l : AgTest::kShippedLanguages)
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+    // The popup and the four wizard pages show their texts in the chosen
+    // language, the form and summary labels included.
+    void textsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const AgTest::LanguageCatalogue catalogue(language);
+        QVERIFY2(catalogue.Loaded(), qPrintable(catalogue.Path()));
+        ForensicCasePopUpDlg popup(ShellTables::kForensicDriveList);
+        ForensicDriveListWdgt drives;
+        ForensicImageOptionsWdgt options;
+        ForensicFormWdgt form;
+        ForensicImagingWdgt imaging;
+        const QStringList failed = AgTest::TextsNotInLanguage(catalogue, {
+            {&popup, "ForensicCasePopUpDlg", "Create New Case"},
+            {&popup, "ForensicCasePopUpDlg", "Load Case"},
+            {&drives, "ForensicDriveListWdgt", "Select evidence drive to create a new case."},
+            {&options, "ForensicImageOptionsWdgt", "New Case Options"},
+            {&options, "ForensicImageOptionsWidget", "Compression Type"},
+            {&options, "ForensicImageOptionsWidget", "Destination folder to save case"},
+            {&form, "ForensicFormWdgt", "Case Details"},
+            {&form, "ForensicFormWidget", "Examiner Name:"},
+            {&imaging, "ForensicImagingWidget", "Case Details:"},
+            {&imaging, "ForensicImagingWidget", "Evidence Drive:"},
+            {nullptr, "ForensicImagingWdgt", "Case creation cannot be resumed from the current stage."},
+            {nullptr, "ImageCreatedMessageDlg", "Case created successfully."},
+        });
+        QVERIFY2(failed.isEmpty(), qPrintable(language + QLatin1Char(' ') + failed.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_MAIN(TestCaseWizard)

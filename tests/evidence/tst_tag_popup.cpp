@@ -3,7 +3,9 @@
 // tag menu's names from the same store.
 #include "recovery/app/GeneralSettings.h"
 #include "recovery/app/GlobalApp.h"
+#include "recovery/ui/evidence/EvidenceOnSavingDlg.h"
 #include "recovery/ui/evidence/TaggingWdgt.h"
+#include "tests/support/LanguageTexts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -118,6 +120,39 @@ private slots:
         gApp.nThemeCode = 0;
         popup.PlaceNearButton(QRect(100, 50, 800, 600), QRect(20, 30, 40, 20));
         QCOMPARE(popup.pos(), QPoint(120, 230));
+    }
+    void textsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* l : AgTest::kShippedLanguages)
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+    // The tag popup, the evidence details dialog and the result page's tag
+    // menu and list export show their texts in the chosen language.
+    void textsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const AgTest::LanguageCatalogue catalogue(language);
+        QVERIFY2(catalogue.Loaded(), qPrintable(catalogue.Path()));
+        // The store is empty: the menu's name is the default of the language.
+        QCOMPARE(tags::DisplayName(3, "ScanResultPageWdgt"), catalogue.Translate("ScanResultPageWdgt", "Category 3"));
+        TaggingWdgt popup(nullptr);
+        popup.LoadSettings();
+        EvidenceOnSavingDlg details(9, nullptr);
+        const QStringList failed = AgTest::TextsNotInLanguage(catalogue, {
+            {&popup, "TaggingWdgt", "Select Tags"},
+            {&popup, "TaggingWdgt", "Cancel"},
+            {&popup, "TaggingWdgt", "Category 1"},
+            {&popup, "TaggingWdgt", "Bookmark"},
+            {&details, "EvidenceOnSavingWdgt", "Case Number:"},
+            {&details, "EvidenceOnSavingWdgt", "Save && Continue"},
+            {&details, "EvidenceOnSavingWdgt", "Skip && Continue"},
+            {nullptr, "EvidenceOnSavingDlg", "Enter examiner name."},
+            {nullptr, "ScanResultPageWdgt", "Category 7"},
+            {nullptr, "ScanResultPageWdgt", "No tagged items found..."},
+            {nullptr, "ScanResultPageWdgt", "File list exported successfully."},
+        });
+        QVERIFY2(failed.isEmpty(), qPrintable(language + QLatin1Char(' ') + failed.join(QLatin1Char('\n'))));
     }
 };
 

@@ -9,9 +9,11 @@
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/forensic/ForensicCalculateHashWdgt.h"
 #include "recovery/ui/forensic/ForensicHashResultWdgt.h"
+#include "recovery/ui/forensic/ForensicHashSettingsWdgt.h"
 #include "recovery/ui/forensic/HashSaveConfirmDlg.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/ResultViews.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -440,6 +442,38 @@ for (const d of dirs) { console.log(d[0]); for (const e of d.slice(1, -1)) if (t
         m_answers = {1};
         QVERIFY(m_result->ConfirmExit());
         QCOMPARE(m_result->RecordCount(), 0);
+    }
+    void textsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* l : AgTest::kShippedLanguages)
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+    // The hash pages, the settings page and the save dialog show their texts
+    // in the chosen language.
+    void textsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const AgTest::LanguageCatalogue catalogue(language);
+        QVERIFY2(catalogue.Loaded(), qPrintable(catalogue.Path()));
+        ForensicCalculateHashWdgt calc;
+        ForensicHashResultWdgt result;
+        ForensicHashSettingsWdgt settings;
+        HashSaveConfirmDlg save(21, nullptr);
+        const QStringList failed = AgTest::TextsNotInLanguage(catalogue, {
+            {&calc, "ForensicCalculateHashWdgt", "Create Hash"},
+            {&calc, "ForensicCalculateHashWdgt", "Select files to generate hash. Click 'Continue' to proceed."},
+            {&result, "ForensicHashResultWdgt", "Forensic Hash Result"},
+            {&result, "ForensicHashResultWdgt", "Hash Details"},
+            {&settings, "ForensicHashSettingsWdgt", "Forensic Settings"},
+            {&settings, "ForensicHashSettingsWdgt", "Generate hash of files while scanning"},
+            {&settings, "ForensicHashSettingsWdgt", "Save Changes"},
+            {&save, "HashSaveConfirmDlg", "Save the hash value of each file individually"},
+            {&save, "HashSaveConfirmDlg", "Proceed"},
+            {nullptr, "ForensicHashResultWdgt", "Hash generation complete."},
+            {nullptr, "ForensicHashSettingsWdgt", "Select any two hash algorithms to calculate the hash values."},
+        });
+        QVERIFY2(failed.isEmpty(), qPrintable(language + QLatin1Char(' ') + failed.join(QLatin1Char('\n'))));
     }
 };
 

@@ -7,9 +7,12 @@
 // nothing.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/forensic/HashLookupThreads.h"
+#include "recovery/ui/forensiccase/ForensicDiskImageWdgt.h"
+#include "recovery/ui/forensiccase/ForensicLoadImageWdgt.h"
 #include "recovery/ui/forensiccase/HashLookupPages.h"
 #include "recovery/ui/theme/StyleSheets.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
@@ -222,6 +225,38 @@ private slots:
         page.FindButton()->click();
         QVERIFY(!page.Worker()->isRunning());
         QCOMPARE(page.StatusLabel()->text(), status);
+    }
+    void textsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* l : AgTest::kShippedLanguages)
+            QTest::newRow(l) << QString::fromLatin1(l);
+    }
+    // Load Case, the case disk image page and the hash find and verify pages
+    // show their texts in the chosen language.
+    void textsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const AgTest::LanguageCatalogue catalogue(language);
+        QVERIFY2(catalogue.Loaded(), qPrintable(catalogue.Path()));
+        ForensicLoadImageWdgt load;
+        ForensicDiskImageWdgt disk;
+        FindFileByHashWdgt find;
+        VerifyImageByHashWdgt verify;
+        const QStringList failed = AgTest::TextsNotInLanguage(catalogue, {
+            {&load, "ForensicLoadImageWdgt", "Load Case"},
+            {&load, "ForensicLoadImageWdgt", "Select Forensic Image"},
+            {&disk, "ForensicDiskImageWdgt", "Select Source"},
+            {&disk, "ForensicDiskImageWdgt", "Scan for lost partitions"},
+            {&disk, "ForensicDiskImageWdgt", "Raw Recovery on disk image"},
+            {&find, "FindFileByHashWdgt", "Find File By Hash"},
+            {&find, "FindFileByHashWdgt", "Find"},
+            {&verify, "VerifyImageByHashWdgt", "Verify Case Image"},
+            {&verify, "VerifyImageByHashWdgt", "Verify"},
+            {nullptr, "VerifyImageByHashWdgt", "Verified: the image's %1 value matches.\n%2"},
+            {nullptr, "ForensicLoadImageWdgt", "Unsupported or corrupted image format."},
+        });
+        QVERIFY2(failed.isEmpty(), qPrintable(language + QLatin1Char(' ') + failed.join(QLatin1Char('\n'))));
     }
 };
 

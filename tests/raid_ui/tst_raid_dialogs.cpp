@@ -17,6 +17,7 @@
 #include "recovery/ui/raid/RAIDProcessDialog.h"
 #include "recovery/ui/raid/RaidUiState.h"
 #include "tests/raid_ui/ModalAnswers.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -132,6 +133,8 @@ private slots:
     void noResultTexts_data();
     void noResultTexts();
     void capIsTold();
+    void textsInEveryLanguage_data();
+    void textsInEveryLanguage();
 
 private:
     void MapMembers(const QStringList& paths);
@@ -639,6 +642,38 @@ void TestRaidDialogs::capIsTold()
              qPrintable(log.texts[0]));
     QVERIFY(log.texts[1].contains(QStringLiteral("No RAID Partitions found based on given parameters.")));
     QVERIFY(dialog.SelectDescLabel->text().contains(QString::number(total - 20)));
+}
+
+void TestRaidDialogs::textsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* l : AgTest::kShippedLanguages)
+        QTest::newRow(l) << QString::fromLatin1(l);
+}
+
+// Each RAID page and dialog shows its texts in the chosen language.
+void TestRaidDialogs::textsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    const AgTest::LanguageCatalogue catalogue(language);
+    QVERIFY2(catalogue.Loaded(), qPrintable(catalogue.Path()));
+    RAIDMainPageWdgt main;
+    RAIDRecovery partitions;
+    RAIDBuildDialog build(1);
+    RAIDProcessDialog run(1, RAIDProcessDialog::kSearch);
+    const QStringList failed = AgTest::TextsNotInLanguage(catalogue, {
+        {&main, "RAIDMainPageWdgt", "RAID Recovery"},
+        {&partitions, "RAIDRecovery", "Select Partition"},
+        {&partitions, "RAIDRecovery", "Load Reconstructed RAID"},
+        {&build, "RAIDBuildDialog", "Build RAID"},
+        {&build, "RAIDBuildDialog", "Auto determine RAID parameters"},
+        {&build, "RAIDBuildDialog", "Manually select RAID parameters"},
+        {&run, "RAIDProcessDialog", "Stop"},
+        {&run, "RAIDProcessDialog", "Show Volume List"},
+        {nullptr, "RAIDBuildDialog", "Select at least 2 disks to Build RAID."},
+        {nullptr, "RAIDProcessDialog", "No RAID Partitions found based on given parameters."},
+    });
+    QVERIFY2(failed.isEmpty(), qPrintable(language + QLatin1Char(' ') + failed.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestRaidDialogs)

@@ -14,6 +14,7 @@
 #include "recovery/ui/main/ToolPageExit.h"
 #include "recovery/ui/main/VirtualMachineWindow.h"
 #include "tests/raid_ui/ModalAnswers.h"
+#include "tests/support/LanguageTexts.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -54,6 +55,8 @@ private slots:
     void prompts_data();
     void prompts();
     void scanRunningAsksNothing();
+    void textsInEveryLanguage_data();
+    void textsInEveryLanguage();
 };
 
 void TestToolPageExit::initTestCase()
@@ -259,6 +262,35 @@ void TestToolPageExit::scanRunningAsksNothing()
         QVERIFY2(!asked && !exited, qPrintable(QString::number(page)));
     }
     gApp.bScanThreadRunning.store(0);
+}
+
+void TestToolPageExit::textsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* l : AgTest::kShippedLanguages)
+        QTest::newRow(l) << QString::fromLatin1(l);
+}
+
+// The exit prompts of each tool page are asked in the chosen language.
+void TestToolPageExit::textsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    const AgTest::LanguageCatalogue catalogue(language);
+    QVERIFY2(catalogue.Loaded(), qPrintable(catalogue.Path()));
+    const char* close = "Do you want to close Veltran Data Recovery ?";
+    QStringList failed = AgTest::TextsNotInLanguage(catalogue, {
+        {nullptr, "RAIDRecovery", "Exit"},
+        {nullptr, "VirtualMachineWindow", "Exit"},
+        {nullptr, "VirtualMachineDriveWindow", "Exit"},
+        {nullptr, "LostVolumeScanWdgt", "Save Scan Information for Lost Partitions?"},
+        {nullptr, "LostVolumeScanWdgt", "Click Yes if you wish to resume recovery at a later stage."},
+    });
+    for (const char* context : {"RAIDRecovery", "VirtualMachineWindow", "VirtualMachineDriveWindow", "LostVolumeScanWdgt"}) {
+        const QString asked = ToolPageExit::CloseQuestion(context);
+        if (asked == QLatin1String(close) || asked != catalogue.Translate(context, close))
+            failed << QLatin1String(context) + QStringLiteral(": close question asked as ") + asked;
+    }
+    QVERIFY2(failed.isEmpty(), qPrintable(language + QLatin1Char(' ') + failed.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestToolPageExit)

@@ -28,6 +28,10 @@
         <translation>Pfad</translation>
     </message>
     <message>
+        <source>Files to hash</source>
+        <translation>Zu hashende Dateien</translation>
+    </message>
+    <message>
         <source>Select Files</source>
         <translation>Dateien auswählen</translation>
     </message>
@@ -63,24 +67,28 @@
 <context>
     <name>ForensicHashResultWdgt</name>
     <message>
-        <source>Forensic Hash Result</source>
-        <translation>Forensisches Hash-Ergebnis</translation>
-    </message>
-    <message>
-        <source>Select a file to view hashing details. To save the hash along with the files, click 'Save' button.</source>
-        <translation>Wählen Sie eine Datei, um die Hash-Details anzuzeigen. Klicken Sie auf „Speichern“, um die Hashwerte mit den Dateien zu speichern.</translation>
-    </message>
-    <message>
-        <source>Hash Details</source>
-        <translation>Hash-Details</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
     <message>
         <source>Go back</source>
         <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forensic Hash Result</source>
+        <translation>Forensisches Hash-Ergebnis</translation>
+    </message>
+    <message>
+        <source>Select a file to view hashing details. To save the hash along with the files, click 'Save' button.</source>
+        <translation>Datei wählen, um die Hash-Details zu sehen. „Speichern“ sichert die Hashwerte mit den Dateien.</translation>
+    </message>
+    <message>
+        <source>Hash Details</source>
+        <translation>Hash-Details</translation>
+    </message>
+    <message>
+        <source>Hashed files</source>
+        <translation>Gehashte Dateien</translation>
     </message>
     <message>
         <source>File Name</source>
@@ -95,8 +103,28 @@
         <translation>Pfad</translation>
     </message>
     <message>
+        <source>File number</source>
+        <translation>Dateinummer</translation>
+    </message>
+    <message>
+        <source>Full path</source>
+        <translation>Vollständiger Pfad</translation>
+    </message>
+    <message>
+        <source>First algorithm</source>
+        <translation>Erster Algorithmus</translation>
+    </message>
+    <message>
+        <source>Second algorithm</source>
+        <translation>Zweiter Algorithmus</translation>
+    </message>
+    <message>
         <source>Processing file</source>
         <translation>Datei wird verarbeitet</translation>
+    </message>
+    <message>
+        <source>This PC</source>
+        <translation>Dieser PC</translation>
     </message>
     <message>
         <source>unreadable</source>
@@ -167,10 +195,6 @@
         <translation>Beenden</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Application Running.</source>
         <translation>Anwendung läuft.</translation>
     </message>
@@ -179,20 +203,20 @@
         <translation>Halten Sie den laufenden Vorgang an, um zu beenden.</translation>
     </message>
     <message>
-        <source>No Destination Selected</source>
-        <translation>Kein Ziel ausgewählt</translation>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Choose a valid destination to save file list with the hash values.</source>
         <translation>Wählen Sie ein gültiges Ziel für die Dateiliste mit den Hashwerten.</translation>
     </message>
     <message>
-        <source>Invalid Destination</source>
-        <translation>Ungültiges Ziel</translation>
+        <source>No Destination Selected</source>
+        <translation>Kein Ziel ausgewählt</translation>
     </message>
     <message>
-        <source>The file list cannot replace a file whose hash values it lists.</source>
-        <translation>Die Dateiliste kann keine Datei ersetzen, deren Hashwerte sie enthält.</translation>
+        <source>Invalid Destination</source>
+        <translation>Ungültiges Ziel</translation>
     </message>
     <message>
         <source>Invalid File Name</source>
@@ -203,6 +227,18 @@
         <translation>Der Dateiname hat keine Erweiterung.</translation>
     </message>
     <message>
+        <source>The file list cannot replace a file whose hash values it lists.</source>
+        <translation>Die Dateiliste kann keine Datei ersetzen, deren Hashwerte sie enthält.</translation>
+    </message>
+    <message>
+        <source>Total files: </source>
+        <translation>Dateien gesamt: </translation>
+    </message>
+    <message>
+        <source>Total files size: </source>
+        <translation>Gesamtgröße: </translation>
+    </message>
+    <message>
         <source>Save hash</source>
         <translation>Hash speichern</translation>
     </message>
@@ -211,8 +247,19 @@
         <translation>Die HTML-Liste wurde nicht geschrieben.</translation>
     </message>
     <message>
+        <source>Hash values saved in the HTML.</source>
+        <translation>Hashwerte im HTML gespeichert.</translation>
+    </message>
+    <message>
         <source>Hash saving process aborted.</source>
         <translation>Das Speichern der Hashwerte wurde abgebrochen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n log(s) were not written:</source>
+        <translation>
+            <numerusform>%n Protokoll(e) wurde(n) nicht geschrieben:</numerusform>
+            <numerusform>%n Protokoll(e) wurde(n) nicht geschrieben:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Some hash logs were not written.</source>
@@ -225,22 +272,6 @@
     <message>
         <source>Hash values saved in the logs.</source>
         <translation>Hashwerte in den Protokollen gespeichert.</translation>
-    </message>
-    <message>
-        <source>Hash values saved in the HTML.</source>
-        <translation>Hashwerte im HTML gespeichert.</translation>
-    </message>
-    <message>
-        <source>This PC</source>
-        <translation>Dieser PC</translation>
-    </message>
-    <message>
-        <source>Total files: </source>
-        <translation>Dateien gesamt: </translation>
-    </message>
-    <message>
-        <source>Total files size: </source>
-        <translation>Gesamtgröße: </translation>
     </message>
     <message>
         <source>Folder</source>
@@ -286,12 +317,20 @@
 <context>
     <name>ForensicHashSettingsWdgt</name>
     <message>
+        <source>Category %1</source>
+        <translation>Kategorie %1</translation>
+    </message>
+    <message>
         <source>Forensic Settings</source>
         <translation>Forensische Einstellungen</translation>
     </message>
     <message>
         <source>Select Hash Algorithms</source>
         <translation>Hash-Algorithmen auswählen</translation>
+    </message>
+    <message>
+        <source>Hash list folder</source>
+        <translation>Ordner der Hash-Liste</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hash values will be calculated using the selected algorithms. Choose any two algorithms and click 'Apply'.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -383,15 +422,11 @@
     </message>
     <message>
         <source>Save Changes</source>
-        <translation>Änderungen speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Category %1</source>
-        <translation>Kategorie %1</translation>
     </message>
     <message>
         <source>Name of tag %1</source>
@@ -473,6 +508,10 @@
 <context>
     <name>HashSaveConfirmDlg</name>
     <message>
+        <source>Save Hash</source>
+        <translation>Hash speichern</translation>
+    </message>
+    <message>
         <source>Export hash in HTML </source>
         <translation>Hash als HTML exportieren </translation>
     </message>
@@ -503,10 +542,6 @@
     <message>
         <source>Destination of the HTML list</source>
         <translation>Ziel der HTML-Liste</translation>
-    </message>
-    <message>
-        <source>Save Hash</source>
-        <translation>Hash speichern</translation>
     </message>
     <message>
         <source>Veltran-</source>

@@ -153,7 +153,7 @@ int main(int argc, char** argv)
     }
     if (outDir.isEmpty()) {
         std::fprintf(stderr, "usage: ambergleam-gallery OUTDIR [--theme=Light|Dark|Vibrant] [--scale=1.0|1.5] "
-                             "[--lang=en|de] [--page=NAME]\n");
+                             "[--lang=en|de|fr] [--page=NAME]\n");
         return 2;
     }
 
@@ -194,11 +194,22 @@ int main(int argc, char** argv)
     QStringList faults;
     int written = 0;
     for (const QString& lang : langs) {
-        if (lang != QLatin1String("en") && lang != QLatin1String("de")) {
+        if (lang != QLatin1String("en") && lang != QLatin1String("de") && lang != QLatin1String("fr")) {
             std::fprintf(stderr, "unknown language %s\n", qPrintable(lang));
             return 2;
         }
         SetGerman(lang == QLatin1String("de"));
+        // French: the program's catalogue of the language, for a look at the
+        // longer texts.
+        QTranslator french;
+        if (lang == QLatin1String("fr")) {
+            const QString qm = QStringLiteral(AG_GALLERY_BIN_DIR "/Translation/FR/LANG_FR.qm");
+            if (!french.load(qm)) {
+                std::fprintf(stderr, "cannot load %s\n", qPrintable(qm));
+                return 2;
+            }
+            QCoreApplication::installTranslator(&french);
+        }
         for (const QString& theme : themes) {
             const int code = GalleryThemeCode(theme);
             if (!code) {
