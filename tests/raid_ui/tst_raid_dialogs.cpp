@@ -672,7 +672,12 @@ void TestRaidDialogs::textsInEveryLanguage()
         {&run, "RAIDProcessDialog", "Show Volume List"},
         {nullptr, "RAIDBuildDialog", "Select at least 2 disks to Build RAID."},
         {nullptr, "RAIDProcessDialog", "No RAID Partitions found based on given parameters."},
+        // The engine's texts the dialogs show: parity names in the results, refusals.
+        {nullptr, "RaidSearch", "Left Asynchronous"},
+        {nullptr, "RaidSearch", "The search was stopped after %1 of %2 candidates."},
+        {nullptr, "RaidDetection", "The dynamic-disk database is incomplete."},
     });
+    QCOMPARE(RaidParityOrderName(kRaidRightSynchronous), QCoreApplication::translate("RaidSearch", "Right Synchronous"));
     QVERIFY2(failed.isEmpty(), qPrintable(language + QLatin1Char(' ') + failed.join(QLatin1Char('\n'))));
 }
 

@@ -487,4 +487,114 @@ Adicione um disco "Ausente ou corrompido" para substituir um disco com falha.</t
         <translation>Atualizando</translation>
     </message>
 </context>
+<context>
+    <name>RaidSearch</name>
+    <message>
+        <source>At most %1 disks can be searched.</source>
+        <translation>É possível pesquisar no máximo %1 discos.</translation>
+    </message>
+    <message>
+        <source>Block size %1 KB is not possible.</source>
+        <translation>Um tamanho de bloco de %1 KB não é possível.</translation>
+    </message>
+    <message>
+        <source>Left Asynchronous</source>
+        <translation>Esquerda assíncrona</translation>
+    </message>
+    <message>
+        <source>Left Synchronous</source>
+        <translation>Esquerda síncrona</translation>
+    </message>
+    <message>
+        <source>Parity order %1 is not known.</source>
+        <translation>A ordem de paridade %1 é desconhecida.</translation>
+    </message>
+    <message>
+        <source>RAID %1 cannot be rebuilt with %2 missing disks.</source>
+        <translation>O RAID %1 não pode ser reconstruído com %2 discos ausentes.</translation>
+    </message>
+    <message>
+        <source>RAID level %1 cannot be rebuilt.</source>
+        <translation>O nível RAID %1 não pode ser reconstruído.</translation>
+    </message>
+    <message>
+        <source>Right Asynchronous</source>
+        <translation>Direita assíncrona</translation>
+    </message>
+    <message>
+        <source>Right Synchronous</source>
+        <translation>Direita síncrona</translation>
+    </message>
+    <message>
+        <source>Select at least %1 disks to Build RAID.</source>
+        <translation>Selecione pelo menos %1 discos para montar o RAID.</translation>
+    </message>
+    <message>
+        <source>Select at most %1 start sectors.</source>
+        <translation>Selecione no máximo %1 setores iniciais.</translation>
+    </message>
+    <message>
+        <source>Select at most 16 block sizes.</source>
+        <translation>Selecione no máximo 16 tamanhos de bloco.</translation>
+    </message>
+    <message>
+        <source>Start sector %1 is not possible.</source>
+        <translation>O setor inicial %1 não é possível.</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>A ordem dos membros não corresponde aos discos.</translation>
+    </message>
+    <message>
+        <source>The parity delay must be 1 to 32.</source>
+        <translation>O atraso de paridade deve estar entre 1 e 32.</translation>
+    </message>
+    <message>
+        <source>The search stops after %1 candidates; %2 were not tried. Select fewer parameters to try them.</source>
+        <translation>A pesquisa para após %1 candidatos; %2 não foram testados. Selecione menos parâmetros para testá-los.</translation>
+    </message>
+    <message>
+        <source>The search was stopped after %1 of %2 candidates.</source>
+        <translation>A pesquisa foi interrompida após %1 de %2 candidatos.</translation>
+    </message>
+</context>
+<context>
+    <name>RaidDetection</name>
+    <message>
+        <source>No RAID Partitions found based on given parameters.</source>
+        <translation>Nenhuma partição RAID encontrada com os parâmetros informados.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Interrompido.</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>A ordem dos membros não corresponde aos discos.</translation>
+    </message>
+    <message>
+        <source>Virtual RAID</source>
+        <translation>RAID virtual</translation>
+    </message>
+    <message>
+        <source>Dynamic volumes</source>
+        <translation>Volumes dinâmicos</translation>
+    </message>
+    <message>
+        <source>No member holds a dynamic-disk header.</source>
+        <translation>Nenhum membro contém um cabeçalho de disco dinâmico.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database cannot be read.</source>
+        <translation>Não é possível ler o banco de dados do disco dinâmico.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database is incomplete.</source>
+        <translation>O banco de dados do disco dinâmico está incompleto.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database lists %1 disks for %2 members.</source>
+        <translation>O banco de dados do disco dinâmico lista %1 discos para %2 membros.</translation>
+    </message>
+</context>
 </TS>

@@ -487,4 +487,114 @@ Add 'Missing or Corrupt' Disk to replace a failed disk.</source>
         <translation>正在刷新</translation>
     </message>
 </context>
+<context>
+    <name>RaidSearch</name>
+    <message>
+        <source>At most %1 disks can be searched.</source>
+        <translation>最多可搜索 %1 个磁盘。</translation>
+    </message>
+    <message>
+        <source>Block size %1 KB is not possible.</source>
+        <translation>块大小 %1 KB 不可用。</translation>
+    </message>
+    <message>
+        <source>Left Asynchronous</source>
+        <translation>左异步</translation>
+    </message>
+    <message>
+        <source>Left Synchronous</source>
+        <translation>左同步</translation>
+    </message>
+    <message>
+        <source>Parity order %1 is not known.</source>
+        <translation>奇偶校验顺序 %1 未知。</translation>
+    </message>
+    <message>
+        <source>RAID %1 cannot be rebuilt with %2 missing disks.</source>
+        <translation>缺少 %2 个磁盘时无法重建 RAID %1。</translation>
+    </message>
+    <message>
+        <source>RAID level %1 cannot be rebuilt.</source>
+        <translation>无法重建 RAID 级别 %1。</translation>
+    </message>
+    <message>
+        <source>Right Asynchronous</source>
+        <translation>右异步</translation>
+    </message>
+    <message>
+        <source>Right Synchronous</source>
+        <translation>右同步</translation>
+    </message>
+    <message>
+        <source>Select at least %1 disks to Build RAID.</source>
+        <translation>请至少选择 %1 个磁盘以构建 RAID。</translation>
+    </message>
+    <message>
+        <source>Select at most %1 start sectors.</source>
+        <translation>最多选择 %1 个起始扇区。</translation>
+    </message>
+    <message>
+        <source>Select at most 16 block sizes.</source>
+        <translation>最多选择 16 种块大小。</translation>
+    </message>
+    <message>
+        <source>Start sector %1 is not possible.</source>
+        <translation>起始扇区 %1 不可用。</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>成员顺序与磁盘不符。</translation>
+    </message>
+    <message>
+        <source>The parity delay must be 1 to 32.</source>
+        <translation>奇偶校验延迟必须在 1 到 32 之间。</translation>
+    </message>
+    <message>
+        <source>The search stops after %1 candidates; %2 were not tried. Select fewer parameters to try them.</source>
+        <translation>搜索在 %1 个候选项后停止；%2 个未尝试。请减少参数以尝试它们。</translation>
+    </message>
+    <message>
+        <source>The search was stopped after %1 of %2 candidates.</source>
+        <translation>搜索在 %2 个候选项中的第 %1 个后已停止。</translation>
+    </message>
+</context>
+<context>
+    <name>RaidDetection</name>
+    <message>
+        <source>No RAID Partitions found based on given parameters.</source>
+        <translation>根据给定参数未找到 RAID 分区。</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>已停止。</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>成员顺序与磁盘不符。</translation>
+    </message>
+    <message>
+        <source>Virtual RAID</source>
+        <translation>虚拟 RAID</translation>
+    </message>
+    <message>
+        <source>Dynamic volumes</source>
+        <translation>动态卷</translation>
+    </message>
+    <message>
+        <source>No member holds a dynamic-disk header.</source>
+        <translation>没有成员包含动态磁盘头。</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database cannot be read.</source>
+        <translation>无法读取动态磁盘数据库。</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database is incomplete.</source>
+        <translation>动态磁盘数据库不完整。</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database lists %1 disks for %2 members.</source>
+        <translation>动态磁盘数据库为 %2 个成员列出了 %1 个磁盘。</translation>
+    </message>
+</context>
 </TS>

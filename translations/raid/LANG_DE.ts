@@ -499,4 +499,114 @@ Fügen Sie für einen ausgefallenen Datenträger „Fehlend oder beschädigt“ 
         <translation>Aktualisieren</translation>
     </message>
 </context>
+<context>
+    <name>RaidSearch</name>
+    <message>
+        <source>At most %1 disks can be searched.</source>
+        <translation>Es können höchstens %1 Festplatten durchsucht werden.</translation>
+    </message>
+    <message>
+        <source>Block size %1 KB is not possible.</source>
+        <translation>Eine Blockgröße von %1 KB ist nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Left Asynchronous</source>
+        <translation>Links asynchron</translation>
+    </message>
+    <message>
+        <source>Left Synchronous</source>
+        <translation>Links synchron</translation>
+    </message>
+    <message>
+        <source>Parity order %1 is not known.</source>
+        <translation>Die Paritätsreihenfolge %1 ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>RAID %1 cannot be rebuilt with %2 missing disks.</source>
+        <translation>RAID %1 kann mit %2 fehlenden Festplatten nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>RAID level %1 cannot be rebuilt.</source>
+        <translation>RAID-Level %1 kann nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Right Asynchronous</source>
+        <translation>Rechts asynchron</translation>
+    </message>
+    <message>
+        <source>Right Synchronous</source>
+        <translation>Rechts synchron</translation>
+    </message>
+    <message>
+        <source>Select at least %1 disks to Build RAID.</source>
+        <translation>Wählen Sie mindestens %1 Festplatten, um das RAID zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Select at most %1 start sectors.</source>
+        <translation>Wählen Sie höchstens %1 Startsektoren.</translation>
+    </message>
+    <message>
+        <source>Select at most 16 block sizes.</source>
+        <translation>Wählen Sie höchstens 16 Blockgrößen.</translation>
+    </message>
+    <message>
+        <source>Start sector %1 is not possible.</source>
+        <translation>Startsektor %1 ist nicht möglich.</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>Die Reihenfolge der Mitglieder passt nicht zu den Festplatten.</translation>
+    </message>
+    <message>
+        <source>The parity delay must be 1 to 32.</source>
+        <translation>Die Paritätsverzögerung muss zwischen 1 und 32 liegen.</translation>
+    </message>
+    <message>
+        <source>The search stops after %1 candidates; %2 were not tried. Select fewer parameters to try them.</source>
+        <translation>Die Suche endet nach %1 Kandidaten; %2 wurden nicht versucht. Wählen Sie weniger Parameter, um sie zu versuchen.</translation>
+    </message>
+    <message>
+        <source>The search was stopped after %1 of %2 candidates.</source>
+        <translation>Die Suche wurde nach %1 von %2 Kandidaten gestoppt.</translation>
+    </message>
+</context>
+<context>
+    <name>RaidDetection</name>
+    <message>
+        <source>No RAID Partitions found based on given parameters.</source>
+        <translation>Mit den angegebenen Parametern wurden keine RAID-Partitionen gefunden.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Gestoppt.</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>Die Reihenfolge der Mitglieder passt nicht zu den Festplatten.</translation>
+    </message>
+    <message>
+        <source>Virtual RAID</source>
+        <translation>Virtuelles RAID</translation>
+    </message>
+    <message>
+        <source>Dynamic volumes</source>
+        <translation>Dynamische Volumes</translation>
+    </message>
+    <message>
+        <source>No member holds a dynamic-disk header.</source>
+        <translation>Kein Mitglied enthält einen Kopf eines dynamischen Datenträgers.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database cannot be read.</source>
+        <translation>Die Datenbank des dynamischen Datenträgers kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database is incomplete.</source>
+        <translation>Die Datenbank des dynamischen Datenträgers ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database lists %1 disks for %2 members.</source>
+        <translation>Die Datenbank des dynamischen Datenträgers nennt %1 Festplatten für %2 Mitglieder.</translation>
+    </message>
+</context>
 </TS>

@@ -487,4 +487,114 @@ Voeg een schijf 'Ontbrekend of beschadigd' toe voor een defecte schijf.</transla
         <translation>Vernieuwen</translation>
     </message>
 </context>
+<context>
+    <name>RaidSearch</name>
+    <message>
+        <source>At most %1 disks can be searched.</source>
+        <translation>Er kunnen maximaal %1 schijven worden doorzocht.</translation>
+    </message>
+    <message>
+        <source>Block size %1 KB is not possible.</source>
+        <translation>Een blokgrootte van %1 KB is niet mogelijk.</translation>
+    </message>
+    <message>
+        <source>Left Asynchronous</source>
+        <translation>Links asynchroon</translation>
+    </message>
+    <message>
+        <source>Left Synchronous</source>
+        <translation>Links synchroon</translation>
+    </message>
+    <message>
+        <source>Parity order %1 is not known.</source>
+        <translation>Pariteitsvolgorde %1 is onbekend.</translation>
+    </message>
+    <message>
+        <source>RAID %1 cannot be rebuilt with %2 missing disks.</source>
+        <translation>RAID %1 kan niet worden hersteld met %2 ontbrekende schijven.</translation>
+    </message>
+    <message>
+        <source>RAID level %1 cannot be rebuilt.</source>
+        <translation>RAID-niveau %1 kan niet worden hersteld.</translation>
+    </message>
+    <message>
+        <source>Right Asynchronous</source>
+        <translation>Rechts asynchroon</translation>
+    </message>
+    <message>
+        <source>Right Synchronous</source>
+        <translation>Rechts synchroon</translation>
+    </message>
+    <message>
+        <source>Select at least %1 disks to Build RAID.</source>
+        <translation>Selecteer minimaal %1 schijven om de RAID op te bouwen.</translation>
+    </message>
+    <message>
+        <source>Select at most %1 start sectors.</source>
+        <translation>Selecteer maximaal %1 startsectoren.</translation>
+    </message>
+    <message>
+        <source>Select at most 16 block sizes.</source>
+        <translation>Selecteer maximaal 16 blokgroottes.</translation>
+    </message>
+    <message>
+        <source>Start sector %1 is not possible.</source>
+        <translation>Startsector %1 is niet mogelijk.</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>De volgorde van de leden past niet bij de schijven.</translation>
+    </message>
+    <message>
+        <source>The parity delay must be 1 to 32.</source>
+        <translation>De pariteitsvertraging moet tussen 1 en 32 liggen.</translation>
+    </message>
+    <message>
+        <source>The search stops after %1 candidates; %2 were not tried. Select fewer parameters to try them.</source>
+        <translation>Het zoeken stopt na %1 kandidaten; %2 zijn niet geprobeerd. Selecteer minder parameters om ze te proberen.</translation>
+    </message>
+    <message>
+        <source>The search was stopped after %1 of %2 candidates.</source>
+        <translation>Het zoeken is gestopt na %1 van %2 kandidaten.</translation>
+    </message>
+</context>
+<context>
+    <name>RaidDetection</name>
+    <message>
+        <source>No RAID Partitions found based on given parameters.</source>
+        <translation>Met de opgegeven parameters zijn geen RAID-partities gevonden.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Gestopt.</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>De volgorde van de leden past niet bij de schijven.</translation>
+    </message>
+    <message>
+        <source>Virtual RAID</source>
+        <translation>Virtuele RAID</translation>
+    </message>
+    <message>
+        <source>Dynamic volumes</source>
+        <translation>Dynamische volumes</translation>
+    </message>
+    <message>
+        <source>No member holds a dynamic-disk header.</source>
+        <translation>Geen enkel lid bevat een kop van een dynamische schijf.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database cannot be read.</source>
+        <translation>De database van de dynamische schijf kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database is incomplete.</source>
+        <translation>De database van de dynamische schijf is onvolledig.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database lists %1 disks for %2 members.</source>
+        <translation>De database van de dynamische schijf noemt %1 schijven voor %2 leden.</translation>
+    </message>
+</context>
 </TS>

@@ -487,4 +487,114 @@ Añada un disco «Ausente o dañado» para sustituir un disco averiado.</transla
         <translation>Actualizando</translation>
     </message>
 </context>
+<context>
+    <name>RaidSearch</name>
+    <message>
+        <source>At most %1 disks can be searched.</source>
+        <translation>Se pueden buscar como máximo %1 discos.</translation>
+    </message>
+    <message>
+        <source>Block size %1 KB is not possible.</source>
+        <translation>Un tamaño de bloque de %1 KB no es posible.</translation>
+    </message>
+    <message>
+        <source>Left Asynchronous</source>
+        <translation>Izquierda asíncrona</translation>
+    </message>
+    <message>
+        <source>Left Synchronous</source>
+        <translation>Izquierda síncrona</translation>
+    </message>
+    <message>
+        <source>Parity order %1 is not known.</source>
+        <translation>El orden de paridad %1 no se conoce.</translation>
+    </message>
+    <message>
+        <source>RAID %1 cannot be rebuilt with %2 missing disks.</source>
+        <translation>RAID %1 no se puede reconstruir con %2 discos ausentes.</translation>
+    </message>
+    <message>
+        <source>RAID level %1 cannot be rebuilt.</source>
+        <translation>El nivel RAID %1 no se puede reconstruir.</translation>
+    </message>
+    <message>
+        <source>Right Asynchronous</source>
+        <translation>Derecha asíncrona</translation>
+    </message>
+    <message>
+        <source>Right Synchronous</source>
+        <translation>Derecha síncrona</translation>
+    </message>
+    <message>
+        <source>Select at least %1 disks to Build RAID.</source>
+        <translation>Seleccione al menos %1 discos para crear el RAID.</translation>
+    </message>
+    <message>
+        <source>Select at most %1 start sectors.</source>
+        <translation>Seleccione como máximo %1 sectores de inicio.</translation>
+    </message>
+    <message>
+        <source>Select at most 16 block sizes.</source>
+        <translation>Seleccione como máximo 16 tamaños de bloque.</translation>
+    </message>
+    <message>
+        <source>Start sector %1 is not possible.</source>
+        <translation>El sector de inicio %1 no es posible.</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>El orden de los miembros no corresponde a los discos.</translation>
+    </message>
+    <message>
+        <source>The parity delay must be 1 to 32.</source>
+        <translation>El retardo de paridad debe estar entre 1 y 32.</translation>
+    </message>
+    <message>
+        <source>The search stops after %1 candidates; %2 were not tried. Select fewer parameters to try them.</source>
+        <translation>La búsqueda se detiene tras %1 candidatos; %2 no se probaron. Seleccione menos parámetros para probarlos.</translation>
+    </message>
+    <message>
+        <source>The search was stopped after %1 of %2 candidates.</source>
+        <translation>La búsqueda se detuvo tras %1 de %2 candidatos.</translation>
+    </message>
+</context>
+<context>
+    <name>RaidDetection</name>
+    <message>
+        <source>No RAID Partitions found based on given parameters.</source>
+        <translation>No se encontraron particiones RAID con los parámetros indicados.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Detenido.</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>El orden de los miembros no corresponde a los discos.</translation>
+    </message>
+    <message>
+        <source>Virtual RAID</source>
+        <translation>RAID virtual</translation>
+    </message>
+    <message>
+        <source>Dynamic volumes</source>
+        <translation>Volúmenes dinámicos</translation>
+    </message>
+    <message>
+        <source>No member holds a dynamic-disk header.</source>
+        <translation>Ningún miembro contiene un encabezado de disco dinámico.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database cannot be read.</source>
+        <translation>No se puede leer la base de datos del disco dinámico.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database is incomplete.</source>
+        <translation>La base de datos del disco dinámico está incompleta.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database lists %1 disks for %2 members.</source>
+        <translation>La base de datos del disco dinámico indica %1 discos para %2 miembros.</translation>
+    </message>
+</context>
 </TS>

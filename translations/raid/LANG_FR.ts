@@ -487,4 +487,114 @@ Ajoutez un disque « Manquant ou corrompu » pour remplacer un disque défaillan
         <translation>Actualisation</translation>
     </message>
 </context>
+<context>
+    <name>RaidSearch</name>
+    <message>
+        <source>At most %1 disks can be searched.</source>
+        <translation>Au plus %1 disques peuvent être analysés.</translation>
+    </message>
+    <message>
+        <source>Block size %1 KB is not possible.</source>
+        <translation>Une taille de bloc de %1 Ko n'est pas possible.</translation>
+    </message>
+    <message>
+        <source>Left Asynchronous</source>
+        <translation>Gauche asynchrone</translation>
+    </message>
+    <message>
+        <source>Left Synchronous</source>
+        <translation>Gauche synchrone</translation>
+    </message>
+    <message>
+        <source>Parity order %1 is not known.</source>
+        <translation>L'ordre de parité %1 est inconnu.</translation>
+    </message>
+    <message>
+        <source>RAID %1 cannot be rebuilt with %2 missing disks.</source>
+        <translation>Le RAID %1 ne peut pas être reconstruit avec %2 disques manquants.</translation>
+    </message>
+    <message>
+        <source>RAID level %1 cannot be rebuilt.</source>
+        <translation>Le niveau RAID %1 ne peut pas être reconstruit.</translation>
+    </message>
+    <message>
+        <source>Right Asynchronous</source>
+        <translation>Droite asynchrone</translation>
+    </message>
+    <message>
+        <source>Right Synchronous</source>
+        <translation>Droite synchrone</translation>
+    </message>
+    <message>
+        <source>Select at least %1 disks to Build RAID.</source>
+        <translation>Sélectionnez au moins %1 disques pour construire le RAID.</translation>
+    </message>
+    <message>
+        <source>Select at most %1 start sectors.</source>
+        <translation>Sélectionnez au plus %1 secteurs de départ.</translation>
+    </message>
+    <message>
+        <source>Select at most 16 block sizes.</source>
+        <translation>Sélectionnez au plus 16 tailles de bloc.</translation>
+    </message>
+    <message>
+        <source>Start sector %1 is not possible.</source>
+        <translation>Le secteur de départ %1 n'est pas possible.</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>L'ordre des membres ne correspond pas aux disques.</translation>
+    </message>
+    <message>
+        <source>The parity delay must be 1 to 32.</source>
+        <translation>Le délai de parité doit être compris entre 1 et 32.</translation>
+    </message>
+    <message>
+        <source>The search stops after %1 candidates; %2 were not tried. Select fewer parameters to try them.</source>
+        <translation>La recherche s'arrête après %1 candidats ; %2 n'ont pas été essayés. Sélectionnez moins de paramètres pour les essayer.</translation>
+    </message>
+    <message>
+        <source>The search was stopped after %1 of %2 candidates.</source>
+        <translation>La recherche a été arrêtée après %1 candidats sur %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RaidDetection</name>
+    <message>
+        <source>No RAID Partitions found based on given parameters.</source>
+        <translation>Aucune partition RAID trouvée avec ces paramètres.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Arrêté.</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>L'ordre des membres ne correspond pas aux disques.</translation>
+    </message>
+    <message>
+        <source>Virtual RAID</source>
+        <translation>RAID virtuel</translation>
+    </message>
+    <message>
+        <source>Dynamic volumes</source>
+        <translation>Volumes dynamiques</translation>
+    </message>
+    <message>
+        <source>No member holds a dynamic-disk header.</source>
+        <translation>Aucun membre ne contient d'en-tête de disque dynamique.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database cannot be read.</source>
+        <translation>La base de données du disque dynamique est illisible.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database is incomplete.</source>
+        <translation>La base de données du disque dynamique est incomplète.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database lists %1 disks for %2 members.</source>
+        <translation>La base de données du disque dynamique indique %1 disques pour %2 membres.</translation>
+    </message>
+</context>
 </TS>

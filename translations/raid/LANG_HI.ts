@@ -487,4 +487,114 @@ Add 'Missing or Corrupt' Disk to replace a failed disk.</source>
         <translation>रीफ़्रेश हो रहा है</translation>
     </message>
 </context>
+<context>
+    <name>RaidSearch</name>
+    <message>
+        <source>At most %1 disks can be searched.</source>
+        <translation>अधिकतम %1 डिस्क खोजी जा सकती हैं।</translation>
+    </message>
+    <message>
+        <source>Block size %1 KB is not possible.</source>
+        <translation>%1 KB का ब्लॉक आकार संभव नहीं है।</translation>
+    </message>
+    <message>
+        <source>Left Asynchronous</source>
+        <translation>लेफ्ट एसिंक्रोनस</translation>
+    </message>
+    <message>
+        <source>Left Synchronous</source>
+        <translation>लेफ्ट सिंक्रोनस</translation>
+    </message>
+    <message>
+        <source>Parity order %1 is not known.</source>
+        <translation>पैरिटी क्रम %1 ज्ञात नहीं है।</translation>
+    </message>
+    <message>
+        <source>RAID %1 cannot be rebuilt with %2 missing disks.</source>
+        <translation>%2 डिस्क न होने पर RAID %1 फिर से नहीं बनाया जा सकता।</translation>
+    </message>
+    <message>
+        <source>RAID level %1 cannot be rebuilt.</source>
+        <translation>RAID स्तर %1 फिर से नहीं बनाया जा सकता।</translation>
+    </message>
+    <message>
+        <source>Right Asynchronous</source>
+        <translation>राइट एसिंक्रोनस</translation>
+    </message>
+    <message>
+        <source>Right Synchronous</source>
+        <translation>राइट सिंक्रोनस</translation>
+    </message>
+    <message>
+        <source>Select at least %1 disks to Build RAID.</source>
+        <translation>RAID बनाने के लिए कम से कम %1 डिस्क चुनें।</translation>
+    </message>
+    <message>
+        <source>Select at most %1 start sectors.</source>
+        <translation>अधिकतम %1 प्रारंभ सेक्टर चुनें।</translation>
+    </message>
+    <message>
+        <source>Select at most 16 block sizes.</source>
+        <translation>अधिकतम 16 ब्लॉक आकार चुनें।</translation>
+    </message>
+    <message>
+        <source>Start sector %1 is not possible.</source>
+        <translation>प्रारंभ सेक्टर %1 संभव नहीं है।</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>सदस्यों का क्रम डिस्क से मेल नहीं खाता।</translation>
+    </message>
+    <message>
+        <source>The parity delay must be 1 to 32.</source>
+        <translation>पैरिटी विलंब 1 से 32 के बीच होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>The search stops after %1 candidates; %2 were not tried. Select fewer parameters to try them.</source>
+        <translation>खोज %1 उम्मीदवारों के बाद रुकती है; %2 आज़माए नहीं गए। उन्हें आज़माने के लिए कम पैरामीटर चुनें।</translation>
+    </message>
+    <message>
+        <source>The search was stopped after %1 of %2 candidates.</source>
+        <translation>खोज %2 में से %1 उम्मीदवारों के बाद रोक दी गई।</translation>
+    </message>
+</context>
+<context>
+    <name>RaidDetection</name>
+    <message>
+        <source>No RAID Partitions found based on given parameters.</source>
+        <translation>दिए गए पैरामीटर से कोई RAID पार्टीशन नहीं मिला।</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>रोक दिया गया।</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>सदस्यों का क्रम डिस्क से मेल नहीं खाता।</translation>
+    </message>
+    <message>
+        <source>Virtual RAID</source>
+        <translation>वर्चुअल RAID</translation>
+    </message>
+    <message>
+        <source>Dynamic volumes</source>
+        <translation>डायनेमिक वॉल्यूम</translation>
+    </message>
+    <message>
+        <source>No member holds a dynamic-disk header.</source>
+        <translation>किसी भी सदस्य में डायनेमिक डिस्क हेडर नहीं है।</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database cannot be read.</source>
+        <translation>डायनेमिक डिस्क डेटाबेस पढ़ा नहीं जा सकता।</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database is incomplete.</source>
+        <translation>डायनेमिक डिस्क डेटाबेस अधूरा है।</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database lists %1 disks for %2 members.</source>
+        <translation>डायनेमिक डिस्क डेटाबेस %2 सदस्यों के लिए %1 डिस्क बताता है।</translation>
+    </message>
+</context>
 </TS>

@@ -487,4 +487,114 @@ Aggiungi un disco «Mancante o danneggiato» al posto di un disco guasto.</trans
         <translation>Aggiornamento</translation>
     </message>
 </context>
+<context>
+    <name>RaidSearch</name>
+    <message>
+        <source>At most %1 disks can be searched.</source>
+        <translation>È possibile cercare al massimo %1 dischi.</translation>
+    </message>
+    <message>
+        <source>Block size %1 KB is not possible.</source>
+        <translation>Una dimensione di blocco di %1 KB non è possibile.</translation>
+    </message>
+    <message>
+        <source>Left Asynchronous</source>
+        <translation>Sinistra asincrona</translation>
+    </message>
+    <message>
+        <source>Left Synchronous</source>
+        <translation>Sinistra sincrona</translation>
+    </message>
+    <message>
+        <source>Parity order %1 is not known.</source>
+        <translation>L'ordine di parità %1 non è noto.</translation>
+    </message>
+    <message>
+        <source>RAID %1 cannot be rebuilt with %2 missing disks.</source>
+        <translation>Il RAID %1 non può essere ricostruito con %2 dischi mancanti.</translation>
+    </message>
+    <message>
+        <source>RAID level %1 cannot be rebuilt.</source>
+        <translation>Il livello RAID %1 non può essere ricostruito.</translation>
+    </message>
+    <message>
+        <source>Right Asynchronous</source>
+        <translation>Destra asincrona</translation>
+    </message>
+    <message>
+        <source>Right Synchronous</source>
+        <translation>Destra sincrona</translation>
+    </message>
+    <message>
+        <source>Select at least %1 disks to Build RAID.</source>
+        <translation>Selezionare almeno %1 dischi per creare il RAID.</translation>
+    </message>
+    <message>
+        <source>Select at most %1 start sectors.</source>
+        <translation>Selezionare al massimo %1 settori iniziali.</translation>
+    </message>
+    <message>
+        <source>Select at most 16 block sizes.</source>
+        <translation>Selezionare al massimo 16 dimensioni di blocco.</translation>
+    </message>
+    <message>
+        <source>Start sector %1 is not possible.</source>
+        <translation>Il settore iniziale %1 non è possibile.</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>L'ordine dei membri non corrisponde ai dischi.</translation>
+    </message>
+    <message>
+        <source>The parity delay must be 1 to 32.</source>
+        <translation>Il ritardo di parità deve essere compreso tra 1 e 32.</translation>
+    </message>
+    <message>
+        <source>The search stops after %1 candidates; %2 were not tried. Select fewer parameters to try them.</source>
+        <translation>La ricerca si ferma dopo %1 candidati; %2 non sono stati provati. Selezionare meno parametri per provarli.</translation>
+    </message>
+    <message>
+        <source>The search was stopped after %1 of %2 candidates.</source>
+        <translation>La ricerca è stata interrotta dopo %1 candidati su %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RaidDetection</name>
+    <message>
+        <source>No RAID Partitions found based on given parameters.</source>
+        <translation>Nessuna partizione RAID trovata con i parametri indicati.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Interrotto.</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>L'ordine dei membri non corrisponde ai dischi.</translation>
+    </message>
+    <message>
+        <source>Virtual RAID</source>
+        <translation>RAID virtuale</translation>
+    </message>
+    <message>
+        <source>Dynamic volumes</source>
+        <translation>Volumi dinamici</translation>
+    </message>
+    <message>
+        <source>No member holds a dynamic-disk header.</source>
+        <translation>Nessun membro contiene un'intestazione di disco dinamico.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database cannot be read.</source>
+        <translation>Impossibile leggere il database del disco dinamico.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database is incomplete.</source>
+        <translation>Il database del disco dinamico è incompleto.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database lists %1 disks for %2 members.</source>
+        <translation>Il database del disco dinamico elenca %1 dischi per %2 membri.</translation>
+    </message>
+</context>
 </TS>

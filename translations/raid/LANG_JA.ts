@@ -487,4 +487,114 @@ Add 'Missing or Corrupt' Disk to replace a failed disk.</source>
         <translation>更新中</translation>
     </message>
 </context>
+<context>
+    <name>RaidSearch</name>
+    <message>
+        <source>At most %1 disks can be searched.</source>
+        <translation>検索できるディスクは最大 %1 台です。</translation>
+    </message>
+    <message>
+        <source>Block size %1 KB is not possible.</source>
+        <translation>ブロックサイズ %1 KB は使用できません。</translation>
+    </message>
+    <message>
+        <source>Left Asynchronous</source>
+        <translation>左非同期</translation>
+    </message>
+    <message>
+        <source>Left Synchronous</source>
+        <translation>左同期</translation>
+    </message>
+    <message>
+        <source>Parity order %1 is not known.</source>
+        <translation>パリティ順序 %1 は不明です。</translation>
+    </message>
+    <message>
+        <source>RAID %1 cannot be rebuilt with %2 missing disks.</source>
+        <translation>RAID %1 は %2 台のディスクが欠けていると再構築できません。</translation>
+    </message>
+    <message>
+        <source>RAID level %1 cannot be rebuilt.</source>
+        <translation>RAID レベル %1 は再構築できません。</translation>
+    </message>
+    <message>
+        <source>Right Asynchronous</source>
+        <translation>右非同期</translation>
+    </message>
+    <message>
+        <source>Right Synchronous</source>
+        <translation>右同期</translation>
+    </message>
+    <message>
+        <source>Select at least %1 disks to Build RAID.</source>
+        <translation>RAID を構築するには %1 台以上のディスクを選択してください。</translation>
+    </message>
+    <message>
+        <source>Select at most %1 start sectors.</source>
+        <translation>開始セクターは最大 %1 個まで選択してください。</translation>
+    </message>
+    <message>
+        <source>Select at most 16 block sizes.</source>
+        <translation>ブロックサイズは最大 16 個まで選択してください。</translation>
+    </message>
+    <message>
+        <source>Start sector %1 is not possible.</source>
+        <translation>開始セクター %1 は使用できません。</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>メンバーの順序がディスクと一致しません。</translation>
+    </message>
+    <message>
+        <source>The parity delay must be 1 to 32.</source>
+        <translation>パリティ遅延は 1 から 32 の範囲で指定してください。</translation>
+    </message>
+    <message>
+        <source>The search stops after %1 candidates; %2 were not tried. Select fewer parameters to try them.</source>
+        <translation>検索は %1 件の候補で終了します。%2 件は試行されていません。試行するにはパラメーターを減らしてください。</translation>
+    </message>
+    <message>
+        <source>The search was stopped after %1 of %2 candidates.</source>
+        <translation>検索は %2 件中 %1 件の候補で停止されました。</translation>
+    </message>
+</context>
+<context>
+    <name>RaidDetection</name>
+    <message>
+        <source>No RAID Partitions found based on given parameters.</source>
+        <translation>指定したパラメーターでは RAID パーティションが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>停止しました。</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>メンバーの順序がディスクと一致しません。</translation>
+    </message>
+    <message>
+        <source>Virtual RAID</source>
+        <translation>仮想 RAID</translation>
+    </message>
+    <message>
+        <source>Dynamic volumes</source>
+        <translation>ダイナミック ボリューム</translation>
+    </message>
+    <message>
+        <source>No member holds a dynamic-disk header.</source>
+        <translation>ダイナミック ディスクのヘッダーを持つメンバーがありません。</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database cannot be read.</source>
+        <translation>ダイナミック ディスクのデータベースを読み取れません。</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database is incomplete.</source>
+        <translation>ダイナミック ディスクのデータベースが不完全です。</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database lists %1 disks for %2 members.</source>
+        <translation>ダイナミック ディスクのデータベースには %2 台のメンバーに対して %1 台のディスクが記載されています。</translation>
+    </message>
+</context>
 </TS>

@@ -487,4 +487,114 @@ Add 'Missing or Corrupt' Disk to replace a failed disk.</source>
         <translation>새로 고침 중</translation>
     </message>
 </context>
+<context>
+    <name>RaidSearch</name>
+    <message>
+        <source>At most %1 disks can be searched.</source>
+        <translation>최대 %1개의 디스크를 검색할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Block size %1 KB is not possible.</source>
+        <translation>블록 크기 %1 KB는 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Left Asynchronous</source>
+        <translation>왼쪽 비동기</translation>
+    </message>
+    <message>
+        <source>Left Synchronous</source>
+        <translation>왼쪽 동기</translation>
+    </message>
+    <message>
+        <source>Parity order %1 is not known.</source>
+        <translation>패리티 순서 %1을(를) 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>RAID %1 cannot be rebuilt with %2 missing disks.</source>
+        <translation>디스크 %2개가 없으면 RAID %1을(를) 재구성할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>RAID level %1 cannot be rebuilt.</source>
+        <translation>RAID 레벨 %1은(는) 재구성할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Right Asynchronous</source>
+        <translation>오른쪽 비동기</translation>
+    </message>
+    <message>
+        <source>Right Synchronous</source>
+        <translation>오른쪽 동기</translation>
+    </message>
+    <message>
+        <source>Select at least %1 disks to Build RAID.</source>
+        <translation>RAID를 구성하려면 디스크를 %1개 이상 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select at most %1 start sectors.</source>
+        <translation>시작 섹터는 최대 %1개까지 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Select at most 16 block sizes.</source>
+        <translation>블록 크기는 최대 16개까지 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Start sector %1 is not possible.</source>
+        <translation>시작 섹터 %1은(는) 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>구성원 순서가 디스크와 맞지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The parity delay must be 1 to 32.</source>
+        <translation>패리티 지연은 1에서 32 사이여야 합니다.</translation>
+    </message>
+    <message>
+        <source>The search stops after %1 candidates; %2 were not tried. Select fewer parameters to try them.</source>
+        <translation>검색은 후보 %1개 후에 멈춥니다. %2개는 시도되지 않았습니다. 시도하려면 매개변수를 줄이십시오.</translation>
+    </message>
+    <message>
+        <source>The search was stopped after %1 of %2 candidates.</source>
+        <translation>후보 %2개 중 %1개 후에 검색이 중지되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>RaidDetection</name>
+    <message>
+        <source>No RAID Partitions found based on given parameters.</source>
+        <translation>지정한 매개변수로 RAID 파티션을 찾지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>The member order does not fit the disks.</source>
+        <translation>구성원 순서가 디스크와 맞지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Virtual RAID</source>
+        <translation>가상 RAID</translation>
+    </message>
+    <message>
+        <source>Dynamic volumes</source>
+        <translation>동적 볼륨</translation>
+    </message>
+    <message>
+        <source>No member holds a dynamic-disk header.</source>
+        <translation>동적 디스크 헤더가 있는 구성원이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database cannot be read.</source>
+        <translation>동적 디스크 데이터베이스를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database is incomplete.</source>
+        <translation>동적 디스크 데이터베이스가 불완전합니다.</translation>
+    </message>
+    <message>
+        <source>The dynamic-disk database lists %1 disks for %2 members.</source>
+        <translation>동적 디스크 데이터베이스에 구성원 %2개에 대해 디스크 %1개가 나열되어 있습니다.</translation>
+    </message>
+</context>
 </TS>
