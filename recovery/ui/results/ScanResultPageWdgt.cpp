@@ -804,6 +804,7 @@ void ScanResultPageWdgt::ApplyTheme()
         m_listButtons[3]->setStyleSheet(ListButtonSheet(theme));
         m_listButtons[3]->setIcon(QIcon(QStringLiteral(":/images/Forensic/%1/img_HeaderTagList.png").arg(tagFolder)));
         m_listButtons[3]->setIconSize(QSize(ScaledPixels(16), ScaledPixels(16)));
+        pRightTree->headerItem()->setIcon(17, HeaderTagListIcon(theme));
         for (MyButton* link : {m_pDeepScanLink, m_pDetailsLink, m_pNoticeDeepScanBtn})
             link->setStyleSheet(LinkSheet(theme));
         const int row = ThemeRow(theme);
@@ -926,16 +927,8 @@ void ScanResultPageWdgt::Retranslate()
     m_pFoundLabel->setText(Tr("Scanning for files & folders..."));
     m_pCounterLabel->setText(Tr("Calculating..."));
     ShowInLabel(m_pNoteLabel, Tr("Scanning under progress, please wait..."));
-    for (int c = 0; c < kRightTreeColumns; ++c) {
-        const RightColumn& column = kRightColumns[size_t(c)];
-        const QString text = column.leadingSpaces > 0
-                                 ? QString(column.leadingSpaces, QLatin1Char(' ')) + Tr(column.header)
-                                 : QLatin1String(column.header);
-        pRightTree->headerItem()->setText(c, text);
-        // The header without its padding, or what a hidden column holds.
-        pRightTree->headerItem()->setData(c, Qt::AccessibleTextRole,
-                                          Tr(column.accessible ? column.accessible : column.header));
-    }
+    // The file list's header: its texts, and its hash columns when it has them.
+    BuildHashColumns(pRightTree->columnCount() > int(nRightTreeColumns));
 }
 
 void ScanResultPageWdgt::changeEvent(QEvent* event)
