@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileIconProvider>
+#include <QStyle>
 #include <QFontMetrics>
 #include <QHash>
 #include <QIcon>
@@ -179,6 +180,15 @@ int FittingWidth(const QTreeWidget& tree, int column)
                 samples << DateText(sample, true);
         }
         break;
+    }
+    case kColTag: {
+        // The tag-list picture of the header (and the rows' tag pictures) whole.
+        const QTreeWidgetItem* header = tree.headerItem();
+        if (!header || header->icon(kColTag).isNull())
+            return 0;
+        const QStyle* style = tree.header()->style();
+        return style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree.header())
+               + 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, tree.header());
     }
     default:
         return 0;
@@ -758,9 +768,11 @@ void ScanResultPageWdgt::InitHeaderFont()
     InitHeaderTextAlignment();
     const QColor colour = Colour(HeaderColourFor(gApp.nThemeCode));
     const int columns = pRightTree->columnCount();
+    const QFont font = RowFont();
     for (int c : {kColTag, kFixedColumns, kFixedColumns + 1}) {
         if (c >= columns)
             continue;
+        header->setFont(c, font);
         header->setForeground(c, colour);
         header->setTextAlignment(c, c == kColTag ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }
