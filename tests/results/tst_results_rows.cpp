@@ -22,6 +22,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -919,8 +920,12 @@ void TestResultsRows::headerLayouts()
         for (int i = 0; i < 6; ++i) {
             const int c = columns[i];
             const int layout = int(float(units[i]) * scale);
-            if (c == 0 || c == 17)
+            if (c == 0)
                 QCOMPARE(header->sectionSize(c), layout);
+            else if (c == 17)
+                // At least the layout's width, and the tag-list picture whole.
+                QVERIFY(header->sectionSize(c) >= std::max(layout, header->style()->pixelMetric(
+                                                                        QStyle::PM_SmallIconSize, nullptr, header)));
             else
                 QVERIFY2(header->sectionSize(c) >= layout, qPrintable(QString::number(c)));
         }

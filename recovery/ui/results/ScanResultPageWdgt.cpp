@@ -161,6 +161,8 @@ ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent)
     InstallCentralWidget();
     ApplyTheme();
     Retranslate();
+    // The hash columns when hashes are made while scanning.
+    BuildHashColumns(false);
     InitScanStarts();
     InitResultTrees();
     InitCheckStates();
@@ -927,8 +929,16 @@ void ScanResultPageWdgt::Retranslate()
     m_pFoundLabel->setText(Tr("Scanning for files & folders..."));
     m_pCounterLabel->setText(Tr("Calculating..."));
     ShowInLabel(m_pNoteLabel, Tr("Scanning under progress, please wait..."));
-    // The file list's header: its texts, and its hash columns when it has them.
-    BuildHashColumns(pRightTree->columnCount() > int(nRightTreeColumns));
+    for (int c = 0; c < kRightTreeColumns; ++c) {
+        const RightColumn& column = kRightColumns[size_t(c)];
+        const QString text = column.leadingSpaces > 0
+                                 ? QString(column.leadingSpaces, QLatin1Char(' ')) + Tr(column.header)
+                                 : QLatin1String(column.header);
+        pRightTree->headerItem()->setText(c, text);
+        // The header without its padding, or what a hidden column holds.
+        pRightTree->headerItem()->setData(c, Qt::AccessibleTextRole,
+                                          Tr(column.accessible ? column.accessible : column.header));
+    }
 }
 
 void ScanResultPageWdgt::changeEvent(QEvent* event)
