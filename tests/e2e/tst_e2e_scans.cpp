@@ -776,7 +776,9 @@ private slots:
     // "Generate Hash" over marked files of the scanned FAT32 disk: the two
     // hash columns carry md5sum's and sha256sum's values of each file, the
     // marks are cleared, the count of stored digests follows the runs (0
-    // before, 2 after one file, 3 after three) and the source is unchanged.
+    // before, though the save of the tag-list test above hashed files of the
+    // same disk with the same ids; 2 after one file, 3 after three) and the
+    // source is unchanged.
     void generateHashOfMarkedFiles()
     {
         AG_REQUIRE_TOOL(QStringLiteral("tsk_recover"));

@@ -4,6 +4,7 @@
 // marked and a confirmation that is cancelled.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/ExtendedMessageDlg.h"
+#include "recovery/ui/recover/QSavingProgress.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "tests/support/TestSupport.h"
@@ -200,6 +201,44 @@ private slots:
         QVERIFY(!page.SavingThread()->isRunning());
         QCOMPARE(page.SavingThread()->bHashOnly, uint8_t(0));
         gApp.nResultViewMode = 1;
+    }
+
+    // The end of a run, completed or stopped: the progress dialog closed,
+    // every mark count zero, and the message that says which.
+    void endOfRunClearsMarksAndTells_data()
+    {
+        QTest::addColumn<bool>("aborted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("completed") << false << QStringLiteral("Hash of selected files created successfully.");
+        QTest::newRow("stopped") << true << QStringLiteral("Hash creation of the selected files has been aborted.");
+    }
+    void endOfRunClearsMarksAndTells()
+    {
+        QFETCH(bool, aborted);
+        QFETCH(QString, message);
+        ScanResultPageWdgt page;
+        page.show();
+        for (size_t i = 0; i < 4; ++i) {
+            page.nMarkedFileCount[i] = 4;
+            page.nMarkedTotalSize[i] = 4096;
+        }
+        page.OnHashProcessStart();
+        auto* progress = page.findChild<QSavingProgress*>();
+        QVERIFY(progress && progress->HashMode() && progress->isVisible());
+        QVERIFY(progress->stopBtn->isEnabled());
+        QStringList shown;
+        AgTest::AnswerModals([&shown](QWidget* modal) {
+            shown = TextsOf(modal);
+            modal->close();
+        });
+        page.OnHashProcessFinish(aborted);
+        QVERIFY(!progress->isVisible());
+        for (size_t i = 0; i < 4; ++i) {
+            QCOMPARE(page.nMarkedFileCount[i], 0u);
+            QCOMPARE(page.nMarkedTotalSize[i], 0ull);
+        }
+        QVERIFY2(AnyContains(shown, message), qPrintable(shown.join('|')));
+        QVERIFY(AnyContains(shown, QStringLiteral("Create Hash")));
     }
 };
 
