@@ -201,6 +201,9 @@ void QSavingFilesThread::run()
         emit HashProcessStart();
         emit SetProgressMsg1(tr("Creating hash of selected files..."));
         HashSelectedFiles();
+        // The marks go whether the run completed or was stopped; the
+        // digests made so far stay in the store.
+        UncheckAllAfterSave();
         emit HashProcessFinish(gApp.bStopSaving != 0);
     } else {
         emit ProcessStart();

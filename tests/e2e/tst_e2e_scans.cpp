@@ -773,6 +773,148 @@ private slots:
         }
     }
 
+    // "Generate Hash" over marked files of the scanned FAT32 disk: the two
+    // hash columns carry md5sum's and sha256sum's values of each file, the
+    // marks are cleared, the count of stored digests follows the runs (0
+    // before, though the save of the tag-list test above hashed files of the
+    // same disk with the same ids; 2 after one file, 3 after three) and the
+    // source is unchanged.
+    void generateHashOfMarkedFiles()
+    {
+        AG_REQUIRE_TOOL(QStringLiteral("tsk_recover"));
+        AG_REQUIRE_TOOL(QStringLiteral("md5sum"));
+        AG_REQUIRE_TOOL(QStringLiteral("sha256sum"));
+        const QString image = Fixture(QStringLiteral("e2e/fat32-disk.img"));
+        const QByteArray imageBefore = AgTest::Sha256OfFile(image);
+        QTemporaryDir kit;
+        QCOMPARE(AgTest::Run(QStringLiteral("tsk_recover"),
+                             {QStringLiteral("-a"), QStringLiteral("-o"), QStringLiteral("2048"), image, kit.path()})
+                     .exitCode,
+                 0);
+        gApp.bHashDuringScanning = 0;
+        gApp.bIgnoreSystemFilesHash = 0;
+        gApp.lstHashAlgorithms = {2, 5};
+        ScanFat32Disk();
+        ScanResultPageWdgt* results = ResultPage();
+        QVERIFY(results->m_pGenerateHashAction->isVisible());
+        QCOMPARE(results->pRightTree->columnCount(), 18);
+        QCOMPARE(results->GetHashCountIfExist(), 0);
+        QTreeWidgetItem* top = results->pFolderTree->topLevelItem(0);
+        QVERIFY(top);
+        // The folder-tree item of DOCS, below the root.
+        results->ShowRightTreeWidgetItems(top);
+        QTreeWidgetItem* docs = nullptr;
+        for (int i = 0; i < results->pRightTree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* row = results->pRightTree->topLevelItem(i);
+            if (row->text(0) == QLatin1String("DOCS"))
+                docs = results->FolderTreeItem(row->text(DetailsRows::kColId).toUInt(),
+                                               uint8_t(row->text(DetailsRows::kColFileSystem).toUInt()));
+        }
+        QVERIFY(docs);
+        // Three files in two folders: (folder item, name, path the kit saved).
+        struct Marked {
+            QTreeWidgetItem* folder;
+            QString name;
+            QString kitPath;
+        };
+        const QVector<Marked> files{{top, QStringLiteral("HELLO.TXT"), kit.filePath(QStringLiteral("HELLO.TXT"))},
+                                    {top, QStringLiteral("SPACER.BIN"), kit.filePath(QStringLiteral("SPACER.BIN"))},
+                                    {docs, QStringLiteral("fragmented file.bin"),
+                                     kit.filePath(QStringLiteral("DOCS/fragmented file.bin"))}};
+        for (const Marked& f : files)
+            QVERIFY2(QFileInfo(f.kitPath).size() > 0, qPrintable(f.kitPath));
+        const auto rowOf = [results](QTreeWidgetItem* folder, const QString& name) -> QTreeWidgetItem* {
+            results->ShowRightTreeWidgetItems(folder);
+            for (int i = 0; i < results->pRightTree->topLevelItemCount(); ++i)
+                if (results->pRightTree->topLevelItem(i)->text(0) == name)
+                    return results->pRightTree->topLevelItem(i);
+            return nullptr;
+        };
+
+        // Each run: marks only on the given files, Proceed, the thread's end
+        // and its closing message.
+        const auto runOver = [&](const QVector<Marked>& marked, QStringList* shown) {
+            shown->clear();
+            results->SetAllChecks(kCheckUnchecked);
+            results->RefreshCheckNumbers();
+            for (const Marked& f : marked) {
+                QTreeWidgetItem* row = rowOf(f.folder, f.name);
+                QVERIFY2(row, qPrintable(f.name));
+                row->setCheckState(0, Qt::Checked);
+                results->CheckedRightTreeWidgetItem(row, 0);
+            }
+            QCOMPARE(results->nMarkedFileCount[0], uint32_t(marked.size()));
+            results->SetHashConfirmRunner([](ExtendedMessageDlg* box) {
+                box->ProceedButton->click();
+                return box->result();
+            });
+            QSignalSpy finished(results->SavingThread(), &QSavingFilesThread::HashProcessFinish);
+            m_modalCloser.stop();
+            QTimer answering;
+            connect(&answering, &QTimer::timeout, this, [shown] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal && !qobject_cast<QSavingProgress*>(modal)) {
+                    *shown << e2etest::BoxTexts(modal);
+                    modal->close();
+                }
+            });
+            answering.start(20);
+            results->m_pGenerateHashAction->trigger();
+            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kScanLimitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!results->SavingThread()->isRunning(), kScanLimitMs);
+            const auto told = [shown] {
+                for (const QString& t : *shown)
+                    if (t.contains(QStringLiteral("Hash of selected files created successfully.")))
+                        return true;
+                return false;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(told(), kScanLimitMs);
+            // The run was followed in the hash form of the progress dialog,
+            // closed at its end.
+            const QSavingProgress* progress = results->findChild<QSavingProgress*>();
+            QVERIFY(progress && progress->HashMode() && !progress->isVisible());
+            answering.stop();
+            m_modalCloser.start(50);
+            results->SetHashConfirmRunner({});
+            QVERIFY(!finished.at(0).at(0).toBool());
+        };
+        QStringList shown;
+        runOver(files.mid(0, 1), &shown);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(results->GetHashCountIfExist(), 2);
+        runOver(files.mid(1), &shown);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(results->GetHashCountIfExist(), 3);
+
+        // The header carries the two columns; the marks are gone, in the
+        // views and in the records.
+        QCOMPARE(results->pRightTree->columnCount(), 20);
+        QCOMPARE(results->pRightTree->headerItem()->text(18), QStringLiteral("    MD5"));
+        QCOMPARE(results->pRightTree->headerItem()->text(19), QStringLiteral("    SHA256"));
+        for (uint32_t count : results->nMarkedFileCount)
+            QCOMPARE(count, 0u);
+        for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r))
+            QCOMPARE(r->bCheckClassic, kCheckUnchecked);
+
+        // Each folder shown again: the files' cells are the tools' values.
+        for (const Marked& f : files) {
+            const QTreeWidgetItem* row = rowOf(f.folder, f.name);
+            QVERIFY2(row, qPrintable(f.name));
+            const auto md5 = AgTest::Run(QStringLiteral("md5sum"), {f.kitPath});
+            const auto sha = AgTest::Run(QStringLiteral("sha256sum"), {f.kitPath});
+            QCOMPARE(row->text(18), QString::fromLatin1(md5.out.left(32).toUpper()));
+            QCOMPARE(row->text(19), QString::fromLatin1(sha.out.left(64).toUpper()));
+            QCOMPARE(row->checkState(0), Qt::Unchecked);
+        }
+        // A file not marked was not hashed.
+        const QTreeWidgetItem* unmarked = rowOf(docs, QStringLiteral("Ünïcödé naïve 日本.txt"));
+        QVERIFY(unmarked);
+        QCOMPARE(unmarked->text(18), QStringLiteral("    --"));
+        QCOMPARE(AgTest::Sha256OfFile(image), imageBefore);
+    }
+
     void destinationOnTheSourceIsRefused()
     {
         ScanFat32Disk();

@@ -14,6 +14,7 @@
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "recovery/ui/widgets/ThemedButtons.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QDirIterator>
@@ -21,6 +22,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -707,6 +709,40 @@ void TestResultsRows::hashCells()
     // With hash columns the folder fill takes their layout.
     QCOMPARE(page.pRightHeader->sectionSize(0), 155);
     QCOMPARE(page.pRightHeader->sectionSize(18), 80);
+
+    // Each column shows the digest of its own algorithm, whatever order the
+    // store keeps them in (a file hashed under an earlier choice first); a
+    // file a hash run could not read reads "unreadable", never a digest.
+    AppendFoundFile(Record(82, 1, 1, 1), QStringLiteral("reordered.txt"));
+    AppendFoundFile(Record(83, 1, 1, 1), QStringLiteral("unreadable.txt"));
+    char sha1[] = "DA39A3EE";
+    FoundHashEntry laterMd5{nullptr, 2, md5};
+    FoundHashEntry firstSha1{&laterMd5, 3, sha1};
+    FoundHashRecord reordered{nullptr, 1, 82, 0x20, 1, &firstSha1};
+    FoundHashEntry partial{nullptr, 2, md5};
+    FoundHashRecord unreadable{nullptr, 1, 83, 0x20, 1, &partial};
+    gApp.hashFoundHashOfId.insert(82, &reordered);
+    gApp.hashFoundHashOfId.insert(83, &unreadable);
+    gApp.lstHashAlgorithms = {2, 3};
+    const FoundFileRecord* failed = nullptr;
+    for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r))
+        if (r->dwOwnId == 83)
+            failed = r;
+    QVERIFY(failed);
+    page.SavingThread()->setUnreadableHashes.insert(failed);
+    AgTest::AnswerModals([](QWidget* modal) { modal->close(); });
+    page.OnHashProcessFinish(false);
+    page.SavingThread()->setUnreadableHashes.clear();
+    Settle();
+    page.ShowRightTreeWidgetItems(LeftItem(page.pFolderTree, 1, 1));
+    gApp.hashFoundHashOfId.clear();
+    const QTreeWidgetItem* swapped = RowWithId(*page.pRightTree, 82);
+    const QTreeWidgetItem* lost = RowWithId(*page.pRightTree, 83);
+    QVERIFY(swapped && lost);
+    QCOMPARE(swapped->text(18), QString::fromLatin1(md5));
+    QCOMPARE(swapped->text(19), QString::fromLatin1(sha1));
+    QCOMPARE(lost->text(18), QStringLiteral("unreadable"));
+    QCOMPARE(lost->text(19), QStringLiteral("unreadable"));
     gApp.lstHashAlgorithms.clear();
 }
 
@@ -884,8 +920,12 @@ void TestResultsRows::headerLayouts()
         for (int i = 0; i < 6; ++i) {
             const int c = columns[i];
             const int layout = int(float(units[i]) * scale);
-            if (c == 0 || c == 17)
+            if (c == 0)
                 QCOMPARE(header->sectionSize(c), layout);
+            else if (c == 17)
+                // At least the layout's width, and the tag-list picture whole.
+                QVERIFY(header->sectionSize(c) >= std::max(layout, header->style()->pixelMetric(
+                                                                        QStyle::PM_SmallIconSize, nullptr, header)));
             else
                 QVERIFY2(header->sectionSize(c) >= layout, qPrintable(QString::number(c)));
         }

@@ -506,6 +506,9 @@ void TestSavingHash::interruptedHashOnlyRun()
     QCOMPARE(finished.count(), 1);
 
     QCOMPARE(finished.at(0).at(0).toBool(), stopInsideFirstFile);
+    // Completed or stopped, the run leaves no file marked.
+    for (const TestFile* f : {a, b})
+        QCOMPARE(f->rec.bCheckClassic, kCheckUnchecked);
     if (stopInsideFirstFile) {
         // The part read is not stored as the file's digest, and nothing
         // after the stop is read.

@@ -206,9 +206,20 @@ void ResultSavingHandOver::Start(const QString& destination, uint32_t files)
 
 void ResultSavingHandOver::OnProcessStart()
 {
+    OpenProgress(false);
+}
+
+void ResultSavingHandOver::CloseProgress()
+{
+    if (m_progress)
+        m_progress->close();
+}
+
+void ResultSavingHandOver::OpenProgress(bool hashMode)
+{
     if (m_progress)
         m_progress->deleteLater();
-    m_progress = new QSavingProgress(PageTheme::CurrentPageId(), false, m_page);
+    m_progress = new QSavingProgress(PageTheme::CurrentPageId(), hashMode, m_page);
     m_progress->prgMsg1->clear();
     m_progress->prgMsg2->clear();
     m_progress->prgMsg3->clear();

@@ -48,6 +48,10 @@ public:
     static void SetWholeResultFlag(int64_t markedBytes);
     // Starts the thread with the application's saving options.
     void Start(const QString& destination, uint32_t files);
+    // A new progress dialog (the hash-generation form with hashMode) that
+    // the thread's progress signals drive from then on, shown over the page.
+    void OpenProgress(bool hashMode);
+    void CloseProgress();
 
 signals:
     void ListMarkAfterSave(const SaveTreeUpdate& entry, int setGray);

@@ -8,6 +8,7 @@
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 
 #include "recovery/app/GlobalApp.h"
+#include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/foundlist/CheckStateRules.h"
 #include "recovery/foundlist/FoundList.h"
@@ -509,6 +510,9 @@ void ScanResultPageWdgt::ClearResultsWithProgress()
         }
         emit ResultsReleasing();
         FreeFoundList();
+        // The digests belong to these records: kept, they would be taken for
+        // those of the next scan's files with the same ids.
+        FreeFoundHashes();
         // The scanners drop their own scan data when their next scan starts.
         for (uint32_t step = 1; step <= 5; ++step)
             emit CleanListProgress(n + step);

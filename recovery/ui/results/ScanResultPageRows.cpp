@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileIconProvider>
+#include <QStyle>
 #include <QFontMetrics>
 #include <QHash>
 #include <QIcon>
@@ -110,24 +111,26 @@ QIcon FixedIcon(const ItemPicture& picture)
     return it.value();
 }
 
-// The hash texts of a row: the digests stored for the record (matched by
-// parent id, attribute byte and file-system code), or a dash per chosen
-// algorithm.
-QStringList HashTexts(const FoundFileRecord& rec)
+// The hash texts of a row, one per hash column (the first two chosen
+// algorithms): the digest stored for the record under that algorithm
+// (matched by parent id, attribute byte and file-system code), a dash when
+// there is none, "unreadable" for a file a hash run could not read.
+QStringList HashTexts(const FoundFileRecord& rec, bool unreadable)
 {
     QStringList texts;
-    const QList<FoundHashRecord*> stored = gApp.hashFoundHashOfId.values(rec.dwOwnId);
-    for (const FoundHashRecord* h : stored) {
-        if (!h || h->dwParentId != rec.dwParentId || h->bAttributes != rec.bAttributes
-            || h->bFileSystemCode != rec.bFileSystemCode)
-            continue;
-        for (const FoundHashEntry* e = h->pFirstDigest; e; e = e->pNext)
-            texts << QString::fromLatin1(e->pszText ? e->pszText : "");
-        break;
-    }
-    if (texts.isEmpty()) {
-        for (int i = 0; i < gApp.lstHashAlgorithms.size(); ++i)
-            texts << QStringLiteral("    --");
+    const FoundHashRecord* stored = FoundFileHashRecord(rec);
+    const int columns = std::min<int>(2, gApp.lstHashAlgorithms.size());
+    for (int i = 0; i < columns; ++i) {
+        const int code = gApp.lstHashAlgorithms[i];
+        QString text;
+        for (const FoundHashEntry* e = stored ? stored->pFirstDigest : nullptr; e && text.isEmpty(); e = e->pNext)
+            if (e->bAlgorithm == code && e->pszText && *e->pszText)
+                text = QString::fromLatin1(e->pszText);
+        if (unreadable)
+            text = QStringLiteral("unreadable");
+        else if (text.isEmpty())
+            text = QStringLiteral("    --");
+        texts << text;
     }
     return texts;
 }
@@ -177,6 +180,15 @@ int FittingWidth(const QTreeWidget& tree, int column)
                 samples << DateText(sample, true);
         }
         break;
+    }
+    case kColTag: {
+        // The tag-list picture of the header (and the rows' tag pictures) whole.
+        const QTreeWidgetItem* header = tree.headerItem();
+        if (!header || header->icon(kColTag).isNull())
+            return 0;
+        const QStyle* style = tree.header()->style();
+        return style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree.header())
+               + 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, tree.header());
     }
     default:
         return 0;
@@ -669,7 +681,7 @@ MyRightTreeWidgetItem* ScanResultPageWdgt::MakeDetailsRow(const FoundFileRecord&
     // Hash cells, as far as the header has columns for them.
     const int columns = pRightTree->columnCount();
     if (int(m_nFirstHashColumn) < columns) {
-        const QStringList hashes = HashTexts(rec);
+        const QStringList hashes = HashTexts(rec, m_unreadableHashes.contains(&rec));
         for (int i = 0; i < hashes.size(); ++i) {
             const int c = int(m_nFirstHashColumn) + i;
             if (c >= columns)
@@ -756,9 +768,11 @@ void ScanResultPageWdgt::InitHeaderFont()
     InitHeaderTextAlignment();
     const QColor colour = Colour(HeaderColourFor(gApp.nThemeCode));
     const int columns = pRightTree->columnCount();
+    const QFont font = RowFont();
     for (int c : {kColTag, kFixedColumns, kFixedColumns + 1}) {
         if (c >= columns)
             continue;
+        header->setFont(c, font);
         header->setForeground(c, colour);
         header->setTextAlignment(c, c == kColTag ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }

@@ -13,6 +13,7 @@
 #include "recovery/ui/results/ResultSavingHandOver.h"
 #include "recovery/ui/widgets/ResultViews.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QTreeWidgetItemIterator>
@@ -43,6 +44,12 @@ void ScanResultPageWdgt::InitSaving()
     connect(this, &P::SetCheckUNCHECKEDListAfterSave, this, &P::OnSetCheckUNCHECKEDListAfterSave);
     connect(this, &P::SetCheckUNCHECKEDDirAfterSave, this, &P::OnSetCheckUNCHECKEDDirAfterSave);
     connect(this, &P::StatusUpdateAfterSave, this, &P::OnSetStatusUpdateAfterSave);
+    // The hash-only run: its signals come from the thread, queued here.
+    connect(SavingThread(), &QSavingFilesThread::HashProcessStart, this, &P::OnHashProcessStart);
+    connect(SavingThread(), &QSavingFilesThread::HashProcessFinish, this, &P::OnHashProcessFinish);
+    connect(m_pGenerateHashAction, &QAction::triggered, this, &P::OnGetHashOfSelectedFiles);
+    // The records the unreadable list points at are about to go.
+    connect(this, &P::ResultsReleasing, this, [this] { m_unreadableHashes.clear(); });
 }
 
 QSavingFilesThread* ScanResultPageWdgt::SavingThread() const

@@ -161,6 +161,8 @@ ScanResultPageWdgt::ScanResultPageWdgt(QWidget* parent)
     InstallCentralWidget();
     ApplyTheme();
     Retranslate();
+    // The hash columns when hashes are made while scanning.
+    BuildHashColumns(false);
     InitScanStarts();
     InitResultTrees();
     InitCheckStates();
@@ -804,6 +806,7 @@ void ScanResultPageWdgt::ApplyTheme()
         m_listButtons[3]->setStyleSheet(ListButtonSheet(theme));
         m_listButtons[3]->setIcon(QIcon(QStringLiteral(":/images/Forensic/%1/img_HeaderTagList.png").arg(tagFolder)));
         m_listButtons[3]->setIconSize(QSize(ScaledPixels(16), ScaledPixels(16)));
+        pRightTree->headerItem()->setIcon(17, HeaderTagListIcon(theme));
         for (MyButton* link : {m_pDeepScanLink, m_pDetailsLink, m_pNoticeDeepScanBtn})
             link->setStyleSheet(LinkSheet(theme));
         const int row = ThemeRow(theme);

@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -919,6 +920,27 @@ public:
     void SetEvidenceRunner(std::function<int(class EvidenceOnSavingDlg*)> run) { m_evidenceRunner = std::move(run); }
     // The hash list the last save wrote beside its data (empty: none).
     QString LastHashList() const;
+    // The header of the file list: the eighteen fixed columns, and the two
+    // hash columns named after the first two chosen algorithms when hashes
+    // are asked for (hashRequest) or made while scanning.
+    void BuildHashColumns(bool hashRequest);
+    // How many digests the store holds for the files of the result tree,
+    // counting stops at 3.
+    int GetHashCountIfExist() const;
+    // The file-system family of the scanned source (5 optical, 2 disks,
+    // images and RAW volumes, else the volume's family; 0 unknown).
+    uint8_t GetSourceFamilyCode() const;
+    // The tag-list picture of the file list's column 17 for a theme code
+    // (1 Light, 2 Dark, 3 Vibrant; none for another code).
+    static QIcon HeaderTagListIcon(int theme);
+    // How the Generate Hash confirmation runs (exec unless replaced, as
+    // tests do).
+    void SetHashConfirmRunner(std::function<int(class ExtendedMessageDlg*)> run)
+    {
+        m_hashConfirmRunner = std::move(run);
+    }
+    // Files a hash run could not read: their hash cells read "unreadable".
+    const QSet<const FoundFileRecord*>& UnreadableHashes() const { return m_unreadableHashes; }
 
 signals:
     void SetCheckUNCHECKEDListAfterSave(const SaveTreeUpdate& entry, int bSetGray);
@@ -932,9 +954,16 @@ public slots:
     void OnSetCheckUNCHECKEDListAfterSave(const SaveTreeUpdate& entry, int setGray);
     void OnSetCheckUNCHECKEDDirAfterSave(ulong id, int setGray, uchar fsCode);
     void OnSetStatusUpdateAfterSave(bool marked);
+    // "Generate Hash" of the More-options menu: the marked files of the
+    // current list hashed by the saving thread, after a confirmation.
+    void OnGetHashOfSelectedFiles();
+    void OnHashProcessStart();
+    void OnHashProcessFinish(bool aborted);
 
 private:
     void InitSaving();
+    std::function<int(class ExtendedMessageDlg*)> m_hashConfirmRunner;
+    QSet<const FoundFileRecord*> m_unreadableHashes;
     void StartSaveAfterChecks(const QString& destination, int64_t bytes, uint32_t files);
     // The destination dialog and checks, the saving thread (its child), the
     // progress dialog and the thread's questions.

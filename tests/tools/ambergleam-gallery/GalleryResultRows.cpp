@@ -5,12 +5,14 @@
 #include "recovery/ui/theme/ScrollBarStyleSheet.h"
 #include "recovery/disk/DriveRecords.h"
 #include "recovery/foundlist/FoundList.h"
+#include "recovery/fs/shared/FoundFileHashes.h"
 #include "recovery/foundlist/ResultSink.h"
 #include "recovery/ui/results/ScanResultPageWdgt.h"
 #include "recovery/ui/widgets/ResultViews.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QTreeWidget>
 #include <cstring>
 
@@ -91,12 +93,18 @@ std::unique_ptr<QWidget> Rows(const GalleryContext& c, bool hashes)
     top->setText(8, QStringLiteral("1"));
 
     if (hashes) {
+        // The header a confirmed Generate Hash builds, and the digests of the
+        // files as a hash run stores them (sample values: the names' digests).
         gApp.lstHashAlgorithms = {2, 5};
-        page->pRightTree->setColumnCount(int(page->m_nFirstHashColumn) + 2);
-        page->pRightTree->headerItem()->setText(18, QStringLiteral("    MD5"));
-        page->pRightTree->headerItem()->setText(19, QStringLiteral("    SHA256"));
-        page->InitHeaderFont();
-        page->InitSectionSizesForTags();
+        page->BuildHashColumns(true);
+        for (FoundFileRecord* r = FoundListHead(); r; r = NextFoundRecord(r)) {
+            if (r->bAttributes & kFoundAttrFolder)
+                continue;
+            const QByteArray name = FoundRecordName(*r).toUtf8();
+            StoreFoundFileDigest(*r, 2, QCryptographicHash::hash(name, QCryptographicHash::Md5).toHex().toUpper());
+            StoreFoundFileDigest(*r, 5,
+                                 QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex().toUpper());
+        }
     } else {
         page->InitHeaderTextAlignment();
         page->InitSectionSizesForView();
@@ -104,6 +112,7 @@ std::unique_ptr<QWidget> Rows(const GalleryContext& c, bool hashes)
     page->DisplayRootChildItems();
     gApp.lstHashAlgorithms.clear();
     gApp.pSelectedDrive = nullptr;
+    FreeFoundHashes();
     FreeFoundList(); // the rows keep their own texts
     return page;
 }
