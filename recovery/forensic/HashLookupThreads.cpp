@@ -1,5 +1,7 @@
 #include "recovery/forensic/HashLookupThreads.h"
 
+#include "recovery/forensic/FileDigests.h"
+
 #include "platform/BlockIo.h"
 #include "recovery/app/FileHash.h"
 #include "recovery/images/ForensicImageParser.h"
@@ -143,32 +145,12 @@ void ThreadFindFileByHash::Start(const QStringList& roots, int algorithmId, cons
 
 bool ThreadFindFileByHash::HashFile(const QString& path, QString* digest, QString* error, uint8_t* buffer)
 {
-    QCryptographicHash::Algorithm a;
-    if (!HashAlgorithmOfCode(m_algorithm, &a))
+    std::vector<std::pair<int, QString>> digests;
+    if (DigestFile(path, {m_algorithm}, buffer, kBlockBytes, [this] { return m_stop != 0; }, &digests, error)
+            != FileDigestOutcome::Done
+        || digests.empty())
         return false;
-    platform::ReadOnlyFile file;
-    if (!file.Open(path)) {
-        *error = file.ErrorString();
-        return false;
-    }
-    FileHash hash(a);
-    uint64_t offset = 0;
-    for (;;) {
-        if (m_stop)
-            return false;
-        const int64_t got = file.ReadAt(offset, buffer, kBlockBytes);
-        if (got < 0) {
-            *error = file.ErrorString();
-            return false;
-        }
-        if (got == 0)
-            break;
-        hash.AddData(reinterpret_cast<const char*>(buffer), size_t(got));
-        offset += uint64_t(got);
-        if (size_t(got) < kBlockBytes)
-            break;
-    }
-    *digest = QString::fromLatin1(hash.Result().toHex().toUpper());
+    *digest = digests.front().second;
     return true;
 }
 

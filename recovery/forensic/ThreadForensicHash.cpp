@@ -1,5 +1,7 @@
 #include "recovery/forensic/ThreadForensicHash.h"
 
+#include "recovery/forensic/FileDigests.h"
+
 #include "platform/BlockIo.h"
 #include "recovery/app/FileHash.h"
 #include "recovery/app/GlobalApp.h"
@@ -90,34 +92,17 @@ void ThreadForensicHash::HashFiles(const QStringList& paths, const QList<int>& a
 void ThreadForensicHash::HashOneFile(const QString& path, const QList<int>& algorithms, uint8_t* buffer)
 {
     const quint32 id = quint32(m_nFileId);
-    std::vector<std::unique_ptr<FileHash>> hashes;
-    std::vector<int> ids;
-    for (int code : algorithms) {
-        QCryptographicHash::Algorithm a;
-        if (!HashAlgorithmOfCode(code, &a)) continue;
-        hashes.push_back(std::make_unique<FileHash>(a));
-        ids.push_back(code);
-    }
-    platform::ReadOnlyFile file;
-    if (!file.Open(path)) {
-        emit OnHashFileUnreadable(path, file.ErrorString(), id);
+    std::vector<std::pair<int, QString>> digests;
+    QString error;
+    const forensic::FileDigestOutcome outcome =
+        forensic::DigestFile(path, std::vector<int>(algorithms.begin(), algorithms.end()), buffer, kBlockBytes,
+                   [this] { return Stopped(); }, &digests, &error);
+    if (outcome == forensic::FileDigestOutcome::Unreadable) {
+        emit OnHashFileUnreadable(path, error, id);
         return;
     }
-    uint64_t offset = 0;
-    for (;;) {
-        if (Stopped()) return;
-        const int64_t got = file.ReadAt(offset, buffer, kBlockBytes);
-        if (got < 0) {
-            emit OnHashFileUnreadable(path, file.ErrorString(), id);
-            return;
-        }
-        if (got == 0) break;
-        for (auto& h : hashes) h->AddData(reinterpret_cast<const char*>(buffer), size_t(got));
-        offset += uint64_t(got);
-        if (size_t(got) < kBlockBytes) break;
-    }
-    if (Stopped()) return;
-    for (size_t k = 0; k < hashes.size(); ++k)
-        emit OnAddingHashValueToItem(path, QString::fromLatin1(hashes[k]->Result().toHex().toUpper()), uint(ids[k]),
-                                     int(k), id);
+    if (outcome == forensic::FileDigestOutcome::Stopped)
+        return;
+    for (size_t k = 0; k < digests.size(); ++k)
+        emit OnAddingHashValueToItem(path, digests[k].second, uint(digests[k].first), int(k), id);
 }
