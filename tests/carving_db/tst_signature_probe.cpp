@@ -46,16 +46,20 @@ const QStringList kTone = {QStringLiteral("-f"), QStringLiteral("lavfi"), QStrin
 const QStringList kClip = {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                            QStringLiteral("testsrc=size=64x48:rate=10:duration=0.5")};
 
+// The encoders on one thread, as an option of the output, so that a probe
+// file is the same bytes on any number of cores.
+const QStringList kOneThread = {QStringLiteral("-threads"), QStringLiteral("1"), QStringLiteral("{out}")};
+
 QList<Recipe> Recipes()
 {
     auto im = [](const char* name, const char* file, int id) {
         return Recipe{name, file, "convert", {QStringLiteral("-size"), QStringLiteral("32x24"), QStringLiteral("gradient:red-blue"), QStringLiteral("{out}")}, id};
     };
     auto audio = [](const char* name, const char* file, QStringList extra, int id) {
-        return Recipe{name, file, "ffmpeg", Ff({}) + kTone + extra + QStringList{QStringLiteral("{out}")}, id};
+        return Recipe{name, file, "ffmpeg", Ff({}) + kTone + extra + kOneThread, id};
     };
     auto video = [](const char* name, const char* file, QStringList extra, int id) {
-        return Recipe{name, file, "ffmpeg", Ff({}) + kClip + extra + QStringList{QStringLiteral("{out}")}, id};
+        return Recipe{name, file, "ffmpeg", Ff({}) + kClip + extra + kOneThread, id};
     };
     const QString a = QStringLiteral("-c:a"), v = QStringLiteral("-c:v"), f = QStringLiteral("-f");
     return {

@@ -41,7 +41,7 @@ QString Clip()
                   QStringLiteral("sine=frequency=440:duration=6,aformat=channel_layouts=stereo"),
                   QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
                   QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-shortest"),
-                  path});
+                  QStringLiteral("-threads"), QStringLiteral("1"), path});
     if (ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0 && QFile::exists(path))
         made = path;
     return made;

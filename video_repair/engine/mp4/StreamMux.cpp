@@ -126,7 +126,11 @@ bool WriteStreamsFile(WindowedSource& f, const ExtractedStreams& s, const Refere
     while (firstKey < video.size() && !video[firstKey].key)
         ++firstKey;
     if (firstKey == video.size()) {
-        *reason = QStringLiteral("no key picture was found in the video data");
+        // Units of another codec can pass for this one's here and there; with
+        // no key picture among them there is no video of the sample's kind.
+        *reason = QStringLiteral("no %1 video like the reference video's was found in the damaged file "
+                                 "(no key picture among the units found)")
+                      .arg(r.video == VideoKind::H264 ? QStringLiteral("H.264") : QStringLiteral("HEVC"));
         return false;
     }
     uint32_t delay = 0;
