@@ -8,9 +8,10 @@
 #                     calls instead of inline code: the same checks, compiled
 #                     in half the time. The libraries under test keep the
 #                     build type's flags.
-# AG_LIGHT_UI_CODE    the UI libraries (those that name Qt5::Widgets) make
-#                     their sanitizer checks through calls too: their run time
-#                     is Qt's. Engine libraries keep the inline checks.
+# AG_LIGHT_UI_CODE    the UI libraries (those that name Qt5::Widgets) are
+#                     optimised at -O1 and make their sanitizer checks through
+#                     calls too: their run time is Qt's. Engine libraries keep
+#                     the build type's optimisation and the inline checks.
 # AG_LINKER           auto: lld, else gold, else the compiler's default.
 # AG_PCH              the Qt and standard headers are precompiled once for the
 #                     UI libraries and once for the test programs, and shared
@@ -41,7 +42,7 @@ if(AG_LIGHT_TEST_CODE)
 endif()
 set(AG_UI_CODE_OPTIONS "")
 if(AG_LIGHT_UI_CODE)
-  set(AG_UI_CODE_OPTIONS ${ag_asan_calls})
+  set(AG_UI_CODE_OPTIONS -O1 ${ag_asan_calls})
 endif()
 
 # Linking: lld when the compiler can use it (much faster than ld.bfd on the

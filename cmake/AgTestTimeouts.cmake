@@ -28,21 +28,16 @@ set(AG_TEST_TIMEOUTS
   tst_vm_folder_search    60  #  a few walks of a small temporary tree
   tst_app_datetime       90  #  4.1 s   17.5 s
   tst_theme_stylesheets  90  #  2.3 s   14.2 s (widgets scale worst under load)
-  tst_mainwindow_shell   240  #  6-10 s (28-page window built three times, 250 scripted page changes)
-  # one theme at one scale of every page: half of 77 s alone, 150 s beside the whole suite on 8 cores,
-  # and a whole theme took 474 s in a fresh-clone run beside three other builds (load 18 on 8 cores)
-  gallery_Light_1.0      480
-  gallery_Light_1.5      480
-  gallery_Dark_1.0       480
-  gallery_Dark_1.5       480
-  gallery_Vibrant_1.0    480
-  gallery_Vibrant_1.5    480
+  tst_mainwindow_shell   600  #  124 s beside the whole suite on 15 cores (28-page window built three times, 250 scripted page changes)
+  # one theme at one scale of every page in English and German (and at 1.0 every English page walked
+  # for controls without a name): 200 s alone, 277-300 s each beside the whole suite on 15 cores
+  gallery_Light_1.0      900
+  gallery_Light_1.5      900
+  gallery_Dark_1.0       900
+  gallery_Dark_1.5       900
+  gallery_Vibrant_1.0    900
+  gallery_Vibrant_1.5    900
   gallery_fennolite      180  #  6.2 s beside other builds (load 15 on 8 cores); 165 windows under the sanitizers
-  # every gallery page of one theme built and walked: 39 s alone at load 23, 93-113 s each with the
-  # three side by side (as the gallery's themes, limited alike)
-  tst_a11y_names_light   480
-  tst_a11y_names_dark    480
-  tst_a11y_names_vibrant 480
   tst_a11y_atspi         300  # 25 s at load 20 (the program started once under the sanitizers, over AT-SPI)
   fuzz_fat_volume         90  #  2.1 s   14.3 s
   tst_found_list_stress   90  #  4.5 s   17.1 s
@@ -183,6 +178,10 @@ set(AG_TEST_TIMEOUTS
   tst_corvidane_window   180  # 1.5 s alone; ten runs of the real engine over small videos
   tst_corvidane_startup  180  # 4.5 s alone; four program starts under Xvfb
   # ==== end of video repair program ====
+  # close to the default limit beside the whole suite on 15 cores
+  fixture_raid-md5       300  #  49 s (the kernel's md driver in a guestfish appliance under TCG)
+  tst_learned_types_rule 180  #  24.5 s
+  tst_found_index        120  #  15.9 s
 )
 
 # ag_test_timeout(NAME OUT_VAR): the limit of test NAME.

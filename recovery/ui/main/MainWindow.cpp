@@ -176,6 +176,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     m_optionsMenu->addAction(m_aboutAction);
     m_moreOptions->setMenu(m_optionsMenu);
 
+    // The window's own sheet before its pages exist: set on a window that
+    // already holds them, it restyles every widget of the 28 pages again.
+    // SetupCentralFrame sets the same sheet once more, which costs nothing
+    // before the window is first shown.
+    ApplyRoundedCorners();
     CreatePages();
     CreateScanners();
     SetupCentralFrame();
