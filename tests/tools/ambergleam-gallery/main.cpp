@@ -5,11 +5,14 @@
 // OUTDIR/<page>-<theme>-<scale>-<lang>.png, by default in all three themes,
 // at 1.0 and 1.5 and in English and German. It exits with 1 when a style
 // sheet did not parse, when a text does not fit its widget at scale 1.0 in
-// English, or when a picture (the whole page or one shown by a label) has a
-// single colour.
+// English, when a control a person can act on has no name for assistive
+// technology (at scale 1.0 in English: the page built for the picture is
+// walked as a screen reader reads it), or when a picture (the whole page or
+// one shown by a label) has a single colour.
 #include "recovery/app/GlobalApp.h"
 #include "recovery/ui/dialogs/TitleLabels.h"
 #include "recovery/ui/startup/Startup.h"
+#include "tests/tools/ambergleam-gallery/GalleryAccessibleNames.h"
 #include "tests/tools/ambergleam-gallery/GalleryPages.h"
 
 #include <QAbstractScrollArea>
@@ -237,9 +240,12 @@ int main(int argc, char** argv)
                         faults << name + QStringLiteral(": the picture has a single colour");
                     for (const QString& e : EmptyPictures(widget.get()))
                         faults << name + QStringLiteral(": ") + e;
-                    if (lang == QLatin1String("en") && gApp.fScaleFactor == 1.0f)
+                    if (lang == QLatin1String("en") && gApp.fScaleFactor == 1.0f) {
                         for (const QString& e : TextsThatDoNotFit(widget.get()))
                             faults << name + QStringLiteral(": ") + e;
+                        for (const QString& e : UnnamedControlsOf(widget.get()))
+                            faults << name + QStringLiteral(": ") + e;
+                    }
                     const QString path = outDir + QLatin1Char('/') + name + QStringLiteral(".png");
                     if (!image.save(path))
                         faults << QStringLiteral("cannot write ") + path;

@@ -1,30 +1,16 @@
-// Every page and dialog of the gallery, built as the gallery builds it, in
-// each theme, seen through Qt's accessibility interfaces (what assistive
-// technology and the UI tests see), offscreen. Every control a person can act
-// on (one with an action other than taking the focus, or of a role that acts:
-// buttons, check boxes, fields, lists, trees, tabs, sliders, menu items) has
-// a name; so has every window and dialog. A gallery page is one state of a
-// window: what it hides shows on another page, where it is walked. An item
-// view exposes every column of its model: a column it hides has a name of
-// its own for assistive technology (Qt::AccessibleTextRole) instead of its
-// internal header, and a column it shows under a header has a name. The parts
-// of a combo box (its field and popup list) are read as the combo box. A view
-// whose items carry widgets (tiles) shows those widgets, which are walked:
-// where it shows only its items, the tiles are out of reach.
-//
-// One test function per theme (CTest runs them side by side), one data row
-// per page.
-#include "recovery/app/GlobalApp.h"
-#include "recovery/ui/startup/Startup.h"
-#include "tests/tools/ambergleam-gallery/GalleryPages.h"
+// The walk of a page's accessibility tree for controls without a name (see
+// the header). The gallery runs it on every page it builds in English at
+// scale 1.0, so that one build of a page serves its picture and this check.
+#include "tests/tools/ambergleam-gallery/GalleryAccessibleNames.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QApplication>
+#include <QMetaEnum>
 #include <QTreeView>
-#include <QtTest>
+#include <QWidget>
 
 namespace {
+
 
 bool IsItemOfView(QAccessible::Role role)
 {
@@ -172,9 +158,9 @@ void Walk(QAccessibleInterface* iface, QStringList& faults, int depth = 0)
         Walk(iface->child(i), faults, depth + 1);
 }
 
-// The page and every window that lives in it (floating panels, popups,
-// menus, dialogs parented to it), which its own tree leaves out.
-QStringList FaultsOfPage(QWidget* page)
+} // namespace
+
+QStringList UnnamedControlsOf(QWidget* page)
 {
     QList<QWidget*> windows{page};
     for (QWidget* w : page->findChildren<QWidget*>())
@@ -186,51 +172,3 @@ QStringList FaultsOfPage(QWidget* page)
     return faults;
 }
 
-} // namespace
-
-class TestAccessibleNames : public QObject {
-    Q_OBJECT
-
-private slots:
-    void light_data() { AddPages(); }
-    void light() { WalkPage(1); }
-    void dark_data() { AddPages(); }
-    void dark() { WalkPage(2); }
-    void vibrant_data() { AddPages(); }
-    void vibrant() { WalkPage(3); }
-
-private:
-    static void AddPages()
-    {
-        QTest::addColumn<size_t>("page");
-        for (size_t i = 0; i < GalleryPages().size(); ++i)
-            QTest::newRow(GalleryPages()[i].name) << i;
-    }
-
-    static void WalkPage(int theme)
-    {
-        QFETCH(size_t, page);
-        gApp.nThemeCode = uint8_t(theme);
-        gApp.fScaleFactor = 1.0f;
-        std::unique_ptr<QWidget> widget = GalleryPages()[page].make(GalleryContext{});
-        widget->show();
-        QApplication::processEvents();
-        const QStringList faults = FaultsOfPage(widget.get());
-        for (const QString& fault : faults)
-            qWarning("%s", qPrintable(fault));
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
-    }
-};
-
-int main(int argc, char** argv)
-{
-    // The gallery's scale 1.0, set before the application object as the
-    // program sets its scale.
-    qputenv("QT_FONT_DPI", FontDpiText(1.0f));
-    QApplication app(argc, argv);
-    GallerySetUp();
-    TestAccessibleNames test;
-    return QTest::qExec(&test, argc, argv);
-}
-
-#include "tst_a11y_names.moc"
