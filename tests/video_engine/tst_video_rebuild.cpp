@@ -217,21 +217,23 @@ void TestVideoRebuild::boxTreeFaults_data()
     QTest::addColumn<QByteArray>("box"); // the box to damage, by its type
     QTest::addColumn<int>("at");         // the 32-bit field to change, counted from the type
     QTest::addColumn<qint64>("delta");   // added to it
+    QTest::addColumn<bool>("set");       // or, when set, the field becomes delta
     QTest::addColumn<QString>("fault");  // a part of the fault named
-    QTest::newRow("stsc maps one sample more")
-        << QByteArray("stsc") << 16 << qint64(1) << QStringLiteral("chunks hold");
-    QTest::newRow("stsz lists one sample less")
-        << QByteArray("stsz") << 12 << qint64(-1) << QStringLiteral("size table");
-    QTest::newRow("stts covers one sample more")
-        << QByteArray("stts") << 12 << qint64(1) << QStringLiteral("time-to-sample");
-    QTest::newRow("chunk offset past the media data")
-        << QByteArray("stco") << 12 << qint64(100000000) << QStringLiteral("outside the media data");
-    QTest::newRow("box larger than its parent")
-        << QByteArray("stbl") << -4 << qint64(1000000) << QStringLiteral("does not fit");
-    QTest::newRow("box size 0 inside a box")
-        << QByteArray("stts") << -4 << qint64(-24) << QStringLiteral("does not fit");
-    QTest::newRow("box size 1 without room") << QByteArray("smhd") << -4 << qint64(-15) << QStringLiteral("fit");
-    QTest::newRow("time scale 0") << QByteArray("mdhd") << 16 << qint64(-12800) << QStringLiteral("time scale of 0");
+    const auto row = [](const char* name, const char* box, int at, qint64 delta, const char* fault, bool set = false) {
+        QTest::newRow(name) << QByteArray(box) << at << delta << set << QString::fromLatin1(fault);
+    };
+    row("stsc maps one sample more", "stsc", 16, 1, "chunks hold");
+    row("stsz lists one sample less", "stsz", 12, -1, "size table");
+    row("stts covers one sample more", "stts", 12, 1, "time-to-sample");
+    row("chunk offset past the media data", "stco", 12, 100000000, "outside the media data");
+    row("box larger than its parent", "stbl", -4, 1000000, "does not fit");
+    row("box size 0 inside a box", "stts", -4, -24, "does not fit");
+    row("box size 1 without room", "smhd", -4, -15, "fit");
+    row("time scale 0", "mdhd", 16, -12800, "time scale of 0");
+    // Four billion samples in each of the 73 chunks the video track's second
+    // entry covers: named at once, the chunk walk bounded by the samples the
+    // size table lists (walking every claimed one took hours).
+    row("stsc claims 0xFFFFFFFF samples per chunk", "stsc", 28, 0xFFFFFFFF, "chunks hold", true);
 }
 
 void TestVideoRebuild::boxTreeFaults()
@@ -239,11 +241,12 @@ void TestVideoRebuild::boxTreeFaults()
     QFETCH(QByteArray, box);
     QFETCH(int, at);
     QFETCH(qint64, delta);
+    QFETCH(bool, set);
     QFETCH(QString, fault);
     QByteArray data = ReadAll(FixtureDir() + QStringLiteral("/video-repair/mp4-h264.mp4"));
     const int type = data.indexOf(box);
     QVERIFY(type > 4);
-    PutBe32(data, type + at, quint32(qint64(Be32(data, type + at)) + delta));
+    PutBe32(data, type + at, quint32(set ? delta : qint64(Be32(data, type + at)) + delta));
     const BoxTreeReport r = CheckMovieBoxTree(ViewOf(data));
     QVERIFY(!r.ok());
     QVERIFY2(r.faults.join(QLatin1Char('\n')).contains(fault), qPrintable(r.faults.join(QLatin1Char('\n'))));

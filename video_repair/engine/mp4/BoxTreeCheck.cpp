@@ -1,6 +1,7 @@
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
 
 #include <QVector>
+#include <algorithm>
 
 namespace video_engine {
 
@@ -240,11 +241,22 @@ private:
                       .arg(t.cttsTotal)
                       .arg(t.sizeCount));
         // Every chunk, with its samples' bytes, inside the media data.
+        // A damaged count can claim four billion samples in a chunk: only the
+        // samples the size table lists are walked (the others weigh nothing,
+        // and a fixed size is multiplied out).
         uint64_t sample = 0;
         for (int c = 0; c < perChunk.size() && c < t.offsets.size(); ++c) {
+            const uint64_t count = perChunk[c];
             uint64_t bytes = 0;
-            for (uint32_t k = 0; k < perChunk[c]; ++k, ++sample)
-                bytes += t.fixedSize ? t.fixedSize : (sample < uint64_t(t.sizes.size()) ? t.sizes[int(sample)] : 0);
+            if (t.fixedSize) {
+                bytes = count * t.fixedSize;
+            } else {
+                const uint64_t listed = uint64_t(t.sizes.size());
+                const uint64_t end = sample < listed ? std::min(listed, sample + count) : sample;
+                for (uint64_t k = sample; k < end; ++k)
+                    bytes += t.sizes[int(k)];
+            }
+            sample += count;
             if (!InsideMediaData(t.offsets[c], bytes)) {
                 Fault(QStringLiteral("the %1 track's chunk %2 (%3 bytes at %4) lies outside the media data")
                           .arg(name)
