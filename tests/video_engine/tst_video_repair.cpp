@@ -137,6 +137,9 @@ void TestVideoRepair::damagedFixtures_data()
         // Without the stream headers nothing says how to read the media data.
         QTest::addRow("%s header zeroed", o) << name << QStringLiteral("-zero") << false << row.headerOnly;
         QTest::addRow("%s header zeroed, sample", o) << name << QStringLiteral("-zero") << true << true;
+        // A sample whose header is whole (Matroska: the walk for clusters
+        // starts in the damaged file's own header bytes).
+        QTest::addRow("%s intact, sample", o) << name << QString() << true << true;
         QTest::addRow("%s cut at 60%%", o) << name << QStringLiteral("-cut") << false << true;
     }
     QTest::newRow("flv-h264.flv no decoder set-up")
@@ -227,6 +230,27 @@ void TestVideoRepair::damagedFixtures()
                                                                               .arg(it.key())
                                                                               .arg(repairedCounts.value(it.key()))
                                                                               .arg(it.value())));
+    }
+    // A Matroska or WebM repair says how long it plays: as long as the
+    // original (to a frame), or for a cut copy no longer.
+    if (info.suffix() == QLatin1String("mkv") || info.suffix() == QLatin1String("webm")) {
+        const auto seconds = [](const QString& file) {
+            bool ok = false;
+            const double d = QString::fromUtf8(Run(QStringLiteral("ffprobe"),
+                                                   {QStringLiteral("-v"), QStringLiteral("error"),
+                                                    QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
+                                                    QStringLiteral("-of"), QStringLiteral("csv=p=0"), file})
+                                                   .out)
+                                 .trimmed()
+                                 .toDouble(&ok);
+            return ok ? d : -1.0;
+        };
+        const double got = seconds(r.output), want = seconds(info.filePath());
+        QVERIFY2(got > 0, "the repaired file has no duration");
+        if (damage == QLatin1String("-cut"))
+            QVERIFY2(got <= want + 0.05, qPrintable(QStringLiteral("%1 s, the original %2 s").arg(got).arg(want)));
+        else
+            QVERIFY2(qAbs(got - want) <= 0.05, qPrintable(QStringLiteral("%1 s, the original %2 s").arg(got).arg(want)));
     }
 }
 

@@ -1,5 +1,9 @@
 #include "video_repair/engine/containers/MkvRepair.h"
 
+#include <QHash>
+#include <algorithm>
+#include <cstring>
+
 namespace video_engine {
 
 namespace {
@@ -115,6 +119,136 @@ bool LooksLikeCluster(const ByteView& f, uint64_t pos, const EbmlHeader& h)
            && c.size <= 8;
 }
 
+QByteArray FloatElement(uint32_t id, double v)
+{
+    uint64_t bits = 0;
+    static_assert(sizeof(bits) == sizeof(v), "a double is 8 bytes");
+    std::memcpy(&bits, &v, sizeof(bits));
+    QByteArray d(8, '\0');
+    for (int i = 7; i >= 0; --i) {
+        d[i] = char(bits & 0xff);
+        bits >>= 8;
+    }
+    return Element(id, d);
+}
+
+// The unsigned value of the element data at [pos, pos + size), up to 8 bytes.
+uint64_t UIntAt(const ByteView& f, uint64_t pos, uint64_t size)
+{
+    uint64_t v = 0;
+    for (uint64_t i = 0; i < size && i < 8; ++i)
+        v = v << 8 | f.data[pos + i];
+    return v;
+}
+
+// The time a block's frames start at, and its track (0 where the block is
+// too short to read).
+struct BlockTime {
+    uint64_t track = 0;
+    int64_t time = 0;
+};
+BlockTime ReadBlockTime(const ByteView& f, uint64_t pos, uint64_t size, int64_t clusterTime)
+{
+    BlockTime b;
+    if (size < 4 || !f.has(pos, 1))
+        return b;
+    // The track number: an EBML variable-length integer of up to 8 bytes.
+    const unsigned char first = f.data[pos];
+    uint64_t n = 1;
+    while (n <= 8 && !(first & (0x80 >> (n - 1))))
+        ++n;
+    if (n > 8 || size < n + 3 || !f.has(pos, n + 2))
+        return b;
+    uint64_t track = first & (0xff >> n);
+    for (uint64_t i = 1; i < n; ++i)
+        track = track << 8 | f.data[pos + i];
+    const int16_t relative = int16_t(uint16_t(f.data[pos + n]) << 8 | f.data[pos + n + 1]);
+    b.track = track;
+    b.time = clusterTime + relative;
+    return b;
+}
+
+// Where the blocks of the clusters end, in the segment's time units, less
+// the first cluster's time: the blocks' own durations where they give one,
+// else the shortest step between two blocks of a track. 0 when no block
+// could be read.
+uint64_t ClusterSpan(const QVector<ByteView>& clusters)
+{
+    struct Track {
+        int64_t last = 0, step = 0;
+        bool seen = false;
+    };
+    QHash<uint64_t, Track> tracks;
+    bool anyCluster = false, anyBlock = false;
+    int64_t first = 0, end = 0;
+    const auto block = [&](const BlockTime& t, int64_t duration) {
+        if (t.track == 0)
+            return;
+        Track& k = tracks[t.track];
+        if (k.seen && t.time > k.last && (k.step == 0 || t.time - k.last < k.step))
+            k.step = t.time - k.last;
+        k.last = t.time;
+        k.seen = true;
+        const int64_t stop = t.time + (duration > 0 ? duration : 0);
+        end = anyBlock ? std::max(end, stop) : stop;
+        anyBlock = true;
+    };
+    QVector<QPair<uint64_t, int64_t>> plain; // (track, time) of blocks without a duration
+    // An element at pos that fits before limit (its header and its data).
+    const auto fits = [](const EbmlHeader& x, uint64_t pos, uint64_t limit) {
+        return x.valid && !x.unknownSize && x.headerLength <= limit - pos && x.size <= limit - pos - x.headerLength;
+    };
+    for (const ByteView& view : clusters) {
+        const ByteView* c = &view;
+        const EbmlHeader h = ReadEbmlHeader(*c, 0);
+        if (!h.valid || h.id != kIdCluster)
+            continue;
+        uint64_t q = h.headerLength;
+        const uint64_t stop = h.unknownSize ? c->size : std::min<uint64_t>(c->size, h.headerLength + h.size);
+        int64_t time = 0;
+        while (q < stop) {
+            const EbmlHeader e = ReadEbmlHeader(*c, q);
+            if (!fits(e, q, stop))
+                break;
+            const uint64_t body = q + e.headerLength;
+            if (e.id == kIdTimestamp && e.size <= 8) {
+                time = int64_t(UIntAt(*c, body, e.size));
+                if (!anyCluster)
+                    first = time;
+                anyCluster = true;
+            } else if (e.id == kIdSimpleBlock) {
+                const BlockTime t = ReadBlockTime(*c, body, e.size, time);
+                block(t, 0);
+                plain.append({t.track, t.time});
+            } else if (e.id == kIdBlockGroup) {
+                BlockTime t;
+                int64_t duration = 0;
+                for (uint64_t g = body; g < body + e.size;) {
+                    const EbmlHeader x = ReadEbmlHeader(*c, g);
+                    if (!fits(x, g, body + e.size))
+                        break;
+                    if (x.id == 0xA1) // Block
+                        t = ReadBlockTime(*c, g + x.headerLength, x.size, time);
+                    else if (x.id == 0x9B && x.size <= 8) // BlockDuration
+                        duration = int64_t(UIntAt(*c, g + x.headerLength, x.size));
+                    g += x.headerLength + x.size;
+                }
+                block(t, duration);
+                if (duration <= 0)
+                    plain.append({t.track, t.time});
+            }
+            q = body + e.size;
+        }
+    }
+    // A block without a duration lasts its track's step.
+    for (const auto& b : plain)
+        if (b.first != 0)
+            end = std::max(end, b.second + tracks.value(b.first).step);
+    if (!anyCluster || !anyBlock || end <= first)
+        return 0;
+    return uint64_t(end - first);
+}
+
 } // namespace
 
 EbmlHeader ReadEbmlHeader(const ByteView& f, uint64_t pos)
@@ -176,6 +310,7 @@ MkvHeaders FindMkvHeaders(const ByteView& f)
             }
             if (sound && scale) {
                 m.info = Element(kIdInfo, children);
+                m.infoChildren = children;
                 // Its children are no track list: the search goes on after it.
                 p = end - 1;
             }
@@ -204,6 +339,11 @@ QVector<FoundPiece> WalkMkvClusters(const ByteView& f, uint64_t start, const std
     QVector<FoundPiece> pieces;
     uint64_t p = start;
     uint32_t polls = 0;
+    // Whether p is where the element before it ended. A byte-by-byte search
+    // meets EC (Void, a one-byte identifier) in any data, often with a size
+    // that would step over every cluster after it: a Void is stepped over
+    // only where the walk is in step with the elements.
+    bool inStep = true;
     while (f.has(p, 4)) {
         if ((++polls & 0xfff) == 0) {
             if (progress)
@@ -218,6 +358,7 @@ QVector<FoundPiece> WalkMkvClusters(const ByteView& f, uint64_t start, const std
                 pieces.append({p, h.headerLength + h.size});
                 rebuiltTails->append(QByteArray());
                 p = body + h.size;
+                inStep = true;
                 continue;
             }
             // A cluster cut short or of unknown size: keep its complete children.
@@ -239,14 +380,18 @@ QVector<FoundPiece> WalkMkvClusters(const ByteView& f, uint64_t start, const std
                 pieces.append({p, 0});
                 rebuiltTails->append(Element(kIdCluster, children));
             }
+            inStep = q > body;
             p = q > body ? q : p + 1;
             continue;
         }
-        if (h.valid && IsSkippable(h.id) && !h.unknownSize && f.has(p + h.headerLength, h.size) && h.size > 0) {
+        if (h.valid && IsSkippable(h.id) && (inStep || h.id != kIdVoid) && !h.unknownSize
+            && f.has(p + h.headerLength, h.size) && h.size > 0) {
             p += h.headerLength + h.size;
+            inStep = true;
             continue;
         }
         ++p;
+        inStep = false;
     }
     return pieces;
 }
@@ -264,9 +409,9 @@ RepairOutcome RepairMkv(const ByteView& damaged, const ByteView* reference, bool
     if (headers.info.isEmpty())
         headers.info = Element(kIdInfo, UIntElement(kIdTimestampScale, 1000000));
     r.streamFound = true;
-    uint64_t start = 0;
-    if (!reference)
-        start = headers.tracksEnd;
+    // The clusters follow the track list; with a sample, after the damaged
+    // file's own track list where it survived.
+    uint64_t start = reference ? FindMkvHeaders(damaged).tracksEnd : headers.tracksEnd;
     QVector<QByteArray> rebuilt;
     const QVector<FoundPiece> clusters = WalkMkvClusters(damaged, start, stop, &rebuilt, progress);
     if (stop && stop->load()) {
@@ -276,6 +421,24 @@ RepairOutcome RepairMkv(const ByteView& damaged, const ByteView* reference, bool
     if (clusters.isEmpty()) {
         r.reason = QStringLiteral("no clusters of media data were found in the file");
         return r;
+    }
+    // Info with the Duration of the clusters kept (the old one spoke of the
+    // file before the damage).
+    {
+        QVector<ByteView> views;
+        views.reserve(clusters.size());
+        for (int i = 0; i < clusters.size(); ++i)
+            views.append(rebuilt[i].isEmpty()
+                             ? ByteView{damaged.data + clusters[i].offset, clusters[i].length}
+                             : ByteView{reinterpret_cast<const unsigned char*>(rebuilt[i].constData()),
+                                        uint64_t(rebuilt[i].size())});
+        const uint64_t span = ClusterSpan(views);
+        if (span > 0) {
+            const QByteArray children = headers.infoChildren.isEmpty()
+                                            ? UIntElement(kIdTimestampScale, 1000000)
+                                            : headers.infoChildren;
+            headers.info = Element(kIdInfo, children + FloatElement(kIdDuration, double(span)));
+        }
     }
     uint64_t segment = uint64_t(headers.info.size()) + uint64_t(headers.tracks.size());
     for (int i = 0; i < clusters.size(); ++i)

@@ -3,8 +3,8 @@
 // sample video made with the same settings; the clusters of the damaged file
 // are found by a bounded walk (SeekHead and Cues are never trusted, and
 // dropped); a cluster cut short keeps its complete blocks. The new file has a
-// fresh EBML header, a Segment of exact 8-byte size, Info without its
-// Duration, Tracks and the clusters in file order.
+// fresh EBML header, a Segment of exact 8-byte size, Info with the Duration
+// of the clusters kept, Tracks and the clusters in file order.
 #include "video_repair/engine/containers/ByteView.h"
 #include "video_repair/engine/containers/RepairProgress.h"
 
@@ -21,7 +21,8 @@ struct EbmlHeader {
 EbmlHeader ReadEbmlHeader(const ByteView& f, uint64_t pos);
 
 struct MkvHeaders {
-    QByteArray info;        // the Info element, Duration left out
+    QByteArray info;         // the Info element, Duration left out
+    QByteArray infoChildren; // its children
     QByteArray tracks;      // the Tracks element as found
     uint64_t tracksEnd = 0; // position after Tracks in the file searched
 };
