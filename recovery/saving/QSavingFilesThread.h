@@ -182,7 +182,8 @@ public:
     // The reader geometry of the job's family, copied at run start, with
     // the bytes of its volume.
     void CopyReaderGeometry();
-    // The bytes of the job's volume (ReaderVolumeBytes; 0 when not known).
+    // The bytes of the job's volume (ReaderVolumeBytes; for a disc its raw
+    // capacity and a WAV header; 0 when not known).
     uint64_t qwVolumeBytes = 0;
     // How many bytes of rec a saver or hash reader takes at most: its size,
     // and never more than the volume holds. Every read loop over a file's

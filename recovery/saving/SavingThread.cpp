@@ -8,6 +8,7 @@
 #include "recovery/fs/fat/CDosPartition.h"
 #include "recovery/fs/fat/CexFAT.h"
 #include "recovery/fs/ntfs/NTFileSys.h"
+#include "recovery/fs/optical/CDFilesys.h"
 #include "recovery/saving/SavedFileOutput.h"
 #include "recovery/scanthreads/ReaderVolumeBytes.h"
 
@@ -177,6 +178,13 @@ void QSavingFilesThread::CopyReaderGeometry()
     case savefamily::kNtfs:
         if (NTFileSys* ntfs = gApp.pNtfsFileSys.get())
             wClusterSectors = uint16_t(std::min<uint32_t>(ntfs->Geometry().sectorsPerCluster, 0xFFFF));
+        break;
+    case savefamily::kOptical:
+        // No file of a disc holds more than the disc: a raw sector's 2352
+        // bytes for each of its sectors, and an audio track's WAV header.
+        if (CDFilesys* disc = gApp.pCurrentFileSys.get())
+            if (const uint64_t sectors = disc->MediumSectors())
+                qwVolumeBytes = sectors * 2352 + 44;
         break;
     default:
         // The readers of the other families keep their geometry themselves.

@@ -87,6 +87,56 @@ private slots:
         QVERIFY(!second.join('\n').contains(QLatin1String("deleted.txt")));
         QVERIFY(second.join('\n').contains(QLatin1String("second.txt\t15\t")));
     }
+
+    // A directory record whose size claims more than the disc holds: the
+    // saved copy ends where the disc does (its bytes from the file's first
+    // sector to the disc's last), is reported incomplete, and holds the
+    // file's own bytes first. It wrote the claimed size, zeros after the
+    // disc's end: 4 GiB for a disc of 700 KiB.
+    void damagedSizeEndsWithTheDisc_data()
+    {
+        QTest::addColumn<quint32>("claimed");
+        QTest::newRow("0xFFFFF000") << quint32(0xFFFFF000u);
+        QTest::newRow("2 GiB") << quint32(0x7FFFFFFFu);
+        QTest::newRow("one byte past the disc") << quint32(0); // the disc's bytes from the extent, and one
+    }
+    void damagedSizeEndsWithTheDisc()
+    {
+        QFETCH(quint32, claimed);
+        QByteArray disc = AgTest::ReadAll(Img("plain.iso"));
+        const QByteArray name("RAND.BIN;1");
+        const int id = disc.indexOf(name);
+        QVERIFY(id > 33 && uchar(disc[id - 1]) == name.size());
+        const int record = id - 33;
+        const auto le32 = [&](int at) {
+            return quint32(uchar(disc[at])) | quint32(uchar(disc[at + 1])) << 8 | quint32(uchar(disc[at + 2])) << 16 |
+                   quint32(uchar(disc[at + 3])) << 24;
+        };
+        const quint32 extent = le32(record + 2), size = le32(record + 10);
+        const qint64 onDisc = qint64(disc.size()) - qint64(extent) * 2048;
+        if (claimed == 0)
+            claimed = quint32(onDisc + 1);
+        for (int i = 0; i < 4; ++i) {
+            disc[record + 10 + i] = char(claimed >> (8 * i));
+            disc[record + 17 - i] = char(claimed >> (8 * i));
+        }
+        QTemporaryDir work;
+        const QString image = work.filePath(QStringLiteral("big.iso"));
+        QFile f(image);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(disc) == disc.size());
+        f.close();
+        const QString dest = work.filePath(QStringLiteral("saved"));
+        const AgTest::ProcessResult r = AgTest::Run(AgTest::ProbePath(), {"recover", image, dest});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.contains("saved 4"), r.out.constData());
+        QDirIterator it(dest, {QStringLiteral("RAND.BIN")}, QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY(it.hasNext());
+        const QString saved = it.next();
+        QVERIFY2(r.out.contains(("incomplete " + saved).toUtf8()), r.out.constData());
+        QCOMPARE(QFileInfo(saved).size(), onDisc);
+        const QByteArray bytes = AgTest::ReadAll(saved);
+        QCOMPARE(bytes.left(int(size)), AgTest::ReadAll(Img("src/Docs/rand.bin")).left(int(size)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestOpticalRecover)

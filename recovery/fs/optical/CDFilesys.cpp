@@ -1273,6 +1273,12 @@ bool CDFilesys::ReadFileData(const FoundFileRecord& rec, const std::function<boo
         }
         std::vector<uint8_t> buf(kRawSector);
         for (uint64_t s = first; left > 0; ++s) {
+            // The sectors after the disc's last are not on the source: the
+            // entry ends there (a damaged size claims more than the disc).
+            if (s >= mediumSectors) {
+                whole = false;
+                break;
+            }
             const size_t n = size_t(std::min<uint64_t>(left, unit));
             size_t got = 0;
             std::fill(buf.begin(), buf.end(), 0);
@@ -1312,7 +1318,13 @@ bool CDFilesys::ReadFileData(const FoundFileRecord& rec, const std::function<boo
     // Sized by the file: most files of a disc are far smaller than a batch.
     std::vector<uint8_t> buf(size_t(std::min<uint64_t>(kStreamBatch, (left + 2047) / 2048)) * 2048);
     for (uint64_t s = first; left > 0;) {
-        const uint32_t count = uint32_t(std::min<uint64_t>(kStreamBatch, (left + 2047) / 2048));
+        // As above: the entry ends with the disc.
+        if (s >= mediumSectors) {
+            whole = false;
+            break;
+        }
+        const uint32_t count =
+            uint32_t(std::min<uint64_t>(std::min<uint64_t>(kStreamBatch, (left + 2047) / 2048), mediumSectors - s));
         size_t got = 0;
         bool ok = s + count <= mediumSectors && s + count <= 0xFFFFFFFFull;
         if (ok)
@@ -1356,6 +1368,11 @@ bool CDFilesys::ReadEmbeddedData(const FoundFileRecord& rec, const std::function
     return true;
 }
 
+uint64_t CDFilesys::MediumSectors() const
+{
+    return m_medium ? m_medium->SectorCount() : 0;
+}
+
 bool CDFilesys::ReadPiecesData(const DiscFileExtents& pieces, uint64_t size, const std::function<bool(const char*, size_t)>& consume,
                                bool* whole)
 {
@@ -1376,6 +1393,12 @@ bool CDFilesys::ReadPiecesData(const DiscFileExtents& pieces, uint64_t size, con
             if (p.state == DiscFileExtents::kMissing) {
                 *whole = false;
             } else if (p.state == DiscFileExtents::kRecorded) {
+                // A recorded piece past the disc's last sector is not on the
+                // source: the file ends there.
+                if (s >= mediumSectors) {
+                    *whole = false;
+                    return true;
+                }
                 size_t got = 0;
                 bool ok = s + count <= mediumSectors && ReadDriveSectors(uint32_t(s), count, buf.data(), buf.size(), kMode1, &got);
                 if (!ok) {

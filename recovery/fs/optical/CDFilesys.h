@@ -120,6 +120,8 @@ public:
     bool ReadDriveSectors(uint32_t lba, uint32_t count, uint8_t* out, size_t outSize, uint8_t mode, size_t* delivered);
     // The sectors of an entry, one per unit.
     std::vector<uint32_t> GetFileSectorList(uint32_t firstSector, int64_t size, uint8_t attribute) const;
+    // The disc's capacity in sectors (0 without a medium or when unknown).
+    uint64_t MediumSectors() const;
     // Streams the data of a found entry (a WAV file for an audio track).
     // *complete is false when a sector could not be read (its bytes are
     // zero) or the entry runs past the medium. False when nothing can be
