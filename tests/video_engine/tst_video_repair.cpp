@@ -92,6 +92,8 @@ private slots:
     void damagedFixtures_data();
     void damagedFixtures();
     void intactMp4IsRemuxedWithMovieBoxFirst();
+    void ownMovieBoxBehindABoxThatClaimsTheRest_data();
+    void ownMovieBoxBehindABoxThatClaimsTheRest();
     void mtsTablesFromTheStreams_data();
     void mtsTablesFromTheStreams();
     void readInWindows_data();
@@ -252,6 +254,68 @@ void TestVideoRepair::damagedFixtures()
         else
             QVERIFY2(qAbs(got - want) <= 0.05, qPrintable(QStringLiteral("%1 s, the original %2 s").arg(got).arg(want)));
     }
+}
+
+// The media data box's size field zeroed (it then runs to the end of the
+// file) or too large: the movie box after it is found and the file repaired
+// without a sample, every frame as the original's. With no movie box behind
+// it the file still needs a sample.
+void TestVideoRepair::ownMovieBoxBehindABoxThatClaimsTheRest_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<quint32>("size"); // written into the media data box's size field
+    QTest::addColumn<bool>("movieBox"); // the movie box left in place
+    for (const char* f : {"mp4-h264.mp4", "desc-jpeg-twos.mov", "desc-mp4v-aac.3gp"}) {
+        QTest::addRow("%s, size 0", f) << QString::fromLatin1(f) << 0u << true;
+        QTest::addRow("%s, size past the end", f) << QString::fromLatin1(f) << 0xFFFFFFF0u << true;
+    }
+    QTest::newRow("mp4-h264.mp4, size 0, no movie box") << QStringLiteral("mp4-h264.mp4") << 0u << false;
+}
+
+void TestVideoRepair::ownMovieBoxBehindABoxThatClaimsTheRest()
+{
+    QFETCH(QString, original);
+    QFETCH(quint32, size);
+    QFETCH(bool, movieBox);
+    const QString path = Fixtures() + QLatin1Char('/') + original;
+    QByteArray bytes = ReadAll(path);
+    // The top-level boxes: the media data box's size field is changed.
+    int p = 0, mdat = -1, moov = -1;
+    while (p + 8 <= bytes.size()) {
+        const quint32 n = quint32(uchar(bytes[p])) << 24 | quint32(uchar(bytes[p + 1])) << 16 |
+                          quint32(uchar(bytes[p + 2])) << 8 | uchar(bytes[p + 3]);
+        if (bytes.mid(p + 4, 4) == "mdat")
+            mdat = p;
+        if (bytes.mid(p + 4, 4) == "moov")
+            moov = p;
+        if (n < 8)
+            break;
+        p += int(n);
+    }
+    QVERIFY(mdat >= 0 && moov > mdat);
+    if (!movieBox)
+        bytes.truncate(moov);
+    for (int i = 0; i < 4; ++i)
+        bytes[mdat + i] = char(size >> (24 - 8 * i));
+    QTemporaryDir dir;
+    const QString damaged = dir.path() + QLatin1Char('/') + original;
+    QVERIFY(WriteAll(damaged, bytes));
+    const Repair r = RunProbe(damaged, dir.path() + QStringLiteral("/saved"));
+    if (!movieBox) {
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("needs a reference video"), r.err.constData());
+        return;
+    }
+    QVERIFY2(r.exitCode == 0, r.err.constData());
+    QCOMPARE(ReadAll(damaged), bytes);
+    const auto frames = [](const QString& file) {
+        return Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                              QStringLiteral("-i"), file, QStringLiteral("-map"), QStringLiteral("0"),
+                                              QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")});
+    };
+    const ProcessResult got = frames(r.output);
+    QVERIFY2(got.exitCode == 0 && got.err.isEmpty(), got.err.constData());
+    QCOMPARE(ParseFrames(got.out, nullptr), ParseFrames(frames(path).out, nullptr));
 }
 
 void TestVideoRepair::intactMp4IsRemuxedWithMovieBoxFirst()

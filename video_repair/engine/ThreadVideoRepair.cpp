@@ -14,6 +14,7 @@
 #include "video_repair/engine/containers/MtsRepair.h"
 #include "video_repair/engine/containers/RepairProgress.h"
 #include "video_repair/engine/containers/Transcoder.h"
+#include "video_repair/engine/mp4/HiddenMovieBox.h"
 #include "video_repair/engine/mp4/LogRebuild.h"
 #include "video_repair/engine/mp4/RebuildDrivers.h"
 #include "video_repair/engine/mp4/TrackLengthCheck.h"
@@ -539,6 +540,10 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
     // Top-level box walk: every step moves at least one box header on.
     bool moov = false;
     bool mdat = false;
+    // The first box (with an 8-byte header) whose size runs to the end of the
+    // file or past it: a zeroed or damaged size field that may hide the boxes
+    // after it.
+    uint64_t openBox = ~uint64_t(0);
     uint64_t p = 0;
     const uint64_t total = src.size();
     while (p <= total && total - p >= 8 && !bStopProcess) {
@@ -555,6 +560,8 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
             head = 16;
         } else if (size == 0) {
             size = total - p;
+            if (head == 8 && openBox == ~uint64_t(0))
+                openBox = p;
         }
         if (size < head)
             break;
@@ -562,9 +569,48 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
             moov = true;
         if (h.matches(4, "mdat"))
             mdat = true;
-        if (size > total - p)
+        if (size > total - p) {
+            if (head == 8 && openBox == ~uint64_t(0))
+                openBox = p;
             break;
+        }
         p += size;
+    }
+    if (bStopProcess)
+        return;
+    // The movie box behind a box that claims the rest of the file: the file
+    // is repaired from a copy that gives that box its true size.
+    QString input = strDamagedFilePath;
+    QString ownMovieCopy;
+    const auto dropCopy = qScopeGuard([&ownMovieCopy] {
+        if (!ownMovieCopy.isEmpty())
+            QFile::remove(ownMovieCopy);
+    });
+    if (!moov && openBox != ~uint64_t(0)) {
+        QFile damaged(strDamagedFilePath);
+        if (damaged.open(QIODevice::ReadOnly)) {
+            const HiddenMovieBox own = FindHiddenMovieBox(damaged, total, openBox + 8);
+            if (own.found) {
+                const QString copy = m_strWorkFolder + QStringLiteral("/0_") + m_strFileName;
+                QString why;
+                if (CopyWithBoxSize(damaged, total, openBox, own.moovAt - openBox, copy, &bStopProcess, &why)) {
+                    ownMovieCopy = copy;
+                    input = copy;
+                    moov = true;
+                    if (m_logFile.isOpen())
+                        m_logFile.write(QStringLiteral("The box at byte %1 claimed the rest of the file; the movie "
+                                                       "box was found at byte %2\r\n")
+                                            .arg(openBox)
+                                            .arg(own.moovAt)
+                                            .toUtf8());
+                } else if (m_logFile.isOpen()) {
+                    m_logFile.write(QStringLiteral("The movie box at byte %1 cannot be used: %2\r\n")
+                                        .arg(own.moovAt)
+                                        .arg(why)
+                                        .toUtf8());
+                }
+            }
+        }
     }
     if (bStopProcess)
         return;
@@ -580,7 +626,7 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
     }
     const QString out = OutputPath();
     m_pProgress->At(m_llFileSize / 2);
-    const FfmpegResult r = RemuxWithMovieBoxFirst(strDamagedFilePath, out);
+    const FfmpegResult r = RemuxWithMovieBoxFirst(input, out);
     bOutputByFfmpeg = r.ok;
     if (bStopProcess)
         return;
