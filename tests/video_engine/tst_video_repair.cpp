@@ -92,6 +92,8 @@ private slots:
     void damagedFixtures_data();
     void damagedFixtures();
     void intactMp4IsRemuxedWithMovieBoxFirst();
+    void movieBoxOverZeroedMediaIsNoRepair_data();
+    void movieBoxOverZeroedMediaIsNoRepair();
     void ownMovieBoxBehindABoxThatClaimsTheRest_data();
     void ownMovieBoxBehindABoxThatClaimsTheRest();
     void mtsTablesFromTheStreams_data();
@@ -254,6 +256,37 @@ void TestVideoRepair::damagedFixtures()
         else
             QVERIFY2(qAbs(got - want) <= 0.05, qPrintable(QStringLiteral("%1 s, the original %2 s").arg(got).arg(want)));
     }
+}
+
+// The movie box intact over media data that was zeroed: ffmpeg copies it
+// without a word into a file that plays nothing. That is no repair: the row
+// says why and nothing is saved.
+void TestVideoRepair::movieBoxOverZeroedMediaIsNoRepair_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("missing"); // the kind of stream named
+    QTest::newRow("H.264 and AAC in MP4") << QStringLiteral("mp4-h264.mp4") << QStringLiteral("sound");
+    QTest::newRow("Motion JPEG and PCM in MOV") << QStringLiteral("desc-jpeg-twos.mov") << QStringLiteral("video");
+}
+
+void TestVideoRepair::movieBoxOverZeroedMediaIsNoRepair()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, missing);
+    QByteArray bytes = ReadAll(Fixtures() + QLatin1Char('/') + original);
+    const int mdat = bytes.indexOf("mdat") - 4;
+    QVERIFY(mdat >= 0);
+    const int size = int(quint32(uchar(bytes[mdat])) << 24 | quint32(uchar(bytes[mdat + 1])) << 16 |
+                         quint32(uchar(bytes[mdat + 2])) << 8 | uchar(bytes[mdat + 3]));
+    QVERIFY(size > 8 && mdat + size <= bytes.size());
+    bytes.replace(mdat + 8, size - 8, QByteArray(size - 8, '\0'));
+    QTemporaryDir dir;
+    const QString damaged = dir.path() + QLatin1Char('/') + original;
+    QVERIFY(WriteAll(damaged, bytes));
+    const Repair r = RunProbe(damaged, dir.path() + QStringLiteral("/saved"));
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(("none of the recording's " + missing + " decodes").toUtf8()), r.err.constData());
+    QVERIFY(QDir(dir.path() + QStringLiteral("/saved")).entryList(QDir::Files).isEmpty());
 }
 
 // The media data box's size field zeroed (it then runs to the end of the

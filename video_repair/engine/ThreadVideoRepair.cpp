@@ -642,6 +642,23 @@ void ThreadVideoRepair::RepairMp4File(WindowedSource& src, const QString& sample
         emit WriteStatus(false, false, m_strFileName, false);
         return;
     }
+    // A copy whose tracks play nothing is no repair.
+    const QString shortfall = CheckRemuxedStreams(input, out);
+    if (bStopProcess)
+        return;
+    if (!shortfall.isEmpty()) {
+        QFile::remove(out);
+        bOutputByFfmpeg = false;
+        if (!samplePath.isEmpty()) {
+            if (m_logFile.isOpen())
+                m_logFile.write(QStringLiteral("The movie box cannot be used: %1\r\n").arg(shortfall).toUtf8());
+            RebuildMp4WithReference(src, samplePath);
+            return;
+        }
+        Fail(shortfall);
+        emit WriteStatus(false, false, m_strFileName, false);
+        return;
+    }
     listRepairedFiles.append(out);
     bAnyRepaired = true;
     m_pProgress->Done();

@@ -51,6 +51,50 @@ FfmpegResult RemuxWithMovieBoxFirst(const QString& input, const QString& output)
                      output, kRemuxTimeoutMs);
 }
 
+namespace {
+
+// The frames (decode) or packets (copy) of the first seconds of file's
+// streams of one kind ("v" or "a"); -1 when ffmpeg could not read the file.
+int CountFirstFrames(const QString& file, const char* kind, bool decode)
+{
+    const QString program = strFfmpegProgram.isEmpty() ? QStringLiteral("/usr/bin/ffmpeg") : strFfmpegProgram;
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                     QStringLiteral("-t"),       QStringLiteral("10"), QStringLiteral("-i"),
+                     QStringLiteral("file:") + file, QStringLiteral("-map"),
+                     QStringLiteral("0:%1?").arg(QLatin1String(kind))};
+    if (!decode)
+        args << QStringLiteral("-c") << QStringLiteral("copy");
+    args << QStringLiteral("-f") << QStringLiteral("framecrc") << QStringLiteral("-");
+    bFfmpegRan = true;
+    const platform::ProcessResult p = platform::RunProcess(program, args, 10 * 60 * 1000);
+    if (!p.started || p.timedOut || p.crashed || p.exitCode != 0)
+        return -1;
+    int frames = 0;
+    for (const QByteArray& line : p.stdOut.split('\n'))
+        if (!line.isEmpty() && !line.startsWith('#'))
+            ++frames;
+    return frames;
+}
+
+} // namespace
+
+QString CheckRemuxedStreams(const QString& input, const QString& output)
+{
+    const struct {
+        const char* kind;
+        const char* name;
+    } kinds[] = {{"v", "video"}, {"a", "sound"}};
+    for (const auto& k : kinds) {
+        if (CountFirstFrames(input, k.kind, false) <= 0)
+            continue;
+        if (CountFirstFrames(output, k.kind, true) <= 0)
+            return QStringLiteral("the movie box was copied, but none of the recording's %1 decodes: its media "
+                                  "data is damaged; needs a reference video")
+                .arg(QLatin1String(k.name));
+    }
+    return QString();
+}
+
 FfmpegResult ConvertDatFile(const QString& input, const QString& output)
 {
     return RunFfmpeg({QStringLiteral("-i"), QStringLiteral("file:") + input, QStringLiteral("-c:v"),

@@ -20,6 +20,13 @@ FfmpegResult RunFfmpeg(const QStringList& args, const QString& output, int timeo
 // movie box before the media data.
 FfmpegResult RemuxWithMovieBoxFirst(const QString& input, const QString& output);
 
+// Why a remuxed output falls short of its input, empty when it does not:
+// for each kind of stream the input holds packets of (video, sound), the
+// output's first seconds decode to at least one frame of that kind. A movie
+// box whose samples are gone (media data zeroed) remuxes without error into
+// a copy that plays nothing.
+QString CheckRemuxedStreams(const QString& input, const QString& output);
+
 // A video CD data track (".dat") transcoded to H.264 and AAC in a QuickTime
 // file.
 FfmpegResult ConvertDatFile(const QString& input, const QString& output);
