@@ -1,12 +1,12 @@
 #include "photo_repair/engine/RepairThread.h"
 
 #include "photo_repair/heif/JpgRepair.h"
+#include "photo_repair/jpeg/JpegRepair.h"
 #include "photo_repair/raw/PreviewExtract.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -179,13 +179,8 @@ bool QRepairThread::MeasureOutput(const QString& path, bool heic, int* width, in
     *width = *height = 0;
     if (heic)
         return HeicDecodes(path, width, height);
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return false;
-    *width = image.width();
-    *height = image.height();
-    return true;
+    // The same bounded decode as the repair's own check of its outputs.
+    return JpegOutputDecodes(path, width, height);
 }
 
 void QRepairThread::NormalRepairProcess()

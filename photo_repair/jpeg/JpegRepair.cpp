@@ -325,17 +325,29 @@ void RepairJpegMainImage(JpegJob& job, QTemporaryDir& temp)
 
 } // namespace
 
-bool JpegOutputDecodes(const QString& strPath)
+bool JpegOutputDecodes(const QString& strPath, int* width, int* height)
 {
+    if (width)
+        *width = 0;
+    if (height)
+        *height = 0;
     QImageReader reader(strPath);
     reader.setDecideFormatFromContent(true);
-    // A very large photo is decoded at an eighth of its size: every byte of
-    // its data is still decoded, without a picture of gigabytes in memory.
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > qint64(25) * 1000 * 1000)
-        reader.setScaledSize(QSize((size.width() + 7) / 8, (size.height() + 7) / 8));
+    const bool large = size.isValid() && qint64(size.width()) * size.height() > qint64(25) * 1000 * 1000;
+    // Rounded down, so that the picture is at least eight times the size in
+    // each direction and the decoder scales by eight itself (rounded up, it
+    // decoded at a seventh and scaled the gigabyte down afterwards).
+    if (large)
+        reader.setScaledSize(QSize(std::max(1, size.width() / 8), std::max(1, size.height() / 8)));
     const QImage image = reader.read();
-    return !image.isNull() && image.width() > 0 && image.height() > 0;
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+        return false;
+    if (width)
+        *width = large ? size.width() : image.width();
+    if (height)
+        *height = large ? size.height() : image.height();
+    return true;
 }
 
 JpegRepairResult RepairJpegFile()

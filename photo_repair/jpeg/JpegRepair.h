@@ -62,4 +62,8 @@ bool RepairWithSampleJpeg(const QString& strSamplePath, const QString& strDamage
 JpegRepairResult RepairJpegSource(const QString& strPath, const QString& strOutputFolder);
 
 // True when the file decodes as an image (the check every output passes).
-bool JpegOutputDecodes(const QString& strPath);
+// width and height, when given, get the picture's size as its header gives
+// it. A picture of more than 25 million pixels is decoded at an eighth of
+// its size: every byte of its data is still decoded, without a picture of
+// gigabytes in memory (a damaged header can claim 65500 x 65500).
+bool JpegOutputDecodes(const QString& strPath, int* width = nullptr, int* height = nullptr);

@@ -4,6 +4,7 @@
 #include "photo_repair/engine/RepairThread.h"
 #include "photo_repair/engine/SaveFile.h"
 #include "photo_repair/heif/JpgRepair.h"
+#include "photo_repair/jpeg/JpegRepair.h"
 #include "tests/support/TestSupport.h"
 
 #include <QBuffer>
@@ -568,6 +569,37 @@ private slots:
         }
         if (QFileInfo(path).isFile() && input == "headless")
             QVERIFY(AgTest::ReadAll(path).startsWith(QByteArray(8, '\0'))); // the input unchanged
+    }
+
+    // A 2 KB photo whose frame header claims 65500 x 65500 pixels: the checks
+    // of the output decode it at an eighth of its size, never as a picture of
+    // 17 GB (the probe runs with no single allocation above 512 MiB allowed,
+    // where the sanitizers are on). The size reported is the header's.
+    void claimedGiantPictureIsCheckedWithinBounds()
+    {
+        QByteArray photo = MakeJpeg(160, 120, 5);
+        const int sof = photo.indexOf("\xFF\xC0");
+        QVERIFY(sof > 0);
+        for (int at : {sof + 5, sof + 7}) {
+            photo[at] = char(65500 >> 8);
+            photo[at + 1] = char(65500 & 0xFF);
+        }
+        QTemporaryDir dir;
+        const QString path = dir.path() + "/giant.jpg";
+        QVERIFY(AgTest::WriteAll(path, photo));
+        const QByteArray options = qgetenv("ASAN_OPTIONS");
+        qputenv("ASAN_OPTIONS", options + ":max_allocation_size_mb=512:allocator_may_return_null=1");
+        const AgTest::ProcessResult r =
+            AgTest::Run(AgTest::BinaryDir() + "/tests/bin/fennolite-probe", {"repair", path, dir.path() + "/out"}, 300000);
+        qputenv("ASAN_OPTIONS", options);
+        QVERIFY(r.started && !r.timedOut);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QVERIFY2(r.out.startsWith("repaired\t"), r.out.constData());
+        const QString out = QString::fromUtf8(r.out.trimmed().split('\n').first().split('\t').value(1));
+        int w = 0, h = 0;
+        QVERIFY(JpegOutputDecodes(out, &w, &h));
+        QCOMPARE(w, 65500);
+        QCOMPARE(h, 65500);
     }
 
     // The dispatcher: suffixes to engines, and a clean state after every call.
