@@ -156,6 +156,21 @@ private slots:
         }
     }
 
+    // A path that names nothing is told and fails the run; the paths that
+    // exist are hashed all the same.
+    void probeTellsMissingPaths()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("here.txt"));
+        QVERIFY(AgTest::WriteAll(file, QByteArray("abc")));
+        const QString gone = dir.filePath(QStringLiteral("nonexistent"));
+        const auto r = AgTest::Run(AgTest::ProbePath(),
+                                   {QStringLiteral("hash"), QStringLiteral("--algorithms=MD5"), gone, file});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains((gone + QStringLiteral(": no such file or folder")).toUtf8()), r.err.constData());
+        QCOMPARE(QString::fromUtf8(r.out).trimmed(), file + QStringLiteral("\t") + PeerDigest(QStringLiteral("md5sum"), file));
+    }
+
     void workerSignals()
     {
         gApp.lstHashAlgorithms = {2, 5};

@@ -7,7 +7,9 @@
 // --html also writes the hash list as the hash result page saves it (the
 // templates from AG_BIN_DIR, else beside the probe's build folder); --logs
 // writes each file's hash log beside it (a log that cannot be written, a
-// name already taken among them, is told on standard error: exit 1).
+// name already taken among them, is told on standard error: exit 1). A
+// path that names nothing is told on standard error too (exit 1), after
+// the others are hashed.
 #include "tests/tools/ambergleam-probe/ProbeCommand.h"
 
 #include "recovery/app/GlobalApp.h"
@@ -19,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMap>
 #include <QMutex>
 
@@ -61,6 +64,15 @@ int RunHash(const QStringList& args)
         return 2;
     }
     gApp.lstHashAlgorithms = chosen ? algorithms : forensic::LoadHashAlgorithmChoice();
+    // A path that names nothing is told (the worker passes over it).
+    int missing = 0;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink()) {
+            ProbeErr(QStringLiteral("hash: %1: no such file or folder").arg(path));
+            ++missing;
+        }
+    }
 
     // The worker's values, gathered in the order they come.
     QMutex mutex;
@@ -118,7 +130,7 @@ int RunHash(const QStringList& args)
         for (const QString& f : writer.Failures()) ProbeErr(QStringLiteral("hash: log not written: ") + f);
         if (!writer.Failures().isEmpty()) return 1;
     }
-    return 0;
+    return missing ? 1 : 0;
 }
 
 } // namespace
