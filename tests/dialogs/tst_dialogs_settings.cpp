@@ -16,6 +16,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -308,22 +309,36 @@ void TestDialogsSettings::clickSavesEveryOption_data()
     QTest::addColumn<int>("store");
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("inverted");
+    QTest::addColumn<bool>("accessible"); // toggled through assistive technology's action, not clicked
     const int user = int(SettingsStore::User);
-    QTest::newRow("update check") << "SoftwareUpdateCheckBox" << user << "CheckForAutoUpdate" << false;
-    QTest::newRow("skip bad blocks") << "SkipBadSectorsCheckBox" << user << "SkipBadSectorsInImaging" << false;
-    QTest::newRow("thumbnail preview") << "ThumbPreviewCheckBox" << user << "ShowThumbPreview" << false;
-    QTest::newRow("safe-mode preview") << "ThumbConvertCheckBox" << user << "CovertThumbPreview" << false;
-    QTest::newRow("large-file question") << "FullVersionCheckBox" << user << "FullDonotAskAgain" << true;
+    const struct {
+        const char* name;
+        const char* box;
+        const char* key;
+        bool inverted;
+    } rows[] = {
+        {"update check", "SoftwareUpdateCheckBox", "CheckForAutoUpdate", false},
+        {"skip bad blocks", "SkipBadSectorsCheckBox", "SkipBadSectorsInImaging", false},
+        {"thumbnail preview", "ThumbPreviewCheckBox", "ShowThumbPreview", false},
+        {"safe-mode preview", "ThumbConvertCheckBox", "CovertThumbPreview", false},
+        {"large-file question", "FullVersionCheckBox", "FullDonotAskAgain", true},
+    };
+    for (const auto& r : rows)
+        for (const bool accessible : {false, true})
+            QTest::addRow("%s%s", r.name, accessible ? ", toggle action" : "")
+                << QString::fromLatin1(r.box) << user << QString::fromLatin1(r.key) << r.inverted << accessible;
 }
 
-// A click on any box saves every option: its own key follows the box, the
-// others keep what the controls show, and the scanning preview is off again.
+// A click on any box, or its toggle through assistive technology, saves
+// every option: its own key follows the box, the others keep what the
+// controls show, and the scanning preview is off again.
 void TestDialogsSettings::clickSavesEveryOption()
 {
     QFETCH(QString, box);
     QFETCH(int, store);
     QFETCH(QString, key);
     QFETCH(bool, inverted);
+    QFETCH(bool, accessible);
     const QByteArray name = key.toLatin1();
 
     GeneralWdgt page;
@@ -335,7 +350,16 @@ void TestDialogsSettings::clickSavesEveryOption()
     QVERIFY(check);
 
     for (int round = 0; round < 2; ++round) {
-        QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
+        const bool was = check->isChecked();
+        if (accessible) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(check);
+            QVERIFY(iface && iface->actionInterface());
+            QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        } else {
+            QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
+        }
+        QCOMPARE(check->isChecked(), !was);
         QCOMPARE(StoredValue(SettingsStore(store), name.constData()).toBool(), check->isChecked() != inverted);
         QCOMPARE(StoredValue(SettingsStore::User, "ShowPreviewDuringScanning").toBool(), false);
         if (box != QLatin1String("ThumbPreviewCheckBox"))

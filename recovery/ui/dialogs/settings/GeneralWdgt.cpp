@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QNetworkConfigurationManager>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStyledItemDelegate>
 
@@ -120,15 +121,26 @@ GeneralWdgt::GeneralWdgt(QWidget* parent) : QMainWindow(parent)
             &GeneralWdgt::OnCurrentLanguagesChanged);
     connect(PartitionHideComboBox, QOverload<int>::of(&QComboBox::activated), this,
             &GeneralWdgt::OnPartitionHideChanged);
-    connect(SoftwareUpdateCheckBox, &QCheckBox::clicked, this, &GeneralWdgt::OnClicked);
-    connect(SkipBadSectorsCheckBox, &QCheckBox::clicked, this, &GeneralWdgt::OnSkipBadSectorsChange);
-    connect(ThumbPreviewCheckBox, &QCheckBox::clicked, this, &GeneralWdgt::OnThumbPreviewChange);
-    connect(ThumbConvertCheckBox, &QCheckBox::clicked, this, &GeneralWdgt::OnThumbConvertChange);
-    connect(FullVersionCheckBox, &QCheckBox::clicked, this, &GeneralWdgt::OnFullVersionChange);
-    connect(HidePartitionCheckBox, &QCheckBox::clicked, this, &GeneralWdgt::OnHidePartitionsChange);
-    connect(DPICheckBox, &QCheckBox::clicked, this, &GeneralWdgt::OnClickedResizeAppforDPI);
+    // Every change of a box by the user is kept, whatever made it: a toggle
+    // through assistive technology clicks nothing, so the boxes are followed
+    // by their state, not by their clicks.
+    const auto follow = [this](QCheckBox* box, void (GeneralWdgt::*handler)(bool)) {
+        connect(box, &QCheckBox::toggled, this, [this, handler](bool on) {
+            if (m_settingBoxes == 0)
+                (this->*handler)(on);
+        });
+    };
+    follow(SoftwareUpdateCheckBox, &GeneralWdgt::OnClicked);
+    follow(SkipBadSectorsCheckBox, &GeneralWdgt::OnSkipBadSectorsChange);
+    follow(ThumbPreviewCheckBox, &GeneralWdgt::OnThumbPreviewChange);
+    follow(ThumbConvertCheckBox, &GeneralWdgt::OnThumbConvertChange);
+    follow(FullVersionCheckBox, &GeneralWdgt::OnFullVersionChange);
+    follow(HidePartitionCheckBox, &GeneralWdgt::OnHidePartitionsChange);
+    follow(DPICheckBox, &GeneralWdgt::OnClickedResizeAppforDPI);
 
+    ++m_settingBoxes;
     InitSettings();
+    --m_settingBoxes;
     BuildLayout();
     ApplyLanguageGeometry();
     setWindowFlags(Qt::FramelessWindowHint);
@@ -498,6 +510,8 @@ void GeneralWdgt::SetSeparatorImages()
 
 void GeneralWdgt::LoadSettings()
 {
+    ++m_settingBoxes;
+    const auto done = qScopeGuard([this] { --m_settingBoxes; });
     for (QLabel* line : Separators()) {
         line->setScaledContents(true);
         SetOpacity(line, 0.2);
@@ -714,6 +728,8 @@ bool GeneralWdgt::eventFilter(QObject* watched, QEvent* event)
 void GeneralWdgt::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        ++m_settingBoxes;
+        const auto done = qScopeGuard([this] { --m_settingBoxes; });
         RetranslateForm();
         FillSizeCombo();
         if (ReadGeneralSetting(settingkey::kHideSmallDisk).toBool()) {

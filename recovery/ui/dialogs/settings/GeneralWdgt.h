@@ -108,4 +108,8 @@ private:
     QList<QComboBox*> ComboBoxes() const;
     QList<QLabel*> Separators() const;
     QList<QLabel*> Descriptions() const;
+    // Above 0 while the page itself sets its boxes to the stored values: a
+    // box's change is the user's (a click, a key, or assistive technology's
+    // toggle, which clicks nothing) only when it is 0.
+    int m_settingBoxes = 0;
 };
