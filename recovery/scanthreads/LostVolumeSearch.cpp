@@ -200,7 +200,9 @@ bool LostVolumeSearch::CheckNtfsBootSector(const uint8_t* bs, uint64_t B, uint64
     }
     if (!found || IsVolumeListed(kSubNtfs, S))
         return false;
-    uint64_t count = total;
+    // The boot sector counts the volume's sectors without its last one, which
+    // holds the backup boot sector: the volume is one sector longer.
+    uint64_t count = total + 1;
     ClipToDisk(S, &count);
     if (count == 0 || TooSmall(int64_t(std::min<uint64_t>(total, uint64_t(m_total)))))
         return false;

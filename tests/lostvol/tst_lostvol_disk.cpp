@@ -232,11 +232,10 @@ private slots:
                 QCOMPARE(int(gApp.pSelectedDrive->kind), i == 3 ? 3 : 2);
                 const VolumeRecord* v = VolumeOf(gApp.pSelectedDrive);
                 QCOMPARE(uint64_t(v->firstSector), uint64_t(starts[i]));
-                // NTFS counts its sectors without the backup boot sector
-                // in the partition's last sector.
+                // The partition's length, NTFS's last sector (its backup
+                // boot sector) included.
                 if (lengths.size() == 4)
-                    QCOMPARE(uint64_t(v->sectorCount) + (fs[i] == QLatin1String("NTFS") ? 1 : 0),
-                             uint64_t(lengths[i]));
+                    QCOMPARE(uint64_t(v->sectorCount), uint64_t(lengths[i]));
             }
             // Picked, the FAT32 row scans to what fls lists.
             page.GetLostVolumeForRecovery(source->child(0), 0);

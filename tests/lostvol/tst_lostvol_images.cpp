@@ -280,8 +280,8 @@ private slots:
             {"if=" + diskImage, "of=" + cut, QStringLiteral("bs=512"), "skip=" + QString::number(start),
              "count=" + QString::number(volume->sectors), QStringLiteral("conv=sparse"), QStringLiteral("status=none")});
         QCOMPARE(dd.exitCode, 0);
-        // NTFS counts its sectors without the backup boot sector: the cut
-        // range is one sector shorter than the original image.
+        // The found range is the whole original volume, NTFS's backup boot
+        // sector included.
         const AgTest::ProcessResult a = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("scan"), cut});
         const AgTest::ProcessResult b = AgTest::Run(AgTest::ProbePath(), {QStringLiteral("scan"), originalImage});
         QCOMPARE(a.exitCode, 0);
