@@ -7,12 +7,15 @@
 #include "video_repair/engine/EngineState.h"
 #include "video_repair/engine/StringCipher.h"
 #include "video_repair/engine/ThreadVideoRepair.h"
+#include "video_repair/engine/containers/Transcoder.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <thread>
 
 using namespace AgTest;
 
@@ -36,6 +39,7 @@ private slots:
     void workFolderAndLog();
     void savingCopiesAndSkipsExisting();
     void datWithoutFfmpegIsNotRepaired();
+    void muxFlagRaisedWhileFfmpegRuns();
     void rowProgress_data();
     void rowProgress();
 };
@@ -260,6 +264,43 @@ void TestVideoThreads::datWithoutFfmpegIsNotRepaired()
              qPrintable(reason.at(0).at(1).toString()));
     QVERIFY(listRepairedFiles.isEmpty());
     QVERIFY(!bDatConverted);
+}
+
+// While ffmpeg runs the file it works on is finished before a stop takes
+// effect, and the window's stop question says so by this flag: up from the
+// start of each ffmpeg step to its end. The "ffmpeg" here waits until the
+// test lets it end.
+void TestVideoThreads::muxFlagRaisedWhileFfmpegRuns()
+{
+    QTemporaryDir dir;
+    const QString started = dir.filePath(QStringLiteral("started"));
+    const QString go = dir.filePath(QStringLiteral("go"));
+    const QString program = dir.filePath(QStringLiteral("ffmpeg"));
+    QVERIFY(WriteAll(program, QStringLiteral("#!/bin/sh\n: > '%1'\nwhile [ ! -e '%2' ]; do sleep 0.01; done\nexit 1\n")
+                                  .arg(started, go)
+                                  .toUtf8()));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString saved = strFfmpegProgram;
+    strFfmpegProgram = program;
+    QVERIFY(!bMuxInProgress);
+    video_engine::FfmpegResult result;
+    std::thread step([&] { result = video_engine::RunFfmpeg({QStringLiteral("-version")}, dir.filePath("out"), 60000); });
+    // The step ends on every way out of this test.
+    bool released = false;
+    const auto release = [&] {
+        if (released)
+            return;
+        released = true;
+        WriteAll(go, QByteArray());
+        step.join();
+        strFfmpegProgram = saved;
+    };
+    const auto guard = qScopeGuard(release);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), 60000);
+    QVERIFY(bMuxInProgress);
+    release();
+    QVERIFY(!result.ok);
+    QVERIFY(!bMuxInProgress);
 }
 
 void TestVideoThreads::rowProgress_data()

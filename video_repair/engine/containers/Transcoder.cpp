@@ -25,7 +25,11 @@ FfmpegResult RunFfmpeg(const QStringList& args, const QString& output, int timeo
     QStringList all{QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error")};
     all += args;
     bFfmpegRan = true;
+    // ffmpeg is not stopped halfway: while it runs, a stop comes once the
+    // current file is done (the window's stop question says so).
+    bMuxInProgress = true;
     const platform::ProcessResult p = platform::RunProcess(program, all, timeoutMs);
+    bMuxInProgress = false;
     if (!p.started) {
         r.reason = QStringLiteral("ffmpeg could not be started");
     } else if (p.timedOut) {
