@@ -396,6 +396,9 @@ void TestRaidDialogs::searchFindsTheSetAndListsIt()
     QCOMPARE(top->text(4), QStringLiteral("Right Asynchronous"));
     QCOMPARE(top->text(5), QStringLiteral("64"));
     QVERIFY(run->ShowVolumeListButton->isVisible());
+    // The hint names the button as it reads.
+    QVERIFY2(run->SelectDescLabel->text().contains(run->ShowVolumeListButton->text()),
+             qPrintable(run->SelectDescLabel->text()));
     QVERIFY(RaidUi().resultsAvailable);
 
     // Show Volume List: the chosen result rebuilt on the worker, its

@@ -332,7 +332,7 @@ Adicione um disco "Ausente ou corrompido" para substituir um disco com falha.</t
         <translation>Ordem</translation>
     </message>
     <message>
-        <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>
+        <source>Select probable RAID reconstruction from above list and click 'Show Volume List' button. You can select only one list at a time.</source>
         <translation>Escolha acima a reconstrução RAID provável e clique em "Mostrar volumes". Só é possível escolher uma lista por vez.</translation>
     </message>
     <message>

@@ -332,7 +332,7 @@ Add 'Missing or Corrupt' Disk to replace a failed disk.</source>
         <translation>硬盘顺序</translation>
     </message>
     <message>
-        <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>
+        <source>Select probable RAID reconstruction from above list and click 'Show Volume List' button. You can select only one list at a time.</source>
         <translation>从上方列表中选择可能的 RAID 重建，然后单击“显示卷列表”按钮。一次只能选择一个列表。</translation>
     </message>
     <message>

@@ -340,7 +340,7 @@ Fügen Sie für einen ausgefallenen Datenträger „Fehlend oder beschädigt“ 
         <translation>Reihenfolge</translation>
     </message>
     <message>
-        <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>
+        <source>Select probable RAID reconstruction from above list and click 'Show Volume List' button. You can select only one list at a time.</source>
         <translation>Wählen Sie oben die wahrscheinliche RAID-Rekonstruktion und klicken Sie auf „Volumeliste zeigen“. Es kann jeweils nur eine Liste gewählt werden.</translation>
     </message>
     <message>

@@ -332,7 +332,7 @@ Voeg een schijf 'Ontbrekend of beschadigd' toe voor een defecte schijf.</transla
         <translation>Volgorde</translation>
     </message>
     <message>
-        <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>
+        <source>Select probable RAID reconstruction from above list and click 'Show Volume List' button. You can select only one list at a time.</source>
         <translation>Kies hierboven de waarschijnlijke RAID-reconstructie en klik op 'Volumelijst tonen'. U kunt één lijst tegelijk kiezen.</translation>
     </message>
     <message>

@@ -332,7 +332,7 @@ Añada un disco «Ausente o dañado» para sustituir un disco averiado.</transla
         <translation>Orden</translation>
     </message>
     <message>
-        <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>
+        <source>Select probable RAID reconstruction from above list and click 'Show Volume List' button. You can select only one list at a time.</source>
         <translation>Elija arriba la reconstrucción RAID probable y pulse «Mostrar volúmenes». Solo puede elegir una lista a la vez.</translation>
     </message>
     <message>

@@ -332,7 +332,7 @@ Ajoutez un disque « Manquant ou corrompu » pour remplacer un disque défaillan
         <translation>Ordre</translation>
     </message>
     <message>
-        <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>
+        <source>Select probable RAID reconstruction from above list and click 'Show Volume List' button. You can select only one list at a time.</source>
         <translation>Choisissez ci-dessus la reconstruction RAID probable et cliquez sur « Afficher les volumes ». Une seule liste à la fois.</translation>
     </message>
     <message>

@@ -332,7 +332,7 @@ Add 'Missing or Corrupt' Disk to replace a failed disk.</source>
         <translation>HDD क्रम</translation>
     </message>
     <message>
-        <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>
+        <source>Select probable RAID reconstruction from above list and click 'Show Volume List' button. You can select only one list at a time.</source>
         <translation>ऊपर की सूची से संभावित RAID पुनर्निर्माण चुनें और 'वॉल्यूम सूची दिखाएँ' बटन क्लिक करें। एक बार में एक ही सूची चुनी जा सकती है।</translation>
     </message>
     <message>

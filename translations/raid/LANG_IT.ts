@@ -332,7 +332,7 @@ Aggiungi un disco «Mancante o danneggiato» al posto di un disco guasto.</trans
         <translation>Ordine</translation>
     </message>
     <message>
-        <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>
+        <source>Select probable RAID reconstruction from above list and click 'Show Volume List' button. You can select only one list at a time.</source>
         <translation>Scegli sopra la ricostruzione RAID probabile e fai clic su «Mostra volumi». Puoi scegliere una sola lista alla volta.</translation>
     </message>
     <message>

@@ -332,7 +332,7 @@ Add 'Missing or Corrupt' Disk to replace a failed disk.</source>
         <translation>HDD の順序</translation>
     </message>
     <message>
-        <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>
+        <source>Select probable RAID reconstruction from above list and click 'Show Volume List' button. You can select only one list at a time.</source>
         <translation>上の一覧から可能性の高い RAID 再構築を選び、[ボリューム一覧を表示] をクリックしてください。一度に選べる一覧は 1 つだけです。</translation>
     </message>
     <message>

@@ -332,7 +332,7 @@ Add 'Missing or Corrupt' Disk to replace a failed disk.</source>
         <translation>HDD 순서</translation>
     </message>
     <message>
-        <source>Select probable RAID reconstruction from above list and click 'Show Partition List' button. You can select only one list at a time.</source>
+        <source>Select probable RAID reconstruction from above list and click 'Show Volume List' button. You can select only one list at a time.</source>
         <translation>위 목록에서 가능성 있는 RAID 재구성을 선택하고 '볼륨 목록 표시' 버튼을 클릭하십시오. 한 번에 하나만 선택할 수 있습니다.</translation>
     </message>
     <message>

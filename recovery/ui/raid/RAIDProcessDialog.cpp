@@ -342,7 +342,7 @@ void RAIDProcessDialog::ShowResults()
     }
     m_rowId = uint32_t(state.results.size());
     RAIDTreeWidget->setColumnHidden(2, false);
-    SelectDescLabel->setText(tr("Select probable RAID reconstruction from above list and click 'Show Partition List' "
+    SelectDescLabel->setText(tr("Select probable RAID reconstruction from above list and click 'Show Volume List' "
                                 "button. You can select only one list at a time."));
     RaidUi().resultsAvailable = !state.results.empty();
     SelectDescLabel->show();
@@ -450,7 +450,7 @@ void RAIDProcessDialog::ShowLastResults()
     SelectDescLabel->show();
     ShowVolumeListButton->show();
     ScanningGroupBox->setTitle(tr("Important Information"));
-    SelectDescLabel->setText(tr("Select probable RAID reconstruction from above list and click 'Show Partition List' "
+    SelectDescLabel->setText(tr("Select probable RAID reconstruction from above list and click 'Show Volume List' "
                                 "button. You can select only one list at a time."));
     if (!RaidUi().results.empty())
         ShowResults();
