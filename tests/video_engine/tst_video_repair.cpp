@@ -23,6 +23,18 @@ using namespace AgTest;
 
 namespace {
 
+quint32 Be32(const QByteArray& d, int p)
+{
+    return quint32(uchar(d[p])) << 24 | quint32(uchar(d[p + 1])) << 16 | quint32(uchar(d[p + 2])) << 8
+           | quint32(uchar(d[p + 3]));
+}
+
+void PutBe32(QByteArray& d, int p, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        d[p + i] = char(v >> (24 - 8 * i));
+}
+
 QString Fixtures()
 {
     return FixtureDir() + QStringLiteral("/video-repair");
@@ -276,8 +288,7 @@ void TestVideoRepair::movieBoxOverZeroedMediaIsNoRepair()
     QByteArray bytes = ReadAll(Fixtures() + QLatin1Char('/') + original);
     const int mdat = bytes.indexOf("mdat") - 4;
     QVERIFY(mdat >= 0);
-    const int size = int(quint32(uchar(bytes[mdat])) << 24 | quint32(uchar(bytes[mdat + 1])) << 16 |
-                         quint32(uchar(bytes[mdat + 2])) << 8 | uchar(bytes[mdat + 3]));
+    const int size = int(Be32(bytes, mdat));
     QVERIFY(size > 8 && mdat + size <= bytes.size());
     bytes.replace(mdat + 8, size - 8, QByteArray(size - 8, '\0'));
     QTemporaryDir dir;
@@ -315,8 +326,7 @@ void TestVideoRepair::ownMovieBoxBehindABoxThatClaimsTheRest()
     // The top-level boxes: the media data box's size field is changed.
     int p = 0, mdat = -1, moov = -1;
     while (p + 8 <= bytes.size()) {
-        const quint32 n = quint32(uchar(bytes[p])) << 24 | quint32(uchar(bytes[p + 1])) << 16 |
-                          quint32(uchar(bytes[p + 2])) << 8 | uchar(bytes[p + 3]);
+        const quint32 n = Be32(bytes, p);
         if (bytes.mid(p + 4, 4) == "mdat")
             mdat = p;
         if (bytes.mid(p + 4, 4) == "moov")
@@ -328,8 +338,7 @@ void TestVideoRepair::ownMovieBoxBehindABoxThatClaimsTheRest()
     QVERIFY(mdat >= 0 && moov > mdat);
     if (!movieBox)
         bytes.truncate(moov);
-    for (int i = 0; i < 4; ++i)
-        bytes[mdat + i] = char(size >> (24 - 8 * i));
+    PutBe32(bytes, mdat, size);
     QTemporaryDir dir;
     const QString damaged = dir.path() + QLatin1Char('/') + original;
     QVERIFY(WriteAll(damaged, bytes));
@@ -539,18 +548,6 @@ void TestVideoRepair::readInWindows()
 }
 
 namespace {
-
-quint32 Be32(const QByteArray& d, int p)
-{
-    return quint32(uchar(d[p])) << 24 | quint32(uchar(d[p + 1])) << 16 | quint32(uchar(d[p + 2])) << 8
-           | quint32(uchar(d[p + 3]));
-}
-
-void PutBe32(QByteArray& d, int p, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        d[p + i] = char(v >> (24 - 8 * i));
-}
 
 // Adds shift to every chunk offset of the boxes in [from, end).
 void ShiftChunkOffsets(QByteArray& d, int from, int end, quint32 shift)

@@ -11,12 +11,18 @@ namespace video_engine {
 namespace {
 // Copying the streams of a long film on a slow card takes a while.
 const int kRemuxTimeoutMs = 30 * 60 * 1000;
+
+// The ffmpeg the engine runs: the setting's, else Debian's.
+QString FfmpegProgram()
+{
+    return strFfmpegProgram.isEmpty() ? QStringLiteral("/usr/bin/ffmpeg") : strFfmpegProgram;
+}
 } // namespace
 
 FfmpegResult RunFfmpeg(const QStringList& args, const QString& output, int timeoutMs)
 {
     FfmpegResult r;
-    const QString program = strFfmpegProgram.isEmpty() ? QStringLiteral("/usr/bin/ffmpeg") : strFfmpegProgram;
+    const QString program = FfmpegProgram();
     if (!QFileInfo(program).isExecutable()) {
         r.reason = QStringLiteral("ffmpeg was not found at %1").arg(program);
         return r;
@@ -61,7 +67,7 @@ namespace {
 // streams of one kind ("v" or "a"); -1 when ffmpeg could not read the file.
 int CountFirstFrames(const QString& file, const char* kind, bool decode)
 {
-    const QString program = strFfmpegProgram.isEmpty() ? QStringLiteral("/usr/bin/ffmpeg") : strFfmpegProgram;
+    const QString program = FfmpegProgram();
     QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
                      QStringLiteral("-t"),       QStringLiteral("10"), QStringLiteral("-i"),
                      QStringLiteral("file:") + file, QStringLiteral("-map"),
