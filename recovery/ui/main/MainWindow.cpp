@@ -176,14 +176,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     m_optionsMenu->addAction(m_aboutAction);
     m_moreOptions->setMenu(m_optionsMenu);
 
-    // The window's own sheet before its pages exist: set on a window that
-    // already holds them, it restyles every widget of the 28 pages again.
-    // SetupCentralFrame sets the same sheet once more, which costs nothing
-    // before the window is first shown.
+    // The window's own sheet and its frame before its pages exist: a sheet
+    // set on a window that already holds them, or a page moved into another
+    // parent, restyles every widget of the page again.
     ApplyRoundedCorners();
+    SetupCentralFrame();
     CreatePages();
     CreateScanners();
-    SetupCentralFrame();
     ApplyChromeForPage(1);
     // A theme chosen on the settings page re-themes the running window.
     connect(&gApp, &GlobalApp::ThemeChanged, this, &MainWindow::ApplyTheme);
@@ -389,12 +388,10 @@ void MainWindow::CreateMenuActions()
 
 void MainWindow::CreatePages()
 {
-    m_content = new QLabel(this);
-    m_content->setObjectName(QStringLiteral("ContentFrame"));
-    m_content->setScaledContents(true);
     LoadFileTypeSignatures(gApp);
 
     m_moreToolsPopup = new MoreToolsWdgt(this);
+    m_moreToolsPopup->setAttribute(Qt::WA_TranslucentBackground);
     m_moreToolsPopup->hide();
     m_moreToolsTargetWidth = Scaled(500);
     auto* details = new ScanDetailsWdgt(this);
@@ -440,10 +437,7 @@ void MainWindow::CreateScanners()
 void MainWindow::SetupCentralFrame()
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    ApplyRoundedCorners();
     m_title->setAttribute(Qt::WA_TranslucentBackground);
-    m_content->setAttribute(Qt::WA_TranslucentBackground);
-    m_moreToolsPopup->setAttribute(Qt::WA_TranslucentBackground);
 
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("WindowFrame"));
@@ -458,6 +452,11 @@ void MainWindow::SetupCentralFrame()
     grid->setSpacing(0);
     grid->addWidget(m_title, 0, 0);
     grid->addWidget(m_header, 1, 0);
+    // The pages' parent.
+    m_content = new QLabel(m_frame);
+    m_content->setObjectName(QStringLiteral("ContentFrame"));
+    m_content->setScaledContents(true);
+    m_content->setAttribute(Qt::WA_TranslucentBackground);
     grid->addWidget(m_content, 2, 0);
     setCentralWidget(m_frame);
 }
@@ -1533,9 +1532,12 @@ void MainWindow::ApplyChromeForPage(uint32_t page)
 
 void MainWindow::ApplyRoundedCorners()
 {
-    setStyleSheet(QStringLiteral("QMainWindow#") + objectName() + QStringLiteral("{")
-                  + PageTheme::GetPageBorderStyle(PageTheme::CurrentPageId(), true)
-                  + QLatin1String(ShellTheme::kRoundedCorners) + QStringLiteral("}"));
+    const QString sheet = QStringLiteral("QMainWindow#") + objectName() + QStringLiteral("{")
+                          + PageTheme::GetPageBorderStyle(PageTheme::CurrentPageId(), true)
+                          + QLatin1String(ShellTheme::kRoundedCorners) + QStringLiteral("}");
+    // Setting a sheet restyles every widget of the window, even the same sheet.
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
 }
 
 void MainWindow::ApplyThemeLogo()
